@@ -1,0 +1,30 @@
+// Conversion of caught exceptions into failures and their display.
+#include "platform/Failure.h"
+
+#include <new>
+
+namespace platform {
+
+Failure failureOf(std::exception_ptr caught) {
+    try {
+        if (caught) std::rethrow_exception(caught);
+    } catch (const Failure& failure) {
+        return failure;
+    } catch (const std::bad_alloc&) {
+        return Failure("Memoria insuficiente", 7);
+    } catch (const std::exception& exception) {
+        return Failure(exception.what());
+    } catch (...) {
+    }
+    return Failure("Error inesperado");
+}
+
+void showFailure(const Failure& failure, const std::string& title, int style) {
+    // The box itself must never turn a handled failure into a new one.
+    try {
+        MsgBox(failure.description(), style, title);
+    } catch (...) {
+    }
+}
+
+}  // namespace platform

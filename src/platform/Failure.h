@@ -1,0 +1,84 @@
+// The one place where a failed step is caught. An operation runs each of its
+// steps through `guarded`: a failure is shown through the user interface with
+// its description as text and the operation's title as caption, and the step
+// reports false so the operation goes on as it says. `quietly` is the same
+// without the box; `catchFailure` hands the failure to the caller instead.
+#pragma once
+
+#include "platform/UserInterface.h"
+
+#include <exception>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+namespace platform {
+
+// A failure raised inside an operation, with the system's error number and
+// description (0 when the failure has no number of its own).
+class Failure : public std::exception {
+public:
+    Failure() = default;
+    explicit Failure(std::string description, int number = 0)
+        : number_(number), description_(std::move(description)) {}
+
+    int number() const noexcept { return number_; }
+    const std::string& description() const noexcept { return description_; }
+    const char* what() const noexcept override { return description_.c_str(); }
+
+private:
+    int number_ = 0;
+    std::string description_;
+};
+
+// The failure that a caught exception stands for: a Failure as it is, a
+// standard exception with its message, out of memory as the system's error 7.
+Failure failureOf(std::exception_ptr caught);
+
+namespace detail {
+// Runs the step and tells whether it threw; the result is the step's own when
+// it returns something convertible to bool, else true.
+template <class Step>
+bool runStep(Step& step, Failure& caught, bool& threw) {
+    threw = false;
+    try {
+        if constexpr (std::is_void_v<std::invoke_result_t<Step&>>) {
+            step();
+            return true;
+        } else {
+            return static_cast<bool>(step());
+        }
+    } catch (...) {
+        caught = failureOf(std::current_exception());
+        threw = true;
+        return false;
+    }
+}
+}  // namespace detail
+
+// Runs the step; any exception becomes `caught` and the result false.
+template <class Step>
+bool catchFailure(Step&& step, Failure& caught) {
+    bool threw = false;
+    return detail::runStep(step, caught, threw);
+}
+
+// Shows a caught failure: its description as text, the operation's title.
+void showFailure(const Failure& failure, const std::string& title, int style = vb::Information);
+
+template <class Step>
+bool guarded(const std::string& title, Step&& step, int style = vb::Information) {
+    Failure caught;
+    bool threw = false;
+    const bool result = detail::runStep(step, caught, threw);
+    if (threw) showFailure(caught, title, style);
+    return result;
+}
+
+template <class Step>
+bool quietly(Step&& step) {
+    Failure ignored;
+    return catchFailure(std::forward<Step>(step), ignored);
+}
+
+}  // namespace platform

@@ -1,0 +1,110 @@
+// Folder locations from the environment, with the XDG defaults.
+#include "platform/Folders.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace platform {
+
+namespace {
+
+std::string environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::string(value) : std::string();
+}
+
+std::string withoutFinalSlash(std::string path) {
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    return path;
+}
+
+std::string home() {
+    std::string path = environment("HOME");
+    return path.empty() ? std::string("/tmp") : path;
+}
+
+std::string xdg(const char* variable, const char* fallback) {
+    std::string base = environment(variable);
+    // XDG asks to ignore relative paths in these variables.
+    if (base.empty() || base.front() != '/') base = home() + "/" + fallback;
+    return withoutFinalSlash(base) + "/Ostrelo";
+}
+
+}  // namespace
+
+std::string executableFolder() {
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec || exe.empty()) {
+        const fs::path current = fs::current_path(ec);
+        return ec ? std::string(".") : current.string();
+    }
+    return withoutFinalSlash(exe.parent_path().string());
+}
+
+std::string folderPath(Folder folder) {
+    std::string path;
+    switch (folder) {
+    case Folder::Program:
+        path = environment("OSTRELO_PROGRAM_DIR");
+        if (path.empty()) return executableFolder();
+        break;
+    case Folder::Installation:
+        path = environment("OSTRELO_INSTALL_DIR");
+        if (path.empty()) return xdg("XDG_DATA_HOME", ".local/share");
+        break;
+    case Folder::Settings:
+        path = environment("OSTRELO_SETTINGS_DIR");
+        if (path.empty()) return xdg("XDG_CONFIG_HOME", ".config");
+        break;
+    case Folder::Temp:
+        path = environment("OSTRELO_TEMP_DIR");
+        if (path.empty()) path = environment("TMPDIR");
+        if (path.empty()) path = "/tmp";
+        break;
+    }
+    return withoutFinalSlash(path);
+}
+
+bool createFolders(const std::string& path, std::string* error) {
+    if (path.empty()) {
+        if (error) *error = "Falta el nombre de la carpeta";
+        return false;
+    }
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    std::error_code probe;
+    if (fs::is_directory(path, probe)) return true;
+    if (error) *error = "No se ha podido crear la carpeta " + path + (ec ? ": " + ec.message() : std::string());
+    return false;
+}
+
+bool prepareFolder(Folder folder, std::string& path, std::string* error) {
+    path = folderPath(folder);
+    if (folder == Folder::Program) {
+        std::error_code ec;
+        if (fs::is_directory(path, ec)) return true;
+        if (error) *error = "No existe la carpeta del programa " + path;
+        return false;
+    }
+    return createFolders(path, error);
+}
+
+namespace {
+std::string prepared(Folder folder) {
+    std::string path;
+    prepareFolder(folder, path);
+    return path;
+}
+}  // namespace
+
+std::string programFolder() { return folderPath(Folder::Program); }
+std::string installationFolder() { return prepared(Folder::Installation); }
+std::string settingsFolder() { return prepared(Folder::Settings); }
+std::string tempFolder() { return prepared(Folder::Temp); }
+
+}  // namespace platform

@@ -1,0 +1,59 @@
+// Temporary files and folders with new, unguessable names (mkstemp and
+// mkdtemp), owned by an object that removes them when it goes, unless the
+// caller keeps them with release().
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+class TempFile {
+public:
+    TempFile() = default;
+    ~TempFile();
+    TempFile(TempFile&& other) noexcept;
+    TempFile& operator=(TempFile&& other) noexcept;
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+
+    // Creates a new empty file named prefix + six random characters +
+    // extension in the folder (the temporary folder when empty). Any file
+    // owned before is removed first.
+    bool create(const std::string& prefix, const std::string& extension = ".TMP", const std::string& folder = {},
+                std::string* error = nullptr);
+
+    const std::string& path() const { return path_; }
+    bool empty() const { return path_.empty(); }
+    // Gives up ownership: the file stays; returns its path.
+    std::string release();
+    // Removes the file now; true when it is gone.
+    bool remove();
+
+private:
+    std::string path_;
+};
+
+class TempFolder {
+public:
+    TempFolder() = default;
+    ~TempFolder();
+    TempFolder(TempFolder&& other) noexcept;
+    TempFolder& operator=(TempFolder&& other) noexcept;
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    // Creates a new folder named prefix + six random characters inside the
+    // parent (the temporary folder when empty).
+    bool create(const std::string& prefix, const std::string& parent = {}, std::string* error = nullptr);
+
+    const std::string& path() const { return path_; }
+    bool empty() const { return path_.empty(); }
+    std::string release();
+    // Removes the folder and everything in it; true when it is gone.
+    bool remove();
+
+private:
+    std::string path_;
+};
+
+}  // namespace platform

@@ -1,0 +1,72 @@
+// The installed user interface and the system's MsgBox and InputBox on top of
+// it. Until the GUI or a test installs another, boxes go to the batch
+// implementation, which logs them to standard error.
+#include "platform/UserInterface.h"
+
+#include "platform/BatchUserInterface.h"
+
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+UserInterface& batchDefault() {
+    static BatchUserInterface instance;
+    return instance;
+}
+
+std::unique_ptr<UserInterface>& installed() {
+    static std::unique_ptr<UserInterface> implementation;
+    return implementation;
+}
+
+}  // namespace
+
+std::vector<int> messageBoxAnswers(int style) {
+    switch (style & 0x0F) {
+    case vb::OKCancel: return {vb::OK, vb::Cancel};
+    case vb::AbortRetryIgnore: return {vb::Abort, vb::Retry, vb::Ignore};
+    case vb::YesNoCancel: return {vb::Yes, vb::No, vb::Cancel};
+    case vb::YesNo: return {vb::Yes, vb::No};
+    case vb::RetryCancel: return {vb::Retry, vb::Cancel};
+    default: return {vb::OK};
+    }
+}
+
+int defaultAnswer(int style) {
+    const std::vector<int> answers = messageBoxAnswers(style);
+    const std::size_t index = static_cast<std::size_t>((style & 0xF00) >> 8);
+    return index < answers.size() ? answers[index] : answers.front();
+}
+
+int stopAnswer(int style) {
+    const std::vector<int> answers = messageBoxAnswers(style);
+    for (int wanted : {vb::Cancel, vb::No, vb::Abort}) {
+        for (int answer : answers) {
+            if (answer == wanted) return answer;
+        }
+    }
+    return answers.front();
+}
+
+UserInterface& userInterface() {
+    if (installed()) return *installed();
+    return batchDefault();
+}
+
+std::unique_ptr<UserInterface> installUserInterface(std::unique_ptr<UserInterface> implementation) {
+    return std::exchange(installed(), std::move(implementation));
+}
+
+int MsgBox(const std::string& text, int style, const std::string& title) {
+    return userInterface().messageBox(MessageBoxRequest{text, title, style});
+}
+
+std::string InputBox(const std::string& prompt, const std::string& title, const std::string& defaultValue) {
+    std::string answer;
+    if (!userInterface().inputBox(InputBoxRequest{prompt, title, defaultValue}, answer)) return {};
+    return answer;
+}
+
+}  // namespace platform

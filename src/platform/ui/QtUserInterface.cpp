@@ -1,0 +1,126 @@
+// Qt dialogs behind the user-interface seam.
+#include "platform/ui/QtUserInterface.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStringList>
+
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+std::string toUtf8(const QString& text) { return text.toUtf8().toStdString(); }
+
+QString captionOf(int answer) {
+    switch (answer) {
+    case vb::OK: return QStringLiteral("Aceptar");
+    case vb::Cancel: return QStringLiteral("Cancelar");
+    case vb::Abort: return QStringLiteral("Anular");
+    case vb::Retry: return QStringLiteral("Reintentar");
+    case vb::Ignore: return QStringLiteral("Omitir");
+    case vb::Yes: return QStringLiteral("Sí");
+    case vb::No: return QStringLiteral("No");
+    default: return QStringLiteral("?");
+    }
+}
+
+QMessageBox::ButtonRole roleOf(int answer) {
+    switch (answer) {
+    case vb::OK: case vb::Yes: case vb::Retry: return QMessageBox::AcceptRole;
+    case vb::No: return QMessageBox::NoRole;
+    case vb::Cancel: case vb::Abort: return QMessageBox::RejectRole;
+    default: return QMessageBox::ActionRole;
+    }
+}
+
+QMessageBox::Icon iconOf(int style) {
+    switch (style & 0xF0) {
+    case vb::Critical: return QMessageBox::Critical;
+    case vb::Question: return QMessageBox::Question;
+    case vb::Exclamation: return QMessageBox::Warning;
+    case vb::Information: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+}  // namespace
+
+QtUserInterface::QtUserInterface(QWidget* parent, QString programTitle)
+    : parent_(parent), programTitle_(std::move(programTitle)) {}
+
+QString QtUserInterface::titleOf(const std::string& title) const {
+    return title.empty() ? programTitle_ : fromUtf8(title);
+}
+
+QString QtUserInterface::qtFilter(const std::string& filter) {
+    const QString text = fromUtf8(filter);
+    const qsizetype bar = text.indexOf(QLatin1Char('|'));
+    if (bar < 0) return text;
+    QStringList patterns = text.mid(bar + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (QString& pattern : patterns) pattern = pattern.trimmed();
+    return text.left(bar).trimmed() + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+}
+
+int QtUserInterface::messageBox(const MessageBoxRequest& request) {
+    QMessageBox box(iconOf(request.style), titleOf(request.title), fromUtf8(request.text), QMessageBox::NoButton,
+                    parent_);
+    const std::vector<int> answers = messageBoxAnswers(request.style);
+    const int defaultButton = defaultAnswer(request.style);
+    std::vector<std::pair<QAbstractButton*, int>> buttons;
+    for (int answer : answers) {
+        QPushButton* button = box.addButton(captionOf(answer), roleOf(answer));
+        buttons.emplace_back(button, answer);
+        if (answer == defaultButton) box.setDefaultButton(button);
+    }
+    // Escape closes the box with its stop answer where it has one, as the
+    // system's boxes with a Cancel button do.
+    const int escapeAnswer = stopAnswer(request.style);
+    for (const auto& [button, answer] : buttons) {
+        if (answer == escapeAnswer) box.setEscapeButton(button);
+    }
+    box.exec();
+    QAbstractButton* clicked = box.clickedButton();
+    for (const auto& [button, answer] : buttons) {
+        if (button == clicked) return answer;
+    }
+    return escapeAnswer;
+}
+
+bool QtUserInterface::inputBox(const InputBoxRequest& request, std::string& answer) {
+    bool accepted = false;
+    const QString text = QInputDialog::getText(parent_, titleOf(request.title), fromUtf8(request.prompt),
+                                               QLineEdit::Normal, fromUtf8(request.defaultValue), &accepted);
+    answer = accepted ? toUtf8(text) : std::string();
+    return accepted;
+}
+
+bool QtUserInterface::chooseFile(const FileChoiceRequest& request, std::string& path) {
+    QStringList filters;
+    for (const std::string& filter : request.filters) filters << qtFilter(filter);
+    QString start = fromUtf8(request.initialFolder);
+    if (!request.initialName.empty()) {
+        start = start.isEmpty() ? fromUtf8(request.initialName) : start + QLatin1Char('/') + fromUtf8(request.initialName);
+    }
+    const QString title = titleOf(request.title);
+    const QString filter = filters.join(QStringLiteral(";;"));
+    const QString chosen = request.forSaving ? QFileDialog::getSaveFileName(parent_, title, start, filter)
+                                             : QFileDialog::getOpenFileName(parent_, title, start, filter);
+    path = toUtf8(chosen);
+    return !chosen.isEmpty();
+}
+
+bool QtUserInterface::chooseFolder(const FolderChoiceRequest& request, std::string& path) {
+    const QString chosen =
+        QFileDialog::getExistingDirectory(parent_, titleOf(request.title), fromUtf8(request.initialFolder));
+    path = toUtf8(chosen);
+    return !chosen.isEmpty();
+}
+
+}  // namespace platform

@@ -1,0 +1,132 @@
+// The system's keyed Collection: items of any kind kept in the order of
+// addition, read by position from 1 or by an optional text key. Keys are unique
+// and compare without regard to case (TextCase.h); a key is found through a
+// hash index in constant time. Adding a present key fails with 457, a missing
+// key with 5, a position beyond the count with 9. Held by shared reference
+// (CollectionPtr) wherever the system passes a collection object around.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/Error.h"
+#include "runtime/Object.h"
+#include "runtime/Variant.h"
+
+namespace runtime {
+
+class Collection final : public Object {
+    struct Entry;
+
+public:
+    // Where an item is: a number is always a 1-based position and a text always
+    // a key, as in the system (so "1" is a key, never position 1).
+    class Index {
+    public:
+        Index(std::int32_t position) : m_position(position) {}
+        Index(std::string_view key) : m_key(key), m_isKey(true) {}
+        Index(const char* key) : m_key(key ? key : ""), m_isKey(true) {}
+        Index(const std::string& key) : m_key(key), m_isKey(true) {}
+        bool isKey() const { return m_isKey; }
+        std::int32_t position() const { return m_position; }
+        std::string_view key() const { return m_key; }
+
+    private:
+        std::string_view m_key;
+        std::int32_t m_position = 0;
+        bool m_isKey = false;
+    };
+
+    Collection();
+    ~Collection() override;
+    Collection(Collection&& other) noexcept;
+    Collection& operator=(Collection&& other) noexcept;
+    // A collection is an object: copies share it through CollectionPtr. For a
+    // second collection with the same items use clone().
+    Collection(const Collection&) = delete;
+    Collection& operator=(const Collection&) = delete;
+
+    static CollectionPtr create() { return std::make_shared<Collection>(); }
+    // A new collection with the same items and keys (objects in it are shared).
+    CollectionPtr clone() const;
+    std::string typeName() const override { return "Collection"; }
+
+    std::int32_t count() const;
+    bool isEmpty() const { return count() == 0; }
+
+    // ---- adding (457 for a present key; a missing before/after item fails as
+    // item() does: 5 for a key, 9 for a position)
+    bool add(Variant item, Error* error = nullptr);
+    bool add(Variant item, std::string_view key, Error* error = nullptr);
+    // Inserted just before / just after the item at `where`.
+    bool addBefore(const Index& where, Variant item, Error* error = nullptr);
+    bool addBefore(const Index& where, Variant item, std::string_view key, Error* error = nullptr);
+    bool addAfter(const Index& where, Variant item, Error* error = nullptr);
+    bool addAfter(const Index& where, Variant item, std::string_view key, Error* error = nullptr);
+
+    // ---- reading (5 for a missing key, 9 for a position out of 1..count) ----
+    bool item(const Index& where, Variant& out, Error* error = nullptr) const;
+    // The item itself, without copying; null when missing. Valid until the
+    // collection changes.
+    const Variant* find(const Index& where) const;
+    bool contains(std::string_view key) const;
+    // The key the item at `position` was added with; null for none.
+    const std::string* keyAt(std::int32_t position) const;
+
+    // ---- removing (later items move up one position) -----------------------
+    bool remove(const Index& where, Error* error = nullptr);
+    void clear();
+
+    // ---- walking in order (For Each); do not change the collection meanwhile
+    class const_iterator {
+    public:
+        using value_type = Variant;
+        using difference_type = std::ptrdiff_t;
+        using reference = const Variant&;
+        using pointer = const Variant*;
+        using iterator_category = std::forward_iterator_tag;
+        const_iterator() = default;
+        reference operator*() const;
+        pointer operator->() const { return &**this; }
+        const_iterator& operator++()
+        {
+            ++m_at;
+            return *this;
+        }
+        const_iterator operator++(int)
+        {
+            const_iterator old = *this;
+            ++m_at;
+            return old;
+        }
+        bool operator==(const const_iterator& other) const { return m_at == other.m_at; }
+
+    private:
+        friend class Collection;
+        explicit const_iterator(const std::unique_ptr<Entry>* at) : m_at(at) {}
+        const std::unique_ptr<Entry>* m_at = nullptr;
+    };
+    const_iterator begin() const;
+    const_iterator end() const;
+
+private:
+    class KeyIndex;
+
+    bool insertAt(std::size_t offset, Variant&& item, const std::string_view* key, Error* error);
+    bool locate(const Index& where, std::size_t& offset, Error* error) const;
+    bool locateForInsert(const Index& where, std::size_t& offset, Error* error) const;
+    void removeAt(std::size_t offset);
+    void renumberFrom(std::size_t slot);
+
+    // Items in order live in m_slots[m_head .. end); removing the first item
+    // only advances m_head, so emptying from the front stays linear.
+    std::vector<std::unique_ptr<Entry>> m_slots;
+    std::size_t m_head = 0;
+    std::unique_ptr<KeyIndex> m_keys;
+};
+
+}  // namespace runtime

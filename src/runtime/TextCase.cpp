@@ -1,0 +1,134 @@
+// Case folding of UTF-8 texts for keys and text comparisons: ASCII capitals
+// and the Latin-1 capitals À..Þ (two bytes, C3 80..C3 9E, except × C3 97).
+#include "runtime/TextCase.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace runtime {
+
+namespace {
+
+// Calls emit(byte) for each byte of the folded text.
+template <class Emit>
+inline void foldBytes(std::string_view text, Emit&& emit)
+{
+    const std::size_t n = text.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 'A' && c <= 'Z') {
+            emit(static_cast<unsigned char>(c + 32));
+        } else if (c == 0xC3 && i + 1 < n) {
+            auto next = static_cast<unsigned char>(text[i + 1]);
+            emit(c);
+            if (next >= 0x80 && next <= 0x9E && next != 0x97) next = static_cast<unsigned char>(next + 0x20);
+            emit(next);
+            ++i;
+        } else {
+            emit(c);
+        }
+    }
+}
+
+inline bool isPlainAscii(std::string_view text)
+{
+    for (char ch : text)
+        if (static_cast<unsigned char>(ch) >= 0x80) return false;
+    return true;
+}
+
+inline unsigned char asciiLower(char ch)
+{
+    auto c = static_cast<unsigned char>(ch);
+    return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + 32) : c;
+}
+
+}  // namespace
+
+std::string foldCase(std::string_view text)
+{
+    std::string folded;
+    folded.reserve(text.size());
+    foldBytes(text, [&](unsigned char c) { folded.push_back(static_cast<char>(c)); });
+    return folded;
+}
+
+int compareNoCase(std::string_view a, std::string_view b)
+{
+    if (isPlainAscii(a) && isPlainAscii(b)) {
+        const std::size_t n = a.size() < b.size() ? a.size() : b.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            unsigned char x = asciiLower(a[i]), y = asciiLower(b[i]);
+            if (x != y) return x < y ? -1 : 1;
+        }
+        return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+    }
+    return foldCase(a).compare(foldCase(b));
+}
+
+bool equalsNoCase(std::string_view a, std::string_view b)
+{
+    // Folding never changes a text's length, so different lengths differ.
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] == b[i]) continue;
+        if (static_cast<unsigned char>(a[i]) >= 0x80 || static_cast<unsigned char>(b[i]) >= 0x80)
+            return compareNoCase(a, b) == 0;  // a two-byte capital may differ here
+        if (asciiLower(a[i]) != asciiLower(b[i])) return false;
+    }
+    return true;
+}
+
+namespace {
+
+// Eight ASCII bytes with their capitals in lower case (every byte below 0x80).
+inline std::uint64_t lowerAsciiWord(std::uint64_t w)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101ULL;
+    const std::uint64_t aboveZ = w + ones * (0x7F - 'Z');
+    const std::uint64_t fromA = w + ones * (0x80 - 'A');
+    const std::uint64_t upper = fromA & ~aboveZ & (ones * 0x80);
+    return w | (upper >> 2);
+}
+
+inline std::uint64_t mix(std::uint64_t h)
+{
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdULL;
+    h ^= h >> 33;
+    h *= 0xc4ceb53fa34e63b9ULL;
+    h ^= h >> 33;
+    return h;
+}
+
+// A word-at-a-time hash of an ASCII text, its capitals folded on the way.
+std::uint64_t hashAsciiFolded(std::string_view text)
+{
+    std::uint64_t h = 0x9E3779B97F4A7C15ULL ^ text.size();
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, text.data() + i, 8);
+        h = (h ^ lowerAsciiWord(w)) * 0x100000001B3ULL;
+        h ^= h >> 29;
+    }
+    if (i < text.size()) {
+        std::uint64_t w = 0;
+        std::memcpy(&w, text.data() + i, text.size() - i);
+        h = (h ^ lowerAsciiWord(w)) * 0x100000001B3ULL;
+    }
+    return mix(h);
+}
+
+}  // namespace
+
+std::size_t hashNoCase(std::string_view text)
+{
+    // Folding keeps a text ASCII or not ASCII, so texts equal without regard
+    // to case always take the same branch.
+    if (isPlainAscii(text)) return static_cast<std::size_t>(hashAsciiFolded(text));
+    const std::string folded = foldCase(text);
+    return static_cast<std::size_t>(mix(hashAsciiFolded(folded) ^ 0x5bd1e995ULL));
+}
+
+}  // namespace runtime

@@ -1,0 +1,57 @@
+// The failure helper: a failed step is shown once, with the operation's title.
+#include "platform/Failure.h"
+
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <new>
+#include <stdexcept>
+
+namespace {
+
+namespace vb = platform::vb;
+using platform::Failure;
+
+TEST(Failure, GuardedShowsTheDescriptionWithTheTitle) {
+    auto& ui = testsupport::ui();
+    ui.answerMessage(vb::OK);
+    ui.answerMessage(vb::OK);
+    ui.answerMessage(vb::OK);
+    EXPECT_FALSE(platform::guarded("Carga Formatos", [] { throw Failure("No existe el formato", 3021); }));
+    EXPECT_FALSE(platform::guarded("MEM->BAS (currency)", [] { throw std::overflow_error("Desbordamiento"); },
+                                   vb::Critical));
+    EXPECT_FALSE(platform::guarded("Otra", [] { throw 42; }, vb::OKOnly));
+
+    const auto& boxes = ui.boxes();
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[0].text, "No existe el formato");
+    EXPECT_EQ(boxes[0].title, "Carga Formatos");
+    EXPECT_EQ(boxes[0].style, vb::Information);
+    EXPECT_EQ(boxes[1].text, "Desbordamiento");
+    EXPECT_EQ(boxes[1].style, vb::Critical);
+    EXPECT_FALSE(boxes[2].text.empty());
+}
+
+TEST(Failure, StepsThatSucceedShowNothing) {
+    int runs = 0;
+    EXPECT_TRUE(platform::guarded("T", [&] { ++runs; }));
+    EXPECT_TRUE(platform::guarded("T", [&] { return ++runs == 2; }));
+    EXPECT_FALSE(platform::guarded("T", [&] { return false; }));  // a false result is no failure to show
+    EXPECT_EQ(runs, 2);
+    EXPECT_TRUE(testsupport::ui().boxes().empty());
+}
+
+TEST(Failure, QuietlyAndCatchFailureShowNothing) {
+    EXPECT_FALSE(platform::quietly([] { throw Failure("x"); }));
+    EXPECT_TRUE(platform::quietly([] {}));
+    Failure caught;
+    EXPECT_FALSE(platform::catchFailure([] { throw Failure("Registro bloqueado", 3260); }, caught));
+    EXPECT_EQ(caught.number(), 3260);
+    EXPECT_EQ(caught.description(), "Registro bloqueado");
+    EXPECT_FALSE(platform::catchFailure([]() -> bool { throw std::bad_alloc(); }, caught));
+    EXPECT_EQ(caught.number(), 7);
+    EXPECT_TRUE(testsupport::ui().boxes().empty());
+}
+
+}  // namespace

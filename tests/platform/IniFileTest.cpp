@@ -1,0 +1,192 @@
+// INI files read and written with the system's private-profile rules.
+#include "platform/IniFile.h"
+
+#include "platform/CodePage.h"
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using platform::IniFile;
+
+std::string writeBytes(const std::string& name, const std::string& bytes) {
+    const std::string path = (testsupport::tempFolder() / name).string();
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+}
+
+std::string readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+const char* const kSample =
+    "; settings of the program\r\n"
+    "[Opciones]\r\n"
+    "Idioma = C \r\n"
+    "Ruta=\t C:/DATOS/A=B;C \t\r\n"
+    "Vacia=\r\n"
+    "Citada=\"  con blancos  \"\r\n"
+    "Sin igual\r\n"
+    "Otra==x\r\n"
+    "[ Instalacion ]\n"
+    "TipoInstalacion=RED\n"
+    "[Instalacion]\r"
+    "TipoInstalacion=LOCAL\r"
+    "[Opciones]\r\n"
+    "Idioma=E\r\n"
+    "[Rota\r\n"
+    "Clave=valor\r\n";
+
+TEST(IniFile, ReadsWithProfileRules) {
+    const std::string path = writeBytes("sample.ini", kSample);
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* defaultValue;
+        const char* expected;
+    } cases[] = {
+        {"Opciones", "Idioma", "X", "C"},                  // trimmed; the first section of a name counts
+        {"OPCIONES", "idioma", "X", "C"},                  // without regard to case
+        {" Opciones ", " Idioma ", "X", "C"},              // names trimmed
+        {"Opciones", "Ruta", "", "C:/DATOS/A=B;C"},        // "=" and ";" inside a value stay
+        {"Opciones", "Vacia", "X", ""},                    // present and empty: not the default
+        {"Opciones", "Citada", "", "  con blancos  "},     // enclosing quotes removed
+        {"Opciones", "Sin igual", "def", "def"},           // a line without "=" is no key
+        {"Opciones", "Otra", "", "=x"},
+        {"Instalacion", "TipoInstalacion", "", "RED"},     // LF line ends
+        {"Opciones", "Falta", "  S  ", "  S"},             // default loses its trailing blanks only
+        {"Falta", "Idioma", "N", "N"},                     // missing section
+        {"Rota", "Clave", "d", "d"},                       // malformed header: ignored
+        {"Opciones", "Clave", "d", "d"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(IniFile::readString(path, c.section, c.key, c.defaultValue), c.expected)
+            << c.section << "/" << c.key;
+    }
+    EXPECT_EQ(IniFile::readSections(path),
+              (std::vector<std::string>{"Opciones", "Instalacion", "Instalacion", "Opciones"}));
+    EXPECT_EQ(IniFile::readKeys(path, "opciones"),
+              (std::vector<std::string>{"Idioma", "Ruta", "Vacia", "Citada", "Otra"}));
+    EXPECT_TRUE(IniFile::readKeys(path, "Falta").empty());
+}
+
+TEST(IniFile, MissingOrUnreadableFileGivesTheDefault) {
+    const std::string missing = (testsupport::tempFolder() / "none.ini").string();
+    EXPECT_EQ(IniFile::readString(missing, "A", "B", "def"), "def");
+    std::string value;
+    EXPECT_FALSE(IniFile::readString(missing, "A", "B", "def", 256, value));
+    EXPECT_EQ(value, "def");
+    EXPECT_TRUE(IniFile::readSections(missing).empty());
+
+    // A folder where a file is expected cannot be read.
+    EXPECT_EQ(IniFile::readString(testsupport::tempFolder().string(), "A", "B", "def"), "def");
+}
+
+TEST(IniFile, CutsValuesToTheBuffer) {
+    const std::string longValue(300, 'x');
+    const std::string path = writeBytes("long.ini", "[S]\r\nK=" + longValue + "\r\nN=" + std::string(300, 'n') +
+                                                        "\xF1\xF1\r\n");
+    struct Case {
+        std::size_t size;
+        std::size_t expected;
+    } cases[] = {{256, 255}, {1024, 302}, {255, 254}, {1, 0}, {0, 0}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(platform::utf8Length(IniFile::readString(path, "S", "N", "", c.size)), c.expected) << c.size;
+    }
+    EXPECT_EQ(IniFile::readString(path, "S", "K", ""), std::string(255, 'x'));
+    // The limit counts characters: "ñ" is one character though two UTF-8 bytes.
+    const std::string path2 = writeBytes("chars.ini", "[S]\r\nK=\xF1\xF1\xF1\r\n");
+    EXPECT_EQ(IniFile::readString(path2, "S", "K", "", 3), "ññ");
+    // The default is cut too.
+    EXPECT_EQ(IniFile::readString(path2, "S", "none", std::string(2000, 'd'), 1024), std::string(1023, 'd'));
+}
+
+TEST(IniFile, WriteThenRead) {
+    const std::string path = (testsupport::tempFolder() / "new.ini").string();
+    ASSERT_TRUE(IniFile::writeString(path, "Opciones", "Idioma", "C"));          // creates file and section
+    ASSERT_TRUE(IniFile::writeString(path, "Opciones", "Ruta", " /datos/a=b;c ")); // new key in the section
+    ASSERT_TRUE(IniFile::writeString(path, "OPCIONES", "IDIOMA", "E"));           // replaces, keeps the name's spelling
+    ASSERT_TRUE(IniFile::writeString(path, "Otra", "Año", "Señal €"));
+    EXPECT_EQ(readBytes(path),
+              "[Opciones]\r\nIDIOMA=E\r\nRuta= /datos/a=b;c \r\n[Otra]\r\nA\xF1o=Se\xF1" "al \x80\r\n");
+    EXPECT_EQ(IniFile::readString(path, "opciones", "idioma", ""), "E");
+    EXPECT_EQ(IniFile::readString(path, "Opciones", "Ruta", ""), "/datos/a=b;c");
+    EXPECT_EQ(IniFile::readString(path, "OTRA", "AÑO", ""), "Señal €");  // Ñ folds like N
+}
+
+TEST(IniFile, WriteKeepsCommentsAndOtherLines) {
+    const std::string path = writeBytes("keep.ini",
+                                        "; top\r\n[A]\r\nx=1\r\n; about A\r\n\r\n[B]\r\ny=2\r\nbroken line\r\n");
+    ASSERT_TRUE(IniFile::writeString(path, "A", "z", "3"));
+    ASSERT_TRUE(IniFile::writeString(path, "B", "y", "4"));
+    EXPECT_EQ(readBytes(path), "; top\r\n[A]\r\nx=1\r\nz=3\r\n; about A\r\n\r\n[B]\r\ny=4\r\nbroken line\r\n");
+}
+
+TEST(IniFile, DeletesKeysAndSections) {
+    const std::string path = writeBytes("del.ini", "[A]\r\nx=1\r\ny=2\r\n[B]\r\nz=3\r\n");
+    ASSERT_TRUE(IniFile::deleteKey(path, "a", "X"));
+    EXPECT_EQ(IniFile::readString(path, "A", "x", "gone"), "gone");
+    ASSERT_TRUE(IniFile::deleteSection(path, "b"));
+    EXPECT_EQ(readBytes(path), "[A]\r\ny=2\r\n");
+    // Deleting what is not there succeeds and creates nothing.
+    const std::string missing = (testsupport::tempFolder() / "none.ini").string();
+    EXPECT_TRUE(IniFile::deleteKey(missing, "A", "x"));
+    EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
+TEST(IniFile, RefusedWritesLeaveTheFileAsItWas) {
+    const std::string original = "[A]\r\nx=1\r\n";
+    const std::string path = writeBytes("refuse.ini", original);
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* value;
+    } cases[] = {
+        {"A", "x", "two\r\nlines"},  // would add a line
+        {"A", "k=v", "1"},           // "=" in a key
+        {"A]", "x", "1"},            // "]" in a section
+        {"A", ";x", "1"},            // would be a comment
+        {"A", "x", "ŀ"},             // no Windows-1252 byte
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(IniFile::writeString(path, c.section, c.key, c.value, &error)) << c.key << "=" << c.value;
+        EXPECT_FALSE(error.empty());
+        EXPECT_EQ(readBytes(path), original);
+    }
+    // A missing folder, a read-only file.
+    EXPECT_FALSE(IniFile::writeString((testsupport::tempFolder() / "no/such.ini").string(), "A", "x", "1"));
+    ::chmod(path.c_str(), 0444);
+    if (::access(path.c_str(), W_OK) != 0) {  // root may write anyway
+        EXPECT_FALSE(IniFile::writeString(path, "A", "x", "2"));
+        EXPECT_EQ(readBytes(path), original);
+    }
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(testsupport::tempFolder()))
+        left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"refuse.ini"}) << "no temporary file left behind";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(IniFile, WritesThroughALink) {
+    const std::string target = writeBytes("real.ini", "[A]\r\nx=1\r\n");
+    const std::string link = (testsupport::tempFolder() / "link.ini").string();
+    std::filesystem::create_symlink(target, link);
+    ASSERT_TRUE(IniFile::writeString(link, "A", "x", "2"));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(readBytes(target), "[A]\r\nx=2\r\n");
+}
+
+}  // namespace

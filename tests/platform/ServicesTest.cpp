@@ -1,0 +1,108 @@
+// Injectable clock, random source and identity; temporary files.
+#include "platform/Clock.h"
+#include "platform/RandomSource.h"
+#include "platform/SystemIdentity.h"
+#include "platform/TempFile.h"
+
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+runtime::Date at(int d, int m, int y, int hh = 0, int mm = 0, int ss = 0) {
+    runtime::Date date;
+    EXPECT_TRUE(runtime::Date::fromParts(d, m, y, hh, mm, ss, date));
+    return date;
+}
+
+TEST(Clock, AFixedClockStandsInForTheSystem) {
+    auto previous = platform::installClock(std::make_unique<platform::FixedClock>(at(31, 12, 2014, 23, 59, 30)));
+    EXPECT_EQ(platform::clock().now().toDMY(), "31/12/2014");
+    EXPECT_EQ(platform::clock().today().toTime(), "00:00:00");
+    auto& fixed = static_cast<platform::FixedClock&>(platform::clock());
+    ASSERT_TRUE(fixed.advanceSeconds(45));
+    EXPECT_EQ(fixed.now().toDMY() + " " + fixed.now().toTime(), "01/01/2015 00:00:15");
+    ASSERT_TRUE(fixed.advanceSeconds(-86400 - 16));
+    EXPECT_EQ(fixed.now().toDMY() + " " + fixed.now().toTime(), "30/12/2014 23:59:59");
+    platform::installClock(std::move(previous));
+
+    // The system clock is a plausible present.
+    EXPECT_GE(platform::SystemClock().now().year(), 2024);
+}
+
+TEST(Clock, TickCountMovesWithSleep) {
+    const std::uint32_t before = platform::tickCount();
+    platform::sleepMilliseconds(20);
+    EXPECT_GE(static_cast<std::uint32_t>(platform::tickCount() - before), 20u);
+}
+
+TEST(RandomSource, ASequenceFixesTheDraws) {
+    auto previous = platform::installRandomSource(
+        std::make_unique<platform::SequenceRandomSource>(std::vector<double>{0.0, 0.5, 0.999, 1.5, -1}));
+    auto& source = platform::randomSource();
+    struct Case {
+        int low, high, expected;
+    } cases[] = {{1, 6, 1}, {1, 6, 4}, {1, 6, 6}, {1, 6, 6}, {1, 6, 1}, {5, 5, 5}, {9, 2, 9}};
+    for (const Case& c : cases) EXPECT_EQ(source.between(c.low, c.high), c.expected);
+    platform::installRandomSource(std::move(previous));
+
+    platform::SystemRandomSource system;
+    for (int i = 0; i < 1000; ++i) {
+        const double x = system.next();
+        ASSERT_GE(x, 0.0);
+        ASSERT_LT(x, 1.0);
+    }
+}
+
+TEST(SystemIdentity, AFixedIdentityStandsInForTheHost) {
+    EXPECT_FALSE(platform::HostIdentity().userName().empty());
+    const std::string host = platform::HostIdentity().computerName();
+    EXPECT_EQ(host.find('.'), std::string::npos);
+    auto previous = platform::installSystemIdentity(std::make_unique<platform::FixedIdentity>("PUESTO1", "ana"));
+    EXPECT_EQ(platform::computerName(), "PUESTO1");
+    EXPECT_EQ(platform::userName(), "ana");
+    platform::installSystemIdentity(std::move(previous));
+}
+
+TEST(TempFile, OwnedFilesAndFoldersGoAway) {
+    std::string kept;
+    std::string folderPath;
+    {
+        platform::TempFile a;
+        platform::TempFile b;
+        ASSERT_TRUE(a.create("PRM", ".INI"));
+        ASSERT_TRUE(b.create("PRM", ".INI"));
+        EXPECT_NE(a.path(), b.path());
+        EXPECT_EQ(std::filesystem::path(a.path()).parent_path(), testsupport::tempFolder());
+        EXPECT_EQ(std::filesystem::path(a.path()).extension(), ".INI");
+        EXPECT_EQ(std::filesystem::path(a.path()).filename().string().rfind("PRM", 0), 0u);
+        EXPECT_TRUE(std::filesystem::exists(a.path()));
+        platform::TempFile moved = std::move(b);
+        EXPECT_TRUE(b.empty());
+        kept = moved.release();
+
+        platform::TempFolder folder;
+        ASSERT_TRUE(folder.create("UNZ"));
+        folderPath = folder.path();
+        std::filesystem::create_directories(folderPath + "/x/y");
+        std::ofstream(folderPath + "/x/y/f.txt") << "data";
+    }
+    EXPECT_TRUE(std::filesystem::exists(kept));
+    EXPECT_FALSE(std::filesystem::exists(folderPath));
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(testsupport::tempFolder()))
+        left.push_back(entry.path().string());
+    EXPECT_EQ(left, std::vector<std::string>{kept});
+
+    platform::TempFile bad;
+    std::string error;
+    EXPECT_FALSE(bad.create("a/b", ".TMP", {}, &error));
+    EXPECT_FALSE(bad.create("X", ".TMP", (testsupport::tempFolder() / "missing").string(), &error));
+    EXPECT_FALSE(error.empty());
+}
+
+}  // namespace

@@ -1,0 +1,255 @@
+// The keyed Collection: positions from 1, keys without regard to case, the
+// failures of duplicate and missing keys and positions, and order kept through
+// insertions and removals.
+#include "runtime/Collection.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+using runtime::Collection;
+using runtime::CollectionPtr;
+using runtime::Error;
+using runtime::Variant;
+namespace err = runtime::err;
+
+namespace {
+
+// The items of a collection of texts, in order, joined by spaces.
+std::string itemsOf(const Collection& col)
+{
+    std::string text;
+    for (const Variant& v : col) {
+        if (!text.empty()) text += ' ';
+        text += *v.stringPtr();
+    }
+    return text;
+}
+
+std::string textAt(const Collection& col, const Collection::Index& where)
+{
+    const Variant* v = col.find(where);
+    return v && v->isString() ? *v->stringPtr() : "<missing>";
+}
+
+Collection abcd()
+{
+    Collection col;
+    EXPECT_TRUE(col.add("a", "KA"));
+    EXPECT_TRUE(col.add("b", "KB"));
+    EXPECT_TRUE(col.add("c"));
+    EXPECT_TRUE(col.add("d", "KD"));
+    return col;
+}
+
+}  // namespace
+
+TEST(Collection, ReadsByPositionFromOneAndByKeyWithoutRegardToCase)
+{
+    Collection col = abcd();
+    EXPECT_EQ(col.count(), 4);
+    EXPECT_EQ(itemsOf(col), "a b c d");
+    Variant v;
+    ASSERT_TRUE(col.item(1, v));
+    EXPECT_EQ(v, Variant("a"));
+    EXPECT_EQ(textAt(col, 4), "d");
+    EXPECT_EQ(textAt(col, "kb"), "b");
+    EXPECT_EQ(textAt(col, std::string("Kd")), "d");
+    EXPECT_TRUE(col.contains("ka"));
+    EXPECT_FALSE(col.contains("KA "));  // blanks are part of the key
+    EXPECT_EQ(*col.keyAt(2), "KB");
+    EXPECT_EQ(col.keyAt(3), nullptr);
+    EXPECT_EQ(col.keyAt(5), nullptr);
+}
+
+TEST(Collection, AddingAPresentKeyFailsAndChangesNothing)
+{
+    Collection col = abcd();
+    for (const char* key : {"KA", "ka", "kD"}) {
+        Error error;
+        EXPECT_FALSE(col.add("x", key, &error)) << key;
+        EXPECT_EQ(error.number, err::KeyAlreadyAssociated);
+        EXPECT_EQ(error.description, "Esta clave ya está asociada a un elemento de esta colección");
+        EXPECT_FALSE(col.addBefore(1, "x", key)) << key;
+        EXPECT_FALSE(col.addAfter("KB", "x", key)) << key;
+    }
+    EXPECT_EQ(itemsOf(col), "a b c d");
+    // Accented capitals fold too, and the empty text is a key like any other.
+    EXPECT_TRUE(col.add("n", "AÑO"));
+    EXPECT_FALSE(col.add("n", "año"));
+    EXPECT_TRUE(col.add("e", ""));
+    EXPECT_FALSE(col.add("e", ""));
+    EXPECT_EQ(textAt(col, ""), "e");
+}
+
+TEST(Collection, MissingKeysAndPositionsFail)
+{
+    Collection col = abcd();
+    struct Case {
+        Collection::Index where;
+        long number;
+    } cases[] = {
+        {0, err::SubscriptOutOfRange}, {5, err::SubscriptOutOfRange}, {-1, err::SubscriptOutOfRange},
+        {"KC", err::InvalidCall},      {"1", err::InvalidCall},  // "1" is a key, not position 1
+        {"", err::InvalidCall},
+    };
+    for (const Case& c : cases) {
+        Variant v("unchanged");
+        Error error;
+        EXPECT_FALSE(col.item(c.where, v, &error));
+        EXPECT_EQ(error.number, c.number);
+        EXPECT_EQ(v, Variant("unchanged"));
+        EXPECT_EQ(col.find(c.where), nullptr);
+        error.clear();
+        EXPECT_FALSE(col.remove(c.where, &error));
+        EXPECT_EQ(error.number, c.number);
+        EXPECT_FALSE(col.addBefore(c.where, "x"));
+        EXPECT_FALSE(col.addAfter(c.where, "x"));
+    }
+    EXPECT_EQ(itemsOf(col), "a b c d");
+
+    Collection empty;
+    Error error;
+    Variant v;
+    EXPECT_FALSE(empty.item(1, v, &error));
+    EXPECT_EQ(error.number, err::SubscriptOutOfRange);
+    EXPECT_FALSE(empty.remove("K"));
+}
+
+TEST(Collection, KeepsOrderThroughInsertionsAndRemovals)
+{
+    struct Step {
+        const char* what;
+        bool (*apply)(Collection&);
+        const char* after;
+    } steps[] = {
+        {"remove 2", [](Collection& c) { return c.remove(2); }, "a c d"},
+        {"remove kd", [](Collection& c) { return c.remove("kd"); }, "a c"},
+        {"before 1", [](Collection& c) { return c.addBefore(1, "z", "KZ"); }, "z a c"},
+        {"after KA", [](Collection& c) { return c.addAfter("KA", "y"); }, "z a y c"},
+        {"before KZ", [](Collection& c) { return c.addBefore("kz", "x", "KX"); }, "x z a y c"},
+        {"after last", [](Collection& c) { return c.addAfter(5, "w"); }, "x z a y c w"},
+        {"remove 1", [](Collection& c) { return c.remove(1); }, "z a y c w"},
+        {"remove 1 again", [](Collection& c) { return c.remove(1); }, "a y c w"},
+        {"before 1 reuses room", [](Collection& c) { return c.addBefore(1, "v", "KV"); }, "v a y c w"},
+        {"remove last", [](Collection& c) { return c.remove(5); }, "v a y c"},
+    };
+    Collection col = abcd();
+    for (const Step& s : steps) {
+        ASSERT_TRUE(s.apply(col)) << s.what;
+        EXPECT_EQ(itemsOf(col), s.after) << s.what;
+    }
+    // Keys still lead to their items after all the moving about.
+    EXPECT_EQ(textAt(col, "KV"), "v");
+    EXPECT_EQ(textAt(col, "KA"), "a");
+    EXPECT_FALSE(col.contains("KX"));
+    EXPECT_FALSE(col.contains("KZ"));
+    ASSERT_TRUE(col.remove("ka"));
+    EXPECT_EQ(itemsOf(col), "v y c");
+    EXPECT_TRUE(col.add("a2", "KA"));  // a removed key can be used again
+    EXPECT_EQ(textAt(col, 4), "a2");
+}
+
+TEST(Collection, BehavesAsASimpleListUnderRandomChanges)
+{
+    // A plain vector of (value, key) is the model; every step must agree.
+    struct Item {
+        int value;
+        std::string key;
+    };
+    std::vector<Item> model;
+    Collection col;
+    std::mt19937 random(20140101);
+    int next = 0;
+    for (int step = 0; step < 4000; ++step) {
+        const int n = static_cast<int>(model.size());
+        const int op = static_cast<int>(random() % 6);
+        const std::string key = "K" + std::to_string(next);
+        if (op <= 1 || n == 0) {
+            ASSERT_TRUE(col.add(Variant(next), key));
+            model.push_back({next, key});
+        } else if (op == 2) {
+            const int pos = static_cast<int>(random() % n) + 1;
+            ASSERT_TRUE(col.addBefore(pos, Variant(next), key));
+            model.insert(model.begin() + pos - 1, {next, key});
+        } else if (op == 3) {
+            const int pos = static_cast<int>(random() % n) + 1;
+            const bool byKey = !model[pos - 1].key.empty();
+            ASSERT_TRUE(byKey ? col.addAfter(model[pos - 1].key, Variant(next))
+                              : col.addAfter(pos, Variant(next)));
+            model.insert(model.begin() + pos, {next, ""});
+        } else if (op == 4) {
+            const int pos = (random() % 3 == 0) ? 1 : static_cast<int>(random() % n) + 1;
+            ASSERT_TRUE(col.remove(pos));
+            model.erase(model.begin() + pos - 1);
+        } else {
+            const int pos = static_cast<int>(random() % n) + 1;
+            if (model[pos - 1].key.empty()) continue;
+            std::string lower = model[pos - 1].key;
+            lower[0] = 'k';
+            ASSERT_TRUE(col.remove(lower));
+            model.erase(model.begin() + pos - 1);
+        }
+        ++next;
+        ASSERT_EQ(col.count(), static_cast<int>(model.size()));
+        if (step % 50 == 0) {
+            for (int i = 0; i < static_cast<int>(model.size()); ++i) {
+                std::int32_t value = -1;
+                ASSERT_TRUE(col.find(i + 1)->tryGetLong(value));
+                ASSERT_EQ(value, model[i].value) << "step " << step << " position " << i + 1;
+                if (!model[i].key.empty()) {
+                    ASSERT_TRUE(col.find(model[i].key)->tryGetLong(value));
+                    ASSERT_EQ(value, model[i].value);
+                }
+            }
+        }
+    }
+}
+
+TEST(Collection, EmptiesFromTheFrontAndStaysUsable)
+{
+    Collection col;
+    for (int i = 0; i < 1000; ++i) ASSERT_TRUE(col.add(Variant(i), "K" + std::to_string(i)));
+    while (col.count() > 0) ASSERT_TRUE(col.remove(1));
+    EXPECT_TRUE(col.isEmpty());
+    EXPECT_FALSE(col.contains("K5"));
+    EXPECT_TRUE(col.add("again", "K5"));
+    EXPECT_EQ(textAt(col, 1), "again");
+    col.clear();
+    EXPECT_EQ(col.count(), 0);
+    EXPECT_EQ(col.begin(), col.end());
+    EXPECT_TRUE(col.add("after clear", "K5"));
+}
+
+TEST(Collection, NestedCollectionsAreSharedReferences)
+{
+    CollectionPtr record = Collection::create();
+    CollectionPtr instance = Collection::create();
+    ASSERT_TRUE(record->add(instance, "DECLARANTE"));
+    ASSERT_TRUE(instance->add("B12345678", "COM_NIF"));  // changed after it was added
+
+    CollectionPtr read;
+    ASSERT_TRUE(record->find("declarante")->tryGetCollection(read));
+    EXPECT_EQ(read, instance);
+    EXPECT_EQ(textAt(*read, "com_nif"), "B12345678");
+    EXPECT_TRUE(record->find(1)->isObject());
+    EXPECT_EQ(record->find(1)->varType(), 9);
+
+    // A clone has its own items; the objects in them are still shared.
+    CollectionPtr copy = record->clone();
+    ASSERT_TRUE(copy->add("extra", "EXTRA"));
+    EXPECT_EQ(record->count(), 1);
+    EXPECT_EQ(copy->count(), 2);
+    EXPECT_EQ(copy->find("DECLARANTE")->collectionPtr(), instance.get());
+    EXPECT_FALSE(copy->add("dup", "declarante"));
+
+    // Moving hands the items over and leaves an empty, usable collection.
+    Collection source = abcd();
+    Collection target = std::move(source);
+    EXPECT_EQ(itemsOf(target), "a b c d");
+    EXPECT_EQ(source.count(), 0);  // NOLINT(bugprone-use-after-move)
+    EXPECT_FALSE(source.contains("KA"));
+    EXPECT_TRUE(source.add("new", "KA"));
+}

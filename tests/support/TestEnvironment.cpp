@@ -1,0 +1,62 @@
+#include "TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace testsupport {
+namespace {
+
+platform::ScriptedUserInterface* g_ui = nullptr;
+std::filesystem::path g_root;
+
+class PerTestSetUp : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestStart(const ::testing::TestInfo&) override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "ostrelo-test-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) {
+            ADD_FAILURE() << "cannot create the test's temporary tree";
+            return;
+        }
+        g_root = pattern;
+        for (const char* folder : {"install", "settings", "tmp"}) std::filesystem::create_directories(g_root / folder);
+        setenv("OSTRELO_PROGRAM_DIR", OSTRELO_PROGRAM_BUILD_DIR, 1);
+        setenv("OSTRELO_INSTALL_DIR", (g_root / "install").c_str(), 1);
+        setenv("OSTRELO_SETTINGS_DIR", (g_root / "settings").c_str(), 1);
+        setenv("OSTRELO_TEMP_DIR", (g_root / "tmp").c_str(), 1);
+
+        auto scripted = std::make_unique<platform::ScriptedUserInterface>(
+            [](const std::string& what) { ADD_FAILURE() << "unexpected box: " << what; });
+        g_ui = scripted.get();
+        platform::installUserInterface(std::move(scripted));
+    }
+
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        if (g_ui && g_ui->pendingAnswers() != 0)
+            ADD_FAILURE() << g_ui->pendingAnswers() << " queued answer(s) were never asked for";
+        platform::installUserInterface(nullptr);
+        g_ui = nullptr;
+        std::error_code ignored;
+        if (!g_root.empty()) std::filesystem::remove_all(g_root, ignored);
+        g_root.clear();
+    }
+};
+
+}  // namespace
+
+platform::ScriptedUserInterface& ui() { return *g_ui; }
+const std::filesystem::path& tempRoot() { return g_root; }
+std::filesystem::path installFolder() { return g_root / "install"; }
+std::filesystem::path settingsFolder() { return g_root / "settings"; }
+std::filesystem::path tempFolder() { return g_root / "tmp"; }
+std::filesystem::path programFolder() { return OSTRELO_PROGRAM_BUILD_DIR; }
+
+}  // namespace testsupport
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new testsupport::PerTestSetUp);
+    return RUN_ALL_TESTS();
+}
