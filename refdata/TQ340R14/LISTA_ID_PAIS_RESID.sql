@@ -1,0 +1,6 @@
+-- Keys of identification in the country of residence, 1 to 6 (read as a number).
+CREATE TABLE LISTA_ID_PAIS_RESID (
+    CODIGO TEXT COLLATE NOCASE NOT NULL PRIMARY KEY,
+    TXT_CAS TEXT COLLATE NOCASE NOT NULL,
+    TXT_EUS TEXT COLLATE NOCASE NOT NULL
+);

@@ -1,0 +1,6 @@
+-- Months of the year, 01 to 12; read by position, so kept in ascending order.
+CREATE TABLE LISTA_MESES (
+    CODIGO TEXT COLLATE NOCASE NOT NULL PRIMARY KEY,
+    TXT_CAS TEXT COLLATE NOCASE NOT NULL,
+    TXT_EUS TEXT COLLATE NOCASE NOT NULL
+);

@@ -1,0 +1,9 @@
+-- Periods of a return: months 01-12, quarters 1T-4T and the whole year 0A.
+-- CODIGO is the period's code in the internet filing file.
+CREATE TABLE LISTA_PERIODOS (
+    VALOR   TEXT COLLATE NOCASE NOT NULL PRIMARY KEY,
+    TXT_CAS TEXT COLLATE NOCASE NOT NULL,
+    TXT_EUS TEXT COLLATE NOCASE NOT NULL,
+    CODIGO  TEXT COLLATE NOCASE NOT NULL,
+    ORDEN   INTEGER NOT NULL UNIQUE
+);

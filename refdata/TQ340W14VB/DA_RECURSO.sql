@@ -1,0 +1,5 @@
+-- Stored letters of one kind of the attached-documents component, keyed by
+-- SECUENCIA. Its further columns come with the attached-documents definitions.
+CREATE TABLE DA_RECURSO (
+    SECUENCIA INTEGER NOT NULL PRIMARY KEY
+);

@@ -1,0 +1,16 @@
+-- Return headers; IDENTIFICATIVO also names the return's book database file.
+-- A declarant's returns go with it when it is deleted or its NIF changes.
+CREATE TABLE DECLARACIONES (
+    IDENTIFICATIVO     TEXT(50) COLLATE NOCASE NOT NULL PRIMARY KEY,
+    NIF                TEXT(9)  COLLATE NOCASE
+                       REFERENCES DECLARANTES (NIF) ON DELETE CASCADE ON UPDATE CASCADE,
+    EJERCICIO          INTEGER,
+    PERIODO            TEXT(2)  COLLATE NOCASE,
+    TIPO               TEXT(1)  COLLATE NOCASE,
+    MOTIVO             TEXT(1)  COLLATE NOCASE,
+    DESTINO            TEXT(1)  COLLATE NOCASE,
+    FECHA              TEXT(10) COLLATE NOCASE,
+    HORA               TEXT(8)  COLLATE NOCASE,
+    CODIGO_ELECTRONICO TEXT(16) COLLATE NOCASE
+);
+CREATE INDEX DECLARACIONES_NIF ON DECLARACIONES (NIF, EJERCICIO, PERIODO, TIPO);

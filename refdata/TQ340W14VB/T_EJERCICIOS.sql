@@ -1,0 +1,5 @@
+-- Fiscal years offered for a return.
+CREATE TABLE T_EJERCICIOS (
+    EJERCICIO INTEGER NOT NULL PRIMARY KEY,
+    ORDEN     INTEGER
+);

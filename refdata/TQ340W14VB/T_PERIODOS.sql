@@ -1,0 +1,8 @@
+-- Periods of a return: months (TAG "O"), quarters and the whole year.
+CREATE TABLE T_PERIODOS (
+    VALOR  TEXT(2)  COLLATE NOCASE NOT NULL PRIMARY KEY,
+    TXTCAS TEXT(50) COLLATE NOCASE,
+    TXTEUS TEXT(50) COLLATE NOCASE,
+    ORDEN  INTEGER,
+    TAG    TEXT(1)  COLLATE NOCASE
+);
