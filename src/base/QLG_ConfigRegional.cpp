@@ -1,0 +1,58 @@
+// The start-up check of the decimal symbol of the program's number forms.
+#include "base/QLG_ConfigRegional.h"
+
+#include <cstdlib>
+
+#include "base/BaseText.h"
+#include "base/RegionalForms.h"
+#include "platform/Failure.h"
+#include "platform/UserInterface.h"
+#include "runtime/Currency.h"
+
+namespace QLG_ConfigRegional {
+namespace {
+
+const std::string kTitulo = "Ardenako Kontseilua";
+const std::string kCrLf = "\r\n";
+
+}  // namespace
+
+bool booConfiguracionAceptable(const std::string& p_strSimboloDecimal)
+{
+    std::string found;
+    platform::Failure failure;
+    const bool worked = platform::catchFailure(
+        [&] {
+            runtime::Currency sample;
+            runtime::Currency::fromText("3.25", sample);
+            const std::string text = regional::formatFixed(sample, 2, p_strSimboloDecimal);
+            const auto chars = basetext::characters(text);
+            if (chars.size() < 3) throw platform::Failure("No se ha podido leer el símbolo decimal.");
+            found = std::string(chars[chars.size() - 3]);
+        },
+        failure);
+    if (!worked) {
+        platform::MsgBox("Error al comprobar la configuración regional." + kCrLf + kCrLf + failure.description(),
+                         platform::vb::Critical, kTitulo);
+        return false;
+    }
+    if (found == "," || found == ".") return true;
+    platform::MsgBox("Revise la Configuración Regional de su equipo en el Panel de Control." + kCrLf + kCrLf +
+                         "  Configuración incorrecta del símbolo separador de decimales." + kCrLf +
+                         "  Separador   utilizado: '" + found + "'" + kCrLf +
+                         "  Separadores admitidos: ',' ó '.'",
+                     platform::vb::Critical, kTitulo);
+    return false;
+}
+
+void ComprobarConfiguracionRegional(const std::string& p_strSimboloDecimal)
+{
+    if (!booConfiguracionAceptable(p_strSimboloDecimal)) std::_Exit(1);
+}
+
+void ComprobarConfiguracionRegional()
+{
+    ComprobarConfiguracionRegional(std::string(regional::DecimalSymbol));
+}
+
+}  // namespace QLG_ConfigRegional

@@ -1,0 +1,392 @@
+// File and folder routines. Listings read the folder once and give its
+// entries in name order, so that results do not depend on the file system's
+// own order. A folder that does not exist lists as empty, as the system's
+// directory search does; one that cannot be read is a failure.
+#include "base/QLG_FIC.h"
+#include "base/BaseText.h"
+
+#include "base/FileFailure.h"
+#include "platform/Failure.h"
+#include "platform/Folders.h"
+#include "platform/UserInterface.h"
+#include "runtime/TextCase.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <dirent.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace QLG_FIC {
+
+namespace {
+
+using platform::Failure;
+
+std::string title(const char* routine) { return std::string(kModulo) + ":" + routine; }
+
+std::string& lastError() {
+    static std::string text;
+    return text;
+}
+
+// Windows wildcards over one name, without regard to case: "*" any run, "?"
+// any one character. "*.*" and "*" take every name, and a pattern ending in
+// ".*" also takes the name without any extension, as the system's search does.
+bool wildcardMatch(std::string_view pattern, std::string_view name) {
+    std::size_t p = 0, n = 0, star = std::string_view::npos, mark = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == name[n])) {
+            ++p;
+            ++n;
+        } else if (p < pattern.size() && pattern[p] == '*') {
+            star = p++;
+            mark = n;
+        } else if (star != std::string_view::npos) {
+            p = star + 1;
+            n = ++mark;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') ++p;
+    return p == pattern.size();
+}
+
+bool matchesPattern(const std::string& pattern, const std::string& name) {
+    if (pattern == "*.*" || pattern == "*") return true;
+    const std::string p = runtime::foldCase(pattern);
+    const std::string n = runtime::foldCase(name);
+    if (wildcardMatch(p, n)) return true;
+    return p.size() >= 2 && p.compare(p.size() - 2, 2, ".*") == 0 && n.find('.') == std::string::npos &&
+           wildcardMatch(p, n + ".");
+}
+
+bool isHidden(const std::string& name) { return !name.empty() && name.front() == '.'; }
+
+// The entry names of a folder, in name order, without "." and "..". A folder
+// that does not exist gives none; one that cannot be read throws.
+std::vector<std::string> folderEntries(const std::string& folder) {
+    const std::string where = folder.empty() ? std::string(".") : folder;
+    std::vector<std::string> names;
+    DIR* dir = ::opendir(where.c_str());
+    if (!dir) {
+        if (errno == ENOENT || errno == ENOTDIR) return names;
+        throw base::fileFailure(errno, where);
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..") names.push_back(name);
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+enum class EntryKind { File, Folder, Other };
+
+// What the entry is: an ordinary file (or a link to one), a real folder (links
+// to folders are not followed, so listings never leave the tree), or other.
+EntryKind kindOf(const std::string& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) throw base::fileFailure(errno, path);
+    if (S_ISDIR(info.st_mode)) return EntryKind::Folder;
+    if (S_ISREG(info.st_mode)) return EntryKind::File;
+    if (S_ISLNK(info.st_mode) && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) return EntryKind::File;
+    return EntryKind::Other;
+}
+
+bool reached(const runtime::Collection& list, std::int32_t maximum) {
+    return maximum > 0 && list.count() >= maximum;
+}
+
+void addText(runtime::Collection& list, const std::string& text) {
+    runtime::Error error;
+    if (!list.add(runtime::Variant(text), &error)) throw Failure(error.description, static_cast<int>(error.number));
+}
+
+// Runs a step, showing its failure under the title when `show` is set.
+template <class Step>
+bool step(bool show, const std::string& boxTitle, Step&& work) {
+    return show ? platform::guarded(boxTitle, std::forward<Step>(work)) : platform::quietly(std::forward<Step>(work));
+}
+
+bool listFolders(const std::string& folder, runtime::Collection& list, std::int32_t maximum, bool show);
+
+bool listFiles(const std::string& folder, const std::string& pattern, runtime::Collection& list, bool recursive,
+               std::int32_t maximum, bool emptyFirst, bool show) {
+    const std::string boxTitle = title("Obtener lista archivos");
+    const std::string searched = strComponerRuta(folder, pattern.empty() ? std::string("*.*") : pattern);
+    const std::string searchFolder = strExtraerRuta(searched, false);
+    const std::string namePattern = strExtraerNombreFichero(searched);
+    bool ok = true;
+
+    if (!recursive && emptyFirst) list.clear();
+    if (recursive) {
+        runtime::Collection subFolders;
+        listFolders(folder, subFolders, 0, show);
+        for (const runtime::Variant& name : subFolders) {
+            if (reached(list, maximum)) break;
+            const std::string* text = name.stringPtr();
+            if (!text) continue;
+            if (!listFiles(strComponerRuta(folder, *text), pattern, list, true, maximum, emptyFirst, show)) ok = false;
+        }
+    }
+
+    std::vector<std::string> names;
+    if (!step(show, boxTitle, [&] { names = folderEntries(searchFolder); })) return false;
+    for (const std::string& name : names) {
+        if (reached(list, maximum)) break;
+        if (isHidden(name) || !matchesPattern(namePattern, name)) continue;
+        const std::string path = strComponerRuta(searchFolder, name);
+        const bool listed = step(show, boxTitle, [&] {
+            if (kindOf(path) == EntryKind::File) addText(list, recursive ? path : name);
+        });
+        if (!listed) ok = false;
+    }
+    return ok;
+}
+
+bool listFolders(const std::string& folder, runtime::Collection& list, std::int32_t maximum, bool show) {
+    const std::string boxTitle = title("Obtener lista carpetas");
+    list.clear();
+    std::vector<std::string> names;
+    if (!step(show, boxTitle, [&] { names = folderEntries(folder); })) return false;
+    bool ok = true;
+    for (const std::string& name : names) {
+        if (reached(list, maximum)) break;
+        if (isHidden(name)) continue;
+        const bool listed = step(show, boxTitle, [&] {
+            if (kindOf(strComponerRuta(folder, name)) == EntryKind::Folder) addText(list, name);
+        });
+        if (!listed) ok = false;
+    }
+    return ok;
+}
+
+std::string firstText(runtime::Collection& list) {
+    const runtime::Variant* first = list.find(1);
+    const std::string* text = first ? first->stringPtr() : nullptr;
+    return text ? *text : std::string();
+}
+
+}  // namespace
+
+// ---- path texts -----------------------------------------------------------
+
+std::string strComponerRuta(const std::string& carpeta, const std::string& nombre) {
+    std::string folder = basetext::Trim(carpeta);
+    std::string name = basetext::Trim(nombre);
+    if (folder.empty()) return name;
+    if (folder.back() != '/') folder += '/';
+    if (!name.empty() && name.front() == '/') name = basetext::Trim(name.substr(1));
+    return folder + name;
+}
+
+std::string strExtraerRuta(const std::string& ruta, bool quitarBarras) {
+    const std::string path = basetext::Trim(ruta);
+    const std::size_t last = path.rfind('/');
+    std::string result = last == std::string::npos ? std::string() : path.substr(0, last + 1);
+    return quitarBarras ? strQuitarBarras(result) : result;
+}
+
+std::string strExtraerNombreFichero(const std::string& ruta) {
+    const std::string path = basetext::Trim(ruta);
+    const std::size_t last = path.rfind('/');
+    if (last == std::string::npos) return path;
+    return basetext::Trim(path.substr(last + 1));
+}
+
+std::string strExtraerExtension(const std::string& ruta) {
+    const std::string name = strExtraerNombreFichero(ruta);
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string::npos || dot + 1 >= name.size()) return {};
+    return name.substr(dot + 1);
+}
+
+std::string strExtraerNombreSinExtension(const std::string& ruta) {
+    const std::string name = strExtraerNombreFichero(ruta);
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string::npos) return name;
+    if (dot == 0) return {};
+    return basetext::Trim(name.substr(0, dot));
+}
+
+std::string strCambiarExtension(const std::string& fichero, const std::string& extension) {
+    const std::string file = basetext::Trim(fichero);
+    return strComponerRuta(strExtraerRuta(file, false),
+                           strExtraerNombreSinExtension(file) + "." + basetext::Trim(extension));
+}
+
+std::string strQuitarBarras(const std::string& texto) {
+    std::string text = texto;
+    if (text.empty()) return text;
+    if (text.front() == '/') text.front() = ' ';
+    if (text.back() == '/') text.back() = ' ';
+    return basetext::Trim(text);
+}
+
+std::string strRutaCorta(const std::string& ruta) {
+    const std::string path = basetext::Trim(ruta);
+    std::error_code ec;
+    if (path.empty() || !std::filesystem::exists(path, ec)) return {};
+    return path;
+}
+
+// ---- folders of the system ------------------------------------------------
+
+std::string strDirectorioWindows() { return basetext::Trim(platform::settingsFolder()); }
+std::string strDirectorioSystem() { return basetext::Trim(platform::settingsFolder()); }
+
+std::string strDirectorioTemporal() {
+    std::string folder = basetext::Trim(platform::tempFolder());
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    return folder;
+}
+
+// ---- tests ----------------------------------------------------------------
+
+bool booExisteFichero(const std::string& ruta) {
+    const std::string path = basetext::Trim(ruta);
+    struct stat info {};
+    return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool booExisteCarpeta(const std::string& ruta) {
+    struct stat info {};
+    return !ruta.empty() && ::stat(ruta.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool booCarpetaVacia(const std::string& carpeta) {
+    runtime::Collection list;
+    if (!listFiles(carpeta, "*.*", list, false, 1, true, false) || list.count() > 0) return false;
+    if (!listFolders(carpeta, list, 1, false) || list.count() > 0) return false;
+    return true;
+}
+
+// ---- listings -------------------------------------------------------------
+
+bool booObtenerListaArchivos(const std::string& carpeta, const std::string& patron, runtime::Collection& lista,
+                             bool recursivo, std::int32_t maximo, bool vaciarPrimero) {
+    return listFiles(carpeta, patron, lista, recursivo, maximo, vaciarPrimero, true);
+}
+
+bool booObtenerListaCarpetas(const std::string& carpeta, runtime::Collection& lista, std::int32_t maximo) {
+    return listFolders(carpeta, lista, maximo, true);
+}
+
+// ---- files ----------------------------------------------------------------
+
+bool booBorrarFichero(const std::string& ruta, std::string& descripcionError) {
+    descripcionError.clear();
+    const std::string path = basetext::Trim(ruta);
+    if (path.empty()) return true;
+    lastError().clear();
+    booQuitarAtributos(path);
+    if (::unlink(path.c_str()) == 0) return true;
+    descripcionError = base::fileFailure(errno, path).description();
+    lastError() = descripcionError;
+    return false;
+}
+
+bool booBorrarFichero(const std::string& ruta) {
+    std::string ignored;
+    return booBorrarFichero(ruta, ignored);
+}
+
+const std::string& strUltimoError() { return lastError(); }
+
+bool booCopiarFichero(const std::string& origen, const std::string& destino) {
+    std::error_code ec;
+    std::filesystem::copy_file(origen, destino, std::filesystem::copy_options::overwrite_existing, ec);
+    if (!ec) return true;
+    const std::string description = base::fileFailure(ec, {}).description();
+    platform::MsgBox("Origen: " + origen + "\r\nDestino: " + destino + "\r\nError: " + description,
+                     platform::vb::Information, title("booCopiarFichero"));
+    return false;
+}
+
+bool booQuitarAtributos(const std::string& ruta) {
+    struct stat info {};
+    if (ruta.empty() || ::stat(ruta.c_str(), &info) != 0) return false;
+    if (info.st_mode & S_IWUSR) return true;
+    return ::chmod(ruta.c_str(), (info.st_mode & 07777) | S_IWUSR) == 0;
+}
+
+// ---- folders --------------------------------------------------------------
+
+void CrearCarpeta(const std::string& carpeta) { booCrearCarpeta(carpeta); }
+
+bool booCrearCarpeta(const std::string& carpeta) {
+    return !carpeta.empty() && ::mkdir(carpeta.c_str(), 0777) == 0;
+}
+
+bool booBorrarCarpeta(const std::string& carpeta) { return !carpeta.empty() && ::rmdir(carpeta.c_str()) == 0; }
+
+bool booCrearRuta(const std::string& carpeta) {
+    std::string path = carpeta;
+    if (!path.empty() && path.back() != '/') path += '/';
+    for (std::size_t at = 0; at < path.size(); ++at) {
+        if (path[at] != '/') continue;
+        const std::string prefix = path.substr(0, at);
+        // The empty prefix of an absolute path is the root, which exists.
+        if (prefix.empty() || prefix == "/" || prefix == "//") continue;
+        if (!booExisteCarpeta(prefix) && !booCrearCarpeta(prefix)) return false;
+    }
+    return true;
+}
+
+void VaciarCarpeta(const std::string& carpeta) {
+    runtime::Collection list;
+    if (!listFiles(carpeta, "*.*", list, false, 0, true, true)) return;
+    while (!list.isEmpty()) {
+        const std::string path = strComponerRuta(carpeta, firstText(list));
+        list.remove(1);
+        const bool deleted = platform::guarded("Vaciar Carpeta", [&] {
+            if (::unlink(path.c_str()) != 0) throw base::fileFailure(errno, path);
+        });
+        if (!deleted) return;
+    }
+}
+
+bool booEliminarCarpeta(const std::string& carpeta, bool borrarFicheros) {
+    bool ok = true;
+    runtime::Collection folders;
+    if (!listFolders(carpeta, folders, 0, true)) {
+        ok = false;
+    } else {
+        while (!folders.isEmpty()) {
+            const std::string path = strComponerRuta(carpeta, firstText(folders));
+            folders.remove(1);
+            if (!booEliminarCarpeta(path, true)) {
+                ok = false;
+                break;
+            }
+        }
+    }
+    if (ok && borrarFicheros) {
+        runtime::Collection files;
+        if (!listFiles(carpeta, "*.*", files, false, 0, true, true)) {
+            ok = false;
+        } else {
+            while (!files.isEmpty()) {
+                const std::string path = strComponerRuta(carpeta, firstText(files));
+                files.remove(1);
+                if (!booBorrarFichero(path)) {
+                    platform::MsgBox("No se pudo borrar el fichero '" + path + "'", platform::vb::Critical, "");
+                    ok = false;
+                    break;
+                }
+            }
+        }
+    }
+    if (ok && !booBorrarCarpeta(carpeta)) {
+        platform::MsgBox("No se pudo borrar la carpeta '" + carpeta + "'", platform::vb::Critical, "");
+        ok = false;
+    }
+    return ok;
+}
+
+}  // namespace QLG_FIC

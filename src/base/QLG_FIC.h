@@ -1,0 +1,69 @@
+// Path, file and folder routines shared by the whole program: splitting and
+// joining path texts ("/" is the only separator), tests for files and folders,
+// listings, copies, creating and removing folder chains, and the program's
+// system folders. Paths are never upper- or lower-cased.
+#pragma once
+
+#include "runtime/Collection.h"
+
+#include <cstdint>
+#include <string>
+
+namespace QLG_FIC {
+
+// Title prefix of this module's failure boxes.
+inline constexpr const char* kModulo = "Funciones generales de ficheros";
+
+// ---- path texts -----------------------------------------------------------
+std::string strComponerRuta(const std::string& carpeta, const std::string& nombre);
+std::string strExtraerRuta(const std::string& ruta, bool quitarBarras);
+std::string strExtraerNombreFichero(const std::string& ruta);
+std::string strExtraerExtension(const std::string& ruta);
+std::string strExtraerNombreSinExtension(const std::string& ruta);
+std::string strCambiarExtension(const std::string& fichero, const std::string& extension);
+std::string strQuitarBarras(const std::string& texto);
+// Short names are the long names here: the trimmed path when it exists, else "".
+std::string strRutaCorta(const std::string& ruta);
+
+// ---- folders of the system ------------------------------------------------
+// The "Windows folder" is the per-user settings folder (home of XUQ.INI); the
+// "system folder" is the same folder. Neither has a final "/".
+std::string strDirectorioWindows();
+std::string strDirectorioSystem();
+// The temporary folder, with its final "/".
+std::string strDirectorioTemporal();
+
+// ---- tests (silent) -------------------------------------------------------
+bool booExisteFichero(const std::string& ruta);
+bool booExisteCarpeta(const std::string& ruta);
+bool booCarpetaVacia(const std::string& carpeta);
+
+// ---- listings -------------------------------------------------------------
+// Names (or, recursive, full paths) of the ordinary files matching the
+// pattern ("*" and "?", without regard to case; "" is "*.*"). Hidden files
+// (names beginning with ".") and symbolic links to folders are not listed.
+bool booObtenerListaArchivos(const std::string& carpeta, const std::string& patron, runtime::Collection& lista,
+                             bool recursivo = false, std::int32_t maximo = 0, bool vaciarPrimero = true);
+// Names of the sub-folders (real folders, not links; hidden ones skipped).
+bool booObtenerListaCarpetas(const std::string& carpeta, runtime::Collection& lista, std::int32_t maximo = 0);
+
+// ---- files ----------------------------------------------------------------
+// Deletes one file (never a folder); an empty path counts as done. Silent:
+// the failure's description is kept for strUltimoError.
+bool booBorrarFichero(const std::string& ruta);
+bool booBorrarFichero(const std::string& ruta, std::string& descripcionError);
+// The description of the last failure of booBorrarFichero ("" after a success).
+const std::string& strUltimoError();
+bool booCopiarFichero(const std::string& origen, const std::string& destino);
+// Clears the read-only mark (gives the owner write permission). Silent.
+bool booQuitarAtributos(const std::string& ruta);
+
+// ---- folders --------------------------------------------------------------
+void CrearCarpeta(const std::string& carpeta);
+bool booCrearCarpeta(const std::string& carpeta);
+bool booBorrarCarpeta(const std::string& carpeta);
+bool booCrearRuta(const std::string& carpeta);
+void VaciarCarpeta(const std::string& carpeta);
+bool booEliminarCarpeta(const std::string& carpeta, bool borrarFicheros);
+
+}  // namespace QLG_FIC

@@ -1,0 +1,240 @@
+// Funciones generales de cadenas de caracteres. A failing step shows its
+// description under "Funciones generales de cadenas de caracteres:<routine>"
+// and the routine goes on with what it has.
+#include "base/QLG_STR.h"
+
+#include <limits>
+
+#include "base/BaseText.h"
+#include "base/QLG_COL.h"
+#include "base/RaiseFailure.h"
+#include "base/RegionalForms.h"
+#include "platform/Failure.h"
+#include "runtime/Date.h"
+
+namespace QLG_STR {
+namespace {
+
+const std::string kModulo = "Funciones generales de cadenas de caracteres";
+
+std::string title(const char* routine) { return kModulo + ":" + routine; }
+
+// A digit text as a 16-bit number; false when it does not fit.
+bool digitsToInt16(const std::string& digits, std::int16_t& out)
+{
+    long value = 0;
+    for (char c : digits) {
+        value = value * 10 + (c - '0');
+        if (value > std::numeric_limits<std::int16_t>::max()) return false;
+    }
+    out = static_cast<std::int16_t>(value);
+    return true;
+}
+
+// The number with at least `width` digits, as the pattern "00" writes it.
+std::string padded(int value, std::size_t width)
+{
+    std::string digits = std::to_string(value < 0 ? -static_cast<long>(value) : value);
+    if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
+    return value < 0 ? "-" + digits : digits;
+}
+
+}  // namespace
+
+bool DividirCadena(std::string p_strCadena, std::string p_strSeparador, std::string& p_strPrimera,
+                   std::string& p_strResto, bool p_booRecortar)
+{
+    bool taken = false;
+    platform::guarded(title("DividirCadena"), [&] {
+        std::string separator(basetext::firstChar(p_strSeparador));
+        if (separator.empty()) separator = "|";
+        std::string first;
+        std::string rest;
+        // UTF-8 is self-synchronising: a byte search for one whole character
+        // finds only that character.
+        const std::size_t at = p_strCadena.find(separator);
+        if (at != std::string::npos) {
+            first = p_strCadena.substr(0, at);
+            rest = p_strCadena.substr(at + separator.size());
+            taken = true;
+        } else {
+            first = p_strCadena;
+            taken = !p_strCadena.empty();
+        }
+        if (p_booRecortar) {
+            first = basetext::Trim(first);
+            rest = basetext::Trim(rest);
+        }
+        p_strPrimera = std::move(first);
+        p_strResto = std::move(rest);
+    });
+    return taken;
+}
+
+void DescomponerCadena(std::string p_strCadena, std::string p_strSeparador, runtime::Collection& p_col,
+                       std::int16_t p_intMinimo, bool p_booRecortar, bool p_booConClave)
+{
+    const std::string routine = title("DescomponerCadena");
+    bool failed = false;
+    QLG_COL::VaciarColeccion(&p_col);
+
+    std::string remaining = std::move(p_strCadena);
+    std::string piece;
+    while (DividirCadena(remaining, p_strSeparador, piece, remaining, false)) {
+        if (p_booRecortar) {
+            piece = basetext::Trim(piece);
+            remaining = basetext::Trim(remaining);
+        }
+        // A piece whose key is already there is left out; the split goes on.
+        if (!platform::guarded(routine, [&] {
+                runtime::Error error;
+                if (p_booConClave) basefailure::check(p_col.add(runtime::Variant(piece), piece, &error), error);
+                else basefailure::check(p_col.add(runtime::Variant(piece), &error), error);
+            }))
+            failed = true;
+    }
+    // In keyed mode the filling goes under the empty key: a second one is
+    // refused, which shows the failure and ends the filling.
+    while (!failed && p_col.count() < p_intMinimo) {
+        if (!platform::guarded(routine, [&] {
+                runtime::Error error;
+                if (p_booConClave) basefailure::check(p_col.add(runtime::Variant(std::string()), "", &error), error);
+                else basefailure::check(p_col.add(runtime::Variant(std::string()), &error), error);
+            }))
+            failed = true;
+    }
+}
+
+bool booTodoDigitos(const std::string& p_strCadena)
+{
+    for (char c : p_strCadena)
+        if (!basetext::isDigit(c)) return false;
+    return true;
+}
+
+std::string strJustificar(std::string p_strValor, std::int16_t p_intTipo, std::int16_t p_intAlineacion,
+                          std::int32_t p_lngLongitud)
+{
+    std::string result;
+    platform::guarded(title("strJustificar"), [&] {
+        const bool numeric = p_intTipo == CampoNumerico;
+        std::string value = basetext::Trim(p_strValor);
+        if (numeric && !value.empty() && (value[0] == '+' || value[0] == '-'))
+            value = basetext::Trim(value.substr(1));
+        // A length below 1 leaves no room for anything.
+        const std::size_t length = p_lngLongitud > 0 ? static_cast<std::size_t>(p_lngLongitud) : 0;
+        const std::size_t count = basetext::charCount(value);
+        if (count > length) {
+            // The cut is not filled again, even when trimming made it shorter.
+            result = basetext::Trim(numeric ? basetext::rightChars(value, length)
+                                            : basetext::leftChars(value, length));
+            return;
+        }
+        std::size_t before = 0;
+        std::size_t after = 0;
+        const std::size_t missing = length - count;
+        switch (p_intAlineacion) {
+        case AlineadoDerecha: before = missing; break;
+        case AlineadoIzquierda: after = missing; break;
+        case AlineadoCentro:
+            before = missing / 2;
+            after = missing - before;
+            break;
+        default: break;
+        }
+        const char fill = numeric ? '0' : ' ';
+        result = std::string(before, fill) + value + std::string(after, fill);
+    });
+    return result;
+}
+
+std::string strJustificarTexto(std::string p_strValor, std::int16_t p_intAlineacion, std::int32_t p_lngLongitud)
+{
+    std::string result;
+    platform::quietly([&] { result = strJustificar(std::move(p_strValor), CampoTexto, p_intAlineacion, p_lngLongitud); });
+    return result;
+}
+
+std::int32_t strBurcarCaracterDesdeElFinal(const std::string& p_strCadena, const std::string& p_strCaracter)
+{
+    std::int32_t position = 0;
+    platform::guarded(title("strBurcarCaracterDesdeElFinal"), [&] {
+        const std::string_view sought = basetext::firstChar(p_strCaracter);
+        if (sought.empty()) return;
+        const auto chars = basetext::characters(p_strCadena);
+        for (std::size_t i = chars.size(); i > 0; --i) {
+            if (chars[i - 1] == sought) {
+                position = static_cast<std::int32_t>(i);
+                return;
+            }
+        }
+    });
+    return position;
+}
+
+std::string strSustituirCaracter(std::string p_strCadena, const std::string& p_strBuscar,
+                                 const std::string& p_strReemplazo)
+{
+    std::string result = p_strCadena;
+    platform::guarded(title("strSustituirCaracter"), [&] {
+        const std::string_view from = basetext::firstChar(p_strBuscar);
+        const std::string_view to = basetext::firstChar(p_strReemplazo);
+        if (from.empty() || to.empty() || from == to) return;
+        result = basetext::replaceAll(p_strCadena, from, to);
+    });
+    return result;
+}
+
+void DescomponerFecha(const std::string& p_strFecha, std::int16_t& p_intDia, std::int16_t& p_intMes,
+                      std::int16_t& p_intAnio)
+{
+    p_intDia = 0;
+    p_intMes = 0;
+    p_intAnio = 0;
+    int stored = 0;
+    std::string piece;
+    auto close = [&] {
+        ++stored;
+        std::int16_t value = 0;
+        const bool fits = digitsToInt16(piece, value);
+        piece.clear();
+        if (stored == 1 && fits) p_intDia = value;
+        else if (stored == 2 && fits) p_intMes = value;
+        else if (stored == 3) {
+            if (fits) p_intAnio = value;
+            // "01/01/<year>" read as a date: years of one or two digits are
+            // completed by the window; a year the calendar does not hold
+            // (above 9999, negative) keeps its number.
+            const int year = regional::expandTwoDigitYear(p_intAnio);
+            if (year >= runtime::Date::MinYear && year <= runtime::Date::MaxYear)
+                p_intAnio = static_cast<std::int16_t>(year);
+        }
+    };
+    for (std::size_t i = 0; i < p_strFecha.size(); ++i) {
+        const char c = p_strFecha[i];
+        const bool digit = basetext::isDigit(c);
+        if (digit) piece.push_back(c);
+        if (!digit || i + 1 == p_strFecha.size()) close();
+    }
+}
+
+std::string strComponerFecha(std::int16_t p_intDia, std::int16_t p_intMes, std::int16_t p_intAnio)
+{
+    std::string result;
+    platform::guarded("", [&] {
+        std::string separator = "/";
+        runtime::Date sample;
+        if (runtime::Date::fromDMY(1, 1, 2000, sample)) {
+            for (char c : sample.toDMY()) {
+                if (!basetext::isDigit(c)) {
+                    separator = std::string(1, c);
+                    break;
+                }
+            }
+        }
+        result = padded(p_intDia, 2) + separator + padded(p_intMes, 2) + separator + padded(p_intAnio, 4);
+    });
+    return result;
+}
+
+}  // namespace QLG_STR

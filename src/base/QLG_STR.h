@@ -1,0 +1,60 @@
+// Funciones generales de cadenas de caracteres: splitting delimited texts,
+// the digit test, fitting a value into a fixed-width field, single-character
+// search and replacement, and taking date texts apart or putting them
+// together. Positions and lengths count characters, not bytes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "runtime/Collection.h"
+
+namespace QLG_STR {
+
+// Field types and alignments of strJustificar.
+inline constexpr std::int16_t CampoNumerico = 33;
+inline constexpr std::int16_t CampoTexto = 31;
+inline constexpr std::int16_t AlineadoDerecha = 10;
+inline constexpr std::int16_t AlineadoIzquierda = 11;
+inline constexpr std::int16_t AlineadoCentro = 12;
+
+// Splits at the first separator character ("|" when the separator is empty).
+// True when something was taken; the texts are taken by value, so the caller
+// may pass the same variable as the text and as the rest.
+bool DividirCadena(std::string p_strCadena, std::string p_strSeparador, std::string& p_strPrimera,
+                   std::string& p_strResto, bool p_booRecortar = false);
+
+// Empties the collection and fills it with the pieces of the text, keyed by
+// the piece when asked, then with empty texts up to the minimum number.
+void DescomponerCadena(std::string p_strCadena, std::string p_strSeparador, runtime::Collection& p_col,
+                       std::int16_t p_intMinimo, bool p_booRecortar, bool p_booConClave);
+
+// True when every character is a digit 0..9 (the empty text too).
+bool booTodoDigitos(const std::string& p_strCadena);
+
+// Fits the value into a field of the given length: numeric fields (33) lose
+// their sign, keep their rightmost characters and fill with "0"; other fields
+// keep their leftmost characters and fill with blanks.
+std::string strJustificar(std::string p_strValor, std::int16_t p_intTipo, std::int16_t p_intAlineacion,
+                          std::int32_t p_lngLongitud);
+std::string strJustificarTexto(std::string p_strValor, std::int16_t p_intAlineacion, std::int32_t p_lngLongitud);
+
+// Position (from 1) of the last occurrence of the first character of
+// p_strCaracter; 0 when absent or when p_strCaracter is empty.
+std::int32_t strBurcarCaracterDesdeElFinal(const std::string& p_strCadena, const std::string& p_strCaracter);
+
+// Every occurrence of the first character of p_strBuscar replaced by the first
+// character of p_strReemplazo. The text comes back unchanged when either is
+// empty or both are the same character.
+std::string strSustituirCaracter(std::string p_strCadena, const std::string& p_strBuscar,
+                                 const std::string& p_strReemplazo);
+
+// Day, month and year read from the digit groups of a date text; a year of up
+// to two digits is completed by the regional two-digit-year window. Silent.
+void DescomponerFecha(const std::string& p_strFecha, std::int16_t& p_intDia, std::int16_t& p_intMes,
+                      std::int16_t& p_intAnio);
+
+// "DD/MM/YYYY" (the short-date separator of the settings), always day first.
+std::string strComponerFecha(std::int16_t p_intDia, std::int16_t p_intMes, std::int16_t p_intAnio);
+
+}  // namespace QLG_STR

@@ -1,0 +1,371 @@
+// The small object store. Definitions and instances are keyed collections;
+// a failing step throws inside platform::guarded, which shows it under the
+// operation's title, and the operation then goes on as its steps say.
+#include "base/clsMiniGesObj.h"
+#include "base/BaseText.h"
+
+#include "platform/Failure.h"
+#include "platform/UserInterface.h"
+
+#include <cstdlib>
+
+namespace {
+
+using platform::Failure;
+using runtime::Collection;
+using runtime::CollectionPtr;
+using runtime::Currency;
+using runtime::Variant;
+
+std::string key(const std::string& name) { return basetext::UCase(basetext::Trim(name)); }
+
+Failure failureOf(const runtime::Error& error) {
+    return Failure(error.description, static_cast<int>(error.number));
+}
+
+Variant itemOf(const Collection& collection, const Collection::Index& where) {
+    Variant value;
+    runtime::Error error;
+    if (!collection.item(where, value, &error)) throw failureOf(error);
+    return value;
+}
+
+CollectionPtr collectionOf(const Collection& collection, const Collection::Index& where) {
+    CollectionPtr inner;
+    if (!itemOf(collection, where).tryGetCollection(inner) || !inner) {
+        throw Failure(runtime::standardDescription(runtime::err::ObjectRequired), runtime::err::ObjectRequired);
+    }
+    return inner;
+}
+
+void addTo(Collection& collection, Variant value, const std::string& itemKey) {
+    runtime::Error error;
+    if (!collection.add(std::move(value), itemKey, &error)) throw failureOf(error);
+}
+
+std::string textOf(const Variant& value) {
+    std::string text;
+    runtime::Error error;
+    if (!value.toString(text, &error)) throw failureOf(error);
+    return text;
+}
+
+// A number in the program's fixed regional form: blanks around, an optional
+// sign, digits with "." between thousands and "," before the decimals.
+Currency regionalAmount(const std::string& text) {
+    const std::string number = basetext::Trim(text);
+    std::size_t at = 0;
+    bool negative = false;
+    if (at < number.size() && (number[at] == '-' || number[at] == '+')) negative = number[at++] == '-';
+    std::string whole, decimals;
+    bool inDecimals = false;
+    for (; at < number.size(); ++at) {
+        const char c = number[at];
+        if (c >= '0' && c <= '9') {
+            (inDecimals ? decimals : whole) += c;
+        } else if (c == '.' && !inDecimals) {
+            continue;
+        } else if (c == ',' && !inDecimals) {
+            inDecimals = true;
+        } else {
+            throw Failure(runtime::standardDescription(runtime::err::TypeMismatch), runtime::err::TypeMismatch);
+        }
+    }
+    if (whole.empty() && decimals.empty()) {
+        throw Failure(runtime::standardDescription(runtime::err::TypeMismatch), runtime::err::TypeMismatch);
+    }
+    Currency amount;
+    runtime::Error error;
+    if (!Currency::fromDigits(negative, whole, decimals, amount, &error)) throw failureOf(error);
+    return amount;
+}
+
+// The nearest 32-bit integer, halves to the even one.
+std::int32_t regionalLong(const std::string& text) {
+    const Currency amount = regionalAmount(text);
+    std::int64_t whole = amount.wholePart();
+    const std::int64_t fraction = std::llabs(amount.fractionRaw());
+    if (fraction > Currency::Scale / 2 || (fraction == Currency::Scale / 2 && whole % 2 != 0)) {
+        whole += amount.isNegative() ? -1 : 1;
+    }
+    if (whole < INT32_MIN || whole > INT32_MAX) {
+        throw Failure(runtime::standardDescription(runtime::err::Overflow), runtime::err::Overflow);
+    }
+    return static_cast<std::int32_t>(whole);
+}
+
+// The Boolean texts of the platform in either language, or a number.
+bool regionalBoolean(const std::string& text) {
+    bool value = false;
+    if (Variant(basetext::Trim(text)).toBoolean(value)) return value;
+    const std::string word = basetext::UCase(basetext::Trim(text));
+    if (word == "VERDADERO") return true;
+    if (word == "FALSO") return false;
+    return !regionalAmount(text).isZero();
+}
+
+void message(const std::string& text, int style) { platform::MsgBox(text, style, ""); }
+
+}  // namespace
+
+clsMiniGesObj::clsMiniGesObj() : colObjetos(Collection::create()) {}
+
+namespace {
+Collection& objects(const CollectionPtr& colObjetos) {
+    if (!colObjetos) {
+        throw Failure(runtime::standardDescription(runtime::err::ObjectNotSet), runtime::err::ObjectNotSet);
+    }
+    return *colObjetos;
+}
+}  // namespace
+
+bool clsMiniGesObj::booAgregarObjeto(const std::string& p_strNombre, const std::string& p_strDescripcion,
+                                     const std::string& p_strTabla) {
+    return platform::guarded("Agregar Objeto", [&] {
+        const std::string name = key(p_strNombre);
+        CollectionPtr definition = Collection::create();
+        addTo(*definition, Variant(name), "OBJ_NOMBRE");
+        addTo(*definition, Variant(p_strDescripcion), "OBJ_DESCRIPCION");
+        addTo(*definition, Variant(p_strTabla), "OBJ_TABLA");
+        addTo(*definition, Variant(Collection::create()), "OBJ_PROPIEDADES");
+        addTo(objects(colObjetos), Variant(definition), name);
+    });
+}
+
+bool clsMiniGesObj::booAgregarPropiedad(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                                        const std::string& p_strDescripcion, const std::string& p_strTipo,
+                                        bool p_booObligatorio, const std::string& p_strValorDefecto,
+                                        std::string& p_strCampoBD, std::string& p_strSeparadorBD) {
+    const char* title = "Agregar Propiedad";
+    const std::string object = key(p_strObjeto);
+    const std::string property = key(p_strPropiedad);
+    const std::string description = basetext::Trim(p_strDescripcion);
+
+    CollectionPtr properties;
+    if (!platform::guarded(title, [&] { properties = collectionOf(*collectionOf(objects(colObjetos), object), "OBJ_PROPIEDADES"); })) {
+        message("Antes de agregar la propiedad '" + property + "', debe crear el objeto '" + object + "'.",
+                platform::vb::Information);
+        return false;
+    }
+
+    const std::string type = basetext::UCase(basetext::Trim(p_strTipo));
+    const bool blankDefault = basetext::Trim(p_strValorDefecto).empty();
+    Variant defaultValue;
+    bool converted = true;
+    if (type == "STR") {
+        defaultValue = Variant(p_strValorDefecto);
+    } else if (type == "CUR") {
+        converted = platform::guarded(title, [&] {
+            defaultValue = Variant(regionalAmount(blankDefault ? std::string("0") : p_strValorDefecto));
+        });
+    } else if (type == "LNG") {
+        converted = platform::guarded(title, [&] {
+            defaultValue = Variant(regionalLong(blankDefault ? std::string("0") : p_strValorDefecto));
+        });
+    } else if (type == "BOO") {
+        converted = platform::guarded(title, [&] {
+            defaultValue = Variant(blankDefault ? false : regionalBoolean(p_strValorDefecto));
+        });
+    } else {
+        message("La propiedad '" + property + "' tiene un tipo desconocido: '" + type + "'.",
+                platform::vb::Information);
+        return false;
+    }
+    if (!converted) return false;
+
+    if (p_strCampoBD.empty()) p_strCampoBD = property;
+    if (p_strSeparadorBD.empty()) p_strSeparadorBD.assign(1, '\'');
+    return platform::guarded(title, [&] {
+        CollectionPtr definition = Collection::create();
+        addTo(*definition, Variant(property), "PR_NOMBRE");
+        addTo(*definition, Variant(description), "PR_DESCRIPCION");
+        addTo(*definition, Variant(type), "PR_TIPO");
+        addTo(*definition, defaultValue, "PR_VDEF");
+        addTo(*definition, Variant(p_booObligatorio), "PR_OBLIGATORIO");
+        addTo(*definition, Variant(p_strCampoBD), "PR_CAMPO_BD");
+        addTo(*definition, Variant(p_strSeparadorBD), "PR_SEPARADOR_BD");
+        addTo(*definition, Variant(Collection::create()), "PR_VALORES_POSIBLES");
+        addTo(*properties, Variant(definition), property);
+    });
+}
+
+bool clsMiniGesObj::booCrearObjeto(const std::string& p_strObjeto, Collection& p_colValores) {
+    const char* title = "Crear Objeto";
+    const std::string object = key(p_strObjeto);
+    while (p_colValores.count() > 0) p_colValores.remove(1);
+
+    CollectionPtr properties;
+    if (!platform::guarded(title, [&] { properties = collectionOf(*collectionOf(objects(colObjetos), object), "OBJ_PROPIEDADES"); })) {
+        message("No se encuentra la definición del objeto '" + object + "'", platform::vb::Information);
+        return false;
+    }
+    return platform::guarded(title, [&] {
+        for (const Variant& entry : *properties) {
+            const Collection* definition = entry.collectionPtr();
+            if (!definition) throw Failure(runtime::standardDescription(runtime::err::ObjectRequired), runtime::err::ObjectRequired);
+            addTo(p_colValores, itemOf(*definition, "PR_VDEF"), textOf(itemOf(*definition, "PR_NOMBRE")));
+        }
+    });
+}
+
+bool clsMiniGesObj::booTipoCorrecto(const std::string& objeto, const std::string& propiedad, const std::string& tipo) {
+    const char* title = "Tipo Correcto";
+    CollectionPtr definition;
+    if (!platform::guarded(title, [&] { definition = collectionOf(objects(colObjetos), objeto); })) {
+        message("El objeto '" + objeto + "' no se encuentra definido.", platform::vb::OKOnly);
+        return false;
+    }
+    CollectionPtr property;
+    if (!platform::guarded(title, [&] { property = collectionOf(*collectionOf(*definition, "OBJ_PROPIEDADES"), propiedad); })) {
+        message("La propiedad '" + propiedad + "' del objeto '" + objeto + "' no se encuentra definida.",
+                platform::vb::OKOnly);
+        return false;
+    }
+    std::string declared;
+    if (!platform::guarded(title, [&] { declared = textOf(itemOf(*property, "PR_TIPO")); })) return false;
+    if (declared != tipo) {
+        message("El tipo de la propiedad '" + propiedad + "' del objeto '" + objeto + "' es '" + declared +
+                    "' pretende utilizarla como '" + tipo + "'",
+                platform::vb::OKOnly);
+        return false;
+    }
+    return true;
+}
+
+void clsMiniGesObj::write(Collection& values, const std::string& object, const std::string& property,
+                          const char* type, const char* title, Variant value) {
+    const std::string objectName = key(object);
+    const std::string propertyName = key(property);
+    if (!booTipoCorrecto(objectName, propertyName, type)) return;
+    const bool removed = platform::guarded(title, [&] {
+        runtime::Error error;
+        if (!values.remove(propertyName, &error)) throw failureOf(error);
+    });
+    if (!removed) {
+        message("No se encuentra la propiedad '" + propertyName + "' del objeto '" + objectName + "'.",
+                platform::vb::OKOnly);
+        return;
+    }
+    platform::guarded(title, [&] { addTo(values, std::move(value), propertyName); });
+}
+
+bool clsMiniGesObj::read(const Collection& values, const std::string& object, const std::string& property,
+                         const char* type, const char* title, Variant& value) {
+    const std::string objectName = key(object);
+    const std::string propertyName = key(property);
+    if (!booTipoCorrecto(objectName, propertyName, type)) return false;
+    if (!platform::guarded(title, [&] { value = itemOf(values, propertyName); })) {
+        message("No se encuentra la propiedad '" + propertyName + "' del objeto '" + objectName + "'.",
+                platform::vb::OKOnly);
+        return false;
+    }
+    return true;
+}
+
+void clsMiniGesObj::booValor(Collection& v, const std::string& o, const std::string& p, bool value) {
+    write(v, o, p, "BOO", "Property Let booValor", Variant(value));
+}
+void clsMiniGesObj::strValor(Collection& v, const std::string& o, const std::string& p, const std::string& value) {
+    write(v, o, p, "STR", "Property Let strValor", Variant(value));
+}
+void clsMiniGesObj::curValor(Collection& v, const std::string& o, const std::string& p, Currency value) {
+    write(v, o, p, "CUR", "Property Let curValor", Variant(value));
+}
+void clsMiniGesObj::lngValor(Collection& v, const std::string& o, const std::string& p, std::int32_t value) {
+    write(v, o, p, "LNG", "Property Let lngValor", Variant(value));
+}
+
+bool clsMiniGesObj::booValor(const Collection& v, const std::string& o, const std::string& p) {
+    const char* title = "Property get booValor";
+    Variant value;
+    bool result = false;
+    if (read(v, o, p, "BOO", title, value)) {
+        platform::guarded(title, [&] {
+            runtime::Error error;
+            if (!value.toBoolean(result, &error)) throw failureOf(error);
+        });
+    }
+    return result;
+}
+
+std::string clsMiniGesObj::strValor(const Collection& v, const std::string& o, const std::string& p) {
+    const char* title = "Property get strValor";
+    Variant value;
+    std::string result;
+    if (read(v, o, p, "STR", title, value)) {
+        if (!platform::guarded(title, [&] { result = textOf(value); })) result.clear();
+    }
+    return result;
+}
+
+Currency clsMiniGesObj::curValor(const Collection& v, const std::string& o, const std::string& p) {
+    const char* title = "Property get curValor";
+    Variant value;
+    Currency result;
+    if (read(v, o, p, "CUR", title, value)) {
+        platform::guarded(title, [&] {
+            runtime::Error error;
+            if (!value.toCurrency(result, &error)) throw failureOf(error);
+        });
+    }
+    return result;
+}
+
+std::int32_t clsMiniGesObj::lngValor(const Collection& v, const std::string& o, const std::string& p) {
+    const char* title = "Property get lngValor";
+    Variant value;
+    std::int32_t result = 0;
+    if (read(v, o, p, "LNG", title, value)) {
+        platform::guarded(title, [&] {
+            runtime::Error error;
+            if (!value.toLong(result, &error)) throw failureOf(error);
+        });
+    }
+    return result;
+}
+
+std::string clsMiniGesObj::strObjetoTabla(const std::string& p_strObjeto) {
+    std::string table;
+    platform::guarded("Tabla del objeto", [&] { table = textOf(itemOf(*collectionOf(objects(colObjetos), p_strObjeto), "OBJ_TABLA")); });
+    return table;
+}
+
+CollectionPtr clsMiniGesObj::colPropiedades(const std::string& p_strObjeto) {
+    CollectionPtr names = Collection::create();
+    platform::guarded("Obtener colPropiedades", [&] {
+        const CollectionPtr properties = collectionOf(*collectionOf(objects(colObjetos), p_strObjeto), "OBJ_PROPIEDADES");
+        for (const Variant& entry : *properties) {
+            const Collection* definition = entry.collectionPtr();
+            if (!definition) throw Failure(runtime::standardDescription(runtime::err::ObjectRequired), runtime::err::ObjectRequired);
+            runtime::Error error;
+            if (!names->add(itemOf(*definition, "PR_NOMBRE"), &error)) throw failureOf(error);
+        }
+    });
+    return names;
+}
+
+std::string clsMiniGesObj::propertyEntry(const std::string& object, const Collection::Index& property,
+                                         const char* entry, const char* title) {
+    std::string text;
+    const bool found = platform::guarded(title, [&] {
+        const CollectionPtr properties = collectionOf(*collectionOf(objects(colObjetos), object), "OBJ_PROPIEDADES");
+        text = textOf(itemOf(*collectionOf(*properties, property), entry));
+    });
+    return found ? text : std::string();
+}
+
+std::string clsMiniGesObj::strPropiedadDescripcion(const std::string& p_strObjeto, const Collection::Index& p_strPropiedad) {
+    return propertyEntry(p_strObjeto, p_strPropiedad, "PR_DESCRIPCION", "Descripción de Propiedad");
+}
+std::string clsMiniGesObj::strPropiedadCampoBD(const std::string& p_strObjeto, const std::string& p_strPropiedad) {
+    return propertyEntry(p_strObjeto, p_strPropiedad, "PR_CAMPO_BD", "Campo BD de Propiedad");
+}
+std::string clsMiniGesObj::strPropiedadSeparadorBD(const std::string& p_strObjeto, const std::string& p_strPropiedad) {
+    return propertyEntry(p_strObjeto, p_strPropiedad, "PR_SEPARADOR_BD", "Separador BD de Propiedad");
+}
+std::string clsMiniGesObj::booPropiedadObligatorio(const std::string& p_strObjeto, const std::string& p_strPropiedad) {
+    return propertyEntry(p_strObjeto, p_strPropiedad, "PR_OBLIGATORIO", "Obligatoriedad de la propiedad");
+}
+std::string clsMiniGesObj::strPropiedadTipo(const std::string& p_strObjeto, const std::string& p_strPropiedad) {
+    return propertyEntry(p_strObjeto, p_strPropiedad, "PR_TIPO", "Tipo de Propiedad");
+}
