@@ -156,17 +156,16 @@ bool Collection::addAfter(const Index& where, Variant item, std::string_view key
 
 bool Collection::item(const Index& where, Variant& out, Error* error) const
 {
-    std::size_t offset = 0;
-    if (!locate(where, offset, error)) return false;
-    out = m_slots[m_head + offset]->value;
+    const Entry* entry = entryAt(where, error);
+    if (!entry) return false;
+    out = entry->value;
     return true;
 }
 
 const Variant* Collection::find(const Index& where) const
 {
-    std::size_t offset = 0;
-    if (!locate(where, offset, nullptr)) return nullptr;
-    return &m_slots[m_head + offset]->value;
+    const Entry* entry = entryAt(where, nullptr);
+    return entry ? &entry->value : nullptr;
 }
 
 bool Collection::contains(std::string_view key) const
@@ -212,6 +211,22 @@ Collection::const_iterator Collection::end() const
 }
 
 // ---- internals -------------------------------------------------------------
+
+const Collection::Entry* Collection::entryAt(const Index& where, Error* error) const
+{
+    // By key the index gives the entry itself, without a trip through the
+    // order vector (one cache miss less on a large collection).
+    if (where.isKey()) {
+        const Entry* found = m_keys ? m_keys->find(where.key(), hashNoCase(where.key())) : nullptr;
+        if (!found) fail(error, err::InvalidCall);
+        return found;
+    }
+    if (where.position() < 1 || where.position() > count()) {
+        fail(error, err::SubscriptOutOfRange);
+        return nullptr;
+    }
+    return m_slots[m_head + static_cast<std::size_t>(where.position()) - 1].get();
+}
 
 bool Collection::locate(const Index& where, std::size_t& offset, Error* error) const
 {

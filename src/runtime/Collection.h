@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -117,8 +118,8 @@ private:
     class KeyIndex;
 
     bool insertAt(std::size_t offset, Variant&& item, const std::string_view* key, Error* error);
+    const Entry* entryAt(const Index& where, Error* error) const;
     bool locate(const Index& where, std::size_t& offset, Error* error) const;
-    bool locateForInsert(const Index& where, std::size_t& offset, Error* error) const;
     void removeAt(std::size_t offset);
     void renumberFrom(std::size_t slot);
 

@@ -380,7 +380,10 @@ bool Variant::toString(std::string& out, Error* error) const
             out = date.toTime();
         } else {
             out = date.toDMY();
-            if (date.hour() != 0 || date.minute() != 0 || date.second() != 0) out += " " + date.toTime();
+            if (date.hour() != 0 || date.minute() != 0 || date.second() != 0) {
+                out += ' ';
+                out += date.toTime();
+            }
         }
         return true;
     }

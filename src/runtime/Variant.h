@@ -134,7 +134,8 @@ public:
     bool toLong(std::int32_t& out, Error* error = nullptr) const;
     bool toCurrency(Currency& out, Error* error = nullptr) const;
     bool toDouble(double& out, Error* error = nullptr) const;
-    // Numbers are serials; texts "DD/MM/YYYY" (or with "-" or ".") or "YYYY-MM-DD".
+    // Numbers are serials (6 outside the date range); texts "DD/MM/YYYY" (or
+    // with "-" or ".") or "YYYY-MM-DD", any other text (31/02 too) fails with 13.
     bool toDate(Date& out, Error* error = nullptr) const;
     // Numbers in their plain form ("." decimal; reals with up to 15 significant
     // digits), Booleans "True"/"False", dates "DD/MM/YYYY", with " HH:MM:SS"

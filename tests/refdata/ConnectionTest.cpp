@@ -4,6 +4,9 @@
 
 #include "refdata/RefdataReader.h"
 
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -72,12 +75,23 @@ TEST(Connections, BookTablesHoldOneColumnPerProperty) {
 }
 
 TEST(Templates, BookDatabaseCarriesItsQueriesAndVersion) {
+    // The stored queries are read as the program reads them: through the
+    // database layer's catalogue of stored queries, in Jet SQL.
+    db::Database book;
+    db::Error error;
+    ASSERT_TRUE(book.open(programDatabase("D340_2014.MDB"), db::OpenOptions{false, true}, error))
+        << error.description;
+    const std::vector<std::string> identification{"IDENTIFICACION", "COM_NOMBRE", "COM_CLAVE_ID"};
+    std::vector<std::string> names{"ACTUALIZACION DI_LF_OPI_IGIC"};
     for (const char* object : {"LF_EXP", "LF_REC", "LF_BIN", "LF_OPI"})
-        for (const std::string suffix : {"", "_IGIC"}) {
-            const auto columns = columnsOf("D340_2014.MDB", std::string("DI_") + object + suffix);
-            EXPECT_EQ(columns, (std::vector<std::string>{"IDENTIFICACION", "COM_NOMBRE", "COM_CLAVE_ID"})) << object << suffix;
-        }
-    EXPECT_FALSE(columnsOf("D340_2014.MDB", "ACTUALIZACION DI_LF_OPI_IGIC").empty());
+        for (const std::string suffix : {"", "_IGIC"}) names.push_back(std::string("DI_") + object + suffix);
+    for (const std::string& name : names) {
+        db::QueryDef query;
+        ASSERT_TRUE(book.queryDef(name, query, error)) << name << ": " << error.description;
+        EXPECT_EQ(query.fields, identification) << name;
+        db::Recordset rows;
+        EXPECT_TRUE(book.openQuery(name, {}, rows, error)) << name << ": " << error.description;
+    }
     EXPECT_EQ(columnsOf("D340_2014.MDB", "PROPIEDADES"), (std::vector<std::string>{"OBJETO", "PROPIEDAD", "VALOR"}));
     for (const char* file : {"D340_2014.MDB", "TQ340W14VB.MDB"})
         EXPECT_GE(toLong(query(file, "SELECT MAX(NUMERO) AS N FROM T_VERSION").at(0).at("N")), 1) << file;

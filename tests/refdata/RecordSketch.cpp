@@ -58,7 +58,7 @@ std::string fileForm(const Property& p, const std::string& value) {
     return trim(value);
 }
 
-// Field layout of Part 8.103 for the two types the official file uses.
+// Field layout of the two field types the official file uses.
 bool layout(const Field& f, const std::string& value, std::string& text) {
     std::string v = trim(value);
     if (f.type == "TXT") {

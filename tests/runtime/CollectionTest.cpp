@@ -34,6 +34,13 @@ std::string textAt(const Collection& col, const Collection::Index& where)
     return v && v->isString() ? *v->stringPtr() : "<missing>";
 }
 
+std::string numberedKey(int n)
+{
+    std::string key = "K";
+    key += std::to_string(n);
+    return key;
+}
+
 Collection abcd()
 {
     Collection col;
@@ -166,7 +173,7 @@ TEST(Collection, BehavesAsASimpleListUnderRandomChanges)
     for (int step = 0; step < 4000; ++step) {
         const int n = static_cast<int>(model.size());
         const int op = static_cast<int>(random() % 6);
-        const std::string key = "K" + std::to_string(next);
+        const std::string key = numberedKey(next);
         if (op <= 1 || n == 0) {
             ASSERT_TRUE(col.add(Variant(next), key));
             model.push_back({next, key});
@@ -211,7 +218,7 @@ TEST(Collection, BehavesAsASimpleListUnderRandomChanges)
 TEST(Collection, EmptiesFromTheFrontAndStaysUsable)
 {
     Collection col;
-    for (int i = 0; i < 1000; ++i) ASSERT_TRUE(col.add(Variant(i), "K" + std::to_string(i)));
+    for (int i = 0; i < 1000; ++i) ASSERT_TRUE(col.add(Variant(i), numberedKey(i)));
     while (col.count() > 0) ASSERT_TRUE(col.remove(1));
     EXPECT_TRUE(col.isEmpty());
     EXPECT_FALSE(col.contains("K5"));

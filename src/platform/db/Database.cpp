@@ -1,0 +1,246 @@
+// Opening, closing, statements and transactions of a database. The file lock
+// is taken before SQLite opens the file, so a refused open never touches it;
+// every connection gets the same settings (foreign keys on, double-quoted
+// identifiers off, Jet functions and LIKE).
+#include "platform/db/Database.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "platform/db/Connection.h"
+#include "platform/db/JetFunctions.h"
+
+namespace db {
+
+namespace {
+
+// Where a file that cannot be found is missing: the file or its folder.
+long missingFileError(const std::string& path)
+{
+    const std::filesystem::path p(path);
+    std::error_code ec;
+    const auto parent = p.parent_path();
+    if (!parent.empty() && !std::filesystem::is_directory(parent, ec)) return jet::InvalidPath;
+    return jet::FileNotFound;
+}
+
+bool configure(detail::Connection& c, Error& error)
+{
+    sqlite3* db = c.db;
+    sqlite3_extended_result_codes(db, 1);
+    int ignored = 0;
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, &ignored);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, &ignored);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_FKEY, 1, &ignored);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, &ignored);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, &ignored);
+    // Another shared user may be writing for a moment: wait rather than fail.
+    sqlite3_busy_timeout(db, 5000);
+    if (!registerJetFunctions(db)) return c.failFromSqlite(error, SQLITE_ERROR);
+    // Reading the schema proves the file is a database.
+    if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return c.failFromSqlite(error, sqlite3_extended_errcode(db));
+    if (c.exclusive && !c.readOnly)
+        sqlite3_exec(db, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
+    return true;
+}
+
+bool openConnection(const std::shared_ptr<detail::Connection>& c, const std::string& path,
+                    const OpenOptions& options, Error& error)
+{
+    c->path = path;
+    c->readOnly = options.readOnly;
+    c->exclusive = options.exclusive;
+    bool inUse = false;
+    int systemError = 0;
+    if (!c->lock.acquire(path, options.exclusive, inUse, systemError)) {
+        if (inUse) return fail(error, jet::DatabaseInUse, path);
+        if (systemError == ENOENT) return fail(error, missingFileError(path), path);
+        return fail(error, jet::CannotOpen, path);
+    }
+    const int flags = (options.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
+    const int rc = sqlite3_open_v2(path.c_str(), &c->db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        c->failFromSqlite(error, rc);
+        if (error.number == jet::InvalidOperation) fail(error, jet::CannotOpen, path, rc, error.detail);
+        c->close();
+        return false;
+    }
+    if (!configure(*c, error)) {
+        c->close();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+Database::Database() = default;
+Database::~Database() { close(); }
+Database::Database(Database&&) noexcept = default;
+
+Database& Database::operator=(Database&& other) noexcept
+{
+    if (this != &other) {
+        close();
+        m_connection = std::move(other.m_connection);
+    }
+    return *this;
+}
+
+bool Database::open(const std::string& path, const OpenOptions& options, Error& error)
+{
+    close();
+    error.clear();
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return fail(error, missingFileError(path), path);
+    if (!S_ISREG(info.st_mode)) return fail(error, jet::CannotOpen, path);
+    auto c = std::make_shared<detail::Connection>();
+    if (!openConnection(c, path, options, error)) return false;
+    m_connection = std::move(c);
+    return true;
+}
+
+bool Database::create(const std::string& path, Error& error)
+{
+    close();
+    error.clear();
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) return fail(error, jet::DatabaseExists, path);
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty() && !std::filesystem::is_directory(parent, ec)) return fail(error, jet::InvalidPath, path);
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(path.c_str(), &raw,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK) {
+        // Writing the header makes the new file a database from the start.
+        sqlite3_exec(raw, "CREATE TABLE jet_new(a); DROP TABLE jet_new", nullptr, nullptr, nullptr);
+    }
+    sqlite3_close_v2(raw);
+    if (rc != SQLITE_OK) return fail(error, jet::CannotOpen, path, rc, sqlite3_errstr(rc));
+    return open(path, OpenOptions{}, error);
+}
+
+void Database::close()
+{
+    if (m_connection) {
+        m_connection->close();
+        m_connection.reset();
+    }
+}
+
+bool Database::isOpen() const { return m_connection && m_connection->isOpen(); }
+
+const std::string& Database::path() const
+{
+    static const std::string none;
+    return m_connection ? m_connection->path : none;
+}
+
+bool Database::isReadOnly() const { return m_connection && m_connection->readOnly; }
+bool Database::isExclusive() const { return m_connection && m_connection->exclusive; }
+
+bool Database::prepareTranslated(std::string_view jetSql, Statement& statement, Error& error)
+{
+    statement.close();
+    if (!isOpen()) return fail(error, jet::ObjectClosed);
+    return m_connection->prepareHandle(m_connection, jetSql, statement.m_handle, error);
+}
+
+bool Database::execute(std::string_view jetSql, Error& error, std::int64_t* rowsAffected)
+{
+    error.clear();
+    Statement statement;
+    if (!prepareTranslated(jetSql, statement, error)) return false;
+    if (!statement.execute(error)) {
+        if (error.number == jet::SyntaxError && error.description.find('\'') == std::string::npos)
+            fail(error, jet::SyntaxError, jetSql, error.sqliteCode, error.detail);
+        return false;
+    }
+    if (rowsAffected) *rowsAffected = statement.rowsAffected();
+    return true;
+}
+
+bool Database::executeNative(std::string_view sqliteSql, Error& error)
+{
+    error.clear();
+    if (!isOpen()) return fail(error, jet::ObjectClosed);
+    const std::string sql(sqliteSql);
+    return m_connection->execNative(sql.c_str(), error);
+}
+
+bool Database::prepare(std::string_view jetSql, Statement& statement, Error& error)
+{
+    error.clear();
+    return prepareTranslated(jetSql, statement, error);
+}
+
+bool Database::openRecordset(std::string_view jetSql, Recordset& recordset, Error& error,
+                             RecordsetType type)
+{
+    error.clear();
+    recordset.close();
+    Statement statement;
+    if (!prepareTranslated(jetSql, statement, error)) return false;
+    return recordset.openOn(statement.m_handle, type, error);
+}
+
+bool Database::openRecordset(Statement& statement, Recordset& recordset, Error& error,
+                             RecordsetType type)
+{
+    error.clear();
+    recordset.close();
+    if (!statement.m_handle || !statement.m_handle->stmt) return fail(error, jet::ObjectClosed);
+    return recordset.openOn(statement.m_handle, type, error);
+}
+
+std::int64_t Database::lastInsertRowId() const
+{
+    return isOpen() ? sqlite3_last_insert_rowid(m_connection->db) : 0;
+}
+
+bool Database::beginTrans(Error& error)
+{
+    error.clear();
+    if (!isOpen()) return fail(error, jet::ObjectClosed);
+    detail::Connection& c = *m_connection;
+    const std::string sql = c.transactionDepth == 0
+                                ? (c.readOnly ? "BEGIN" : "BEGIN IMMEDIATE")
+                                : "SAVEPOINT jet" + std::to_string(c.transactionDepth);
+    if (!c.execNative(sql.c_str(), error)) return false;
+    ++c.transactionDepth;
+    return true;
+}
+
+bool Database::commitTrans(Error& error)
+{
+    error.clear();
+    if (!isOpen()) return fail(error, jet::ObjectClosed);
+    detail::Connection& c = *m_connection;
+    if (c.transactionDepth == 0) return fail(error, jet::InvalidOperation);
+    const std::string sql =
+        c.transactionDepth == 1 ? "COMMIT" : "RELEASE jet" + std::to_string(c.transactionDepth - 1);
+    if (!c.execNative(sql.c_str(), error)) return false;
+    --c.transactionDepth;
+    return true;
+}
+
+bool Database::rollback(Error& error)
+{
+    error.clear();
+    if (!isOpen()) return fail(error, jet::ObjectClosed);
+    detail::Connection& c = *m_connection;
+    if (c.transactionDepth == 0) return fail(error, jet::InvalidOperation);
+    const std::string name = "jet" + std::to_string(c.transactionDepth - 1);
+    const std::string sql = c.transactionDepth == 1 ? "ROLLBACK"
+                                                    : "ROLLBACK TO " + name + "; RELEASE " + name;
+    const bool done = c.execNative(sql.c_str(), error);
+    --c.transactionDepth;  // a failed rollback still ends the transaction
+    return done;
+}
+
+int Database::transactionDepth() const { return m_connection ? m_connection->transactionDepth : 0; }
+
+}  // namespace db

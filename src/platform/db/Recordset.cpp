@@ -1,0 +1,355 @@
+// Recordsets over a prepared statement. A snapshot copies every row into
+// Variants when it opens and then moves freely; a forward-only recordset
+// converts the current row's values only when they are read.
+#include "platform/db/Recordset.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/ValueConversion.h"
+#include "runtime/TextCase.h"
+
+namespace db {
+
+Recordset::Recordset() = default;
+Recordset::~Recordset() { close(); }
+Recordset::Recordset(Recordset&& other) noexcept { *this = std::move(other); }
+
+Recordset& Recordset::operator=(Recordset&& other) noexcept
+{
+    if (this != &other) {
+        close();
+        m_handle = std::move(other.m_handle);
+        m_type = other.m_type;
+        m_names = std::move(other.m_names);
+        m_types = std::move(other.m_types);
+        m_rows = std::move(other.m_rows);
+        m_rowCount = other.m_rowCount;
+        m_position = other.m_position;
+        m_eof = other.m_eof;
+        m_bof = other.m_bof;
+        m_open = other.m_open;
+        other.m_open = false;
+        other.m_eof = other.m_bof = true;
+        other.m_position = -1;
+        other.m_rowCount = 0;
+    }
+    return *this;
+}
+
+bool Recordset::isOpen() const { return m_open && m_handle && m_handle->stmt; }
+
+void Recordset::close()
+{
+    if (m_handle) {
+        if (m_type == RecordsetType::ForwardOnly && m_handle->inUse) {
+            if (m_handle->stmt) sqlite3_reset(m_handle->stmt);
+            m_handle->inUse = false;
+        }
+        m_handle.reset();
+    }
+    m_names.clear();
+    m_types.clear();
+    m_rows.clear();
+    m_rowCount = 0;
+    m_position = -1;
+    m_eof = m_bof = true;
+    m_open = false;
+}
+
+bool Recordset::openOn(std::shared_ptr<detail::StatementHandle> handle, RecordsetType type, Error& error)
+{
+    close();
+    if (!handle || !handle->stmt) return fail(error, jet::ObjectClosed);
+    if (handle->inUse) return fail(error, jet::InvalidOperation);
+    sqlite3_stmt* stmt = handle->stmt;
+    const int columns = sqlite3_column_count(stmt);
+    if (columns == 0) return fail(error, jet::InvalidOperation);  // an action statement
+    sqlite3_reset(stmt);
+    m_handle = std::move(handle);
+    m_type = type;
+    m_names.reserve(static_cast<std::size_t>(columns));
+    for (int i = 0; i < columns; ++i) {
+        const char* name = sqlite3_column_name(stmt, i);
+        m_names.emplace_back(name ? name : "");
+        const char* declared = sqlite3_column_decltype(stmt, i);
+        m_types.push_back(fieldTypeOfDeclared(declared ? declared : ""));
+    }
+    m_open = true;
+    if (type == RecordsetType::Snapshot) {
+        if (!readAll(error)) {
+            close();
+            return false;
+        }
+        return true;
+    }
+    m_handle->inUse = true;
+    m_rowCount = 0;
+    if (!fetchNext(error)) {
+        close();
+        return false;
+    }
+    m_bof = m_eof;
+    return true;
+}
+
+bool Recordset::readAll(Error& error)
+{
+    sqlite3_stmt* stmt = m_handle->stmt;
+    const int columns = fieldCount();
+    m_rows.clear();
+    std::int32_t rows = 0;
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        for (int i = 0; i < columns; ++i)
+            m_rows.push_back(detail::columnVariant(stmt, i, m_types[static_cast<std::size_t>(i)]));
+        ++rows;
+    }
+    if (rc != SQLITE_DONE) {
+        m_handle->connection->failFromSqlite(error, rc, &m_handle->translated);
+        sqlite3_reset(stmt);
+        return false;
+    }
+    sqlite3_reset(stmt);  // bindings stay for a requery
+    m_rowCount = rows;
+    setPosition(rows > 0 ? 0 : -1);
+    m_bof = m_eof = rows == 0;
+    return true;
+}
+
+bool Recordset::fetchNext(Error& error)
+{
+    const int rc = sqlite3_step(m_handle->stmt);
+    if (rc == SQLITE_ROW) {
+        ++m_rowCount;
+        ++m_position;
+        m_eof = false;
+        return true;
+    }
+    m_eof = true;
+    m_position = -1;
+    if (rc == SQLITE_DONE) return true;
+    return m_handle->connection->failFromSqlite(error, rc, &m_handle->translated);
+}
+
+void Recordset::setPosition(std::int32_t position)
+{
+    m_position = position;
+    m_eof = position < 0 || position >= m_rowCount;
+    m_bof = position < 0;
+}
+
+std::int32_t Recordset::recordCount() const { return m_rowCount; }
+
+std::int32_t Recordset::absolutePosition() const { return m_eof || m_bof ? -1 : m_position; }
+
+bool Recordset::moveNext(Error& error)
+{
+    if (!isOpen()) return fail(error, jet::ObjectClosed);
+    if (m_eof) return fail(error, jet::NoCurrentRecord);
+    m_bof = false;
+    if (m_type == RecordsetType::ForwardOnly) return fetchNext(error);
+    if (m_position + 1 >= m_rowCount) {
+        m_position = m_rowCount;
+        m_eof = true;
+        return true;
+    }
+    ++m_position;
+    return true;
+}
+
+bool Recordset::movePrevious(Error& error)
+{
+    if (!isOpen()) return fail(error, jet::ObjectClosed);
+    if (m_type == RecordsetType::ForwardOnly) return fail(error, jet::NotSupported);
+    if (m_bof) return fail(error, jet::NoCurrentRecord);
+    if (m_eof && m_rowCount > 0) {
+        setPosition(m_rowCount - 1);
+        return true;
+    }
+    if (m_position <= 0) {
+        m_position = -1;
+        m_bof = true;
+        return true;
+    }
+    --m_position;
+    return true;
+}
+
+bool Recordset::moveFirst(Error& error)
+{
+    if (!isOpen()) return fail(error, jet::ObjectClosed);
+    if (m_type == RecordsetType::ForwardOnly) return fail(error, jet::NotSupported);
+    if (m_rowCount == 0) return fail(error, jet::NoCurrentRecord);
+    setPosition(0);
+    return true;
+}
+
+bool Recordset::moveLast(Error& error)
+{
+    if (!isOpen()) return fail(error, jet::ObjectClosed);
+    if (m_type == RecordsetType::ForwardOnly) return fail(error, jet::NotSupported);
+    if (m_rowCount == 0) return fail(error, jet::NoCurrentRecord);
+    setPosition(m_rowCount - 1);
+    return true;
+}
+
+bool Recordset::move(std::int32_t rows, Error& error)
+{
+    if (!isOpen()) return fail(error, jet::ObjectClosed);
+    if (m_type == RecordsetType::ForwardOnly) {
+        if (rows < 0) return fail(error, jet::NotSupported);
+        for (std::int32_t i = 0; i < rows; ++i)
+            if (!moveNext(error)) return false;
+        return true;
+    }
+    if (rows == 0) return true;
+    if (m_eof || m_bof) return fail(error, jet::NoCurrentRecord);
+    const std::int64_t target = static_cast<std::int64_t>(m_position) + rows;
+    if (target < 0) {
+        m_position = -1;
+        m_bof = true;
+        m_eof = m_rowCount == 0;
+    } else if (target >= m_rowCount) {
+        m_position = m_rowCount;
+        m_eof = true;
+    } else {
+        setPosition(static_cast<std::int32_t>(target));
+    }
+    return true;
+}
+
+bool Recordset::setAbsolutePosition(std::int32_t position, Error& error)
+{
+    if (!isOpen()) return fail(error, jet::ObjectClosed);
+    if (m_type == RecordsetType::ForwardOnly) return fail(error, jet::NotSupported);
+    if (position < 0 || position >= m_rowCount) return fail(error, jet::InvalidArgument);
+    setPosition(position);
+    return true;
+}
+
+bool Recordset::requery(Error& error)
+{
+    if (!isOpen()) return fail(error, jet::ObjectClosed);
+    sqlite3_reset(m_handle->stmt);
+    if (m_type == RecordsetType::Snapshot) return readAll(error);
+    m_rowCount = 0;
+    m_position = -1;
+    if (!fetchNext(error)) return false;
+    m_bof = m_eof;
+    return true;
+}
+
+const std::string& Recordset::fieldName(int index) const
+{
+    static const std::string none;
+    return index >= 0 && index < fieldCount() ? m_names[static_cast<std::size_t>(index)] : none;
+}
+
+int Recordset::fieldIndex(std::string_view name) const
+{
+    for (std::size_t i = 0; i < m_names.size(); ++i)
+        if (runtime::equalsNoCase(m_names[i], name)) return static_cast<int>(i);
+    return -1;
+}
+
+FieldType Recordset::fieldType(int index) const
+{
+    return index >= 0 && index < fieldCount() ? m_types[static_cast<std::size_t>(index)] : FieldType::None;
+}
+
+bool Recordset::checkRow(int index, Error& error) const
+{
+    if (!isOpen()) return fail(error, jet::ObjectClosed);
+    if (index < 0 || index >= fieldCount()) return fail(error, jet::ItemNotFound);
+    if (m_eof || m_bof) return fail(error, jet::NoCurrentRecord);
+    return true;
+}
+
+bool Recordset::value(int index, runtime::Variant& out, Error& error) const
+{
+    if (!checkRow(index, error)) return false;
+    if (m_type == RecordsetType::Snapshot)
+        out = m_rows[static_cast<std::size_t>(m_position) * m_names.size() + static_cast<std::size_t>(index)];
+    else
+        out = detail::columnVariant(m_handle->stmt, index, m_types[static_cast<std::size_t>(index)]);
+    return true;
+}
+
+bool Recordset::value(std::string_view name, runtime::Variant& out, Error& error) const
+{
+    const int index = fieldIndex(name);
+    if (index < 0) return fail(error, jet::ItemNotFound);
+    return value(index, out, error);
+}
+
+runtime::Variant Recordset::field(int index) const
+{
+    runtime::Variant out = runtime::Variant::makeNull();
+    Error ignored;
+    value(index, out, ignored);
+    return out;
+}
+
+runtime::Variant Recordset::field(std::string_view name) const
+{
+    runtime::Variant out = runtime::Variant::makeNull();
+    Error ignored;
+    value(name, out, ignored);
+    return out;
+}
+
+bool Recordset::isNull(int index) const
+{
+    Error ignored;
+    if (!checkRow(index, ignored)) return true;
+    if (m_type == RecordsetType::Snapshot)
+        return m_rows[static_cast<std::size_t>(m_position) * m_names.size() + static_cast<std::size_t>(index)].isNull();
+    return sqlite3_column_type(m_handle->stmt, index) == SQLITE_NULL;
+}
+
+bool Recordset::text(int index, std::string& out) const
+{
+    Error ignored;
+    if (!checkRow(index, ignored)) return false;
+    if (m_type == RecordsetType::Snapshot) {
+        const runtime::Variant& v =
+            m_rows[static_cast<std::size_t>(m_position) * m_names.size() + static_cast<std::size_t>(index)];
+        if (v.isNull()) {
+            out.clear();
+            return true;
+        }
+        return v.toString(out);
+    }
+    const unsigned char* text = sqlite3_column_text(m_handle->stmt, index);
+    out.assign(text ? reinterpret_cast<const char*>(text) : "",
+               text ? static_cast<std::size_t>(sqlite3_column_bytes(m_handle->stmt, index)) : 0);
+    return true;
+}
+
+bool Recordset::int64(int index, std::int64_t& out) const
+{
+    Error ignored;
+    if (!checkRow(index, ignored)) return false;
+    if (m_type == RecordsetType::Snapshot) {
+        double d = 0;
+        const runtime::Variant& v =
+            m_rows[static_cast<std::size_t>(m_position) * m_names.size() + static_cast<std::size_t>(index)];
+        if (!v.toDouble(d)) return false;
+        out = static_cast<std::int64_t>(d);
+        return true;
+    }
+    out = sqlite3_column_int64(m_handle->stmt, index);
+    return true;
+}
+
+bool Recordset::real(int index, double& out) const
+{
+    Error ignored;
+    if (!checkRow(index, ignored)) return false;
+    if (m_type == RecordsetType::Snapshot)
+        return m_rows[static_cast<std::size_t>(m_position) * m_names.size() + static_cast<std::size_t>(index)]
+            .toDouble(out);
+    out = sqlite3_column_double(m_handle->stmt, index);
+    return true;
+}
+
+}  // namespace db

@@ -1,0 +1,113 @@
+// The rows of a query, read as the engine's recordsets are read: a snapshot
+// holds every row from the moment it opens (and can move anywhere), a
+// forward-only recordset steps the statement and keeps only the current row.
+// Fields by position from 0 or by name (case-insensitive); values as runtime
+// Variants, typed by the column's declared type (Definitions.h).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/db/Definitions.h"
+#include "platform/db/JetError.h"
+#include "runtime/Variant.h"
+
+namespace db {
+
+namespace detail {
+struct StatementHandle;
+}
+
+enum class RecordsetType {
+    Snapshot,     // all rows read at open; MoveFirst/Last/Previous, AbsolutePosition
+    ForwardOnly,  // one row at a time; only MoveNext
+};
+
+class Recordset {
+public:
+    Recordset();
+    ~Recordset();
+    Recordset(Recordset&&) noexcept;
+    Recordset& operator=(Recordset&&) noexcept;
+    Recordset(const Recordset&) = delete;
+    Recordset& operator=(const Recordset&) = delete;
+
+    bool isOpen() const;
+    RecordsetType type() const { return m_type; }
+    // Closes the recordset; a forward-only one gives its statement back
+    // (reset, bindings kept) so that it can be bound and opened again.
+    void close();
+
+    // ---- position -------------------------------------------------------
+    // At open the recordset stands on its first row, or at EOF (and BOF)
+    // when it has none.
+    bool isEOF() const { return m_eof; }
+    bool isBOF() const { return m_bof; }
+    // A snapshot: every row. Forward-only: the rows reached so far (all of
+    // them once at EOF), as the engine counts.
+    std::int32_t recordCount() const;
+    // 0-based position of the current row; -1 at EOF/BOF.
+    std::int32_t absolutePosition() const;
+
+    // MoveNext at EOF fails with 3021. A forward-only recordset refuses every
+    // other move with 3251.
+    bool moveNext(Error& error);
+    bool movePrevious(Error& error);
+    bool moveFirst(Error& error);
+    bool moveLast(Error& error);
+    // Moves `rows` from the current row (snapshot).
+    bool move(std::int32_t rows, Error& error);
+    // Snapshot: goes to a 0-based position; 3001 outside 0..count-1.
+    bool setAbsolutePosition(std::int32_t position, Error& error);
+    // Runs the query again (same bindings) and stands on its first row.
+    bool requery(Error& error);
+
+    // ---- fields ---------------------------------------------------------
+    int fieldCount() const { return static_cast<int>(m_names.size()); }
+    // Column name as the statement gives it (alias, or the column's own).
+    const std::string& fieldName(int index) const;
+    // Position of the named field (case-insensitive), or -1.
+    int fieldIndex(std::string_view name) const;
+    FieldType fieldType(int index) const;
+    const std::vector<std::string>& fieldNames() const { return m_names; }
+
+    // The current row's value. No current row: 3021; a position out of
+    // range or an unknown name: 3265.
+    bool value(int index, runtime::Variant& out, Error& error) const;
+    bool value(std::string_view name, runtime::Variant& out, Error& error) const;
+    // Same, with failures giving Null (for callers that already checked).
+    runtime::Variant field(int index) const;
+    runtime::Variant field(std::string_view name) const;
+    // True when the current row's value is Null (also when there is no row).
+    bool isNull(int index) const;
+    // Fast typed reads of the current row, without a Variant: false when
+    // there is no row or the index is out of range. Text of a Null is "".
+    bool text(int index, std::string& out) const;
+    bool int64(int index, std::int64_t& out) const;
+    bool real(int index, double& out) const;
+
+private:
+    friend class Database;
+    bool openOn(std::shared_ptr<detail::StatementHandle> handle, RecordsetType type,
+                Error& error);
+    bool fetchNext(Error& error);   // forward-only: step once
+    bool readAll(Error& error);     // snapshot: read every row
+    void setPosition(std::int32_t position);
+    bool checkRow(int index, Error& error) const;
+
+    std::shared_ptr<detail::StatementHandle> m_handle;
+    RecordsetType m_type = RecordsetType::Snapshot;
+    std::vector<std::string> m_names;
+    std::vector<FieldType> m_types;
+    std::vector<runtime::Variant> m_rows;  // snapshot: rows * fields, row-major
+    std::int32_t m_rowCount = 0;           // snapshot: rows; forward-only: rows reached
+    std::int32_t m_position = -1;
+    bool m_eof = true;
+    bool m_bof = true;
+    bool m_open = false;
+};
+
+}  // namespace db

@@ -1,0 +1,29 @@
+// A transaction that undoes itself unless committed: bulk work (imports,
+// renumbering, generation) opens one, and any early return or failure leaves
+// the database as it was. Nested inside another it is a savepoint.
+#pragma once
+
+#include "platform/db/JetError.h"
+
+namespace db {
+
+class Database;
+
+class ScopedTransaction {
+public:
+    // Begins at once; isActive() tells whether it began (error says why not).
+    ScopedTransaction(Database& database, Error& error);
+    ~ScopedTransaction();  // rolls back when still active
+    ScopedTransaction(const ScopedTransaction&) = delete;
+    ScopedTransaction& operator=(const ScopedTransaction&) = delete;
+
+    bool isActive() const { return m_active; }
+    bool commit(Error& error);
+    bool rollback(Error& error);
+
+private:
+    Database& m_database;
+    bool m_active = false;
+};
+
+}  // namespace db

@@ -1,0 +1,466 @@
+// Connections, statements, recordsets, stored queries and second files of
+// the database layer, on small databases built in each test's own folder.
+#include "platform/db/Database.h"
+#include "platform/db/ScopedTransaction.h"
+
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "support/TestEnvironment.h"
+
+extern char** environ;
+
+namespace {
+
+using db::Database;
+using db::Error;
+using db::Recordset;
+using db::RecordsetType;
+using runtime::Variant;
+
+std::string pathIn(const std::string& name) { return (testsupport::tempRoot() / name).string(); }
+
+// PERSONAS <- DECLARANTES <- DECLARACIONES, as the user database relates them.
+const char* const Schema =
+    "CREATE TABLE PERSONAS (NIF VARCHAR(9) COLLATE NOCASE PRIMARY KEY, NOMBRE VARCHAR(40) COLLATE NOCASE);"
+    "CREATE TABLE DECLARANTES (NIF VARCHAR(9) COLLATE NOCASE PRIMARY KEY REFERENCES PERSONAS (NIF),"
+    " NOMBRE VARCHAR(40) COLLATE NOCASE NOT NULL, ALTA DATETIME, IMPORTE CURRENCY, ACTIVO BOOLEAN, N INTEGER);"
+    "CREATE TABLE DECLARACIONES (ID VARCHAR(40) PRIMARY KEY, NIF VARCHAR(9) COLLATE NOCASE"
+    " REFERENCES DECLARANTES (NIF) ON UPDATE CASCADE);"
+    "INSERT INTO PERSONAS VALUES ('11111111H', 'ANA'), ('22222222J', 'JON'), ('33333333P', 'IKER');"
+    "INSERT INTO DECLARANTES VALUES ('11111111H', 'Ana', '2014-03-05', 1234.5, -1, 7),"
+    " ('22222222J', 'Jon', NULL, 10, 0, NULL);"
+    "INSERT INTO DECLARACIONES VALUES ('R1', '11111111H');";
+
+class DatabaseTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        path = pathIn("TQ340W14.MDB");
+        Error error;
+        ASSERT_TRUE(database.create(path, error)) << error.description;
+        ASSERT_TRUE(database.executeNative(Schema, error)) << error.description << " " << error.detail;
+    }
+
+    long executeFails(const std::string& sql)
+    {
+        Error error;
+        EXPECT_FALSE(database.execute(sql, error)) << sql;
+        return error.number;
+    }
+
+    std::int32_t count(const std::string& sql)
+    {
+        Recordset rs;
+        Error error;
+        EXPECT_TRUE(database.openRecordset(sql, rs, error)) << sql << ": " << error.description;
+        return rs.recordCount();
+    }
+
+    std::string path;
+    Database database;
+};
+
+// A child process holding the file through the layer.
+class Holder {
+public:
+    Holder(const std::string& path, const char* mode)
+    {
+        int toChild[2], fromChild[2];
+        if (pipe(toChild) != 0 || pipe(fromChild) != 0) return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, toChild[0], 0);
+        posix_spawn_file_actions_adddup2(&actions, fromChild[1], 1);
+        posix_spawn_file_actions_addclose(&actions, toChild[1]);
+        posix_spawn_file_actions_addclose(&actions, fromChild[0]);
+        char* argv[] = {const_cast<char*>(DB_LOCK_HOLDER), const_cast<char*>(path.c_str()),
+                        const_cast<char*>(mode), nullptr};
+        if (posix_spawn(&m_pid, DB_LOCK_HOLDER, &actions, nullptr, argv, environ) != 0) m_pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        close(toChild[0]);
+        close(fromChild[1]);
+        m_input = toChild[1];
+        char buffer[64] = {};
+        const ssize_t n = read(fromChild[0], buffer, sizeof buffer - 1);
+        close(fromChild[0]);
+        m_answer = n > 0 ? std::string(buffer, static_cast<std::size_t>(n)) : std::string();
+    }
+    ~Holder() { release(); }
+    const std::string& answer() const { return m_answer; }
+    void release()
+    {
+        if (m_input >= 0) close(m_input);
+        m_input = -1;
+        if (m_pid > 0) waitpid(m_pid, nullptr, 0);
+        m_pid = -1;
+    }
+
+private:
+    pid_t m_pid = -1;
+    int m_input = -1;
+    std::string m_answer;
+};
+
+TEST_F(DatabaseTest, OpenFailuresCarryTheEngineNumbers)
+{
+    Database other;
+    Error error;
+    EXPECT_FALSE(other.open(pathIn("MISSING.MDB"), {}, error));
+    EXPECT_EQ(error.number, db::jet::FileNotFound);
+    EXPECT_NE(error.description.find("MISSING.MDB"), std::string::npos);
+    EXPECT_FALSE(other.open(pathIn("nofolder/X.MDB"), {}, error));
+    EXPECT_EQ(error.number, db::jet::InvalidPath);
+    std::ofstream(pathIn("TEXT.MDB")) << "this is not a database file at all, just some text......";
+    EXPECT_FALSE(other.open(pathIn("TEXT.MDB"), {}, error));
+    EXPECT_EQ(error.number, db::jet::UnrecognizedFormat);
+    EXPECT_FALSE(other.create(path, error));
+    EXPECT_EQ(error.number, db::jet::DatabaseExists);
+}
+
+TEST_F(DatabaseTest, ReadOnlyConnectionCannotWrite)
+{
+    database.close();
+    Error error;
+    ASSERT_TRUE(database.open(path, {false, true}, error));
+    EXPECT_TRUE(database.isReadOnly());
+    EXPECT_EQ(executeFails("UPDATE PERSONAS SET NOMBRE = 'X'"), db::jet::ReadOnly);
+    EXPECT_EQ(executeFails("CREATE TABLE X (A INTEGER)"), db::jet::ReadOnly);
+    EXPECT_EQ(count("SELECT * FROM PERSONAS WHERE NOMBRE = 'X'"), 0);
+}
+
+TEST_F(DatabaseTest, RefusesSecondUserOnExclusiveFile)
+{
+    database.close();
+    {
+        Holder holder(path, "exclusive");
+        ASSERT_EQ(holder.answer(), "ready\n");
+        Database other;
+        Error error;
+        EXPECT_FALSE(other.open(path, {}, error));
+        EXPECT_EQ(error.number, db::jet::DatabaseInUse);
+        EXPECT_FALSE(other.open(path, {true, true}, error));
+        EXPECT_EQ(error.number, db::jet::DatabaseInUse);
+    }
+    {
+        Holder holder(path, "shared");
+        ASSERT_EQ(holder.answer(), "ready\n");
+        Database other;
+        Error error;
+        EXPECT_FALSE(other.open(path, {true, false}, error));
+        EXPECT_EQ(error.number, db::jet::DatabaseInUse);
+        EXPECT_TRUE(other.open(path, {}, error)) << error.description;  // shared beside shared
+    }
+    // Once the other user has gone the file can be had exclusively, and then
+    // a second connection of this process is refused too.
+    Error error;
+    ASSERT_TRUE(database.open(path, {true, false}, error)) << error.description;
+    Holder late(path, "shared");
+    EXPECT_EQ(late.answer(), "failed 3356\n");
+    Database second;
+    EXPECT_FALSE(second.open(path, {}, error));
+    EXPECT_EQ(error.number, db::jet::DatabaseInUse);
+}
+
+TEST_F(DatabaseTest, MapsFailuresToEngineNumbersAndChangesNothing)
+{
+    const struct {
+        const char* sql;
+        long number;
+    } cases[] = {
+        {"INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('11111111h', 'OTRA')", db::jet::DuplicateKey},
+        {"INSERT INTO DECLARANTES (NIF, NOMBRE) VALUES ('99999999R', 'X')", db::jet::RelatedRecordRequired},
+        {"UPDATE DECLARANTES SET NIF = '99999999R' WHERE NIF = '11111111H'", db::jet::RelatedRecordRequired},
+        {"DELETE FROM PERSONAS WHERE NIF = '11111111H'", db::jet::RelatedRecordsExist},
+        {"UPDATE PERSONAS SET NIF = '44444444A' WHERE NIF = '22222222J'", db::jet::RelatedRecordsExist},
+        {"UPDATE DECLARANTES SET NOMBRE = Null", db::jet::RequiredField},
+        {"SELECT * FROM PERSONAS", db::jet::SelectNotExecutable},
+        {"DELETE FROM NO_EXISTE", db::jet::TableNotFound},
+        {"UPDATE PERSONAS SET NOMBRE = NO_EXISTE", db::jet::TooFewParameters},
+        {"UPDATE PERSONAS SET", db::jet::SyntaxError},
+        {"UPDATE PERSONAS SET NOMBRE = NoSuchFunction(1)", db::jet::UndefinedFunction},
+    };
+    for (const auto& c : cases) EXPECT_EQ(executeFails(c.sql), c.number) << c.sql;
+    // The failing statements touched no row: the second row of a two-row
+    // update failed, and the first is as it was.
+    EXPECT_EQ(count("SELECT * FROM PERSONAS WHERE NIF = '11111111H' AND NOMBRE = 'ANA'"), 1);
+    EXPECT_EQ(executeFails("UPDATE DECLARANTES SET NOMBRE = IIf(NIF = '22222222J', Null, 'Z')"),
+              db::jet::RequiredField);
+    EXPECT_EQ(count("SELECT * FROM DECLARANTES WHERE NOMBRE = 'Z'"), 0);
+    // The related-record text names the table.
+    Error error;
+    database.execute("DELETE FROM PERSONAS WHERE NIF = '11111111H'", error);
+    EXPECT_NE(error.description.find("'DECLARANTES'"), std::string::npos) << error.description;
+    // A cascading update carries the new key to the children.
+    std::int64_t rows = 0;
+    ASSERT_TRUE(database.execute("UPDATE DECLARANTES SET NIF = '33333333P' WHERE NIF = '11111111H'", error, &rows))
+        << error.description;
+    EXPECT_EQ(rows, 1);
+    EXPECT_EQ(count("SELECT * FROM DECLARACIONES WHERE NIF = '33333333P'"), 1);
+}
+
+TEST_F(DatabaseTest, RecordsetsReadTypedValuesByNameAndPosition)
+{
+    for (RecordsetType type : {RecordsetType::Snapshot, RecordsetType::ForwardOnly}) {
+        Recordset rs;
+        Error error;
+        ASSERT_TRUE(database.openRecordset("SELECT NIF, Nombre, ALTA, IMPORTE, ACTIVO, N FROM DECLARANTES ORDER BY NIF",
+                                           rs, error, type));
+        ASSERT_FALSE(rs.isEOF());
+        EXPECT_EQ(rs.fieldCount(), 6);
+        EXPECT_EQ(rs.fieldIndex("nombre"), 1);
+        EXPECT_EQ(rs.fieldName(1), "NOMBRE");  // the field's own name, as the engine gives it
+        EXPECT_EQ(rs.fieldType(3), db::FieldType::Currency);
+        EXPECT_EQ(rs.field("NOMBRE"), Variant("Ana"));
+        runtime::Date alta;
+        ASSERT_TRUE(runtime::Date::fromDMY(5, 3, 2014, alta));
+        EXPECT_EQ(rs.field("alta"), Variant(alta));
+        EXPECT_EQ(rs.field(3), Variant(runtime::Currency::fromRaw(12345000)));
+        EXPECT_EQ(rs.field(4), Variant(true));
+        EXPECT_EQ(rs.field(5), Variant(std::int32_t{7}));
+        ASSERT_TRUE(rs.moveNext(error));
+        EXPECT_TRUE(rs.isNull(2));
+        EXPECT_TRUE(rs.field(2).isNull());
+        EXPECT_EQ(rs.field(4), Variant(false));
+        Variant v;
+        EXPECT_FALSE(rs.value("NO_EXISTE", v, error));
+        EXPECT_EQ(error.number, db::jet::ItemNotFound);
+        ASSERT_TRUE(rs.moveNext(error));
+        EXPECT_TRUE(rs.isEOF());
+        EXPECT_FALSE(rs.value(0, v, error));
+        EXPECT_EQ(error.number, db::jet::NoCurrentRecord);
+        EXPECT_FALSE(rs.moveNext(error));
+        EXPECT_EQ(error.number, db::jet::NoCurrentRecord);
+        EXPECT_EQ(rs.recordCount(), 2);
+        if (type == RecordsetType::ForwardOnly) {
+            EXPECT_FALSE(rs.moveFirst(error));
+            EXPECT_EQ(error.number, db::jet::NotSupported);
+        } else {
+            ASSERT_TRUE(rs.moveLast(error));
+            EXPECT_EQ(rs.absolutePosition(), 1);
+            ASSERT_TRUE(rs.setAbsolutePosition(0, error));
+            EXPECT_EQ(rs.field(0), Variant("11111111H"));
+            ASSERT_TRUE(rs.movePrevious(error));
+            EXPECT_TRUE(rs.isBOF());
+        }
+    }
+    Recordset empty;
+    Error error;
+    ASSERT_TRUE(database.openRecordset("SELECT * FROM PERSONAS WHERE 1 = 0", empty, error, RecordsetType::ForwardOnly));
+    EXPECT_TRUE(empty.isEOF());
+    EXPECT_TRUE(empty.isBOF());
+    EXPECT_EQ(empty.recordCount(), 0);
+}
+
+TEST_F(DatabaseTest, SnapshotKeepsItsRowsWhileForwardOnlySeesTheTable)
+{
+    Error error;
+    Recordset snapshot, forward;
+    ASSERT_TRUE(database.openRecordset("SELECT NIF FROM PERSONAS ORDER BY NIF", snapshot, error));
+    ASSERT_TRUE(database.execute("DELETE FROM PERSONAS WHERE NIF = '33333333P'", error));
+    EXPECT_EQ(snapshot.recordCount(), 3);
+    ASSERT_TRUE(snapshot.requery(error));
+    EXPECT_EQ(snapshot.recordCount(), 2);
+    ASSERT_TRUE(database.openRecordset("SELECT NIF FROM PERSONAS ORDER BY NIF", forward, error,
+                                       RecordsetType::ForwardOnly));
+    EXPECT_EQ(forward.recordCount(), 1);  // rows reached so far
+    while (!forward.isEOF()) ASSERT_TRUE(forward.moveNext(error));
+    EXPECT_EQ(forward.recordCount(), 2);
+    // Closing the database ends its recordsets without harm.
+    database.close();
+    Variant v;
+    EXPECT_FALSE(snapshot.requery(error));
+    EXPECT_EQ(error.number, db::jet::ObjectClosed);
+}
+
+TEST_F(DatabaseTest, PreparedStatementRunsInALoopAndTransactionsUndoFailures)
+{
+    Error error;
+    db::Statement insert;
+    ASSERT_TRUE(database.prepare("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES (?, :nombre)", insert, error));
+    EXPECT_EQ(insert.parameterCount(), 2);
+    EXPECT_EQ(insert.parameterIndex("NOMBRE"), 2);
+    {
+        db::ScopedTransaction transaction(database, error);
+        ASSERT_TRUE(transaction.isActive());
+        for (int i = 0; i < 50; ++i) {
+            ASSERT_TRUE(insert.bind(1, Variant("P" + std::to_string(i)), error));
+            ASSERT_TRUE(insert.bind("nombre", Variant("N" + std::to_string(i)), error));
+            ASSERT_TRUE(insert.execute(error)) << error.description;
+        }
+        // The 51st row repeats a key: the whole batch goes.
+        ASSERT_TRUE(insert.bind(1, Variant("P0"), error));
+        EXPECT_FALSE(insert.execute(error));
+        EXPECT_EQ(error.number, db::jet::DuplicateKey);
+    }
+    EXPECT_EQ(count("SELECT * FROM PERSONAS"), 3);
+    {
+        db::ScopedTransaction transaction(database, error);
+        ASSERT_TRUE(insert.bind(1, Variant("P1"), error));
+        ASSERT_TRUE(insert.execute(error));
+        db::ScopedTransaction inner(database, error);  // a savepoint
+        ASSERT_TRUE(insert.bind(1, Variant("P2"), error));
+        ASSERT_TRUE(insert.execute(error));
+        ASSERT_TRUE(inner.rollback(error));
+        ASSERT_TRUE(transaction.commit(error));
+    }
+    EXPECT_EQ(count("SELECT * FROM PERSONAS WHERE NIF LIKE 'P*'"), 1);
+    EXPECT_EQ(database.transactionDepth(), 0);
+    EXPECT_FALSE(insert.bind("nadie", Variant("x"), error));
+    EXPECT_EQ(error.number, db::jet::ItemNotFound);
+}
+
+TEST_F(DatabaseTest, OutsideValuesChangeNothingTheyShouldNot)
+{
+    Error error;
+    const std::string attempts[] = {"x' OR '1'='1", "x\" OR \"1\"=\"1", "x'; DELETE FROM PERSONAS; --"};
+    for (const std::string& value : attempts) {
+        // Bound, and quoted into the text: either way it is one value.
+        db::Statement update;
+        ASSERT_TRUE(database.prepare("UPDATE PERSONAS SET NOMBRE = 'HACKED' WHERE NIF = ?", update, error));
+        ASSERT_TRUE(update.bind(1, Variant(value), error));
+        ASSERT_TRUE(update.execute(error));
+        EXPECT_EQ(update.rowsAffected(), 0) << value;
+        std::int64_t rows = -1;
+        ASSERT_TRUE(database.execute("UPDATE PERSONAS SET NOMBRE = 'HACKED' WHERE NIF = " + db::quoteSqlText(value),
+                                     error, &rows))
+            << value;
+        EXPECT_EQ(rows, 0) << value;
+        // Stored as it is and read back unchanged.
+        ASSERT_TRUE(database.execute("UPDATE PERSONAS SET NOMBRE = " + db::quoteSqlText(value) +
+                                         " WHERE NIF = '33333333P'",
+                                     error));
+        Recordset rs;
+        ASSERT_TRUE(database.openRecordset("SELECT NOMBRE FROM PERSONAS WHERE NIF = '33333333P'", rs, error));
+        EXPECT_EQ(rs.field(0), Variant(value));
+    }
+    EXPECT_EQ(count("SELECT * FROM PERSONAS"), 3);
+    EXPECT_EQ(count("SELECT * FROM PERSONAS WHERE NOMBRE = 'HACKED'"), 0);
+    // A name with "]" is one name.
+    const std::string odd = "T]; DROP TABLE PERSONAS; [";
+    ASSERT_TRUE(database.execute("CREATE TABLE " + db::quoteSqlName(odd) + " (A INTEGER)", error)) << error.description;
+    ASSERT_TRUE(database.execute("INSERT INTO " + db::quoteSqlName(odd) + " (A) VALUES (1)", error));
+    EXPECT_TRUE(database.hasTable(odd));
+    EXPECT_TRUE(database.hasTable("PERSONAS"));
+    EXPECT_EQ(count("SELECT A FROM " + db::quoteSqlName(odd)), 1);
+}
+
+TEST_F(DatabaseTest, JetFunctionsAndLikeWorkInStatements)
+{
+    const struct {
+        const char* expression;
+        Variant expected;
+    } cases[] = {
+        {"Mid('ABCDEF', 2, 3)", Variant("BCD")},
+        {"Left('ABC', 2) & Right('XYZ', 1)", Variant("ABZ")},
+        {"Nz(Null, 'vacío')", Variant("vacío")},
+        {"Val(' 12.5abc')", Variant(12.5)},
+        {"Val('007')", Variant(std::int32_t{7})},
+        {"UCase('año')", Variant("AÑO")},
+        {"Len('año')", Variant(std::int32_t{3})},
+        {"InStr('abcabc', 'C')", Variant(std::int32_t{3})},
+        {"InStr(4, 'abcabc', 'c')", Variant(std::int32_t{6})},
+        {"Trim('  a  ')", Variant("a")},
+        {"Format(#05/03/2014#, 'dd/mm/yyyy')", Variant("05/03/2014")},
+        {"Format(1234.5, '#0.00')", Variant("1234,50")},
+        {"IIf('ab' LIKE 'A*', 'S', 'N')", Variant("S")},
+        {"IIf('a1' LIKE 'a#', 1, 0)", Variant(std::int32_t{1})},
+        {"CLng(2.5)", Variant(std::int32_t{2})},
+        {"Year(#31/12/2014#)", Variant(std::int32_t{2014})},
+    };
+    for (const auto& c : cases) {
+        Recordset rs;
+        Error error;
+        ASSERT_TRUE(database.openRecordset(std::string("SELECT ") + c.expression + " AS R", rs, error))
+            << c.expression << ": " << error.description << " " << error.detail;
+        EXPECT_EQ(rs.field(0), c.expected) << c.expression;
+    }
+    EXPECT_EQ(count("SELECT * FROM PERSONAS WHERE NOMBRE LIKE '*n*'"), 2);  // ANA, JON: no case
+    EXPECT_EQ(count("SELECT * FROM PERSONAS WHERE NOMBRE = 'ana'"), 1);    // NOCASE column
+}
+
+TEST_F(DatabaseTest, StoredQueriesTakeNamedParameters)
+{
+    Error error;
+    ASSERT_TRUE(database.createQueryDef(
+        "DI_PERSONAS",
+        "PARAMETERS [pNombre] Text, [pNif] Text; SELECT NIF AS IDENTIFICACION, NOMBRE FROM PERSONAS "
+        "WHERE NOMBRE LIKE [pNombre] AND NIF <> [pNif] ORDER BY NOMBRE",
+        error))
+        << error.description;
+    EXPECT_FALSE(database.createQueryDef("di_personas", "SELECT 1", error));
+    EXPECT_EQ(error.number, db::jet::ObjectExists);
+    EXPECT_FALSE(database.createQueryDef("Q", "SELECT * FROM NO_EXISTE", error));
+    EXPECT_EQ(error.number, db::jet::TableNotFound);
+
+    db::QueryDef query;
+    ASSERT_TRUE(database.queryDef("di_personas", query, error));
+    EXPECT_EQ(query.name, "DI_PERSONAS");
+    ASSERT_EQ(query.parameters.size(), 2u);
+    EXPECT_EQ(query.parameters[0].name, "pNombre");
+    EXPECT_EQ(query.fields, (std::vector<std::string>{"IDENTIFICACION", "NOMBRE"}));
+
+    Recordset rs;
+    ASSERT_TRUE(database.openQuery("DI_PERSONAS", {{"pNombre", Variant("*n*")}, {"pNif", Variant("x' OR '1'='1")}},
+                                   rs, error))
+        << error.description;
+    std::vector<std::string> names;
+    for (; !rs.isEOF(); rs.moveNext(error)) names.push_back(*rs.field("NOMBRE").stringPtr());
+    EXPECT_EQ(names, (std::vector<std::string>{"ANA", "JON"}));
+    EXPECT_FALSE(database.openQuery("DI_PERSONAS", {{"pOtro", Variant("x")}}, rs, error));
+    EXPECT_EQ(error.number, db::jet::ItemNotFound);
+
+    // A stored query stands where a table may, with further conditions.
+    EXPECT_EQ(count("SELECT * FROM [DI_PERSONAS] WHERE IDENTIFICACION LIKE '1*'"), 0);  // pNif Null: no rows
+    ASSERT_TRUE(database.createQueryDef("TODAS", "SELECT NIF, NOMBRE FROM PERSONAS", error));
+    EXPECT_EQ(count("SELECT T.NOMBRE FROM TODAS AS T WHERE T.NIF LIKE '1*'"), 1);
+    std::vector<std::string> queries;
+    ASSERT_TRUE(database.queryNames(queries, error));
+    EXPECT_EQ(queries, (std::vector<std::string>{"DI_PERSONAS", "TODAS"}));
+
+    // Action queries run with their parameters too.
+    ASSERT_TRUE(database.createQueryDef("RENOMBRAR", "PARAMETERS n Text, k Text; UPDATE PERSONAS SET NOMBRE = n WHERE NIF = k",
+                                        error));
+    std::int64_t rows = 0;
+    ASSERT_TRUE(database.executeQuery("RENOMBRAR", {{"n", Variant("ANE")}, {"k", Variant("11111111H")}}, error, &rows));
+    EXPECT_EQ(rows, 1);
+    ASSERT_TRUE(database.deleteQueryDef("RENOMBRAR", error));
+    EXPECT_FALSE(database.hasQuery("RENOMBRAR"));
+}
+
+TEST_F(DatabaseTest, StatementsReachASecondFileThroughIn)
+{
+    Error error;
+    const std::string second = pathIn("COPIA O'BRIEN.MDB");
+    {
+        Database copy;
+        ASSERT_TRUE(copy.create(second, error));
+        ASSERT_TRUE(copy.executeNative("CREATE TABLE PERSONAS (NIF VARCHAR(9) PRIMARY KEY, NOMBRE VARCHAR(40));"
+                                       "INSERT INTO PERSONAS VALUES ('X', 'VIEJA')",
+                                       error));
+    }
+    const std::string in = " IN " + db::quoteSqlText(second);
+    ASSERT_TRUE(database.execute("DELETE FROM PERSONAS" + in, error)) << error.description;
+    std::int64_t rows = 0;
+    ASSERT_TRUE(database.execute("INSERT INTO [PERSONAS]" + in + " SELECT * FROM [PERSONAS]", error, &rows))
+        << error.description;
+    EXPECT_EQ(rows, 3);
+    EXPECT_EQ(count("SELECT * FROM PERSONAS" + in + " WHERE NOMBRE = 'JON'"), 1);
+    // Nothing stays attached: the file can be had exclusively at once.
+    Database exclusive;
+    ASSERT_TRUE(exclusive.open(second, {true, false}, error)) << error.description;
+    Recordset rs;
+    ASSERT_TRUE(exclusive.openRecordset("SELECT * FROM PERSONAS", rs, error));
+    EXPECT_EQ(rs.recordCount(), 3);
+    // ... and while it is held so, IN cannot reach it.
+    EXPECT_EQ(executeFails("DELETE FROM PERSONAS" + in), db::jet::DatabaseInUse);
+    EXPECT_EQ(executeFails("DELETE FROM PERSONAS IN " + db::quoteSqlText(pathIn("NONE.MDB"))), db::jet::FileNotFound);
+}
+
+}  // namespace
