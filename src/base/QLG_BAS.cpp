@@ -1,0 +1,321 @@
+// Database helpers: queries into collections of texts, statements, probes,
+// literals, temporary files and the previous-year questions. Every failure of
+// a routine is caught once, in its guarded step, and shown under its title.
+#include "base/QLG_BAS.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "base/BaseText.h"
+#include "base/QLG_COL.h"
+#include "base/QLG_FIC.h"
+#include "base/QLG_STR.h"
+#include "base/RaiseFailure.h"
+#include "base/RegionalForms.h"
+#include "platform/Failure.h"
+#include "platform/UserInterface.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+
+namespace QLG_BAS {
+namespace {
+
+constexpr const char* kTituloEjercicioAnterior = "Ardenako Kontseilua";
+
+[[noreturn]] void raise(const db::Error& error)
+{
+    throw platform::Failure(error.description, static_cast<int>(error.number));
+}
+
+db::Database& openDatabase(db::Database* database)
+{
+    if (!database) basefailure::raise(runtime::err::ObjectNotSet);
+    return *database;
+}
+
+std::string normalName(std::string_view name) { return basetext::UCase(basetext::Trim(name)); }
+
+// A number in the plain SQL form: optional minus, digits with at most one
+// ".", an optional exponent. Only such texts are ever written bare.
+bool isPlainNumber(std::string_view text)
+{
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    if (i < n && text[i] == '-') ++i;
+    std::size_t digits = 0;
+    while (i < n && basetext::isDigit(text[i])) ++i, ++digits;
+    if (i < n && text[i] == '.') {
+        ++i;
+        while (i < n && basetext::isDigit(text[i])) ++i, ++digits;
+    }
+    if (digits == 0) return false;
+    if (i < n && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+        std::size_t exponent = 0;
+        while (i < n && basetext::isDigit(text[i])) ++i, ++exponent;
+        if (exponent == 0) return false;
+    }
+    return i == n;
+}
+
+std::string doubleQuoted(std::string_view value)
+{
+    return "\"" + basetext::replaceAll(value, "\"", "\"\"") + "\"";
+}
+
+// Characters that can never end or start a token around a delimited value.
+bool isInertValue(std::string_view value)
+{
+    for (char c : value) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (u < 0x20 || c == '\'' || c == '"' || c == '[' || c == ']' || c == '#' || c == ';') return false;
+    }
+    return true;
+}
+
+// Digits, blanks and the marks of numbers, dates and times only: nothing in
+// such a value can become a word or a literal of the statement.
+bool isDelimitedSafe(std::string_view value)
+{
+    for (char c : value)
+        if (!basetext::isDigit(c) && c != ' ' && c != '.' && c != ',' && c != ':' && c != '/' && c != '-')
+            return false;
+    return true;
+}
+
+// Reads the rows of an open source into the result, as booConsultaBaseDatos
+// describes; throws on the first failure.
+void readRows(db::Recordset& source, runtime::Collection& result, std::int32_t maximum,
+              const std::vector<std::string>& keyFields, bool pairs)
+{
+    db::Error error;
+    runtime::Error rtError;
+    std::vector<std::string> names;
+    names.reserve(static_cast<std::size_t>(source.fieldCount()));
+    for (int i = 0; i < source.fieldCount(); ++i) names.push_back(normalName(source.fieldName(i)));
+
+    std::int32_t count = 0;
+    while (!source.isEOF()) {
+        ++count;
+        runtime::CollectionPtr row = runtime::Collection::create();
+        for (int i = 0; i < source.fieldCount(); ++i) {
+            runtime::Variant value;
+            if (!source.value(i, value, error)) raise(error);
+            std::string text = valueText(value);
+            if (pairs) {
+                runtime::CollectionPtr pair = runtime::Collection::create();
+                pair->add(runtime::Variant(names[i]), "NOMBRE");
+                pair->add(runtime::Variant(std::move(text)), "VALOR");
+                basefailure::check(row->add(runtime::Variant(pair), names[i], &rtError), rtError);
+            } else {
+                basefailure::check(row->add(runtime::Variant(std::move(text)), names[i], &rtError), rtError);
+            }
+        }
+        std::string key;
+        for (const std::string& field : keyFields) {
+            runtime::Variant part;
+            basefailure::check(row->item(field, part, &rtError), rtError);
+            if (part.isObject()) basefailure::raise(runtime::err::TypeMismatch);
+            std::string text;
+            basefailure::check(part.toString(text, &rtError), rtError);
+            text = normalName(text);
+            if (!key.empty()) key += "_";
+            key += text;
+        }
+        if (key.empty())
+            result.add(runtime::Variant(row));
+        else
+            basefailure::check(result.add(runtime::Variant(row), key, &rtError), rtError);
+
+        if (maximum > 0 && count >= maximum) break;
+        if (!source.moveNext(error)) raise(error);
+    }
+}
+
+}  // namespace
+
+std::string valueText(const runtime::Variant& value)
+{
+    if (value.isNull() || value.isEmpty()) return {};
+    if (const std::string* text = value.stringPtr()) return *text;
+    std::string text;
+    if (!value.toString(text)) return {};
+    if (value.isNumber()) text = basetext::replaceAll(text, ".", regional::DecimalSymbol);
+    return text;
+}
+
+bool booConsultaBaseDatos(db::Database* p_Dtb, runtime::Collection& p_colResultado, const std::string& p_strSQL,
+                          std::int32_t p_lngMaximo, const std::string& p_strCamposClave, bool p_booNombreValor,
+                          bool p_booSnapshot, db::Recordset* p_rs)
+{
+    db::Recordset own;
+    const bool ok = platform::guarded("Consulta Base Datos", [&] {
+        QLG_COL::VaciarColeccion(&p_colResultado);
+
+        runtime::Collection pieces;
+        QLG_STR::DescomponerCadena(p_strCamposClave, ",", pieces, 0, true, false);
+        std::vector<std::string> keyFields;
+        for (const runtime::Variant& piece : pieces) {
+            std::string name;
+            piece.toString(name);
+            name = basetext::Trim(name);
+            if (!name.empty()) keyFields.push_back(name);
+        }
+
+        db::Recordset* source = p_rs;
+        if (!source) {
+            db::Error error;
+            const db::RecordsetType type =
+                p_booSnapshot ? db::RecordsetType::Snapshot : db::RecordsetType::ForwardOnly;
+            if (!openDatabase(p_Dtb).openRecordset(p_strSQL, own, error, type)) raise(error);
+            source = &own;
+        }
+        readRows(*source, p_colResultado, p_lngMaximo, keyFields, p_booNombreValor);
+    });
+    own.close();
+    return ok;
+}
+
+runtime::CollectionPtr colConsultaDAO(db::Database* p_Dtb, const std::string& p_strSQL, std::int32_t p_lngMaximo,
+                                      const std::string& p_strCamposClave, bool /*p_booSinEfecto*/,
+                                      bool p_booNombreValor, bool p_booSnapshot)
+{
+    runtime::CollectionPtr result;
+    platform::guarded("colConsultaDAO", [&] {
+        runtime::CollectionPtr rows = runtime::Collection::create();
+        if (booConsultaBaseDatos(p_Dtb, *rows, p_strSQL, p_lngMaximo, p_strCamposClave, p_booNombreValor,
+                                 p_booSnapshot))
+            result = std::move(rows);
+    });
+    return result;
+}
+
+bool booBAS_Ejecutar(db::Database* p_Dtb, const std::string& p_strSQL)
+{
+    return platform::guarded("booBAS_Ejecutar", [&] {
+        db::Error error;
+        if (!openDatabase(p_Dtb).execute(p_strSQL, error))
+            throw platform::Failure(error.description + "\r\n\r\nSQL=" + p_strSQL, static_cast<int>(error.number));
+    });
+}
+
+bool booExisteCampo(db::Database* p_Dtb, const std::string& p_strSQL, const std::string& p_strCampo)
+{
+    if (!p_Dtb) return false;
+    bool found = false;
+    platform::quietly([&] {
+        db::Recordset rs;
+        db::Error error;
+        if (!p_Dtb->openRecordset(p_strSQL, rs, error, db::RecordsetType::ForwardOnly)) return;
+        found = booExisteCampoRS(p_strCampo, rs);
+        rs.close();
+    });
+    return found;
+}
+
+bool booExisteCampoRS(const std::string& p_strCampo, const db::Recordset& p_rs)
+{
+    if (!p_rs.isOpen()) return false;
+    return p_rs.fieldIndex(normalName(p_strCampo)) >= 0;
+}
+
+bool booExisteTabla(db::Database* p_Dtb, const std::string& p_strTabla)
+{
+    if (!p_Dtb || !p_Dtb->isOpen()) return false;
+    bool found = false;
+    platform::quietly([&] { found = p_Dtb->hasTable(p_strTabla); });
+    return found;
+}
+
+std::string strValorLiteralSQL(const std::string& p_strValor, const std::string& p_strDelimitador)
+{
+    if (p_strValor.empty()) return "NULL";
+    if (p_strDelimitador == "'" || p_strDelimitador == "\"") return doubleQuoted(p_strValor);
+    if (p_strDelimitador.empty()) {
+        std::string number = basetext::replaceAll(p_strValor, ",", ".");
+        // Only a number is written bare; any other text would become part of
+        // the statement, so it goes in as a text the engine refuses to add.
+        if (isPlainNumber(number)) return number;
+        // A Boolean's value text is True or False, which the engine reads as -1 and 0.
+        const std::string word = basetext::UCase(p_strValor);
+        if (word == "TRUE" || word == "FALSE") return p_strValor;
+        return doubleQuoted(p_strValor);
+    }
+    // A date between "#" is read whole by the engine, or refused.
+    if (p_strDelimitador == "#" && isInertValue(p_strValor)) return "#" + p_strValor + "#";
+    if (isDelimitedSafe(p_strValor)) return p_strDelimitador + p_strValor + p_strDelimitador;
+    return doubleQuoted(p_strValor);
+}
+
+std::string strSQL_Texto(const std::string& p_strTexto)
+{
+    const std::string text = basetext::Trim(p_strTexto);
+    if (text.empty()) return "NULL";
+    return strValorLiteralSQL(text, "'");
+}
+
+std::string strSQL_Long(std::int32_t p_lngValor)
+{
+    if (p_lngValor == 0) return "NULL";
+    return std::to_string(p_lngValor);
+}
+
+std::string strFicheroTemporal(const std::string& p_strPrefijo)
+{
+    std::string result;
+    platform::guarded("", [&] {
+        std::string prefix = normalName(p_strPrefijo);
+        if (prefix.empty()) prefix = "_$$";
+        prefix = basetext::leftChars(prefix, 3);
+        const std::string folder = QLG_FIC::strDirectorioTemporal();
+        if (folder.empty()) throw platform::Failure("No se encuentra la carpeta temporal");
+
+        // As the system does: a number taken from the clock, then the next
+        // free one, four hexadecimal digits at most.
+        const auto now = std::chrono::steady_clock::now().time_since_epoch();
+        unsigned start = static_cast<unsigned>(
+                             std::chrono::duration_cast<std::chrono::microseconds>(now).count()) & 0xFFFFu;
+        int lastErrno = 0;
+        for (unsigned tried = 0; tried < 0x10000u; ++tried) {
+            const unsigned number = ((start + tried) & 0xFFFFu) == 0 ? 1u : ((start + tried) & 0xFFFFu);
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "%X", number);
+            const std::string path = folder + prefix + hex + ".TMP";
+            const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            if (fd >= 0) {
+                ::close(fd);
+                result = path;
+                return;
+            }
+            lastErrno = errno;
+            if (lastErrno != EEXIST) break;
+        }
+        throw platform::Failure(std::string("No se ha podido crear el fichero temporal: ") +
+                                std::strerror(lastErrno));
+    });
+    return result;
+}
+
+bool booPreguntarRecuperarEjercicioAnterior()
+{
+    const int answer = platform::MsgBox(
+        "No se ha encontrado la instalación del programa del ejercicio anterior.\r\n"
+        "¿Desea intentar recuperar datos del Ejercicio anterior de todas formas?",
+        platform::vb::Question + platform::vb::YesNo, kTituloEjercicioAnterior);
+    return answer == platform::vb::Yes;
+}
+
+void MostrarErrorBDEjercicioAnterior()
+{
+    platform::MsgBox("La base de datos escogida no corresponde al programa del ejercicio anterior",
+                     platform::vb::Information + platform::vb::OKOnly, kTituloEjercicioAnterior);
+}
+
+}  // namespace QLG_BAS

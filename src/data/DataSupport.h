@@ -1,0 +1,63 @@
+// Small helpers shared inside the data-access library: turning a failure of
+// the database layer or of a collection into the failure that an operation's
+// guarded step catches, and the names as the library stores them.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "base/BaseText.h"
+#include "base/RaiseFailure.h"
+#include "platform/Failure.h"
+#include "platform/db/JetError.h"
+#include "runtime/Collection.h"
+
+namespace data::detail {
+
+[[noreturn]] inline void raise(const db::Error& error)
+{
+    throw platform::Failure(error.description, static_cast<int>(error.number));
+}
+
+// A name trimmed and in capitals, as names are stored and looked up.
+inline std::string normalName(std::string_view name) { return basetext::UCase(basetext::Trim(name)); }
+
+// The item's text; raises when the item is missing or is not a plain value.
+inline std::string itemText(const runtime::Collection& collection, const runtime::Collection::Index& where)
+{
+    const runtime::Variant* item = collection.find(where);
+    if (!item) basefailure::raise(where.isKey() ? runtime::err::InvalidCall : runtime::err::SubscriptOutOfRange);
+    if (item->isObject()) basefailure::raise(runtime::err::TypeMismatch);
+    std::string text;
+    runtime::Error error;
+    basefailure::check(item->toString(text, &error), error);
+    return text;
+}
+
+inline void addItem(runtime::Collection& collection, runtime::Variant value, std::string_view key)
+{
+    runtime::Error error;
+    basefailure::check(collection.add(std::move(value), key, &error), error);
+}
+
+// A number in plain SQL form (optional minus, digits, at most one "."):
+// the only values ever written into a statement bare.
+inline bool isPlainNumber(std::string_view text)
+{
+    std::size_t i = 0;
+    if (i < text.size() && text[i] == '-') ++i;
+    std::size_t digits = 0;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        if (basetext::isDigit(text[i])) {
+            ++digits;
+        } else if (text[i] == '.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    return digits > 0;
+}
+
+}  // namespace data::detail

@@ -1,0 +1,311 @@
+// The storage worker: statements, row reading, stored queries, design check.
+// Names written into statements are bracketed through the database layer's
+// quoting, so a name holding "]" stays one name.
+#include "data/clsSGBD.h"
+
+#include <vector>
+
+#include "base/QLG_BAS.h"
+#include "data/DataSupport.h"
+#include "platform/Failure.h"
+#include "platform/UserInterface.h"
+#include "platform/db/Database.h"
+#include "platform/db/JetSql.h"
+#include "platform/db/Recordset.h"
+#include "runtime/TextCase.h"
+
+namespace data {
+namespace {
+
+constexpr const char* kTituloDiseno = "Comprobación del diseño de la Base de Datos";
+
+db::Database& database(db::Database* p_Dtb)
+{
+    if (!p_Dtb) basefailure::raise(runtime::err::ObjectNotSet);
+    return *p_Dtb;
+}
+
+// A name of a design list in its SQL form ([NAME]) as the database stores it.
+std::string unbracketed(const std::string& name)
+{
+    std::string text = basetext::Trim(name);
+    if (text.size() >= 2 && text.front() == '[' && text.back() == ']')
+        text = basetext::replaceAll(text.substr(1, text.size() - 2), "]]", "]");
+    return text;
+}
+
+bool containsNoCase(const std::vector<std::string>& names, const std::string& name)
+{
+    for (const std::string& candidate : names)
+        if (runtime::equalsNoCase(candidate, name)) return true;
+    return false;
+}
+
+}  // namespace
+
+bool clsSGBD::booClaveDuplicada() const { return m_lngError == db::jet::DuplicateKey; }
+
+bool clsSGBD::booRecuperarDatos_Extendida(db::Database* p_Dtb, runtime::Collection& p_Campos,
+                                          runtime::Collection& p_Tablas, const std::string& p_strWhere,
+                                          runtime::Collection& p_CamposOrdenacion, runtime::Collection& p_Datos,
+                                          const std::string& p_strSQL, bool p_booIndexar)
+{
+    db::Recordset rs;
+    const bool ok = platform::guarded("booRecuperarDatos", [&] {
+        p_Datos.clear();
+        const std::string sql =
+            p_strSQL.empty() ? strConstruirSELECT(p_Campos, p_Tablas, p_strWhere, p_CamposOrdenacion) : p_strSQL;
+        if (sql.empty()) return false;
+        if (!booConsulta(p_Dtb, sql, rs)) return false;
+
+        bool rowFailed = false;
+        db::Error error;
+        while (!rs.isEOF()) {
+            if (p_Campos.count() == 0)
+                for (const std::string& name : rs.fieldNames()) p_Campos.add(runtime::Variant(name));
+            runtime::CollectionPtr row = runtime::Collection::create();
+            if (!booObtenerValores(rs, p_Campos, *row, p_booIndexar)) {
+                // The records after a failed row are passed over.
+                rowFailed = true;
+                break;
+            }
+            p_Datos.add(runtime::Variant(row));
+            if (!rs.moveNext(error)) detail::raise(error);
+        }
+        return !rowFailed;
+    });
+    rs.close();
+    return ok;
+}
+
+bool clsSGBD::booRecuperarDatos(db::Database* p_Dtb, runtime::Collection& p_Campos, runtime::Collection& p_Tablas,
+                                const std::string& p_strWhere, runtime::Collection& p_CamposOrdenacion,
+                                runtime::Collection& p_Datos, const std::string& p_strSQL)
+{
+    return booRecuperarDatos_Extendida(p_Dtb, p_Campos, p_Tablas, p_strWhere, p_CamposOrdenacion, p_Datos, p_strSQL,
+                                       false);
+}
+
+std::string clsSGBD::strListaCampos(const runtime::Collection& p_Lista)
+{
+    std::string list;
+    for (std::int32_t i = 1; i <= p_Lista.count(); ++i) {
+        platform::guarded("Lista Campos", [&] {
+            const std::string name = db::quoteSqlName(detail::itemText(p_Lista, i));
+            if (!list.empty()) list += ",";
+            list += name;
+        });
+    }
+    return list;
+}
+
+std::string clsSGBD::strConstruirSELECT(const runtime::Collection& p_Campos, const runtime::Collection& p_Tablas,
+                                        const std::string& p_strWhere,
+                                        const runtime::Collection& p_CamposOrdenacion)
+{
+    std::string sql;
+    platform::guarded("Construir SELECT", [&] {
+        const std::string columns = strListaCampos(p_Campos);
+        const std::string from = "FROM " + strListaCampos(p_Tablas);
+        const std::string where = basetext::Trim(p_strWhere).empty() ? std::string() : "WHERE " + p_strWhere;
+        const std::string order =
+            p_CamposOrdenacion.count() > 0 ? "ORDER BY " + strListaCampos(p_CamposOrdenacion) : std::string();
+        sql = basetext::Trim("SELECT DISTINCT " + columns + " " + from + " " + where + " " + order);
+    });
+    return sql;
+}
+
+bool clsSGBD::booObtenerValores_Extendida(const db::Recordset& p_rs, const runtime::Collection& p_Campos,
+                                          runtime::Collection& p_Fila, bool p_booIndexar)
+{
+    p_Fila.clear();
+    bool failed = false;
+    for (std::int32_t i = 1; i <= p_Campos.count(); ++i) {
+        std::string name;
+        if (const runtime::Variant* item = p_Campos.find(i)) item->toString(name);
+        const bool ok = platform::guarded("booObtenerValores '" + name + "'", [&] {
+            db::Error error;
+            runtime::Variant value;
+            if (!p_rs.value(name, value, error)) detail::raise(error);
+            std::string text = failed ? std::string() : basetext::Trim(QLG_BAS::valueText(value));
+            if (p_booIndexar)
+                detail::addItem(p_Fila, runtime::Variant(std::move(text)), name);
+            else
+                p_Fila.add(runtime::Variant(std::move(text)));
+        });
+        if (!ok) failed = true;
+    }
+    return !failed;
+}
+
+bool clsSGBD::booObtenerValores(const db::Recordset& p_rs, const runtime::Collection& p_Campos,
+                                runtime::Collection& p_Fila, bool p_booIndexar)
+{
+    return booObtenerValores_Extendida(p_rs, p_Campos, p_Fila, p_booIndexar);
+}
+
+bool clsSGBD::booConsulta(db::Database* p_Dtb, const std::string& p_strSQL, db::Recordset& p_rs)
+{
+    return platform::guarded("Consulta SQL", [&] {
+        db::Error error;
+        if (!database(p_Dtb).openRecordset(p_strSQL, p_rs, error, db::RecordsetType::ForwardOnly))
+            detail::raise(error);
+    });
+}
+
+bool clsSGBD::booAbrirBaseDatos(std::shared_ptr<db::Database>& p_Dtb, const std::string& p_strBD,
+                                bool p_booExclusivo, bool p_booSoloLectura, bool p_booSilencioso)
+{
+    db::OpenOptions options;
+    options.exclusive = p_booExclusivo;
+    options.readOnly = p_booSoloLectura;
+    for (;;) {
+        auto opened = std::make_shared<db::Database>();
+        db::Error error;
+        if (opened->open(p_strBD, options, error)) {
+            p_Dtb = std::move(opened);
+            return true;
+        }
+        if (p_booSilencioso) return false;
+        const int answer = platform::MsgBox(error.description, platform::vb::Exclamation + platform::vb::RetryCancel,
+                                            "Base de Datos");
+        if (answer != platform::vb::Retry) return false;
+    }
+}
+
+bool clsSGBD::booValidarDiseñoBaseDatos(db::Database* p_Dtb, runtime::Collection& p_Diseño)
+{
+    return platform::guarded("Validación del diseño de la base de datos", [&] {
+        while (p_Diseño.count() > 0) {
+            runtime::Variant item;
+            runtime::Error error;
+            basefailure::check(p_Diseño.item(1, item, &error), error);
+            p_Diseño.remove(1);
+            runtime::Collection* table = item.collectionPtr();
+            if (!table || !booComprobarTabla(p_Dtb, *table)) return false;
+        }
+        return true;
+    });
+}
+
+bool clsSGBD::booComprobarTabla(db::Database* p_Dtb, runtime::Collection& p_Tabla)
+{
+    return platform::quietly([&] {
+        db::Database& base = database(p_Dtb);
+        const std::string name = unbracketed(detail::itemText(p_Tabla, "TABLA"));
+        std::vector<std::string> fields;
+        std::string kind;
+        db::Error error;
+        if (base.hasTable(name)) {
+            db::TableDef table;
+            if (!base.tableDef(name, table, error)) detail::raise(error);
+            for (const db::FieldDef& field : table.fields) fields.push_back(field.name);
+            kind = "Tabla";
+        } else if (base.hasQuery(name)) {
+            db::QueryDef query;
+            if (!base.queryDef(name, query, error)) detail::raise(error);
+            fields = query.fields;
+            kind = "consulta";
+        } else {
+            platform::MsgBox("No existe la tabla ni la consulta '" + name + "' en la base de datos.",
+                             platform::vb::Information, kTituloDiseno);
+            return false;
+        }
+
+        const runtime::Variant* camposItem = p_Tabla.find("CAMPOS");
+        runtime::Collection* campos = camposItem ? camposItem->collectionPtr() : nullptr;
+        if (!campos) basefailure::raise(runtime::err::InvalidCall);
+        while (campos->count() > 0) {
+            const std::string field = unbracketed(detail::itemText(*campos, 1));
+            campos->remove(1);
+            if (!containsNoCase(fields, field)) {
+                platform::MsgBox("No existe el campo '" + field + "' en la " + kind + " '" + name +
+                                     "' de la base de datos.",
+                                 platform::vb::Information, kTituloDiseno);
+                return false;
+            }
+        }
+        return true;
+    });
+}
+
+bool clsSGBD::booEjecutarSQL(const std::string& p_strSQL, bool p_booMensajeError, bool p_booMensajeSiDuplicado,
+                             db::Database* p_Dtb)
+{
+    m_lngError = 0;
+    m_strError.clear();
+    db::Error error;
+    bool ok = false;
+    if (!p_Dtb) {
+        error.number = runtime::err::ObjectNotSet;
+        error.description = runtime::standardDescription(runtime::err::ObjectNotSet);
+    } else {
+        ok = p_Dtb->execute(p_strSQL, error);
+    }
+    if (ok) return true;
+
+    m_lngError = static_cast<std::int32_t>(error.number);
+    m_strError = error.description;
+    if (p_booMensajeError && (p_booMensajeSiDuplicado || m_lngError != db::jet::DuplicateKey))
+        platform::MsgBox(m_strError + "\r\n\r\n" + p_strSQL, platform::vb::Information,
+                         "Error de grabación en Base de Datos ");
+    return false;
+}
+
+bool clsSGBD::booObtenerDatosQuery(db::Database* p_Dtb, const std::string& p_strNombreQuery,
+                                   const runtime::Collection& p_colParametrosQuery,
+                                   runtime::Collection& p_colResultado)
+{
+    constexpr const char* title = "booObtenerDatosQuery";
+    bool failed = false;
+    auto step = [&](auto&& work) {
+        if (!platform::guarded(title, work)) failed = true;
+    };
+
+    db::QueryDef query;
+    step([&] {
+        db::Error error;
+        if (!database(p_Dtb).queryDef(p_strNombreQuery, query, error)) detail::raise(error);
+    });
+    p_colResultado.clear();
+
+    std::vector<db::ParameterValue> parameters;
+    for (const runtime::Variant& item : p_colParametrosQuery) {
+        step([&] {
+            const runtime::Collection* parameter = item.collectionPtr();
+            if (!parameter) basefailure::raise(runtime::err::TypeMismatch);
+            const std::string name = detail::itemText(*parameter, "PARAMETRO");
+            const runtime::Variant* value = parameter->find("VALOR");
+            if (!value) basefailure::raise(runtime::err::InvalidCall);
+            bool known = false;
+            for (const auto& declared : query.parameters) known = known || runtime::equalsNoCase(declared.name, name);
+            if (!known) {
+                db::Error error;
+                db::fail(error, db::jet::ItemNotFound, name);
+                detail::raise(error);
+            }
+            parameters.push_back({name, *value});
+        });
+    }
+
+    db::Recordset rs;
+    step([&] {
+        db::Error error;
+        if (!database(p_Dtb).openQuery(p_strNombreQuery, parameters, rs, error, db::RecordsetType::ForwardOnly))
+            detail::raise(error);
+        while (!rs.isEOF()) {
+            runtime::CollectionPtr row = runtime::Collection::create();
+            for (int i = 0; i < rs.fieldCount(); ++i) {
+                runtime::Variant value;
+                if (!rs.value(i, value, error)) detail::raise(error);
+                detail::addItem(*row, runtime::Variant(QLG_BAS::valueText(value)), rs.fieldName(i));
+            }
+            p_colResultado.add(runtime::Variant(row));
+            if (!rs.moveNext(error)) detail::raise(error);
+        }
+    });
+    rs.close();
+    return !failed;
+}
+
+}  // namespace data
