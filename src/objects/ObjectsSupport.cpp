@@ -1,0 +1,143 @@
+// Shared pieces of the object dictionary: names, failures and value texts.
+#include "objects/ObjectsSupport.h"
+
+#include <charconv>
+
+#include "base/BaseText.h"
+#include "platform/Failure.h"
+
+namespace objects::detail {
+
+std::string trimUpper(std::string_view text) { return basetext::UCase(basetext::Trim(text)); }
+
+std::string trim(std::string_view text) { return basetext::Trim(text); }
+
+void raiseMissingObject(std::string_view entity)
+{
+    throw platform::Failure("No se encuentra el objeto '" + std::string(entity) + "' en el diccionario de objetos.",
+                            static_cast<int>(runtime::err::InvalidCall));
+}
+
+void raiseMissingProperty(std::string_view entity, std::string_view property)
+{
+    std::string text = "No se encuentra la propiedad '" + std::string(property) + "'";
+    if (!entity.empty()) text += " en el objeto '" + std::string(entity) + "'";
+    throw platform::Failure(text + ".", static_cast<int>(runtime::err::InvalidCall));
+}
+
+void raiseMissingDefinition(std::string_view entity)
+{
+    throw platform::Failure("No hay definición del objeto '" + std::string(entity) + "'.",
+                            static_cast<int>(runtime::err::ObjectNotSet));
+}
+
+void raiseMissingValue(std::string_view property)
+{
+    throw platform::Failure("El objeto no tiene valor para la propiedad '" + std::string(property) + "'.",
+                            static_cast<int>(runtime::err::InvalidCall));
+}
+
+void raiseError(const runtime::Error& error)
+{
+    throw platform::Failure(error.description.empty() ? runtime::standardDescription(error.number)
+                                                      : error.description,
+                            static_cast<int>(error.number));
+}
+
+void raiseNumber(long number)
+{
+    throw platform::Failure(runtime::standardDescription(number), static_cast<int>(number));
+}
+
+std::int32_t parseLong(std::string_view text)
+{
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && text[begin] == ' ') ++begin;
+    while (end > begin && text[end - 1] == ' ') --end;
+    std::string_view digits = text.substr(begin, end - begin);
+    bool negative = false;
+    if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) {
+        negative = digits.front() == '-';
+        digits.remove_prefix(1);
+    }
+    if (digits.empty()) raiseNumber(runtime::err::TypeMismatch);
+    std::int64_t value = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9') raiseNumber(runtime::err::TypeMismatch);
+        value = value * 10 + (c - '0');
+        if (value > 2147483648LL) raiseNumber(runtime::err::Overflow);
+    }
+    if (negative) value = -value;
+    if (value > INT32_MAX) raiseNumber(runtime::err::Overflow);
+    return static_cast<std::int32_t>(value);
+}
+
+std::string valueText(const runtime::Variant& value)
+{
+    if (const std::string* text = value.stringPtr()) return *text;
+    std::string text;
+    runtime::Error error;
+    if (!value.toString(text, &error)) raiseError(error);
+    return text;
+}
+
+bool toMemoryType(const runtime::Variant& value, std::string_view memoryType, runtime::Variant& out)
+{
+    if (matchesMemoryType(value, memoryType)) {
+        out = value;
+        return true;
+    }
+    if (memoryType == "LNG") {
+        std::int32_t number = 0;
+        if (!value.toLong(number)) return false;
+        out = number;
+    } else if (memoryType == "CUR") {
+        runtime::Currency amount;
+        if (!value.toCurrency(amount)) return false;
+        out = amount;
+    } else if (memoryType == "BOO") {
+        bool flag = false;
+        if (!value.toBoolean(flag)) return false;
+        out = flag;
+    } else if (memoryType == "STR") {
+        std::string text;
+        if (!value.toString(text)) return false;
+        out = std::move(text);
+    } else {
+        out = value;
+    }
+    return true;
+}
+
+bool matchesMemoryType(const runtime::Variant& value, std::string_view memoryType)
+{
+    if (memoryType == "LNG") return value.kind() == runtime::VariantKind::Long;
+    if (memoryType == "CUR") return value.kind() == runtime::VariantKind::Currency;
+    if (memoryType == "BOO") return value.kind() == runtime::VariantKind::Boolean;
+    if (memoryType == "STR") return value.kind() == runtime::VariantKind::String;
+    return true;
+}
+
+std::string counterKey(std::int64_t number)
+{
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
+    std::string key = "K_";
+    key.append(buffer, result.ptr);
+    return key;
+}
+
+const runtime::Variant& itemByKey(const runtime::Collection& collection, std::string_view key)
+{
+    const runtime::Variant* item = collection.find(key);
+    if (!item) raiseNumber(runtime::err::InvalidCall);
+    return *item;
+}
+
+void emptyCollection(runtime::Collection& collection)
+{
+    collection.clear();
+}
+
+}  // namespace objects::detail

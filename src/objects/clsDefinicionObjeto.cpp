@@ -1,0 +1,230 @@
+// One entity's definition: the property rows and the readers of their columns.
+// Every reader catches its own failure (a property the entity lacks, a number
+// column that holds no number) and shows it under its own title, giving the
+// neutral value.
+#include "objects/clsDefinicionObjeto.h"
+
+#include <cmath>
+
+#include "base/FCC.h"
+#include "base/RegionalForms.h"
+#include "objects/ObjectsSupport.h"
+#include "platform/Failure.h"
+#include "platform/UserInterface.h"
+
+namespace objects {
+
+using detail::trim;
+using detail::trimUpper;
+
+namespace {
+
+const std::string kTituloCrearObjeto = "Crear Objeto";
+
+// The value of a 32-bit column of a row.
+std::int32_t longColumn(const std::string& text) { return detail::parseLong(trimUpper(text)); }
+
+}  // namespace
+
+clsDefinicionObjeto::clsDefinicionObjeto() : Propiedades(runtime::Collection::create()) {}
+
+std::int32_t clsDefinicionObjeto::numeroPropiedades() const { return Propiedades ? Propiedades->count() : 0; }
+
+const runtime::Collection& clsDefinicionObjeto::row(std::string_view p_strPropiedad) const
+{
+    const runtime::Variant* found = Propiedades ? Propiedades->find(p_strPropiedad) : nullptr;
+    const runtime::Collection* properties = found ? found->collectionPtr() : nullptr;
+    if (!properties) detail::raiseMissingProperty(strNombre, p_strPropiedad);
+    return *properties;
+}
+
+const std::string& clsDefinicionObjeto::column(std::string_view p_strPropiedad, std::string_view p_strColumna) const
+{
+    const runtime::Variant& item = detail::itemByKey(row(p_strPropiedad), p_strColumna);
+    const std::string* text = item.stringPtr();
+    if (!text) detail::raiseNumber(runtime::err::TypeMismatch);
+    return *text;
+}
+
+// ---- creation and loading ------------------------------------------------------
+
+bool clsDefinicionObjeto::booCrearObjeto(runtime::Collection& p_Objeto)
+{
+    bool ok = true;
+    platform::guarded(kTituloCrearObjeto, [&] { detail::emptyCollection(p_Objeto); }) || (ok = false);
+    const std::int32_t count = numeroPropiedades();
+    for (std::int32_t position = 1; position <= count; ++position) {
+        const bool step = platform::guarded(kTituloCrearObjeto, [&] {
+            const runtime::Variant* found = Propiedades->find(position);
+            const runtime::Collection* properties = found ? found->collectionPtr() : nullptr;
+            if (!properties) detail::raiseNumber(runtime::err::TypeMismatch);
+            const runtime::Variant& campo = detail::itemByKey(*properties, "CAMPO");
+            const std::string* key = campo.stringPtr();
+            if (!key) detail::raiseNumber(runtime::err::TypeMismatch);
+
+            runtime::Variant value = varValorDefecto(*key);
+            const std::string memoryType = strTipoMemoria(*key);
+            if (memoryType == "LNG" || memoryType == "CUR" || memoryType == "BOO" || memoryType == "STR") {
+                runtime::Variant typed;
+                if (!detail::toMemoryType(value, memoryType, typed)) detail::raiseNumber(runtime::err::TypeMismatch);
+                runtime::Error error;
+                if (!p_Objeto.add(std::move(typed), *key, &error)) detail::raiseError(error);
+            } else {
+                platform::MsgBox("Propiedad de tipo desconocido '" + memoryType + "'", platform::vb::Information,
+                                 kTituloCrearObjeto);
+            }
+        });
+        if (!step) ok = false;
+    }
+    return ok;
+}
+
+bool clsDefinicionObjeto::booCargarPropiedad(const runtime::CollectionPtr& p_Propiedad)
+{
+    return platform::guarded("Cargar Propiedad", [&] {
+        if (!p_Propiedad) detail::raiseNumber(runtime::err::ObjectNotSet);
+        const std::string* key = detail::itemByKey(*p_Propiedad, "CAMPO").stringPtr();
+        if (!key) detail::raiseNumber(runtime::err::TypeMismatch);
+        runtime::Error error;
+        if (!Propiedades->add(runtime::Variant(p_Propiedad), *key, &error)) detail::raiseError(error);
+    });
+}
+
+// ---- column readers --------------------------------------------------------------
+
+#define OBJECTS_LONG_READER(NAME, COLUMN, TITLE)                                           \
+    std::int32_t clsDefinicionObjeto::NAME(std::string_view p_strPropiedad)                \
+    {                                                                                      \
+        std::int32_t result = 0;                                                           \
+        platform::guarded(TITLE, [&] { result = longColumn(column(p_strPropiedad, COLUMN)); }); \
+        return result;                                                                     \
+    }
+
+OBJECTS_LONG_READER(lngNumero, "NUM", "Longitud del campo")
+OBJECTS_LONG_READER(lngLongitudExterna, "LON_EXT", "Longitud externa del campo")
+OBJECTS_LONG_READER(lngLongitudSalida, "LON_SAL", "Longitud salida del campo")
+OBJECTS_LONG_READER(lngContador, "CONTADOR", "Contador")
+OBJECTS_LONG_READER(lngContadorAlternativo, "CONTADOR_ALTERNATIVO", "Contador")
+
+#undef OBJECTS_LONG_READER
+
+#define OBJECTS_TEXT_READER(NAME, COLUMN, TITLE)                                           \
+    std::string clsDefinicionObjeto::NAME(std::string_view p_strPropiedad)                 \
+    {                                                                                      \
+        std::string result;                                                                \
+        platform::guarded(TITLE, [&] { result = trimUpper(column(p_strPropiedad, COLUMN)); }); \
+        return result;                                                                     \
+    }
+
+OBJECTS_TEXT_READER(strTipoMemoria, "TIPO", "Tipo Memoria")
+OBJECTS_TEXT_READER(strTipoDato, "TIPO_DATO", "Tipo Dato")
+OBJECTS_TEXT_READER(strTipoExterno, "TIPO_EXT", "Tipo Externo")
+OBJECTS_TEXT_READER(strTipoSalida, "TIPO_SAL", "Tipo Salida")
+OBJECTS_TEXT_READER(strModalidad, "MODALIDAD", "Modalidad")
+OBJECTS_TEXT_READER(strTag, "TAG", "Tag")
+
+#undef OBJECTS_TEXT_READER
+
+#define OBJECTS_FLAG_READER(NAME, COLUMN, MARK, TITLE)                                     \
+    bool clsDefinicionObjeto::NAME(std::string_view p_strPropiedad)                        \
+    {                                                                                      \
+        bool result = false;                                                               \
+        platform::guarded(TITLE, [&] { result = trimUpper(column(p_strPropiedad, COLUMN)) == MARK; }); \
+        return result;                                                                     \
+    }
+
+OBJECTS_FLAG_READER(booObligatorio, "OBLIGATORIO", "S", "Obligatorio")
+OBJECTS_FLAG_READER(booAdmiteNegativo, "ADMITE_NEG", "S", "Admite Negativo")
+OBJECTS_FLAG_READER(booSubPartida, "SUBPARTIDA", "X", "SubPartida")
+
+#undef OBJECTS_FLAG_READER
+
+std::string clsDefinicionObjeto::strPropiedad(std::int16_t p_intNdx)
+{
+    std::string result;
+    platform::guarded("Propiedad", [&] {
+        runtime::Variant found;
+        runtime::Error error;
+        if (!Propiedades->item(static_cast<std::int32_t>(p_intNdx), found, &error)) detail::raiseError(error);
+        const runtime::Collection* properties = found.collectionPtr();
+        if (!properties) detail::raiseNumber(runtime::err::TypeMismatch);
+        result = trimUpper(detail::valueText(detail::itemByKey(*properties, "CAMPO")));
+    });
+    return result;
+}
+
+std::string clsDefinicionObjeto::strDescripcion(std::string_view p_strPropiedad, std::string_view p_strIdioma)
+{
+    std::string result;
+    platform::guarded("Descripcion", [&] {
+        result = column(p_strPropiedad, trimUpper(p_strIdioma) == "E" ? "DES_EUS" : "DES_CAS");
+    });
+    return result;
+}
+
+runtime::Variant clsDefinicionObjeto::varValorDefecto(std::string_view p_strPropiedad)
+{
+    runtime::Variant result;
+    const bool ok = platform::guarded("Valor por defecto", [&] {
+        const std::string text = trim(column(p_strPropiedad, "VAL_DEF"));
+        const std::string memoryType = strTipoMemoria(p_strPropiedad);
+        if (memoryType == "CUR") {
+            result = text.empty() ? runtime::Currency() : FCC::curBAS_MEM(text, intDecimales(p_strPropiedad));
+        } else if (memoryType == "LNG") {
+            std::int32_t value = 0;
+            runtime::Error error;
+            if (!text.empty() && !regional::roundToLong(regional::Val(text), value, &error)) detail::raiseError(error);
+            result = value;
+        } else if (memoryType == "BOO") {
+            result = text == "S";
+        } else if (memoryType == "STR") {
+            result = text;
+        } else {
+            result = std::string();
+        }
+    });
+    // A failed reading gives the neutral value of the memory type asked for
+    // where that type is known; the empty text otherwise.
+    if (!ok) result = runtime::Variant(std::string());
+    return result;
+}
+
+void clsDefinicionObjeto::ObtenerListaPropiedades(runtime::Collection& p_Lista)
+{
+    platform::quietly([&] {
+        detail::emptyCollection(p_Lista);
+        for (const runtime::Variant& item : *Propiedades) {
+            const runtime::Collection* properties = item.collectionPtr();
+            if (!properties) continue;
+            const runtime::Variant* campo = properties->find("CAMPO");
+            if (campo) p_Lista.add(*campo);
+        }
+    });
+}
+
+std::int32_t clsDefinicionObjeto::lngPartida(std::string_view p_strPropiedad)
+{
+    std::int32_t result = 0;
+    platform::guarded("Partida", [&] {
+        const std::string text = trimUpper(column(p_strPropiedad, "PARTIDA"));
+        result = text.empty() ? 0 : detail::parseLong(text);
+    });
+    return result;
+}
+
+std::int16_t clsDefinicionObjeto::intDecimales(std::string_view p_strPropiedad)
+{
+    std::int16_t result = 0;
+    platform::guarded("Decimales", [&] {
+        const std::string text = trim(column(p_strPropiedad, "DECIMALES"));
+        if (text.empty()) return;
+        // The leading number of the text, rounded as the runtime's CInt does
+        // (nearest, halves to the even one), within 16 bits.
+        const double value = std::nearbyint(regional::Val(text));
+        if (!(value >= -32768.0 && value <= 32767.0)) detail::raiseNumber(runtime::err::Overflow);
+        result = static_cast<std::int16_t>(value);
+    });
+    return result;
+}
+
+}  // namespace objects

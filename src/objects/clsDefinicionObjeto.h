@@ -1,0 +1,90 @@
+// The definition of one entity of the data dictionary: its property rows in
+// dictionary order, each a collection of column texts keyed by column name,
+// and every question about a property (types, lengths, counters, box number,
+// decimals, flags, descriptions, default). It also creates empty instances
+// and writes an instance's values in screen, file, print and box-table form.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/Dispatchable.h"
+#include "runtime/Collection.h"
+#include "runtime/Object.h"
+#include "runtime/Variant.h"
+
+namespace objects {
+
+class clsDefinicionObjeto final : public runtime::Object, public platform::Dispatchable {
+public:
+    clsDefinicionObjeto();
+    std::string typeName() const override { return "clsDefinicionObjeto"; }
+
+    std::string strNombre;
+    // The property rows in dictionary order, keyed by CAMPO as stored.
+    runtime::CollectionPtr Propiedades;
+
+    // ---- creation and loading ---------------------------------------------
+    // Empties the caller's collection and fills it with one default value per
+    // property of a known memory type; false when a property failed.
+    bool booCrearObjeto(runtime::Collection& p_Objeto);
+    bool booCargarPropiedad(const runtime::CollectionPtr& p_Propiedad);
+
+    // ---- column readers (the property code matched without regard to case)
+    std::int32_t lngNumero(std::string_view p_strPropiedad);
+    std::int32_t lngLongitudExterna(std::string_view p_strPropiedad);
+    std::int32_t lngLongitudSalida(std::string_view p_strPropiedad);
+    std::int32_t lngContador(std::string_view p_strPropiedad);
+    std::int32_t lngContadorAlternativo(std::string_view p_strPropiedad);
+    std::string strTipoMemoria(std::string_view p_strPropiedad);
+    std::string strTipoDato(std::string_view p_strPropiedad);
+    std::string strTipoExterno(std::string_view p_strPropiedad);
+    std::string strTipoSalida(std::string_view p_strPropiedad);
+    std::string strModalidad(std::string_view p_strPropiedad);
+    std::string strTag(std::string_view p_strPropiedad);
+    // CAMPO of the row at a position from 1, trimmed and in capitals.
+    std::string strPropiedad(std::int16_t p_intNdx);
+    bool booObligatorio(std::string_view p_strPropiedad);
+    bool booAdmiteNegativo(std::string_view p_strPropiedad);
+    std::string strDescripcion(std::string_view p_strPropiedad, std::string_view p_strIdioma);
+    runtime::Variant varValorDefecto(std::string_view p_strPropiedad);
+    void ObtenerListaPropiedades(runtime::Collection& p_Lista);
+    std::int32_t lngPartida(std::string_view p_strPropiedad);
+    bool booSubPartida(std::string_view p_strPropiedad);
+    std::int16_t intDecimales(std::string_view p_strPropiedad);
+
+    // ---- value forms (clsDefinicionObjetoFormas.cpp) -------------------------
+    std::string strValorPAN(std::string_view p_strPropiedad, const runtime::Collection& p_ValoresObjeto,
+                            std::string_view p_strIdioma);
+    bool booObtenerMAC_IMP(const runtime::Collection& p_Objeto, runtime::Collection& p_MAC_IMP,
+                           bool p_booUtilizarContadorAlternativo, std::string_view p_strIdioma);
+    std::string strValorFIC(std::string_view p_strPropiedad, const runtime::Collection& p_ValoresObjeto);
+    bool booObtenerMAC_FIC(const runtime::Collection& p_ValoresObjeto, runtime::Collection& p_MAC_FIC,
+                           bool p_booUtilizarContadorAlternativo);
+
+    // ---- box table (clsDefinicionObjetoPartidas.cpp) -----------------------
+    std::string strValorTablaPartidas(std::string_view p_strPropiedad, const runtime::Collection& p_ValoresObjeto,
+                                      bool p_booValorRenta);
+    bool booObtenerTablaPartidas(const runtime::Collection& p_ValoresObjeto, runtime::Collection& p_TablaPartidas,
+                                 bool p_booTexto);
+    bool booAgregarItemTablaPartidas(std::int32_t p_lngPartida, const std::string& p_strValor,
+                                     runtime::Collection& p_colTablaPartidas);
+
+    // Number of property rows.
+    std::int32_t numeroPropiedades() const;
+
+    // By operation name: the operations and fields other deliverables reach
+    // that way (strDescripcion, booCrearObjeto, strPropiedad, the column
+    // readers, Propiedades and strNombre).
+    bool invoke(const std::string& operation, platform::Arguments& arguments, runtime::Variant& result,
+                runtime::Error* error = nullptr) override;
+
+private:
+    // The row of a property, raising when the entity lacks it.
+    const runtime::Collection& row(std::string_view p_strPropiedad) const;
+    // The column text of a property's row as stored.
+    const std::string& column(std::string_view p_strPropiedad, std::string_view p_strColumna) const;
+};
+
+}  // namespace objects

@@ -1,0 +1,190 @@
+// Screen (and print) and official-file texts of an instance's values, chosen
+// by each property's data type, and the MAC_IMP and MAC_FIC collections that
+// gather them under "K_" + field number. Screen texts carry the decimal comma
+// and thousands point; file texts "." and no grouping.
+#include "base/FCC.h"
+#include "objects/ObjectsSupport.h"
+#include "objects/clsDefinicionObjeto.h"
+#include "platform/Failure.h"
+#include "platform/UserInterface.h"
+
+namespace objects {
+
+using detail::trim;
+
+namespace {
+
+const std::string kTituloPAN = "Valor PAN";
+const std::string kTituloFIC = "Valor FIC";
+
+runtime::Currency amountOf(const runtime::Variant& value)
+{
+    runtime::Currency amount;
+    if (const auto* text = value.stringPtr(); text && trim(*text).empty()) return amount;  // a blank text is 0
+    runtime::Error error;
+    if (!value.toCurrency(amount, &error)) detail::raiseError(error);
+    return amount;
+}
+
+bool flagOf(const runtime::Variant& value)
+{
+    bool flag = false;
+    runtime::Error error;
+    if (!value.toBoolean(flag, &error)) detail::raiseError(error);
+    return flag;
+}
+
+// "DD-MM-YYYY" of a valid date text, else "".
+std::string normalDate(const runtime::Variant& value) { return FCC::strNormalizarFecha(detail::valueText(value)); }
+
+// A code written with at least `digits` digits, as the pattern of that many
+// zeros writes a number; a text that is no number stays as it is, trimmed.
+std::string codeText(const runtime::Variant& value, std::int32_t digits)
+{
+    std::int64_t number = 0;
+    std::int32_t whole = 0;
+    if (value.tryGetLong(whole)) {
+        number = whole;
+    } else {
+        runtime::Currency amount;
+        if (!value.toCurrency(amount)) return trim(detail::valueText(value));
+        runtime::Currency rounded;
+        if (!amount.round(0, rounded)) return trim(detail::valueText(value));
+        number = rounded.wholePart();
+    }
+    std::string text = std::to_string(number < 0 ? -number : number);
+    if (digits > 0 && text.size() < static_cast<std::size_t>(digits))
+        text.insert(0, static_cast<std::size_t>(digits) - text.size(), '0');
+    return number < 0 ? "-" + text : text;
+}
+
+// True when the value equals 0 as a number (a text that is no number does not).
+bool isZeroValue(const runtime::Variant& value)
+{
+    double number = 0;
+    if (!value.isNumeric() || !value.toDouble(number)) return false;
+    return number == 0;
+}
+
+std::string unknownTypeMessage(std::string_view property, std::string_view entity, std::string_view type)
+{
+    return "La propiedad '" + std::string(property) + "' del objeto '" + std::string(entity) +
+           "' tiene un tipo desconocido '" + std::string(type) + "'";
+}
+
+std::string orZero(std::string text) { return text.empty() ? std::string("0") : text; }
+
+}  // namespace
+
+std::string clsDefinicionObjeto::strValorPAN(std::string_view p_strPropiedad,
+                                             const runtime::Collection& p_ValoresObjeto, std::string_view p_strIdioma)
+{
+    std::string result;
+    platform::guarded(kTituloPAN, [&] {
+        const runtime::Variant* value = p_ValoresObjeto.find(p_strPropiedad);
+        if (!value) detail::raiseMissingValue(p_strPropiedad);
+        const std::string type = strTipoDato(p_strPropiedad);
+        if (type == "IMPORTE") {
+            result = FCC::strCUR_PAN(amountOf(*value), true, 2, false);
+        } else if (type == "ENTERO_EDIT") {
+            result = FCC::strCUR_PAN(amountOf(*value), true, 0, false);
+        } else if (type == "FECHA") {
+            result = normalDate(*value);
+            if (p_strIdioma == "E" && result.size() == 10)
+                result = result.substr(6, 4) + "-" + result.substr(3, 2) + "-" + result.substr(0, 2);
+        } else if (type == "REAL" || type == "PORCENTAJE") {
+            result = FCC::strCUR_PAN(amountOf(*value), false, intDecimales(p_strPropiedad), false);
+        } else if (type == "TEXTO" || type == "EPIGRAFE" || type == "MARCA") {
+            result = trim(detail::valueText(*value));
+        } else if (type == "LOGICO") {
+            result = flagOf(*value) ? "X" : "";
+        } else if (type == "CODIGO") {
+            result = codeText(*value, lngNumero(p_strPropiedad));
+        } else if (type == "ENTERO") {
+            result = isZeroValue(*value) ? std::string() : trim(detail::valueText(*value));
+        } else {
+            platform::MsgBox(unknownTypeMessage(p_strPropiedad, strNombre, type), platform::vb::Information, kTituloPAN);
+        }
+    });
+    return result;
+}
+
+std::string clsDefinicionObjeto::strValorFIC(std::string_view p_strPropiedad,
+                                             const runtime::Collection& p_ValoresObjeto)
+{
+    std::string result;
+    platform::guarded(kTituloFIC, [&] {
+        const runtime::Variant* value = p_ValoresObjeto.find(p_strPropiedad);
+        if (!value) detail::raiseMissingValue(p_strPropiedad);
+        const std::string type = strTipoDato(p_strPropiedad);
+        if (type == "IMPORTE") {
+            result = orZero(FCC::strCUR_FIC(amountOf(*value), 2));
+        } else if (type == "ENTERO_EDIT") {
+            result = orZero(FCC::strCUR_FIC(amountOf(*value), 0));
+        } else if (type == "FECHA") {
+            const std::string date = normalDate(*value);
+            if (date.size() == 10) result = date.substr(6, 4) + date.substr(3, 2) + date.substr(0, 2);
+        } else if (type == "REAL") {
+            const std::int16_t decimals = intDecimales(p_strPropiedad);
+            // Six decimals do not fit an amount: the stored text goes out as it is.
+            result = orZero(decimals == 6 ? trim(detail::valueText(*value))
+                                          : FCC::strCUR_FIC(amountOf(*value), decimals));
+        } else if (type == "PORCENTAJE") {
+            result = orZero(FCC::strCUR_FIC(amountOf(*value), intDecimales(p_strPropiedad)));
+        } else if (type == "TEXTO" || type == "EPIGRAFE" || type == "MARCA") {
+            result = trim(detail::valueText(*value));
+        } else if (type == "LOGICO") {
+            result = flagOf(*value) ? "X" : "";
+        } else if (type == "CODIGO" || type == "ENTERO") {
+            result = orZero(trim(detail::valueText(*value)));
+        } else {
+            platform::MsgBox(unknownTypeMessage(p_strPropiedad, strNombre, type), platform::vb::Information, kTituloFIC);
+        }
+    });
+    return result;
+}
+
+namespace {
+
+// The common walk of both MAC collections: every property with a counter,
+// in dictionary order, its text added under "K_" + counter.
+template <class TextOf>
+bool gatherTexts(clsDefinicionObjeto& definition, runtime::Collection& target, bool alternative,
+                 const std::string& title, TextOf textOf)
+{
+    bool ok = true;
+    const std::int32_t count = definition.numeroPropiedades();
+    for (std::int32_t position = 1; position <= count && position <= INT16_MAX; ++position) {
+        const bool step = platform::guarded(title, [&] {
+            const std::string code = definition.strPropiedad(static_cast<std::int16_t>(position));
+            const std::int32_t counter =
+                alternative ? definition.lngContadorAlternativo(code) : definition.lngContador(code);
+            if (counter == 0) return;
+            runtime::Error error;
+            if (!target.add(runtime::Variant(textOf(code)), detail::counterKey(counter), &error))
+                detail::raiseError(error);
+        });
+        if (!step) ok = false;
+    }
+    return ok;
+}
+
+}  // namespace
+
+bool clsDefinicionObjeto::booObtenerMAC_IMP(const runtime::Collection& p_Objeto, runtime::Collection& p_MAC_IMP,
+                                            bool p_booUtilizarContadorAlternativo, std::string_view p_strIdioma)
+{
+    static const std::string title = "Obtener MAC";
+    return gatherTexts(*this, p_MAC_IMP, p_booUtilizarContadorAlternativo, title,
+                       [&](const std::string& code) { return strValorPAN(code, p_Objeto, p_strIdioma); });
+}
+
+bool clsDefinicionObjeto::booObtenerMAC_FIC(const runtime::Collection& p_ValoresObjeto, runtime::Collection& p_MAC_FIC,
+                                            bool p_booUtilizarContadorAlternativo)
+{
+    static const std::string title = "Obtener MAC FIC";
+    return gatherTexts(*this, p_MAC_FIC, p_booUtilizarContadorAlternativo, title,
+                       [&](const std::string& code) { return strValorFIC(code, p_ValoresObjeto); });
+}
+
+}  // namespace objects

@@ -1,0 +1,108 @@
+// The box-table form of an instance's values: one entry "PARTIDA"/"VALOR" per
+// property with a box number, keyed "K_" + box number; amounts without their
+// decimal point, dates as year, month and day, logical values as "1".
+#include "base/FCC.h"
+#include "objects/ObjectsSupport.h"
+#include "objects/TablaPartidas.h"
+#include "objects/clsDefinicionObjeto.h"
+#include "platform/Failure.h"
+#include "platform/UserInterface.h"
+
+namespace objects {
+
+namespace {
+
+const std::string kTituloValor = "Valor Tabla Partidas";
+
+runtime::Currency amountOf(const runtime::Variant& value)
+{
+    runtime::Currency amount;
+    if (const auto* text = value.stringPtr(); text && detail::trim(*text).empty()) return amount;
+    runtime::Error error;
+    if (!value.toCurrency(amount, &error)) detail::raiseError(error);
+    return amount;
+}
+
+bool equalsZero(const runtime::Variant& value)
+{
+    double number = 0;
+    return value.isNumeric() && value.toDouble(number) && number == 0;
+}
+
+}  // namespace
+
+std::string clsDefinicionObjeto::strValorTablaPartidas(std::string_view p_strPropiedad,
+                                                       const runtime::Collection& p_ValoresObjeto,
+                                                       bool p_booValorRenta)
+{
+    std::string result;
+    platform::guarded(kTituloValor, [&] {
+        const runtime::Variant* value = p_ValoresObjeto.find(p_strPropiedad);
+        if (!value) detail::raiseMissingValue(p_strPropiedad);
+        const std::string type = strTipoDato(p_strPropiedad);
+        if (type == "IMPORTE") {
+            result = strQuitarPuntoDecimal(FCC::strCUR_FIC(amountOf(*value), 2));
+        } else if (type == "ENTERO_EDIT") {
+            result = FCC::strCUR_FIC(amountOf(*value), 0);
+        } else if (type == "FECHA") {
+            if (p_booValorRenta) result = strFecha_DDMMAAAA_AAAAMMDD(detail::valueText(*value));
+        } else if (type == "REAL" || type == "PORCENTAJE") {
+            // The value scaled by ten to the power of its decimals, written whole.
+            runtime::Currency scaled = amountOf(*value);
+            const std::int16_t decimals = intDecimales(p_strPropiedad);
+            runtime::Error error;
+            for (int i = 0; i < decimals; ++i)
+                if (!runtime::Currency::multiply(scaled, 10, scaled, &error)) detail::raiseError(error);
+            result = FCC::strCUR_FIC(scaled, 0);
+        } else if (type == "TEXTO") {
+            result = detail::trim(detail::valueText(*value));
+        } else if (type == "LOGICO") {
+            bool flag = false;
+            runtime::Error error;
+            if (!value->toBoolean(flag, &error)) detail::raiseError(error);
+            if (flag) result = "1";
+        } else if (type == "ENTERO" || type == "CODIGO") {
+            if (!equalsZero(*value)) result = detail::trim(detail::valueText(*value));
+        } else {
+            platform::MsgBox("La propiedad '" + std::string(p_strPropiedad) + "' del objeto '" + strNombre +
+                                 "' tiene un tipo desconocido '" + type + "'",
+                             platform::vb::Information, kTituloValor);
+        }
+    });
+    return result;
+}
+
+bool clsDefinicionObjeto::booAgregarItemTablaPartidas(std::int32_t p_lngPartida, const std::string& p_strValor,
+                                                      runtime::Collection& p_colTablaPartidas)
+{
+    if (p_lngPartida <= 0 || p_strValor.empty()) return true;
+    return platform::guarded("booAgregarItemTablaPartidas", [&] {
+        auto entry = runtime::Collection::create();
+        entry->add(runtime::Variant(std::to_string(p_lngPartida)), "PARTIDA");
+        entry->add(runtime::Variant(p_strValor), "VALOR");
+        runtime::Error error;
+        if (!p_colTablaPartidas.add(runtime::Variant(entry), detail::counterKey(p_lngPartida), &error))
+            detail::raiseError(error);
+    });
+}
+
+bool clsDefinicionObjeto::booObtenerTablaPartidas(const runtime::Collection& p_ValoresObjeto,
+                                                  runtime::Collection& p_TablaPartidas, bool p_booTexto)
+{
+    bool ok = true;
+    const std::int32_t count = numeroPropiedades();
+    for (std::int32_t position = 1; position <= count && position <= INT16_MAX; ++position) {
+        const bool step = platform::guarded("Obtener Tabla de Partidas", [&] {
+            const std::string code = strPropiedad(static_cast<std::int16_t>(position));
+            const std::int32_t box = lngPartida(code);
+            if (box <= 0) return true;
+            if (!p_booTexto && strTipoMemoria(code) == "STR") return true;
+            return booAgregarItemTablaPartidas(box, strValorTablaPartidas(code, p_ValoresObjeto, p_booTexto),
+                                               p_TablaPartidas);
+        });
+        if (!step) ok = false;
+    }
+    return ok;
+}
+
+}  // namespace objects

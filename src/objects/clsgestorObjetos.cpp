@@ -1,0 +1,249 @@
+// The object manager: loading the dictionary table, the box-number index, the
+// property queries (each through the entity's definition), the entities by
+// position and the version members.
+#include "objects/clsgestorObjetos.h"
+
+#include "base/QLG_BAS.h"
+#include "objects/ObjectsSupport.h"
+#include "objects/clsDefinicionObjeto.h"
+#include "objects/clsgestorObjetosConsulta.h"
+#include "platform/Failure.h"
+#include "platform/Folders.h"
+#include "platform/UserInterface.h"
+#include "platform/db/Database.h"
+#include "platform/db/JetSql.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Statement.h"
+
+namespace objects {
+
+namespace {
+
+[[noreturn]] void raiseDb(const db::Error& error)
+{
+    throw platform::Failure(error.description, static_cast<int>(error.number));
+}
+
+// The property rows of one entity, read with the entity name bound as the
+// statement's parameter; null after a failure, which has been shown.
+runtime::CollectionPtr entityRows(db::Database* database, db::Statement& statement, const std::string& sql,
+                                  const std::string& entity)
+{
+    runtime::CollectionPtr rows;
+    platform::guarded("colConsultaDAO", [&] {
+        db::Error error;
+        if (!statement.bindText(1, entity, error)) raiseDb(error);
+        db::Recordset recordset;
+        if (!database->openRecordset(statement, recordset, error, db::RecordsetType::ForwardOnly)) raiseDb(error);
+        auto filled = runtime::Collection::create();
+        const bool ok = QLG_BAS::booConsultaBaseDatos(database, *filled, sql, 0, "", false, false, &recordset);
+        recordset.close();
+        if (ok) rows = std::move(filled);
+    });
+    return rows;
+}
+
+}  // namespace
+
+clsgestorObjetos::clsgestorObjetos()
+    : Objetos(runtime::Collection::create()), colIndicePartidas(runtime::Collection::create())
+{
+}
+
+clsgestorObjetos::~clsgestorObjetos() = default;
+
+clsDefinicionObjeto* clsgestorObjetos::definicion(std::string_view p_strObjeto) const
+{
+    if (!Objetos) return nullptr;
+    const runtime::Variant* item = Objetos->find(p_strObjeto);
+    if (!item) return nullptr;
+    return dynamic_cast<clsDefinicionObjeto*>(item->objectPtr());
+}
+
+clsDefinicionObjeto& clsgestorObjetos::requireDefinition(std::string_view p_strObjeto) const
+{
+    clsDefinicionObjeto* found = definicion(p_strObjeto);
+    if (!found) detail::raiseMissingObject(p_strObjeto);
+    return *found;
+}
+
+// ---- loading ----------------------------------------------------------------
+
+bool clsgestorObjetos::booCargarGestorObjetos(db::Database* p_Dtb, const std::string& p_strTabla)
+{
+    bool failed = false;
+    const bool ran = platform::guarded("Cargar Gestor Objetos", [&] {
+        colIndicePartidas = runtime::Collection::create();
+        Objetos = runtime::Collection::create();
+
+        const std::string table = db::quoteSqlName(p_strTabla);
+        runtime::CollectionPtr entities =
+            QLG_BAS::colConsultaDAO(p_Dtb, "SELECT DISTINCT [OBJETO] FROM " + table + " ORDER BY [OBJETO]", 0, "",
+                                    true, false, false);
+        if (!entities) {
+            failed = true;
+            return;
+        }
+
+        // One statement for every entity, prepared once and bound per entity.
+        const std::string rowsSql = "SELECT * FROM " + table + " WHERE [OBJETO] = ? ORDER BY [ORDEN]";
+        db::Statement statement;
+        db::Error error;
+        if (!p_Dtb->prepare(rowsSql, statement, error)) raiseDb(error);
+
+        while (entities->count() > 0) {
+            std::string entity;
+            if (const runtime::Collection* first = entities->find(1)->collectionPtr())
+                if (const runtime::Variant* name = first->find("OBJETO")) entity = detail::valueText(*name);
+            entities->remove(1);
+
+            runtime::CollectionPtr rows = entityRows(p_Dtb, statement, rowsSql, entity);
+            if (!rows) {
+                platform::MsgBox("Error al recuperar las propiedades del objeto '" + entity + "'.",
+                                 platform::vb::Information);
+                failed = true;
+                continue;
+            }
+            if (!booCrearDefinicionObjeto(entity, *rows)) {
+                platform::MsgBox("Error al cargar el objeto '" + entity + "'.", platform::vb::OKOnly);
+                failed = true;
+            }
+        }
+    });
+    return ran && !failed;
+}
+
+bool clsgestorObjetos::booCrearDefinicionObjeto(const std::string& p_strObjeto, const runtime::Collection& p_colFilas)
+{
+    bool failed = false;
+    const bool ran = platform::guarded("Crear Definicion Objeto", [&] {
+        auto definition = std::make_shared<clsDefinicionObjeto>();
+        definition->strNombre = p_strObjeto;
+        for (const runtime::Variant& item : p_colFilas) {
+            runtime::CollectionPtr row;
+            item.tryGetCollection(row);
+            if (!definition->booCargarPropiedad(row)) {
+                failed = true;
+                break;
+            }
+            const std::string property = detail::valueText(detail::itemByKey(*row, "CAMPO"));
+            if (!booAgregarIndice(definition->lngPartida(property), p_strObjeto, property)) failed = true;
+        }
+        runtime::Error error;
+        if (!Objetos->add(runtime::Variant(definition), p_strObjeto, &error)) detail::raiseError(error);
+    });
+    return ran && !failed;
+}
+
+bool clsgestorObjetos::booAgregarIndice(std::int32_t p_lngPartida, const std::string& p_strObjeto,
+                                        const std::string& p_strPropiedad)
+{
+    if (p_lngPartida == 0) return true;
+    const std::string key = detail::counterKey(p_lngPartida);
+    if (colIndicePartidas->contains(key)) {
+        platform::MsgBox("Hay dos propiedades con el mismo número de partida '" + std::to_string(p_lngPartida) + "'",
+                         platform::vb::Information, "Agregar Indice");
+        return false;
+    }
+    return platform::quietly([&] {
+        auto entry = runtime::Collection::create();
+        entry->add(runtime::Variant(p_strObjeto), "OBJETO");
+        entry->add(runtime::Variant(p_strPropiedad), "PROPIEDAD");
+        entry->add(runtime::Variant(p_lngPartida), "PARTIDA");
+        runtime::Error error;
+        if (!colIndicePartidas->add(runtime::Variant(entry), key, &error)) detail::raiseError(error);
+    });
+}
+
+// ---- property queries -------------------------------------------------------------
+
+#define OBJECTS_QUERY(TYPE, NAME, TITLE, TWO_BOXES)                                                  \
+    TYPE clsgestorObjetos::NAME(const std::string& p_strObjeto, const std::string& p_strPropiedad)  \
+    {                                                                                                \
+        static const std::string title = TITLE;                                                      \
+        return query<TYPE>(title, TWO_BOXES, p_strObjeto,                                            \
+                           [&](clsDefinicionObjeto& d) { return d.NAME(p_strPropiedad); });          \
+    }
+
+OBJECTS_QUERY(std::string, strTipoMemoria, "Tipo", true)
+OBJECTS_QUERY(std::string, strTipoExterno, "Tipo externo", true)
+OBJECTS_QUERY(std::string, strTipoSalida, "Tipo salida", true)
+OBJECTS_QUERY(std::string, strModalidad, "Modalidad", true)
+OBJECTS_QUERY(std::string, strTag, "TAG", false)
+OBJECTS_QUERY(bool, booSubPartida, "SubPartida", false)
+OBJECTS_QUERY(std::int32_t, lngContador, "Contador", false)
+OBJECTS_QUERY(std::int32_t, lngPartida, "Partida", false)
+OBJECTS_QUERY(std::int16_t, intDecimales, "Decimales", true)
+OBJECTS_QUERY(std::string, strTipoDato, "Tipo Dato", false)
+OBJECTS_QUERY(std::int32_t, lngNumero, "Numero", false)
+OBJECTS_QUERY(std::int32_t, lngLongitudExterna, "Longitud externa", false)
+OBJECTS_QUERY(std::int32_t, lngLongitudSalida, "Longitud salida", false)
+OBJECTS_QUERY(std::int32_t, lngContadorAlternativo, "Contador", true)
+
+#undef OBJECTS_QUERY
+
+std::string clsgestorObjetos::strDescripcion(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                                             const std::string& p_strIdioma)
+{
+    static const std::string title = "Obtener Descripción";
+    return query<std::string>(title, false, p_strObjeto, [&](clsDefinicionObjeto& d) {
+        return d.strDescripcion(p_strPropiedad, p_strIdioma);
+    });
+}
+
+void clsgestorObjetos::ObtenerListaPropiedades(const std::string& p_strObjeto, runtime::Collection& p_Lista)
+{
+    static const std::string title = "Obtener Lista Propiedades";
+    query<bool>(title, true, p_strObjeto, [&](clsDefinicionObjeto& d) {
+        d.ObtenerListaPropiedades(p_Lista);
+        return true;
+    });
+}
+
+// ---- entities by position and versions ----------------------------------------------
+
+std::int32_t clsgestorObjetos::lngNumObjetos() const { return Objetos ? Objetos->count() : 0; }
+
+std::string clsgestorObjetos::strNombreObjeto(std::int32_t p_lngNum) const
+{
+    if (!Objetos || p_lngNum < 1 || p_lngNum > Objetos->count()) return {};
+    const runtime::Variant* item = Objetos->find(p_lngNum);
+    const auto* definition = item ? dynamic_cast<const clsDefinicionObjeto*>(item->objectPtr()) : nullptr;
+    return definition ? definition->strNombre : std::string();
+}
+
+std::int16_t clsgestorObjetos::VersionMajor() const { return 1; }
+std::int16_t clsgestorObjetos::VersionMinor() const { return 0; }
+std::int16_t clsgestorObjetos::VersionRevision() const { return 0; }
+
+std::string clsgestorObjetos::VersionPath() const
+{
+    std::string path;
+    platform::quietly([&] { path = platform::executableFolder(); });
+    return path;
+}
+
+// ---- box numbers ------------------------------------------------------------------
+
+bool clsgestorObjetos::booObtenerObjetoyPropiedadPorPartida(std::int32_t p_lngPartida, std::string& p_strObjeto,
+                                                           std::string& p_strPropiedad)
+{
+    p_strObjeto.clear();
+    p_strPropiedad.clear();
+    const runtime::Variant* item = colIndicePartidas ? colIndicePartidas->find(detail::counterKey(p_lngPartida)) : nullptr;
+    const runtime::Collection* entry = item ? item->collectionPtr() : nullptr;
+    if (!entry) return false;
+    const runtime::Variant* entity = entry->find("OBJETO");
+    const runtime::Variant* property = entry->find("PROPIEDAD");
+    if (!entity || !property || !entity->stringPtr() || !property->stringPtr()) return false;
+    p_strObjeto = *entity->stringPtr();
+    p_strPropiedad = *property->stringPtr();
+    return true;
+}
+
+bool clsgestorObjetos::booExisteNumeroPartida(std::int32_t p_lngPartida)
+{
+    return colIndicePartidas && colIndicePartidas->contains(detail::counterKey(p_lngPartida));
+}
+
+}  // namespace objects

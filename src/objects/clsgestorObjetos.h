@@ -1,0 +1,144 @@
+// The object dictionary of a program: loaded once from a dictionary table, it
+// answers questions about the entities and their properties, creates, reads,
+// writes, copies and lists object instances (keyed collections of typed
+// values), and turns instances into the texts of the official file (MAC_FIC),
+// of the printed forms (MAC_IMP), of the box table and of the XML variables.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "runtime/Collection.h"
+#include "runtime/Currency.h"
+#include "runtime/Object.h"
+#include "runtime/Variant.h"
+
+namespace db {
+class Database;
+}
+
+namespace objects {
+
+class clsDefinicionObjeto;
+
+class clsgestorObjetos final : public runtime::Object {
+public:
+    clsgestorObjetos();
+    ~clsgestorObjetos() override;
+    std::string typeName() const override { return "clsgestorObjetos"; }
+
+    // The definitions keyed by entity name (callers may read and replace it).
+    runtime::CollectionPtr Objetos;
+
+    // ---- instances ----------------------------------------------------------
+    void ListaValores(const std::string& p_strObjeto, const runtime::Collection& p_Valores, runtime::Collection& p_Lista,
+                      const std::string& p_strIdioma);
+    // The receiver's kind states the type it expects; it must match the memory
+    // type exactly ("LNG" a Long, "CUR" a Currency, "BOO" a Boolean, "STR" a text).
+    bool RecuperarValor(const std::string& p_strObjeto, const std::string& p_strPropiedad, runtime::Variant& p_valor,
+                        const runtime::Collection& p_Objeto);
+    bool RecuperarValor(const std::string& p_strObjeto, const std::string& p_strPropiedad, std::int32_t& p_valor,
+                        const runtime::Collection& p_Objeto);
+    bool RecuperarValor(const std::string& p_strObjeto, const std::string& p_strPropiedad, runtime::Currency& p_valor,
+                        const runtime::Collection& p_Objeto);
+    bool RecuperarValor(const std::string& p_strObjeto, const std::string& p_strPropiedad, bool& p_valor,
+                        const runtime::Collection& p_Objeto);
+    bool RecuperarValor(const std::string& p_strObjeto, const std::string& p_strPropiedad, std::string& p_valor,
+                        const runtime::Collection& p_Objeto);
+    bool AsignarValor(const std::string& p_strObjeto, const std::string& p_strPropiedad, const runtime::Variant& p_valor,
+                      runtime::Collection& p_Objeto);
+    bool booCrearObjeto(const std::string& p_strObjeto, runtime::Collection& p_Objeto);
+    bool booVacio(const std::string& p_strObjeto, const std::string& p_strPropiedad, const runtime::Collection& p_Objeto);
+    bool booContador(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                     const runtime::Collection& p_Objeto, std::string& p_strKey);
+    runtime::Variant varValorDefecto(const std::string& p_strObjeto, const std::string& p_strPropiedad);
+    bool booErrorDatoObligatorio(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                                 const runtime::Collection& p_Objeto);
+    bool booAdmiteNegativo(const std::string& p_strObjeto, const std::string& p_strPropiedad);
+
+    // ---- property queries -----------------------------------------------------
+    std::int32_t lngContadorAlternativo(const std::string& p_strObjeto, const std::string& p_strPropiedad);
+    std::string strTipoMemoria(const std::string& p_strObjeto, const std::string& p_strPropiedad);
+    std::string strTipoExterno(const std::string& p_strObjeto, const std::string& p_strPropiedad);
+    std::string strTipoSalida(const std::string& p_strObjeto, const std::string& p_strPropiedad);
+    std::string strModalidad(const std::string& p_strObjeto, const std::string& p_strPropiedad);
+    std::string strTag(const std::string& p_strObjeto, const std::string& p_strPropiedad);
+    bool booSubPartida(const std::string& p_strObjeto, const std::string& p_strPropiedad);
+    std::int32_t lngContador(const std::string& p_strObjeto, const std::string& p_strPropiedad);
+    std::int32_t lngPartida(const std::string& p_strObjeto, const std::string& p_strPropiedad);
+    std::int16_t intDecimales(const std::string& p_strObjeto, const std::string& p_strPropiedad);
+    std::string strTipoDato(const std::string& p_strObjeto, const std::string& p_strPropiedad);
+    std::int32_t lngNumero(const std::string& p_strObjeto, const std::string& p_strPropiedad);
+    std::int32_t lngLongitudExterna(const std::string& p_strObjeto, const std::string& p_strPropiedad);
+    std::int32_t lngLongitudSalida(const std::string& p_strObjeto, const std::string& p_strPropiedad);
+    std::string strDescripcion(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                               const std::string& p_strIdioma);
+
+    std::int16_t VersionMajor() const;
+    std::int16_t VersionMinor() const;
+    std::int16_t VersionRevision() const;
+    std::string VersionPath() const;
+
+    // ---- loading --------------------------------------------------------------
+    // Drops what was loaded and reads every entity of the table; definitions
+    // built before a failure stay.
+    bool booCargarGestorObjetos(db::Database* p_Dtb, const std::string& p_strTabla);
+    void ObtenerListaPropiedades(const std::string& p_strObjeto, runtime::Collection& p_Lista);
+    void MostrarValoresObjeto(const std::string& p_strRuta, const runtime::Collection& p_Valores,
+                              const std::string& p_strObjeto);
+
+    // ---- box numbers ----------------------------------------------------------
+    bool booObtenerObjetoyPropiedadPorPartida(std::int32_t p_lngPartida, std::string& p_strObjeto,
+                                              std::string& p_strPropiedad);
+    bool booExisteNumeroPartida(std::int32_t p_lngPartida);
+
+    // ---- value collections ----------------------------------------------------
+    bool booObtenerMAC_IMP(const runtime::Collection& p_ValoresObjeto, const std::string& p_strNombreObjeto,
+                           runtime::Collection& p_MAC_IMP, bool p_booUtilizarContadorAlternativo = false,
+                           const std::string& p_strIdioma = "C");
+    // The counter flag may be any value that converts to a Boolean.
+    bool booObtenerMAC_FIC(const runtime::Collection& p_ValoresObjeto, const std::string& p_strNombreObjeto,
+                           runtime::Collection& p_MAC_FIC,
+                           const runtime::Variant& p_booUtilizarContadorAlternativo = runtime::Variant(false));
+
+    // ---- copies and records -----------------------------------------------------
+    bool booCopiarObjeto(const std::string& p_strObjeto, const runtime::Collection& p_ObjOrigen,
+                         runtime::Collection& p_objDestino);
+    bool booAgregarObjeto_Col(const std::string& p_strObjeto, const runtime::Collection& p_colObjetosOrigen,
+                              runtime::Collection& p_colObjetosDestino);
+    bool booAgregarObjetos(runtime::Collection& p_colDestino);
+
+    // ---- entities by position -------------------------------------------------
+    std::int32_t lngNumObjetos() const;
+    std::string strNombreObjeto(std::int32_t p_lngNum) const;
+
+    // ---- XML variables and box table -------------------------------------------
+    // The properties with an XML variable ("CAMPO", "VAR_XML"), or null.
+    runtime::CollectionPtr colObtenerCamposVariableXML(const std::string& p_strObjeto);
+    bool booAsignarVariablesXML(const std::string& p_strObjeto, std::int32_t p_lngDeclaracion,
+                                runtime::Collection& p_colObjeto);
+    bool booObtenerTablaPartidas(const runtime::Collection& p_ValoresObjeto, const std::string& p_strNombreObjeto,
+                                 runtime::Collection& p_TablaPartidas, bool p_booTexto = false);
+    bool booAgregarItemTablaPartidas(std::int16_t p_lngPartida, const std::string& p_strObjeto,
+                                     const std::string& p_strPropiedad, const runtime::Collection& p_colValoresObjeto,
+                                     runtime::Collection& p_colPartidas);
+
+    // The definition of an entity, or null (no box).
+    clsDefinicionObjeto* definicion(std::string_view p_strObjeto) const;
+
+private:
+    // Raises when the entity is not in Objetos.
+    clsDefinicionObjeto& requireDefinition(std::string_view p_strObjeto) const;
+    // A property query: one box (look-up and question in one step) or two
+    // (the question is still put to the missing definition).
+    template <class Result, class Ask>
+    Result query(const std::string& title, bool twoBoxes, const std::string& p_strObjeto, Ask ask);
+
+    bool booCrearDefinicionObjeto(const std::string& p_strObjeto, const runtime::Collection& p_colFilas);
+    bool booAgregarIndice(std::int32_t p_lngPartida, const std::string& p_strObjeto, const std::string& p_strPropiedad);
+
+    runtime::CollectionPtr colIndicePartidas;
+};
+
+}  // namespace objects

@@ -1,0 +1,366 @@
+// Object instances through the manager: creating, reading and writing values
+// with the check of each property's memory type, emptiness, counters,
+// defaults, the value list, the dump file, copies and records.
+#include <filesystem>
+#include <fstream>
+
+#include "objects/ObjectsSupport.h"
+#include "objects/clsDefinicionObjeto.h"
+#include "objects/clsgestorObjetos.h"
+#include "objects/clsgestorObjetosConsulta.h"
+#include "platform/CodePage.h"
+#include "platform/Failure.h"
+#include "platform/UserInterface.h"
+
+namespace objects {
+
+namespace {
+
+bool isKnownMemoryType(std::string_view type)
+{
+    return type == "LNG" || type == "CUR" || type == "BOO" || type == "STR";
+}
+
+// A receiver of the memory type's own kind, at its zero value.
+runtime::Variant receiverFor(std::string_view type)
+{
+    if (type == "LNG") return runtime::Variant(std::int32_t(0));
+    if (type == "CUR") return runtime::Variant(runtime::Currency());
+    if (type == "BOO") return runtime::Variant(false);
+    return runtime::Variant(std::string());
+}
+
+}  // namespace
+
+bool clsgestorObjetos::booCrearObjeto(const std::string& p_strObjeto, runtime::Collection& p_Objeto)
+{
+    bool result = false;
+    platform::guarded("Crear Objeto", [&] { result = requireDefinition(p_strObjeto).booCrearObjeto(p_Objeto); });
+    return result;
+}
+
+// ---- reading and writing ----------------------------------------------------------
+
+bool clsgestorObjetos::RecuperarValor(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                                      runtime::Variant& p_valor, const runtime::Collection& p_Objeto)
+{
+    static const std::string title = "Recuperar Valor";
+    clsDefinicionObjeto* found = nullptr;
+    if (!platform::guarded(title, [&] { found = &requireDefinition(p_strObjeto); })) {
+        platform::guarded(title, [&] { detail::raiseMissingDefinition(p_strObjeto); });
+        return false;
+    }
+    const std::string memoryType = found->strTipoMemoria(p_strPropiedad);
+    if (!detail::matchesMemoryType(p_valor, memoryType)) {
+        platform::MsgBox("Intenta recuperar la propiedad '" + p_strPropiedad + "' del objeto '" + p_strObjeto +
+                             "' una variable que no es del tipo '" + memoryType + "'",
+                         platform::vb::Information, title);
+        return false;
+    }
+    return platform::guarded(title, [&] { p_valor = detail::itemByKey(p_Objeto, p_strPropiedad); });
+}
+
+namespace {
+
+template <class T>
+bool recoverTyped(clsgestorObjetos& manager, const std::string& entity, const std::string& property, T& receiver,
+                  const runtime::Collection& instance)
+{
+    runtime::Variant value(receiver);
+    if (!manager.RecuperarValor(entity, property, value, instance)) return false;
+    // A property of a memory type other than the four goes through unchecked;
+    // its value then reaches the typed receiver as the runtime converts it.
+    return platform::guarded("Recuperar Valor", [&] {
+        runtime::Error error;
+        bool ok = false;
+        T read{};
+        if constexpr (std::is_same_v<T, std::int32_t>) ok = value.toLong(read, &error);
+        else if constexpr (std::is_same_v<T, runtime::Currency>) ok = value.toCurrency(read, &error);
+        else if constexpr (std::is_same_v<T, bool>) ok = value.toBoolean(read, &error);
+        else ok = value.toString(read, &error);
+        if (!ok) detail::raiseError(error);
+        receiver = std::move(read);
+    });
+}
+
+}  // namespace
+
+bool clsgestorObjetos::RecuperarValor(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                                      std::int32_t& p_valor, const runtime::Collection& p_Objeto)
+{
+    return recoverTyped(*this, p_strObjeto, p_strPropiedad, p_valor, p_Objeto);
+}
+
+bool clsgestorObjetos::RecuperarValor(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                                      runtime::Currency& p_valor, const runtime::Collection& p_Objeto)
+{
+    return recoverTyped(*this, p_strObjeto, p_strPropiedad, p_valor, p_Objeto);
+}
+
+bool clsgestorObjetos::RecuperarValor(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                                      bool& p_valor, const runtime::Collection& p_Objeto)
+{
+    return recoverTyped(*this, p_strObjeto, p_strPropiedad, p_valor, p_Objeto);
+}
+
+bool clsgestorObjetos::RecuperarValor(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                                      std::string& p_valor, const runtime::Collection& p_Objeto)
+{
+    return recoverTyped(*this, p_strObjeto, p_strPropiedad, p_valor, p_Objeto);
+}
+
+bool clsgestorObjetos::AsignarValor(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                                    const runtime::Variant& p_valor, runtime::Collection& p_Objeto)
+{
+    static const std::string title = "Asignar Valor";
+    if (!platform::guarded(title, [&] { detail::itemByKey(p_Objeto, p_strPropiedad); })) return false;
+
+    clsDefinicionObjeto* found = nullptr;
+    if (!platform::guarded(title, [&] { found = &requireDefinition(p_strObjeto); })) {
+        platform::guarded(title, [&] { detail::raiseMissingDefinition(p_strObjeto); });
+        return false;
+    }
+    const std::string memoryType = found->strTipoMemoria(p_strPropiedad);
+    if (!detail::matchesMemoryType(p_valor, memoryType)) {
+        platform::MsgBox("Intenta asignar a la propiedad '" + p_strPropiedad + "' del objeto '" + p_strObjeto +
+                             "' una variable que no es del tipo '" + memoryType + "'",
+                         platform::vb::Information, title);
+        return false;
+    }
+    return platform::guarded(title, [&] {
+        runtime::Error error;
+        if (!p_Objeto.remove(p_strPropiedad, &error)) detail::raiseError(error);
+        if (!p_Objeto.add(p_valor, p_strPropiedad, &error)) detail::raiseError(error);
+    });
+}
+
+// ---- tests of a value -----------------------------------------------------------
+
+bool clsgestorObjetos::booVacio(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                                const runtime::Collection& p_Objeto)
+{
+    bool empty = false;
+    platform::guarded("Comprobar campo vacío", [&] {
+        const std::string memoryType = strTipoMemoria(p_strObjeto, p_strPropiedad);
+        if (memoryType == "CUR") {
+            runtime::Currency amount;
+            RecuperarValor(p_strObjeto, p_strPropiedad, amount, p_Objeto);
+            empty = amount.isZero();
+        } else if (memoryType == "LNG") {
+            std::int32_t number = 0;
+            RecuperarValor(p_strObjeto, p_strPropiedad, number, p_Objeto);
+            empty = number == 0;
+        } else if (memoryType == "BOO") {
+            empty = false;
+        } else if (memoryType == "STR") {
+            std::string text;
+            RecuperarValor(p_strObjeto, p_strPropiedad, text, p_Objeto);
+            empty = detail::trim(text).empty();
+        } else {
+            platform::MsgBox("La propiedad '" + p_strPropiedad + "' del objeto '" + p_strObjeto +
+                                 "' tiene un tipo desconocido '" + memoryType + "'",
+                             platform::vb::Information, "Gestor de Objetos");
+        }
+    });
+    return empty;
+}
+
+bool clsgestorObjetos::booContador(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                                   const runtime::Collection& /*p_Objeto*/, std::string& p_strKey)
+{
+    bool result = false;
+    platform::guarded("Campo con contador", [&] {
+        const std::int32_t counter = lngContador(p_strObjeto, p_strPropiedad);
+        if (counter == 0) return;
+        p_strKey = detail::counterKey(counter);
+        result = true;
+    });
+    return result;
+}
+
+runtime::Variant clsgestorObjetos::varValorDefecto(const std::string& p_strObjeto, const std::string& p_strPropiedad)
+{
+    static const std::string title = "Valor Por defecto de una Propiedad";
+    runtime::Variant result = query<runtime::Variant>(
+        title, true, p_strObjeto, [&](clsDefinicionObjeto& d) { return d.varValorDefecto(p_strPropiedad); });
+    if (result.isEmpty()) result = std::string();
+    return result;
+}
+
+bool clsgestorObjetos::booErrorDatoObligatorio(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                                               const runtime::Collection& p_Objeto)
+{
+    static const std::string title = "Comprobar campo vacío";
+    const bool mandatory = query<bool>(title, true, p_strObjeto,
+                                       [&](clsDefinicionObjeto& d) { return d.booObligatorio(p_strPropiedad); });
+    return mandatory && booVacio(p_strObjeto, p_strPropiedad, p_Objeto);
+}
+
+bool clsgestorObjetos::booAdmiteNegativo(const std::string& p_strObjeto, const std::string& p_strPropiedad)
+{
+    static const std::string title = "Comprobar Admite Negativos";
+    return query<bool>(title, true, p_strObjeto,
+                       [&](clsDefinicionObjeto& d) { return d.booAdmiteNegativo(p_strPropiedad); });
+}
+// ---- lists and dumps ---------------------------------------------------------------
+
+void clsgestorObjetos::ListaValores(const std::string& p_strObjeto, const runtime::Collection& p_Valores,
+                                    runtime::Collection& p_Lista, const std::string& p_strIdioma)
+{
+    static const std::string title = "Lista Valores";
+    platform::guarded(title, [&] {
+        detail::emptyCollection(p_Lista);
+        clsDefinicionObjeto& definition = requireDefinition(p_strObjeto);
+        const std::int32_t count = definition.numeroPropiedades();
+        for (std::int32_t position = 1; position <= count && position <= INT16_MAX; ++position) {
+            const std::string property = definition.strPropiedad(static_cast<std::int16_t>(position));
+            // A value the instance lacks is shown as an empty text.
+            std::string value;
+            platform::guarded(title, [&] { value = detail::trim(detail::valueText(detail::itemByKey(p_Valores, property))); });
+            auto item = runtime::Collection::create();
+            item->add(runtime::Variant(property), "PROPIEDAD");
+            item->add(runtime::Variant(definition.strDescripcion(property, p_strIdioma)), "DESCRIPCION");
+            item->add(runtime::Variant(std::move(value)), "VALOR");
+            p_Lista.add(runtime::Variant(item));
+        }
+    });
+}
+
+void clsgestorObjetos::MostrarValoresObjeto(const std::string& p_strRuta, const runtime::Collection& p_Valores,
+                                            const std::string& p_strObjeto)
+{
+    platform::quietly([&] {
+        // The entity name becomes part of a file name: one that would leave
+        // the folder is not written.
+        if (p_strObjeto.find('/') != std::string::npos || p_strObjeto.find('\\') != std::string::npos ||
+            p_strObjeto == "." || p_strObjeto == "..")
+            return;
+        const std::filesystem::path folder(p_strRuta);
+        std::error_code ec;
+        if (!std::filesystem::is_directory(folder, ec)) return;
+        std::ofstream file(folder / ("XUQ_" + p_strObjeto + ".TXT"), std::ios::binary | std::ios::trunc);
+        if (!file) return;
+
+        runtime::Collection names;
+        if (clsDefinicionObjeto* definition = definicion(p_strObjeto)) definition->ObtenerListaPropiedades(names);
+        for (const runtime::Variant& name : names) {
+            std::string property;
+            std::string value;
+            if (!name.toString(property)) break;
+            const runtime::Variant* stored = p_Valores.find(property);
+            if (!stored || !stored->toString(value)) break;
+            file << platform::fromUtf8Lossy(platform::CodePage::Ansi, property + "=" + value) << "\r\n";
+            if (!file) break;
+        }
+    });
+}
+
+// ---- copies and records --------------------------------------------------------------
+
+bool clsgestorObjetos::booCopiarObjeto(const std::string& p_strObjeto, const runtime::Collection& p_ObjOrigen,
+                                       runtime::Collection& p_objDestino)
+{
+    static const std::string title = "Copiar Objeto";
+    // Copying an instance onto itself must not empty it first.
+    if (&p_ObjOrigen == &p_objDestino) {
+        const runtime::CollectionPtr source = p_ObjOrigen.clone();
+        return booCopiarObjeto(p_strObjeto, *source, p_objDestino);
+    }
+    bool failed = false;
+    platform::guarded(title, [&] { detail::emptyCollection(p_objDestino); }) || (failed = true);
+
+    clsDefinicionObjeto* definition = nullptr;
+    if (!platform::guarded(title, [&] { definition = &requireDefinition(p_strObjeto); })) {
+        platform::MsgBox("No se encuentra el objeto '" + p_strObjeto + "' en la lista de objetos.",
+                         platform::vb::OKOnly);
+        return false;
+    }
+    if (!booCrearObjeto(p_strObjeto, p_objDestino)) failed = true;
+
+    const bool walked = platform::guarded(title, [&] {
+        runtime::Collection names;
+        definition->ObtenerListaPropiedades(names);
+        while (names.count() > 0) {
+            std::string property;
+            runtime::Error error;
+            if (!names.find(1)->toString(property, &error)) detail::raiseError(error);
+            const std::string memoryType = detail::trimUpper(definition->strTipoMemoria(property));
+            names.remove(1);
+            if (isKnownMemoryType(memoryType)) {
+                // A value that cannot be read leaves the destination's default.
+                runtime::Variant value = receiverFor(memoryType);
+                if (RecuperarValor(p_strObjeto, property, value, p_ObjOrigen))
+                    AsignarValor(p_strObjeto, property, value, p_objDestino);
+            } else {
+                platform::MsgBox("La propiedad '" + property + "' del objeto '" + p_strObjeto +
+                                     "' tiene un tipo no tratable '" + memoryType + "'.",
+                                 platform::vb::Information, title);
+            }
+        }
+    });
+    return walked && !failed;
+}
+
+bool clsgestorObjetos::booAgregarObjeto_Col(const std::string& p_strObjeto, const runtime::Collection& p_colObjetosOrigen,
+                                            runtime::Collection& p_colObjetosDestino)
+{
+    static const std::string title = "Agregar Objeto";
+    const runtime::Collection* source = nullptr;
+    const bool found = platform::guarded(title, [&] {
+        source = detail::itemByKey(p_colObjetosOrigen, p_strObjeto).collectionPtr();
+        if (!source) detail::raiseNumber(runtime::err::TypeMismatch);
+    });
+    if (!found) {
+        platform::MsgBox("No se encuentra el objeto '" + p_strObjeto + "' en la colección origen de objetos.\r\n" +
+                             "Compruebe que lo ha insertado con la clave correspondiente: '" + p_strObjeto + "'",
+                         platform::vb::Information, title);
+        return false;
+    }
+    auto copy = runtime::Collection::create();
+    // The copy has shown its own boxes; nothing is added and the addition fails.
+    if (!booCopiarObjeto(p_strObjeto, *source, *copy)) return false;
+    const bool added = platform::guarded(title, [&] {
+        runtime::Error error;
+        if (!p_colObjetosDestino.add(runtime::Variant(copy), p_strObjeto, &error)) detail::raiseError(error);
+    });
+    if (!added) {
+        platform::MsgBox("No se puedo agregar el objeto '" + p_strObjeto + "' a la colección destino de objetos.\r\n" +
+                             "Compruebe que no le ha agregado antes.",
+                         platform::vb::Information, title);
+        return false;
+    }
+    return true;
+}
+
+bool clsgestorObjetos::booAgregarObjetos(runtime::Collection& p_colDestino)
+{
+    static const std::string title = "Agregar Objetos";
+    bool failed = false;
+    const bool ran = platform::guarded(title, [&] {
+        if (!Objetos) return;
+        for (const runtime::Variant& item : *Objetos) {
+            auto* definition = dynamic_cast<clsDefinicionObjeto*>(item.objectPtr());
+            if (!definition) {
+                failed = true;
+                continue;
+            }
+            auto instance = runtime::Collection::create();
+            bool ok = definition->booCrearObjeto(*instance);
+            if (ok) {
+                ok = platform::guarded(title, [&] {
+                    runtime::Error error;
+                    if (!p_colDestino.add(runtime::Variant(instance), definition->strNombre, &error))
+                        detail::raiseError(error);
+                });
+            }
+            if (!ok) {
+                platform::MsgBox("No se pudo crear la definición del objeto '" + definition->strNombre + "'.",
+                                 platform::vb::Information);
+                failed = true;
+            }
+        }
+    });
+    return ran && !failed;
+}
+
+}  // namespace objects

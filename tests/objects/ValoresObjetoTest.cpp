@@ -1,0 +1,214 @@
+// Object instances through the manager: typed reads and writes, emptiness,
+// counters, defaults, copies, records, the value list and the dump file.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "DictionaryFixture.h"
+#include "objects/clsgestorObjetos.h"
+
+namespace {
+
+using objects::clsgestorObjetos;
+using objtest::cur;
+using objtest::expectBoxes;
+using objtest::Row;
+using runtime::Collection;
+using runtime::Currency;
+using runtime::Variant;
+
+class Instances : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        objtest::loadQuietly(manager,
+                             {{.objeto = "ENT", .orden = 1, .campo = "Num", .tipo = "LNG", .contador = "25",
+                               .valDef = "3", .obligatorio = "S", .desCas = "Número", .desEus = "Zenbakia"},
+                              {.objeto = "ENT", .orden = 2, .campo = "Imp", .tipo = "CUR", .decimales = "2",
+                               .obligatorio = "S", .admiteNeg = "S"},
+                              {.objeto = "ENT", .orden = 3, .campo = "Flag", .tipo = "BOO", .obligatorio = "S"},
+                              {.objeto = "ENT", .orden = 4, .campo = "Txt", .tipo = "STR", .valDef = "ab"},
+                              {.objeto = "ENT", .orden = 5, .campo = "Fec", .tipo = "FEC"},
+                              {.objeto = "OTRA", .orden = 1, .campo = "X", .tipo = "STR"}});
+    }
+    void create(Collection& instance, const std::string& entity = "ENT")
+    {
+        if (entity == "ENT") testsupport::ui().answerMessage(platform::vb::OK);  // its "FEC" property
+        ASSERT_TRUE(manager.booCrearObjeto(entity, instance));
+    }
+    clsgestorObjetos manager;
+};
+
+TEST_F(Instances, ReadsAndWritesOnlyValuesOfThePropertysOwnType)
+{
+    Collection instance;
+    create(instance);
+    std::int32_t number = 0;
+    ASSERT_TRUE(manager.RecuperarValor("ent", "NUM", number, instance));
+    EXPECT_EQ(number, 3);
+
+    // A currency property read into a 32-bit receiver.
+    std::int32_t receiver = 77;
+    expectBoxes({{"Recuperar Valor", "Intenta recuperar la propiedad 'Imp' del objeto 'ENT' una variable que no es "
+                                     "del tipo 'CUR'"}},
+                [&] { EXPECT_FALSE(manager.RecuperarValor("ENT", "Imp", receiver, instance)); });
+    EXPECT_EQ(receiver, 77);
+
+    // Text into a 32-bit property, and 16-bit and real values: refused, the old value stays.
+    for (const Variant& wrong : {Variant("5"), Variant(std::int16_t(5)), Variant(5.0)}) {
+        expectBoxes({{"Asignar Valor", "Intenta asignar a la propiedad 'Num'"}},
+                    [&] { EXPECT_FALSE(manager.AsignarValor("ENT", "Num", wrong, instance)); });
+    }
+    EXPECT_EQ(*instance.find("Num"), Variant(std::int32_t(3)));
+
+    // A written value moves to the end and is still found in any case.
+    ASSERT_TRUE(manager.AsignarValor("ENT", "num", Variant(std::int32_t(9)), instance));
+    EXPECT_EQ(objtest::keysOf(instance), (std::vector<std::string>{"Imp", "Flag", "Txt", "num"}));
+    ASSERT_TRUE(manager.RecuperarValor("ENT", "NuM", number, instance));
+    EXPECT_EQ(number, 9);
+
+    Currency amount;
+    ASSERT_TRUE(manager.AsignarValor("ENT", "Imp", Variant(cur("-7.5")), instance));
+    ASSERT_TRUE(manager.RecuperarValor("ENT", "IMP", amount, instance));
+    EXPECT_EQ(amount, cur("-7.5"));
+}
+
+TEST_F(Instances, WritingAPropertyTheInstanceLacksAddsNothing)
+{
+    Collection instance;
+    create(instance);
+    expectBoxes({{"Asignar Valor", ""}}, [&] { EXPECT_FALSE(manager.AsignarValor("ENT", "Fec", Variant("x"), instance)); });
+    EXPECT_EQ(instance.find("Fec"), nullptr);
+    // An entity the dictionary lacks: two boxes and the instance unchanged.
+    expectBoxes({{"Asignar Valor", ""}, {"Asignar Valor", ""}},
+                [&] { EXPECT_FALSE(manager.AsignarValor("NADA", "Txt", Variant("x"), instance)); });
+    EXPECT_EQ(*instance.find("Txt"), Variant("ab"));
+    std::string text = "keep";
+    expectBoxes({{"Recuperar Valor", ""}, {"Recuperar Valor", ""}},
+                [&] { EXPECT_FALSE(manager.RecuperarValor("NADA", "Txt", text, instance)); });
+    EXPECT_EQ(text, "keep");
+}
+
+TEST_F(Instances, EmptinessByMemoryType)
+{
+    Collection instance;
+    create(instance);
+    manager.AsignarValor("ENT", "Num", Variant(std::int32_t(0)), instance);
+    manager.AsignarValor("ENT", "Txt", Variant("   "), instance);
+    EXPECT_TRUE(manager.booVacio("ENT", "Num", instance));
+    EXPECT_TRUE(manager.booVacio("ENT", "Imp", instance));
+    EXPECT_TRUE(manager.booVacio("ENT", "Txt", instance));
+    EXPECT_FALSE(manager.booVacio("ENT", "Flag", instance));  // never empty, whatever its value
+    EXPECT_TRUE(manager.booErrorDatoObligatorio("ENT", "Num", instance));
+    EXPECT_FALSE(manager.booErrorDatoObligatorio("ENT", "Flag", instance));
+    EXPECT_FALSE(manager.booErrorDatoObligatorio("ENT", "Txt", instance));  // empty but not mandatory
+    manager.AsignarValor("ENT", "Imp", Variant(cur("0.01")), instance);
+    EXPECT_FALSE(manager.booErrorDatoObligatorio("ENT", "Imp", instance));
+    expectBoxes({{"Gestor de Objetos", "La propiedad 'Fec' del objeto 'ENT' tiene un tipo desconocido 'FEC'"}},
+                [&] { EXPECT_FALSE(manager.booVacio("ENT", "Fec", instance)); });
+    expectBoxes({{"Tipo", ""}, {"Tipo", ""}, {"Gestor de Objetos", ""}},
+                [&] { EXPECT_FALSE(manager.booVacio("NADA", "Fec", instance)); });
+}
+
+TEST_F(Instances, CounterKeysDefaultsAndNegatives)
+{
+    Collection instance;
+    std::string key = "unchanged";
+    EXPECT_TRUE(manager.booContador("ENT", "Num", instance, key));
+    EXPECT_EQ(key, "K_25");
+    key = "unchanged";
+    EXPECT_FALSE(manager.booContador("ENT", "Imp", instance, key));
+    EXPECT_EQ(key, "unchanged");
+    EXPECT_EQ(manager.varValorDefecto("ENT", "Txt"), Variant("ab"));
+    EXPECT_EQ(manager.varValorDefecto("ENT", "Imp"), Variant(Currency()));
+    expectBoxes({{"Valor Por defecto de una Propiedad", ""}, {"Valor Por defecto de una Propiedad", ""}},
+                [&] { EXPECT_EQ(manager.varValorDefecto("NADA", "Txt"), Variant("")); });
+    EXPECT_TRUE(manager.booAdmiteNegativo("ENT", "Imp"));
+    EXPECT_FALSE(manager.booAdmiteNegativo("ENT", "Num"));
+}
+
+TEST_F(Instances, CopyDiscardsTheDestinationAndCopiesEveryValue)
+{
+    Collection source;
+    create(source);
+    manager.AsignarValor("ENT", "Txt", Variant("copied"), source);
+    manager.AsignarValor("ENT", "Flag", Variant(true), source);
+    Collection destination;
+    destination.add(Variant("other"), "X");  // an instance of another entity
+    expectBoxes({{"Crear Objeto", "Propiedad de tipo desconocido"},
+                 {"Copiar Objeto", "La propiedad 'Fec' del objeto 'ENT' tiene un tipo no tratable 'FEC'."}},
+                [&] { EXPECT_TRUE(manager.booCopiarObjeto("ENT", source, destination)); });
+    EXPECT_EQ(objtest::keysOf(destination), (std::vector<std::string>{"Num", "Imp", "Flag", "Txt"}));
+    EXPECT_EQ(*destination.find("Txt"), Variant("copied"));
+    EXPECT_EQ(*destination.find("Flag"), Variant(true));
+
+    // Onto itself: nothing is lost.
+    expectBoxes({{"Crear Objeto", ""}, {"Copiar Objeto", ""}},
+                [&] { EXPECT_TRUE(manager.booCopiarObjeto("ENT", destination, destination)); });
+    EXPECT_EQ(*destination.find("Txt"), Variant("copied"));
+
+    expectBoxes({{"Copiar Objeto", ""}, {"", "No se encuentra el objeto 'NADA' en la lista de objetos."}},
+                [&] { EXPECT_FALSE(manager.booCopiarObjeto("NADA", source, destination)); });
+    EXPECT_EQ(destination.count(), 0);
+}
+
+TEST_F(Instances, RecordsGetOneCopyPerEntity)
+{
+    Collection origin;
+    auto instance = Collection::create();
+    create(*instance, "OTRA");
+    manager.AsignarValor("OTRA", "X", Variant("v"), *instance);
+    origin.add(Variant(instance), "OTRA");
+
+    Collection destination;
+    EXPECT_TRUE(manager.booAgregarObjeto_Col("OTRA", origin, destination));
+    expectBoxes({{"Agregar Objeto", ""}, {"Agregar Objeto", "No se puedo agregar el objeto 'OTRA'"}},
+                [&] { EXPECT_FALSE(manager.booAgregarObjeto_Col("OTRA", origin, destination)); });
+    ASSERT_EQ(destination.count(), 1);
+    EXPECT_EQ(*destination.find("OTRA")->collectionPtr()->find("X"), Variant("v"));
+    expectBoxes({{"Agregar Objeto", ""}, {"Agregar Objeto", "No se encuentra el objeto 'ENT' en la colección origen"}},
+                [&] { EXPECT_FALSE(manager.booAgregarObjeto_Col("ENT", origin, destination)); });
+
+    Collection all;
+    testsupport::ui().answerMessage(platform::vb::OK);  // ENT's "FEC"
+    EXPECT_TRUE(manager.booAgregarObjetos(all));
+    EXPECT_EQ(objtest::keysOf(all), (std::vector<std::string>{"ENT", "OTRA"}));
+}
+
+TEST_F(Instances, ValueListAndDumpFile)
+{
+    Collection instance;
+    create(instance);
+    manager.AsignarValor("ENT", "Txt", Variant("  texto  "), instance);
+    Collection list;
+    list.add(Variant("old"));
+    // "Fec" has no value in the instance: its box, and an item with an empty value.
+    objtest::expectBoxes({{"Lista Valores", ""}}, [&] { manager.ListaValores("ENT", instance, list, "E"); });
+    ASSERT_EQ(list.count(), 5);
+    const Collection& first = *list.find(1)->collectionPtr();
+    EXPECT_EQ(objtest::keysOf(first), (std::vector<std::string>{"PROPIEDAD", "DESCRIPCION", "VALOR"}));
+    EXPECT_EQ(objtest::textsOf(first), (std::vector<std::string>{"NUM", "Zenbakia", "3"}));
+    EXPECT_EQ(objtest::textsOf(*list.find(4)->collectionPtr())[2], "texto");
+    EXPECT_EQ(objtest::textsOf(*list.find(5)->collectionPtr()), (std::vector<std::string>{"FEC", "", ""}));
+
+    const auto folder = testsupport::tempRoot() / "dump";
+    std::filesystem::create_directories(folder);
+    Collection dumped;
+    create(dumped);
+    manager.AsignarValor("ENT", "Txt", Variant("Año"), dumped);
+    manager.AsignarValor("ENT", "Imp", Variant(cur("-1234.5")), dumped);
+    std::filesystem::remove(folder / "XUQ_ENT.TXT");
+    manager.MostrarValoresObjeto(folder.string(), dumped, "ENT");
+    std::ifstream written(folder / "XUQ_ENT.TXT", std::ios::binary);
+    std::ifstream golden(std::filesystem::path(OBJECTS_GOLDEN_DIR) / "XUQ_ENT.TXT", std::ios::binary);
+    std::stringstream a, b;
+    a << written.rdbuf();
+    b << golden.rdbuf();
+    EXPECT_EQ(a.str(), b.str());
+
+    // A folder that does not exist: nothing written, nothing shown.
+    manager.MostrarValoresObjeto((folder / "missing").string(), dumped, "ENT");
+    EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
+}
+
+}  // namespace

@@ -1,0 +1,169 @@
+// An entity's definition: defaults by memory type, creation of instances,
+// the column readers and their failures.
+#include "objects/clsDefinicionObjeto.h"
+
+#include "DictionaryFixture.h"
+#include "platform/Dispatchable.h"
+
+namespace {
+
+using objects::clsDefinicionObjeto;
+using objtest::Box;
+using objtest::cur;
+using objtest::expectBoxes;
+using objtest::Row;
+using runtime::Collection;
+using runtime::Variant;
+
+class Definition : public ::testing::Test {
+protected:
+    void load(const std::vector<Row>& rows) { objtest::loadQuietly(manager, rows); }
+    clsDefinicionObjeto& def(const std::string& name = "ENT")
+    {
+        clsDefinicionObjeto* found = manager.definicion(name);
+        EXPECT_NE(found, nullptr);
+        return *found;
+    }
+    objects::clsgestorObjetos manager;
+};
+
+TEST_F(Definition, DefaultsFollowTheMemoryType)
+{
+    struct Case {
+        const char* tipo;
+        const char* valDef;
+        const char* decimales;
+        Variant expected;
+    };
+    const std::vector<Case> cases = {
+        {"BOO", "S", "", Variant(true)},
+        {"BOO", "s", "", Variant(false)},
+        {"BOO", "N", "", Variant(false)},
+        {"BOO", "X", "", Variant(false)},
+        {"BOO", "", "", Variant(false)},
+        {"CUR", "12.5", "2", Variant(cur("12.5"))},
+        {"CUR", "12.345", "2", Variant(cur("12.35"))},
+        {"CUR", "1.000.5", "2", Variant(cur("1000.5"))},  // the last "." is the decimal point
+        {"CUR", "", "2", Variant(cur("0"))},
+        {"LNG", "7 word", "", Variant(std::int32_t(7))},
+        {"LNG", "word", "", Variant(std::int32_t(0))},
+        {"LNG", "", "", Variant(std::int32_t(0))},
+        {"LNG", "2.5", "", Variant(std::int32_t(2))},
+        {"STR", "  abc  ", "", Variant("abc")},
+        {"STR", "", "", Variant("")},
+    };
+    std::vector<Row> rows;
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        rows.push_back({.objeto = "ENT", .orden = int(i), .campo = "P" + std::to_string(i), .tipo = cases[i].tipo,
+                        .decimales = cases[i].decimales, .valDef = cases[i].valDef});
+    load(rows);
+
+    Collection instance;
+    ASSERT_TRUE(def().booCrearObjeto(instance));
+    ASSERT_EQ(instance.count(), static_cast<std::int32_t>(cases.size()));
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const std::string key = "p" + std::to_string(i);  // keys ignore case
+        ASSERT_NE(instance.find(key), nullptr) << key;
+        EXPECT_EQ(*instance.find(key), cases[i].expected) << cases[i].tipo << " '" << cases[i].valDef << "'";
+        EXPECT_EQ(def().varValorDefecto(key), cases[i].expected) << key;
+    }
+    EXPECT_EQ(objtest::keysOf(instance).front(), "P0");
+}
+
+TEST_F(Definition, UnknownMemoryTypeIsReportedAndLeftOutWithoutFailing)
+{
+    load({{.objeto = "ENT", .orden = 1, .campo = "A", .tipo = "LNG", .valDef = "3"},
+          {.objeto = "ENT", .orden = 2, .campo = "B", .tipo = "FEC"},
+          {.objeto = "ENT", .orden = 3, .campo = "C", .tipo = " str "}});
+    Collection instance;
+    instance.add(Variant("old"), "OLD");
+    bool ok = false;
+    expectBoxes({{"Crear Objeto", "Propiedad de tipo desconocido 'FEC'"}}, [&] { ok = def().booCrearObjeto(instance); });
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(objtest::keysOf(instance), (std::vector<std::string>{"A", "C"}));
+    EXPECT_EQ(def().varValorDefecto("B"), Variant(""));
+}
+
+TEST_F(Definition, RefusesASecondRowWithTheSameCampo)
+{
+    auto database = objtest::dictionaryDatabase({{.objeto = "ENT", .orden = 1, .campo = "A"},
+                                                 {.objeto = "ENT", .orden = 2, .campo = "a"},
+                                                 {.objeto = "ENT", .orden = 3, .campo = "B"}});
+    bool ok = true;
+    expectBoxes({{"Cargar Propiedad", ""}, {"", "Error al cargar el objeto 'ENT'."}},
+                [&] { ok = manager.booCargarGestorObjetos(database.get(), "OBJETOS"); });
+    EXPECT_FALSE(ok);
+    // The rows before the refused one stay and the definition is registered.
+    ASSERT_NE(manager.definicion("ENT"), nullptr);
+    EXPECT_EQ(def().numeroPropiedades(), 1);
+}
+
+TEST_F(Definition, PositionsOutsideTheRowsGiveEmptyTextAndABox)
+{
+    load({{.objeto = "ENT", .orden = 1, .campo = " cod_a "}, {.objeto = "ENT", .orden = 2, .campo = "B"}});
+    EXPECT_EQ(def().strPropiedad(1), "COD_A");
+    EXPECT_EQ(def().strPropiedad(2), "B");
+    for (std::int16_t position : {std::int16_t(0), std::int16_t(3), std::int16_t(-1)}) {
+        std::string text = "x";
+        expectBoxes({{"Propiedad", ""}}, [&] { text = def().strPropiedad(position); });
+        EXPECT_EQ(text, "") << position;
+    }
+}
+
+TEST_F(Definition, DescriptionLanguageIsTrimmedAndCaseFree)
+{
+    load({{.objeto = "ENT", .orden = 1, .campo = "A", .desCas = " Nombre ", .desEus = " Izena "}});
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"E", " Izena "}, {"e", " Izena "}, {" E ", " Izena "}, {"C", " Nombre "}, {"", " Nombre "}, {"EU", " Nombre "}};
+    for (const auto& [language, expected] : cases) EXPECT_EQ(def().strDescripcion("a", language), expected) << language;
+
+    // The screen manager asks a definition by operation name.
+    platform::Arguments arguments{Variant("A"), Variant("E")};
+    Variant result;
+    ASSERT_TRUE(def().invoke("strdescripcion", arguments, result));
+    EXPECT_EQ(result, Variant(" Izena "));
+}
+
+TEST_F(Definition, NumberColumnsAreReadAsTheirColumnSays)
+{
+    load({{.objeto = "ENT", .orden = 1, .campo = "A", .num = "", .partida = " 45 ", .decimales = "2"},
+          {.objeto = "ENT", .orden = 2, .campo = "B", .num = "12", .partida = "", .decimales = "2A"},
+          {.objeto = "ENT", .orden = 3, .campo = "C", .num = "x1", .decimales = "A"},
+          {.objeto = "ENT", .orden = 4, .campo = "D", .num = "-3", .partida = "7", .decimales = ""},
+          {.objeto = "ENT", .orden = 5, .campo = "E", .decimales = "99999"}});
+    EXPECT_EQ(def().intDecimales("A"), 2);
+    EXPECT_EQ(def().intDecimales("B"), 2);
+    EXPECT_EQ(def().intDecimales("C"), 0);
+    EXPECT_EQ(def().intDecimales("D"), 0);
+    expectBoxes({{"Decimales", ""}}, [&] { EXPECT_EQ(def().intDecimales("E"), 0); });
+    EXPECT_EQ(def().lngPartida("A"), 45);
+    EXPECT_EQ(def().lngPartida("B"), 0);
+    EXPECT_EQ(def().lngNumero("B"), 12);
+    EXPECT_EQ(def().lngNumero("D"), -3);
+    expectBoxes({{"Longitud del campo", ""}}, [&] { EXPECT_EQ(def().lngNumero("A"), 0); });
+    expectBoxes({{"Longitud del campo", ""}}, [&] { EXPECT_EQ(def().lngNumero("C"), 0); });
+    // A property the entity lacks: one box with the reader's title.
+    expectBoxes({{"Tipo Memoria", ""}}, [&] { EXPECT_EQ(def().strTipoMemoria("Z"), ""); });
+    expectBoxes({{"Contador", ""}}, [&] { EXPECT_EQ(def().lngContador("Z"), 0); });
+}
+
+TEST_F(Definition, ListsThePropertiesAsStoredAndUnkeyed)
+{
+    load({{.objeto = "ENT", .orden = 2, .campo = "seg"}, {.objeto = "ENT", .orden = 1, .campo = "Pri"}});
+    Collection list;
+    list.add(Variant("old"), "OLD");
+    def().ObtenerListaPropiedades(list);
+    EXPECT_EQ(objtest::textsOf(list), (std::vector<std::string>{"Pri", "seg"}));
+    EXPECT_EQ(objtest::keysOf(list), (std::vector<std::string>{"", ""}));
+}
+
+TEST_F(Definition, CreatingByNameWithoutACollectionShowsOneBox)
+{
+    load({{.objeto = "ENT", .orden = 1, .campo = "A"}});
+    platform::Arguments arguments{Variant::makeNothing()};
+    Variant result;
+    expectBoxes({{"Crear Objeto", ""}}, [&] { ASSERT_TRUE(def().invoke("booCrearObjeto", arguments, result)); });
+    EXPECT_EQ(result, Variant(false));
+}
+
+}  // namespace
