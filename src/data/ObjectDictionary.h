@@ -22,8 +22,9 @@ public:
     // The property's length; 0 (after the dictionary's own box) when unknown.
     virtual std::int32_t lngNumero(const std::string& p_strObjeto, const std::string& p_strPropiedad) = 0;
     // Replaces the property's value in the instance; a property the instance
-    // does not hold is reported by the dictionary and nothing is stored.
-    virtual void AsignarValor(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+    // does not hold is reported by the dictionary, nothing is stored and the
+    // result is False.
+    virtual bool AsignarValor(const std::string& p_strObjeto, const std::string& p_strPropiedad,
                               const runtime::Variant& p_valor, runtime::Collection& p_Objeto) = 0;
 };
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/ObjectDictionary.h"
 #include "runtime/Collection.h"
 #include "runtime/Currency.h"
 #include "runtime/Object.h"
@@ -22,7 +23,8 @@ namespace objects {
 
 class clsDefinicionObjeto;
 
-class clsgestorObjetos final : public runtime::Object {
+// It is also the dictionary that the SQL generator is handed.
+class clsgestorObjetos final : public runtime::Object, public data::ObjectDictionary {
 public:
     clsgestorObjetos();
     ~clsgestorObjetos() override;
@@ -47,7 +49,7 @@ public:
     bool RecuperarValor(const std::string& p_strObjeto, const std::string& p_strPropiedad, std::string& p_valor,
                         const runtime::Collection& p_Objeto);
     bool AsignarValor(const std::string& p_strObjeto, const std::string& p_strPropiedad, const runtime::Variant& p_valor,
-                      runtime::Collection& p_Objeto);
+                      runtime::Collection& p_Objeto) override;
     bool booCrearObjeto(const std::string& p_strObjeto, runtime::Collection& p_Objeto);
     bool booVacio(const std::string& p_strObjeto, const std::string& p_strPropiedad, const runtime::Collection& p_Objeto);
     bool booContador(const std::string& p_strObjeto, const std::string& p_strPropiedad,
@@ -59,7 +61,7 @@ public:
 
     // ---- property queries -----------------------------------------------------
     std::int32_t lngContadorAlternativo(const std::string& p_strObjeto, const std::string& p_strPropiedad);
-    std::string strTipoMemoria(const std::string& p_strObjeto, const std::string& p_strPropiedad);
+    std::string strTipoMemoria(const std::string& p_strObjeto, const std::string& p_strPropiedad) override;
     std::string strTipoExterno(const std::string& p_strObjeto, const std::string& p_strPropiedad);
     std::string strTipoSalida(const std::string& p_strObjeto, const std::string& p_strPropiedad);
     std::string strModalidad(const std::string& p_strObjeto, const std::string& p_strPropiedad);
@@ -69,7 +71,7 @@ public:
     std::int32_t lngPartida(const std::string& p_strObjeto, const std::string& p_strPropiedad);
     std::int16_t intDecimales(const std::string& p_strObjeto, const std::string& p_strPropiedad);
     std::string strTipoDato(const std::string& p_strObjeto, const std::string& p_strPropiedad);
-    std::int32_t lngNumero(const std::string& p_strObjeto, const std::string& p_strPropiedad);
+    std::int32_t lngNumero(const std::string& p_strObjeto, const std::string& p_strPropiedad) override;
     std::int32_t lngLongitudExterna(const std::string& p_strObjeto, const std::string& p_strPropiedad);
     std::int32_t lngLongitudSalida(const std::string& p_strObjeto, const std::string& p_strPropiedad);
     std::string strDescripcion(const std::string& p_strObjeto, const std::string& p_strPropiedad,

@@ -75,12 +75,12 @@ public:
         auto found = properties.find({o, p});
         return found == properties.end() ? 0 : found->second.second;
     }
-    void AsignarValor(const std::string&, const std::string& p, const runtime::Variant& value,
+    bool AsignarValor(const std::string&, const std::string& p, const runtime::Variant& value,
                       runtime::Collection& instance) override
     {
-        if (!instance.contains(p)) return;
+        if (!instance.contains(p)) return false;
         instance.remove(p);
-        instance.add(value, p);
+        return instance.add(value, p);
     }
 
     std::map<std::pair<std::string, std::string>, std::pair<std::string, int>> properties;

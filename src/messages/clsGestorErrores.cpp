@@ -1,0 +1,373 @@
+// The error manager: loading of the catalogue, lookups and severity codes.
+#include "messages/clsGestorErrores.h"
+
+#include "base/BaseText.h"
+#include "base/QLG_BAS.h"
+#include "base/QLG_COL.h"
+#include "base/RaiseFailure.h"
+#include "messages/MessagesSupport.h"
+#include "messages/clsListaErrores.h"
+#include "messages/clsRegError.h"
+#include "platform/Failure.h"
+#include "platform/db/Database.h"
+
+namespace {
+
+const std::string kGRAVE = "GRAVE";
+const std::string kAVISO = "AVISO";
+const std::string kMENSAJE = "MENSAJE";
+const std::string kCampoAviso = "$AVISO";
+const std::string kCampoGeneral = "$GENERAL";
+
+[[noreturn]] void raise(const db::Error& error)
+{
+    throw platform::Failure(error.description, static_cast<int>(error.number));
+}
+
+// A column's text of a query row; every value of the query procedure is a text.
+std::string rowText(const runtime::Collection& row, const char* column)
+{
+    runtime::Variant value;
+    runtime::Error error;
+    basefailure::check(row.item(runtime::Collection::Index(column), value, &error), error);
+    std::string text;
+    basefailure::check(value.toString(text, &error), error);
+    return text;
+}
+
+// A whole-number column: an empty or non-numeric text is a failure.
+std::int32_t rowNumber(const runtime::Collection& row, const char* column)
+{
+    const std::string text = rowText(row, column);
+    std::int32_t number = 0;
+    runtime::Error error;
+    basefailure::check(runtime::Variant(text).toLong(number, &error), error);
+    return number;
+}
+
+void notice(const std::string& text, const std::string& title)
+{
+    platform::MsgBox(text, platform::vb::Information, title);
+}
+
+}  // namespace
+
+clsGestorErrores::clsGestorErrores() = default;
+
+clsGestorErrores::~clsGestorErrores()
+{
+    platform::quietly([&] {
+        m_colErrores.reset();
+        m_colObjetos.reset();
+        m_variables.reset();
+    });
+}
+
+// ---- loading ------------------------------------------------------------------
+
+bool clsGestorErrores::booInicializar(std::int32_t p_lngEjercicio)
+{
+    const std::string title = "Inicializar Gestor de Errores";
+    bool failed = false;
+    if (!platform::guarded(title, [&] {
+            m_strTablaErrores = messages::normal(m_strTablaErrores);
+            m_strTablaObjetos = messages::normal(m_strTablaObjetos);
+            m_strTablaMaestroObjetos = messages::normal(m_strTablaMaestroObjetos);
+            // A path keeps its letters: file names are matched as they are written.
+            m_strBDL = basetext::Trim(m_strBDL);
+        }))
+        failed = true;
+    if (p_lngEjercicio > 0) {
+        if (!platform::guarded(title, [&] {
+                m_variables->booAgregarVariable("EJERCICIO", std::to_string(p_lngEjercicio));
+            }))
+            failed = true;
+    }
+
+    db::Database dtb;
+    if (!booAbrirBDL(dtb)) return false;
+    if (!platform::guarded(title, [&] { return booCargarErrores(dtb); })) failed = true;
+    if (!platform::guarded(title, [&] { return booCargarObjetos(dtb); })) failed = true;
+    CerrarBD(dtb);
+    return !failed;
+}
+
+bool clsGestorErrores::booAbrirBDL(db::Database& p_dtb)
+{
+    return platform::guarded("Abrir Base Datos", [&] {
+        db::OpenOptions options;
+        options.readOnly = true;
+        options.exclusive = false;
+        db::Error error;
+        if (!p_dtb.open(m_strBDL, options, error)) raise(error);
+    });
+}
+
+void clsGestorErrores::CerrarBD(db::Database& p_dtb)
+{
+    platform::guarded("CerrarBD", [&] { p_dtb.close(); });
+}
+
+bool clsGestorErrores::booCargarErrores(db::Database& p_dtb)
+{
+    const std::string title = "Cargar Errores";
+    bool ok = true;
+    platform::guarded(title, [&] {
+        const std::string& table = m_strTablaErrores;
+        if (!QLG_BAS::booExisteTabla(&p_dtb, table)) {
+            notice("No existe la tabla de errores " + table + " en la base de datos", title);
+            ok = false;
+            return;
+        }
+        const std::string sql =
+            "SELECT CODIGO, TXT_CAS, TXT_EUS, TIPO, ORDEN FROM " + messages::sqlName(table) + " ORDER BY ORDEN";
+        runtime::Collection rows;
+        if (!QLG_BAS::booConsultaBaseDatos(&p_dtb, rows, sql)) {
+            notice("No se ha podido ejecutar la consulta [ " + sql + " ] en la base de datos", title);
+            ok = false;
+            return;
+        }
+        // After a value that cannot be converted the rows are still checked,
+        // but none is added any more.
+        bool conversionFailed = false;
+        for (const runtime::Variant& item : rows) {
+            const runtime::Collection* row = item.collectionPtr();
+            if (!row) continue;
+            auto definition = std::make_shared<clsDefError>();
+            if (!platform::guarded(title, [&] {
+                    definition->lngCodigo = rowNumber(*row, "CODIGO");
+                    definition->strDesCas = m_variables->strReemplazarVariables(rowText(*row, "TXT_CAS"));
+                    definition->strDesEus = m_variables->strReemplazarVariables(rowText(*row, "TXT_EUS"));
+                    definition->lngOrden = rowNumber(*row, "ORDEN");
+                })) {
+                conversionFailed = true;
+                ok = false;
+            }
+            std::string kind;
+            platform::guarded(title, [&] { kind = rowText(*row, "TIPO"); });
+            if (!definition->booValidarTipoError(kind)) {
+                notice("El tipo de error " + basetext::UCase(kind) + " es inválido", title);
+                ok = false;
+                return;
+            }
+            definition->strTipo = kind;
+            if (conversionFailed) continue;
+            const std::string key = std::to_string(definition->lngCodigo);
+            if (QLG_COL::booExisteClave(key, *m_colErrores)) {
+                notice("El error con código " + key + " ya existe en la tabla de errores " + table +
+                           " de la base de datos",
+                       title);
+                ok = false;
+                return;
+            }
+            runtime::Error error;
+            basefailure::check(m_colErrores->add(runtime::Variant(definition), key, &error), error);
+        }
+    });
+    return ok;
+}
+
+bool clsGestorErrores::booCargarObjetos(db::Database& p_dtb)
+{
+    const std::string title = "Cargar Objetos - Campos";
+    bool ok = true;
+    platform::guarded(title, [&] {
+        const std::string& table = m_strTablaMaestroObjetos;
+        if (!QLG_BAS::booExisteTabla(&p_dtb, table)) {
+            notice("No existe la tabla maestro " + table + " en la base de datos", title);
+            ok = false;
+            return;
+        }
+        const std::string sql =
+            "SELECT OBJETO, DES_CAS, DES_EUS, ORDEN FROM " + messages::sqlName(table) + " ORDER BY ORDEN";
+        runtime::Collection rows;
+        if (!QLG_BAS::booConsultaBaseDatos(&p_dtb, rows, sql)) {
+            notice("No se ha podido ejecutar la consulta [ " + sql + " ] en la base de datos", title);
+            ok = false;
+            return;
+        }
+        bool conversionFailed = false;
+        for (const runtime::Variant& item : rows) {
+            const runtime::Collection* row = item.collectionPtr();
+            if (!row) continue;
+            auto definition = std::make_shared<clsDefObjeto>();
+            if (!platform::guarded(title, [&] {
+                    definition->strNombre = rowText(*row, "OBJETO");
+                    definition->strDesCas = m_variables->strReemplazarVariables(rowText(*row, "DES_CAS"));
+                    definition->strDesEus = m_variables->strReemplazarVariables(rowText(*row, "DES_EUS"));
+                    definition->lngOrden = rowNumber(*row, "ORDEN");
+                })) {
+                conversionFailed = true;
+                ok = false;
+            }
+            runtime::CollectionPtr fields = colCargarCampos(p_dtb, definition->strNombre);
+            if (!fields) {
+                ok = false;
+                return;
+            }
+            definition->colCampos = fields;
+            if (conversionFailed) continue;
+            if (QLG_COL::booExisteClave(definition->strNombre, *m_colObjetos)) {
+                notice("El objeto " + definition->strNombre + " ya existe en la tabla de maestro " + table +
+                           " de la base de datos",
+                       title);
+                ok = false;
+                return;
+            }
+            runtime::Error error;
+            basefailure::check(m_colObjetos->add(runtime::Variant(definition), definition->strNombre, &error),
+                               error);
+        }
+    });
+    return ok;
+}
+
+runtime::CollectionPtr clsGestorErrores::colCargarCampos(db::Database& p_dtb, const std::string& p_strObjeto)
+{
+    const std::string title = "Cargar Campos";
+    runtime::CollectionPtr fields;
+    platform::guarded(title, [&] {
+        const std::string object = messages::normal(p_strObjeto);
+        const std::string& table = m_strTablaObjetos;
+        if (!QLG_BAS::booExisteTabla(&p_dtb, table)) {
+            notice("No existe la tabla de objetos " + table + " en la base de datos", title);
+            return;
+        }
+        const std::string sql = "SELECT CAMPO, DES_CAS, DES_EUS, ORDEN FROM " + messages::sqlName(table) +
+                                " WHERE OBJETO = ? ORDER BY ORDEN";
+        runtime::Collection rows;
+        bool read = false;
+        platform::guarded(title, [&] {
+            db::Statement statement;
+            db::Recordset rs;
+            db::Error error;
+            if (!p_dtb.prepare(sql, statement, error)) raise(error);
+            if (!statement.bindText(1, object, error)) raise(error);
+            if (!p_dtb.openRecordset(statement, rs, error, db::RecordsetType::ForwardOnly)) raise(error);
+            read = QLG_BAS::booConsultaBaseDatos(&p_dtb, rows, sql, 0, std::string(), false, false, &rs);
+        });
+        if (!read) {
+            notice("No se ha podido ejecutar la consulta [ " + sql + " ] en la base de datos", title);
+            return;
+        }
+        auto collected = runtime::Collection::create();
+        for (const runtime::Variant& item : rows) {
+            const runtime::Collection* row = item.collectionPtr();
+            if (!row) continue;
+            auto field = std::make_shared<clsDefCampo>();
+            field->strNombre = rowText(*row, "CAMPO");
+            field->strDesCas = rowText(*row, "DES_CAS");
+            field->strDesEus = rowText(*row, "DES_EUS");
+            field->lngOrden = rowNumber(*row, "ORDEN");
+            if (QLG_COL::booExisteClave(field->strNombre, *collected)) {
+                notice("El campo " + field->strNombre + " del objeto " + object + " ya existe en la tabla de objetos " +
+                           table + " de la base de datos",
+                       title);
+                return;
+            }
+            runtime::Error error;
+            basefailure::check(collected->add(runtime::Variant(field), field->strNombre, &error), error);
+        }
+        fields = collected;
+    });
+    return fields;
+}
+
+// ---- lookups ------------------------------------------------------------------
+
+std::shared_ptr<clsDefError> clsGestorErrores::objDefError(std::int32_t p_lngCodigoError) const
+{
+    const std::string key = std::to_string(p_lngCodigoError);
+    if (m_colErrores) {
+        if (const runtime::Variant* item = m_colErrores->find(runtime::Collection::Index(key))) {
+            if (auto definition = item->objectAs<clsDefError>()) return definition;
+        }
+    }
+    notice("No existe el error con código " + key + " en la tabla de errores " + basetext::UCase(m_strTablaErrores),
+           "Propiedad Obtener Error");
+    return nullptr;
+}
+
+std::shared_ptr<clsDefObjeto> clsGestorErrores::objDefObjeto(std::string& p_strNombreObjeto) const
+{
+    p_strNombreObjeto = messages::normal(p_strNombreObjeto);
+    if (m_colObjetos) {
+        if (const runtime::Variant* item = m_colObjetos->find(runtime::Collection::Index(p_strNombreObjeto))) {
+            if (auto definition = item->objectAs<clsDefObjeto>()) return definition;
+        }
+    }
+    notice("No existe el objeto " + p_strNombreObjeto + " en la tabla de objetos " +
+               basetext::UCase(m_strTablaObjetos),
+           "Propiedad Obtener Objeto");
+    return nullptr;
+}
+
+std::shared_ptr<clsDefObjeto> clsGestorErrores::objDefObjeto(const std::string& p_strNombreObjeto) const
+{
+    std::string name = p_strNombreObjeto;
+    return objDefObjeto(name);
+}
+
+std::shared_ptr<clsDefCampo> clsGestorErrores::objDefCampo(std::string& p_strNombreObjeto,
+                                                           std::string& p_strNombreCampo) const
+{
+    p_strNombreObjeto = messages::normal(p_strNombreObjeto);
+    p_strNombreCampo = messages::normal(p_strNombreCampo);
+    const std::shared_ptr<clsDefObjeto> object = objDefObjeto(p_strNombreObjeto);
+    if (!object) return nullptr;
+    return object->objCampo(p_strNombreCampo);
+}
+
+std::shared_ptr<clsDefCampo> clsGestorErrores::objDefCampo(const std::string& p_strNombreObjeto,
+                                                           const std::string& p_strNombreCampo) const
+{
+    std::string object = p_strNombreObjeto;
+    std::string field = p_strNombreCampo;
+    return objDefCampo(object, field);
+}
+
+// ---- lists and codes ------------------------------------------------------------
+
+std::shared_ptr<clsListaErrores> clsGestorErrores::objCrearListaErrores()
+{
+    std::shared_ptr<clsListaErrores> list;
+    platform::guarded("Crear Lista Errores", [&] {
+        auto created = std::make_shared<clsListaErrores>();
+        created->objGestorErrores(shared_from_this());
+        list = created;
+    });
+    return list;
+}
+
+bool clsGestorErrores::booCampoGenerico(const std::string& p_strCampo) const
+{
+    const std::string name = messages::normal(p_strCampo);
+    return name == kCampoAviso || name == kCampoGeneral;
+}
+
+const std::string& clsGestorErrores::strCodigoGRAVE() const { return kGRAVE; }
+const std::string& clsGestorErrores::strCodigoAVISO() const { return kAVISO; }
+const std::string& clsGestorErrores::strCodigoMENSAJE() const { return kMENSAJE; }
+const std::string& clsGestorErrores::strCampoGenerico_Aviso() const { return kCampoAviso; }
+const std::string& clsGestorErrores::strCampoGenerico_Error() const { return kCampoGeneral; }
+
+bool clsGestorErrores::booRegistroEsDelTipo(const clsRegError& p_objRegistro, const std::string& p_strTipo) const
+{
+    const std::shared_ptr<clsDefError> definition = objDefError(p_objRegistro.lngCodigo);
+    return definition && definition->strTipo == p_strTipo;
+}
+
+bool clsGestorErrores::booRegistroEsGrave(const clsRegError& p_objRegistro) const
+{
+    return booRegistroEsDelTipo(p_objRegistro, kGRAVE);
+}
+
+bool clsGestorErrores::booRegistroEsAviso(const clsRegError& p_objRegistro) const
+{
+    return booRegistroEsDelTipo(p_objRegistro, kAVISO);
+}
+
+bool clsGestorErrores::booRegistroEsMensaje(const clsRegError& p_objRegistro) const
+{
+    return booRegistroEsDelTipo(p_objRegistro, kMENSAJE);
+}

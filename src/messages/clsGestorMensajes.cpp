@@ -1,0 +1,208 @@
+// The message manager: held groups, on-demand reads and the recent-message cache.
+#include "messages/clsGestorMensajes.h"
+
+#include "base/BaseText.h"
+#include "base/RaiseFailure.h"
+#include "messages/MessagesSupport.h"
+#include "platform/Failure.h"
+
+namespace {
+
+[[noreturn]] void raise(const db::Error& error)
+{
+    throw platform::Failure(error.description, static_cast<int>(error.number));
+}
+
+// The text of a column of the current row; Null is a value that cannot be stored.
+std::string columnText(const db::Recordset& rs, const std::string& column)
+{
+    runtime::Variant value;
+    db::Error error;
+    if (!rs.value(column, value, error)) raise(error);
+    std::string text;
+    runtime::Error rtError;
+    basefailure::check(value.toString(text, &rtError), rtError);
+    return text;
+}
+
+}  // namespace
+
+clsGestorMensajes::clsGestorMensajes() : m_variables(std::make_unique<clsGestorVariables>()) {}
+
+clsGestorMensajes::~clsGestorMensajes()
+{
+    platform::quietly([&] {
+        m_tablaGlobal.Inicializar();
+        m_tablaLocal.Inicializar();
+        m_colCache.clear();
+        m_variables.reset();
+        CerrarConexion();
+    });
+}
+
+void clsGestorMensajes::CerrarConexion()
+{
+    m_lectura.close();
+    m_strSQLLectura.clear();
+    m_conexion.close();
+}
+
+bool clsGestorMensajes::booInicializar(const std::string& p_strBaseDatos, const std::string& p_strTablaGlobal,
+                                       const std::string& p_strTablaLocal, std::int32_t p_lngEjercicio)
+{
+    bool failed = false;
+    std::string global;
+    std::string local;
+    if (!platform::guarded("Inicializar gestor Mensajes", [&] {
+            global = messages::normal(p_strTablaGlobal);
+            local = messages::normal(p_strTablaLocal);
+            if (p_lngEjercicio > 0) {
+                // Texts loaded from now on carry this year.
+                m_variables = std::make_unique<clsGestorVariables>();
+                return m_variables->booAgregarVariable("EJERCICIO", std::to_string(p_lngEjercicio));
+            }
+            return true;
+        }))
+        failed = true;
+
+    platform::quietly([&] { CerrarConexion(); });
+    if (!platform::guarded("Conectar Servidor de Mensajes", [&] {
+            db::Error error;
+            db::OpenOptions options;
+            options.readOnly = true;
+            options.exclusive = false;
+            if (!m_conexion.open(p_strBaseDatos, options, error)) raise(error);
+        }))
+        failed = true;
+
+    if (!failed && !booCargarGrupo(global, m_tablaGlobal)) failed = true;
+    if (!failed && !booCargarGrupo(local, m_tablaLocal)) failed = true;
+    if (!failed) {
+        if (!platform::guarded("Inicializar gestor Mensajes", [&] {
+                while (m_colCache.count() > 0) m_colCache.remove(1);
+            }))
+            failed = true;
+    }
+    return !failed;
+}
+
+bool clsGestorMensajes::booCargarGrupo(const std::string& p_strGrupo, clsTablaMensajes& p_tabla)
+{
+    const std::string group = messages::normal(p_strGrupo);
+    bool failed = false;
+    db::Statement statement;
+    db::Recordset rs;
+    if (!platform::guarded("Cargar Tabla", [&] {
+            p_tabla.Inicializar();
+            p_tabla.strNombre(group);
+            db::Error error;
+            const std::string sql = "SELECT * FROM " + messages::sqlName(m_strTabla) + " WHERE " +
+                                    messages::sqlName(m_strCampoObjeto) + " = ?";
+            if (!m_conexion.prepare(sql, statement, error)) raise(error);
+            if (!statement.bindText(1, group, error)) raise(error);
+            if (!m_conexion.openRecordset(statement, rs, error, db::RecordsetType::ForwardOnly)) raise(error);
+        }))
+        return false;
+
+    while (!rs.isEOF()) {
+        // A row that cannot be stored fails the load; the others are still read.
+        if (!platform::guarded("Cargar Tabla", [&] {
+                runtime::Variant code;
+                db::Error error;
+                if (!rs.value(m_strCampoCodigo, code, error)) raise(error);
+                std::int32_t number = 0;
+                runtime::Error rtError;
+                basefailure::check(code.toLong(number, &rtError), rtError);
+                const std::string castilian = m_variables->strReemplazarVariables(columnText(rs, m_strCampoCas));
+                const std::string basque = m_variables->strReemplazarVariables(columnText(rs, m_strCampoEus));
+                return p_tabla.booAgregarMensaje(number, castilian, basque);
+            }))
+            failed = true;
+        if (!platform::guarded("Cargar Tabla", [&] {
+                db::Error error;
+                if (!rs.moveNext(error)) raise(error);
+            })) {
+            failed = true;
+            break;
+        }
+    }
+    rs.close();
+    return !failed;
+}
+
+bool clsGestorMensajes::booCargarTablaMensajes(const std::string& p_strNombre)
+{
+    const std::string name = messages::normal(p_strNombre);
+    if (name.empty()) return false;
+    if (name == m_tablaLocal.strNombre()) return true;
+    return booCargarGrupo(name, m_tablaLocal);
+}
+
+std::string clsGestorMensajes::strMensaje(const std::string& p_strObjeto, std::int32_t p_lngCodigo,
+                                          const std::string& p_strIdioma)
+{
+    std::string text;
+    platform::guarded("Obtener Mensaje", [&] {
+        const std::string group = messages::normal(p_strObjeto);
+        const std::string language = messages::languageLetter(p_strIdioma);
+        if (group == m_tablaGlobal.strNombre())
+            text = m_tablaGlobal.strMensaje(p_lngCodigo, language);
+        else if (group == m_tablaLocal.strNombre())
+            text = m_tablaLocal.strMensaje(p_lngCodigo, language);
+        else
+            text = strMensajeInmediato(group, p_lngCodigo, language);
+    });
+    return basetext::Trim(text);
+}
+
+void clsGestorMensajes::PrepararLectura()
+{
+    const std::string sql = "SELECT * FROM " + messages::sqlName(m_strTabla) + " WHERE " +
+                            messages::sqlName(m_strCampoObjeto) + " = ? AND " + messages::sqlName(m_strCampoCodigo) +
+                            " = ?";
+    if (m_lectura.isPrepared() && sql == m_strSQLLectura) return;
+    m_lectura.close();
+    m_strSQLLectura.clear();
+    db::Error error;
+    if (!m_conexion.prepare(sql, m_lectura, error)) raise(error);
+    m_strSQLLectura = sql;
+}
+
+std::string clsGestorMensajes::strMensajeInmediato(const std::string& p_strObjeto, std::int32_t p_lngCodigo,
+                                                   const std::string& p_strIdioma)
+{
+    std::string text;
+    platform::guarded("Mensaje Inmediato", [&] {
+        const std::string group = messages::normal(p_strObjeto);
+        const std::string language = messages::normal(p_strIdioma);
+        const std::string key = group + "_" + messages::sixDigits(p_lngCodigo) + "_" + language;
+        if (const runtime::Variant* cached = m_colCache.find(runtime::Collection::Index(key))) {
+            if (const std::string* held = cached->stringPtr()) {
+                text = *held;
+                return;
+            }
+        }
+
+        if (!m_conexion.isOpen())
+            throw platform::Failure(db::jetDescription(db::jet::ObjectClosed), static_cast<int>(db::jet::ObjectClosed));
+        PrepararLectura();
+        db::Error error;
+        if (!m_lectura.bindText(1, group, error)) raise(error);
+        if (!m_lectura.bindInt64(2, p_lngCodigo, error)) raise(error);
+        db::Recordset rs;
+        if (!m_conexion.openRecordset(m_lectura, rs, error, db::RecordsetType::ForwardOnly)) raise(error);
+        ++m_lngLecturas;
+        if (rs.isEOF()) return;
+        const std::string read = columnText(rs, language == "E" ? m_strCampoEus : m_strCampoCas);
+        rs.close();
+        text = m_variables->strReemplazarVariables(read);
+
+        // Only texts found are remembered: a missing message is asked for again.
+        if (text.empty()) return;
+        platform::quietly([&] {
+            if (m_colCache.count() >= kMaximoCache) m_colCache.remove(1);
+            m_colCache.add(runtime::Variant(text), key);
+        });
+    });
+    return basetext::Trim(text);
+}

@@ -1,0 +1,80 @@
+// The message manager: every user-visible text by message group, number and
+// language. Two groups (global and local) are held in memory with their
+// placeholders already replaced; other groups are read on demand through the
+// manager's own read-only connection and kept in a first-in-first-out cache
+// of the 500 latest texts. Missing messages give "".
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "base/clsGestorVariables.h"
+#include "messages/clsTablaMensajes.h"
+#include "platform/db/Database.h"
+#include "runtime/Collection.h"
+#include "runtime/Object.h"
+
+class clsGestorMensajes : public runtime::Object {
+public:
+    // Most texts the recent-message cache holds.
+    static constexpr std::int32_t kMaximoCache = 500;
+
+    clsGestorMensajes();
+    ~clsGestorMensajes() override;
+    std::string typeName() const override { return "clsGestorMensajes"; }
+
+    // Names of the message table and its columns.
+    const std::string& strCampoCas() const { return m_strCampoCas; }
+    void strCampoCas(const std::string& value) { m_strCampoCas = value; }
+    const std::string& strCampoEus() const { return m_strCampoEus; }
+    void strCampoEus(const std::string& value) { m_strCampoEus = value; }
+    const std::string& strCampoObjeto() const { return m_strCampoObjeto; }
+    void strCampoObjeto(const std::string& value) { m_strCampoObjeto = value; }
+    const std::string& strCampoCodigo() const { return m_strCampoCodigo; }
+    void strCampoCodigo(const std::string& value) { m_strCampoCodigo = value; }
+    const std::string& strTabla() const { return m_strTabla; }
+    void strTabla(const std::string& value) { m_strTabla = value; }
+
+    // Opens the database shared and read-only, registers EJERCICIO (when the
+    // year is above 0) and loads the two groups; true when nothing failed.
+    bool booInicializar(const std::string& p_strBaseDatos, const std::string& p_strTablaGlobal,
+                        const std::string& p_strTablaLocal, std::int32_t p_lngEjercicio);
+    // Holds another group in the local table.
+    bool booCargarTablaMensajes(const std::string& p_strNombre);
+    // The trimmed text, from the held groups or else on demand; "" when the
+    // message does not exist.
+    std::string strMensaje(const std::string& p_strObjeto, std::int32_t p_lngCodigo, const std::string& p_strIdioma);
+    // The text read on demand (or from the cache), trimmed.
+    std::string strMensajeInmediato(const std::string& p_strObjeto, std::int32_t p_lngCodigo,
+                                    const std::string& p_strIdioma);
+
+    // What is held, for tests and diagnostics.
+    const clsTablaMensajes& tablaGlobal() const { return m_tablaGlobal; }
+    const clsTablaMensajes& tablaLocal() const { return m_tablaLocal; }
+    std::int32_t lngMensajesEnCache() const { return m_colCache.count(); }
+    // How many times the database was asked for one message.
+    std::int64_t lngLecturasInmediatas() const { return m_lngLecturas; }
+
+private:
+    bool booCargarGrupo(const std::string& p_strGrupo, clsTablaMensajes& p_tabla);
+    void CerrarConexion();
+    void PrepararLectura();
+
+    std::string m_strCampoCas = "TXT_CAS";
+    std::string m_strCampoEus = "TXT_EUS";
+    std::string m_strCampoObjeto = "OBJETO";
+    std::string m_strCampoCodigo = "CODIGO";
+    std::string m_strTabla = "MENSAJES";
+
+    db::Database m_conexion;
+    clsTablaMensajes m_tablaGlobal;
+    clsTablaMensajes m_tablaLocal;
+    runtime::Collection m_colCache;
+    std::unique_ptr<clsGestorVariables> m_variables;
+
+    // The on-demand read, prepared once for the SQL it was prepared from.
+    db::Statement m_lectura;
+    std::string m_strSQLLectura;
+    std::int64_t m_lngLecturas = 0;
+};

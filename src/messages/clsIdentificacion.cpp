@@ -1,0 +1,42 @@
+// Keyed text values of a finding's identification.
+#include "messages/clsIdentificacion.h"
+
+#include "base/QLG_COL.h"
+#include "base/RaiseFailure.h"
+#include "messages/MessagesSupport.h"
+#include "platform/Failure.h"
+
+bool clsIdentificacion::booAgregarClave(std::string& p_strCampo, std::string& p_strValorCampo)
+{
+    bool added = false;
+    platform::guarded("Agregar Clave", [&] {
+        p_strCampo = messages::normal(p_strCampo);
+        p_strValorCampo = messages::normal(p_strValorCampo);
+        if (QLG_COL::booExisteClave(p_strCampo, m_colClaves)) {
+            platform::MsgBox("La clave " + p_strCampo + " ya existe en la lista de claves", platform::vb::Information,
+                             "Agregar Clave");
+            return;
+        }
+        runtime::Error error;
+        basefailure::check(m_colClaves.add(runtime::Variant(p_strValorCampo), p_strCampo, &error), error);
+        added = true;
+    });
+    return added;
+}
+
+std::string clsIdentificacion::strValorClave(std::string& p_strCampo)
+{
+    std::string value;
+    platform::guarded("Valor Clave", [&] {
+        p_strCampo = messages::normal(p_strCampo);
+        const runtime::Variant* item = m_colClaves.find(runtime::Collection::Index(p_strCampo));
+        if (!item) {
+            platform::MsgBox("La clave " + p_strCampo + " no existe en la lista de claves", platform::vb::Information,
+                             "Valor Clave");
+            return;
+        }
+        runtime::Error error;
+        basefailure::check(item->toString(value, &error), error);
+    });
+    return value;
+}

@@ -1,0 +1,277 @@
+// Error lists over the fixture catalogue: registration, limits, counts, the
+// first finding of a kind and the listings.
+#include "messages/clsListaErrores.h"
+
+#include <gtest/gtest.h>
+
+#include "MessagesFixture.h"
+#include "messages/clsGestorErrores.h"
+#include "messages/clsPropiedadesError.h"
+#include "messages/clsRegError.h"
+
+namespace {
+
+using messagestest::answerOk;
+
+// Codes of the fixture catalogue.
+constexpr std::int32_t kGrave10 = 1, kGrave20 = 2, kAviso30 = 3, kAviso40 = 4, kMensaje = 5, kGrave10b = 6;
+
+struct ListTest : ::testing::Test {
+    std::shared_ptr<clsGestorErrores> manager = messagestest::loadedManager();
+    std::shared_ptr<clsListaErrores> list = manager->objCrearListaErrores();
+
+    void expectNoBoxes() { EXPECT_TRUE(testsupport::ui().boxes().empty()); }
+};
+
+TEST_F(ListTest, RefusesWhatTheCatalogueDoesNotDefine)
+{
+    struct Case {
+        const char* what;
+        std::int32_t code;
+        const char* object;
+        const char* field;
+        const char* additional;
+        const char* title;  // the catalogue's box
+    } cases[] = {
+        {"unknown code", 77, "DECLARANTE", "NIF", "", "Propiedad Obtener Error"},
+        {"unknown object", kGrave10, "NADA", "NIF", "", "Propiedad Obtener Objeto"},
+        {"blank field", kGrave10, "DECLARANTE", "  ", "", "Propiedad Obtener Campo"},
+        {"field of another object", kGrave10, "DECLARANTE", "IMPORTE", "", "Propiedad Obtener Campo"},
+        {"pseudo-field as additional", kGrave10, "DECLARANTE", "NIF", "$GENERAL", "Propiedad Obtener Campo"},
+    };
+    for (const Case& c : cases) {
+        testsupport::ui().clear();
+        answerOk(1);
+        EXPECT_FALSE(list->booAgregarError(c.code, c.object, 1, c.field, c.additional)) << c.what;
+        ASSERT_EQ(testsupport::ui().boxes().size(), 1u) << c.what;
+        EXPECT_EQ(testsupport::ui().boxes()[0].title, c.title) << c.what;
+    }
+    EXPECT_EQ(list->lngNumErrores(), 0);
+    EXPECT_EQ(list->lng_NumErroresGraves_Rapida(), 0);
+    EXPECT_EQ(list->lngNumElementosNoMostrados(), 0);
+}
+
+TEST_F(ListTest, NormalisesWhatItStores)
+{
+    clsListaErrores::Hallazgo h;
+    h.lngCodigo = kGrave10;
+    h.strObjeto = " declarante ";
+    h.strCampo = " $general";
+    h.strValorCampo = " abc ";
+    h.strTextoComplementario = "  Texto Mixto ";
+    ASSERT_TRUE(list->booAgregarError(h));
+    EXPECT_EQ(h.strObjeto, "DECLARANTE");
+    EXPECT_EQ(h.strCampo, "$GENERAL");
+    EXPECT_EQ(h.strTextoComplementario, "TEXTO MIXTO");
+    ASSERT_TRUE(list->booAgregarError(kAviso30, "factura", 2, "importe", "fecha", 3, 4, "1,5", " x ", " Mixto ", nullptr,
+                                      true, true));
+    const auto entry = list->objRegistro(2);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->strTextoComplementario, "Mixto");
+    EXPECT_EQ(entry->objCampoAdicional->strNombre, "FECHA");
+    EXPECT_EQ(entry->objCampoAdicional->strValor, "X");
+    EXPECT_EQ(list->objRegistro(1)->objCampo->strValor, "ABC");
+    expectNoBoxes();
+}
+
+TEST_F(ListTest, LimitsKeepTheFirstOfEachKind)
+{
+    struct Case {
+        std::int32_t maxErrores, maxAvisos;
+        std::int32_t graves, avisos;  // registered
+        std::int32_t keptGraves, keptAvisos;
+        bool tooManyGraves, tooManyAvisos;
+    } cases[] = {
+        {250, 250, 3, 251, 3, 250, false, true},
+        {250, 0, 251, 300, 250, 300, true, false},
+        {0, -1, 260, 260, 260, 260, false, false},
+        {2, 2, 2, 2, 2, 2, false, false},
+    };
+    for (const Case& c : cases) {
+        auto l = manager->objCrearListaErrores();
+        l->lngNumMax_Errores(c.maxErrores);
+        l->lngNumMax_Avisos(c.maxAvisos);
+        for (int i = 0; i < c.avisos; ++i) ASSERT_TRUE(l->booAgregarError(kAviso30, "DECLARANTE", i, "NOMBRE"));
+        for (int i = 0; i < c.graves; ++i) ASSERT_TRUE(l->booAgregarError(kGrave20, "DECLARANTE", i, "NIF"));
+        ASSERT_TRUE(l->booAgregarError(kMensaje, "DECLARANTE", 0, "$AVISO"));
+        EXPECT_EQ(l->lng_NumErroresGraves_Rapida(), c.keptGraves);
+        EXPECT_EQ(l->lng_NumAvisos_Rapida(), c.keptAvisos);
+        EXPECT_EQ(l->lngNumErroresGraves(manager.get()), c.keptGraves);
+        EXPECT_EQ(l->lngNumAvisos(manager.get()), c.keptAvisos);
+        EXPECT_EQ(l->lng_NumMensajes_Rapida(), 1);
+        EXPECT_EQ(l->lngNumErrores(), c.keptGraves + c.keptAvisos + 1);
+        EXPECT_EQ(l->booDemasiados_ErroresGraves(), c.tooManyGraves);
+        EXPECT_EQ(l->booDemasiados_Avisos(), c.tooManyAvisos);
+    }
+    expectNoBoxes();
+}
+
+TEST_F(ListTest, FlagsStayUpWhileTheirLimitHolds)
+{
+    list->lngNumMax_Avisos(1);
+    list->booAgregarError(kAviso30, "DECLARANTE", 1, "NIF");
+    list->booAgregarError(kAviso40, "DECLARANTE", 1, "NIF", "", 0, 0, "", "", "", nullptr, false);
+    EXPECT_TRUE(list->booDemasiados_Avisos());
+    // The refused hidden finding is counted as not shown, not as registered.
+    EXPECT_EQ(list->lngNumElementosNoMostrados(), 1);
+    EXPECT_EQ(list->lngNumElementosRegistrados(), 1);
+    list->lngNumMax_Avisos(5);
+    EXPECT_TRUE(list->booDemasiados_Avisos());
+    list->lngNumMax_Avisos(0);
+    EXPECT_FALSE(list->booDemasiados_Avisos());
+}
+
+TEST_F(ListTest, FirstFindingFollowsTheCatalogueOrders)
+{
+    struct Finding {
+        std::int32_t code;
+        const char* object;
+        const char* field;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Finding> findings;
+        std::size_t expected;  // 0-based position of the first serious error
+    } cases[] = {
+        {"smaller object order wins over error order",
+         {{kGrave10, "FACTURA", "IMPORTE"}, {kGrave20, "DECLARANTE", "NOMBRE"}}, 1},
+        {"real field before the pseudo-fields",
+         {{kGrave10, "DECLARANTE", "$GENERAL"}, {kGrave20, "DECLARANTE", "NOMBRE"}, {kGrave10, "DECLARANTE", "$AVISO"}},
+         1},
+        {"smaller field order", {{kGrave10, "DECLARANTE", "NOMBRE"}, {kGrave20, "DECLARANTE", "NIF"}}, 1},
+        {"smaller error order on the same field",
+         {{kGrave20, "DECLARANTE", "NIF"}, {kGrave10, "DECLARANTE", "NIF"}}, 1},
+        {"equal error orders keep the earlier one",
+         {{kGrave10b, "DECLARANTE", "NIF"}, {kGrave10, "DECLARANTE", "NIF"}}, 0},
+        {"first of two pseudo-fields", {{kGrave20, "DECLARANTE", "$AVISO"}, {kGrave10, "DECLARANTE", "$GENERAL"}}, 0},
+        {"warnings do not count", {{kAviso30, "DECLARANTE", "NIF"}, {kGrave20, "FACTURA", "FECHA"}}, 1},
+    };
+    for (const Case& c : cases) {
+        auto l = manager->objCrearListaErrores();
+        for (const Finding& f : c.findings) ASSERT_TRUE(l->booAgregarError(f.code, f.object, 0, f.field));
+        const auto first = l->objPrimerError();
+        ASSERT_TRUE(first) << c.what;
+        EXPECT_EQ(first, l->objRegistro(static_cast<std::int32_t>(c.expected) + 1)) << c.what;
+    }
+    expectNoBoxes();
+}
+
+TEST_F(ListTest, FirstOfAMissingKind)
+{
+    ASSERT_TRUE(list->booAgregarError(kMensaje, "DECLARANTE", 0, "NIF"));
+    EXPECT_FALSE(list->objPrimerAviso());
+    EXPECT_EQ(list->strMensajePrimerAviso(manager.get(), "C"), "");
+    EXPECT_EQ(list->strMensajePrimerError(manager.get(), "C"), "");
+    expectNoBoxes();
+    answerOk(1);
+    EXPECT_FALSE(list->objPrimerError());
+    ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
+    EXPECT_EQ(testsupport::ui().boxes()[0].text,
+              "No se pudo encontrar ningún registro del tipo 'GRAVE' en la lista de errores.");
+    EXPECT_TRUE(list->objPrimerMensaje());
+}
+
+TEST_F(ListTest, ListingsAndAccessByPosition)
+{
+    ASSERT_TRUE(list->booAgregarError(kGrave10, "DECLARANTE", 0, "NIF", "", 0, 0, "", "", "falta"));
+    ASSERT_TRUE(list->booAgregarError(kAviso30, "DECLARANTE", 0, "$AVISO", "", 0, 0, "", "", "", nullptr, false));
+    ASSERT_TRUE(list->booAgregarError(kGrave20, "FACTURA", 0, "$GENERAL"));
+
+    const auto errors = list->colListadoErrores(manager.get(), "C");
+    ASSERT_TRUE(errors);
+    ASSERT_EQ(errors->count(), 2);
+    runtime::Variant text;
+    ASSERT_TRUE(errors->item(1, text));
+    EXPECT_EQ(*text.stringPtr(), "Campo: NIF\rDato obligatorio. FALTA");
+    ASSERT_EQ(list->colListadoAvisos(manager.get(), "E")->count(), 1);
+
+    const auto generic = list->colListadoGenerico(manager.get(), "C");
+    ASSERT_TRUE(generic);
+    ASSERT_EQ(generic->count(), 3);
+    struct Row {
+        const char* tipo;
+        const char* completo;
+        const char* desCampo;
+        const char* desError;
+        bool mostrar;
+    } rows[] = {
+        {"GRAVE", "Campo: NIF Dato obligatorio. FALTA", "NIF", "Dato obligatorio. FALTA", true},
+        {"AVISO", "Aviso: Nombre dudoso en 2014", "", "Nombre dudoso en 2014", false},
+        {"GRAVE", "Error: NIF incorrecto", "", "NIF incorrecto", true},
+    };
+    for (int i = 0; i < 3; ++i) {
+        runtime::Variant record;
+        ASSERT_TRUE(generic->item(i + 1, record));
+        const runtime::Collection& r = *record.collectionPtr();
+        EXPECT_EQ(*r.find("TIPO")->stringPtr(), rows[i].tipo);
+        EXPECT_EQ(*r.find("MENSAJE_COMPLETO")->stringPtr(), rows[i].completo);
+        EXPECT_EQ(*r.find("DES_CAMPO")->stringPtr(), rows[i].desCampo);
+        EXPECT_EQ(*r.find("DES_ERROR")->stringPtr(), rows[i].desError);
+        EXPECT_EQ(*r.find("MOSTRAR"), runtime::Variant(rows[i].mostrar));
+    }
+
+    for (std::int32_t position : {0, -1, 4}) {
+        std::string field = "x", error = "x", kind = "x";
+        list->ObtenerPartesError(manager.get(), position, "C", field, error, kind);
+        EXPECT_EQ(field + error + kind, "") << position;
+        EXPECT_FALSE(list->objPropiedadesRegistro(position, manager.get(), "C")) << position;
+    }
+    std::string field, error, kind;
+    list->ObtenerPartesError(manager.get(), 1, "E", field, error, kind);
+    EXPECT_EQ(field, "IFZ");
+    EXPECT_EQ(error, "Derrigorrezko datua. FALTA");
+    EXPECT_EQ(kind, "GRAVE");
+    EXPECT_TRUE(list->booHayErroresGraves());
+    EXPECT_TRUE(list->booHayAvisos());
+    EXPECT_FALSE(list->booHayMensajes());
+    expectNoBoxes();
+}
+
+TEST_F(ListTest, KindsAreComparedExactlyExceptInTheCounts)
+{
+    // A catalogue whose kind is written in small letters with a blank.
+    auto definition = manager->objDefError(kGrave20);
+    definition->strTipo = "grave ";
+    ASSERT_TRUE(list->booAgregarError(kGrave20, "DECLARANTE", 0, "NIF"));
+    EXPECT_EQ(list->lng_NumErroresGraves_Rapida(), 1);
+    EXPECT_EQ(list->lngNumErroresGraves(manager.get()), 1);
+    EXPECT_FALSE(list->booHayErroresGraves());
+    EXPECT_EQ(list->colListadoErrores(manager.get(), "C")->count(), 0);
+    runtime::Variant record;
+    ASSERT_TRUE(list->colListadoGenerico(manager.get(), "C")->item(1, record));
+    EXPECT_EQ(*record.collectionPtr()->find("TIPO")->stringPtr(), "");
+    // The three-letter codes of the catalogue are named in full.
+    definition->strTipo = "MEN";
+    ASSERT_TRUE(list->colListadoGenerico(manager.get(), "C")->item(1, record));
+    EXPECT_EQ(*record.collectionPtr()->find("TIPO")->stringPtr(), "MENSAJE");
+    definition->strTipo = "GRV";
+    ASSERT_TRUE(list->colListadoGenerico(manager.get(), "C")->item(1, record));
+    EXPECT_EQ(*record.collectionPtr()->find("TIPO")->stringPtr(), "GRAVE");
+}
+
+TEST_F(ListTest, AListMadeOutsideTheManagerKnowsNoCode)
+{
+    clsListaErrores own;
+    answerOk(1);
+    EXPECT_FALSE(own.booAgregarError(kGrave10, "DECLARANTE", 0, "NIF"));
+    EXPECT_EQ(own.lngNumErrores(), 0);
+    EXPECT_EQ(own.strCodigoAVISO(), "AVISO");
+}
+
+TEST_F(ListTest, ItemsThatAreNotEntriesArePassedOver)
+{
+    auto foreign = runtime::Collection::create();
+    foreign->add(runtime::Variant("texto"));
+    list->colErrores(foreign);
+    EXPECT_FALSE(list->booHayErroresGraves());
+    EXPECT_EQ(list->lngNumAvisos(manager.get()), 0);
+    EXPECT_FALSE(list->objPropiedadesRegistro(1, manager.get(), "C"));
+    EXPECT_EQ(list->colListadoGenerico(manager.get(), "C")->count(), 0);
+    list->colErrores(nullptr);
+    EXPECT_EQ(list->lngNumErrores(), 0);
+    EXPECT_FALSE(list->booHayAvisos());
+    ASSERT_TRUE(list->booAgregarError(kGrave10, "DECLARANTE", 0, "NIF"));
+    EXPECT_EQ(list->lngNumErrores(), 1);
+}
+
+}  // namespace
