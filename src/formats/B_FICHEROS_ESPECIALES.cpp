@@ -1,0 +1,52 @@
+// Braced item records.
+#include "formats/B_FICHEROS_ESPECIALES.h"
+
+#include "formats/FormatosComun.h"
+
+namespace formats::B_FICHEROS_ESPECIALES {
+
+using runtime::Variant;
+
+bool booDescomponerRegistroLlaves(const std::string& p_strRegistro, runtime::Collection& p_colItems)
+{
+    return platform::guarded("Descomponer Registro", [&] {
+        Vaciar(p_colItems);
+        enum class Estado { Esperando, Dentro, Despues } estado = Estado::Esperando;
+        std::string actual;
+        for (char c : p_strRegistro) {
+            switch (estado) {
+            case Estado::Esperando:
+                if (c == '{') estado = Estado::Dentro;
+                break;
+            case Estado::Dentro:
+                if (c == '}') {
+                    Agregar(p_colItems, Variant(Recortar(actual)));
+                    actual.clear();
+                    estado = Estado::Despues;
+                } else {
+                    actual += c;
+                }
+                break;
+            case Estado::Despues:
+                if (c == ',') estado = Estado::Esperando;
+                break;
+            }
+        }
+    });
+}
+
+std::string strComponerRegistroLlaves(const runtime::Collection& p_colItems)
+{
+    std::string registro;
+    bool ok = true;
+    for (const Variant& item : p_colItems) {
+        ok &= platform::guarded("Componer Registro", [&] {
+            const std::string texto = Recortar(TextoDe(item));
+            if (!registro.empty()) registro += ",";
+            registro += "{" + texto + "}";
+        });
+    }
+    return ok ? registro : std::string();
+}
+
+}  // namespace formats::B_FICHEROS_ESPECIALES

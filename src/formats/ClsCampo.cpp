@@ -1,0 +1,252 @@
+// The field's model: filling from its format-table row, its place in a
+// record, its type lookups and its descriptions for reports and grids.
+#include "formats/ClsCampo.h"
+
+#include "formats/ModFunction.h"
+
+namespace formats {
+
+using runtime::Collection;
+using runtime::Variant;
+
+std::string ClsCampo::strLeerPropiedad(const Collection& p_Datos, const std::string& p_strColumna,
+                                       const std::string& p_strFormato, const std::string& p_strTablaBD) const
+{
+    std::string valor;
+    const bool ok = platform::quietly([&] { valor = TextoDe(Elemento(p_Datos, RecortarMayusculas(p_strColumna))); });
+    if (!ok) {
+        Aviso("No se pudo recuperar la propiedad '" + p_strColumna + "' del formato '" + p_strFormato +
+                  "' de la tabla '" + p_strTablaBD + "'.",
+              kTituloLibreria);
+        valor.clear();
+    }
+    return valor;
+}
+
+bool ClsCampo::booAsignarPropiedades(const Collection& p_Datos, const std::string& p_strFormato,
+                                     const std::string& p_strTablaBD)
+{
+    auto leer = [&](const char* columna) { return strLeerPropiedad(p_Datos, columna, p_strFormato, p_strTablaBD); };
+    bool ok = true;
+    m_strNombreCampo = RecortarMayusculas(leer("NOMBRE"));
+    m_strTipoCampo = RecortarMayusculas(leer("TIPO_DATO"));
+    m_strCampoCiego = RecortarMayusculas(leer("VAL_DEF"));
+    m_strCampoDescripcion = leer("DESCRIPCION");
+    m_strObjeto = RecortarMayusculas(leer("OBJETO"));
+    m_strPropiedad = RecortarMayusculas(leer("PROPIEDAD"));
+    m_strTipoVisor = RecortarMayusculas(leer("TIPO_VISOR"));
+    const std::string contador = leer("CONTADOR");
+    ok &= platform::guarded("Asignar Propiedades", [&] {
+        m_lngContador = 0;
+        if (EsNumero(contador))
+            m_lngContador = static_cast<std::int32_t>(RedondearPar(ValorInicial(contador), INT32_MIN, INT32_MAX));
+    });
+    const std::string longitud = leer("LONGITUD");
+    ok &= platform::guarded("Asignar Propiedades", [&] {
+        m_intLongCampo = 0;
+        if (EsNumero(longitud))
+            m_intLongCampo = static_cast<std::int16_t>(RedondearPar(ValorInicial(longitud), INT16_MIN, INT16_MAX));
+    });
+    m_booDefineTipo = RecortarMayusculas(leer("DEFINE_REG")) == "S";
+    m_booObligatorio = RecortarMayusculas(leer("OBLIGATORIO")) == "S";
+    m_tipo = BuscarTipo(m_strTipoCampo);
+    m_strClaveMAC = "K_" + Digitos(m_lngContador);
+    return ok;
+}
+
+std::int32_t ClsCampo::lngLongRealCampo() const
+{
+    std::int32_t real = m_intLongCampo;
+    if (m_tipo) real += static_cast<std::int32_t>(m_tipo->prefijo.size() + m_tipo->sufijo.size());
+    return real;
+}
+
+bool ClsCampo::booAgregar_LngIni_Campos(bool p_booTrue, std::int32_t& p_lngInicial, std::int32_t p_lngLongitudFila)
+{
+    bool ok = true;
+    const bool sinFallo = platform::guarded("Longitud Inicial Campo", [&] {
+        m_booEnTabla = p_booTrue;
+        m_lngInicial = p_lngInicial;
+        m_lngLongitudFila = 0;
+        if (p_booTrue) {
+            m_lngLongitudFila = p_lngLongitudFila;
+            if (p_lngLongitudFila == 0) {
+                Aviso("La longitud de la fila no puede ser 0 en un campo de una tabla.",
+                      "Establecer posiciones iniciales");
+                ok = false;
+            }
+        }
+        const std::int64_t siguiente = static_cast<std::int64_t>(p_lngInicial) + lngLongRealCampo();
+        if (siguiente > INT32_MAX) Lanzar(runtime::err::Overflow);
+        p_lngInicial = static_cast<std::int32_t>(siguiente);
+    });
+    return ok && sinFallo;
+}
+
+std::int32_t ClsCampo::lngPosicionInicial(std::int32_t p_lngFila) const
+{
+    if (!m_booEnTabla) return m_lngInicial;
+    if (p_lngFila <= 0) {
+        Aviso("Debe especificar el número de la fila del campo que desea recuperar.", "Posición Inicial");
+        return 0;
+    }
+    const std::int64_t inicio =
+        static_cast<std::int64_t>(m_lngInicial) + static_cast<std::int64_t>(p_lngFila - 1) * m_lngLongitudFila;
+    if (inicio > INT32_MAX || inicio < INT32_MIN) {
+        Aviso(runtime::standardDescription(runtime::err::Overflow), "lngPosicionInicial");
+        return 0;
+    }
+    return static_cast<std::int32_t>(inicio);
+}
+
+std::int32_t ClsCampo::lngPosicionFinal(std::int32_t p_lngFila) const
+{
+    if (m_booEnTabla && p_lngFila <= 0) {
+        Aviso("Debe especificar el número de la fila del campo que desea recuperar.", "Posición Inicial");
+        return 0;
+    }
+    std::int64_t inicio = m_lngInicial;
+    if (m_booEnTabla) inicio += static_cast<std::int64_t>(p_lngFila - 1) * m_lngLongitudFila;
+    const std::int64_t fin = inicio + lngLongRealCampo();
+    if (fin > INT32_MAX || fin < INT32_MIN) {
+        Aviso(runtime::standardDescription(runtime::err::Overflow), "lngPosicionFinal");
+        return 0;
+    }
+    return static_cast<std::int32_t>(fin);
+}
+
+bool ClsCampo::booCumpleObligatorio(std::string_view p_strValor) const
+{
+    return !(m_booObligatorio && p_strValor.empty());
+}
+
+// ---- type lookups -----------------------------------------------------------
+
+ClaseFormato ClsCampo::Clase() const
+{
+    if (m_tipo) return m_tipo->clase;
+    AvisoSimple("Tipo de campo desconocido '" + m_strTipoCampo + "'");
+    return ClaseFormato::TXT;
+}
+
+std::string ClsCampo::strTipoFormateo() const { return CodigoClase(Clase()); }
+std::string ClsCampo::strPrefijoTipo() const { return m_tipo ? std::string(m_tipo->prefijo) : std::string(); }
+std::string ClsCampo::strSufijoTipo() const { return m_tipo ? std::string(m_tipo->sufijo) : std::string(); }
+
+void ClsCampo::ObtenerListaTipos(Collection& p_Col) const
+{
+    platform::quietly([&] { Vaciar(p_Col); });
+    for (const std::string& codigo : ListaTipos()) platform::quietly([&] { Agregar(p_Col, Variant(codigo)); });
+}
+
+// ---- descriptions ----------------------------------------------------------
+
+void ClsCampo::ObtenerDatosCampo(std::int16_t p_intNumero, std::int16_t p_intFila, Collection& p_Datos) const
+{
+    std::int32_t inicio = 0;
+    platform::quietly([&] { Agregar(p_Datos, Variant(p_intNumero)); });
+    platform::quietly([&] {
+        inicio = lngPosicionInicial(p_intFila);
+        Agregar(p_Datos, Variant(inicio));
+    });
+    platform::quietly([&] { Agregar(p_Datos, Variant(static_cast<std::int32_t>(inicio + lngLongRealCampo() - 1))); });
+    platform::quietly([&] { Agregar(p_Datos, Variant(m_intLongCampo)); });
+    platform::quietly([&] { Agregar(p_Datos, Variant(m_strTipoCampo)); });
+    platform::quietly([&] { Agregar(p_Datos, Variant(strValorDefectoCampo())); });
+    platform::quietly([&] { Agregar(p_Datos, Variant(m_strNombreCampo)); });
+    platform::quietly([&] { Agregar(p_Datos, Variant(m_strCampoDescripcion)); });
+    platform::quietly([&] { Agregar(p_Datos, Variant(m_booObligatorio)); });
+    platform::quietly([&] { Agregar(p_Datos, Variant(m_booDefineTipo)); });
+    platform::quietly([&] { Agregar(p_Datos, Variant(m_intLongCampo)); });
+    platform::quietly([&] { Agregar(p_Datos, Variant(m_strTipoVisor)); });
+}
+
+std::string ClsCampo::strLineaInforme(std::int16_t p_intNumero, std::int16_t p_intFila) const
+{
+    std::string linea;
+    platform::quietly([&] {
+        const std::int32_t inicio = lngPosicionInicial(p_intFila);
+        linea = strAjustarNumero(p_intNumero, 5) + " " + strAjustarNumero(inicio, 5) + " " +
+                strAjustarNumero(inicio + lngLongRealCampo() - 1, 5) + " " + strAjustarNumero(m_intLongCampo, 5) +
+                " " + strAjustarNumero(m_lngContador, 5) + " " + strAjustarTexto(5, m_strTipoCampo, true) +
+                strAjustarTexto(10, strValorDefectoCampo(), true) + strAjustarTexto(40, m_strNombreCampo, true);
+    });
+    return linea;
+}
+
+void ClsCampo::ObtenerInforme(std::int16_t p_intFila, Collection& p_Datos, std::int16_t p_intNumCampo) const
+{
+    platform::guarded("Obtener Informe", [&] { Agregar(p_Datos, Variant(strLineaInforme(p_intNumCampo, p_intFila))); });
+}
+
+void ClsCampo::PropiedadesGrid(Collection& p_Lista) const
+{
+    platform::guarded("Propiedades Grid", [&] {
+        const std::string tab = "\t";
+        std::string fila = (m_lngContador == 0 ? std::string("-") : Digitos(m_lngContador)) + tab + m_strNombreCampo +
+                           tab + m_strTipoCampo + tab + Digitos(m_intLongCampo) + tab + m_strCampoCiego + tab +
+                           (m_booDefineTipo ? "S" : " ") + tab + m_strCampoDescripcion + tab +
+                           (m_booObligatorio ? "S" : " ") + tab + m_strObjeto + tab + m_strPropiedad + tab +
+                           m_strTipoVisor;
+        Agregar(p_Lista, Variant(std::move(fila)));
+    });
+}
+
+std::string ClsCampo::strResumenPropiedades() const
+{
+    std::string linea;
+    platform::guarded("Resumen Propiedades", [&] {
+        linea = strAjustarTexto(3, Digitos(m_lngContador), true) + strAjustarTexto(18, m_strNombreCampo, true) +
+                strAjustarTexto(1, m_strTipoCampo, true) + " " + strAjustarTexto(2, Digitos(m_intLongCampo), true) +
+                strAjustarTexto(3, Digitos(m_lngContador), true) + strAjustarTexto(6, m_strCampoCiego, true) +
+                strAjustarTexto(32, m_strCampoDescripcion, true) + strAjustarTexto(15, m_strObjeto, true) +
+                strAjustarTexto(18, m_strPropiedad, true);
+    });
+    return linea;
+}
+
+void ClsCampo::ObtenerAtributosTipoVisor(Collection& p_colAtributos) const
+{
+    const std::string visor = RecortarMayusculas(m_strTipoVisor);
+    std::size_t inicio = 0;
+    while (inicio <= visor.size()) {
+        std::size_t coma = visor.find(',', inicio);
+        if (coma == std::string::npos) coma = visor.size();
+        const std::string pieza = Recortar(std::string_view(visor).substr(inicio, coma - inicio));
+        if (!pieza.empty()) {
+            platform::Failure fallo;
+            if (!platform::catchFailure([&] { Agregar(p_colAtributos, Variant(pieza), pieza); }, fallo))
+                Aviso(fallo.description() + "\r\n" + m_strNombreCampo + "(" + m_strTipoVisor + "|" + pieza + ")",
+                      "Obtener Atributos Tipo Visor");
+        }
+        inicio = coma + 1;
+    }
+}
+
+bool ClsCampo::booTieneAtributo(const Collection& p_colAtributos, const std::string& p_strAtributo)
+{
+    return p_colAtributos.contains(p_strAtributo);
+}
+
+bool ClsCampo::booImportable() const
+{
+    bool importable = false;
+    platform::guarded("booImportable", [&] {
+        Collection atributos;
+        ObtenerAtributosTipoVisor(atributos);
+        importable = !booTieneAtributo(atributos, "FILLER") && !booTieneAtributo(atributos, "OCULTO") &&
+                     !booTieneAtributo(atributos, "IMPORTACION_OCULTO");
+    });
+    return importable;
+}
+
+void ClsCampo::AgregarCampoMensaje(Collection& p_col, const std::string& p_strCampo,
+                                   const std::string& p_strMensaje) const
+{
+    auto entrada = Collection::create();
+    Agregar(*entrada, Variant(p_strCampo), "CAMPO");
+    Agregar(*entrada, Variant(p_strMensaje), "MENSAJE");
+    Agregar(p_col, Variant(entrada));
+}
+
+}  // namespace formats

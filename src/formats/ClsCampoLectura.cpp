@@ -1,0 +1,214 @@
+// The field read out of a record: loading its raw text into value
+// collections, the field-value list, the listing of a MAO collection, and
+// the check of its text against its type with the findings it reports.
+#include "formats/ClsCampo.h"
+#include "formats/clsInformeErrores.h"
+
+namespace formats {
+
+using runtime::Collection;
+using runtime::Variant;
+
+bool ClsCampo::booCargar_Maestro(const VistaRegistro& p_strRegistro, std::int16_t p_intFila, Collection& p_Maestro,
+                                 std::string_view p_strMa) const
+{
+    return platform::guarded("Carga Maestro", [&] {
+        if (!m_tipo) (void)strValorDefectoCampo();  // shows the box of a type outside the table
+        const std::string_view valor = VistaValor(p_strRegistro, p_intFila);
+        if (p_strMa == "MAC") {
+            if (m_lngContador != 0) Agregar(p_Maestro, Variant(valor), m_strClaveMAC);
+        } else if (p_strMa == "MAO") {
+            if (!m_strObjeto.empty() && !m_strPropiedad.empty()) {
+                if (!p_Maestro.contains(m_strObjeto)) p_Maestro.add(Variant(Collection::create()), m_strObjeto);
+                Agregar(ColeccionDe(Elemento(p_Maestro, m_strObjeto)), Variant(valor), m_strPropiedad);
+            }
+        } else if (p_strMa == "MAP") {
+            if (!m_strObjeto.empty() && !m_strPropiedad.empty()) {
+                auto entrada = Collection::create();
+                Agregar(*entrada, Variant(m_strObjeto), "OBJETO");
+                Agregar(*entrada, Variant(m_strPropiedad), "PROPIEDAD");
+                Agregar(*entrada, Variant(valor), "VALOR");
+                Agregar(p_Maestro, Variant(entrada));
+            }
+        }
+    });
+}
+
+bool ClsCampo::booLlenarColeccion(const VistaRegistro& p_strRegistro, std::int16_t p_intFila, Collection& p_Datos) const
+{
+    bool ok = true;
+    const bool sinFallo = platform::guarded("Llenar_COL", [&] {
+        const std::string_view valor = VistaValor(p_strRegistro, p_intFila);
+        if (!booCumpleObligatorio(valor)) {
+            Aviso("El campo " + m_strNombreCampo + "es obligatorio. No tiene valor", "Carga Maestro");
+            ok = false;
+            return;
+        }
+        Agregar(p_Datos, Variant(valor));
+    });
+    return ok && sinFallo;
+}
+
+bool ClsCampo::booFTO_CamposValoresCOL(const VistaRegistro& p_strRegistro, std::int16_t p_intFila,
+                                       Collection& p_Datos) const
+{
+    bool ok = true;
+    const bool sinFallo = platform::guarded("FTO CamposValoresCOL", [&] {
+        const std::string_view valor = VistaValor(p_strRegistro, p_intFila);
+        std::string nombre = m_strNombreCampo;
+        if (p_intFila != 0) nombre += Digitos(p_intFila);
+        if (!booCumpleObligatorio(valor)) {
+            Aviso("El campo " + m_strNombreCampo + "es obligatorio. No tiene valor", "Carga Maestro Campos Valores");
+            ok = false;
+            return;
+        }
+        auto entrada = Collection::create();
+        Agregar(*entrada, Variant(std::move(nombre)), "CAMPO");
+        Agregar(*entrada, Variant(valor), "VALOR");
+        Agregar(p_Datos, Variant(entrada));
+    });
+    return ok && sinFallo;
+}
+
+bool ClsCampo::booLstbox_Maestro(Collection& p_Datos, Collection& p_colLst, std::string& p_strObjeto) const
+{
+    if (m_strObjeto.empty() || m_strPropiedad.empty()) return true;
+    bool ok = true;
+    auto paso = [&](auto&& accion) {
+        if (!platform::guarded("Carga de Listbox", accion)) ok = false;
+    };
+    paso([&] {
+        if (m_strObjeto != p_strObjeto) {
+            Agregar(p_colLst, Variant(" "));
+            Agregar(p_colLst, Variant("    Objeto: " + m_strObjeto));
+            Agregar(p_colLst, Variant(" "));
+            p_strObjeto = m_strObjeto;
+        }
+    });
+    if (p_Datos.count() == 0) {
+        Aviso("La colección esta incompleta ,faltan datos", "Carga de Listbox");
+        return ok;
+    }
+    paso([&] {
+        const Variant& valor = Elemento(ColeccionDe(Elemento(p_Datos, m_strObjeto)), m_strPropiedad);
+        Agregar(p_colLst, Variant("    Propiedad  " + m_strPropiedad + " " + TextoDe(valor)));
+    });
+    paso([&] {
+        runtime::Error error;
+        Comprobar(ColeccionDe(Elemento(p_Datos, m_strObjeto)).remove(1, &error), error);
+    });
+    return ok;
+}
+
+// ---- checking the field's text ---------------------------------------------
+
+namespace {
+
+bool digitos(std::string_view t)
+{
+    for (char c : t)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+bool esNumeroConSigno(std::string_view t)
+{
+    return t.size() >= 2 && (t[0] == '+' || t[0] == '-') && digitos(t.substr(1));
+}
+
+bool esNumeroN(std::string_view t)
+{
+    if (t.size() < 2) return false;
+    const char c = t[0];
+    const bool primero = c == 'N' || c == '+' || c == '-' || c == ' ' || (c >= '0' && c <= '9');
+    return primero && digitos(t.substr(1));
+}
+
+bool esDecimal(std::string_view t, std::int64_t d, bool conSigno)
+{
+    const std::int64_t p = static_cast<std::int64_t>(t.size()) - d;
+    for (std::int64_t i = 1; i <= static_cast<std::int64_t>(t.size()); ++i) {
+        const char c = t[static_cast<std::size_t>(i - 1)];
+        if (conSigno && i == 1) {
+            if (c != '+' && c != '-') return false;
+        } else if (i == p) {
+            if (c != '.') return false;
+        } else if (c < '0' || c > '9') {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ClsCampo::booVerificarRegistro(const VistaRegistro& p_strRegistro, std::int32_t p_lngFila, Collection& p_Errores,
+                                    clsInformeErrores* p_objInforme, bool p_booValidarNum) const
+{
+    bool ok = true;
+    const bool sinFallo = platform::guarded("Verificar Registro_Campo", [&] {
+        std::string v(VistaValor(p_strRegistro, p_lngFila));
+        const std::string pos = Digitos(lngPosicionInicial(p_lngFila));
+        auto hallazgo = [&](const std::string& texto) {
+            Agregar(p_Errores, Variant(texto));
+            ok = false;
+        };
+        if (!booCumpleObligatorio(v)) {
+            hallazgo("El campo " + m_strNombreCampo + "es obligatorio. No tiene valor.");
+            if (p_objInforme) p_objInforme->AgregarNota(*this, p_lngFila, v, 1, "Falta dato obligatorio", "@");
+        }
+        const std::string prefijo = strPrefijoTipo();
+        const std::string sufijo = strSufijoTipo();
+        const VistaRegistro vista(v);
+        const std::string prefijoHallado(prefijo.empty() ? std::string_view() : vista.hasta(Caracteres(prefijo)));
+        std::string sufijoHallado;
+        if (!sufijo.empty()) {
+            const std::int64_t n = Caracteres(sufijo);
+            sufijoHallado = std::string(vista.desde(vista.longitud() - n + 1 > 0 ? vista.longitud() - n + 1 : 1));
+        }
+        const std::string parte(vista.tramo(Caracteres(prefijo) + 1, m_intLongCampo));
+        if (prefijoHallado != prefijo) {
+            hallazgo("El prefijo de campo no es correcto " + m_strNombreCampo + " " + pos);
+            if (p_objInforme)
+                p_objInforme->AgregarNota(*this, p_lngFila, parte, 3, "El prefijo del campo no es correcto", "@");
+        }
+        if (sufijoHallado != sufijo) {
+            hallazgo("El sufijo de campo no es correcto " + m_strNombreCampo + " " + pos);
+            if (p_objInforme)
+                p_objInforme->AgregarNota(*this, p_lngFila, parte, 3, "El sufijo del campo no es correcto", "@");
+        }
+        bool correcto = true;
+        std::string texto, descripcion;
+        switch (Clase()) {
+        case ClaseFormato::NUM:
+            if (m_strTipoCampo != "NUM" || p_booValidarNum) correcto = digitos(parte);
+            texto = "Contenido Alfanumerico en un Campo numérico " + m_strNombreCampo + " " + pos;
+            descripcion = "Contenido incorrecto en campo numérico";
+            break;
+        case ClaseFormato::NUM_SIGNO:
+        case ClaseFormato::NUMN:
+            correcto = Clase() == ClaseFormato::NUMN ? esNumeroN(parte) : esNumeroConSigno(parte);
+            texto = "Contenido Erroneo en un Campo numérico con signo" + m_strNombreCampo + " " + pos;
+            descripcion = "Contenido incorrecto en campo numérico con signo";
+            break;
+        case ClaseFormato::DEC3:
+            correcto = esDecimal(parte, 3, true);
+            texto = "Contenido Erroneo en un Campo numérico con 3 decimales" + m_strNombreCampo + " " + pos;
+            descripcion = "Contenido incorrecto en campo numérico con 3 decimales";
+            break;
+        case ClaseFormato::DEC3_MAS:
+            correcto = esDecimal(parte, 3, false);
+            texto = "Contenido Erroneo en un Campo numérico con 3 decimales" + m_strNombreCampo + " " + pos;
+            descripcion = "Contenido incorrecto en campo numérico con 3 decimales sin signo";
+            break;
+        default: break;
+        }
+        if (!correcto) {
+            hallazgo(texto);
+            if (p_objInforme) p_objInforme->AgregarNota(*this, p_lngFila, parte, 2, descripcion, "@");
+        }
+    });
+    return ok && sinFallo;
+}
+
+}  // namespace formats

@@ -1,0 +1,410 @@
+// The field's values: the default, the formatting of a value for its place
+// (refused values leave the class's fill and a message), its raw text in a
+// record, the writing of a value into a record, and the value a field takes
+// from each kind of value collection when a record is built.
+#include "formats/ClsCampo.h"
+
+namespace formats {
+
+using runtime::Collection;
+using runtime::Variant;
+
+namespace {
+
+bool soloDigitos(std::string_view t)
+{
+    for (char c : t)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+std::string ceros(std::int64_t n) { return n > 0 ? std::string(static_cast<std::size_t>(n), '0') : std::string(); }
+
+bool tieneControl(std::string_view t)
+{
+    for (char c : t)
+        if (c == '\t' || c == '\n' || c == '\r') return true;
+    return false;
+}
+
+}  // namespace
+
+std::string ClsCampo::strValorDefectoCampo() const
+{
+    std::string valor;
+    platform::guarded("Valor Defecto '" + m_strNombreCampo + "'", [&] {
+        valor = m_strCampoCiego;
+        const std::string comparado = RecortarMayusculas(valor);
+        if (comparado.empty() || comparado == "FILLER") {
+            Clase();  // a type outside the table shows its box here
+            valor = m_tipo ? std::string(m_tipo->defecto) : std::string();
+        }
+    });
+    return valor;
+}
+
+std::string ClsCampo::strRelleno(ClaseFormato clase) const
+{
+    const std::int64_t L = m_intLongCampo;
+    switch (clase) {
+    case ClaseFormato::TXT: return std::string(static_cast<std::size_t>(L > 0 ? L : 0), ' ');
+    case ClaseFormato::NUM:
+    case ClaseFormato::CENT:
+    case ClaseFormato::CENT3: return ceros(L);
+    case ClaseFormato::NUM_SIGNO:
+    case ClaseFormato::NUMN:
+    case ClaseFormato::CENT_SIGNO:
+    case ClaseFormato::CENT3_SIGNO: return "+" + ceros(L - 1);
+    case ClaseFormato::DEC3: return "+" + ceros(L - 5) + ".000";
+    case ClaseFormato::DEC3_MAS: return ceros(L - 4) + ".000";
+    }
+    return {};
+}
+
+std::string ClsCampo::strMensajeRechazo(ClaseFormato clase, std::string_view valor) const
+{
+    const std::string v(valor);
+    const std::string& n = m_strNombreCampo;
+    switch (clase) {
+    case ClaseFormato::TXT:
+        return "Intenta asignar un valor erróneo '" + v + "' en un campo de texto '" + n + "'.";
+    case ClaseFormato::NUM: return "Valor incorrecto '" + v + "' para el campo numérico sin signo '" + n + "'";
+    case ClaseFormato::NUM_SIGNO: return "Valor incorrecto '" + v + "' para campo numérico con signo '" + n + "'";
+    case ClaseFormato::NUMN: return "Valor incorreco '" + v + "' para campo tipo NUMN '" + n + "'";
+    case ClaseFormato::DEC3: return "Valor incorrecto '" + v + "' para campo con 3 decimales y signo '" + n + "'";
+    case ClaseFormato::DEC3_MAS:
+        return "Valor incorrecto  '" + v + "' para campo con 3 decimales sin signo '" + n + "'";
+    case ClaseFormato::CENT: return "Valor incorrecto '" + v + "' para campo en centieuros sin signo '" + n + "'";
+    case ClaseFormato::CENT_SIGNO:
+        return "Valor incorrecto '" + v + "' para campo en centieuros con signo '" + n + "'";
+    case ClaseFormato::CENT3: return "Valor incorrecto '" + v + "' para campo en milieuros sin signo '" + n + "'";
+    case ClaseFormato::CENT3_SIGNO:
+        return "Valor incorrecto '" + v + "' para campo en milieuros con signo '" + n + "'";
+    }
+    return {};
+}
+
+bool ClsCampo::booFormatearTexto(std::string_view p_strValor, std::string& p_strParte) const
+{
+    p_strParte = strRelleno(ClaseFormato::TXT);
+    return platform::guarded("Formatear Valor Texto", [&] {
+        const std::string_view t = RecortarVista(p_strValor);
+        const std::int64_t largo = Caracteres(t);
+        if (largo < m_intLongCampo)
+            p_strParte = std::string(t) + std::string(static_cast<std::size_t>(m_intLongCampo - largo), ' ');
+        else
+            p_strParte = std::string(PrimerosCaracteres(t, m_intLongCampo));
+        return true;
+    });
+}
+
+bool ClsCampo::booFormatearNumero(std::string_view p_strValor, bool p_booConSigno, std::string& p_strParte) const
+{
+    p_strParte = strRelleno(p_booConSigno ? ClaseFormato::NUM_SIGNO : ClaseFormato::NUM);
+    return platform::guarded("Formatear Valor Numerico", [&] {
+        std::string t(RecortarVista(p_strValor));
+        std::string resultado;
+        if (!p_booConSigno) {
+            if (!soloDigitos(t)) return false;
+            resultado = strQuitarCerosIzquierda(t);
+            if (static_cast<std::int64_t>(resultado.size()) > m_intLongCampo) return false;
+            resultado = ceros(m_intLongCampo - static_cast<std::int64_t>(resultado.size())) + resultado;
+        } else {
+            if (t.empty()) t = "+0";
+            if (t[0] != '+' && t[0] != '-') t = "+" + t;
+            if (t.size() < 2 || !soloDigitos(std::string_view(t).substr(1))) return false;
+            const std::string digitos = strQuitarCerosIzquierda(std::string_view(t).substr(1));
+            if (static_cast<std::int64_t>(digitos.size()) + 1 > m_intLongCampo) return false;
+            resultado = t.substr(0, 1) + ceros(m_intLongCampo - 1 - static_cast<std::int64_t>(digitos.size())) + digitos;
+        }
+        p_strParte = resultado;
+        return true;
+    });
+}
+
+bool ClsCampo::booFormatearNumeroN(std::string_view p_strValor, std::string& p_strParte) const
+{
+    p_strParte = strRelleno(ClaseFormato::NUMN);
+    return platform::guarded("Formatear Valor N", [&] {
+        std::string t(RecortarVista(p_strValor));
+        if (!t.empty() && t[0] == 'N') t[0] = '-';
+        return booFormatearNumero(t, true, p_strParte);
+    });
+}
+
+bool ClsCampo::booDescomponerNumero(std::string_view p_strNumero, std::string_view p_strSeparador,
+                                    std::string& p_strSigno, std::string& p_strEntera, std::string& p_strDecimal)
+{
+    p_strSigno.clear();
+    p_strEntera.clear();
+    p_strDecimal.clear();
+    bool ok = true;
+    platform::guarded("Descomponer Numero", [&] {
+        bool enDecimales = false;
+        for (std::size_t i = 0; i < p_strNumero.size(); ++i) {
+            const char c = p_strNumero[i];
+            if (c >= '0' && c <= '9') {
+                (enDecimales ? p_strDecimal : p_strEntera) += c;
+            } else if (c == '+' || c == '-') {
+                if (i != 0) {
+                    ok = false;
+                    break;
+                }
+                p_strSigno = std::string(1, c);
+            } else if (!p_strSeparador.empty() && p_strNumero.substr(i, p_strSeparador.size()) == p_strSeparador) {
+                if (enDecimales) {
+                    ok = false;
+                    break;
+                }
+                enDecimales = true;
+                i += p_strSeparador.size() - 1;
+            } else {
+                ok = false;
+                break;
+            }
+        }
+    }) || (ok = false);
+    p_strEntera = strQuitarCerosIzquierda(p_strEntera);
+    p_strDecimal = strQuitarCerosDerecha(p_strDecimal);
+    return ok;
+}
+
+bool ClsCampo::booFormatearDecimal(std::string_view p_strValor, std::int16_t p_intDecimales, std::string& p_strParte,
+                                   bool p_booConSigno, bool p_booImplicitos) const
+{
+    ClaseFormato clase;
+    if (!p_booImplicitos) clase = p_booConSigno ? ClaseFormato::DEC3 : ClaseFormato::DEC3_MAS;
+    else if (p_intDecimales == 2) clase = p_booConSigno ? ClaseFormato::CENT_SIGNO : ClaseFormato::CENT;
+    else clase = p_booConSigno ? ClaseFormato::CENT3_SIGNO : ClaseFormato::CENT3;
+    p_strParte = strRelleno(clase);
+    return platform::guarded("Formatear Valor Decimal", [&] {
+        const std::int64_t d = p_intDecimales;
+        const std::int64_t n = m_intLongCampo - d - (p_booConSigno ? 1 : 0) - (p_booImplicitos ? 0 : 1);
+        std::string signo, entera, decimal;
+        if (!booDescomponerNumero(p_strValor, ".", signo, entera, decimal)) return false;
+        if (static_cast<std::int64_t>(decimal.size()) > d || static_cast<std::int64_t>(entera.size()) > n)
+            return false;
+        if (!p_booConSigno) {
+            if (signo == "-") return false;
+            signo.clear();
+        } else if (signo.empty()) {
+            signo = "+";
+        }
+        p_strParte = signo + ceros(n - static_cast<std::int64_t>(entera.size())) + entera +
+                     (p_booImplicitos ? "" : ".") + decimal + ceros(d - static_cast<std::int64_t>(decimal.size()));
+        return true;
+    });
+}
+
+std::string ClsCampo::strQuitarCerosIzquierda(std::string_view p_strDigitos)
+{
+    std::size_t i = 0;
+    while (i + 1 < p_strDigitos.size() && p_strDigitos[i] == '0') ++i;
+    return Recortar(p_strDigitos.substr(i));
+}
+
+std::string ClsCampo::strQuitarCerosDerecha(std::string_view p_strDigitos)
+{
+    std::size_t fin = p_strDigitos.size();
+    while (fin > 1 && p_strDigitos[fin - 1] == '0') --fin;
+    return Recortar(p_strDigitos.substr(0, fin));
+}
+
+bool ClsCampo::booEsNumerico(std::string_view p_strTexto) { return soloDigitos(p_strTexto); }
+
+void ClsCampo::AnexarValorFichero(std::string& p_strDestino, std::string_view p_strValor, bool p_booMostrarMensajes,
+                                  std::string& p_strMensaje) const
+{
+    p_strMensaje.clear();
+    // The common cases (a text or an unsigned number without control
+    // characters) are written straight into the record.
+    if (m_tipo && !tieneControl(p_strValor)) {
+        const std::string_view t = RecortarVista(p_strValor);
+        const std::size_t L = m_intLongCampo > 0 ? static_cast<std::size_t>(m_intLongCampo) : 0;
+        if (m_tipo->clase == ClaseFormato::TXT) {
+            const std::int64_t largo = Caracteres(t);
+            if (largo >= static_cast<std::int64_t>(L)) {
+                p_strDestino.append(PrimerosCaracteres(t, static_cast<std::int64_t>(L)));
+            } else {
+                p_strDestino.append(t);
+                p_strDestino.append(L - static_cast<std::size_t>(largo), ' ');
+            }
+            return;
+        }
+        if (m_tipo->clase == ClaseFormato::NUM && soloDigitos(t)) {
+            std::size_t i = 0;
+            while (i + 1 < t.size() && t[i] == '0') ++i;
+            const std::string_view digitos = t.substr(i);
+            if (digitos.size() <= L) {
+                p_strDestino.append(m_tipo->prefijo);
+                p_strDestino.append(L - digitos.size(), '0');
+                p_strDestino.append(digitos);
+                p_strDestino.append(m_tipo->sufijo);
+                return;
+            }
+        }
+    }
+    p_strDestino += FormatearValorFichero(p_strValor, p_booMostrarMensajes, p_strMensaje);
+}
+
+std::string ClsCampo::FormatearValorFichero(std::string_view p_strValor, bool p_booMostrarMensajes,
+                                            std::string& p_strMensaje) const
+{
+    p_strMensaje.clear();
+    std::string limpio;
+    std::string parte;
+    ClaseFormato clase = ClaseFormato::TXT;
+    platform::guarded("Formatear Valor", [&] {
+        limpio.reserve(p_strValor.size());
+        for (char c : p_strValor)
+            if (c != '\t' && c != '\n' && c != '\r') limpio += c;
+        clase = Clase();
+        bool aceptado = false;
+        switch (clase) {
+        case ClaseFormato::TXT: aceptado = booFormatearTexto(limpio, parte); break;
+        case ClaseFormato::NUM: aceptado = booFormatearNumero(limpio, false, parte); break;
+        case ClaseFormato::NUM_SIGNO: aceptado = booFormatearNumero(limpio, true, parte); break;
+        case ClaseFormato::NUMN: aceptado = booFormatearNumeroN(limpio, parte); break;
+        case ClaseFormato::DEC3: aceptado = booFormatearDecimal(limpio, 3, parte, true, false); break;
+        case ClaseFormato::DEC3_MAS: aceptado = booFormatearDecimal(limpio, 3, parte, false, false); break;
+        case ClaseFormato::CENT: aceptado = booFormatearDecimal(limpio, 2, parte, false, true); break;
+        case ClaseFormato::CENT_SIGNO: aceptado = booFormatearDecimal(limpio, 2, parte, true, true); break;
+        case ClaseFormato::CENT3: aceptado = booFormatearDecimal(limpio, 3, parte, false, true); break;
+        case ClaseFormato::CENT3_SIGNO: aceptado = booFormatearDecimal(limpio, 3, parte, true, true); break;
+        }
+        if (!aceptado) {
+            p_strMensaje = strMensajeRechazo(clase, limpio);
+            if (p_booMostrarMensajes) Aviso(p_strMensaje, "Formatear Valor Fichero");
+        }
+    });
+    // The text always takes the field's room, whatever happened above.
+    if (Caracteres(parte) != m_intLongCampo) parte = strRelleno(clase);
+    return strPrefijoTipo() + parte + strSufijoTipo();
+}
+
+std::string_view ClsCampo::VistaValor(const VistaRegistro& p_Registro, std::int32_t p_lngFila) const
+{
+    const std::int32_t inicio = lngPosicionInicial(p_lngFila);
+    if (inicio <= 0) return {};
+    return p_Registro.tramo(inicio, lngLongRealCampo());
+}
+
+std::string ClsCampo::strExtraerValor(const VistaRegistro& p_strRegistro, std::int16_t p_intFila) const
+{
+    std::string valor;
+    platform::quietly([&] { valor = std::string(VistaValor(p_strRegistro, p_intFila)); });
+    return valor;
+}
+
+bool ClsCampo::BooAsignarValor(std::string& p_strRegistro, const std::string& p_strValor, std::int16_t p_intFila,
+                               bool p_booMostrarMensajeError, std::string& p_strMensajeError) const
+{
+    p_strMensajeError.clear();
+    return platform::guarded("Asignar Valor", [&] {
+        const std::int32_t inicio = lngPosicionInicial(p_intFila);
+        if (inicio <= 0) return false;
+        const std::int32_t fin = lngPosicionFinal(p_intFila);
+        const VistaRegistro vista(p_strRegistro);
+        std::string nuevo(vista.hasta(inicio - 1));
+        nuevo += FormatearValorFichero(p_strValor, p_booMostrarMensajeError, p_strMensajeError);
+        nuevo += vista.desde(fin);
+        p_strRegistro = std::move(nuevo);
+        return true;
+    });
+}
+
+// ---- the value of one field when a record is built -------------------------
+
+std::string ClsCampo::strValorFicheroMarco(const Variant* p_Encontrado, bool p_booBuscado, bool p_booAvisarFalta,
+                                           const std::string& p_strNoEncontrado) const
+{
+    // Shared frame: the value found (or the default), the mandatory test, the
+    // "not found" message for a field that counts as failed, the formatting.
+    std::string valor;
+    bool fallo = false;
+    if (p_Encontrado) {
+        if (!platform::quietly([&] { valor = TextoDe(*p_Encontrado); })) {
+            fallo = true;
+            valor = strValorDefectoCampo();
+        }
+    } else {
+        valor = strValorDefectoCampo();
+        fallo = p_booBuscado;
+    }
+    if (!booCumpleObligatorio(valor)) {
+        Aviso("El campo " + m_strNombreCampo + "es obligatorio. No tiene valor", "Carga Maestro");
+        fallo = true;
+    }
+    if (fallo && p_booAvisarFalta) Aviso(p_strNoEncontrado, "Valor Fichero");
+    std::string mensaje;
+    std::string texto;
+    AnexarValorFichero(texto, valor, true, mensaje);
+    return texto;
+}
+
+std::string ClsCampo::strValorFichero_PorContador(const Collection& p_Datos) const
+{
+    std::string texto;
+    AnexarValorFichero_PorContador(texto, p_Datos);
+    return texto;
+}
+
+void ClsCampo::AnexarValorFichero_PorContador(std::string& p_strDestino, const Collection& p_Datos) const
+{
+    if (m_lngContador == 0) {
+        p_strDestino += strValorFichero_ValDefect();
+        return;
+    }
+    // Fast path: a text found under the key is formatted straight into the record.
+    const Variant* encontrado = p_Datos.find(m_strClaveMAC);
+    if (encontrado && !m_booObligatorio) {
+        if (const std::string* texto = encontrado->stringPtr()) {
+            std::string mensaje;
+            AnexarValorFichero(p_strDestino, *texto, true, mensaje);
+            return;
+        }
+    }
+    p_strDestino += strValorFicheroMarco(encontrado, true, true,
+                                         "No se encuentra el contador '" + Digitos(m_lngContador) +
+                                             "' en el objeto '" + m_strObjeto + "'.");
+}
+
+std::string ClsCampo::strValorFichero_PorObjetoyPropiedad(const Collection& p_Datos) const
+{
+    if (m_strObjeto.empty() && m_strPropiedad.empty()) return strValorFichero_ValDefect();
+    const Variant* encontrado = nullptr;
+    platform::guarded("Valor Fichero", [&] {
+        encontrado = &Elemento(ColeccionDe(Elemento(p_Datos, m_strObjeto)), m_strPropiedad);
+    });
+    return strValorFicheroMarco(encontrado, true, true,
+                                "No se encuentra la propiedad '" + m_strPropiedad + "' en el objeto '" + m_strObjeto +
+                                    "'.");
+}
+
+std::string ClsCampo::strValorFichero_Col(const Collection& p_Datos, std::int16_t p_intPosicion) const
+{
+    const Variant* encontrado = p_Datos.find(static_cast<std::int32_t>(p_intPosicion));
+    return strValorFicheroMarco(encontrado, false, false, {});
+}
+
+std::string ClsCampo::strValorFichero_ValDefect() const
+{
+    std::string texto, mensaje;
+    AnexarValorFichero(texto, strValorDefectoCampo(), true, mensaje);
+    return texto;
+}
+
+std::string ClsCampo::strValorFichero_PorNombre(const Collection& p_Datos) const
+{
+    const Variant* encontrado = nullptr;
+    bool buscado = false;
+    if (p_Datos.count() > 0) {
+        buscado = true;
+        platform::guarded("Valor Fichero", [&] { encontrado = &Elemento(p_Datos, m_strNombreCampo); });
+    }
+    return strValorFicheroMarco(encontrado, buscado, true,
+                                "No se encuentra el Campo '" + m_strNombreCampo + "' en el objeto '" + m_strObjeto +
+                                    "'.");
+}
+
+}  // namespace formats

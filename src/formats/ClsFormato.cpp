@@ -1,0 +1,350 @@
+// The record format's model: adding its items while a format table is
+// loaded, computing their positions, lookups by name, and the blank field of
+// the editing aids.
+#include "formats/ClsFormato.h"
+
+namespace formats {
+
+using runtime::Collection;
+using runtime::Variant;
+
+ClsFormato::ClsFormato()
+{
+    platform::guarded("Initialize Formato", [&] { m_colCampos = Collection::create(); });
+    if (!m_colCampos) m_colCampos = std::make_shared<Collection>();
+}
+
+void ClsFormato::strNombre(const std::string& valor) { m_strNombre = RecortarMayusculas(valor); }
+
+bool ClsFormato::booAgregarCampo(const Collection& p_Datos, const std::string& p_strFormato,
+                                 const std::string& p_strTabla, const std::string& p_strCampoPosterior)
+{
+    auto campo = std::make_shared<ClsCampo>();
+    if (!campo->booAsignarPropiedades(p_Datos, p_strFormato, p_strTabla)) return false;
+    return platform::guarded("Agregar Campo", [&] {
+        runtime::Error error;
+        const bool ok = p_strCampoPosterior.empty()
+                            ? m_colCampos->add(Variant(campo), campo->strNombreCampo(), &error)
+                            : m_colCampos->addBefore(p_strCampoPosterior, Variant(campo), campo->strNombreCampo(), &error);
+        Comprobar(ok, error);
+    });
+}
+
+void ClsFormato::AgregarTabla(const std::shared_ptr<clsTabla>& p_Tabla)
+{
+    if (!p_Tabla || p_Tabla->strNombre().empty()) return;
+    platform::guarded("Agregar Tabla", [&] { Agregar(*m_colCampos, Variant(p_Tabla), p_Tabla->strNombre()); });
+}
+
+void ClsFormato::AgregarCampoTabla(const std::string& p_strTabla, const Collection& p_Datos,
+                                   const std::string& p_strNomFto, const std::string& p_strNomTablaBD,
+                                   std::int16_t& p_intRestantes)
+{
+    platform::guarded("Agregar Tabla_Campo ", [&] {
+        clsTabla* tabla = TablaDe(Elemento(*m_colCampos, p_strTabla));
+        if (!tabla) Lanzar(runtime::err::TypeMismatch);
+        tabla->AgregarCampo(p_Datos, p_strNomFto, p_strNomTablaBD);
+        const std::int32_t restantes = tabla->intCamposEsperados();
+        if (restantes > INT16_MAX || restantes < INT16_MIN) Lanzar(runtime::err::Overflow);
+        p_intRestantes = static_cast<std::int16_t>(restantes);
+    });
+}
+
+bool ClsFormato::booAgregar_LngIni_Campos()
+{
+    std::int32_t posicion = 1;
+    for (const Variant& item : *m_colCampos) {
+        if (ClsCampo* campo = CampoDe(item)) {
+            if (!campo->booAgregar_LngIni_Campos(false, posicion, 0)) return false;
+        } else if (clsTabla* tabla = TablaDe(item)) {
+            if (!tabla->booAgregar_LngIni_Campos(posicion)) return false;
+        }
+    }
+    return true;
+}
+
+std::int32_t ClsFormato::lnglongitud() const
+{
+    std::int64_t total = 0;
+    for (const Variant& item : *m_colCampos) {
+        if (const ClsCampo* campo = CampoDe(item)) total += campo->lngLongRealCampo();
+        else if (const clsTabla* tabla = TablaDe(item)) total += tabla->lngLongRealTabla();
+    }
+    return total > INT32_MAX ? 0 : static_cast<std::int32_t>(total);
+}
+
+std::int32_t ClsFormato::lngLongitudCampo(const std::string& p_strTabla, const std::string& p_strCampo) const
+{
+    std::int32_t longitud = 0;
+    platform::guarded("Longitud Campo", [&] {
+        if (p_strTabla.empty()) {
+            const ClsCampo* campo = CampoDe(Elemento(*m_colCampos, p_strCampo));
+            if (!campo) Lanzar(runtime::err::TypeMismatch);
+            longitud = campo->intLongCampo();
+        } else {
+            const clsTabla* tabla = TablaDe(Elemento(*m_colCampos, p_strTabla));
+            if (!tabla) Lanzar(runtime::err::TypeMismatch);
+            longitud = tabla->lngLongitudCampo(p_strCampo);
+        }
+    });
+    return longitud;
+}
+
+std::int32_t ClsFormato::lngContadorCampo(const std::string& p_strCampo) const
+{
+    std::int32_t contador = 0;
+    platform::guarded("Contador Campo", [&] {
+        const ClsCampo* campo = CampoDe(Elemento(*m_colCampos, p_strCampo));
+        if (!campo) Lanzar(runtime::err::TypeMismatch);
+        contador = campo->lngContador();
+    });
+    return contador;
+}
+
+std::int32_t ClsFormato::lngNumFilasTabla(const std::string& p_strTabla) const
+{
+    if (p_strTabla.empty()) {
+        Aviso("Nombre de Tabla vácio", "Número de Filas Tabla");
+        return 0;
+    }
+    std::int32_t filas = 0;
+    platform::guarded("Número filas Tabla", [&] {
+        const clsTabla* tabla = TablaDe(Elemento(*m_colCampos, p_strTabla));
+        if (!tabla) Lanzar(runtime::err::TypeMismatch);
+        filas = tabla->lngFilas();
+    });
+    return filas;
+}
+
+bool ClsFormato::booTieneTabla() const
+{
+    for (const Variant& item : *m_colCampos)
+        if (!CampoDe(item)) return true;
+    return false;
+}
+
+bool ClsFormato::booExiste_Si_No_Tabla(Collection& p_Datos) const
+{
+    if (m_colCampos->count() == 0) return false;
+    return platform::guarded("Formato-Tabla", [&] {
+        auto entrada = Collection::create();
+        Agregar(*entrada, Variant(m_strNombre), m_strNombre);
+        Agregar(*entrada, Variant(booTieneTabla() ? "TAB" : ""), "TAB");
+        Agregar(p_Datos, Variant(entrada), m_strNombre);
+    });
+}
+
+bool ClsFormato::booIdentificarCampo(const std::string& p_strCampo, const std::string& p_strTabla) const
+{
+    bool existe = false;
+    platform::quietly([&] {
+        const Collection* donde = m_colCampos.get();
+        if (!RecortarVista(p_strTabla).empty()) {
+            const clsTabla* tabla = TablaDe(Elemento(*m_colCampos, p_strTabla));
+            if (!tabla) return;
+            donde = &tabla->colCampos();
+        }
+        const Variant* item = donde->find(p_strCampo);
+        existe = item && CampoDe(*item);
+    });
+    if (!existe)
+        Aviso("El Nombre del Campo " + p_strCampo + " no existe en el Formato " + m_strNombre, "Identificar Campo");
+    return existe;
+}
+
+const ClsCampo& ClsFormato::CampoNombrado(const std::string& p_strCampo, const std::string& p_strTabla) const
+{
+    const Collection* donde = m_colCampos.get();
+    if (!RecortarVista(p_strTabla).empty()) {
+        const clsTabla* tabla = TablaDe(Elemento(*m_colCampos, p_strTabla));
+        if (!tabla) Lanzar(runtime::err::TypeMismatch);
+        donde = &tabla->colCampos();
+    }
+    const ClsCampo* campo = CampoDe(Elemento(*donde, p_strCampo));
+    if (!campo) Lanzar(runtime::err::TypeMismatch);
+    return *campo;
+}
+
+void ClsFormato::AgregarCampoVacio(const std::string& p_strCampoPosterior)
+{
+    auto vacio = std::make_shared<ClsCampo>();
+    runtime::Error error;
+    if (!m_colCampos->addBefore(p_strCampoPosterior, Variant(vacio), "CPO_KKK", &error))
+        Aviso("No puede insertar dos Campos vacíos a la vez", "Agregar Vacío");
+    ++m_intCamposVacios;
+}
+
+bool ClsFormato::booBorrarCampo(const std::string& p_strNombre)
+{
+    std::string nombre = p_strNombre;
+    if (nombre.empty() && m_intCamposVacios > 0) nombre = "CPO_KKK";
+    if (!m_colCampos->remove(nombre)) {
+        Aviso("No existe ' " + nombre + "' en la Colección de Formato", "Error del Campo");
+        return false;
+    }
+    return true;
+}
+
+// ---- single fields by name ----------------------------------------------------
+
+std::string ClsFormato::strExtraerCampo(const VistaRegistro& p_strRegistro, const std::string& p_strCampo,
+                                        const std::string& p_strTabla, std::int16_t p_intFila) const
+{
+    std::string texto;
+    platform::guarded("Extraer Campo", [&] {
+        if (p_strCampo.empty()) {
+            Aviso("Nombre de Campo vacío", "Extraer Campo");
+            return;
+        }
+        if (!booIdentificarCampo(p_strCampo, p_strTabla)) return;
+        const ClsCampo& campo = CampoNombrado(p_strCampo, p_strTabla);
+        if (RecortarVista(p_strTabla).empty()) {
+            if (p_strRegistro.longitud() < static_cast<std::int64_t>(campo.lngPosicionFinal(0)) - 1) return;
+            texto = campo.strExtraerValor(p_strRegistro, 0);
+        } else {
+            texto = campo.strExtraerValor(p_strRegistro, p_intFila);
+        }
+    });
+    return texto;
+}
+
+bool ClsFormato::BooAsignarValor(std::string& p_strRegistro, const std::string& p_strValor,
+                                 const std::string& p_strCampo, const std::string& p_strTabla, std::int16_t p_intFila,
+                                 bool p_booMostrarMensajeError, std::string& p_strMensajeError) const
+{
+    p_strMensajeError.clear();
+    bool ok = false;
+    platform::guarded("Asignar Valor", [&] {
+        if (p_strCampo.empty()) {
+            Aviso("Nombre de Campo vacío", "Asignar Valor");
+            return;
+        }
+        if (!booIdentificarCampo(p_strCampo, p_strTabla)) return;
+        const bool enTabla = !RecortarVista(p_strTabla).empty();
+        const ClsCampo& campo = CampoNombrado(p_strCampo, p_strTabla);
+        ok = campo.BooAsignarValor(p_strRegistro, p_strValor, enTabla ? p_intFila : 0, p_booMostrarMensajeError,
+                                   p_strMensajeError);
+    });
+    return ok;
+}
+
+// ---- building ------------------------------------------------------------------
+
+std::string ClsFormato::strConstruirRegistro(const Collection& p_Datos, std::string_view p_strMa) const
+{
+    std::string texto;
+    const bool ok = platform::guarded("Construir Registro", [&] {
+        texto.reserve(512);
+        std::int16_t posicion = 0;
+        for (const Variant& item : *m_colCampos) {
+            ++posicion;
+            if (const ClsCampo* campo = CampoDe(item)) {
+                if (p_strMa == "MAC") campo->AnexarValorFichero_PorContador(texto, p_Datos);
+                else if (p_strMa == "MAO") texto += campo->strValorFichero_PorObjetoyPropiedad(p_Datos);
+                else if (p_strMa == "COL") texto += campo->strValorFichero_Col(p_Datos, posicion);
+                else texto += campo->strValorFichero_ValDefect();
+            } else if (const clsTabla* tabla = TablaDe(item)) {
+                texto += tabla->strValorFichero(p_Datos, p_strMa);
+            } else {
+                Lanzar(runtime::err::TypeMismatch);
+            }
+        }
+    });
+    if (!ok) texto.clear();
+    return texto;
+}
+
+// ---- identifying and loading ---------------------------------------------------
+
+bool ClsFormato::booIdentificarRegistro(const VistaRegistro& p_strRegistro) const
+{
+    bool pertenece = false;
+    platform::guarded("Identificar Registro", [&] {
+        for (const Variant& item : *m_colCampos) {
+            const ClsCampo* campo = CampoDe(item);
+            if (!campo || !campo->booDefineTipo()) continue;
+            const std::string_view valor = RecortarVista(campo->VistaValor(p_strRegistro, 0));
+            if (RecortarMayusculas(valor) != RecortarMayusculas(campo->strCampoCiego())) return;
+        }
+        pertenece = true;
+    });
+    return pertenece;
+}
+
+bool ClsFormato::booCargar_Maestro(const VistaRegistro& p_strRegistro, Collection& p_Maestro,
+                                   std::string_view p_strTipoMaestro) const
+{
+    bool ok = true;
+    const bool sinFallo = platform::guarded("Cargar Maestro", [&] {
+        for (const Variant& item : *m_colCampos) {
+            if (const ClsCampo* campo = CampoDe(item)) {
+                ok = campo->booCargar_Maestro(p_strRegistro, 0, p_Maestro, p_strTipoMaestro);
+            } else if (const clsTabla* tabla = TablaDe(item)) {
+                if (p_strTipoMaestro == "MAO") ok = tabla->booCargar_Maestro(p_strRegistro, p_Maestro, p_strTipoMaestro);
+            }
+            if (!ok) return;
+        }
+    });
+    return ok && sinFallo;
+}
+
+bool ClsFormato::booObtenerValorCampoTabla(const VistaRegistro& p_strRegistro, Collection& p_Datos) const
+{
+    bool ok = true;
+    ok &= platform::guarded("Llenar_Campo_Tabla ", [&] {
+        Vaciar(p_Datos);
+        for (const Variant& item : *m_colCampos) {
+            if (const ClsCampo* campo = CampoDe(item)) ok &= campo->booLlenarColeccion(p_strRegistro, 0, p_Datos);
+            else if (const clsTabla* tabla = TablaDe(item)) ok &= tabla->booObtenerValorCampo(p_strRegistro, p_Datos);
+        }
+    });
+    return ok;
+}
+
+bool ClsFormato::booFTO_CamposValoresCOL(const VistaRegistro& p_strRegistro, Collection& p_Datos) const
+{
+    bool ok = true;
+    ok &= platform::guarded("FTO_Campos ValoresCOL ", [&] {
+        for (const Variant& item : *m_colCampos) {
+            if (const ClsCampo* campo = CampoDe(item)) ok &= campo->booFTO_CamposValoresCOL(p_strRegistro, 0, p_Datos);
+            else if (const clsTabla* tabla = TablaDe(item)) ok &= tabla->booFTO_CamposValoresCOL(p_strRegistro, p_Datos);
+        }
+    });
+    return ok;
+}
+
+bool ClsFormato::booLstbox_Maestro_For(Collection& p_Datos, Collection& p_colLst) const
+{
+    bool ok = true;
+    ok &= platform::guarded("Listbox Maestro", [&] {
+        Vaciar(p_colLst);
+        AgregarCabeceraInforme(p_colLst);
+        std::string objeto;
+        for (const Variant& item : *m_colCampos) {
+            if (const ClsCampo* campo = CampoDe(item)) ok &= campo->booLstbox_Maestro(p_Datos, p_colLst, objeto);
+            else if (const clsTabla* tabla = TablaDe(item)) ok &= tabla->booLstbox_Maestro(p_Datos, p_colLst, objeto);
+        }
+    });
+    return ok;
+}
+
+// ---- checking ------------------------------------------------------------------
+
+bool ClsFormato::booVerificarRegistro(const VistaRegistro& p_strRegistro, Collection& p_Errores,
+                                      clsInformeErrores* p_objInforme, bool p_booValidarNum) const
+{
+    bool ok = true;
+    for (const Variant& item : *m_colCampos)
+        ok &= platform::guarded("Verificar Registro", [&] {
+            if (const ClsCampo* campo = CampoDe(item))
+                return campo->booVerificarRegistro(p_strRegistro, 0, p_Errores, p_objInforme, p_booValidarNum);
+            if (const clsTabla* tabla = TablaDe(item))
+                return tabla->booVerificarRegistro(p_strRegistro, 0, p_Errores, p_objInforme);
+            return true;
+        });
+    return ok;
+}
+
+void ClsFormato::EliminarErroresTipo(const std::string& /*p_strRegistro*/, Collection& /*p_colModificaciones*/) const {}
+
+}  // namespace formats

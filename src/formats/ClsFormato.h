@@ -1,0 +1,82 @@
+// One record format (one record type): its fields and repeating tables in
+// record order, laid out one after the other from position 1. It builds a
+// record from values, identifies and splits its records, checks them and
+// describes itself.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "formats/ClsCampo.h"
+#include "formats/clsTabla.h"
+#include "runtime/Collection.h"
+#include "runtime/Object.h"
+
+namespace formats {
+
+class clsInformeErrores;
+
+class ClsFormato final : public runtime::Object {
+public:
+    ClsFormato();
+    std::string typeName() const override { return "ClsFormato"; }
+
+    void strNombre(const std::string& valor);
+    const std::string& strNombre() const { return m_strNombre; }
+    std::string strExtraerCampo(const VistaRegistro& p_strRegistro, const std::string& p_strCampo,
+                                const std::string& p_strTabla, std::int16_t p_intFila) const;
+    bool BooAsignarValor(std::string& p_strRegistro, const std::string& p_strValor, const std::string& p_strCampo,
+                         const std::string& p_strTabla, std::int16_t p_intFila, bool p_booMostrarMensajeError,
+                         std::string& p_strMensajeError) const;
+    bool booTieneTabla() const;
+    bool booExiste_Si_No_Tabla(runtime::Collection& p_Datos) const;
+    std::int32_t lnglongitud() const;
+    std::int32_t lngLongitudCampo(const std::string& p_strTabla, const std::string& p_strCampo) const;
+    std::int32_t lngContadorCampo(const std::string& p_strCampo) const;
+    std::int32_t lngNumFilasTabla(const std::string& p_strTabla) const;
+    void ObtenerResumen(runtime::Collection& p_Lista) const;
+    bool booGridCampos(runtime::Collection& p_Lista) const;
+    bool booLstbox_Maestro_For(runtime::Collection& p_Datos, runtime::Collection& p_colLst) const;
+    bool booCargar_Maestro(const VistaRegistro& p_strRegistro, runtime::Collection& p_Maestro,
+                           std::string_view p_strTipoMaestro) const;
+    bool booObtenerValorCampoTabla(const VistaRegistro& p_strRegistro, runtime::Collection& p_Datos) const;
+    bool booFTO_CamposValoresCOL(const VistaRegistro& p_strRegistro, runtime::Collection& p_Datos) const;
+    // The record built from the values by the value source "MAC", "MAO",
+    // "COL" or "VAC"; "" after a failure of its own.
+    std::string strConstruirRegistro(const runtime::Collection& p_Datos, std::string_view p_strMa) const;
+    bool booAgregar_LngIni_Campos();
+    void AgregarCampoTabla(const std::string& p_strTabla, const runtime::Collection& p_Datos,
+                           const std::string& p_strNomFto, const std::string& p_strNomTablaBD,
+                           std::int16_t& p_intRestantes);
+    bool booBorrarCampo(const std::string& p_strNombre);
+    void AgregarCampoVacio(const std::string& p_strCampoPosterior);
+    bool booAgregarCampo(const runtime::Collection& p_Datos, const std::string& p_strFormato,
+                         const std::string& p_strTabla, const std::string& p_strCampoPosterior = std::string());
+    void AgregarTabla(const std::shared_ptr<clsTabla>& p_Tabla);
+    void ObtenerInforme(runtime::Collection& p_Datos) const;
+    void ObtenerDatosFormato(runtime::Collection& p_Datos) const;
+    bool booVerificarRegistro(const VistaRegistro& p_strRegistro, runtime::Collection& p_Errores,
+                              clsInformeErrores* p_objInforme, bool p_booValidarNum) const;
+    void EliminarErroresTipo(const std::string& p_strRegistro, runtime::Collection& p_colModificaciones) const;
+    bool booIdentificarRegistro(const VistaRegistro& p_strRegistro) const;
+    bool booFicheroFormato(const std::string& p_strSeparador, runtime::Collection& p_Datos) const;
+    // The live collection of items (ClsCampo and clsTabla), keyed by name.
+    runtime::Collection& colCampos() const { return *m_colCampos; }
+
+    bool booIdentificarCampo(const std::string& p_strCampo, const std::string& p_strTabla) const;
+    void AgregarCabeceraInforme(runtime::Collection& p_Datos) const;
+    void AgregarPieInforme(runtime::Collection& p_Datos) const;
+
+private:
+    // The field that a name denotes, in the format or in its table (the name
+    // must have passed booIdentificarCampo).
+    const ClsCampo& CampoNombrado(const std::string& p_strCampo, const std::string& p_strTabla) const;
+
+    std::string m_strNombre;
+    runtime::CollectionPtr m_colCampos;
+    std::int16_t m_intCamposVacios = 0;
+};
+
+}  // namespace formats

@@ -1,0 +1,124 @@
+// The record format described to its callers: the 13-value field
+// descriptions, the report with its header and trailer, the summary and the
+// grid rows of the editing aids.
+#include "formats/ClsFormato.h"
+
+namespace formats {
+
+using runtime::Collection;
+using runtime::Variant;
+
+void ClsFormato::AgregarCabeceraInforme(Collection& p_Datos) const
+{
+    platform::quietly([&] {
+        Agregar(p_Datos, Variant(std::string(100, '-')));
+        Agregar(p_Datos, Variant("    Formato: " + m_strNombre));
+        Agregar(p_Datos, Variant(std::string(100, '-')));
+    });
+}
+
+void ClsFormato::AgregarPieInforme(Collection& p_Datos) const
+{
+    platform::quietly([&] {
+        Agregar(p_Datos, Variant(""));
+        Agregar(p_Datos, Variant("    Formato: " + m_strNombre + "  tiene longitud de Registro " +
+                                 Digitos(lnglongitud())));
+    });
+}
+
+void ClsFormato::ObtenerInforme(Collection& p_Datos) const
+{
+    platform::guarded("Obtener Informe", [&] {
+        AgregarCabeceraInforme(p_Datos);
+        std::int16_t numero = 0;
+        for (const Variant& item : *m_colCampos) {
+            if (const ClsCampo* campo = CampoDe(item)) {
+                ++numero;
+                campo->ObtenerInforme(0, p_Datos, numero);
+            } else if (const clsTabla* tabla = TablaDe(item)) {
+                tabla->ObtenerInforme(p_Datos, numero);
+            }
+        }
+        AgregarPieInforme(p_Datos);
+    });
+}
+
+void ClsFormato::ObtenerDatosFormato(Collection& p_Datos) const
+{
+    platform::guarded("Obtener Informe", [&] {
+        std::int16_t numero = 0;
+        for (const Variant& item : *m_colCampos) {
+            if (const ClsCampo* campo = CampoDe(item)) {
+                ++numero;
+                auto descripcion = Collection::create();
+                Agregar(*descripcion, Variant(m_strNombre));
+                campo->ObtenerDatosCampo(numero, 0, *descripcion);
+                Agregar(p_Datos, Variant(descripcion));
+            } else if (const clsTabla* tabla = TablaDe(item)) {
+                tabla->ObtenerDatosTabla(p_Datos, numero, m_strNombre);
+            }
+        }
+    });
+}
+
+void ClsFormato::ObtenerResumen(Collection& p_Lista) const
+{
+    platform::quietly([&] {
+        AgregarCabeceraInforme(p_Lista);
+        for (const Variant& item : *m_colCampos) {
+            if (const ClsCampo* campo = CampoDe(item))
+                Agregar(p_Lista, Variant("    " + campo->strResumenPropiedades()));
+            else if (const clsTabla* tabla = TablaDe(item))
+                Agregar(p_Lista, Variant("    " + tabla->strLineaTabla(" ", " ")));
+        }
+    });
+}
+
+bool ClsFormato::booGridCampos(Collection& p_Lista) const
+{
+    bool ok = true;
+    ok &= platform::guarded("Grid Campos", [&] {
+        for (const Variant& item : *m_colCampos) {
+            if (const ClsCampo* campo = CampoDe(item)) {
+                campo->PropiedadesGrid(p_Lista);
+            } else {
+                Aviso("Esta intentando cargar una Tabla en un Grid Campos", "Carga de Campos");
+                ok = false;
+            }
+        }
+    });
+    return ok;
+}
+
+bool ClsFormato::booFicheroFormato(const std::string& p_strSeparador, Collection& p_Datos) const
+{
+    // Each field gives its grid values joined by the separator; a table its
+    // table line and then the lines of its fields.
+    return platform::guarded("Fichero Formato", [&] {
+        Agregar(p_Datos, Variant(" "));
+        auto lineaCampo = [&](const ClsCampo& campo) {
+            Collection fila;
+            campo.PropiedadesGrid(fila);
+            std::string linea = TextoDe(Elemento(fila, 1));
+            std::string unida;
+            for (char c : linea) {
+                if (c == '\t') unida += p_strSeparador;
+                else unida += c;
+            }
+            Agregar(p_Datos, Variant(std::move(unida)));
+        };
+        for (const Variant& item : *m_colCampos) {
+            if (const ClsCampo* campo = CampoDe(item)) {
+                lineaCampo(*campo);
+            } else if (const clsTabla* tabla = TablaDe(item)) {
+                Agregar(p_Datos, Variant(tabla->strLineaTabla(tabla->strNombre(), p_strSeparador)));
+                for (const Variant& sub : tabla->colCampos())
+                    if (const ClsCampo* campoTabla = CampoDe(sub)) lineaCampo(*campoTabla);
+            } else {
+                Lanzar(runtime::err::TypeMismatch);
+            }
+        }
+    });
+}
+
+}  // namespace formats

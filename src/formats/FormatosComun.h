@@ -1,0 +1,91 @@
+// Helpers shared by the record-format engine: the library's own box title,
+// raising and showing failures, reading texts from value collections, the
+// number readings of format-table columns, and records as character
+// positions (records are UTF-8 inside; every position counts characters).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Failure.h"
+#include "runtime/Collection.h"
+#include "runtime/Error.h"
+#include "runtime/Variant.h"
+
+namespace formats {
+
+// Title of the boxes that carry no title of their own.
+inline constexpr const char* kTituloLibreria = "Fildor";
+
+// An information box (OK button) with the given title.
+void Aviso(const std::string& texto, const std::string& titulo);
+// A plain box (OK only, no icon) with the library's title.
+void AvisoSimple(const std::string& texto);
+
+[[noreturn]] void Lanzar(const runtime::Error& error);
+[[noreturn]] void Lanzar(long numero);
+[[noreturn]] void Lanzar(const std::string& descripcion);
+inline void Comprobar(bool ok, const runtime::Error& error)
+{
+    if (!ok) Lanzar(error);
+}
+
+// The item of a collection; raises the collection's failure when it is missing.
+const runtime::Variant& Elemento(const runtime::Collection& col, const runtime::Collection::Index& donde);
+// A value as text (a whole number as its digits); raises 13 for an object.
+std::string TextoDe(const runtime::Variant& valor);
+// The collection that a value holds; raises 13 when it holds none.
+runtime::Collection& ColeccionDe(const runtime::Variant& valor);
+// Adds an item (with a key when given); raises the collection's failure.
+void Agregar(runtime::Collection& col, runtime::Variant valor);
+void Agregar(runtime::Collection& col, runtime::Variant valor, std::string_view clave);
+// Removes the first item until none is left.
+void Vaciar(runtime::Collection& col);
+
+// Trimmed of blanks, and trimmed and in capitals.
+std::string Recortar(std::string_view texto);
+std::string RecortarMayusculas(std::string_view texto);
+std::string_view RecortarVista(std::string_view texto);
+
+// Number texts of the format tables. EsNumero is the program's "is it a
+// number" test (blanks around, a sign, digits with "." or "," marks, an
+// exponent); ValorInicial the value of the text's leading number with "."
+// as decimal point, blanks ignored (0 when there is none).
+bool EsNumero(std::string_view texto);
+double ValorInicial(std::string_view texto);
+// Rounded to the nearest whole number, halves to even; raises 6 when the
+// result does not fit between the bounds.
+std::int64_t RedondearPar(double valor, std::int64_t minimo, std::int64_t maximo);
+
+// Decimal digits of a whole number, "-" first when negative.
+std::string Digitos(std::int64_t valor);
+
+// A record read by character positions. Plain ASCII records (the usual case)
+// are addressed directly; others through an index of character offsets
+// built once per record.
+class VistaRegistro {
+public:
+    VistaRegistro(std::string_view texto);  // the text must outlive the view
+    std::int64_t longitud() const { return m_caracteres; }
+    // `cuantos` characters from the 1-based position `inicio` (fewer when the
+    // record ends sooner; empty when it ends before).
+    std::string_view tramo(std::int64_t inicio, std::int64_t cuantos) const;
+    // Characters 1 .. hasta (the whole record when shorter).
+    std::string_view hasta(std::int64_t hasta) const { return tramo(1, hasta); }
+    // From the 1-based position to the end ("" when the record is shorter).
+    std::string_view desde(std::int64_t inicio) const;
+
+private:
+    std::size_t offset(std::int64_t posicion0) const;
+    std::string_view m_texto;
+    std::int64_t m_caracteres = 0;
+    std::vector<std::uint32_t> m_offsets;  // empty for ASCII
+};
+
+// Character count and character prefix of a UTF-8 text.
+std::int64_t Caracteres(std::string_view texto);
+std::string_view PrimerosCaracteres(std::string_view texto, std::int64_t cuantos);
+
+}  // namespace formats

@@ -1,0 +1,361 @@
+// The processor's record operations: building records from value
+// collections, finding a record's format, splitting records into values,
+// reading and writing single fields, delimited records, and the record
+// checks with their correction report.
+#include "formats/ClsFormato.h"
+#include "formats/clsInformeErrores.h"
+#include "formats/clsProcesadorFicheros.h"
+
+namespace formats {
+
+using runtime::Collection;
+using runtime::Variant;
+
+namespace {
+const char* const kNoPertenece = "El registro no pertenece a ninguno de los formatos posibles.";
+}
+
+// ---- building ---------------------------------------------------------------------
+
+std::string clsProcesadorFicheros::strConstruir(const std::string& p_strTipo, const Collection* p_Datos,
+                                                std::string_view p_strMa, const char* p_strTitulo) const
+{
+    const std::string tipo = RecortarMayusculas(p_strTipo);
+    const Collection vacia;
+    const Collection* datos = p_strMa == "VAC" ? &vacia : p_Datos;
+    if (p_strMa != "VAC") {
+        bool sinDatos = false;
+        if (!datos) {
+            Aviso(runtime::standardDescription(runtime::err::ObjectNotSet), p_strTitulo);
+            sinDatos = true;
+        } else {
+            sinDatos = datos->count() == 0;
+        }
+        if (sinDatos) {
+            Aviso("Intenta generar un registro del tipo '" + tipo + "' sin datos.", "Generar Registro");
+            return {};
+        }
+    }
+    const ClsFormato* formato = nullptr;
+    if (const Variant* item = m_colFormatos->find(tipo)) formato = dynamic_cast<const ClsFormato*>(item->objectPtr());
+    if (!formato) {
+        Aviso(runtime::standardDescription(runtime::err::InvalidCall), p_strTitulo);
+        Aviso("No se encuentra el formato '" + tipo + "'.", "Generar registro");
+        return {};
+    }
+    std::string registro = formato->strConstruirRegistro(*datos, p_strMa);
+    if (Caracteres(registro) != formato->lnglongitud()) return {};
+    return registro;
+}
+
+std::string clsProcesadorFicheros::strMAVAC_FTO(const std::string& p_strTipo) const
+{
+    return strConstruir(p_strTipo, nullptr, "VAC", "MAC_FTO");
+}
+
+std::string clsProcesadorFicheros::strMAO_FTO(const std::string& p_strTipo, const Collection& p_Datos) const
+{
+    return strConstruir(p_strTipo, &p_Datos, "MAO", "MAC_FTO");
+}
+
+std::string clsProcesadorFicheros::strMAC_FTO(const std::string& p_strTipo, const Collection& p_Datos) const
+{
+    return strConstruir(p_strTipo, &p_Datos, "MAC", "MAC_FTO");
+}
+
+std::string clsProcesadorFicheros::strCOL_FTO(const std::string& p_strTipo, const Collection& p_Datos) const
+{
+    return strConstruir(p_strTipo, &p_Datos, "COL", "strCOL_FTO");
+}
+
+std::string clsProcesadorFicheros::strGenerarRegistro(const std::string& p_strRegistro, const Collection& p_Datos) const
+{
+    std::string registro;
+    platform::quietly([&] { registro = strMAC_FTO(p_strRegistro, p_Datos); });
+    return registro;
+}
+
+std::string clsProcesadorFicheros::strGenerarRegistroValDefecto(const std::string& p_strTipo) const
+{
+    std::string registro;
+    platform::quietly([&] { registro = strMAVAC_FTO(p_strTipo); });
+    return registro;
+}
+
+// ---- finding a record's format ----------------------------------------------------------
+
+ClsFormato* clsProcesadorFicheros::objFormato(const VistaRegistro& p_strRegistro) const
+{
+    ClsFormato* hallado = nullptr;
+    platform::guarded("objFormato", [&] {
+        for (const Variant& item : *m_colFormatos) {
+            auto* formato = dynamic_cast<ClsFormato*>(item.objectPtr());
+            if (formato && formato->booIdentificarRegistro(p_strRegistro)) {
+                hallado = formato;
+                return;
+            }
+        }
+    });
+    return hallado;
+}
+
+ClsFormato* clsProcesadorFicheros::ElegirFormato(const VistaRegistro& p_strRegistro, const std::string& p_strFormato,
+                                                 bool p_booConNombre, const std::string& p_strTitulo) const
+{
+    if (!p_booConNombre) return objFormato(p_strRegistro);
+    ClsFormato* formato = nullptr;
+    platform::guarded(p_strTitulo, [&] { formato = FormatoNombrado(p_strFormato); });
+    return formato;
+}
+
+std::string clsProcesadorFicheros::strFormato(const std::string& p_strReg) const
+{
+    std::string nombre;
+    platform::quietly([&] {
+        if (const ClsFormato* formato = objFormato(VistaRegistro(p_strReg))) nombre = formato->strNombre();
+    });
+    return nombre;
+}
+
+// ---- splitting into value collections -----------------------------------------------------
+
+bool clsProcesadorFicheros::booFTO_MAC(const std::string& p_strRegistro, Collection& p_Datos,
+                                       std::string& p_strFormato) const
+{
+    bool ok = false;
+    platform::guarded("FTO_MAC", [&] {
+        Vaciar(p_Datos);
+        const VistaRegistro vista(p_strRegistro);
+        const bool conNombre = !p_strFormato.empty();
+        ClsFormato* formato = ElegirFormato(vista, p_strFormato, conNombre, "FTO_MAC");
+        if (!formato) return;
+        if (!conNombre) p_strFormato = formato->strNombre();
+        ok = formato->booCargar_Maestro(vista, p_Datos, "MAC");
+    });
+    return ok;
+}
+
+bool clsProcesadorFicheros::booFTO_MAO(const std::string& p_strRegistro, Collection& p_Datos,
+                                       std::string& p_strFormato) const
+{
+    bool ok = false;
+    platform::guarded("FTO_MAO", [&] {
+        Vaciar(p_Datos);
+        const VistaRegistro vista(p_strRegistro);
+        const bool conNombre = !RecortarVista(p_strFormato).empty();
+        ClsFormato* formato = ElegirFormato(vista, p_strFormato, conNombre, "FTO_MAO");
+        if (!formato) {
+            // The load that follows cannot run without its format.
+            if (conNombre) Aviso(runtime::standardDescription(runtime::err::ObjectNotSet), "FTO_MAO");
+            return;
+        }
+        if (!conNombre) p_strFormato = formato->strNombre();
+        ok = formato->booCargar_Maestro(vista, p_Datos, "MAO");
+    });
+    return ok;
+}
+
+bool clsProcesadorFicheros::booFTO_MAP(const std::string& p_strRegistro, Collection& p_Datos) const
+{
+    bool ok = false;
+    platform::guarded("FTO_MAO", [&] {
+        Vaciar(p_Datos);
+        const VistaRegistro vista(p_strRegistro);
+        if (ClsFormato* formato = objFormato(vista)) ok = formato->booCargar_Maestro(vista, p_Datos, "MAP");
+    });
+    return ok;
+}
+
+bool clsProcesadorFicheros::booFTO_COL(const std::string& p_strRegistro, Collection& p_Datos) const
+{
+    bool ok = false;
+    platform::guarded("FTO_COL", [&] {
+        Vaciar(p_Datos);
+        const VistaRegistro vista(p_strRegistro);
+        if (ClsFormato* formato = objFormato(vista)) ok = formato->booObtenerValorCampoTabla(vista, p_Datos);
+    });
+    return ok;
+}
+
+bool clsProcesadorFicheros::booDescomponerRegistroDatos(const std::string& p_strRegistro, Collection& p_Datos) const
+{
+    bool ok = false;
+    platform::quietly([&] { ok = booFTO_COL(p_strRegistro, p_Datos); });
+    return ok;
+}
+
+bool clsProcesadorFicheros::booFTO_CamposValoresCOL(const std::string& p_strRegistro, Collection& p_Datos,
+                                                    std::string p_strFormato) const
+{
+    bool ok = false;
+    platform::guarded("FTO_Campos ValoresCOL", [&] {
+        const VistaRegistro vista(p_strRegistro);
+        ClsFormato* formato = ElegirFormato(vista, p_strFormato, !p_strFormato.empty(), "FTO_Campos ValoresCOL");
+        if (formato) ok = formato->booFTO_CamposValoresCOL(vista, p_Datos);
+    });
+    return ok;
+}
+
+bool clsProcesadorFicheros::booLstbox_Maestro_For(const std::string& p_strFor, Collection& p_Maestro,
+                                                  Collection& p_colList) const
+{
+    bool ok = false;
+    platform::guarded("Listbox_MAO", [&] { ok = FormatoNombrado(p_strFor)->booLstbox_Maestro_For(p_Maestro, p_colList); });
+    return ok;
+}
+
+// ---- single fields ----------------------------------------------------------------------
+
+std::string clsProcesadorFicheros::strFTO_ExtraerCampo(const std::string& p_strRegistro,
+                                                       const std::string& p_strNombre, const std::string& p_strTabla,
+                                                       std::int16_t p_intNumFila,
+                                                       const std::string& p_strFormato) const
+{
+    std::string texto;
+    platform::guarded("FTO_ExtraerCampo", [&] {
+        const VistaRegistro vista(p_strRegistro);
+        ClsFormato* formato = ElegirFormato(vista, p_strFormato, !p_strFormato.empty(), "FTO_ExtraerCampo");
+        if (formato) texto = formato->strExtraerCampo(vista, p_strNombre, p_strTabla, p_intNumFila);
+    });
+    return texto;
+}
+
+bool clsProcesadorFicheros::booFTO_AsignarValor(std::string& p_strRegistro, const std::string& p_strValor,
+                                                const std::string& p_strNombreCampo, const std::string& p_strTabla,
+                                                std::int16_t p_intNumFila, const std::string& p_strFormato,
+                                                bool p_booMostrarMensajeError, std::string* p_strMensajeError) const
+{
+    std::string mensaje;
+    bool ok = false;
+    platform::guarded("FTO_AsignarValor", [&] {
+        ClsFormato* formato = nullptr;
+        {
+            const VistaRegistro vista(p_strRegistro);
+            formato = ElegirFormato(vista, p_strFormato, !p_strFormato.empty(), "FTO_AsignarValor");
+        }
+        if (formato)
+            ok = formato->BooAsignarValor(p_strRegistro, p_strValor, p_strNombreCampo, p_strTabla, p_intNumFila,
+                                          p_booMostrarMensajeError, mensaje);
+    });
+    if (p_strMensajeError) *p_strMensajeError = mensaje;
+    return ok;
+}
+
+// ---- delimited records ----------------------------------------------------------------
+
+bool clsProcesadorFicheros::booFSP_COL(const std::string& p_strRegistro, Collection& p_Datos,
+                                       const std::string& p_strSeparador, std::int16_t p_intCampos) const
+{
+    return platform::guarded("FSP_COL", [&] {
+        Vaciar(p_Datos);
+        std::string actual;
+        const std::string_view texto(p_strRegistro);
+        for (std::size_t i = 0; i < texto.size();) {
+            std::size_t largo = 1;
+            while (i + largo < texto.size() && (static_cast<unsigned char>(texto[i + largo]) & 0xC0) == 0x80) ++largo;
+            std::string_view caracter = texto.substr(i, largo);
+            i += largo;
+            if (caracter == "\t" || caracter == "\n" || caracter == "\r") caracter = {};
+            if (caracter == p_strSeparador) {
+                Agregar(p_Datos, Variant(Recortar(actual)));
+                actual.clear();
+            } else {
+                actual += caracter;
+            }
+        }
+        if (!actual.empty()) Agregar(p_Datos, Variant(Recortar(actual)));
+        while (p_intCampos > 0 && p_Datos.count() < p_intCampos) Agregar(p_Datos, Variant(""));
+    });
+}
+
+bool clsProcesadorFicheros::booDescomponerRegistro(const std::string& p_strRegistro, Collection& p_Datos,
+                                                   const std::string& p_strSeparador, std::int16_t p_intCampos) const
+{
+    bool ok = false;
+    platform::quietly([&] { ok = booFSP_COL(p_strRegistro, p_Datos, p_strSeparador, p_intCampos); });
+    return ok;
+}
+
+// ---- checking ---------------------------------------------------------------------------
+
+bool clsProcesadorFicheros::booFTO_Validar_Extendida(const std::string& p_strRegistro, Collection& p_Errores,
+                                                     std::string& p_strFormato, bool p_booValidarNum) const
+{
+    bool ok = false;
+    platform::guarded("FTO_Validar", [&] {
+        p_strFormato.clear();
+        const VistaRegistro vista(p_strRegistro);
+        for (const Variant& item : *m_colFormatos) {
+            auto* formato = dynamic_cast<ClsFormato*>(item.objectPtr());
+            if (formato && formato->booIdentificarRegistro(vista)) {
+                p_strFormato = formato->strNombre();
+                ok = formato->booVerificarRegistro(vista, p_Errores, nullptr, p_booValidarNum);
+                return;
+            }
+        }
+        Agregar(p_Errores, Variant(kNoPertenece));
+    });
+    return ok;
+}
+
+bool clsProcesadorFicheros::booFTO_Validar(const std::string& p_strRegistro, Collection& p_Errores,
+                                           bool p_booValidarNum) const
+{
+    std::string formato;
+    return booFTO_Validar_Extendida(p_strRegistro, p_Errores, formato, p_booValidarNum);
+}
+
+bool clsProcesadorFicheros::booVerificarRegistro(const std::string& p_strRegistro, Collection& p_Errores,
+                                                 bool p_booValidarNum) const
+{
+    bool ok = false;
+    platform::quietly([&] { ok = booFTO_Validar(p_strRegistro, p_Errores, p_booValidarNum); });
+    return ok;
+}
+
+bool clsProcesadorFicheros::booVerificarRegistro_Extendida(const std::string& p_strRegistro, Collection& p_Errores,
+                                                           std::string& p_strFormato) const
+{
+    if (p_strFormato.empty()) return booFTO_Validar_Extendida(p_strRegistro, p_Errores, p_strFormato, true);
+    bool ok = false;
+    platform::guarded("booVerificarRegistro_Extendida: '" + p_strFormato + "'", [&] {
+        ClsFormato* formato = FormatoNombrado(p_strFormato);
+        ok = formato->booVerificarRegistro(VistaRegistro(p_strRegistro), p_Errores, nullptr, true);
+    });
+    return ok;
+}
+
+bool clsProcesadorFicheros::booFTO_VerificarRegistro(const std::string& p_strRegistro, Collection& p_Errores,
+                                                     const std::string& p_strFormato) const
+{
+    bool ok = false;
+    platform::guarded("FTO_VerificarRegistro", [&] {
+        ClsFormato* formato = FormatoNombrado(p_strFormato);
+        ok = formato->booVerificarRegistro(VistaRegistro(p_strRegistro), p_Errores, nullptr, true);
+    });
+    if (!ok) platform::quietly([&] { Agregar(p_Errores, Variant(kNoPertenece)); });
+    return ok;
+}
+
+std::string clsProcesadorFicheros::strCorregirErroresFormato(const std::string& p_strRegistro,
+                                                             const std::string& p_strFormato,
+                                                             Collection& p_colModificaciones) const
+{
+    std::string resultado;
+    platform::guarded("strCorregirErroresFormato", [&] {
+        ClsFormato* formato = FormatoNombrado(p_strFormato);
+        clsInformeErrores informe;
+        informe.Inicializar(formato->strNombre(), p_strRegistro);
+        Collection errores;
+        formato->booVerificarRegistro(VistaRegistro(p_strRegistro), errores, &informe, true);
+        if (informe.lngCorregidos() > 0) {
+            resultado = informe.strRegistroCorregido();
+            informe.InformeModificaciones(p_colModificaciones);
+        } else {
+            resultado = p_strRegistro;
+        }
+    });
+    return resultado;
+}
+
+}  // namespace formats

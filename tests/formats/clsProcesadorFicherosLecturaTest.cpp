@@ -1,0 +1,188 @@
+// Identifying and splitting records: the format order, MAC/MAO/COL/MAP
+// loads, the field-value list, single fields by name, writing one field, and
+// delimited records.
+#include "FormatsTestSupport.h"
+
+using namespace formatstest;
+using formats::clsProcesadorFicheros;
+using runtime::Collection;
+using runtime::Variant;
+
+namespace {
+
+Fila ligado(Fila f, const std::string& objeto, const std::string& propiedad)
+{
+    f.objeto = objeto;
+    f.propiedad = propiedad;
+    return f;
+}
+
+// "A" is told by TIPO = "A"; "B" by TIPO = "B" and CLAVE = "AB"; "Z" accepts
+// every record.
+db::Database baseTres()
+{
+    return crearTabla("FMT", {
+        ligado(campo("A", 1, 1, "TIPO", "TXT", 1, "A", "S"), "CAB", "TIPO"),
+        ligado(campo("A", 2, 12, "VALOR", "NUM", 5), "CAB", "VALOR"),
+        ligado(campo("A", 3, 13, "TEXTO", "TXT", 3), "PIE", "TEXTO"),
+        campo("B", 1, 1, "TIPO", "TXT", 1, "B", "S"),
+        campo("B", 2, 2, "CLAVE", "TXT", 3, "ab", "S"),
+        tabla("B", 3, "T", 2, 2),
+        campo("B", 4, 0, "X", "TXT", 1),
+        campo("B", 5, 0, "Y", "NUM", 2),
+        campo("Z", 1, 0, "TODO", "TXT", 4),
+    });
+}
+
+}  // namespace
+
+TEST(clsProcesadorFicherosLectura, FirstAcceptingFormatInOrderWins)
+{
+    auto base = baseTres();
+    clsProcesadorFicheros p;
+    ASSERT_TRUE(p.booFormatos_Cargar(&base, "FMT"));
+    EXPECT_EQ(p.strFormato("A00012xyz"), "A");
+    EXPECT_EQ(p.strFormato("B ab"), "B");   // blanks trimmed, case ignored
+    EXPECT_EQ(p.strFormato("Bxy"), "Z");
+    EXPECT_EQ(p.strFormato(""), "Z");
+    // Without the catch-all format a record of no format gives nothing.
+    ASSERT_TRUE(p.booBorrarFormato("Z"));
+    EXPECT_EQ(p.strFormato("B"), "");
+    Collection datos;
+    datos.add(Variant("viejo"));
+    std::string nombre;
+    EXPECT_FALSE(p.booFTO_MAC("Q", datos, nombre));
+    EXPECT_EQ(datos.count(), 0);
+    EXPECT_EQ(nombre, "");
+}
+
+TEST(clsProcesadorFicherosLectura, SplitsByCounterObjectAndPosition)
+{
+    auto base = baseTres();
+    clsProcesadorFicheros p;
+    ASSERT_TRUE(p.booFormatos_Cargar(&base, "FMT"));
+    Collection mac;
+    std::string nombre;
+    ASSERT_TRUE(p.booFTO_MAC("A00012xyz", mac, nombre));
+    EXPECT_EQ(nombre, "A");
+    ASSERT_EQ(mac.count(), 3);
+    EXPECT_EQ(texto(mac, "K_12"), "00012");
+    EXPECT_EQ(texto(mac, "K_13"), "xyz");
+
+    Collection mao;
+    std::string vacio = " ";
+    ASSERT_TRUE(p.booFTO_MAO("A00012xyz", mao, vacio));
+    EXPECT_EQ(vacio, "A");
+    EXPECT_EQ(texto(*sub(mao, "CAB"), "VALOR"), "00012");
+    EXPECT_EQ(texto(*sub(mao, "pie"), "TEXTO"), "xyz");
+
+    Collection col;
+    ASSERT_TRUE(p.booFTO_COL("Bab 12345x", col));
+    ASSERT_EQ(col.count(), 4);  // TIPO, CLAVE, and one row collection per row
+    EXPECT_EQ(texto(col, 2), "ab ");
+    EXPECT_EQ(texto(*sub(col, 3), 1), "1");
+    EXPECT_EQ(texto(*sub(col, 3), 2), "23");
+    EXPECT_EQ(texto(*sub(col, 4), 1), "4");
+    EXPECT_EQ(texto(*sub(col, 4), 2), "5x");
+
+    Collection map;
+    ASSERT_TRUE(p.booFTO_MAP("A00012xyz", map));
+    ASSERT_EQ(map.count(), 3);
+    EXPECT_EQ(texto(*sub(map, 2), "PROPIEDAD"), "VALOR");
+    EXPECT_EQ(texto(*sub(map, 2), "VALOR"), "00012");
+
+    // A name of one blank is looked up as a name by booFTO_MAC and fails.
+    std::string blanco = " ";
+    responder(1);
+    EXPECT_FALSE(p.booFTO_MAC("A00012xyz", mac, blanco));
+    EXPECT_EQ(titulos(), std::vector<std::string>{"FTO_MAC"});
+}
+
+TEST(clsProcesadorFicherosLectura, FieldValueListNamesTableRows)
+{
+    auto base = baseTres();
+    clsProcesadorFicheros p;
+    ASSERT_TRUE(p.booFormatos_Cargar(&base, "FMT"));
+    Collection lista;
+    ASSERT_TRUE(p.booFTO_CamposValoresCOL("Bab 12345x", lista));
+    std::vector<std::string> campos, valores;
+    for (int i = 1; i <= lista.count(); ++i) {
+        campos.push_back(texto(*sub(lista, i), "CAMPO"));
+        valores.push_back(texto(*sub(lista, i), "VALOR"));
+    }
+    EXPECT_EQ(campos, (std::vector<std::string>{"TIPO", "CLAVE", "X1", "Y1", "X2", "Y2"}));
+    EXPECT_EQ(valores, (std::vector<std::string>{"B", "ab ", "1", "23", "4", "5x"}));
+    // Appended, not replaced.
+    ASSERT_TRUE(p.booFTO_CamposValoresCOL("Bab 12345x", lista, "B"));
+    EXPECT_EQ(lista.count(), 12);
+}
+
+TEST(clsProcesadorFicherosLectura, ReadsAndWritesSingleFieldsByName)
+{
+    auto base = baseTres();
+    clsProcesadorFicheros p;
+    ASSERT_TRUE(p.booFormatos_Cargar(&base, "FMT"));
+    EXPECT_EQ(p.strFTO_ExtraerCampo("A00012xyz", "valor", "", 0), "00012");
+    EXPECT_EQ(p.strFTO_ExtraerCampo("A00012xy", "TEXTO", "", 0), "");    // one short of its end
+    EXPECT_EQ(p.strFTO_ExtraerCampo("A00012xyz", "TEXTO", "", 0), "xyz");
+    EXPECT_EQ(p.strFTO_ExtraerCampo("Bab 12345x", "Y", "T", 2, "B"), "5x");
+    responder(1);
+    EXPECT_EQ(p.strFTO_ExtraerCampo("A00012xyz", "VALOR ", "", 0), "");
+    EXPECT_EQ(textos().back(), "El Nombre del Campo VALOR  no existe en el Formato A");
+
+    std::string registro = "A00012xyz";
+    std::string mensaje = "x";
+    EXPECT_TRUE(p.booFTO_AsignarValor(registro, "345", "VALOR", "", 0, "", false, &mensaje));
+    EXPECT_EQ(registro, "A00345xyz");
+    EXPECT_EQ(mensaje, "");
+    // A refused value leaves the fill and says so, the record keeps its length.
+    EXPECT_TRUE(p.booFTO_AsignarValor(registro, "-1", "VALOR", "", 0, "", false, &mensaje));
+    EXPECT_EQ(registro, "A00000xyz");
+    EXPECT_EQ(mensaje, "Valor incorrecto '-1' para el campo numérico sin signo 'VALOR'");
+    // A record of no format is left alone.
+    ASSERT_TRUE(p.booBorrarFormato("Z"));
+    std::string ajeno = "Q123";
+    EXPECT_FALSE(p.booFTO_AsignarValor(ajeno, "1", "VALOR", "", 0));
+    EXPECT_EQ(ajeno, "Q123");
+}
+
+TEST(clsProcesadorFicherosLectura, SplitsDelimitedRecords)
+{
+    clsProcesadorFicheros p;
+    const struct {
+        const char* registro;
+        const char* separador;
+        std::int16_t campos;
+        std::vector<std::string> valores;
+    } casos[] = {
+        {"a;b;;c", ";", 6, {"a", "b", "", "c", "", ""}},
+        {" a ; b ;", ";", 0, {"a", "b"}},
+        {"a;b; ", ";", 0, {"a", "b", ""}},
+        {"a;;b", ";;", 0, {"a;;b"}},
+        {"a\tb", "", 0, {"a", "b"}},
+        {"ñ|é|", "|", 0, {"ñ", "é"}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.registro);
+        Collection datos;
+        ASSERT_TRUE(p.booDescomponerRegistro(caso.registro, datos, caso.separador, caso.campos));
+        std::vector<std::string> valores;
+        for (int i = 1; i <= datos.count(); ++i) valores.push_back(texto(datos, i));
+        EXPECT_EQ(valores, caso.valores);
+    }
+}
+
+TEST(clsProcesadorFicherosLectura, DuplicateCounterStopsTheLoad)
+{
+    auto base = crearTabla("FMT", {campo("D", 1, 5, "A", "TXT", 1), campo("D", 2, 5, "B", "TXT", 1),
+                                   campo("D", 3, 6, "C", "TXT", 1)});
+    clsProcesadorFicheros p;
+    ASSERT_TRUE(p.booFormatos_Cargar(&base, "FMT"));
+    Collection datos;
+    std::string nombre;
+    responder(1);
+    EXPECT_FALSE(p.booFTO_MAC("abc", datos, nombre));
+    EXPECT_EQ(titulos(), std::vector<std::string>{"Carga Maestro"});
+    EXPECT_EQ(datos.count(), 1);
+    EXPECT_EQ(nombre, "D");
+}
