@@ -20,9 +20,7 @@ namespace {
 template <class T>
 bool registerUnder(const std::vector<std::string>& deliverables, const char* className)
 {
-    std::vector<std::string> names;
-    for (const std::string& deliverable : deliverables) names.push_back(deliverable + "." + className);
-    return platform::ComponentRegistry::registerClass<T>(names);
+    return platform::ComponentRegistry::registerClassUnder<T>(deliverables, className);
 }
 
 }  // namespace

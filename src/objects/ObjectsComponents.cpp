@@ -14,9 +14,7 @@ const std::vector<std::string>& deliverableNames()
 
 bool registerObjectsComponents()
 {
-    std::vector<std::string> names;
-    for (const std::string& deliverable : deliverableNames()) names.push_back(deliverable + ".clsgestorObjetos");
-    return platform::ComponentRegistry::registerClass<clsgestorObjetos>(names);
+    return platform::ComponentRegistry::registerClassUnder<clsgestorObjetos>(deliverableNames(), "clsgestorObjetos");
 }
 
 }  // namespace objects

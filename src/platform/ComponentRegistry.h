@@ -27,6 +27,15 @@ public:
     static bool registerClass(const std::vector<std::string>& names) {
         return registerClass(names, [] { return runtime::ObjectPtr(std::make_shared<T>()); });
     }
+    // Registers a class as "<deliverable>.<className>" for every deliverable
+    // name its library is built under.
+    template <class T>
+    static bool registerClassUnder(const std::vector<std::string>& deliverables, const std::string& className) {
+        std::vector<std::string> names;
+        names.reserve(deliverables.size());
+        for (const std::string& deliverable : deliverables) names.push_back(deliverable + "." + className);
+        return registerClass<T>(names);
+    }
     static bool unregisterClass(const std::string& name);
     static bool isRegistered(const std::string& name);
 

@@ -26,9 +26,7 @@ namespace {
 template <class T>
 bool registerUnderEveryName(const char* className)
 {
-    std::vector<std::string> names;
-    for (const std::string& deliverable : deliverableNames()) names.push_back(deliverable + "." + className);
-    return platform::ComponentRegistry::registerClass<T>(names);
+    return platform::ComponentRegistry::registerClassUnder<T>(deliverableNames(), className);
 }
 
 }  // namespace
