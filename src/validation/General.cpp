@@ -185,7 +185,8 @@ runtime::Currency General::curRound(runtime::Currency p_curNumero, std::int16_t 
 std::int16_t General::intTrocear(std::string_view p_strLinea, std::string_view p_strSeparador,
                                  std::vector<std::string>& p_strDestino)
 {
-    if (p_strLinea.size() > 32767) return 0;  // beyond the system's 16-bit lengths: array untouched
+    // Beyond the system's 16-bit lengths (in characters): array untouched.
+    if (text::charCount(p_strLinea) > 32767) return 0;
     p_strDestino.assign(1, std::string());
     if (p_strLinea.empty()) return 0;
     if (p_strSeparador.empty()) {

@@ -150,7 +150,8 @@ bool clsValNumero::Analizar()
         const double scale = std::pow(10.0, m_intNum_Decimales);
         if (!std::isfinite(scale)) overflow();
         m_dblValor_Numerico = m_dblValor_Entero + m_dblValor_Decimal / scale;
-        if (m_booNegativo) m_dblValor_Numerico = -m_dblValor_Numerico;
+        // A negative zero ("-", "-0,00") is plain 0, not a value that prints as "-0".
+        if (m_booNegativo && m_dblValor_Numerico != 0) m_dblValor_Numerico = -m_dblValor_Numerico;
 
         m_state.booFormato_Correcto(true);
         m_state.booValor_Correcto(true);

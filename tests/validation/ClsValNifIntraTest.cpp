@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
 using validation::ClsValNifIntra;
 
 TEST(ClsValNifIntra, CountryForms)
@@ -42,4 +47,41 @@ TEST(ClsValNifIntra, AnUnsetCountryChecksAsDenmark)
     EXPECT_TRUE(vat.booValidarNifIntracomunitario());
     vat.strNifIntraComunitario("1234567A");
     EXPECT_FALSE(vat.booValidarNifIntracomunitario());
+}
+
+TEST(ClsValNifIntra, EveryCountryOfTheLengthTable)
+{
+    struct Rule {
+        const char* countries;
+        std::vector<int> lengths;
+        bool digitsOnly;
+    };
+    const Rule rules[] = {
+        {"DK FI LU SI HU MT", {8}, true},    {"CZ", {8, 9, 10}, true}, {"IE", {8, 9}, false},
+        {"AT CY", {9}, false},               {"DE EL PT EE", {9}, true}, {"BG", {9, 10}, true},
+        {"LT", {9, 12}, true},               {"PL SK BE", {10}, true},   {"RO", {2, 3, 4, 5, 6, 7, 8, 9, 10}, true},
+        {"FR", {11}, false},                 {"IT LV HR", {11}, true},   {"NL", {12}, false},
+        {"SE", {12}, true},                  {"GB", {5, 9, 12}, false},
+    };
+    int countries = 0;
+    for (const Rule& rule : rules) {
+        std::istringstream codes(rule.countries);
+        std::string country;
+        while (codes >> country) {
+            ++countries;
+            for (int length = 0; length <= 14; ++length) {
+                const bool allowed = std::find(rule.lengths.begin(), rule.lengths.end(), length) != rule.lengths.end();
+                ClsValNifIntra vat;
+                vat.strCodPais(country);
+                vat.strNifIntraComunitario(std::string(static_cast<std::size_t>(length), '7'));
+                EXPECT_EQ(vat.booValidarNifIntracomunitario(), allowed) << country << " digits x" << length;
+                if (length == 0) continue;
+                // A letter in the number: only the countries that allow more than digits.
+                vat.strNifIntraComunitario("X" + std::string(static_cast<std::size_t>(length - 1), '7'));
+                EXPECT_EQ(vat.booValidarNifIntracomunitario(), allowed && !rule.digitsOnly)
+                    << country << " with a letter x" << length;
+            }
+        }
+    }
+    EXPECT_EQ(countries, 27) << "every member state but Spain";
 }

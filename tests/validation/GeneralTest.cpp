@@ -98,6 +98,11 @@ TEST(General, SplittingALine)
     parts = {"kept"};
     EXPECT_EQ(General::intTrocear(std::string(32768, 'x'), ",", parts), 0);
     EXPECT_EQ(parts, (std::vector<std::string>{"kept"}));
+    // The limit counts characters: 21,000 of them in 35,000 bytes still split.
+    std::string accented;
+    for (int i = 0; i < 7000; ++i) accented += "\xC3\xB1\xC3\xB1,";
+    EXPECT_EQ(General::intTrocear(accented, ",", parts), 7000);
+    EXPECT_EQ(parts.back(), "\xC3\xB1\xC3\xB1");
 }
 
 TEST(General, ReplacingNeverFails)

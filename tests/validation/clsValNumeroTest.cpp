@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 using validation::clsValNumero;
@@ -37,6 +38,7 @@ TEST(clsValNumero, PartsOfCorrectNumbers)
         {"+0.5", "+", false, 0, 1, "0", true, ".", 1, "5", 5, false, 0.5},
         {" 5", " ", false, 0, 1, "5", false, " ", 0, "", 0, false, 5},
         {"-", "-", true, 0, 0, "", false, " ", 0, "", 0, true, 0},
+        {"-0,00", "-", true, 0, 1, "0", true, ",", 2, "00", 0, true, 0},
         {"+", "+", false, 0, 0, "", false, " ", 0, "", 0, true, 0},
         {"-.5", "-", true, 0, 0, "", true, ".", 1, "5", 5, false, -0.5},
         {"12.", "", false, 0, 2, "12", true, ".", 0, "", 0, false, 12},
@@ -62,6 +64,7 @@ TEST(clsValNumero, PartsOfCorrectNumbers)
         EXPECT_DOUBLE_EQ(number.dblValor_Decimal(), c.decimalValue);
         EXPECT_EQ(number.booEs_Cero(), c.zero);
         EXPECT_DOUBLE_EQ(number.dblValor_Numerico(), c.number);
+        EXPECT_EQ(std::signbit(number.dblValor_Numerico()), c.number < 0) << "a zero never carries a sign";
     }
 }
 
