@@ -51,6 +51,7 @@ bool ClsCampo::booAsignarPropiedades(const Collection& p_Datos, const std::strin
     m_booObligatorio = RecortarMayusculas(leer("OBLIGATORIO")) == "S";
     m_tipo = BuscarTipo(m_strTipoCampo);
     m_strClaveMAC = "K_" + Digitos(m_lngContador);
+    m_hashClaveMAC = Collection::keyHash(m_strClaveMAC);
     return ok;
 }
 

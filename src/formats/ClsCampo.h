@@ -128,6 +128,7 @@ private:
     // and the key of the field's value in a MAC collection.
     const TipoCampo* m_tipo = nullptr;
     std::string m_strClaveMAC;
+    std::size_t m_hashClaveMAC = runtime::Collection::keyHash({});
 };
 
 }  // namespace formats

@@ -16,7 +16,10 @@ bool ClsCampo::booCargar_Maestro(const VistaRegistro& p_strRegistro, std::int16_
         if (!m_tipo) (void)strValorDefectoCampo();  // shows the box of a type outside the table
         const std::string_view valor = VistaValor(p_strRegistro, p_intFila);
         if (p_strMa == "MAC") {
-            if (m_lngContador != 0) Agregar(p_Maestro, Variant(valor), m_strClaveMAC);
+            if (m_lngContador != 0) {
+                runtime::Error error;
+                Comprobar(p_Maestro.add(Variant(valor), m_strClaveMAC, m_hashClaveMAC, &error), error);
+            }
         } else if (p_strMa == "MAO") {
             if (!m_strObjeto.empty() && !m_strPropiedad.empty()) {
                 if (!p_Maestro.contains(m_strObjeto)) p_Maestro.add(Variant(Collection::create()), m_strObjeto);

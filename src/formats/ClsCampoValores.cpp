@@ -4,6 +4,8 @@
 // from each kind of value collection when a record is built.
 #include "formats/ClsCampo.h"
 
+#include <cstring>
+
 namespace formats {
 
 using runtime::Collection;
@@ -226,8 +228,10 @@ void ClsCampo::AnexarValorFichero(std::string& p_strDestino, std::string_view p_
             if (largo >= static_cast<std::int64_t>(L)) {
                 p_strDestino.append(PrimerosCaracteres(t, static_cast<std::int64_t>(L)));
             } else {
-                p_strDestino.append(t);
-                p_strDestino.append(L - static_cast<std::size_t>(largo), ' ');
+                // One growth of the record, filled with the padding, then the text.
+                const std::size_t at = p_strDestino.size();
+                p_strDestino.append(t.size() + (L - static_cast<std::size_t>(largo)), ' ');
+                if (!t.empty()) std::memcpy(p_strDestino.data() + at, t.data(), t.size());
             }
             return;
         }
@@ -236,10 +240,16 @@ void ClsCampo::AnexarValorFichero(std::string& p_strDestino, std::string_view p_
             while (i + 1 < t.size() && t[i] == '0') ++i;
             const std::string_view digitos = t.substr(i);
             if (digitos.size() <= L) {
-                p_strDestino.append(m_tipo->prefijo);
-                p_strDestino.append(L - digitos.size(), '0');
-                p_strDestino.append(digitos);
-                p_strDestino.append(m_tipo->sufijo);
+                const std::string_view prefijo = m_tipo->prefijo;
+                const std::string_view sufijo = m_tipo->sufijo;
+                const std::size_t at = p_strDestino.size();
+                p_strDestino.append(prefijo.size() + L + sufijo.size(), '0');
+                char* out = p_strDestino.data() + at;
+                if (!prefijo.empty()) std::memcpy(out, prefijo.data(), prefijo.size());
+                out += prefijo.size() + (L - digitos.size());
+                if (!digitos.empty()) std::memcpy(out, digitos.data(), digitos.size());
+                out += digitos.size();
+                if (!sufijo.empty()) std::memcpy(out, sufijo.data(), sufijo.size());
                 return;
             }
         }
@@ -356,7 +366,8 @@ void ClsCampo::AnexarValorFichero_PorContador(std::string& p_strDestino, const C
         return;
     }
     // Fast path: a text found under the key is formatted straight into the record.
-    const Variant* encontrado = p_Datos.find(m_strClaveMAC);
+    // The counter is also the key's usual place in a MAC collection.
+    const Variant* encontrado = p_Datos.find(m_strClaveMAC, m_hashClaveMAC, m_lngContador);
     if (encontrado && !m_booObligatorio) {
         if (const std::string* texto = encontrado->stringPtr()) {
             std::string mensaje;

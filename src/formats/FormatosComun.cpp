@@ -200,9 +200,11 @@ std::string_view VistaRegistro::desde(std::int64_t inicio) const
 
 std::int64_t Caracteres(std::string_view texto)
 {
-    std::int64_t n = 0;
-    for (std::size_t i = 0; i < texto.size(); ++i)
-        if (i == 0 || (static_cast<unsigned char>(texto[i]) & 0xC0) != 0x80) ++n;
+    // Every byte but a continuation byte starts a character; so does the
+    // first byte, whatever it is. Written so that the loop vectorises.
+    if (texto.empty()) return 0;
+    std::int64_t n = (static_cast<unsigned char>(texto[0]) & 0xC0) == 0x80 ? 1 : 0;
+    for (const char c : texto) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
     return n;
 }
 

@@ -58,11 +58,20 @@ public:
 
     std::int32_t count() const;
     bool isEmpty() const { return count() == 0; }
+    // Room for `n` items in all without further allocation of the order and
+    // key tables (the items themselves come from blocks kept by the collection).
+    void reserve(std::size_t n);
+
+    // The hash the key index uses for `key`; callers that look the same key
+    // up again and again may compute it once and pass it to the calls below.
+    static std::size_t keyHash(std::string_view key);
 
     // ---- adding (457 for a present key; a missing before/after item fails as
     // item() does: 5 for a key, 9 for a position)
     bool add(Variant item, Error* error = nullptr);
     bool add(Variant item, std::string_view key, Error* error = nullptr);
+    // The same with the key's keyHash() computed beforehand.
+    bool add(Variant item, std::string_view key, std::size_t hash, Error* error = nullptr);
     // Inserted just before / just after the item at `where`.
     bool addBefore(const Index& where, Variant item, Error* error = nullptr);
     bool addBefore(const Index& where, Variant item, std::string_view key, Error* error = nullptr);
@@ -74,6 +83,10 @@ public:
     // The item itself, without copying; null when missing. Valid until the
     // collection changes.
     const Variant* find(const Index& where) const;
+    // The item under `key`, whose keyHash() is `hash`; null when missing. When
+    // `hint` (a 1-based position) holds that key, it is answered from there
+    // without the index; any other hint just goes unused.
+    const Variant* find(std::string_view key, std::size_t hash, std::int32_t hint = 0) const;
     bool contains(std::string_view key) const;
     // The key the item at `position` was added with; null for none.
     const std::string* keyAt(std::int32_t position) const;
@@ -108,8 +121,8 @@ public:
 
     private:
         friend class Collection;
-        explicit const_iterator(const std::unique_ptr<Entry>* at) : m_at(at) {}
-        const std::unique_ptr<Entry>* m_at = nullptr;
+        explicit const_iterator(Entry* const* at) : m_at(at) {}
+        Entry* const* m_at = nullptr;
     };
     const_iterator begin() const;
     const_iterator end() const;
@@ -117,7 +130,9 @@ public:
 private:
     class KeyIndex;
 
-    bool insertAt(std::size_t offset, Variant&& item, const std::string_view* key, Error* error);
+    bool insertAt(std::size_t offset, Variant&& item, const std::string_view* key, std::size_t hash, Error* error);
+    Entry* newEntry();
+    void releaseEntry(Entry* entry);
     const Entry* entryAt(const Index& where, Error* error) const;
     bool locate(const Index& where, std::size_t& offset, Error* error) const;
     void removeAt(std::size_t offset);
@@ -125,9 +140,18 @@ private:
 
     // Items in order live in m_slots[m_head .. end); removing the first item
     // only advances m_head, so emptying from the front stays linear.
-    std::vector<std::unique_ptr<Entry>> m_slots;
+    std::vector<Entry*> m_slots;
     std::size_t m_head = 0;
     std::unique_ptr<KeyIndex> m_keys;
+    // The entries themselves, taken in order from blocks of growing size (so
+    // items added together sit together) and reused once removed.
+    std::vector<std::unique_ptr<Entry[]>> m_blocks;
+    std::vector<std::size_t> m_blockSizes;
+    std::size_t m_blockTotal = 0;  // entries in all blocks
+    std::size_t m_block = 0;       // block being filled
+    std::size_t m_blockUsed = 0;   // entries of it handed out
+    std::size_t m_nextBlock = 0;   // least size of the next block (reserve)
+    std::vector<Entry*> m_free;    // removed entries, ready for reuse
 };
 
 }  // namespace runtime
