@@ -112,58 +112,63 @@ bool clsGestorErrores::booCargarErrores(db::Database& p_dtb)
 {
     const std::string title = "Cargar Errores";
     bool ok = true;
-    platform::guarded(title, [&] {
-        const std::string& table = m_strTablaErrores;
-        if (!QLG_BAS::booExisteTabla(&p_dtb, table)) {
-            notice("No existe la tabla de errores " + table + " en la base de datos", title);
-            ok = false;
-            return;
-        }
-        const std::string sql =
-            "SELECT CODIGO, TXT_CAS, TXT_EUS, TIPO, ORDEN FROM " + messages::sqlName(table) + " ORDER BY ORDEN";
-        runtime::Collection rows;
-        if (!QLG_BAS::booConsultaBaseDatos(&p_dtb, rows, sql)) {
-            notice("No se ha podido ejecutar la consulta [ " + sql + " ] en la base de datos", title);
-            ok = false;
-            return;
-        }
-        // After a value that cannot be converted the rows are still checked,
-        // but none is added any more.
-        bool conversionFailed = false;
-        for (const runtime::Variant& item : rows) {
-            const runtime::Collection* row = item.collectionPtr();
-            if (!row) continue;
-            auto definition = std::make_shared<clsDefError>();
-            if (!platform::guarded(title, [&] {
-                    definition->lngCodigo = rowNumber(*row, "CODIGO");
-                    definition->strDesCas = m_variables->strReemplazarVariables(rowText(*row, "TXT_CAS"));
-                    definition->strDesEus = m_variables->strReemplazarVariables(rowText(*row, "TXT_EUS"));
-                    definition->lngOrden = rowNumber(*row, "ORDEN");
-                })) {
-                conversionFailed = true;
-                ok = false;
-            }
-            std::string kind;
-            platform::guarded(title, [&] { kind = rowText(*row, "TIPO"); });
-            if (!definition->booValidarTipoError(kind)) {
-                notice("El tipo de error " + basetext::UCase(kind) + " es inválido", title);
+    // A failure raised on the way fails the loading as well.
+    if (!platform::guarded(title, [&] {
+            const std::string& table = m_strTablaErrores;
+            if (!QLG_BAS::booExisteTabla(&p_dtb, table)) {
+                notice("No existe la tabla de errores " + table + " en la base de datos", title);
                 ok = false;
                 return;
             }
-            definition->strTipo = kind;
-            if (conversionFailed) continue;
-            const std::string key = std::to_string(definition->lngCodigo);
-            if (QLG_COL::booExisteClave(key, *m_colErrores)) {
-                notice("El error con código " + key + " ya existe en la tabla de errores " + table +
-                           " de la base de datos",
-                       title);
+            const std::string sql =
+                "SELECT CODIGO, TXT_CAS, TXT_EUS, TIPO, ORDEN FROM " + messages::sqlName(table) + " ORDER BY ORDEN";
+            runtime::Collection rows;
+            if (!QLG_BAS::booConsultaBaseDatos(&p_dtb, rows, sql)) {
+                notice("No se ha podido ejecutar la consulta [ " + sql + " ] en la base de datos", title);
                 ok = false;
                 return;
             }
-            runtime::Error error;
-            basefailure::check(m_colErrores->add(runtime::Variant(definition), key, &error), error);
-        }
-    });
+            // The collection may have been replaced by a caller: without one
+            // nothing can be held, which is the loading's failure.
+            if (!m_colErrores) basefailure::raise(runtime::err::ObjectNotSet);
+            // After a value that cannot be converted the rows are still checked,
+            // but none is added any more.
+            bool conversionFailed = false;
+            for (const runtime::Variant& item : rows) {
+                const runtime::Collection* row = item.collectionPtr();
+                if (!row) continue;
+                auto definition = std::make_shared<clsDefError>();
+                if (!platform::guarded(title, [&] {
+                        definition->lngCodigo = rowNumber(*row, "CODIGO");
+                        definition->strDesCas = m_variables->strReemplazarVariables(rowText(*row, "TXT_CAS"));
+                        definition->strDesEus = m_variables->strReemplazarVariables(rowText(*row, "TXT_EUS"));
+                        definition->lngOrden = rowNumber(*row, "ORDEN");
+                    })) {
+                    conversionFailed = true;
+                    ok = false;
+                }
+                std::string kind;
+                platform::guarded(title, [&] { kind = rowText(*row, "TIPO"); });
+                if (!definition->booValidarTipoError(kind)) {
+                    notice("El tipo de error " + basetext::UCase(kind) + " es inválido", title);
+                    ok = false;
+                    return;
+                }
+                definition->strTipo = kind;
+                if (conversionFailed) continue;
+                const std::string key = std::to_string(definition->lngCodigo);
+                if (QLG_COL::booExisteClave(key, *m_colErrores)) {
+                    notice("El error con código " + key + " ya existe en la tabla de errores " + table +
+                               " de la base de datos",
+                           title);
+                    ok = false;
+                    return;
+                }
+                runtime::Error error;
+                basefailure::check(m_colErrores->add(runtime::Variant(definition), key, &error), error);
+            }
+        }))
+        ok = false;
     return ok;
 }
 
@@ -171,54 +176,57 @@ bool clsGestorErrores::booCargarObjetos(db::Database& p_dtb)
 {
     const std::string title = "Cargar Objetos - Campos";
     bool ok = true;
-    platform::guarded(title, [&] {
-        const std::string& table = m_strTablaMaestroObjetos;
-        if (!QLG_BAS::booExisteTabla(&p_dtb, table)) {
-            notice("No existe la tabla maestro " + table + " en la base de datos", title);
-            ok = false;
-            return;
-        }
-        const std::string sql =
-            "SELECT OBJETO, DES_CAS, DES_EUS, ORDEN FROM " + messages::sqlName(table) + " ORDER BY ORDEN";
-        runtime::Collection rows;
-        if (!QLG_BAS::booConsultaBaseDatos(&p_dtb, rows, sql)) {
-            notice("No se ha podido ejecutar la consulta [ " + sql + " ] en la base de datos", title);
-            ok = false;
-            return;
-        }
-        bool conversionFailed = false;
-        for (const runtime::Variant& item : rows) {
-            const runtime::Collection* row = item.collectionPtr();
-            if (!row) continue;
-            auto definition = std::make_shared<clsDefObjeto>();
-            if (!platform::guarded(title, [&] {
-                    definition->strNombre = rowText(*row, "OBJETO");
-                    definition->strDesCas = m_variables->strReemplazarVariables(rowText(*row, "DES_CAS"));
-                    definition->strDesEus = m_variables->strReemplazarVariables(rowText(*row, "DES_EUS"));
-                    definition->lngOrden = rowNumber(*row, "ORDEN");
-                })) {
-                conversionFailed = true;
-                ok = false;
-            }
-            runtime::CollectionPtr fields = colCargarCampos(p_dtb, definition->strNombre);
-            if (!fields) {
+    // A failure raised on the way fails the loading as well.
+    if (!platform::guarded(title, [&] {
+            const std::string& table = m_strTablaMaestroObjetos;
+            if (!QLG_BAS::booExisteTabla(&p_dtb, table)) {
+                notice("No existe la tabla maestro " + table + " en la base de datos", title);
                 ok = false;
                 return;
             }
-            definition->colCampos = fields;
-            if (conversionFailed) continue;
-            if (QLG_COL::booExisteClave(definition->strNombre, *m_colObjetos)) {
-                notice("El objeto " + definition->strNombre + " ya existe en la tabla de maestro " + table +
-                           " de la base de datos",
-                       title);
+            const std::string sql =
+                "SELECT OBJETO, DES_CAS, DES_EUS, ORDEN FROM " + messages::sqlName(table) + " ORDER BY ORDEN";
+            runtime::Collection rows;
+            if (!QLG_BAS::booConsultaBaseDatos(&p_dtb, rows, sql)) {
+                notice("No se ha podido ejecutar la consulta [ " + sql + " ] en la base de datos", title);
                 ok = false;
                 return;
             }
-            runtime::Error error;
-            basefailure::check(m_colObjetos->add(runtime::Variant(definition), definition->strNombre, &error),
-                               error);
-        }
-    });
+            if (!m_colObjetos) basefailure::raise(runtime::err::ObjectNotSet);
+            bool conversionFailed = false;
+            for (const runtime::Variant& item : rows) {
+                const runtime::Collection* row = item.collectionPtr();
+                if (!row) continue;
+                auto definition = std::make_shared<clsDefObjeto>();
+                if (!platform::guarded(title, [&] {
+                        definition->strNombre = rowText(*row, "OBJETO");
+                        definition->strDesCas = m_variables->strReemplazarVariables(rowText(*row, "DES_CAS"));
+                        definition->strDesEus = m_variables->strReemplazarVariables(rowText(*row, "DES_EUS"));
+                        definition->lngOrden = rowNumber(*row, "ORDEN");
+                    })) {
+                    conversionFailed = true;
+                    ok = false;
+                }
+                runtime::CollectionPtr fields = colCargarCampos(p_dtb, definition->strNombre);
+                if (!fields) {
+                    ok = false;
+                    return;
+                }
+                definition->colCampos = fields;
+                if (conversionFailed) continue;
+                if (QLG_COL::booExisteClave(definition->strNombre, *m_colObjetos)) {
+                    notice("El objeto " + definition->strNombre + " ya existe en la tabla de maestro " + table +
+                               " de la base de datos",
+                           title);
+                    ok = false;
+                    return;
+                }
+                runtime::Error error;
+                basefailure::check(m_colObjetos->add(runtime::Variant(definition), definition->strNombre, &error),
+                                   error);
+            }
+        }))
+        ok = false;
     return ok;
 }
 

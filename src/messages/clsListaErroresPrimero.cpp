@@ -39,76 +39,82 @@ std::string listingKind(const std::string& kind, const clsGestorErrores& manager
 std::string clsListaErrores::strPrimerObjetoErroneo(const std::string& p_strTipo)
 {
     std::string first;
-    platform::guarded("Primer Objeto Erróneo", [&] {
-        if (!m_colErrores) return;
-        const clsGestorErrores& manager = gestor();
-        bool met = false;
-        std::int32_t firstOrder = 0;
-        for (const runtime::Variant& item : *m_colErrores) {
-            const clsRegError* entry = entryOf(item);
-            if (!entry || !booEsDelTipo(manager, *entry, p_strTipo)) continue;
-            const std::int32_t order = required(manager.objDefObjeto(entry->strObjeto)).lngOrden;
-            if (!met || order < firstOrder) {
-                met = true;
-                firstOrder = order;
-                first = entry->strObjeto;
+    // A failure part-way gives no object at all, not the best one so far.
+    if (!platform::guarded("Primer Objeto Erróneo", [&] {
+            if (!m_colErrores) return;
+            const clsGestorErrores& manager = gestor();
+            bool met = false;
+            std::int32_t firstOrder = 0;
+            for (const runtime::Variant& item : *m_colErrores) {
+                const clsRegError* entry = entryOf(item);
+                if (!entry || !booEsDelTipo(manager, *entry, p_strTipo)) continue;
+                const std::int32_t order = required(manager.objDefObjeto(entry->strObjeto)).lngOrden;
+                if (!met || order < firstOrder) {
+                    met = true;
+                    firstOrder = order;
+                    first = entry->strObjeto;
+                }
             }
-        }
-    });
+        }))
+        first.clear();
     return first;
 }
 
 std::string clsListaErrores::strPrimerCampoErroneo(const std::string& p_strObjeto, const std::string& p_strTipo)
 {
     std::string first;
-    platform::guarded("Primer Objeto Erróneo", [&] {
-        if (!m_colErrores) return;
-        const clsGestorErrores& manager = gestor();
-        bool met = false;
-        std::int32_t firstOrder = 0;
-        for (const runtime::Variant& item : *m_colErrores) {
-            const clsRegError* entry = entryOf(item);
-            if (!entry || entry->strObjeto != p_strObjeto || !booEsDelTipo(manager, *entry, p_strTipo)) continue;
-            const std::string& field = entry->objCampo ? entry->objCampo->strNombre : std::string();
-            const std::int32_t order = manager.booCampoGenerico(field)
-                                           ? kOrdenCampoGenerico
-                                           : required(manager.objDefCampo(entry->strObjeto, field)).lngOrden;
-            if (!met || order < firstOrder) {
-                met = true;
-                firstOrder = order;
-                first = field;
+    // A failure part-way gives no field at all, not the best one so far.
+    if (!platform::guarded("Primer Objeto Erróneo", [&] {
+            if (!m_colErrores) return;
+            const clsGestorErrores& manager = gestor();
+            bool met = false;
+            std::int32_t firstOrder = 0;
+            for (const runtime::Variant& item : *m_colErrores) {
+                const clsRegError* entry = entryOf(item);
+                if (!entry || entry->strObjeto != p_strObjeto || !booEsDelTipo(manager, *entry, p_strTipo)) continue;
+                const std::string& field = entry->objCampo ? entry->objCampo->strNombre : std::string();
+                const std::int32_t order = manager.booCampoGenerico(field)
+                                               ? kOrdenCampoGenerico
+                                               : required(manager.objDefCampo(entry->strObjeto, field)).lngOrden;
+                if (!met || order < firstOrder) {
+                    met = true;
+                    firstOrder = order;
+                    first = field;
+                }
             }
-        }
-    });
+        }))
+        first.clear();
     return first;
 }
 
 std::shared_ptr<clsRegError> clsListaErrores::objPrimerObjeto(const std::string& p_strTipo, bool p_booAvisarSiNinguno)
 {
     std::shared_ptr<clsRegError> best;
-    platform::guarded("objPrimerObjeto: " + p_strTipo, [&] {
-        const std::string object = strPrimerObjetoErroneo(p_strTipo);
-        const std::string field = strPrimerCampoErroneo(object, p_strTipo);
-        if (m_colErrores && !object.empty()) {
-            const clsGestorErrores& manager = gestor();
-            std::int32_t bestOrder = 0;
-            for (const runtime::Variant& item : *m_colErrores) {
-                const clsRegError* entry = entryOf(item);
-                if (!entry || entry->strObjeto != object || !entry->objCampo || entry->objCampo->strNombre != field)
-                    continue;
-                if (!booEsDelTipo(manager, *entry, p_strTipo)) continue;
-                // Equal orders keep the one registered first.
-                const std::int32_t order = required(manager.objDefError(entry->lngCodigo)).lngOrden;
-                if (!best || order < bestOrder) {
-                    bestOrder = order;
-                    best = item.objectAs<clsRegError>();
+    if (!platform::guarded("objPrimerObjeto: " + p_strTipo, [&] {
+            const std::string object = strPrimerObjetoErroneo(p_strTipo);
+            const std::string field = strPrimerCampoErroneo(object, p_strTipo);
+            if (m_colErrores && !object.empty()) {
+                const clsGestorErrores& manager = gestor();
+                std::int32_t bestOrder = 0;
+                for (const runtime::Variant& item : *m_colErrores) {
+                    const clsRegError* entry = entryOf(item);
+                    if (!entry || entry->strObjeto != object || !entry->objCampo || entry->objCampo->strNombre != field)
+                        continue;
+                    if (!booEsDelTipo(manager, *entry, p_strTipo)) continue;
+                    // Equal orders keep the one registered first.
+                    const std::int32_t order = required(manager.objDefError(entry->lngCodigo)).lngOrden;
+                    if (!best || order < bestOrder) {
+                        bestOrder = order;
+                        best = item.objectAs<clsRegError>();
+                    }
                 }
             }
-        }
-        if (!best && p_booAvisarSiNinguno)
-            platform::MsgBox("No se pudo encontrar ningún registro del tipo '" + p_strTipo + "' en la lista de errores.",
-                             platform::vb::Information);
-    });
+            if (!best && p_booAvisarSiNinguno)
+                platform::MsgBox(
+                    "No se pudo encontrar ningún registro del tipo '" + p_strTipo + "' en la lista de errores.",
+                    platform::vb::Information);
+        }))
+        best.reset();
     return best;
 }
 

@@ -93,6 +93,10 @@ TEST(clsGestorErrores, RefusesFaultyCatalogueRows)
          {"El tipo de error LEVE es inválido"}, 6},
         {"repeated field", "INSERT INTO OBJETOS VALUES ('VACIO', 1, 'X', 'x', 'x', 'STR'), ('VACIO', 2, 'x', 'y', 'y', 'STR');",
          {"El campo x del objeto VACIO ya existe en la tabla de objetos OBJETOS de la base de datos"}, 6},
+        {"repeated object", "INSERT INTO MAESTRO_OBJETOS VALUES ('Factura', 'x', 'y', 40);",
+         {"El objeto Factura ya existe en la tabla de maestro MAESTRO_OBJETOS de la base de datos"}, 6},
+        {"no dictionary table", "DROP TABLE OBJETOS;",
+         {"No existe la tabla de objetos OBJETOS en la base de datos"}, 6},
     };
     for (const Case& c : cases) {
         testsupport::ui().clear();
@@ -119,6 +123,28 @@ TEST(clsGestorErrores, NonNumericOrderStopsAddingButStillChecksTheRows)
     EXPECT_EQ(manager->colErrores()->count(), 6);
     // The objects are loaded all the same.
     EXPECT_EQ(manager->colObjetos()->count(), 3);
+}
+
+TEST(clsGestorErrores, CollectionsTakenAwayFailTheLoadingUnderItsTitle)
+{
+    struct Case {
+        bool errores;  // which collection is taken away
+        const char* title;
+    } cases[] = {{true, "Cargar Errores"}, {false, "Cargar Objetos - Campos"}};
+    for (const Case& c : cases) {
+        testsupport::ui().clear();
+        auto manager = managerOver(catalogueScript());
+        if (c.errores)
+            manager->colErrores(nullptr);
+        else
+            manager->colObjetos(nullptr);
+        answerOk(1);
+        EXPECT_FALSE(manager->booInicializar(2014)) << c.title;
+        ASSERT_EQ(testsupport::ui().boxes().size(), 1u) << c.title;
+        EXPECT_EQ(testsupport::ui().boxes()[0].title, c.title);
+        // The other table is loaded all the same.
+        EXPECT_EQ(c.errores ? manager->colObjetos()->count() : manager->colErrores()->count(), c.errores ? 3 : 6);
+    }
 }
 
 TEST(clsGestorErrores, MissingTablesAndFilesAreReported)

@@ -182,6 +182,27 @@ TEST(clsGestorMensajes, FailuresOfTheConnectionAreShownUnderTheirTitles)
     EXPECT_EQ(boxes[1].style & 0xF0, Information);
 }
 
+TEST(clsGestorMensajes, InitialisingAgainReloadsReplacesTheYearAndEmptiesTheCache)
+{
+    Initialised m(2014);
+    EXPECT_EQ(m.manager.strMensaje("IMP", 6, "C"), "Del 2013");
+    EXPECT_EQ(m.manager.lngMensajesEnCache(), 1);
+
+    // Another database and year: both tables and the on-demand texts follow them.
+    const std::string other = messagestest::makeDatabase(
+        "OTRA.MDB", std::string(kMessages) + "UPDATE MENSAJES SET TXT_CAS = 'Otro ' || TXT_CAS WHERE OBJETO = 'PAN';");
+    ASSERT_TRUE(m.manager.booInicializar(other, "CON", "PAN", 2020));
+    EXPECT_EQ(m.manager.lngMensajesEnCache(), 0);
+    EXPECT_EQ(m.manager.strMensaje("CON", 2, "C"), "Ejercicio 2020");
+    EXPECT_EQ(m.manager.strMensaje("PAN", 1, "C"), "Otro Pantalla");
+    EXPECT_EQ(m.manager.strMensaje("IMP", 6, "C"), "Del 2019");
+
+    // A year of 0 keeps the year registered before.
+    ASSERT_TRUE(m.manager.booInicializar(messagesDatabase(), "CON", "CON", 0));
+    EXPECT_EQ(m.manager.strMensaje("CON", 2, "C"), "Ejercicio 2020");
+    EXPECT_TRUE(testsupport::ui().boxes().empty());
+}
+
 TEST(clsTablaMensajes, KeysKeepEveryDigitOfTheNumber)
 {
     EXPECT_EQ(clsTablaMensajes::strClave(12, "C"), "K_000012_C");

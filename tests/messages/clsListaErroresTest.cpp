@@ -227,6 +227,21 @@ TEST_F(ListTest, ListingsAndAccessByPosition)
     expectNoBoxes();
 }
 
+TEST_F(ListTest, GenericListingWritesEachFullTextOnOneLine)
+{
+    ASSERT_TRUE(list->booAgregarError(kGrave10, "DECLARANTE", 0, "NIF", "", 0, 0, "", "", "Línea uno\r\nLínea dos",
+                                      nullptr, true, true));
+    const auto generic = list->colListadoGenerico(manager.get(), "E");
+    ASSERT_TRUE(generic);
+    runtime::Variant record;
+    ASSERT_TRUE(generic->item(1, record));
+    EXPECT_EQ(*record.collectionPtr()->find("MENSAJE_COMPLETO")->stringPtr(),
+              "Eremua: IFZ Derrigorrezko datua. Línea uno .Línea dos");
+    // The parts keep the text as it was registered.
+    EXPECT_EQ(*record.collectionPtr()->find("DES_ERROR")->stringPtr(), "Derrigorrezko datua. Línea uno\r\nLínea dos");
+    expectNoBoxes();
+}
+
 TEST_F(ListTest, KindsAreComparedExactlyExceptInTheCounts)
 {
     // A catalogue whose kind is written in small letters with a blank.
@@ -256,6 +271,28 @@ TEST_F(ListTest, AListMadeOutsideTheManagerKnowsNoCode)
     EXPECT_FALSE(own.booAgregarError(kGrave10, "DECLARANTE", 0, "NIF"));
     EXPECT_EQ(own.lngNumErrores(), 0);
     EXPECT_EQ(own.strCodigoAVISO(), "AVISO");
+}
+
+TEST_F(ListTest, AFailedSearchForTheFirstFindingGivesNone)
+{
+    // Entries handed in from elsewhere: the second names an object this
+    // catalogue lacks, so the search fails part-way and must not answer
+    // with the entry it had found before.
+    auto known = std::make_shared<clsRegError>();
+    known->lngCodigo = kGrave10;
+    known->strObjeto = "DECLARANTE";
+    known->objCampo->strNombre = "NIF";
+    auto foreign = std::make_shared<clsRegError>(*known);
+    foreign->strObjeto = "NADA";
+    auto entries = runtime::Collection::create();
+    entries->add(runtime::Variant(std::shared_ptr<runtime::Object>(known)));
+    entries->add(runtime::Variant(std::shared_ptr<runtime::Object>(foreign)));
+    list->colErrores(entries);
+    answerOk(3);
+    EXPECT_FALSE(list->objPrimerError());
+    std::vector<std::string> titles;
+    for (const auto& box : testsupport::ui().boxes()) titles.push_back(box.title);
+    EXPECT_EQ(titles, (std::vector<std::string>{"Propiedad Obtener Objeto", "Primer Objeto Erróneo", ""}));
 }
 
 TEST_F(ListTest, ItemsThatAreNotEntriesArePassedOver)
