@@ -82,7 +82,9 @@ runtime::CollectionPtr colDAO_DefinicionBD(const std::string& p_strRuta, const s
                                            db::Database* p_Dtb = nullptr);
 // INSERT of every field of the table from a value collection looked up by
 // field name; "" when the table is unknown, a demanded value is missing, or a
-// step fails.
+// step fails. Values are literals by the field's delimiter; a date field's
+// value that reads as a date is written as the database keeps dates
+// ("YYYY-MM-DD[ HH:MM:SS]"), so it is stored and compared as that date.
 std::string strDAO_GenerarINSERT(const runtime::Collection& p_colDefinicionBD, const std::string& p_strTabla,
                                  const runtime::Collection& p_colValores, bool p_booExigirValores);
 // DELETE of the row whose key fields (the caller's key list, else the

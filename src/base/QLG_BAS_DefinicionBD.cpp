@@ -13,6 +13,7 @@
 #include "platform/UserInterface.h"
 #include "platform/db/Database.h"
 #include "platform/db/JetSql.h"
+#include "platform/db/JetSqlDate.h"
 
 namespace QLG_BAS {
 namespace {
@@ -141,6 +142,22 @@ const runtime::Collection& fieldsOf(const runtime::Collection& tableRecord)
     return *fields->collectionPtr();
 }
 
+// The literal of a field's value. A date comes in its value text, day first;
+// the database keeps and compares dates as "YYYY-MM-DD[ HH:MM:SS]", so a value
+// that reads as a date is written in that form (still a quoted text), and a
+// copied row lands as the same date and a DELETE finds it.
+std::string fieldLiteral(const runtime::Collection& field, const std::string& value)
+{
+    const std::string delimiter = textItem(field, "DELIMITADOR_TIPO");
+    std::int32_t code = 0;
+    const runtime::Variant* tipo = field.find("TIPO");
+    const bool isDate = tipo && tipo->toLong(code) &&
+                        (code == static_cast<int>(db::FieldType::Date) || code == 22 || code == 23);
+    std::string stored;
+    if (isDate && db::jetDateLiteralToSqlite(basetext::Trim(value), stored)) return strValorLiteralSQL(stored, delimiter);
+    return strValorLiteralSQL(value, delimiter);
+}
+
 void reportMissing(const std::string& field)
 {
     platform::MsgBox("No se ha especificado el valor del campo '" + field + "'.", platform::vb::Information, "");
@@ -203,7 +220,7 @@ std::string strDAO_GenerarINSERT(const runtime::Collection& p_colDefinicionBD, c
                 continue;
             }
             if (!values.empty()) values += ",";
-            values += strValorLiteralSQL(value, textItem(*field, "DELIMITADOR_TIPO"));
+            values += fieldLiteral(*field, value);
         }
         if (!refused)
             result = "INSERT INTO " + db::quoteSqlName(p_strTabla) + " (" + names + ") VALUES (" + values + ")";
@@ -245,7 +262,7 @@ std::string strDAO_GenerarDELETE(const runtime::Collection& p_colDefinicionBD, c
             if (!booObtenerItem(p_colValores, name, value) && p_booExigirValores) reportMissing(name);
             if (!booExisteItem(keys, name)) continue;
             if (!condition.empty()) condition += " AND ";
-            condition += db::quoteSqlName(name) + "=" + strValorLiteralSQL(value, textItem(*field, "DELIMITADOR_TIPO"));
+            condition += db::quoteSqlName(name) + "=" + fieldLiteral(*field, value);
         }
         result = "DELETE FROM " + db::quoteSqlName(p_strTabla) + " WHERE " + condition;
     });

@@ -8,7 +8,18 @@
 
 namespace objects::detail {
 
-std::string trimUpper(std::string_view text) { return basetext::UCase(basetext::Trim(text)); }
+std::string trimUpper(std::string_view text)
+{
+    // Dictionary codes are as a rule already plain capitals without blanks
+    // around: such a text is its own trimmed capital form.
+    bool plain = text.empty() || (text.front() != ' ' && text.back() != ' ');
+    for (std::size_t i = 0; plain && i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        plain = c < 0x80 && !(c >= 'a' && c <= 'z');
+    }
+    if (plain) return std::string(text);
+    return basetext::UCase(basetext::Trim(text));
+}
 
 std::string trim(std::string_view text) { return basetext::Trim(text); }
 

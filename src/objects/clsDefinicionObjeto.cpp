@@ -11,6 +11,7 @@
 #include "objects/ObjectsSupport.h"
 #include "platform/Failure.h"
 #include "platform/UserInterface.h"
+#include "runtime/TextCase.h"
 
 namespace objects {
 
@@ -21,8 +22,9 @@ namespace {
 
 const std::string kTituloCrearObjeto = "Crear Objeto";
 
-// The value of a 32-bit column of a row.
-std::int32_t longColumn(const std::string& text) { return detail::parseLong(trimUpper(text)); }
+// The value of a 32-bit column of a row (blanks around are allowed, and
+// capitals change no digit or sign).
+std::int32_t longColumn(const std::string& text) { return detail::parseLong(text); }
 
 }  // namespace
 
@@ -30,18 +32,43 @@ clsDefinicionObjeto::clsDefinicionObjeto() : Propiedades(runtime::Collection::cr
 
 std::int32_t clsDefinicionObjeto::numeroPropiedades() const { return Propiedades ? Propiedades->count() : 0; }
 
-const runtime::Collection& clsDefinicionObjeto::row(std::string_view p_strPropiedad) const
+const runtime::Collection* clsDefinicionObjeto::findRow(std::string_view p_strPropiedad) const
 {
     const runtime::Variant* found = Propiedades ? Propiedades->find(p_strPropiedad) : nullptr;
-    const runtime::Collection* properties = found ? found->collectionPtr() : nullptr;
-    if (!properties) detail::raiseMissingProperty(strNombre, p_strPropiedad);
-    return *properties;
+    return found ? found->collectionPtr() : nullptr;
 }
 
-const std::string& clsDefinicionObjeto::column(std::string_view p_strPropiedad, std::string_view p_strColumna) const
+const runtime::Collection& clsDefinicionObjeto::need(const runtime::Collection* p_Fila,
+                                                     std::string_view p_strPropiedad) const
 {
-    const runtime::Variant& item = detail::itemByKey(row(p_strPropiedad), p_strColumna);
-    const std::string* text = item.stringPtr();
+    if (!p_Fila) detail::raiseMissingProperty(strNombre, p_strPropiedad);
+    return *p_Fila;
+}
+
+const runtime::Collection* clsDefinicionObjeto::propiedadEn(std::int16_t p_intNdx, std::string& p_strCodigo)
+{
+    const runtime::Variant* item =
+        Propiedades && p_intNdx >= 1 && p_intNdx <= Propiedades->count() ? Propiedades->find(std::int32_t(p_intNdx))
+                                                                        : nullptr;
+    const runtime::Collection* fila = item ? item->collectionPtr() : nullptr;
+    const runtime::Variant* campo = fila ? fila->find("CAMPO") : nullptr;
+    const std::string* text = campo ? campo->stringPtr() : nullptr;
+    if (!text) {
+        // Anything unusual goes the long way, with strPropiedad's own box.
+        p_strCodigo = strPropiedad(p_intNdx);
+        return findRow(p_strCodigo);
+    }
+    p_strCodigo = trimUpper(*text);
+    // Keys are unique, so when the row at the position is keyed by the code
+    // it is the row the look-up would find.
+    const std::string* key = Propiedades->keyAt(p_intNdx);
+    if (key && runtime::equalsNoCase(*key, p_strCodigo)) return fila;
+    return findRow(p_strCodigo);
+}
+
+const std::string& clsDefinicionObjeto::columnOf(const runtime::Collection& p_Fila, std::string_view p_strColumna)
+{
+    const std::string* text = detail::itemByKey(p_Fila, p_strColumna).stringPtr();
     if (!text) detail::raiseNumber(runtime::err::TypeMismatch);
     return *text;
 }
@@ -52,6 +79,9 @@ bool clsDefinicionObjeto::booCrearObjeto(runtime::Collection& p_Objeto)
 {
     bool ok = true;
     platform::guarded(kTituloCrearObjeto, [&] { detail::emptyCollection(p_Objeto); }) || (ok = false);
+    // A definition whose rows were replaced by nothing has nothing to count.
+    if (!Propiedades && !platform::guarded(kTituloCrearObjeto, [] { detail::raiseNumber(runtime::err::ObjectNotSet); }))
+        ok = false;
     const std::int32_t count = numeroPropiedades();
     for (std::int32_t position = 1; position <= count; ++position) {
         const bool step = platform::guarded(kTituloCrearObjeto, [&] {
@@ -62,8 +92,11 @@ bool clsDefinicionObjeto::booCrearObjeto(runtime::Collection& p_Objeto)
             const std::string* key = campo.stringPtr();
             if (!key) detail::raiseNumber(runtime::err::TypeMismatch);
 
-            runtime::Variant value = varValorDefecto(*key);
-            const std::string memoryType = strTipoMemoria(*key);
+            // The row in hand answers for its own property; the memory type
+            // that the default has read is not read again.
+            std::string memoryType;
+            runtime::Variant value = varValorDefecto(properties, *key, &memoryType);
+            if (memoryType.empty()) memoryType = strTipoMemoria(properties, *key);
             if (memoryType == "LNG" || memoryType == "CUR" || memoryType == "BOO" || memoryType == "STR") {
                 runtime::Variant typed;
                 if (!detail::toMemoryType(value, memoryType, typed)) detail::raiseNumber(runtime::err::TypeMismatch);
@@ -82,7 +115,7 @@ bool clsDefinicionObjeto::booCrearObjeto(runtime::Collection& p_Objeto)
 bool clsDefinicionObjeto::booCargarPropiedad(const runtime::CollectionPtr& p_Propiedad)
 {
     return platform::guarded("Cargar Propiedad", [&] {
-        if (!p_Propiedad) detail::raiseNumber(runtime::err::ObjectNotSet);
+        if (!p_Propiedad || !Propiedades) detail::raiseNumber(runtime::err::ObjectNotSet);
         const std::string* key = detail::itemByKey(*p_Propiedad, "CAMPO").stringPtr();
         if (!key) detail::raiseNumber(runtime::err::TypeMismatch);
         runtime::Error error;
@@ -92,45 +125,70 @@ bool clsDefinicionObjeto::booCargarPropiedad(const runtime::CollectionPtr& p_Pro
 
 // ---- column readers --------------------------------------------------------------
 
-#define OBJECTS_LONG_READER(NAME, COLUMN, TITLE)                                           \
-    std::int32_t clsDefinicionObjeto::NAME(std::string_view p_strPropiedad)                \
+// A reader of one column: the public form looks the row up; the row form
+// (where declared) reads a row that the calling operation already holds.
+#define OBJECTS_READER_BODY(TYPE, INIT, TITLE, EXPRESSION)                                  \
     {                                                                                      \
-        std::int32_t result = 0;                                                           \
-        platform::guarded(TITLE, [&] { result = longColumn(column(p_strPropiedad, COLUMN)); }); \
+        TYPE result = INIT;                                                                \
+        platform::guarded(TITLE, [&] {                                                     \
+            const runtime::Collection& fila = need(p_Fila, p_strPropiedad);                \
+            result = EXPRESSION;                                                           \
+        });                                                                                \
         return result;                                                                     \
     }
 
-OBJECTS_LONG_READER(lngNumero, "NUM", "Longitud del campo")
+#define OBJECTS_LONG_READER(NAME, COLUMN, TITLE)                                           \
+    std::int32_t clsDefinicionObjeto::NAME(std::string_view p_strPropiedad)                \
+    {                                                                                      \
+        const runtime::Collection* p_Fila = findRow(p_strPropiedad);                       \
+        OBJECTS_READER_BODY(std::int32_t, 0, TITLE, longColumn(columnOf(fila, COLUMN)))    \
+    }
+#define OBJECTS_LONG_READER_ROW(NAME, COLUMN, TITLE)                                       \
+    std::int32_t clsDefinicionObjeto::NAME(std::string_view p_strPropiedad)                \
+    {                                                                                      \
+        return NAME(findRow(p_strPropiedad), p_strPropiedad);                              \
+    }                                                                                      \
+    std::int32_t clsDefinicionObjeto::NAME(const runtime::Collection* p_Fila, std::string_view p_strPropiedad) \
+        OBJECTS_READER_BODY(std::int32_t, 0, TITLE, longColumn(columnOf(fila, COLUMN)))
+
+OBJECTS_LONG_READER_ROW(lngNumero, "NUM", "Longitud del campo")
 OBJECTS_LONG_READER(lngLongitudExterna, "LON_EXT", "Longitud externa del campo")
 OBJECTS_LONG_READER(lngLongitudSalida, "LON_SAL", "Longitud salida del campo")
-OBJECTS_LONG_READER(lngContador, "CONTADOR", "Contador")
-OBJECTS_LONG_READER(lngContadorAlternativo, "CONTADOR_ALTERNATIVO", "Contador")
+OBJECTS_LONG_READER_ROW(lngContador, "CONTADOR", "Contador")
+OBJECTS_LONG_READER_ROW(lngContadorAlternativo, "CONTADOR_ALTERNATIVO", "Contador")
 
 #undef OBJECTS_LONG_READER
+#undef OBJECTS_LONG_READER_ROW
 
 #define OBJECTS_TEXT_READER(NAME, COLUMN, TITLE)                                           \
     std::string clsDefinicionObjeto::NAME(std::string_view p_strPropiedad)                 \
     {                                                                                      \
-        std::string result;                                                                \
-        platform::guarded(TITLE, [&] { result = trimUpper(column(p_strPropiedad, COLUMN)); }); \
-        return result;                                                                     \
+        const runtime::Collection* p_Fila = findRow(p_strPropiedad);                       \
+        OBJECTS_READER_BODY(std::string, std::string(), TITLE, trimUpper(columnOf(fila, COLUMN))) \
     }
+#define OBJECTS_TEXT_READER_ROW(NAME, COLUMN, TITLE)                                       \
+    std::string clsDefinicionObjeto::NAME(std::string_view p_strPropiedad)                 \
+    {                                                                                      \
+        return NAME(findRow(p_strPropiedad), p_strPropiedad);                              \
+    }                                                                                      \
+    std::string clsDefinicionObjeto::NAME(const runtime::Collection* p_Fila, std::string_view p_strPropiedad) \
+        OBJECTS_READER_BODY(std::string, std::string(), TITLE, trimUpper(columnOf(fila, COLUMN)))
 
-OBJECTS_TEXT_READER(strTipoMemoria, "TIPO", "Tipo Memoria")
-OBJECTS_TEXT_READER(strTipoDato, "TIPO_DATO", "Tipo Dato")
+OBJECTS_TEXT_READER_ROW(strTipoMemoria, "TIPO", "Tipo Memoria")
+OBJECTS_TEXT_READER_ROW(strTipoDato, "TIPO_DATO", "Tipo Dato")
 OBJECTS_TEXT_READER(strTipoExterno, "TIPO_EXT", "Tipo Externo")
 OBJECTS_TEXT_READER(strTipoSalida, "TIPO_SAL", "Tipo Salida")
 OBJECTS_TEXT_READER(strModalidad, "MODALIDAD", "Modalidad")
 OBJECTS_TEXT_READER(strTag, "TAG", "Tag")
 
 #undef OBJECTS_TEXT_READER
+#undef OBJECTS_TEXT_READER_ROW
 
 #define OBJECTS_FLAG_READER(NAME, COLUMN, MARK, TITLE)                                     \
     bool clsDefinicionObjeto::NAME(std::string_view p_strPropiedad)                        \
     {                                                                                      \
-        bool result = false;                                                               \
-        platform::guarded(TITLE, [&] { result = trimUpper(column(p_strPropiedad, COLUMN)) == MARK; }); \
-        return result;                                                                     \
+        const runtime::Collection* p_Fila = findRow(p_strPropiedad);                       \
+        OBJECTS_READER_BODY(bool, false, TITLE, trimUpper(columnOf(fila, COLUMN)) == MARK) \
     }
 
 OBJECTS_FLAG_READER(booObligatorio, "OBLIGATORIO", "S", "Obligatorio")
@@ -138,6 +196,7 @@ OBJECTS_FLAG_READER(booAdmiteNegativo, "ADMITE_NEG", "S", "Admite Negativo")
 OBJECTS_FLAG_READER(booSubPartida, "SUBPARTIDA", "X", "SubPartida")
 
 #undef OBJECTS_FLAG_READER
+#undef OBJECTS_READER_BODY
 
 std::string clsDefinicionObjeto::strPropiedad(std::int16_t p_intNdx)
 {
@@ -145,6 +204,7 @@ std::string clsDefinicionObjeto::strPropiedad(std::int16_t p_intNdx)
     platform::guarded("Propiedad", [&] {
         runtime::Variant found;
         runtime::Error error;
+        if (!Propiedades) detail::raiseNumber(runtime::err::ObjectNotSet);
         if (!Propiedades->item(static_cast<std::int32_t>(p_intNdx), found, &error)) detail::raiseError(error);
         const runtime::Collection* properties = found.collectionPtr();
         if (!properties) detail::raiseNumber(runtime::err::TypeMismatch);
@@ -157,19 +217,30 @@ std::string clsDefinicionObjeto::strDescripcion(std::string_view p_strPropiedad,
 {
     std::string result;
     platform::guarded("Descripcion", [&] {
-        result = column(p_strPropiedad, trimUpper(p_strIdioma) == "E" ? "DES_EUS" : "DES_CAS");
+        result = columnOf(need(findRow(p_strPropiedad), p_strPropiedad),
+                          trimUpper(p_strIdioma) == "E" ? "DES_EUS" : "DES_CAS");
     });
     return result;
 }
 
 runtime::Variant clsDefinicionObjeto::varValorDefecto(std::string_view p_strPropiedad)
 {
+    return varValorDefecto(findRow(p_strPropiedad), p_strPropiedad);
+}
+
+runtime::Variant clsDefinicionObjeto::varValorDefecto(const runtime::Collection* p_Fila,
+                                                      std::string_view p_strPropiedad, std::string* p_strTipo)
+{
     runtime::Variant result;
     const bool ok = platform::guarded("Valor por defecto", [&] {
-        const std::string text = trim(column(p_strPropiedad, "VAL_DEF"));
-        const std::string memoryType = strTipoMemoria(p_strPropiedad);
+        const std::string text = trim(columnOf(need(p_Fila, p_strPropiedad), "VAL_DEF"));
+        std::string memoryType;
+        platform::guarded("Tipo Memoria", [&] {
+            memoryType = trimUpper(columnOf(need(p_Fila, p_strPropiedad), "TIPO"));
+            if (p_strTipo) *p_strTipo = memoryType;
+        });
         if (memoryType == "CUR") {
-            result = text.empty() ? runtime::Currency() : FCC::curBAS_MEM(text, intDecimales(p_strPropiedad));
+            result = text.empty() ? runtime::Currency() : FCC::curBAS_MEM(text, intDecimales(p_Fila, p_strPropiedad));
         } else if (memoryType == "LNG") {
             std::int32_t value = 0;
             runtime::Error error;
@@ -193,6 +264,7 @@ void clsDefinicionObjeto::ObtenerListaPropiedades(runtime::Collection& p_Lista)
 {
     platform::quietly([&] {
         detail::emptyCollection(p_Lista);
+        if (!Propiedades) return;
         for (const runtime::Variant& item : *Propiedades) {
             const runtime::Collection* properties = item.collectionPtr();
             if (!properties) continue;
@@ -204,9 +276,14 @@ void clsDefinicionObjeto::ObtenerListaPropiedades(runtime::Collection& p_Lista)
 
 std::int32_t clsDefinicionObjeto::lngPartida(std::string_view p_strPropiedad)
 {
+    return lngPartida(findRow(p_strPropiedad), p_strPropiedad);
+}
+
+std::int32_t clsDefinicionObjeto::lngPartida(const runtime::Collection* p_Fila, std::string_view p_strPropiedad)
+{
     std::int32_t result = 0;
     platform::guarded("Partida", [&] {
-        const std::string text = trimUpper(column(p_strPropiedad, "PARTIDA"));
+        const std::string text = trimUpper(columnOf(need(p_Fila, p_strPropiedad), "PARTIDA"));
         result = text.empty() ? 0 : detail::parseLong(text);
     });
     return result;
@@ -214,9 +291,14 @@ std::int32_t clsDefinicionObjeto::lngPartida(std::string_view p_strPropiedad)
 
 std::int16_t clsDefinicionObjeto::intDecimales(std::string_view p_strPropiedad)
 {
+    return intDecimales(findRow(p_strPropiedad), p_strPropiedad);
+}
+
+std::int16_t clsDefinicionObjeto::intDecimales(const runtime::Collection* p_Fila, std::string_view p_strPropiedad)
+{
     std::int16_t result = 0;
     platform::guarded("Decimales", [&] {
-        const std::string text = trim(column(p_strPropiedad, "DECIMALES"));
+        const std::string text = trim(columnOf(need(p_Fila, p_strPropiedad), "DECIMALES"));
         if (text.empty()) return;
         // The leading number of the text, rounded as the runtime's CInt does
         // (nearest, halves to the even one), within 16 bits.

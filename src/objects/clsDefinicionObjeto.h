@@ -81,10 +81,40 @@ public:
                 runtime::Error* error = nullptr) override;
 
 private:
-    // The row of a property, raising when the entity lacks it.
-    const runtime::Collection& row(std::string_view p_strPropiedad) const;
-    // The column text of a property's row as stored.
-    const std::string& column(std::string_view p_strPropiedad, std::string_view p_strColumna) const;
+    // The row of a property, or null when the entity lacks it (no box).
+    const runtime::Collection* findRow(std::string_view p_strPropiedad) const;
+    // The row found, raising the missing-property failure when there is none.
+    const runtime::Collection& need(const runtime::Collection* p_Fila, std::string_view p_strPropiedad) const;
+    // The code of the property at a position, as strPropiedad gives it, and
+    // the row that a look-up by that code finds (null when none does).
+    const runtime::Collection* propiedadEn(std::int16_t p_intNdx, std::string& p_strCodigo);
+    // The column text of a row as stored.
+    static const std::string& columnOf(const runtime::Collection& p_Fila, std::string_view p_strColumna);
+
+    // The readers on a row already found (null: the entity lacks the
+    // property), so that an operation looks each property's row up once and
+    // hands it down. Same boxes and results as the readers above.
+    std::int32_t lngNumero(const runtime::Collection* p_Fila, std::string_view p_strPropiedad);
+    std::int32_t lngContador(const runtime::Collection* p_Fila, std::string_view p_strPropiedad);
+    std::int32_t lngContadorAlternativo(const runtime::Collection* p_Fila, std::string_view p_strPropiedad);
+    std::string strTipoMemoria(const runtime::Collection* p_Fila, std::string_view p_strPropiedad);
+    std::string strTipoDato(const runtime::Collection* p_Fila, std::string_view p_strPropiedad);
+    std::int32_t lngPartida(const runtime::Collection* p_Fila, std::string_view p_strPropiedad);
+    std::int16_t intDecimales(const runtime::Collection* p_Fila, std::string_view p_strPropiedad);
+    // p_strTipo, when given, receives the memory type read on the way (left
+    // untouched when that reading failed or was never reached).
+    runtime::Variant varValorDefecto(const runtime::Collection* p_Fila, std::string_view p_strPropiedad,
+                                     std::string* p_strTipo = nullptr);
+    std::string strValorPAN(const runtime::Collection* p_Fila, std::string_view p_strPropiedad,
+                            const runtime::Collection& p_ValoresObjeto, std::string_view p_strIdioma);
+    std::string strValorFIC(const runtime::Collection* p_Fila, std::string_view p_strPropiedad,
+                            const runtime::Collection& p_ValoresObjeto);
+    std::string strValorTablaPartidas(const runtime::Collection* p_Fila, std::string_view p_strPropiedad,
+                                      const runtime::Collection& p_ValoresObjeto, bool p_booValorRenta);
+    // The walk of both MAC collections (clsDefinicionObjetoFormas.cpp).
+    template <class TextOf>
+    bool gatherTexts(runtime::Collection& p_Destino, bool p_booAlternativo, const std::string& p_strTitulo,
+                     TextOf textOf);
 };
 
 }  // namespace objects

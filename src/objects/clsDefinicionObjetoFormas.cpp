@@ -79,11 +79,17 @@ std::string orZero(std::string text) { return text.empty() ? std::string("0") : 
 std::string clsDefinicionObjeto::strValorPAN(std::string_view p_strPropiedad,
                                              const runtime::Collection& p_ValoresObjeto, std::string_view p_strIdioma)
 {
+    return strValorPAN(findRow(p_strPropiedad), p_strPropiedad, p_ValoresObjeto, p_strIdioma);
+}
+
+std::string clsDefinicionObjeto::strValorPAN(const runtime::Collection* p_Fila, std::string_view p_strPropiedad,
+                                             const runtime::Collection& p_ValoresObjeto, std::string_view p_strIdioma)
+{
     std::string result;
     platform::guarded(kTituloPAN, [&] {
         const runtime::Variant* value = p_ValoresObjeto.find(p_strPropiedad);
         if (!value) detail::raiseMissingValue(p_strPropiedad);
-        const std::string type = strTipoDato(p_strPropiedad);
+        const std::string type = strTipoDato(p_Fila, p_strPropiedad);
         if (type == "IMPORTE") {
             result = FCC::strCUR_PAN(amountOf(*value), true, 2, false);
         } else if (type == "ENTERO_EDIT") {
@@ -93,13 +99,13 @@ std::string clsDefinicionObjeto::strValorPAN(std::string_view p_strPropiedad,
             if (p_strIdioma == "E" && result.size() == 10)
                 result = result.substr(6, 4) + "-" + result.substr(3, 2) + "-" + result.substr(0, 2);
         } else if (type == "REAL" || type == "PORCENTAJE") {
-            result = FCC::strCUR_PAN(amountOf(*value), false, intDecimales(p_strPropiedad), false);
+            result = FCC::strCUR_PAN(amountOf(*value), false, intDecimales(p_Fila, p_strPropiedad), false);
         } else if (type == "TEXTO" || type == "EPIGRAFE" || type == "MARCA") {
             result = trim(detail::valueText(*value));
         } else if (type == "LOGICO") {
             result = flagOf(*value) ? "X" : "";
         } else if (type == "CODIGO") {
-            result = codeText(*value, lngNumero(p_strPropiedad));
+            result = codeText(*value, lngNumero(p_Fila, p_strPropiedad));
         } else if (type == "ENTERO") {
             result = isZeroValue(*value) ? std::string() : trim(detail::valueText(*value));
         } else {
@@ -112,11 +118,17 @@ std::string clsDefinicionObjeto::strValorPAN(std::string_view p_strPropiedad,
 std::string clsDefinicionObjeto::strValorFIC(std::string_view p_strPropiedad,
                                              const runtime::Collection& p_ValoresObjeto)
 {
+    return strValorFIC(findRow(p_strPropiedad), p_strPropiedad, p_ValoresObjeto);
+}
+
+std::string clsDefinicionObjeto::strValorFIC(const runtime::Collection* p_Fila, std::string_view p_strPropiedad,
+                                             const runtime::Collection& p_ValoresObjeto)
+{
     std::string result;
     platform::guarded(kTituloFIC, [&] {
         const runtime::Variant* value = p_ValoresObjeto.find(p_strPropiedad);
         if (!value) detail::raiseMissingValue(p_strPropiedad);
-        const std::string type = strTipoDato(p_strPropiedad);
+        const std::string type = strTipoDato(p_Fila, p_strPropiedad);
         if (type == "IMPORTE") {
             result = orZero(FCC::strCUR_FIC(amountOf(*value), 2));
         } else if (type == "ENTERO_EDIT") {
@@ -125,12 +137,12 @@ std::string clsDefinicionObjeto::strValorFIC(std::string_view p_strPropiedad,
             const std::string date = normalDate(*value);
             if (date.size() == 10) result = date.substr(6, 4) + date.substr(3, 2) + date.substr(0, 2);
         } else if (type == "REAL") {
-            const std::int16_t decimals = intDecimales(p_strPropiedad);
+            const std::int16_t decimals = intDecimales(p_Fila, p_strPropiedad);
             // Six decimals do not fit an amount: the stored text goes out as it is.
             result = orZero(decimals == 6 ? trim(detail::valueText(*value))
                                           : FCC::strCUR_FIC(amountOf(*value), decimals));
         } else if (type == "PORCENTAJE") {
-            result = orZero(FCC::strCUR_FIC(amountOf(*value), intDecimales(p_strPropiedad)));
+            result = orZero(FCC::strCUR_FIC(amountOf(*value), intDecimales(p_Fila, p_strPropiedad)));
         } else if (type == "TEXTO" || type == "EPIGRAFE" || type == "MARCA") {
             result = trim(detail::valueText(*value));
         } else if (type == "LOGICO") {
@@ -144,24 +156,26 @@ std::string clsDefinicionObjeto::strValorFIC(std::string_view p_strPropiedad,
     return result;
 }
 
-namespace {
-
 // The common walk of both MAC collections: every property with a counter,
-// in dictionary order, its text added under "K_" + counter.
+// in dictionary order, its text added under "K_" + counter. Each property's
+// row is looked up once, by the code the walk reads, and handed down.
 template <class TextOf>
-bool gatherTexts(clsDefinicionObjeto& definition, runtime::Collection& target, bool alternative,
-                 const std::string& title, TextOf textOf)
+bool clsDefinicionObjeto::gatherTexts(runtime::Collection& p_Destino, bool p_booAlternativo,
+                                      const std::string& p_strTitulo, TextOf textOf)
 {
     bool ok = true;
-    const std::int32_t count = definition.numeroPropiedades();
+    if (!Propiedades && !platform::guarded(p_strTitulo, [] { detail::raiseNumber(runtime::err::ObjectNotSet); }))
+        ok = false;
+    const std::int32_t count = numeroPropiedades();
     for (std::int32_t position = 1; position <= count && position <= INT16_MAX; ++position) {
-        const bool step = platform::guarded(title, [&] {
-            const std::string code = definition.strPropiedad(static_cast<std::int16_t>(position));
+        const bool step = platform::guarded(p_strTitulo, [&] {
+            std::string code;
+            const runtime::Collection* fila = propiedadEn(static_cast<std::int16_t>(position), code);
             const std::int32_t counter =
-                alternative ? definition.lngContadorAlternativo(code) : definition.lngContador(code);
+                p_booAlternativo ? lngContadorAlternativo(fila, code) : lngContador(fila, code);
             if (counter == 0) return;
             runtime::Error error;
-            if (!target.add(runtime::Variant(textOf(code)), detail::counterKey(counter), &error))
+            if (!p_Destino.add(runtime::Variant(textOf(fila, code)), detail::counterKey(counter), &error))
                 detail::raiseError(error);
         });
         if (!step) ok = false;
@@ -169,22 +183,24 @@ bool gatherTexts(clsDefinicionObjeto& definition, runtime::Collection& target, b
     return ok;
 }
 
-}  // namespace
-
 bool clsDefinicionObjeto::booObtenerMAC_IMP(const runtime::Collection& p_Objeto, runtime::Collection& p_MAC_IMP,
                                             bool p_booUtilizarContadorAlternativo, std::string_view p_strIdioma)
 {
     static const std::string title = "Obtener MAC";
-    return gatherTexts(*this, p_MAC_IMP, p_booUtilizarContadorAlternativo, title,
-                       [&](const std::string& code) { return strValorPAN(code, p_Objeto, p_strIdioma); });
+    return gatherTexts(p_MAC_IMP, p_booUtilizarContadorAlternativo, title,
+                       [&](const runtime::Collection* fila, const std::string& code) {
+                           return strValorPAN(fila, code, p_Objeto, p_strIdioma);
+                       });
 }
 
 bool clsDefinicionObjeto::booObtenerMAC_FIC(const runtime::Collection& p_ValoresObjeto, runtime::Collection& p_MAC_FIC,
                                             bool p_booUtilizarContadorAlternativo)
 {
     static const std::string title = "Obtener MAC FIC";
-    return gatherTexts(*this, p_MAC_FIC, p_booUtilizarContadorAlternativo, title,
-                       [&](const std::string& code) { return strValorFIC(code, p_ValoresObjeto); });
+    return gatherTexts(p_MAC_FIC, p_booUtilizarContadorAlternativo, title,
+                       [&](const runtime::Collection* fila, const std::string& code) {
+                           return strValorFIC(fila, code, p_ValoresObjeto);
+                       });
 }
 
 }  // namespace objects

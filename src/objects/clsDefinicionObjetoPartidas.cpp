@@ -35,11 +35,19 @@ std::string clsDefinicionObjeto::strValorTablaPartidas(std::string_view p_strPro
                                                        const runtime::Collection& p_ValoresObjeto,
                                                        bool p_booValorRenta)
 {
+    return strValorTablaPartidas(findRow(p_strPropiedad), p_strPropiedad, p_ValoresObjeto, p_booValorRenta);
+}
+
+std::string clsDefinicionObjeto::strValorTablaPartidas(const runtime::Collection* p_Fila,
+                                                       std::string_view p_strPropiedad,
+                                                       const runtime::Collection& p_ValoresObjeto,
+                                                       bool p_booValorRenta)
+{
     std::string result;
     platform::guarded(kTituloValor, [&] {
         const runtime::Variant* value = p_ValoresObjeto.find(p_strPropiedad);
         if (!value) detail::raiseMissingValue(p_strPropiedad);
-        const std::string type = strTipoDato(p_strPropiedad);
+        const std::string type = strTipoDato(p_Fila, p_strPropiedad);
         if (type == "IMPORTE") {
             result = strQuitarPuntoDecimal(FCC::strCUR_FIC(amountOf(*value), 2));
         } else if (type == "ENTERO_EDIT") {
@@ -49,7 +57,7 @@ std::string clsDefinicionObjeto::strValorTablaPartidas(std::string_view p_strPro
         } else if (type == "REAL" || type == "PORCENTAJE") {
             // The value scaled by ten to the power of its decimals, written whole.
             runtime::Currency scaled = amountOf(*value);
-            const std::int16_t decimals = intDecimales(p_strPropiedad);
+            const std::int16_t decimals = intDecimales(p_Fila, p_strPropiedad);
             runtime::Error error;
             for (int i = 0; i < decimals; ++i)
                 if (!runtime::Currency::multiply(scaled, 10, scaled, &error)) detail::raiseError(error);
@@ -90,14 +98,18 @@ bool clsDefinicionObjeto::booObtenerTablaPartidas(const runtime::Collection& p_V
                                                   runtime::Collection& p_TablaPartidas, bool p_booTexto)
 {
     bool ok = true;
+    if (!Propiedades &&
+        !platform::guarded("Obtener Tabla de Partidas", [] { detail::raiseNumber(runtime::err::ObjectNotSet); }))
+        ok = false;
     const std::int32_t count = numeroPropiedades();
     for (std::int32_t position = 1; position <= count && position <= INT16_MAX; ++position) {
         const bool step = platform::guarded("Obtener Tabla de Partidas", [&] {
-            const std::string code = strPropiedad(static_cast<std::int16_t>(position));
-            const std::int32_t box = lngPartida(code);
+            std::string code;
+            const runtime::Collection* fila = propiedadEn(static_cast<std::int16_t>(position), code);
+            const std::int32_t box = lngPartida(fila, code);
             if (box <= 0) return true;
-            if (!p_booTexto && strTipoMemoria(code) == "STR") return true;
-            return booAgregarItemTablaPartidas(box, strValorTablaPartidas(code, p_ValoresObjeto, p_booTexto),
+            if (!p_booTexto && strTipoMemoria(fila, code) == "STR") return true;
+            return booAgregarItemTablaPartidas(box, strValorTablaPartidas(fila, code, p_ValoresObjeto, p_booTexto),
                                                p_TablaPartidas);
         });
         if (!step) ok = false;

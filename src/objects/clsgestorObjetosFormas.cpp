@@ -81,6 +81,7 @@ runtime::CollectionPtr clsgestorObjetos::colObtenerCamposVariableXML(const std::
     runtime::CollectionPtr list;
     platform::guarded(title, [&] {
         auto fields = runtime::Collection::create();
+        if (!definition->Propiedades) detail::raiseNumber(runtime::err::ObjectNotSet);
         for (const runtime::Variant& item : *definition->Propiedades) {
             const runtime::Collection* row = item.collectionPtr();
             if (!row) detail::raiseNumber(runtime::err::TypeMismatch);

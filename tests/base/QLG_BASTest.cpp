@@ -275,6 +275,57 @@ TEST_F(QLG_BASTest, BuildsInsertAndDeleteTextsThatStoreValuesAsTheyAre)
     EXPECT_FALSE(stored.contains("9"));
 }
 
+TEST_F(QLG_BASTest, CopiesDatesInTheFormTheDatabaseComparesThem)
+{
+    // A row read as texts (dates day first) and written back through the
+    // builders must land as the same date, found by a date condition.
+    db::TableDef table;
+    table.name = "Facturas";
+    table.fields = {{"Id", db::FieldType::Long, 0, true, false, "", ""},
+                    {"Fecha", db::FieldType::Date, 0, false, false, "", ""}};
+    table.indexes = {{"PrimaryKey", {"Id", "Fecha"}, true, true}};
+    db::Error error;
+    ASSERT_TRUE(database.createTable(table, error)) << error.description;
+    ASSERT_TRUE(database.executeNative("INSERT INTO Facturas VALUES (1, '2014-12-31');"
+                                       "INSERT INTO Facturas VALUES (2, '2014-01-05 10:30:00');",
+                                       error))
+        << error.description;
+    auto design = QLG_BAS::colDAO_DefinicionBD("", "", &database);
+    ASSERT_TRUE(design);
+
+    runtime::Collection rows;
+    ASSERT_TRUE(QLG_BAS::booConsultaBaseDatos(&database, rows, "SELECT * FROM Facturas ORDER BY Id", 0, "ID"));
+    ASSERT_EQ(rows.count(), 2);
+    for (const char* id : {"1", "2"}) {
+        runtime::Collection copy;
+        copy.add(runtime::Variant(std::string(id) + "0"), "ID");
+        copy.add(runtime::Variant(text(row(rows, id), "FECHA")), "FECHA");
+        const std::string insert = QLG_BAS::strDAO_GenerarINSERT(*design, "Facturas", copy, true);
+        ASSERT_TRUE(QLG_BAS::booBAS_Ejecutar(&database, insert)) << insert;
+    }
+    runtime::Collection found;
+    ASSERT_TRUE(QLG_BAS::booConsultaBaseDatos(&database, found, "SELECT Id FROM Facturas WHERE Fecha = #31/12/2014#"));
+    EXPECT_EQ(found.count(), 2);
+    ASSERT_TRUE(QLG_BAS::booConsultaBaseDatos(&database, found,
+                                              "SELECT Id FROM Facturas WHERE Fecha = #05/01/2014 10:30:00#"));
+    EXPECT_EQ(found.count(), 2);
+
+    // The DELETE of a row read back removes exactly that row.
+    const std::string remove = QLG_BAS::strDAO_GenerarDELETE(*design, "Facturas", row(rows, "2"), false);
+    ASSERT_TRUE(QLG_BAS::booBAS_Ejecutar(&database, remove)) << remove;
+    ASSERT_TRUE(QLG_BAS::booConsultaBaseDatos(&database, found, "SELECT Id FROM Facturas ORDER BY Id"));
+    ASSERT_EQ(found.count(), 3);
+    EXPECT_EQ(text(row(found, 2), "ID"), "10");
+
+    // A text that is no date still goes in as a plain text literal.
+    runtime::Collection odd;
+    odd.add(runtime::Variant("3"), "ID");
+    odd.add(runtime::Variant("x\" OR 1=1"), "FECHA");
+    EXPECT_EQ(QLG_BAS::strDAO_GenerarINSERT(*design, "Facturas", odd, false),
+              "INSERT INTO [Facturas] ([Id],[Fecha]) VALUES (3,\"x\"\" OR 1=1\")");
+    EXPECT_EQ(basetest::boxCount(), 0u);
+}
+
 TEST_F(QLG_BASTest, RefusesMissingTablesAndDemandedValues)
 {
     createDesignTable();

@@ -179,6 +179,32 @@ TEST_F(clsGestorConexSQLTest, BuildsTheStatementsOfARecord)
     EXPECT_EQ(sql.count(), 2);
 }
 
+TEST_F(clsGestorConexSQLTest, WritesKeyPartsAsTheTableHasThem)
+{
+    // TABLA_A has only its key; LIBRE has no key at all.
+    ASSERT_TRUE(storage->booEjecutarSQL(
+        "INSERT INTO INTERFACES_BAS VALUES ('SIN', 'LIBRE', 'NOTA', 'N', 'OBJ', 'NOTA', 'TXT')", true, true));
+    ASSERT_TRUE(generator.booCargarConexiones(runtime::Variant(storage)));
+    auto obj = runtime::Collection::create();
+    obj->add(runtime::Variant(std::int32_t{5}), "ID");
+    obj->add(runtime::Variant("nota"), "NOTA");
+    runtime::Collection record;
+    record.add(runtime::Variant(obj), "OBJ");
+
+    runtime::Collection sql;
+    ASSERT_TRUE(generator.booGenerarUPDATE("DOS", record, dictionary, sql));
+    ASSERT_TRUE(generator.booGenerarUPDATE("SIN", record, dictionary, sql));
+    ASSERT_TRUE(generator.booGenerarSELECT("SIN", record, dictionary, sql));
+    ASSERT_TRUE(generator.booGenerarDELETE("SIN", record, dictionary, sql));
+    ASSERT_EQ(sql.count(), 5);
+    EXPECT_EQ(text(sql, 1), "UPDATE [TABLA_A] SET  WHERE [ID]=5");
+    EXPECT_EQ(text(sql, 2), "UPDATE [TABLA_B] SET [NOTA]='nota' WHERE [ID]=5");
+    EXPECT_EQ(text(sql, 3), "UPDATE [LIBRE] SET [NOTA]='nota' WHERE ");
+    EXPECT_EQ(text(sql, 4), "SELECT [NOTA] FROM [LIBRE] WHERE ");
+    EXPECT_EQ(text(sql, 5), "DELETE FROM [LIBRE] WHERE ");
+    EXPECT_EQ(boxCount(), 0u);
+}
+
 TEST_F(clsGestorConexSQLTest, BuildsQueriesOnlyFromColumnsComparisonsAndDirections)
 {
     auto where = [](const char* campo, const char* op) {

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include "DataTestSupport.h"
 #include "data/DataComponents.h"
 #include "platform/ComponentRegistry.h"
@@ -206,6 +209,89 @@ TEST_F(clsInterfazAlmacDAO36Test, ConnectsReadOnlyExclusiveAndAfterFailures)
     EXPECT_FALSE(storage.booConectar(path + ".NO", false, false, 0));
     EXPECT_EQ(box(2).style, platform::vb::Exclamation + platform::vb::RetryCancel);
     EXPECT_FALSE(storage.booEjecutarSQL("DELETE FROM T", false, false));
+}
+
+// Answers every message box itself after running a step of the test, such as
+// another user leaving the file while the box is shown.
+class AnsweringInterface : public platform::UserInterface {
+public:
+    explicit AnsweringInterface(std::function<int()> answer) : m_answer(std::move(answer)) {}
+    int messageBox(const platform::MessageBoxRequest& request) override
+    {
+        requests.push_back(request);
+        return m_answer();
+    }
+    bool inputBox(const platform::InputBoxRequest&, std::string&) override { return false; }
+    bool chooseFile(const platform::FileChoiceRequest&, std::string&) override { return false; }
+    bool chooseFolder(const platform::FolderChoiceRequest&, std::string&) override { return false; }
+    std::vector<platform::MessageBoxRequest> requests;
+
+private:
+    std::function<int()> m_answer;
+};
+
+TEST_F(clsInterfazAlmacDAO36Test, SharedConnectWaitsWhileAnotherUserHoldsTheFile)
+{
+    storage.CerrarBD();
+    db::Database holder;
+    db::Error error;
+    db::OpenOptions exclusive;
+    exclusive.exclusive = true;
+    ASSERT_TRUE(holder.open(path, exclusive, error)) << error.description;
+
+    // The other user leaves while the box is up; Retry then connects.
+    auto answering = std::make_unique<AnsweringInterface>([&] {
+        holder.close();
+        return platform::vb::Retry;
+    });
+    AnsweringInterface* boxes = answering.get();
+    auto scripted = platform::installUserInterface(std::move(answering));
+    data::clsInterfazAlmacDAO36 other;
+    const bool connected = other.booConectar(path, false, false, 0);
+    auto mine = platform::installUserInterface(std::move(scripted));
+    EXPECT_TRUE(connected);
+    ASSERT_EQ(boxes->requests.size(), 1u);
+    EXPECT_EQ(boxes->requests[0].title, "Base de Datos");
+    EXPECT_EQ(boxes->requests[0].style, platform::vb::Exclamation + platform::vb::RetryCancel);
+    EXPECT_EQ(boxes->requests[0].text, db::jetDescription(db::jet::DatabaseInUse, path));
+    runtime::Collection datos;
+    EXPECT_TRUE(other.booRecuperarDatosSQL("SELECT A FROM T", datos));
+    EXPECT_EQ(datos.count(), 3);
+
+    // The exclusive-use test on a file that cannot be opened for another
+    // reason: the engine's text, and Cancel gives False.
+    const std::string missing = path + ".NO";
+    answerBoxes(1, platform::vb::Cancel);
+    bool cancel = false;
+    EXPECT_FALSE(other.booModoExclusivo(missing, cancel));
+    EXPECT_TRUE(cancel);
+    ASSERT_EQ(boxCount(), 1u);
+    EXPECT_EQ(box(0).text, db::jetDescription(db::jet::FileNotFound, missing));
+    EXPECT_EQ(box(0).title, "Base de Datos");
+}
+
+TEST_F(clsInterfazAlmacDAO36Test, ARowThatCannotBeReadFailsTheRead)
+{
+    // Two columns the engine names alike can be read unkeyed, not keyed.
+    runtime::Collection datos;
+    ASSERT_TRUE(storage.booRecuperarDatosSQL("SELECT A, B AS a FROM T ORDER BY A", datos));
+    ASSERT_EQ(datos.count(), 3);
+    answerBoxes(1);
+    EXPECT_FALSE(storage.booRecuperarDatosSQL("SELECT A, B AS a FROM T ORDER BY A", datos, true));
+    ASSERT_EQ(boxCount(), 1u);
+    EXPECT_EQ(box(0).title, "booObtenerValores 'a'");
+    EXPECT_EQ(datos.count(), 0);
+
+    // A column the record does not have: one box per failing name.
+    data::clsSGBD worker;
+    runtime::Collection tablas, orden;
+    answerBoxes(2);
+    EXPECT_FALSE(worker.booRecuperarDatos(storage.Dtb.get(), *list({"X", "A", "Y"}), tablas, "", orden, datos,
+                                          "SELECT A FROM T"));
+    ASSERT_EQ(boxCount(), 3u);
+    EXPECT_EQ(box(1).title, "booObtenerValores 'X'");
+    EXPECT_EQ(box(2).title, "booObtenerValores 'Y'");
+    EXPECT_EQ(datos.count(), 0);
 }
 
 TEST_F(clsInterfazAlmacDAO36Test, LoadsCodeListsWithTheFiscalYear)

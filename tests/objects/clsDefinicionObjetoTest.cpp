@@ -167,3 +167,57 @@ TEST_F(Definition, CreatingByNameWithoutACollectionShowsOneBox)
 }
 
 }  // namespace
+
+namespace {
+
+// Callers may read and replace a definition's rows: every reading goes to the
+// rows held now, and a definition whose rows were replaced by nothing answers
+// with its boxes instead of failing hard.
+TEST_F(Definition, ReadsTheRowsItHoldsNowAndSurvivesHavingNone)
+{
+    load({{.objeto = "ENT", .orden = 1, .campo = "A", .tipo = "LNG", .tipoDato = "ENTERO", .contador = "5",
+           .valDef = "1"}});
+    Collection instance;
+    ASSERT_TRUE(manager.booCrearObjeto("ENT", instance));
+
+    // The same row under a new counter and default, in a new collection.
+    auto row = Collection::create();
+    for (const std::string& column : objtest::keysOf(*def().Propiedades->find("A")->collectionPtr()))
+        row->add(*def().Propiedades->find("A")->collectionPtr()->find(column), column);
+    row->remove("CONTADOR");
+    row->add(Variant("9"), "CONTADOR");
+    row->remove("VAL_DEF");
+    row->add(Variant("4"), "VAL_DEF");
+    auto rows = Collection::create();
+    rows->add(Variant(row), "A");
+    def().Propiedades = rows;
+
+    Collection mac;
+    ASSERT_TRUE(manager.booObtenerMAC_FIC(instance, "ENT", mac));
+    EXPECT_EQ(objtest::keysOf(mac), (std::vector<std::string>{"K_9"}));
+    Collection fresh;
+    ASSERT_TRUE(manager.booCrearObjeto("ENT", fresh));
+    EXPECT_EQ(*fresh.find("A"), Variant(std::int32_t(4)));
+
+    def().Propiedades = nullptr;
+    Collection list;
+    list.add(Variant("old"));
+    def().ObtenerListaPropiedades(list);
+    EXPECT_EQ(list.count(), 0);
+    expectBoxes({{"Propiedad", ""}}, [&] { EXPECT_EQ(def().strPropiedad(1), ""); });
+    expectBoxes({{"Tipo Memoria", ""}}, [&] { EXPECT_EQ(def().strTipoMemoria("A"), ""); });
+    expectBoxes({{"Cargar Propiedad", ""}}, [&] { EXPECT_FALSE(def().booCargarPropiedad(row)); });
+    expectBoxes({{"colObtenerCamposVariableXML", ""}},
+                [&] { EXPECT_EQ(manager.colObtenerCamposVariableXML("ENT"), nullptr); });
+    Collection none;
+    none.add(Variant("old"));
+    expectBoxes({{"Crear Objeto", ""}}, [&] { EXPECT_FALSE(manager.booCrearObjeto("ENT", none)); });
+    EXPECT_EQ(none.count(), 0);
+    Collection noTexts;
+    expectBoxes({{"Obtener MAC FIC", ""}}, [&] { EXPECT_FALSE(manager.booObtenerMAC_FIC(instance, "ENT", noTexts)); });
+    EXPECT_EQ(noTexts.count(), 0);
+    expectBoxes({{"Obtener Tabla de Partidas", ""}},
+                [&] { EXPECT_FALSE(manager.booObtenerTablaPartidas(instance, "ENT", noTexts)); });
+}
+
+}  // namespace
