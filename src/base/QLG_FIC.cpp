@@ -284,7 +284,10 @@ bool booBorrarFichero(const std::string& ruta, std::string& descripcionError) {
     const std::string path = basetext::Trim(ruta);
     if (path.empty()) return true;
     lastError().clear();
-    booQuitarAtributos(path);
+    // The read-only mark is cleared on the file itself only: deleting a link
+    // must never change the file it points at.
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) booQuitarAtributos(path);
     if (::unlink(path.c_str()) == 0) return true;
     descripcionError = base::fileFailure(errno, path).description();
     lastError() = descripcionError;

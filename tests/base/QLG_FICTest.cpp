@@ -203,6 +203,18 @@ TEST(QLG_FIC, DeletesFilesReadOnlyIncludedAndKeepsTheFailure) {
     EXPECT_TRUE(fs::exists(testsupport::tempRoot() / "dir"));
 }
 
+TEST(QLG_FIC, DeletingALinkLeavesTheReadOnlyMarkOfItsTarget) {
+    const fs::path target = testsupport::tempRoot() / "kept.txt";
+    const fs::path link = testsupport::tempRoot() / "link.txt";
+    touch(target);
+    fs::permissions(target, fs::perms::owner_read);
+    fs::create_symlink(target, link);
+    EXPECT_TRUE(QLG_FIC::booBorrarFichero(link.string()));
+    EXPECT_FALSE(fs::is_symlink(link));
+    ASSERT_TRUE(fs::exists(target));
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::owner_write, fs::perms::none);
+}
+
 TEST(QLG_FIC, CopyFailureShowsSourceTargetAndReason) {
     const fs::path root = testsupport::tempRoot();
     touch(root / "src.txt", "new");

@@ -234,6 +234,17 @@ TEST_F(Tasks, RewritingReplacesALinkedTaskFileNotItsTarget) {
     EXPECT_EQ(readTasks(), "DELETE_EMPTY_FOLDER|" + inTemp("BUSY").string() + "\r\n");
 }
 
+TEST_F(Tasks, DeletingALinkedTaskFileLeavesItsTargetAsItWas) {
+    touch(outside("notes.txt"));
+    { std::ofstream(outside("notes.txt"), std::ios::binary) << "CLEAN|X\r\n"; }
+    fs::permissions(outside("notes.txt"), fs::perms::owner_read);
+    fs::create_symlink(outside("notes.txt"), taskFile());
+    run();
+    EXPECT_FALSE(fs::is_symlink(taskFile()));
+    ASSERT_TRUE(fs::exists(outside("notes.txt")));
+    EXPECT_EQ(fs::status(outside("notes.txt")).permissions() & fs::perms::owner_write, fs::perms::none);
+}
+
 TEST_F(Tasks, KeepsAnsiTextOfPendingLines) {
     fs::create_directories(inTemp("AÑO/sub"));
     // "AÑO" in Windows-1252 on disk.
