@@ -104,6 +104,10 @@ public:
     // The raw text from a record already read by character positions.
     std::string_view VistaValor(const VistaRegistro& p_Registro, std::int32_t p_lngFila) const;
     bool booEnTabla() const { return m_booEnTabla; }
+    // The type's entry (null for a code outside the table) and the key of the
+    // field's value in a MAC collection.
+    const TipoCampo* Tipo() const { return m_tipo; }
+    const std::string& strClaveMAC() const { return m_strClaveMAC; }
 
 private:
     std::string strValorFicheroMarco(const runtime::Variant* p_Encontrado, bool p_booBuscado, bool p_booAvisarFalta,

@@ -4,6 +4,7 @@
 // from each kind of value collection when a record is built.
 #include "formats/ClsCampo.h"
 
+#include <array>
 #include <cstring>
 
 namespace formats {
@@ -22,12 +23,16 @@ bool soloDigitos(std::string_view t)
 
 std::string ceros(std::int64_t n) { return n > 0 ? std::string(static_cast<std::size_t>(n), '0') : std::string(); }
 
-bool tieneControl(std::string_view t)
-{
-    for (char c : t)
-        if (c == '\t' || c == '\n' || c == '\r') return true;
-    return false;
-}
+// Byte marks of a value: a control character that formatting drops, and a
+// byte outside ASCII.
+constexpr unsigned char kControl = 1;
+constexpr unsigned char kNoAscii = 2;
+constexpr auto kMarcas = [] {
+    std::array<unsigned char, 256> marcas{};
+    marcas['\t'] = marcas['\n'] = marcas['\r'] = kControl;
+    for (int c = 0x80; c < 0x100; ++c) marcas[static_cast<std::size_t>(c)] = kNoAscii;
+    return marcas;
+}();
 
 }  // namespace
 
@@ -220,13 +225,18 @@ void ClsCampo::AnexarValorFichero(std::string& p_strDestino, std::string_view p_
     p_strMensaje.clear();
     // The common cases (a text or an unsigned number without control
     // characters) are written straight into the record.
-    if (m_tipo && !tieneControl(p_strValor)) {
+    unsigned char marcas = 0;
+    if (m_tipo)
+        for (const char c : p_strValor) marcas |= kMarcas[static_cast<unsigned char>(c)];
+    if (m_tipo && !(marcas & kControl)) {
         const std::string_view t = RecortarVista(p_strValor);
         const std::size_t L = m_intLongCampo > 0 ? static_cast<std::size_t>(m_intLongCampo) : 0;
         if (m_tipo->clase == ClaseFormato::TXT) {
-            const std::int64_t largo = Caracteres(t);
+            // Plain ASCII counts one character a byte.
+            const std::int64_t largo = (marcas & kNoAscii) ? Caracteres(t) : static_cast<std::int64_t>(t.size());
             if (largo >= static_cast<std::int64_t>(L)) {
-                p_strDestino.append(PrimerosCaracteres(t, static_cast<std::int64_t>(L)));
+                p_strDestino.append((marcas & kNoAscii) ? PrimerosCaracteres(t, static_cast<std::int64_t>(L))
+                                                        : t.substr(0, L));
             } else {
                 // One growth of the record, filled with the padding, then the text.
                 const std::size_t at = p_strDestino.size();
@@ -367,7 +377,11 @@ void ClsCampo::AnexarValorFichero_PorContador(std::string& p_strDestino, const C
     }
     // Fast path: a text found under the key is formatted straight into the record.
     // The counter is also the key's usual place in a MAC collection.
-    const Variant* encontrado = p_Datos.find(m_strClaveMAC, m_hashClaveMAC, m_lngContador);
+    const std::string* clave = nullptr;
+    const Variant* encontrado = p_Datos.findAt(m_lngContador, clave);
+    // Keys are unique, so the item holding this very key is the one asked for.
+    if (!encontrado || !clave || !MismosBytes(*clave, m_strClaveMAC))
+        encontrado = p_Datos.find(m_strClaveMAC, m_hashClaveMAC, m_lngContador);
     if (encontrado && !m_booObligatorio) {
         if (const std::string* texto = encontrado->stringPtr()) {
             std::string mensaje;

@@ -3,6 +3,8 @@
 // the editing aids.
 #include "formats/ClsFormato.h"
 
+#include <cstring>
+
 namespace formats {
 
 using runtime::Collection;
@@ -229,6 +231,80 @@ bool ClsFormato::BooAsignarValor(std::string& p_strRegistro, const std::string& 
 }
 
 // ---- building ------------------------------------------------------------------
+
+std::shared_ptr<const ClsFormato::Plan> ClsFormato::PlanActual() const
+{
+    const std::shared_ptr<const Plan>& actual = m_cachePlan.plan;
+    if (actual && actual->items == m_colCampos && actual->cambios == m_colCampos->changes()) return actual;
+    auto plan = std::make_shared<Plan>();
+    plan->items = m_colCampos;
+    plan->cambios = m_colCampos->changes();
+    plan->campos.reserve(static_cast<std::size_t>(m_colCampos->count()));
+    for (const Variant& item : *m_colCampos) {
+        if (const ClsCampo* campo = CampoDe(item)) plan->campos.push_back(campo);
+        else plan->soloCampos = false;
+    }
+    m_cachePlan.plan = plan;
+    return plan;
+}
+
+std::string ClsFormato::strConstruirRegistroCompleto(const Collection& p_Datos, std::string_view p_strMa) const
+{
+    if (p_strMa == "MAC") {
+        const std::shared_ptr<const Plan> plan = PlanActual();
+        if (plan->soloCampos) {
+            // Every item is a field: the record is built straight from the
+            // fields in order, and its length is theirs.
+            std::string texto;
+            const bool ok = platform::guarded("Construir Registro", [&] {
+                texto.reserve(512);
+                for (const ClsCampo* campo : plan->campos) campo->AnexarValorFichero_PorContador(texto, p_Datos);
+            });
+            if (!ok) texto.clear();
+            std::int64_t longitud = 0;
+            for (const ClsCampo* campo : plan->campos) longitud += campo->lngLongRealCampo();
+            if (longitud > INT32_MAX) longitud = 0;
+            if (Caracteres(texto) != longitud) return {};
+            return texto;
+        }
+    }
+    std::string registro = strConstruirRegistro(p_Datos, p_strMa);
+    if (Caracteres(registro) != lnglongitud()) return {};
+    return registro;
+}
+
+bool ClsFormato::booRecargarMAC(const VistaRegistro& p_strRegistro, Collection& p_Maestro, bool& p_booOk) const
+{
+    const std::shared_ptr<const Plan> plan = PlanActual();
+    // Each value is replaced in the order the fields add theirs, while the
+    // item in its place holds the field's key (byte for byte) and a value
+    // whose end has no effects of its own (not an object). Any other case
+    // gives up, and emptying and filling as usual gives the same result.
+    std::int32_t hecho = 0;
+    try {
+        for (const ClsCampo* campo : plan->campos) {
+            // A type outside the table and a field of a table show boxes: the usual path.
+            if (!campo->Tipo() || campo->booEnTabla()) return false;
+            const std::string_view valor = campo->VistaValor(p_strRegistro, 0);
+            if (campo->lngContador() == 0) continue;
+            const std::string* clave = nullptr;
+            Variant* actual = p_Maestro.replaceable(hecho + 1, clave);
+            if (!actual || !clave || !MismosBytes(*clave, campo->strClaveMAC()) || actual->isObject()) return false;
+            *actual = Variant(valor);
+            ++hecho;
+        }
+    } catch (...) {
+        // What adding would have left: the values before the failure, no more.
+        const platform::Failure caido = platform::failureOf(std::current_exception());
+        while (p_Maestro.count() > hecho) p_Maestro.remove(p_Maestro.count());
+        platform::showFailure(caido, "Carga Maestro");
+        p_booOk = false;
+        return true;
+    }
+    if (hecho != p_Maestro.count()) return false;
+    p_booOk = true;
+    return true;
+}
 
 std::string ClsFormato::strConstruirRegistro(const Collection& p_Datos, std::string_view p_strMa) const
 {

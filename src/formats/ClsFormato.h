@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "formats/ClsCampo.h"
 #include "formats/clsTabla.h"
@@ -46,6 +47,14 @@ public:
     // The record built from the values by the value source "MAC", "MAO",
     // "COL" or "VAC"; "" after a failure of its own.
     std::string strConstruirRegistro(const runtime::Collection& p_Datos, std::string_view p_strMa) const;
+    // The same record, or "" when it does not take the format's length.
+    std::string strConstruirRegistroCompleto(const runtime::Collection& p_Datos, std::string_view p_strMa) const;
+    // Splits a record into a MAC collection that holds this format's keys in
+    // order and only plain values (as the previous split left it), replacing
+    // the values in place. False when it does not hold them: then the
+    // collection, perhaps partly replaced, is to be emptied and filled as
+    // usual, and p_booOk is not set.
+    bool booRecargarMAC(const VistaRegistro& p_strRegistro, runtime::Collection& p_Maestro, bool& p_booOk) const;
     bool booAgregar_LngIni_Campos();
     void AgregarCampoTabla(const std::string& p_strTabla, const runtime::Collection& p_Datos,
                            const std::string& p_strNomFto, const std::string& p_strNomTablaBD,
@@ -74,8 +83,31 @@ private:
     // must have passed booIdentificarCampo).
     const ClsCampo& CampoNombrado(const std::string& p_strCampo, const std::string& p_strTabla) const;
 
+    // The items taken as fields in order, while the items stay as they are
+    // (their properties are read live).
+    struct Plan {
+        runtime::CollectionPtr items;  // the collection it was taken from
+        std::uint64_t cambios = 0;     // its changes() then
+        bool soloCampos = true;        // every item is a ClsCampo
+        std::vector<const ClsCampo*> campos;
+    };
+    std::shared_ptr<const Plan> PlanActual() const;
+    // The plan in use; a copy of the format starts without one, since its
+    // plan would point at the other format's fields.
+    struct CachePlan {
+        CachePlan() = default;
+        CachePlan(const CachePlan&) {}
+        CachePlan& operator=(const CachePlan&)
+        {
+            plan.reset();
+            return *this;
+        }
+        std::shared_ptr<const Plan> plan;
+    };
+
     std::string m_strNombre;
     runtime::CollectionPtr m_colCampos;
+    mutable CachePlan m_cachePlan;
     std::int16_t m_intCamposVacios = 0;
 };
 

@@ -84,6 +84,15 @@ private:
     std::vector<std::uint32_t> m_offsets;  // empty for ASCII
 };
 
+// Equal byte for byte (for short texts such as keys, without a library call).
+inline bool MismosBytes(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
 // Character count and character prefix of a UTF-8 text.
 std::int64_t Caracteres(std::string_view texto);
 std::string_view PrimerosCaracteres(std::string_view texto, std::int64_t cuantos);

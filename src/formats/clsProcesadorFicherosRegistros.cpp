@@ -43,9 +43,7 @@ std::string clsProcesadorFicheros::strConstruir(const std::string& p_strTipo, co
         Aviso("No se encuentra el formato '" + tipo + "'.", "Generar registro");
         return {};
     }
-    std::string registro = formato->strConstruirRegistro(*datos, p_strMa);
-    if (Caracteres(registro) != formato->lnglongitud()) return {};
-    return registro;
+    return formato->strConstruirRegistroCompleto(*datos, p_strMa);
 }
 
 std::string clsProcesadorFicheros::strMAVAC_FTO(const std::string& p_strTipo) const
@@ -124,12 +122,25 @@ bool clsProcesadorFicheros::booFTO_MAC(const std::string& p_strRegistro, Collect
 {
     bool ok = false;
     platform::guarded("FTO_MAC", [&] {
-        Vaciar(p_Datos);
+        // Values left by the previous split of a record of the same format
+        // are replaced in place; in every other case the collection is
+        // emptied and filled as usual, with the same result.
         const VistaRegistro vista(p_strRegistro);
-        const bool conNombre = !p_strFormato.empty();
-        ClsFormato* formato = ElegirFormato(vista, p_strFormato, conNombre, "FTO_MAC");
-        if (!formato) return;
-        if (!conNombre) p_strFormato = formato->strNombre();
+        ClsFormato* formato = nullptr;
+        try {
+            const bool conNombre = !p_strFormato.empty();
+            formato = ElegirFormato(vista, p_strFormato, conNombre, "FTO_MAC");
+            if (!formato) {
+                Vaciar(p_Datos);
+                return;
+            }
+            if (!conNombre) p_strFormato = formato->strNombre();
+            if (p_Datos.count() > 0 && formato->booRecargarMAC(vista, p_Datos, ok)) return;
+        } catch (...) {
+            Vaciar(p_Datos);
+            throw;
+        }
+        Vaciar(p_Datos);
         ok = formato->booCargar_Maestro(vista, p_Datos, "MAC");
     });
     return ok;

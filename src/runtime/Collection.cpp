@@ -109,7 +109,8 @@ Collection::Collection(Collection&& other) noexcept
       m_block(other.m_block),
       m_blockUsed(other.m_blockUsed),
       m_nextBlock(other.m_nextBlock),
-      m_free(std::move(other.m_free))
+      m_free(std::move(other.m_free)),
+      m_changes(other.m_changes + 1)
 {
     other.clear();
 }
@@ -127,6 +128,7 @@ Collection& Collection::operator=(Collection&& other) noexcept
         m_blockUsed = other.m_blockUsed;
         m_nextBlock = other.m_nextBlock;
         m_free = std::move(other.m_free);
+        m_changes = std::max(m_changes, other.m_changes) + 1;
         other.clear();
     }
     return *this;
@@ -245,6 +247,25 @@ const std::string* Collection::keyAt(std::int32_t position) const
     return entry.hasKey ? &entry.key : nullptr;
 }
 
+const Variant* Collection::findAt(std::int32_t position, const std::string*& key) const
+{
+    key = nullptr;
+    if (position < 1 || position > count()) return nullptr;
+    const Entry& entry = *m_slots[m_head + static_cast<std::size_t>(position) - 1];
+    if (entry.hasKey) key = &entry.key;
+    return &entry.value;
+}
+
+Variant* Collection::replaceable(std::int32_t position, const std::string*& key)
+{
+    key = nullptr;
+    if (position < 1 || position > count()) return nullptr;
+    ++m_changes;
+    Entry& entry = *m_slots[m_head + static_cast<std::size_t>(position) - 1];
+    if (entry.hasKey) key = &entry.key;
+    return &entry.value;
+}
+
 bool Collection::remove(const Index& where, Error* error)
 {
     std::size_t offset = 0;
@@ -255,6 +276,7 @@ bool Collection::remove(const Index& where, Error* error)
 
 void Collection::clear()
 {
+    ++m_changes;
     m_slots.clear();
     m_head = 0;
     m_keys.reset();
@@ -384,11 +406,13 @@ bool Collection::insertAt(std::size_t offset, Variant&& item, const std::string_
         renumberFrom(slot);
     }
     if (key) m_keys->insert(entry);
+    ++m_changes;
     return true;
 }
 
 void Collection::removeAt(std::size_t offset)
 {
+    ++m_changes;
     const std::size_t slot = m_head + offset;
     Entry* entry = m_slots[slot];
     if (entry->hasKey) m_keys->erase(entry);

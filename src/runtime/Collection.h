@@ -88,6 +88,15 @@ public:
     // without the index; any other hint just goes unused.
     const Variant* find(std::string_view key, std::size_t hash, std::int32_t hint = 0) const;
     bool contains(std::string_view key) const;
+    // The item at `position` (1-based) and the key it was added with (null
+    // for none); null out of 1..count.
+    const Variant* findAt(std::int32_t position, const std::string*& key) const;
+    // The same item to be replaced in place, keeping its key and place.
+    // Counts as a change (changes()).
+    Variant* replaceable(std::int32_t position, const std::string*& key);
+    // A number that grows with every change of the items, their keys or
+    // their order, so a reader can tell that a view it took is out of date.
+    std::uint64_t changes() const { return m_changes; }
     // The key the item at `position` was added with; null for none.
     const std::string* keyAt(std::int32_t position) const;
 
@@ -152,6 +161,7 @@ private:
     std::size_t m_blockUsed = 0;   // entries of it handed out
     std::size_t m_nextBlock = 0;   // least size of the next block (reserve)
     std::vector<Entry*> m_free;    // removed entries, ready for reuse
+    std::uint64_t m_changes = 0;
 };
 
 }  // namespace runtime

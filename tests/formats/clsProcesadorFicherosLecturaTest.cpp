@@ -186,3 +186,44 @@ TEST(clsProcesadorFicherosLectura, DuplicateCounterStopsTheLoad)
     EXPECT_EQ(datos.count(), 1);
     EXPECT_EQ(nombre, "D");
 }
+
+TEST(clsProcesadorFicherosLectura, ASplitIntoAUsedCollectionEqualsAFreshOne)
+{
+    auto base = baseTres();
+    clsProcesadorFicheros p;
+    ASSERT_TRUE(p.booFormatos_Cargar(&base, "FMT"));
+    auto keysAndValues = [](const Collection& c) {
+        std::vector<std::string> out;
+        for (std::int32_t i = 1; i <= c.count(); ++i) {
+            const std::string* key = c.keyAt(i);
+            out.push_back((key ? *key : "<none>") + "=" + texto(c, i));
+        }
+        return out;
+    };
+    Collection fresh;
+    std::string nombre;
+    ASSERT_TRUE(p.booFTO_MAC("A98765abc", fresh, nombre));
+    const std::vector<std::string> expected = keysAndValues(fresh);
+    ASSERT_EQ(expected, (std::vector<std::string>{"K_1=A", "K_12=98765", "K_13=abc"}));
+
+    // What the collection held before: the previous split of the same format,
+    // its keys in another order, an object among its values, other keys.
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, Variant>> items;
+    } cases[] = {
+        {"previous split", {{"K_1", Variant("A")}, {"K_12", Variant("00012")}, {"K_13", Variant("xyz")}}},
+        {"other order", {{"K_12", Variant("00012")}, {"K_1", Variant("A")}, {"K_13", Variant("xyz")}}},
+        {"object value", {{"K_1", Variant("A")}, {"K_12", Variant(Collection::create())}, {"K_13", Variant("x")}}},
+        {"more keys", {{"K_1", Variant("A")}, {"K_12", Variant("1")}, {"K_13", Variant("x")}, {"K_14", Variant("y")}}},
+        {"fewer keys", {{"K_1", Variant("A")}}},
+    };
+    for (const Case& c : cases) {
+        Collection used;
+        for (const auto& [key, value] : c.items) ASSERT_TRUE(used.add(value, key));
+        std::string formato;
+        ASSERT_TRUE(p.booFTO_MAC("A98765abc", used, formato)) << c.what;
+        EXPECT_EQ(formato, "A") << c.what;
+        EXPECT_EQ(keysAndValues(used), expected) << c.what;
+    }
+}
