@@ -11,8 +11,25 @@
 #include "platform/Failure.h"
 #include "platform/db/JetError.h"
 #include "runtime/Collection.h"
+#include "runtime/Error.h"
+#include "runtime/Variant.h"
 
 namespace data::detail {
+
+// Arguments of the operations called by name: a collection (13 when the
+// argument holds none) and a plain text (13 for an object).
+inline runtime::Collection* collectionArgument(const runtime::Variant& argument, runtime::Error* error)
+{
+    runtime::Collection* collection = argument.collectionPtr();
+    if (!collection) runtime::fail(error, runtime::err::TypeMismatch);
+    return collection;
+}
+
+inline bool textArgument(const runtime::Variant& argument, std::string& text, runtime::Error* error)
+{
+    if (argument.isObject()) return runtime::fail(error, runtime::err::TypeMismatch);
+    return argument.toString(text, error);
+}
 
 [[noreturn]] inline void raise(const db::Error& error)
 {

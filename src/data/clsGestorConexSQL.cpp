@@ -9,24 +9,14 @@
 namespace data {
 namespace {
 
+using detail::collectionArgument;
+using detail::textArgument;
+
 runtime::CollectionPtr listOf(std::initializer_list<const char*> names)
 {
     runtime::CollectionPtr list = runtime::Collection::create();
     for (const char* name : names) list->add(runtime::Variant(name));
     return list;
-}
-
-runtime::Collection* collectionArgument(const runtime::Variant& argument, runtime::Error* error)
-{
-    runtime::Collection* collection = argument.collectionPtr();
-    if (!collection) runtime::fail(error, runtime::err::TypeMismatch);
-    return collection;
-}
-
-bool textArgument(const runtime::Variant& argument, std::string& text, runtime::Error* error)
-{
-    if (argument.isObject()) return runtime::fail(error, runtime::err::TypeMismatch);
-    return argument.toString(text, error);
 }
 
 std::shared_ptr<ObjectDictionary> dictionaryArgument(const runtime::Variant& argument, runtime::Error* error)

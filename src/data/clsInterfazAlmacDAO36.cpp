@@ -18,18 +18,8 @@
 namespace data {
 namespace {
 
-runtime::Collection* collectionArgument(const runtime::Variant& argument, runtime::Error* error)
-{
-    runtime::Collection* collection = argument.collectionPtr();
-    if (!collection) runtime::fail(error, runtime::err::TypeMismatch);
-    return collection;
-}
-
-bool textArgument(const runtime::Variant& argument, std::string& text, runtime::Error* error)
-{
-    if (argument.isObject()) return runtime::fail(error, runtime::err::TypeMismatch);
-    return argument.toString(text, error);
-}
+using detail::collectionArgument;
+using detail::textArgument;
 
 // A code read as a number from its leading digits, written without leading
 // zeros or blanks: 007 gives 7, an empty code 0.
