@@ -55,13 +55,6 @@ bool ClsCampo::booAsignarPropiedades(const Collection& p_Datos, const std::strin
     return ok;
 }
 
-std::int32_t ClsCampo::lngLongRealCampo() const
-{
-    std::int32_t real = m_intLongCampo;
-    if (m_tipo) real += static_cast<std::int32_t>(m_tipo->prefijo.size() + m_tipo->sufijo.size());
-    return real;
-}
-
 bool ClsCampo::booAgregar_LngIni_Campos(bool p_booTrue, std::int32_t& p_lngInicial, std::int32_t p_lngLongitudFila)
 {
     bool ok = true;

@@ -35,7 +35,13 @@ public:
     const std::string& strTipoCampo() const { return m_strTipoCampo; }
     const std::string& strTipoVisor() const { return m_strTipoVisor; }
     std::int16_t intLongCampo() const { return m_intLongCampo; }
-    std::int32_t lngLongRealCampo() const;
+    // The declared length and the marks of the type around the value.
+    std::int32_t lngLongRealCampo() const
+    {
+        std::int32_t real = m_intLongCampo;
+        if (m_tipo) real += static_cast<std::int32_t>(m_tipo->prefijo.size() + m_tipo->sufijo.size());
+        return real;
+    }
     const std::string& strCampoCiego() const { return m_strCampoCiego; }
     const std::string& strCampoDescripcion() const { return m_strCampoDescripcion; }
     const std::string& strObjeto() const { return m_strObjeto; }
@@ -49,6 +55,16 @@ public:
     std::string strValorFichero_PorContador(const runtime::Collection& p_Datos) const;
     // The same text appended to a record being built.
     void AnexarValorFichero_PorContador(std::string& p_strDestino, const runtime::Collection& p_Datos) const;
+    // The same text written at p_pDestino, exactly lngLongRealCampo() ASCII
+    // bytes, when the value found under the key is a plain ASCII text without
+    // control characters that a text or unsigned-number type takes as it
+    // stands. False, with nothing written or shown, for any other case (which
+    // is left to the appending path).
+    bool booEscribirValorDirecto(char* p_pDestino, const runtime::Collection& p_Datos) const;
+    // Its two halves: the text found for the field when its kind of field
+    // can take that path (null otherwise), and the writing of that text.
+    const std::string* ValorDirecto(const runtime::Collection& p_Datos) const;
+    bool booEscribirValorDirecto(char* p_pDestino, const std::string& p_strValor) const;
     std::string strValorFichero_Col(const runtime::Collection& p_Datos, std::int16_t p_intPosicion) const;
     std::string strValorFichero_ValDefect() const;
     std::string strValorFichero_PorNombre(const runtime::Collection& p_Datos) const;

@@ -27,10 +27,16 @@ std::string ceros(std::int64_t n) { return n > 0 ? std::string(static_cast<std::
 // byte outside ASCII.
 constexpr unsigned char kControl = 1;
 constexpr unsigned char kNoAscii = 2;
+// A byte other than a digit (only the in-place writer looks at it).
+constexpr unsigned char kNoDigito = 4;
 constexpr auto kMarcas = [] {
     std::array<unsigned char, 256> marcas{};
-    marcas['\t'] = marcas['\n'] = marcas['\r'] = kControl;
-    for (int c = 0x80; c < 0x100; ++c) marcas[static_cast<std::size_t>(c)] = kNoAscii;
+    for (int c = 0; c < 0x100; ++c)
+        if (c < '0' || c > '9') marcas[static_cast<std::size_t>(c)] = kNoDigito;
+    marcas['\t'] |= kControl;
+    marcas['\n'] |= kControl;
+    marcas['\r'] |= kControl;
+    for (int c = 0x80; c < 0x100; ++c) marcas[static_cast<std::size_t>(c)] |= kNoAscii;
     return marcas;
 }();
 
@@ -392,6 +398,73 @@ void ClsCampo::AnexarValorFichero_PorContador(std::string& p_strDestino, const C
     p_strDestino += strValorFicheroMarco(encontrado, true, true,
                                          "No se encuentra el contador '" + Digitos(m_lngContador) +
                                              "' en el objeto '" + m_strObjeto + "'.");
+}
+
+bool ClsCampo::booEscribirValorDirecto(char* p_pDestino, const Collection& p_Datos) const
+{
+    const std::string* valor = ValorDirecto(p_Datos);
+    return valor && booEscribirValorDirecto(p_pDestino, *valor);
+}
+
+const std::string* ClsCampo::ValorDirecto(const Collection& p_Datos) const
+{
+    if (m_lngContador == 0 || m_booObligatorio || !m_tipo || m_intLongCampo < 0) return nullptr;
+    const ClaseFormato clase = m_tipo->clase;
+    if (clase != ClaseFormato::TXT && clase != ClaseFormato::NUM) return nullptr;
+    // The same lookup as the appending path.
+    const std::string* clave = nullptr;
+    const Variant* encontrado = p_Datos.findAt(m_lngContador, clave);
+    if (!encontrado || !clave || !MismosBytes(*clave, m_strClaveMAC))
+        encontrado = p_Datos.find(m_strClaveMAC, m_hashClaveMAC, m_lngContador);
+    return encontrado ? encontrado->stringPtr() : nullptr;
+}
+
+bool ClsCampo::booEscribirValorDirecto(char* p_pDestino, const std::string& p_strValor) const
+{
+    // Only for a value that ValorDirecto gave for this field.
+    const ClaseFormato clase = m_tipo->clase;
+    const char* p = p_strValor.data();
+    std::size_t a = 0, b = p_strValor.size();
+    unsigned char marcas = 0;
+    for (std::size_t i = 0; i < b; ++i) marcas |= kMarcas[static_cast<unsigned char>(p[i])];
+    if (marcas & (kControl | kNoAscii)) return false;
+    const std::size_t L = static_cast<std::size_t>(m_intLongCampo);
+    if (clase == ClaseFormato::TXT) {
+        // Text types put no marks around the value; one with marks would not
+        // fill the room the record gives it.
+        if (!m_tipo->prefijo.empty() || !m_tipo->sufijo.empty()) return false;
+        while (a < b && p[a] == ' ') ++a;
+        while (b > a && p[b - 1] == ' ') --b;
+        const std::size_t largo = b - a;
+        if (largo >= L) {
+            if (L > 0) std::memcpy(p_pDestino, p + a, L);
+        } else {
+            if (largo > 0) std::memcpy(p_pDestino, p + a, largo);
+            std::memset(p_pDestino + largo, ' ', L - largo);
+        }
+        return true;
+    }
+    // An unsigned number: digits only once the spaces around are trimmed.
+    if (marcas & kNoDigito) {
+        while (a < b && p[a] == ' ') ++a;
+        while (b > a && p[b - 1] == ' ') --b;
+        for (std::size_t i = a; i < b; ++i)
+            if (p[i] < '0' || p[i] > '9') return false;
+    }
+    while (a + 1 < b && p[a] == '0') ++a;
+    const std::size_t digitos = b - a;
+    if (digitos > L) return false;
+    const std::string_view prefijo = m_tipo->prefijo;
+    const std::string_view sufijo = m_tipo->sufijo;
+    char* out = p_pDestino;
+    if (!prefijo.empty()) std::memcpy(out, prefijo.data(), prefijo.size());
+    out += prefijo.size();
+    std::memset(out, '0', L - digitos);
+    out += L - digitos;
+    if (digitos > 0) std::memcpy(out, p + a, digitos);
+    out += digitos;
+    if (!sufijo.empty()) std::memcpy(out, sufijo.data(), sufijo.size());
+    return true;
 }
 
 std::string ClsCampo::strValorFichero_PorObjetoyPropiedad(const Collection& p_Datos) const

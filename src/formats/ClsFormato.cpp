@@ -248,6 +248,34 @@ std::shared_ptr<const ClsFormato::Plan> ClsFormato::PlanActual() const
     return plan;
 }
 
+namespace {
+// The largest record sized up front (well beyond any record format).
+constexpr std::int64_t kMaxDirecto = 1 << 20;
+
+// Copies up to 16 bytes without a library call (everything is read before
+// anything is written, so the two may overlap).
+inline void CopiarCorto(char* destino, const char* origen, std::size_t n)
+{
+    if (n >= 8) {
+        std::uint64_t a, b;
+        std::memcpy(&a, origen, 8);
+        std::memcpy(&b, origen + n - 8, 8);
+        std::memcpy(destino, &a, 8);
+        std::memcpy(destino + n - 8, &b, 8);
+    } else if (n >= 4) {
+        std::uint32_t a, b;
+        std::memcpy(&a, origen, 4);
+        std::memcpy(&b, origen + n - 4, 4);
+        std::memcpy(destino, &a, 4);
+        std::memcpy(destino + n - 4, &b, 4);
+    } else {
+        char c[3] = {};
+        for (std::size_t i = 0; i < n; ++i) c[i] = origen[i];
+        for (std::size_t i = 0; i < n; ++i) destino[i] = c[i];
+    }
+}
+}  // namespace
+
 std::string ClsFormato::strConstruirRegistroCompleto(const Collection& p_Datos, std::string_view p_strMa) const
 {
     if (p_strMa == "MAC") {
@@ -255,15 +283,35 @@ std::string ClsFormato::strConstruirRegistroCompleto(const Collection& p_Datos, 
         if (plan->soloCampos) {
             // Every item is a field: the record is built straight from the
             // fields in order, and its length is theirs.
-            std::string texto;
-            const bool ok = platform::guarded("Construir Registro", [&] {
-                texto.reserve(512);
-                for (const ClsCampo* campo : plan->campos) campo->AnexarValorFichero_PorContador(texto, p_Datos);
-            });
-            if (!ok) texto.clear();
             std::int64_t longitud = 0;
             for (const ClsCampo* campo : plan->campos) longitud += campo->lngLongRealCampo();
             if (longitud > INT32_MAX) longitud = 0;
+            // The record is sized once and the plain fields are written at
+            // their places; from the first field that is not plain on, the
+            // rest are appended as usual.
+            std::string texto;
+            bool directo = longitud >= 0 && longitud <= kMaxDirecto;
+            const bool ok = platform::guarded("Construir Registro", [&] {
+                std::size_t at = 0;
+                if (directo) texto.resize(static_cast<std::size_t>(longitud));
+                else texto.reserve(512);
+                for (const ClsCampo* campo : plan->campos) {
+                    if (directo) {
+                        const std::int32_t largo = campo->lngLongRealCampo();
+                        if (largo >= 0 && static_cast<std::size_t>(largo) <= texto.size() - at &&
+                            campo->booEscribirValorDirecto(texto.data() + at, p_Datos)) {
+                            at += static_cast<std::size_t>(largo);
+                            continue;
+                        }
+                        directo = false;
+                        texto.resize(at);
+                    }
+                    campo->AnexarValorFichero_PorContador(texto, p_Datos);
+                }
+            });
+            if (!ok) texto.clear();
+            // Written wholly in place it is ASCII of exactly that length.
+            if (ok && directo) return texto;
             if (Caracteres(texto) != longitud) return {};
             return texto;
         }
@@ -290,7 +338,17 @@ bool ClsFormato::booRecargarMAC(const VistaRegistro& p_strRegistro, Collection& 
             const std::string* clave = nullptr;
             Variant* actual = p_Maestro.replaceable(hecho + 1, clave);
             if (!actual || !clave || !MismosBytes(*clave, campo->strClaveMAC()) || actual->isObject()) return false;
-            *actual = Variant(valor);
+            if (std::string* previo = actual->stringPtr()) {
+                // A text is overwritten where it stands (the item is ours to
+                // change), saving a new value and the end of the old one.
+                std::string& texto = *previo;
+                if (texto.size() == valor.size() && valor.size() <= 16)
+                    CopiarCorto(texto.data(), valor.data(), valor.size());
+                else
+                    texto.assign(valor.data(), valor.size());
+            } else {
+                *actual = Variant(valor);
+            }
             ++hecho;
         }
     } catch (...) {

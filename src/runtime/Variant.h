@@ -114,6 +114,8 @@ public:
     bool tryGetCollection(CollectionPtr& out) const;
     // Reads without copying; null when the value is not of that kind.
     const std::string* stringPtr() const { return std::get_if<std::string>(&m_value); }
+    // The text itself, to change it where it stands; null when not a String.
+    std::string* stringPtr() { return std::get_if<std::string>(&m_value); }
     Collection* collectionPtr() const;
     Object* objectPtr() const;  // Object or Collection kind; null for Nothing
     // The held object as one of its classes; null when it is not one.
