@@ -534,30 +534,27 @@ bool translateJetSql(std::string_view jetSql, TranslatedSql& out, Error& error,
     return true;
 }
 
-std::string quoteSqlText(std::string_view value)
+namespace {
+
+// Encloses a text between two marks, doubling the closing mark inside it, so
+// that the engine reads it back whole and unchanged.
+std::string enclose(std::string_view text, char open, char close)
 {
     std::string out;
-    out.reserve(value.size() + 2);
-    out += '\'';
-    for (char c : value) {
-        if (c == '\'') out += '\'';
+    out.reserve(text.size() + 2);
+    out += open;
+    for (char c : text) {
+        if (c == close) out += close;
         out += c;
     }
-    out += '\'';
+    out += close;
     return out;
 }
 
-std::string quoteSqlName(std::string_view name)
-{
-    std::string out;
-    out.reserve(name.size() + 2);
-    out += '[';
-    for (char c : name) {
-        if (c == ']') out += ']';
-        out += c;
-    }
-    out += ']';
-    return out;
-}
+}  // namespace
+
+std::string quoteSqlText(std::string_view value) { return enclose(value, '\'', '\''); }
+
+std::string quoteSqlName(std::string_view name) { return enclose(name, '[', ']'); }
 
 }  // namespace db
