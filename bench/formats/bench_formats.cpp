@@ -124,9 +124,11 @@ void BM_CopiaPlanaDescomponer(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_ConstruirRegistroMAC)->Iterations(1000000);
-BENCHMARK(BM_CopiaPlanaConstruir)->Iterations(1000000);
-BENCHMARK(BM_DescomponerRegistroMAC)->Iterations(1000000);
-BENCHMARK(BM_CopiaPlanaDescomponer)->Iterations(1000000);
+// Five runs of each, so that a busy machine shows in the spread and the
+// medians can be compared.
+BENCHMARK(BM_ConstruirRegistroMAC)->Iterations(1000000)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CopiaPlanaConstruir)->Iterations(1000000)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DescomponerRegistroMAC)->Iterations(1000000)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CopiaPlanaDescomponer)->Iterations(1000000)->Repetitions(5)->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();

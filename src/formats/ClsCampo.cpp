@@ -27,6 +27,7 @@ bool ClsCampo::booAsignarPropiedades(const Collection& p_Datos, const std::strin
                                      const std::string& p_strTablaBD)
 {
     auto leer = [&](const char* columna) { return strLeerPropiedad(p_Datos, columna, p_strFormato, p_strTablaBD); };
+    Modificado();
     bool ok = true;
     m_strNombreCampo = RecortarMayusculas(leer("NOMBRE"));
     m_strTipoCampo = RecortarMayusculas(leer("TIPO_DATO"));
@@ -57,6 +58,7 @@ bool ClsCampo::booAsignarPropiedades(const Collection& p_Datos, const std::strin
 
 bool ClsCampo::booAgregar_LngIni_Campos(bool p_booTrue, std::int32_t& p_lngInicial, std::int32_t p_lngLongitudFila)
 {
+    Modificado();
     bool ok = true;
     const bool sinFallo = platform::guarded("Longitud Inicial Campo", [&] {
         m_booEnTabla = p_booTrue;

@@ -4,6 +4,7 @@
 // reads its raw text out of a record, checks it and describes itself.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -17,9 +18,36 @@ namespace formats {
 
 class clsInformeErrores;
 
+class ClsCampo;
+
+// What the record builders' and the split's fast paths need of a field,
+// taken from it at once so that they do not go back to the field for every
+// value (see ClsCampo::Generacion()).
+struct CampoDirecto {
+    enum class Escritura : std::uint8_t { No, Texto, Numero };
+    const ClsCampo* campo = nullptr;
+    std::string_view clave;  // the key of its value in a MAC collection (the field's own text)
+    std::size_t hash = 0;    // its keyHash()
+    std::int32_t contador = 0;
+    std::int32_t largo = 0;   // lngLongRealCampo()
+    std::int32_t inicio = 0;  // its first position (outside a table)
+    std::int16_t longitud = 0;
+    // How a value found under the key can be written in place: not at all
+    // (a counter of 0, a mandatory field, a type outside the table or other
+    // than text and unsigned number), as a text or as an unsigned number.
+    Escritura escritura = Escritura::No;
+    // Its raw text can be read in place: a known type outside a table.
+    bool lecturaDirecta = false;
+    std::string_view prefijo;
+    std::string_view sufijo;
+};
+
 class ClsCampo final : public runtime::Object {
 public:
     ClsCampo() = default;
+    ClsCampo(const ClsCampo&) = default;
+    // A field changes only through its own operations (Generacion()).
+    ClsCampo& operator=(const ClsCampo&) = delete;
     std::string typeName() const override { return "ClsCampo"; }
 
     // ---- model -------------------------------------------------------------
@@ -55,16 +83,22 @@ public:
     std::string strValorFichero_PorContador(const runtime::Collection& p_Datos) const;
     // The same text appended to a record being built.
     void AnexarValorFichero_PorContador(std::string& p_strDestino, const runtime::Collection& p_Datos) const;
-    // The same text written at p_pDestino, exactly lngLongRealCampo() ASCII
-    // bytes, when the value found under the key is a plain ASCII text without
-    // control characters that a text or unsigned-number type takes as it
-    // stands. False, with nothing written or shown, for any other case (which
-    // is left to the appending path).
-    bool booEscribirValorDirecto(char* p_pDestino, const runtime::Collection& p_Datos) const;
-    // Its two halves: the text found for the field when its kind of field
-    // can take that path (null otherwise), and the writing of that text.
-    const std::string* ValorDirecto(const runtime::Collection& p_Datos) const;
-    bool booEscribirValorDirecto(char* p_pDestino, const std::string& p_strValor) const;
+    // ---- the fast paths -------------------------------------------------
+    // The field as those paths see it; valid until Generacion() changes.
+    CampoDirecto DatosDirectos() const;
+    // A number that grows whenever any field changes its properties or its
+    // place, so that what was taken with DatosDirectos() can be retaken.
+    static std::uint64_t Generacion() { return s_generacion.load(std::memory_order_relaxed); }
+    // Writes the values of the fields p_Campos[0 .. p_lngCampos) found in a
+    // MAC collection one after the other at p_pDestino, which has room for
+    // p_lngEspacio bytes, as long as each is printable ASCII that its field's
+    // type takes as it stands (the same lookup and the same text as the
+    // appending path); stops, with nothing written or shown for it, at the
+    // first field that is not so. The number of fields written; p_lngBytes
+    // is set to the bytes they took.
+    static std::size_t lngEscribirDirectos(const CampoDirecto* p_Campos, std::size_t p_lngCampos,
+                                           const runtime::Collection& p_Datos, char* p_pDestino,
+                                           std::size_t p_lngEspacio, std::size_t& p_lngBytes);
     std::string strValorFichero_Col(const runtime::Collection& p_Datos, std::int16_t p_intPosicion) const;
     std::string strValorFichero_ValDefect() const;
     std::string strValorFichero_PorNombre(const runtime::Collection& p_Datos) const;
@@ -118,7 +152,12 @@ public:
     // The fill of a refused value for the class: exactly L characters.
     std::string strRelleno(ClaseFormato clase) const;
     // The raw text from a record already read by character positions.
-    std::string_view VistaValor(const VistaRegistro& p_Registro, std::int32_t p_lngFila) const;
+    std::string_view VistaValor(const VistaRegistro& p_Registro, std::int32_t p_lngFila) const
+    {
+        // A field outside a table has one place whatever the row.
+        if (m_booEnTabla) return VistaValorFila(p_Registro, p_lngFila);
+        return m_lngInicial > 0 ? p_Registro.tramo(m_lngInicial, lngLongRealCampo()) : std::string_view();
+    }
     bool booEnTabla() const { return m_booEnTabla; }
     // The type's entry (null for a code outside the table) and the key of the
     // field's value in a MAC collection.
@@ -126,6 +165,7 @@ public:
     const std::string& strClaveMAC() const { return m_strClaveMAC; }
 
 private:
+    std::string_view VistaValorFila(const VistaRegistro& p_Registro, std::int32_t p_lngFila) const;
     std::string strValorFicheroMarco(const runtime::Variant* p_Encontrado, bool p_booBuscado, bool p_booAvisarFalta,
                                      const std::string& p_strNoEncontrado) const;
     std::string strMensajeRechazo(ClaseFormato clase, std::string_view valor) const;
@@ -149,6 +189,9 @@ private:
     const TipoCampo* m_tipo = nullptr;
     std::string m_strClaveMAC;
     std::size_t m_hashClaveMAC = runtime::Collection::keyHash({});
+
+    static void Modificado() { s_generacion.fetch_add(1, std::memory_order_relaxed); }
+    static inline std::atomic<std::uint64_t> s_generacion{0};
 };
 
 }  // namespace formats

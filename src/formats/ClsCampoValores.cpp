@@ -27,12 +27,8 @@ std::string ceros(std::int64_t n) { return n > 0 ? std::string(static_cast<std::
 // byte outside ASCII.
 constexpr unsigned char kControl = 1;
 constexpr unsigned char kNoAscii = 2;
-// A byte other than a digit (only the in-place writer looks at it).
-constexpr unsigned char kNoDigito = 4;
 constexpr auto kMarcas = [] {
     std::array<unsigned char, 256> marcas{};
-    for (int c = 0; c < 0x100; ++c)
-        if (c < '0' || c > '9') marcas[static_cast<std::size_t>(c)] = kNoDigito;
     marcas['\t'] |= kControl;
     marcas['\n'] |= kControl;
     marcas['\r'] |= kControl;
@@ -308,7 +304,7 @@ std::string ClsCampo::FormatearValorFichero(std::string_view p_strValor, bool p_
     return strPrefijoTipo() + parte + strSufijoTipo();
 }
 
-std::string_view ClsCampo::VistaValor(const VistaRegistro& p_Registro, std::int32_t p_lngFila) const
+std::string_view ClsCampo::VistaValorFila(const VistaRegistro& p_Registro, std::int32_t p_lngFila) const
 {
     const std::int32_t inicio = lngPosicionInicial(p_lngFila);
     if (inicio <= 0) return {};
@@ -400,71 +396,141 @@ void ClsCampo::AnexarValorFichero_PorContador(std::string& p_strDestino, const C
                                              "' en el objeto '" + m_strObjeto + "'.");
 }
 
-bool ClsCampo::booEscribirValorDirecto(char* p_pDestino, const Collection& p_Datos) const
+CampoDirecto ClsCampo::DatosDirectos() const
 {
-    const std::string* valor = ValorDirecto(p_Datos);
-    return valor && booEscribirValorDirecto(p_pDestino, *valor);
-}
-
-const std::string* ClsCampo::ValorDirecto(const Collection& p_Datos) const
-{
-    if (m_lngContador == 0 || m_booObligatorio || !m_tipo || m_intLongCampo < 0) return nullptr;
-    const ClaseFormato clase = m_tipo->clase;
-    if (clase != ClaseFormato::TXT && clase != ClaseFormato::NUM) return nullptr;
-    // The same lookup as the appending path.
-    const std::string* clave = nullptr;
-    const Variant* encontrado = p_Datos.findAt(m_lngContador, clave);
-    if (!encontrado || !clave || !MismosBytes(*clave, m_strClaveMAC))
-        encontrado = p_Datos.find(m_strClaveMAC, m_hashClaveMAC, m_lngContador);
-    return encontrado ? encontrado->stringPtr() : nullptr;
-}
-
-bool ClsCampo::booEscribirValorDirecto(char* p_pDestino, const std::string& p_strValor) const
-{
-    // Only for a value that ValorDirecto gave for this field.
-    const ClaseFormato clase = m_tipo->clase;
-    const char* p = p_strValor.data();
-    std::size_t a = 0, b = p_strValor.size();
-    unsigned char marcas = 0;
-    for (std::size_t i = 0; i < b; ++i) marcas |= kMarcas[static_cast<unsigned char>(p[i])];
-    if (marcas & (kControl | kNoAscii)) return false;
-    const std::size_t L = static_cast<std::size_t>(m_intLongCampo);
-    if (clase == ClaseFormato::TXT) {
+    CampoDirecto d;
+    d.campo = this;
+    d.clave = m_strClaveMAC;
+    d.hash = m_hashClaveMAC;
+    d.contador = m_lngContador;
+    d.largo = lngLongRealCampo();
+    d.inicio = m_lngInicial;
+    d.longitud = m_intLongCampo;
+    d.lecturaDirecta = m_tipo && !m_booEnTabla;
+    if (m_tipo) {
+        d.prefijo = m_tipo->prefijo;
+        d.sufijo = m_tipo->sufijo;
+    }
+    if (m_lngContador != 0 && !m_booObligatorio && m_tipo && m_intLongCampo >= 0) {
         // Text types put no marks around the value; one with marks would not
         // fill the room the record gives it.
-        if (!m_tipo->prefijo.empty() || !m_tipo->sufijo.empty()) return false;
-        while (a < b && p[a] == ' ') ++a;
-        while (b > a && p[b - 1] == ' ') --b;
-        const std::size_t largo = b - a;
-        if (largo >= L) {
-            if (L > 0) std::memcpy(p_pDestino, p + a, L);
+        if (m_tipo->clase == ClaseFormato::TXT && d.prefijo.empty() && d.sufijo.empty())
+            d.escritura = CampoDirecto::Escritura::Texto;
+        else if (m_tipo->clase == ClaseFormato::NUM)
+            d.escritura = CampoDirecto::Escritura::Numero;
+    }
+    return d;
+}
+
+namespace {
+
+// Tests of eight bytes at a time; each is exact as to whether any byte of
+// the word qualifies (the high bit of such a byte is set in the answer).
+constexpr std::uint64_t kUnos = 0x0101010101010101ull;
+constexpr std::uint64_t kAltos = 0x8080808080808080ull;
+// A byte outside printable ASCII (below 0x20, or 0x80 and over).
+constexpr std::uint64_t NoImprimibles(std::uint64_t w) { return ((w - kUnos * 0x20) | w) & kAltos; }
+// A byte other than a digit.
+constexpr std::uint64_t NoDigitos(std::uint64_t w) { return ((w - kUnos * '0') | (w + kUnos * (127 - '9')) | w) & kAltos; }
+
+// The bytes of a short text as words (the last one overlapping the one
+// before); the filling of a word shorter than eight bytes is digits, which
+// count for nothing in either test.
+template <typename Test>
+inline std::uint64_t Examinar(const char* p, std::size_t n, Test test)
+{
+    std::uint64_t marcas = 0;
+    std::uint64_t w, v;
+    if (n >= 8 && n <= 16) {
+        std::memcpy(&w, p, 8);
+        std::memcpy(&v, p + n - 8, 8);
+        marcas = test(w) | test(v);
+    } else if (n > 16) {
+        std::size_t i = 0;
+        for (; i + 8 <= n; i += 8) {
+            std::memcpy(&w, p + i, 8);
+            marcas |= test(w);
+        }
+        std::memcpy(&w, p + n - 8, 8);
+        marcas |= test(w);
+    } else if (n >= 4) {
+        std::uint32_t a, b;
+        std::memcpy(&a, p, 4);
+        std::memcpy(&b, p + n - 4, 4);
+        marcas = test(a | static_cast<std::uint64_t>(b) << 32);
+    } else if (n > 0) {
+        w = 0x3030303030303030ull;
+        for (std::size_t i = 0; i < n; ++i) w = (w << 8) | static_cast<unsigned char>(p[i]);
+        marcas = test(w);
+    }
+    return marcas;
+}
+
+// Writes one value in place (see lngEscribirDirectos); false for a value that
+// is left to the appending path.
+inline bool EscribirDirecto(const CampoDirecto& campo, char* destino, const char* p, std::size_t n)
+{
+    const std::size_t L = static_cast<std::size_t>(campo.longitud);
+    if (campo.escritura == CampoDirecto::Escritura::Texto) {
+        // Anything outside printable ASCII (a control character that
+        // formatting drops, a character of several bytes) takes the
+        // appending path.
+        if (Examinar(p, n, NoImprimibles)) return false;
+        // Trimmed, cut to L and padded with spaces to L: once the leading
+        // spaces are gone that is the first L bytes, padded, since trailing
+        // spaces that are cut off come back as padding.
+        while (n > 0 && *p == ' ') ++p, --n;
+        if (n >= L) {
+            CopiarCorto(destino, p, L);
         } else {
-            if (largo > 0) std::memcpy(p_pDestino, p + a, largo);
-            std::memset(p_pDestino + largo, ' ', L - largo);
+            CopiarCorto(destino, p, n);
+            RellenarCorto(destino + n, ' ', L - n);
         }
         return true;
     }
-    // An unsigned number: digits only once the spaces around are trimmed.
-    if (marcas & kNoDigito) {
-        while (a < b && p[a] == ' ') ++a;
-        while (b > a && p[b - 1] == ' ') --b;
-        for (std::size_t i = a; i < b; ++i)
-            if (p[i] < '0' || p[i] > '9') return false;
+    // An unsigned number of digits only (one with spaces around or anything
+    // else takes the appending path).
+    if (Examinar(p, n, NoDigitos)) return false;
+    // Zeros stripped and zeros put back to L: only the zeros beyond L go.
+    while (n > L && n > 1 && *p == '0') ++p, --n;
+    if (n > L) return false;
+    const std::string_view prefijo = campo.prefijo;
+    const std::string_view sufijo = campo.sufijo;
+    if (!prefijo.empty()) {
+        CopiarCorto(destino, prefijo.data(), prefijo.size());
+        destino += prefijo.size();
     }
-    while (a + 1 < b && p[a] == '0') ++a;
-    const std::size_t digitos = b - a;
-    if (digitos > L) return false;
-    const std::string_view prefijo = m_tipo->prefijo;
-    const std::string_view sufijo = m_tipo->sufijo;
-    char* out = p_pDestino;
-    if (!prefijo.empty()) std::memcpy(out, prefijo.data(), prefijo.size());
-    out += prefijo.size();
-    std::memset(out, '0', L - digitos);
-    out += L - digitos;
-    if (digitos > 0) std::memcpy(out, p + a, digitos);
-    out += digitos;
-    if (!sufijo.empty()) std::memcpy(out, sufijo.data(), sufijo.size());
+    if (n < L) RellenarCorto(destino, '0', L - n);
+    CopiarCorto(destino + (L - n), p, n);
+    if (!sufijo.empty()) CopiarCorto(destino + L, sufijo.data(), sufijo.size());
     return true;
+}
+
+}  // namespace
+
+std::size_t ClsCampo::lngEscribirDirectos(const CampoDirecto* p_Campos, std::size_t p_lngCampos,
+                                          const Collection& p_Datos, char* p_pDestino, std::size_t p_lngEspacio,
+                                          std::size_t& p_lngBytes)
+{
+    std::size_t at = 0;
+    std::size_t hechos = 0;
+    for (; hechos < p_lngCampos; ++hechos) {
+        const CampoDirecto& campo = p_Campos[hechos];
+        if (campo.escritura == CampoDirecto::Escritura::No) break;
+        // The counter is also the key's usual place, and keys are unique, so
+        // the item there holding this very key is the one asked for.
+        const Variant* encontrado = p_Datos.findAt(campo.contador, campo.clave, campo.hash);
+        if (!encontrado) encontrado = p_Datos.find(campo.clave, campo.hash);
+        const std::string* valor = encontrado ? encontrado->stringPtr() : nullptr;
+        // A field written in place has a length of 0 or more.
+        const std::size_t largo = static_cast<std::size_t>(campo.largo);
+        if (!valor || largo > p_lngEspacio - at ||
+            !EscribirDirecto(campo, p_pDestino + at, valor->data(), valor->size()))
+            break;
+        at += largo;
+    }
+    p_lngBytes = at;
+    return hechos;
 }
 
 std::string ClsCampo::strValorFichero_PorObjetoyPropiedad(const Collection& p_Datos) const

@@ -235,14 +235,21 @@ bool ClsFormato::BooAsignarValor(std::string& p_strRegistro, const std::string& 
 std::shared_ptr<const ClsFormato::Plan> ClsFormato::PlanActual() const
 {
     const std::shared_ptr<const Plan>& actual = m_cachePlan.plan;
-    if (actual && actual->items == m_colCampos && actual->cambios == m_colCampos->changes()) return actual;
+    if (actual && actual->items == m_colCampos && actual->cambios == m_colCampos->changes() &&
+        actual->generacion == ClsCampo::Generacion())
+        return actual;
     auto plan = std::make_shared<Plan>();
     plan->items = m_colCampos;
     plan->cambios = m_colCampos->changes();
+    plan->generacion = ClsCampo::Generacion();
     plan->campos.reserve(static_cast<std::size_t>(m_colCampos->count()));
     for (const Variant& item : *m_colCampos) {
-        if (const ClsCampo* campo = CampoDe(item)) plan->campos.push_back(campo);
-        else plan->soloCampos = false;
+        if (const ClsCampo* campo = CampoDe(item)) {
+            plan->campos.push_back(campo->DatosDirectos());
+            plan->longitud += plan->campos.back().largo;
+        } else {
+            plan->soloCampos = false;
+        }
     }
     m_cachePlan.plan = plan;
     return plan;
@@ -252,28 +259,6 @@ namespace {
 // The largest record sized up front (well beyond any record format).
 constexpr std::int64_t kMaxDirecto = 1 << 20;
 
-// Copies up to 16 bytes without a library call (everything is read before
-// anything is written, so the two may overlap).
-inline void CopiarCorto(char* destino, const char* origen, std::size_t n)
-{
-    if (n >= 8) {
-        std::uint64_t a, b;
-        std::memcpy(&a, origen, 8);
-        std::memcpy(&b, origen + n - 8, 8);
-        std::memcpy(destino, &a, 8);
-        std::memcpy(destino + n - 8, &b, 8);
-    } else if (n >= 4) {
-        std::uint32_t a, b;
-        std::memcpy(&a, origen, 4);
-        std::memcpy(&b, origen + n - 4, 4);
-        std::memcpy(destino, &a, 4);
-        std::memcpy(destino + n - 4, &b, 4);
-    } else {
-        char c[3] = {};
-        for (std::size_t i = 0; i < n; ++i) c[i] = origen[i];
-        for (std::size_t i = 0; i < n; ++i) destino[i] = c[i];
-    }
-}
 }  // namespace
 
 std::string ClsFormato::strConstruirRegistroCompleto(const Collection& p_Datos, std::string_view p_strMa) const
@@ -283,31 +268,30 @@ std::string ClsFormato::strConstruirRegistroCompleto(const Collection& p_Datos, 
         if (plan->soloCampos) {
             // Every item is a field: the record is built straight from the
             // fields in order, and its length is theirs.
-            std::int64_t longitud = 0;
-            for (const ClsCampo* campo : plan->campos) longitud += campo->lngLongRealCampo();
+            std::int64_t longitud = plan->longitud;
             if (longitud > INT32_MAX) longitud = 0;
             // The record is sized once and the plain fields are written at
-            // their places; from the first field that is not plain on, the
-            // rest are appended as usual.
+            // their places.
             std::string texto;
             bool directo = longitud >= 0 && longitud <= kMaxDirecto;
             const bool ok = platform::guarded("Construir Registro", [&] {
+                const std::vector<CampoDirecto>& campos = plan->campos;
                 std::size_t at = 0;
-                if (directo) texto.resize(static_cast<std::size_t>(longitud));
-                else texto.reserve(512);
-                for (const ClsCampo* campo : plan->campos) {
-                    if (directo) {
-                        const std::int32_t largo = campo->lngLongRealCampo();
-                        if (largo >= 0 && static_cast<std::size_t>(largo) <= texto.size() - at &&
-                            campo->booEscribirValorDirecto(texto.data() + at, p_Datos)) {
-                            at += static_cast<std::size_t>(largo);
-                            continue;
-                        }
+                std::size_t i = 0;
+                if (directo) {
+                    texto.resize(static_cast<std::size_t>(longitud));
+                    i = ClsCampo::lngEscribirDirectos(campos.data(), campos.size(), p_Datos, texto.data(),
+                                                      texto.size(), at);
+                    if (i < campos.size()) {
                         directo = false;
                         texto.resize(at);
                     }
-                    campo->AnexarValorFichero_PorContador(texto, p_Datos);
+                } else {
+                    texto.reserve(512);
                 }
+                // From the first field that is not plain on, the rest are
+                // appended as usual.
+                for (; i < campos.size(); ++i) campos[i].campo->AnexarValorFichero_PorContador(texto, p_Datos);
             });
             if (!ok) texto.clear();
             // Written wholly in place it is ASCII of exactly that length.
@@ -330,14 +314,14 @@ bool ClsFormato::booRecargarMAC(const VistaRegistro& p_strRegistro, Collection& 
     // gives up, and emptying and filling as usual gives the same result.
     std::int32_t hecho = 0;
     try {
-        for (const ClsCampo* campo : plan->campos) {
+        for (const CampoDirecto& campo : plan->campos) {
             // A type outside the table and a field of a table show boxes: the usual path.
-            if (!campo->Tipo() || campo->booEnTabla()) return false;
-            const std::string_view valor = campo->VistaValor(p_strRegistro, 0);
-            if (campo->lngContador() == 0) continue;
-            const std::string* clave = nullptr;
-            Variant* actual = p_Maestro.replaceable(hecho + 1, clave);
-            if (!actual || !clave || !MismosBytes(*clave, campo->strClaveMAC()) || actual->isObject()) return false;
+            if (!campo.lecturaDirecta) return false;
+            if (campo.contador == 0) continue;
+            const std::string_view valor =
+                campo.inicio > 0 ? p_strRegistro.tramo(campo.inicio, campo.largo) : std::string_view();
+            Variant* actual = p_Maestro.replaceable(hecho + 1, campo.clave, campo.hash);
+            if (!actual || actual->isObject()) return false;
             if (std::string* previo = actual->stringPtr()) {
                 // A text is overwritten where it stands (the item is ours to
                 // change), saving a new value and the end of the old one.

@@ -83,13 +83,15 @@ private:
     // must have passed booIdentificarCampo).
     const ClsCampo& CampoNombrado(const std::string& p_strCampo, const std::string& p_strTabla) const;
 
-    // The items taken as fields in order, while the items stay as they are
-    // (their properties are read live).
+    // The items taken as fields in order, with what the fast paths need of
+    // each, while neither the items nor any field change.
     struct Plan {
         runtime::CollectionPtr items;  // the collection it was taken from
         std::uint64_t cambios = 0;     // its changes() then
+        std::uint64_t generacion = 0;  // ClsCampo::Generacion() then
         bool soloCampos = true;        // every item is a ClsCampo
-        std::vector<const ClsCampo*> campos;
+        std::vector<CampoDirecto> campos;
+        std::int64_t longitud = 0;     // of all the fields
     };
     std::shared_ptr<const Plan> PlanActual() const;
     // The plan in use; a copy of the format starts without one, since its

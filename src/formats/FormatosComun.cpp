@@ -175,22 +175,6 @@ VistaRegistro::VistaRegistro(std::string_view texto) : m_texto(texto)
     m_offsets.push_back(static_cast<std::uint32_t>(texto.size()));
 }
 
-std::size_t VistaRegistro::offset(std::int64_t posicion0) const
-{
-    if (posicion0 <= 0) return 0;
-    if (posicion0 >= m_caracteres) return m_texto.size();
-    return m_offsets.empty() ? static_cast<std::size_t>(posicion0) : m_offsets[static_cast<std::size_t>(posicion0)];
-}
-
-std::string_view VistaRegistro::tramo(std::int64_t inicio, std::int64_t cuantos) const
-{
-    if (inicio < 1) inicio = 1;
-    if (cuantos <= 0 || inicio > m_caracteres) return {};
-    const std::size_t a = offset(inicio - 1);
-    const std::size_t b = offset(inicio - 1 + cuantos);
-    return m_texto.substr(a, b - a);
-}
-
 std::string_view VistaRegistro::desde(std::int64_t inicio) const
 {
     if (inicio < 1) inicio = 1;

@@ -4,7 +4,9 @@
 // positions (records are UTF-8 inside; every position counts characters).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,14 +73,29 @@ public:
     std::int64_t longitud() const { return m_caracteres; }
     // `cuantos` characters from the 1-based position `inicio` (fewer when the
     // record ends sooner; empty when it ends before).
-    std::string_view tramo(std::int64_t inicio, std::int64_t cuantos) const;
+    std::string_view tramo(std::int64_t inicio, std::int64_t cuantos) const
+    {
+        if (inicio < 1) inicio = 1;
+        if (cuantos <= 0 || inicio > m_caracteres) return {};
+        if (m_offsets.empty())
+            return {m_texto.data() + (inicio - 1),
+                    static_cast<std::size_t>(std::min<std::int64_t>(cuantos, m_caracteres - inicio + 1))};
+        const std::size_t a = offset(inicio - 1);
+        const std::size_t b = offset(inicio - 1 + cuantos);
+        return m_texto.substr(a, b - a);
+    }
     // Characters 1 .. hasta (the whole record when shorter).
     std::string_view hasta(std::int64_t hasta) const { return tramo(1, hasta); }
     // From the 1-based position to the end ("" when the record is shorter).
     std::string_view desde(std::int64_t inicio) const;
 
 private:
-    std::size_t offset(std::int64_t posicion0) const;
+    std::size_t offset(std::int64_t posicion0) const
+    {
+        if (posicion0 <= 0) return 0;
+        if (posicion0 >= m_caracteres) return m_texto.size();
+        return m_offsets.empty() ? static_cast<std::size_t>(posicion0) : m_offsets[static_cast<std::size_t>(posicion0)];
+    }
     std::string_view m_texto;
     std::int64_t m_caracteres = 0;
     std::vector<std::uint32_t> m_offsets;  // empty for ASCII
@@ -91,6 +108,53 @@ inline bool MismosBytes(std::string_view a, std::string_view b)
     for (std::size_t i = 0; i < a.size(); ++i)
         if (a[i] != b[i]) return false;
     return true;
+}
+
+// Copies and fills of the few bytes a field takes, without a library call
+// up to 16 bytes (a copy reads everything before it writes, so the two may
+// overlap).
+inline void CopiarCorto(char* destino, const char* origen, std::size_t n)
+{
+    if (n > 16) {
+        std::memmove(destino, origen, n);
+    } else if (n >= 8) {
+        std::uint64_t a, b;
+        std::memcpy(&a, origen, 8);
+        std::memcpy(&b, origen + n - 8, 8);
+        std::memcpy(destino, &a, 8);
+        std::memcpy(destino + n - 8, &b, 8);
+    } else if (n >= 4) {
+        std::uint32_t a, b;
+        std::memcpy(&a, origen, 4);
+        std::memcpy(&b, origen + n - 4, 4);
+        std::memcpy(destino, &a, 4);
+        std::memcpy(destino + n - 4, &b, 4);
+    } else if (n > 0) {
+        // One to three bytes: the first, the middle and the last.
+        const char a = origen[0], b = origen[n / 2], c = origen[n - 1];
+        destino[0] = a;
+        destino[n / 2] = b;
+        destino[n - 1] = c;
+    }
+}
+
+inline void RellenarCorto(char* destino, char c, std::size_t n)
+{
+    if (n > 16) {
+        std::memset(destino, c, n);
+    } else if (n >= 8) {
+        const std::uint64_t w = 0x0101010101010101ull * static_cast<unsigned char>(c);
+        std::memcpy(destino, &w, 8);
+        std::memcpy(destino + n - 8, &w, 8);
+    } else if (n >= 4) {
+        const std::uint32_t w = 0x01010101u * static_cast<unsigned char>(c);
+        std::memcpy(destino, &w, 4);
+        std::memcpy(destino + n - 4, &w, 4);
+    } else if (n > 0) {
+        destino[0] = c;
+        destino[n / 2] = c;
+        destino[n - 1] = c;
+    }
 }
 
 // Character count and character prefix of a UTF-8 text.

@@ -22,8 +22,11 @@ clsProcesadorFicheros::clsProcesadorFicheros()
 
 ClsFormato* clsProcesadorFicheros::FormatoNombrado(const std::string& p_strFormato) const
 {
+    if (const ClsFormato* recordado = m_formatoNombrado.Buscar(m_colFormatos, p_strFormato))
+        return const_cast<ClsFormato*>(recordado);
     ClsFormato* formato = dynamic_cast<ClsFormato*>(Elemento(*m_colFormatos, p_strFormato).objectPtr());
     if (!formato) Lanzar(runtime::err::TypeMismatch);
+    m_formatoNombrado.Recordar(m_colFormatos, p_strFormato, formato);
     return formato;
 }
 

@@ -128,8 +128,33 @@ private:
     ClsFormato* FormatoNombrado(const std::string& p_strFormato) const;
     bool ObtenerInformeFormatos(const std::string& p_strFormato, runtime::Collection& p_Datos) const;
 
+    // The format last found for a name as the caller gave it, good while the
+    // collection of formats is the same and unchanged (records of one type
+    // come one after another).
+    struct FormatoRecordado {
+        const ClsFormato* Buscar(const runtime::CollectionPtr& formatos, std::string_view nombre) const
+        {
+            return formato && formatos == coleccion && formatos->changes() == cambios && nombre == this->nombre
+                       ? formato
+                       : nullptr;
+        }
+        void Recordar(const runtime::CollectionPtr& formatos, std::string_view nombre, ClsFormato* hallado)
+        {
+            coleccion = formatos;
+            cambios = formatos ? formatos->changes() : 0;
+            this->nombre.assign(nombre.data(), nombre.size());
+            formato = hallado;
+        }
+        runtime::CollectionPtr coleccion;
+        std::uint64_t cambios = 0;
+        std::string nombre;
+        ClsFormato* formato = nullptr;
+    };
+
     std::string m_strSeparador = "|";
     runtime::CollectionPtr m_colFormatos;
+    mutable FormatoRecordado m_formatoConstruido;  // strConstruir's lookup
+    mutable FormatoRecordado m_formatoNombrado;    // FormatoNombrado's lookup
 };
 
 }  // namespace formats

@@ -20,7 +20,6 @@ const char* const kNoPertenece = "El registro no pertenece a ninguno de los form
 std::string clsProcesadorFicheros::strConstruir(const std::string& p_strTipo, const Collection* p_Datos,
                                                 std::string_view p_strMa, const char* p_strTitulo) const
 {
-    const std::string tipo = RecortarMayusculas(p_strTipo);
     const Collection vacia;
     const Collection* datos = p_strMa == "VAC" ? &vacia : p_Datos;
     if (p_strMa != "VAC") {
@@ -32,16 +31,23 @@ std::string clsProcesadorFicheros::strConstruir(const std::string& p_strTipo, co
             sinDatos = datos->count() == 0;
         }
         if (sinDatos) {
-            Aviso("Intenta generar un registro del tipo '" + tipo + "' sin datos.", "Generar Registro");
+            Aviso("Intenta generar un registro del tipo '" + RecortarMayusculas(p_strTipo) + "' sin datos.",
+                  "Generar Registro");
             return {};
         }
     }
-    const ClsFormato* formato = nullptr;
-    if (const Variant* item = m_colFormatos->find(tipo)) formato = dynamic_cast<const ClsFormato*>(item->objectPtr());
+    const ClsFormato* formato = m_formatoConstruido.Buscar(m_colFormatos, p_strTipo);
     if (!formato) {
-        Aviso(runtime::standardDescription(runtime::err::InvalidCall), p_strTitulo);
-        Aviso("No se encuentra el formato '" + tipo + "'.", "Generar registro");
-        return {};
+        const std::string tipo = RecortarMayusculas(p_strTipo);
+        ClsFormato* hallado = nullptr;
+        if (const Variant* item = m_colFormatos->find(tipo)) hallado = dynamic_cast<ClsFormato*>(item->objectPtr());
+        if (!hallado) {
+            Aviso(runtime::standardDescription(runtime::err::InvalidCall), p_strTitulo);
+            Aviso("No se encuentra el formato '" + tipo + "'.", "Generar registro");
+            return {};
+        }
+        m_formatoConstruido.Recordar(m_colFormatos, p_strTipo, hallado);
+        formato = hallado;
     }
     return formato->strConstruirRegistroCompleto(*datos, p_strMa);
 }

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -21,7 +22,12 @@
 namespace runtime {
 
 class Collection final : public Object {
-    struct Entry;
+    struct Entry {
+        std::string key;  // first, so a key compare touches one cache line
+        std::size_t hash = 0;
+        bool hasKey = false;
+        Variant value;
+    };
 
 public:
     // Where an item is: a number is always a 1-based position and a text always
@@ -56,10 +62,10 @@ public:
     CollectionPtr clone() const;
     std::string typeName() const override { return "Collection"; }
 
-    std::int32_t count() const;
+    std::int32_t count() const { return static_cast<std::int32_t>(m_entries.size() - m_head); }
     bool isEmpty() const { return count() == 0; }
-    // Room for `n` items in all without further allocation of the order and
-    // key tables (the items themselves come from blocks kept by the collection).
+    // Room for `n` items in all without further allocation of the items and
+    // key tables.
     void reserve(std::size_t n);
 
     // The hash the key index uses for `key`; callers that look the same key
@@ -90,10 +96,30 @@ public:
     bool contains(std::string_view key) const;
     // The item at `position` (1-based) and the key it was added with (null
     // for none); null out of 1..count.
-    const Variant* findAt(std::int32_t position, const std::string*& key) const;
+    const Variant* findAt(std::int32_t position, const std::string*& key) const
+    {
+        key = nullptr;
+        if (position < 1 || position > count()) return nullptr;
+        const Entry& entry = m_entries[m_head + static_cast<std::size_t>(position) - 1];
+        if (entry.hasKey) key = &entry.key;
+        return &entry.value;
+    }
+    // The item at `position` when it was added with exactly `key` (byte for
+    // byte), whose keyHash() is `hash`; null otherwise.
+    const Variant* findAt(std::int32_t position, std::string_view key, std::size_t hash) const
+    {
+        const Entry* entry = entryWithKey(position, key, hash);
+        return entry ? &entry->value : nullptr;
+    }
     // The same item to be replaced in place, keeping its key and place.
     // Counts as a change (changes()).
-    Variant* replaceable(std::int32_t position, const std::string*& key);
+    Variant* replaceable(std::int32_t position, std::string_view key, std::size_t hash)
+    {
+        Entry* entry = const_cast<Entry*>(entryWithKey(position, key, hash));
+        if (!entry) return nullptr;
+        ++m_changes;
+        return &entry->value;
+    }
     // A number that grows with every change of the items, their keys or
     // their order, so a reader can tell that a view it took is out of date.
     std::uint64_t changes() const { return m_changes; }
@@ -113,7 +139,7 @@ public:
         using pointer = const Variant*;
         using iterator_category = std::forward_iterator_tag;
         const_iterator() = default;
-        reference operator*() const;
+        reference operator*() const { return m_at->value; }
         pointer operator->() const { return &**this; }
         const_iterator& operator++()
         {
@@ -130,8 +156,8 @@ public:
 
     private:
         friend class Collection;
-        explicit const_iterator(Entry* const* at) : m_at(at) {}
-        Entry* const* m_at = nullptr;
+        explicit const_iterator(const Entry* at) : m_at(at) {}
+        const Entry* m_at = nullptr;
     };
     const_iterator begin() const;
     const_iterator end() const;
@@ -139,28 +165,42 @@ public:
 private:
     class KeyIndex;
 
+    const Entry* entryWithKey(std::int32_t position, std::string_view key, std::size_t hash) const
+    {
+        if (position < 1 || position > count()) return nullptr;
+        const Entry& entry = m_entries[m_head + static_cast<std::size_t>(position) - 1];
+        if (!entry.hasKey || entry.hash != hash || entry.key.size() != key.size()) return nullptr;
+        return sameBytes(entry.key.data(), key.data(), key.size()) ? &entry : nullptr;
+    }
+    // Short keys compare a word at a time (the last word overlapping the one
+    // before) without a library call.
+    static bool sameBytes(const char* a, const char* b, std::size_t n)
+    {
+        if (n > 16) return std::memcmp(a, b, n) == 0;
+        if (n >= 8) return word<std::uint64_t>(a) == word<std::uint64_t>(b) &&
+                           word<std::uint64_t>(a + n - 8) == word<std::uint64_t>(b + n - 8);
+        if (n >= 4) return word<std::uint32_t>(a) == word<std::uint32_t>(b) &&
+                           word<std::uint32_t>(a + n - 4) == word<std::uint32_t>(b + n - 4);
+        return n == 0 || (a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1]);
+    }
+    template <typename Word>
+    static Word word(const char* p)
+    {
+        Word w;
+        std::memcpy(&w, p, sizeof w);
+        return w;
+    }
     bool insertAt(std::size_t offset, Variant&& item, const std::string_view* key, std::size_t hash, Error* error);
-    Entry* newEntry();
-    void releaseEntry(Entry* entry);
     const Entry* entryAt(const Index& where, Error* error) const;
     bool locate(const Index& where, std::size_t& offset, Error* error) const;
     void removeAt(std::size_t offset);
-    void renumberFrom(std::size_t slot);
 
-    // Items in order live in m_slots[m_head .. end); removing the first item
-    // only advances m_head, so emptying from the front stays linear.
-    std::vector<Entry*> m_slots;
+    // The items in order, one after the other: m_entries[m_head .. end).
+    // Removing the first item only advances m_head, so emptying from the
+    // front stays linear; the entries before it are spent.
+    std::vector<Entry> m_entries;
     std::size_t m_head = 0;
     std::unique_ptr<KeyIndex> m_keys;
-    // The entries themselves, taken in order from blocks of growing size (so
-    // items added together sit together) and reused once removed.
-    std::vector<std::unique_ptr<Entry[]>> m_blocks;
-    std::vector<std::size_t> m_blockSizes;
-    std::size_t m_blockTotal = 0;  // entries in all blocks
-    std::size_t m_block = 0;       // block being filled
-    std::size_t m_blockUsed = 0;   // entries of it handed out
-    std::size_t m_nextBlock = 0;   // least size of the next block (reserve)
-    std::vector<Entry*> m_free;    // removed entries, ready for reuse
     std::uint64_t m_changes = 0;
 };
 

@@ -164,11 +164,6 @@ bool Variant::isNumeric() const
     return isString() && parseDouble(*stringPtr(), ignored);
 }
 
-bool Variant::isObject() const
-{
-    return kind() == VariantKind::Object || kind() == VariantKind::Collection;
-}
-
 bool Variant::isNothing() const
 {
     const ObjectPtr* object = std::get_if<ObjectPtr>(&m_value);

@@ -97,7 +97,10 @@ public:
     // toDouble reads.
     bool isNumeric() const;
     // The runtime's IsObject: an object, a collection or Nothing.
-    bool isObject() const;
+    bool isObject() const
+    {
+        return std::holds_alternative<ObjectPtr>(m_value) || std::holds_alternative<CollectionPtr>(m_value);
+    }
     bool isNothing() const;
     bool isCollection() const { return kind() == VariantKind::Collection; }
 

@@ -2,6 +2,8 @@
 // record length contract, and the messages of missing or mandatory values.
 #include "FormatsTestSupport.h"
 
+#include "formats/ClsFormato.h"
+
 using namespace formatstest;
 using formats::clsProcesadorFicheros;
 using runtime::Collection;
@@ -139,4 +141,133 @@ TEST(clsProcesadorFicherosConstruir, TablesTakeTheirRowsByName)
     responder(2);
     EXPECT_EQ(p.strMAC_FTO("T", sinTabla), "");
     EXPECT_EQ(textos().back(), "No se encuentra la Tabla 'LINEAS' en el objeto 'LINEAS'.");
+}
+
+namespace {
+
+// Format "E": TIPO (defining, "E"), TEXTO (counter 2, TXT 6), NUMERO (counter
+// 3, NUM 5), MARCADO (counter 4, INE+ 4 between its marks); 20 characters.
+db::Database baseE()
+{
+    return crearTabla("FMT", {campo("E", 1, 1, "TIPO", "TXT", 1, "E", "S"), campo("E", 2, 2, "TEXTO", "TXT", 6),
+                              campo("E", 3, 3, "NUMERO", "NUM", 5), campo("E", 4, 4, "MARCADO", "INE+", 4)});
+}
+
+const formats::ClsFormato& formatoDe(const clsProcesadorFicheros& p, const std::string& nombre)
+{
+    const Variant* item = p.colFormatos().find(nombre);
+    const auto* formato = item ? dynamic_cast<const formats::ClsFormato*>(item->objectPtr()) : nullptr;
+    EXPECT_NE(formato, nullptr) << nombre;
+    static const formats::ClsFormato ninguno;
+    return formato ? *formato : ninguno;
+}
+
+}  // namespace
+
+TEST(clsProcesadorFicherosConstruir, ValuesWrittenInPlaceEqualTheFieldByFieldBuild)
+{
+    // The builder writes plain values straight into the record and leaves
+    // every other value to the field-by-field path: both give one record.
+    auto base = baseE();
+    clsProcesadorFicheros p;
+    ASSERT_TRUE(p.booFormatos_Cargar(&base, "FMT"));
+    const formats::ClsFormato& formato = formatoDe(p, "E");
+    struct Caso {
+        std::string texto, numero, marcado, registro;
+    } casos[] = {
+        {"Ana", "42", "7", "EAna   00042*\\+0007#"},
+        {"  Ana  ", "00042", "0007", "EAna   00042*\\+0007#"},
+        {"Ana       x", "0000000042", "", "EAna   00042*\\+0000#"},
+        {"abcdefghijklmnopqrstu", "", "0", "Eabcdef00000*\\+0000#"},
+        {"", " 42 ", "12345", ""},  // a number too long for MARCADO: refused
+        {"Ana\x01", "0", "00000007", "EAna\x01  00000*\\+0007#"},
+        {"An\ta", "9", "1", ""},
+        {"Señora", "1", "1", "ESeñora00001*\\+0001#"},
+        {"Jose María Ruiz", "1", "1", "EJose M00001*\\+0001#"},
+    };
+    for (const Caso& c : casos) {
+        Collection datos;
+        datos.add(Variant("E"), "K_1");
+        datos.add(Variant(c.texto), "K_2");
+        datos.add(Variant(c.numero), "K_3");
+        datos.add(Variant(c.marcado), "K_4");
+        const bool rechazado = c.marcado.size() > 4 && c.marcado.find_first_not_of('0') < c.marcado.size() - 4;
+        if (rechazado) responder(2);
+        const std::string rapido = p.strGenerarRegistro("E", datos);
+        const std::string pasoAPaso = formato.strConstruirRegistro(datos, "MAC");
+        EXPECT_EQ(rapido, pasoAPaso) << c.texto << "|" << c.numero << "|" << c.marcado;
+        if (!c.registro.empty()) {
+            EXPECT_EQ(rapido, c.registro) << c.texto;
+        }
+        EXPECT_EQ(testsupport::ui().boxes().size(), rechazado ? 2u : 0u) << c.texto;
+        testsupport::ui().clear();
+    }
+}
+
+TEST(clsProcesadorFicherosConstruir, AFieldChangedInPlaceIsSeenByTheNextBuildAndSplit)
+{
+    auto base = baseE();
+    clsProcesadorFicheros p;
+    ASSERT_TRUE(p.booFormatos_Cargar(&base, "FMT"));
+    Collection datos;
+    datos.add(Variant("E"), "K_1");
+    datos.add(Variant("Ana"), "K_2");
+    datos.add(Variant("42"), "K_3");
+    datos.add(Variant("7"), "K_4");
+    ASSERT_EQ(p.strGenerarRegistro("E", datos), "EAna   00042*\\+0007#");
+    Collection partes;
+    std::string nombre = "E";
+    ASSERT_TRUE(p.booFTO_MAC("EAna   00042*\\+0007#", partes, nombre));
+
+    // TEXTO becomes a number of 3 without any change to the list of fields.
+    auto& formato = const_cast<formats::ClsFormato&>(formatoDe(p, "E"));
+    auto* campoTexto = dynamic_cast<formats::ClsCampo*>(formato.colCampos().find("TEXTO")->objectPtr());
+    ASSERT_NE(campoTexto, nullptr);
+    Collection fila;
+    for (const auto& [columna, valor] : std::vector<std::pair<std::string, std::string>>{
+             {"NOMBRE", "TEXTO"}, {"TIPO_DATO", "NUM"}, {"LONGITUD", "3"}, {"CONTADOR", "2"}, {"VAL_DEF", ""},
+             {"DESCRIPCION", ""}, {"OBJETO", ""}, {"PROPIEDAD", ""}, {"TIPO_VISOR", ""}, {"DEFINE_REG", "N"},
+             {"OBLIGATORIO", "N"}})
+        fila.add(Variant(valor), columna);
+    ASSERT_TRUE(campoTexto->booAsignarPropiedades(fila, "E", "FMT"));
+    ASSERT_TRUE(formato.booAgregar_LngIni_Campos());
+
+    datos.remove("K_2");
+    datos.addAfter("K_1", Variant("5"), "K_2");
+    EXPECT_EQ(p.strGenerarRegistro("E", datos), "E00500042*\\+0007#");
+    ASSERT_TRUE(p.booFTO_MAC("E12300042*\\+0007#", partes, nombre));
+    EXPECT_EQ(texto(partes, "K_2"), "123");
+    EXPECT_EQ(texto(partes, "K_3"), "00042");
+    EXPECT_TRUE(testsupport::ui().boxes().empty());
+}
+
+TEST(clsProcesadorFicherosConstruir, ReloadedOrRemovedFormatsAreNotBuiltFromTheOldOnes)
+{
+    auto base = baseR();
+    clsProcesadorFicheros p;
+    ASSERT_TRUE(p.booFormatos_Cargar(&base, "FMT"));
+    Collection datos;
+    datos.add(Variant("R"), "K_1");
+    datos.add(Variant("Ana"), "k_7");
+    datos.add(Variant("42"), "K_8");
+    ASSERT_EQ(p.strGenerarRegistro("R", datos), "RAna   00042Z");
+    Collection partes;
+    std::string nombre = "R";
+    ASSERT_TRUE(p.booFTO_MAC("RAna   00042Z", partes, nombre));
+
+    // Loaded again from a table without "R".
+    auto otra = crearTabla("OTRA", {campo("E", 1, 1, "TIPO", "TXT", 1, "E", "S"), campo("E", 2, 2, "TEXTO", "TXT", 3)});
+    ASSERT_TRUE(p.booFormatos_Cargar(&otra, "OTRA"));
+    responder(3);
+    EXPECT_EQ(p.strGenerarRegistro("R", datos), "");
+    EXPECT_FALSE(p.booFTO_MAC("RAna   00042Z", partes, nombre));
+    EXPECT_EQ(titulos(), (std::vector<std::string>{"MAC_FTO", "Generar registro", "FTO_MAC"}));
+
+    Collection e;
+    e.add(Variant("E"), "K_1");
+    e.add(Variant("Bo"), "K_2");
+    EXPECT_EQ(p.strGenerarRegistro("E", e), "EBo ");
+    ASSERT_TRUE(p.booBorrarFormato("E"));
+    responder(2);
+    EXPECT_EQ(p.strGenerarRegistro("E", e), "");
 }

@@ -219,7 +219,18 @@ TEST(Collection, EmptiesFromTheFrontAndStaysUsable)
 {
     Collection col;
     for (int i = 0; i < 1000; ++i) ASSERT_TRUE(col.add(Variant(i), numberedKey(i)));
-    while (col.count() > 0) ASSERT_TRUE(col.remove(1));
+    for (int first = 1; col.count() > 0; ++first) {
+        ASSERT_TRUE(col.remove(1));
+        // The keys of what is left still find their items (the room in
+        // front is given back along the way).
+        if (first % 97 == 0 && col.count() > 0) {
+            std::int32_t value = -1;
+            ASSERT_TRUE(col.find(numberedKey(first))->tryGetLong(value));
+            ASSERT_EQ(value, first);
+            ASSERT_TRUE(col.find(numberedKey(999))->tryGetLong(value));
+            ASSERT_EQ(value, 999);
+        }
+    }
     EXPECT_TRUE(col.isEmpty());
     EXPECT_FALSE(col.contains("K5"));
     EXPECT_TRUE(col.add("again", "K5"));
@@ -259,4 +270,33 @@ TEST(Collection, NestedCollectionsAreSharedReferences)
     EXPECT_EQ(source.count(), 0);  // NOLINT(bugprone-use-after-move)
     EXPECT_FALSE(source.contains("KA"));
     EXPECT_TRUE(source.add("new", "KA"));
+}
+
+TEST(Collection, AnItemAtItsPlaceIsFoundOnlyUnderExactlyItsKey)
+{
+    Collection col = abcd();
+    const std::size_t hashB = Collection::keyHash("KB");
+    ASSERT_NE(col.findAt(2, "KB", hashB), nullptr);
+    EXPECT_EQ(*col.findAt(2, "KB", hashB)->stringPtr(), "b");
+    EXPECT_EQ(Collection::keyHash("kb"), hashB);
+    EXPECT_EQ(col.findAt(2, "kb", hashB), nullptr);                    // another case
+    EXPECT_EQ(col.findAt(2, "KB", hashB + 1), nullptr);                // another hash
+    EXPECT_EQ(col.findAt(1, "KB", hashB), nullptr);                    // another place
+    EXPECT_EQ(col.findAt(3, "", Collection::keyHash("")), nullptr);    // no key there
+    EXPECT_EQ(col.findAt(0, "KB", hashB), nullptr);
+    EXPECT_EQ(col.findAt(5, "KB", hashB), nullptr);
+    const std::string longKey = "A key longer than sixteen bytes";
+    ASSERT_TRUE(col.add("e", longKey));
+    EXPECT_NE(col.findAt(5, longKey, Collection::keyHash(longKey)), nullptr);
+    std::string other = longKey;
+    other[20] = 'X';
+    EXPECT_EQ(col.findAt(5, other, Collection::keyHash(longKey)), nullptr);
+
+    const std::uint64_t before = col.changes();
+    Variant* b = col.replaceable(2, "KB", hashB);
+    ASSERT_NE(b, nullptr);
+    *b = Variant("B");
+    EXPECT_GT(col.changes(), before);
+    EXPECT_EQ(itemsOf(col), "a B c d e");
+    EXPECT_EQ(col.replaceable(2, "kb", hashB), nullptr);
 }
