@@ -21,6 +21,15 @@ bool soloDigitos(std::string_view t)
     return true;
 }
 
+// A field's value in a MAC collection: under its key, whose usual place is
+// the field's counter. Keys are unique, so the item there holding this very
+// key is the one asked for.
+inline const Variant* ValorMAC(const Collection& datos, std::string_view clave, std::size_t hash, std::int32_t contador)
+{
+    const Variant* encontrado = datos.findAt(contador, clave, hash);
+    return encontrado ? encontrado : datos.find(clave, hash);
+}
+
 std::string ceros(std::int64_t n) { return n > 0 ? std::string(static_cast<std::size_t>(n), '0') : std::string(); }
 
 // Byte marks of a value: a control character that formatting drops, and a
@@ -378,12 +387,7 @@ void ClsCampo::AnexarValorFichero_PorContador(std::string& p_strDestino, const C
         return;
     }
     // Fast path: a text found under the key is formatted straight into the record.
-    // The counter is also the key's usual place in a MAC collection.
-    const std::string* clave = nullptr;
-    const Variant* encontrado = p_Datos.findAt(m_lngContador, clave);
-    // Keys are unique, so the item holding this very key is the one asked for.
-    if (!encontrado || !clave || !MismosBytes(*clave, m_strClaveMAC))
-        encontrado = p_Datos.find(m_strClaveMAC, m_hashClaveMAC, m_lngContador);
+    const Variant* encontrado = ValorMAC(p_Datos, m_strClaveMAC, m_hashClaveMAC, m_lngContador);
     if (encontrado && !m_booObligatorio) {
         if (const std::string* texto = encontrado->stringPtr()) {
             std::string mensaje;
@@ -517,10 +521,7 @@ std::size_t ClsCampo::lngEscribirDirectos(const CampoDirecto* p_Campos, std::siz
     for (; hechos < p_lngCampos; ++hechos) {
         const CampoDirecto& campo = p_Campos[hechos];
         if (campo.escritura == CampoDirecto::Escritura::No) break;
-        // The counter is also the key's usual place, and keys are unique, so
-        // the item there holding this very key is the one asked for.
-        const Variant* encontrado = p_Datos.findAt(campo.contador, campo.clave, campo.hash);
-        if (!encontrado) encontrado = p_Datos.find(campo.clave, campo.hash);
+        const Variant* encontrado = ValorMAC(p_Datos, campo.clave, campo.hash, campo.contador);
         const std::string* valor = encontrado ? encontrado->stringPtr() : nullptr;
         // A field written in place has a length of 0 or more.
         const std::size_t largo = static_cast<std::size_t>(campo.largo);

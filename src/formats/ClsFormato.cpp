@@ -3,6 +3,7 @@
 // the editing aids.
 #include "formats/ClsFormato.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace formats {
@@ -245,8 +246,11 @@ std::shared_ptr<const ClsFormato::Plan> ClsFormato::PlanActual() const
     plan->campos.reserve(static_cast<std::size_t>(m_colCampos->count()));
     for (const Variant& item : *m_colCampos) {
         if (const ClsCampo* campo = CampoDe(item)) {
-            plan->campos.push_back(campo->DatosDirectos());
-            plan->longitud += plan->campos.back().largo;
+            const CampoDirecto& directo = plan->campos.emplace_back(campo->DatosDirectos());
+            plan->longitud += directo.largo;
+            if (directo.lecturaDirecta && directo.inicio > 0 && directo.largo > 0)
+                plan->finLectura = std::max<std::int64_t>(plan->finLectura,
+                                                          std::int64_t{directo.inicio} + directo.largo - 1);
         } else {
             plan->soloCampos = false;
         }
@@ -312,14 +316,20 @@ bool ClsFormato::booRecargarMAC(const VistaRegistro& p_strRegistro, Collection& 
     // item in its place holds the field's key (byte for byte) and a value
     // whose end has no effects of its own (not an object). Any other case
     // gives up, and emptying and filling as usual gives the same result.
+    // A plain ASCII record that holds every field whole: each value is the
+    // field's own bytes.
+    const bool entero = p_strRegistro.esAscii() && p_strRegistro.longitud() >= plan->finLectura;
+    const char* const bytes = p_strRegistro.texto().data();
     std::int32_t hecho = 0;
     try {
         for (const CampoDirecto& campo : plan->campos) {
             // A type outside the table and a field of a table show boxes: the usual path.
             if (!campo.lecturaDirecta) return false;
             if (campo.contador == 0) continue;
-            const std::string_view valor =
-                campo.inicio > 0 ? p_strRegistro.tramo(campo.inicio, campo.largo) : std::string_view();
+            std::string_view valor;
+            if (campo.inicio > 0 && campo.largo > 0)
+                valor = entero ? std::string_view(bytes + campo.inicio - 1, static_cast<std::size_t>(campo.largo))
+                               : p_strRegistro.tramo(campo.inicio, campo.largo);
             Variant* actual = p_Maestro.replaceable(hecho + 1, campo.clave, campo.hash);
             if (!actual || actual->isObject()) return false;
             if (std::string* previo = actual->stringPtr()) {

@@ -92,6 +92,7 @@ private:
         bool soloCampos = true;        // every item is a ClsCampo
         std::vector<CampoDirecto> campos;
         std::int64_t longitud = 0;     // of all the fields
+        std::int64_t finLectura = 0;   // the last position a field read in place takes
     };
     std::shared_ptr<const Plan> PlanActual() const;
     // The plan in use; a copy of the format starts without one, since its

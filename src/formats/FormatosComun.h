@@ -71,6 +71,9 @@ class VistaRegistro {
 public:
     VistaRegistro(std::string_view texto);  // the text must outlive the view
     std::int64_t longitud() const { return m_caracteres; }
+    // Plain ASCII: a character a byte, so positions are offsets in texto().
+    bool esAscii() const { return m_offsets.empty(); }
+    std::string_view texto() const { return m_texto; }
     // `cuantos` characters from the 1-based position `inicio` (fewer when the
     // record ends sooner; empty when it ends before).
     std::string_view tramo(std::int64_t inicio, std::int64_t cuantos) const
@@ -100,15 +103,6 @@ private:
     std::int64_t m_caracteres = 0;
     std::vector<std::uint32_t> m_offsets;  // empty for ASCII
 };
-
-// Equal byte for byte (for short texts such as keys, without a library call).
-inline bool MismosBytes(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i] != b[i]) return false;
-    return true;
-}
 
 // Copies and fills of the few bytes a field takes, without a library call
 // up to 16 bytes (a copy reads everything before it writes, so the two may

@@ -94,17 +94,7 @@ public:
     // without the index; any other hint just goes unused.
     const Variant* find(std::string_view key, std::size_t hash, std::int32_t hint = 0) const;
     bool contains(std::string_view key) const;
-    // The item at `position` (1-based) and the key it was added with (null
-    // for none); null out of 1..count.
-    const Variant* findAt(std::int32_t position, const std::string*& key) const
-    {
-        key = nullptr;
-        if (position < 1 || position > count()) return nullptr;
-        const Entry& entry = m_entries[m_head + static_cast<std::size_t>(position) - 1];
-        if (entry.hasKey) key = &entry.key;
-        return &entry.value;
-    }
-    // The item at `position` when it was added with exactly `key` (byte for
+    // The item at `position` (1-based) when it was added with exactly `key` (byte for
     // byte), whose keyHash() is `hash`; null otherwise.
     const Variant* findAt(std::int32_t position, std::string_view key, std::size_t hash) const
     {
@@ -176,12 +166,12 @@ private:
     // before) without a library call.
     static bool sameBytes(const char* a, const char* b, std::size_t n)
     {
-        if (n > 16) return std::memcmp(a, b, n) == 0;
-        if (n >= 8) return word<std::uint64_t>(a) == word<std::uint64_t>(b) &&
-                           word<std::uint64_t>(a + n - 8) == word<std::uint64_t>(b + n - 8);
-        if (n >= 4) return word<std::uint32_t>(a) == word<std::uint32_t>(b) &&
-                           word<std::uint32_t>(a + n - 4) == word<std::uint32_t>(b + n - 4);
-        return n == 0 || (a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1]);
+        if (n < 4) return n == 0 || (a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1]);
+        if (n < 8) return word<std::uint32_t>(a) == word<std::uint32_t>(b) &&
+                          word<std::uint32_t>(a + n - 4) == word<std::uint32_t>(b + n - 4);
+        if (n <= 16) return word<std::uint64_t>(a) == word<std::uint64_t>(b) &&
+                            word<std::uint64_t>(a + n - 8) == word<std::uint64_t>(b + n - 8);
+        return std::memcmp(a, b, n) == 0;
     }
     template <typename Word>
     static Word word(const char* p)

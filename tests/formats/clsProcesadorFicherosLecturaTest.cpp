@@ -226,4 +226,17 @@ TEST(clsProcesadorFicherosLectura, ASplitIntoAUsedCollectionEqualsAFreshOne)
         EXPECT_EQ(formato, "A") << c.what;
         EXPECT_EQ(keysAndValues(used), expected) << c.what;
     }
+
+    // Records that end inside a field or hold characters of several bytes,
+    // split over the collection the previous split left.
+    Collection used;
+    std::string formato;
+    for (const std::string registro : {"A98765abc", "A987", "A98765ñbç", "A", "A12345xyz"}) {
+        Collection alone;
+        std::string nombre;
+        ASSERT_TRUE(p.booFTO_MAC(registro, alone, nombre)) << registro;
+        ASSERT_TRUE(p.booFTO_MAC(registro, used, formato)) << registro;
+        EXPECT_EQ(keysAndValues(used), keysAndValues(alone)) << registro;
+    }
+    EXPECT_EQ(texto(used, "K_13"), "xyz");
 }
