@@ -9,6 +9,7 @@
 
 #include <exception>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -66,12 +67,14 @@ bool catchFailure(Step&& step, Failure& caught) {
 // Shows a caught failure: its description as text, the operation's title.
 void showFailure(const Failure& failure, const std::string& title, int style = vb::Information);
 
+// The title is only read when there is a failure to show, so a step on a
+// hot path pays nothing for it.
 template <class Step>
-bool guarded(const std::string& title, Step&& step, int style = vb::Information) {
+bool guarded(std::string_view title, Step&& step, int style = vb::Information) {
     Failure caught;
     bool threw = false;
     const bool result = detail::runStep(step, caught, threw);
-    if (threw) showFailure(caught, title, style);
+    if (threw) showFailure(caught, std::string(title), style);
     return result;
 }
 
