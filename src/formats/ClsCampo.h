@@ -158,11 +158,6 @@ public:
         if (m_booEnTabla) return VistaValorFila(p_Registro, p_lngFila);
         return m_lngInicial > 0 ? p_Registro.tramo(m_lngInicial, lngLongRealCampo()) : std::string_view();
     }
-    bool booEnTabla() const { return m_booEnTabla; }
-    // The type's entry (null for a code outside the table) and the key of the
-    // field's value in a MAC collection.
-    const TipoCampo* Tipo() const { return m_tipo; }
-    const std::string& strClaveMAC() const { return m_strClaveMAC; }
 
 private:
     std::string_view VistaValorFila(const VistaRegistro& p_Registro, std::int32_t p_lngFila) const;
