@@ -153,6 +153,17 @@ db::Database baseE()
                               campo("E", 3, 3, "NUMERO", "NUM", 5), campo("E", 4, 4, "MARCADO", "INE+", 4)});
 }
 
+// The MAC values of a record "E".
+Collection datosE(const std::string& texto, const std::string& numero, const std::string& marcado)
+{
+    Collection datos;
+    datos.add(Variant("E"), "K_1");
+    datos.add(Variant(texto), "K_2");
+    datos.add(Variant(numero), "K_3");
+    datos.add(Variant(marcado), "K_4");
+    return datos;
+}
+
 const formats::ClsFormato& formatoDe(const clsProcesadorFicheros& p, const std::string& nombre)
 {
     const Variant* item = p.colFormatos().find(nombre);
@@ -186,11 +197,7 @@ TEST(clsProcesadorFicherosConstruir, ValuesWrittenInPlaceEqualTheFieldByFieldBui
         {"Jose María Ruiz", "1", "1", "EJose M00001*\\+0001#"},
     };
     for (const Caso& c : casos) {
-        Collection datos;
-        datos.add(Variant("E"), "K_1");
-        datos.add(Variant(c.texto), "K_2");
-        datos.add(Variant(c.numero), "K_3");
-        datos.add(Variant(c.marcado), "K_4");
+        Collection datos = datosE(c.texto, c.numero, c.marcado);
         const bool rechazado = c.marcado.size() > 4 && c.marcado.find_first_not_of('0') < c.marcado.size() - 4;
         if (rechazado) responder(2);
         const std::string rapido = p.strGenerarRegistro("E", datos);
@@ -209,11 +216,7 @@ TEST(clsProcesadorFicherosConstruir, AFieldChangedInPlaceIsSeenByTheNextBuildAnd
     auto base = baseE();
     clsProcesadorFicheros p;
     ASSERT_TRUE(p.booFormatos_Cargar(&base, "FMT"));
-    Collection datos;
-    datos.add(Variant("E"), "K_1");
-    datos.add(Variant("Ana"), "K_2");
-    datos.add(Variant("42"), "K_3");
-    datos.add(Variant("7"), "K_4");
+    Collection datos = datosE("Ana", "42", "7");
     ASSERT_EQ(p.strGenerarRegistro("E", datos), "EAna   00042*\\+0007#");
     Collection partes;
     std::string nombre = "E";
