@@ -1,12 +1,13 @@
 // INI access by folder and file name, and the desktop helpers whose window
 // side the UI layer supplies.
 #include "base/B_Utilidades_Comun.h"
-#include "base/BaseText.h"
+#include "runtime/Text.h"
 
 #include "base/QLG_FIC.h"
 #include "platform/CodePage.h"
 #include "platform/Failure.h"
 #include "platform/IniFile.h"
+#include "runtime/TextCase.h"
 
 #include <filesystem>
 #include <utility>
@@ -31,24 +32,24 @@ TabSender& tabSender() {
 std::string strRutaFicheroIni(const std::string& carpeta, const std::string& fichero) {
     std::string folder = carpeta;
     platform::quietly([&] {
-        if (platform::equalsIgnoringCase(basetext::Trim(folder), "($WINDIR)")) folder = strCarpetaWindows();
+        if (runtime::equalsNoCase(runtime::trim(folder), "($WINDIR)")) folder = strCarpetaWindows();
         if (folder.empty()) {
             std::error_code ec;
             folder = std::filesystem::current_path(ec).string();
         }
         if (!folder.empty() && folder.back() != '/') folder += '/';
     });
-    return basetext::Trim(basetext::Trim(folder) + basetext::Trim(fichero));
+    return runtime::trim(runtime::trim(folder) + runtime::trim(fichero));
 }
 
 std::string strCarpetaWindows() {
     const std::string folder = QLG_FIC::strDirectorioWindows();
-    return strCadenaDevuelta(folder, static_cast<long>(platform::utf8Length(folder)));
+    return strCadenaDevuelta(folder, static_cast<long>(runtime::charCount(folder)));
 }
 
 std::string strCadenaDevuelta(const std::string& buffer, long longitud) {
     if (longitud <= 0) return {};
-    return platform::utf8Prefix(buffer, static_cast<std::size_t>(longitud));
+    return std::string(runtime::leftChars(buffer, static_cast<std::size_t>(longitud)));
 }
 
 std::string strLeerIni(const std::string& carpeta, const std::string& fichero, const std::string& seccion,
@@ -57,7 +58,7 @@ std::string strLeerIni(const std::string& carpeta, const std::string& fichero, c
     const bool read = platform::guarded("Leer INI", [&] {
         const std::string path = strRutaFicheroIni(carpeta, fichero);
         const std::string buffer = platform::IniFile::readString(path, seccion, clave, valorDefecto, 1024);
-        value = strCadenaDevuelta(buffer, static_cast<long>(platform::utf8Length(buffer)));
+        value = strCadenaDevuelta(buffer, static_cast<long>(runtime::charCount(buffer)));
     });
     return read ? value : std::string();
 }

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "base/BaseText.h"
+#include "runtime/Text.h"
 #include "base/RaiseFailure.h"
 #include "base/RegionalForms.h"
 #include "platform/Failure.h"
@@ -49,7 +49,7 @@ std::string amountText(runtime::Currency amount, std::int32_t decimals, const st
     platform::guarded(title, [&] {
         std::string text = strCUR_PAN(amount, false, clampDecimals(decimals), false);
         const std::string separator = strSeparadorDecimal();
-        if (separator != ".") text = basetext::replaceAll(text, separator, ".");
+        if (separator != ".") text = runtime::replaceAll(text, separator, ".");
         result = std::move(text);
     });
     return result;
@@ -60,7 +60,7 @@ std::string amountText(runtime::Currency amount, std::int32_t decimals, const st
 std::string strSeparadorDecimal()
 {
     std::string& separator = moduleSeparator();
-    if (basetext::Trim(separator).empty()) separator = ",";
+    if (runtime::trim(separator).empty()) separator = ",";
     return separator;
 }
 
@@ -73,7 +73,7 @@ void SepararNumeroEnPartes(std::string p_strTexto, std::string p_strSeparadorDec
     p_strEntero.clear();
     p_strDecimales.clear();
     platform::guarded("Separar Numero en Partes", [&] {
-        std::string text = basetext::Trim(p_strTexto);
+        std::string text = runtime::trim(p_strTexto);
         if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
             p_strSigno = text.substr(0, 1);
             text[0] = ' ';
@@ -84,7 +84,7 @@ void SepararNumeroEnPartes(std::string p_strTexto, std::string p_strSeparadorDec
             if (!afterSeparator && !separator.empty() && text.compare(i, separator.size(), separator) == 0) {
                 afterSeparator = true;
                 i += separator.size() - 1;
-            } else if (basetext::isDigit(text[i])) {
+            } else if (runtime::isDigit(text[i])) {
                 (afterSeparator ? p_strDecimales : p_strEntero).push_back(text[i]);
             }
         }
@@ -98,9 +98,9 @@ void SepararNumeroEnPartes(std::string p_strTexto, std::string p_strSeparadorDec
 
 runtime::Currency curFormarCurrency(std::string p_strSigno, std::string p_strEntero, std::string p_strDecimales)
 {
-    const std::string sign = basetext::Trim(p_strSigno);
-    const std::string integerDigits = basetext::Trim(p_strEntero);
-    const std::string decimalDigits = basetext::Trim(p_strDecimales);
+    const std::string sign = runtime::trim(p_strSigno);
+    const std::string integerDigits = runtime::trim(p_strEntero);
+    const std::string decimalDigits = runtime::trim(p_strDecimales);
     runtime::Currency integer;
     runtime::Currency fraction;
     formarStep([&] {
@@ -178,7 +178,7 @@ runtime::Currency curPAN_MEM(std::string p_strValor, std::int32_t p_lngDecimales
 {
     runtime::Currency amount;
     platform::guarded("PAN->MEM (currency)", [&] {
-        const std::string text = basetext::Trim(p_strValor);
+        const std::string text = runtime::trim(p_strValor);
         if (text.empty()) return;
         std::string sign, integer, fraction;
         SepararNumeroEnPartes(text, strSeparadorDecimal(), sign, integer, fraction, 4);
@@ -191,7 +191,7 @@ runtime::Currency curBAS_MEM(std::string p_strValor, std::int32_t p_lngDecimales
 {
     runtime::Currency amount;
     platform::guarded("(currency) BAS -> MEM", [&] {
-        std::string text = basetext::Trim(basetext::UCase(p_strValor));
+        std::string text = runtime::trimUpper(p_strValor);
         if (text.empty()) return;
         const std::string separator = strSeparadorDecimal();
         const std::size_t point = text.rfind('.');
@@ -213,14 +213,14 @@ std::int32_t lngPAN_MEM(std::string p_strValor)
 
 bool booPAN_MEM(std::string p_strValor)
 {
-    return basetext::Trim(basetext::UCase(p_strValor)) == "S";
+    return runtime::trimUpper(p_strValor) == "S";
 }
 
 std::string strPonerSeparadoresMiles(std::string p_strEntero)
 {
     std::string result;
     platform::guarded("Poner Separadores Miles", [&] {
-        std::string text = basetext::Trim(p_strEntero);
+        std::string text = runtime::trim(p_strEntero);
         bool negative = false;
         if (!text.empty() && text[0] == '+') {
             text.erase(0, 1);
@@ -228,8 +228,8 @@ std::string strPonerSeparadoresMiles(std::string p_strEntero)
             text.erase(0, 1);
             negative = true;
         }
-        text = basetext::Trim(text);
-        const auto chars = basetext::characters(text);
+        text = runtime::trim(text);
+        const auto chars = runtime::characters(text);
         const std::string separator = strSeparadorMiles();
         std::string grouped;
         std::size_t sinceSeparator = 0;
@@ -301,7 +301,7 @@ std::string strMEM_BAS(const runtime::Variant& p_varValor, std::int32_t p_lngNum
             break;
         }
     });
-    return basetext::Trim(result);
+    return runtime::trim(result);
 }
 
 }  // namespace FCC

@@ -5,7 +5,7 @@
 
 #include <limits>
 
-#include "base/BaseText.h"
+#include "runtime/Text.h"
 #include "base/RaiseFailure.h"
 #include "base/RegionalForms.h"
 #include "platform/Failure.h"
@@ -32,14 +32,12 @@ std::string padded(std::int64_t value, std::size_t width)
     return value < 0 ? "-" + digits : digits;
 }
 
-std::string normalFormat(const std::string& format) { return basetext::Trim(basetext::UCase(format)); }
-
 }  // namespace
 
 bool booSoloDigitos(const std::string& p_strTexto)
 {
     for (char c : p_strTexto)
-        if (!basetext::isDigit(c)) return false;
+        if (!runtime::isDigit(c)) return false;
     return true;
 }
 
@@ -48,9 +46,9 @@ std::string strSTR_PAN(std::string p_strValor, std::int32_t p_lngLongitud, std::
 {
     std::string text;
     platform::guarded("MEM->PAN (string)", [&] {
-        text = basetext::Trim(p_strValor);
+        text = runtime::trim(p_strValor);
         if (p_lngLongitud <= 0) return;
-        const std::string format = normalFormat(p_strFormato);
+        const std::string format = runtime::trimUpper(p_strFormato);
         if (format == "FECHA") {
             text = strNormalizarFecha(text);
             return;
@@ -60,9 +58,9 @@ std::string strSTR_PAN(std::string p_strValor, std::int32_t p_lngLongitud, std::
             return;
         }
         const std::size_t length = static_cast<std::size_t>(p_lngLongitud);
-        const std::size_t count = basetext::charCount(text);
+        const std::size_t count = runtime::charCount(text);
         if (count > length) {
-            text = basetext::Trim(basetext::leftChars(text, length));
+            text = runtime::trim(runtime::leftChars(text, length));
         } else if (count < length && p_booCodigo && !text.empty() && booSoloDigitos(text)) {
             if (p_booCerosIzquierda) text.insert(0, length - text.size(), '0');
             if (p_booCerosDerecha && text.size() < length) text.append(length - text.size(), '0');
@@ -75,11 +73,11 @@ std::string strBAS_MEM(std::string p_strValor, std::int32_t p_lngLongitud, std::
 {
     std::string text;
     platform::guarded("(string) BAS -> MEM", [&] {
-        text = basetext::Trim(p_strValor);
-        if (normalFormat(p_strTipo) == "FEC") {
+        text = runtime::trim(p_strValor);
+        if (runtime::trimUpper(p_strTipo) == "FEC") {
             text = strFechaBAS_MEM(text);
-        } else if (p_lngLongitud > 0 && basetext::charCount(text) > static_cast<std::size_t>(p_lngLongitud)) {
-            text = basetext::Trim(basetext::leftChars(text, static_cast<std::size_t>(p_lngLongitud)));
+        } else if (p_lngLongitud > 0 && runtime::charCount(text) > static_cast<std::size_t>(p_lngLongitud)) {
+            text = runtime::trim(runtime::leftChars(text, static_cast<std::size_t>(p_lngLongitud)));
         }
     });
     return text;
@@ -101,7 +99,7 @@ bool booBAS_MEM(std::string p_strValor)
 {
     bool value = false;
     platform::guarded("(boolean) BAS -> MEM", [&] {
-        value = basetext::Trim(basetext::UCase(strBAS_MEM(p_strValor, 0, "TXT"))) == "S";
+        value = runtime::trimUpper(strBAS_MEM(p_strValor, 0, "TXT")) == "S";
     });
     return value;
 }
@@ -110,8 +108,8 @@ std::string strFechaBAS_MEM(std::string p_strFecha)
 {
     std::string result;
     platform::quietly([&] {
-        const std::string text = basetext::Trim(p_strFecha);
-        const auto c = basetext::characters(text);
+        const std::string text = runtime::trim(p_strFecha);
+        const auto c = runtime::characters(text);
         if (c.size() != 10) return;
         const std::string reordered = std::string(c[8]) + std::string(c[9]) + "-" + std::string(c[5]) +
                                       std::string(c[6]) + "-" + std::string(c[0]) + std::string(c[1]) +
@@ -142,7 +140,7 @@ void TrocearFecha(std::string p_strFecha, std::int32_t& p_lngDia, std::int32_t& 
     std::string parts[3];
     int part = 0;
     for (char c : text) {
-        if (basetext::isDigit(c)) parts[part].push_back(c);
+        if (runtime::isDigit(c)) parts[part].push_back(c);
         else if ((c == '-' || c == '/' || c == '.') && part < 2) ++part;
     }
     p_lngDia = partValue(parts[0]);
@@ -157,7 +155,7 @@ std::string strFormatoFecha(std::string p_strFecha)
     std::string result;
     platform::quietly([&] {
         runtime::Date date;
-        if (!runtime::Date::parseDMY(basetext::Trim(p_strFecha), date)) return;
+        if (!runtime::Date::parseDMY(runtime::trim(p_strFecha), date)) return;
         result = padded(date.day(), 2) + "-" + padded(date.month(), 2) + "-" + padded(date.year(), 4);
     });
     return result;
@@ -167,7 +165,7 @@ std::string strNormalizarFecha(std::string p_strFecha)
 {
     std::string result;
     platform::quietly([&] {
-        const std::string text = basetext::Trim(p_strFecha);
+        const std::string text = runtime::trim(p_strFecha);
         if (text.empty()) return;
         std::int32_t day = 0, month = 0, year = 0;
         TrocearFecha(text, day, month, year);
@@ -189,7 +187,7 @@ void TrocearHora(std::string p_strHora, std::int32_t& p_lngHoras, std::int32_t& 
     std::string parts[3];
     int part = 0;
     for (char c : p_strHora) {
-        if (basetext::isDigit(c)) parts[part].push_back(c);
+        if (runtime::isDigit(c)) parts[part].push_back(c);
         else if (c == ':' && part < 2) ++part;
     }
     p_lngHoras = partValue(parts[0]);
@@ -201,7 +199,7 @@ std::string strNormalizarHora(std::string p_strHora)
 {
     std::string result;
     platform::quietly([&] {
-        const std::string text = basetext::Trim(p_strHora);
+        const std::string text = runtime::trim(p_strHora);
         if (text.empty()) return;
         std::int32_t hours = 0, minutes = 0, seconds = 0;
         TrocearHora(text, hours, minutes, seconds);

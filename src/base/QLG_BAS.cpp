@@ -12,7 +12,7 @@
 #include <cstring>
 #include <vector>
 
-#include "base/BaseText.h"
+#include "runtime/Text.h"
 #include "base/QLG_COL.h"
 #include "base/QLG_FIC.h"
 #include "base/QLG_STR.h"
@@ -39,8 +39,6 @@ db::Database& openDatabase(db::Database* database)
     return *database;
 }
 
-std::string normalName(std::string_view name) { return basetext::UCase(basetext::Trim(name)); }
-
 // A number in the plain SQL form: optional minus, digits with at most one
 // ".", an optional exponent. Only such texts are ever written bare.
 bool isPlainNumber(std::string_view text)
@@ -49,17 +47,17 @@ bool isPlainNumber(std::string_view text)
     const std::size_t n = text.size();
     if (i < n && text[i] == '-') ++i;
     std::size_t digits = 0;
-    while (i < n && basetext::isDigit(text[i])) ++i, ++digits;
+    while (i < n && runtime::isDigit(text[i])) ++i, ++digits;
     if (i < n && text[i] == '.') {
         ++i;
-        while (i < n && basetext::isDigit(text[i])) ++i, ++digits;
+        while (i < n && runtime::isDigit(text[i])) ++i, ++digits;
     }
     if (digits == 0) return false;
     if (i < n && (text[i] == 'E' || text[i] == 'e')) {
         ++i;
         if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
         std::size_t exponent = 0;
-        while (i < n && basetext::isDigit(text[i])) ++i, ++exponent;
+        while (i < n && runtime::isDigit(text[i])) ++i, ++exponent;
         if (exponent == 0) return false;
     }
     return i == n;
@@ -67,7 +65,7 @@ bool isPlainNumber(std::string_view text)
 
 std::string doubleQuoted(std::string_view value)
 {
-    return "\"" + basetext::replaceAll(value, "\"", "\"\"") + "\"";
+    return "\"" + runtime::replaceAll(value, "\"", "\"\"") + "\"";
 }
 
 // Characters that can never end or start a token around a delimited value.
@@ -85,7 +83,7 @@ bool isInertValue(std::string_view value)
 bool isDelimitedSafe(std::string_view value)
 {
     for (char c : value)
-        if (!basetext::isDigit(c) && c != ' ' && c != '.' && c != ',' && c != ':' && c != '/' && c != '-')
+        if (!runtime::isDigit(c) && c != ' ' && c != '.' && c != ',' && c != ':' && c != '/' && c != '-')
             return false;
     return true;
 }
@@ -99,7 +97,7 @@ void readRows(db::Recordset& source, runtime::Collection& result, std::int32_t m
     runtime::Error rtError;
     std::vector<std::string> names;
     names.reserve(static_cast<std::size_t>(source.fieldCount()));
-    for (int i = 0; i < source.fieldCount(); ++i) names.push_back(normalName(source.fieldName(i)));
+    for (int i = 0; i < source.fieldCount(); ++i) names.push_back(runtime::trimUpper(source.fieldName(i)));
 
     std::int32_t count = 0;
     while (!source.isEOF()) {
@@ -125,7 +123,7 @@ void readRows(db::Recordset& source, runtime::Collection& result, std::int32_t m
             if (part.isObject()) basefailure::raise(runtime::err::TypeMismatch);
             std::string text;
             basefailure::check(part.toString(text, &rtError), rtError);
-            text = normalName(text);
+            text = runtime::trimUpper(text);
             if (!key.empty()) key += "_";
             key += text;
         }
@@ -147,7 +145,7 @@ std::string valueText(const runtime::Variant& value)
     if (const std::string* text = value.stringPtr()) return *text;
     std::string text;
     if (!value.toString(text)) return {};
-    if (value.isNumber()) text = basetext::replaceAll(text, ".", regional::DecimalSymbol);
+    if (value.isNumber()) text = runtime::replaceAll(text, ".", regional::DecimalSymbol);
     return text;
 }
 
@@ -165,7 +163,7 @@ bool booConsultaBaseDatos(db::Database* p_Dtb, runtime::Collection& p_colResulta
         for (const runtime::Variant& piece : pieces) {
             std::string name;
             piece.toString(name);
-            name = basetext::Trim(name);
+            name = runtime::trim(name);
             if (!name.empty()) keyFields.push_back(name);
         }
 
@@ -223,7 +221,7 @@ bool booExisteCampo(db::Database* p_Dtb, const std::string& p_strSQL, const std:
 bool booExisteCampoRS(const std::string& p_strCampo, const db::Recordset& p_rs)
 {
     if (!p_rs.isOpen()) return false;
-    return p_rs.fieldIndex(normalName(p_strCampo)) >= 0;
+    return p_rs.fieldIndex(runtime::trimUpper(p_strCampo)) >= 0;
 }
 
 bool booExisteTabla(db::Database* p_Dtb, const std::string& p_strTabla)
@@ -239,12 +237,12 @@ std::string strValorLiteralSQL(const std::string& p_strValor, const std::string&
     if (p_strValor.empty()) return "NULL";
     if (p_strDelimitador == "'" || p_strDelimitador == "\"") return doubleQuoted(p_strValor);
     if (p_strDelimitador.empty()) {
-        std::string number = basetext::replaceAll(p_strValor, ",", ".");
+        std::string number = runtime::replaceAll(p_strValor, ",", ".");
         // Only a number is written bare; any other text would become part of
         // the statement, so it goes in as a text the engine refuses to add.
         if (isPlainNumber(number)) return number;
         // A Boolean's value text is True or False, which the engine reads as -1 and 0.
-        const std::string word = basetext::UCase(p_strValor);
+        const std::string word = runtime::toUpper(p_strValor);
         if (word == "TRUE" || word == "FALSE") return p_strValor;
         return doubleQuoted(p_strValor);
     }
@@ -256,7 +254,7 @@ std::string strValorLiteralSQL(const std::string& p_strValor, const std::string&
 
 std::string strSQL_Texto(const std::string& p_strTexto)
 {
-    const std::string text = basetext::Trim(p_strTexto);
+    const std::string text = runtime::trim(p_strTexto);
     if (text.empty()) return "NULL";
     return strValorLiteralSQL(text, "'");
 }
@@ -271,9 +269,9 @@ std::string strFicheroTemporal(const std::string& p_strPrefijo)
 {
     std::string result;
     platform::guarded("", [&] {
-        std::string prefix = normalName(p_strPrefijo);
+        std::string prefix = runtime::trimUpper(p_strPrefijo);
         if (prefix.empty()) prefix = "_$$";
-        prefix = basetext::leftChars(prefix, 3);
+        prefix = std::string(runtime::leftChars(prefix, 3));
         const std::string folder = QLG_FIC::strDirectorioTemporal();
         if (folder.empty()) throw platform::Failure("No se encuentra la carpeta temporal");
 

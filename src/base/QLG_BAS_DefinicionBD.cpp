@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "base/BaseText.h"
+#include "runtime/Text.h"
 #include "base/QLG_BAS.h"
 #include "base/QLG_STR.h"
 #include "base/RaiseFailure.h"
@@ -67,7 +67,7 @@ runtime::CollectionPtr fieldRecord(const db::FieldDef& field)
     // A text default is stored with its double quotes; the design holds it bare.
     const std::string defaultValue =
         QLG_STR::strSustituirCaracter(strDAO_FieldPropiedad(field, "DefaultValue"), "\"", " ");
-    add(*record, runtime::Variant(basetext::Trim(defaultValue)), "VALOR_DEFECTO");
+    add(*record, runtime::Variant(runtime::trim(defaultValue)), "VALOR_DEFECTO");
     add(*record, runtime::Variant(field.required), "OBLIGATORIO");
     add(*record, runtime::Variant("N"), "OCULTO");
     add(*record, runtime::Variant(""), "LISTA");
@@ -154,7 +154,7 @@ std::string fieldLiteral(const runtime::Collection& field, const std::string& va
     const bool isDate = tipo && tipo->toLong(code) &&
                         (code == static_cast<int>(db::FieldType::Date) || code == 22 || code == 23);
     std::string stored;
-    if (isDate && db::jetDateLiteralToSqlite(basetext::Trim(value), stored)) return strValorLiteralSQL(stored, delimiter);
+    if (isDate && db::jetDateLiteralToSqlite(runtime::trim(value), stored)) return strValorLiteralSQL(stored, delimiter);
     return strValorLiteralSQL(value, delimiter);
 }
 
@@ -188,7 +188,7 @@ runtime::CollectionPtr colDAO_DefinicionBD(const std::string& p_strRuta, const s
             if (!database->tableNames(names, error)) raise(error);
         });
         for (const std::string& name : names) {
-            if (basetext::UCase(basetext::Trim(name)).rfind("MSYS", 0) == 0) continue;
+            if (runtime::trimUpper(name).rfind("MSYS", 0) == 0) continue;
             readTable(*database, name, *design, failed);
         }
     }
@@ -295,9 +295,9 @@ std::string strDAO_FieldPropiedad(const db::FieldDef& p_Field, const std::string
         {"Required", p_Field.required ? "True" : "False"},
         {"Description", p_Field.description},
     };
-    const std::string wanted = basetext::UCase(basetext::Trim(p_strPropiedad));
+    const std::string wanted = runtime::trimUpper(p_strPropiedad);
     for (const auto& [name, value] : properties)
-        if (basetext::UCase(name) == wanted) return value;
+        if (runtime::toUpper(name) == wanted) return value;
     return {};
 }
 

@@ -1,14 +1,9 @@
 // Funciones generales de colecciones.
 #include "base/QLG_COL.h"
 
-#include "base/BaseText.h"
+#include "runtime/Text.h"
 
 namespace QLG_COL {
-namespace {
-
-std::string normalKey(std::string_view key) { return basetext::Trim(basetext::UCase(key)); }
-
-}  // namespace
 
 void VaciarColeccion(runtime::Collection* p_col)
 {
@@ -19,7 +14,7 @@ void VaciarColeccion(const runtime::CollectionPtr& p_col) { VaciarColeccion(p_co
 
 bool booExisteClave(std::string_view p_strClave, runtime::Collection& p_col)
 {
-    const std::string key = normalKey(p_strClave);
+    const std::string key = runtime::trimUpper(p_strClave);
     if (!p_col.add(runtime::Variant(std::string()), key)) return true;
     p_col.remove(p_col.count());
     return false;
@@ -27,13 +22,13 @@ bool booExisteClave(std::string_view p_strClave, runtime::Collection& p_col)
 
 bool booExisteElemento(std::string_view p_strClave, const runtime::Collection& p_col)
 {
-    const std::string key = normalKey(p_strClave);
+    const std::string key = runtime::trimUpper(p_strClave);
     return p_col.find(runtime::Collection::Index(std::string_view(key))) != nullptr;
 }
 
 bool booExisteObjeto(std::string_view p_strClave, const runtime::Collection& p_col)
 {
-    const std::string key = normalKey(p_strClave);
+    const std::string key = runtime::trimUpper(p_strClave);
     const runtime::Variant* item = p_col.find(runtime::Collection::Index(std::string_view(key)));
     return item && item->isObject();
 }

@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "base/BaseText.h"
+#include "runtime/Text.h"
 #include "base/RegionalForms.h"
 #include "platform/Failure.h"
 #include "platform/UserInterface.h"
@@ -26,7 +26,7 @@ bool booConfiguracionAceptable(const std::string& p_strSimboloDecimal)
             runtime::Currency sample;
             runtime::Currency::fromText("3.25", sample);
             const std::string text = regional::formatFixed(sample, 2, p_strSimboloDecimal);
-            const auto chars = basetext::characters(text);
+            const auto chars = runtime::characters(text);
             if (chars.size() < 3) throw platform::Failure("No se ha podido leer el símbolo decimal.");
             found = std::string(chars[chars.size() - 3]);
         },

@@ -3,7 +3,7 @@
 // own order. A folder that does not exist lists as empty, as the system's
 // directory search does; one that cannot be read is a failure.
 #include "base/QLG_FIC.h"
-#include "base/BaseText.h"
+#include "runtime/Text.h"
 
 #include "base/FileFailure.h"
 #include "platform/Failure.h"
@@ -177,26 +177,26 @@ std::string firstText(runtime::Collection& list) {
 // ---- path texts -----------------------------------------------------------
 
 std::string strComponerRuta(const std::string& carpeta, const std::string& nombre) {
-    std::string folder = basetext::Trim(carpeta);
-    std::string name = basetext::Trim(nombre);
+    std::string folder = runtime::trim(carpeta);
+    std::string name = runtime::trim(nombre);
     if (folder.empty()) return name;
     if (folder.back() != '/') folder += '/';
-    if (!name.empty() && name.front() == '/') name = basetext::Trim(name.substr(1));
+    if (!name.empty() && name.front() == '/') name = runtime::trim(name.substr(1));
     return folder + name;
 }
 
 std::string strExtraerRuta(const std::string& ruta, bool quitarBarras) {
-    const std::string path = basetext::Trim(ruta);
+    const std::string path = runtime::trim(ruta);
     const std::size_t last = path.rfind('/');
     std::string result = last == std::string::npos ? std::string() : path.substr(0, last + 1);
     return quitarBarras ? strQuitarBarras(result) : result;
 }
 
 std::string strExtraerNombreFichero(const std::string& ruta) {
-    const std::string path = basetext::Trim(ruta);
+    const std::string path = runtime::trim(ruta);
     const std::size_t last = path.rfind('/');
     if (last == std::string::npos) return path;
-    return basetext::Trim(path.substr(last + 1));
+    return runtime::trim(path.substr(last + 1));
 }
 
 std::string strExtraerExtension(const std::string& ruta) {
@@ -211,13 +211,13 @@ std::string strExtraerNombreSinExtension(const std::string& ruta) {
     const std::size_t dot = name.rfind('.');
     if (dot == std::string::npos) return name;
     if (dot == 0) return {};
-    return basetext::Trim(name.substr(0, dot));
+    return runtime::trim(name.substr(0, dot));
 }
 
 std::string strCambiarExtension(const std::string& fichero, const std::string& extension) {
-    const std::string file = basetext::Trim(fichero);
+    const std::string file = runtime::trim(fichero);
     return strComponerRuta(strExtraerRuta(file, false),
-                           strExtraerNombreSinExtension(file) + "." + basetext::Trim(extension));
+                           strExtraerNombreSinExtension(file) + "." + runtime::trim(extension));
 }
 
 std::string strQuitarBarras(const std::string& texto) {
@@ -225,11 +225,11 @@ std::string strQuitarBarras(const std::string& texto) {
     if (text.empty()) return text;
     if (text.front() == '/') text.front() = ' ';
     if (text.back() == '/') text.back() = ' ';
-    return basetext::Trim(text);
+    return runtime::trim(text);
 }
 
 std::string strRutaCorta(const std::string& ruta) {
-    const std::string path = basetext::Trim(ruta);
+    const std::string path = runtime::trim(ruta);
     std::error_code ec;
     if (path.empty() || !std::filesystem::exists(path, ec)) return {};
     return path;
@@ -237,11 +237,11 @@ std::string strRutaCorta(const std::string& ruta) {
 
 // ---- folders of the system ------------------------------------------------
 
-std::string strDirectorioWindows() { return basetext::Trim(platform::settingsFolder()); }
-std::string strDirectorioSystem() { return basetext::Trim(platform::settingsFolder()); }
+std::string strDirectorioWindows() { return runtime::trim(platform::settingsFolder()); }
+std::string strDirectorioSystem() { return runtime::trim(platform::settingsFolder()); }
 
 std::string strDirectorioTemporal() {
-    std::string folder = basetext::Trim(platform::tempFolder());
+    std::string folder = runtime::trim(platform::tempFolder());
     if (!folder.empty() && folder.back() != '/') folder += '/';
     return folder;
 }
@@ -249,7 +249,7 @@ std::string strDirectorioTemporal() {
 // ---- tests ----------------------------------------------------------------
 
 bool booExisteFichero(const std::string& ruta) {
-    const std::string path = basetext::Trim(ruta);
+    const std::string path = runtime::trim(ruta);
     struct stat info {};
     return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
@@ -281,7 +281,7 @@ bool booObtenerListaCarpetas(const std::string& carpeta, runtime::Collection& li
 
 bool booBorrarFichero(const std::string& ruta, std::string& descripcionError) {
     descripcionError.clear();
-    const std::string path = basetext::Trim(ruta);
+    const std::string path = runtime::trim(ruta);
     if (path.empty()) return true;
     lastError().clear();
     // The read-only mark is cleared on the file itself only: deleting a link

@@ -1,12 +1,13 @@
 // INI access by full path over the platform's private-profile functions.
 #include "base/QLG_FINI.h"
-#include "base/BaseText.h"
+#include "runtime/Text.h"
 
 #include "base/QLG_FIC.h"
 #include "platform/Failure.h"
 #include "platform/Folders.h"
 #include "platform/IniFile.h"
 #include "platform/CodePage.h"
+#include "runtime/TextCase.h"
 
 namespace QLG_FINI {
 
@@ -24,7 +25,7 @@ std::string strLeerClaveIni(const std::string& rutaIni, const std::string& secci
                             const std::string& valorDefecto) {
     std::string value;
     const bool read = platform::guarded(
-        "", [&] { value = basetext::Trim(platform::IniFile::readString(rutaIni, seccion, clave, valorDefecto, 256)); },
+        "", [&] { value = runtime::trim(platform::IniFile::readString(rutaIni, seccion, clave, valorDefecto, 256)); },
         platform::vb::OKOnly);
     return read ? value : std::string();
 }
@@ -41,7 +42,7 @@ std::string strCarpetaTrabajoPrograma(const std::string& codigo, const std::stri
         const std::string xuq = QLG_FIC::strComponerRuta(QLG_FIC::strDirectorioWindows(), "XUQ.INI");
         listed = platform::IniFile::readString(xuq, "PROGRAMAS DE AYUDA", codigo, "", 256);
     });
-    if (basetext::Trim(listed).empty()) return {};
+    if (runtime::trim(listed).empty()) return {};
 
     std::string folder;
     std::string programIni;
@@ -52,8 +53,8 @@ std::string strCarpetaTrabajoPrograma(const std::string& codigo, const std::stri
     std::string result = folder;
     platform::guarded(title, [&] {
         const std::string kind = platform::IniFile::readString(programIni, "Instalacion", "TipoInstalacion", "", 256);
-        if (platform::equalsIgnoringCase(basetext::Trim(kind), "RED")) {
-            result = basetext::Trim(platform::IniFile::readString(programIni, "Instalacion", "CarpetaRed", "", 256));
+        if (runtime::equalsNoCase(runtime::trim(kind), "RED")) {
+            result = runtime::trim(platform::IniFile::readString(programIni, "Instalacion", "CarpetaRed", "", 256));
         }
     });
     return result;

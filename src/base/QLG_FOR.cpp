@@ -7,7 +7,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "base/BaseText.h"
+#include "runtime/Text.h"
 #include "base/RaiseFailure.h"
 #include "base/RegionalForms.h"
 #include "platform/Failure.h"
@@ -21,7 +21,7 @@ std::string title(const char* routine) { return kModulo + ":" + routine; }
 
 bool allDigits(std::string_view text)
 {
-    return std::all_of(text.begin(), text.end(), [](char c) { return basetext::isDigit(c); });
+    return std::all_of(text.begin(), text.end(), [](char c) { return runtime::isDigit(c); });
 }
 
 // A text of digits as a real (the runtime's CDbl of a digit text).
@@ -74,7 +74,7 @@ std::string strEliminarCaracteresNoNumericos(std::string p_strTexto)
 {
     std::string digits;
     for (char c : p_strTexto)
-        if (basetext::isDigit(c)) digits.push_back(c);
+        if (runtime::isDigit(c)) digits.push_back(c);
     return digits.empty() ? "0" : digits;
 }
 
@@ -82,7 +82,7 @@ std::string strCeroSiVacio(std::string p_strTexto)
 {
     std::string result = "0";
     platform::quietly([&] {
-        std::string trimmed = basetext::Trim(p_strTexto);
+        std::string trimmed = runtime::trim(p_strTexto);
         if (!trimmed.empty()) result = std::move(trimmed);
     });
     return result;
@@ -138,7 +138,7 @@ runtime::Currency curCrearCurrency(std::string p_strSigno, std::string p_strEnte
     platform::guarded(routine, [&] {
         if (p_strEntero.empty()) return;
         runtime::Error error;
-        basefailure::check(runtime::Currency::fromText(basetext::Trim(p_strEntero), amount, &error), error);
+        basefailure::check(runtime::Currency::fromText(runtime::trim(p_strEntero), amount, &error), error);
     });
     platform::guarded(routine, [&] {
         runtime::Error error;
@@ -157,7 +157,7 @@ double dblCrearDouble(std::string p_strSigno, std::string p_strEntero, std::stri
     const std::string routine = title("dblCrearDouble");
     double value = 0.0;
     platform::guarded(routine, [&] {
-        if (!p_strEntero.empty()) value = digitsToDouble(basetext::Trim(p_strEntero));
+        if (!p_strEntero.empty()) value = digitsToDouble(runtime::trim(p_strEntero));
     });
     platform::guarded(routine, [&] { value += strRedondearDecimales(p_strDecimales, p_intDecimales); });
     if (p_strSigno == "-") value = -value;
@@ -168,22 +168,21 @@ std::string strFormalizarValorBaseDatos(std::string p_strNumero)
 {
     std::string result = "0";
     platform::guarded(title("strFormalizarValorBaseDatos"), [&] {
-        std::string text = basetext::Trim(p_strNumero);
+        std::string text = runtime::trim(p_strNumero);
         if (text.empty()) return;
         std::string sign;
         if (text[0] == '-' || text[0] == '+') {
             if (text[0] == '-') sign = "-";
-            text = basetext::Trim(text.substr(1));
+            text = runtime::trim(text.substr(1));
             if (text.empty()) return;
         }
         // The decimal mark is the last character that is not a digit, whatever it is.
         std::string integer = text;
         std::string decimals = "0";
         std::size_t at = text.size();
-        while (at > 0 && basetext::isDigit(text[at - 1])) --at;
+        while (at > 0 && runtime::isDigit(text[at - 1])) --at;
         if (at > 0) {
-            std::size_t start = at - 1;
-            while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
+            const std::size_t start = runtime::previousCharStart(text, at);
             integer = text.substr(0, start);
             decimals = text.substr(at);
         }
@@ -202,11 +201,11 @@ void voidTrocearNumero(std::string p_strNumero, std::string& p_strSigno, std::st
     p_strEntero = "0";
     p_strDecimales = "0";
     platform::guarded(title("voidTrocearNumero"), [&] {
-        std::string text = basetext::Trim(p_strNumero);
+        std::string text = runtime::trim(p_strNumero);
         if (text.empty()) return;
         if (text[0] == '+' || text[0] == '-') {
             p_strSigno = text.substr(0, 1);
-            text = basetext::Trim(text.substr(1));
+            text = runtime::trim(text.substr(1));
         }
         std::string integer = text;
         std::string decimals = "0";
@@ -227,7 +226,7 @@ void voidTrocearNumeroPantalla(std::string p_strTexto, std::string& p_strSigno, 
     p_strEntero.clear();
     p_strDecimales.clear();
     platform::guarded(title("voidTrocearNumero"), [&] {
-        const std::string text = basetext::Trim(p_strTexto);
+        const std::string text = runtime::trim(p_strTexto);
         if (text.empty()) return;
         char mark = 0;
         if (text.find(',') != std::string::npos) mark = ',';
@@ -235,7 +234,7 @@ void voidTrocearNumeroPantalla(std::string p_strTexto, std::string& p_strSigno, 
         if (text[0] == '+' || text[0] == '-') p_strSigno = text.substr(0, 1);
         bool afterMark = false;
         for (char c : text) {
-            if (basetext::isDigit(c)) (afterMark ? p_strDecimales : p_strEntero).push_back(c);
+            if (runtime::isDigit(c)) (afterMark ? p_strDecimales : p_strEntero).push_back(c);
             else if (mark != 0 && c == mark) afterMark = true;
         }
     });
@@ -267,7 +266,7 @@ std::int32_t lngBAS_VAL(std::string p_strTexto)
 {
     std::int32_t value = 0;
     platform::guarded(title("lngBAS_VAL"), [&] {
-        const std::string text = basetext::Trim(p_strTexto);
+        const std::string text = runtime::trim(p_strTexto);
         double number = 0.0;
         if (text.empty() || !regional::readNumber(text, number)) return;
         runtime::Error error;
@@ -280,8 +279,8 @@ std::string strCurrencyVAL_BAS(runtime::Currency p_curValor, std::string p_strUn
 {
     std::string result;
     platform::guarded(title("strCurrencyVAL_BAS"), [&] {
-        const runtime::Currency rounded = curBAS_VAL(basetext::Trim(p_curValor.toText()), p_strUnidad);
-        result = strFormalizarValorBaseDatos(basetext::Trim(rounded.toText()));
+        const runtime::Currency rounded = curBAS_VAL(runtime::trim(p_curValor.toText()), p_strUnidad);
+        result = strFormalizarValorBaseDatos(runtime::trim(rounded.toText()));
     });
     return result;
 }
@@ -334,8 +333,8 @@ std::string strIncorporarSeparadoresDeMiles(std::string p_strEntero, std::string
 {
     std::string result;
     platform::guarded(title("strIncorporarSeparadoresDeMiles"), [&] {
-        const std::string digits = basetext::Trim(p_strEntero);
-        const auto chars = basetext::characters(digits);
+        const std::string digits = runtime::trim(p_strEntero);
+        const auto chars = runtime::characters(digits);
         std::string grouped;
         std::size_t taken = 0;
         for (std::size_t i = chars.size(); i > 0; --i) {

@@ -5,7 +5,7 @@
 
 #include <limits>
 
-#include "base/BaseText.h"
+#include "runtime/Text.h"
 #include "base/QLG_COL.h"
 #include "base/RaiseFailure.h"
 #include "base/RegionalForms.h"
@@ -46,7 +46,7 @@ bool DividirCadena(std::string p_strCadena, std::string p_strSeparador, std::str
 {
     bool taken = false;
     platform::guarded(title("DividirCadena"), [&] {
-        std::string separator(basetext::firstChar(p_strSeparador));
+        std::string separator(runtime::firstChar(p_strSeparador));
         if (separator.empty()) separator = "|";
         std::string first;
         std::string rest;
@@ -62,8 +62,8 @@ bool DividirCadena(std::string p_strCadena, std::string p_strSeparador, std::str
             taken = !p_strCadena.empty();
         }
         if (p_booRecortar) {
-            first = basetext::Trim(first);
-            rest = basetext::Trim(rest);
+            first = runtime::trim(first);
+            rest = runtime::trim(rest);
         }
         p_strPrimera = std::move(first);
         p_strResto = std::move(rest);
@@ -82,8 +82,8 @@ void DescomponerCadena(std::string p_strCadena, std::string p_strSeparador, runt
     std::string piece;
     while (DividirCadena(remaining, p_strSeparador, piece, remaining, false)) {
         if (p_booRecortar) {
-            piece = basetext::Trim(piece);
-            remaining = basetext::Trim(remaining);
+            piece = runtime::trim(piece);
+            remaining = runtime::trim(remaining);
         }
         // A piece whose key is already there is left out; the split goes on.
         if (!platform::guarded(routine, [&] {
@@ -108,7 +108,7 @@ void DescomponerCadena(std::string p_strCadena, std::string p_strSeparador, runt
 bool booTodoDigitos(const std::string& p_strCadena)
 {
     for (char c : p_strCadena)
-        if (!basetext::isDigit(c)) return false;
+        if (!runtime::isDigit(c)) return false;
     return true;
 }
 
@@ -118,16 +118,16 @@ std::string strJustificar(std::string p_strValor, std::int16_t p_intTipo, std::i
     std::string result;
     platform::guarded(title("strJustificar"), [&] {
         const bool numeric = p_intTipo == CampoNumerico;
-        std::string value = basetext::Trim(p_strValor);
+        std::string value = runtime::trim(p_strValor);
         if (numeric && !value.empty() && (value[0] == '+' || value[0] == '-'))
-            value = basetext::Trim(value.substr(1));
+            value = runtime::trim(value.substr(1));
         // A length below 1 leaves no room for anything.
         const std::size_t length = p_lngLongitud > 0 ? static_cast<std::size_t>(p_lngLongitud) : 0;
-        const std::size_t count = basetext::charCount(value);
+        const std::size_t count = runtime::charCount(value);
         if (count > length) {
             // The cut is not filled again, even when trimming made it shorter.
-            result = basetext::Trim(numeric ? basetext::rightChars(value, length)
-                                            : basetext::leftChars(value, length));
+            result = runtime::trim(numeric ? runtime::rightChars(value, length)
+                                            : runtime::leftChars(value, length));
             return;
         }
         std::size_t before = 0;
@@ -159,9 +159,9 @@ std::int32_t strBurcarCaracterDesdeElFinal(const std::string& p_strCadena, const
 {
     std::int32_t position = 0;
     platform::guarded(title("strBurcarCaracterDesdeElFinal"), [&] {
-        const std::string_view sought = basetext::firstChar(p_strCaracter);
+        const std::string_view sought = runtime::firstChar(p_strCaracter);
         if (sought.empty()) return;
-        const auto chars = basetext::characters(p_strCadena);
+        const auto chars = runtime::characters(p_strCadena);
         for (std::size_t i = chars.size(); i > 0; --i) {
             if (chars[i - 1] == sought) {
                 position = static_cast<std::int32_t>(i);
@@ -177,10 +177,10 @@ std::string strSustituirCaracter(std::string p_strCadena, const std::string& p_s
 {
     std::string result = p_strCadena;
     platform::guarded(title("strSustituirCaracter"), [&] {
-        const std::string_view from = basetext::firstChar(p_strBuscar);
-        const std::string_view to = basetext::firstChar(p_strReemplazo);
+        const std::string_view from = runtime::firstChar(p_strBuscar);
+        const std::string_view to = runtime::firstChar(p_strReemplazo);
         if (from.empty() || to.empty() || from == to) return;
-        result = basetext::replaceAll(p_strCadena, from, to);
+        result = runtime::replaceAll(p_strCadena, from, to);
     });
     return result;
 }
@@ -212,7 +212,7 @@ void DescomponerFecha(const std::string& p_strFecha, std::int16_t& p_intDia, std
     };
     for (std::size_t i = 0; i < p_strFecha.size(); ++i) {
         const char c = p_strFecha[i];
-        const bool digit = basetext::isDigit(c);
+        const bool digit = runtime::isDigit(c);
         if (digit) piece.push_back(c);
         if (!digit || i + 1 == p_strFecha.size()) close();
     }
@@ -226,7 +226,7 @@ std::string strComponerFecha(std::int16_t p_intDia, std::int16_t p_intMes, std::
         runtime::Date sample;
         if (runtime::Date::fromDMY(1, 1, 2000, sample)) {
             for (char c : sample.toDMY()) {
-                if (!basetext::isDigit(c)) {
+                if (!runtime::isDigit(c)) {
                     separator = std::string(1, c);
                     break;
                 }

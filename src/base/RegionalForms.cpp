@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "base/BaseText.h"
+#include "runtime/Text.h"
 
 namespace regional {
 namespace {
@@ -50,7 +50,7 @@ bool regionalToPlain(std::string_view text, std::string& plain)
         ++i;
     }
     bool digits = false;
-    for (; i < n && (basetext::isDigit(text[i]) || text[i] == ThousandsSymbol[0]); ++i) {
+    for (; i < n && (runtime::isDigit(text[i]) || text[i] == ThousandsSymbol[0]); ++i) {
         if (text[i] != ThousandsSymbol[0]) {
             plain.push_back(text[i]);
             digits = true;
@@ -59,7 +59,7 @@ bool regionalToPlain(std::string_view text, std::string& plain)
     if (i < n && text[i] == DecimalSymbol[0]) {
         ++i;
         std::string decimals;
-        for (; i < n && basetext::isDigit(text[i]); ++i) decimals.push_back(text[i]);
+        for (; i < n && runtime::isDigit(text[i]); ++i) decimals.push_back(text[i]);
         if (!decimals.empty()) {
             if (!digits) plain.push_back('0');
             plain.push_back('.');
@@ -73,7 +73,7 @@ bool regionalToPlain(std::string_view text, std::string& plain)
         ++i;
         if (i < n && (text[i] == '+' || text[i] == '-')) exponent.push_back(text[i++]);
         bool expDigits = false;
-        for (; i < n && basetext::isDigit(text[i]); ++i) {
+        for (; i < n && runtime::isDigit(text[i]); ++i) {
             exponent.push_back(text[i]);
             expDigits = true;
         }
@@ -87,7 +87,7 @@ bool regionalToPlain(std::string_view text, std::string& plain)
 
 std::string formatFixed(runtime::Currency amount, int decimals, std::string_view decimalSymbol)
 {
-    return basetext::replaceAll(amount.toFixed(decimals), ".", decimalSymbol);
+    return runtime::replaceAll(amount.toFixed(decimals), ".", decimalSymbol);
 }
 
 bool isNumeric(std::string_view text)
@@ -133,7 +133,7 @@ double Val(std::string_view text)
     bool point = false;
     for (skipBlanks(); i < n; skipBlanks()) {
         const char c = text[i];
-        if (basetext::isDigit(c)) {
+        if (runtime::isDigit(c)) {
             plain.push_back(c);
             digits = true;
         } else if (c == '.' && !point) {
@@ -152,7 +152,7 @@ double Val(std::string_view text)
         while (j < n && isBlank(text[j])) ++j;
         if (j < n && (text[j] == '+' || text[j] == '-')) exponent.push_back(text[j++]);
         bool expDigits = false;
-        while (j < n && (basetext::isDigit(text[j]) || isBlank(text[j]))) {
+        while (j < n && (runtime::isDigit(text[j]) || isBlank(text[j]))) {
             if (!isBlank(text[j])) {
                 exponent.push_back(text[j]);
                 expDigits = true;

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "base/BaseText.h"
+#include "runtime/Text.h"
 #include "base/RaiseFailure.h"
 #include "base/RegionalForms.h"
 #include "platform/Failure.h"
@@ -27,7 +27,7 @@ clsGestorVariables::clsGestorVariables() : m_colOperadores{"", "+", "-"} {}
 bool clsGestorVariables::booAgregarVariable(const std::string& p_strNombre, const std::string& p_strValor)
 {
     return platform::guarded("booAgregarVariable", [&] {
-        const std::string name = basetext::Trim(basetext::UCase(p_strNombre));
+        const std::string name = runtime::trimUpper(p_strNombre);
         auto record = runtime::Collection::create();
         record->add(runtime::Variant(name), "NOMBRE");
         record->add(runtime::Variant(p_strValor), "VALOR");
@@ -49,7 +49,7 @@ std::string clsGestorVariables::strReemplazarVariables(const std::string& p_strC
                 if (work.find(kApertura) == std::string::npos || work.find(kCierre) == std::string::npos) return;
                 const std::string head = kApertura + name + op;
                 if (op.empty()) {
-                    work = basetext::replaceAll(work, head + kCierre, value);
+                    work = runtime::replaceAll(work, head + kCierre, value);
                     continue;
                 }
                 const std::size_t start = work.find(head);
@@ -57,14 +57,14 @@ std::string clsGestorVariables::strReemplazarVariables(const std::string& p_strC
                 const std::size_t close = work.find(kCierre, start + 1);
                 if (close == std::string::npos) continue;
                 const std::string piece = work.substr(start, close + kCierre.size() - start);
-                const std::string offset = basetext::replaceAll(basetext::replaceAll(piece, head, ""), kCierre, "");
+                const std::string offset = runtime::replaceAll(runtime::replaceAll(piece, head, ""), kCierre, "");
                 // Only the first reference with this operator is looked at: a
                 // non-numeric offset there leaves every such reference as it is.
                 if (!regional::isNumeric(offset)) continue;
                 const double number = op == "+" ? regional::Val(value) + regional::Val(offset)
                                                 : regional::Val(value) - regional::Val(offset);
                 if (!std::isfinite(number)) basefailure::raise(runtime::err::Overflow);
-                work = basetext::replaceAll(work, piece, basetext::Trim(regional::generalNumber(number)));
+                work = runtime::replaceAll(work, piece, runtime::trim(regional::generalNumber(number)));
             }
         }
     });

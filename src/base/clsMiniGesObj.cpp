@@ -2,10 +2,10 @@
 // a failing step throws inside platform::guarded, which shows it under the
 // operation's title, and the operation then goes on as its steps say.
 #include "base/clsMiniGesObj.h"
-#include "base/BaseText.h"
 
 #include "platform/Failure.h"
 #include "platform/UserInterface.h"
+#include "runtime/Text.h"
 
 #include <cstdlib>
 
@@ -16,8 +16,6 @@ using runtime::Collection;
 using runtime::CollectionPtr;
 using runtime::Currency;
 using runtime::Variant;
-
-std::string key(const std::string& name) { return basetext::UCase(basetext::Trim(name)); }
 
 Failure failureOf(const runtime::Error& error) {
     return Failure(error.description, static_cast<int>(error.number));
@@ -53,7 +51,7 @@ std::string textOf(const Variant& value) {
 // A number in the program's fixed regional form: blanks around, an optional
 // sign, digits with "." between thousands and "," before the decimals.
 Currency regionalAmount(const std::string& text) {
-    const std::string number = basetext::Trim(text);
+    const std::string number = runtime::trim(text);
     std::size_t at = 0;
     bool negative = false;
     if (at < number.size() && (number[at] == '-' || number[at] == '+')) negative = number[at++] == '-';
@@ -97,8 +95,8 @@ std::int32_t regionalLong(const std::string& text) {
 // The Boolean texts of the platform in either language, or a number.
 bool regionalBoolean(const std::string& text) {
     bool value = false;
-    if (Variant(basetext::Trim(text)).toBoolean(value)) return value;
-    const std::string word = basetext::UCase(basetext::Trim(text));
+    if (Variant(runtime::trim(text)).toBoolean(value)) return value;
+    const std::string word = runtime::trimUpper(text);
     if (word == "VERDADERO") return true;
     if (word == "FALSO") return false;
     return !regionalAmount(text).isZero();
@@ -122,7 +120,7 @@ Collection& objects(const CollectionPtr& colObjetos) {
 bool clsMiniGesObj::booAgregarObjeto(const std::string& p_strNombre, const std::string& p_strDescripcion,
                                      const std::string& p_strTabla) {
     return platform::guarded("Agregar Objeto", [&] {
-        const std::string name = key(p_strNombre);
+        const std::string name = runtime::trimUpper(p_strNombre);
         CollectionPtr definition = Collection::create();
         addTo(*definition, Variant(name), "OBJ_NOMBRE");
         addTo(*definition, Variant(p_strDescripcion), "OBJ_DESCRIPCION");
@@ -137,9 +135,9 @@ bool clsMiniGesObj::booAgregarPropiedad(const std::string& p_strObjeto, const st
                                         bool p_booObligatorio, const std::string& p_strValorDefecto,
                                         std::string& p_strCampoBD, std::string& p_strSeparadorBD) {
     const char* title = "Agregar Propiedad";
-    const std::string object = key(p_strObjeto);
-    const std::string property = key(p_strPropiedad);
-    const std::string description = basetext::Trim(p_strDescripcion);
+    const std::string object = runtime::trimUpper(p_strObjeto);
+    const std::string property = runtime::trimUpper(p_strPropiedad);
+    const std::string description = runtime::trim(p_strDescripcion);
 
     CollectionPtr properties;
     if (!platform::guarded(title, [&] { properties = collectionOf(*collectionOf(objects(colObjetos), object), "OBJ_PROPIEDADES"); })) {
@@ -148,8 +146,8 @@ bool clsMiniGesObj::booAgregarPropiedad(const std::string& p_strObjeto, const st
         return false;
     }
 
-    const std::string type = basetext::UCase(basetext::Trim(p_strTipo));
-    const bool blankDefault = basetext::Trim(p_strValorDefecto).empty();
+    const std::string type = runtime::trimUpper(p_strTipo);
+    const bool blankDefault = runtime::trim(p_strValorDefecto).empty();
     Variant defaultValue;
     bool converted = true;
     if (type == "STR") {
@@ -191,7 +189,7 @@ bool clsMiniGesObj::booAgregarPropiedad(const std::string& p_strObjeto, const st
 
 bool clsMiniGesObj::booCrearObjeto(const std::string& p_strObjeto, Collection& p_colValores) {
     const char* title = "Crear Objeto";
-    const std::string object = key(p_strObjeto);
+    const std::string object = runtime::trimUpper(p_strObjeto);
     while (p_colValores.count() > 0) p_colValores.remove(1);
 
     CollectionPtr properties;
@@ -234,8 +232,8 @@ bool clsMiniGesObj::booTipoCorrecto(const std::string& objeto, const std::string
 
 void clsMiniGesObj::write(Collection& values, const std::string& object, const std::string& property,
                           const char* type, const char* title, Variant value) {
-    const std::string objectName = key(object);
-    const std::string propertyName = key(property);
+    const std::string objectName = runtime::trimUpper(object);
+    const std::string propertyName = runtime::trimUpper(property);
     if (!booTipoCorrecto(objectName, propertyName, type)) return;
     const bool removed = platform::guarded(title, [&] {
         runtime::Error error;
@@ -251,8 +249,8 @@ void clsMiniGesObj::write(Collection& values, const std::string& object, const s
 
 bool clsMiniGesObj::read(const Collection& values, const std::string& object, const std::string& property,
                          const char* type, const char* title, Variant& value) {
-    const std::string objectName = key(object);
-    const std::string propertyName = key(property);
+    const std::string objectName = runtime::trimUpper(object);
+    const std::string propertyName = runtime::trimUpper(property);
     if (!booTipoCorrecto(objectName, propertyName, type)) return false;
     if (!platform::guarded(title, [&] { value = itemOf(values, propertyName); })) {
         message("No se encuentra la propiedad '" + propertyName + "' del objeto '" + objectName + "'.",

@@ -3,7 +3,7 @@
 // O_NOFOLLOW, and the work is done relative to the folder so reached
 // (unlinkat), so no link, ".." or folder swapped meanwhile can lead it out.
 #include "base/clsProcesadorTareas.h"
-#include "base/BaseText.h"
+#include "runtime/Text.h"
 
 #include "base/FileFailure.h"
 #include "base/QLG_FIC.h"
@@ -159,7 +159,7 @@ clsProcesadorTareas::clsProcesadorTareas() {
 }
 
 void clsProcesadorTareas::addOwnedFolder(const std::string& folder) {
-    if (basetext::Trim(folder).empty() || folder.front() != '/') return;
+    if (runtime::trim(folder).empty() || folder.front() != '/') return;
     owned_.push_back({fs::path(folder).lexically_normal().string(), canonicalOf(folder)});
 }
 
@@ -237,7 +237,7 @@ clsProcesadorTareas::Reach clsProcesadorTareas::reach(const std::string& path, T
 
 std::string clsProcesadorTareas::strObtenerParte(const std::vector<std::string>& lista, int posicion) {
     if (posicion < 1 || static_cast<std::size_t>(posicion) > lista.size()) return {};
-    return basetext::Trim(lista[static_cast<std::size_t>(posicion) - 1]);
+    return runtime::trim(lista[static_cast<std::size_t>(posicion) - 1]);
 }
 
 bool clsProcesadorTareas::booEjecutarBorrarCarpetaVacia(const std::string& carpeta) {
@@ -331,13 +331,13 @@ void clsProcesadorTareas::ProcesarCarpetasWZSE() {
 
 bool clsProcesadorTareas::booProcesarTarea(const std::string& linea) {
     std::vector<std::string> fields;
-    const std::string text = basetext::Trim(linea) + "|";
+    const std::string text = runtime::trim(linea) + "|";
     std::size_t start = 0;
     for (std::size_t bar = text.find('|'); bar != std::string::npos; bar = text.find('|', start)) {
-        fields.push_back(basetext::Trim(text.substr(start, bar - start)));
+        fields.push_back(runtime::trim(text.substr(start, bar - start)));
         start = bar + 1;
     }
-    if (start < text.size()) fields.push_back(basetext::Trim(text.substr(start)));
+    if (start < text.size()) fields.push_back(runtime::trim(text.substr(start)));
 
     const std::string keyword = upperAscii(strObtenerParte(fields, 1));
     const std::string argument = strObtenerParte(fields, 2);
@@ -370,7 +370,7 @@ void clsProcesadorTareas::TQ_ProcesarTareasPendientes() {
         const char c = text[i];
         if (c == '\r' || c == '\n') {
             if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-            if (!basetext::Trim(current).empty()) lines.push_back(basetext::Trim(current));
+            if (!runtime::trim(current).empty()) lines.push_back(runtime::trim(current));
             current.clear();
             complete = true;
         } else {
@@ -378,7 +378,7 @@ void clsProcesadorTareas::TQ_ProcesarTareasPendientes() {
             complete = false;
         }
     }
-    if ((readAll || complete) && !basetext::Trim(current).empty()) lines.push_back(basetext::Trim(current));
+    if ((readAll || complete) && !runtime::trim(current).empty()) lines.push_back(runtime::trim(current));
 
     std::vector<std::string> pending;
     for (const std::string& line : lines) {

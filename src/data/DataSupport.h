@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "base/BaseText.h"
+#include "runtime/Text.h"
 #include "base/RaiseFailure.h"
 #include "platform/Failure.h"
 #include "platform/db/JetError.h"
@@ -36,9 +36,6 @@ inline bool textArgument(const runtime::Variant& argument, std::string& text, ru
     throw platform::Failure(error.description, static_cast<int>(error.number));
 }
 
-// A name trimmed and in capitals, as names are stored and looked up.
-inline std::string normalName(std::string_view name) { return basetext::UCase(basetext::Trim(name)); }
-
 // The item's text; raises when the item is missing or is not a plain value.
 inline std::string itemText(const runtime::Collection& collection, const runtime::Collection::Index& where)
 {
@@ -66,7 +63,7 @@ inline bool isPlainNumber(std::string_view text)
     std::size_t digits = 0;
     bool point = false;
     for (; i < text.size(); ++i) {
-        if (basetext::isDigit(text[i])) {
+        if (runtime::isDigit(text[i])) {
             ++digits;
         } else if (text[i] == '.' && !point) {
             point = true;

@@ -5,6 +5,7 @@
 #include "data/DataSupport.h"
 #include "platform/Failure.h"
 #include "platform/UserInterface.h"
+#include "runtime/Text.h"
 
 namespace data {
 namespace {
@@ -23,7 +24,7 @@ std::string clsConexion::takeGroup(runtime::Collection& p_Filas, runtime::Collec
     auto firstValue = [](const runtime::Variant& row) {
         const runtime::Collection* values = row.collectionPtr();
         if (!values) basefailure::raise(runtime::err::TypeMismatch);
-        return detail::normalName(detail::itemText(*values, 1));
+        return runtime::trimUpper(detail::itemText(*values, 1));
     };
     const runtime::Variant* first = p_Filas.find(1);
     if (!first) basefailure::raise(runtime::err::SubscriptOutOfRange);
@@ -90,7 +91,7 @@ void clsConexion::DiseñoBaseDatos(runtime::Collection& p_Lista, const runtime::
             bool external = false;
             for (const runtime::Variant& item : p_colTablasExternas) {
                 std::string name;
-                if (!item.isObject() && item.toString(name) && detail::normalName(name) == table->strNombre())
+                if (!item.isObject() && item.toString(name) && runtime::trimUpper(name) == table->strNombre())
                     external = true;
             }
             if (!external) table->DiseñoBaseDatos(p_Lista);

@@ -8,21 +8,22 @@
 #include "platform/Failure.h"
 #include "platform/UserInterface.h"
 #include "platform/db/JetSql.h"
+#include "runtime/Text.h"
 
 namespace data {
 
-std::string clsConexionCampo::strNombreSQL() const { return db::quoteSqlName(detail::normalName(m_strNombre)); }
+std::string clsConexionCampo::strNombreSQL() const { return db::quoteSqlName(runtime::trimUpper(m_strNombre)); }
 
 bool clsConexionCampo::booCargarPropiedades(const std::string& p_strConexion, const std::string& p_strTabla,
                                             const runtime::Collection& p_Fila)
 {
     bool valid = true;
     const bool loaded = platform::guarded("Cargar Propiedades", [&] {
-        m_strNombre = detail::normalName(detail::itemText(p_Fila, 1));
-        m_booClave = detail::normalName(detail::itemText(p_Fila, 2)) == "S";
-        m_strObjeto = detail::normalName(detail::itemText(p_Fila, 3));
-        m_strPropiedad = detail::normalName(detail::itemText(p_Fila, 4));
-        m_strTipo = detail::normalName(detail::itemText(p_Fila, 5));
+        m_strNombre = runtime::trimUpper(detail::itemText(p_Fila, 1));
+        m_booClave = runtime::trimUpper(detail::itemText(p_Fila, 2)) == "S";
+        m_strObjeto = runtime::trimUpper(detail::itemText(p_Fila, 3));
+        m_strPropiedad = runtime::trimUpper(detail::itemText(p_Fila, 4));
+        m_strTipo = runtime::trimUpper(detail::itemText(p_Fila, 5));
         if (m_strTipo != "TXT" && m_strTipo != "NUM" && m_strTipo != "FEC") {
             platform::MsgBox("Tipo de campo de conexión incorrecto: " + p_strConexion + "," + p_strTabla + "," +
                                  m_strNombre + " de tipo '" + m_strTipo + "'",
@@ -55,7 +56,7 @@ std::string clsConexionCampo::strValorBAS(const runtime::Collection& p_Datos,
         const std::string text = FCC::strMEM_BAS(value, length);
         if (text.empty()) return;
         if (m_strTipo == "NUM") {
-            const std::string number = basetext::Trim(text);
+            const std::string number = runtime::trim(text);
             literal = detail::isPlainNumber(number) ? number : db::quoteSqlText(text);
         } else if (m_strTipo == "FEC") {
             const std::string date = FCC::strFEC_BAS(text);

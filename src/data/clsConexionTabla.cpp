@@ -10,6 +10,7 @@
 #include "platform/Failure.h"
 #include "platform/UserInterface.h"
 #include "platform/db/JetSql.h"
+#include "runtime/Text.h"
 #include "runtime/TextCase.h"
 
 namespace data {
@@ -18,7 +19,7 @@ namespace {
 bool isComparison(const std::string& op)
 {
     static const char* const allowed[] = {"=", "<>", "<", ">", "<=", ">=", "LIKE", "NOT LIKE"};
-    const std::string normal = detail::normalName(op);
+    const std::string normal = runtime::trimUpper(op);
     for (const char* candidate : allowed)
         if (normal == candidate) return true;
     return false;
@@ -26,7 +27,7 @@ bool isComparison(const std::string& op)
 
 bool isDirection(const std::string& direction)
 {
-    const std::string normal = detail::normalName(direction);
+    const std::string normal = runtime::trimUpper(direction);
     return normal.empty() || normal == "ASC" || normal == "DESC";
 }
 
@@ -35,8 +36,8 @@ bool isDirection(const std::string& direction)
 std::string clsConexionTabla::strAgregarElemento(const std::string& p_strLista, const std::string& p_strElemento,
                                                  const std::string& p_strSeparador)
 {
-    const std::string list = basetext::Trim(p_strLista);
-    const std::string element = basetext::Trim(p_strElemento);
+    const std::string list = runtime::trim(p_strLista);
+    const std::string element = runtime::trim(p_strElemento);
     if (element.empty()) return list;
     if (list.empty()) return element;
     return list + p_strSeparador + element;
@@ -50,7 +51,7 @@ std::string clsConexionTabla::strNombreCampoBas(const std::string& p_strObjeto,
     return {};
 }
 
-std::string clsConexionTabla::strNombreSQL() const { return db::quoteSqlName(detail::normalName(m_strNombre)); }
+std::string clsConexionTabla::strNombreSQL() const { return db::quoteSqlName(runtime::trimUpper(m_strNombre)); }
 
 bool clsConexionTabla::booCargarTabla(const std::string& p_strConexion, const std::string& p_strTabla,
                                       runtime::Collection& p_Filas)
@@ -196,8 +197,8 @@ bool clsConexionTabla::booGenerarCONSULTA(const runtime::Collection& p_Valores,
 
         sql = "SELECT DISTINCT " + columns + " FROM " + strNombreSQL();
         if (!conditions.empty()) sql += " WHERE " + conditions;
-        if (!basetext::Trim(order).empty()) sql += " ORDER BY " + basetext::Trim(order);
-        sql = basetext::Trim(sql);
+        if (!runtime::trim(order).empty()) sql += " ORDER BY " + runtime::trim(order);
+        sql = runtime::trim(sql);
     });
     if (ok) p_strSQL = sql;
     return ok;

@@ -5,6 +5,7 @@
 #include "data/DataSupport.h"
 #include "data/ObjectDictionary.h"
 #include "platform/Failure.h"
+#include "runtime/Text.h"
 
 namespace data {
 namespace {
@@ -207,7 +208,7 @@ bool clsGestorConexSQL::booBAS_MEM(const std::string& p_strConexion, const runti
                                    runtime::Collection& p_MEM, ObjectDictionary& p_GestorObjetos)
 {
     return platform::guarded("BAS->MEM", [&] {
-        clsConexion* found = conexion(detail::normalName(p_strConexion));
+        clsConexion* found = conexion(runtime::trimUpper(p_strConexion));
         if (!found) basefailure::raise(runtime::err::InvalidCall);
         return found->booBAS_MEM(p_BAS, p_MEM, p_GestorObjetos);
     });

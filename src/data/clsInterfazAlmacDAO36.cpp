@@ -14,6 +14,7 @@
 #include "platform/UserInterface.h"
 #include "platform/db/Database.h"
 #include "platform/db/JetSql.h"
+#include "runtime/Text.h"
 
 namespace data {
 namespace {
@@ -231,7 +232,7 @@ bool clsInterfazAlmacDAO36::booAgregarLista(const std::string& p_strNombre, cons
              {&p_strCampoCodigo, &p_strCampoDesCas, &p_strCampoDesEus, &p_strCampoOrden, &p_strTabla})
             definicion.add(runtime::Variant(*name));
         if (!booCrearLista(*lista, definicion, p_booCodigoNumerico, p_booKeyOrden)) return false;
-        detail::addItem(p_Listas, runtime::Variant(lista), detail::normalName(p_strNombre));
+        detail::addItem(p_Listas, runtime::Variant(lista), runtime::trimUpper(p_strNombre));
         return true;
     });
 }
@@ -253,7 +254,7 @@ bool clsInterfazAlmacDAO36::booCrearLista(runtime::Collection& p_Lista, const ru
         for (const runtime::Variant& item : filas) {
             const runtime::Collection* fila = item.collectionPtr();
             if (!fila) basefailure::raise(runtime::err::TypeMismatch);
-            std::string codigo = detail::normalName(detail::itemText(*fila, 1));
+            std::string codigo = runtime::trimUpper(detail::itemText(*fila, 1));
             if (p_booCodigoNumerico) codigo = numericCode(codigo);
             const std::string desCas = m_Variables->strReemplazarVariables(detail::itemText(*fila, 2));
             const std::string desEus = m_Variables->strReemplazarVariables(detail::itemText(*fila, 3));

@@ -12,6 +12,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/JetSql.h"
 #include "platform/db/Recordset.h"
+#include "runtime/Text.h"
 #include "runtime/TextCase.h"
 
 namespace data {
@@ -28,9 +29,9 @@ db::Database& database(db::Database* p_Dtb)
 // A name of a design list in its SQL form ([NAME]) as the database stores it.
 std::string unbracketed(const std::string& name)
 {
-    std::string text = basetext::Trim(name);
+    std::string text = runtime::trim(name);
     if (text.size() >= 2 && text.front() == '[' && text.back() == ']')
-        text = basetext::replaceAll(text.substr(1, text.size() - 2), "]]", "]");
+        text = runtime::replaceAll(text.substr(1, text.size() - 2), "]]", "]");
     return text;
 }
 
@@ -107,10 +108,10 @@ std::string clsSGBD::strConstruirSELECT(const runtime::Collection& p_Campos, con
     platform::guarded("Construir SELECT", [&] {
         const std::string columns = strListaCampos(p_Campos);
         const std::string from = "FROM " + strListaCampos(p_Tablas);
-        const std::string where = basetext::Trim(p_strWhere).empty() ? std::string() : "WHERE " + p_strWhere;
+        const std::string where = runtime::trim(p_strWhere).empty() ? std::string() : "WHERE " + p_strWhere;
         const std::string order =
             p_CamposOrdenacion.count() > 0 ? "ORDER BY " + strListaCampos(p_CamposOrdenacion) : std::string();
-        sql = basetext::Trim("SELECT DISTINCT " + columns + " " + from + " " + where + " " + order);
+        sql = runtime::trim("SELECT DISTINCT " + columns + " " + from + " " + where + " " + order);
     });
     return sql;
 }
@@ -127,7 +128,7 @@ bool clsSGBD::booObtenerValores_Extendida(const db::Recordset& p_rs, const runti
             db::Error error;
             runtime::Variant value;
             if (!p_rs.value(name, value, error)) detail::raise(error);
-            std::string text = failed ? std::string() : basetext::Trim(QLG_BAS::valueText(value));
+            std::string text = failed ? std::string() : runtime::trim(QLG_BAS::valueText(value));
             if (p_booIndexar)
                 detail::addItem(p_Fila, runtime::Variant(std::move(text)), name);
             else

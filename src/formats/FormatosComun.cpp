@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "base/BaseText.h"
+#include "runtime/Text.h"
 #include "platform/UserInterface.h"
 
 namespace formats {
@@ -79,7 +79,7 @@ std::string_view RecortarVista(std::string_view texto)
 
 std::string Recortar(std::string_view texto) { return std::string(RecortarVista(texto)); }
 
-std::string RecortarMayusculas(std::string_view texto) { return basetext::UCase(RecortarVista(texto)); }
+std::string RecortarMayusculas(std::string_view texto) { return runtime::toUpper(RecortarVista(texto)); }
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "formats/ClsFormato.h"
 #include "formats/clsInformeErrores.h"
 #include "formats/clsProcesadorFicheros.h"
+#include "runtime/Text.h"
 
 namespace formats {
 
@@ -268,8 +269,7 @@ bool clsProcesadorFicheros::booFSP_COL(const std::string& p_strRegistro, Collect
         std::string actual;
         const std::string_view texto(p_strRegistro);
         for (std::size_t i = 0; i < texto.size();) {
-            std::size_t largo = 1;
-            while (i + largo < texto.size() && (static_cast<unsigned char>(texto[i + largo]) & 0xC0) == 0x80) ++largo;
+            const std::size_t largo = runtime::charBytes(texto, i);
             std::string_view caracter = texto.substr(i, largo);
             i += largo;
             if (caracter == "\t" || caracter == "\n" || caracter == "\r") caracter = {};

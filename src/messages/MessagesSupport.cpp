@@ -3,13 +3,11 @@
 
 #include <cstdio>
 
-#include "base/BaseText.h"
+#include "runtime/Text.h"
 
 namespace messages {
 
-std::string normal(std::string_view text) { return basetext::Trim(basetext::UCase(text)); }
-
-std::string languageLetter(std::string_view language) { return normal(language) == "E" ? "E" : "C"; }
+std::string languageLetter(std::string_view language) { return runtime::trimUpper(language) == "E" ? "E" : "C"; }
 
 std::string sixDigits(std::int32_t number)
 {
@@ -28,7 +26,7 @@ std::string sqlName(std::string_view name)
         if (!letter && !(c >= '0' && c <= '9') && c != '_') plain = false;
     }
     if (plain) return std::string(name);
-    return "[" + basetext::replaceAll(name, "]", "]]") + "]";
+    return "[" + runtime::replaceAll(name, "]", "]]") + "]";
 }
 
 }  // namespace messages

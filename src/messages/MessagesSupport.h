@@ -10,8 +10,6 @@
 
 namespace messages {
 
-// Trimmed of blanks at both ends and in capitals.
-std::string normal(std::string_view text);
 // "E" for Basque; every other language code, normalised, is Castilian "C".
 std::string languageLetter(std::string_view language);
 // The number in decimal with at least six digits ("000012", "1234567", "-000005").

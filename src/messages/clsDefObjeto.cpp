@@ -3,16 +3,17 @@
 
 #include "messages/MessagesSupport.h"
 #include "platform/UserInterface.h"
+#include "runtime/Text.h"
 
 std::shared_ptr<clsDefCampo> clsDefObjeto::objCampo(std::string& p_strNombreCampo) const
 {
-    p_strNombreCampo = messages::normal(p_strNombreCampo);
+    p_strNombreCampo = runtime::trimUpper(p_strNombreCampo);
     if (colCampos) {
         if (const runtime::Variant* item = colCampos->find(runtime::Collection::Index(p_strNombreCampo))) {
             if (auto field = item->objectAs<clsDefCampo>()) return field;
         }
     }
-    platform::MsgBox("No existe el campo " + p_strNombreCampo + " en el objeto " + messages::normal(strNombre),
+    platform::MsgBox("No existe el campo " + p_strNombreCampo + " en el objeto " + runtime::trimUpper(strNombre),
                      platform::vb::Information, "Propiedad Obtener Campo");
     return nullptr;
 }

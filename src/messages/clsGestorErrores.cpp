@@ -1,7 +1,7 @@
 // The error manager: loading of the catalogue, lookups and severity codes.
 #include "messages/clsGestorErrores.h"
 
-#include "base/BaseText.h"
+#include "runtime/Text.h"
 #include "base/QLG_BAS.h"
 #include "base/QLG_COL.h"
 #include "base/RaiseFailure.h"
@@ -70,11 +70,11 @@ bool clsGestorErrores::booInicializar(std::int32_t p_lngEjercicio)
     const std::string title = "Inicializar Gestor de Errores";
     bool failed = false;
     if (!platform::guarded(title, [&] {
-            m_strTablaErrores = messages::normal(m_strTablaErrores);
-            m_strTablaObjetos = messages::normal(m_strTablaObjetos);
-            m_strTablaMaestroObjetos = messages::normal(m_strTablaMaestroObjetos);
+            m_strTablaErrores = runtime::trimUpper(m_strTablaErrores);
+            m_strTablaObjetos = runtime::trimUpper(m_strTablaObjetos);
+            m_strTablaMaestroObjetos = runtime::trimUpper(m_strTablaMaestroObjetos);
             // A path keeps its letters: file names are matched as they are written.
-            m_strBDL = basetext::Trim(m_strBDL);
+            m_strBDL = runtime::trim(m_strBDL);
         }))
         failed = true;
     if (p_lngEjercicio > 0) {
@@ -150,7 +150,7 @@ bool clsGestorErrores::booCargarErrores(db::Database& p_dtb)
                 std::string kind;
                 platform::guarded(title, [&] { kind = rowText(*row, "TIPO"); });
                 if (!definition->booValidarTipoError(kind)) {
-                    notice("El tipo de error " + basetext::UCase(kind) + " es inválido", title);
+                    notice("El tipo de error " + runtime::toUpper(kind) + " es inválido", title);
                     ok = false;
                     return;
                 }
@@ -235,7 +235,7 @@ runtime::CollectionPtr clsGestorErrores::colCargarCampos(db::Database& p_dtb, co
     const std::string title = "Cargar Campos";
     runtime::CollectionPtr fields;
     platform::guarded(title, [&] {
-        const std::string object = messages::normal(p_strObjeto);
+        const std::string object = runtime::trimUpper(p_strObjeto);
         const std::string& table = m_strTablaObjetos;
         if (!QLG_BAS::booExisteTabla(&p_dtb, table)) {
             notice("No existe la tabla de objetos " + table + " en la base de datos", title);
@@ -291,21 +291,21 @@ std::shared_ptr<clsDefError> clsGestorErrores::objDefError(std::int32_t p_lngCod
             if (auto definition = item->objectAs<clsDefError>()) return definition;
         }
     }
-    notice("No existe el error con código " + key + " en la tabla de errores " + basetext::UCase(m_strTablaErrores),
+    notice("No existe el error con código " + key + " en la tabla de errores " + runtime::toUpper(m_strTablaErrores),
            "Propiedad Obtener Error");
     return nullptr;
 }
 
 std::shared_ptr<clsDefObjeto> clsGestorErrores::objDefObjeto(std::string& p_strNombreObjeto) const
 {
-    p_strNombreObjeto = messages::normal(p_strNombreObjeto);
+    p_strNombreObjeto = runtime::trimUpper(p_strNombreObjeto);
     if (m_colObjetos) {
         if (const runtime::Variant* item = m_colObjetos->find(runtime::Collection::Index(p_strNombreObjeto))) {
             if (auto definition = item->objectAs<clsDefObjeto>()) return definition;
         }
     }
     notice("No existe el objeto " + p_strNombreObjeto + " en la tabla de objetos " +
-               basetext::UCase(m_strTablaObjetos),
+               runtime::toUpper(m_strTablaObjetos),
            "Propiedad Obtener Objeto");
     return nullptr;
 }
@@ -319,8 +319,8 @@ std::shared_ptr<clsDefObjeto> clsGestorErrores::objDefObjeto(const std::string& 
 std::shared_ptr<clsDefCampo> clsGestorErrores::objDefCampo(std::string& p_strNombreObjeto,
                                                            std::string& p_strNombreCampo) const
 {
-    p_strNombreObjeto = messages::normal(p_strNombreObjeto);
-    p_strNombreCampo = messages::normal(p_strNombreCampo);
+    p_strNombreObjeto = runtime::trimUpper(p_strNombreObjeto);
+    p_strNombreCampo = runtime::trimUpper(p_strNombreCampo);
     const std::shared_ptr<clsDefObjeto> object = objDefObjeto(p_strNombreObjeto);
     if (!object) return nullptr;
     return object->objCampo(p_strNombreCampo);
@@ -349,7 +349,7 @@ std::shared_ptr<clsListaErrores> clsGestorErrores::objCrearListaErrores()
 
 bool clsGestorErrores::booCampoGenerico(const std::string& p_strCampo) const
 {
-    const std::string name = messages::normal(p_strCampo);
+    const std::string name = runtime::trimUpper(p_strCampo);
     return name == kCampoAviso || name == kCampoGeneral;
 }
 

@@ -1,7 +1,7 @@
 // The message manager: held groups, on-demand reads and the recent-message cache.
 #include "messages/clsGestorMensajes.h"
 
-#include "base/BaseText.h"
+#include "runtime/Text.h"
 #include "base/RaiseFailure.h"
 #include "messages/MessagesSupport.h"
 #include "platform/Failure.h"
@@ -54,8 +54,8 @@ bool clsGestorMensajes::booInicializar(const std::string& p_strBaseDatos, const 
     std::string global;
     std::string local;
     if (!platform::guarded("Inicializar gestor Mensajes", [&] {
-            global = messages::normal(p_strTablaGlobal);
-            local = messages::normal(p_strTablaLocal);
+            global = runtime::trimUpper(p_strTablaGlobal);
+            local = runtime::trimUpper(p_strTablaLocal);
             if (p_lngEjercicio > 0) {
                 // Texts loaded from now on carry this year.
                 m_variables = std::make_unique<clsGestorVariables>();
@@ -88,7 +88,7 @@ bool clsGestorMensajes::booInicializar(const std::string& p_strBaseDatos, const 
 
 bool clsGestorMensajes::booCargarGrupo(const std::string& p_strGrupo, clsTablaMensajes& p_tabla)
 {
-    const std::string group = messages::normal(p_strGrupo);
+    const std::string group = runtime::trimUpper(p_strGrupo);
     bool failed = false;
     db::Statement statement;
     db::Recordset rs;
@@ -132,7 +132,7 @@ bool clsGestorMensajes::booCargarGrupo(const std::string& p_strGrupo, clsTablaMe
 
 bool clsGestorMensajes::booCargarTablaMensajes(const std::string& p_strNombre)
 {
-    const std::string name = messages::normal(p_strNombre);
+    const std::string name = runtime::trimUpper(p_strNombre);
     if (name.empty()) return false;
     if (name == m_tablaLocal.strNombre()) return true;
     return booCargarGrupo(name, m_tablaLocal);
@@ -143,7 +143,7 @@ std::string clsGestorMensajes::strMensaje(const std::string& p_strObjeto, std::i
 {
     std::string text;
     platform::guarded("Obtener Mensaje", [&] {
-        const std::string group = messages::normal(p_strObjeto);
+        const std::string group = runtime::trimUpper(p_strObjeto);
         const std::string language = messages::languageLetter(p_strIdioma);
         if (group == m_tablaGlobal.strNombre())
             text = m_tablaGlobal.strMensaje(p_lngCodigo, language);
@@ -152,7 +152,7 @@ std::string clsGestorMensajes::strMensaje(const std::string& p_strObjeto, std::i
         else
             text = strMensajeInmediato(group, p_lngCodigo, language);
     });
-    return basetext::Trim(text);
+    return runtime::trim(text);
 }
 
 void clsGestorMensajes::PrepararLectura()
@@ -173,8 +173,8 @@ std::string clsGestorMensajes::strMensajeInmediato(const std::string& p_strObjet
 {
     std::string text;
     platform::guarded("Mensaje Inmediato", [&] {
-        const std::string group = messages::normal(p_strObjeto);
-        const std::string language = messages::normal(p_strIdioma);
+        const std::string group = runtime::trimUpper(p_strObjeto);
+        const std::string language = runtime::trimUpper(p_strIdioma);
         const std::string key = group + "_" + messages::sixDigits(p_lngCodigo) + "_" + language;
         if (const runtime::Variant* cached = m_colCache.find(runtime::Collection::Index(key))) {
             if (const std::string* held = cached->stringPtr()) {
@@ -204,5 +204,5 @@ std::string clsGestorMensajes::strMensajeInmediato(const std::string& p_strObjet
             m_colCache.add(runtime::Variant(text), key);
         });
     });
-    return basetext::Trim(text);
+    return runtime::trim(text);
 }

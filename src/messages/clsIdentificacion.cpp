@@ -5,13 +5,14 @@
 #include "base/RaiseFailure.h"
 #include "messages/MessagesSupport.h"
 #include "platform/Failure.h"
+#include "runtime/Text.h"
 
 bool clsIdentificacion::booAgregarClave(std::string& p_strCampo, std::string& p_strValorCampo)
 {
     bool added = false;
     platform::guarded("Agregar Clave", [&] {
-        p_strCampo = messages::normal(p_strCampo);
-        p_strValorCampo = messages::normal(p_strValorCampo);
+        p_strCampo = runtime::trimUpper(p_strCampo);
+        p_strValorCampo = runtime::trimUpper(p_strValorCampo);
         if (QLG_COL::booExisteClave(p_strCampo, m_colClaves)) {
             platform::MsgBox("La clave " + p_strCampo + " ya existe en la lista de claves", platform::vb::Information,
                              "Agregar Clave");
@@ -28,7 +29,7 @@ std::string clsIdentificacion::strValorClave(std::string& p_strCampo)
 {
     std::string value;
     platform::guarded("Valor Clave", [&] {
-        p_strCampo = messages::normal(p_strCampo);
+        p_strCampo = runtime::trimUpper(p_strCampo);
         const runtime::Variant* item = m_colClaves.find(runtime::Collection::Index(p_strCampo));
         if (!item) {
             platform::MsgBox("La clave " + p_strCampo + " no existe en la lista de claves", platform::vb::Information,

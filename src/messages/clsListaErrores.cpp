@@ -2,7 +2,7 @@
 // presence tests and access by position.
 #include "messages/clsListaErrores.h"
 
-#include "base/BaseText.h"
+#include "runtime/Text.h"
 #include "base/RaiseFailure.h"
 #include "messages/ErrorListSupport.h"
 #include "messages/MessagesSupport.h"
@@ -63,13 +63,13 @@ bool clsListaErrores::booAgregarError(Hallazgo& p_hallazgo)
     bool result = false;
     platform::guarded("Agregar Error", [&] {
         Hallazgo& h = p_hallazgo;
-        h.strObjeto = messages::normal(h.strObjeto);
-        h.strCampo = messages::normal(h.strCampo);
-        h.strCampoAdicional = messages::normal(h.strCampoAdicional);
-        h.strValorCampo = messages::normal(h.strValorCampo);
-        h.strValorCampoAdicional = messages::normal(h.strValorCampoAdicional);
-        h.strTextoComplementario = h.booTxtComp_SinMay ? basetext::Trim(h.strTextoComplementario)
-                                                       : messages::normal(h.strTextoComplementario);
+        h.strObjeto = runtime::trimUpper(h.strObjeto);
+        h.strCampo = runtime::trimUpper(h.strCampo);
+        h.strCampoAdicional = runtime::trimUpper(h.strCampoAdicional);
+        h.strValorCampo = runtime::trimUpper(h.strValorCampo);
+        h.strValorCampoAdicional = runtime::trimUpper(h.strValorCampoAdicional);
+        h.strTextoComplementario = h.booTxtComp_SinMay ? runtime::trim(h.strTextoComplementario)
+                                                       : runtime::trimUpper(h.strTextoComplementario);
 
         // The catalogue shows its own message for what it does not define.
         const clsGestorErrores& manager = gestor();
@@ -140,7 +140,7 @@ std::shared_ptr<clsRegError> clsListaErrores::objCrearRegError(Hallazgo& p_halla
             platform::MsgBox("Error en la creación del campo", platform::vb::Information, "Crear Objeto RegError");
             return;
         }
-        if (!basetext::Trim(h.strCampoAdicional).empty()) {
+        if (!runtime::trim(h.strCampoAdicional).empty()) {
             entry->objCampoAdicional =
                 objCrearCampoRegError(h.strCampoAdicional, h.lngNdxCampoAdicional, h.strValorCampoAdicional);
             if (!entry->objCampoAdicional) {
@@ -161,9 +161,9 @@ std::shared_ptr<clsCampoRegError> clsListaErrores::objCrearCampoRegError(const s
     std::shared_ptr<clsCampoRegError> part;
     platform::guarded("Crear Objeto CampoRegError", [&] {
         auto created = std::make_shared<clsCampoRegError>();
-        created->strNombre = messages::normal(p_strCampo);
+        created->strNombre = runtime::trimUpper(p_strCampo);
         created->lngNdx = p_lngNdx;
-        created->strValor = messages::normal(p_strValor);
+        created->strValor = runtime::trimUpper(p_strValor);
         part = created;
     });
     return part;
@@ -207,12 +207,12 @@ std::int32_t clsListaErrores::lngNumRegistrosTipo(const clsGestorErrores* p_objG
     platform::quietly([&] {
         if (!m_colErrores || !p_objGesErr) return;
         // Only these counts compare kinds trimmed and in capitals.
-        const std::string kind = messages::normal(p_strTipo);
+        const std::string kind = runtime::trimUpper(p_strTipo);
         for (const runtime::Variant& item : *m_colErrores) {
             const clsRegError* entry = entryOf(item);
             if (!entry) continue;
             const std::shared_ptr<clsDefError> definition = p_objGesErr->objDefError(entry->lngCodigo);
-            if (definition && messages::normal(definition->strTipo) == kind) ++count;
+            if (definition && runtime::trimUpper(definition->strTipo) == kind) ++count;
         }
     });
     return count;

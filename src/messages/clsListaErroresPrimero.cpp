@@ -1,6 +1,6 @@
 // Error list: the first finding of a kind by the catalogue's orders, and the
 // texts and listings of the findings.
-#include "base/BaseText.h"
+#include "runtime/Text.h"
 #include "base/RaiseFailure.h"
 #include "messages/ErrorListSupport.h"
 #include "messages/MessagesSupport.h"
@@ -197,8 +197,8 @@ runtime::CollectionPtr clsListaErrores::colListadoGenerico(const clsGestorErrore
                 entry->ObtenerPartesError(p_objGesErrores, p_strIdioma, fieldDescription, errorDescription, kind);
                 std::string field;
                 // One line: the listing's rows hold no line breaks.
-                const std::string full = basetext::replaceAll(
-                    basetext::replaceAll(entry->strMsgBox(p_objGesErrores, p_strIdioma, field), "\n", "."), "\r", " ");
+                const std::string full = runtime::replaceAll(
+                    runtime::replaceAll(entry->strMsgBox(p_objGesErrores, p_strIdioma, field), "\n", "."), "\r", " ");
                 auto record = runtime::Collection::create();
                 record->add(runtime::Variant(listingKind(kind, manager)), "TIPO");
                 record->add(runtime::Variant(full), "MENSAJE_COMPLETO");

@@ -1,7 +1,7 @@
 // Texts of an error-list entry in Castilian or Basque.
 #include "messages/clsRegError.h"
 
-#include "base/BaseText.h"
+#include "runtime/Text.h"
 #include "base/RaiseFailure.h"
 #include "messages/MessagesSupport.h"
 #include "messages/clsGestorErrores.h"
@@ -24,7 +24,7 @@ std::string errorText(const clsGestorErrores& manager, std::int32_t code, const 
 {
     std::string text;
     if (const auto definition = manager.objDefError(code)) text = basque(language) ? definition->strDesEus : definition->strDesCas;
-    if (!basetext::Trim(complement).empty()) text += ". " + complement;
+    if (!runtime::trim(complement).empty()) text += ". " + complement;
     return text;
 }
 
@@ -32,7 +32,7 @@ std::string errorText(const clsGestorErrores& manager, std::int32_t code, const 
 
 bool clsRegError::booCampoReal(const clsGestorErrores& p_objGesErrores) const
 {
-    return objCampo && !basetext::Trim(objCampo->strNombre).empty() &&
+    return objCampo && !runtime::trim(objCampo->strNombre).empty() &&
            !p_objGesErrores.booCampoGenerico(objCampo->strNombre);
 }
 
@@ -56,7 +56,7 @@ std::string clsRegError::strMsgBox(const clsGestorErrores* p_objGesErrores, cons
         const std::string text = errorText(manager, lngCodigo, p_strIdioma, strTextoComplementario);
 
         // The label follows the field named, not the kind of the code.
-        const std::string name = objCampo ? messages::normal(objCampo->strNombre) : std::string();
+        const std::string name = objCampo ? runtime::trimUpper(objCampo->strNombre) : std::string();
         if (name == manager.strCampoGenerico_Aviso())
             result = labelWarning + " " + text;
         else if (name == manager.strCampoGenerico_Error())
@@ -125,7 +125,7 @@ std::string clsRegError::strDescripcionObjeto(const std::string& p_strObjeto, co
 {
     std::string text;
     platform::quietly([&] {
-        if (basetext::Trim(p_strObjeto).empty()) return;
+        if (runtime::trim(p_strObjeto).empty()) return;
         if (const auto object = p_objGesErrores.objDefObjeto(p_strObjeto))
             text = basque(p_strIdioma) ? object->strDesEus : object->strDesCas;
     });
@@ -138,7 +138,7 @@ std::string clsRegError::strDescripcionCampo(const std::string& p_strObjeto, con
 {
     std::string text;
     platform::quietly([&] {
-        if (basetext::Trim(p_strObjeto).empty() || basetext::Trim(p_strCampo).empty()) return;
+        if (runtime::trim(p_strObjeto).empty() || runtime::trim(p_strCampo).empty()) return;
         if (p_objGesErrores.booCampoGenerico(p_strCampo)) return;
         if (const auto field = p_objGesErrores.objDefCampo(p_strObjeto, p_strCampo))
             text = basque(p_strIdioma) ? field->strDesEus : field->strDesCas;
@@ -149,7 +149,7 @@ std::string clsRegError::strDescripcionCampo(const std::string& p_strObjeto, con
 bool clsRegError::invoke(const std::string& operation, platform::Arguments& arguments, runtime::Variant& result,
                          runtime::Error* error)
 {
-    const std::string name = messages::normal(operation);
+    const std::string name = runtime::trimUpper(operation);
     if (name == "STROBJETO") {
         if (!arguments.empty()) return runtime::fail(error, 450);
         result = runtime::Variant(strObjeto);

@@ -1,27 +1,12 @@
-// Shared pieces of the object dictionary: names, failures and value texts.
+// Shared pieces of the object dictionary: failures and value texts.
 #include "objects/ObjectsSupport.h"
 
 #include <charconv>
 
-#include "base/BaseText.h"
 #include "platform/Failure.h"
+#include "runtime/Text.h"
 
 namespace objects::detail {
-
-std::string trimUpper(std::string_view text)
-{
-    // Dictionary codes are as a rule already plain capitals without blanks
-    // around: such a text is its own trimmed capital form.
-    bool plain = text.empty() || (text.front() != ' ' && text.back() != ' ');
-    for (std::size_t i = 0; plain && i < text.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        plain = c < 0x80 && !(c >= 'a' && c <= 'z');
-    }
-    if (plain) return std::string(text);
-    return basetext::UCase(basetext::Trim(text));
-}
-
-std::string trim(std::string_view text) { return basetext::Trim(text); }
 
 void raiseMissingObject(std::string_view entity)
 {
@@ -62,11 +47,7 @@ void raiseNumber(long number)
 
 std::int32_t parseLong(std::string_view text)
 {
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && text[begin] == ' ') ++begin;
-    while (end > begin && text[end - 1] == ' ') --end;
-    std::string_view digits = text.substr(begin, end - begin);
+    std::string_view digits = runtime::trimView(text);
     bool negative = false;
     if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) {
         negative = digits.front() == '-';

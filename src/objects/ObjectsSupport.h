@@ -1,6 +1,6 @@
-// Small pieces shared by the object dictionary's files: the trimmed capital
-// form of names, the failures its operations raise inside their guarded
-// steps, and the text of a stored value. Private to the library.
+// Small pieces shared by the object dictionary's files: the failures its
+// operations raise inside their guarded steps, the text of a stored value
+// and its memory types. Private to the library.
 #pragma once
 
 #include <cstdint>
@@ -11,10 +11,6 @@
 #include "runtime/Variant.h"
 
 namespace objects::detail {
-
-// Trimmed of blanks and in capitals, as names and codes are compared.
-std::string trimUpper(std::string_view text);
-std::string trim(std::string_view text);
 
 // Raise a failure (caught by the operation's guarded step).
 [[noreturn]] void raiseMissingObject(std::string_view entity);

@@ -1,7 +1,7 @@
 // Text helpers of the box table.
 #include "objects/TablaPartidas.h"
 
-#include "base/BaseText.h"
+#include "runtime/Text.h"
 #include "platform/Failure.h"
 
 namespace objects {
@@ -21,9 +21,9 @@ std::string strFecha_DDMMAAAA_AAAAMMDD(const std::string& p_strFecha)
 {
     std::string result;
     platform::quietly([&] {
-        const std::string text = basetext::Trim(p_strFecha);
-        if (basetext::charCount(text) != 8) return;
-        const auto chars = basetext::characters(text);
+        const std::string text = runtime::trim(p_strFecha);
+        if (runtime::charCount(text) != 8) return;
+        const auto chars = runtime::characters(text);
         for (std::size_t i : {4u, 5u, 6u, 7u, 2u, 3u, 0u, 1u}) result += chars[i];
     });
     return result;

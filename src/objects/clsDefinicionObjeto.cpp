@@ -11,12 +11,13 @@
 #include "objects/ObjectsSupport.h"
 #include "platform/Failure.h"
 #include "platform/UserInterface.h"
+#include "runtime/Text.h"
 #include "runtime/TextCase.h"
 
 namespace objects {
 
-using detail::trim;
-using detail::trimUpper;
+using runtime::trim;
+using runtime::trimUpper;
 
 namespace {
 

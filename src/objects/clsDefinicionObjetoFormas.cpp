@@ -7,10 +7,11 @@
 #include "objects/clsDefinicionObjeto.h"
 #include "platform/Failure.h"
 #include "platform/UserInterface.h"
+#include "runtime/Text.h"
 
 namespace objects {
 
-using detail::trim;
+using runtime::trim;
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "objects/clsDefinicionObjeto.h"
 #include "platform/Failure.h"
 #include "platform/UserInterface.h"
+#include "runtime/Text.h"
 
 namespace objects {
 
@@ -17,7 +18,7 @@ const std::string kTituloValor = "Valor Tabla Partidas";
 runtime::Currency amountOf(const runtime::Variant& value)
 {
     runtime::Currency amount;
-    if (const auto* text = value.stringPtr(); text && detail::trim(*text).empty()) return amount;
+    if (const auto* text = value.stringPtr(); text && runtime::trim(*text).empty()) return amount;
     runtime::Error error;
     if (!value.toCurrency(amount, &error)) detail::raiseError(error);
     return amount;
@@ -63,14 +64,14 @@ std::string clsDefinicionObjeto::strValorTablaPartidas(const runtime::Collection
                 if (!runtime::Currency::multiply(scaled, 10, scaled, &error)) detail::raiseError(error);
             result = FCC::strCUR_FIC(scaled, 0);
         } else if (type == "TEXTO") {
-            result = detail::trim(detail::valueText(*value));
+            result = runtime::trim(detail::valueText(*value));
         } else if (type == "LOGICO") {
             bool flag = false;
             runtime::Error error;
             if (!value->toBoolean(flag, &error)) detail::raiseError(error);
             if (flag) result = "1";
         } else if (type == "ENTERO" || type == "CODIGO") {
-            if (!equalsZero(*value)) result = detail::trim(detail::valueText(*value));
+            if (!equalsZero(*value)) result = runtime::trim(detail::valueText(*value));
         } else {
             platform::MsgBox("La propiedad '" + std::string(p_strPropiedad) + "' del objeto '" + strNombre +
                                  "' tiene un tipo desconocido '" + type + "'",

@@ -6,6 +6,7 @@
 #include "objects/clsgestorObjetos.h"
 #include "platform/Failure.h"
 #include "platform/UserInterface.h"
+#include "runtime/Text.h"
 
 namespace objects {
 
@@ -73,7 +74,7 @@ runtime::CollectionPtr clsgestorObjetos::colObtenerCamposVariableXML(const std::
 {
     static const std::string title = "colObtenerCamposVariableXML";
     clsDefinicionObjeto* definition = nullptr;
-    if (!platform::guarded(title, [&] { definition = &requireDefinition(detail::trimUpper(p_strObjeto)); })) {
+    if (!platform::guarded(title, [&] { definition = &requireDefinition(runtime::trimUpper(p_strObjeto)); })) {
         platform::MsgBox("No se pudo recuperar la definición del objeto '" + p_strObjeto + "'.",
                          platform::vb::Information, title);
         return nullptr;
@@ -105,7 +106,7 @@ std::string xmlMark(std::int32_t number, const std::string& variable)
     const std::int64_t magnitude = number < 0 ? -static_cast<std::int64_t>(number) : number;
     std::string digits = std::to_string(magnitude);
     if (digits.size() < 4) digits.insert(0, 4 - digits.size(), '0');
-    return "($" + std::string(number < 0 ? "-" : "") + digits + "$" + detail::trimUpper(variable) + "$)";
+    return "($" + std::string(number < 0 ? "-" : "") + digits + "$" + runtime::trimUpper(variable) + "$)";
 }
 
 }  // namespace

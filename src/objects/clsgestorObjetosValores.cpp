@@ -11,6 +11,7 @@
 #include "platform/CodePage.h"
 #include "platform/Failure.h"
 #include "platform/UserInterface.h"
+#include "runtime/Text.h"
 
 namespace objects {
 
@@ -155,7 +156,7 @@ bool clsgestorObjetos::booVacio(const std::string& p_strObjeto, const std::strin
         } else if (memoryType == "STR") {
             std::string text;
             RecuperarValor(p_strObjeto, p_strPropiedad, text, p_Objeto);
-            empty = detail::trim(text).empty();
+            empty = runtime::trim(text).empty();
         } else {
             platform::MsgBox("La propiedad '" + p_strPropiedad + "' del objeto '" + p_strObjeto +
                                  "' tiene un tipo desconocido '" + memoryType + "'",
@@ -217,7 +218,7 @@ void clsgestorObjetos::ListaValores(const std::string& p_strObjeto, const runtim
             const std::string property = definition.strPropiedad(static_cast<std::int16_t>(position));
             // A value the instance lacks is shown as an empty text.
             std::string value;
-            platform::guarded(title, [&] { value = detail::trim(detail::valueText(detail::itemByKey(p_Valores, property))); });
+            platform::guarded(title, [&] { value = runtime::trim(detail::valueText(detail::itemByKey(p_Valores, property))); });
             auto item = runtime::Collection::create();
             item->add(runtime::Variant(property), "PROPIEDAD");
             item->add(runtime::Variant(definition.strDescripcion(property, p_strIdioma)), "DESCRIPCION");
@@ -285,7 +286,7 @@ bool clsgestorObjetos::booCopiarObjeto(const std::string& p_strObjeto, const run
             std::string property;
             runtime::Error error;
             if (!names.find(1)->toString(property, &error)) detail::raiseError(error);
-            const std::string memoryType = detail::trimUpper(definition->strTipoMemoria(property));
+            const std::string memoryType = runtime::trimUpper(definition->strTipoMemoria(property));
             names.remove(1);
             if (isKnownMemoryType(memoryType)) {
                 // A value that cannot be read leaves the destination's default.

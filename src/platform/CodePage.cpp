@@ -1,9 +1,9 @@
-// Code page tables and UTF-8 coding. The five bytes that Windows-1252 leaves
+// Code page tables and the conversions through them. The five bytes that Windows-1252 leaves
 // undefined (81, 8D, 8F, 90, 9D) stand for the control characters of the same
 // number, as the system's own conversion does, so that no byte is lost.
 #include "platform/CodePage.h"
 
-#include "runtime/TextCase.h"
+#include "runtime/Text.h"
 
 #include <array>
 #include <cstdint>
@@ -74,52 +74,6 @@ int lookAlike(char32_t c) {
     return -1;
 }
 
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-// Decodes one character at `at`; returns its length in bytes, or 0 for a bad
-// sequence (overlong forms, surrogates and values above U+10FFFF included).
-std::size_t decodeUtf8(std::string_view text, std::size_t at, char32_t& c) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    std::size_t length = 0;
-    char32_t minimum = 0;
-    if (lead < 0x80) {
-        c = lead;
-        return 1;
-    } else if ((lead & 0xE0) == 0xC0) {
-        length = 2; c = lead & 0x1F; minimum = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3; c = lead & 0x0F; minimum = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4; c = lead & 0x07; minimum = 0x10000;
-    } else {
-        return 0;
-    }
-    if (at + length > text.size()) return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(at + i) & 0xC0) != 0x80) return 0;
-        c = (c << 6) | (byte(at + i) & 0x3F);
-    }
-    if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
-    return length;
-}
-
 std::string convertBytes(CodePage from, CodePage to, std::string_view bytes, char replacement) {
     std::string out;
     out.reserve(bytes.size());
@@ -137,7 +91,7 @@ std::string convertBytes(CodePage from, CodePage to, std::string_view bytes, cha
 std::string toUtf8(CodePage page, std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 8);
-    for (char b : bytes) appendUtf8(out, charOf(page, static_cast<unsigned char>(b)));
+    for (char b : bytes) runtime::appendChar(out, charOf(page, static_cast<unsigned char>(b)));
     return out;
 }
 
@@ -147,7 +101,7 @@ bool fromUtf8(CodePage page, std::string_view text, std::string& bytes, std::siz
     std::size_t index = 0;
     for (std::size_t at = 0; at < text.size(); ++index) {
         char32_t c = 0;
-        const std::size_t length = decodeUtf8(text, at, c);
+        const std::size_t length = runtime::decodeChar(text, at, c);
         const int byte = length == 0 ? -1 : byteOf(page, c);
         if (byte < 0) {
             if (position) *position = index;
@@ -164,7 +118,7 @@ std::string fromUtf8Lossy(CodePage page, std::string_view text, char replacement
     bytes.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) {
         char32_t c = 0;
-        const std::size_t length = decodeUtf8(text, at, c);
+        const std::size_t length = runtime::decodeChar(text, at, c);
         const int byte = length == 0 ? -1 : byteOf(page, c);
         bytes += byte < 0 ? replacement : static_cast<char>(byte);
         at += length == 0 ? 1 : length;
@@ -179,39 +133,5 @@ std::string oemToAnsi(std::string_view oemBytes, char replacement) {
 std::string ansiToOem(std::string_view ansiBytes, char replacement) {
     return convertBytes(CodePage::Ansi, CodePage::Oem, ansiBytes, replacement);
 }
-
-bool isValidUtf8(std::string_view text) {
-    for (std::size_t at = 0; at < text.size();) {
-        char32_t c = 0;
-        const std::size_t length = decodeUtf8(text, at, c);
-        if (length == 0) return false;
-        at += length;
-    }
-    return true;
-}
-
-std::size_t utf8Length(std::string_view text) {
-    std::size_t count = 0;
-    for (std::size_t at = 0; at < text.size(); ++count) {
-        char32_t c = 0;
-        const std::size_t length = decodeUtf8(text, at, c);
-        at += length == 0 ? 1 : length;
-    }
-    return count;
-}
-
-std::string utf8Prefix(std::string_view text, std::size_t characters) {
-    std::size_t at = 0;
-    for (std::size_t count = 0; count < characters && at < text.size(); ++count) {
-        char32_t c = 0;
-        const std::size_t length = decodeUtf8(text, at, c);
-        at += length == 0 ? 1 : length;
-    }
-    return std::string(text.substr(0, at));
-}
-
-std::string foldCase(std::string_view text) { return runtime::foldCase(text); }
-
-bool equalsIgnoringCase(std::string_view a, std::string_view b) { return runtime::equalsNoCase(a, b); }
 
 }  // namespace platform

@@ -30,19 +30,4 @@ std::string fromUtf8Lossy(CodePage page, std::string_view text, char replacement
 std::string oemToAnsi(std::string_view oemBytes, char replacement = '?');
 std::string ansiToOem(std::string_view ansiBytes, char replacement = '?');
 
-// UTF-8 helpers for limits that count characters.
-bool isValidUtf8(std::string_view text);
-std::size_t utf8Length(std::string_view text);           // characters; a bad byte counts as one
-std::string utf8Prefix(std::string_view text, std::size_t characters);
-
-}  // namespace platform
-
-namespace platform {
-
-// The text with its letters folded for comparing names without regard to
-// case (section, key and class names), by the runtime's one folding rule
-// (ASCII letters and the accented Latin-1 capitals, so Ñ matches ñ).
-std::string foldCase(std::string_view text);
-bool equalsIgnoringCase(std::string_view a, std::string_view b);
-
 }  // namespace platform

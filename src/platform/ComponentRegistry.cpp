@@ -2,6 +2,7 @@
 #include "platform/ComponentRegistry.h"
 
 #include "platform/CodePage.h"
+#include "runtime/TextCase.h"
 
 #include <mutex>
 #include <unordered_map>
@@ -26,7 +27,7 @@ std::string keyOf(const std::string& name) {
     const std::size_t first = name.find_first_not_of(' ');
     const std::size_t last = name.find_last_not_of(' ');
     if (first == std::string::npos) return {};
-    return foldCase(name.substr(first, last - first + 1));
+    return runtime::foldCase(name.substr(first, last - first + 1));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "platform/Dispatchable.h"
 
 #include "platform/CodePage.h"
+#include "runtime/TextCase.h"
 
 namespace platform {
 
@@ -22,15 +23,15 @@ bool callByName(const runtime::Variant& object, const std::string& operation, Ar
 }
 
 void Dispatcher::add(const std::string& name, int arity, Operation operation) {
-    operations_[foldCase(name)] = Entry{arity, std::move(operation)};
+    operations_[runtime::foldCase(name)] = Entry{arity, std::move(operation)};
 }
 
-bool Dispatcher::has(const std::string& name) const { return operations_.count(foldCase(name)) != 0; }
+bool Dispatcher::has(const std::string& name) const { return operations_.count(runtime::foldCase(name)) != 0; }
 
 bool Dispatcher::invoke(const std::string& operation, Arguments& arguments, runtime::Variant& result,
                         runtime::Error* error) const {
     result = runtime::Variant();
-    const auto found = operations_.find(foldCase(operation));
+    const auto found = operations_.find(runtime::foldCase(operation));
     if (found == operations_.end() || !found->second.operation) {
         return runtime::fail(error, NoSuchOperation, NoSuchOperationText);
     }

@@ -5,6 +5,8 @@
 #include "platform/IniDocument.h"
 
 #include "platform/CodePage.h"
+#include "runtime/Text.h"
+#include "runtime/TextCase.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -20,14 +22,7 @@ namespace platform {
 
 namespace {
 
-std::string trimBlanks(std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    std::size_t first = 0;
-    std::size_t last = text.size();
-    while (first < last && blank(text[first])) ++first;
-    while (last > first && blank(text[last - 1])) --last;
-    return std::string(text.substr(first, last - first));
-}
+std::string trimBlanks(std::string_view text) { return std::string(runtime::trimSpacesAndTabs(text)); }
 
 std::string unquote(std::string value) {
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
@@ -167,9 +162,9 @@ bool IniDocument::save(const std::string& requestedPath, std::string* error) con
 }
 
 std::size_t IniDocument::findSection(const std::string& section) const {
-    const std::string wanted = foldCase(trimBlanks(section));
+    const std::string wanted = runtime::foldCase(trimBlanks(section));
     for (std::size_t i = 0; i < lines_.size(); ++i) {
-        if (lines_[i].kind == Kind::Section && foldCase(lines_[i].name) == wanted) return i;
+        if (lines_[i].kind == Kind::Section && runtime::foldCase(lines_[i].name) == wanted) return i;
     }
     return std::string::npos;
 }
@@ -181,10 +176,10 @@ std::size_t IniDocument::sectionEnd(std::size_t header) const {
 }
 
 std::size_t IniDocument::findKey(std::size_t header, const std::string& key) const {
-    const std::string wanted = foldCase(trimBlanks(key));
+    const std::string wanted = runtime::foldCase(trimBlanks(key));
     const std::size_t end = sectionEnd(header);
     for (std::size_t i = header + 1; i < end; ++i) {
-        if (lines_[i].kind == Kind::Entry && foldCase(lines_[i].name) == wanted) return i;
+        if (lines_[i].kind == Kind::Entry && runtime::foldCase(lines_[i].name) == wanted) return i;
     }
     return std::string::npos;
 }

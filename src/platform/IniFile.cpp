@@ -3,6 +3,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/IniDocument.h"
+#include "runtime/Text.h"
 
 namespace platform {
 
@@ -16,7 +17,7 @@ std::string withoutTrailingBlanks(const std::string& text) {
 
 std::string cutToBuffer(const std::string& text, std::size_t bufferSize) {
     if (bufferSize == 0) return {};
-    return utf8Prefix(text, bufferSize - 1);
+    return std::string(runtime::leftChars(text, bufferSize - 1));
 }
 
 bool breaksLines(const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; }

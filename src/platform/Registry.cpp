@@ -6,6 +6,7 @@
 #include "platform/CodePage.h"
 #include "platform/Folders.h"
 #include "platform/IniDocument.h"
+#include "runtime/TextCase.h"
 
 namespace platform {
 
@@ -100,11 +101,11 @@ bool Registry::deleteKey(const std::string& key, std::string* error) {
     }
     IniDocument document;
     if (!loadRegistry(document, error)) return false;
-    const std::string prefix = foldCase(path) + "\\";
+    const std::string prefix = runtime::foldCase(path) + "\\";
     bool changed = false;
     for (const std::string& section : document.sections()) {
-        const std::string folded = foldCase(section);
-        if (folded == foldCase(path) || folded.compare(0, prefix.size(), prefix) == 0) {
+        const std::string folded = runtime::foldCase(section);
+        if (folded == runtime::foldCase(path) || folded.compare(0, prefix.size(), prefix) == 0) {
             changed = document.removeSection(section) || changed;
         }
     }
@@ -126,15 +127,15 @@ std::vector<std::string> Registry::subKeys(const std::string& key) {
     IniDocument document;
     if (!loadRegistry(document)) return {};
     const std::string path = normalKey(key);
-    const std::string prefix = foldCase(path) + "\\";
+    const std::string prefix = runtime::foldCase(path) + "\\";
     std::vector<std::string> names;
     for (const std::string& section : document.sections()) {
         const std::string normal = normalKey(section);
-        if (foldCase(normal).compare(0, prefix.size(), prefix) != 0) continue;
+        if (runtime::foldCase(normal).compare(0, prefix.size(), prefix) != 0) continue;
         std::string child = normal.substr(prefix.size());
         child = child.substr(0, child.find('\\'));
         bool known = false;
-        for (const std::string& name : names) known = known || equalsIgnoringCase(name, child);
+        for (const std::string& name : names) known = known || runtime::equalsNoCase(name, child);
         if (!known && !child.empty()) names.push_back(child);
     }
     return names;
@@ -145,8 +146,8 @@ bool Registry::keyExists(const std::string& key) {
     if (!loadRegistry(document)) return false;
     const std::string path = normalKey(key);
     for (const std::string& section : document.sections()) {
-        const std::string folded = foldCase(normalKey(section));
-        if (folded == foldCase(path) || folded.compare(0, foldCase(path).size() + 1, foldCase(path) + "\\") == 0) {
+        const std::string folded = runtime::foldCase(normalKey(section));
+        if (folded == runtime::foldCase(path) || folded.compare(0, runtime::foldCase(path).size() + 1, runtime::foldCase(path) + "\\") == 0) {
             return true;
         }
     }

@@ -1,34 +1,15 @@
-// Case folding of UTF-8 texts for keys and text comparisons: ASCII capitals
-// and the Latin-1 capitals À..Þ (two bytes, C3 80..C3 9E, except × C3 97).
+// Case folding of UTF-8 texts for keys and text comparisons, by the one
+// small-letter rule of Text.h; plain ASCII texts take faster paths.
 #include "runtime/TextCase.h"
 
 #include <cstdint>
 #include <cstring>
 
+#include "runtime/Text.h"
+
 namespace runtime {
 
 namespace {
-
-// Calls emit(byte) for each byte of the folded text.
-template <class Emit>
-inline void foldBytes(std::string_view text, Emit&& emit)
-{
-    const std::size_t n = text.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 'A' && c <= 'Z') {
-            emit(static_cast<unsigned char>(c + 32));
-        } else if (c == 0xC3 && i + 1 < n) {
-            auto next = static_cast<unsigned char>(text[i + 1]);
-            emit(c);
-            if (next >= 0x80 && next <= 0x9E && next != 0x97) next = static_cast<unsigned char>(next + 0x20);
-            emit(next);
-            ++i;
-        } else {
-            emit(c);
-        }
-    }
-}
 
 inline bool isPlainAscii(std::string_view text)
 {
@@ -45,13 +26,7 @@ inline unsigned char asciiLower(char ch)
 
 }  // namespace
 
-std::string foldCase(std::string_view text)
-{
-    std::string folded;
-    folded.reserve(text.size());
-    foldBytes(text, [&](unsigned char c) { folded.push_back(static_cast<char>(c)); });
-    return folded;
-}
+std::string foldCase(std::string_view text) { return toLower(text); }
 
 int compareNoCase(std::string_view a, std::string_view b)
 {

@@ -1,6 +1,7 @@
 // Comparing texts without regard to letter case, as collection keys and the
-// text compare method do. UTF-8 texts; ASCII letters and the accented capitals
-// of Latin-1 (À..Þ, so Ñ and ñ match) are folded; other bytes compare as they are.
+// text compare method do. UTF-8 texts folded by the small-letter rule of
+// Text.h (ASCII and Latin-1 letters, so Ñ and ñ match); other bytes compare
+// as they are.
 #pragma once
 
 #include <cstddef>
@@ -9,7 +10,7 @@
 
 namespace runtime {
 
-// The text with every foldable capital in lower case.
+// The text as it is compared: toLower of Text.h.
 std::string foldCase(std::string_view text);
 bool equalsNoCase(std::string_view a, std::string_view b);
 // <0, 0 or >0 comparing the folded texts byte by byte.

@@ -9,24 +9,18 @@
 #include <ostream>
 
 #include "runtime/Collection.h"
+#include "runtime/Text.h"
 #include "runtime/TextCase.h"
 
 namespace runtime {
 
 namespace {
 
-std::string_view trimBlanks(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-    return text;
-}
-
 // A plain number text: blanks around, optional sign, digits with an optional
 // "." and an optional exponent. No "inf", "nan" or hexadecimal forms.
 bool parseDouble(std::string_view text, double& out)
 {
-    text = trimBlanks(text);
+    text = trimSpacesAndTabs(text);
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
         negative = text.front() == '-';
@@ -280,7 +274,7 @@ static bool toWholeNumber(const Variant& value, std::int64_t low, std::int64_t h
         whole = 0;
     } else if (const std::string* text = value.stringPtr()) {
         // Plain whole numbers exactly; anything else read as a real.
-        std::string_view t = trimBlanks(*text);
+        std::string_view t = trimSpacesAndTabs(*text);
         if (!t.empty() && t.front() == '+') t.remove_prefix(1);
         auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), whole);
         if (t.empty() || end != t.data() + t.size() || ec != std::errc()) {
@@ -343,7 +337,7 @@ bool Variant::toDate(Date& out, Error* error) const
     switch (kind()) {
     case VariantKind::Date: out = std::get<Date>(m_value); return true;
     case VariantKind::String: {
-        const std::string_view text = trimBlanks(std::get<std::string>(m_value));
+        const std::string_view text = trimSpacesAndTabs(std::get<std::string>(m_value));
         if (Date::parseDMY(text, out) || Date::parseISO(text, out)) return true;
         return fail(error, err::TypeMismatch);
     }
@@ -391,7 +385,7 @@ bool Variant::toBoolean(bool& out, Error* error) const
 {
     if (auto flag = std::get_if<bool>(&m_value)) return out = *flag, true;
     if (const std::string* text = stringPtr()) {
-        const std::string_view t = trimBlanks(*text);
+        const std::string_view t = trimSpacesAndTabs(*text);
         if (equalsNoCase(t, "true")) return out = true, true;
         if (equalsNoCase(t, "false")) return out = false, true;
     }

@@ -1,6 +1,9 @@
 // Windows-1252 and code page 850 against UTF-8.
 #include "platform/CodePage.h"
 
+#include "runtime/Text.h"
+#include "runtime/TextCase.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -12,8 +15,8 @@ TEST(CodePage, EveryAnsiByteRoundTrips) {
     for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
     for (CodePage page : {CodePage::Ansi, CodePage::Oem}) {
         const std::string text = platform::toUtf8(page, all);
-        EXPECT_TRUE(platform::isValidUtf8(text));
-        EXPECT_EQ(platform::utf8Length(text), 256u);
+        EXPECT_TRUE(runtime::isValidUtf8(text));
+        EXPECT_EQ(runtime::charCount(text), 256u);
         std::string back;
         ASSERT_TRUE(platform::fromUtf8(page, text, back));
         EXPECT_EQ(back, all);
@@ -80,9 +83,9 @@ TEST(CodePage, OemToAnsiAndBack) {
 }
 
 TEST(CodePage, CaseFolding) {
-    EXPECT_TRUE(platform::equalsIgnoringCase("Instalación Ñ", "INSTALACIÓN ñ"));
-    EXPECT_FALSE(platform::equalsIgnoringCase("×", "÷"));
-    EXPECT_EQ(platform::utf8Prefix("ñañ", 2), "ña");
+    EXPECT_TRUE(runtime::equalsNoCase("Instalación Ñ", "INSTALACIÓN ñ"));
+    EXPECT_FALSE(runtime::equalsNoCase("×", "÷"));
+    EXPECT_EQ(runtime::leftChars("ñañ", 2), "ña");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "platform/IniFile.h"
 
 #include "platform/CodePage.h"
+#include "runtime/Text.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -100,7 +101,7 @@ TEST(IniFile, CutsValuesToTheBuffer) {
         std::size_t expected;
     } cases[] = {{256, 255}, {1024, 302}, {255, 254}, {1, 0}, {0, 0}};
     for (const Case& c : cases) {
-        EXPECT_EQ(platform::utf8Length(IniFile::readString(path, "S", "N", "", c.size)), c.expected) << c.size;
+        EXPECT_EQ(runtime::charCount(IniFile::readString(path, "S", "N", "", c.size)), c.expected) << c.size;
     }
     EXPECT_EQ(IniFile::readString(path, "S", "K", ""), std::string(255, 'x'));
     // The limit counts characters: "ñ" is one character though two UTF-8 bytes.

@@ -14,6 +14,7 @@
 
 #include "platform/db/JetSqlDate.h"
 #include "runtime/Date.h"
+#include "runtime/Text.h"
 
 namespace db {
 
@@ -21,63 +22,17 @@ namespace {
 
 // ---- UTF-8 ------------------------------------------------------------------
 
-// Decodes one code point at `at`; a broken byte reads as itself.
-char32_t decode(std::string_view s, std::size_t& at)
-{
-    const unsigned char c = static_cast<unsigned char>(s[at]);
-    int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
-    if (extra && at + extra >= s.size()) extra = 0;
-    char32_t cp = extra == 0 ? c : extra == 1 ? (c & 0x1F) : extra == 2 ? (c & 0x0F) : (c & 0x07);
-    for (int k = 1; k <= extra; ++k) {
-        const unsigned char d = static_cast<unsigned char>(s[at + k]);
-        if ((d & 0xC0) != 0x80) {
-            ++at;
-            return c;
-        }
-        cp = (cp << 6) | (d & 0x3F);
-    }
-    at += 1 + extra;
-    return cp;
-}
-
-void encode(char32_t cp, std::string& out)
-{
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
-char32_t lowerOf(char32_t c)
-{
-    if (c >= 'A' && c <= 'Z') return c + 32;
-    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
-    return c;
-}
-
-char32_t upperOf(char32_t c)
-{
-    if (c >= 'a' && c <= 'z') return c - 32;
-    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
-    return c;
-}
-
+// The code points of a text; a byte that is not UTF-8 reads as itself.
 std::u32string codePoints(std::string_view s)
 {
     std::u32string out;
     out.reserve(s.size());
-    for (std::size_t at = 0; at < s.size();) out += decode(s, at);
+    char32_t c = 0;
+    for (std::size_t at = 0; at < s.size();) {
+        const std::size_t length = runtime::decodeChar(s, at, c);
+        out += c;
+        at += length == 0 ? 1 : length;
+    }
     return out;
 }
 
@@ -85,7 +40,7 @@ std::string utf8(const std::u32string& cps, std::size_t from = 0, std::size_t co
 {
     std::string out;
     const std::size_t end = count == std::u32string::npos ? cps.size() : std::min(cps.size(), from + count);
-    for (std::size_t i = from; i < end; ++i) encode(cps[i], out);
+    for (std::size_t i = from; i < end; ++i) runtime::appendChar(out, cps[i]);
     return out;
 }
 
@@ -104,13 +59,13 @@ bool matchClass(const std::u32string& p, std::size_t& pi, char32_t c, bool& ok)
     bool first = true;
     while (i < p.size() && (p[i] != ']' || first)) {
         first = false;
-        char32_t lo = lowerOf(p[i]);
+        char32_t lo = runtime::toLowerChar(p[i]);
         char32_t hi = lo;
         if (i + 2 < p.size() && p[i + 1] == '-' && p[i + 2] != ']') {
-            hi = lowerOf(p[i + 2]);
+            hi = runtime::toLowerChar(p[i + 2]);
             i += 2;
         }
-        const char32_t lc = lowerOf(c);
+        const char32_t lc = runtime::toLowerChar(c);
         if (lc >= lo && lc <= hi) found = true;
         ++i;
     }
@@ -144,11 +99,11 @@ bool likeFrom(const std::u32string& p, std::size_t pi, const std::u32string& t, 
                 if (!ok) return false;
                 pi = next;
             } else {
-                if (lowerOf(t[ti]) != '[') return false;  // a lone "[" is itself
+                if (runtime::toLowerChar(t[ti]) != '[') return false;  // a lone "[" is itself
                 ++pi;
             }
         } else {
-            if (lowerOf(pc) != lowerOf(t[ti])) return false;
+            if (runtime::toLowerChar(pc) != runtime::toLowerChar(t[ti])) return false;
             ++pi;
         }
         ++ti;
@@ -257,13 +212,13 @@ void fnVal(sqlite3_context* ctx, int, sqlite3_value** argv)
 void fnUpper(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
-    resultText(ctx, jetUpper(textOf(argv[0])));
+    resultText(ctx, runtime::toUpper(textOf(argv[0])));
 }
 
 void fnLower(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
-    resultText(ctx, jetLower(textOf(argv[0])));
+    resultText(ctx, runtime::toLower(textOf(argv[0])));
 }
 
 template <bool Left, bool Right>
@@ -302,10 +257,7 @@ void fnSide(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 void fnLen(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
-    std::int64_t count = 0;
-    for (unsigned char c : textOf(argv[0]))
-        if ((c & 0xC0) != 0x80) ++count;
-    sqlite3_result_int64(ctx, count);
+    sqlite3_result_int64(ctx, static_cast<std::int64_t>(runtime::charCount(textOf(argv[0]))));
 }
 
 void fnInStr(sqlite3_context* ctx, int argc, sqlite3_value** argv)
@@ -325,8 +277,8 @@ void fnInStr(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     std::u32string text = codePoints(textOf(argv[at]));
     std::u32string sought = codePoints(textOf(argv[at + 1]));
     if (!binary) {
-        for (char32_t& c : text) c = lowerOf(c);
-        for (char32_t& c : sought) c = lowerOf(c);
+        for (char32_t& c : text) c = runtime::toLowerChar(c);
+        for (char32_t& c : sought) c = runtime::toLowerChar(c);
     }
     if (static_cast<std::size_t>(start) > text.size() + 1 ||
         (static_cast<std::size_t>(start) > text.size() && !sought.empty()))
@@ -426,22 +378,6 @@ void fnDatePart(sqlite3_context* ctx, int, sqlite3_value** argv)
 bool jetLike(std::string_view pattern, std::string_view text)
 {
     return likeFrom(codePoints(pattern), 0, codePoints(text), 0);
-}
-
-std::string jetUpper(std::string_view text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t at = 0; at < text.size();) encode(upperOf(decode(text, at)), out);
-    return out;
-}
-
-std::string jetLower(std::string_view text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t at = 0; at < text.size();) encode(lowerOf(decode(text, at)), out);
-    return out;
 }
 
 std::string jetFormatNumber(double value, std::string_view pattern)

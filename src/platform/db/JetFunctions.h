@@ -17,11 +17,6 @@ bool registerJetFunctions(sqlite3* connection);
 // Jet's LIKE: does `text` match `pattern`? Exposed for tests.
 bool jetLike(std::string_view pattern, std::string_view text);
 
-// Upper/lower case of UTF-8 text for UCase/LCase: ASCII letters and the
-// Latin-1 letters (à..þ <-> À..Þ, ÿ stays) change; other characters stay.
-std::string jetUpper(std::string_view text);
-std::string jetLower(std::string_view text);
-
 // Jet's Format for the patterns the program uses: numbers with 0 # , .
 // (decimal comma and thousands point, as the program's regional settings),
 // dates with d dd m mm yy yyyy h hh n nn s ss and literal separators.

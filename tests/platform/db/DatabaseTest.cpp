@@ -363,6 +363,7 @@ TEST_F(DatabaseTest, JetFunctionsAndLikeWorkInStatements)
         {"Val(' 12.5abc')", Variant(12.5)},
         {"Val('007')", Variant(std::int32_t{7})},
         {"UCase('año')", Variant("AÑO")},
+        {"LCase('ÁÉÍ Ÿ')", Variant("áéí ÿ")},
         {"Len('año')", Variant(std::int32_t{3})},
         {"InStr('abcabc', 'C')", Variant(std::int32_t{3})},
         {"InStr(4, 'abcabc', 'c')", Variant(std::int32_t{6})},

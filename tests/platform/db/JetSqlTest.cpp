@@ -172,8 +172,6 @@ TEST(JetFunctions, FormatsNumbersWithTheProgramsSeparators)
     EXPECT_EQ(db::jetFormatNumber(7, "0000"), "0007");
     EXPECT_EQ(db::jetFormatNumber(-0.125, "#0.00"), "-0,13");
     EXPECT_EQ(db::jetFormatNumber(0.5, "#0.0000"), "0,5000");
-    EXPECT_EQ(db::jetUpper("ñandú"), "ÑANDÚ");
-    EXPECT_EQ(db::jetLower("ÁÉÍ"), "áéí");
 }
 
 }  // namespace

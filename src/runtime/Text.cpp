@@ -1,0 +1,230 @@
+// Trimming, letter case and character-wise reading of UTF-8 texts. The case
+// rules change letters in place: each Latin-1 letter and its partner take the
+// same number of bytes, so a text never changes length.
+#include "runtime/Text.h"
+
+namespace runtime {
+
+namespace {
+
+inline unsigned char byteAt(std::string_view text, std::size_t i) { return static_cast<unsigned char>(text[i]); }
+
+inline bool isContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
+
+}  // namespace
+
+// ---- Blanks ----------------------------------------------------------------
+
+std::string_view trimView(std::string_view text)
+{
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+}
+
+std::string trim(std::string_view text) { return std::string(trimView(text)); }
+
+std::string_view trimSpacesAndTabs(std::string_view text)
+{
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    return text;
+}
+
+bool isBlank(std::string_view text) { return trimView(text).empty(); }
+
+// ---- Letter case -------------------------------------------------------------
+
+std::string toUpper(std::string_view text)
+{
+    std::string out(text);
+    const std::size_t n = out.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const unsigned char c = byteAt(out, i);
+        if (c >= 'a' && c <= 'z') {
+            out[i] = static_cast<char>(c - 32);
+        } else if (c == 0xC3 && i + 1 < n && isContinuation(byteAt(out, i + 1))) {
+            // U+00E0..U+00FE (but U+00F7, the division sign) have their
+            // capitals 0x20 below; U+00FF (ÿ) becomes U+0178 (Ÿ).
+            const unsigned char next = byteAt(out, ++i);
+            if (next >= 0xA0 && next <= 0xBE && next != 0xB7) {
+                out[i] = static_cast<char>(next - 0x20);
+            } else if (next == 0xBF) {
+                out[i - 1] = '\xC5';
+                out[i] = '\xB8';
+            }
+        }
+    }
+    return out;
+}
+
+std::string toLower(std::string_view text)
+{
+    std::string out(text);
+    const std::size_t n = out.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const unsigned char c = byteAt(out, i);
+        if (c >= 'A' && c <= 'Z') {
+            out[i] = static_cast<char>(c + 32);
+        } else if (c == 0xC3 && i + 1 < n && isContinuation(byteAt(out, i + 1))) {
+            // U+00C0..U+00DE (but U+00D7, the multiplication sign).
+            const unsigned char next = byteAt(out, ++i);
+            if (next <= 0x9E && next != 0x97) out[i] = static_cast<char>(next + 0x20);
+        } else if (c == 0xC5 && i + 1 < n && byteAt(out, i + 1) == 0xB8) {
+            out[i] = '\xC3';
+            out[++i] = '\xBF';
+        }
+    }
+    return out;
+}
+
+char32_t toLowerChar(char32_t c)
+{
+    if (c >= 'A' && c <= 'Z') return c + 32;
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
+    if (c == 0x178) return 0xFF;
+    return c;
+}
+
+std::string trimUpper(std::string_view text) { return toUpper(trimView(text)); }
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string replaceAll(std::string_view text, std::string_view from, std::string_view to)
+{
+    if (from.empty()) return std::string(text);
+    std::string out;
+    out.reserve(text.size());
+    std::size_t at = 0;
+    while (true) {
+        const std::size_t hit = text.find(from, at);
+        if (hit == std::string_view::npos) break;
+        out.append(text.substr(at, hit - at));
+        out.append(to);
+        at = hit + from.size();
+    }
+    out.append(text.substr(at));
+    return out;
+}
+
+// ---- UTF-8 -------------------------------------------------------------------
+
+std::size_t decodeChar(std::string_view text, std::size_t offset, char32_t& c)
+{
+    const unsigned char lead = byteAt(text, offset);
+    c = lead;
+    if (lead < 0x80) return 1;
+    std::size_t length = 0;
+    char32_t value = 0;
+    char32_t minimum = 0;
+    if ((lead & 0xE0) == 0xC0) {
+        length = 2, value = lead & 0x1F, minimum = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3, value = lead & 0x0F, minimum = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4, value = lead & 0x07, minimum = 0x10000;
+    } else {
+        return 0;
+    }
+    if (offset + length > text.size()) return 0;
+    for (std::size_t k = 1; k < length; ++k) {
+        const unsigned char next = byteAt(text, offset + k);
+        if (!isContinuation(next)) return 0;
+        value = (value << 6) | (next & 0x3F);
+    }
+    if (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return 0;
+    c = value;
+    return length;
+}
+
+void appendChar(std::string& out, char32_t c)
+{
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+bool isValidUtf8(std::string_view text)
+{
+    char32_t c = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = decodeChar(text, at, c);
+        if (length == 0) return false;
+        at += length;
+    }
+    return true;
+}
+
+std::size_t charBytes(std::string_view text, std::size_t offset)
+{
+    if (byteAt(text, offset) < 0x80) return 1;
+    char32_t c = 0;
+    const std::size_t length = decodeChar(text, offset, c);
+    return length == 0 ? 1 : length;
+}
+
+std::size_t charCount(std::string_view text)
+{
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < text.size(); ++count) i += charBytes(text, i);
+    return count;
+}
+
+std::size_t previousCharStart(std::string_view text, std::size_t offset)
+{
+    // A character has at most four bytes: look back for its first byte, and
+    // take the sequence found only if it ends just here.
+    std::size_t start = offset - 1;
+    const std::size_t lowest = offset >= 4 ? offset - 4 : 0;
+    while (start > lowest && isContinuation(byteAt(text, start))) --start;
+    char32_t c = 0;
+    return decodeChar(text, start, c) == offset - start ? start : offset - 1;
+}
+
+std::size_t byteOffset(std::string_view text, std::size_t chars)
+{
+    std::size_t i = 0;
+    for (; chars > 0 && i < text.size(); --chars) i += charBytes(text, i);
+    return i;
+}
+
+std::vector<std::string_view> characters(std::string_view text)
+{
+    std::vector<std::string_view> out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t n = charBytes(text, i);
+        out.push_back(text.substr(i, n));
+        i += n;
+    }
+    return out;
+}
+
+std::string_view firstChar(std::string_view text)
+{
+    if (text.empty()) return {};
+    return text.substr(0, charBytes(text, 0));
+}
+
+std::string_view leftChars(std::string_view text, std::size_t count) { return text.substr(0, byteOffset(text, count)); }
+
+std::string_view rightChars(std::string_view text, std::size_t count)
+{
+    const std::size_t total = charCount(text);
+    if (count >= total) return text;
+    return text.substr(byteOffset(text, total - count));
+}
+
+}  // namespace runtime

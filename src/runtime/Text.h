@@ -1,0 +1,72 @@
+// Text helpers every library uses: blanks trimmed as the system's Trim does,
+// capitals and small letters with one meaning, and UTF-8 texts read character
+// by character, since the system counts lengths and positions in characters.
+// Comparing and hashing without regard to case are in TextCase.h.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace runtime {
+
+// ---- Blanks ----------------------------------------------------------------
+
+// Without leading and trailing spaces (only the space character, as Trim).
+std::string_view trimView(std::string_view text);
+std::string trim(std::string_view text);
+// Without leading and trailing spaces and tabs, as number texts and INI
+// values are read.
+std::string_view trimSpacesAndTabs(std::string_view text);
+// Empty or spaces only.
+bool isBlank(std::string_view text);
+
+// ---- Letter case -------------------------------------------------------------
+// ASCII letters and the Latin-1 letters change: à..þ <-> À..Þ (not the signs
+// ÷ and ×) and ÿ <-> Ÿ; every other character, and every byte that is not
+// UTF-8, stays as it is. Both keep a text's length in bytes.
+
+std::string toUpper(std::string_view text);
+std::string toLower(std::string_view text);
+// The same rule for one code point.
+char32_t toLowerChar(char32_t c);
+// Trimmed of spaces and in capitals: the form in which names and codes are
+// kept and looked up.
+std::string trimUpper(std::string_view text);
+
+bool isDigit(char c);  // '0'..'9'
+
+// Every occurrence of `from` replaced by `to`, in one pass from left to right.
+std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
+
+// ---- UTF-8 -------------------------------------------------------------------
+// A character is a well-formed UTF-8 sequence (no overlong forms, surrogates
+// or values above U+10FFFF); any byte that does not start one counts as a
+// character of its own. Positions and counts below follow this one rule.
+
+// Decodes the character at byte `offset`: its bytes, or 0 when the byte there
+// starts no well-formed sequence (`c` then gets the byte's own value).
+std::size_t decodeChar(std::string_view text, std::size_t offset, char32_t& c);
+// Appends the UTF-8 form of a code point.
+void appendChar(std::string& out, char32_t c);
+bool isValidUtf8(std::string_view text);
+
+// Bytes of the character that starts at byte `offset` (at least 1).
+std::size_t charBytes(std::string_view text, std::size_t offset);
+std::size_t charCount(std::string_view text);
+// Start of the character that ends at byte `offset` (offset > 0 and at a
+// character's end).
+std::size_t previousCharStart(std::string_view text, std::size_t offset);
+// Byte offset of the character at 0-based position `chars`; text.size()
+// when the text is shorter.
+std::size_t byteOffset(std::string_view text, std::size_t chars);
+// The text cut into its characters, each a view into `text`.
+std::vector<std::string_view> characters(std::string_view text);
+// The first character (empty for an empty text).
+std::string_view firstChar(std::string_view text);
+// The first / last `count` characters (the whole text when it is shorter).
+std::string_view leftChars(std::string_view text, std::size_t count);
+std::string_view rightChars(std::string_view text, std::size_t count);
+
+}  // namespace runtime

@@ -1,0 +1,142 @@
+// The shared text helpers: trimming spaces only, one meaning of capitals and
+// small letters (ASCII and Latin-1), and UTF-8 texts read by characters with
+// a byte that is not UTF-8 counted as one character.
+#include "runtime/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "runtime/TextCase.h"
+
+using namespace runtime;
+
+TEST(Text, TrimsSpacesOnly)
+{
+    struct Case {
+        const char* text;
+        const char* trimmed;
+    } cases[] = {
+        {"  Año  ", "Año"}, {"", ""}, {"   ", ""}, {"\tA \t", "\tA \t"}, {"a  b", "a  b"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(trim(c.text), c.trimmed) << c.text;
+        EXPECT_EQ(trimView(c.text), c.trimmed) << c.text;
+        EXPECT_EQ(isBlank(c.text), std::string(c.trimmed).empty()) << c.text;
+    }
+    EXPECT_EQ(trimSpacesAndTabs(" \t 1,5\t "), "1,5");
+}
+
+TEST(Text, ChangesCaseOfAsciiAndLatinLetters)
+{
+    struct Case {
+        const char* small;
+        const char* capital;
+    } cases[] = {
+        {"ñandú àéîõü çæøþ", "ÑANDÚ ÀÉÎÕÜ ÇÆØÞ"},
+        {"com_nif 123", "COM_NIF 123"},
+        {"ÿ", "Ÿ"},  // the one Latin-1 letter whose capital lies outside Latin-1
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(toUpper(c.small), c.capital) << c.small;
+        EXPECT_EQ(toLower(c.capital), c.small) << c.capital;
+    }
+    // Signs and letters outside Latin-1 stay; so do bytes that are not UTF-8,
+    // and a letter after such a byte still changes.
+    struct Kept {
+        const char* text;
+        const char* upper;
+    } kept[] = {{"× ÷ ß € ŀ Š", "× ÷ ß € ŀ Š"}, {"\xC3", "\xC3"}, {"\xC3" "a", "\xC3" "A"}, {"\xFF\x80", "\xFF\x80"}};
+    for (const Kept& k : kept) {
+        EXPECT_EQ(toUpper(k.text), k.upper) << k.text;
+        EXPECT_EQ(toLower(k.upper), k.upper == std::string(k.text) ? k.text : "\xC3" "a") << k.text;
+    }
+    EXPECT_EQ(trimUpper("  año "), "AÑO");
+}
+
+TEST(Text, ComparesByTheSameRule)
+{
+    // Every code point up to U+017F: the text rule and the code-point rule agree.
+    for (char32_t c = 1; c < 0x180; ++c) {
+        std::string one, lowered;
+        appendChar(one, c);
+        appendChar(lowered, toLowerChar(c));
+        EXPECT_EQ(toLower(one), lowered) << static_cast<unsigned>(c);
+    }
+    EXPECT_EQ(foldCase("ŸÑ"), toLower("ŸÑ"));
+    EXPECT_TRUE(equalsNoCase("ÿ", "Ÿ"));
+    EXPECT_EQ(hashNoCase("ÿa"), hashNoCase("ŸA"));
+}
+
+TEST(Text, StepsThroughUtf8Characters)
+{
+    struct Case {
+        const char* text;
+        std::vector<std::string> chars;
+    } cases[] = {
+        {"", {}},
+        {"Año€𝄞", {"A", "ñ", "o", "€", "𝄞"}},
+        {"\x80" "a", {"\x80", "a"}},                    // a stray continuation byte
+        {"x\xC3", {"x", "\xC3"}},                       // cut short
+        {"\xC3\xB1\xB1", {"ñ", "\xB1"}},                // one continuation too many
+        {"\xC0\xAF", {"\xC0", "\xAF"}},                 // overlong form of "/"
+        {"\xED\xA0\x80", {"\xED", "\xA0", "\x80"}},     // a surrogate
+        {"\xF4\x90\x80\x80", {"\xF4", "\x90", "\x80", "\x80"}},  // above U+10FFFF
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string_view> got = characters(c.text);
+        EXPECT_EQ(std::vector<std::string>(got.begin(), got.end()), c.chars) << c.text;
+        EXPECT_EQ(charCount(c.text), c.chars.size()) << c.text;
+        std::size_t offset = 0;
+        for (std::size_t k = 0; k < c.chars.size(); ++k) {
+            EXPECT_EQ(byteOffset(c.text, k), offset) << c.text << " " << k;
+            EXPECT_EQ(charBytes(c.text, offset), c.chars[k].size()) << c.text << " " << k;
+            EXPECT_EQ(previousCharStart(c.text, offset + c.chars[k].size()), offset) << c.text << " " << k;
+            offset += c.chars[k].size();
+        }
+        EXPECT_EQ(byteOffset(c.text, c.chars.size() + 3), offset) << c.text;
+    }
+}
+
+TEST(Text, TakesCharactersFromEitherEnd)
+{
+    EXPECT_EQ(leftChars("ñañ€", 2), "ña");
+    EXPECT_EQ(leftChars("ñañ", 9), "ñañ");
+    EXPECT_EQ(leftChars("ñañ", 0), "");
+    EXPECT_EQ(rightChars("ñañ€", 2), "ñ€");
+    EXPECT_EQ(rightChars("ñañ", 9), "ñañ");
+    EXPECT_EQ(rightChars("ñañ", 0), "");
+    EXPECT_EQ(firstChar("€5"), "€");
+    EXPECT_EQ(firstChar(""), "");
+}
+
+TEST(Text, DecodesAndEncodesCodePoints)
+{
+    struct Case {
+        const char* text;
+        std::size_t bytes;  // 0: not UTF-8
+        char32_t c;
+    } cases[] = {
+        {"A", 1, U'A'}, {"ñ", 2, U'ñ'}, {"€", 3, U'€'}, {"𝄞", 4, U'𝄞'},
+        {"\xC0\xAF", 0, 0xC0}, {"\xED\xA0\x80", 0, 0xED}, {"\xE2\x82", 0, 0xE2}, {"\x9F", 0, 0x9F},
+    };
+    for (const Case& c : cases) {
+        char32_t got = 0;
+        EXPECT_EQ(decodeChar(c.text, 0, got), c.bytes) << c.text;
+        EXPECT_EQ(got, c.c) << c.text;
+        EXPECT_EQ(runtime::isValidUtf8(c.text), c.bytes != 0) << c.text;
+        if (c.bytes != 0) {
+            std::string encoded;
+            appendChar(encoded, c.c);
+            EXPECT_EQ(encoded, c.text);
+        }
+    }
+}
+
+TEST(Text, ReplacesEveryOccurrenceInOnePass)
+{
+    EXPECT_EQ(replaceAll("a]b]]", "]", "]]"), "a]]b]]]]");
+    EXPECT_EQ(replaceAll("aaa", "aa", "a"), "aa");
+    EXPECT_EQ(replaceAll("abc", "", "x"), "abc");
+}
