@@ -2,6 +2,7 @@
 #include "formats/B_FICHEROS_ESPECIALES.h"
 
 #include "formats/FormatosComun.h"
+#include "runtime/Text.h"
 
 namespace formats::B_FICHEROS_ESPECIALES {
 
@@ -20,7 +21,7 @@ bool booDescomponerRegistroLlaves(const std::string& p_strRegistro, runtime::Col
                 break;
             case Estado::Dentro:
                 if (c == '}') {
-                    Agregar(p_colItems, Variant(Recortar(actual)));
+                    Agregar(p_colItems, Variant(runtime::trim(actual)));
                     actual.clear();
                     estado = Estado::Despues;
                 } else {
@@ -41,7 +42,7 @@ std::string strComponerRegistroLlaves(const runtime::Collection& p_colItems)
     bool ok = true;
     for (const Variant& item : p_colItems) {
         ok &= platform::guarded("Componer Registro", [&] {
-            const std::string texto = Recortar(TextoDe(item));
+            const std::string texto = runtime::trim(TextoDe(item));
             if (!registro.empty()) registro += ",";
             registro += "{" + texto + "}";
         });

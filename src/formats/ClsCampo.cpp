@@ -3,6 +3,7 @@
 #include "formats/ClsCampo.h"
 
 #include "formats/ModFunction.h"
+#include "runtime/Text.h"
 
 namespace formats {
 
@@ -13,7 +14,7 @@ std::string ClsCampo::strLeerPropiedad(const Collection& p_Datos, const std::str
                                        const std::string& p_strFormato, const std::string& p_strTablaBD) const
 {
     std::string valor;
-    const bool ok = platform::quietly([&] { valor = TextoDe(Elemento(p_Datos, RecortarMayusculas(p_strColumna))); });
+    const bool ok = platform::quietly([&] { valor = TextoDe(Elemento(p_Datos, runtime::trimUpper(p_strColumna))); });
     if (!ok) {
         Aviso("No se pudo recuperar la propiedad '" + p_strColumna + "' del formato '" + p_strFormato +
                   "' de la tabla '" + p_strTablaBD + "'.",
@@ -29,13 +30,13 @@ bool ClsCampo::booAsignarPropiedades(const Collection& p_Datos, const std::strin
     auto leer = [&](const char* columna) { return strLeerPropiedad(p_Datos, columna, p_strFormato, p_strTablaBD); };
     Modificado();
     bool ok = true;
-    m_strNombreCampo = RecortarMayusculas(leer("NOMBRE"));
-    m_strTipoCampo = RecortarMayusculas(leer("TIPO_DATO"));
-    m_strCampoCiego = RecortarMayusculas(leer("VAL_DEF"));
+    m_strNombreCampo = runtime::trimUpper(leer("NOMBRE"));
+    m_strTipoCampo = runtime::trimUpper(leer("TIPO_DATO"));
+    m_strCampoCiego = runtime::trimUpper(leer("VAL_DEF"));
     m_strCampoDescripcion = leer("DESCRIPCION");
-    m_strObjeto = RecortarMayusculas(leer("OBJETO"));
-    m_strPropiedad = RecortarMayusculas(leer("PROPIEDAD"));
-    m_strTipoVisor = RecortarMayusculas(leer("TIPO_VISOR"));
+    m_strObjeto = runtime::trimUpper(leer("OBJETO"));
+    m_strPropiedad = runtime::trimUpper(leer("PROPIEDAD"));
+    m_strTipoVisor = runtime::trimUpper(leer("TIPO_VISOR"));
     const std::string contador = leer("CONTADOR");
     ok &= platform::guarded("Asignar Propiedades", [&] {
         m_lngContador = 0;
@@ -48,8 +49,8 @@ bool ClsCampo::booAsignarPropiedades(const Collection& p_Datos, const std::strin
         if (EsNumero(longitud))
             m_intLongCampo = static_cast<std::int16_t>(RedondearPar(ValorInicial(longitud), INT16_MIN, INT16_MAX));
     });
-    m_booDefineTipo = RecortarMayusculas(leer("DEFINE_REG")) == "S";
-    m_booObligatorio = RecortarMayusculas(leer("OBLIGATORIO")) == "S";
+    m_booDefineTipo = runtime::trimUpper(leer("DEFINE_REG")) == "S";
+    m_booObligatorio = runtime::trimUpper(leer("OBLIGATORIO")) == "S";
     m_tipo = BuscarTipo(m_strTipoCampo);
     m_strClaveMAC = "K_" + Digitos(m_lngContador);
     m_hashClaveMAC = Collection::keyHash(m_strClaveMAC);
@@ -203,12 +204,12 @@ std::string ClsCampo::strResumenPropiedades() const
 
 void ClsCampo::ObtenerAtributosTipoVisor(Collection& p_colAtributos) const
 {
-    const std::string visor = RecortarMayusculas(m_strTipoVisor);
+    const std::string visor = runtime::trimUpper(m_strTipoVisor);
     std::size_t inicio = 0;
     while (inicio <= visor.size()) {
         std::size_t coma = visor.find(',', inicio);
         if (coma == std::string::npos) coma = visor.size();
-        const std::string pieza = Recortar(std::string_view(visor).substr(inicio, coma - inicio));
+        const std::string pieza = runtime::trim(std::string_view(visor).substr(inicio, coma - inicio));
         if (!pieza.empty()) {
             platform::Failure fallo;
             if (!platform::catchFailure([&] { Agregar(p_colAtributos, Variant(pieza), pieza); }, fallo))

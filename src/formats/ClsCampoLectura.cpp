@@ -3,6 +3,7 @@
 // the check of its text against its type with the findings it reports.
 #include "formats/ClsCampo.h"
 #include "formats/clsInformeErrores.h"
+#include "runtime/Text.h"
 
 namespace formats {
 
@@ -163,13 +164,14 @@ bool ClsCampo::booVerificarRegistro(const VistaRegistro& p_strRegistro, std::int
         const std::string prefijo = strPrefijoTipo();
         const std::string sufijo = strSufijoTipo();
         const VistaRegistro vista(v);
-        const std::string prefijoHallado(prefijo.empty() ? std::string_view() : vista.hasta(Caracteres(prefijo)));
+        const std::int64_t largoPrefijo = static_cast<std::int64_t>(runtime::charCount(prefijo));
+        const std::string prefijoHallado(prefijo.empty() ? std::string_view() : vista.hasta(largoPrefijo));
         std::string sufijoHallado;
         if (!sufijo.empty()) {
-            const std::int64_t n = Caracteres(sufijo);
+            const std::int64_t n = static_cast<std::int64_t>(runtime::charCount(sufijo));
             sufijoHallado = std::string(vista.desde(vista.longitud() - n + 1 > 0 ? vista.longitud() - n + 1 : 1));
         }
-        const std::string parte(vista.tramo(Caracteres(prefijo) + 1, m_intLongCampo));
+        const std::string parte(vista.tramo(largoPrefijo + 1, m_intLongCampo));
         if (prefijoHallado != prefijo) {
             hallazgo("El prefijo de campo no es correcto " + m_strNombreCampo + " " + pos);
             if (p_objInforme)

@@ -4,6 +4,8 @@
 // from each kind of value collection when a record is built.
 #include "formats/ClsCampo.h"
 
+#include "runtime/Text.h"
+
 #include <array>
 #include <cstring>
 
@@ -52,7 +54,7 @@ std::string ClsCampo::strValorDefectoCampo() const
     std::string valor;
     platform::guarded("Valor Defecto '" + m_strNombreCampo + "'", [&] {
         valor = m_strCampoCiego;
-        const std::string comparado = RecortarMayusculas(valor);
+        const std::string comparado = runtime::trimUpper(valor);
         if (comparado.empty() || comparado == "FILLER") {
             Clase();  // a type outside the table shows its box here
             valor = m_tipo ? std::string(m_tipo->defecto) : std::string();
@@ -106,12 +108,13 @@ bool ClsCampo::booFormatearTexto(std::string_view p_strValor, std::string& p_str
 {
     p_strParte = strRelleno(ClaseFormato::TXT);
     return platform::guarded("Formatear Valor Texto", [&] {
-        const std::string_view t = RecortarVista(p_strValor);
-        const std::int64_t largo = Caracteres(t);
+        const std::string_view t = runtime::trimView(p_strValor);
+        const std::int64_t largo = static_cast<std::int64_t>(runtime::charCount(t));
         if (largo < m_intLongCampo)
             p_strParte = std::string(t) + std::string(static_cast<std::size_t>(m_intLongCampo - largo), ' ');
         else
-            p_strParte = std::string(PrimerosCaracteres(t, m_intLongCampo));
+            p_strParte =
+                std::string(runtime::leftChars(t, m_intLongCampo > 0 ? static_cast<std::size_t>(m_intLongCampo) : 0));
         return true;
     });
 }
@@ -120,7 +123,7 @@ bool ClsCampo::booFormatearNumero(std::string_view p_strValor, bool p_booConSign
 {
     p_strParte = strRelleno(p_booConSigno ? ClaseFormato::NUM_SIGNO : ClaseFormato::NUM);
     return platform::guarded("Formatear Valor Numerico", [&] {
-        std::string t(RecortarVista(p_strValor));
+        std::string t(runtime::trimView(p_strValor));
         std::string resultado;
         if (!p_booConSigno) {
             if (!soloDigitos(t)) return false;
@@ -144,7 +147,7 @@ bool ClsCampo::booFormatearNumeroN(std::string_view p_strValor, std::string& p_s
 {
     p_strParte = strRelleno(ClaseFormato::NUMN);
     return platform::guarded("Formatear Valor N", [&] {
-        std::string t(RecortarVista(p_strValor));
+        std::string t(runtime::trimView(p_strValor));
         if (!t.empty() && t[0] == 'N') t[0] = '-';
         return booFormatearNumero(t, true, p_strParte);
     });
@@ -218,14 +221,14 @@ std::string ClsCampo::strQuitarCerosIzquierda(std::string_view p_strDigitos)
 {
     std::size_t i = 0;
     while (i + 1 < p_strDigitos.size() && p_strDigitos[i] == '0') ++i;
-    return Recortar(p_strDigitos.substr(i));
+    return runtime::trim(p_strDigitos.substr(i));
 }
 
 std::string ClsCampo::strQuitarCerosDerecha(std::string_view p_strDigitos)
 {
     std::size_t fin = p_strDigitos.size();
     while (fin > 1 && p_strDigitos[fin - 1] == '0') --fin;
-    return Recortar(p_strDigitos.substr(0, fin));
+    return runtime::trim(p_strDigitos.substr(0, fin));
 }
 
 bool ClsCampo::booEsNumerico(std::string_view p_strTexto) { return soloDigitos(p_strTexto); }
@@ -240,13 +243,14 @@ void ClsCampo::AnexarValorFichero(std::string& p_strDestino, std::string_view p_
     if (m_tipo)
         for (const char c : p_strValor) marcas |= kMarcas[static_cast<unsigned char>(c)];
     if (m_tipo && !(marcas & kControl)) {
-        const std::string_view t = RecortarVista(p_strValor);
+        const std::string_view t = runtime::trimView(p_strValor);
         const std::size_t L = m_intLongCampo > 0 ? static_cast<std::size_t>(m_intLongCampo) : 0;
         if (m_tipo->clase == ClaseFormato::TXT) {
             // Plain ASCII counts one character a byte.
-            const std::int64_t largo = (marcas & kNoAscii) ? Caracteres(t) : static_cast<std::int64_t>(t.size());
+            const std::int64_t largo =
+                static_cast<std::int64_t>((marcas & kNoAscii) ? runtime::charCount(t) : t.size());
             if (largo >= static_cast<std::int64_t>(L)) {
-                p_strDestino.append((marcas & kNoAscii) ? PrimerosCaracteres(t, static_cast<std::int64_t>(L))
+                p_strDestino.append((marcas & kNoAscii) ? runtime::leftChars(t, L)
                                                         : t.substr(0, L));
             } else {
                 // One growth of the record, filled with the padding, then the text.
@@ -309,7 +313,7 @@ std::string ClsCampo::FormatearValorFichero(std::string_view p_strValor, bool p_
         }
     });
     // The text always takes the field's room, whatever happened above.
-    if (Caracteres(parte) != m_intLongCampo) parte = strRelleno(clase);
+    if (static_cast<std::int64_t>(runtime::charCount(parte)) != m_intLongCampo) parte = strRelleno(clase);
     return strPrefijoTipo() + parte + strSufijoTipo();
 }
 

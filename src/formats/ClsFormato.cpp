@@ -3,6 +3,8 @@
 // the editing aids.
 #include "formats/ClsFormato.h"
 
+#include "runtime/Text.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -17,7 +19,7 @@ ClsFormato::ClsFormato()
     if (!m_colCampos) m_colCampos = std::make_shared<Collection>();
 }
 
-void ClsFormato::strNombre(const std::string& valor) { m_strNombre = RecortarMayusculas(valor); }
+void ClsFormato::strNombre(const std::string& valor) { m_strNombre = runtime::trimUpper(valor); }
 
 bool ClsFormato::booAgregarCampo(const Collection& p_Datos, const std::string& p_strFormato,
                                  const std::string& p_strTabla, const std::string& p_strCampoPosterior)
@@ -142,7 +144,7 @@ bool ClsFormato::booIdentificarCampo(const std::string& p_strCampo, const std::s
     bool existe = false;
     platform::quietly([&] {
         const Collection* donde = m_colCampos.get();
-        if (!RecortarVista(p_strTabla).empty()) {
+        if (!runtime::trimView(p_strTabla).empty()) {
             const clsTabla* tabla = TablaDe(Elemento(*m_colCampos, p_strTabla));
             if (!tabla) return;
             donde = &tabla->colCampos();
@@ -158,7 +160,7 @@ bool ClsFormato::booIdentificarCampo(const std::string& p_strCampo, const std::s
 const ClsCampo& ClsFormato::CampoNombrado(const std::string& p_strCampo, const std::string& p_strTabla) const
 {
     const Collection* donde = m_colCampos.get();
-    if (!RecortarVista(p_strTabla).empty()) {
+    if (!runtime::trimView(p_strTabla).empty()) {
         const clsTabla* tabla = TablaDe(Elemento(*m_colCampos, p_strTabla));
         if (!tabla) Lanzar(runtime::err::TypeMismatch);
         donde = &tabla->colCampos();
@@ -201,7 +203,7 @@ std::string ClsFormato::strExtraerCampo(const VistaRegistro& p_strRegistro, cons
         }
         if (!booIdentificarCampo(p_strCampo, p_strTabla)) return;
         const ClsCampo& campo = CampoNombrado(p_strCampo, p_strTabla);
-        if (RecortarVista(p_strTabla).empty()) {
+        if (runtime::trimView(p_strTabla).empty()) {
             if (p_strRegistro.longitud() < static_cast<std::int64_t>(campo.lngPosicionFinal(0)) - 1) return;
             texto = campo.strExtraerValor(p_strRegistro, 0);
         } else {
@@ -223,7 +225,7 @@ bool ClsFormato::BooAsignarValor(std::string& p_strRegistro, const std::string& 
             return;
         }
         if (!booIdentificarCampo(p_strCampo, p_strTabla)) return;
-        const bool enTabla = !RecortarVista(p_strTabla).empty();
+        const bool enTabla = !runtime::trimView(p_strTabla).empty();
         const ClsCampo& campo = CampoNombrado(p_strCampo, p_strTabla);
         ok = campo.BooAsignarValor(p_strRegistro, p_strValor, enTabla ? p_intFila : 0, p_booMostrarMensajeError,
                                    p_strMensajeError);
@@ -300,12 +302,12 @@ std::string ClsFormato::strConstruirRegistroCompleto(const Collection& p_Datos, 
             if (!ok) texto.clear();
             // Written wholly in place it is ASCII of exactly that length.
             if (ok && directo) return texto;
-            if (Caracteres(texto) != longitud) return {};
+            if (static_cast<std::int64_t>(runtime::charCount(texto)) != longitud) return {};
             return texto;
         }
     }
     std::string registro = strConstruirRegistro(p_Datos, p_strMa);
-    if (Caracteres(registro) != lnglongitud()) return {};
+    if (static_cast<std::int64_t>(runtime::charCount(registro)) != lnglongitud()) return {};
     return registro;
 }
 
@@ -391,8 +393,8 @@ bool ClsFormato::booIdentificarRegistro(const VistaRegistro& p_strRegistro) cons
         for (const Variant& item : *m_colCampos) {
             const ClsCampo* campo = CampoDe(item);
             if (!campo || !campo->booDefineTipo()) continue;
-            const std::string_view valor = RecortarVista(campo->VistaValor(p_strRegistro, 0));
-            if (RecortarMayusculas(valor) != RecortarMayusculas(campo->strCampoCiego())) return;
+            const std::string_view valor = runtime::trimView(campo->VistaValor(p_strRegistro, 0));
+            if (runtime::trimUpper(valor) != runtime::trimUpper(campo->strCampoCiego())) return;
         }
         pertenece = true;
     });

@@ -69,34 +69,16 @@ void Vaciar(runtime::Collection& col)
     }
 }
 
-std::string_view RecortarVista(std::string_view texto)
-{
-    std::size_t a = 0, b = texto.size();
-    while (a < b && texto[a] == ' ') ++a;
-    while (b > a && texto[b - 1] == ' ') --b;
-    return texto.substr(a, b - a);
-}
-
-std::string Recortar(std::string_view texto) { return std::string(RecortarVista(texto)); }
-
-std::string RecortarMayusculas(std::string_view texto) { return runtime::toUpper(RecortarVista(texto)); }
-
-namespace {
-
-bool esDigito(char c) { return c >= '0' && c <= '9'; }
-
-}  // namespace
-
 bool EsNumero(std::string_view texto)
 {
-    std::string_view t = RecortarVista(texto);
+    std::string_view t = runtime::trimView(texto);
     std::size_t i = 0;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
     bool digitos = false;
     bool decimal = false;
     for (; i < t.size(); ++i) {
         const char c = t[i];
-        if (esDigito(c)) {
+        if (runtime::isDigit(c)) {
             digitos = true;
         } else if (c == ',' && !decimal) {
             decimal = true;  // the regional decimal comma
@@ -110,8 +92,8 @@ bool EsNumero(std::string_view texto)
     if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
         ++i;
         if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-        if (i >= t.size() || !esDigito(t[i])) return false;
-        while (i < t.size() && esDigito(t[i])) ++i;
+        if (i >= t.size() || !runtime::isDigit(t[i])) return false;
+        while (i < t.size() && runtime::isDigit(t[i])) ++i;
     }
     return i == t.size();
 }
@@ -130,7 +112,7 @@ double ValorInicial(std::string_view texto)
     bool punto = false;
     for (; i < limpio.size(); ++i) {
         const char c = limpio[i];
-        if (esDigito(c)) numero += c;
+        if (runtime::isDigit(c)) numero += c;
         else if (c == '.' && !punto) {
             punto = true;
             numero += c;
@@ -142,7 +124,7 @@ double ValorInicial(std::string_view texto)
         std::string exp = "e";
         if (j < limpio.size() && (limpio[j] == '+' || limpio[j] == '-')) exp += limpio[j++];
         std::size_t k = j;
-        while (k < limpio.size() && esDigito(limpio[k])) exp += limpio[k++];
+        while (k < limpio.size() && runtime::isDigit(limpio[k])) exp += limpio[k++];
         if (k > j) numero += exp;
     }
     double valor = std::strtod(numero.c_str(), nullptr);
@@ -168,9 +150,8 @@ VistaRegistro::VistaRegistro(std::string_view texto) : m_texto(texto)
         m_caracteres = static_cast<std::int64_t>(texto.size());
         return;
     }
-    for (std::size_t i = 0; i < texto.size(); ++i)
-        if (i == 0 || (static_cast<unsigned char>(texto[i]) & 0xC0) != 0x80)
-            m_offsets.push_back(static_cast<std::uint32_t>(i));
+    for (std::size_t i = 0; i < texto.size(); i += runtime::charBytes(texto, i))
+        m_offsets.push_back(static_cast<std::uint32_t>(i));
     m_caracteres = static_cast<std::int64_t>(m_offsets.size());
     m_offsets.push_back(static_cast<std::uint32_t>(texto.size()));
 }
@@ -180,29 +161,6 @@ std::string_view VistaRegistro::desde(std::int64_t inicio) const
     if (inicio < 1) inicio = 1;
     if (inicio > m_caracteres) return {};
     return m_texto.substr(offset(inicio - 1));
-}
-
-std::int64_t Caracteres(std::string_view texto)
-{
-    // Every byte but a continuation byte starts a character; so does the
-    // first byte, whatever it is. Written so that the loop vectorises.
-    if (texto.empty()) return 0;
-    std::int64_t n = (static_cast<unsigned char>(texto[0]) & 0xC0) == 0x80 ? 1 : 0;
-    for (const char c : texto) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
-    return n;
-}
-
-std::string_view PrimerosCaracteres(std::string_view texto, std::int64_t cuantos)
-{
-    if (cuantos <= 0) return {};
-    std::int64_t n = 0;
-    for (std::size_t i = 0; i < texto.size(); ++i) {
-        if (i == 0 || (static_cast<unsigned char>(texto[i]) & 0xC0) != 0x80) {
-            if (n == cuantos) return texto.substr(0, i);
-            ++n;
-        }
-    }
-    return texto;
 }
 
 }  // namespace formats

@@ -46,11 +46,6 @@ void Agregar(runtime::Collection& col, runtime::Variant valor, std::string_view 
 // Removes the first item until none is left.
 void Vaciar(runtime::Collection& col);
 
-// Trimmed of blanks, and trimmed and in capitals.
-std::string Recortar(std::string_view texto);
-std::string RecortarMayusculas(std::string_view texto);
-std::string_view RecortarVista(std::string_view texto);
-
 // Number texts of the format tables. EsNumero is the program's "is it a
 // number" test (blanks around, a sign, digits with "." or "," marks, an
 // exponent); ValorInicial the value of the text's leading number with "."
@@ -150,9 +145,5 @@ inline void RellenarCorto(char* destino, char c, std::size_t n)
         destino[n - 1] = c;
     }
 }
-
-// Character count and character prefix of a UTF-8 text.
-std::int64_t Caracteres(std::string_view texto);
-std::string_view PrimerosCaracteres(std::string_view texto, std::int64_t cuantos);
 
 }  // namespace formats

@@ -2,6 +2,7 @@
 #include "formats/ModFunction.h"
 
 #include "formats/FormatosComun.h"
+#include "runtime/Text.h"
 
 namespace formats {
 
@@ -11,10 +12,11 @@ std::string strAjustarTexto(std::int16_t p_intAncho, std::string_view p_strTexto
         AvisoSimple(runtime::standardDescription(runtime::err::InvalidCall));
         return {};
     }
-    const std::int64_t largo = Caracteres(p_strTexto);
+    const std::int64_t largo = static_cast<std::int64_t>(runtime::charCount(p_strTexto));
     if (largo == p_intAncho) return std::string(p_strTexto);
     if (largo > p_intAncho)
-        return p_booCortar ? std::string(PrimerosCaracteres(p_strTexto, p_intAncho)) : std::string(p_strTexto);
+        return std::string(p_booCortar ? runtime::leftChars(p_strTexto, static_cast<std::size_t>(p_intAncho))
+                                       : p_strTexto);
     return std::string(p_strTexto) + std::string(static_cast<std::size_t>(p_intAncho - largo), ' ');
 }
 

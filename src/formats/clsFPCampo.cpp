@@ -7,6 +7,7 @@
 
 #include "base/QLG_FINI.h"
 #include "formats/FormatosComun.h"
+#include "runtime/Text.h"
 
 namespace formats {
 
@@ -15,7 +16,7 @@ using runtime::Variant;
 
 std::int32_t EnteroEstricto(const std::string& p_strTexto)
 {
-    const std::string_view t = RecortarVista(p_strTexto);
+    const std::string_view t = runtime::trimView(p_strTexto);
     if (t.empty() || !EsNumero(t)) Lanzar(runtime::err::TypeMismatch);
     std::string normal(t);
     // The regional decimal comma reads as the decimal mark.
@@ -127,7 +128,7 @@ std::string clsFPCampo::strValorClave(const std::string& p_strValor) const
             for (char& c : clave)
                 if (c == '.') c = ',';  // the system's decimal separator
         } else if (m_strTipo == "TXT") {
-            clave = RecortarMayusculas(p_strValor);
+            clave = runtime::trimUpper(p_strValor);
         } else {
             clave.clear();
         }
@@ -170,7 +171,7 @@ bool clsFPCampo::booValidar(const std::string& p_strValor, bool& p_booErrorOblig
 std::string clsFPCampo::strValorColeccion(const Collection& p_colValores) const
 {
     std::string valor;
-    platform::quietly([&] { valor = TextoDe(Elemento(p_colValores, RecortarMayusculas(m_strNombre))); });
+    platform::quietly([&] { valor = TextoDe(Elemento(p_colValores, runtime::trimUpper(m_strNombre))); });
     return valor;
 }
 
@@ -178,7 +179,7 @@ std::string clsFPCampo::strObtenerValorSalida(const Collection& p_colValores) co
 {
     std::string valor;
     platform::guarded("Obtener Valor Salida", [&] {
-        valor = Recortar(strValorColeccion(p_colValores));
+        valor = runtime::trim(strValorColeccion(p_colValores));
         if (m_strTipo == "NUM") {
             std::string digitos;
             bool ceros = true;
@@ -189,12 +190,15 @@ std::string clsFPCampo::strObtenerValorSalida(const Collection& p_colValores) co
                 valor = digitos;
             }
         }
-        const std::int64_t d = static_cast<std::int64_t>(m_lnglongitud) - Caracteres(valor);
+        const std::int64_t d =
+            static_cast<std::int64_t>(m_lnglongitud) - static_cast<std::int64_t>(runtime::charCount(valor));
         if (m_strTipo == "NUM") {
             if (d < 0) valor = valor.substr(valor.size() - static_cast<std::size_t>(m_lnglongitud > 0 ? m_lnglongitud : 0));
             else if (d > 0) valor = std::string(static_cast<std::size_t>(d), '0') + valor;
         } else if (m_strTipo == "TXT") {
-            if (d < 0) valor = std::string(PrimerosCaracteres(valor, m_lnglongitud));
+            if (d < 0)
+                valor = std::string(
+                    runtime::leftChars(valor, m_lnglongitud > 0 ? static_cast<std::size_t>(m_lnglongitud) : 0));
             else if (d > 0) valor += std::string(static_cast<std::size_t>(d), ' ');
         }
     }) || (valor.clear(), false);

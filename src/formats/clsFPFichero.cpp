@@ -7,6 +7,7 @@
 #include "formats/ClsFormato.h"
 #include "formats/FormatosComun.h"
 #include "formats/clsProcesadorFicheros.h"
+#include "runtime/Text.h"
 
 namespace formats {
 
@@ -248,7 +249,7 @@ std::string clsFPFichero::strGenerarRegistro(const std::string& p_strFormato, co
 {
     std::string registro;
     const bool ok = platform::guarded("Generar Registro", [&] {
-        auto formato = Formato(Recortar(p_strFormato));
+        auto formato = Formato(runtime::trim(p_strFormato));
         const std::int32_t longitud = formato->lnglongitud();
         std::vector<std::string> caracteres(static_cast<std::size_t>(longitud > 0 ? longitud : 0), " ");
         for (const Variant& item : formato->colCampos()) {

@@ -11,6 +11,7 @@
 #include "formats/B_FICHEROS_ESPECIALES.h"
 #include "formats/FormatosComun.h"
 #include "platform/CodePage.h"
+#include "runtime/Text.h"
 
 namespace formats {
 
@@ -120,7 +121,7 @@ bool clsFicheroMultiple::booAgregarFichero(const std::string& p_strFichero, cons
 {
     const std::string titulo = "Agregar Archivo: '" + p_strFichero + "'.";
     bool ok = platform::guarded(titulo, [&] {
-        const std::string ruta = Recortar(p_strFichero);
+        const std::string ruta = runtime::trim(p_strFichero);
         // The file is read whole before anything is appended, so a file that
         // cannot be read never leaves a header without its data.
         std::ifstream origen(ruta, std::ios::binary);
@@ -166,7 +167,7 @@ bool clsFicheroMultiple::booAgregarFichero(const std::string& p_strFichero, cons
 bool clsFicheroMultiple::booExtraerFichero(std::int32_t p_lngFichero, std::string& p_strNuevaRuta,
                                            const std::string& p_strNuevoNombre)
 {
-    p_strNuevaRuta = Recortar(p_strNuevaRuta);
+    p_strNuevaRuta = runtime::trim(p_strNuevaRuta);
     if (p_strNuevaRuta.empty()) p_strNuevaRuta = QLG_FIC::strExtraerRuta(m_strNombre, false);
     const std::int32_t desde = p_lngFichero != 0 ? p_lngFichero : 1;
     const std::int32_t hasta = p_lngFichero != 0 ? p_lngFichero : lngItemNumero();

@@ -4,6 +4,7 @@
 
 #include "formats/ClsCampo.h"
 #include "formats/clsInformeNota.h"
+#include "runtime/Text.h"
 
 namespace formats {
 
@@ -31,8 +32,8 @@ void clsInformeErrores::AgregarNota(const ClsCampo& p_objCampo, std::int32_t p_l
         nota->lngFila(p_lngFila);
         nota->strValor(p_strValor);
         nota->lngError(p_lngError);
-        nota->strDesCas(Recortar(p_strDesCas));
-        nota->strDesEus(Recortar(p_strDesEus));
+        nota->strDesCas(runtime::trim(p_strDesCas));
+        nota->strDesEus(runtime::trim(p_strDesEus));
     });
     if (p_lngError != 1) {
         platform::guarded("Agregar Nota", [&] {

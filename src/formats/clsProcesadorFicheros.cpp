@@ -7,6 +7,7 @@
 #include "formats/ClsFormato.h"
 #include "platform/db/Database.h"
 #include "platform/db/JetSql.h"
+#include "runtime/Text.h"
 
 namespace formats {
 
@@ -106,7 +107,7 @@ bool clsProcesadorFicheros::booFormatos_Cargar(db::Database* p_Dtb, const std::s
         for (const Variant& item : *filas) {
             const bool ok = platform::guarded("Carga Formatos", [&] {
                 const Collection& fila = ColeccionDe(item);
-                const std::string contador = RecortarMayusculas(TextoDe(Elemento(fila, "CONTADOR")));
+                const std::string contador = runtime::trimUpper(TextoDe(Elemento(fila, "CONTADOR")));
                 if (contador == "TAB") {
                     auto nueva = std::make_shared<clsTabla>();
                     nueva->AsignarPropiedades(fila);
@@ -177,7 +178,7 @@ bool clsProcesadorFicheros::booModificarFormato(const std::string& p_strViejo, c
             if (!formato) Lanzar(runtime::err::TypeMismatch);
         }))
         return false;
-    const std::string clave = RecortarMayusculas(p_strNuevo);
+    const std::string clave = runtime::trimUpper(p_strNuevo);
     if (!platform::guarded("Modificar Formato", [&] {
             runtime::Error error;
             Comprobar(m_colFormatos->addBefore(p_strViejo, Variant(formato), clave, &error), error);
@@ -245,7 +246,7 @@ std::int32_t clsProcesadorFicheros::lngFTO_ExtraerCampo(const std::string& p_str
 {
     std::int32_t valor = 0;
     platform::guarded("FTO_ExtraerCampo", [&] {
-        std::string texto = Recortar(strFTO_ExtraerCampo(p_strRegistro, p_strNombre, p_strTabla, p_intNumFila));
+        std::string texto = runtime::trim(strFTO_ExtraerCampo(p_strRegistro, p_strNombre, p_strTabla, p_intNumFila));
         if (texto.empty()) texto = "0";
         runtime::Error error;
         std::int32_t leido = 0;
@@ -261,7 +262,7 @@ bool clsProcesadorFicheros::booFTO_ExtraerCampo(const std::string& p_strRegistro
     bool valor = false;
     platform::guarded("FTO_ExtraerCampo", [&] {
         const std::string texto =
-            RecortarMayusculas(strFTO_ExtraerCampo(p_strRegistro, p_strNombre, p_strTabla, p_intNumFila));
+            runtime::trimUpper(strFTO_ExtraerCampo(p_strRegistro, p_strNombre, p_strTabla, p_intNumFila));
         valor = texto == "X" || texto == "S";
     });
     return valor;
@@ -273,7 +274,7 @@ Currency clsProcesadorFicheros::curFTO_ExtraerCampo(const std::string& p_strRegi
 {
     Currency valor;
     platform::guarded("FTO_ExtraerCampo", [&] {
-        std::string texto = Recortar(strFTO_ExtraerCampo(p_strRegistro, p_strNombre, p_strTabla, p_intNumFila));
+        std::string texto = runtime::trim(strFTO_ExtraerCampo(p_strRegistro, p_strNombre, p_strTabla, p_intNumFila));
         if (texto.empty()) texto = "0";
         runtime::Error error;
         Currency leido;
@@ -291,7 +292,7 @@ Currency clsProcesadorFicheros::curFTO_ExtraerCampoDecimal(const std::string& p_
 {
     Currency valor;
     platform::guarded("FTO_ExtraerCampo", [&] {
-        std::string texto = Recortar(strFTO_ExtraerCampo(p_strRegistro, p_strNombre, p_strTabla, p_intNumFila));
+        std::string texto = runtime::trim(strFTO_ExtraerCampo(p_strRegistro, p_strNombre, p_strTabla, p_intNumFila));
         if (texto.empty()) texto = "+0.000";
         runtime::Error error;
         Currency leido;

@@ -32,14 +32,14 @@ std::string clsProcesadorFicheros::strConstruir(const std::string& p_strTipo, co
             sinDatos = datos->count() == 0;
         }
         if (sinDatos) {
-            Aviso("Intenta generar un registro del tipo '" + RecortarMayusculas(p_strTipo) + "' sin datos.",
+            Aviso("Intenta generar un registro del tipo '" + runtime::trimUpper(p_strTipo) + "' sin datos.",
                   "Generar Registro");
             return {};
         }
     }
     const ClsFormato* formato = m_formatoConstruido.Buscar(m_colFormatos, p_strTipo);
     if (!formato) {
-        const std::string tipo = RecortarMayusculas(p_strTipo);
+        const std::string tipo = runtime::trimUpper(p_strTipo);
         ClsFormato* hallado = nullptr;
         if (const Variant* item = m_colFormatos->find(tipo)) hallado = dynamic_cast<ClsFormato*>(item->objectPtr());
         if (!hallado) {
@@ -160,7 +160,7 @@ bool clsProcesadorFicheros::booFTO_MAO(const std::string& p_strRegistro, Collect
     platform::guarded("FTO_MAO", [&] {
         Vaciar(p_Datos);
         const VistaRegistro vista(p_strRegistro);
-        const bool conNombre = !RecortarVista(p_strFormato).empty();
+        const bool conNombre = !runtime::trimView(p_strFormato).empty();
         ClsFormato* formato = ElegirFormato(vista, p_strFormato, conNombre, "FTO_MAO");
         if (!formato) {
             // The load that follows cannot run without its format.
@@ -274,13 +274,13 @@ bool clsProcesadorFicheros::booFSP_COL(const std::string& p_strRegistro, Collect
             i += largo;
             if (caracter == "\t" || caracter == "\n" || caracter == "\r") caracter = {};
             if (caracter == p_strSeparador) {
-                Agregar(p_Datos, Variant(Recortar(actual)));
+                Agregar(p_Datos, Variant(runtime::trim(actual)));
                 actual.clear();
             } else {
                 actual += caracter;
             }
         }
-        if (!actual.empty()) Agregar(p_Datos, Variant(Recortar(actual)));
+        if (!actual.empty()) Agregar(p_Datos, Variant(runtime::trim(actual)));
         while (p_intCampos > 0 && p_Datos.count() < p_intCampos) Agregar(p_Datos, Variant(""));
     });
 }

@@ -8,6 +8,7 @@
 #include "formats/ImpresoraLineas.h"
 #include "formats/clsProcesadorFicheros.h"
 #include "platform/CodePage.h"
+#include "runtime/Text.h"
 
 namespace formats {
 
@@ -82,7 +83,7 @@ void clsProcesadorFicheros::TratarFicheroDatos(const std::string& p_strFichero, 
             inicio = fin;
             if (inicio < contenido.size() && contenido[inicio] == '\r') ++inicio;
             if (inicio < contenido.size() && contenido[inicio] == '\n') ++inicio;
-            if (RecortarVista(linea).empty()) continue;
+            if (runtime::trimView(linea).empty()) continue;
             auto valores = Collection::create();
             if (!booDescomponerRegistroDatos(linea, *valores)) {
                 listando = false;
@@ -165,10 +166,10 @@ bool clsProcesadorFicheros::ObtenerInformeFormatos(const std::string& p_strForma
 {
     return platform::guarded("Obtener informe", [&] {
         Vaciar(p_Datos);
-        const std::string nombre = RecortarMayusculas(p_strFormato);
+        const std::string nombre = runtime::trimUpper(p_strFormato);
         for (const Variant& item : *m_colFormatos) {
             const auto* formato = dynamic_cast<const ClsFormato*>(item.objectPtr());
-            if (formato && (nombre.empty() || nombre == RecortarMayusculas(formato->strNombre())))
+            if (formato && (nombre.empty() || nombre == runtime::trimUpper(formato->strNombre())))
                 formato->ObtenerInforme(p_Datos);
         }
     });

@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "formats/ModFunction.h"
+#include "runtime/Text.h"
 
 namespace formats {
 
@@ -27,7 +28,7 @@ clsTabla* TablaDe(const Variant& item)
 
 clsTabla::clsTabla() : m_colCampos(Collection::create()) {}
 
-void clsTabla::strNombre(const std::string& valor) { m_strNombre = RecortarMayusculas(valor); }
+void clsTabla::strNombre(const std::string& valor) { m_strNombre = runtime::trimUpper(valor); }
 
 std::int32_t clsTabla::lngLongitudFila() const
 {

@@ -2,7 +2,7 @@
 // digits are allowed. Country codes are compared exactly, in capitals.
 #include "validation/ClsValNifIntra.h"
 
-#include "validation/TextRules.h"
+#include "runtime/Text.h"
 
 #include <algorithm>
 #include <array>
@@ -37,19 +37,19 @@ const CountryRule Rules[] = {
 // The digit test: every character a decimal digit (an empty number passes).
 bool ComprobarNumeroNif(std::string_view number)
 {
-    return std::all_of(number.begin(), number.end(), text::isDigit);
+    return std::all_of(number.begin(), number.end(), runtime::isDigit);
 }
 
 }  // namespace
 
 bool ClsValNifIntra::booValidarNifIntracomunitario() const
 {
-    const std::string_view number = text::trimBlanks(m_strNifIntraComunitario);
-    const std::string_view country = text::trimBlanks(m_strCodPais);
+    const std::string_view number = runtime::trimView(m_strNifIntraComunitario);
+    const std::string_view country = runtime::trimView(m_strCodPais);
     for (const CountryRule& rule : Rules) {
         if (rule.code != country) continue;
         if (rule.digitsOnly && !ComprobarNumeroNif(number)) return false;
-        const int length = static_cast<int>(text::charCount(number));
+        const int length = static_cast<int>(runtime::charCount(number));
         return length > 0 && std::find(rule.lengths.begin(), rule.lengths.end(), length) != rule.lengths.end();
     }
     return false;

@@ -6,8 +6,8 @@
 #include "platform/CodePage.h"
 #include "platform/Failure.h"
 #include "platform/UserInterface.h"
+#include "runtime/Text.h"
 #include "runtime/TextCase.h"
-#include "validation/TextRules.h"
 
 #include <cmath>
 
@@ -24,20 +24,20 @@ std::string repeat(std::string_view filler, std::size_t times)
 }
 
 // The filler's first character; empty when there is none.
-std::string_view firstChar(std::string_view filler) { return text::leftChars(filler, 1); }
+std::string_view firstChar(std::string_view filler) { return runtime::leftChars(filler, 1); }
 
 std::string alignRight(std::string_view s, std::size_t n, std::string_view filler)
 {
-    const std::size_t length = text::charCount(s);
+    const std::size_t length = runtime::charCount(s);
     if (length < n) return repeat(filler, n - length) + std::string(s);
-    return std::string(text::rightChars(s, n));
+    return std::string(runtime::rightChars(s, n));
 }
 
 std::string alignLeft(std::string_view s, std::size_t n, std::string_view filler)
 {
-    const std::size_t length = text::charCount(s);
+    const std::size_t length = runtime::charCount(s);
     if (length < n) return std::string(s) + repeat(filler, n - length);
-    return std::string(text::leftChars(s, n));
+    return std::string(runtime::leftChars(s, n));
 }
 
 template <class Align>
@@ -63,11 +63,11 @@ std::size_t search(std::string_view where, std::string_view what, std::size_t fr
 
 }  // namespace
 
-bool General::booStrVacio(std::string_view p_strString) { return text::isBlank(p_strString); }
+bool General::booStrVacio(std::string_view p_strString) { return runtime::isBlank(p_strString); }
 
 std::string General::strAddBS(std::string_view p_strPath)
 {
-    std::string path(text::trimBlanks(p_strPath));
+    std::string path(runtime::trimView(p_strPath));
     if (path.empty() || path.back() != '/') path.push_back('/');
     return path;
 }
@@ -114,8 +114,8 @@ std::string General::strAlinCadenaCen(std::string_view p_strCadena, std::int16_t
     const std::string_view fill = firstChar(p_strCarRelleno);
     if (fill.empty() || p_longitud < 0) return std::string(p_strCadena);
     const std::size_t n = std::size_t(p_longitud);
-    const std::size_t length = text::charCount(p_strCadena);
-    if (length >= n) return std::string(text::leftChars(p_strCadena, n));
+    const std::size_t length = runtime::charCount(p_strCadena);
+    if (length >= n) return std::string(runtime::leftChars(p_strCadena, n));
     // The right side gets half the room, a half going to the even number.
     const std::size_t room = n - length;
     std::size_t right = room / 2;
@@ -186,7 +186,7 @@ std::int16_t General::intTrocear(std::string_view p_strLinea, std::string_view p
                                  std::vector<std::string>& p_strDestino)
 {
     // Beyond the system's 16-bit lengths (in characters): array untouched.
-    if (text::charCount(p_strLinea) > 32767) return 0;
+    if (runtime::charCount(p_strLinea) > 32767) return 0;
     p_strDestino.assign(1, std::string());
     if (p_strLinea.empty()) return 0;
     if (p_strSeparador.empty()) {
@@ -302,7 +302,7 @@ bool General::booDescomponerCadena(std::string_view p_strCadena, const runtime::
     bool result = true;
     std::string part;
     const auto close = [&] {
-        const std::string trimmed(text::trimBlanks(part));
+        const std::string trimmed(runtime::trimView(part));
         // The part is done with even when it cannot be added, so that it does
         // not run on into the next one.
         part.clear();
@@ -317,7 +317,7 @@ bool General::booDescomponerCadena(std::string_view p_strCadena, const runtime::
     };
     std::size_t at = 0;
     while (at < p_strCadena.size()) {
-        const std::string_view character = p_strCadena.substr(at, text::charBytes(p_strCadena, at));
+        const std::string_view character = p_strCadena.substr(at, runtime::charBytes(p_strCadena, at));
         at += character.size();
         if (character == p_strSeparador) {
             close();

@@ -5,8 +5,8 @@
 #include "validation/clsFicheroTemporal.h"
 
 #include "platform/RandomSource.h"
+#include "runtime/Text.h"
 #include "validation/General.h"
-#include "validation/TextRules.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -57,7 +57,7 @@ std::string clsFicheroTemporal::strCrear(std::string_view p_strPath, std::option
     m_booCreado = false;
     m_strNF_Temporal.clear();
     try {
-        const std::string prefix(text::leftChars(p_strPrefijo ? *p_strPrefijo : std::string_view("_$$"), 3));
+        const std::string prefix(runtime::leftChars(p_strPrefijo ? *p_strPrefijo : std::string_view("_$$"), 3));
         const unsigned number = p_intIndice ? static_cast<std::uint16_t>(*p_intIndice) : 0u;
 
         if (General::booStrVacio(m_strPath)) m_strPath = General::booStrVacio(p_strPath) ? General::strGetTempPath()

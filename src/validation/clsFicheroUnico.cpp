@@ -4,8 +4,8 @@
 // that exists but that nobody holds is free and is taken again, emptied.
 #include "validation/clsFicheroUnico.h"
 
+#include "runtime/Text.h"
 #include "validation/General.h"
-#include "validation/TextRules.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -104,7 +104,7 @@ std::string clsFicheroUnico::strCrear(std::optional<std::string_view> p_strPath,
         std::int64_t number = p_intCodigoInicio ? *p_intCodigoInicio : 0;
 
         if (General::booStrVacio(m_strPath) || !isFolder(m_strPath) || m_intLongitud == 0) return {};
-        const int digits = m_intLongitud - static_cast<int>(text::charCount(m_strPrefijo));
+        const int digits = m_intLongitud - static_cast<int>(runtime::charCount(m_strPrefijo));
         if (digits < 1 || digits > MaxDigits) return {};
         std::int64_t largest = 1;
         for (int i = 0; i < digits; ++i) largest *= 10;

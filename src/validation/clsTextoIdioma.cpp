@@ -1,14 +1,14 @@
 // Texts by language over a keyed collection created on first use.
 #include "validation/clsTextoIdioma.h"
 
-#include "validation/TextRules.h"
+#include "runtime/Text.h"
 
 namespace validation {
 
 void clsTextoIdioma::Add(std::string_view p_strIdioma, std::string_view p_strTexto)
 {
     if (!m_texts) m_texts = runtime::Collection::create();
-    m_texts->add(runtime::Variant(text::trimBlanks(p_strTexto)), p_strIdioma);
+    m_texts->add(runtime::Variant(runtime::trimView(p_strTexto)), p_strIdioma);
 }
 
 std::int16_t clsTextoIdioma::intCount() const

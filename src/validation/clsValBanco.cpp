@@ -3,7 +3,7 @@
 // 6; a result of 10 becomes 1 and 11 becomes 0.
 #include "validation/clsValBanco.h"
 
-#include "validation/TextRules.h"
+#include "runtime/Text.h"
 
 #include <algorithm>
 
@@ -19,7 +19,7 @@ int weightedSum(std::string_view digits, std::size_t places, std::size_t firstWe
 {
     int sum = 0;
     for (std::size_t i = 0; i < places && i < digits.size(); ++i)
-        if (text::isDigit(digits[i])) sum += (digits[i] - '0') * Weights[firstWeight + i];
+        if (runtime::isDigit(digits[i])) sum += (digits[i] - '0') * Weights[firstWeight + i];
     return sum;
 }
 
@@ -49,7 +49,7 @@ bool valueIsZero(std::string_view s)
             decimals = true;
             continue;
         }
-        if (!text::isDigit(c)) break;
+        if (!runtime::isDigit(c)) break;
         if (c != '0') return false;
     }
     return true;
@@ -61,8 +61,8 @@ void clsValBanco::store(std::string& part, std::string_view value, std::size_t w
 {
     // A plain run of digits (blanks around allowed) counts as a number here;
     // a sign, a decimal point or an exponent makes the text be kept as typed.
-    const std::string_view digits = text::trimBlanks(value);
-    if (digits.empty() || !std::all_of(digits.begin(), digits.end(), text::isDigit)) {
+    const std::string_view digits = runtime::trimView(value);
+    if (digits.empty() || !std::all_of(digits.begin(), digits.end(), runtime::isDigit)) {
         part.assign(value);
         return;
     }

@@ -2,6 +2,9 @@
 // Luhn rule runs over the digit string, doubling from the last digit.
 #include "validation/clsValCodISIN.h"
 
+#include <vector>
+
+#include "runtime/Text.h"
 #include "validation/TextRules.h"
 
 namespace validation {
@@ -12,28 +15,16 @@ namespace {
 std::string strLetraANumero(std::string_view character)
 {
     if (character.size() != 1 || !text::isLetter(character[0])) return {};
-    return std::to_string(text::upper(character[0]) - 'A' + 10);
-}
-
-// The characters of a UTF-8 text, one view each.
-template <class Each>
-void forEachChar(std::string_view s, std::size_t limit, Each&& each)
-{
-    std::size_t at = 0;
-    for (std::size_t n = 0; n < limit && at < s.size(); ++n) {
-        const std::size_t width = text::charBytes(s, at);
-        each(s.substr(at, width));
-        at += width;
-    }
+    return std::to_string(runtime::toUpper(character).front() - 'A' + 10);
 }
 
 char checkDigit(std::string_view value)
 {
     std::string digits;
-    forEachChar(value, 11, [&](std::string_view c) {
-        if (c.size() == 1 && text::isDigit(c[0])) digits.push_back(c[0]);
+    for (std::string_view c : runtime::characters(runtime::leftChars(value, 11))) {
+        if (c.size() == 1 && runtime::isDigit(c[0])) digits.push_back(c[0]);
         else digits += strLetraANumero(c);
-    });
+    }
     int sum = 0;
     bool twice = true;
     for (auto it = digits.rbegin(); it != digits.rend(); ++it, twice = !twice) {
@@ -45,7 +36,7 @@ char checkDigit(std::string_view value)
 
 }  // namespace
 
-bool clsValCodISIN::booFmtCorrecto() const { return text::charCount(m_strValor) == 12; }
+bool clsValCodISIN::booFmtCorrecto() const { return runtime::charCount(m_strValor) == 12; }
 
 std::string clsValCodISIN::strNumeroControl() const
 {
@@ -56,15 +47,10 @@ std::string clsValCodISIN::strNumeroControl() const
 bool clsValCodISIN::booValCorrecto() const
 {
     if (!booFmtCorrecto()) return false;
-    bool lettersFirst = true;
-    std::string_view twelfth;
-    std::size_t n = 0;
-    forEachChar(m_strValor, 12, [&](std::string_view c) {
-        if (n < 2 && strLetraANumero(c).empty()) lettersFirst = false;
-        if (n == 11) twelfth = c;
-        ++n;
-    });
-    return lettersFirst && twelfth.size() == 1 && twelfth[0] == checkDigit(m_strValor);
+    // Twelve characters (booFmtCorrecto): two letters, ten more, the last the digit.
+    const std::vector<std::string_view> c = runtime::characters(m_strValor);
+    const bool lettersFirst = !strLetraANumero(c[0]).empty() && !strLetraANumero(c[1]).empty();
+    return lettersFirst && c[11].size() == 1 && c[11][0] == checkDigit(m_strValor);
 }
 
 }  // namespace validation

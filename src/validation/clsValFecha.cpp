@@ -4,7 +4,7 @@
 #include "validation/clsValFecha.h"
 
 #include "platform/Clock.h"
-#include "validation/TextRules.h"
+#include "runtime/Text.h"
 
 namespace validation {
 
@@ -12,7 +12,6 @@ namespace {
 
 constexpr std::size_t Failed = std::string::npos;
 constexpr std::string_view MonthsOf31 = "SNSNSNSSNSNS";
-
 
 }  // namespace
 
@@ -114,13 +113,13 @@ std::size_t clsValFecha::scanPart(std::size_t from, std::size_t maxDigits, bool 
     std::size_t at = from;
     while (at < t.size()) {
         const char c = t[at];
-        if (text::isDigit(c)) {
+        if (runtime::isDigit(c)) {
             if (digits.size() == maxDigits) break;  // the digit begins the next part
             digits.push_back(c);
             ++at;
             continue;
         }
-        const std::size_t width = text::charBytes(t, at);
+        const std::size_t width = runtime::charBytes(t, at);
         const std::string_view character(t.data() + at, width);
         if (separatorAfter &&
             (m_strSeparadores_Validos.empty() || m_strSeparadores_Validos.find(character) != std::string::npos)) {
@@ -159,7 +158,7 @@ std::size_t clsValFecha::Analizar_Mes(std::size_t from)
     std::size_t at = from;
     while (at < t.size()) {
         const char c = t[at];
-        if (text::isDigit(c)) {
+        if (runtime::isDigit(c)) {
             if (m_strMes.size() == 2) break;
             m_strMes.push_back(c);
             ++at;
@@ -261,8 +260,7 @@ std::string clsValFecha::strAno_aa() const
 std::string clsValFecha::separatorFor(std::optional<std::string_view> requested) const
 {
     if (requested) {
-        const std::string_view wanted = requested->empty() ? std::string_view(" ")
-                                                           : requested->substr(0, text::charBytes(*requested, 0));
+        const std::string_view wanted = requested->empty() ? std::string_view(" ") : runtime::firstChar(*requested);
         if (wanted != " ") return std::string(wanted);
     }
     return m_booHay_Separador ? m_strSeparador : std::string("/");

@@ -4,6 +4,7 @@
 // province code of the prefix.
 #include "validation/clsValMatricula.h"
 
+#include "runtime/Text.h"
 #include "validation/General.h"
 #include "validation/TextRules.h"
 
@@ -15,7 +16,6 @@ constexpr std::size_t Failed = std::string::npos;
 constexpr std::string_view ProvinceCodes =
     "VI|AB|A |AL|O |AV|BA|B |BU|CC|CA|S |CS|CR|CO|CU|GI|GR|GU|SS|H |HU|IB|J |LE|L |LU|M |MA|MU|NA|OU|P |GC|PO|"
     "LO|SA|TF|SG|SE|SO|T |TE|TO|V |VA|BI|ZA|Z |CE|ML|C ";
-
 
 std::string withoutBlanks(std::string_view s)
 {
@@ -97,8 +97,8 @@ std::size_t clsValMatricula::Analizar_Prefijo(std::size_t from)
             ++at;
             continue;
         }
-        if (text::isDigit(c)) break;
-        const std::size_t width = text::charBytes(t, at);
+        if (runtime::isDigit(c)) break;
+        const std::size_t width = runtime::charBytes(t, at);
         const std::string_view character(t.data() + at, width);
         if (m_strSeparadores_Validos.empty() || m_strSeparadores_Validos.find(character) != std::string::npos) {
             m_booHay_Separador = true;
@@ -123,7 +123,7 @@ std::size_t clsValMatricula::Analizar_Digitos(std::size_t from)
     std::size_t at = from;
     while (at < t.size()) {
         const char c = t[at];
-        if (text::isDigit(c)) {
+        if (runtime::isDigit(c)) {
             if (m_strDigitos.size() == 6) break;
             m_strDigitos.push_back(c);
             ++at;

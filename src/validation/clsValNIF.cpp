@@ -5,7 +5,7 @@
 // below in Validar.
 #include "validation/clsValNIF.h"
 
-#include "validation/TextRules.h"
+#include "runtime/Text.h"
 
 #ifndef OSTRELO_VERSION_REVISION
 #define OSTRELO_VERSION_REVISION 0
@@ -33,7 +33,7 @@ int clsValNIF::buildRevision() { return OSTRELO_VERSION_REVISION; }
 
 bool clsValNIF::testIdentifier() const
 {
-    return m_intAppRevision > 0 && m_buildRevision != 0 && text::startsWith(m_state.strValor(), TestPrefix);
+    return m_intAppRevision > 0 && m_buildRevision != 0 && std::string_view(m_state.strValor()).starts_with(TestPrefix);
 }
 
 bool clsValNIF::naturalKind(char letter) const
@@ -82,17 +82,17 @@ void clsValNIF::Asignar_Valor(std::string_view value, Kind kind)
     m_state.run(
         "[ValNif] Asignar_Valor",
         [&] {
-            std::string normal = text::upperAscii(text::trimBlanks(value));
-            const std::size_t length = text::charCount(normal);
+            std::string normal = runtime::toUpper(runtime::trimView(value));
+            const std::size_t length = runtime::charCount(normal);
             if (!m_booDesconocido && m_booAutoFormato && length >= 1 && length <= 8) {
-                const bool firstDigit = text::isDigit(normal.front());
-                const bool lastDigit = text::isDigit(normal.back());
+                const bool firstDigit = runtime::isDigit(normal.front());
+                const bool lastDigit = runtime::isDigit(normal.back());
                 if (firstDigit && lastDigit) {
                     normal.insert(0, 8 - length, '0');  // no letter is added: too short on purpose
                 } else if (firstDigit) {
                     normal.insert(0, 9 - length, '0');
                 } else {
-                    normal.insert(text::byteOffset(normal, 1), 9 - length, '0');
+                    normal.insert(runtime::byteOffset(normal, 1), 9 - length, '0');
                 }
             }
             m_state.strValor(normal);
@@ -155,7 +155,7 @@ bool clsValNIF::AnalizarComoNif()
                 return false;
             };
             const std::string& v = m_state.strValor();
-            const std::size_t length = text::charCount(v);
+            const std::size_t length = runtime::charCount(v);
             if (length >= 10) return refuse(1);
             if (length < 9) return refuse(2);
 
@@ -169,14 +169,14 @@ bool clsValNIF::AnalizarComoNif()
                     m_kindPosition = -1;
                     return true;
                 }
-                kindLetter = text::isDigit(first) ? '0' : first;
+                kindLetter = runtime::isDigit(first) ? '0' : first;
             }
             const std::size_t position = NaturalLetters.find(kindLetter);
             if (position == std::string_view::npos) return refuse(4);
             m_kindPosition = static_cast<int>(position);
 
             for (std::size_t i = 1; i <= 7; ++i)
-                if (!text::isDigit(v[i])) return refuse(5);
+                if (!runtime::isDigit(v[i])) return refuse(5);
 
             // Y and Z stand for 1 and 2 before the seven digits; a digit is
             // itself the first of eight; K, L, M, T and X stand for nothing.
@@ -201,17 +201,17 @@ bool clsValNIF::AnalizarComoCif()
                 return false;
             };
             const std::string& v = m_state.strValor();
-            const std::size_t length = text::charCount(v);
+            const std::size_t length = runtime::charCount(v);
             if (length >= 10) return refuse(1);
             if (length < 9) return refuse(2);
-            if (text::isDigit(v[0])) return refuse(3);
+            if (runtime::isDigit(v[0])) return refuse(3);
             const std::size_t position = LegalLetters.find(v[0]);
             if (position == std::string_view::npos) return refuse(4);
             m_kindPosition = static_cast<int>(position);
             if (testIdentifier()) return true;
 
             for (std::size_t i = 1; i <= 7; ++i)
-                if (!text::isDigit(v[i])) return refuse(5);
+                if (!runtime::isDigit(v[i])) return refuse(5);
 
             // Digits at the value's positions 2, 4, 6 and 8 are doubled and
             // their products' digits added; those at 3, 5 and 7 added as such.
@@ -240,7 +240,7 @@ bool clsValNIF::Validar(Kind kind)
         [&] {
             if (!m_state.booValor_Iniciado() || !m_state.booFormato_Correcto()) return false;
             const std::string& v = m_state.strValor();
-            const std::string_view check = text::rightChars(v, 1);
+            const std::string_view check = runtime::rightChars(v, 1);
             const auto equals = [&](char c) { return c != 0 && check.size() == 1 && check[0] == c; };
             bool correct = false;
             if ((kind == Kind::Automatic || kind == Kind::Nif) && m_booPF) {

@@ -3,7 +3,7 @@
 // four-digit number, give the letter by their remainder modulo 23.
 #include "validation/clsValNumFijo.h"
 
-#include "validation/TextRules.h"
+#include "runtime/Text.h"
 
 namespace validation {
 
@@ -16,17 +16,17 @@ constexpr std::string_view ControlLetters = "ABCDEFGHYJKLMNXPQRSTUVW";
 void clsValNumFijo::strValor(std::string_view value)
 {
     try {
-        std::string normal = text::upperAscii(text::trimBlanks(value));
-        const std::size_t length = text::charCount(normal);
+        std::string normal = runtime::toUpper(runtime::trimView(value));
+        const std::size_t length = runtime::charCount(normal);
         if (m_booAutoFormato && length >= 1 && length <= 7) {
-            const bool firstDigit = text::isDigit(normal.front());
-            if (firstDigit && text::isDigit(normal.back())) {
+            const bool firstDigit = runtime::isDigit(normal.front());
+            if (firstDigit && runtime::isDigit(normal.back())) {
                 normal.insert(0, 7 - length, '0');
             } else if (firstDigit) {
                 normal.insert(0, 8 - length, '0');
             } else {
                 // Type, seven digits and control letter: nine characters.
-                normal.insert(text::byteOffset(normal, 1), 9 - length, '0');
+                normal.insert(runtime::byteOffset(normal, 1), 9 - length, '0');
             }
         }
         m_state.strValor(normal);
@@ -34,7 +34,7 @@ void clsValNumFijo::strValor(std::string_view value)
         m_strLetraControl.clear();
         m_strTipo.clear();
         if (booCalcularLetraControl() && m_state.booValor_Iniciado() && booFmtCorrecto()) {
-            const std::string_view last = text::rightChars(m_state.strValor(), 1);
+            const std::string_view last = runtime::rightChars(m_state.strValor(), 1);
             if (last == m_strLetraControl) m_state.booValor_Correcto(true);
         }
         m_state.booValor_Cambiado(false);
@@ -51,14 +51,14 @@ bool clsValNumFijo::booCalcularLetraControl()
         return false;
     };
     const std::string& v = m_state.strValor();
-    const std::size_t start = text::isDigit(v[0]) ? 0 : text::byteOffset(v, 1);
-    const std::size_t rest = text::charCount(std::string_view(v).substr(start));
+    const std::size_t start = runtime::isDigit(v[0]) ? 0 : runtime::byteOffset(v, 1);
+    const std::size_t rest = runtime::charCount(std::string_view(v).substr(start));
     if (rest > 8) return refuse(1);
     if (rest < 8) return refuse(2);
     int odd = 5, even = 8;  // the digits of "1048"
     for (std::size_t i = 0; i < 7; ++i) {
         const char c = v[start + i];
-        if (!text::isDigit(c)) return refuse(5);
+        if (!runtime::isDigit(c)) return refuse(5);
         (i % 2 == 0 ? odd : even) += c - '0';
     }
     const int number = 100 * odd + even;

@@ -5,7 +5,7 @@
 #include "validation/clsValNumero.h"
 
 #include "runtime/Error.h"
-#include "validation/TextRules.h"
+#include "runtime/Text.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -30,7 +30,6 @@ double valueOfDigits(const std::string& digits)
     if (!std::isfinite(value)) overflow();
     return value;
 }
-
 
 }  // namespace
 
@@ -100,7 +99,7 @@ bool clsValNumero::Analizar()
             }
             at = 1;
             step();
-        } else if (!text::isDigit(first)) {
+        } else if (!runtime::isDigit(first)) {
             return refuse(1);
         }
 
@@ -110,13 +109,13 @@ bool clsValNumero::Analizar()
                 ++m_intNum_Ceros_Izquierda;
                 ++at;
                 step();
-            } else if (text::isDigit(c)) {
+            } else if (runtime::isDigit(c)) {
                 ++m_intNum_Enteros;
                 m_strValor_Entero.push_back(c);
                 ++at;
                 step();
             } else {
-                const std::size_t width = text::charBytes(t, at);
+                const std::size_t width = runtime::charBytes(t, at);
                 const std::string_view character(t.data() + at, width);
                 if (!m_strSeparadores_Decimales_Validos.empty() &&
                     m_strSeparadores_Decimales_Validos.find(character) == std::string::npos) {
@@ -138,7 +137,7 @@ bool clsValNumero::Analizar()
 
         while (at < t.size()) {
             const char c = t[at];
-            if (!text::isDigit(c)) return refuse(3);
+            if (!runtime::isDigit(c)) return refuse(3);
             m_strValor_Decimal.push_back(c);
             ++m_intNum_Decimales;
             ++at;
@@ -164,8 +163,7 @@ std::string clsValNumero::strEntero_con_miles(std::optional<std::string_view> p_
     if (!ok()) return {};
     std::string separator = ".";
     if (p_strSeparador_de_miles)
-        separator = std::string(p_strSeparador_de_miles->substr(
-            0, p_strSeparador_de_miles->empty() ? 0 : text::charBytes(*p_strSeparador_de_miles, 0)));
+        separator = std::string(runtime::firstChar(*p_strSeparador_de_miles));
     const std::string& digits = m_strValor_Entero;
     std::string grouped;
     grouped.reserve(digits.size() + digits.size() / 3 * separator.size());
