@@ -6,18 +6,12 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "runtime/Text.h"
 #include "runtime/TextCase.h"
 
 namespace db {
 
 namespace {
-
-std::string upper(std::string_view text)
-{
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
 
 bool has(const std::string& text, const char* word) { return text.find(word) != std::string::npos; }
 
@@ -25,7 +19,7 @@ bool has(const std::string& text, const char* word) { return text.find(word) != 
 
 FieldType fieldTypeOfDeclared(std::string_view declaredType, std::int32_t* size)
 {
-    std::string u = upper(declaredType);
+    std::string u = runtime::toUpper(declaredType);
     std::int32_t declaredSize = 0;
     const std::size_t paren = u.find('(');
     if (paren != std::string::npos) {

@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 #include "platform/db/JetSqlDate.h"
+#include "runtime/Text.h"
 
 namespace db {
 
@@ -27,13 +28,6 @@ struct Token {
 
 bool isWordStart(unsigned char c) { return std::isalpha(c) || c == '_' || c >= 0x80; }
 bool isWordChar(unsigned char c) { return std::isalnum(c) || c == '_' || c >= 0x80; }
-
-std::string upper(std::string_view text)
-{
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
 
 bool syntax(Error& error, std::string_view near)
 {
@@ -200,9 +194,9 @@ int placeholderFor(Context& ctx, const std::string& name)
 {
     auto& names = ctx.out.parameterNames;
     if (!name.empty()) {
-        const std::string u = upper(name);
+        const std::string u = runtime::toUpper(name);
         for (std::size_t i = 0; i < names.size(); ++i)
-            if (upper(names[i]) == u) return static_cast<int>(i + 1);
+            if (runtime::toUpper(names[i]) == u) return static_cast<int>(i + 1);
     }
     names.push_back(name);
     return static_cast<int>(names.size());
@@ -210,7 +204,7 @@ int placeholderFor(Context& ctx, const std::string& name)
 
 bool isDeclared(const Context& ctx, const std::string& name)
 {
-    const std::string u = upper(name);
+    const std::string u = runtime::toUpper(name);
     return std::find(ctx.declared.begin(), ctx.declared.end(), u) != ctx.declared.end();
 }
 
@@ -245,7 +239,7 @@ bool readParameters(const std::vector<Token>& tokens, std::size_t& at, Context& 
         }
         while (!type.empty() && std::isspace(static_cast<unsigned char>(type.back()))) type.pop_back();
         ctx.out.declaredParameters.push_back({name, type});
-        ctx.declared.push_back(upper(name));
+        ctx.declared.push_back(runtime::toUpper(name));
         if (i >= tokens.size()) return syntax(error, "PARAMETERS");
         if (tokens[i].text == ";") {
             at = i + 1;
@@ -269,7 +263,7 @@ bool resolveStoredQuery(Context& ctx, const std::string& name, std::string& sql,
     std::size_t begin = 0;
     while (begin < tokens.size() && tokens[begin].kind == Tok::Space) ++begin;
     if (begin < tokens.size() && tokens[begin].kind == Tok::Word &&
-        upper(tokens[begin].text) == "PARAMETERS") {
+        runtime::toUpper(tokens[begin].text) == "PARAMETERS") {
         const std::size_t before = ctx.out.declaredParameters.size();
         if (!readParameters(tokens, begin, inner, error)) return false;
         ctx.out.declaredParameters.resize(before);  // the outer statement declares its own
@@ -318,7 +312,7 @@ bool translateTokens(const std::vector<Token>& tokens, std::size_t begin, Contex
         }
         const bool wasTable = lastWasTable;
         lastWasTable = false;
-        const std::string u = (t.kind == Tok::Word || t.kind == Tok::Op) ? upper(t.text) : std::string();
+        const std::string u = (t.kind == Tok::Word || t.kind == Tok::Op) ? runtime::toUpper(t.text) : std::string();
         const std::size_t next = nextSignificant(i);
         const bool callFollows = next < tokens.size() && tokens[next].kind == Tok::Op && tokens[next].text == "(";
         const bool afterDot = prevUpper == ".";
@@ -414,7 +408,7 @@ bool translateTokens(const std::vector<Token>& tokens, std::size_t begin, Contex
                     if (next >= tokens.size() || tokens[next].kind != Tok::Number)
                         return syntax(error, "TOP");
                     const std::size_t after = nextSignificant(next);
-                    if (after < tokens.size() && upper(tokens[after].text) == "PERCENT")
+                    if (after < tokens.size() && runtime::toUpper(tokens[after].text) == "PERCENT")
                         return syntax(error, "TOP PERCENT");
                     prevUpper = u;
                     continue;
@@ -475,7 +469,7 @@ bool translateTokens(const std::vector<Token>& tokens, std::size_t begin, Contex
                     if (next < tokens.size()) {
                         const Token& n2 = tokens[next];
                         aliased = n2.kind == Tok::Name ||
-                                  (n2.kind == Tok::Word && !endsTableAlias(upper(n2.text)));
+                                  (n2.kind == Tok::Word && !endsTableAlias(runtime::toUpper(n2.text)));
                     }
                     if (!aliased) sql += " AS " + quoteIdentifier(name);
                     break;
@@ -521,7 +515,7 @@ bool translateJetSql(std::string_view jetSql, TranslatedSql& out, Error& error,
     std::size_t begin = 0;
     while (begin < tokens.size() && tokens[begin].kind == Tok::Space) ++begin;
     if (begin < tokens.size() && tokens[begin].kind == Tok::Word &&
-        upper(tokens[begin].text) == "PARAMETERS") {
+        runtime::toUpper(tokens[begin].text) == "PARAMETERS") {
         if (!readParameters(tokens, begin, ctx, error)) return false;
         // Declared parameters take the first placeholders, in declared order.
         for (const auto& p : out.declaredParameters) placeholderFor(ctx, p.name);

@@ -2,6 +2,8 @@
 // hand: this runs for every date field of every row read.
 #include "platform/db/JetSqlDate.h"
 
+#include "runtime/Text.h"
+
 #include <cctype>
 #include <cstdio>
 #include <vector>
@@ -50,8 +52,7 @@ bool readTime(std::string_view text, std::size_t& at, int& h, int& m, int& s)
     }
     skipBlanks(text, at);
     if (at < text.size()) {
-        std::string rest(text.substr(at));
-        for (char& c : rest) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        const std::string rest = runtime::toUpper(text.substr(at));
         if (rest == "AM" || rest == "PM") {
             if (h < 1 || h > 12) return false;
             if (rest == "AM" && h == 12) h = 0;
