@@ -9,7 +9,12 @@ set(OSTRELO_VERSION_MAJOR 1 CACHE STRING "Major version")
 set(OSTRELO_VERSION_MINOR 0 CACHE STRING "Minor version")
 set(OSTRELO_VERSION_REVISION 0 CACHE STRING "Revision (0 = release build)")
 
+option(OSTRELO_WERROR "Treat compiler warnings as errors (./test turns it on)" OFF)
+
 add_compile_options(-Wall -Wextra)
+if(OSTRELO_WERROR)
+  add_compile_options(-Werror)
+endif()
 if(OSTRELO_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
