@@ -9,7 +9,12 @@ set(OSTRELO_VERSION_MAJOR 1 CACHE STRING "Major version")
 set(OSTRELO_VERSION_MINOR 0 CACHE STRING "Minor version")
 set(OSTRELO_VERSION_REVISION 0 CACHE STRING "Revision (0 = release build)")
 
+option(OSTRELO_WERROR "Treat compiler warnings as errors (./test turns it on)" OFF)
+
 add_compile_options(-Wall -Wextra)
+if(OSTRELO_WERROR)
+  add_compile_options(-Werror)
+endif()
 if(OSTRELO_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
@@ -33,6 +38,7 @@ find_package(benchmark REQUIRED)
 find_package(Threads REQUIRED)
 find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets PrintSupport)
 include(GoogleTest)
+include(OstreloLayers)
 
 # Adds every immediate child folder of <dir> that has a CMakeLists.txt.
 function(ostrelo_add_children dir)
@@ -53,10 +59,105 @@ function(ostrelo_library target)
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
 endfunction()
 
-# ostrelo_test(<name> SOURCES ... LIBS ...): one GoogleTest program; each test
-# case becomes one ctest entry, run headless in its own temporary tree.
+# ostrelo_subsystem(<name> LAYER <layer> [DEPENDS <libs...>] [EXTERNAL <imported...>]
+#                   [UI_DEPENDS <libs...>] [UI_EXTERNAL <imported...>] [PROGRAM <executable>])
+# Declares the subsystem of the calling folder of src/: the core target <name>
+# from the folder's *.cpp, and the Qt target <name>_ui from ui/*.cpp when ui/
+# exists. The ui target links the core, everything the core declares, its
+# UI_DEPENDS and Qt6::Widgets. main.cpp is never part of a library: with
+# PROGRAM, it (from ui/ when there, else the folder) becomes that executable,
+# in the program folder. A folder without *.cpp has no core target.
+# DEPENDS/UI_DEPENDS name libraries of src/; EXTERNAL/UI_EXTERNAL name imported
+# targets of outside libraries. The layer rules are in OstreloLayers.cmake.
+function(ostrelo_subsystem name)
+  cmake_parse_arguments(S "" "LAYER;PROGRAM" "DEPENDS;EXTERNAL;UI_DEPENDS;UI_EXTERNAL" ${ARGN})
+  if(S_UNPARSED_ARGUMENTS OR NOT S_LAYER)
+    message(FATAL_ERROR "ostrelo_subsystem(${name}): needs LAYER; unexpected: ${S_UNPARSED_ARGUMENTS}")
+  endif()
+  file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
+  set(here ${CMAKE_CURRENT_SOURCE_DIR})
+
+  file(GLOB core_sources CONFIGURE_DEPENDS ${here}/*.cpp)
+  list(FILTER core_sources EXCLUDE REGEX "/main\\.cpp$")
+  set(ui_depends ${S_DEPENDS} ${S_UI_DEPENDS})
+  if(core_sources)
+    ostrelo_library(${name} ${core_sources})
+    target_link_libraries(${name} PUBLIC ${S_DEPENDS} ${S_EXTERNAL})
+    ostrelo_declare_target(${name} FOLDER ${folder} LAYER ${S_LAYER} KIND core
+                           DEPENDS ${S_DEPENDS} EXTERNAL ${S_EXTERNAL})
+    list(PREPEND ui_depends ${name})
+  elseif(S_EXTERNAL)
+    message(FATAL_ERROR "ostrelo_subsystem(${name}): EXTERNAL without a core target; use UI_EXTERNAL")
+  endif()
+  set(main_folder ${here})
+
+  if(IS_DIRECTORY ${here}/ui)
+    file(GLOB ui_sources CONFIGURE_DEPENDS ${here}/ui/*.cpp)
+    list(FILTER ui_sources EXCLUDE REGEX "/main\\.cpp$")
+    ostrelo_library(${name}_ui ${ui_sources})
+    set_target_properties(${name}_ui PROPERTIES AUTOMOC ON)
+    list(REMOVE_DUPLICATES ui_depends)
+    target_link_libraries(${name}_ui PUBLIC ${ui_depends} ${S_UI_EXTERNAL} Qt6::Widgets)
+    ostrelo_declare_target(${name}_ui FOLDER ${folder}/ui LAYER ${S_LAYER} KIND ui
+                           DEPENDS ${ui_depends} EXTERNAL ${S_EXTERNAL} ${S_UI_EXTERNAL} Qt6::Widgets)
+    set(main_folder ${here}/ui)
+  endif()
+  if(NOT core_sources AND NOT TARGET ${name}_ui)
+    message(FATAL_ERROR "ostrelo_subsystem(${name}): ${here} has no *.cpp and no ui/ folder")
+  endif()
+
+  if(S_PROGRAM)
+    if(NOT EXISTS ${main_folder}/main.cpp)
+      message(FATAL_ERROR "ostrelo_subsystem(${name}): PROGRAM ${S_PROGRAM} needs ${main_folder}/main.cpp")
+    endif()
+    add_executable(${S_PROGRAM} ${main_folder}/main.cpp)
+    if(TARGET ${name}_ui)
+      target_link_libraries(${S_PROGRAM} PRIVATE ${name}_ui)
+    else()
+      target_link_libraries(${S_PROGRAM} PRIVATE ${name})
+    endif()
+    set_target_properties(${S_PROGRAM} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${OSTRELO_PROGRAM_BUILD_DIR})
+    add_dependencies(${S_PROGRAM} refdata_databases)
+  endif()
+endfunction()
+
+# Once every folder is read: the declared dependencies must keep the layers,
+# and no core target may link Qt, even by a target_link_libraries() written
+# beside the declaration. The declarations are written for the include test.
+function(ostrelo_finish_layers)
+  ostrelo_layer_problems(problems)
+  get_property(targets GLOBAL PROPERTY OSTRELO_DECLARED_TARGETS)
+  foreach(target IN LISTS targets)
+    get_property(kind GLOBAL PROPERTY OSTRELO_${target}_KIND)
+    if(kind STREQUAL "core")
+      get_property(declared GLOBAL PROPERTY OSTRELO_${target}_DEPENDS)
+      get_property(external GLOBAL PROPERTY OSTRELO_${target}_EXTERNAL)
+      get_target_property(links ${target} LINK_LIBRARIES)
+      foreach(lib IN LISTS links)
+        if((lib MATCHES "Qt" OR lib MATCHES "_ui$") AND NOT lib IN_LIST declared AND NOT lib IN_LIST external)
+          list(APPEND problems "${target}: core target links ${lib} beside its ostrelo_subsystem() declaration")
+        endif()
+      endforeach()
+    endif()
+  endforeach()
+  if(problems)
+    list(REMOVE_DUPLICATES problems)
+    list(JOIN problems "\n  " text)
+    message(FATAL_ERROR "The libraries break the layer rules:\n  ${text}")
+  endif()
+  ostrelo_write_layer_manifest(${OSTRELO_LAYER_MANIFEST})
+endfunction()
+set(OSTRELO_LAYER_MANIFEST ${CMAKE_BINARY_DIR}/ostrelo_layers.cmake)
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL ostrelo_finish_layers)
+
+# ostrelo_test(<name> [SOURCES ...] LIBS ...): one GoogleTest program, by
+# default of every *.cpp of the folder; each test case becomes one ctest
+# entry, run headless in its own temporary tree.
 function(ostrelo_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  if(NOT T_SOURCES)
+    file(GLOB T_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} ostrelo_testing GTest::gtest GTest::gmock)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)

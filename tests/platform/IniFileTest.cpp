@@ -164,17 +164,26 @@ TEST(IniFile, RefusedWritesLeaveTheFileAsItWas) {
         EXPECT_FALSE(error.empty());
         EXPECT_EQ(readBytes(path), original);
     }
-    // A missing folder, a read-only file.
+    // A missing folder.
     EXPECT_FALSE(IniFile::writeString((testsupport::tempFolder() / "no/such.ini").string(), "A", "x", "1"));
-    ::chmod(path.c_str(), 0444);
-    if (::access(path.c_str(), W_OK) != 0) {  // root may write anyway
-        EXPECT_FALSE(IniFile::writeString(path, "A", "x", "2"));
-        EXPECT_EQ(readBytes(path), original);
-    }
     std::vector<std::string> left;
     for (const auto& entry : std::filesystem::directory_iterator(testsupport::tempFolder()))
         left.push_back(entry.path().filename().string());
     EXPECT_EQ(left, std::vector<std::string>{"refuse.ini"}) << "no temporary file left behind";
+}
+
+TEST(IniFile, ReadOnlyFileIsLeftAsItWas) {
+    const std::string original = "[A]\r\nx=1\r\n";
+    const std::string path = writeBytes("readonly.ini", original);
+    ::chmod(path.c_str(), 0444);
+    if (::access(path.c_str(), W_OK) == 0)
+        GTEST_SKIP() << "a read-only file stays writable for this user (root), so the refusal cannot show";
+    EXPECT_FALSE(IniFile::writeString(path, "A", "x", "2"));
+    EXPECT_EQ(readBytes(path), original);
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(testsupport::tempFolder()))
+        left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"readonly.ini"}) << "no temporary file left behind";
 }
 
 }  // namespace

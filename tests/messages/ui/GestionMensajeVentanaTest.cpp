@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "MessagesFixture.h"
+#include "messages/MessagesFixture.h"
 #include "messages/clsGestorErrores.h"
 #include "messages/clsListaErrores.h"
 
