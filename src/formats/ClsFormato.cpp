@@ -2,10 +2,11 @@
 // loaded, computing their positions, lookups by name, and the blank field of
 // the editing aids.
 #include "formats/ClsFormato.h"
-#include "platform/Failure.h"
 
 #include <algorithm>
 #include <cstring>
+
+#include "platform/Failure.h"
 
 namespace formats {
 

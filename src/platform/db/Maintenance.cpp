@@ -70,6 +70,17 @@ bool createBeside(const std::string& path, platform::TempFile& file, Error& erro
     return true;
 }
 
+// A new file that failed halfway can leave SQLite's journal of it behind;
+// it goes with the file (nothing of the old file is in it).
+struct JournalOf {
+    const platform::TempFile& file;
+    ~JournalOf()
+    {
+        std::error_code ec;
+        if (!file.empty()) std::filesystem::remove(file.path() + "-journal", ec);
+    }
+};
+
 bool rebuild(const std::string& path, const std::string& target, Error& error)
 {
     Raw source;
@@ -122,6 +133,7 @@ bool compactDatabase(const std::string& source, const std::string& target, Error
     // whole; the target is a bound value, never part of the statement text.
     platform::TempFile written;
     if (!createBeside(target, written, error)) return false;
+    const JournalOf journal{written};
     Statement vacuum;
     if (!database.prepare("VACUUM INTO ?", vacuum, error)) return false;
     if (!vacuum.bindText(1, written.path(), error) || !vacuum.execute(error)) return false;
@@ -151,6 +163,7 @@ bool repairDatabase(const std::string& path, Error& error, bool* repaired)
     // everybody else out of it.
     platform::TempFile rebuilt;
     if (!createBeside(path, rebuilt, error)) return false;
+    const JournalOf journal{rebuilt};
     if (!rebuild(path, rebuilt.path(), error)) return false;
     std::error_code ec;
     std::filesystem::rename(rebuilt.path(), path, ec);
