@@ -9,6 +9,7 @@
 #include "messages/clsRegError.h"
 #include "platform/Failure.h"
 #include "platform/db/DbFailure.h"
+#include "platform/db/JetSql.h"
 #include "platform/db/Database.h"
 
 namespace {
@@ -116,7 +117,7 @@ bool clsGestorErrores::booCargarErrores(db::Database& p_dtb)
                 return;
             }
             const std::string sql =
-                "SELECT CODIGO, TXT_CAS, TXT_EUS, TIPO, ORDEN FROM " + messages::sqlName(table) + " ORDER BY ORDEN";
+                "SELECT CODIGO, TXT_CAS, TXT_EUS, TIPO, ORDEN FROM " + db::quoteSqlName(table) + " ORDER BY ORDEN";
             runtime::Collection rows;
             if (!QLG_BAS::booConsultaBaseDatos(&p_dtb, rows, sql)) {
                 notice("No se ha podido ejecutar la consulta [ " + sql + " ] en la base de datos", title);
@@ -180,7 +181,7 @@ bool clsGestorErrores::booCargarObjetos(db::Database& p_dtb)
                 return;
             }
             const std::string sql =
-                "SELECT OBJETO, DES_CAS, DES_EUS, ORDEN FROM " + messages::sqlName(table) + " ORDER BY ORDEN";
+                "SELECT OBJETO, DES_CAS, DES_EUS, ORDEN FROM " + db::quoteSqlName(table) + " ORDER BY ORDEN";
             runtime::Collection rows;
             if (!QLG_BAS::booConsultaBaseDatos(&p_dtb, rows, sql)) {
                 notice("No se ha podido ejecutar la consulta [ " + sql + " ] en la base de datos", title);
@@ -236,7 +237,7 @@ runtime::CollectionPtr clsGestorErrores::colCargarCampos(db::Database& p_dtb, co
             notice("No existe la tabla de objetos " + table + " en la base de datos", title);
             return;
         }
-        const std::string sql = "SELECT CAMPO, DES_CAS, DES_EUS, ORDEN FROM " + messages::sqlName(table) +
+        const std::string sql = "SELECT CAMPO, DES_CAS, DES_EUS, ORDEN FROM " + db::quoteSqlName(table) +
                                 " WHERE OBJETO = ? ORDER BY ORDEN";
         runtime::Collection rows;
         bool read = false;

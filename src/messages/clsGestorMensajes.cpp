@@ -5,6 +5,7 @@
 #include "messages/MessagesSupport.h"
 #include "platform/Failure.h"
 #include "platform/db/DbFailure.h"
+#include "platform/db/JetSql.h"
 
 namespace {
 
@@ -91,8 +92,8 @@ bool clsGestorMensajes::booCargarGrupo(const std::string& p_strGrupo, clsTablaMe
             p_tabla.Inicializar();
             p_tabla.strNombre(group);
             db::Error error;
-            const std::string sql = "SELECT * FROM " + messages::sqlName(m_strTabla) + " WHERE " +
-                                    messages::sqlName(m_strCampoObjeto) + " = ?";
+            const std::string sql = "SELECT * FROM " + db::quoteSqlName(m_strTabla) + " WHERE " +
+                                    db::quoteSqlName(m_strCampoObjeto) + " = ?";
             if (!m_conexion.prepare(sql, statement, error)) platform::raiseFailure(error);
             if (!statement.bindText(1, group, error)) platform::raiseFailure(error);
             if (!m_conexion.openRecordset(statement, rs, error, db::RecordsetType::ForwardOnly)) platform::raiseFailure(error);
@@ -152,8 +153,8 @@ std::string clsGestorMensajes::strMensaje(const std::string& p_strObjeto, std::i
 
 void clsGestorMensajes::PrepararLectura()
 {
-    const std::string sql = "SELECT * FROM " + messages::sqlName(m_strTabla) + " WHERE " +
-                            messages::sqlName(m_strCampoObjeto) + " = ? AND " + messages::sqlName(m_strCampoCodigo) +
+    const std::string sql = "SELECT * FROM " + db::quoteSqlName(m_strTabla) + " WHERE " +
+                            db::quoteSqlName(m_strCampoObjeto) + " = ? AND " + db::quoteSqlName(m_strCampoCodigo) +
                             " = ?";
     if (m_lectura.isPrepared() && sql == m_strSQLLectura) return;
     m_lectura.close();
