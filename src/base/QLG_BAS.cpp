@@ -3,10 +3,6 @@
 // a routine is caught once, in its guarded step, and shown under its title.
 #include "base/QLG_BAS.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -18,6 +14,7 @@
 #include "base/QLG_STR.h"
 #include "base/RegionalForms.h"
 #include "platform/Failure.h"
+#include "platform/TempFile.h"
 #include "platform/UserInterface.h"
 #include "platform/db/DbFailure.h"
 #include "platform/db/Database.h"
@@ -275,25 +272,18 @@ std::string strFicheroTemporal(const std::string& p_strPrefijo)
         // As the system does: a number taken from the clock, then the next
         // free one, four hexadecimal digits at most.
         const auto now = std::chrono::steady_clock::now().time_since_epoch();
-        unsigned start = static_cast<unsigned>(
-                             std::chrono::duration_cast<std::chrono::microseconds>(now).count()) & 0xFFFFu;
-        int lastErrno = 0;
-        for (unsigned tried = 0; tried < 0x10000u; ++tried) {
+        const unsigned start = static_cast<unsigned>(
+                                   std::chrono::duration_cast<std::chrono::microseconds>(now).count()) & 0xFFFFu;
+        const auto nameFor = [&](unsigned tried) {
             const unsigned number = ((start + tried) & 0xFFFFu) == 0 ? 1u : ((start + tried) & 0xFFFFu);
             char hex[8];
             std::snprintf(hex, sizeof hex, "%X", number);
-            const std::string path = folder + prefix + hex + ".TMP";
-            const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-            if (fd >= 0) {
-                ::close(fd);
-                result = path;
-                return;
-            }
-            lastErrno = errno;
-            if (lastErrno != EEXIST) break;
-        }
+            return folder + prefix + hex + ".TMP";
+        };
+        int systemError = 0;
+        if (platform::createNewFile(nameFor, 0x10000u, result, systemError)) return;
         throw platform::Failure(std::string("No se ha podido crear el fichero temporal: ") +
-                                std::strerror(lastErrno));
+                                std::strerror(systemError));
     });
     return result;
 }
