@@ -8,7 +8,7 @@ namespace {
 void addOrThrow(runtime::Collection& marks, const std::string& key, const std::string& mark) {
     runtime::Error error;
     if (!marks.add(runtime::Variant(mark), key, &error)) {
-        throw platform::Failure(error.description, static_cast<int>(error.number));
+        platform::raiseFailure(error);
     }
 }
 

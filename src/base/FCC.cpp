@@ -8,7 +8,6 @@
 #include <limits>
 
 #include "runtime/Text.h"
-#include "base/RaiseFailure.h"
 #include "base/RegionalForms.h"
 #include "platform/Failure.h"
 
@@ -106,17 +105,17 @@ runtime::Currency curFormarCurrency(std::string p_strSigno, std::string p_strEnt
     formarStep([&] {
         if (integerDigits.empty()) return;
         runtime::Error error;
-        basefailure::check(runtime::Currency::fromDigits(false, integerDigits, "", integer, &error), error);
+        platform::check(runtime::Currency::fromDigits(false, integerDigits, "", integer, &error), error);
     });
     formarStep([&] {
         if (decimalDigits.empty()) return;
         runtime::Error error;
-        basefailure::check(runtime::Currency::fromDigits(false, "", decimalDigits, fraction, &error), error);
+        platform::check(runtime::Currency::fromDigits(false, "", decimalDigits, fraction, &error), error);
     });
     runtime::Currency amount;
     formarStep([&] {
         runtime::Error error;
-        basefailure::check(runtime::Currency::add(integer, fraction, amount, &error), error);
+        platform::check(runtime::Currency::add(integer, fraction, amount, &error), error);
     });
     if (sign == "-") runtime::Currency::negate(amount, amount);
     return amount;
@@ -139,7 +138,7 @@ runtime::Currency curRedondear(runtime::Currency p_curValor, std::int16_t p_intD
         if ((magnitude % unit) / (unit / 10) >= 5) ++kept;
         const std::uint64_t rounded = kept * unit;
         if (rounded > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
-            basefailure::raise(runtime::err::Overflow);
+            platform::raiseFailure(runtime::err::Overflow);
         const auto value = static_cast<std::int64_t>(rounded);
         result = runtime::Currency::fromRaw(negative ? -value : value);
     });
@@ -206,7 +205,7 @@ std::int32_t lngPAN_MEM(std::string p_strValor)
     std::int32_t value = 0;
     platform::guarded("PAN->MEM (long)", [&] {
         runtime::Error error;
-        basefailure::check(regional::roundToLong(regional::Val(p_strValor), value, &error), error);
+        platform::check(regional::roundToLong(regional::Val(p_strValor), value, &error), error);
     });
     return value;
 }

@@ -6,7 +6,6 @@
 #include <limits>
 
 #include "runtime/Text.h"
-#include "base/RaiseFailure.h"
 #include "base/RegionalForms.h"
 #include "platform/Failure.h"
 #include "runtime/Date.h"
@@ -90,7 +89,7 @@ std::int32_t lngBAS_MEM(std::string p_strValor, std::int32_t p_lngLongitud)
         const std::string text = strBAS_MEM(p_strValor, p_lngLongitud, "TXT");
         if (text.empty()) return;
         runtime::Error error;
-        basefailure::check(regional::roundToLong(regional::Val(text), value, &error), error);
+        platform::check(regional::roundToLong(regional::Val(text), value, &error), error);
     });
     return value;
 }

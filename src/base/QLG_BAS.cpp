@@ -3,10 +3,6 @@
 // a routine is caught once, in its guarded step, and shown under its title.
 #include "base/QLG_BAS.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -16,10 +12,11 @@
 #include "base/QLG_COL.h"
 #include "base/QLG_FIC.h"
 #include "base/QLG_STR.h"
-#include "base/RaiseFailure.h"
 #include "base/RegionalForms.h"
 #include "platform/Failure.h"
+#include "platform/TempFile.h"
 #include "platform/UserInterface.h"
+#include "platform/db/DbFailure.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
@@ -28,14 +25,9 @@ namespace {
 
 constexpr const char* kTituloEjercicioAnterior = "Ardenako Kontseilua";
 
-[[noreturn]] void raise(const db::Error& error)
-{
-    throw platform::Failure(error.description, static_cast<int>(error.number));
-}
-
 db::Database& openDatabase(db::Database* database)
 {
-    if (!database) basefailure::raise(runtime::err::ObjectNotSet);
+    if (!database) platform::raiseFailure(runtime::err::ObjectNotSet);
     return *database;
 }
 
@@ -105,24 +97,24 @@ void readRows(db::Recordset& source, runtime::Collection& result, std::int32_t m
         runtime::CollectionPtr row = runtime::Collection::create();
         for (int i = 0; i < source.fieldCount(); ++i) {
             runtime::Variant value;
-            if (!source.value(i, value, error)) raise(error);
+            if (!source.value(i, value, error)) platform::raiseFailure(error);
             std::string text = valueText(value);
             if (pairs) {
                 runtime::CollectionPtr pair = runtime::Collection::create();
                 pair->add(runtime::Variant(names[i]), "NOMBRE");
                 pair->add(runtime::Variant(std::move(text)), "VALOR");
-                basefailure::check(row->add(runtime::Variant(pair), names[i], &rtError), rtError);
+                platform::check(row->add(runtime::Variant(pair), names[i], &rtError), rtError);
             } else {
-                basefailure::check(row->add(runtime::Variant(std::move(text)), names[i], &rtError), rtError);
+                platform::check(row->add(runtime::Variant(std::move(text)), names[i], &rtError), rtError);
             }
         }
         std::string key;
         for (const std::string& field : keyFields) {
             runtime::Variant part;
-            basefailure::check(row->item(field, part, &rtError), rtError);
-            if (part.isObject()) basefailure::raise(runtime::err::TypeMismatch);
+            platform::check(row->item(field, part, &rtError), rtError);
+            if (part.isObject()) platform::raiseFailure(runtime::err::TypeMismatch);
             std::string text;
-            basefailure::check(part.toString(text, &rtError), rtError);
+            platform::check(part.toString(text, &rtError), rtError);
             text = runtime::trimUpper(text);
             if (!key.empty()) key += "_";
             key += text;
@@ -130,10 +122,10 @@ void readRows(db::Recordset& source, runtime::Collection& result, std::int32_t m
         if (key.empty())
             result.add(runtime::Variant(row));
         else
-            basefailure::check(result.add(runtime::Variant(row), key, &rtError), rtError);
+            platform::check(result.add(runtime::Variant(row), key, &rtError), rtError);
 
         if (maximum > 0 && count >= maximum) break;
-        if (!source.moveNext(error)) raise(error);
+        if (!source.moveNext(error)) platform::raiseFailure(error);
     }
 }
 
@@ -172,7 +164,7 @@ bool booConsultaBaseDatos(db::Database* p_Dtb, runtime::Collection& p_colResulta
             db::Error error;
             const db::RecordsetType type =
                 p_booSnapshot ? db::RecordsetType::Snapshot : db::RecordsetType::ForwardOnly;
-            if (!openDatabase(p_Dtb).openRecordset(p_strSQL, own, error, type)) raise(error);
+            if (!openDatabase(p_Dtb).openRecordset(p_strSQL, own, error, type)) platform::raiseFailure(error);
             source = &own;
         }
         readRows(*source, p_colResultado, p_lngMaximo, keyFields, p_booNombreValor);
@@ -278,25 +270,18 @@ std::string strFicheroTemporal(const std::string& p_strPrefijo)
         // As the system does: a number taken from the clock, then the next
         // free one, four hexadecimal digits at most.
         const auto now = std::chrono::steady_clock::now().time_since_epoch();
-        unsigned start = static_cast<unsigned>(
-                             std::chrono::duration_cast<std::chrono::microseconds>(now).count()) & 0xFFFFu;
-        int lastErrno = 0;
-        for (unsigned tried = 0; tried < 0x10000u; ++tried) {
+        const unsigned start = static_cast<unsigned>(
+                                   std::chrono::duration_cast<std::chrono::microseconds>(now).count()) & 0xFFFFu;
+        const auto nameFor = [&](unsigned tried) {
             const unsigned number = ((start + tried) & 0xFFFFu) == 0 ? 1u : ((start + tried) & 0xFFFFu);
             char hex[8];
             std::snprintf(hex, sizeof hex, "%X", number);
-            const std::string path = folder + prefix + hex + ".TMP";
-            const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-            if (fd >= 0) {
-                ::close(fd);
-                result = path;
-                return;
-            }
-            lastErrno = errno;
-            if (lastErrno != EEXIST) break;
-        }
+            return folder + prefix + hex + ".TMP";
+        };
+        int systemError = 0;
+        if (platform::createNewFile(nameFor, 0x10000u, result, systemError)) return;
         throw platform::Failure(std::string("No se ha podido crear el fichero temporal: ") +
-                                std::strerror(lastErrno));
+                                std::strerror(systemError));
     });
     return result;
 }

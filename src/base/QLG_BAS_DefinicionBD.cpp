@@ -8,9 +8,9 @@
 #include "runtime/Text.h"
 #include "base/QLG_BAS.h"
 #include "base/QLG_STR.h"
-#include "base/RaiseFailure.h"
 #include "platform/Failure.h"
 #include "platform/UserInterface.h"
+#include "platform/db/DbFailure.h"
 #include "platform/db/Database.h"
 #include "platform/db/JetSql.h"
 #include "platform/db/JetSqlDate.h"
@@ -19,11 +19,6 @@ namespace QLG_BAS {
 namespace {
 
 constexpr const char* kTituloDefinicion = "colDAO_DefinicionBD";
-
-[[noreturn]] void raise(const db::Error& error)
-{
-    throw platform::Failure(error.description, static_cast<int>(error.number));
-}
 
 struct TypeEntry {
     int code;
@@ -50,7 +45,7 @@ const TypeEntry* typeEntry(int code)
 void add(runtime::Collection& record, runtime::Variant value, const char* key)
 {
     runtime::Error error;
-    basefailure::check(record.add(std::move(value), key, &error), error);
+    platform::check(record.add(std::move(value), key, &error), error);
 }
 
 runtime::CollectionPtr fieldRecord(const db::FieldDef& field)
@@ -85,14 +80,14 @@ void readTable(db::Database& database, const std::string& name, runtime::Collect
     };
     step([&] {
         db::Error error;
-        if (!database.tableDef(name, table, error)) raise(error);
+        if (!database.tableDef(name, table, error)) platform::raiseFailure(error);
         add(*record, runtime::Variant(name), "NOMBRE");
         add(*record, runtime::Variant(fields), "CAMPOS");
     });
     for (const db::FieldDef& field : table.fields) {
         step([&] {
             runtime::Error error;
-            basefailure::check(fields->add(runtime::Variant(fieldRecord(field)), field.name, &error), error);
+            platform::check(fields->add(runtime::Variant(fieldRecord(field)), field.name, &error), error);
         });
     }
     step([&] {
@@ -101,10 +96,10 @@ void readTable(db::Database& database, const std::string& name, runtime::Collect
             for (const std::string& keyField : index.fields) {
                 runtime::Variant item;
                 runtime::Error error;
-                basefailure::check(fields->item(keyField, item, &error), error);
+                platform::check(fields->item(keyField, item, &error), error);
                 runtime::Collection* fieldRecord = item.collectionPtr();
-                if (!fieldRecord) basefailure::raise(runtime::err::TypeMismatch);
-                basefailure::check(fieldRecord->remove("CLAVE", &error), error);
+                if (!fieldRecord) platform::raiseFailure(runtime::err::TypeMismatch);
+                platform::check(fieldRecord->remove("CLAVE", &error), error);
                 add(*fieldRecord, runtime::Variant(true), "CLAVE");
             }
             break;  // only the first primary index counts
@@ -112,7 +107,7 @@ void readTable(db::Database& database, const std::string& name, runtime::Collect
     });
     step([&] {
         runtime::Error error;
-        basefailure::check(design.add(runtime::Variant(record), name, &error), error);
+        platform::check(design.add(runtime::Variant(record), name, &error), error);
     });
 }
 
@@ -131,14 +126,14 @@ const runtime::Collection* tableDesign(const runtime::Collection& design, const 
 std::string textItem(const runtime::Collection& record, const char* key)
 {
     std::string text;
-    if (!booObtenerItem(record, key, text)) basefailure::raise(runtime::err::InvalidCall);
+    if (!booObtenerItem(record, key, text)) platform::raiseFailure(runtime::err::InvalidCall);
     return text;
 }
 
 const runtime::Collection& fieldsOf(const runtime::Collection& tableRecord)
 {
     const runtime::Variant* fields = tableRecord.find("CAMPOS");
-    if (!fields || !fields->collectionPtr()) basefailure::raise(runtime::err::InvalidCall);
+    if (!fields || !fields->collectionPtr()) platform::raiseFailure(runtime::err::InvalidCall);
     return *fields->collectionPtr();
 }
 
@@ -177,7 +172,7 @@ runtime::CollectionPtr colDAO_DefinicionBD(const std::string& p_strRuta, const s
             db::Error error;
             db::OpenOptions options;
             options.readOnly = true;
-            if (!own.open(p_strRuta, options, error)) raise(error);
+            if (!own.open(p_strRuta, options, error)) platform::raiseFailure(error);
         });
         database = &own;
     }
@@ -185,7 +180,7 @@ runtime::CollectionPtr colDAO_DefinicionBD(const std::string& p_strRuta, const s
         std::vector<std::string> names;
         failed = !platform::guarded(kTituloDefinicion, [&] {
             db::Error error;
-            if (!database->tableNames(names, error)) raise(error);
+            if (!database->tableNames(names, error)) platform::raiseFailure(error);
         });
         for (const std::string& name : names) {
             if (runtime::trimUpper(name).rfind("MSYS", 0) == 0) continue;
@@ -209,7 +204,7 @@ std::string strDAO_GenerarINSERT(const runtime::Collection& p_colDefinicionBD, c
         bool refused = false;
         for (const runtime::Variant& item : fieldsOf(*table)) {
             const runtime::Collection* field = item.collectionPtr();
-            if (!field) basefailure::raise(runtime::err::TypeMismatch);
+            if (!field) platform::raiseFailure(runtime::err::TypeMismatch);
             const std::string name = textItem(*field, "NOMBRE");
             if (!names.empty()) names += ",";
             names += db::quoteSqlName(name);
@@ -241,13 +236,13 @@ std::string strDAO_GenerarDELETE(const runtime::Collection& p_colDefinicionBD, c
         if (!p_colClaves) {
             for (const runtime::Variant& item : fields) {
                 const runtime::Collection* field = item.collectionPtr();
-                if (!field) basefailure::raise(runtime::err::TypeMismatch);
+                if (!field) platform::raiseFailure(runtime::err::TypeMismatch);
                 const runtime::Variant* clave = field->find("CLAVE");
                 bool isKey = false;
                 if (clave && clave->tryGetBoolean(isKey) && isKey) {
                     const std::string name = textItem(*field, "NOMBRE");
                     runtime::Error error;
-                    basefailure::check(designKeys.add(runtime::Variant(name), name, &error), error);
+                    platform::check(designKeys.add(runtime::Variant(name), name, &error), error);
                 }
             }
         }
@@ -256,7 +251,7 @@ std::string strDAO_GenerarDELETE(const runtime::Collection& p_colDefinicionBD, c
         std::string condition;
         for (const runtime::Variant& item : fields) {
             const runtime::Collection* field = item.collectionPtr();
-            if (!field) basefailure::raise(runtime::err::TypeMismatch);
+            if (!field) platform::raiseFailure(runtime::err::TypeMismatch);
             const std::string name = textItem(*field, "NOMBRE");
             std::string value;
             if (!booObtenerItem(p_colValores, name, value) && p_booExigirValores) reportMissing(name);

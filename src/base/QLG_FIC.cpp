@@ -104,7 +104,7 @@ bool reached(const runtime::Collection& list, std::int32_t maximum) {
 
 void addText(runtime::Collection& list, const std::string& text) {
     runtime::Error error;
-    if (!list.add(runtime::Variant(text), &error)) throw Failure(error.description, static_cast<int>(error.number));
+    if (!list.add(runtime::Variant(text), &error)) platform::raiseFailure(error);
 }
 
 // Runs a step, showing its failure under the title when `show` is set.

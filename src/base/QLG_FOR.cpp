@@ -8,7 +8,6 @@
 #include <cmath>
 
 #include "runtime/Text.h"
-#include "base/RaiseFailure.h"
 #include "base/RegionalForms.h"
 #include "platform/Failure.h"
 
@@ -27,7 +26,7 @@ bool allDigits(std::string_view text)
 // A text of digits as a real (the runtime's CDbl of a digit text).
 double digitsToDouble(const std::string& digits)
 {
-    if (digits.empty() || !allDigits(digits)) basefailure::raise(runtime::err::TypeMismatch);
+    if (digits.empty() || !allDigits(digits)) platform::raiseFailure(runtime::err::TypeMismatch);
     double value = 0.0;
     std::from_chars(digits.data(), digits.data() + digits.size(), value);
     return value;
@@ -113,17 +112,17 @@ double strRedondearDecimales(std::string p_strDecimales, std::int16_t p_intDecim
         } else {
             keptDigits = p_strDecimales.substr(0, places);
             const std::string rest = p_strDecimales.substr(places);
-            if (!allDigits(rest)) basefailure::raise(runtime::err::TypeMismatch);
+            if (!allDigits(rest)) platform::raiseFailure(runtime::err::TypeMismatch);
             // The discarded digits are half a unit or more when their first is 5 or more.
             roundUp = rest[0] >= '5';
         }
-        if (!allDigits(keptDigits)) basefailure::raise(runtime::err::TypeMismatch);
+        if (!allDigits(keptDigits)) platform::raiseFailure(runtime::err::TypeMismatch);
         long long value = 0;
         for (char c : keptDigits) {
             value = value * 10 + (c - '0');
-            if (value > 2147483647LL) basefailure::raise(runtime::err::Overflow);
+            if (value > 2147483647LL) platform::raiseFailure(runtime::err::Overflow);
         }
-        if (roundUp && ++value > 2147483647LL) basefailure::raise(runtime::err::Overflow);
+        if (roundUp && ++value > 2147483647LL) platform::raiseFailure(runtime::err::Overflow);
         kept = value;
     });
     return static_cast<double>(kept) / lngPotencia(10, static_cast<std::int16_t>(places));
@@ -138,14 +137,14 @@ runtime::Currency curCrearCurrency(std::string p_strSigno, std::string p_strEnte
     platform::guarded(routine, [&] {
         if (p_strEntero.empty()) return;
         runtime::Error error;
-        basefailure::check(runtime::Currency::fromText(runtime::trim(p_strEntero), amount, &error), error);
+        platform::check(runtime::Currency::fromText(runtime::trim(p_strEntero), amount, &error), error);
     });
     platform::guarded(routine, [&] {
         runtime::Error error;
         runtime::Currency fraction;
-        basefailure::check(
+        platform::check(
             runtime::Currency::fromDouble(strRedondearDecimales(p_strDecimales, places), fraction, &error), error);
-        basefailure::check(runtime::Currency::add(amount, fraction, amount, &error), error);
+        platform::check(runtime::Currency::add(amount, fraction, amount, &error), error);
     });
     if (p_strSigno == "-") runtime::Currency::negate(amount, amount);
     return amount;
@@ -270,7 +269,7 @@ std::int32_t lngBAS_VAL(std::string p_strTexto)
         double number = 0.0;
         if (text.empty() || !regional::readNumber(text, number)) return;
         runtime::Error error;
-        basefailure::check(regional::roundToLong(number, value, &error), error);
+        platform::check(regional::roundToLong(number, value, &error), error);
     });
     return value;
 }

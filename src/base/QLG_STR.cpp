@@ -7,7 +7,6 @@
 
 #include "runtime/Text.h"
 #include "base/QLG_COL.h"
-#include "base/RaiseFailure.h"
 #include "base/RegionalForms.h"
 #include "platform/Failure.h"
 #include "runtime/Date.h"
@@ -88,8 +87,8 @@ void DescomponerCadena(std::string p_strCadena, std::string p_strSeparador, runt
         // A piece whose key is already there is left out; the split goes on.
         if (!platform::guarded(routine, [&] {
                 runtime::Error error;
-                if (p_booConClave) basefailure::check(p_col.add(runtime::Variant(piece), piece, &error), error);
-                else basefailure::check(p_col.add(runtime::Variant(piece), &error), error);
+                if (p_booConClave) platform::check(p_col.add(runtime::Variant(piece), piece, &error), error);
+                else platform::check(p_col.add(runtime::Variant(piece), &error), error);
             }))
             failed = true;
     }
@@ -98,8 +97,8 @@ void DescomponerCadena(std::string p_strCadena, std::string p_strSeparador, runt
     while (!failed && p_col.count() < p_intMinimo) {
         if (!platform::guarded(routine, [&] {
                 runtime::Error error;
-                if (p_booConClave) basefailure::check(p_col.add(runtime::Variant(std::string()), "", &error), error);
-                else basefailure::check(p_col.add(runtime::Variant(std::string()), &error), error);
+                if (p_booConClave) platform::check(p_col.add(runtime::Variant(std::string()), "", &error), error);
+                else platform::check(p_col.add(runtime::Variant(std::string()), &error), error);
             }))
             failed = true;
     }

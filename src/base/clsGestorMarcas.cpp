@@ -9,7 +9,7 @@ void clsGestorMarcas::AgregarMarca(std::int32_t p_lngCodigoError, const std::str
     platform::guarded("", [&] {
         runtime::Error error;
         if (!colMarcas.add(runtime::Variant(p_strMarca), strClaveMarca(p_lngCodigoError), &error)) {
-            throw platform::Failure(error.description, static_cast<int>(error.number));
+            platform::raiseFailure(error);
         }
     });
 }

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "runtime/Text.h"
-#include "base/RaiseFailure.h"
 #include "base/RegionalForms.h"
 #include "platform/Failure.h"
 
@@ -16,7 +15,7 @@ const std::string kCierre = "$}";
 std::string itemText(const runtime::Collection& record, const char* key)
 {
     const runtime::Variant* item = record.find(runtime::Collection::Index(key));
-    if (!item || !item->isString()) basefailure::raise(runtime::err::InvalidCall);
+    if (!item || !item->isString()) platform::raiseFailure(runtime::err::InvalidCall);
     return *item->stringPtr();
 }
 
@@ -32,7 +31,7 @@ bool clsGestorVariables::booAgregarVariable(const std::string& p_strNombre, cons
         record->add(runtime::Variant(name), "NOMBRE");
         record->add(runtime::Variant(p_strValor), "VALOR");
         runtime::Error error;
-        basefailure::check(m_colVariables.add(runtime::Variant(record), name, &error), error);
+        platform::check(m_colVariables.add(runtime::Variant(record), name, &error), error);
     });
 }
 
@@ -42,7 +41,7 @@ std::string clsGestorVariables::strReemplazarVariables(const std::string& p_strC
     const bool worked = platform::guarded("strReemplazarVariables", [&] {
         for (const runtime::Variant& entry : m_colVariables) {
             const runtime::Collection* record = entry.collectionPtr();
-            if (!record) basefailure::raise(runtime::err::ObjectRequired);
+            if (!record) platform::raiseFailure(runtime::err::ObjectRequired);
             const std::string name = itemText(*record, "NOMBRE");
             const std::string value = itemText(*record, "VALOR");
             for (const std::string& op : m_colOperadores) {
@@ -63,7 +62,7 @@ std::string clsGestorVariables::strReemplazarVariables(const std::string& p_strC
                 if (!regional::isNumeric(offset)) continue;
                 const double number = op == "+" ? regional::Val(value) + regional::Val(offset)
                                                 : regional::Val(value) - regional::Val(offset);
-                if (!std::isfinite(number)) basefailure::raise(runtime::err::Overflow);
+                if (!std::isfinite(number)) platform::raiseFailure(runtime::err::Overflow);
                 work = runtime::replaceAll(work, piece, runtime::trim(regional::generalNumber(number)));
             }
         }

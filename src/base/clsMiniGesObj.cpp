@@ -17,14 +17,12 @@ using runtime::CollectionPtr;
 using runtime::Currency;
 using runtime::Variant;
 
-Failure failureOf(const runtime::Error& error) {
-    return Failure(error.description, static_cast<int>(error.number));
-}
+std::string key(const std::string& name) { return runtime::toUpper(runtime::trim(name)); }
 
 Variant itemOf(const Collection& collection, const Collection::Index& where) {
     Variant value;
     runtime::Error error;
-    if (!collection.item(where, value, &error)) throw failureOf(error);
+    if (!collection.item(where, value, &error)) platform::raiseFailure(error);
     return value;
 }
 
@@ -38,13 +36,13 @@ CollectionPtr collectionOf(const Collection& collection, const Collection::Index
 
 void addTo(Collection& collection, Variant value, const std::string& itemKey) {
     runtime::Error error;
-    if (!collection.add(std::move(value), itemKey, &error)) throw failureOf(error);
+    if (!collection.add(std::move(value), itemKey, &error)) platform::raiseFailure(error);
 }
 
 std::string textOf(const Variant& value) {
     std::string text;
     runtime::Error error;
-    if (!value.toString(text, &error)) throw failureOf(error);
+    if (!value.toString(text, &error)) platform::raiseFailure(error);
     return text;
 }
 
@@ -74,7 +72,7 @@ Currency regionalAmount(const std::string& text) {
     }
     Currency amount;
     runtime::Error error;
-    if (!Currency::fromDigits(negative, whole, decimals, amount, &error)) throw failureOf(error);
+    if (!Currency::fromDigits(negative, whole, decimals, amount, &error)) platform::raiseFailure(error);
     return amount;
 }
 
@@ -237,7 +235,7 @@ void clsMiniGesObj::write(Collection& values, const std::string& object, const s
     if (!booTipoCorrecto(objectName, propertyName, type)) return;
     const bool removed = platform::guarded(title, [&] {
         runtime::Error error;
-        if (!values.remove(propertyName, &error)) throw failureOf(error);
+        if (!values.remove(propertyName, &error)) platform::raiseFailure(error);
     });
     if (!removed) {
         message("No se encuentra la propiedad '" + propertyName + "' del objeto '" + objectName + "'.",
@@ -280,7 +278,7 @@ bool clsMiniGesObj::booValor(const Collection& v, const std::string& o, const st
     if (read(v, o, p, "BOO", title, value)) {
         platform::guarded(title, [&] {
             runtime::Error error;
-            if (!value.toBoolean(result, &error)) throw failureOf(error);
+            if (!value.toBoolean(result, &error)) platform::raiseFailure(error);
         });
     }
     return result;
@@ -303,7 +301,7 @@ Currency clsMiniGesObj::curValor(const Collection& v, const std::string& o, cons
     if (read(v, o, p, "CUR", title, value)) {
         platform::guarded(title, [&] {
             runtime::Error error;
-            if (!value.toCurrency(result, &error)) throw failureOf(error);
+            if (!value.toCurrency(result, &error)) platform::raiseFailure(error);
         });
     }
     return result;
@@ -316,7 +314,7 @@ std::int32_t clsMiniGesObj::lngValor(const Collection& v, const std::string& o, 
     if (read(v, o, p, "LNG", title, value)) {
         platform::guarded(title, [&] {
             runtime::Error error;
-            if (!value.toLong(result, &error)) throw failureOf(error);
+            if (!value.toLong(result, &error)) platform::raiseFailure(error);
         });
     }
     return result;
@@ -336,7 +334,7 @@ CollectionPtr clsMiniGesObj::colPropiedades(const std::string& p_strObjeto) {
             const Collection* definition = entry.collectionPtr();
             if (!definition) throw Failure(runtime::standardDescription(runtime::err::ObjectRequired), runtime::err::ObjectRequired);
             runtime::Error error;
-            if (!names->add(itemOf(*definition, "PR_NOMBRE"), &error)) throw failureOf(error);
+            if (!names->add(itemOf(*definition, "PR_NOMBRE"), &error)) platform::raiseFailure(error);
         }
     });
     return names;

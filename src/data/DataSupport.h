@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "runtime/Text.h"
-#include "base/RaiseFailure.h"
 #include "platform/Failure.h"
+#include "platform/db/DbFailure.h"
 #include "platform/db/JetError.h"
 #include "runtime/Collection.h"
 #include "runtime/Error.h"
@@ -31,27 +31,22 @@ inline bool textArgument(const runtime::Variant& argument, std::string& text, ru
     return argument.toString(text, error);
 }
 
-[[noreturn]] inline void raise(const db::Error& error)
-{
-    throw platform::Failure(error.description, static_cast<int>(error.number));
-}
-
 // The item's text; raises when the item is missing or is not a plain value.
 inline std::string itemText(const runtime::Collection& collection, const runtime::Collection::Index& where)
 {
     const runtime::Variant* item = collection.find(where);
-    if (!item) basefailure::raise(where.isKey() ? runtime::err::InvalidCall : runtime::err::SubscriptOutOfRange);
-    if (item->isObject()) basefailure::raise(runtime::err::TypeMismatch);
+    if (!item) platform::raiseFailure(where.isKey() ? runtime::err::InvalidCall : runtime::err::SubscriptOutOfRange);
+    if (item->isObject()) platform::raiseFailure(runtime::err::TypeMismatch);
     std::string text;
     runtime::Error error;
-    basefailure::check(item->toString(text, &error), error);
+    platform::check(item->toString(text, &error), error);
     return text;
 }
 
 inline void addItem(runtime::Collection& collection, runtime::Variant value, std::string_view key)
 {
     runtime::Error error;
-    basefailure::check(collection.add(std::move(value), key, &error), error);
+    platform::check(collection.add(std::move(value), key, &error), error);
 }
 
 // A number in plain SQL form (optional minus, digits, at most one "."):

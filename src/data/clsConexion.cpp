@@ -23,11 +23,11 @@ std::string clsConexion::takeGroup(runtime::Collection& p_Filas, runtime::Collec
 {
     auto firstValue = [](const runtime::Variant& row) {
         const runtime::Collection* values = row.collectionPtr();
-        if (!values) basefailure::raise(runtime::err::TypeMismatch);
+        if (!values) platform::raiseFailure(runtime::err::TypeMismatch);
         return runtime::trimUpper(detail::itemText(*values, 1));
     };
     const runtime::Variant* first = p_Filas.find(1);
-    if (!first) basefailure::raise(runtime::err::SubscriptOutOfRange);
+    if (!first) platform::raiseFailure(runtime::err::SubscriptOutOfRange);
     const std::string name = firstValue(*first);
     while (p_Filas.count() > 0) {
         runtime::Variant row = *p_Filas.find(1);
@@ -75,7 +75,7 @@ bool clsConexion::booGenerarSQL(const runtime::Collection& p_Datos, ObjectDictio
             case SQL_UPDATE: ok = table->booGenerarUPDATE(p_Datos, p_GestorObjetos, sql); break;
             case SQL_DELETE: ok = table->booGenerarDELETE(p_Datos, p_GestorObjetos, sql); break;
             case SQL_SELECT: ok = table->booGenerarSELECT(p_Datos, p_GestorObjetos, sql); break;
-            default: basefailure::raise(runtime::err::InvalidCall);
+            default: platform::raiseFailure(runtime::err::InvalidCall);
             }
             if (!ok) return false;
             p_SQL.add(runtime::Variant(sql));

@@ -42,11 +42,11 @@ std::string clsConexionCampo::strValorBAS(const runtime::Collection& p_Datos,
     runtime::Variant value;
     platform::guarded(title, [&] {
         const runtime::Variant* instance = p_Datos.find(m_strObjeto);
-        if (!instance) basefailure::raise(runtime::err::InvalidCall);
+        if (!instance) platform::raiseFailure(runtime::err::InvalidCall);
         const runtime::Collection* values = instance->collectionPtr();
-        if (!values) basefailure::raise(runtime::err::TypeMismatch);
+        if (!values) platform::raiseFailure(runtime::err::TypeMismatch);
         const runtime::Variant* held = values->find(m_strPropiedad);
-        if (!held) basefailure::raise(runtime::err::InvalidCall);
+        if (!held) platform::raiseFailure(runtime::err::InvalidCall);
         value = *held;
     });
 

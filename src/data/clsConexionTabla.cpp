@@ -64,9 +64,9 @@ bool clsConexionTabla::booCargarTabla(const std::string& p_strConexion, const st
         while (p_Filas.count() > 0) {
             runtime::Variant item;
             runtime::Error error;
-            basefailure::check(p_Filas.item(1, item, &error), error);
+            platform::check(p_Filas.item(1, item, &error), error);
             const runtime::Collection* fila = item.collectionPtr();
-            if (!fila) basefailure::raise(runtime::err::TypeMismatch);
+            if (!fila) platform::raiseFailure(runtime::err::TypeMismatch);
             auto campo = std::make_shared<clsConexionCampo>();
             const bool loaded = campo->booCargarPropiedades(p_strConexion, p_strTabla, *fila);
             if (loaded) {
@@ -161,7 +161,7 @@ bool clsConexionTabla::booGenerarCONSULTA(const runtime::Collection& p_Valores,
         std::string conditions;
         for (const runtime::Variant& item : p_CamposWhere) {
             const runtime::Collection* condicion = item.collectionPtr();
-            if (!condicion) basefailure::raise(runtime::err::TypeMismatch);
+            if (!condicion) platform::raiseFailure(runtime::err::TypeMismatch);
             const std::string name = detail::itemText(*condicion, "CAMPO");
             const std::string op = detail::itemText(*condicion, "OPERADOR");
             const clsConexionCampo* campo = fieldNamed(name);
@@ -182,13 +182,13 @@ bool clsConexionTabla::booGenerarCONSULTA(const runtime::Collection& p_Valores,
             std::string direction = "ASC";
             if (items) {
                 const runtime::Collection* entry = item.collectionPtr();
-                if (!entry) basefailure::raise(runtime::err::TypeMismatch);
+                if (!entry) platform::raiseFailure(runtime::err::TypeMismatch);
                 name = detail::itemText(*entry, "CAMPO");
                 direction = detail::itemText(*entry, "TIPO_ORDEN");
             } else {
                 runtime::Error error;
-                if (item.isObject()) basefailure::raise(runtime::err::TypeMismatch);
-                basefailure::check(item.toString(name, &error), error);
+                if (item.isObject()) platform::raiseFailure(runtime::err::TypeMismatch);
+                platform::check(item.toString(name, &error), error);
             }
             if (!fieldNamed(name)) throw platform::Failure("No existe el campo '" + name + "' en la tabla " + m_strNombre + ".");
             if (!isDirection(direction)) throw platform::Failure("Orden no válido: '" + direction + "'.");
@@ -234,7 +234,7 @@ bool clsConexionTabla::booBAS_MEM(const runtime::Collection& p_BAS, runtime::Col
             }
             const runtime::Variant* instance = p_MEM.find(objeto);
             runtime::Collection* values = instance ? instance->collectionPtr() : nullptr;
-            if (!values) basefailure::raise(runtime::err::InvalidCall);
+            if (!values) platform::raiseFailure(runtime::err::InvalidCall);
             p_GestorObjetos.AsignarValor(objeto, propiedad, value, *values);
         });
         if (!ok) failed = true;

@@ -126,11 +126,11 @@ bool clsGestorConexSQL::booCargarConexiones(const runtime::Variant& p_InterfazAl
                                          runtime::Variant(CARGA_Conexiones_Campos_Orden), runtime::Variant(filas)};
         runtime::Variant result;
         runtime::Error error;
-        basefailure::check(platform::callByName(p_InterfazAlmacenamiento, "booRecuperarDatos", arguments, result,
+        platform::check(platform::callByName(p_InterfazAlmacenamiento, "booRecuperarDatos", arguments, result,
                                                 &error),
                            error);
         bool read = false;
-        basefailure::check(result.toBoolean(read, &error), error);
+        platform::check(result.toBoolean(read, &error), error);
         if (!read) return false;
 
         while (filas->count() > 0) {
@@ -152,7 +152,7 @@ bool clsGestorConexSQL::generate(const char* title, const std::string& p_strCone
     return platform::guarded(title, [&] {
         return platform::guarded("Generar SQL", [&] {
             clsConexion* found = conexion(p_strConexion);
-            if (!found) basefailure::raise(runtime::err::InvalidCall);
+            if (!found) platform::raiseFailure(runtime::err::InvalidCall);
             return found->booGenerarSQL(p_Datos, p_GestorObjetos, p_SQL, kind);
         });
     });
@@ -189,7 +189,7 @@ bool clsGestorConexSQL::booGenerarCONSULTA(const std::string& p_strConexion, con
 {
     return platform::guarded("Generar CONSULTA", [&] {
         clsConexion* found = conexion(p_strConexion);
-        if (!found) basefailure::raise(runtime::err::InvalidCall);
+        if (!found) platform::raiseFailure(runtime::err::InvalidCall);
         return found->booGenerarCONSULTA(p_Valores, p_CamposOrden, p_CamposWhere, p_GestorObjetos, p_strSQL);
     });
 }
@@ -209,7 +209,7 @@ bool clsGestorConexSQL::booBAS_MEM(const std::string& p_strConexion, const runti
 {
     return platform::guarded("BAS->MEM", [&] {
         clsConexion* found = conexion(runtime::trimUpper(p_strConexion));
-        if (!found) basefailure::raise(runtime::err::InvalidCall);
+        if (!found) platform::raiseFailure(runtime::err::InvalidCall);
         return found->booBAS_MEM(p_BAS, p_MEM, p_GestorObjetos);
     });
 }

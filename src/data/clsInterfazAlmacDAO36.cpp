@@ -184,7 +184,7 @@ std::string clsInterfazAlmacDAO36::strConstruirWhere(const runtime::Collection& 
     p_booCorrecto = platform::guarded("Construir Where", [&] {
         for (const runtime::Variant& item : p_Opciones) {
             const runtime::Collection* opcion = item.collectionPtr();
-            if (!opcion) basefailure::raise(runtime::err::TypeMismatch);
+            if (!opcion) platform::raiseFailure(runtime::err::TypeMismatch);
             const std::string campo = detail::itemText(*opcion, "CAMPO");
             const std::string tipo = detail::itemText(*opcion, "TIPO");
             const std::string valor = detail::itemText(*opcion, "VALOR");
@@ -253,7 +253,7 @@ bool clsInterfazAlmacDAO36::booCrearLista(runtime::Collection& p_Lista, const ru
 
         for (const runtime::Variant& item : filas) {
             const runtime::Collection* fila = item.collectionPtr();
-            if (!fila) basefailure::raise(runtime::err::TypeMismatch);
+            if (!fila) platform::raiseFailure(runtime::err::TypeMismatch);
             std::string codigo = runtime::trimUpper(detail::itemText(*fila, 1));
             if (p_booCodigoNumerico) codigo = numericCode(codigo);
             const std::string desCas = m_Variables->strReemplazarVariables(detail::itemText(*fila, 2));

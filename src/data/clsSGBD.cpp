@@ -22,7 +22,7 @@ constexpr const char* kTituloDiseno = "Comprobación del diseño de la Base de D
 
 db::Database& database(db::Database* p_Dtb)
 {
-    if (!p_Dtb) basefailure::raise(runtime::err::ObjectNotSet);
+    if (!p_Dtb) platform::raiseFailure(runtime::err::ObjectNotSet);
     return *p_Dtb;
 }
 
@@ -71,7 +71,7 @@ bool clsSGBD::booRecuperarDatos_Extendida(db::Database* p_Dtb, runtime::Collecti
                 break;
             }
             p_Datos.add(runtime::Variant(row));
-            if (!rs.moveNext(error)) detail::raise(error);
+            if (!rs.moveNext(error)) platform::raiseFailure(error);
         }
         return !rowFailed;
     });
@@ -127,7 +127,7 @@ bool clsSGBD::booObtenerValores_Extendida(const db::Recordset& p_rs, const runti
         const bool ok = platform::guarded("booObtenerValores '" + name + "'", [&] {
             db::Error error;
             runtime::Variant value;
-            if (!p_rs.value(name, value, error)) detail::raise(error);
+            if (!p_rs.value(name, value, error)) platform::raiseFailure(error);
             std::string text = failed ? std::string() : runtime::trim(QLG_BAS::valueText(value));
             if (p_booIndexar)
                 detail::addItem(p_Fila, runtime::Variant(std::move(text)), name);
@@ -150,7 +150,7 @@ bool clsSGBD::booConsulta(db::Database* p_Dtb, const std::string& p_strSQL, db::
     return platform::guarded("Consulta SQL", [&] {
         db::Error error;
         if (!database(p_Dtb).openRecordset(p_strSQL, p_rs, error, db::RecordsetType::ForwardOnly))
-            detail::raise(error);
+            platform::raiseFailure(error);
     });
 }
 
@@ -180,7 +180,7 @@ bool clsSGBD::booValidarDiseñoBaseDatos(db::Database* p_Dtb, runtime::Collectio
         while (p_Diseño.count() > 0) {
             runtime::Variant item;
             runtime::Error error;
-            basefailure::check(p_Diseño.item(1, item, &error), error);
+            platform::check(p_Diseño.item(1, item, &error), error);
             p_Diseño.remove(1);
             runtime::Collection* table = item.collectionPtr();
             if (!table || !booComprobarTabla(p_Dtb, *table)) return false;
@@ -199,12 +199,12 @@ bool clsSGBD::booComprobarTabla(db::Database* p_Dtb, runtime::Collection& p_Tabl
         db::Error error;
         if (base.hasTable(name)) {
             db::TableDef table;
-            if (!base.tableDef(name, table, error)) detail::raise(error);
+            if (!base.tableDef(name, table, error)) platform::raiseFailure(error);
             for (const db::FieldDef& field : table.fields) fields.push_back(field.name);
             kind = "Tabla";
         } else if (base.hasQuery(name)) {
             db::QueryDef query;
-            if (!base.queryDef(name, query, error)) detail::raise(error);
+            if (!base.queryDef(name, query, error)) platform::raiseFailure(error);
             fields = query.fields;
             kind = "consulta";
         } else {
@@ -215,7 +215,7 @@ bool clsSGBD::booComprobarTabla(db::Database* p_Dtb, runtime::Collection& p_Tabl
 
         const runtime::Variant* camposItem = p_Tabla.find("CAMPOS");
         runtime::Collection* campos = camposItem ? camposItem->collectionPtr() : nullptr;
-        if (!campos) basefailure::raise(runtime::err::InvalidCall);
+        if (!campos) platform::raiseFailure(runtime::err::InvalidCall);
         while (campos->count() > 0) {
             const std::string field = unbracketed(detail::itemText(*campos, 1));
             campos->remove(1);
@@ -266,7 +266,7 @@ bool clsSGBD::booObtenerDatosQuery(db::Database* p_Dtb, const std::string& p_str
     db::QueryDef query;
     step([&] {
         db::Error error;
-        if (!database(p_Dtb).queryDef(p_strNombreQuery, query, error)) detail::raise(error);
+        if (!database(p_Dtb).queryDef(p_strNombreQuery, query, error)) platform::raiseFailure(error);
     });
     p_colResultado.clear();
 
@@ -274,16 +274,16 @@ bool clsSGBD::booObtenerDatosQuery(db::Database* p_Dtb, const std::string& p_str
     for (const runtime::Variant& item : p_colParametrosQuery) {
         step([&] {
             const runtime::Collection* parameter = item.collectionPtr();
-            if (!parameter) basefailure::raise(runtime::err::TypeMismatch);
+            if (!parameter) platform::raiseFailure(runtime::err::TypeMismatch);
             const std::string name = detail::itemText(*parameter, "PARAMETRO");
             const runtime::Variant* value = parameter->find("VALOR");
-            if (!value) basefailure::raise(runtime::err::InvalidCall);
+            if (!value) platform::raiseFailure(runtime::err::InvalidCall);
             bool known = false;
             for (const auto& declared : query.parameters) known = known || runtime::equalsNoCase(declared.name, name);
             if (!known) {
                 db::Error error;
                 db::fail(error, db::jet::ItemNotFound, name);
-                detail::raise(error);
+                platform::raiseFailure(error);
             }
             parameters.push_back({name, *value});
         });
@@ -293,16 +293,16 @@ bool clsSGBD::booObtenerDatosQuery(db::Database* p_Dtb, const std::string& p_str
     step([&] {
         db::Error error;
         if (!database(p_Dtb).openQuery(p_strNombreQuery, parameters, rs, error, db::RecordsetType::ForwardOnly))
-            detail::raise(error);
+            platform::raiseFailure(error);
         while (!rs.isEOF()) {
             runtime::CollectionPtr row = runtime::Collection::create();
             for (int i = 0; i < rs.fieldCount(); ++i) {
                 runtime::Variant value;
-                if (!rs.value(i, value, error)) detail::raise(error);
+                if (!rs.value(i, value, error)) platform::raiseFailure(error);
                 detail::addItem(*row, runtime::Variant(QLG_BAS::valueText(value)), rs.fieldName(i));
             }
             p_colResultado.add(runtime::Variant(row));
-            if (!rs.moveNext(error)) detail::raise(error);
+            if (!rs.moveNext(error)) platform::raiseFailure(error);
         }
     });
     rs.close();

@@ -4,6 +4,7 @@
 
 #include "formats/ModFunction.h"
 #include "runtime/Text.h"
+#include "platform/Failure.h"
 
 namespace formats {
 
@@ -74,7 +75,7 @@ bool ClsCampo::booAgregar_LngIni_Campos(bool p_booTrue, std::int32_t& p_lngInici
             }
         }
         const std::int64_t siguiente = static_cast<std::int64_t>(p_lngInicial) + lngLongRealCampo();
-        if (siguiente > INT32_MAX) Lanzar(runtime::err::Overflow);
+        if (siguiente > INT32_MAX) platform::raiseFailure(runtime::err::Overflow);
         p_lngInicial = static_cast<std::int32_t>(siguiente);
     });
     return ok && sinFallo;

@@ -4,6 +4,7 @@
 #include "formats/ClsCampo.h"
 #include "formats/clsInformeErrores.h"
 #include "runtime/Text.h"
+#include "platform/Failure.h"
 
 namespace formats {
 
@@ -19,7 +20,7 @@ bool ClsCampo::booCargar_Maestro(const VistaRegistro& p_strRegistro, std::int16_
         if (p_strMa == "MAC") {
             if (m_lngContador != 0) {
                 runtime::Error error;
-                Comprobar(p_Maestro.add(Variant(valor), m_strClaveMAC, m_hashClaveMAC, &error), error);
+                platform::check(p_Maestro.add(Variant(valor), m_strClaveMAC, m_hashClaveMAC, &error), error);
             }
         } else if (p_strMa == "MAO") {
             if (!m_strObjeto.empty() && !m_strPropiedad.empty()) {
@@ -99,7 +100,7 @@ bool ClsCampo::booLstbox_Maestro(Collection& p_Datos, Collection& p_colLst, std:
     });
     paso([&] {
         runtime::Error error;
-        Comprobar(ColeccionDe(Elemento(p_Datos, m_strObjeto)).remove(1, &error), error);
+        platform::check(ColeccionDe(Elemento(p_Datos, m_strObjeto)).remove(1, &error), error);
     });
     return ok;
 }

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/Failure.h"
+
 namespace formats {
 
 using runtime::Collection;
@@ -31,7 +33,7 @@ bool ClsFormato::booAgregarCampo(const Collection& p_Datos, const std::string& p
         const bool ok = p_strCampoPosterior.empty()
                             ? m_colCampos->add(Variant(campo), campo->strNombreCampo(), &error)
                             : m_colCampos->addBefore(p_strCampoPosterior, Variant(campo), campo->strNombreCampo(), &error);
-        Comprobar(ok, error);
+        platform::check(ok, error);
     });
 }
 
@@ -47,10 +49,10 @@ void ClsFormato::AgregarCampoTabla(const std::string& p_strTabla, const Collecti
 {
     platform::guarded("Agregar Tabla_Campo ", [&] {
         clsTabla* tabla = TablaDe(Elemento(*m_colCampos, p_strTabla));
-        if (!tabla) Lanzar(runtime::err::TypeMismatch);
+        if (!tabla) platform::raiseFailure(runtime::err::TypeMismatch);
         tabla->AgregarCampo(p_Datos, p_strNomFto, p_strNomTablaBD);
         const std::int32_t restantes = tabla->intCamposEsperados();
-        if (restantes > INT16_MAX || restantes < INT16_MIN) Lanzar(runtime::err::Overflow);
+        if (restantes > INT16_MAX || restantes < INT16_MIN) platform::raiseFailure(runtime::err::Overflow);
         p_intRestantes = static_cast<std::int16_t>(restantes);
     });
 }
@@ -84,11 +86,11 @@ std::int32_t ClsFormato::lngLongitudCampo(const std::string& p_strTabla, const s
     platform::guarded("Longitud Campo", [&] {
         if (p_strTabla.empty()) {
             const ClsCampo* campo = CampoDe(Elemento(*m_colCampos, p_strCampo));
-            if (!campo) Lanzar(runtime::err::TypeMismatch);
+            if (!campo) platform::raiseFailure(runtime::err::TypeMismatch);
             longitud = campo->intLongCampo();
         } else {
             const clsTabla* tabla = TablaDe(Elemento(*m_colCampos, p_strTabla));
-            if (!tabla) Lanzar(runtime::err::TypeMismatch);
+            if (!tabla) platform::raiseFailure(runtime::err::TypeMismatch);
             longitud = tabla->lngLongitudCampo(p_strCampo);
         }
     });
@@ -100,7 +102,7 @@ std::int32_t ClsFormato::lngContadorCampo(const std::string& p_strCampo) const
     std::int32_t contador = 0;
     platform::guarded("Contador Campo", [&] {
         const ClsCampo* campo = CampoDe(Elemento(*m_colCampos, p_strCampo));
-        if (!campo) Lanzar(runtime::err::TypeMismatch);
+        if (!campo) platform::raiseFailure(runtime::err::TypeMismatch);
         contador = campo->lngContador();
     });
     return contador;
@@ -115,7 +117,7 @@ std::int32_t ClsFormato::lngNumFilasTabla(const std::string& p_strTabla) const
     std::int32_t filas = 0;
     platform::guarded("Número filas Tabla", [&] {
         const clsTabla* tabla = TablaDe(Elemento(*m_colCampos, p_strTabla));
-        if (!tabla) Lanzar(runtime::err::TypeMismatch);
+        if (!tabla) platform::raiseFailure(runtime::err::TypeMismatch);
         filas = tabla->lngFilas();
     });
     return filas;
@@ -162,11 +164,11 @@ const ClsCampo& ClsFormato::CampoNombrado(const std::string& p_strCampo, const s
     const Collection* donde = m_colCampos.get();
     if (!runtime::trimView(p_strTabla).empty()) {
         const clsTabla* tabla = TablaDe(Elemento(*m_colCampos, p_strTabla));
-        if (!tabla) Lanzar(runtime::err::TypeMismatch);
+        if (!tabla) platform::raiseFailure(runtime::err::TypeMismatch);
         donde = &tabla->colCampos();
     }
     const ClsCampo* campo = CampoDe(Elemento(*donde, p_strCampo));
-    if (!campo) Lanzar(runtime::err::TypeMismatch);
+    if (!campo) platform::raiseFailure(runtime::err::TypeMismatch);
     return *campo;
 }
 
@@ -376,7 +378,7 @@ std::string ClsFormato::strConstruirRegistro(const Collection& p_Datos, std::str
             } else if (const clsTabla* tabla = TablaDe(item)) {
                 texto += tabla->strValorFichero(p_Datos, p_strMa);
             } else {
-                Lanzar(runtime::err::TypeMismatch);
+                platform::raiseFailure(runtime::err::TypeMismatch);
             }
         }
     });

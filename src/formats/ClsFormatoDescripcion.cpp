@@ -2,6 +2,7 @@
 // descriptions, the report with its header and trailer, the summary and the
 // grid rows of the editing aids.
 #include "formats/ClsFormato.h"
+#include "platform/Failure.h"
 
 namespace formats {
 
@@ -115,7 +116,7 @@ bool ClsFormato::booFicheroFormato(const std::string& p_strSeparador, Collection
                 for (const Variant& sub : tabla->colCampos())
                     if (const ClsCampo* campoTabla = CampoDe(sub)) lineaCampo(*campoTabla);
             } else {
-                Lanzar(runtime::err::TypeMismatch);
+                platform::raiseFailure(runtime::err::TypeMismatch);
             }
         }
     });

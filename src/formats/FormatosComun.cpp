@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "runtime/Text.h"
+#include "platform/Failure.h"
 #include "platform/UserInterface.h"
 
 namespace formats {
@@ -15,57 +16,48 @@ void Aviso(const std::string& texto, const std::string& titulo)
 
 void AvisoSimple(const std::string& texto) { platform::MsgBox(texto, platform::vb::OKOnly, kTituloLibreria); }
 
-void Lanzar(const runtime::Error& error)
-{
-    throw platform::Failure(error.description.empty() ? runtime::standardDescription(error.number)
-                                                      : error.description,
-                            static_cast<int>(error.number));
-}
-
-void Lanzar(long numero) { throw platform::Failure(runtime::standardDescription(numero), static_cast<int>(numero)); }
-
 void Lanzar(const std::string& descripcion) { throw platform::Failure(descripcion); }
 
 const runtime::Variant& Elemento(const runtime::Collection& col, const runtime::Collection::Index& donde)
 {
     if (const runtime::Variant* v = col.find(donde)) return *v;
-    Lanzar(donde.isKey() ? runtime::err::InvalidCall : runtime::err::SubscriptOutOfRange);
+    platform::raiseFailure(donde.isKey() ? runtime::err::InvalidCall : runtime::err::SubscriptOutOfRange);
 }
 
 std::string TextoDe(const runtime::Variant& valor)
 {
     if (const std::string* s = valor.stringPtr()) return *s;
-    if (valor.isObject()) Lanzar(runtime::err::TypeMismatch);
+    if (valor.isObject()) platform::raiseFailure(runtime::err::TypeMismatch);
     std::string texto;
     runtime::Error error;
-    Comprobar(valor.toString(texto, &error), error);
+    platform::check(valor.toString(texto, &error), error);
     return texto;
 }
 
 runtime::Collection& ColeccionDe(const runtime::Variant& valor)
 {
     runtime::Collection* col = valor.collectionPtr();
-    if (!col) Lanzar(runtime::err::TypeMismatch);
+    if (!col) platform::raiseFailure(runtime::err::TypeMismatch);
     return *col;
 }
 
 void Agregar(runtime::Collection& col, runtime::Variant valor)
 {
     runtime::Error error;
-    Comprobar(col.add(std::move(valor), &error), error);
+    platform::check(col.add(std::move(valor), &error), error);
 }
 
 void Agregar(runtime::Collection& col, runtime::Variant valor, std::string_view clave)
 {
     runtime::Error error;
-    Comprobar(col.add(std::move(valor), clave, &error), error);
+    platform::check(col.add(std::move(valor), clave, &error), error);
 }
 
 void Vaciar(runtime::Collection& col)
 {
     while (col.count() > 0) {
         runtime::Error error;
-        Comprobar(col.remove(1, &error), error);
+        platform::check(col.remove(1, &error), error);
     }
 }
 
@@ -133,10 +125,10 @@ double ValorInicial(std::string_view texto)
 
 std::int64_t RedondearPar(double valor, std::int64_t minimo, std::int64_t maximo)
 {
-    if (!std::isfinite(valor)) Lanzar(runtime::err::Overflow);
+    if (!std::isfinite(valor)) platform::raiseFailure(runtime::err::Overflow);
     const double redondeado = std::nearbyint(valor);  // default mode: halves to even
     if (redondeado < static_cast<double>(minimo) || redondeado > static_cast<double>(maximo))
-        Lanzar(runtime::err::Overflow);
+        platform::raiseFailure(runtime::err::Overflow);
     return static_cast<std::int64_t>(redondeado);
 }
 

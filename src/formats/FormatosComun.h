@@ -26,13 +26,7 @@ void Aviso(const std::string& texto, const std::string& titulo);
 // A plain box (OK only, no icon) with the library's title.
 void AvisoSimple(const std::string& texto);
 
-[[noreturn]] void Lanzar(const runtime::Error& error);
-[[noreturn]] void Lanzar(long numero);
 [[noreturn]] void Lanzar(const std::string& descripcion);
-inline void Comprobar(bool ok, const runtime::Error& error)
-{
-    if (!ok) Lanzar(error);
-}
 
 // The item of a collection; raises the collection's failure when it is missing.
 const runtime::Variant& Elemento(const runtime::Collection& col, const runtime::Collection::Index& donde);

@@ -8,6 +8,7 @@
 #include "base/QLG_FINI.h"
 #include "formats/FormatosComun.h"
 #include "runtime/Text.h"
+#include "platform/Failure.h"
 
 namespace formats {
 
@@ -17,7 +18,7 @@ using runtime::Variant;
 std::int32_t EnteroEstricto(const std::string& p_strTexto)
 {
     const std::string_view t = runtime::trimView(p_strTexto);
-    if (t.empty() || !EsNumero(t)) Lanzar(runtime::err::TypeMismatch);
+    if (t.empty() || !EsNumero(t)) platform::raiseFailure(runtime::err::TypeMismatch);
     std::string normal(t);
     // The regional decimal comma reads as the decimal mark.
     for (char& c : normal)

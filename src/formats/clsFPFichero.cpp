@@ -8,6 +8,7 @@
 #include "formats/FormatosComun.h"
 #include "formats/clsProcesadorFicheros.h"
 #include "runtime/Text.h"
+#include "platform/Failure.h"
 
 namespace formats {
 
@@ -19,7 +20,7 @@ clsFPFichero::clsFPFichero() : m_colFormatos(Collection::create()) {}
 std::shared_ptr<clsFPFormato> clsFPFichero::Formato(const std::string& p_strFormato) const
 {
     auto formato = Elemento(*m_colFormatos, p_strFormato).objectAs<clsFPFormato>();
-    if (!formato) Lanzar(runtime::err::TypeMismatch);
+    if (!formato) platform::raiseFailure(runtime::err::TypeMismatch);
     return formato;
 }
 
@@ -62,7 +63,7 @@ bool clsFPFichero::booGuardar(const std::string& p_strFichero)
         ++i;
         paso([&] {
             auto formato = item.objectAs<clsFPFormato>();
-            if (!formato) Lanzar(runtime::err::TypeMismatch);
+            if (!formato) platform::raiseFailure(runtime::err::TypeMismatch);
             return formato->booGuardar(p_strFichero, i);
         });
     }
@@ -75,7 +76,7 @@ void clsFPFichero::GenerarDatosCalculados()
     for (const Variant& item : *m_colFormatos)
         platform::guarded("Crear Indice Formatos", [&] {
             auto formato = item.objectAs<clsFPFormato>();
-            if (!formato) Lanzar(runtime::err::TypeMismatch);
+            if (!formato) platform::raiseFailure(runtime::err::TypeMismatch);
             formato->lngNumero(++i);
             formato->GenerarDatosCalculados();
         });
@@ -92,7 +93,7 @@ bool clsFPFichero::booGuardarCampo(const std::string& p_strFormato, const std::s
     return platform::guarded(titulo, [&] {
         auto formato = Formato(p_strFormato);
         auto campo = Elemento(formato->colCampos(), p_strCampo).objectAs<clsFPCampo>();
-        if (!campo) Lanzar(runtime::err::TypeMismatch);
+        if (!campo) platform::raiseFailure(runtime::err::TypeMismatch);
         return campo->booGuardar(m_strFichero, formato->strClaveFormatoINI(), campo->lngNumero());
     });
 }
@@ -108,7 +109,7 @@ bool clsFPFichero::booModificarCampo(const std::string& p_strFormato, const std:
     Collection& campos = formato->colCampos();
     std::int32_t posicion = 0;
     const bool hallado = platform::guarded("Modificar Campo", [&] {
-        if (!p_objCampo) Lanzar(runtime::err::ObjectNotSet);
+        if (!p_objCampo) platform::raiseFailure(runtime::err::ObjectNotSet);
         const Variant& actual = Elemento(campos, nombre);
         for (std::int32_t i = 1; i <= campos.count(); ++i)
             if (campos.find(i)->objectPtr() == actual.objectPtr()) posicion = i;
@@ -120,8 +121,8 @@ bool clsFPFichero::booModificarCampo(const std::string& p_strFormato, const std:
     bool ok = platform::guarded("Modificar Campo", [&] {
         const std::string clave = *campos.keyAt(posicion);
         runtime::Error error;
-        Comprobar(campos.remove(posicion, &error), error);
-        if (posicion <= campos.count()) Comprobar(campos.addBefore(posicion, Variant(p_objCampo), clave, &error), error);
+        platform::check(campos.remove(posicion, &error), error);
+        if (posicion <= campos.count()) platform::check(campos.addBefore(posicion, Variant(p_objCampo), clave, &error), error);
         else Agregar(campos, Variant(p_objCampo), clave);
     });
     formato->GenerarDatosCalculados();
@@ -199,11 +200,11 @@ bool clsFPFichero::booImportarFormato(const clsProcesadorFicheros& p_ProcesadorF
             } else {
                 std::int32_t posicion = 0;
                 runtime::Error error;
-                Comprobar(entrada.toLong(posicion, &error), error);
+                platform::check(entrada.toLong(posicion, &error), error);
                 item = &Elemento(origen, posicion);
             }
             const auto* fuente = dynamic_cast<const ClsFormato*>(item->objectPtr());
-            if (!fuente) Lanzar(runtime::err::TypeMismatch);
+            if (!fuente) platform::raiseFailure(runtime::err::TypeMismatch);
             if (fuente->booTieneTabla()) {
                 AvisoSimple("No se puede importar el formato '" + fuente->strNombre() + "' ya que contiene tablas.");
                 return true;
@@ -254,9 +255,9 @@ std::string clsFPFichero::strGenerarRegistro(const std::string& p_strFormato, co
         std::vector<std::string> caracteres(static_cast<std::size_t>(longitud > 0 ? longitud : 0), " ");
         for (const Variant& item : formato->colCampos()) {
             auto campo = item.objectAs<clsFPCampo>();
-            if (!campo) Lanzar(runtime::err::TypeMismatch);
+            if (!campo) platform::raiseFailure(runtime::err::TypeMismatch);
             if (campo->lngPosicionInicial() < 1 || campo->lngPosicionInicial() > longitud)
-                Lanzar(runtime::err::InvalidCall);
+                platform::raiseFailure(runtime::err::InvalidCall);
             const std::string valor = campo->strObtenerValorSalida(p_colValores);
             const VistaRegistro vista(valor);
             const std::int64_t cuantos = std::min<std::int64_t>(

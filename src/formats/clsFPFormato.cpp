@@ -3,6 +3,7 @@
 
 #include "base/QLG_FINI.h"
 #include "formats/FormatosComun.h"
+#include "platform/Failure.h"
 
 namespace formats {
 
@@ -25,7 +26,7 @@ void clsFPFormato::GenerarDatosCalculados()
         std::int32_t i = 0;
         for (const Variant& item : *m_colCampos) {
             auto campo = campoDe(item);
-            if (!campo) Lanzar(runtime::err::TypeMismatch);
+            if (!campo) platform::raiseFailure(runtime::err::TypeMismatch);
             campo->lngNumero(++i);
             const std::int64_t fin =
                 static_cast<std::int64_t>(campo->lngPosicionInicial()) + campo->lnglongitud() - 1;
@@ -78,7 +79,7 @@ bool clsFPFormato::booGuardar(const std::string& p_strFichero, std::int32_t p_ln
         ++j;
         paso([&] {
             auto campo = campoDe(item);
-            if (!campo) Lanzar(runtime::err::TypeMismatch);
+            if (!campo) platform::raiseFailure(runtime::err::TypeMismatch);
             return campo->booGuardar(p_strFichero, seccion, j);
         });
     }
@@ -99,7 +100,7 @@ void clsFPFormato::ObtenerValores(const std::string& p_strRegistro, Collection& 
     for (const Variant& item : *m_colCampos) {
         platform::guarded("Obtener Valores", [&] {
             auto campo = campoDe(item);
-            if (!campo) Lanzar(runtime::err::TypeMismatch);
+            if (!campo) platform::raiseFailure(runtime::err::TypeMismatch);
             std::string valor;
             if (campo->booImportable() || p_booRecuperarNoImportables) valor = campo->strExtraerValor(p_strRegistro);
             if (p_booRecuperarConNombre) Agregar(p_colValores, Variant(valor), campo->strNombre());
@@ -130,7 +131,7 @@ bool clsFPFormato::booValidar(const Collection& p_colDatos, Collection& p_colErr
     for (const Variant& item : *m_colCampos) {
         ok &= platform::guarded("Validar Registro Tipo '" + m_strNombre + "'.", [&] {
             auto campo = campoDe(item);
-            if (!campo) Lanzar(runtime::err::TypeMismatch);
+            if (!campo) platform::raiseFailure(runtime::err::TypeMismatch);
             if (!campo->booImportable() && !p_booValidarCamposNoImportables) return true;
             const std::string valor = TextoDe(Elemento(p_colDatos, campo->strNombre()));
             bool obligatorio = false, tipo = false;
@@ -152,7 +153,7 @@ void clsFPFormato::ObtenerDatosFormato(Collection& p_colDatos) const
     for (const Variant& item : *m_colCampos) {
         platform::guarded("Obtener datos Formato", [&] {
             auto campo = campoDe(item);
-            if (!campo) Lanzar(runtime::err::TypeMismatch);
+            if (!campo) platform::raiseFailure(runtime::err::TypeMismatch);
             auto fila = Collection::create();
             Agregar(*fila, Variant(m_strNombre));
             Agregar(*fila, Variant(++i));

@@ -12,6 +12,7 @@
 #include "formats/FormatosComun.h"
 #include "platform/CodePage.h"
 #include "runtime/Text.h"
+#include "platform/Failure.h"
 
 namespace formats {
 
@@ -133,7 +134,7 @@ bool clsFicheroMultiple::booAgregarFichero(const std::string& p_strFichero, cons
             contenido.insert(contenido.end(), bloque.data(), bloque.data() + origen.gcount());
         }
         if (origen.bad()) Lanzar(runtime::standardDescription(57));
-        if (contenido.size() > static_cast<std::size_t>(INT32_MAX)) Lanzar(runtime::err::Overflow);
+        if (contenido.size() > static_cast<std::size_t>(INT32_MAX)) platform::raiseFailure(runtime::err::Overflow);
         if (m_strNombre.empty()) Lanzar(runtime::standardDescription(52));
 
         Collection items;
@@ -182,7 +183,7 @@ bool clsFicheroMultiple::booExtraerFichero(std::int32_t p_lngFichero, std::strin
                 Lanzar("No se puede extraer un fichero sobre el propio contenedor.");
             const std::int32_t tamano = lngItemTamaño(n);
             const std::int32_t posicion = lngItemPosicion(n);
-            if (posicion <= 0) Lanzar(runtime::err::SubscriptOutOfRange);
+            if (posicion <= 0) platform::raiseFailure(runtime::err::SubscriptOutOfRange);
             std::ifstream origen(m_strNombre, std::ios::binary);
             if (!origen) Lanzar(runtime::standardDescription(53));
             origen.seekg(posicion - 1);
@@ -210,7 +211,7 @@ std::int32_t clsFicheroMultiple::lngDato(std::int32_t p_lngItem, const char* p_s
     platform::quietly([&] {
         const Variant& dato = Elemento(ColeccionDe(Elemento(*m_colDirectorio, p_lngItem)), p_strClave);
         runtime::Error error;
-        Comprobar(dato.toLong(valor, &error), error);
+        platform::check(dato.toLong(valor, &error), error);
     });
     return valor;
 }

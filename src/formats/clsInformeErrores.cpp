@@ -5,6 +5,7 @@
 #include "formats/ClsCampo.h"
 #include "formats/clsInformeNota.h"
 #include "runtime/Text.h"
+#include "platform/Failure.h"
 
 namespace formats {
 
@@ -45,10 +46,10 @@ void clsInformeErrores::AgregarNota(const ClsCampo& p_objCampo, std::int32_t p_l
             // it stands, so that its marks are not refused a second time.
             if (p_objCampo.strPrefijoTipo().empty() && p_objCampo.strSufijoTipo().empty()) {
                 if (!p_objCampo.BooAsignarValor(m_strRegistroCorregido, corregido, fila, true, mensaje))
-                    Lanzar(runtime::err::InvalidCall);
+                    platform::raiseFailure(runtime::err::InvalidCall);
             } else {
                 const std::int32_t inicio = p_objCampo.lngPosicionInicial(fila);
-                if (inicio <= 0) Lanzar(runtime::err::InvalidCall);
+                if (inicio <= 0) platform::raiseFailure(runtime::err::InvalidCall);
                 const VistaRegistro vista(m_strRegistroCorregido);
                 std::string nuevo(vista.hasta(inicio - 1));
                 nuevo += corregido;

@@ -5,6 +5,7 @@
 
 #include "base/QLG_BAS.h"
 #include "formats/ClsFormato.h"
+#include "platform/Failure.h"
 #include "platform/db/Database.h"
 #include "platform/db/JetSql.h"
 #include "runtime/Text.h"
@@ -26,7 +27,7 @@ ClsFormato* clsProcesadorFicheros::FormatoNombrado(const std::string& p_strForma
     if (const ClsFormato* recordado = m_formatoNombrado.Buscar(m_colFormatos, p_strFormato))
         return const_cast<ClsFormato*>(recordado);
     ClsFormato* formato = dynamic_cast<ClsFormato*>(Elemento(*m_colFormatos, p_strFormato).objectPtr());
-    if (!formato) Lanzar(runtime::err::TypeMismatch);
+    if (!formato) platform::raiseFailure(runtime::err::TypeMismatch);
     m_formatoNombrado.Recordar(m_colFormatos, p_strFormato, formato);
     return formato;
 }
@@ -155,7 +156,7 @@ bool clsProcesadorFicheros::booAgregarFormato(const std::string& p_strFormato)
                 Aviso("Ya hay un formato con el mismo código", "Error del Formato");
                 return false;
             }
-            Lanzar(error);
+            platform::raiseFailure(error);
         }
         return true;
     });
@@ -175,13 +176,13 @@ bool clsProcesadorFicheros::booModificarFormato(const std::string& p_strViejo, c
     std::shared_ptr<ClsFormato> formato;
     if (!platform::guarded("Modificar Formato", [&] {
             formato = Elemento(*m_colFormatos, p_strViejo).objectAs<ClsFormato>();
-            if (!formato) Lanzar(runtime::err::TypeMismatch);
+            if (!formato) platform::raiseFailure(runtime::err::TypeMismatch);
         }))
         return false;
     const std::string clave = runtime::trimUpper(p_strNuevo);
     if (!platform::guarded("Modificar Formato", [&] {
             runtime::Error error;
-            Comprobar(m_colFormatos->addBefore(p_strViejo, Variant(formato), clave, &error), error);
+            platform::check(m_colFormatos->addBefore(p_strViejo, Variant(formato), clave, &error), error);
         })) {
         Aviso("El Formato " + p_strNuevo + " definido existe", "Error del Formato");
         return false;
@@ -206,7 +207,7 @@ void clsProcesadorFicheros::ColeccionFormato(Collection& p_Datos) const
     for (const Variant& item : *m_colFormatos)
         platform::guarded("Formatos", [&] {
             const auto* formato = dynamic_cast<const ClsFormato*>(item.objectPtr());
-            if (!formato) Lanzar(runtime::err::TypeMismatch);
+            if (!formato) platform::raiseFailure(runtime::err::TypeMismatch);
             Agregar(p_Datos, Variant(formato->strNombre()));
         });
 }
@@ -222,7 +223,7 @@ std::string clsProcesadorFicheros::strCUR_FIC(Currency p_curValor, std::int16_t 
         Currency valor = p_curValor;
         if (negativo) {
             runtime::Error error;
-            Comprobar(Currency::abs(p_curValor, valor, &error), error);
+            platform::check(Currency::abs(p_curValor, valor, &error), error);
         }
         const int decimales = p_intDecimal < 0 ? 0 : p_intDecimal;
         // The pattern "#0." shows its decimal mark even without decimals.
@@ -250,7 +251,7 @@ std::int32_t clsProcesadorFicheros::lngFTO_ExtraerCampo(const std::string& p_str
         if (texto.empty()) texto = "0";
         runtime::Error error;
         std::int32_t leido = 0;
-        Comprobar(Variant(texto).toLong(leido, &error), error);
+        platform::check(Variant(texto).toLong(leido, &error), error);
         valor = leido;
     });
     return valor;
@@ -278,8 +279,8 @@ Currency clsProcesadorFicheros::curFTO_ExtraerCampo(const std::string& p_strRegi
         if (texto.empty()) texto = "0";
         runtime::Error error;
         Currency leido;
-        Comprobar(Currency::fromText(texto, leido, &error), error);
-        if (!p_booImporte.isZero() && !leido.isZero()) Comprobar(Currency::divide(leido, 100, leido, &error), error);
+        platform::check(Currency::fromText(texto, leido, &error), error);
+        if (!p_booImporte.isZero() && !leido.isZero()) platform::check(Currency::divide(leido, 100, leido, &error), error);
         valor = leido;
     });
     return valor;
@@ -296,7 +297,7 @@ Currency clsProcesadorFicheros::curFTO_ExtraerCampoDecimal(const std::string& p_
         if (texto.empty()) texto = "+0.000";
         runtime::Error error;
         Currency leido;
-        Comprobar(Currency::fromText(texto, leido, &error), error);
+        platform::check(Currency::fromText(texto, leido, &error), error);
         valor = leido;
     });
     return valor;

@@ -9,6 +9,7 @@
 #include "formats/clsProcesadorFicheros.h"
 #include "platform/CodePage.h"
 #include "runtime/Text.h"
+#include "platform/Failure.h"
 
 namespace formats {
 
@@ -109,7 +110,7 @@ bool clsProcesadorFicheros::booCOL_FTX(const std::string& p_strFichero, const Co
 {
     bool ok = true;
     ok &= platform::guarded("COL_FXT", [&] {
-        if (p_Datos.count() > 32767) Lanzar(runtime::err::Overflow);
+        if (p_Datos.count() > 32767) platform::raiseFailure(runtime::err::Overflow);
         std::ofstream fichero(p_strFichero, std::ios::binary | std::ios::trunc);
         if (!fichero) Lanzar(runtime::standardDescription(75));
         std::string anterior;
@@ -141,7 +142,7 @@ bool clsProcesadorFicheros::booCOL_IMP(const Collection& p_Datos, bool p_booFina
     ok &= platform::guarded("COL_IMP", [&] {
         ImpresoraLineas* destino = impresoraLineas();
         if (!destino) Lanzar(std::string("No hay ninguna impresora instalada."));
-        if (p_Datos.count() > 32767) Lanzar(runtime::err::Overflow);
+        if (p_Datos.count() > 32767) platform::raiseFailure(runtime::err::Overflow);
         std::string anterior;
         for (const Variant& item : p_Datos) {
             std::string texto = anterior;

@@ -6,6 +6,7 @@
 
 #include "formats/ModFunction.h"
 #include "runtime/Text.h"
+#include "platform/Failure.h"
 
 namespace formats {
 
@@ -51,7 +52,7 @@ std::int32_t clsTabla::lngLongitudCampo(const std::string& p_strCampo) const
     std::int32_t longitud = 0;
     platform::guarded("Longitud Campo", [&] {
         const ClsCampo* campo = CampoDe(Elemento(*m_colCampos, p_strCampo));
-        if (!campo) Lanzar(runtime::err::TypeMismatch);
+        if (!campo) platform::raiseFailure(runtime::err::TypeMismatch);
         longitud = campo->intLongCampo();
     });
     return longitud;
@@ -62,7 +63,7 @@ std::string clsTabla::strExtraerCampo(const VistaRegistro& p_strRegistro, const 
     std::string texto;
     platform::guarded("Extraer Campo", [&] {
         const ClsCampo* campo = CampoDe(Elemento(*m_colCampos, p_strCampo));
-        if (!campo) Lanzar(runtime::err::TypeMismatch);
+        if (!campo) platform::raiseFailure(runtime::err::TypeMismatch);
         for (std::int32_t fila = 1; fila <= m_lngFilas; ++fila)
             texto = campo->strExtraerValor(p_strRegistro, static_cast<std::int16_t>(fila));
     });
@@ -101,7 +102,7 @@ bool clsTabla::booAgregar_LngIni_Campos(std::int32_t& p_lngInicial)
 {
     bool ok = true;
     const bool sinFallo = platform::guarded("Longitud Inicial Campo", [&] {
-        if (m_colCampos->count() == 0) Lanzar(runtime::err::InvalidCall);
+        if (m_colCampos->count() == 0) platform::raiseFailure(runtime::err::InvalidCall);
         const std::int32_t longitudFila = lngLongitudFila();
         std::int32_t posicion = p_lngInicial;
         std::int32_t inicioPrimero = 0;
@@ -118,7 +119,7 @@ bool clsTabla::booAgregar_LngIni_Campos(std::int32_t& p_lngInicial)
         }
         const std::int64_t siguiente = static_cast<std::int64_t>(inicioPrimero) +
                                        static_cast<std::int64_t>(m_lngFilas) * longitudFila;
-        if (siguiente > INT32_MAX || siguiente < INT32_MIN) Lanzar(runtime::err::Overflow);
+        if (siguiente > INT32_MAX || siguiente < INT32_MIN) platform::raiseFailure(runtime::err::Overflow);
         p_lngInicial = static_cast<std::int32_t>(siguiente);
     });
     // A table without fields takes no room; its box has been shown.

@@ -18,15 +18,4 @@ std::string sixDigits(std::int32_t number)
     return buffer;
 }
 
-std::string sqlName(std::string_view name)
-{
-    bool plain = !name.empty();
-    for (char c : name) {
-        const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-        if (!letter && !(c >= '0' && c <= '9') && c != '_') plain = false;
-    }
-    if (plain) return std::string(name);
-    return "[" + runtime::replaceAll(name, "]", "]]") + "]";
-}
-
 }  // namespace messages

@@ -14,9 +14,5 @@ namespace messages {
 std::string languageLetter(std::string_view language);
 // The number in decimal with at least six digits ("000012", "1234567", "-000005").
 std::string sixDigits(std::int32_t number);
-// A table or column name for a statement: as it stands when it is a plain
-// name (letters, digits, "_"), else bracketed so that nothing in it can
-// change what the statement does.
-std::string sqlName(std::string_view name);
 
 }  // namespace messages

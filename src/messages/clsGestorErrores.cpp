@@ -4,11 +4,12 @@
 #include "runtime/Text.h"
 #include "base/QLG_BAS.h"
 #include "base/QLG_COL.h"
-#include "base/RaiseFailure.h"
 #include "messages/MessagesSupport.h"
 #include "messages/clsListaErrores.h"
 #include "messages/clsRegError.h"
 #include "platform/Failure.h"
+#include "platform/db/DbFailure.h"
+#include "platform/db/JetSql.h"
 #include "platform/db/Database.h"
 
 namespace {
@@ -19,19 +20,14 @@ const std::string kMENSAJE = "MENSAJE";
 const std::string kCampoAviso = "$AVISO";
 const std::string kCampoGeneral = "$GENERAL";
 
-[[noreturn]] void raise(const db::Error& error)
-{
-    throw platform::Failure(error.description, static_cast<int>(error.number));
-}
-
 // A column's text of a query row; every value of the query procedure is a text.
 std::string rowText(const runtime::Collection& row, const char* column)
 {
     runtime::Variant value;
     runtime::Error error;
-    basefailure::check(row.item(runtime::Collection::Index(column), value, &error), error);
+    platform::check(row.item(runtime::Collection::Index(column), value, &error), error);
     std::string text;
-    basefailure::check(value.toString(text, &error), error);
+    platform::check(value.toString(text, &error), error);
     return text;
 }
 
@@ -41,7 +37,7 @@ std::int32_t rowNumber(const runtime::Collection& row, const char* column)
     const std::string text = rowText(row, column);
     std::int32_t number = 0;
     runtime::Error error;
-    basefailure::check(runtime::Variant(text).toLong(number, &error), error);
+    platform::check(runtime::Variant(text).toLong(number, &error), error);
     return number;
 }
 
@@ -99,7 +95,7 @@ bool clsGestorErrores::booAbrirBDL(db::Database& p_dtb)
         options.readOnly = true;
         options.exclusive = false;
         db::Error error;
-        if (!p_dtb.open(m_strBDL, options, error)) raise(error);
+        if (!p_dtb.open(m_strBDL, options, error)) platform::raiseFailure(error);
     });
 }
 
@@ -121,7 +117,7 @@ bool clsGestorErrores::booCargarErrores(db::Database& p_dtb)
                 return;
             }
             const std::string sql =
-                "SELECT CODIGO, TXT_CAS, TXT_EUS, TIPO, ORDEN FROM " + messages::sqlName(table) + " ORDER BY ORDEN";
+                "SELECT CODIGO, TXT_CAS, TXT_EUS, TIPO, ORDEN FROM " + db::quoteSqlName(table) + " ORDER BY ORDEN";
             runtime::Collection rows;
             if (!QLG_BAS::booConsultaBaseDatos(&p_dtb, rows, sql)) {
                 notice("No se ha podido ejecutar la consulta [ " + sql + " ] en la base de datos", title);
@@ -130,7 +126,7 @@ bool clsGestorErrores::booCargarErrores(db::Database& p_dtb)
             }
             // The collection may have been replaced by a caller: without one
             // nothing can be held, which is the loading's failure.
-            if (!m_colErrores) basefailure::raise(runtime::err::ObjectNotSet);
+            if (!m_colErrores) platform::raiseFailure(runtime::err::ObjectNotSet);
             // After a value that cannot be converted the rows are still checked,
             // but none is added any more.
             bool conversionFailed = false;
@@ -165,7 +161,7 @@ bool clsGestorErrores::booCargarErrores(db::Database& p_dtb)
                     return;
                 }
                 runtime::Error error;
-                basefailure::check(m_colErrores->add(runtime::Variant(definition), key, &error), error);
+                platform::check(m_colErrores->add(runtime::Variant(definition), key, &error), error);
             }
         }))
         ok = false;
@@ -185,14 +181,14 @@ bool clsGestorErrores::booCargarObjetos(db::Database& p_dtb)
                 return;
             }
             const std::string sql =
-                "SELECT OBJETO, DES_CAS, DES_EUS, ORDEN FROM " + messages::sqlName(table) + " ORDER BY ORDEN";
+                "SELECT OBJETO, DES_CAS, DES_EUS, ORDEN FROM " + db::quoteSqlName(table) + " ORDER BY ORDEN";
             runtime::Collection rows;
             if (!QLG_BAS::booConsultaBaseDatos(&p_dtb, rows, sql)) {
                 notice("No se ha podido ejecutar la consulta [ " + sql + " ] en la base de datos", title);
                 ok = false;
                 return;
             }
-            if (!m_colObjetos) basefailure::raise(runtime::err::ObjectNotSet);
+            if (!m_colObjetos) platform::raiseFailure(runtime::err::ObjectNotSet);
             bool conversionFailed = false;
             for (const runtime::Variant& item : rows) {
                 const runtime::Collection* row = item.collectionPtr();
@@ -222,7 +218,7 @@ bool clsGestorErrores::booCargarObjetos(db::Database& p_dtb)
                     return;
                 }
                 runtime::Error error;
-                basefailure::check(m_colObjetos->add(runtime::Variant(definition), definition->strNombre, &error),
+                platform::check(m_colObjetos->add(runtime::Variant(definition), definition->strNombre, &error),
                                    error);
             }
         }))
@@ -241,7 +237,7 @@ runtime::CollectionPtr clsGestorErrores::colCargarCampos(db::Database& p_dtb, co
             notice("No existe la tabla de objetos " + table + " en la base de datos", title);
             return;
         }
-        const std::string sql = "SELECT CAMPO, DES_CAS, DES_EUS, ORDEN FROM " + messages::sqlName(table) +
+        const std::string sql = "SELECT CAMPO, DES_CAS, DES_EUS, ORDEN FROM " + db::quoteSqlName(table) +
                                 " WHERE OBJETO = ? ORDER BY ORDEN";
         runtime::Collection rows;
         bool read = false;
@@ -249,9 +245,9 @@ runtime::CollectionPtr clsGestorErrores::colCargarCampos(db::Database& p_dtb, co
             db::Statement statement;
             db::Recordset rs;
             db::Error error;
-            if (!p_dtb.prepare(sql, statement, error)) raise(error);
-            if (!statement.bindText(1, object, error)) raise(error);
-            if (!p_dtb.openRecordset(statement, rs, error, db::RecordsetType::ForwardOnly)) raise(error);
+            if (!p_dtb.prepare(sql, statement, error)) platform::raiseFailure(error);
+            if (!statement.bindText(1, object, error)) platform::raiseFailure(error);
+            if (!p_dtb.openRecordset(statement, rs, error, db::RecordsetType::ForwardOnly)) platform::raiseFailure(error);
             read = QLG_BAS::booConsultaBaseDatos(&p_dtb, rows, sql, 0, std::string(), false, false, &rs);
         });
         if (!read) {
@@ -274,7 +270,7 @@ runtime::CollectionPtr clsGestorErrores::colCargarCampos(db::Database& p_dtb, co
                 return;
             }
             runtime::Error error;
-            basefailure::check(collected->add(runtime::Variant(field), field->strNombre, &error), error);
+            platform::check(collected->add(runtime::Variant(field), field->strNombre, &error), error);
         }
         fields = collected;
     });

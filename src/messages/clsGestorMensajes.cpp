@@ -2,26 +2,22 @@
 #include "messages/clsGestorMensajes.h"
 
 #include "runtime/Text.h"
-#include "base/RaiseFailure.h"
 #include "messages/MessagesSupport.h"
 #include "platform/Failure.h"
+#include "platform/db/DbFailure.h"
+#include "platform/db/JetSql.h"
 
 namespace {
-
-[[noreturn]] void raise(const db::Error& error)
-{
-    throw platform::Failure(error.description, static_cast<int>(error.number));
-}
 
 // The text of a column of the current row; Null is a value that cannot be stored.
 std::string columnText(const db::Recordset& rs, const std::string& column)
 {
     runtime::Variant value;
     db::Error error;
-    if (!rs.value(column, value, error)) raise(error);
+    if (!rs.value(column, value, error)) platform::raiseFailure(error);
     std::string text;
     runtime::Error rtError;
-    basefailure::check(value.toString(text, &rtError), rtError);
+    platform::check(value.toString(text, &rtError), rtError);
     return text;
 }
 
@@ -71,7 +67,7 @@ bool clsGestorMensajes::booInicializar(const std::string& p_strBaseDatos, const 
             db::OpenOptions options;
             options.readOnly = true;
             options.exclusive = false;
-            if (!m_conexion.open(p_strBaseDatos, options, error)) raise(error);
+            if (!m_conexion.open(p_strBaseDatos, options, error)) platform::raiseFailure(error);
         }))
         failed = true;
 
@@ -96,11 +92,11 @@ bool clsGestorMensajes::booCargarGrupo(const std::string& p_strGrupo, clsTablaMe
             p_tabla.Inicializar();
             p_tabla.strNombre(group);
             db::Error error;
-            const std::string sql = "SELECT * FROM " + messages::sqlName(m_strTabla) + " WHERE " +
-                                    messages::sqlName(m_strCampoObjeto) + " = ?";
-            if (!m_conexion.prepare(sql, statement, error)) raise(error);
-            if (!statement.bindText(1, group, error)) raise(error);
-            if (!m_conexion.openRecordset(statement, rs, error, db::RecordsetType::ForwardOnly)) raise(error);
+            const std::string sql = "SELECT * FROM " + db::quoteSqlName(m_strTabla) + " WHERE " +
+                                    db::quoteSqlName(m_strCampoObjeto) + " = ?";
+            if (!m_conexion.prepare(sql, statement, error)) platform::raiseFailure(error);
+            if (!statement.bindText(1, group, error)) platform::raiseFailure(error);
+            if (!m_conexion.openRecordset(statement, rs, error, db::RecordsetType::ForwardOnly)) platform::raiseFailure(error);
         }))
         return false;
 
@@ -109,10 +105,10 @@ bool clsGestorMensajes::booCargarGrupo(const std::string& p_strGrupo, clsTablaMe
         if (!platform::guarded("Cargar Tabla", [&] {
                 runtime::Variant code;
                 db::Error error;
-                if (!rs.value(m_strCampoCodigo, code, error)) raise(error);
+                if (!rs.value(m_strCampoCodigo, code, error)) platform::raiseFailure(error);
                 std::int32_t number = 0;
                 runtime::Error rtError;
-                basefailure::check(code.toLong(number, &rtError), rtError);
+                platform::check(code.toLong(number, &rtError), rtError);
                 const std::string castilian = m_variables->strReemplazarVariables(columnText(rs, m_strCampoCas));
                 const std::string basque = m_variables->strReemplazarVariables(columnText(rs, m_strCampoEus));
                 return p_tabla.booAgregarMensaje(number, castilian, basque);
@@ -120,7 +116,7 @@ bool clsGestorMensajes::booCargarGrupo(const std::string& p_strGrupo, clsTablaMe
             failed = true;
         if (!platform::guarded("Cargar Tabla", [&] {
                 db::Error error;
-                if (!rs.moveNext(error)) raise(error);
+                if (!rs.moveNext(error)) platform::raiseFailure(error);
             })) {
             failed = true;
             break;
@@ -157,14 +153,14 @@ std::string clsGestorMensajes::strMensaje(const std::string& p_strObjeto, std::i
 
 void clsGestorMensajes::PrepararLectura()
 {
-    const std::string sql = "SELECT * FROM " + messages::sqlName(m_strTabla) + " WHERE " +
-                            messages::sqlName(m_strCampoObjeto) + " = ? AND " + messages::sqlName(m_strCampoCodigo) +
+    const std::string sql = "SELECT * FROM " + db::quoteSqlName(m_strTabla) + " WHERE " +
+                            db::quoteSqlName(m_strCampoObjeto) + " = ? AND " + db::quoteSqlName(m_strCampoCodigo) +
                             " = ?";
     if (m_lectura.isPrepared() && sql == m_strSQLLectura) return;
     m_lectura.close();
     m_strSQLLectura.clear();
     db::Error error;
-    if (!m_conexion.prepare(sql, m_lectura, error)) raise(error);
+    if (!m_conexion.prepare(sql, m_lectura, error)) platform::raiseFailure(error);
     m_strSQLLectura = sql;
 }
 
@@ -187,10 +183,10 @@ std::string clsGestorMensajes::strMensajeInmediato(const std::string& p_strObjet
             throw platform::Failure(db::jetDescription(db::jet::ObjectClosed), static_cast<int>(db::jet::ObjectClosed));
         PrepararLectura();
         db::Error error;
-        if (!m_lectura.bindText(1, group, error)) raise(error);
-        if (!m_lectura.bindInt64(2, p_lngCodigo, error)) raise(error);
+        if (!m_lectura.bindText(1, group, error)) platform::raiseFailure(error);
+        if (!m_lectura.bindInt64(2, p_lngCodigo, error)) platform::raiseFailure(error);
         db::Recordset rs;
-        if (!m_conexion.openRecordset(m_lectura, rs, error, db::RecordsetType::ForwardOnly)) raise(error);
+        if (!m_conexion.openRecordset(m_lectura, rs, error, db::RecordsetType::ForwardOnly)) platform::raiseFailure(error);
         ++m_lngLecturas;
         if (rs.isEOF()) return;
         const std::string read = columnText(rs, language == "E" ? m_strCampoEus : m_strCampoCas);

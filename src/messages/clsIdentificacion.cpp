@@ -2,7 +2,6 @@
 #include "messages/clsIdentificacion.h"
 
 #include "base/QLG_COL.h"
-#include "base/RaiseFailure.h"
 #include "messages/MessagesSupport.h"
 #include "platform/Failure.h"
 #include "runtime/Text.h"
@@ -19,7 +18,7 @@ bool clsIdentificacion::booAgregarClave(std::string& p_strCampo, std::string& p_
             return;
         }
         runtime::Error error;
-        basefailure::check(m_colClaves.add(runtime::Variant(p_strValorCampo), p_strCampo, &error), error);
+        platform::check(m_colClaves.add(runtime::Variant(p_strValorCampo), p_strCampo, &error), error);
         added = true;
     });
     return added;
@@ -37,7 +36,7 @@ std::string clsIdentificacion::strValorClave(std::string& p_strCampo)
             return;
         }
         runtime::Error error;
-        basefailure::check(item->toString(value, &error), error);
+        platform::check(item->toString(value, &error), error);
     });
     return value;
 }

@@ -3,7 +3,6 @@
 #include "messages/clsListaErrores.h"
 
 #include "runtime/Text.h"
-#include "base/RaiseFailure.h"
 #include "messages/ErrorListSupport.h"
 #include "messages/MessagesSupport.h"
 #include "messages/clsGestorErrores.h"
@@ -19,7 +18,7 @@ clsListaErrores::~clsListaErrores() = default;
 
 const clsGestorErrores& clsListaErrores::gestor() const
 {
-    if (!m_objGestorErrores) basefailure::raise(runtime::err::ObjectNotSet);
+    if (!m_objGestorErrores) platform::raiseFailure(runtime::err::ObjectNotSet);
     return *m_objGestorErrores;
 }
 
@@ -114,7 +113,7 @@ bool clsListaErrores::booAgregarError(Hallazgo& p_hallazgo)
             ++m_lngMensajes;
         if (!m_colErrores) m_colErrores = runtime::Collection::create();
         runtime::Error error;
-        basefailure::check(m_colErrores->add(runtime::Variant(entry), &error), error);
+        platform::check(m_colErrores->add(runtime::Variant(entry), &error), error);
         result = true;
     });
     return result;

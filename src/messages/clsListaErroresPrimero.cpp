@@ -1,7 +1,6 @@
 // Error list: the first finding of a kind by the catalogue's orders, and the
 // texts and listings of the findings.
 #include "runtime/Text.h"
-#include "base/RaiseFailure.h"
 #include "messages/ErrorListSupport.h"
 #include "messages/MessagesSupport.h"
 #include "messages/clsGestorErrores.h"
@@ -19,7 +18,7 @@ constexpr std::int32_t kOrdenCampoGenerico = 99999999;
 template <class T>
 const T& required(const std::shared_ptr<T>& definition)
 {
-    if (!definition) basefailure::raise(runtime::err::ObjectNotSet);
+    if (!definition) platform::raiseFailure(runtime::err::ObjectNotSet);
     return *definition;
 }
 
@@ -153,7 +152,7 @@ runtime::CollectionPtr clsListaErrores::colErroresEnTexto(const clsGestorErrores
 {
     runtime::CollectionPtr texts;
     platform::guarded("colErroresEnTexto", [&] {
-        if (!p_objGesErrores) basefailure::raise(runtime::err::ObjectNotSet);
+        if (!p_objGesErrores) platform::raiseFailure(runtime::err::ObjectNotSet);
         auto collected = runtime::Collection::create();
         if (m_colErrores) {
             for (const runtime::Variant& item : *m_colErrores) {

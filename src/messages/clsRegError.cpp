@@ -2,7 +2,6 @@
 #include "messages/clsRegError.h"
 
 #include "runtime/Text.h"
-#include "base/RaiseFailure.h"
 #include "messages/MessagesSupport.h"
 #include "messages/clsGestorErrores.h"
 #include "platform/Failure.h"
@@ -14,7 +13,7 @@ bool basque(const std::string& language) { return language == "E"; }
 
 const clsGestorErrores& managerOf(const clsGestorErrores* manager)
 {
-    if (!manager) basefailure::raise(runtime::err::ObjectNotSet);
+    if (!manager) platform::raiseFailure(runtime::err::ObjectNotSet);
     return *manager;
 }
 

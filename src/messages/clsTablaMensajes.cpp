@@ -1,7 +1,6 @@
 // The texts of one message group, by number and language.
 #include "messages/clsTablaMensajes.h"
 
-#include "base/RaiseFailure.h"
 #include "messages/MessagesSupport.h"
 #include "platform/Failure.h"
 
@@ -22,7 +21,7 @@ bool clsTablaMensajes::booAgregarMensaje(std::int32_t p_lngIndice, const std::st
     const auto store = [&](const char* language, const std::string& text) {
         return platform::guarded("Agregar Mensaje", [&] {
             runtime::Error error;
-            basefailure::check(m_colMensajes.add(runtime::Variant(text), strClave(p_lngIndice, language), &error),
+            platform::check(m_colMensajes.add(runtime::Variant(text), strClave(p_lngIndice, language), &error),
                                error);
         });
     };

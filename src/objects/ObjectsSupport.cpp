@@ -33,18 +33,6 @@ void raiseMissingValue(std::string_view property)
                             static_cast<int>(runtime::err::InvalidCall));
 }
 
-void raiseError(const runtime::Error& error)
-{
-    throw platform::Failure(error.description.empty() ? runtime::standardDescription(error.number)
-                                                      : error.description,
-                            static_cast<int>(error.number));
-}
-
-void raiseNumber(long number)
-{
-    throw platform::Failure(runtime::standardDescription(number), static_cast<int>(number));
-}
-
 std::int32_t parseLong(std::string_view text)
 {
     std::string_view digits = runtime::trimView(text);
@@ -53,15 +41,15 @@ std::int32_t parseLong(std::string_view text)
         negative = digits.front() == '-';
         digits.remove_prefix(1);
     }
-    if (digits.empty()) raiseNumber(runtime::err::TypeMismatch);
+    if (digits.empty()) platform::raiseFailure(runtime::err::TypeMismatch);
     std::int64_t value = 0;
     for (char c : digits) {
-        if (c < '0' || c > '9') raiseNumber(runtime::err::TypeMismatch);
+        if (c < '0' || c > '9') platform::raiseFailure(runtime::err::TypeMismatch);
         value = value * 10 + (c - '0');
-        if (value > 2147483648LL) raiseNumber(runtime::err::Overflow);
+        if (value > 2147483648LL) platform::raiseFailure(runtime::err::Overflow);
     }
     if (negative) value = -value;
-    if (value > INT32_MAX) raiseNumber(runtime::err::Overflow);
+    if (value > INT32_MAX) platform::raiseFailure(runtime::err::Overflow);
     return static_cast<std::int32_t>(value);
 }
 
@@ -70,7 +58,7 @@ std::string valueText(const runtime::Variant& value)
     if (const std::string* text = value.stringPtr()) return *text;
     std::string text;
     runtime::Error error;
-    if (!value.toString(text, &error)) raiseError(error);
+    if (!value.toString(text, &error)) platform::raiseFailure(error);
     return text;
 }
 
@@ -123,7 +111,7 @@ std::string counterKey(std::int64_t number)
 const runtime::Variant& itemByKey(const runtime::Collection& collection, std::string_view key)
 {
     const runtime::Variant* item = collection.find(key);
-    if (!item) raiseNumber(runtime::err::InvalidCall);
+    if (!item) platform::raiseFailure(runtime::err::InvalidCall);
     return *item;
 }
 

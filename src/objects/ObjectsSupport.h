@@ -17,8 +17,6 @@ namespace objects::detail {
 [[noreturn]] void raiseMissingProperty(std::string_view entity, std::string_view property);
 [[noreturn]] void raiseMissingDefinition(std::string_view entity);
 [[noreturn]] void raiseMissingValue(std::string_view property);
-[[noreturn]] void raiseError(const runtime::Error& error);
-[[noreturn]] void raiseNumber(long number);
 
 // A column text read as a whole 32-bit number: digits with an optional sign,
 // blanks around allowed; anything else raises 13, too large a number 6.

@@ -70,7 +70,7 @@ const runtime::Collection* clsDefinicionObjeto::propiedadEn(std::int16_t p_intNd
 const std::string& clsDefinicionObjeto::columnOf(const runtime::Collection& p_Fila, std::string_view p_strColumna)
 {
     const std::string* text = detail::itemByKey(p_Fila, p_strColumna).stringPtr();
-    if (!text) detail::raiseNumber(runtime::err::TypeMismatch);
+    if (!text) platform::raiseFailure(runtime::err::TypeMismatch);
     return *text;
 }
 
@@ -81,17 +81,17 @@ bool clsDefinicionObjeto::booCrearObjeto(runtime::Collection& p_Objeto)
     bool ok = true;
     platform::guarded(kTituloCrearObjeto, [&] { detail::emptyCollection(p_Objeto); }) || (ok = false);
     // A definition whose rows were replaced by nothing has nothing to count.
-    if (!Propiedades && !platform::guarded(kTituloCrearObjeto, [] { detail::raiseNumber(runtime::err::ObjectNotSet); }))
+    if (!Propiedades && !platform::guarded(kTituloCrearObjeto, [] { platform::raiseFailure(runtime::err::ObjectNotSet); }))
         ok = false;
     const std::int32_t count = numeroPropiedades();
     for (std::int32_t position = 1; position <= count; ++position) {
         const bool step = platform::guarded(kTituloCrearObjeto, [&] {
             const runtime::Variant* found = Propiedades->find(position);
             const runtime::Collection* properties = found ? found->collectionPtr() : nullptr;
-            if (!properties) detail::raiseNumber(runtime::err::TypeMismatch);
+            if (!properties) platform::raiseFailure(runtime::err::TypeMismatch);
             const runtime::Variant& campo = detail::itemByKey(*properties, "CAMPO");
             const std::string* key = campo.stringPtr();
-            if (!key) detail::raiseNumber(runtime::err::TypeMismatch);
+            if (!key) platform::raiseFailure(runtime::err::TypeMismatch);
 
             // The row in hand answers for its own property; the memory type
             // that the default has read is not read again.
@@ -100,9 +100,9 @@ bool clsDefinicionObjeto::booCrearObjeto(runtime::Collection& p_Objeto)
             if (memoryType.empty()) memoryType = strTipoMemoria(properties, *key);
             if (memoryType == "LNG" || memoryType == "CUR" || memoryType == "BOO" || memoryType == "STR") {
                 runtime::Variant typed;
-                if (!detail::toMemoryType(value, memoryType, typed)) detail::raiseNumber(runtime::err::TypeMismatch);
+                if (!detail::toMemoryType(value, memoryType, typed)) platform::raiseFailure(runtime::err::TypeMismatch);
                 runtime::Error error;
-                if (!p_Objeto.add(std::move(typed), *key, &error)) detail::raiseError(error);
+                if (!p_Objeto.add(std::move(typed), *key, &error)) platform::raiseFailure(error);
             } else {
                 platform::MsgBox("Propiedad de tipo desconocido '" + memoryType + "'", platform::vb::Information,
                                  kTituloCrearObjeto);
@@ -116,11 +116,11 @@ bool clsDefinicionObjeto::booCrearObjeto(runtime::Collection& p_Objeto)
 bool clsDefinicionObjeto::booCargarPropiedad(const runtime::CollectionPtr& p_Propiedad)
 {
     return platform::guarded("Cargar Propiedad", [&] {
-        if (!p_Propiedad || !Propiedades) detail::raiseNumber(runtime::err::ObjectNotSet);
+        if (!p_Propiedad || !Propiedades) platform::raiseFailure(runtime::err::ObjectNotSet);
         const std::string* key = detail::itemByKey(*p_Propiedad, "CAMPO").stringPtr();
-        if (!key) detail::raiseNumber(runtime::err::TypeMismatch);
+        if (!key) platform::raiseFailure(runtime::err::TypeMismatch);
         runtime::Error error;
-        if (!Propiedades->add(runtime::Variant(p_Propiedad), *key, &error)) detail::raiseError(error);
+        if (!Propiedades->add(runtime::Variant(p_Propiedad), *key, &error)) platform::raiseFailure(error);
     });
 }
 
@@ -205,10 +205,10 @@ std::string clsDefinicionObjeto::strPropiedad(std::int16_t p_intNdx)
     platform::guarded("Propiedad", [&] {
         runtime::Variant found;
         runtime::Error error;
-        if (!Propiedades) detail::raiseNumber(runtime::err::ObjectNotSet);
-        if (!Propiedades->item(static_cast<std::int32_t>(p_intNdx), found, &error)) detail::raiseError(error);
+        if (!Propiedades) platform::raiseFailure(runtime::err::ObjectNotSet);
+        if (!Propiedades->item(static_cast<std::int32_t>(p_intNdx), found, &error)) platform::raiseFailure(error);
         const runtime::Collection* properties = found.collectionPtr();
-        if (!properties) detail::raiseNumber(runtime::err::TypeMismatch);
+        if (!properties) platform::raiseFailure(runtime::err::TypeMismatch);
         result = trimUpper(detail::valueText(detail::itemByKey(*properties, "CAMPO")));
     });
     return result;
@@ -245,7 +245,7 @@ runtime::Variant clsDefinicionObjeto::varValorDefecto(const runtime::Collection*
         } else if (memoryType == "LNG") {
             std::int32_t value = 0;
             runtime::Error error;
-            if (!text.empty() && !regional::roundToLong(regional::Val(text), value, &error)) detail::raiseError(error);
+            if (!text.empty() && !regional::roundToLong(regional::Val(text), value, &error)) platform::raiseFailure(error);
             result = value;
         } else if (memoryType == "BOO") {
             result = text == "S";
@@ -304,7 +304,7 @@ std::int16_t clsDefinicionObjeto::intDecimales(const runtime::Collection* p_Fila
         // The leading number of the text, rounded as the runtime's CInt does
         // (nearest, halves to the even one), within 16 bits.
         const double value = std::nearbyint(regional::Val(text));
-        if (!(value >= -32768.0 && value <= 32767.0)) detail::raiseNumber(runtime::err::Overflow);
+        if (!(value >= -32768.0 && value <= 32767.0)) platform::raiseFailure(runtime::err::Overflow);
         result = static_cast<std::int16_t>(value);
     });
     return result;

@@ -23,7 +23,7 @@ runtime::Currency amountOf(const runtime::Variant& value)
     runtime::Currency amount;
     if (const auto* text = value.stringPtr(); text && trim(*text).empty()) return amount;  // a blank text is 0
     runtime::Error error;
-    if (!value.toCurrency(amount, &error)) detail::raiseError(error);
+    if (!value.toCurrency(amount, &error)) platform::raiseFailure(error);
     return amount;
 }
 
@@ -31,7 +31,7 @@ bool flagOf(const runtime::Variant& value)
 {
     bool flag = false;
     runtime::Error error;
-    if (!value.toBoolean(flag, &error)) detail::raiseError(error);
+    if (!value.toBoolean(flag, &error)) platform::raiseFailure(error);
     return flag;
 }
 
@@ -165,7 +165,7 @@ bool clsDefinicionObjeto::gatherTexts(runtime::Collection& p_Destino, bool p_boo
                                       const std::string& p_strTitulo, TextOf textOf)
 {
     bool ok = true;
-    if (!Propiedades && !platform::guarded(p_strTitulo, [] { detail::raiseNumber(runtime::err::ObjectNotSet); }))
+    if (!Propiedades && !platform::guarded(p_strTitulo, [] { platform::raiseFailure(runtime::err::ObjectNotSet); }))
         ok = false;
     const std::int32_t count = numeroPropiedades();
     for (std::int32_t position = 1; position <= count && position <= INT16_MAX; ++position) {
@@ -177,7 +177,7 @@ bool clsDefinicionObjeto::gatherTexts(runtime::Collection& p_Destino, bool p_boo
             if (counter == 0) return;
             runtime::Error error;
             if (!p_Destino.add(runtime::Variant(textOf(fila, code)), detail::counterKey(counter), &error))
-                detail::raiseError(error);
+                platform::raiseFailure(error);
         });
         if (!step) ok = false;
     }

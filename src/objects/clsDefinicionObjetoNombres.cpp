@@ -46,7 +46,7 @@ bool clsDefinicionObjeto::invoke(const std::string& operation, platform::Argumen
         runtime::Collection* target = arguments[0].collectionPtr();
         if (!target) {
             // No collection to fill: one box, and false.
-            platform::guarded("Crear Objeto", [] { detail::raiseNumber(runtime::err::ObjectNotSet); });
+            platform::guarded("Crear Objeto", [] { platform::raiseFailure(runtime::err::ObjectNotSet); });
             out = false;
             return true;
         }

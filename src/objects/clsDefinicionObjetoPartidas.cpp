@@ -20,7 +20,7 @@ runtime::Currency amountOf(const runtime::Variant& value)
     runtime::Currency amount;
     if (const auto* text = value.stringPtr(); text && runtime::trim(*text).empty()) return amount;
     runtime::Error error;
-    if (!value.toCurrency(amount, &error)) detail::raiseError(error);
+    if (!value.toCurrency(amount, &error)) platform::raiseFailure(error);
     return amount;
 }
 
@@ -61,14 +61,14 @@ std::string clsDefinicionObjeto::strValorTablaPartidas(const runtime::Collection
             const std::int16_t decimals = intDecimales(p_Fila, p_strPropiedad);
             runtime::Error error;
             for (int i = 0; i < decimals; ++i)
-                if (!runtime::Currency::multiply(scaled, 10, scaled, &error)) detail::raiseError(error);
+                if (!runtime::Currency::multiply(scaled, 10, scaled, &error)) platform::raiseFailure(error);
             result = FCC::strCUR_FIC(scaled, 0);
         } else if (type == "TEXTO") {
             result = runtime::trim(detail::valueText(*value));
         } else if (type == "LOGICO") {
             bool flag = false;
             runtime::Error error;
-            if (!value->toBoolean(flag, &error)) detail::raiseError(error);
+            if (!value->toBoolean(flag, &error)) platform::raiseFailure(error);
             if (flag) result = "1";
         } else if (type == "ENTERO" || type == "CODIGO") {
             if (!equalsZero(*value)) result = runtime::trim(detail::valueText(*value));
@@ -91,7 +91,7 @@ bool clsDefinicionObjeto::booAgregarItemTablaPartidas(std::int32_t p_lngPartida,
         entry->add(runtime::Variant(p_strValor), "VALOR");
         runtime::Error error;
         if (!p_colTablaPartidas.add(runtime::Variant(entry), detail::counterKey(p_lngPartida), &error))
-            detail::raiseError(error);
+            platform::raiseFailure(error);
     });
 }
 
@@ -100,7 +100,7 @@ bool clsDefinicionObjeto::booObtenerTablaPartidas(const runtime::Collection& p_V
 {
     bool ok = true;
     if (!Propiedades &&
-        !platform::guarded("Obtener Tabla de Partidas", [] { detail::raiseNumber(runtime::err::ObjectNotSet); }))
+        !platform::guarded("Obtener Tabla de Partidas", [] { platform::raiseFailure(runtime::err::ObjectNotSet); }))
         ok = false;
     const std::int32_t count = numeroPropiedades();
     for (std::int32_t position = 1; position <= count && position <= INT16_MAX; ++position) {

@@ -12,17 +12,13 @@
 #include "platform/UserInterface.h"
 #include "platform/db/Database.h"
 #include "platform/db/JetSql.h"
+#include "platform/db/DbFailure.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Statement.h"
 
 namespace objects {
 
 namespace {
-
-[[noreturn]] void raiseDb(const db::Error& error)
-{
-    throw platform::Failure(error.description, static_cast<int>(error.number));
-}
 
 // The property rows of one entity, read with the entity name bound as the
 // statement's parameter; null after a failure, which has been shown.
@@ -32,9 +28,9 @@ runtime::CollectionPtr entityRows(db::Database* database, db::Statement& stateme
     runtime::CollectionPtr rows;
     platform::guarded("colConsultaDAO", [&] {
         db::Error error;
-        if (!statement.bindText(1, entity, error)) raiseDb(error);
+        if (!statement.bindText(1, entity, error)) platform::raiseFailure(error);
         db::Recordset recordset;
-        if (!database->openRecordset(statement, recordset, error, db::RecordsetType::ForwardOnly)) raiseDb(error);
+        if (!database->openRecordset(statement, recordset, error, db::RecordsetType::ForwardOnly)) platform::raiseFailure(error);
         auto filled = runtime::Collection::create();
         const bool ok = QLG_BAS::booConsultaBaseDatos(database, *filled, sql, 0, "", false, false, &recordset);
         recordset.close();
@@ -89,7 +85,7 @@ bool clsgestorObjetos::booCargarGestorObjetos(db::Database* p_Dtb, const std::st
         const std::string rowsSql = "SELECT * FROM " + table + " WHERE [OBJETO] = ? ORDER BY [ORDEN]";
         db::Statement statement;
         db::Error error;
-        if (!p_Dtb->prepare(rowsSql, statement, error)) raiseDb(error);
+        if (!p_Dtb->prepare(rowsSql, statement, error)) platform::raiseFailure(error);
 
         while (entities->count() > 0) {
             std::string entity;
@@ -130,7 +126,7 @@ bool clsgestorObjetos::booCrearDefinicionObjeto(const std::string& p_strObjeto, 
             if (!booAgregarIndice(definition->lngPartida(property), p_strObjeto, property)) failed = true;
         }
         runtime::Error error;
-        if (!Objetos->add(runtime::Variant(definition), p_strObjeto, &error)) detail::raiseError(error);
+        if (!Objetos->add(runtime::Variant(definition), p_strObjeto, &error)) platform::raiseFailure(error);
     });
     return ran && !failed;
 }
@@ -151,7 +147,7 @@ bool clsgestorObjetos::booAgregarIndice(std::int32_t p_lngPartida, const std::st
         entry->add(runtime::Variant(p_strPropiedad), "PROPIEDAD");
         entry->add(runtime::Variant(p_lngPartida), "PARTIDA");
         runtime::Error error;
-        if (!colIndicePartidas->add(runtime::Variant(entry), key, &error)) detail::raiseError(error);
+        if (!colIndicePartidas->add(runtime::Variant(entry), key, &error)) platform::raiseFailure(error);
     });
 }
 

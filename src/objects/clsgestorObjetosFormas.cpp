@@ -30,7 +30,7 @@ bool clsgestorObjetos::booObtenerMAC_FIC(const runtime::Collection& p_ValoresObj
     platform::guarded("Obtener MAC_FIC", [&] {
         bool alternative = false;
         runtime::Error error;
-        if (!p_booUtilizarContadorAlternativo.toBoolean(alternative, &error)) detail::raiseError(error);
+        if (!p_booUtilizarContadorAlternativo.toBoolean(alternative, &error)) platform::raiseFailure(error);
         result = requireDefinition(p_strNombreObjeto).booObtenerMAC_FIC(p_ValoresObjeto, p_MAC_FIC, alternative);
     });
     return result;
@@ -82,10 +82,10 @@ runtime::CollectionPtr clsgestorObjetos::colObtenerCamposVariableXML(const std::
     runtime::CollectionPtr list;
     platform::guarded(title, [&] {
         auto fields = runtime::Collection::create();
-        if (!definition->Propiedades) detail::raiseNumber(runtime::err::ObjectNotSet);
+        if (!definition->Propiedades) platform::raiseFailure(runtime::err::ObjectNotSet);
         for (const runtime::Variant& item : *definition->Propiedades) {
             const runtime::Collection* row = item.collectionPtr();
-            if (!row) detail::raiseNumber(runtime::err::TypeMismatch);
+            if (!row) platform::raiseFailure(runtime::err::TypeMismatch);
             const runtime::Variant& variable = detail::itemByKey(*row, "VAR_XML");
             if (detail::valueText(variable).empty()) continue;
             auto entry = runtime::Collection::create();
@@ -124,7 +124,7 @@ bool clsgestorObjetos::booAsignarVariablesXML(const std::string& p_strObjeto, st
     for (const runtime::Variant& item : *fields) {
         const bool step = platform::guarded(title, [&] {
             const runtime::Collection* entry = item.collectionPtr();
-            if (!entry) detail::raiseNumber(runtime::err::TypeMismatch);
+            if (!entry) platform::raiseFailure(runtime::err::TypeMismatch);
             const std::string property = detail::valueText(detail::itemByKey(*entry, "CAMPO"));
             const std::string variable = detail::valueText(detail::itemByKey(*entry, "VAR_XML"));
             return AsignarValor(p_strObjeto, property, runtime::Variant(xmlMark(p_lngDeclaracion, variable)), p_colObjeto);

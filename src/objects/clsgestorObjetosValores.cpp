@@ -79,7 +79,7 @@ bool recoverTyped(clsgestorObjetos& manager, const std::string& entity, const st
         else if constexpr (std::is_same_v<T, runtime::Currency>) ok = value.toCurrency(read, &error);
         else if constexpr (std::is_same_v<T, bool>) ok = value.toBoolean(read, &error);
         else ok = value.toString(read, &error);
-        if (!ok) detail::raiseError(error);
+        if (!ok) platform::raiseFailure(error);
         receiver = std::move(read);
     });
 }
@@ -130,8 +130,8 @@ bool clsgestorObjetos::AsignarValor(const std::string& p_strObjeto, const std::s
     }
     return platform::guarded(title, [&] {
         runtime::Error error;
-        if (!p_Objeto.remove(p_strPropiedad, &error)) detail::raiseError(error);
-        if (!p_Objeto.add(p_valor, p_strPropiedad, &error)) detail::raiseError(error);
+        if (!p_Objeto.remove(p_strPropiedad, &error)) platform::raiseFailure(error);
+        if (!p_Objeto.add(p_valor, p_strPropiedad, &error)) platform::raiseFailure(error);
     });
 }
 
@@ -212,7 +212,7 @@ void clsgestorObjetos::ListaValores(const std::string& p_strObjeto, const runtim
     platform::guarded(title, [&] {
         detail::emptyCollection(p_Lista);
         clsDefinicionObjeto& definition = requireDefinition(p_strObjeto);
-        if (!definition.Propiedades) detail::raiseNumber(runtime::err::ObjectNotSet);
+        if (!definition.Propiedades) platform::raiseFailure(runtime::err::ObjectNotSet);
         const std::int32_t count = definition.numeroPropiedades();
         for (std::int32_t position = 1; position <= count && position <= INT16_MAX; ++position) {
             const std::string property = definition.strPropiedad(static_cast<std::int16_t>(position));
@@ -285,7 +285,7 @@ bool clsgestorObjetos::booCopiarObjeto(const std::string& p_strObjeto, const run
         while (names.count() > 0) {
             std::string property;
             runtime::Error error;
-            if (!names.find(1)->toString(property, &error)) detail::raiseError(error);
+            if (!names.find(1)->toString(property, &error)) platform::raiseFailure(error);
             const std::string memoryType = runtime::trimUpper(definition->strTipoMemoria(property));
             names.remove(1);
             if (isKnownMemoryType(memoryType)) {
@@ -310,7 +310,7 @@ bool clsgestorObjetos::booAgregarObjeto_Col(const std::string& p_strObjeto, cons
     const runtime::Collection* source = nullptr;
     const bool found = platform::guarded(title, [&] {
         source = detail::itemByKey(p_colObjetosOrigen, p_strObjeto).collectionPtr();
-        if (!source) detail::raiseNumber(runtime::err::TypeMismatch);
+        if (!source) platform::raiseFailure(runtime::err::TypeMismatch);
     });
     if (!found) {
         platform::MsgBox("No se encuentra el objeto '" + p_strObjeto + "' en la colección origen de objetos.\r\n" +
@@ -323,7 +323,7 @@ bool clsgestorObjetos::booAgregarObjeto_Col(const std::string& p_strObjeto, cons
     if (!booCopiarObjeto(p_strObjeto, *source, *copy)) return false;
     const bool added = platform::guarded(title, [&] {
         runtime::Error error;
-        if (!p_colObjetosDestino.add(runtime::Variant(copy), p_strObjeto, &error)) detail::raiseError(error);
+        if (!p_colObjetosDestino.add(runtime::Variant(copy), p_strObjeto, &error)) platform::raiseFailure(error);
     });
     if (!added) {
         platform::MsgBox("No se puedo agregar el objeto '" + p_strObjeto + "' a la colección destino de objetos.\r\n" +
@@ -352,7 +352,7 @@ bool clsgestorObjetos::booAgregarObjetos(runtime::Collection& p_colDestino)
                 ok = platform::guarded(title, [&] {
                     runtime::Error error;
                     if (!p_colDestino.add(runtime::Variant(instance), definition->strNombre, &error))
-                        detail::raiseError(error);
+                        platform::raiseFailure(error);
                 });
             }
             if (!ok) {

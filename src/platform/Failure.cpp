@@ -19,6 +19,20 @@ Failure failureOf(std::exception_ptr caught) {
     return Failure("Error inesperado");
 }
 
+Failure failureOf(const runtime::Error& error) {
+    if (error.description.empty() && error.number != 0)
+        return Failure(runtime::standardDescription(error.number), static_cast<int>(error.number));
+    return Failure(error.description, static_cast<int>(error.number));
+}
+
+void raiseFailure(const runtime::Error& error) { throw failureOf(error); }
+
+void raiseFailure(long runtimeNumber) {
+    runtime::Error error;
+    error.number = runtimeNumber;
+    throw failureOf(error);
+}
+
 void showFailure(const Failure& failure, const std::string& title, int style) {
     // The box itself must never turn a handled failure into a new one.
     try {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/UserInterface.h"
+#include "runtime/Error.h"
 
 #include <exception>
 #include <string>
@@ -35,6 +36,20 @@ private:
 // The failure that a caught exception stands for: a Failure as it is, a
 // standard exception with its message, out of memory as the system's error 7.
 Failure failureOf(std::exception_ptr caught);
+
+// The failure that a runtime error record stands for: its number, and its
+// description or, when it has none, the runtime's standard one for the
+// number. The database layer's errors have the same pair in
+// platform/db/DbFailure.h.
+Failure failureOf(const runtime::Error& error);
+[[noreturn]] void raiseFailure(const runtime::Error& error);
+// A runtime error number with its standard description.
+[[noreturn]] void raiseFailure(long runtimeNumber);
+// Raises the error when the runtime operation that filled it failed.
+inline void check(bool ok, const runtime::Error& error)
+{
+    if (!ok) raiseFailure(error);
+}
 
 namespace detail {
 // Runs the step and tells whether it threw; the result is the step's own when

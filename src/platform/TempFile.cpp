@@ -6,7 +6,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <random>
 #include <system_error>
 #include <unistd.h>
 #include <utility>
@@ -23,7 +25,36 @@ std::string folderOrTemp(const std::string& folder) {
 
 bool validPart(const std::string& text) { return text.find('/') == std::string::npos; }
 
+// Six letters or digits drawn from the system's entropy, as mkstemp draws
+// them: nobody can guess the name of a file before it exists.
+std::string randomPart() {
+    static constexpr char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937_64 generator{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof Letters - 2);
+    std::string part(6, 'X');
+    for (char& c : part) c = Letters[pick(generator)];
+    return part;
+}
+
 }  // namespace
+
+bool createNewFile(const std::function<std::string(unsigned attempt)>& nameFor, unsigned attempts,
+                   std::string& path, int& systemError) {
+    systemError = EEXIST;
+    for (unsigned attempt = 0; attempt < attempts; ++attempt) {
+        const std::string name = nameFor(attempt);
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            ::close(fd);
+            path = name;
+            systemError = 0;
+            return true;
+        }
+        systemError = errno;
+        if (systemError != EEXIST) return false;
+    }
+    return false;
+}
 
 TempFile::~TempFile() { remove(); }
 
@@ -44,14 +75,14 @@ bool TempFile::create(const std::string& prefix, const std::string& extension, c
         if (error) *error = "Nombre de fichero temporal no válido: " + prefix + extension;
         return false;
     }
-    std::string name = folderOrTemp(folder) + "/" + prefix + "XXXXXX" + extension;
-    const int fd = ::mkstemps(name.data(), static_cast<int>(extension.size()));
-    if (fd < 0) {
+    const std::string base = folderOrTemp(folder) + "/" + prefix;
+    std::string name;
+    int systemError = 0;
+    if (!createNewFile([&](unsigned) { return base + randomPart() + extension; }, 100, name, systemError)) {
         if (error) *error = "No se ha podido crear un fichero temporal en " + folderOrTemp(folder) + ": " +
-                            std::strerror(errno);
+                            std::strerror(systemError);
         return false;
     }
-    ::close(fd);
     path_ = name;
     return true;
 }

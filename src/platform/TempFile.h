@@ -1,11 +1,21 @@
-// Temporary files and folders with new, unguessable names (mkstemp and
-// mkdtemp), owned by an object that removes them when it goes, unless the
-// caller keeps them with release().
+// Temporary files and folders with new, unguessable names, owned by an
+// object that removes them when it goes, unless the caller keeps them with
+// release(). Every new file of the program that must not take a name another
+// holds is made by createNewFile, whatever its naming rule.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace platform {
+
+// Creates a new empty file (mode 0600) under the first name that nobody
+// holds among nameFor(0), nameFor(1)... up to `attempts` tries: each name is
+// taken by an exclusive create, so two callers never get the same file.
+// False with errno in `systemError` when the folder refuses or every name
+// tried was taken (EEXIST).
+bool createNewFile(const std::function<std::string(unsigned attempt)>& nameFor, unsigned attempts,
+                   std::string& path, int& systemError);
 
 class TempFile {
 public:

@@ -6,9 +6,9 @@
 
 #include "platform/RandomSource.h"
 #include "runtime/Text.h"
+#include "platform/TempFile.h"
 #include "validation/General.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -70,18 +70,12 @@ std::string clsFicheroTemporal::strCrear(std::string_view p_strPath, std::option
             name = folder + prefix + hex4(number) + ".TMP";
         } else {
             const unsigned start = static_cast<unsigned>(platform::randomSource().between(1, 0xFFFF));
-            for (unsigned tried = 0; tried < 0xFFFF && name.empty(); ++tried) {
+            const auto nameFor = [&](unsigned tried) {
                 const unsigned candidate = (start - 1 + tried) % 0xFFFF + 1;  // 1..FFFF, never 0
-                const std::string path = folder + prefix + hex4(candidate) + ".TMP";
-                const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-                if (fd >= 0) {
-                    ::close(fd);
-                    name = path;
-                } else if (errno != EEXIST) {
-                    return {};
-                }
-            }
-            if (name.empty()) return {};
+                return folder + prefix + hex4(candidate) + ".TMP";
+            };
+            int systemError = 0;
+            if (!platform::createNewFile(nameFor, 0xFFFF, name, systemError)) return {};
         }
         m_strNF_Temporal = name;
         m_booCreado = true;

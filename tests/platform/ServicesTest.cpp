@@ -105,4 +105,38 @@ TEST(TempFile, OwnedFilesAndFoldersGoAway) {
     EXPECT_FALSE(error.empty());
 }
 
+// The one creator of new files: a name somebody holds is passed over, the
+// first free one is taken and made, and a folder that refuses ends the tries.
+TEST(TempFile, NewFilesTakeTheFirstFreeNameOfTheirRule) {
+    const std::string folder = testsupport::tempFolder().string() + "/";
+    std::ofstream(folder + "_$$1.TMP") << "held";
+    std::ofstream(folder + "_$$2.TMP") << "held";
+    const auto numbered = [&](unsigned tried) { return folder + "_$$" + std::to_string(tried + 1) + ".TMP"; };
+    struct Case {
+        unsigned attempts;
+        bool made;
+        std::string path;
+        int systemError;
+    };
+    const Case cases[] = {
+        {5, true, folder + "_$$3.TMP", 0},
+        {2, false, "", EEXIST},  // every name tried is held
+        {5, true, folder + "_$$4.TMP", 0},  // 3 is held now too
+    };
+    for (const Case& c : cases) {
+        std::string path;
+        int systemError = -1;
+        EXPECT_EQ(platform::createNewFile(numbered, c.attempts, path, systemError), c.made);
+        EXPECT_EQ(path, c.path);
+        EXPECT_EQ(systemError, c.systemError);
+    }
+    EXPECT_EQ(std::filesystem::file_size(folder + "_$$1.TMP"), 4u);  // a held file is left alone
+    EXPECT_EQ(std::filesystem::file_size(folder + "_$$3.TMP"), 0u);
+
+    std::string path;
+    int systemError = 0;
+    EXPECT_FALSE(platform::createNewFile([&](unsigned) { return folder + "missing/X.TMP"; }, 100, path, systemError));
+    EXPECT_EQ(systemError, ENOENT);
+}
+
 }  // namespace

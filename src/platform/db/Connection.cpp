@@ -106,10 +106,7 @@ StatementHandle::~StatementHandle() { finalize(); }
 
 void StatementHandle::finalize()
 {
-    if (stmt) {
-        sqlite3_finalize(stmt);
-        stmt = nullptr;
-    }
+    stmt.finalize();
     if (connection && !aliases.empty()) connection->releaseFiles(aliases);
     aliases.clear();
 }
@@ -120,8 +117,7 @@ void Connection::close()
 {
     for (auto& weak : statements)
         if (auto handle = weak.lock()) {
-            if (handle->stmt) sqlite3_finalize(handle->stmt);
-            handle->stmt = nullptr;
+            handle->stmt.finalize();
             handle->aliases.clear();
         }
     statements.clear();
@@ -167,14 +163,10 @@ bool Connection::failFromSqlite(Error& error, int rc, const TranslatedSql* state
         // or an UPDATE of a referenced key, leaves children behind.
         const std::string& table = statement->targetTable;
         std::vector<std::pair<std::string, std::string>> parents;  // column, parent table
-        sqlite3_stmt* fk = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT \"from\", \"table\" FROM pragma_foreign_key_list(?1)", -1,
-                               &fk, nullptr) == SQLITE_OK) {
-            sqlite3_bind_text(fk, 1, table.c_str(), -1, SQLITE_TRANSIENT);
-            while (sqlite3_step(fk) == SQLITE_ROW)
-                parents.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(fk, 0)),
-                                     reinterpret_cast<const char*>(sqlite3_column_text(fk, 1)));
-            sqlite3_finalize(fk);
+        SqliteStatement fk;
+        if (fk.prepare(db, "SELECT \"from\", \"table\" FROM pragma_foreign_key_list(?1)") == SQLITE_OK &&
+            fk.bindText(1, table) == SQLITE_OK) {
+            while (fk.row()) parents.emplace_back(fk.text(0), fk.text(1));
         }
         bool missingParent = statement->verb == "INSERT";
         if (statement->verb == "UPDATE") {
@@ -187,16 +179,12 @@ bool Connection::failFromSqlite(Error& error, int rc, const TranslatedSql* state
             if (!parents.empty()) subject = parents.front().second;
         } else {
             number = jet::RelatedRecordsExist;
-            sqlite3_stmt* children = nullptr;
-            if (sqlite3_prepare_v2(db,
-                                   "SELECT m.name FROM sqlite_master m, pragma_foreign_key_list(m.name) f "
-                                   "WHERE m.type = 'table' AND f.\"table\" = ?1 COLLATE NOCASE LIMIT 1",
-                                   -1, &children, nullptr) == SQLITE_OK) {
-                sqlite3_bind_text(children, 1, table.c_str(), -1, SQLITE_TRANSIENT);
-                if (sqlite3_step(children) == SQLITE_ROW)
-                    subject = reinterpret_cast<const char*>(sqlite3_column_text(children, 0));
-                sqlite3_finalize(children);
-            }
+            SqliteStatement children;
+            if (children.prepare(db, "SELECT m.name FROM sqlite_master m, pragma_foreign_key_list(m.name) f "
+                                     "WHERE m.type = 'table' AND f.\"table\" = ?1 COLLATE NOCASE LIMIT 1") ==
+                    SQLITE_OK &&
+                children.bindText(1, table) == SQLITE_OK && children.row())
+                subject = children.text(0);
         }
     }
     return fail(error, number, subject, code, message);
@@ -235,15 +223,13 @@ bool Connection::attachFiles(const TranslatedSql& translated, std::vector<std::s
                 aliases.clear();
                 return fail(error, inUse ? jet::DatabaseInUse : jet::CannotOpen, file.path);
             }
-            sqlite3_stmt* attach = nullptr;
-            const std::string sql = "ATTACH DATABASE ?1 AS \"" + file.alias + "\"";
-            int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &attach, nullptr);
-            if (rc == SQLITE_OK) {
-                sqlite3_bind_text(attach, 1, file.path.c_str(), -1, SQLITE_TRANSIENT);
-                rc = sqlite3_step(attach);
-            }
-            sqlite3_finalize(attach);
-            if (rc != SQLITE_DONE && rc != SQLITE_OK) {
+            SqliteStatement attach;
+            const std::string sql = "ATTACH DATABASE ?1 AS " + quoteSqlName(file.alias);
+            int rc = attach.prepare(db, sql);
+            if (rc == SQLITE_OK) rc = attach.bindText(1, file.path);
+            if (rc == SQLITE_OK) rc = attach.step();
+            attach.finalize();
+            if (rc != SQLITE_DONE) {
                 failFromSqlite(error, rc);
                 releaseFiles(aliases);
                 aliases.clear();
@@ -265,7 +251,7 @@ void Connection::releaseFiles(const std::vector<std::string>& aliases)
             if (--it->second.users <= 0 && db) {
                 // Inside a transaction SQLite keeps the file; it stays attached
                 // (and locked) until the connection closes.
-                const std::string sql = "DETACH DATABASE \"" + alias + "\"";
+                const std::string sql = "DETACH DATABASE " + quoteSqlName(alias);
                 if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK)
                     attached.erase(it);
                 else
@@ -287,8 +273,7 @@ bool Connection::prepareHandle(const std::shared_ptr<Connection>& self, std::str
     created->connection = self;
     const std::string& sql = created->translated.sql;
     const char* tail = nullptr;
-    const int rc = sqlite3_prepare_v3(db, sql.c_str(), static_cast<int>(sql.size()),
-                                      SQLITE_PREPARE_PERSISTENT, &created->stmt, &tail);
+    const int rc = created->stmt.prepare(db, sql, SQLITE_PREPARE_PERSISTENT, &tail);
     if (rc != SQLITE_OK || !created->stmt) {
         if (rc == SQLITE_OK) return fail(error, jet::SyntaxError, jetSql);
         return failFromSqlite(error, rc, &created->translated, jetSql);
@@ -312,18 +297,15 @@ void Connection::reloadQueriesIfStale()
     if (queriesLoaded && dataVersion == queriesDataVersion && changes == queriesChanges) return;
     queries.clear();
     queryNames.clear();
-    sqlite3_stmt* read = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT NAME, SQL FROM main.MSysQueries", -1, &read, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(read) == SQLITE_ROW) {
-            const unsigned char* name = sqlite3_column_text(read, 0);
-            const unsigned char* sql = sqlite3_column_text(read, 1);
-            if (!name || !sql) continue;
-            const std::string stored(reinterpret_cast<const char*>(name));
-            queries[runtime::foldCase(stored)] = reinterpret_cast<const char*>(sql);
+    SqliteStatement read;
+    if (read.prepare(db, "SELECT NAME, SQL FROM main.MSysQueries") == SQLITE_OK) {
+        while (read.row()) {
+            if (read.isNull(0) || read.isNull(1)) continue;
+            const std::string stored = read.text(0);
+            queries[runtime::foldCase(stored)] = read.text(1);
             queryNames[runtime::foldCase(stored)] = stored;
         }
     }
-    sqlite3_finalize(read);
     queriesLoaded = true;
     queriesDataVersion = dataVersion;
     queriesChanges = changes;

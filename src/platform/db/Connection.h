@@ -14,6 +14,7 @@
 
 #include "platform/db/JetError.h"
 #include "platform/db/JetSql.h"
+#include "platform/db/SqliteStatement.h"
 
 namespace db::detail {
 
@@ -46,7 +47,7 @@ struct Connection;
 // the connection when the database closes first.
 struct StatementHandle {
     std::shared_ptr<Connection> connection;
-    sqlite3_stmt* stmt = nullptr;
+    SqliteStatement stmt;
     TranslatedSql translated;
     std::vector<std::string> aliases;  // attached files this statement uses
     bool inUse = false;                // a forward-only recordset is stepping it

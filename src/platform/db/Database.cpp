@@ -192,7 +192,7 @@ bool Database::openRecordset(Statement& statement, Recordset& recordset, Error& 
 {
     error.clear();
     recordset.close();
-    if (!statement.m_handle || !statement.m_handle->stmt) return fail(error, jet::ObjectClosed);
+    if (!statement.m_handle || !statement.m_handle->stmt.get()) return fail(error, jet::ObjectClosed);
     return recordset.openOn(statement.m_handle, type, error);
 }
 

@@ -37,7 +37,7 @@ bool Database::queryDef(std::string_view name, QueryDef& query, Error& error)
     if (!prepareTranslated(sql, statement, error)) return false;
     for (const auto& p : statement.m_handle->translated.declaredParameters)
         query.parameters.push_back({p.name, p.type});
-    sqlite3_stmt* stmt = statement.m_handle->stmt;
+    sqlite3_stmt* stmt = statement.m_handle->stmt.get();
     for (int i = 0; i < sqlite3_column_count(stmt); ++i) query.fields.emplace_back(sqlite3_column_name(stmt, i));
     return true;
 }
@@ -56,14 +56,11 @@ bool Database::createQueryDef(std::string_view name, std::string_view jetSql, Er
                                   "NOT NULL PRIMARY KEY, SQL LONGTEXT NOT NULL)",
                                   error))
         return false;
-    sqlite3_stmt* insert = nullptr;
-    if (sqlite3_prepare_v2(m_connection->db, "INSERT INTO MSysQueries (NAME, SQL) VALUES (?1, ?2)", -1, &insert,
-                           nullptr) != SQLITE_OK)
-        return m_connection->failFromSqlite(error, SQLITE_ERROR);
-    sqlite3_bind_text(insert, 1, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_text(insert, 2, jetSql.data(), static_cast<int>(jetSql.size()), SQLITE_TRANSIENT);
-    const int rc = sqlite3_step(insert);
-    sqlite3_finalize(insert);
+    detail::SqliteStatement insert;
+    int rc = insert.prepare(m_connection->db, "INSERT INTO MSysQueries (NAME, SQL) VALUES (?1, ?2)");
+    if (rc == SQLITE_OK) rc = insert.bindText(1, name);
+    if (rc == SQLITE_OK) rc = insert.bindText(2, jetSql);
+    if (rc == SQLITE_OK) rc = insert.step();
     if (rc != SQLITE_DONE) return m_connection->failFromSqlite(error, rc);
     m_connection->queriesLoaded = false;
     return true;
@@ -74,13 +71,10 @@ bool Database::deleteQueryDef(std::string_view name, Error& error)
     error.clear();
     if (!isOpen()) return fail(error, jet::ObjectClosed);
     if (!hasQuery(name)) return fail(error, jet::ItemNotFound, name);
-    sqlite3_stmt* remove = nullptr;
-    if (sqlite3_prepare_v2(m_connection->db, "DELETE FROM MSysQueries WHERE NAME = ?1", -1, &remove, nullptr) !=
-        SQLITE_OK)
-        return m_connection->failFromSqlite(error, SQLITE_ERROR);
-    sqlite3_bind_text(remove, 1, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
-    const int rc = sqlite3_step(remove);
-    sqlite3_finalize(remove);
+    detail::SqliteStatement remove;
+    int rc = remove.prepare(m_connection->db, "DELETE FROM MSysQueries WHERE NAME = ?1");
+    if (rc == SQLITE_OK) rc = remove.bindText(1, name);
+    if (rc == SQLITE_OK) rc = remove.step();
     if (rc != SQLITE_DONE) return m_connection->failFromSqlite(error, rc);
     m_connection->queriesLoaded = false;
     return true;

@@ -12,33 +12,21 @@ namespace db {
 
 namespace {
 
-std::string ident(std::string_view name)
+// The schema reads: one statement with its single parameter bound, true
+// when both worked.
+bool prepareWith(detail::SqliteStatement& q, sqlite3* db, const char* sql, std::string_view parameter)
 {
-    std::string out = "\"";
-    for (char c : name) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    return out + "\"";
+    return q.prepare(db, sql) == SQLITE_OK && q.bindText(1, parameter) == SQLITE_OK;
 }
 
-std::string columnText(sqlite3_stmt* stmt, int i)
+// SQLite reads the engine's bracketed names as names too; a "]" inside one is
+// the single thing it cannot read there, and the engine never allows it in a
+// name either.
+bool validName(std::string_view name, Error& error)
 {
-    const unsigned char* text = sqlite3_column_text(stmt, i);
-    return text ? reinterpret_cast<const char*>(text) : "";
+    if (name.empty() || name.find(']') != std::string_view::npos) return fail(error, jet::InvalidArgument, name);
+    return true;
 }
-
-// A small owned statement for the schema reads.
-struct Query {
-    sqlite3_stmt* stmt = nullptr;
-    ~Query() { sqlite3_finalize(stmt); }
-    bool prepare(sqlite3* db, const char* sql) { return sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK; }
-    void bind(int i, std::string_view text)
-    {
-        sqlite3_bind_text(stmt, i, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-    }
-    bool row() { return sqlite3_step(stmt) == SQLITE_ROW; }
-};
 
 // SQLite's default text ('N', 0, ('N')) in the engine's form ("N", 0).
 std::string jetDefault(std::string text)
@@ -70,8 +58,8 @@ bool sqliteDefault(const std::string& jet, std::string& out, Error& error)
 
 bool fieldClause(const FieldDef& f, bool soleKey, std::string& out, Error& error)
 {
-    if (f.name.empty()) return fail(error, jet::InvalidArgument);
-    out = ident(f.name) + " ";
+    if (!validName(f.name, error)) return false;
+    out = quoteSqlName(f.name) + " ";
     if (f.autoIncrement) {
         if (!soleKey || f.type != FieldType::Long) return fail(error, jet::InvalidArgument, f.name);
         out += "INTEGER PRIMARY KEY AUTOINCREMENT";
@@ -88,14 +76,15 @@ bool fieldClause(const FieldDef& f, bool soleKey, std::string& out, Error& error
     return true;
 }
 
-std::string nameList(const std::vector<std::string>& names)
+bool nameList(const std::vector<std::string>& names, std::string& out, Error& error)
 {
-    std::string out;
+    out.clear();
     for (const std::string& n : names) {
+        if (!validName(n, error)) return false;
         if (!out.empty()) out += ", ";
-        out += ident(n);
+        out += quoteSqlName(n);
     }
-    return out;
+    return true;
 }
 
 }  // namespace
@@ -105,24 +94,22 @@ bool Database::tableNames(std::vector<std::string>& names, Error& error)
     error.clear();
     names.clear();
     if (!isOpen()) return fail(error, jet::ObjectClosed);
-    Query q;
-    if (!q.prepare(m_connection->db,
-                   "SELECT name FROM sqlite_master WHERE type = 'table' AND substr(name, 1, 7) <> 'sqlite_' "
-                   "ORDER BY rowid"))
+    detail::SqliteStatement q;
+    if (q.prepare(m_connection->db,
+                  "SELECT name FROM sqlite_master WHERE type = 'table' AND substr(name, 1, 7) <> 'sqlite_' "
+                  "ORDER BY rowid") != SQLITE_OK)
         return m_connection->failFromSqlite(error, SQLITE_ERROR);
-    while (q.row()) names.push_back(columnText(q.stmt, 0));
+    while (q.row()) names.push_back(q.text(0));
     return true;
 }
 
 bool Database::hasTable(std::string_view name)
 {
     if (!isOpen()) return false;
-    Query q;
-    if (!q.prepare(m_connection->db,
-                   "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE"))
-        return false;
-    q.bind(1, name);
-    return q.row();
+    detail::SqliteStatement q;
+    return prepareWith(q, m_connection->db,
+                       "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE", name) &&
+           q.row();
 }
 
 bool Database::tableDef(std::string_view name, TableDef& table, Error& error)
@@ -132,29 +119,29 @@ bool Database::tableDef(std::string_view name, TableDef& table, Error& error)
     if (!isOpen()) return fail(error, jet::ObjectClosed);
     sqlite3* db = m_connection->db;
     {
-        Query q;
-        if (!q.prepare(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE"))
+        detail::SqliteStatement q;
+        if (!prepareWith(q, db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE",
+                         name))
             return m_connection->failFromSqlite(error, SQLITE_ERROR);
-        q.bind(1, name);
         if (!q.row()) return fail(error, jet::ItemNotFound, name);
-        table.name = columnText(q.stmt, 0);
+        table.name = q.text(0);
     }
     const bool hasProperties = hasTable(FieldPropertiesTable);
     std::vector<std::pair<int, std::string>> keyFields;
     {
-        Query q;
-        if (!q.prepare(db, "SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info(?1)"))
+        detail::SqliteStatement q;
+        if (!prepareWith(q, db, "SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info(?1)",
+                         table.name))
             return m_connection->failFromSqlite(error, SQLITE_ERROR);
-        q.bind(1, table.name);
         while (q.row()) {
             FieldDef f;
-            f.name = columnText(q.stmt, 0);
-            const std::string declared = columnText(q.stmt, 1);
+            f.name = q.text(0);
+            const std::string declared = q.text(1);
             f.type = fieldTypeOfDeclared(declared, &f.size);
             if (f.type == FieldType::None) f.type = FieldType::Double;
-            f.required = sqlite3_column_int(q.stmt, 2) != 0;
-            if (sqlite3_column_type(q.stmt, 3) != SQLITE_NULL) f.defaultValue = jetDefault(columnText(q.stmt, 3));
-            const int pk = sqlite3_column_int(q.stmt, 4);
+            f.required = q.integer(2) != 0;
+            if (!q.isNull(3)) f.defaultValue = jetDefault(q.text(3));
+            const int pk = q.integer(4);
             if (pk > 0) keyFields.emplace_back(pk, f.name);
             table.fields.push_back(std::move(f));
         }
@@ -163,22 +150,22 @@ bool Database::tableDef(std::string_view name, TableDef& table, Error& error)
         FieldDef* key = nullptr;
         for (FieldDef& f : table.fields)
             if (f.name == keyFields.front().second) key = &f;
-        Query q;
+        detail::SqliteStatement q;
         if (key && key->type == FieldType::Long &&
-            q.prepare(db, "SELECT sql LIKE '*AUTOINCREMENT*' FROM sqlite_master WHERE name = ?1")) {
-            q.bind(1, table.name);
-            if (q.row() && sqlite3_column_int(q.stmt, 0)) key->autoIncrement = true;
+            prepareWith(q, db, "SELECT sql LIKE '*AUTOINCREMENT*' FROM sqlite_master WHERE name = ?1", table.name)) {
+            if (q.row() && q.integer(0)) key->autoIncrement = true;
         }
     }
     if (hasProperties) {
-        Query q;
-        if (q.prepare(db, "SELECT FIELD_NAME, VALUE FROM MSysFieldProperties WHERE TABLE_NAME = ?1 "
-                          "AND PROPERTY = 'Description' COLLATE NOCASE")) {
-            q.bind(1, table.name);
+        detail::SqliteStatement q;
+        if (prepareWith(q, db,
+                        "SELECT FIELD_NAME, VALUE FROM MSysFieldProperties WHERE TABLE_NAME = ?1 "
+                        "AND PROPERTY = 'Description' COLLATE NOCASE",
+                        table.name)) {
             while (q.row()) {
-                const std::string fieldName = columnText(q.stmt, 0);
+                const std::string fieldName = q.text(0);
                 for (FieldDef& f : table.fields)
-                    if (runtime::equalsNoCase(f.name, fieldName)) f.description = columnText(q.stmt, 1);
+                    if (runtime::equalsNoCase(f.name, fieldName)) f.description = q.text(1);
             }
         }
     }
@@ -191,43 +178,43 @@ bool Database::tableDef(std::string_view name, TableDef& table, Error& error)
         table.indexes.push_back(std::move(primary));
     }
     {
-        Query q;
-        if (!q.prepare(db, "SELECT name, \"unique\", origin FROM pragma_index_list(?1) ORDER BY seq DESC"))
+        detail::SqliteStatement q;
+        if (!prepareWith(q, db, "SELECT name, \"unique\", origin FROM pragma_index_list(?1) ORDER BY seq DESC",
+                         table.name))
             return m_connection->failFromSqlite(error, SQLITE_ERROR);
-        q.bind(1, table.name);
         while (q.row()) {
-            if (columnText(q.stmt, 2) == "pk") continue;
+            if (q.text(2) == "pk") continue;
             IndexDef index;
-            index.name = columnText(q.stmt, 0);
-            index.unique = sqlite3_column_int(q.stmt, 1) != 0;
-            Query columns;
-            if (columns.prepare(db, "SELECT name FROM pragma_index_info(?1) ORDER BY seqno")) {
-                columns.bind(1, index.name);
-                while (columns.row()) index.fields.push_back(columnText(columns.stmt, 0));
+            index.name = q.text(0);
+            index.unique = q.integer(1) != 0;
+            detail::SqliteStatement columns;
+            if (prepareWith(columns, db, "SELECT name FROM pragma_index_info(?1) ORDER BY seqno", index.name)) {
+                while (columns.row()) index.fields.push_back(columns.text(0));
             }
             table.indexes.push_back(std::move(index));
         }
     }
     {
-        Query q;
-        if (!q.prepare(db, "SELECT id, \"table\", \"from\", \"to\", on_update, on_delete "
-                           "FROM pragma_foreign_key_list(?1) ORDER BY id, seq"))
+        detail::SqliteStatement q;
+        if (!prepareWith(q, db,
+                         "SELECT id, \"table\", \"from\", \"to\", on_update, on_delete "
+                         "FROM pragma_foreign_key_list(?1) ORDER BY id, seq",
+                         table.name))
             return m_connection->failFromSqlite(error, SQLITE_ERROR);
-        q.bind(1, table.name);
         int current = -1;
         while (q.row()) {
-            const int id = sqlite3_column_int(q.stmt, 0);
+            const int id = q.integer(0);
             if (id != current) {
                 RelationDef r;
-                r.referencedTable = columnText(q.stmt, 1);
-                r.cascadeUpdate = columnText(q.stmt, 4) == "CASCADE";
-                r.cascadeDelete = columnText(q.stmt, 5) == "CASCADE";
+                r.referencedTable = q.text(1);
+                r.cascadeUpdate = q.text(4) == "CASCADE";
+                r.cascadeDelete = q.text(5) == "CASCADE";
                 table.relations.push_back(std::move(r));
                 current = id;
             }
-            table.relations.back().fields.push_back(columnText(q.stmt, 2));
-            if (sqlite3_column_type(q.stmt, 3) != SQLITE_NULL)
-                table.relations.back().referencedFields.push_back(columnText(q.stmt, 3));
+            table.relations.back().fields.push_back(q.text(2));
+            if (!q.isNull(3))
+                table.relations.back().referencedFields.push_back(q.text(3));
         }
     }
     return true;
@@ -240,7 +227,8 @@ bool Database::createTable(const TableDef& table, Error& error)
     if (table.name.empty() || table.fields.empty()) return fail(error, jet::InvalidArgument);
     if (hasTable(table.name) || hasQuery(table.name)) return fail(error, jet::TableExists, table.name);
     const std::vector<std::string> key = table.primaryKey();
-    std::string sql = "CREATE TABLE " + ident(table.name) + " (";
+    if (!validName(table.name, error)) return false;
+    std::string sql = "CREATE TABLE " + quoteSqlName(table.name) + " (";
     bool first = true;
     bool keyInline = false;
     for (const FieldDef& f : table.fields) {
@@ -251,10 +239,18 @@ bool Database::createTable(const TableDef& table, Error& error)
         sql += (first ? "" : ", ") + clause;
         first = false;
     }
-    if (!key.empty() && !keyInline) sql += ", PRIMARY KEY (" + nameList(key) + ")";
+    std::string names;
+    if (!key.empty() && !keyInline) {
+        if (!nameList(key, names, error)) return false;
+        sql += ", PRIMARY KEY (" + names + ")";
+    }
     for (const RelationDef& r : table.relations) {
-        sql += ", FOREIGN KEY (" + nameList(r.fields) + ") REFERENCES " + ident(r.referencedTable);
-        if (!r.referencedFields.empty()) sql += " (" + nameList(r.referencedFields) + ")";
+        if (!nameList(r.fields, names, error) || !validName(r.referencedTable, error)) return false;
+        sql += ", FOREIGN KEY (" + names + ") REFERENCES " + quoteSqlName(r.referencedTable);
+        if (!r.referencedFields.empty()) {
+            if (!nameList(r.referencedFields, names, error)) return false;
+            sql += " (" + names + ")";
+        }
         if (r.cascadeUpdate) sql += " ON UPDATE CASCADE";
         if (r.cascadeDelete) sql += " ON DELETE CASCADE";
     }
@@ -286,7 +282,7 @@ bool Database::createField(std::string_view table, const FieldDef& field, Error&
     if (existing.field(field.name)) return fail(error, jet::ObjectExists, field.name);
     std::string clause;
     if (!fieldClause(field, false, clause, error)) return false;
-    const std::string sql = "ALTER TABLE " + ident(existing.name) + " ADD COLUMN " + clause;
+    const std::string sql = "ALTER TABLE " + quoteSqlName(existing.name) + " ADD COLUMN " + clause;
     if (!m_connection->execNative(sql.c_str(), error)) return false;
     if (!field.description.empty()) return setFieldDescription(existing.name, field.name, field.description, error);
     return true;
@@ -297,8 +293,11 @@ bool Database::createIndex(std::string_view table, const IndexDef& index, Error&
     if (!isOpen()) return fail(error, jet::ObjectClosed);
     if (index.primary) return fail(error, jet::NotSupported);  // only with the table
     if (index.name.empty() || index.fields.empty()) return fail(error, jet::InvalidArgument);
+    std::string fields;
+    if (!validName(index.name, error) || !validName(table, error) || !nameList(index.fields, fields, error))
+        return false;
     const std::string sql = std::string(index.unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") +
-                            ident(index.name) + " ON " + ident(table) + " (" + nameList(index.fields) + ")";
+                            quoteSqlName(index.name) + " ON " + quoteSqlName(table) + " (" + fields + ")";
     if (!m_connection->execNative(sql.c_str(), error)) {
         if (error.number == jet::TableExists) fail(error, jet::ObjectExists, index.name);
         return false;
@@ -335,15 +334,15 @@ bool Database::setFieldDescription(std::string_view table, std::string_view fiel
             "VALUE LONGTEXT COLLATE NOCASE, PRIMARY KEY (TABLE_NAME, FIELD_NAME, PROPERTY))",
             error))
         return false;
-    Query q;
-    if (!q.prepare(m_connection->db,
-                   "INSERT OR REPLACE INTO MSysFieldProperties (TABLE_NAME, FIELD_NAME, PROPERTY, VALUE) "
-                   "VALUES (?1, ?2, 'Description', ?3)"))
-        return m_connection->failFromSqlite(error, SQLITE_ERROR);
-    q.bind(1, table);
-    q.bind(2, field);
-    q.bind(3, description);
-    if (sqlite3_step(q.stmt) != SQLITE_DONE) return m_connection->failFromSqlite(error, SQLITE_ERROR);
+    detail::SqliteStatement q;
+    int rc = q.prepare(m_connection->db,
+                       "INSERT OR REPLACE INTO MSysFieldProperties (TABLE_NAME, FIELD_NAME, PROPERTY, VALUE) "
+                       "VALUES (?1, ?2, 'Description', ?3)");
+    if (rc == SQLITE_OK) rc = q.bindText(1, table);
+    if (rc == SQLITE_OK) rc = q.bindText(2, field);
+    if (rc == SQLITE_OK) rc = q.bindText(3, description);
+    if (rc == SQLITE_OK) rc = q.step();
+    if (rc != SQLITE_DONE) return m_connection->failFromSqlite(error, rc);
     return true;
 }
 

@@ -5,13 +5,14 @@
 #include "platform/db/Maintenance.h"
 
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/TempFile.h"
 #include "platform/db/Database.h"
+#include "platform/db/SqliteStatement.h"
 
 namespace db {
 
@@ -21,21 +22,6 @@ struct Raw {
     sqlite3* db = nullptr;
     ~Raw() { sqlite3_close_v2(db); }
 };
-
-struct Stmt {
-    sqlite3_stmt* stmt = nullptr;
-    ~Stmt() { sqlite3_finalize(stmt); }
-};
-
-std::string ident(const std::string& name)
-{
-    std::string out = "\"";
-    for (char c : name) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    return out + "\"";
-}
 
 bool sqliteFailure(Error& error, sqlite3* db, const std::string& subject)
 {
@@ -47,24 +33,53 @@ bool sqliteFailure(Error& error, sqlite3* db, const std::string& subject)
 // cannot be read ends the copy of that table (what was read stays).
 bool copyRows(sqlite3* from, sqlite3* to, const std::string& table, Error& error)
 {
-    Stmt read;
-    if (sqlite3_prepare_v2(from, ("SELECT * FROM " + ident(table)).c_str(), -1, &read.stmt, nullptr) != SQLITE_OK)
+    // SQLite cannot read a "]" inside a bracketed name; the engine allows
+    // none, so such a table was not written by the program.
+    if (table.find(']') != std::string::npos) return fail(error, jet::CorruptDatabase, table);
+    detail::SqliteStatement read;
+    if (read.prepare(from, "SELECT * FROM " + quoteSqlName(table)) != SQLITE_OK)
         return true;  // an unreadable table loses its rows, not the repair
-    const int columns = sqlite3_column_count(read.stmt);
-    std::string insert = "INSERT INTO " + ident(table) + " VALUES (";
+    const int columns = sqlite3_column_count(read.get());
+    std::string insert = "INSERT INTO " + quoteSqlName(table) + " VALUES (";
     for (int i = 0; i < columns; ++i) insert += (i ? ",?" : "?");
     insert += ")";
-    Stmt write;
-    if (sqlite3_prepare_v2(to, insert.c_str(), -1, &write.stmt, nullptr) != SQLITE_OK)
-        return sqliteFailure(error, to, table);
-    while (sqlite3_step(read.stmt) == SQLITE_ROW) {
-        for (int i = 0; i < columns; ++i) sqlite3_bind_value(write.stmt, i + 1, sqlite3_column_value(read.stmt, i));
-        // A row that breaks a unique index (damage can duplicate) is dropped.
-        sqlite3_step(write.stmt);
-        sqlite3_reset(write.stmt);
+    detail::SqliteStatement write;
+    if (write.prepare(to, insert) != SQLITE_OK) return sqliteFailure(error, to, table);
+    int rc;
+    while ((rc = read.step()) == SQLITE_ROW) {
+        for (int i = 0; i < columns; ++i)
+            if (write.bindValue(i + 1, sqlite3_column_value(read.get(), i)) != SQLITE_OK)
+                return sqliteFailure(error, to, table);
+        // A row that breaks a unique index (damage can duplicate) is dropped;
+        // any other failure (a full disk) ends the repair.
+        const int written = write.step();
+        write.reset();
+        if (written != SQLITE_DONE && (written & 0xFF) != SQLITE_CONSTRAINT) return sqliteFailure(error, to, table);
     }
     return true;
 }
+
+// A new empty file in the folder of `path`, so that a rename can put it in
+// place of `path` at the end; removed when the work fails.
+bool createBeside(const std::string& path, platform::TempFile& file, Error& error)
+{
+    const std::filesystem::path p(path);
+    std::string reason;
+    if (!file.create(p.filename().string() + ".", ".tmp", p.parent_path().string(), &reason))
+        return fail(error, jet::CannotOpen, path, 0, reason);
+    return true;
+}
+
+// A new file that failed halfway can leave SQLite's journal of it behind;
+// it goes with the file (nothing of the old file is in it).
+struct JournalOf {
+    const platform::TempFile& file;
+    ~JournalOf()
+    {
+        std::error_code ec;
+        if (!file.empty()) std::filesystem::remove(file.path() + "-journal", ec);
+    }
+};
 
 bool rebuild(const std::string& path, const std::string& target, Error& error)
 {
@@ -80,21 +95,15 @@ bool rebuild(const std::string& path, const std::string& target, Error& error)
     };
     std::vector<Entry> entries;
     {
-        Stmt schema;
-        if (sqlite3_prepare_v2(source.db,
-                               "SELECT type, name, sql FROM sqlite_master WHERE sql IS NOT NULL "
-                               "AND substr(name, 1, 7) <> 'sqlite_'",
-                               -1, &schema.stmt, nullptr) != SQLITE_OK)
+        detail::SqliteStatement schema;
+        if (schema.prepare(source.db,
+                           "SELECT type, name, sql FROM sqlite_master WHERE sql IS NOT NULL "
+                           "AND substr(name, 1, 7) <> 'sqlite_'") != SQLITE_OK)
             return fail(error, jet::CorruptDatabase, path);
-        while (sqlite3_step(schema.stmt) == SQLITE_ROW) {
-            auto text = [&](int i) {
-                const unsigned char* t = sqlite3_column_text(schema.stmt, i);
-                return std::string(t ? reinterpret_cast<const char*>(t) : "");
-            };
-            entries.push_back({text(0), text(1), text(2)});
-        }
+        while (schema.row()) entries.push_back({schema.text(0), schema.text(1), schema.text(2)});
     }
-    sqlite3_exec(rebuilt.db, "PRAGMA foreign_keys = OFF; BEGIN", nullptr, nullptr, nullptr);
+    if (sqlite3_exec(rebuilt.db, "PRAGMA foreign_keys = OFF; BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return sqliteFailure(error, rebuilt.db, target);
     for (const Entry& e : entries)
         if (e.type == "table" && sqlite3_exec(rebuilt.db, e.sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
             return sqliteFailure(error, rebuilt.db, e.name);
@@ -120,13 +129,17 @@ bool compactDatabase(const std::string& source, const std::string& target, Error
     if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) return fail(error, jet::InvalidPath, target);
     Database database;
     if (!database.open(source, OpenOptions{true, false}, error)) return false;
-    // The target is a bound value, never part of the statement text.
+    // Written under a new name beside the target, which it becomes only when
+    // whole; the target is a bound value, never part of the statement text.
+    platform::TempFile written;
+    if (!createBeside(target, written, error)) return false;
+    const JournalOf journal{written};
     Statement vacuum;
     if (!database.prepare("VACUUM INTO ?", vacuum, error)) return false;
-    if (!vacuum.bindText(1, target, error) || !vacuum.execute(error)) {
-        std::filesystem::remove(target, ec);
-        return false;
-    }
+    if (!vacuum.bindText(1, written.path(), error) || !vacuum.execute(error)) return false;
+    std::filesystem::rename(written.path(), target, ec);
+    if (ec) return fail(error, jet::CannotOpen, target);
+    written.release();
     return true;
 }
 
@@ -148,18 +161,14 @@ bool repairDatabase(const std::string& path, Error& error, bool* repaired)
     if (healthy) return true;
     // Rebuild beside the old file, while the exclusive lock still keeps
     // everybody else out of it.
-    const std::string target = path + ".repair-" + std::to_string(::getpid());
+    platform::TempFile rebuilt;
+    if (!createBeside(path, rebuilt, error)) return false;
+    const JournalOf journal{rebuilt};
+    if (!rebuild(path, rebuilt.path(), error)) return false;
     std::error_code ec;
-    std::filesystem::remove(target, ec);
-    if (!rebuild(path, target, error)) {
-        std::filesystem::remove(target, ec);
-        return false;
-    }
-    std::filesystem::rename(target, path, ec);
-    if (ec) {
-        std::filesystem::remove(target, ec);
-        return fail(error, jet::CannotOpen, path);
-    }
+    std::filesystem::rename(rebuilt.path(), path, ec);
+    if (ec) return fail(error, jet::CannotOpen, path);
+    rebuilt.release();
     if (repaired) *repaired = true;
     return true;
 }

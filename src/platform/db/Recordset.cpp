@@ -35,13 +35,13 @@ Recordset& Recordset::operator=(Recordset&& other) noexcept
     return *this;
 }
 
-bool Recordset::isOpen() const { return m_open && m_handle && m_handle->stmt; }
+bool Recordset::isOpen() const { return m_open && m_handle && m_handle->stmt.get(); }
 
 void Recordset::close()
 {
     if (m_handle) {
         if (m_type == RecordsetType::ForwardOnly && m_handle->inUse) {
-            if (m_handle->stmt) sqlite3_reset(m_handle->stmt);
+            if (m_handle->stmt.get()) sqlite3_reset(m_handle->stmt.get());
             m_handle->inUse = false;
         }
         m_handle.reset();
@@ -58,9 +58,9 @@ void Recordset::close()
 bool Recordset::openOn(std::shared_ptr<detail::StatementHandle> handle, RecordsetType type, Error& error)
 {
     close();
-    if (!handle || !handle->stmt) return fail(error, jet::ObjectClosed);
+    if (!handle || !handle->stmt.get()) return fail(error, jet::ObjectClosed);
     if (handle->inUse) return fail(error, jet::InvalidOperation);
-    sqlite3_stmt* stmt = handle->stmt;
+    sqlite3_stmt* stmt = handle->stmt.get();
     const int columns = sqlite3_column_count(stmt);
     if (columns == 0) return fail(error, jet::InvalidOperation);  // an action statement
     sqlite3_reset(stmt);
@@ -93,7 +93,7 @@ bool Recordset::openOn(std::shared_ptr<detail::StatementHandle> handle, Recordse
 
 bool Recordset::readAll(Error& error)
 {
-    sqlite3_stmt* stmt = m_handle->stmt;
+    sqlite3_stmt* stmt = m_handle->stmt.get();
     const int columns = fieldCount();
     m_rows.clear();
     std::int32_t rows = 0;
@@ -117,7 +117,7 @@ bool Recordset::readAll(Error& error)
 
 bool Recordset::fetchNext(Error& error)
 {
-    const int rc = sqlite3_step(m_handle->stmt);
+    const int rc = sqlite3_step(m_handle->stmt.get());
     if (rc == SQLITE_ROW) {
         ++m_rowCount;
         ++m_position;
@@ -229,7 +229,7 @@ bool Recordset::setAbsolutePosition(std::int32_t position, Error& error)
 bool Recordset::requery(Error& error)
 {
     if (!isOpen()) return fail(error, jet::ObjectClosed);
-    sqlite3_reset(m_handle->stmt);
+    sqlite3_reset(m_handle->stmt.get());
     if (m_type == RecordsetType::Snapshot) return readAll(error);
     m_rowCount = 0;
     m_position = -1;
@@ -270,7 +270,7 @@ bool Recordset::value(int index, runtime::Variant& out, Error& error) const
     if (m_type == RecordsetType::Snapshot)
         out = m_rows[static_cast<std::size_t>(m_position) * m_names.size() + static_cast<std::size_t>(index)];
     else
-        out = detail::columnVariant(m_handle->stmt, index, m_types[static_cast<std::size_t>(index)]);
+        out = detail::columnVariant(m_handle->stmt.get(), index, m_types[static_cast<std::size_t>(index)]);
     return true;
 }
 
@@ -303,7 +303,7 @@ bool Recordset::isNull(int index) const
     if (!checkRow(index, ignored)) return true;
     if (m_type == RecordsetType::Snapshot)
         return m_rows[static_cast<std::size_t>(m_position) * m_names.size() + static_cast<std::size_t>(index)].isNull();
-    return sqlite3_column_type(m_handle->stmt, index) == SQLITE_NULL;
+    return sqlite3_column_type(m_handle->stmt.get(), index) == SQLITE_NULL;
 }
 
 bool Recordset::text(int index, std::string& out) const
@@ -319,9 +319,7 @@ bool Recordset::text(int index, std::string& out) const
         }
         return v.toString(out);
     }
-    const unsigned char* text = sqlite3_column_text(m_handle->stmt, index);
-    out.assign(text ? reinterpret_cast<const char*>(text) : "",
-               text ? static_cast<std::size_t>(sqlite3_column_bytes(m_handle->stmt, index)) : 0);
+    out.assign(detail::SqliteStatement::columnText(m_handle->stmt.get(), index));
     return true;
 }
 
@@ -337,7 +335,7 @@ bool Recordset::int64(int index, std::int64_t& out) const
         out = static_cast<std::int64_t>(d);
         return true;
     }
-    out = sqlite3_column_int64(m_handle->stmt, index);
+    out = sqlite3_column_int64(m_handle->stmt.get(), index);
     return true;
 }
 
@@ -348,7 +346,7 @@ bool Recordset::real(int index, double& out) const
     if (m_type == RecordsetType::Snapshot)
         return m_rows[static_cast<std::size_t>(m_position) * m_names.size() + static_cast<std::size_t>(index)]
             .toDouble(out);
-    out = sqlite3_column_double(m_handle->stmt, index);
+    out = sqlite3_column_double(m_handle->stmt.get(), index);
     return true;
 }
 

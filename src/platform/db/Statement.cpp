@@ -13,7 +13,7 @@ namespace {
 
 bool usable(const std::shared_ptr<detail::StatementHandle>& h, Error& error)
 {
-    if (!h || !h->stmt) return fail(error, jet::ObjectClosed);
+    if (!h || !h->stmt.get()) return fail(error, jet::ObjectClosed);
     if (h->inUse) return fail(error, jet::InvalidOperation);
     return true;
 }
@@ -32,13 +32,13 @@ Statement::~Statement() = default;
 Statement::Statement(Statement&&) noexcept = default;
 Statement& Statement::operator=(Statement&&) noexcept = default;
 
-bool Statement::isPrepared() const { return m_handle && m_handle->stmt; }
+bool Statement::isPrepared() const { return m_handle && m_handle->stmt.get(); }
 
 void Statement::close() { m_handle.reset(); }
 
 int Statement::parameterCount() const
 {
-    return m_handle && m_handle->stmt ? sqlite3_bind_parameter_count(m_handle->stmt) : 0;
+    return m_handle && m_handle->stmt.get() ? sqlite3_bind_parameter_count(m_handle->stmt.get()) : 0;
 }
 
 const std::string& Statement::parameterName(int position) const
@@ -64,7 +64,7 @@ int Statement::parameterIndex(std::string_view name) const
 bool Statement::bind(int position, const runtime::Variant& value, Error& error)
 {
     if (!usable(m_handle, error)) return false;
-    return detail::bindVariant(m_handle->stmt, position, value, error);
+    return detail::bindVariant(m_handle->stmt.get(), position, value, error);
 }
 
 bool Statement::bind(std::string_view name, const runtime::Variant& value, Error& error)
@@ -72,14 +72,14 @@ bool Statement::bind(std::string_view name, const runtime::Variant& value, Error
     if (!usable(m_handle, error)) return false;
     const int position = parameterIndex(name);
     if (position == 0) return fail(error, jet::ItemNotFound);
-    return detail::bindVariant(m_handle->stmt, position, value, error);
+    return detail::bindVariant(m_handle->stmt.get(), position, value, error);
 }
 
 bool Statement::bindText(int position, std::string_view value, Error& error)
 {
     if (!usable(m_handle, error)) return false;
     return bound(m_handle,
-                 sqlite3_bind_text(m_handle->stmt, position, value.data(), static_cast<int>(value.size()),
+                 sqlite3_bind_text(m_handle->stmt.get(), position, value.data(), static_cast<int>(value.size()),
                                    SQLITE_TRANSIENT),
                  error);
 }
@@ -87,30 +87,30 @@ bool Statement::bindText(int position, std::string_view value, Error& error)
 bool Statement::bindInt64(int position, std::int64_t value, Error& error)
 {
     if (!usable(m_handle, error)) return false;
-    return bound(m_handle, sqlite3_bind_int64(m_handle->stmt, position, value), error);
+    return bound(m_handle, sqlite3_bind_int64(m_handle->stmt.get(), position, value), error);
 }
 
 bool Statement::bindDouble(int position, double value, Error& error)
 {
     if (!usable(m_handle, error)) return false;
-    return bound(m_handle, sqlite3_bind_double(m_handle->stmt, position, value), error);
+    return bound(m_handle, sqlite3_bind_double(m_handle->stmt.get(), position, value), error);
 }
 
 bool Statement::bindNull(int position, Error& error)
 {
     if (!usable(m_handle, error)) return false;
-    return bound(m_handle, sqlite3_bind_null(m_handle->stmt, position), error);
+    return bound(m_handle, sqlite3_bind_null(m_handle->stmt.get(), position), error);
 }
 
 void Statement::clearBindings()
 {
-    if (m_handle && m_handle->stmt) sqlite3_clear_bindings(m_handle->stmt);
+    if (m_handle && m_handle->stmt.get()) sqlite3_clear_bindings(m_handle->stmt.get());
 }
 
 bool Statement::execute(Error& error)
 {
     if (!usable(m_handle, error)) return false;
-    sqlite3_stmt* stmt = m_handle->stmt;
+    sqlite3_stmt* stmt = m_handle->stmt.get();
     if (sqlite3_column_count(stmt) > 0 && m_handle->translated.verb == "SELECT")
         return fail(error, jet::SelectNotExecutable);
     sqlite3* db = sqlite3_db_handle(stmt);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/db/JetSqlDate.h"
+#include "platform/db/SqliteStatement.h"
 #include "runtime/Currency.h"
 #include "runtime/Date.h"
 
@@ -148,8 +149,7 @@ runtime::Variant columnVariant(sqlite3_stmt* stmt, int column, FieldType type)
         }
     }
     case SQLITE_TEXT: {
-        const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-        const std::string_view view(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, column)));
+        const std::string_view view = SqliteStatement::columnText(stmt, column);
         if (type == FieldType::Date) {
             runtime::Date d;
             if (parseStoredDate(view, d)) return runtime::Variant(d);

@@ -115,6 +115,45 @@ TEST_F(DefinitionsTest, TextComparesWithoutCaseAndDefaultsApply)
     EXPECT_EQ(t.field("COM_EXTRA")->description, "x");
 }
 
+// Names are written bracketed: quotes, blanks and SQL inside a name stay
+// part of the name; a "]", which the engine never allows, is refused.
+TEST_F(DefinitionsTest, NamesStayNamesWhateverTheyHoldInside)
+{
+    struct Case {
+        const char* table;
+        const char* field;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"LIBRO \"IVA\"", "O'HARA", true},
+        {"T; DROP TABLE XUQTDAT_LF_EXP; --", "CAMPO", true},
+        {"A]B", "CAMPO", false},
+        {"VALIDA", "C]; DROP TABLE XUQTDAT_LF_EXP", false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        db::TableDef t;
+        t.name = c.table;
+        t.fields = {{c.field, FieldType::Text, 10, false, false, "", ""}};
+        t.indexes = {{"IX" + std::to_string(++n), {c.field}, false, false}};
+        Error error;
+        EXPECT_EQ(database.createTable(t, error), c.accepted) << error.description;
+        EXPECT_EQ(database.hasTable(c.table), c.accepted);
+        if (c.accepted) {
+            db::TableDef read;
+            ASSERT_TRUE(database.tableDef(c.table, read, error)) << error.description;
+            ASSERT_EQ(read.fields.size(), 1u);
+            EXPECT_EQ(read.fields[0].name, c.field);
+            ASSERT_EQ(read.indexes.size(), 1u);
+            EXPECT_EQ(read.indexes[0].fields, std::vector<std::string>{c.field});
+        } else {
+            EXPECT_EQ(error.number, db::jet::InvalidArgument);
+        }
+        EXPECT_TRUE(database.hasTable("XUQTDAT_LF_EXP"));
+    }
+}
+
 TEST_F(DefinitionsTest, CompactsIntoANewFile)
 {
     Error error;

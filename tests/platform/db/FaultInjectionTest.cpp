@@ -1,0 +1,279 @@
+// Work that must lose nothing, run while the disk fails under it: a bulk
+// insert in one transaction, a compact and a repair. Each case makes the nth
+// write, sync or open fail and checks that the files are as they were.
+#include "platform/db/FaultInjection.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+
+#include "platform/Failure.h"
+#include "platform/db/Database.h"
+#include "platform/db/DbFailure.h"
+#include "platform/db/Maintenance.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/ScopedTransaction.h"
+#include "platform/db/Statement.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace vb = platform::vb;
+using db::Database;
+using db::Error;
+using db::testing::FaultKind;
+using db::testing::FaultPoint;
+using db::testing::ScopedFault;
+
+std::string bytesOf(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::set<std::string> namesIn(const fs::path& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    return names;
+}
+
+struct Fault {
+    FaultPoint point;
+    int nth;
+    FaultKind kind;
+    const char* shown;  // the description the user is shown
+};
+
+const char* const DiskFull = "No hay suficiente espacio en el disco.";
+const char* const Locked = "No se pudo actualizar; bloqueado actualmente.";
+const char* const InvalidOperation = "Operación no válida.";
+
+class FaultInjectionTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        db::testing::installFaultInjection();
+        folder = testsupport::tempRoot() / "datos";
+        fs::create_directories(folder);
+        path = (folder / "D340_2014.MDB").string();
+        Database database;
+        Error error;
+        ASSERT_TRUE(database.create(path, error)) << error.description;
+        ASSERT_TRUE(database.executeNative("CREATE TABLE DECLARANTES (NIF VARCHAR(9) PRIMARY KEY, NOMBRE LONGTEXT);"
+                                           "INSERT INTO DECLARANTES VALUES ('11111111H', 'Ana'), ('22222222J', 'Jon');",
+                                           error))
+            << error.description;
+    }
+
+    std::string path;
+    fs::path folder;
+};
+
+// A thousand rows of a few kilobytes, far more than SQLite's page cache
+// holds: the file is written while the loop runs, not only at the commit.
+void importDeclarants(Database& database)
+{
+    Error error;
+    platform::check(database.executeNative("PRAGMA cache_size = 8", error), error);
+    db::ScopedTransaction transaction(database, error);
+    platform::check(transaction.isActive(), error);
+    db::Statement insert;
+    platform::check(database.prepare("INSERT INTO DECLARANTES (NIF, NOMBRE) VALUES (?, ?)", insert, error), error);
+    const std::string name(3000, 'N');
+    for (int i = 0; i < 1000; ++i) {
+        platform::check(insert.bindText(1, "X" + std::to_string(i), error), error);
+        platform::check(insert.bindText(2, name, error), error);
+        platform::check(insert.execute(error), error);
+    }
+    platform::check(transaction.commit(error), error);
+}
+
+TEST_F(FaultInjectionTest, ABulkInsertThatFailsMidwayLeavesTheDatabaseAsItWas)
+{
+    const Fault faults[] = {
+        {FaultPoint::Write, 1, FaultKind::DiskFull, DiskFull},
+        {FaultPoint::Write, 40, FaultKind::DiskFull, DiskFull},
+        {FaultPoint::Write, 40, FaultKind::IoError, InvalidOperation},
+        {FaultPoint::Write, 40, FaultKind::Busy, Locked},
+        {FaultPoint::Sync, 1, FaultKind::IoError, InvalidOperation},
+        {FaultPoint::Open, 1, FaultKind::DiskFull, DiskFull},  // the journal
+    };
+    const std::string before = bytesOf(path);
+    for (const Fault& f : faults) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(f.point)) + "/" + std::to_string(f.nth));
+        auto& ui = testsupport::ui();
+        ui.clear();
+        ui.answerMessage(vb::OK);
+        {
+            Database database;
+            Error error;
+            ASSERT_TRUE(database.open(path, {}, error)) << error.description;
+            ScopedFault fault(f.point, f.nth, f.kind);
+            EXPECT_FALSE(platform::guarded("Importar declarantes", [&] { importDeclarants(database); }));
+            EXPECT_TRUE(fault.fired());
+        }
+        ASSERT_EQ(ui.boxes().size(), 1u);
+        EXPECT_EQ(ui.boxes()[0].text, f.shown);
+        EXPECT_EQ(ui.boxes()[0].title, "Importar declarantes");
+
+        // Opened again with the disk mended, the file holds the two rows it
+        // held, byte for byte. (SQLite may keep its emptied journal beside it.)
+        Database database;
+        Error error;
+        ASSERT_TRUE(database.open(path, {}, error)) << error.description;
+        db::Recordset rs;
+        ASSERT_TRUE(database.openRecordset("SELECT COUNT(*) FROM DECLARANTES", rs, error)) << error.description;
+        std::int64_t rows = 0;
+        ASSERT_TRUE(rs.int64(0, rows));
+        EXPECT_EQ(rows, 2);
+        rs.close();
+        database.close();
+        EXPECT_TRUE(bytesOf(path) == before);
+    }
+}
+
+TEST_F(FaultInjectionTest, TheSameInsertWithoutAFaultKeepsEveryRow)
+{
+    Database database;
+    Error error;
+    ASSERT_TRUE(database.open(path, {}, error)) << error.description;
+    ScopedFault notYet(FaultPoint::Write, 1000000, FaultKind::DiskFull);
+    EXPECT_TRUE(platform::guarded("Importar declarantes", [&] { importDeclarants(database); }));
+    EXPECT_FALSE(notYet.fired());
+    db::Recordset rs;
+    ASSERT_TRUE(database.openRecordset("SELECT COUNT(*) FROM DECLARANTES", rs, error)) << error.description;
+    std::int64_t rows = 0;
+    ASSERT_TRUE(rs.int64(0, rows));
+    EXPECT_EQ(rows, 1002);
+}
+
+TEST_F(FaultInjectionTest, AFaultStrikesTheNthOperationAndEveryLaterOne)
+{
+    Database database;
+    Error error;
+    ASSERT_TRUE(database.open(path, {}, error)) << error.description;
+    const std::string update = "UPDATE DECLARANTES SET NOMBRE = NOMBRE & 'a' WHERE NIF = '11111111H'";
+    // How many syncs one commit makes is SQLite's business: the first fault
+    // that lets a commit through counts one more than that.
+    int perCommit = 0;
+    for (int nth = 1; nth < 10 && perCommit == 0; ++nth) {
+        ScopedFault probe(FaultPoint::Sync, nth, FaultKind::IoError);
+        if (database.execute(update, error)) perCommit = nth - 1;
+    }
+    ASSERT_GT(perCommit, 0);
+    ScopedFault fault(FaultPoint::Sync, perCommit + 1, FaultKind::IoError);
+    EXPECT_TRUE(database.execute(update, error)) << error.description;
+    EXPECT_FALSE(fault.fired());
+    EXPECT_FALSE(database.execute(update, error));
+    EXPECT_TRUE(fault.fired());
+    EXPECT_FALSE(database.execute(update, error));  // and every later one
+}
+
+TEST_F(FaultInjectionTest, AnOpenThatFailsIsShownAsTheEngineSaysIt)
+{
+    ScopedFault fault(FaultPoint::Open, 1, FaultKind::IoError);
+    Database database;
+    Error error;
+    EXPECT_FALSE(database.open(path, {}, error));
+    EXPECT_TRUE(fault.fired());
+    EXPECT_NE(error.number, 0);
+    EXPECT_FALSE(database.isOpen());
+}
+
+TEST_F(FaultInjectionTest, ACompactThatFailsLeavesTheOriginalAndNoTarget)
+{
+    const Fault faults[] = {
+        {FaultPoint::Write, 1, FaultKind::DiskFull, DiskFull},
+        {FaultPoint::Write, 2, FaultKind::IoError, InvalidOperation},
+        {FaultPoint::Open, 2, FaultKind::IoError, InvalidOperation},  // the new file
+    };
+    const std::string before = bytesOf(path);
+    const std::set<std::string> filesBefore = namesIn(folder);
+    const std::string target = (folder / "D340_2014.CMP").string();
+    for (const Fault& f : faults) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(f.point)) + "/" + std::to_string(f.nth));
+        Error error;
+        {
+            ScopedFault fault(f.point, f.nth, f.kind);
+            EXPECT_FALSE(db::compactDatabase(path, target, error));
+            EXPECT_TRUE(fault.fired());
+        }
+        EXPECT_NE(error.number, 0);
+        EXPECT_TRUE(bytesOf(path) == before);
+        EXPECT_EQ(namesIn(folder), filesBefore);
+    }
+    Error error;
+    EXPECT_TRUE(db::compactDatabase(path, target, error)) << error.description;
+    EXPECT_TRUE(fs::exists(target));
+}
+
+// A file whose index no longer matches its rows: the integrity check finds
+// it, so a repair rebuilds the file. Made with SQLite directly, as nothing in
+// the program writes the schema table.
+void damageIndex(const std::string& path)
+{
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &raw), SQLITE_OK);
+    const char* sql =
+        "CREATE TABLE LIBRO (ID INTEGER PRIMARY KEY, NIF TEXT, IMPORTE INTEGER);"
+        "CREATE INDEX LIBRO_NIF ON LIBRO (NIF);"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300)"
+        " INSERT INTO LIBRO SELECT i, printf('%09d', i), i * 7 FROM n;"
+        "PRAGMA writable_schema = ON;"
+        "UPDATE sqlite_master SET sql = 'CREATE INDEX LIBRO_NIF ON LIBRO (IMPORTE)' WHERE name = 'LIBRO_NIF';"
+        "PRAGMA writable_schema = OFF;";
+    char* message = nullptr;
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_DEFENSIVE, 0, nullptr);
+    EXPECT_EQ(sqlite3_exec(raw, sql, nullptr, nullptr, &message), SQLITE_OK) << (message ? message : "");
+    sqlite3_free(message);
+    sqlite3_close(raw);
+}
+
+TEST_F(FaultInjectionTest, ARepairThatFailsLeavesTheOriginalIntact)
+{
+    damageIndex(path);
+    const Fault faults[] = {
+        {FaultPoint::Write, 1, FaultKind::DiskFull, DiskFull},
+        {FaultPoint::Write, 5, FaultKind::IoError, InvalidOperation},
+        {FaultPoint::Sync, 1, FaultKind::IoError, InvalidOperation},
+        {FaultPoint::Open, 3, FaultKind::Busy, Locked},
+    };
+    const std::string before = bytesOf(path);
+    const std::set<std::string> filesBefore = namesIn(folder);
+    for (const Fault& f : faults) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(f.point)) + "/" + std::to_string(f.nth));
+        Error error;
+        bool repaired = true;
+        {
+            ScopedFault fault(f.point, f.nth, f.kind);
+            EXPECT_FALSE(db::repairDatabase(path, error, &repaired));
+            EXPECT_TRUE(fault.fired());
+        }
+        EXPECT_FALSE(repaired);
+        EXPECT_NE(error.number, 0);
+        EXPECT_TRUE(bytesOf(path) == before);
+        EXPECT_EQ(namesIn(folder), filesBefore);
+    }
+    // With the disk mended the same repair goes through and keeps every row.
+    Error error;
+    bool repaired = false;
+    ASSERT_TRUE(db::repairDatabase(path, error, &repaired)) << error.description;
+    EXPECT_TRUE(repaired);
+    Database database;
+    ASSERT_TRUE(database.open(path, {}, error)) << error.description;
+    db::Recordset rs;
+    ASSERT_TRUE(database.openRecordset("SELECT COUNT(*) FROM LIBRO", rs, error)) << error.description;
+    std::int64_t rows = 0;
+    ASSERT_TRUE(rs.int64(0, rows));
+    EXPECT_EQ(rows, 300);
+    EXPECT_EQ(namesIn(folder), filesBefore);
+}
+
+}  // namespace
