@@ -2,6 +2,7 @@
 #include "platform/ComponentRegistry.h"
 
 #include "platform/CodePage.h"
+#include "runtime/SystemTexts.h"
 
 #include <mutex>
 #include <unordered_map>
@@ -66,7 +67,7 @@ bool ComponentRegistry::create(const std::string& name, runtime::ObjectPtr& obje
         const auto found = registry.factories.find(keyOf(name));
         if (found != registry.factories.end()) factory = found->second;
     }
-    const std::string failure = "El componente ActiveX no puede crear el objeto: " + name;
+    const std::string failure = runtime::systemText("platform.cannotCreateObject", {name});
     if (!factory) return runtime::fail(error, CannotCreate, failure);
     try {
         object = factory();
