@@ -3,6 +3,7 @@
 
 #include "messages/MessagesSupport.h"
 #include "platform/UserInterface.h"
+#include "runtime/SystemTexts.h"
 
 std::shared_ptr<clsDefCampo> clsDefObjeto::objCampo(std::string& p_strNombreCampo) const
 {
@@ -12,7 +13,7 @@ std::shared_ptr<clsDefCampo> clsDefObjeto::objCampo(std::string& p_strNombreCamp
             if (auto field = item->objectAs<clsDefCampo>()) return field;
         }
     }
-    platform::MsgBox("No existe el campo " + p_strNombreCampo + " en el objeto " + messages::normal(strNombre),
+    platform::MsgBox(runtime::systemText("messages.noSuchField", {p_strNombreCampo, messages::normal(strNombre)}),
                      platform::vb::Information, "Propiedad Obtener Campo");
     return nullptr;
 }

@@ -10,6 +10,7 @@
 #include "messages/clsRegError.h"
 #include "platform/Failure.h"
 #include "platform/db/Database.h"
+#include "runtime/SystemTexts.h"
 
 namespace {
 
@@ -116,7 +117,7 @@ bool clsGestorErrores::booCargarErrores(db::Database& p_dtb)
     if (!platform::guarded(title, [&] {
             const std::string& table = m_strTablaErrores;
             if (!QLG_BAS::booExisteTabla(&p_dtb, table)) {
-                notice("No existe la tabla de errores " + table + " en la base de datos", title);
+                notice(runtime::systemText("messages.noErrorTable", {table}), title);
                 ok = false;
                 return;
             }
@@ -124,7 +125,7 @@ bool clsGestorErrores::booCargarErrores(db::Database& p_dtb)
                 "SELECT CODIGO, TXT_CAS, TXT_EUS, TIPO, ORDEN FROM " + messages::sqlName(table) + " ORDER BY ORDEN";
             runtime::Collection rows;
             if (!QLG_BAS::booConsultaBaseDatos(&p_dtb, rows, sql)) {
-                notice("No se ha podido ejecutar la consulta [ " + sql + " ] en la base de datos", title);
+                notice(runtime::systemText("messages.queryFailed", {sql}), title);
                 ok = false;
                 return;
             }
@@ -150,7 +151,7 @@ bool clsGestorErrores::booCargarErrores(db::Database& p_dtb)
                 std::string kind;
                 platform::guarded(title, [&] { kind = rowText(*row, "TIPO"); });
                 if (!definition->booValidarTipoError(kind)) {
-                    notice("El tipo de error " + basetext::UCase(kind) + " es inválido", title);
+                    notice(runtime::systemText("messages.badErrorKind", {basetext::UCase(kind)}), title);
                     ok = false;
                     return;
                 }
@@ -158,9 +159,7 @@ bool clsGestorErrores::booCargarErrores(db::Database& p_dtb)
                 if (conversionFailed) continue;
                 const std::string key = std::to_string(definition->lngCodigo);
                 if (QLG_COL::booExisteClave(key, *m_colErrores)) {
-                    notice("El error con código " + key + " ya existe en la tabla de errores " + table +
-                               " de la base de datos",
-                           title);
+                    notice(runtime::systemText("messages.errorCodeTwice", {key, table}), title);
                     ok = false;
                     return;
                 }
@@ -180,7 +179,7 @@ bool clsGestorErrores::booCargarObjetos(db::Database& p_dtb)
     if (!platform::guarded(title, [&] {
             const std::string& table = m_strTablaMaestroObjetos;
             if (!QLG_BAS::booExisteTabla(&p_dtb, table)) {
-                notice("No existe la tabla maestro " + table + " en la base de datos", title);
+                notice(runtime::systemText("messages.noMasterTable", {table}), title);
                 ok = false;
                 return;
             }
@@ -188,7 +187,7 @@ bool clsGestorErrores::booCargarObjetos(db::Database& p_dtb)
                 "SELECT OBJETO, DES_CAS, DES_EUS, ORDEN FROM " + messages::sqlName(table) + " ORDER BY ORDEN";
             runtime::Collection rows;
             if (!QLG_BAS::booConsultaBaseDatos(&p_dtb, rows, sql)) {
-                notice("No se ha podido ejecutar la consulta [ " + sql + " ] en la base de datos", title);
+                notice(runtime::systemText("messages.queryFailed", {sql}), title);
                 ok = false;
                 return;
             }
@@ -215,9 +214,7 @@ bool clsGestorErrores::booCargarObjetos(db::Database& p_dtb)
                 definition->colCampos = fields;
                 if (conversionFailed) continue;
                 if (QLG_COL::booExisteClave(definition->strNombre, *m_colObjetos)) {
-                    notice("El objeto " + definition->strNombre + " ya existe en la tabla de maestro " + table +
-                               " de la base de datos",
-                           title);
+                    notice(runtime::systemText("messages.objectTwice", {definition->strNombre, table}), title);
                     ok = false;
                     return;
                 }
@@ -238,7 +235,7 @@ runtime::CollectionPtr clsGestorErrores::colCargarCampos(db::Database& p_dtb, co
         const std::string object = messages::normal(p_strObjeto);
         const std::string& table = m_strTablaObjetos;
         if (!QLG_BAS::booExisteTabla(&p_dtb, table)) {
-            notice("No existe la tabla de objetos " + table + " en la base de datos", title);
+            notice(runtime::systemText("messages.noObjectTable", {table}), title);
             return;
         }
         const std::string sql = "SELECT CAMPO, DES_CAS, DES_EUS, ORDEN FROM " + messages::sqlName(table) +
@@ -255,7 +252,7 @@ runtime::CollectionPtr clsGestorErrores::colCargarCampos(db::Database& p_dtb, co
             read = QLG_BAS::booConsultaBaseDatos(&p_dtb, rows, sql, 0, std::string(), false, false, &rs);
         });
         if (!read) {
-            notice("No se ha podido ejecutar la consulta [ " + sql + " ] en la base de datos", title);
+            notice(runtime::systemText("messages.queryFailed", {sql}), title);
             return;
         }
         auto collected = runtime::Collection::create();
@@ -268,9 +265,7 @@ runtime::CollectionPtr clsGestorErrores::colCargarCampos(db::Database& p_dtb, co
             field->strDesEus = rowText(*row, "DES_EUS");
             field->lngOrden = rowNumber(*row, "ORDEN");
             if (QLG_COL::booExisteClave(field->strNombre, *collected)) {
-                notice("El campo " + field->strNombre + " del objeto " + object + " ya existe en la tabla de objetos " +
-                           table + " de la base de datos",
-                       title);
+                notice(runtime::systemText("messages.fieldTwice", {field->strNombre, object, table}), title);
                 return;
             }
             runtime::Error error;
@@ -291,7 +286,7 @@ std::shared_ptr<clsDefError> clsGestorErrores::objDefError(std::int32_t p_lngCod
             if (auto definition = item->objectAs<clsDefError>()) return definition;
         }
     }
-    notice("No existe el error con código " + key + " en la tabla de errores " + basetext::UCase(m_strTablaErrores),
+    notice(runtime::systemText("messages.noSuchError", {key, basetext::UCase(m_strTablaErrores)}),
            "Propiedad Obtener Error");
     return nullptr;
 }
@@ -304,8 +299,7 @@ std::shared_ptr<clsDefObjeto> clsGestorErrores::objDefObjeto(std::string& p_strN
             if (auto definition = item->objectAs<clsDefObjeto>()) return definition;
         }
     }
-    notice("No existe el objeto " + p_strNombreObjeto + " en la tabla de objetos " +
-               basetext::UCase(m_strTablaObjetos),
+    notice(runtime::systemText("messages.noSuchObject", {p_strNombreObjeto, basetext::UCase(m_strTablaObjetos)}),
            "Propiedad Obtener Objeto");
     return nullptr;
 }
