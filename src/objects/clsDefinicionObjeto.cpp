@@ -11,6 +11,7 @@
 #include "objects/ObjectsSupport.h"
 #include "platform/Failure.h"
 #include "platform/UserInterface.h"
+#include "runtime/SystemTexts.h"
 #include "runtime/TextCase.h"
 
 namespace objects {
@@ -103,8 +104,8 @@ bool clsDefinicionObjeto::booCrearObjeto(runtime::Collection& p_Objeto)
                 runtime::Error error;
                 if (!p_Objeto.add(std::move(typed), *key, &error)) detail::raiseError(error);
             } else {
-                platform::MsgBox("Propiedad de tipo desconocido '" + memoryType + "'", platform::vb::Information,
-                                 kTituloCrearObjeto);
+                platform::MsgBox(runtime::systemText("objects.unknownPropertyType", {memoryType}),
+                                 platform::vb::Information, kTituloCrearObjeto);
             }
         });
         if (!step) ok = false;

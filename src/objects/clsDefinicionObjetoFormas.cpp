@@ -7,6 +7,7 @@
 #include "objects/clsDefinicionObjeto.h"
 #include "platform/Failure.h"
 #include "platform/UserInterface.h"
+#include "runtime/SystemTexts.h"
 
 namespace objects {
 
@@ -68,8 +69,7 @@ bool isZeroValue(const runtime::Variant& value)
 
 std::string unknownTypeMessage(std::string_view property, std::string_view entity, std::string_view type)
 {
-    return "La propiedad '" + std::string(property) + "' del objeto '" + std::string(entity) +
-           "' tiene un tipo desconocido '" + std::string(type) + "'";
+    return runtime::systemText("objects.propertyOfUnknownType", {property, entity, type});
 }
 
 std::string orZero(std::string text) { return text.empty() ? std::string("0") : text; }

@@ -7,6 +7,7 @@
 #include "objects/clsDefinicionObjeto.h"
 #include "platform/Failure.h"
 #include "platform/UserInterface.h"
+#include "runtime/SystemTexts.h"
 
 namespace objects {
 
@@ -72,8 +73,7 @@ std::string clsDefinicionObjeto::strValorTablaPartidas(const runtime::Collection
         } else if (type == "ENTERO" || type == "CODIGO") {
             if (!equalsZero(*value)) result = detail::trim(detail::valueText(*value));
         } else {
-            platform::MsgBox("La propiedad '" + std::string(p_strPropiedad) + "' del objeto '" + strNombre +
-                                 "' tiene un tipo desconocido '" + type + "'",
+            platform::MsgBox(runtime::systemText("objects.propertyOfUnknownType", {p_strPropiedad, strNombre, type}),
                              platform::vb::Information, kTituloValor);
         }
     });
