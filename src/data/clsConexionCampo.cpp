@@ -8,6 +8,7 @@
 #include "platform/Failure.h"
 #include "platform/UserInterface.h"
 #include "platform/db/JetSql.h"
+#include "runtime/SystemTexts.h"
 
 namespace data {
 
@@ -24,9 +25,9 @@ bool clsConexionCampo::booCargarPropiedades(const std::string& p_strConexion, co
         m_strPropiedad = detail::normalName(detail::itemText(p_Fila, 4));
         m_strTipo = detail::normalName(detail::itemText(p_Fila, 5));
         if (m_strTipo != "TXT" && m_strTipo != "NUM" && m_strTipo != "FEC") {
-            platform::MsgBox("Tipo de campo de conexión incorrecto: " + p_strConexion + "," + p_strTabla + "," +
-                                 m_strNombre + " de tipo '" + m_strTipo + "'",
-                             platform::vb::Information, "Carga de Campo");
+            platform::MsgBox(
+                runtime::systemText("data.badFieldType", {p_strConexion, p_strTabla, m_strNombre, m_strTipo}),
+                platform::vb::Information, "Carga de Campo");
             valid = false;
         }
     });

@@ -12,6 +12,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/JetSql.h"
 #include "platform/db/Recordset.h"
+#include "runtime/SystemTexts.h"
 #include "runtime/TextCase.h"
 
 namespace data {
@@ -207,7 +208,7 @@ bool clsSGBD::booComprobarTabla(db::Database* p_Dtb, runtime::Collection& p_Tabl
             fields = query.fields;
             kind = "consulta";
         } else {
-            platform::MsgBox("No existe la tabla ni la consulta '" + name + "' en la base de datos.",
+            platform::MsgBox(runtime::systemText("data.noTableOrQuery", {name}),
                              platform::vb::Information, kTituloDiseno);
             return false;
         }
@@ -219,8 +220,8 @@ bool clsSGBD::booComprobarTabla(db::Database* p_Dtb, runtime::Collection& p_Tabl
             const std::string field = unbracketed(detail::itemText(*campos, 1));
             campos->remove(1);
             if (!containsNoCase(fields, field)) {
-                platform::MsgBox("No existe el campo '" + field + "' en la " + kind + " '" + name +
-                                     "' de la base de datos.",
+                platform::MsgBox(kind == "Tabla" ? runtime::systemText("data.noFieldInTable", {field, name})
+                                                 : runtime::systemText("data.noFieldInQuery", {field, name}),
                                  platform::vb::Information, kTituloDiseno);
                 return false;
             }
