@@ -22,6 +22,7 @@
 #include "platform/UserInterface.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "runtime/SystemTexts.h"
 
 namespace QLG_BAS {
 namespace {
@@ -275,7 +276,7 @@ std::string strFicheroTemporal(const std::string& p_strPrefijo)
         if (prefix.empty()) prefix = "_$$";
         prefix = basetext::leftChars(prefix, 3);
         const std::string folder = QLG_FIC::strDirectorioTemporal();
-        if (folder.empty()) throw platform::Failure("No se encuentra la carpeta temporal");
+        if (folder.empty()) throw platform::Failure(runtime::systemText("base.noTempFolder"));
 
         // As the system does: a number taken from the clock, then the next
         // free one, four hexadecimal digits at most.
@@ -297,8 +298,7 @@ std::string strFicheroTemporal(const std::string& p_strPrefijo)
             lastErrno = errno;
             if (lastErrno != EEXIST) break;
         }
-        throw platform::Failure(std::string("No se ha podido crear el fichero temporal: ") +
-                                std::strerror(lastErrno));
+        throw platform::Failure(runtime::systemText("base.cannotCreateTempFile", {std::strerror(lastErrno)}));
     });
     return result;
 }
@@ -306,15 +306,14 @@ std::string strFicheroTemporal(const std::string& p_strPrefijo)
 bool booPreguntarRecuperarEjercicioAnterior()
 {
     const int answer = platform::MsgBox(
-        "No se ha encontrado la instalación del programa del ejercicio anterior.\r\n"
-        "¿Desea intentar recuperar datos del Ejercicio anterior de todas formas?",
+        runtime::systemText("base.previousYearNotInstalled"),
         platform::vb::Question + platform::vb::YesNo, kTituloEjercicioAnterior);
     return answer == platform::vb::Yes;
 }
 
 void MostrarErrorBDEjercicioAnterior()
 {
-    platform::MsgBox("La base de datos escogida no corresponde al programa del ejercicio anterior",
+    platform::MsgBox(runtime::systemText("base.notPreviousYearDatabase"),
                      platform::vb::Information + platform::vb::OKOnly, kTituloEjercicioAnterior);
 }
 
