@@ -3,6 +3,8 @@
 // grid rows of the editing aids.
 #include "formats/ClsFormato.h"
 
+#include "runtime/SystemTexts.h"
+
 namespace formats {
 
 using runtime::Collection;
@@ -12,7 +14,7 @@ void ClsFormato::AgregarCabeceraInforme(Collection& p_Datos) const
 {
     platform::quietly([&] {
         Agregar(p_Datos, Variant(std::string(100, '-')));
-        Agregar(p_Datos, Variant("    Formato: " + m_strNombre));
+        Agregar(p_Datos, Variant(runtime::systemText("formats.listFormat", {m_strNombre})));
         Agregar(p_Datos, Variant(std::string(100, '-')));
     });
 }
@@ -21,8 +23,8 @@ void ClsFormato::AgregarPieInforme(Collection& p_Datos) const
 {
     platform::quietly([&] {
         Agregar(p_Datos, Variant(""));
-        Agregar(p_Datos, Variant("    Formato: " + m_strNombre + "  tiene longitud de Registro " +
-                                 Digitos(lnglongitud())));
+        Agregar(p_Datos,
+                Variant(runtime::systemText("formats.listFormatLength", {m_strNombre, Digitos(lnglongitud())})));
     });
 }
 
@@ -82,7 +84,7 @@ bool ClsFormato::booGridCampos(Collection& p_Lista) const
             if (const ClsCampo* campo = CampoDe(item)) {
                 campo->PropiedadesGrid(p_Lista);
             } else {
-                Aviso("Esta intentando cargar una Tabla en un Grid Campos", "Carga de Campos");
+                Aviso(runtime::systemText("formats.tableInFieldGrid"), "Carga de Campos");
                 ok = false;
             }
         }
