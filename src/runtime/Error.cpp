@@ -17,6 +17,16 @@ std::string standardDescription(long number)
     case err::InvalidUseOfNull: return systemText("runtime.invalidUseOfNull");
     case err::ObjectRequired: return systemText("runtime.objectRequired");
     case err::KeyAlreadyAssociated: return systemText("runtime.keyAlreadyAssociated");
+    // The file errors, in the same words as the failures of file operations.
+    case 52: return systemText("file.badFileName");
+    case 53: return systemText("file.fileNotFound");
+    case 57: return systemText("runtime.deviceIoError");
+    case 58: return systemText("file.fileExists");
+    case 61: return systemText("file.diskFull");
+    case 62: return systemText("runtime.inputPastEnd");
+    case 70: return systemText("file.permissionDenied");
+    case 75: return systemText("file.pathAccess");
+    case 76: return systemText("file.pathNotFound");
     default: return systemText("runtime.applicationDefined");
     }
 }

@@ -43,6 +43,28 @@ TEST(SystemTexts, LanguageCodesChooseTheTexts)
     }
 }
 
+TEST(SystemTexts, FileErrorNumbersHaveTheirOwnDescriptions)
+{
+    struct Case {
+        long number;
+        const char* castilian;
+        const char* basque;
+    };
+    const Case cases[] = {
+        {53, "No se encontró el archivo", "Ez da aurkitu fitxategia"},
+        {57, "Error de E/S de dispositivo", "Gailuaren S/I akatsa"},
+        {61, "Disco lleno", "Diskoa beteta dago"},
+        {75, "Error de acceso a la ruta o el archivo", "Akatsa bidera edo fitxategira sartzean"},
+        {54, "Error definido por la aplicación o por el objeto", "Aplikazioak edo objektuak definitutako akatsa"},
+    };
+    for (const Case& c : cases) {
+        setSystemLanguage("C");
+        EXPECT_EQ(runtime::standardDescription(c.number), c.castilian) << c.number;
+        setSystemLanguage("E");
+        EXPECT_EQ(runtime::standardDescription(c.number), c.basque) << c.number;
+    }
+}
+
 TEST(SystemTexts, ArgumentsFillTheirPlacesOnce)
 {
     EXPECT_EQ(systemText("platform.cannotCreateFolder", {"/tmp/a"}), "No se ha podido crear la carpeta /tmp/a");
