@@ -84,7 +84,7 @@ void EnviarTecla_Tab(int& codigoTecla) {
         failure);
     if (!sent) {
         platform::MsgBox(runtime::systemText("base.tabFailedIn", {failure.description()}),
-                         platform::vb::Information, "Error");
+                         platform::vb::Information, runtime::systemText("base.titleError"));
     }
     codigoTecla = 0;
 }

@@ -130,7 +130,8 @@ bool clsInterfazAlmacDAO36::booModoExclusivo(const std::string& p_strBD, bool& p
         const bool inUse = error.number == db::jet::DatabaseInUse || error.number == db::jet::FileInUse;
         const std::string text = inUse ? runtime::systemText("data.databaseInUse", {p_strBD}) : error.description;
         const int answer =
-            platform::MsgBox(text, platform::vb::Exclamation + platform::vb::RetryCancel, "Base de Datos");
+            platform::MsgBox(text, platform::vb::Exclamation + platform::vb::RetryCancel,
+                             runtime::systemText("data.titleDatabase"));
         if (answer == platform::vb::Retry) continue;
         p_booCancel = true;
         return inUse;

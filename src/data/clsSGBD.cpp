@@ -18,7 +18,7 @@
 namespace data {
 namespace {
 
-constexpr const char* kTituloDiseno = "Comprobación del diseño de la Base de Datos";
+std::string designTitle() { return runtime::systemText("data.titleDesignCheck"); }
 
 db::Database& database(db::Database* p_Dtb)
 {
@@ -169,14 +169,14 @@ bool clsSGBD::booAbrirBaseDatos(std::shared_ptr<db::Database>& p_Dtb, const std:
         }
         if (p_booSilencioso) return false;
         const int answer = platform::MsgBox(error.description, platform::vb::Exclamation + platform::vb::RetryCancel,
-                                            "Base de Datos");
+                                            runtime::systemText("data.titleDatabase"));
         if (answer != platform::vb::Retry) return false;
     }
 }
 
 bool clsSGBD::booValidarDiseñoBaseDatos(db::Database* p_Dtb, runtime::Collection& p_Diseño)
 {
-    return platform::guarded("Validación del diseño de la base de datos", [&] {
+    return platform::guarded(runtime::systemText("data.titleDesignValidation"), [&] {
         while (p_Diseño.count() > 0) {
             runtime::Variant item;
             runtime::Error error;
@@ -209,7 +209,7 @@ bool clsSGBD::booComprobarTabla(db::Database* p_Dtb, runtime::Collection& p_Tabl
             kind = "consulta";
         } else {
             platform::MsgBox(runtime::systemText("data.noTableOrQuery", {name}),
-                             platform::vb::Information, kTituloDiseno);
+                             platform::vb::Information, designTitle());
             return false;
         }
 
@@ -222,7 +222,7 @@ bool clsSGBD::booComprobarTabla(db::Database* p_Dtb, runtime::Collection& p_Tabl
             if (!containsNoCase(fields, field)) {
                 platform::MsgBox(kind == "Tabla" ? runtime::systemText("data.noFieldInTable", {field, name})
                                                  : runtime::systemText("data.noFieldInQuery", {field, name}),
-                                 platform::vb::Information, kTituloDiseno);
+                                 platform::vb::Information, designTitle());
                 return false;
             }
         }
@@ -249,7 +249,7 @@ bool clsSGBD::booEjecutarSQL(const std::string& p_strSQL, bool p_booMensajeError
     m_strError = error.description;
     if (p_booMensajeError && (p_booMensajeSiDuplicado || m_lngError != db::jet::DuplicateKey))
         platform::MsgBox(m_strError + "\r\n\r\n" + p_strSQL, platform::vb::Information,
-                         "Error de grabación en Base de Datos ");
+                         runtime::systemText("data.titleWriteError"));
     return false;
 }
 

@@ -38,6 +38,6 @@ std::string clsTablaMensajes::strMensaje(std::int32_t p_lngIndice, const std::st
     if (text && text->isString()) return *text->stringPtr();
     platform::MsgBox(
         runtime::systemText("messages.noSuchMessage", {std::to_string(p_lngIndice), p_strIdioma, m_strNombre}),
-        platform::vb::Exclamation, "Mensaje");
+        platform::vb::Exclamation, runtime::systemText("messages.titleMessage"));
     return {};
 }
