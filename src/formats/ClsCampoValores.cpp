@@ -344,8 +344,18 @@ bool ClsCampo::BooAsignarValor(std::string& p_strRegistro, const std::string& p_
 
 // ---- the value of one field when a record is built -------------------------
 
+std::string ClsCampo::strMensajeFalta(FaltaValor p_Falta) const
+{
+    switch (p_Falta) {
+    case FaltaValor::Contador: return runtime::systemText("formats.noCounter", {Digitos(m_lngContador), m_strObjeto});
+    case FaltaValor::Propiedad: return runtime::systemText("formats.noProperty", {m_strPropiedad, m_strObjeto});
+    case FaltaValor::Campo: return runtime::systemText("formats.noField", {m_strNombreCampo, m_strObjeto});
+    }
+    return {};
+}
+
 std::string ClsCampo::strValorFicheroMarco(const Variant* p_Encontrado, bool p_booBuscado, bool p_booAvisarFalta,
-                                           const std::string& p_strNoEncontrado) const
+                                           FaltaValor p_Falta) const
 {
     // Shared frame: the value found (or the default), the mandatory test, the
     // "not found" message for a field that counts as failed, the formatting.
@@ -364,7 +374,7 @@ std::string ClsCampo::strValorFicheroMarco(const Variant* p_Encontrado, bool p_b
         Aviso(runtime::systemText("formats.mandatoryEmpty", {m_strNombreCampo}), "Carga Maestro");
         fallo = true;
     }
-    if (fallo && p_booAvisarFalta) Aviso(p_strNoEncontrado, "Valor Fichero");
+    if (fallo && p_booAvisarFalta) Aviso(strMensajeFalta(p_Falta), "Valor Fichero");
     std::string mensaje;
     std::string texto;
     AnexarValorFichero(texto, valor, true, mensaje);
@@ -393,9 +403,7 @@ void ClsCampo::AnexarValorFichero_PorContador(std::string& p_strDestino, const C
             return;
         }
     }
-    p_strDestino += strValorFicheroMarco(encontrado, true, true,
-                                         runtime::systemText("formats.noCounter",
-                                                             {Digitos(m_lngContador), m_strObjeto}));
+    p_strDestino += strValorFicheroMarco(encontrado, true, true, FaltaValor::Contador);
 }
 
 CampoDirecto ClsCampo::DatosDirectos() const
@@ -539,14 +547,13 @@ std::string ClsCampo::strValorFichero_PorObjetoyPropiedad(const Collection& p_Da
     platform::guarded("Valor Fichero", [&] {
         encontrado = &Elemento(ColeccionDe(Elemento(p_Datos, m_strObjeto)), m_strPropiedad);
     });
-    return strValorFicheroMarco(encontrado, true, true,
-                                runtime::systemText("formats.noProperty", {m_strPropiedad, m_strObjeto}));
+    return strValorFicheroMarco(encontrado, true, true, FaltaValor::Propiedad);
 }
 
 std::string ClsCampo::strValorFichero_Col(const Collection& p_Datos, std::int16_t p_intPosicion) const
 {
     const Variant* encontrado = p_Datos.find(static_cast<std::int32_t>(p_intPosicion));
-    return strValorFicheroMarco(encontrado, false, false, {});
+    return strValorFicheroMarco(encontrado, false, false, FaltaValor::Campo);
 }
 
 std::string ClsCampo::strValorFichero_ValDefect() const
@@ -564,8 +571,7 @@ std::string ClsCampo::strValorFichero_PorNombre(const Collection& p_Datos) const
         buscado = true;
         platform::guarded("Valor Fichero", [&] { encontrado = &Elemento(p_Datos, m_strNombreCampo); });
     }
-    return strValorFicheroMarco(encontrado, buscado, true,
-                                runtime::systemText("formats.noField", {m_strNombreCampo, m_strObjeto}));
+    return strValorFicheroMarco(encontrado, buscado, true, FaltaValor::Campo);
 }
 
 }  // namespace formats
