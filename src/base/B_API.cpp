@@ -5,6 +5,7 @@
 #include "base/QLG_FIC.h"
 #include "platform/Failure.h"
 #include "platform/Process.h"
+#include "runtime/SystemTexts.h"
 
 #include <utility>
 
@@ -35,7 +36,7 @@ bool booAbrirConProgramaAsociado(const std::string& documento, const std::string
                                  const std::string& carpeta) {
     (void)parametros;  // xdg-open takes no parameters for the program it picks
     return platform::guarded("Abrir con programa asociado", [&] {
-        if (documento.empty()) throw platform::Failure("Falta el documento que se debe abrir");
+        if (documento.empty()) throw platform::Failure(runtime::systemText("base.documentMissing"));
         std::string target = documento;
         if (!isAddress(target) && target.front() != '/' && !carpeta.empty()) {
             target = QLG_FIC::strComponerRuta(carpeta, target);
@@ -44,7 +45,7 @@ bool booAbrirConProgramaAsociado(const std::string& documento, const std::string
         if (target.front() == '-') target = "./" + target;
         std::string error;
         const bool handed = installed() ? installed()(target, error) : xdgOpen(target, error);
-        if (!handed) throw platform::Failure(error.empty() ? "No se pudo abrir " + target : error);
+        if (!handed) throw platform::Failure(error.empty() ? runtime::systemText("base.cannotOpen", {target}) : error);
     });
 }
 

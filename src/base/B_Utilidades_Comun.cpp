@@ -8,6 +8,7 @@
 #include "platform/Failure.h"
 #include "platform/IniFile.h"
 #include "runtime/TextCase.h"
+#include "runtime/SystemTexts.h"
 
 #include <filesystem>
 #include <utility>
@@ -79,12 +80,12 @@ void EnviarTecla_Tab(int& codigoTecla) {
     platform::Failure failure;
     const bool sent = platform::catchFailure(
         [&] {
-            if (tabSender() && !tabSender()()) throw platform::Failure("No se pudo enviar la tecla Tabulador");
+            if (tabSender() && !tabSender()()) throw platform::Failure(runtime::systemText("base.tabNotSent"));
         },
         failure);
     if (!sent) {
-        platform::MsgBox(failure.description() + "\r\nen B_Utilidades_Comun.EnviarTecla_Tab.\r\n",
-                         platform::vb::Information, "Error");
+        platform::MsgBox(runtime::systemText("base.tabFailedIn", {failure.description()}),
+                         platform::vb::Information, runtime::systemText("base.titleError"));
     }
     codigoTecla = 0;
 }

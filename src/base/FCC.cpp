@@ -10,6 +10,7 @@
 #include "runtime/Text.h"
 #include "base/RegionalForms.h"
 #include "platform/Failure.h"
+#include "runtime/SystemTexts.h"
 
 namespace FCC {
 namespace {
@@ -36,7 +37,7 @@ bool formarStep(Step&& step)
     platform::Failure failure;
     if (platform::catchFailure(step, failure)) return true;
     if (failure.number() == runtime::err::Overflow)
-        platform::MsgBox("Importe demasiado grande", platform::vb::Information, "");
+        platform::MsgBox(runtime::systemText("base.amountTooLarge"), platform::vb::Information, "");
     else
         platform::showFailure(failure, "Formar Currency");
     return false;
@@ -295,7 +296,7 @@ std::string strMEM_BAS(const runtime::Variant& p_varValor, std::int32_t p_lngNum
             break;
         }
         default:
-            platform::MsgBox("Variable de tipo no tratable '" + std::to_string(p_varValor.varType()) + "'",
+            platform::MsgBox(runtime::systemText("base.variableTypeNotHandled", {std::to_string(p_varValor.varType())}),
                              platform::vb::Information);
             break;
         }

@@ -3,6 +3,8 @@
 // access error, 76 path not found).
 #include "base/FileFailure.h"
 
+#include "runtime/SystemTexts.h"
+
 #include <cerrno>
 
 namespace base {
@@ -11,21 +13,21 @@ platform::Failure fileFailure(int errnum, const std::string& path) {
     int number = 75;
     std::string description;
     switch (errnum) {
-    case ENOENT: number = 53; description = "No se encontró el archivo"; break;
-    case ENOTDIR: number = 76; description = "No se encontró la ruta de acceso"; break;
+    case ENOENT: number = 53; description = runtime::systemText("file.fileNotFound"); break;
+    case ENOTDIR: number = 76; description = runtime::systemText("file.pathNotFound"); break;
     case EACCES:
-    case EPERM: number = 70; description = "Permiso denegado"; break;
-    case EROFS: number = 70; description = "Permiso denegado: la carpeta es de solo lectura"; break;
-    case EEXIST: number = 58; description = "El archivo ya existe"; break;
+    case EPERM: number = 70; description = runtime::systemText("file.permissionDenied"); break;
+    case EROFS: number = 70; description = runtime::systemText("file.readOnlyFolder"); break;
+    case EEXIST: number = 58; description = runtime::systemText("file.fileExists"); break;
     case ENOSPC:
-    case EDQUOT: number = 61; description = "Disco lleno"; break;
-    case ENOTEMPTY: description = "Error de acceso a la ruta o el archivo: la carpeta no está vacía"; break;
+    case EDQUOT: number = 61; description = runtime::systemText("file.diskFull"); break;
+    case ENOTEMPTY: description = runtime::systemText("file.folderNotEmpty"); break;
     case EBUSY:
-    case ETXTBSY: description = "Error de acceso a la ruta o el archivo: está en uso"; break;
-    case EISDIR: description = "Error de acceso a la ruta o el archivo: es una carpeta"; break;
-    case ELOOP: description = "Error de acceso a la ruta o el archivo: demasiados enlaces"; break;
-    case ENAMETOOLONG: number = 52; description = "Nombre o número de archivo incorrecto"; break;
-    default: description = "Error de acceso a la ruta o el archivo"; break;
+    case ETXTBSY: description = runtime::systemText("file.fileBusy"); break;
+    case EISDIR: description = runtime::systemText("file.isFolder"); break;
+    case ELOOP: description = runtime::systemText("file.tooManyLinks"); break;
+    case ENAMETOOLONG: number = 52; description = runtime::systemText("file.badFileName"); break;
+    default: description = runtime::systemText("file.pathAccess"); break;
     }
     if (!path.empty()) description += " '" + path + "'";
     return platform::Failure(description, number);

@@ -1,6 +1,7 @@
 // The failure of a file or folder operation as the program reports it: the
-// runtime's number and Castilian description for the system error, followed
-// by the path concerned, so that a box tells the user which file it was.
+// runtime's number and description for the system error, in the program's
+// language, followed by the path concerned, so that a box tells the user
+// which file it was.
 #pragma once
 
 #include "platform/Failure.h"

@@ -19,6 +19,7 @@
 #include "platform/db/DbFailure.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "runtime/SystemTexts.h"
 
 namespace QLG_BAS {
 namespace {
@@ -265,7 +266,7 @@ std::string strFicheroTemporal(const std::string& p_strPrefijo)
         if (prefix.empty()) prefix = "_$$";
         prefix = std::string(runtime::leftChars(prefix, 3));
         const std::string folder = QLG_FIC::strDirectorioTemporal();
-        if (folder.empty()) throw platform::Failure("No se encuentra la carpeta temporal");
+        if (folder.empty()) throw platform::Failure(runtime::systemText("base.noTempFolder"));
 
         // As the system does: a number taken from the clock, then the next
         // free one, four hexadecimal digits at most.
@@ -280,8 +281,7 @@ std::string strFicheroTemporal(const std::string& p_strPrefijo)
         };
         int systemError = 0;
         if (platform::createNewFile(nameFor, 0x10000u, result, systemError)) return;
-        throw platform::Failure(std::string("No se ha podido crear el fichero temporal: ") +
-                                std::strerror(systemError));
+        throw platform::Failure(runtime::systemText("base.cannotCreateTempFile", {std::strerror(systemError)}));
     });
     return result;
 }
@@ -289,15 +289,14 @@ std::string strFicheroTemporal(const std::string& p_strPrefijo)
 bool booPreguntarRecuperarEjercicioAnterior()
 {
     const int answer = platform::MsgBox(
-        "No se ha encontrado la instalación del programa del ejercicio anterior.\r\n"
-        "¿Desea intentar recuperar datos del Ejercicio anterior de todas formas?",
+        runtime::systemText("base.previousYearNotInstalled"),
         platform::vb::Question + platform::vb::YesNo, kTituloEjercicioAnterior);
     return answer == platform::vb::Yes;
 }
 
 void MostrarErrorBDEjercicioAnterior()
 {
-    platform::MsgBox("La base de datos escogida no corresponde al programa del ejercicio anterior",
+    platform::MsgBox(runtime::systemText("base.notPreviousYearDatabase"),
                      platform::vb::Information + platform::vb::OKOnly, kTituloEjercicioAnterior);
 }
 

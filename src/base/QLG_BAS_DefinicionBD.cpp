@@ -14,6 +14,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/JetSql.h"
 #include "platform/db/JetSqlDate.h"
+#include "runtime/SystemTexts.h"
 
 namespace QLG_BAS {
 namespace {
@@ -116,8 +117,7 @@ const runtime::Collection* tableDesign(const runtime::Collection& design, const 
     const runtime::Variant* item = design.find(table);
     const runtime::Collection* record = item ? item->collectionPtr() : nullptr;
     if (!record) {
-        platform::MsgBox("No se encuentra la definición de la tabla '" + table + "'.", platform::vb::Information,
-                         "");
+        platform::MsgBox(runtime::systemText("base.noTableDefinition", {table}), platform::vb::Information, "");
         return nullptr;
     }
     return record;
@@ -155,7 +155,7 @@ std::string fieldLiteral(const runtime::Collection& field, const std::string& va
 
 void reportMissing(const std::string& field)
 {
-    platform::MsgBox("No se ha especificado el valor del campo '" + field + "'.", platform::vb::Information, "");
+    platform::MsgBox(runtime::systemText("base.fieldValueMissing", {field}), platform::vb::Information, "");
 }
 
 }  // namespace
@@ -268,7 +268,7 @@ std::string strDAO_DescripcionTipo(std::int16_t p_intTipo)
 {
     if (const TypeEntry* entry = typeEntry(p_intTipo)) return entry->name;
     const std::string code = std::to_string(p_intTipo);
-    platform::MsgBox("Tipo desconocido de base de datos: " + code + ".", platform::vb::Information, "");
+    platform::MsgBox(runtime::systemText("base.unknownDatabaseType", {code}), platform::vb::Information, "");
     return "Desconocido(" + code + ")";
 }
 

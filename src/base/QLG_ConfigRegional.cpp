@@ -8,12 +8,12 @@
 #include "platform/Failure.h"
 #include "platform/UserInterface.h"
 #include "runtime/Currency.h"
+#include "runtime/SystemTexts.h"
 
 namespace QLG_ConfigRegional {
 namespace {
 
 const std::string kTitulo = "Ardenako Kontseilua";
-const std::string kCrLf = "\r\n";
 
 }  // namespace
 
@@ -27,21 +27,17 @@ bool booConfiguracionAceptable(const std::string& p_strSimboloDecimal)
             runtime::Currency::fromText("3.25", sample);
             const std::string text = regional::formatFixed(sample, 2, p_strSimboloDecimal);
             const auto chars = runtime::characters(text);
-            if (chars.size() < 3) throw platform::Failure("No se ha podido leer el símbolo decimal.");
+            if (chars.size() < 3) throw platform::Failure(runtime::systemText("base.decimalSymbolNotRead"));
             found = std::string(chars[chars.size() - 3]);
         },
         failure);
     if (!worked) {
-        platform::MsgBox("Error al comprobar la configuración regional." + kCrLf + kCrLf + failure.description(),
+        platform::MsgBox(runtime::systemText("base.regionalCheckFailed", {failure.description()}),
                          platform::vb::Critical, kTitulo);
         return false;
     }
     if (found == "," || found == ".") return true;
-    platform::MsgBox("Revise la Configuración Regional de su equipo en el Panel de Control." + kCrLf + kCrLf +
-                         "  Configuración incorrecta del símbolo separador de decimales." + kCrLf +
-                         "  Separador   utilizado: '" + found + "'" + kCrLf +
-                         "  Separadores admitidos: ',' ó '.'",
-                     platform::vb::Critical, kTitulo);
+    platform::MsgBox(runtime::systemText("base.badDecimalSeparator", {found}), platform::vb::Critical, kTitulo);
     return false;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/Failure.h"
 #include "platform/Folders.h"
 #include "platform/UserInterface.h"
+#include "runtime/SystemTexts.h"
 #include "runtime/TextCase.h"
 
 #include <algorithm>
@@ -306,7 +307,7 @@ bool booCopiarFichero(const std::string& origen, const std::string& destino) {
     std::filesystem::copy_file(origen, destino, std::filesystem::copy_options::overwrite_existing, ec);
     if (!ec) return true;
     const std::string description = base::fileFailure(ec, {}).description();
-    platform::MsgBox("Origen: " + origen + "\r\nDestino: " + destino + "\r\nError: " + description,
+    platform::MsgBox(runtime::systemText("base.copyFailed", {origen, destino, description}),
                      platform::vb::Information, title("booCopiarFichero"));
     return false;
 }
@@ -378,7 +379,7 @@ bool booEliminarCarpeta(const std::string& carpeta, bool borrarFicheros) {
                 const std::string path = strComponerRuta(carpeta, firstText(files));
                 files.remove(1);
                 if (!booBorrarFichero(path)) {
-                    platform::MsgBox("No se pudo borrar el fichero '" + path + "'", platform::vb::Critical, "");
+                    platform::MsgBox(runtime::systemText("base.fileNotDeleted", {path}), platform::vb::Critical, "");
                     ok = false;
                     break;
                 }
@@ -386,7 +387,7 @@ bool booEliminarCarpeta(const std::string& carpeta, bool borrarFicheros) {
         }
     }
     if (ok && !booBorrarCarpeta(carpeta)) {
-        platform::MsgBox("No se pudo borrar la carpeta '" + carpeta + "'", platform::vb::Critical, "");
+        platform::MsgBox(runtime::systemText("base.folderNotDeleted", {carpeta}), platform::vb::Critical, "");
         ok = false;
     }
     return ok;

@@ -6,6 +6,7 @@
 #include "platform/Failure.h"
 #include "platform/UserInterface.h"
 #include "runtime/Text.h"
+#include "runtime/SystemTexts.h"
 
 #include <cstdlib>
 
@@ -139,8 +140,7 @@ bool clsMiniGesObj::booAgregarPropiedad(const std::string& p_strObjeto, const st
 
     CollectionPtr properties;
     if (!platform::guarded(title, [&] { properties = collectionOf(*collectionOf(objects(colObjetos), object), "OBJ_PROPIEDADES"); })) {
-        message("Antes de agregar la propiedad '" + property + "', debe crear el objeto '" + object + "'.",
-                platform::vb::Information);
+        message(runtime::systemText("base.createObjectFirst", {property, object}), platform::vb::Information);
         return false;
     }
 
@@ -163,8 +163,7 @@ bool clsMiniGesObj::booAgregarPropiedad(const std::string& p_strObjeto, const st
             defaultValue = Variant(blankDefault ? false : regionalBoolean(p_strValorDefecto));
         });
     } else {
-        message("La propiedad '" + property + "' tiene un tipo desconocido: '" + type + "'.",
-                platform::vb::Information);
+        message(runtime::systemText("base.unknownPropertyType", {property, type}), platform::vb::Information);
         return false;
     }
     if (!converted) return false;
@@ -192,7 +191,7 @@ bool clsMiniGesObj::booCrearObjeto(const std::string& p_strObjeto, Collection& p
 
     CollectionPtr properties;
     if (!platform::guarded(title, [&] { properties = collectionOf(*collectionOf(objects(colObjetos), object), "OBJ_PROPIEDADES"); })) {
-        message("No se encuentra la definición del objeto '" + object + "'", platform::vb::Information);
+        message(runtime::systemText("base.noObjectDefinition", {object}), platform::vb::Information);
         return false;
     }
     return platform::guarded(title, [&] {
@@ -208,20 +207,18 @@ bool clsMiniGesObj::booTipoCorrecto(const std::string& objeto, const std::string
     const char* title = "Tipo Correcto";
     CollectionPtr definition;
     if (!platform::guarded(title, [&] { definition = collectionOf(objects(colObjetos), objeto); })) {
-        message("El objeto '" + objeto + "' no se encuentra definido.", platform::vb::OKOnly);
+        message(runtime::systemText("base.objectNotDefined", {objeto}), platform::vb::OKOnly);
         return false;
     }
     CollectionPtr property;
     if (!platform::guarded(title, [&] { property = collectionOf(*collectionOf(*definition, "OBJ_PROPIEDADES"), propiedad); })) {
-        message("La propiedad '" + propiedad + "' del objeto '" + objeto + "' no se encuentra definida.",
-                platform::vb::OKOnly);
+        message(runtime::systemText("base.propertyNotDefined", {propiedad, objeto}), platform::vb::OKOnly);
         return false;
     }
     std::string declared;
     if (!platform::guarded(title, [&] { declared = textOf(itemOf(*property, "PR_TIPO")); })) return false;
     if (declared != tipo) {
-        message("El tipo de la propiedad '" + propiedad + "' del objeto '" + objeto + "' es '" + declared +
-                    "' pretende utilizarla como '" + tipo + "'",
+        message(runtime::systemText("base.propertyUsedAsOtherType", {propiedad, objeto, declared, tipo}),
                 platform::vb::OKOnly);
         return false;
     }
@@ -238,8 +235,7 @@ void clsMiniGesObj::write(Collection& values, const std::string& object, const s
         if (!values.remove(propertyName, &error)) platform::raiseFailure(error);
     });
     if (!removed) {
-        message("No se encuentra la propiedad '" + propertyName + "' del objeto '" + objectName + "'.",
-                platform::vb::OKOnly);
+        message(runtime::systemText("base.noPropertyOfObject", {propertyName, objectName}), platform::vb::OKOnly);
         return;
     }
     platform::guarded(title, [&] { addTo(values, std::move(value), propertyName); });
@@ -251,8 +247,7 @@ bool clsMiniGesObj::read(const Collection& values, const std::string& object, co
     const std::string propertyName = runtime::trimUpper(property);
     if (!booTipoCorrecto(objectName, propertyName, type)) return false;
     if (!platform::guarded(title, [&] { value = itemOf(values, propertyName); })) {
-        message("No se encuentra la propiedad '" + propertyName + "' del objeto '" + objectName + "'.",
-                platform::vb::OKOnly);
+        message(runtime::systemText("base.noPropertyOfObject", {propertyName, objectName}), platform::vb::OKOnly);
         return false;
     }
     return true;

@@ -12,6 +12,7 @@
 #include "platform/Folders.h"
 #include "platform/TempFile.h"
 #include "platform/UserInterface.h"
+#include "runtime/SystemTexts.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -321,9 +322,9 @@ void clsProcesadorTareas::ProcesarCarpetasWZSE() {
             if (QLG_FIC::booCarpetaVacia(path)) empty.push_back(path);
         }
         if (empty.empty()) return;
-        const int answer = platform::MsgBox("¿Desea eliminar las " + std::to_string(empty.size()) +
-                                                " carpetas temporales vacías creadas en el proceso de instalación?",
-                                            platform::vb::Question + platform::vb::YesNo, "Ardenako Kontseilua");
+        const int answer =
+            platform::MsgBox(runtime::systemText("base.deleteEmptyFolders", {std::to_string(empty.size())}),
+                             platform::vb::Question + platform::vb::YesNo, "Ardenako Kontseilua");
         if (answer != platform::vb::Yes) return;
         for (const std::string& path : empty) booEjecutarBorrarCarpetaVacia(path);
     });

@@ -6,11 +6,12 @@
 #include "platform/Failure.h"
 #include "platform/UserInterface.h"
 #include "runtime/Text.h"
+#include "runtime/SystemTexts.h"
 
 namespace data {
 namespace {
 
-bool singleTable(const std::vector<std::shared_ptr<clsConexionTabla>>& tables, const char* message)
+bool singleTable(const std::vector<std::shared_ptr<clsConexionTabla>>& tables, const std::string& message)
 {
     if (tables.size() == 1) return true;
     platform::MsgBox(message, platform::vb::Information, "Desarrollo");
@@ -104,7 +105,7 @@ bool clsConexion::booGenerarCONSULTA(const runtime::Collection& p_Valores, const
                                      std::string& p_strSQL)
 {
     return platform::guarded("Generar CONSULTA", [&] {
-        if (!singleTable(m_tablas, "Solo pueden efectuarse consultas sobre conexiones con una sola tabla."))
+        if (!singleTable(m_tablas, runtime::systemText("data.queryNeedsOneTable")))
             return false;
         return m_tablas.front()->booGenerarCONSULTA(p_Valores, p_CamposOrden, p_CamposWhere, p_GestorObjetos,
                                                     p_strSQL);
@@ -115,8 +116,7 @@ bool clsConexion::booBAS_MEM(const runtime::Collection& p_BAS, runtime::Collecti
                              ObjectDictionary& p_GestorObjetos)
 {
     return platform::guarded("BAS->MEM", [&] {
-        if (!singleTable(m_tablas,
-                         "Solo pueden efectuarse recuperaciones de datos conexiones con una sola tabla."))
+        if (!singleTable(m_tablas, runtime::systemText("data.readNeedsOneTable")))
             return false;
         return m_tablas.front()->booBAS_MEM(p_BAS, p_MEM, p_GestorObjetos);
     });

@@ -9,6 +9,7 @@
 #include "platform/UserInterface.h"
 #include "platform/db/JetSql.h"
 #include "runtime/Text.h"
+#include "runtime/SystemTexts.h"
 
 namespace data {
 
@@ -25,9 +26,9 @@ bool clsConexionCampo::booCargarPropiedades(const std::string& p_strConexion, co
         m_strPropiedad = runtime::trimUpper(detail::itemText(p_Fila, 4));
         m_strTipo = runtime::trimUpper(detail::itemText(p_Fila, 5));
         if (m_strTipo != "TXT" && m_strTipo != "NUM" && m_strTipo != "FEC") {
-            platform::MsgBox("Tipo de campo de conexión incorrecto: " + p_strConexion + "," + p_strTabla + "," +
-                                 m_strNombre + " de tipo '" + m_strTipo + "'",
-                             platform::vb::Information, "Carga de Campo");
+            platform::MsgBox(
+                runtime::systemText("data.badFieldType", {p_strConexion, p_strTabla, m_strNombre, m_strTipo}),
+                platform::vb::Information, "Carga de Campo");
             valid = false;
         }
     });

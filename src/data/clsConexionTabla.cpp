@@ -11,6 +11,7 @@
 #include "platform/UserInterface.h"
 #include "platform/db/JetSql.h"
 #include "runtime/Text.h"
+#include "runtime/SystemTexts.h"
 #include "runtime/TextCase.h"
 
 namespace data {
@@ -165,8 +166,8 @@ bool clsConexionTabla::booGenerarCONSULTA(const runtime::Collection& p_Valores,
             const std::string name = detail::itemText(*condicion, "CAMPO");
             const std::string op = detail::itemText(*condicion, "OPERADOR");
             const clsConexionCampo* campo = fieldNamed(name);
-            if (!campo) throw platform::Failure("No existe el campo '" + name + "' en la tabla " + m_strNombre + ".");
-            if (!isComparison(op)) throw platform::Failure("Operador de comparación no válido: '" + op + "'.");
+            if (!campo) throw platform::Failure(runtime::systemText("data.noSuchField", {name, m_strNombre}));
+            if (!isComparison(op)) throw platform::Failure(runtime::systemText("data.badComparison", {op}));
             const std::string value = campo->strValorBAS(p_Valores, p_GestorObjetos);
             if (value != "NULL") conditions = strAgregarElemento(conditions, name + " " + op + " " + value, " AND ");
         }
@@ -190,8 +191,9 @@ bool clsConexionTabla::booGenerarCONSULTA(const runtime::Collection& p_Valores,
                 if (item.isObject()) platform::raiseFailure(runtime::err::TypeMismatch);
                 platform::check(item.toString(name, &error), error);
             }
-            if (!fieldNamed(name)) throw platform::Failure("No existe el campo '" + name + "' en la tabla " + m_strNombre + ".");
-            if (!isDirection(direction)) throw platform::Failure("Orden no válido: '" + direction + "'.");
+            if (!fieldNamed(name))
+                throw platform::Failure(runtime::systemText("data.noSuchField", {name, m_strNombre}));
+            if (!isDirection(direction)) throw platform::Failure(runtime::systemText("data.badOrder", {direction}));
             order = strAgregarElemento(order, name, ", ") + " " + direction;
         }
 
@@ -227,8 +229,7 @@ bool clsConexionTabla::booBAS_MEM(const runtime::Collection& p_BAS, runtime::Col
             } else if (tipo == "STR") {
                 value = runtime::Variant(FCC::strBAS_MEM(text, length, campo->strTipo()));
             } else {
-                platform::MsgBox("Error en el tipo de la propiedad '" + propiedad + "' del objeto '" + objeto +
-                                     "', el tipo '" + tipo + "' no es tratable.",
+                platform::MsgBox(runtime::systemText("data.typeNotHandled", {propiedad, objeto, tipo}),
                                  platform::vb::Information, "Gestor de Conexiones SQL");
                 value = runtime::Variant(std::string());
             }

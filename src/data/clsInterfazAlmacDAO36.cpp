@@ -15,6 +15,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/JetSql.h"
 #include "runtime/Text.h"
+#include "runtime/SystemTexts.h"
 
 namespace data {
 namespace {
@@ -128,11 +129,10 @@ bool clsInterfazAlmacDAO36::booModoExclusivo(const std::string& p_strBD, bool& p
         // The layer tells a file that someone else holds with 3356 (and 3045
         // where the exclusive open itself is refused): both mean "in use".
         const bool inUse = error.number == db::jet::DatabaseInUse || error.number == db::jet::FileInUse;
-        const std::string text = inUse ? "No se ha podido abrir la base de datos \r\n" + p_strBD +
-                                             "\r\nporque está siendo utilizada por otro usuario"
-                                       : error.description;
+        const std::string text = inUse ? runtime::systemText("data.databaseInUse", {p_strBD}) : error.description;
         const int answer =
-            platform::MsgBox(text, platform::vb::Exclamation + platform::vb::RetryCancel, "Base de Datos");
+            platform::MsgBox(text, platform::vb::Exclamation + platform::vb::RetryCancel,
+                             runtime::systemText("data.titleDatabase"));
         if (answer == platform::vb::Retry) continue;
         p_booCancel = true;
         return inUse;

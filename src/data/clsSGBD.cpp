@@ -13,12 +13,13 @@
 #include "platform/db/JetSql.h"
 #include "platform/db/Recordset.h"
 #include "runtime/Text.h"
+#include "runtime/SystemTexts.h"
 #include "runtime/TextCase.h"
 
 namespace data {
 namespace {
 
-constexpr const char* kTituloDiseno = "Comprobación del diseño de la Base de Datos";
+std::string designTitle() { return runtime::systemText("data.titleDesignCheck"); }
 
 db::Database& database(db::Database* p_Dtb)
 {
@@ -169,14 +170,14 @@ bool clsSGBD::booAbrirBaseDatos(std::shared_ptr<db::Database>& p_Dtb, const std:
         }
         if (p_booSilencioso) return false;
         const int answer = platform::MsgBox(error.description, platform::vb::Exclamation + platform::vb::RetryCancel,
-                                            "Base de Datos");
+                                            runtime::systemText("data.titleDatabase"));
         if (answer != platform::vb::Retry) return false;
     }
 }
 
 bool clsSGBD::booValidarDiseñoBaseDatos(db::Database* p_Dtb, runtime::Collection& p_Diseño)
 {
-    return platform::guarded("Validación del diseño de la base de datos", [&] {
+    return platform::guarded(runtime::systemText("data.titleDesignValidation"), [&] {
         while (p_Diseño.count() > 0) {
             runtime::Variant item;
             runtime::Error error;
@@ -208,8 +209,8 @@ bool clsSGBD::booComprobarTabla(db::Database* p_Dtb, runtime::Collection& p_Tabl
             fields = query.fields;
             kind = "consulta";
         } else {
-            platform::MsgBox("No existe la tabla ni la consulta '" + name + "' en la base de datos.",
-                             platform::vb::Information, kTituloDiseno);
+            platform::MsgBox(runtime::systemText("data.noTableOrQuery", {name}),
+                             platform::vb::Information, designTitle());
             return false;
         }
 
@@ -220,9 +221,9 @@ bool clsSGBD::booComprobarTabla(db::Database* p_Dtb, runtime::Collection& p_Tabl
             const std::string field = unbracketed(detail::itemText(*campos, 1));
             campos->remove(1);
             if (!containsNoCase(fields, field)) {
-                platform::MsgBox("No existe el campo '" + field + "' en la " + kind + " '" + name +
-                                     "' de la base de datos.",
-                                 platform::vb::Information, kTituloDiseno);
+                platform::MsgBox(kind == "Tabla" ? runtime::systemText("data.noFieldInTable", {field, name})
+                                                 : runtime::systemText("data.noFieldInQuery", {field, name}),
+                                 platform::vb::Information, designTitle());
                 return false;
             }
         }
@@ -249,7 +250,7 @@ bool clsSGBD::booEjecutarSQL(const std::string& p_strSQL, bool p_booMensajeError
     m_strError = error.description;
     if (p_booMensajeError && (p_booMensajeSiDuplicado || m_lngError != db::jet::DuplicateKey))
         platform::MsgBox(m_strError + "\r\n\r\n" + p_strSQL, platform::vb::Information,
-                         "Error de grabación en Base de Datos ");
+                         runtime::systemText("data.titleWriteError"));
     return false;
 }
 

@@ -5,6 +5,7 @@
 #include "formats/ModFunction.h"
 #include "runtime/Text.h"
 #include "platform/Failure.h"
+#include "runtime/SystemTexts.h"
 
 namespace formats {
 
@@ -17,8 +18,7 @@ std::string ClsCampo::strLeerPropiedad(const Collection& p_Datos, const std::str
     std::string valor;
     const bool ok = platform::quietly([&] { valor = TextoDe(Elemento(p_Datos, runtime::trimUpper(p_strColumna))); });
     if (!ok) {
-        Aviso("No se pudo recuperar la propiedad '" + p_strColumna + "' del formato '" + p_strFormato +
-                  "' de la tabla '" + p_strTablaBD + "'.",
+        Aviso(runtime::systemText("formats.propertyNotRead", {p_strColumna, p_strFormato, p_strTablaBD}),
               kTituloLibreria);
         valor.clear();
     }
@@ -69,7 +69,7 @@ bool ClsCampo::booAgregar_LngIni_Campos(bool p_booTrue, std::int32_t& p_lngInici
         if (p_booTrue) {
             m_lngLongitudFila = p_lngLongitudFila;
             if (p_lngLongitudFila == 0) {
-                Aviso("La longitud de la fila no puede ser 0 en un campo de una tabla.",
+                Aviso(runtime::systemText("formats.zeroRowLength"),
                       "Establecer posiciones iniciales");
                 ok = false;
             }
@@ -85,7 +85,7 @@ std::int32_t ClsCampo::lngPosicionInicial(std::int32_t p_lngFila) const
 {
     if (!m_booEnTabla) return m_lngInicial;
     if (p_lngFila <= 0) {
-        Aviso("Debe especificar el número de la fila del campo que desea recuperar.", "Posición Inicial");
+        Aviso(runtime::systemText("formats.rowNumberMissing"), "Posición Inicial");
         return 0;
     }
     const std::int64_t inicio =
@@ -100,7 +100,7 @@ std::int32_t ClsCampo::lngPosicionInicial(std::int32_t p_lngFila) const
 std::int32_t ClsCampo::lngPosicionFinal(std::int32_t p_lngFila) const
 {
     if (m_booEnTabla && p_lngFila <= 0) {
-        Aviso("Debe especificar el número de la fila del campo que desea recuperar.", "Posición Inicial");
+        Aviso(runtime::systemText("formats.rowNumberMissing"), "Posición Inicial");
         return 0;
     }
     std::int64_t inicio = m_lngInicial;
@@ -123,7 +123,7 @@ bool ClsCampo::booCumpleObligatorio(std::string_view p_strValor) const
 ClaseFormato ClsCampo::Clase() const
 {
     if (m_tipo) return m_tipo->clase;
-    AvisoSimple("Tipo de campo desconocido '" + m_strTipoCampo + "'");
+    AvisoSimple(runtime::systemText("formats.unknownFieldType", {m_strTipoCampo}));
     return ClaseFormato::TXT;
 }
 

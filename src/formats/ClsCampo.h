@@ -161,8 +161,12 @@ public:
 
 private:
     std::string_view VistaValorFila(const VistaRegistro& p_Registro, std::int32_t p_lngFila) const;
+    // The "not found" message that a value which counts as failed shows; it
+    // is composed only when it is shown.
+    enum class FaltaValor { Contador, Propiedad, Campo };
+    std::string strMensajeFalta(FaltaValor p_Falta) const;
     std::string strValorFicheroMarco(const runtime::Variant* p_Encontrado, bool p_booBuscado, bool p_booAvisarFalta,
-                                     const std::string& p_strNoEncontrado) const;
+                                     FaltaValor p_Falta) const;
     std::string strMensajeRechazo(ClaseFormato clase, std::string_view valor) const;
 
     std::string m_strNombreCampo;

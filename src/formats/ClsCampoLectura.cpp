@@ -5,6 +5,7 @@
 #include "formats/clsInformeErrores.h"
 #include "runtime/Text.h"
 #include "platform/Failure.h"
+#include "runtime/SystemTexts.h"
 
 namespace formats {
 
@@ -45,7 +46,7 @@ bool ClsCampo::booLlenarColeccion(const VistaRegistro& p_strRegistro, std::int16
     const bool sinFallo = platform::guarded("Llenar_COL", [&] {
         const std::string_view valor = VistaValor(p_strRegistro, p_intFila);
         if (!booCumpleObligatorio(valor)) {
-            Aviso("El campo " + m_strNombreCampo + "es obligatorio. No tiene valor", "Carga Maestro");
+            Aviso(runtime::systemText("formats.mandatoryEmpty", {m_strNombreCampo}), "Carga Maestro");
             ok = false;
             return;
         }
@@ -63,7 +64,7 @@ bool ClsCampo::booFTO_CamposValoresCOL(const VistaRegistro& p_strRegistro, std::
         std::string nombre = m_strNombreCampo;
         if (p_intFila != 0) nombre += Digitos(p_intFila);
         if (!booCumpleObligatorio(valor)) {
-            Aviso("El campo " + m_strNombreCampo + "es obligatorio. No tiene valor", "Carga Maestro Campos Valores");
+            Aviso(runtime::systemText("formats.mandatoryEmpty", {m_strNombreCampo}), "Carga Maestro Campos Valores");
             ok = false;
             return;
         }
@@ -85,18 +86,18 @@ bool ClsCampo::booLstbox_Maestro(Collection& p_Datos, Collection& p_colLst, std:
     paso([&] {
         if (m_strObjeto != p_strObjeto) {
             Agregar(p_colLst, Variant(" "));
-            Agregar(p_colLst, Variant("    Objeto: " + m_strObjeto));
+            Agregar(p_colLst, Variant(runtime::systemText("formats.listObject", {m_strObjeto})));
             Agregar(p_colLst, Variant(" "));
             p_strObjeto = m_strObjeto;
         }
     });
     if (p_Datos.count() == 0) {
-        Aviso("La colección esta incompleta ,faltan datos", "Carga de Listbox");
+        Aviso(runtime::systemText("formats.collectionIncomplete"), "Carga de Listbox");
         return ok;
     }
     paso([&] {
         const Variant& valor = Elemento(ColeccionDe(Elemento(p_Datos, m_strObjeto)), m_strPropiedad);
-        Agregar(p_colLst, Variant("    Propiedad  " + m_strPropiedad + " " + TextoDe(valor)));
+        Agregar(p_colLst, Variant(runtime::systemText("formats.listProperty", {m_strPropiedad, TextoDe(valor)})));
     });
     paso([&] {
         runtime::Error error;
@@ -145,6 +146,41 @@ bool esDecimal(std::string_view t, std::int64_t d, bool conSigno)
     return true;
 }
 
+// The finding and the report's note (in both languages) of a field whose
+// contents fail the test of their formatting class.
+void contentsFailure(ClaseFormato clase, const std::string& name, const std::string& pos, std::string& finding,
+                     std::string& castilian, std::string& basque)
+{
+    const auto note = [&](std::string c, std::string e) {
+        castilian = std::move(c);
+        basque = std::move(e);
+    };
+    switch (clase) {
+    case ClaseFormato::NUM:
+        finding = runtime::systemText("formats.alphaInNumeric", {name, pos});
+        note(runtime::systemTextIn("C", "formats.noteBadNumeric"),
+             runtime::systemTextIn("E", "formats.noteBadNumeric"));
+        break;
+    case ClaseFormato::NUM_SIGNO:
+    case ClaseFormato::NUMN:
+        finding = runtime::systemText("formats.badSignedNumeric", {name, pos});
+        note(runtime::systemTextIn("C", "formats.noteBadSignedNumeric"),
+             runtime::systemTextIn("E", "formats.noteBadSignedNumeric"));
+        break;
+    case ClaseFormato::DEC3:
+        finding = runtime::systemText("formats.badThreeDecimals", {name, pos});
+        note(runtime::systemTextIn("C", "formats.noteBadThreeDecimals"),
+             runtime::systemTextIn("E", "formats.noteBadThreeDecimals"));
+        break;
+    case ClaseFormato::DEC3_MAS:
+        finding = runtime::systemText("formats.badThreeDecimals", {name, pos});
+        note(runtime::systemTextIn("C", "formats.noteBadUnsignedThreeDecimals"),
+             runtime::systemTextIn("E", "formats.noteBadUnsignedThreeDecimals"));
+        break;
+    default: break;
+    }
+}
+
 }  // namespace
 
 bool ClsCampo::booVerificarRegistro(const VistaRegistro& p_strRegistro, std::int32_t p_lngFila, Collection& p_Errores,
@@ -159,8 +195,10 @@ bool ClsCampo::booVerificarRegistro(const VistaRegistro& p_strRegistro, std::int
             ok = false;
         };
         if (!booCumpleObligatorio(v)) {
-            hallazgo("El campo " + m_strNombreCampo + "es obligatorio. No tiene valor.");
-            if (p_objInforme) p_objInforme->AgregarNota(*this, p_lngFila, v, 1, "Falta dato obligatorio", "@");
+            hallazgo(runtime::systemText("formats.mandatoryEmptyFinding", {m_strNombreCampo}));
+            if (p_objInforme)
+                p_objInforme->AgregarNota(*this, p_lngFila, v, 1, runtime::systemTextIn("C", "formats.noteMandatory"),
+                                          runtime::systemTextIn("E", "formats.noteMandatory"));
         }
         const std::string prefijo = strPrefijoTipo();
         const std::string sufijo = strSufijoTipo();
@@ -174,44 +212,37 @@ bool ClsCampo::booVerificarRegistro(const VistaRegistro& p_strRegistro, std::int
         }
         const std::string parte(vista.tramo(largoPrefijo + 1, m_intLongCampo));
         if (prefijoHallado != prefijo) {
-            hallazgo("El prefijo de campo no es correcto " + m_strNombreCampo + " " + pos);
+            hallazgo(runtime::systemText("formats.badPrefixFinding", {m_strNombreCampo, pos}));
             if (p_objInforme)
-                p_objInforme->AgregarNota(*this, p_lngFila, parte, 3, "El prefijo del campo no es correcto", "@");
+                p_objInforme->AgregarNota(*this, p_lngFila, parte, 3,
+                                          runtime::systemTextIn("C", "formats.noteBadPrefix"),
+                                          runtime::systemTextIn("E", "formats.noteBadPrefix"));
         }
         if (sufijoHallado != sufijo) {
-            hallazgo("El sufijo de campo no es correcto " + m_strNombreCampo + " " + pos);
+            hallazgo(runtime::systemText("formats.badSuffixFinding", {m_strNombreCampo, pos}));
             if (p_objInforme)
-                p_objInforme->AgregarNota(*this, p_lngFila, parte, 3, "El sufijo del campo no es correcto", "@");
+                p_objInforme->AgregarNota(*this, p_lngFila, parte, 3,
+                                          runtime::systemTextIn("C", "formats.noteBadSuffix"),
+                                          runtime::systemTextIn("E", "formats.noteBadSuffix"));
         }
         bool correcto = true;
-        std::string texto, descripcion;
         switch (Clase()) {
         case ClaseFormato::NUM:
             if (m_strTipoCampo != "NUM" || p_booValidarNum) correcto = digitos(parte);
-            texto = "Contenido Alfanumerico en un Campo numérico " + m_strNombreCampo + " " + pos;
-            descripcion = "Contenido incorrecto en campo numérico";
             break;
         case ClaseFormato::NUM_SIGNO:
         case ClaseFormato::NUMN:
             correcto = Clase() == ClaseFormato::NUMN ? esNumeroN(parte) : esNumeroConSigno(parte);
-            texto = "Contenido Erroneo en un Campo numérico con signo" + m_strNombreCampo + " " + pos;
-            descripcion = "Contenido incorrecto en campo numérico con signo";
             break;
-        case ClaseFormato::DEC3:
-            correcto = esDecimal(parte, 3, true);
-            texto = "Contenido Erroneo en un Campo numérico con 3 decimales" + m_strNombreCampo + " " + pos;
-            descripcion = "Contenido incorrecto en campo numérico con 3 decimales";
-            break;
-        case ClaseFormato::DEC3_MAS:
-            correcto = esDecimal(parte, 3, false);
-            texto = "Contenido Erroneo en un Campo numérico con 3 decimales" + m_strNombreCampo + " " + pos;
-            descripcion = "Contenido incorrecto en campo numérico con 3 decimales sin signo";
-            break;
+        case ClaseFormato::DEC3: correcto = esDecimal(parte, 3, true); break;
+        case ClaseFormato::DEC3_MAS: correcto = esDecimal(parte, 3, false); break;
         default: break;
         }
         if (!correcto) {
+            std::string texto, descripcion, descripcionEus;
+            contentsFailure(Clase(), m_strNombreCampo, pos, texto, descripcion, descripcionEus);
             hallazgo(texto);
-            if (p_objInforme) p_objInforme->AgregarNota(*this, p_lngFila, parte, 2, descripcion, "@");
+            if (p_objInforme) p_objInforme->AgregarNota(*this, p_lngFila, parte, 2, descripcion, descripcionEus);
         }
     });
     return ok && sinFallo;

@@ -5,6 +5,7 @@
 #include "formats/ClsCampo.h"
 
 #include "runtime/Text.h"
+#include "runtime/SystemTexts.h"
 
 #include <array>
 #include <cstring>
@@ -86,20 +87,16 @@ std::string ClsCampo::strMensajeRechazo(ClaseFormato clase, std::string_view val
     const std::string v(valor);
     const std::string& n = m_strNombreCampo;
     switch (clase) {
-    case ClaseFormato::TXT:
-        return "Intenta asignar un valor erróneo '" + v + "' en un campo de texto '" + n + "'.";
-    case ClaseFormato::NUM: return "Valor incorrecto '" + v + "' para el campo numérico sin signo '" + n + "'";
-    case ClaseFormato::NUM_SIGNO: return "Valor incorrecto '" + v + "' para campo numérico con signo '" + n + "'";
-    case ClaseFormato::NUMN: return "Valor incorreco '" + v + "' para campo tipo NUMN '" + n + "'";
-    case ClaseFormato::DEC3: return "Valor incorrecto '" + v + "' para campo con 3 decimales y signo '" + n + "'";
-    case ClaseFormato::DEC3_MAS:
-        return "Valor incorrecto  '" + v + "' para campo con 3 decimales sin signo '" + n + "'";
-    case ClaseFormato::CENT: return "Valor incorrecto '" + v + "' para campo en centieuros sin signo '" + n + "'";
-    case ClaseFormato::CENT_SIGNO:
-        return "Valor incorrecto '" + v + "' para campo en centieuros con signo '" + n + "'";
-    case ClaseFormato::CENT3: return "Valor incorrecto '" + v + "' para campo en milieuros sin signo '" + n + "'";
-    case ClaseFormato::CENT3_SIGNO:
-        return "Valor incorrecto '" + v + "' para campo en milieuros con signo '" + n + "'";
+    case ClaseFormato::TXT: return runtime::systemText("formats.rejectText", {v, n});
+    case ClaseFormato::NUM: return runtime::systemText("formats.rejectNum", {v, n});
+    case ClaseFormato::NUM_SIGNO: return runtime::systemText("formats.rejectSignedNum", {v, n});
+    case ClaseFormato::NUMN: return runtime::systemText("formats.rejectNumn", {v, n});
+    case ClaseFormato::DEC3: return runtime::systemText("formats.rejectDec3", {v, n});
+    case ClaseFormato::DEC3_MAS: return runtime::systemText("formats.rejectUnsignedDec3", {v, n});
+    case ClaseFormato::CENT: return runtime::systemText("formats.rejectCent", {v, n});
+    case ClaseFormato::CENT_SIGNO: return runtime::systemText("formats.rejectSignedCent", {v, n});
+    case ClaseFormato::CENT3: return runtime::systemText("formats.rejectCent3", {v, n});
+    case ClaseFormato::CENT3_SIGNO: return runtime::systemText("formats.rejectSignedCent3", {v, n});
     }
     return {};
 }
@@ -350,8 +347,18 @@ bool ClsCampo::BooAsignarValor(std::string& p_strRegistro, const std::string& p_
 
 // ---- the value of one field when a record is built -------------------------
 
+std::string ClsCampo::strMensajeFalta(FaltaValor p_Falta) const
+{
+    switch (p_Falta) {
+    case FaltaValor::Contador: return runtime::systemText("formats.noCounter", {Digitos(m_lngContador), m_strObjeto});
+    case FaltaValor::Propiedad: return runtime::systemText("formats.noProperty", {m_strPropiedad, m_strObjeto});
+    case FaltaValor::Campo: return runtime::systemText("formats.noField", {m_strNombreCampo, m_strObjeto});
+    }
+    return {};
+}
+
 std::string ClsCampo::strValorFicheroMarco(const Variant* p_Encontrado, bool p_booBuscado, bool p_booAvisarFalta,
-                                           const std::string& p_strNoEncontrado) const
+                                           FaltaValor p_Falta) const
 {
     // Shared frame: the value found (or the default), the mandatory test, the
     // "not found" message for a field that counts as failed, the formatting.
@@ -367,10 +374,10 @@ std::string ClsCampo::strValorFicheroMarco(const Variant* p_Encontrado, bool p_b
         fallo = p_booBuscado;
     }
     if (!booCumpleObligatorio(valor)) {
-        Aviso("El campo " + m_strNombreCampo + "es obligatorio. No tiene valor", "Carga Maestro");
+        Aviso(runtime::systemText("formats.mandatoryEmpty", {m_strNombreCampo}), "Carga Maestro");
         fallo = true;
     }
-    if (fallo && p_booAvisarFalta) Aviso(p_strNoEncontrado, "Valor Fichero");
+    if (fallo && p_booAvisarFalta) Aviso(strMensajeFalta(p_Falta), "Valor Fichero");
     std::string mensaje;
     std::string texto;
     AnexarValorFichero(texto, valor, true, mensaje);
@@ -399,9 +406,7 @@ void ClsCampo::AnexarValorFichero_PorContador(std::string& p_strDestino, const C
             return;
         }
     }
-    p_strDestino += strValorFicheroMarco(encontrado, true, true,
-                                         "No se encuentra el contador '" + Digitos(m_lngContador) +
-                                             "' en el objeto '" + m_strObjeto + "'.");
+    p_strDestino += strValorFicheroMarco(encontrado, true, true, FaltaValor::Contador);
 }
 
 CampoDirecto ClsCampo::DatosDirectos() const
@@ -545,15 +550,13 @@ std::string ClsCampo::strValorFichero_PorObjetoyPropiedad(const Collection& p_Da
     platform::guarded("Valor Fichero", [&] {
         encontrado = &Elemento(ColeccionDe(Elemento(p_Datos, m_strObjeto)), m_strPropiedad);
     });
-    return strValorFicheroMarco(encontrado, true, true,
-                                "No se encuentra la propiedad '" + m_strPropiedad + "' en el objeto '" + m_strObjeto +
-                                    "'.");
+    return strValorFicheroMarco(encontrado, true, true, FaltaValor::Propiedad);
 }
 
 std::string ClsCampo::strValorFichero_Col(const Collection& p_Datos, std::int16_t p_intPosicion) const
 {
     const Variant* encontrado = p_Datos.find(static_cast<std::int32_t>(p_intPosicion));
-    return strValorFicheroMarco(encontrado, false, false, {});
+    return strValorFicheroMarco(encontrado, false, false, FaltaValor::Campo);
 }
 
 std::string ClsCampo::strValorFichero_ValDefect() const
@@ -571,9 +574,7 @@ std::string ClsCampo::strValorFichero_PorNombre(const Collection& p_Datos) const
         buscado = true;
         platform::guarded("Valor Fichero", [&] { encontrado = &Elemento(p_Datos, m_strNombreCampo); });
     }
-    return strValorFicheroMarco(encontrado, buscado, true,
-                                "No se encuentra el Campo '" + m_strNombreCampo + "' en el objeto '" + m_strObjeto +
-                                    "'.");
+    return strValorFicheroMarco(encontrado, buscado, true, FaltaValor::Campo);
 }
 
 }  // namespace formats

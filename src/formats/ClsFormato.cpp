@@ -4,6 +4,7 @@
 #include "formats/ClsFormato.h"
 
 #include "runtime/Text.h"
+#include "runtime/SystemTexts.h"
 
 #include <algorithm>
 #include <cstring>
@@ -111,7 +112,7 @@ std::int32_t ClsFormato::lngContadorCampo(const std::string& p_strCampo) const
 std::int32_t ClsFormato::lngNumFilasTabla(const std::string& p_strTabla) const
 {
     if (p_strTabla.empty()) {
-        Aviso("Nombre de Tabla vácio", "Número de Filas Tabla");
+        Aviso(runtime::systemText("formats.tableNameEmpty"), "Número de Filas Tabla");
         return 0;
     }
     std::int32_t filas = 0;
@@ -155,7 +156,7 @@ bool ClsFormato::booIdentificarCampo(const std::string& p_strCampo, const std::s
         existe = item && CampoDe(*item);
     });
     if (!existe)
-        Aviso("El Nombre del Campo " + p_strCampo + " no existe en el Formato " + m_strNombre, "Identificar Campo");
+        Aviso(runtime::systemText("formats.fieldNotInFormat", {p_strCampo, m_strNombre}), "Identificar Campo");
     return existe;
 }
 
@@ -177,7 +178,7 @@ void ClsFormato::AgregarCampoVacio(const std::string& p_strCampoPosterior)
     auto vacio = std::make_shared<ClsCampo>();
     runtime::Error error;
     if (!m_colCampos->addBefore(p_strCampoPosterior, Variant(vacio), "CPO_KKK", &error))
-        Aviso("No puede insertar dos Campos vacíos a la vez", "Agregar Vacío");
+        Aviso(runtime::systemText("formats.twoEmptyFields"), "Agregar Vacío");
     ++m_intCamposVacios;
 }
 
@@ -186,7 +187,7 @@ bool ClsFormato::booBorrarCampo(const std::string& p_strNombre)
     std::string nombre = p_strNombre;
     if (nombre.empty() && m_intCamposVacios > 0) nombre = "CPO_KKK";
     if (!m_colCampos->remove(nombre)) {
-        Aviso("No existe ' " + nombre + "' en la Colección de Formato", "Error del Campo");
+        Aviso(runtime::systemText("formats.notInFormatCollection", {nombre}), "Error del Campo");
         return false;
     }
     return true;
@@ -200,7 +201,7 @@ std::string ClsFormato::strExtraerCampo(const VistaRegistro& p_strRegistro, cons
     std::string texto;
     platform::guarded("Extraer Campo", [&] {
         if (p_strCampo.empty()) {
-            Aviso("Nombre de Campo vacío", "Extraer Campo");
+            Aviso(runtime::systemText("formats.fieldNameEmpty"), "Extraer Campo");
             return;
         }
         if (!booIdentificarCampo(p_strCampo, p_strTabla)) return;
@@ -223,7 +224,7 @@ bool ClsFormato::BooAsignarValor(std::string& p_strRegistro, const std::string& 
     bool ok = false;
     platform::guarded("Asignar Valor", [&] {
         if (p_strCampo.empty()) {
-            Aviso("Nombre de Campo vacío", "Asignar Valor");
+            Aviso(runtime::systemText("formats.fieldNameEmpty"), "Asignar Valor");
             return;
         }
         if (!booIdentificarCampo(p_strCampo, p_strTabla)) return;

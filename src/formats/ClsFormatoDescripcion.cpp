@@ -4,6 +4,8 @@
 #include "formats/ClsFormato.h"
 #include "platform/Failure.h"
 
+#include "runtime/SystemTexts.h"
+
 namespace formats {
 
 using runtime::Collection;
@@ -13,7 +15,7 @@ void ClsFormato::AgregarCabeceraInforme(Collection& p_Datos) const
 {
     platform::quietly([&] {
         Agregar(p_Datos, Variant(std::string(100, '-')));
-        Agregar(p_Datos, Variant("    Formato: " + m_strNombre));
+        Agregar(p_Datos, Variant(runtime::systemText("formats.listFormat", {m_strNombre})));
         Agregar(p_Datos, Variant(std::string(100, '-')));
     });
 }
@@ -22,8 +24,8 @@ void ClsFormato::AgregarPieInforme(Collection& p_Datos) const
 {
     platform::quietly([&] {
         Agregar(p_Datos, Variant(""));
-        Agregar(p_Datos, Variant("    Formato: " + m_strNombre + "  tiene longitud de Registro " +
-                                 Digitos(lnglongitud())));
+        Agregar(p_Datos,
+                Variant(runtime::systemText("formats.listFormatLength", {m_strNombre, Digitos(lnglongitud())})));
     });
 }
 
@@ -83,7 +85,7 @@ bool ClsFormato::booGridCampos(Collection& p_Lista) const
             if (const ClsCampo* campo = CampoDe(item)) {
                 campo->PropiedadesGrid(p_Lista);
             } else {
-                Aviso("Esta intentando cargar una Tabla en un Grid Campos", "Carga de Campos");
+                Aviso(runtime::systemText("formats.tableInFieldGrid"), "Carga de Campos");
                 ok = false;
             }
         }

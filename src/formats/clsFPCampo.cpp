@@ -9,6 +9,7 @@
 #include "formats/FormatosComun.h"
 #include "runtime/Text.h"
 #include "platform/Failure.h"
+#include "runtime/SystemTexts.h"
 
 namespace formats {
 
@@ -185,8 +186,7 @@ std::string clsFPCampo::strObtenerValorSalida(const Collection& p_colValores) co
             std::string digitos;
             bool ceros = true;
             if (!booComprobarValorNumerico(valor, digitos, ceros)) {
-                Aviso("Intenta asignar un valor no numérico '" + valor + "' al campo '" + m_strNombre + "'.\r\n" +
-                          "El valor que será asignado será: '" + digitos + "'",
+                Aviso(runtime::systemText("formats.nonNumericAssigned", {valor, m_strNombre, digitos}),
                       "Fichero con Formato Personalizado");
                 valor = digitos;
             }

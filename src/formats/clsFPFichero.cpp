@@ -9,6 +9,7 @@
 #include "formats/clsProcesadorFicheros.h"
 #include "runtime/Text.h"
 #include "platform/Failure.h"
+#include "runtime/SystemTexts.h"
 
 namespace formats {
 
@@ -86,7 +87,7 @@ bool clsFPFichero::booGuardarCampo(const std::string& p_strFormato, const std::s
 {
     const std::string titulo = "Guadar Campo: '" + p_strCampo + "' del Formato '" + p_strFormato + "'.";
     if (m_strFichero.empty()) {
-        Aviso("No se puede guardar un campo sin haber cargado antes el fichero.", titulo);
+        Aviso(runtime::systemText("formats.saveBeforeLoad"), titulo);
         return false;
     }
     GenerarDatosCalculados();
@@ -102,7 +103,7 @@ bool clsFPFichero::booModificarCampo(const std::string& p_strFormato, const std:
 {
     std::shared_ptr<clsFPFormato> formato;
     if (!platform::guarded("Modificar Campo", [&] { formato = Formato(p_strFormato); })) {
-        AvisoSimple("No se pudo hallar el formato '" + p_strFormato + "'.");
+        AvisoSimple(runtime::systemText("formats.formatNotFound", {p_strFormato}));
         return false;
     }
     const std::string nombre = p_objCampo ? p_objCampo->strNombre() : std::string();
@@ -115,7 +116,7 @@ bool clsFPFichero::booModificarCampo(const std::string& p_strFormato, const std:
             if (campos.find(i)->objectPtr() == actual.objectPtr()) posicion = i;
     });
     if (!hallado || posicion == 0) {
-        AvisoSimple("No se pudo encontrar el campo '" + nombre + "' del formato '" + p_strFormato + "'.");
+        AvisoSimple(runtime::systemText("formats.fieldOfFormatNotFound", {nombre, p_strFormato}));
         return false;
     }
     bool ok = platform::guarded("Modificar Campo", [&] {
@@ -159,7 +160,7 @@ bool clsFPFichero::booRecuperarValoresRegistro(const std::string& p_strRegistro,
         }
         if (!formato) {
             platform::quietly(
-                [&] { Agregar(errores, Variant("El registro no pertenece a ninguno de los formatos posibles")); });
+                [&] { Agregar(errores, Variant(runtime::systemText("formats.recordOfNoFormatShort"))); });
             return false;
         }
         p_strFormato = formato->strNombre();
@@ -206,7 +207,7 @@ bool clsFPFichero::booImportarFormato(const clsProcesadorFicheros& p_ProcesadorF
             const auto* fuente = dynamic_cast<const ClsFormato*>(item->objectPtr());
             if (!fuente) platform::raiseFailure(runtime::err::TypeMismatch);
             if (fuente->booTieneTabla()) {
-                AvisoSimple("No se puede importar el formato '" + fuente->strNombre() + "' ya que contiene tablas.");
+                AvisoSimple(runtime::systemText("formats.formatHasTables", {fuente->strNombre()}));
                 return true;
             }
             auto nuevo = std::make_shared<clsFPFormato>();
@@ -231,8 +232,8 @@ bool clsFPFichero::booImportarFormato(const clsProcesadorFicheros& p_ProcesadorF
                     fp->strTipo("NUM");
                 } else {
                     if (tipo != "TXT")
-                        AvisoSimple("Campo de tipo no convertible '" + tipo + "' , se asume TEXTO.\r\n Formato: " +
-                                    fuente->strNombre() + "\r\n Campo: " + campo->strNombreCampo());
+                        AvisoSimple(runtime::systemText("formats.typeNotConvertible",
+                                                        {tipo, fuente->strNombre(), campo->strNombreCampo()}));
                     fp->strTipo("TXT");
                 }
                 fp->lngContador(campo->lngContador());

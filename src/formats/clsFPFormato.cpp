@@ -4,6 +4,7 @@
 #include "base/QLG_FINI.h"
 #include "formats/FormatosComun.h"
 #include "platform/Failure.h"
+#include "runtime/SystemTexts.h"
 
 namespace formats {
 
@@ -137,10 +138,11 @@ bool clsFPFormato::booValidar(const Collection& p_colDatos, Collection& p_colErr
             bool obligatorio = false, tipo = false;
             if (campo->booValidar(valor, obligatorio, tipo)) return true;
             if (p_booValidarCamposObligatorios && obligatorio)
-                Agregar(p_colErrores, Variant("Campo obligatorio vacío: '" + campo->strNombre() + "'."));
+                Agregar(p_colErrores,
+                        Variant(runtime::systemText("formats.mandatoryFieldEmpty", {campo->strNombre()})));
             if (tipo)
-                Agregar(p_colErrores, Variant("El campo '" + campo->strNombre() +
-                                              "' es númerico, pero tiene contenido alfanumérico: '" + valor + "'."));
+                Agregar(p_colErrores,
+                        Variant(runtime::systemText("formats.numericWithLetters", {campo->strNombre(), valor})));
             return false;
         });
     }

@@ -13,6 +13,7 @@
 #include "platform/CodePage.h"
 #include "runtime/Text.h"
 #include "platform/Failure.h"
+#include "runtime/SystemTexts.h"
 
 namespace formats {
 
@@ -26,7 +27,7 @@ constexpr std::size_t kBloqueExtraer = 10000;
 
 [[noreturn]] void contenedorDanado(const std::string& motivo)
 {
-    Lanzar("El contenedor está dañado: " + motivo);
+    Lanzar(runtime::systemText("formats.damagedContainer", {motivo}));
 }
 
 // A stored name may only name a file of the destination folder itself.
@@ -86,13 +87,13 @@ bool clsFicheroMultiple::Cargar()
         std::int64_t posicion = 1;
         while (posicion <= longitud) {
             // Every count read from the file must fit what is left of it.
-            if (longitud - posicion + 1 < 10) contenedorDanado("campo de longitud incompleto");
+            if (longitud - posicion + 1 < 10) contenedorDanado(runtime::systemText("formats.lengthFieldIncomplete"));
             char campo[10];
             fichero.seekg(posicion - 1);
-            if (!fichero.read(campo, 10)) contenedorDanado("no se puede leer el campo de longitud");
+            if (!fichero.read(campo, 10)) contenedorDanado(runtime::systemText("formats.lengthFieldUnreadable"));
             const double n = ValorInicial(std::string_view(campo, 10));
             if (!(n >= 1) || n > static_cast<double>(longitud - posicion + 1 - 10))
-                contenedorDanado("longitud de cabecera fuera del fichero");
+                contenedorDanado(runtime::systemText("formats.headerOutsideFile"));
             const auto largoCabecera = static_cast<std::size_t>(RedondearPar(n, 1, INT32_MAX));
             std::string cabecera(largoCabecera, '\0');
             if (!fichero.read(cabecera.data(), static_cast<std::streamsize>(largoCabecera)))
@@ -105,7 +106,7 @@ bool clsFicheroMultiple::Cargar()
             const double tamano = ValorInicial(TextoDe(Elemento(items, 1)));
             if (!(tamano >= 0) || tamano > static_cast<double>(longitud - datos + 1) || tamano > INT32_MAX ||
                 datos > INT32_MAX)
-                contenedorDanado("tamaño de elemento fuera del fichero");
+                contenedorDanado(runtime::systemText("formats.itemOutsideFile"));
             const auto lngTamano = static_cast<std::int32_t>(RedondearPar(tamano, 0, INT32_MAX));
             auto entrada = Collection::create();
             Agregar(*entrada, Elemento(items, 2), "NOMBRE");
@@ -176,11 +177,11 @@ bool clsFicheroMultiple::booExtraerFichero(std::int32_t p_lngFichero, std::strin
         const bool ok = platform::guarded("", [&] {
             std::string nombre = strItemNombre(n);
             if (p_lngFichero > 0 && !p_strNuevoNombre.empty()) nombre = p_strNuevoNombre;
-            if (!esNombreSimple(nombre)) Lanzar("Nombre de fichero no válido en el contenedor: '" + nombre + "'.");
+            if (!esNombreSimple(nombre)) Lanzar(runtime::systemText("formats.badNameInContainer", {nombre}));
             const std::string destinoRuta = QLG_FIC::strComponerRuta(p_strNuevaRuta, nombre);
             std::error_code ec;
             if (std::filesystem::equivalent(destinoRuta, m_strNombre, ec))
-                Lanzar("No se puede extraer un fichero sobre el propio contenedor.");
+                Lanzar(runtime::systemText("formats.extractOntoContainer"));
             const std::int32_t tamano = lngItemTamaño(n);
             const std::int32_t posicion = lngItemPosicion(n);
             if (posicion <= 0) platform::raiseFailure(runtime::err::SubscriptOutOfRange);

@@ -6,6 +6,7 @@
 #include "formats/clsInformeNota.h"
 #include "runtime/Text.h"
 #include "platform/Failure.h"
+#include "runtime/SystemTexts.h"
 
 namespace formats {
 
@@ -78,7 +79,7 @@ void clsInformeErrores::InformeModificaciones(Collection& p_colAvisos) const
             auto nota = item.objectAs<clsInformeNota>();
             if (!nota || !nota->booCorregido() || nota->lngContador() == 0) return;
             auto entrada = Collection::create();
-            Agregar(*entrada, Variant("Contenido no numérico, se asume '" + nota->strValorCorregido() + "'."),
+            Agregar(*entrada, Variant(runtime::systemText("formats.nonNumericAssumed", {nota->strValorCorregido()})),
                     "ERROR_DESCRIPCION");
             Agregar(*entrada, Variant(nota->strDescripcionCampo()), "CAMPO_DESCRIPCION");
             Agregar(*entrada, Variant(nota->strValor()), "CAMPO_VALOR");

@@ -9,6 +9,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/JetSql.h"
 #include "runtime/Text.h"
+#include "runtime/SystemTexts.h"
 
 namespace formats {
 
@@ -61,7 +62,7 @@ std::int32_t clsProcesadorFicheros::lngNumFilasTabla(const std::string& p_strFor
                                                      const std::string& p_strTabla) const
 {
     if (p_strFormato.empty()) {
-        Aviso("Nombre de Formato vácio", "Número Filas Tabla");
+        Aviso(runtime::systemText("formats.formatNameEmpty"), "Número Filas Tabla");
         return 0;
     }
     std::int32_t filas = 0;
@@ -80,7 +81,7 @@ bool clsProcesadorFicheros::booFormatos_Cargar(db::Database* p_Dtb, const std::s
     const std::string sqlFormatos = "SELECT DISTINCT [TIPO_REG] FROM " + tabla + " ORDER BY [TIPO_REG]";
     runtime::CollectionPtr tipos = QLG_BAS::colConsultaDAO(p_Dtb, sqlFormatos, 0, "", true, false, false);
     if (!tipos) {
-        Aviso("Error al recuperar los formatos de la tabla '" + p_strTablaBD + "'.\r\n" + sqlFormatos, kTituloLibreria);
+        Aviso(runtime::systemText("formats.formatsNotRead", {p_strTablaBD, sqlFormatos}), kTituloLibreria);
         return false;
     }
     bool fallo = false;
@@ -99,7 +100,7 @@ bool clsProcesadorFicheros::booFormatos_Cargar(db::Database* p_Dtb, const std::s
             "SELECT * FROM " + tabla + "  WHERE [TIPO_REG]=" + db::quoteSqlText(valor) + " ORDER BY [ORDEN]";
         runtime::CollectionPtr filas = QLG_BAS::colConsultaDAO(p_Dtb, sqlCampos, 0, "", true, false, false);
         if (!filas || !formato) {
-            Aviso("Error al recuperar los campos del formato '" + valor + "'.\r\n" + sqlCampos, kTituloLibreria);
+            Aviso(runtime::systemText("formats.fieldsNotRead", {valor, sqlCampos}), kTituloLibreria);
             fallo = true;
             continue;
         }
@@ -125,7 +126,7 @@ bool clsProcesadorFicheros::booFormatos_Cargar(db::Database* p_Dtb, const std::s
             if (!ok) fallo = true;
         }
         if (!tablaAbierta.empty()) {
-            Aviso("No se cargó correctamente la tabla '" + tablaAbierta + "' del formato '" + valor + "'.",
+            Aviso(runtime::systemText("formats.tableNotLoaded", {tablaAbierta, valor}),
                   kTituloLibreria);
             fallo = true;
         }
@@ -153,7 +154,7 @@ bool clsProcesadorFicheros::booAgregarFormato(const std::string& p_strFormato)
         runtime::Error error;
         if (!m_colFormatos->add(Variant(formato), formato->strNombre(), &error)) {
             if (error.number == runtime::err::KeyAlreadyAssociated) {
-                Aviso("Ya hay un formato con el mismo código", "Error del Formato");
+                Aviso(runtime::systemText("formats.formatCodeTwice"), "Error del Formato");
                 return false;
             }
             platform::raiseFailure(error);
@@ -165,7 +166,7 @@ bool clsProcesadorFicheros::booAgregarFormato(const std::string& p_strFormato)
 bool clsProcesadorFicheros::booBorrarFormato(const std::string& p_strFormato)
 {
     if (!m_colFormatos->remove(p_strFormato)) {
-        Aviso("No existe " + p_strFormato + "' en la Colección de Formatos", "Error del Formato");
+        Aviso(runtime::systemText("formats.notInFormats", {p_strFormato}), "Error del Formato");
         return false;
     }
     return true;
@@ -184,7 +185,7 @@ bool clsProcesadorFicheros::booModificarFormato(const std::string& p_strViejo, c
             runtime::Error error;
             platform::check(m_colFormatos->addBefore(p_strViejo, Variant(formato), clave, &error), error);
         })) {
-        Aviso("El Formato " + p_strNuevo + " definido existe", "Error del Formato");
+        Aviso(runtime::systemText("formats.formatExists", {p_strNuevo}), "Error del Formato");
         return false;
     }
     // The old entry stands right after the new one.

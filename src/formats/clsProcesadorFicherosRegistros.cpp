@@ -6,6 +6,7 @@
 #include "formats/clsInformeErrores.h"
 #include "formats/clsProcesadorFicheros.h"
 #include "runtime/Text.h"
+#include "runtime/SystemTexts.h"
 
 namespace formats {
 
@@ -13,7 +14,7 @@ using runtime::Collection;
 using runtime::Variant;
 
 namespace {
-const char* const kNoPertenece = "El registro no pertenece a ninguno de los formatos posibles.";
+std::string recordOfNoFormat() { return runtime::systemText("formats.recordOfNoFormat"); }
 }
 
 // ---- building ---------------------------------------------------------------------
@@ -32,7 +33,7 @@ std::string clsProcesadorFicheros::strConstruir(const std::string& p_strTipo, co
             sinDatos = datos->count() == 0;
         }
         if (sinDatos) {
-            Aviso("Intenta generar un registro del tipo '" + runtime::trimUpper(p_strTipo) + "' sin datos.",
+            Aviso(runtime::systemText("formats.recordWithoutData", {runtime::trimUpper(p_strTipo)}),
                   "Generar Registro");
             return {};
         }
@@ -44,7 +45,7 @@ std::string clsProcesadorFicheros::strConstruir(const std::string& p_strTipo, co
         if (const Variant* item = m_colFormatos->find(tipo)) hallado = dynamic_cast<ClsFormato*>(item->objectPtr());
         if (!hallado) {
             Aviso(runtime::standardDescription(runtime::err::InvalidCall), p_strTitulo);
-            Aviso("No se encuentra el formato '" + tipo + "'.", "Generar registro");
+            Aviso(runtime::systemText("formats.noFormatDot", {tipo}), "Generar registro");
             return {};
         }
         m_formatoConstruido.Recordar(m_colFormatos, p_strTipo, hallado);
@@ -310,7 +311,7 @@ bool clsProcesadorFicheros::booFTO_Validar_Extendida(const std::string& p_strReg
                 return;
             }
         }
-        Agregar(p_Errores, Variant(kNoPertenece));
+        Agregar(p_Errores, Variant(recordOfNoFormat()));
     });
     return ok;
 }
@@ -350,7 +351,7 @@ bool clsProcesadorFicheros::booFTO_VerificarRegistro(const std::string& p_strReg
         ClsFormato* formato = FormatoNombrado(p_strFormato);
         ok = formato->booVerificarRegistro(VistaRegistro(p_strRegistro), p_Errores, nullptr, true);
     });
-    if (!ok) platform::quietly([&] { Agregar(p_Errores, Variant(kNoPertenece)); });
+    if (!ok) platform::quietly([&] { Agregar(p_Errores, Variant(recordOfNoFormat())); });
     return ok;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/CodePage.h"
 #include "runtime/Text.h"
 #include "platform/Failure.h"
+#include "runtime/SystemTexts.h"
 
 namespace formats {
 
@@ -98,7 +99,7 @@ void clsProcesadorFicheros::TratarFicheroDatos(const std::string& p_strFichero, 
             platform::guarded(kTituloLibreria, [&] { cambio = booCambioEstado(primero, estado); }, platform::vb::OKOnly);
             if (!cambio) continue;
             Agregar(p_Contenedor, Variant(std::string(100, '-')));
-            Agregar(p_Contenedor, Variant("    Formato: " + primero));
+            Agregar(p_Contenedor, Variant(runtime::systemText("formats.listFormat", {primero})));
             Agregar(p_Contenedor, Variant(std::string(100, '-')));
             Agregar(p_Contenedor, Variant(valores));
         }
@@ -141,7 +142,7 @@ bool clsProcesadorFicheros::booCOL_IMP(const Collection& p_Datos, bool p_booFina
     bool ok = true;
     ok &= platform::guarded("COL_IMP", [&] {
         ImpresoraLineas* destino = impresoraLineas();
-        if (!destino) Lanzar(std::string("No hay ninguna impresora instalada."));
+        if (!destino) Lanzar(runtime::systemText("formats.noPrinter"));
         if (p_Datos.count() > 32767) platform::raiseFailure(runtime::err::Overflow);
         std::string anterior;
         for (const Variant& item : p_Datos) {
@@ -246,7 +247,7 @@ void clsProcesadorFicheros::InsertarCampoVacio(const std::string& p_strFormato, 
 {
     ClsFormato* formato = nullptr;
     if (!platform::guarded("Insertar Campo Vacio", [&] { formato = FormatoNombrado(p_strFormato); })) {
-        AvisoSimple("No se encuentra el formato '" + p_strFormato + "'");
+        AvisoSimple(runtime::systemText("formats.noFormat", {p_strFormato}));
         return;
     }
     platform::guarded("Insertar Campo Vacio", [&] { formato->AgregarCampoVacio(p_strCampo); });

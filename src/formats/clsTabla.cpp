@@ -7,6 +7,7 @@
 #include "formats/ModFunction.h"
 #include "runtime/Text.h"
 #include "platform/Failure.h"
+#include "runtime/SystemTexts.h"
 
 namespace formats {
 
@@ -88,7 +89,7 @@ void clsTabla::AsignarPropiedades(const Collection& p_Datos)
 void clsTabla::AgregarCampo(const Collection& p_Datos, const std::string& p_strFormato, const std::string& p_strTablaBD)
 {
     if (m_intCamposEsperados <= 0) {
-        Aviso("La tabla '" + m_strNombre + "' ya tiene los campos que necesita.", "Gestor Ficheros");
+        Aviso(runtime::systemText("formats.tableComplete", {m_strNombre}), "Gestor Ficheros");
         return;
     }
     auto campo = std::make_shared<ClsCampo>();
@@ -197,7 +198,7 @@ std::string clsTabla::strValorFichero(const Collection& p_Datos, std::string_vie
     std::string texto;
     const Variant* filas = nullptr;
     if (!platform::guarded("Fichero Datos", [&] { filas = &Elemento(p_Datos, m_strNombre); })) {
-        Aviso("No se encuentra la Tabla '" + m_strNombre + "' en el objeto '" + m_strNombre + "'.", "Valor Fichero");
+        Aviso(runtime::systemText("formats.tableNotInObject", {m_strNombre}), "Valor Fichero");
         return texto;
     }
     platform::guarded("Fichero Datos", [&] {

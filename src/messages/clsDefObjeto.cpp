@@ -4,6 +4,7 @@
 #include "messages/MessagesSupport.h"
 #include "platform/UserInterface.h"
 #include "runtime/Text.h"
+#include "runtime/SystemTexts.h"
 
 std::shared_ptr<clsDefCampo> clsDefObjeto::objCampo(std::string& p_strNombreCampo) const
 {
@@ -13,7 +14,7 @@ std::shared_ptr<clsDefCampo> clsDefObjeto::objCampo(std::string& p_strNombreCamp
             if (auto field = item->objectAs<clsDefCampo>()) return field;
         }
     }
-    platform::MsgBox("No existe el campo " + p_strNombreCampo + " en el objeto " + runtime::trimUpper(strNombre),
+    platform::MsgBox(runtime::systemText("messages.noSuchField", {p_strNombreCampo, runtime::trimUpper(strNombre)}),
                      platform::vb::Information, "Propiedad Obtener Campo");
     return nullptr;
 }

@@ -11,6 +11,7 @@
 #include "platform/db/DbFailure.h"
 #include "platform/db/JetSql.h"
 #include "platform/db/Database.h"
+#include "runtime/SystemTexts.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ bool clsGestorErrores::booCargarErrores(db::Database& p_dtb)
     if (!platform::guarded(title, [&] {
             const std::string& table = m_strTablaErrores;
             if (!QLG_BAS::booExisteTabla(&p_dtb, table)) {
-                notice("No existe la tabla de errores " + table + " en la base de datos", title);
+                notice(runtime::systemText("messages.noErrorTable", {table}), title);
                 ok = false;
                 return;
             }
@@ -120,7 +121,7 @@ bool clsGestorErrores::booCargarErrores(db::Database& p_dtb)
                 "SELECT CODIGO, TXT_CAS, TXT_EUS, TIPO, ORDEN FROM " + db::quoteSqlName(table) + " ORDER BY ORDEN";
             runtime::Collection rows;
             if (!QLG_BAS::booConsultaBaseDatos(&p_dtb, rows, sql)) {
-                notice("No se ha podido ejecutar la consulta [ " + sql + " ] en la base de datos", title);
+                notice(runtime::systemText("messages.queryFailed", {sql}), title);
                 ok = false;
                 return;
             }
@@ -146,7 +147,7 @@ bool clsGestorErrores::booCargarErrores(db::Database& p_dtb)
                 std::string kind;
                 platform::guarded(title, [&] { kind = rowText(*row, "TIPO"); });
                 if (!definition->booValidarTipoError(kind)) {
-                    notice("El tipo de error " + runtime::toUpper(kind) + " es inválido", title);
+                    notice(runtime::systemText("messages.badErrorKind", {runtime::toUpper(kind)}), title);
                     ok = false;
                     return;
                 }
@@ -154,9 +155,7 @@ bool clsGestorErrores::booCargarErrores(db::Database& p_dtb)
                 if (conversionFailed) continue;
                 const std::string key = std::to_string(definition->lngCodigo);
                 if (QLG_COL::booExisteClave(key, *m_colErrores)) {
-                    notice("El error con código " + key + " ya existe en la tabla de errores " + table +
-                               " de la base de datos",
-                           title);
+                    notice(runtime::systemText("messages.errorCodeTwice", {key, table}), title);
                     ok = false;
                     return;
                 }
@@ -176,7 +175,7 @@ bool clsGestorErrores::booCargarObjetos(db::Database& p_dtb)
     if (!platform::guarded(title, [&] {
             const std::string& table = m_strTablaMaestroObjetos;
             if (!QLG_BAS::booExisteTabla(&p_dtb, table)) {
-                notice("No existe la tabla maestro " + table + " en la base de datos", title);
+                notice(runtime::systemText("messages.noMasterTable", {table}), title);
                 ok = false;
                 return;
             }
@@ -184,7 +183,7 @@ bool clsGestorErrores::booCargarObjetos(db::Database& p_dtb)
                 "SELECT OBJETO, DES_CAS, DES_EUS, ORDEN FROM " + db::quoteSqlName(table) + " ORDER BY ORDEN";
             runtime::Collection rows;
             if (!QLG_BAS::booConsultaBaseDatos(&p_dtb, rows, sql)) {
-                notice("No se ha podido ejecutar la consulta [ " + sql + " ] en la base de datos", title);
+                notice(runtime::systemText("messages.queryFailed", {sql}), title);
                 ok = false;
                 return;
             }
@@ -211,9 +210,7 @@ bool clsGestorErrores::booCargarObjetos(db::Database& p_dtb)
                 definition->colCampos = fields;
                 if (conversionFailed) continue;
                 if (QLG_COL::booExisteClave(definition->strNombre, *m_colObjetos)) {
-                    notice("El objeto " + definition->strNombre + " ya existe en la tabla de maestro " + table +
-                               " de la base de datos",
-                           title);
+                    notice(runtime::systemText("messages.objectTwice", {definition->strNombre, table}), title);
                     ok = false;
                     return;
                 }
@@ -234,7 +231,7 @@ runtime::CollectionPtr clsGestorErrores::colCargarCampos(db::Database& p_dtb, co
         const std::string object = runtime::trimUpper(p_strObjeto);
         const std::string& table = m_strTablaObjetos;
         if (!QLG_BAS::booExisteTabla(&p_dtb, table)) {
-            notice("No existe la tabla de objetos " + table + " en la base de datos", title);
+            notice(runtime::systemText("messages.noObjectTable", {table}), title);
             return;
         }
         const std::string sql = "SELECT CAMPO, DES_CAS, DES_EUS, ORDEN FROM " + db::quoteSqlName(table) +
@@ -251,7 +248,7 @@ runtime::CollectionPtr clsGestorErrores::colCargarCampos(db::Database& p_dtb, co
             read = QLG_BAS::booConsultaBaseDatos(&p_dtb, rows, sql, 0, std::string(), false, false, &rs);
         });
         if (!read) {
-            notice("No se ha podido ejecutar la consulta [ " + sql + " ] en la base de datos", title);
+            notice(runtime::systemText("messages.queryFailed", {sql}), title);
             return;
         }
         auto collected = runtime::Collection::create();
@@ -264,9 +261,7 @@ runtime::CollectionPtr clsGestorErrores::colCargarCampos(db::Database& p_dtb, co
             field->strDesEus = rowText(*row, "DES_EUS");
             field->lngOrden = rowNumber(*row, "ORDEN");
             if (QLG_COL::booExisteClave(field->strNombre, *collected)) {
-                notice("El campo " + field->strNombre + " del objeto " + object + " ya existe en la tabla de objetos " +
-                           table + " de la base de datos",
-                       title);
+                notice(runtime::systemText("messages.fieldTwice", {field->strNombre, object, table}), title);
                 return;
             }
             runtime::Error error;
@@ -287,7 +282,7 @@ std::shared_ptr<clsDefError> clsGestorErrores::objDefError(std::int32_t p_lngCod
             if (auto definition = item->objectAs<clsDefError>()) return definition;
         }
     }
-    notice("No existe el error con código " + key + " en la tabla de errores " + runtime::toUpper(m_strTablaErrores),
+    notice(runtime::systemText("messages.noSuchError", {key, runtime::toUpper(m_strTablaErrores)}),
            "Propiedad Obtener Error");
     return nullptr;
 }
@@ -300,8 +295,7 @@ std::shared_ptr<clsDefObjeto> clsGestorErrores::objDefObjeto(std::string& p_strN
             if (auto definition = item->objectAs<clsDefObjeto>()) return definition;
         }
     }
-    notice("No existe el objeto " + p_strNombreObjeto + " en la tabla de objetos " +
-               runtime::toUpper(m_strTablaObjetos),
+    notice(runtime::systemText("messages.noSuchObject", {p_strNombreObjeto, runtime::toUpper(m_strTablaObjetos)}),
            "Propiedad Obtener Objeto");
     return nullptr;
 }

@@ -5,6 +5,7 @@
 #include "messages/MessagesSupport.h"
 #include "platform/Failure.h"
 #include "runtime/Text.h"
+#include "runtime/SystemTexts.h"
 
 bool clsIdentificacion::booAgregarClave(std::string& p_strCampo, std::string& p_strValorCampo)
 {
@@ -13,7 +14,7 @@ bool clsIdentificacion::booAgregarClave(std::string& p_strCampo, std::string& p_
         p_strCampo = runtime::trimUpper(p_strCampo);
         p_strValorCampo = runtime::trimUpper(p_strValorCampo);
         if (QLG_COL::booExisteClave(p_strCampo, m_colClaves)) {
-            platform::MsgBox("La clave " + p_strCampo + " ya existe en la lista de claves", platform::vb::Information,
+            platform::MsgBox(runtime::systemText("messages.keyExists", {p_strCampo}), platform::vb::Information,
                              "Agregar Clave");
             return;
         }
@@ -31,7 +32,7 @@ std::string clsIdentificacion::strValorClave(std::string& p_strCampo)
         p_strCampo = runtime::trimUpper(p_strCampo);
         const runtime::Variant* item = m_colClaves.find(runtime::Collection::Index(p_strCampo));
         if (!item) {
-            platform::MsgBox("La clave " + p_strCampo + " no existe en la lista de claves", platform::vb::Information,
+            platform::MsgBox(runtime::systemText("messages.noSuchKey", {p_strCampo}), platform::vb::Information,
                              "Valor Clave");
             return;
         }

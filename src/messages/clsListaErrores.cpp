@@ -9,6 +9,7 @@
 #include "messages/clsPropiedadesError.h"
 #include "messages/clsRegError.h"
 #include "platform/Failure.h"
+#include "runtime/SystemTexts.h"
 
 using messages::entryOf;
 
@@ -102,7 +103,8 @@ bool clsListaErrores::booAgregarError(Hallazgo& p_hallazgo)
 
         const std::shared_ptr<clsRegError> entry = objCrearRegError(h);
         if (!entry) {
-            platform::MsgBox("Error en la creación del Registro de Error", platform::vb::Information, "Agregar Error");
+            platform::MsgBox(runtime::systemText("messages.entryNotCreated"), platform::vb::Information,
+                             "Agregar Error");
             return;
         }
         if (warning)
@@ -136,14 +138,15 @@ std::shared_ptr<clsRegError> clsListaErrores::objCrearRegError(Hallazgo& p_halla
         entry->colValoresAdicionales = h.colValoresAdicionales ? h.colValoresAdicionales : runtime::Collection::create();
         entry->objCampo = objCrearCampoRegError(h.strCampo, h.lngNdxCampo, h.strValorCampo);
         if (!entry->objCampo) {
-            platform::MsgBox("Error en la creación del campo", platform::vb::Information, "Crear Objeto RegError");
+            platform::MsgBox(runtime::systemText("messages.fieldNotCreated"), platform::vb::Information,
+                             "Crear Objeto RegError");
             return;
         }
         if (!runtime::trim(h.strCampoAdicional).empty()) {
             entry->objCampoAdicional =
                 objCrearCampoRegError(h.strCampoAdicional, h.lngNdxCampoAdicional, h.strValorCampoAdicional);
             if (!entry->objCampoAdicional) {
-                platform::MsgBox("Error en la creación del campo adicional", platform::vb::Information,
+                platform::MsgBox(runtime::systemText("messages.extraFieldNotCreated"), platform::vb::Information,
                                  "Crear Objeto RegError");
                 return;
             }

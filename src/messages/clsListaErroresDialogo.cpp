@@ -6,13 +6,14 @@
 #include "messages/clsListaErrores.h"
 #include "messages/clsRegError.h"
 #include "platform/Failure.h"
+#include "runtime/SystemTexts.h"
 
 void clsListaErrores::GestionMensaje(const std::string& p_strIdioma, const std::string& p_strTitulo,
                                      bool& p_booHayErrorGrave, bool& p_booContinuar, bool& p_booEnfocar,
                                      std::string& p_strObjeto, std::string& p_strPropiedad, bool p_booSimboloError)
 {
     const std::string title = "GestionMensaje";
-    const std::string question = p_strIdioma == "E" ? "Jarraitu nahi duzu?" : "¿Desea continuar?";
+    const std::string question = runtime::systemTextIn(p_strIdioma, "messages.continueQuestion");
     p_booHayErrorGrave = false;
     p_booContinuar = true;
     p_booEnfocar = false;

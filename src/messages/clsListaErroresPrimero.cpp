@@ -7,6 +7,7 @@
 #include "messages/clsListaErrores.h"
 #include "messages/clsRegError.h"
 #include "platform/Failure.h"
+#include "runtime/SystemTexts.h"
 
 using messages::entryOf;
 
@@ -110,7 +111,7 @@ std::shared_ptr<clsRegError> clsListaErrores::objPrimerObjeto(const std::string&
             }
             if (!best && p_booAvisarSiNinguno)
                 platform::MsgBox(
-                    "No se pudo encontrar ningún registro del tipo '" + p_strTipo + "' en la lista de errores.",
+                    runtime::systemText("messages.noEntryOfKind", {p_strTipo}),
                     platform::vb::Information);
         }))
         best.reset();

@@ -5,6 +5,7 @@
 #include "messages/MessagesSupport.h"
 #include "messages/clsGestorErrores.h"
 #include "platform/Failure.h"
+#include "runtime/SystemTexts.h"
 
 namespace {
 
@@ -42,9 +43,9 @@ std::string clsRegError::strMsgBox(const clsGestorErrores* p_objGesErrores, cons
     platform::guarded("strMsgBox", [&] {
         const clsGestorErrores& manager = managerOf(p_objGesErrores);
         const bool eus = basque(p_strIdioma);
-        const std::string labelWarning = eus ? "Oharra:" : "Aviso:";
-        const std::string labelField = eus ? "Eremua:" : "Campo:";
-        const std::string labelError = eus ? "Akatsa:" : "Error:";
+        const std::string labelWarning = runtime::systemTextIn(p_strIdioma, "messages.labelWarning");
+        const std::string labelField = runtime::systemTextIn(p_strIdioma, "messages.labelField");
+        const std::string labelError = runtime::systemTextIn(p_strIdioma, "messages.labelError");
 
         std::string fieldDescription;
         if (booCampoReal(manager)) {

@@ -3,6 +3,7 @@
 
 #include "messages/MessagesSupport.h"
 #include "platform/Failure.h"
+#include "runtime/SystemTexts.h"
 
 void clsTablaMensajes::Inicializar()
 {
@@ -34,8 +35,8 @@ std::string clsTablaMensajes::strMensaje(std::int32_t p_lngIndice, const std::st
 {
     const runtime::Variant* text = m_colMensajes.find(runtime::Collection::Index(strClave(p_lngIndice, p_strIdioma)));
     if (text && text->isString()) return *text->stringPtr();
-    platform::MsgBox("No se encuentra el mensaje número '" + std::to_string(p_lngIndice) + "':'" + p_strIdioma +
-                         "' en la tabla '" + m_strNombre + "'",
-                     platform::vb::Exclamation, "Mensaje");
+    platform::MsgBox(
+        runtime::systemText("messages.noSuchMessage", {std::to_string(p_lngIndice), p_strIdioma, m_strNombre}),
+        platform::vb::Exclamation, runtime::systemText("messages.titleMessage"));
     return {};
 }

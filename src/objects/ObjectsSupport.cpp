@@ -5,31 +5,32 @@
 
 #include "platform/Failure.h"
 #include "runtime/Text.h"
+#include "runtime/SystemTexts.h"
 
 namespace objects::detail {
 
 void raiseMissingObject(std::string_view entity)
 {
-    throw platform::Failure("No se encuentra el objeto '" + std::string(entity) + "' en el diccionario de objetos.",
+    throw platform::Failure(runtime::systemText("objects.notInDictionary", {entity}),
                             static_cast<int>(runtime::err::InvalidCall));
 }
 
 void raiseMissingProperty(std::string_view entity, std::string_view property)
 {
-    std::string text = "No se encuentra la propiedad '" + std::string(property) + "'";
-    if (!entity.empty()) text += " en el objeto '" + std::string(entity) + "'";
-    throw platform::Failure(text + ".", static_cast<int>(runtime::err::InvalidCall));
+    const std::string text = entity.empty() ? runtime::systemText("objects.noProperty", {property})
+                                            : runtime::systemText("objects.noPropertyInObject", {property, entity});
+    throw platform::Failure(text, static_cast<int>(runtime::err::InvalidCall));
 }
 
 void raiseMissingDefinition(std::string_view entity)
 {
-    throw platform::Failure("No hay definición del objeto '" + std::string(entity) + "'.",
+    throw platform::Failure(runtime::systemText("objects.noDefinition", {entity}),
                             static_cast<int>(runtime::err::ObjectNotSet));
 }
 
 void raiseMissingValue(std::string_view property)
 {
-    throw platform::Failure("El objeto no tiene valor para la propiedad '" + std::string(property) + "'.",
+    throw platform::Failure(runtime::systemText("objects.noValue", {property}),
                             static_cast<int>(runtime::err::InvalidCall));
 }
 

@@ -12,6 +12,7 @@
 #include "platform/Failure.h"
 #include "platform/UserInterface.h"
 #include "runtime/Text.h"
+#include "runtime/SystemTexts.h"
 #include "runtime/TextCase.h"
 
 namespace objects {
@@ -104,8 +105,8 @@ bool clsDefinicionObjeto::booCrearObjeto(runtime::Collection& p_Objeto)
                 runtime::Error error;
                 if (!p_Objeto.add(std::move(typed), *key, &error)) platform::raiseFailure(error);
             } else {
-                platform::MsgBox("Propiedad de tipo desconocido '" + memoryType + "'", platform::vb::Information,
-                                 kTituloCrearObjeto);
+                platform::MsgBox(runtime::systemText("objects.unknownPropertyType", {memoryType}),
+                                 platform::vb::Information, kTituloCrearObjeto);
             }
         });
         if (!step) ok = false;

@@ -8,6 +8,7 @@
 #include "platform/Failure.h"
 #include "platform/UserInterface.h"
 #include "runtime/Text.h"
+#include "runtime/SystemTexts.h"
 
 namespace objects {
 
@@ -69,8 +70,7 @@ bool isZeroValue(const runtime::Variant& value)
 
 std::string unknownTypeMessage(std::string_view property, std::string_view entity, std::string_view type)
 {
-    return "La propiedad '" + std::string(property) + "' del objeto '" + std::string(entity) +
-           "' tiene un tipo desconocido '" + std::string(type) + "'";
+    return runtime::systemText("objects.propertyOfUnknownType", {property, entity, type});
 }
 
 std::string orZero(std::string text) { return text.empty() ? std::string("0") : text; }

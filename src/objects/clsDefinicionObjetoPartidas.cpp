@@ -8,6 +8,7 @@
 #include "platform/Failure.h"
 #include "platform/UserInterface.h"
 #include "runtime/Text.h"
+#include "runtime/SystemTexts.h"
 
 namespace objects {
 
@@ -73,8 +74,7 @@ std::string clsDefinicionObjeto::strValorTablaPartidas(const runtime::Collection
         } else if (type == "ENTERO" || type == "CODIGO") {
             if (!equalsZero(*value)) result = runtime::trim(detail::valueText(*value));
         } else {
-            platform::MsgBox("La propiedad '" + std::string(p_strPropiedad) + "' del objeto '" + strNombre +
-                                 "' tiene un tipo desconocido '" + type + "'",
+            platform::MsgBox(runtime::systemText("objects.propertyOfUnknownType", {p_strPropiedad, strNombre, type}),
                              platform::vb::Information, kTituloValor);
         }
     });

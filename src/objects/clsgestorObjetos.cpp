@@ -15,6 +15,7 @@
 #include "platform/db/DbFailure.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Statement.h"
+#include "runtime/SystemTexts.h"
 
 namespace objects {
 
@@ -95,13 +96,13 @@ bool clsgestorObjetos::booCargarGestorObjetos(db::Database* p_Dtb, const std::st
 
             runtime::CollectionPtr rows = entityRows(p_Dtb, statement, rowsSql, entity);
             if (!rows) {
-                platform::MsgBox("Error al recuperar las propiedades del objeto '" + entity + "'.",
+                platform::MsgBox(runtime::systemText("objects.propertiesNotRead", {entity}),
                                  platform::vb::Information);
                 failed = true;
                 continue;
             }
             if (!booCrearDefinicionObjeto(entity, *rows)) {
-                platform::MsgBox("Error al cargar el objeto '" + entity + "'.", platform::vb::OKOnly);
+                platform::MsgBox(runtime::systemText("objects.objectNotLoaded", {entity}), platform::vb::OKOnly);
                 failed = true;
             }
         }
@@ -137,7 +138,7 @@ bool clsgestorObjetos::booAgregarIndice(std::int32_t p_lngPartida, const std::st
     if (p_lngPartida == 0) return true;
     const std::string key = detail::counterKey(p_lngPartida);
     if (colIndicePartidas->contains(key)) {
-        platform::MsgBox("Hay dos propiedades con el mismo número de partida '" + std::to_string(p_lngPartida) + "'",
+        platform::MsgBox(runtime::systemText("objects.itemNumberTwice", {std::to_string(p_lngPartida)}),
                          platform::vb::Information, "Agregar Indice");
         return false;
     }

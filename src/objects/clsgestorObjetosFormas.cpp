@@ -7,6 +7,7 @@
 #include "platform/Failure.h"
 #include "platform/UserInterface.h"
 #include "runtime/Text.h"
+#include "runtime/SystemTexts.h"
 
 namespace objects {
 
@@ -55,7 +56,7 @@ bool clsgestorObjetos::booAgregarItemTablaPartidas(std::int16_t p_lngPartida, co
     static const std::string title = "booAgregarItemTablaPartidas";
     clsDefinicionObjeto* definition = nullptr;
     if (!platform::guarded(title, [&] { definition = &requireDefinition(p_strObjeto); })) {
-        platform::MsgBox("No se encuentra el objeto '" + p_strObjeto + "'.", platform::vb::Information, title);
+        platform::MsgBox(runtime::systemText("objects.noObject", {p_strObjeto}), platform::vb::Information, title);
         return false;
     }
     bool result = false;
@@ -75,7 +76,7 @@ runtime::CollectionPtr clsgestorObjetos::colObtenerCamposVariableXML(const std::
     static const std::string title = "colObtenerCamposVariableXML";
     clsDefinicionObjeto* definition = nullptr;
     if (!platform::guarded(title, [&] { definition = &requireDefinition(runtime::trimUpper(p_strObjeto)); })) {
-        platform::MsgBox("No se pudo recuperar la definición del objeto '" + p_strObjeto + "'.",
+        platform::MsgBox(runtime::systemText("objects.definitionNotRead", {p_strObjeto}),
                          platform::vb::Information, title);
         return nullptr;
     }
@@ -117,7 +118,7 @@ bool clsgestorObjetos::booAsignarVariablesXML(const std::string& p_strObjeto, st
     static const std::string title = "booAsignarVariablesXML";
     runtime::CollectionPtr fields = colObtenerCamposVariableXML(p_strObjeto);
     if (!fields) {
-        platform::MsgBox("No se pudo recuperar la lista de campos variable XML", platform::vb::Information, title);
+        platform::MsgBox(runtime::systemText("objects.xmlFieldsNotRead"), platform::vb::Information, title);
         return false;
     }
     bool ok = true;

@@ -12,6 +12,7 @@
 #include "platform/Failure.h"
 #include "platform/UserInterface.h"
 #include "runtime/Text.h"
+#include "runtime/SystemTexts.h"
 
 namespace objects {
 
@@ -53,8 +54,7 @@ bool clsgestorObjetos::RecuperarValor(const std::string& p_strObjeto, const std:
     }
     const std::string memoryType = found->strTipoMemoria(p_strPropiedad);
     if (!detail::matchesMemoryType(p_valor, memoryType)) {
-        platform::MsgBox("Intenta recuperar la propiedad '" + p_strPropiedad + "' del objeto '" + p_strObjeto +
-                             "' una variable que no es del tipo '" + memoryType + "'",
+        platform::MsgBox(runtime::systemText("objects.readWrongType", {p_strPropiedad, p_strObjeto, memoryType}),
                          platform::vb::Information, title);
         return false;
     }
@@ -123,8 +123,7 @@ bool clsgestorObjetos::AsignarValor(const std::string& p_strObjeto, const std::s
     }
     const std::string memoryType = found->strTipoMemoria(p_strPropiedad);
     if (!detail::matchesMemoryType(p_valor, memoryType)) {
-        platform::MsgBox("Intenta asignar a la propiedad '" + p_strPropiedad + "' del objeto '" + p_strObjeto +
-                             "' una variable que no es del tipo '" + memoryType + "'",
+        platform::MsgBox(runtime::systemText("objects.writeWrongType", {p_strPropiedad, p_strObjeto, memoryType}),
                          platform::vb::Information, title);
         return false;
     }
@@ -158,9 +157,9 @@ bool clsgestorObjetos::booVacio(const std::string& p_strObjeto, const std::strin
             RecuperarValor(p_strObjeto, p_strPropiedad, text, p_Objeto);
             empty = runtime::trim(text).empty();
         } else {
-            platform::MsgBox("La propiedad '" + p_strPropiedad + "' del objeto '" + p_strObjeto +
-                                 "' tiene un tipo desconocido '" + memoryType + "'",
-                             platform::vb::Information, "Gestor de Objetos");
+            platform::MsgBox(
+                runtime::systemText("objects.propertyOfUnknownType", {p_strPropiedad, p_strObjeto, memoryType}),
+                platform::vb::Information, "Gestor de Objetos");
         }
     });
     return empty;
@@ -273,7 +272,7 @@ bool clsgestorObjetos::booCopiarObjeto(const std::string& p_strObjeto, const run
 
     clsDefinicionObjeto* definition = nullptr;
     if (!platform::guarded(title, [&] { definition = &requireDefinition(p_strObjeto); })) {
-        platform::MsgBox("No se encuentra el objeto '" + p_strObjeto + "' en la lista de objetos.",
+        platform::MsgBox(runtime::systemText("objects.notInList", {p_strObjeto}),
                          platform::vb::OKOnly);
         return false;
     }
@@ -294,8 +293,7 @@ bool clsgestorObjetos::booCopiarObjeto(const std::string& p_strObjeto, const run
                 if (RecuperarValor(p_strObjeto, property, value, p_ObjOrigen))
                     AsignarValor(p_strObjeto, property, value, p_objDestino);
             } else {
-                platform::MsgBox("La propiedad '" + property + "' del objeto '" + p_strObjeto +
-                                     "' tiene un tipo no tratable '" + memoryType + "'.",
+                platform::MsgBox(runtime::systemText("objects.typeNotHandled", {property, p_strObjeto, memoryType}),
                                  platform::vb::Information, title);
             }
         }
@@ -313,8 +311,7 @@ bool clsgestorObjetos::booAgregarObjeto_Col(const std::string& p_strObjeto, cons
         if (!source) platform::raiseFailure(runtime::err::TypeMismatch);
     });
     if (!found) {
-        platform::MsgBox("No se encuentra el objeto '" + p_strObjeto + "' en la colección origen de objetos.\r\n" +
-                             "Compruebe que lo ha insertado con la clave correspondiente: '" + p_strObjeto + "'",
+        platform::MsgBox(runtime::systemText("objects.notInSource", {p_strObjeto}),
                          platform::vb::Information, title);
         return false;
     }
@@ -326,8 +323,7 @@ bool clsgestorObjetos::booAgregarObjeto_Col(const std::string& p_strObjeto, cons
         if (!p_colObjetosDestino.add(runtime::Variant(copy), p_strObjeto, &error)) platform::raiseFailure(error);
     });
     if (!added) {
-        platform::MsgBox("No se puedo agregar el objeto '" + p_strObjeto + "' a la colección destino de objetos.\r\n" +
-                             "Compruebe que no le ha agregado antes.",
+        platform::MsgBox(runtime::systemText("objects.notAddedToTarget", {p_strObjeto}),
                          platform::vb::Information, title);
         return false;
     }
@@ -356,7 +352,7 @@ bool clsgestorObjetos::booAgregarObjetos(runtime::Collection& p_colDestino)
                 });
             }
             if (!ok) {
-                platform::MsgBox("No se pudo crear la definición del objeto '" + definition->strNombre + "'.",
+                platform::MsgBox(runtime::systemText("objects.definitionNotCreated", {definition->strNombre}),
                                  platform::vb::Information);
                 failed = true;
             }

@@ -3,6 +3,7 @@
 
 #include "platform/CodePage.h"
 #include "runtime/TextCase.h"
+#include "runtime/SystemTexts.h"
 
 #include <mutex>
 #include <unordered_map>
@@ -67,7 +68,7 @@ bool ComponentRegistry::create(const std::string& name, runtime::ObjectPtr& obje
         const auto found = registry.factories.find(keyOf(name));
         if (found != registry.factories.end()) factory = found->second;
     }
-    const std::string failure = "El componente ActiveX no puede crear el objeto: " + name;
+    const std::string failure = runtime::systemText("platform.cannotCreateObject", {name});
     if (!factory) return runtime::fail(error, CannotCreate, failure);
     try {
         object = factory();

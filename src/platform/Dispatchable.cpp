@@ -3,13 +3,14 @@
 
 #include "platform/CodePage.h"
 #include "runtime/TextCase.h"
+#include "runtime/SystemTexts.h"
 
 namespace platform {
 
 namespace {
 constexpr long NoSuchOperation = 438;
 constexpr long WrongArgumentCount = 450;
-const char* const NoSuchOperationText = "El objeto no admite esta propiedad o método";
+std::string noSuchOperationText() { return runtime::systemText("platform.noSuchOperation"); }
 }  // namespace
 
 bool callByName(const runtime::Variant& object, const std::string& operation, Arguments& arguments,
@@ -18,7 +19,7 @@ bool callByName(const runtime::Variant& object, const std::string& operation, Ar
     runtime::ObjectPtr held;
     if (!object.tryGetObject(held) || !held) return runtime::fail(error, runtime::err::ObjectNotSet);
     auto* target = dynamic_cast<Dispatchable*>(held.get());
-    if (!target) return runtime::fail(error, NoSuchOperation, NoSuchOperationText);
+    if (!target) return runtime::fail(error, NoSuchOperation, noSuchOperationText());
     return target->invoke(operation, arguments, result, error);
 }
 
@@ -33,11 +34,10 @@ bool Dispatcher::invoke(const std::string& operation, Arguments& arguments, runt
     result = runtime::Variant();
     const auto found = operations_.find(runtime::foldCase(operation));
     if (found == operations_.end() || !found->second.operation) {
-        return runtime::fail(error, NoSuchOperation, NoSuchOperationText);
+        return runtime::fail(error, NoSuchOperation, noSuchOperationText());
     }
     if (found->second.arity >= 0 && static_cast<int>(arguments.size()) != found->second.arity) {
-        return runtime::fail(error, WrongArgumentCount,
-                             "Número de argumentos incorrecto o asignación de propiedad no válida");
+        return runtime::fail(error, WrongArgumentCount, runtime::systemText("platform.wrongArgumentCount"));
     }
     return found->second.operation(arguments, result, error);
 }

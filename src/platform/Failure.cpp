@@ -1,6 +1,8 @@
 // Conversion of caught exceptions into failures and their display.
 #include "platform/Failure.h"
 
+#include "runtime/SystemTexts.h"
+
 #include <new>
 
 namespace platform {
@@ -11,12 +13,12 @@ Failure failureOf(std::exception_ptr caught) {
     } catch (const Failure& failure) {
         return failure;
     } catch (const std::bad_alloc&) {
-        return Failure("Memoria insuficiente", 7);
+        return Failure(runtime::systemText("platform.outOfMemory"), 7);
     } catch (const std::exception& exception) {
         return Failure(exception.what());
     } catch (...) {
     }
-    return Failure("Error inesperado");
+    return Failure(runtime::systemText("platform.unexpectedError"));
 }
 
 Failure failureOf(const runtime::Error& error) {

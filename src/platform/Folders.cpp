@@ -1,6 +1,8 @@
 // Folder locations from the environment, with the XDG defaults.
 #include "platform/Folders.h"
 
+#include "runtime/SystemTexts.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -72,14 +74,15 @@ std::string folderPath(Folder folder) {
 
 bool createFolders(const std::string& path, std::string* error) {
     if (path.empty()) {
-        if (error) *error = "Falta el nombre de la carpeta";
+        if (error) *error = runtime::systemText("platform.folderNameMissing");
         return false;
     }
     std::error_code ec;
     fs::create_directories(path, ec);
     std::error_code probe;
     if (fs::is_directory(path, probe)) return true;
-    if (error) *error = "No se ha podido crear la carpeta " + path + (ec ? ": " + ec.message() : std::string());
+    if (error)
+        *error = runtime::systemText("platform.cannotCreateFolder", {path}) + (ec ? ": " + ec.message() : std::string());
     return false;
 }
 
@@ -88,7 +91,7 @@ bool prepareFolder(Folder folder, std::string& path, std::string* error) {
     if (folder == Folder::Program) {
         std::error_code ec;
         if (fs::is_directory(path, ec)) return true;
-        if (error) *error = "No existe la carpeta del programa " + path;
+        if (error) *error = runtime::systemText("platform.noProgramFolder", {path});
         return false;
     }
     return createFolders(path, error);

@@ -7,6 +7,7 @@
 #include "platform/CodePage.h"
 #include "runtime/Text.h"
 #include "runtime/TextCase.h"
+#include "runtime/SystemTexts.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -92,7 +93,7 @@ bool IniDocument::load(const std::string& path, std::string* error) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) {
         if (errno == ENOENT || errno == ENOTDIR) return true;
-        if (error) *error = systemError("No se puede leer el fichero", path);
+        if (error) *error = systemError(runtime::systemText("platform.cannotReadFile"), path);
         return false;
     }
     std::string bytes;
@@ -102,7 +103,7 @@ bool IniDocument::load(const std::string& path, std::string* error) {
     const bool failed = std::ferror(file) != 0;
     std::fclose(file);
     if (failed) {
-        if (error) *error = "No se puede leer el fichero " + path;
+        if (error) *error = runtime::systemText("platform.cannotReadFile") + " " + path;
         return false;
     }
     parse(toUtf8(CodePage::Ansi, bytes));
@@ -113,7 +114,7 @@ bool IniDocument::save(const std::string& requestedPath, std::string* error) con
     std::string bytes;
     std::size_t position = 0;
     if (!fromUtf8(CodePage::Ansi, text(), bytes, &position)) {
-        if (error) *error = "El texto tiene un carácter que no se puede guardar en " + requestedPath;
+        if (error) *error = runtime::systemText("platform.characterNotSaved", {requestedPath});
         return false;
     }
     // Through a link, the file it points to is replaced, not the link.
@@ -127,14 +128,14 @@ bool IniDocument::save(const std::string& requestedPath, std::string* error) con
     struct stat existing {};
     const bool exists = ::stat(path.c_str(), &existing) == 0;
     if (exists && ::access(path.c_str(), W_OK) != 0) {
-        if (error) *error = systemError("No se puede escribir el fichero", path);
+        if (error) *error = systemError(runtime::systemText("platform.cannotWriteFile"), path);
         return false;
     }
     std::string temporary = path + ".XXXXXX";
     Descriptor out;
     out.fd = ::mkstemp(temporary.data());
     if (out.fd < 0) {
-        if (error) *error = systemError("No se puede escribir el fichero", path);
+        if (error) *error = systemError(runtime::systemText("platform.cannotWriteFile"), path);
         return false;
     }
     const mode_t mode = exists ? (existing.st_mode & 07777) : 0644;
@@ -154,7 +155,7 @@ bool IniDocument::save(const std::string& requestedPath, std::string* error) con
     }
     if (ok) ok = ::rename(temporary.c_str(), path.c_str()) == 0;
     if (!ok) {
-        if (error) *error = systemError("No se puede escribir el fichero", path);
+        if (error) *error = systemError(runtime::systemText("platform.cannotWriteFile"), path);
         ::unlink(temporary.c_str());
         return false;
     }

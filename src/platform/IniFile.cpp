@@ -4,6 +4,7 @@
 #include "platform/CodePage.h"
 #include "platform/IniDocument.h"
 #include "runtime/Text.h"
+#include "runtime/SystemTexts.h"
 
 namespace platform {
 
@@ -29,7 +30,7 @@ bool refuse(std::string* error, const std::string& why) {
 
 bool validSection(const std::string& section, std::string* error) {
     if (breaksLines(section) || section.find(']') != std::string::npos) {
-        return refuse(error, "Nombre de sección no válido: " + section);
+        return refuse(error, runtime::systemText("platform.badIniSection", {section}));
     }
     return true;
 }
@@ -38,7 +39,7 @@ bool validKey(const std::string& key, std::string* error) {
     std::size_t first = key.find_first_not_of(" \t");
     if (breaksLines(key) || key.find('=') != std::string::npos ||
         (first != std::string::npos && (key[first] == ';' || key[first] == '['))) {
-        return refuse(error, "Nombre de clave no válido: " + key);
+        return refuse(error, runtime::systemText("platform.badIniKey", {key}));
     }
     return true;
 }
@@ -75,9 +76,9 @@ std::vector<std::string> IniFile::readSections(const std::string& path) {
 
 bool IniFile::writeString(const std::string& path, const std::string& section, const std::string& key,
                           const std::string& value, std::string* error) {
-    if (path.empty()) return refuse(error, "Falta el nombre del fichero INI");
+    if (path.empty()) return refuse(error, runtime::systemText("platform.iniFileMissing"));
     if (!validSection(section, error) || !validKey(key, error)) return false;
-    if (breaksLines(value)) return refuse(error, "El valor de " + key + " tiene saltos de línea");
+    if (breaksLines(value)) return refuse(error, runtime::systemText("platform.iniValueBreaksLines", {key}));
     IniDocument document;
     if (!document.load(path, error)) return false;
     if (!document.setValue(section, key, value)) return true;

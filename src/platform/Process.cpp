@@ -2,6 +2,8 @@
 // kernel has them, process descriptors (pidfd) that poll() can sleep on.
 #include "platform/Process.h"
 
+#include "runtime/SystemTexts.h"
+
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -109,7 +111,7 @@ void Process::recordStatus(int status) {
 bool Process::start(const std::string& program, const std::vector<std::string>& arguments, std::string* error) {
     reset();
     if (program.empty()) {
-        if (error) *error = "Falta el programa que se debe iniciar";
+        if (error) *error = runtime::systemText("platform.programMissing");
         return false;
     }
     std::vector<std::string> words;
@@ -125,7 +127,7 @@ bool Process::start(const std::string& program, const std::vector<std::string>& 
     const int result = searchPath ? ::posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ)
                                   : ::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);
     if (result != 0) {
-        if (error) *error = "No se ha podido iniciar " + program + ": " + std::strerror(result);
+        if (error) *error = runtime::systemText("platform.cannotStart", {program}) + ": " + std::strerror(result);
         return false;
     }
     pid_ = pid;
@@ -137,7 +139,7 @@ bool Process::startCommandLine(const std::string& commandLine, std::string* erro
     std::vector<std::string> words = splitCommandLine(commandLine);
     if (words.empty()) {
         reset();
-        if (error) *error = "Falta el programa que se debe iniciar";
+        if (error) *error = runtime::systemText("platform.programMissing");
         return false;
     }
     const std::string program = words.front();

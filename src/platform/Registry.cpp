@@ -7,6 +7,7 @@
 #include "platform/Folders.h"
 #include "platform/IniDocument.h"
 #include "runtime/TextCase.h"
+#include "runtime/SystemTexts.h"
 
 namespace platform {
 
@@ -39,7 +40,7 @@ std::string entryName(const std::string& name) { return name.empty() ? std::stri
 bool valid(const std::string& key, const std::string& name, std::string* error) {
     if (normalKey(key).empty() || key.find_first_of("[]\r\n") != std::string::npos ||
         name.find_first_of("=[];\r\n") != std::string::npos) {
-        if (error) *error = "Clave de registro no válida: " + key + " " + name;
+        if (error) *error = runtime::systemText("platform.badRegistryKey", {key + " " + name});
         return false;
     }
     return true;
@@ -77,7 +78,7 @@ bool Registry::writeValue(const std::string& key, const std::string& name, const
                           std::string* error) {
     if (!valid(key, name, error)) return false;
     if (value.find_first_of("\r\n") != std::string::npos) {
-        if (error) *error = "El valor de registro tiene saltos de línea";
+        if (error) *error = runtime::systemText("platform.registryValueBreaksLines");
         return false;
     }
     IniDocument document;
@@ -96,7 +97,7 @@ bool Registry::deleteValue(const std::string& key, const std::string& name, std:
 bool Registry::deleteKey(const std::string& key, std::string* error) {
     const std::string path = normalKey(key);
     if (path.empty()) {
-        if (error) *error = "Clave de registro no válida: " + key;
+        if (error) *error = runtime::systemText("platform.badRegistryKey", {key});
         return false;
     }
     IniDocument document;

@@ -2,6 +2,7 @@
 #include "platform/TempFile.h"
 
 #include "platform/Folders.h"
+#include "runtime/SystemTexts.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -72,14 +73,14 @@ bool TempFile::create(const std::string& prefix, const std::string& extension, c
                       std::string* error) {
     remove();
     if (!validPart(prefix) || !validPart(extension)) {
-        if (error) *error = "Nombre de fichero temporal no válido: " + prefix + extension;
+        if (error) *error = runtime::systemText("platform.badTempFileName", {prefix + extension});
         return false;
     }
     const std::string base = folderOrTemp(folder) + "/" + prefix;
     std::string name;
     int systemError = 0;
     if (!createNewFile([&](unsigned) { return base + randomPart() + extension; }, 100, name, systemError)) {
-        if (error) *error = "No se ha podido crear un fichero temporal en " + folderOrTemp(folder) + ": " +
+        if (error) *error = runtime::systemText("platform.cannotCreateTempFile", {folderOrTemp(folder)}) + ": " +
                             std::strerror(systemError);
         return false;
     }
@@ -111,12 +112,12 @@ TempFolder& TempFolder::operator=(TempFolder&& other) noexcept {
 bool TempFolder::create(const std::string& prefix, const std::string& parent, std::string* error) {
     remove();
     if (!validPart(prefix)) {
-        if (error) *error = "Nombre de carpeta temporal no válido: " + prefix;
+        if (error) *error = runtime::systemText("platform.badTempFolderName", {prefix});
         return false;
     }
     std::string name = folderOrTemp(parent) + "/" + prefix + "XXXXXX";
     if (!::mkdtemp(name.data())) {
-        if (error) *error = "No se ha podido crear una carpeta temporal en " + folderOrTemp(parent) + ": " +
+        if (error) *error = runtime::systemText("platform.cannotCreateTempFolder", {folderOrTemp(parent)}) + ": " +
                             std::strerror(errno);
         return false;
     }

@@ -1,22 +1,33 @@
 // Descriptions of the runtime's error numbers, in the words the user reads.
 #include "runtime/Error.h"
 
+#include "runtime/SystemTexts.h"
+
 namespace runtime {
 
 std::string standardDescription(long number)
 {
     switch (number) {
-    case err::InvalidCall: return "Argumento o llamada a procedimiento no válida";
-    case err::Overflow: return "Desbordamiento";
-    case err::SubscriptOutOfRange: return "El subíndice está fuera del intervalo";
-    case err::DivisionByZero: return "División por cero";
-    case err::TypeMismatch: return "No coinciden los tipos";
-    case err::ObjectNotSet: return "Variable de objeto o bloque With no establecida";
-    case err::InvalidUseOfNull: return "Uso no válido de Null";
-    case err::ObjectRequired: return "Se requiere un objeto";
-    case err::KeyAlreadyAssociated:
-        return "Esta clave ya está asociada a un elemento de esta colección";
-    default: return "Error definido por la aplicación o por el objeto";
+    case err::InvalidCall: return systemText("runtime.invalidCall");
+    case err::Overflow: return systemText("runtime.overflow");
+    case err::SubscriptOutOfRange: return systemText("runtime.subscriptOutOfRange");
+    case err::DivisionByZero: return systemText("runtime.divisionByZero");
+    case err::TypeMismatch: return systemText("runtime.typeMismatch");
+    case err::ObjectNotSet: return systemText("runtime.objectNotSet");
+    case err::InvalidUseOfNull: return systemText("runtime.invalidUseOfNull");
+    case err::ObjectRequired: return systemText("runtime.objectRequired");
+    case err::KeyAlreadyAssociated: return systemText("runtime.keyAlreadyAssociated");
+    // The file errors, in the same words as the failures of file operations.
+    case 52: return systemText("file.badFileName");
+    case 53: return systemText("file.fileNotFound");
+    case 57: return systemText("runtime.deviceIoError");
+    case 58: return systemText("file.fileExists");
+    case 61: return systemText("file.diskFull");
+    case 62: return systemText("runtime.inputPastEnd");
+    case 70: return systemText("file.permissionDenied");
+    case 75: return systemText("file.pathAccess");
+    case 76: return systemText("file.pathNotFound");
+    default: return systemText("runtime.applicationDefined");
     }
 }
 

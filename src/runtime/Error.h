@@ -33,9 +33,9 @@ struct Error {
     }
 };
 
-// The runtime's own description of an error number, as the user sees it
-// (Castilian); an unknown number gives "Error definido por la aplicación o por el
-// objeto".
+// The runtime's own description of an error number, as the user sees it, in
+// the program's language; an unknown number gives "Error definido por la
+// aplicación o por el objeto".
 std::string standardDescription(long number);
 
 // Fills *error (when not null) with the number and its standard description,

@@ -1,6 +1,9 @@
 // The failure helper: a failed step is shown once, with the operation's title.
 #include "platform/Failure.h"
 
+#include "platform/IniDocument.h"
+#include "runtime/Collection.h"
+#include "runtime/SystemTexts.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +34,36 @@ TEST(Failure, GuardedShowsTheDescriptionWithTheTitle) {
     EXPECT_EQ(boxes[1].text, "Desbordamiento");
     EXPECT_EQ(boxes[1].style, vb::Critical);
     EXPECT_FALSE(boxes[2].text.empty());
+}
+
+TEST(Failure, RuntimeAndPlatformFailuresShowTheirBasqueText) {
+    runtime::setSystemLanguage("E");
+    auto& ui = testsupport::ui();
+    for (int i = 0; i < 3; ++i) ui.answerMessage(vb::OK);
+
+    // A runtime failure: a key that a collection already holds.
+    EXPECT_FALSE(platform::guarded("Agregar", [] {
+        runtime::Collection items;
+        runtime::Error error;
+        items.add(runtime::Variant(1), "K_1", &error);
+        if (!items.add(runtime::Variant(2), "k_1", &error)) throw Failure(error.description, error.number);
+    }));
+    // A platform failure: a folder where the INI file should be cannot be read.
+    const std::string folder = testsupport::tempRoot().string();
+    EXPECT_FALSE(platform::guarded("Leer INI", [&] {
+        platform::IniDocument document;
+        std::string error;
+        if (!document.load(folder, &error)) throw Failure(error);
+    }));
+    // The platform's own conversion of what it catches.
+    EXPECT_FALSE(platform::guarded("Memoria", []() -> bool { throw std::bad_alloc(); }));
+
+    const auto& boxes = ui.boxes();
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[0].text, "Gako hau bilduma honetako elementu bati lotuta dago jada");
+    EXPECT_EQ(boxes[0].title, "Agregar");
+    EXPECT_EQ(boxes[1].text, "Ezin da fitxategia irakurri " + folder);
+    EXPECT_EQ(boxes[2].text, "Ez dago memoria nahikorik");
 }
 
 TEST(Failure, StepsThatSucceedShowNothing) {

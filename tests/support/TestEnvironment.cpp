@@ -1,5 +1,7 @@
 #include "TestEnvironment.h"
 
+#include "runtime/SystemTexts.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -31,6 +33,8 @@ public:
             [](const std::string& what) { ADD_FAILURE() << "unexpected box: " << what; });
         g_ui = scripted.get();
         platform::installUserInterface(std::move(scripted));
+        // Every test starts in Castilian, whatever the test before it chose.
+        runtime::setSystemLanguage("C");
     }
 
     void OnTestEnd(const ::testing::TestInfo&) override {

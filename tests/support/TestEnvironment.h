@@ -1,8 +1,8 @@
 // What every test gets before it starts: its own temporary tree (installation,
 // settings and temp folders point into it through the OSTRELO_* variables; the
-// program folder is the build's), and a fresh scripted user interface. Boxes
-// that the test did not answer, and answers it queued but nobody asked for,
-// fail the test.
+// program folder is the build's), a fresh scripted user interface and the
+// program's texts in Castilian. Boxes that the test did not answer, and
+// answers it queued but nobody asked for, fail the test.
 #pragma once
 
 #include "platform/ScriptedUserInterface.h"

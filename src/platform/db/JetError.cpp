@@ -1,7 +1,9 @@
-// Engine error numbers and their Castilian descriptions, and the mapping of
-// SQLite result codes onto them. A "|" in a description is where the file,
-// table or field name goes; without a name the quotes around it go too.
+// Engine error numbers and their descriptions, in the program's language, and
+// the mapping of SQLite result codes onto them. A "|" in a description is where
+// the file, table or field name goes; without a name the quotes around it go too.
 #include "platform/db/JetError.h"
+
+#include "runtime/SystemTexts.h"
 
 #include <sqlite3.h>
 
@@ -11,66 +13,41 @@ namespace db {
 
 namespace {
 
-const char* rawDescription(long number)
+std::string rawDescription(long number)
 {
     switch (number) {
-    case jet::InvalidArgument: return "Argumento no válido.";
-    case jet::TableExists: return "La tabla '|' ya existe.";
-    case jet::ObjectExists: return "El objeto '|' ya existe.";
-    case jet::NoCurrentRecord: return "No hay ningún registro activo.";
-    case jet::DuplicateKey:
-        return "Los cambios solicitados en la tabla no se realizaron correctamente porque "
-               "crearían valores duplicados en el índice, clave principal o relación. Cambie "
-               "los datos en el campo o los campos que contienen datos duplicados, quite el "
-               "índice o vuelva a definir el índice para permitir entradas duplicadas e "
-               "inténtelo de nuevo.";
-    case jet::FileNotFound: return "No se pudo encontrar el archivo '|'.";
-    case jet::DiskFull: return "No hay suficiente espacio en el disco.";
-    case jet::ReadOnly:
-        return "No se puede actualizar. La base de datos o el objeto es de sólo lectura.";
-    case jet::OutOfMemory: return "Se ha superado la memoria del sistema.";
-    case jet::InvalidPath:
-        return "'|' no es una ruta de acceso válida. Asegúrese de que la ruta de acceso "
-               "está escrita correctamente y que está conectado al servidor en el que reside "
-               "el archivo.";
-    case jet::FileInUse: return "No se puede utilizar '|'; el archivo ya está en uso.";
-    case jet::CorruptDatabase:
-        return "No se puede abrir la base de datos '|'. Puede que no sea una base de datos "
-               "que su aplicación reconozca o que el archivo esté dañado.";
-    case jet::CannotOpen:
-        return "El motor de base de datos no puede abrir el archivo '|'. Otro usuario lo ha "
-               "abierto en modo exclusivo o necesita permiso para ver sus datos.";
-    case jet::TooFewParameters: return "Pocos parámetros. Se esperaba 1.";
-    case jet::SelectNotExecutable: return "No se puede ejecutar una consulta de selección.";
-    case jet::SyntaxError: return "Error de sintaxis en la expresión de consulta '|'.";
-    case jet::TableNotFound:
-        return "El motor de base de datos no puede encontrar la tabla o consulta de entrada "
-               "'|'. Asegúrese de que existe y que su nombre está escrito correctamente.";
-    case jet::UndefinedFunction: return "Función '|' no definida en la expresión.";
-    case jet::RecordDeleted: return "El registro se ha eliminado.";
-    case jet::RelatedRecordsExist:
-        return "No se puede eliminar o cambiar el registro porque la tabla '|' contiene "
-               "registros relacionados.";
-    case jet::RelatedRecordRequired:
-        return "No se puede agregar o cambiar el registro porque se necesita un registro "
-               "relacionado en la tabla '|'.";
-    case jet::DatabaseExists: return "La base de datos ya existe.";
-    case jet::Locked: return "No se pudo actualizar; bloqueado actualmente.";
-    case jet::InvalidOperation: return "Operación no válida.";
-    case jet::NotSupported: return "La operación no es válida para este tipo de objeto.";
-    case jet::ItemNotFound: return "Elemento no encontrado en esta colección.";
-    case jet::RequiredField:
-        return "El campo '|' no puede contener un valor Null porque la propiedad Requerido "
-               "para este campo está establecida como True. Escriba un valor en este campo.";
-    case jet::ValidationRule:
-        return "Uno o más valores están prohibidos por la regla de validación establecida "
-               "para '|'. Escriba un valor que la expresión de este campo pueda aceptar.";
-    case jet::UnrecognizedFormat: return "Formato de base de datos no reconocido '|'.";
-    case jet::DatabaseInUse:
-        return "Ha intentado abrir una base de datos que ya está abierta en modo exclusivo "
-               "por otro usuario. Inténtelo de nuevo cuando la base de datos esté disponible.";
-    case jet::ObjectClosed: return "El objeto no es válido o ya no está establecido.";
-    default: return nullptr;
+    case jet::InvalidArgument: return runtime::systemText("db.invalidArgument");
+    case jet::TableExists: return runtime::systemText("db.tableExists");
+    case jet::ObjectExists: return runtime::systemText("db.objectExists");
+    case jet::NoCurrentRecord: return runtime::systemText("db.noCurrentRecord");
+    case jet::DuplicateKey: return runtime::systemText("db.duplicateKey");
+    case jet::FileNotFound: return runtime::systemText("db.fileNotFound");
+    case jet::DiskFull: return runtime::systemText("db.diskFull");
+    case jet::ReadOnly: return runtime::systemText("db.readOnly");
+    case jet::OutOfMemory: return runtime::systemText("db.outOfMemory");
+    case jet::InvalidPath: return runtime::systemText("db.invalidPath");
+    case jet::FileInUse: return runtime::systemText("db.fileInUse");
+    case jet::CorruptDatabase: return runtime::systemText("db.corruptDatabase");
+    case jet::CannotOpen: return runtime::systemText("db.cannotOpen");
+    case jet::TooFewParameters: return runtime::systemText("db.tooFewParameters");
+    case jet::SelectNotExecutable: return runtime::systemText("db.selectNotExecutable");
+    case jet::SyntaxError: return runtime::systemText("db.syntaxError");
+    case jet::TableNotFound: return runtime::systemText("db.tableNotFound");
+    case jet::UndefinedFunction: return runtime::systemText("db.undefinedFunction");
+    case jet::RecordDeleted: return runtime::systemText("db.recordDeleted");
+    case jet::RelatedRecordsExist: return runtime::systemText("db.relatedRecordsExist");
+    case jet::RelatedRecordRequired: return runtime::systemText("db.relatedRecordRequired");
+    case jet::DatabaseExists: return runtime::systemText("db.databaseExists");
+    case jet::Locked: return runtime::systemText("db.locked");
+    case jet::InvalidOperation: return runtime::systemText("db.invalidOperation");
+    case jet::NotSupported: return runtime::systemText("db.notSupported");
+    case jet::ItemNotFound: return runtime::systemText("db.itemNotFound");
+    case jet::RequiredField: return runtime::systemText("db.requiredField");
+    case jet::ValidationRule: return runtime::systemText("db.validationRule");
+    case jet::UnrecognizedFormat: return runtime::systemText("db.unrecognizedFormat");
+    case jet::DatabaseInUse: return runtime::systemText("db.databaseInUse");
+    case jet::ObjectClosed: return runtime::systemText("db.objectClosed");
+    default: return std::string();
     }
 }
 
@@ -78,12 +55,8 @@ const char* rawDescription(long number)
 
 std::string jetDescription(long number, std::string_view subject)
 {
-    const char* raw = rawDescription(number);
-    if (!raw) {
-        return "Error reservado (" + std::to_string(number) +
-               "); no hay ningún mensaje para este error.";
-    }
-    std::string text(raw);
+    std::string text = rawDescription(number);
+    if (text.empty()) return runtime::systemText("db.reserved", {std::to_string(number)});
     const std::size_t bar = text.find('|');
     if (bar == std::string::npos) return text;
     if (!subject.empty()) return text.replace(bar, 1, subject);

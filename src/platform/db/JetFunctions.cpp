@@ -15,6 +15,7 @@
 #include "platform/db/JetSqlDate.h"
 #include "runtime/Date.h"
 #include "runtime/Text.h"
+#include "runtime/SystemTexts.h"
 
 namespace db {
 
@@ -133,7 +134,9 @@ void resultText(sqlite3_context* ctx, const std::string& text)
     sqlite3_result_text(ctx, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
-void badArgument(sqlite3_context* ctx) { sqlite3_result_error(ctx, "Argumento no válido.", -1); }
+void resultError(sqlite3_context* ctx, const std::string& text) { sqlite3_result_error(ctx, text.c_str(), -1); }
+
+void badArgument(sqlite3_context* ctx) { resultError(ctx, runtime::systemText("db.invalidArgument")); }
 
 // A value as a double: numbers as they are, texts as their leading number.
 bool numberOf(sqlite3_value* v, double& out)
@@ -349,10 +352,10 @@ void fnCInteger(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
     double value = 0;
-    if (!numberOf(argv[0], value)) return sqlite3_result_error(ctx, "No coinciden los tipos.", -1);
+    if (!numberOf(argv[0], value)) return resultError(ctx, runtime::systemText("db.typeMismatch"));
     const double rounded = std::nearbyint(value);  // halves to even
     if (rounded < static_cast<double>(Min) || rounded > static_cast<double>(Max))
-        return sqlite3_result_error(ctx, "Desbordamiento.", -1);
+        return resultError(ctx, runtime::systemText("db.overflow"));
     sqlite3_result_int64(ctx, static_cast<std::int64_t>(rounded));
 }
 
@@ -360,7 +363,7 @@ void fnCDbl(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
     double value = 0;
-    if (!numberOf(argv[0], value)) return sqlite3_result_error(ctx, "No coinciden los tipos.", -1);
+    if (!numberOf(argv[0], value)) return resultError(ctx, runtime::systemText("db.typeMismatch"));
     sqlite3_result_double(ctx, value);
 }
 
@@ -369,7 +372,7 @@ void fnDatePart(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
     runtime::Date date;
-    if (!dateOf(argv[0], date)) return sqlite3_result_error(ctx, "No coinciden los tipos.", -1);
+    if (!dateOf(argv[0], date)) return resultError(ctx, runtime::systemText("db.typeMismatch"));
     sqlite3_result_int(ctx, Part == 0 ? date.year() : Part == 1 ? date.month() : date.day());
 }
 

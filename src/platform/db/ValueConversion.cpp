@@ -13,6 +13,7 @@
 #include "platform/db/SqliteStatement.h"
 #include "runtime/Currency.h"
 #include "runtime/Date.h"
+#include "runtime/SystemTexts.h"
 
 namespace db::detail {
 
@@ -94,7 +95,7 @@ bool bindVariant(sqlite3_stmt* stmt, int position, const runtime::Variant& value
     case VariantKind::Collection: break;
     }
     error.number = 13;
-    error.description = "No coinciden los tipos.";
+    error.description = runtime::systemText("db.typeMismatch");
     error.sqliteCode = 0;
     error.detail.clear();
     return false;

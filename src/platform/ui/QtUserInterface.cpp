@@ -1,6 +1,8 @@
 // Qt dialogs behind the user-interface seam.
 #include "platform/ui/QtUserInterface.h"
 
+#include "runtime/SystemTexts.h"
+
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -20,13 +22,13 @@ std::string toUtf8(const QString& text) { return text.toUtf8().toStdString(); }
 
 QString captionOf(int answer) {
     switch (answer) {
-    case vb::OK: return QStringLiteral("Aceptar");
-    case vb::Cancel: return QStringLiteral("Cancelar");
-    case vb::Abort: return QStringLiteral("Anular");
-    case vb::Retry: return QStringLiteral("Reintentar");
-    case vb::Ignore: return QStringLiteral("Omitir");
-    case vb::Yes: return QStringLiteral("Sí");
-    case vb::No: return QStringLiteral("No");
+    case vb::OK: return fromUtf8(runtime::systemText("button.ok"));
+    case vb::Cancel: return fromUtf8(runtime::systemText("button.cancel"));
+    case vb::Abort: return fromUtf8(runtime::systemText("button.abort"));
+    case vb::Retry: return fromUtf8(runtime::systemText("button.retry"));
+    case vb::Ignore: return fromUtf8(runtime::systemText("button.ignore"));
+    case vb::Yes: return fromUtf8(runtime::systemText("button.yes"));
+    case vb::No: return fromUtf8(runtime::systemText("button.no"));
     default: return QStringLiteral("?");
     }
 }

@@ -1,7 +1,7 @@
 // The user interface of the GUI: message boxes, input boxes and file and
 // folder choices as Qt dialogs, modal on the given parent window. Buttons
-// carry the system's Castilian captions; a box without a title takes the
-// program's name, as the system does.
+// carry the system's captions in the program's language; a box without a
+// title takes the program's name, as the system does.
 #pragma once
 
 #include "platform/UserInterface.h"
