@@ -187,6 +187,24 @@ TEST_F(FaultInjectionTest, AnOpenThatFailsIsShownAsTheEngineSaysIt)
     EXPECT_FALSE(database.isOpen());
 }
 
+// A new database whose first page cannot be written is no database: the
+// creation fails and leaves no file that a later open would take for one.
+TEST_F(FaultInjectionTest, ACreateOnAFullDiskFailsAndLeavesNoFile)
+{
+    const std::string created = (folder / "TQ340W14.MDB").string();
+    Database database;
+    Error error;
+    {
+        ScopedFault fault(FaultPoint::Write, 1, FaultKind::DiskFull);
+        EXPECT_FALSE(database.create(created, error));
+        EXPECT_TRUE(fault.fired());
+    }
+    EXPECT_EQ(error.number, db::jet::DiskFull);
+    EXPECT_FALSE(database.isOpen());
+    EXPECT_FALSE(fs::exists(created));
+    EXPECT_TRUE(database.create(created, error)) << error.description;
+}
+
 TEST_F(FaultInjectionTest, ACompactThatFailsLeavesTheOriginalAndNoTarget)
 {
     const Fault faults[] = {
