@@ -20,6 +20,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "runtime/SystemTexts.h"
+#include "platform/db/Statement.h"
 
 namespace QLG_BAS {
 namespace {
@@ -130,6 +131,21 @@ void readRows(db::Recordset& source, runtime::Collection& result, std::int32_t m
     }
 }
 
+// The key fields named in a list like "NIF, EJERCICIO".
+std::vector<std::string> keyFieldsOf(const std::string& list)
+{
+    runtime::Collection pieces;
+    QLG_STR::DescomponerCadena(list, ",", pieces, 0, true, false);
+    std::vector<std::string> keyFields;
+    for (const runtime::Variant& piece : pieces) {
+        std::string name;
+        piece.toString(name);
+        name = runtime::trim(name);
+        if (!name.empty()) keyFields.push_back(name);
+    }
+    return keyFields;
+}
+
 }  // namespace
 
 std::string valueText(const runtime::Variant& value)
@@ -150,15 +166,7 @@ bool booConsultaBaseDatos(db::Database* p_Dtb, runtime::Collection& p_colResulta
     const bool ok = platform::guarded("Consulta Base Datos", [&] {
         QLG_COL::VaciarColeccion(&p_colResultado);
 
-        runtime::Collection pieces;
-        QLG_STR::DescomponerCadena(p_strCamposClave, ",", pieces, 0, true, false);
-        std::vector<std::string> keyFields;
-        for (const runtime::Variant& piece : pieces) {
-            std::string name;
-            piece.toString(name);
-            name = runtime::trim(name);
-            if (!name.empty()) keyFields.push_back(name);
-        }
+        const std::vector<std::string> keyFields = keyFieldsOf(p_strCamposClave);
 
         db::Recordset* source = p_rs;
         if (!source) {
@@ -174,6 +182,25 @@ bool booConsultaBaseDatos(db::Database* p_Dtb, runtime::Collection& p_colResulta
     return ok;
 }
 
+bool booConsultaBaseDatos(db::Database* p_Dtb, runtime::Collection& p_colResultado, db::Statement& p_stmt,
+                          const std::string& p_strSQL, const std::vector<runtime::Variant>& p_parametros,
+                          std::int32_t p_lngMaximo, const std::string& p_strCamposClave, bool p_booNombreValor)
+{
+    db::Recordset rows;
+    const bool ok = platform::guarded("Consulta Base Datos", [&] {
+        QLG_COL::VaciarColeccion(&p_colResultado);
+        db::Database& database = openDatabase(p_Dtb);
+        db::Error error;
+        if (!p_stmt.isPrepared()) platform::check(database.prepare(p_strSQL, p_stmt, error), error);
+        for (std::size_t i = 0; i < p_parametros.size(); ++i)
+            platform::check(p_stmt.bind(static_cast<int>(i + 1), p_parametros[i], error), error);
+        platform::check(database.openRecordset(p_stmt, rows, error, db::RecordsetType::ForwardOnly), error);
+        readRows(rows, p_colResultado, p_lngMaximo, keyFieldsOf(p_strCamposClave), p_booNombreValor);
+    });
+    rows.close();
+    return ok;
+}
+
 runtime::CollectionPtr colConsultaDAO(db::Database* p_Dtb, const std::string& p_strSQL, std::int32_t p_lngMaximo,
                                       const std::string& p_strCamposClave, bool /*p_booSinEfecto*/,
                                       bool p_booNombreValor, bool p_booSnapshot)
@@ -184,6 +211,17 @@ runtime::CollectionPtr colConsultaDAO(db::Database* p_Dtb, const std::string& p_
         if (booConsultaBaseDatos(p_Dtb, *rows, p_strSQL, p_lngMaximo, p_strCamposClave, p_booNombreValor,
                                  p_booSnapshot))
             result = std::move(rows);
+    });
+    return result;
+}
+
+runtime::CollectionPtr colConsultaDAO(db::Database* p_Dtb, db::Statement& p_stmt, const std::string& p_strSQL,
+                                      const std::vector<runtime::Variant>& p_parametros)
+{
+    runtime::CollectionPtr result;
+    platform::guarded("colConsultaDAO", [&] {
+        runtime::CollectionPtr rows = runtime::Collection::create();
+        if (booConsultaBaseDatos(p_Dtb, *rows, p_stmt, p_strSQL, p_parametros)) result = std::move(rows);
     });
     return result;
 }

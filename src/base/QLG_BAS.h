@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "runtime/Collection.h"
 #include "runtime/Variant.h"
@@ -15,6 +16,7 @@
 namespace db {
 class Database;
 class Recordset;
+class Statement;
 struct FieldDef;
 }  // namespace db
 
@@ -31,11 +33,25 @@ namespace QLG_BAS {
 bool booConsultaBaseDatos(db::Database* p_Dtb, runtime::Collection& p_colResultado, const std::string& p_strSQL,
                           std::int32_t p_lngMaximo = 0, const std::string& p_strCamposClave = std::string(),
                           bool p_booNombreValor = false, bool p_booSnapshot = false, db::Recordset* p_rs = nullptr);
+// The same with the statement's parameters bound by position (1, 2...) to
+// p_parametros: p_stmt is prepared from p_strSQL on its first use and then
+// reused, so a loop that reads one row kind after another prepares once and
+// no value is ever written into the statement's text. Rows are read
+// forward-only.
+bool booConsultaBaseDatos(db::Database* p_Dtb, runtime::Collection& p_colResultado, db::Statement& p_stmt,
+                          const std::string& p_strSQL, const std::vector<runtime::Variant>& p_parametros,
+                          std::int32_t p_lngMaximo = 0, const std::string& p_strCamposClave = std::string(),
+                          bool p_booNombreValor = false);
 // A new collection filled by booConsultaBaseDatos, or null when it failed.
 // p_booSinEfecto is kept for the callers' sake and changes nothing.
 runtime::CollectionPtr colConsultaDAO(db::Database* p_Dtb, const std::string& p_strSQL, std::int32_t p_lngMaximo = 0,
                                       const std::string& p_strCamposClave = std::string(), bool p_booSinEfecto = true,
                                       bool p_booNombreValor = false, bool p_booSnapshot = false);
+
+// A new collection filled by the bound form of booConsultaBaseDatos, or null
+// when it failed.
+runtime::CollectionPtr colConsultaDAO(db::Database* p_Dtb, db::Statement& p_stmt, const std::string& p_strSQL,
+                                      const std::vector<runtime::Variant>& p_parametros);
 
 // Runs one action statement, failing on error so that nothing of it is
 // applied; a failure shows its description and the statement.

@@ -75,8 +75,9 @@ std::int32_t clsProcesadorFicheros::lngNumFilasTabla(const std::string& p_strFor
 bool clsProcesadorFicheros::booFormatos_Cargar(db::Database* p_Dtb, const std::string& p_strTablaBD)
 {
     m_colFormatos = Collection::create();
-    // The table and the TIPO_REG values come from outside: both are quoted,
-    // so that neither can change what the statements do.
+    // The table and the TIPO_REG values come from outside: the table is
+    // quoted and the values are bound, so neither can change what the
+    // statements do.
     const std::string tabla = db::quoteSqlName(p_strTablaBD);
     const std::string sqlFormatos = "SELECT DISTINCT [TIPO_REG] FROM " + tabla + " ORDER BY [TIPO_REG]";
     runtime::CollectionPtr tipos = QLG_BAS::colConsultaDAO(p_Dtb, sqlFormatos, 0, "", true, false, false);
@@ -84,6 +85,9 @@ bool clsProcesadorFicheros::booFormatos_Cargar(db::Database* p_Dtb, const std::s
         Aviso(runtime::systemText("formats.formatsNotRead", {p_strTablaBD, sqlFormatos}), kTituloLibreria);
         return false;
     }
+    // One statement for the fields of every format, prepared once.
+    const std::string sqlCampos = "SELECT * FROM " + tabla + "  WHERE [TIPO_REG]=? ORDER BY [ORDEN]";
+    db::Statement campos;
     bool fallo = false;
     for (const Variant& filaTipo : *tipos) {
         std::string valor;
@@ -96,9 +100,7 @@ bool clsProcesadorFicheros::booFormatos_Cargar(db::Database* p_Dtb, const std::s
         platform::guarded("Carga Formatos", [&] {
             formato = dynamic_cast<ClsFormato*>(Elemento(*m_colFormatos, m_colFormatos->count()).objectPtr());
         });
-        const std::string sqlCampos =
-            "SELECT * FROM " + tabla + "  WHERE [TIPO_REG]=" + db::quoteSqlText(valor) + " ORDER BY [ORDEN]";
-        runtime::CollectionPtr filas = QLG_BAS::colConsultaDAO(p_Dtb, sqlCampos, 0, "", true, false, false);
+        runtime::CollectionPtr filas = QLG_BAS::colConsultaDAO(p_Dtb, campos, sqlCampos, {Variant(valor)});
         if (!filas || !formato) {
             Aviso(runtime::systemText("formats.fieldsNotRead", {valor, sqlCampos}), kTituloLibreria);
             fallo = true;

@@ -8,6 +8,7 @@
 #include "runtime/Text.h"
 #include "runtime/TextCase.h"
 #include "runtime/SystemTexts.h"
+#include "platform/TempFile.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -131,9 +132,14 @@ bool IniDocument::save(const std::string& requestedPath, std::string* error) con
         if (error) *error = systemError(runtime::systemText("platform.cannotWriteFile"), path);
         return false;
     }
-    std::string temporary = path + ".XXXXXX";
+    // Written beside the file under a new name, which then takes its place.
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    TempFile temporary;
     Descriptor out;
-    out.fd = ::mkstemp(temporary.data());
+    if (temporary.create(name + ".", "", folder))
+        out.fd = ::open(temporary.path().c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
     if (out.fd < 0) {
         if (error) *error = systemError(runtime::systemText("platform.cannotWriteFile"), path);
         return false;
@@ -153,12 +159,12 @@ bool IniDocument::save(const std::string& requestedPath, std::string* error) con
         out.fd = -1;
         ok = ::close(fd) == 0;
     }
-    if (ok) ok = ::rename(temporary.c_str(), path.c_str()) == 0;
+    if (ok) ok = ::rename(temporary.path().c_str(), path.c_str()) == 0;
     if (!ok) {
         if (error) *error = systemError(runtime::systemText("platform.cannotWriteFile"), path);
-        ::unlink(temporary.c_str());
-        return false;
+        return false;  // the temporary file goes with its owner
     }
+    temporary.release();
     return true;
 }
 

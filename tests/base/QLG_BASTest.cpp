@@ -10,6 +10,7 @@
 #include "BaseTestSupport.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Statement.h"
 
 namespace {
 
@@ -153,6 +154,52 @@ TEST_F(QLG_BASTest, ReadsOneRowOfTheCallersRecordsetAndLeavesItThere)
     EXPECT_EQ(all->count(), 4);
     basetest::answerBoxes(1);
     EXPECT_EQ(QLG_BAS::colConsultaDAO(&database, "SELECT * FROM NO_EXISTE"), nullptr);
+}
+
+// The bound form: one statement prepared on the first call serves every
+// later one, each with its own values; a value is only ever a value.
+TEST_F(QLG_BASTest, ReadsWithBoundValuesThroughOneStatement)
+{
+    db::Error error;
+    ASSERT_TRUE(database.executeNative("INSERT INTO T VALUES ('O''H', 2014, 'comilla', NULL);", error));
+    struct Case {
+        std::vector<runtime::Variant> values;
+        std::vector<std::string> names;  // NOMBRE of the rows read, in order
+    };
+    const Case cases[] = {
+        {{runtime::Variant("A1")}, {" Uno "}},  // text compares without case
+        {{runtime::Variant("O'H")}, {"comilla"}},
+        {{runtime::Variant("x' OR '1'='1")}, {}},
+        {{runtime::Variant()}, {}},  // Null equals nothing
+    };
+    db::Statement statement;
+    const std::string sql = "SELECT NOMBRE FROM T WHERE CODIGO = ? ORDER BY EJERCICIO";
+    for (const Case& c : cases) {
+        runtime::Collection result;
+        result.add(runtime::Variant("old"));
+        ASSERT_TRUE(QLG_BAS::booConsultaBaseDatos(&database, result, statement, sql, c.values));
+        ASSERT_EQ(result.count(), static_cast<std::int32_t>(c.names.size()));
+        for (std::size_t i = 0; i < c.names.size(); ++i)
+            EXPECT_EQ(text(row(result, static_cast<std::int32_t>(i + 1)), "NOMBRE"), c.names[i]);
+        EXPECT_TRUE(statement.isPrepared());
+    }
+    // Prepared once: a later call runs the statement it holds.
+    auto rows = QLG_BAS::colConsultaDAO(&database, statement, "SELECT * FROM NO_EXISTE", {runtime::Variant("B2")});
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->count(), 1);
+    EXPECT_EQ(text(row(*rows, 1), "NOMBRE"), "");
+
+    // A statement that cannot be prepared, or a value with no parameter to
+    // take it, is shown under the routine's title.
+    db::Statement broken;
+    basetest::answerBoxes(2);
+    runtime::Collection result;
+    EXPECT_FALSE(QLG_BAS::booConsultaBaseDatos(&database, result, broken, "SELECT * FROM NO_EXISTE", {}));
+    EXPECT_FALSE(QLG_BAS::booConsultaBaseDatos(&database, result, statement, sql,
+                                               {runtime::Variant("A1"), runtime::Variant("sobra")}));
+    ASSERT_EQ(basetest::boxCount(), 2u);
+    EXPECT_EQ(testsupport::ui().boxes()[0].title, "Consulta Base Datos");
+    EXPECT_EQ(testsupport::ui().boxes()[1].title, "Consulta Base Datos");
 }
 
 TEST_F(QLG_BASTest, ShowsAFailedStatementWithItsText)

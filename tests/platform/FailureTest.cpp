@@ -88,3 +88,41 @@ TEST(Failure, QuietlyAndCatchFailureShowNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A runtime error record becomes the failure the guarded step shows: its own
+// description, or the runtime's standard one when it carries none.
+TEST(Failure, RuntimeErrorsBecomeFailuresWithTheirNumber) {
+    struct Case {
+        long number;
+        const char* description;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {runtime::err::TypeMismatch, "", "No coinciden los tipos"},
+        {runtime::err::KeyAlreadyAssociated, "Clave repetida: NIF", "Clave repetida: NIF"},
+        {0, "", ""},
+    };
+    for (const Case& c : cases) {
+        runtime::Error error;
+        error.number = c.number;
+        error.description = c.description;
+        const Failure failure = platform::failureOf(error);
+        EXPECT_EQ(failure.number(), c.number);
+        EXPECT_EQ(failure.description(), c.shown);
+
+        Failure caught;
+        EXPECT_FALSE(platform::catchFailure([&] { platform::raiseFailure(error); }, caught));
+        EXPECT_EQ(caught.description(), c.shown);
+        EXPECT_TRUE(platform::catchFailure([&] { platform::check(true, error); }, caught));
+        EXPECT_FALSE(platform::catchFailure([&] { platform::check(false, error); }, caught));
+        EXPECT_EQ(caught.number(), c.number);
+    }
+    Failure caught;
+    EXPECT_FALSE(platform::catchFailure([] { platform::raiseFailure(runtime::err::Overflow); }, caught));
+    EXPECT_EQ(caught.number(), runtime::err::Overflow);
+    EXPECT_EQ(caught.description(), "Desbordamiento");
+}
+
+}  // namespace

@@ -114,12 +114,23 @@ bool Database::create(const std::string& path, Error& error)
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(path.c_str(), &raw,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc == SQLITE_OK) {
-        // Writing the header makes the new file a database from the start.
-        sqlite3_exec(raw, "CREATE TABLE jet_new(a); DROP TABLE jet_new", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_close_v2(raw);
+        std::filesystem::remove(path, ec);
+        return fail(error, jet::CannotOpen, path, rc, sqlite3_errstr(rc));
     }
+    // Writing the header makes the new file a database from the start; a
+    // file whose header could not be written (a full disk) is no database.
+    sqlite3_extended_result_codes(raw, 1);
+    const int written = sqlite3_exec(raw, "CREATE TABLE jet_new(a); DROP TABLE jet_new", nullptr, nullptr, nullptr);
+    const std::string message = sqlite3_errmsg(raw);
+    const int code = sqlite3_extended_errcode(raw);
     sqlite3_close_v2(raw);
-    if (rc != SQLITE_OK) return fail(error, jet::CannotOpen, path, rc, sqlite3_errstr(rc));
+    if (written != SQLITE_OK) {
+        std::filesystem::remove(path, ec);
+        std::filesystem::remove(path + "-journal", ec);
+        return fail(error, jetNumberForSqlite(code, message), path, code, message);
+    }
     return open(path, OpenOptions{}, error);
 }
 

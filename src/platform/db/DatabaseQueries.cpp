@@ -38,7 +38,11 @@ bool Database::queryDef(std::string_view name, QueryDef& query, Error& error)
     for (const auto& p : statement.m_handle->translated.declaredParameters)
         query.parameters.push_back({p.name, p.type});
     sqlite3_stmt* stmt = statement.m_handle->stmt.get();
-    for (int i = 0; i < sqlite3_column_count(stmt); ++i) query.fields.emplace_back(sqlite3_column_name(stmt, i));
+    for (int i = 0; i < sqlite3_column_count(stmt); ++i) {
+        const char* field = sqlite3_column_name(stmt, i);  // null only when out of memory
+        if (!field) return fail(error, jet::OutOfMemory);
+        query.fields.emplace_back(field);
+    }
     return true;
 }
 

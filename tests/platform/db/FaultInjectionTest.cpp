@@ -44,6 +44,17 @@ std::set<std::string> namesIn(const fs::path& folder)
     return names;
 }
 
+// The rows of a table, or -1 when they cannot be counted.
+std::int64_t rowCount(Database& database, const std::string& table)
+{
+    db::Recordset rs;
+    Error error;
+    std::int64_t rows = -1;
+    if (!database.openRecordset("SELECT COUNT(*) FROM " + db::quoteSqlName(table), rs, error) || !rs.int64(0, rows))
+        return -1;
+    return rows;
+}
+
 struct Fault {
     FaultPoint point;
     int nth;
@@ -128,12 +139,7 @@ TEST_F(FaultInjectionTest, ABulkInsertThatFailsMidwayLeavesTheDatabaseAsItWas)
         Database database;
         Error error;
         ASSERT_TRUE(database.open(path, {}, error)) << error.description;
-        db::Recordset rs;
-        ASSERT_TRUE(database.openRecordset("SELECT COUNT(*) FROM DECLARANTES", rs, error)) << error.description;
-        std::int64_t rows = 0;
-        ASSERT_TRUE(rs.int64(0, rows));
-        EXPECT_EQ(rows, 2);
-        rs.close();
+        EXPECT_EQ(rowCount(database, "DECLARANTES"), 2);
         database.close();
         EXPECT_TRUE(bytesOf(path) == before);
     }
@@ -147,11 +153,7 @@ TEST_F(FaultInjectionTest, TheSameInsertWithoutAFaultKeepsEveryRow)
     ScopedFault notYet(FaultPoint::Write, 1000000, FaultKind::DiskFull);
     EXPECT_TRUE(platform::guarded("Importar declarantes", [&] { importDeclarants(database); }));
     EXPECT_FALSE(notYet.fired());
-    db::Recordset rs;
-    ASSERT_TRUE(database.openRecordset("SELECT COUNT(*) FROM DECLARANTES", rs, error)) << error.description;
-    std::int64_t rows = 0;
-    ASSERT_TRUE(rs.int64(0, rows));
-    EXPECT_EQ(rows, 1002);
+    EXPECT_EQ(rowCount(database, "DECLARANTES"), 1002);
 }
 
 TEST_F(FaultInjectionTest, AFaultStrikesTheNthOperationAndEveryLaterOne)
@@ -185,6 +187,24 @@ TEST_F(FaultInjectionTest, AnOpenThatFailsIsShownAsTheEngineSaysIt)
     EXPECT_TRUE(fault.fired());
     EXPECT_NE(error.number, 0);
     EXPECT_FALSE(database.isOpen());
+}
+
+// A new database whose first page cannot be written is no database: the
+// creation fails and leaves no file that a later open would take for one.
+TEST_F(FaultInjectionTest, ACreateOnAFullDiskFailsAndLeavesNoFile)
+{
+    const std::string created = (folder / "TQ340W14.MDB").string();
+    Database database;
+    Error error;
+    {
+        ScopedFault fault(FaultPoint::Write, 1, FaultKind::DiskFull);
+        EXPECT_FALSE(database.create(created, error));
+        EXPECT_TRUE(fault.fired());
+    }
+    EXPECT_EQ(error.number, db::jet::DiskFull);
+    EXPECT_FALSE(database.isOpen());
+    EXPECT_FALSE(fs::exists(created));
+    EXPECT_TRUE(database.create(created, error)) << error.description;
 }
 
 TEST_F(FaultInjectionTest, ACompactThatFailsLeavesTheOriginalAndNoTarget)
@@ -268,11 +288,7 @@ TEST_F(FaultInjectionTest, ARepairThatFailsLeavesTheOriginalIntact)
     EXPECT_TRUE(repaired);
     Database database;
     ASSERT_TRUE(database.open(path, {}, error)) << error.description;
-    db::Recordset rs;
-    ASSERT_TRUE(database.openRecordset("SELECT COUNT(*) FROM LIBRO", rs, error)) << error.description;
-    std::int64_t rows = 0;
-    ASSERT_TRUE(rs.int64(0, rows));
-    EXPECT_EQ(rows, 300);
+    EXPECT_EQ(rowCount(database, "LIBRO"), 300);
     EXPECT_EQ(namesIn(folder), filesBefore);
 }
 
