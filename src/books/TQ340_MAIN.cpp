@@ -12,6 +12,9 @@
 #include "platform/db/Database.h"
 #include "platform/db/ScopedTransaction.h"
 
+#include <cstdlib>
+#include <vector>
+
 namespace TQ340_MAIN {
 namespace {
 
@@ -136,31 +139,121 @@ bool CambioTipoCampoBD(const std::string& p_strRuta, const std::string& p_strTab
     });
 }
 
+namespace {
+
+void addField(runtime::Collection& values, const std::string& text, std::int32_t field)
+{
+    runtime::Error error;
+    if (!values.add(runtime::Variant(text), "K_" + std::to_string(field), &error))
+        throw platform::Failure(error.description, static_cast<int>(error.number));
+}
+
+// The custom file forms of one entity's properties whose tag reads
+// "MAC:<kind>:<field>[:<field>]".
+void customFields(objects::clsgestorObjetos& objects, const std::string& entity, const runtime::Collection& record,
+                  runtime::Collection& values, bool& endsInX)
+{
+    const runtime::Variant* item = record.find(entity);
+    const runtime::Collection* instance = item ? item->collectionPtr() : nullptr;
+    if (!instance) throw platform::Failure(runtime::standardDescription(runtime::err::InvalidCall), runtime::err::InvalidCall);
+    runtime::Collection properties;
+    objects.ObtenerListaPropiedades(entity, properties);
+    for (const runtime::Variant& name : properties) {
+        const std::string property = *name.stringPtr();
+        const std::string tag = objects.strTag(entity, property);
+        std::vector<std::string> pieces;
+        for (std::size_t from = 0;;) {
+            const std::size_t colon = tag.find(':', from);
+            pieces.push_back(basetext::Trim(tag.substr(from, colon == std::string::npos ? std::string::npos : colon - from)));
+            if (colon == std::string::npos) break;
+            from = colon + 1;
+        }
+        if (pieces.size() < 2 || basetext::UCase(pieces[0]) != "MAC") continue;
+        const std::string kind = basetext::UCase(pieces[1]);
+        const auto fieldNumber = [&](std::size_t piece) {
+            if (piece >= pieces.size()) throw platform::Failure(runtime::standardDescription(runtime::err::SubscriptOutOfRange));
+            return static_cast<std::int32_t>(std::strtol(pieces[piece].c_str(), nullptr, 10));
+        };
+        const std::int32_t n = fieldNumber(2);
+        if (kind == "FECHA" || kind == "SUPLIDOS") {
+            std::string value;
+            objects.RecuperarValor(entity, property, value, *instance);
+            if (kind == "FECHA") {
+                addField(values, strFecha_PAN_AAAAMMDD(value), n);
+                continue;
+            }
+            addField(values, value, n);
+            const runtime::Variant* common = record.find("LF_COM");
+            if (!common || !common->collectionPtr())
+                throw platform::Failure(runtime::standardDescription(runtime::err::InvalidCall), runtime::err::InvalidCall);
+            std::string supplied, key;
+            objects.RecuperarValor("LF_COM", "COM_SUPLIDOS", supplied, *common->collectionPtr());
+            objects.RecuperarValor("LF_COM", "COM_CLAVE_OPERACION", key, *common->collectionPtr());
+            key = basetext::UCase(basetext::Trim(key));
+            static const char* const cash[] = {"Z", "1", "2", "3", "4", "5", "6", "7", "8"};
+            bool cashKey = false;
+            for (const char* k : cash) cashKey = cashKey || key == k;
+            if (!basetext::Trim(supplied).empty() && !cashKey) endsInX = true;
+            continue;
+        }
+        runtime::Currency amount;
+        objects.RecuperarValor(entity, property, amount, *instance);
+        runtime::Currency hundredfold;
+        runtime::Error error;
+        if (kind == "PORCENTAJE" || kind == "IMPORTE_SIGNO") {
+            runtime::Currency magnitude = amount;
+            if (kind == "IMPORTE_SIGNO" && !runtime::Currency::abs(amount, magnitude, &error))
+                throw platform::Failure(error.description, static_cast<int>(error.number));
+            if (!runtime::Currency::multiply(magnitude, 100, hundredfold, &error))
+                throw platform::Failure(error.description, static_cast<int>(error.number));
+            std::string text = FCC::strCUR_FIC(hundredfold, 0);
+            if (kind == "PORCENTAJE") {
+                if (text.size() > 5) text = text.substr(text.size() - 5);
+                addField(values, text, n);
+            } else {
+                const std::int32_t m = fieldNumber(3);
+                addField(values, amount.isNegative() ? "N" : "", n);
+                addField(values, text, m);
+            }
+        } else if (kind == "IMPORTE_SIN_SIGNO") {
+            std::string text = FCC::strCUR_FIC(amount, 2);
+            std::erase_if(text, [](char c) { return c == '.' || c == ','; });
+            addField(values, text, n);
+        } else {
+            platform::MsgBox("Tipo de conversión incorrecta: " + tag, platform::vb::Information);
+            throw platform::Failure("Tipo de conversión incorrecta: " + tag);
+        }
+    }
+}
+
+}  // namespace
+
 bool booGENERAR_REGISTRO(const std::string& p_strFormato, const runtime::Collection& p_colObjetos,
                          const runtime::Collection& p_colDatos, std::string& p_strRegistro)
 {
     p_strRegistro.clear();
     return platform::guarded("booGENERAR_REGISTRO", [&] {
         const books::BookServices& services = books::bookServices();
-        if (!services.objetos || !services.formatos) throw platform::Failure("Gestor de objetos o de formatos no disponible.");
+        if (!services.objetos || !services.formatos)
+            throw platform::Failure(runtime::standardDescription(runtime::err::ObjectNotSet), runtime::err::ObjectNotSet);
         runtime::Collection values;
+        bool endsInX = false;
         for (const runtime::Variant& name : p_colObjetos) {
-            const std::string* object = name.stringPtr();
-            if (!object) throw platform::Failure(runtime::standardDescription(runtime::err::TypeMismatch));
-            const runtime::Variant* instance = p_colDatos.find(*object);
-            const runtime::Collection* values_of = instance ? instance->collectionPtr() : nullptr;
-            if (!values_of) throw platform::Failure(runtime::standardDescription(runtime::err::InvalidCall));
-            runtime::Collection part;
-            if (!services.objetos->booObtenerMAC_FIC(*values_of, *object, part)) return false;
-            for (std::int32_t i = 1; i <= part.count(); ++i) {
-                const std::string* key = part.keyAt(i);
-                runtime::Error error;
-                const bool added = key ? values.add(*part.find(i), *key, &error) : values.add(*part.find(i), &error);
-                if (!added) throw platform::Failure(error.description, static_cast<int>(error.number));
-            }
+            const std::string* entity = name.stringPtr();
+            if (!entity) throw platform::Failure(runtime::standardDescription(runtime::err::TypeMismatch));
+            const runtime::Variant* instance = p_colDatos.find(*entity);
+            const runtime::Collection* entityValues = instance ? instance->collectionPtr() : nullptr;
+            if (!entityValues) throw platform::Failure(runtime::standardDescription(runtime::err::InvalidCall));
+            if (!services.objetos->booObtenerMAC_FIC(*entityValues, *entity, values)) return false;
+            if (!platform::guarded("booGenerarCamposPersonalizados_MAC",
+                                   [&] { customFields(*services.objetos, *entity, p_colDatos, values, endsInX); }))
+                return false;
         }
-        p_strRegistro = services.formatos->strMAC_FTO(p_strFormato, values);
-        return !p_strRegistro.empty();
+        std::string record = services.formatos->strGenerarRegistro(p_strFormato, values);
+        if (record.empty()) return false;
+        if (endsInX) record = basetext::leftChars(record, 499) + "X";
+        p_strRegistro = record;
+        return true;
     });
 }
 
