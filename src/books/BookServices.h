@@ -36,6 +36,24 @@ public:
                                    bool& p_booNifCorrecto) = 0;
 };
 
+// What the transfer of a return asks of the declarant and return classes and
+// of the user database: reading, looking up and saving a declarant and a
+// return header.
+class ReturnHeaders {
+public:
+    virtual ~ReturnHeaders() = default;
+    virtual bool booLeerDeclarante(const std::string& p_strNif, runtime::Collection& p_colDeclarante) = 0;
+    virtual bool booLeerDeclaracion(const runtime::Collection& p_colDeclarante, const std::string& p_strIdentificativo,
+                                    runtime::Collection& p_colDeclaracion) = 0;
+    virtual bool booExisteDeclarante(const std::string& p_strNif) = 0;
+    // The tax identifier of the return's declarant; "" when there is no such return.
+    virtual std::string strNifDeclaracion(const std::string& p_strIdentificativo) = 0;
+    // Calculates the derived fields and saves a new declarant.
+    virtual bool booGuardarDeclarante(runtime::Collection& p_colDeclarante) = 0;
+    virtual bool booGuardarDeclaracion(bool p_booAlta, const runtime::Collection& p_colDeclarante,
+                                       const runtime::Collection& p_colDeclaracion) = 0;
+};
+
 struct BookServices {
     std::shared_ptr<objects::clsgestorObjetos> objetos;       // gobjGestorObjetos
     std::shared_ptr<data::clsGestorConexSQL> conexiones;      // gobjGestorConexSQL
@@ -43,6 +61,7 @@ struct BookServices {
     std::shared_ptr<formats::clsProcesadorFicheros> formatos; // record formats of the official file
     std::shared_ptr<InvoiceValidator> validador;              // gobjGestorValidar
     std::shared_ptr<clsControlTiposRecargo> recargos;         // gobjControlTiposRecargo
+    std::shared_ptr<ReturnHeaders> declaraciones;             // declarants and returns of the user database
     runtime::CollectionPtr listas;                            // gcolListas
     std::string carpetaTrabajo;                               // gstrCarpetaTrabajo
     std::string idioma = "C";                                 // "C" or "E"

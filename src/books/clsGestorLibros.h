@@ -10,6 +10,10 @@
 
 #include "runtime/Collection.h"
 
+namespace db {
+class Database;
+}
+
 namespace books {
 
 class clsLibroFacturas;
@@ -39,6 +43,16 @@ public:
     std::string strTablaLibro(const std::string& p_strObjetoGenerico, bool p_booIGIC);
     std::string strConexionObjeto(const std::string& p_strObjetoGenerico);
 
+    // ---- carrying a return between installations ------------------------
+    // Writes the declarant and the return header into the table PROPIEDADES
+    // of the return's book database, in one transaction.
+    bool booExportarPropiedades(const std::string& p_strNif, const std::string& p_strIdentificativo);
+    // Takes in a book database made by the export: its identifier must be of
+    // the generated form, a local return of that identifier must belong to
+    // the same declarant; the file is copied under a temporary name and
+    // renamed into the data folder.
+    bool booImportarDeclaracion(const std::string& p_strFicheroExterno);
+
     // ---- identifiers --------------------------------------------------------
     // True when the identifier can stand in a file name of the data folder:
     // no path separator, no control character.
@@ -50,6 +64,8 @@ public:
 
 private:
     std::string strCarpetaDatos();
+    bool booEscribirPropiedades(db::Database& p_Dtb, const std::string& p_strObjeto, const runtime::Collection& p_colObjeto);
+    bool booObtenerObjetoImportacion(const std::string& p_strObjeto, db::Database& p_Dtb, runtime::Collection& p_colObjeto);
     bool booCrearLibro(const runtime::Collection& p_colDeclaracion);
 };
 
