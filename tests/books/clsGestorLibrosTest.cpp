@@ -1,6 +1,7 @@
 // The book catalogue and the naming and handing out of a return's book database.
 #include "BooksFixture.h"
 
+#include "books/TQ340_MAIN.h"
 #include "books/clsGestorLibros.h"
 
 #include <sys/wait.h>
@@ -171,6 +172,59 @@ TEST_F(BookDatabase, SecondProcessCannotOpenAHeldBookDatabase)
     EXPECT_FALSE(second.booAbrir(path));
     EXPECT_FALSE(second.booConectado());
     EXPECT_EQ(testsupport::ui().boxes().at(0).title, "booAbrir");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BookDatabase, TestBuildRewritesTheAmountColumnsKeepingValuesAndNumbers)
+{
+    const std::string id = "A1_20140101000000_001";
+    auto book = newBook(id);
+    ASSERT_NE(book, nullptr);
+    ASSERT_TRUE(book->booModificacion("INSERT INTO [XUQTDAT_LF_EXP] (COM_NUM_REGISTRO, EXP_IMPTE_METALICO, "
+                                      "EXP_IMPTE_TRANSMISIONES, EXP_MEDIO) VALUES (1, -1234.5, 7, 'x')"));
+    book->Cerrar();
+    book.reset();
+    books::bookServices().revision = 1;
+    clsGestorLibros gestor;
+    book = gestor.objLibroFacturas(instance("DECLARANTE"), declaracion(id), false);
+    ASSERT_NE(book, nullptr);
+    db::TableDef table;
+    db::Error error;
+    ASSERT_TRUE(book->Dtb()->tableDef("XUQTDAT_LF_EXP", table, error));
+    EXPECT_EQ(table.field("EXP_IMPTE_METALICO")->type, db::FieldType::Decimal);
+    EXPECT_EQ(table.field("AUX"), nullptr);
+    db::Recordset rs;
+    ASSERT_TRUE(book->Dtb()->openRecordset("SELECT EXP_IMPTE_METALICO, EXP_IMPTE_TRANSMISIONES, EXP_MEDIO FROM XUQTDAT_LF_EXP",
+                                           rs, error));
+    runtime::Currency amount;
+    ASSERT_TRUE(rs.field(0).toCurrency(amount));
+    EXPECT_EQ(amount.toText(), "-1234.5");
+    EXPECT_EQ(rs.field(2), runtime::Variant("x"));
+    EXPECT_TRUE(testsupport::ui().boxes().empty());
+}
+
+TEST_F(BookDatabase, FailedColumnRewriteLeavesTheFileAsItWas)
+{
+    auto book = newBook();
+    ASSERT_NE(book, nullptr);
+    const std::string path = book->strNombreBD();
+    // An indexed column cannot be dropped: the rewrite fails after it has
+    // added and filled its temporary column.
+    db::Error error;
+    ASSERT_TRUE(book->Dtb()->executeNative("CREATE INDEX BY_MEDIO ON XUQTDAT_LF_EXP (EXP_MEDIO)", error));
+    book->Cerrar();
+    testsupport::ui().answerMessage(platform::vb::OK);
+    EXPECT_FALSE(TQ340_MAIN::CambioTipoCampoBD(path, "XUQTDAT_LF_EXP", "EXP_MEDIO", "TEXT(34)"));
+    ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
+    EXPECT_EQ(testsupport::ui().boxes()[0].title, "CambioTipoCampoBD");
+    ASSERT_TRUE(book->booAbrir(path));
+    db::TableDef table;
+    ASSERT_TRUE(book->Dtb()->tableDef("XUQTDAT_LF_EXP", table, error));
+    EXPECT_EQ(table.field("AUX"), nullptr);
+    EXPECT_NE(table.field("EXP_MEDIO"), nullptr);
 }
 
 }  // namespace
