@@ -5,6 +5,8 @@
 #include "data/clsInterfazAlmacDAO36.h"
 #include "platform/db/Database.h"
 
+#include <filesystem>
+
 namespace {
 
 class CodeLists : public bookstest::BooksTest {};
@@ -25,6 +27,33 @@ TEST_F(CodeLists, LoadsTheTwentySixListsAndMonthsInOrder)
     std::string march;
     months.find(3)->collectionPtr()->find("DES_EUS")->toString(march);
     EXPECT_EQ(march, "Martxoa");
+}
+
+TEST_F(CodeLists, MonthsComeInMonthOrderWhateverOrderTheTableGives)
+{
+    const std::filesystem::path copy = testsupport::tempRoot() / "TQ340R14.MDB";
+    std::filesystem::copy_file(testsupport::programFolder() / "TQ340R14.MDB", copy);
+    {
+        db::Database database;
+        db::Error error;
+        ASSERT_TRUE(database.open(copy.string(), {}, error));
+        std::string script = "DROP TABLE LISTA_MESES; CREATE TABLE LISTA_MESES (CODIGO TEXT, TXT_CAS TEXT, TXT_EUS TEXT);";
+        for (int month = 12; month >= 1; --month) {
+            const std::string code = (month < 10 ? "0" : "") + std::to_string(month);
+            script += "INSERT INTO LISTA_MESES VALUES ('" + code + "', 'm" + code + "', 'h" + code + "');";
+        }
+        ASSERT_TRUE(database.executeNative(script, error)) << error.description;
+    }
+    data::clsInterfazAlmacDAO36 storage;
+    ASSERT_TRUE(storage.booConectar(copy.string(), false, true, 2014));
+    runtime::Collection lists;
+    ASSERT_TRUE(B_LISTAS::booCargarListas(storage, lists));
+    const runtime::Collection& months = *lists.find("LISTA_MESES")->collectionPtr();
+    std::string first, last;
+    months.find(1)->collectionPtr()->find("DES_CAS")->toString(first);
+    months.find(12)->collectionPtr()->find("DES_CAS")->toString(last);
+    EXPECT_EQ(first, "m01");
+    EXPECT_EQ(last, "m12");
 }
 
 TEST_F(CodeLists, DescriptionNormalisesNumericCodesAndLanguage)
