@@ -10,6 +10,8 @@
 #include "objects/clsgestorObjetos.h"
 #include "runtime/TextCase.h"
 
+#include <cstdint>
+
 namespace books {
 namespace {
 
@@ -43,6 +45,8 @@ bool BookRecordStore::booPreparar(db::Database& p_Dtb, const std::string& p_strO
     if (!found || found->tablas().empty()) return db::fail(p_error, db::jet::ItemNotFound, connection);
 
     m_columns.clear();
+    m_objects[0] = "LF_COM";
+    m_objects[1] = p_strObjetoGenerico;
     std::string names, marks;
     for (const auto& campo : found->tablas().front()->campos()) {
         Column column;
@@ -50,7 +54,12 @@ bool BookRecordStore::booPreparar(db::Database& p_Dtb, const std::string& p_strO
         column.property = campo->strPropiedad();
         column.objectHash = runtime::Collection::keyHash(column.object);
         column.propertyHash = runtime::Collection::keyHash(column.property);
-        column.memoryType = services.objetos->strTipoMemoria(column.object, column.property);
+        const std::string memory = services.objetos->strTipoMemoria(column.object, column.property);
+        column.memoryType = memory == "STR"   ? Memory::Text
+                            : memory == "LNG" ? Memory::Whole
+                            : memory == "CUR" ? Memory::Amount
+                                              : Memory::Flag;
+        column.instance = runtime::equalsNoCase(column.object, "LF_COM") ? 0 : 1;
         column.date = services.objetos->strTipoDato(column.object, column.property) == "FECHA";
         names += (names.empty() ? "" : ", ") + db::quoteSqlName(campo->strNombre());
         marks += marks.empty() ? "?" : ", ?";
@@ -109,13 +118,18 @@ bool BookRecordStore::booAbrirLectura(db::Recordset& p_rs, db::Error& p_error)
 
 bool BookRecordStore::booLeer(const db::Recordset& p_rs, runtime::Collection& p_colDatos, db::Error& p_error)
 {
-    int index = 0;
-    std::string text;
+    // The record's two instances, looked up once per row.
+    runtime::Collection* instances[2] = {nullptr, nullptr};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const std::string& object = m_objects[i];
+        const runtime::Variant* item = p_colDatos.find(object, runtime::Collection::keyHash(object));
+        instances[i] = item ? item->collectionPtr() : nullptr;
+        if (!instances[i]) return db::fail(p_error, db::jet::ItemNotFound, object);
+    }
+    int field = 0;
     for (Column& column : m_columns) {
-        const int field = index++;
-        const runtime::Variant* instance = p_colDatos.find(column.object, column.objectHash);
-        runtime::Collection* values = instance ? instance->collectionPtr() : nullptr;
-        if (!values) return db::fail(p_error, db::jet::ItemNotFound, column.object);
+        const int index = field++;
+        runtime::Collection* values = instances[column.instance];
         // The hint is the property's place in the last instance seen; an
         // instance whose values were replaced in another order is searched.
         if (!values->findAt(column.hint, column.property, column.propertyHash)) {
@@ -125,24 +139,32 @@ bool BookRecordStore::booLeer(const db::Recordset& p_rs, runtime::Collection& p_
         }
         runtime::Variant* target = values->replaceable(column.hint, column.property, column.propertyHash);
         if (!target) return db::fail(p_error, db::jet::ItemNotFound, column.property);
-        if (column.memoryType == "STR") {
-            p_rs.text(field, text);
-            *target = runtime::Variant(column.date ? memoryDate(text) : text);
+        if (column.memoryType == Memory::Text) {
+            // Texts are read into the string the instance already holds.
+            if (!target->stringPtr()) *target = runtime::Variant(std::string());
+            std::string& text = *target->stringPtr();
+            p_rs.text(index, column.date ? m_buffer : text);
+            if (column.date) text = memoryDate(m_buffer);
             continue;
         }
-        const runtime::Variant stored = p_rs.field(field);
+        if (column.memoryType == Memory::Whole) {
+            std::int64_t number = 0;
+            p_rs.int64(index, number);
+            if (number < INT32_MIN || number > INT32_MAX) return db::fail(p_error, db::jet::InvalidArgument, column.property);
+            *target = runtime::Variant::makeLong(static_cast<std::int32_t>(number));
+            continue;
+        }
+        const runtime::Variant stored = p_rs.field(index);
         runtime::Error conversion;
-        if (column.memoryType == "CUR") {
+        if (column.memoryType == Memory::Amount) {
             runtime::Currency amount;
-            if (!stored.isNull() && !stored.toCurrency(amount, &conversion)) return db::fail(p_error, db::jet::InvalidArgument, column.property);
+            if (!stored.isNull() && !stored.toCurrency(amount, &conversion))
+                return db::fail(p_error, db::jet::InvalidArgument, column.property);
             *target = runtime::Variant(amount);
-        } else if (column.memoryType == "LNG") {
-            std::int32_t number = 0;
-            if (!stored.isNull() && !stored.toLong(number, &conversion)) return db::fail(p_error, db::jet::InvalidArgument, column.property);
-            *target = runtime::Variant::makeLong(number);
         } else {
             bool flag = false;
-            if (!stored.isNull() && !stored.toBoolean(flag, &conversion)) return db::fail(p_error, db::jet::InvalidArgument, column.property);
+            if (!stored.isNull() && !stored.toBoolean(flag, &conversion))
+                return db::fail(p_error, db::jet::InvalidArgument, column.property);
             *target = runtime::Variant(flag);
         }
     }

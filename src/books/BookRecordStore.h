@@ -31,12 +31,14 @@ public:
     std::size_t columnas() const { return m_columns.size(); }
 
 private:
+    enum class Memory { Text, Whole, Amount, Flag };
     struct Column {
         std::string object;
         std::string property;
         std::size_t objectHash = 0;
         std::size_t propertyHash = 0;
-        std::string memoryType;  // "CUR", "LNG", "BOO", "STR"
+        Memory memoryType = Memory::Text;
+        int instance = 0;        // 0: LF_COM, 1: the book's object
         bool date = false;
         std::int32_t hint = 0;   // the property's place in its instance
     };
@@ -46,6 +48,8 @@ private:
     db::Statement m_insert;
     std::string m_select;
     std::vector<Column> m_columns;
+    std::string m_objects[2];
+    std::string m_buffer;
 };
 
 }  // namespace books

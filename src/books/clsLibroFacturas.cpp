@@ -252,7 +252,8 @@ runtime::CollectionPtr clsLibroFacturas::colResumenDeclaracion()
                 field.find("ENABLED")->tryGetBoolean(enabled);
                 if (!enabled) continue;
                 const std::string name = itemText(field, "CAMPO");
-                select += (select.empty() ? "" : ", ") + ("SUM(" + name + ") AS SUMA_" + name);
+                if (!select.empty()) select += ", ";
+                select.append("SUM(").append(name).append(") AS SUMA_").append(name);
             }
             runtime::Collection totals;
             if (!QLG_BAS::booConsultaBaseDatos(&m_Dtb, totals, "SELECT " + select + " FROM " + table)) failed = true;
