@@ -16,7 +16,7 @@ void range(std::vector<MessageKey>& out, const char* group, int first, int last)
 std::vector<MessageKey> buildMessages() {
     std::vector<MessageKey> m;
     numbers(m, "PAN", {2, 9, 10, 17, 19, 22, 31, 66, 67, 69, 70, 71, 73});
-    numbers(m, "CLS", {3, 35, 40, 42, 44, 45, 46, 47, 90, 91, 92, 93, 94, 95, 96});
+    numbers(m, "CLS", {3, 35, 40, 42, 44, 45, 46, 47, 90, 91, 92, 93, 94, 95, 96, 97, 98});
     numbers(m, "NIF", {1, 2});
     numbers(m, "VAL", {14, 15});
     numbers(m, "GRP", {8});

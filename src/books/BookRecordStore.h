@@ -1,0 +1,55 @@
+// Bulk storing and reading of the invoice records of one book, for the
+// imports, pastes and generations that handle whole books: the INSERT of the
+// book table is prepared once from the book's connection and bound per record,
+// and rows are read forward-only into the same instances, so a record costs no
+// statement text, no preparation and no new collection. Dates are turned
+// between "DD-MM-YYYY" and "YYYYMMDD" as clsFactura turns them; the caller
+// runs the whole batch in one transaction.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/db/Database.h"
+#include "runtime/Collection.h"
+
+namespace books {
+
+class BookRecordStore {
+public:
+    // Prepares the INSERT of the book's table (its IGIC twin when asked).
+    bool booPreparar(db::Database& p_Dtb, const std::string& p_strObjetoGenerico, bool p_booIGIC, db::Error& p_error);
+    // Inserts the record held in the record data (LF_COM and the book object).
+    bool booInsertar(const runtime::Collection& p_colDatos, db::Error& p_error);
+    // Opens every row of the book table in record-number order, forward-only.
+    bool booAbrirLectura(db::Recordset& p_rs, db::Error& p_error);
+    // Copies the current row into the record data's instances, replacing
+    // their values in place.
+    bool booLeer(const db::Recordset& p_rs, runtime::Collection& p_colDatos, db::Error& p_error);
+    std::size_t columnas() const { return m_columns.size(); }
+
+private:
+    enum class Memory { Text, Whole, Amount, Flag };
+    struct Column {
+        std::string object;
+        std::string property;
+        std::size_t objectHash = 0;
+        std::size_t propertyHash = 0;
+        Memory memoryType = Memory::Text;
+        int instance = 0;        // 0: LF_COM, 1: the book's object
+        bool date = false;
+        std::int32_t hint = 0;   // the property's place in its instance
+    };
+    const runtime::Variant* value(const runtime::Collection& data, Column& column) const;
+
+    db::Database* m_Dtb = nullptr;
+    db::Statement m_insert;
+    std::string m_select;
+    std::vector<Column> m_columns;
+    std::string m_objects[2];
+    std::string m_buffer;
+};
+
+}  // namespace books

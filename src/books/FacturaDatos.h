@@ -1,0 +1,69 @@
+// Inside the invoice record (not for callers): typed reads and writes of the
+// properties of a record's instances through the object dictionary, raising
+// the failure that the calling step catches when an instance is missing.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "books/BookServices.h"
+#include "objects/clsgestorObjetos.h"
+#include "platform/Failure.h"
+#include "runtime/Collection.h"
+#include "runtime/Currency.h"
+
+namespace books::detail {
+
+inline objects::clsgestorObjetos& dictionary()
+{
+    const auto& objects = bookServices().objetos;
+    if (!objects) throw platform::Failure(runtime::standardDescription(runtime::err::ObjectNotSet), runtime::err::ObjectNotSet);
+    return *objects;
+}
+
+// The instance of the object in the record data.
+inline runtime::Collection& instanceOf(const runtime::Collection& data, const std::string& object)
+{
+    const runtime::Variant* item = data.find(object);
+    runtime::Collection* values = item ? item->collectionPtr() : nullptr;
+    if (!values) throw platform::Failure(runtime::standardDescription(runtime::err::InvalidCall), runtime::err::InvalidCall);
+    return *values;
+}
+
+inline std::string text(const runtime::Collection& data, const std::string& object, const std::string& property)
+{
+    std::string value;
+    dictionary().RecuperarValor(object, property, value, instanceOf(data, object));
+    return value;
+}
+
+inline std::int32_t whole(const runtime::Collection& data, const std::string& object, const std::string& property)
+{
+    std::int32_t value = 0;
+    dictionary().RecuperarValor(object, property, value, instanceOf(data, object));
+    return value;
+}
+
+inline runtime::Currency amount(const runtime::Collection& data, const std::string& object, const std::string& property)
+{
+    runtime::Currency value;
+    dictionary().RecuperarValor(object, property, value, instanceOf(data, object));
+    return value;
+}
+
+inline void put(const runtime::Collection& data, const std::string& object, const std::string& property,
+                runtime::Variant value)
+{
+    dictionary().AsignarValor(object, property, value, instanceOf(data, object));
+}
+
+// Amount arithmetic that raises on overflow instead of wrapping.
+inline runtime::Currency sum(runtime::Currency a, runtime::Currency b)
+{
+    runtime::Currency out;
+    runtime::Error error;
+    if (!runtime::Currency::add(a, b, out, &error)) throw platform::Failure(error.description, static_cast<int>(error.number));
+    return out;
+}
+
+}  // namespace books::detail

@@ -1,0 +1,57 @@
+// The invoice record: moves one record of one register book between its
+// stored row and its object instances (dates "YYYYMMDD" in the table,
+// "DD-MM-YYYY" in memory), writes it as an insert or an update, turns the SQL
+// of a general-VAT book into that of its IGIC twin, has it validated and gives
+// its state, builds its official-file record, calculates its derived amounts
+// and builds its controlled fields. The class keeps no member data.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "runtime/Collection.h"
+
+namespace db {
+class Database;
+class Recordset;
+}  // namespace db
+class clsListaErrores;
+
+namespace books {
+
+class clsGestorCamposControlados;
+
+class clsFactura {
+public:
+    // Inserts (new record) or updates the row of the record number. An update
+    // that changes no row fails.
+    bool booMEM_BAS(bool p_booAlta, const std::string& p_strObjetoGenerico, bool p_booIGIC,
+                    const runtime::Collection& p_colDatos, db::Database& p_Dtb);
+    // "YYYYMMDD" (blanks around allowed) as "DD-MM-YYYY"; "" for anything else.
+    std::string strFecha8_BAS_MEM(const std::string& p_strFecha);
+    // Reads the record into new instances added to p_colDatos (number 0: a new
+    // record numbered p_lngNumNuevo); from the recordset's current row when given.
+    bool booBAS_MEM(const std::string& p_strObjetoGenerico, bool p_booIGIC, std::int32_t p_lngNumRegistro,
+                    db::Database& p_Dtb, runtime::Collection& p_colDatos, std::int32_t p_lngNumNuevo = 0,
+                    db::Recordset* p_rs = nullptr);
+    // "XUQ" before validation, then "GRAVE", "AVISO" or "CORRECTO".
+    bool booVALIDAR(runtime::Collection& p_colDatos, clsListaErrores& p_objListaErrores, std::string& p_strEstado,
+                    bool& p_booNifCorrecto);
+    std::string strCambiarNombreTabla(const std::string& p_strSQL, const std::string& p_strObjetoGenerico,
+                                      bool p_booIGIC, const std::string& p_strPrefijo);
+    bool booGenerarRegistro(const runtime::Collection& p_colDatos, std::string& p_strRegistro);
+    bool booCALCULAR_DatosAdicionales(const runtime::Collection& p_colDatos);
+    bool booCALCULAR(runtime::Collection& p_colDatos, bool p_booImportado);
+    // A new set, or null after an unexpected failure.
+    std::shared_ptr<clsGestorCamposControlados> objCamposControlados(const std::string& p_strObjeto,
+                                                                     const runtime::Collection& p_colDatos,
+                                                                     bool& p_booSinTipo);
+
+private:
+    void TransformarCamposFecha(const std::string& p_strObjeto, const runtime::Collection& p_colInstancia, bool p_booAlmacen);
+    bool booRecuperarDatosConexion(const std::string& p_strObjetoGenerico, bool p_booIGIC, db::Database& p_Dtb,
+                                   runtime::Collection& p_colDatos, db::Recordset* p_rs);
+};
+
+}  // namespace books

@@ -1,0 +1,120 @@
+// Which properties of an invoice record are calculated rather than typed, by
+// book, operation key, identification key, tax identifier and amounts.
+#include "books/FacturaDatos.h"
+#include "books/clsFactura.h"
+#include "books/clsGestorCamposControlados.h"
+#include "books/clsGestorLibros.h"
+
+#include <initializer_list>
+
+namespace books {
+namespace {
+
+bool in(const std::string& key, std::initializer_list<const char*> values)
+{
+    for (const char* value : values)
+        if (key == value) return true;
+    return false;
+}
+
+}  // namespace
+
+std::shared_ptr<clsGestorCamposControlados> clsFactura::objCamposControlados(const std::string& p_strObjeto,
+                                                                             const runtime::Collection& p_colDatos,
+                                                                             bool& p_booSinTipo)
+{
+    auto set = std::make_shared<clsGestorCamposControlados>();
+    const bool ok = platform::guarded("objCamposControlados", [&] {
+        const std::string K = detail::text(p_colDatos, "LF_COM", "COM_CLAVE_OPERACION");
+        const std::int32_t I = detail::whole(p_colDatos, "LF_COM", "COM_CLAVE_ID");
+        const std::string N = detail::text(p_colDatos, "LF_COM", "COM_NIF");
+        const runtime::Currency BASE = detail::amount(p_colDatos, "LF_COM", "COM_BASE_IMPONIBLE");
+        const runtime::Currency RATE = detail::amount(p_colDatos, "LF_COM", "COM_TIPO_IMPOSITIVO");
+        const runtime::Currency QUOTA = detail::amount(p_colDatos, "LF_COM", "COM_CUOTA_IMPUESTO");
+        std::string G;
+        bool igic = false;
+        clsGestorLibros().booObtenerDatosTipoLibro(detail::text(p_colDatos, "LF_COM", "COM_TIPO_LIBRO"), G, igic);
+        const std::string& P = p_strObjeto;
+        const std::string M = P == "LF_REC" ? detail::text(p_colDatos, "LF_REC", "REC_CUOTA_DEDUCIBLE_MANUAL") : "";
+        const bool issuedOrReceived = G == "LF_EXP" || G == "LF_REC";
+        const auto add = [&](const char* object, const char* field, bool calculated, std::int32_t code = 0) {
+            set->AgregarCampoControlado(object, field, calculated, code, false);
+        };
+
+        add("LF_COM", "COM_NOMBRE",
+            I == 1 && N.empty() && ((in(K, {"B", "J", "5"}) && G != "LF_REC") || (in(K, {"A", "1"}) && G == "LF_EXP")));
+        add("LF_COM", "COM_PAIS", I == 1);
+
+        if (in(K, {"S", "T", "W"})) {
+            add("LF_COM", "COM_BASE_IMPONIBLE", true);
+            add("LF_COM", "COM_CUOTA_IMPUESTO", true);
+            add("LF_COM", "COM_TIPO_IMPOSITIVO", true, 0);
+            add("LF_COM", "COM_IMPORTE_TOTAL_FACTURA", false);
+            if (G == "LF_EXP") add("LF_EXP", "EXP_RECARGO_EQ_CUOTA", true);
+        } else {
+            if (RATE.isZero() && !QUOTA.isZero() && !BASE.isZero() && !(in(K, {"B", "J", "5"}) && issuedOrReceived))
+                p_booSinTipo = true;
+            bool rate = true, quota = true, total = true;
+            std::int32_t code = 3;
+            if (p_booSinTipo) {
+                quota = false;
+                if (in(K, {"Q", "F", "4"})) {
+                    code = 1, total = false;
+                } else if (in(K, {"B", "J", "5"}) && issuedOrReceived) {
+                    code = 5, total = false;
+                } else {
+                    rate = false, code = 4;
+                }
+            } else if (K == "Q") {
+                code = 1, quota = P == "LF_REC", total = false;
+            } else if (in(K, {"B", "J", "5"}) && issuedOrReceived) {
+                code = 5, quota = total = !BASE.isZero();
+            } else if (K == "B") {
+                code = 3;
+            } else if (in(K, {"J", "5"})) {
+                code = 2, quota = false;
+            } else if (in(K, {"D", "K", "3", "6"}) && issuedOrReceived && BASE.isZero()) {
+                quota = false;
+            }
+            add("LF_COM", "COM_TIPO_IMPOSITIVO", rate, code);
+            add("LF_COM", "COM_CUOTA_IMPUESTO", quota);
+            add("LF_COM", "COM_IMPORTE_TOTAL_FACTURA", total);
+            add("LF_COM", "COM_BASE_IMPONIBLE", false);
+            add("LF_EXP", "EXP_RECARGO_EQ_CUOTA", !(in(K, {"D", "K", "3", "6"}) && BASE.isZero()));
+        }
+
+        add("LF_COM", "COM_FECHA_EXPEDICION", K == "E");
+        add("LF_COM", "COM_BASE_IMPONIBLE_COSTE", K != "G");
+        add("LF_COM", "COM_NIF", I != 1);
+        add("LF_COM", "COM_NIF_REPRESENTANTE", I != 1);
+        add("LF_COM", "COM_NUM_ID", I == 1);
+
+        const bool collection = !in(K, {"Z", "1", "2", "3", "4", "5", "6", "7", "8"});
+        if (P == "LF_EXP")
+            for (const char* field : {"EXP_FECHA_COBRO", "EXP_IMPTES_COBRADOS", "EXP_COD_MEDIO", "EXP_MEDIO"})
+                add("LF_EXP", field, collection);
+        if (P == "LF_REC")
+            for (const char* field : {"REC_FECHA_PAGO", "REC_IMPTES_PAGADOS", "REC_COD_MEDIO", "REC_MEDIO"})
+                add("LF_REC", field, collection);
+
+        if (P == "LF_EXP") {
+            for (const char* field : {"EXP_NUM_FACTURAS", "EXP_INTERVALO_INICIO", "EXP_INTERVALO_FIN"})
+                add("LF_EXP", field, !in(K, {"A", "B", "1"}));
+            add("LF_EXP", "EXP_NUM_REGISTROS", !in(K, {"C", "2"}));
+            add("LF_EXP", "EXP_RECARGO_EQ_TIPO", in(K, {"B", "J", "5"}));
+            add("LF_EXP", "EXP_ID_RECTIFICADA", !in(K, {"D", "3"}));
+            add("LF_EXP", "EXP_SITUACION", !in(K, {"R", "8"}));
+            add("LF_EXP", "EXP_REFERENCIA", !in(K, {"R", "8"}));
+            add("LF_EXP", "EXP_IMPTE_TRANSMISIONES", !K.empty());
+        }
+        if (P == "LF_REC") {
+            for (const char* field : {"REC_NUM_FACTURAS", "REC_INTERVALO_INICIO", "REC_INTERVALO_FIN"})
+                add("LF_REC", field, !in(K, {"A", "B", "1"}));
+            add("LF_REC", "REC_NUM_REGISTROS", !in(K, {"C", "2"}));
+            add("LF_REC", "REC_CUOTA_DEDUCIBLE", !in(M, {"X", "S"}));
+        }
+    });
+    return ok ? set : nullptr;
+}
+
+}  // namespace books

@@ -1,0 +1,163 @@
+// The derived amounts and codes of an invoice record.
+#include "BooksFixture.h"
+
+#include "books/clsFactura.h"
+
+namespace {
+
+using bookstest::cur;
+using books::clsFactura;
+using runtime::Variant;
+
+class Calculo : public bookstest::BooksTest {
+protected:
+    // A record of the letter with key, base, rate and quota, calculated.
+    runtime::CollectionPtr calculated(const char* letter, const char* key, const char* base, const char* rate,
+                                      const char* quota, bool imported = false,
+                                      const std::function<void(runtime::Collection&)>& more = {})
+    {
+        const auto data = record(letter, 1);
+        set(*data, "LF_COM", "COM_CLAVE_OPERACION", Variant(key));
+        set(*data, "LF_COM", "COM_BASE_IMPONIBLE", Variant(cur(base)));
+        set(*data, "LF_COM", "COM_TIPO_IMPOSITIVO", Variant(cur(rate)));
+        set(*data, "LF_COM", "COM_CUOTA_IMPUESTO", Variant(cur(quota)));
+        if (more) more(*data);
+        EXPECT_TRUE(clsFactura().booCALCULAR(*data, imported)) << letter << " " << key;
+        return data;
+    }
+};
+
+TEST_F(Calculo, QuotaIsBaseTimesRateRoundedHalfAwayFromZero)
+{
+    struct Case {
+        const char* base;
+        const char* rate;
+        const char* quota;
+    } cases[] = {{"10.05", "21", "2.11"}, {"0.10", "5", "0.01"}, {"-0.10", "5", "-0.01"}, {"-10.05", "21", "-2.11"},
+                 {"0.02", "25", "0.01"},  {"0.01", "25", "0"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(get(*calculated("E", "", c.base, c.rate, "999"), "LF_COM", "COM_CUOTA_IMPUESTO"), Variant(cur(c.quota)))
+            << c.base << " at " << c.rate;
+}
+
+TEST_F(Calculo, RateFromQuotaAndBase)
+{
+    struct Case {
+        const char* base;
+        const char* quota;
+        const char* rate;
+    } cases[] = {{"200", "42", "21"}, {"-200", "-42", "21"}, {"200", "300", "100"}, {"0", "42", "0"}, {"300", "1", "0.33"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(get(*calculated("I", "J", c.base, "7", c.quota), "LF_COM", "COM_TIPO_IMPOSITIVO"), Variant(cur(c.rate)))
+            << c.base << " " << c.quota;
+}
+
+TEST_F(Calculo, IssuedTotalCarriesTheSurcharge)
+{
+    const auto data = calculated("E", "", "100", "21", "0", false, [&](runtime::Collection& d) {
+        set(d, "LF_EXP", "EXP_RECARGO_EQ_TIPO", Variant(cur("5.2")));
+    });
+    EXPECT_EQ(get(*data, "LF_COM", "COM_CUOTA_IMPUESTO"), Variant(cur("21")));
+    EXPECT_EQ(get(*data, "LF_EXP", "EXP_RECARGO_EQ_CUOTA"), Variant(cur("5.20")));
+    EXPECT_EQ(get(*data, "LF_COM", "COM_IMPORTE_TOTAL_FACTURA"), Variant(cur("126.20")));
+
+    // Key D with no base keeps the surcharge quota the user typed.
+    const auto typed = calculated("E", "D", "0", "21", "0", false, [&](runtime::Collection& d) {
+        set(d, "LF_EXP", "EXP_RECARGO_EQ_TIPO", Variant(cur("5.2")));
+        set(d, "LF_EXP", "EXP_RECARGO_EQ_CUOTA", Variant(cur("3.33")));
+    });
+    EXPECT_EQ(get(*typed, "LF_EXP", "EXP_RECARGO_EQ_CUOTA"), Variant(cur("3.33")));
+
+    // Key X, not changed on the entry form, keeps a stored total equal to its base.
+    const auto kept = calculated("E", "X", "100", "21", "0", false, [&](runtime::Collection& d) {
+        set(d, "LF_COM", "COM_IMPORTE_TOTAL_FACTURA", Variant(cur("100")));
+    });
+    EXPECT_EQ(get(*kept, "LF_COM", "COM_IMPORTE_TOTAL_FACTURA"), Variant(cur("100")));
+    EXPECT_TRUE(testsupport::ui().boxes().empty());
+}
+
+TEST_F(Calculo, ImportedDeductibleQuotaMargins)
+{
+    struct Case {
+        const char* key;
+        const char* deductible;
+        const char* manual;
+    } cases[] = {{"", "99.10", ""}, {"", "100.90", ""}, {"", "99.09", "S"}, {"", "-100.00", "S"}, {"B", "0", "S"}};
+    for (const Case& c : cases) {
+        const auto data = calculated("R", c.key, "1000", "10", "0", true, [&](runtime::Collection& d) {
+            set(d, "LF_REC", "REC_CUOTA_DEDUCIBLE", Variant(cur(c.deductible)));
+        });
+        EXPECT_EQ(get(*data, "LF_COM", "COM_CUOTA_IMPUESTO"), Variant(cur("100")));
+        EXPECT_EQ(get(*data, "LF_REC", "REC_CUOTA_DEDUCIBLE"), Variant(cur(c.deductible))) << c.deductible;
+        EXPECT_EQ(get(*data, "LF_REC", "REC_CUOTA_DEDUCIBLE_MANUAL"), Variant(c.manual)) << c.deductible;
+    }
+    // Typed by hand, key B gives no deductible quota.
+    EXPECT_EQ(get(*calculated("R", "B", "1000", "10", "0"), "LF_REC", "REC_CUOTA_DEDUCIBLE"), Variant(cur("0")));
+}
+
+TEST_F(Calculo, CounterpartIdentificationForTheOfficialFile)
+{
+    struct Case {
+        const char* country;
+        const char* number;
+        const char* official;
+        const char* officialCountry;
+    } cases[] = {{"FR", "123", "FR123", "FR"}, {"F", "123", "F 123", "F "}, {"FRA", "9", "FR9", "FR"}};
+    for (const Case& c : cases) {
+        const auto data = calculated("R", "", "0", "0", "0", false, [&](runtime::Collection& d) {
+            set(d, "LF_COM", "COM_CLAVE_ID", Variant::makeLong(2));
+            set(d, "LF_COM", "COM_PAIS", Variant(c.country));
+            set(d, "LF_COM", "COM_NUM_ID", Variant(c.number));
+        });
+        EXPECT_EQ(get(*data, "LF_COM", "COM_NUM_ID_OFICIAL"), Variant(c.official));
+        EXPECT_EQ(get(*data, "LF_COM", "COM_PAIS_OFICIAL"), Variant(c.officialCountry));
+        EXPECT_EQ(get(*data, "LF_COM", "COM_IDENTIFICATIVO_LISTADOS"), Variant(c.official));
+    }
+}
+
+TEST_F(Calculo, BookTextsAndFixedValues)
+{
+    const auto opi = calculated("U", "A", "0", "0", "0", false, [&](runtime::Collection& d) {
+        set(d, "LF_OPI", "OPI_DIR_POBLACION", Variant("Tolosa"));
+        set(d, "LF_OPI", "OPI_DIR_CP", Variant("20400"));
+        set(d, "LF_OPI", "OPI_TIPO_OPERACION", Variant(" b"));
+        set(d, "LF_OPI", "OPI_CODIGO_ESTADO", Variant("FR"));
+    });
+    EXPECT_EQ(get(*opi, "LF_OPI", "OPI_DIRECCION_LISTADOS"), Variant("Tolosa, 20400"));
+    EXPECT_EQ(get(*opi, "LF_OPI", "OPI_TIPO_OPERACION_LISTADOS"), Variant("Transferencias y adquisiciones"));
+    EXPECT_EQ(get(*opi, "LF_OPI", "OPI_CODIGO_ESTADO_LISTADOS"), Variant("FR FRANCIA"));
+    EXPECT_EQ(get(*opi, "LF_COM", "COM_CLAVE_OPERACION"), Variant(""));
+
+    const auto bin = calculated("J", "", "0", "0", "0", false, [&](runtime::Collection& d) {
+        set(d, "LF_BIN", "BIN_REGUL_DEDUCCION", Variant(cur("150")));
+    });
+    EXPECT_EQ(get(*bin, "LF_BIN", "BIN_REGULARIZACION_LISTADOS"), Variant(cur("150")));
+
+    const auto rec = calculated("R", "A", "0", "0", "0", false, [&](runtime::Collection& d) {
+        set(d, "LF_REC", "REC_NUM_FACTURAS", Variant::makeLong(25));
+    });
+    EXPECT_EQ(get(*rec, "LF_REC", "REC_NUM_FACTURAS_FICHERO"), Variant("000000000000000025"));
+
+    const auto stw = calculated("E", "S", "100", "21", "21", false, [&](runtime::Collection& d) {
+        set(d, "LF_EXP", "EXP_RECARGO_EQ_TIPO", Variant(cur("5.2")));
+    });
+    for (const char* property : {"COM_BASE_IMPONIBLE", "COM_TIPO_IMPOSITIVO", "COM_CUOTA_IMPUESTO"})
+        EXPECT_EQ(get(*stw, "LF_COM", property), Variant(cur("0"))) << property;
+    EXPECT_EQ(get(*stw, "LF_EXP", "EXP_RECARGO_EQ_CUOTA"), Variant(cur("0")));
+    EXPECT_TRUE(testsupport::ui().boxes().empty());
+}
+
+TEST_F(Calculo, RecordWithoutABookIsToldOnceAndStillCalculatesTheCommonPart)
+{
+    const auto data = record("E", 1);
+    set(*data, "LF_COM", "COM_TIPO_LIBRO", Variant(""));
+    set(*data, "LF_COM", "COM_CLAVE_ID", Variant::makeLong(3));
+    set(*data, "LF_COM", "COM_NUM_ID", Variant("X9"));
+    testsupport::ui().answerMessage(platform::vb::OK);
+    EXPECT_FALSE(clsFactura().booCALCULAR(*data, false));
+    ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
+    EXPECT_EQ(testsupport::ui().boxes()[0].title, "booCALCULAR");
+    EXPECT_EQ(get(*data, "LF_COM", "COM_NUM_ID_OFICIAL"), Variant("X9"));
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+// The controlled fields of an invoice record: the keyed set and the rules
+// that decide, per book and key, which fields are calculated.
+#include "BooksFixture.h"
+
+#include "books/clsFactura.h"
+#include "books/clsGestorCamposControlados.h"
+#include "books/clsGestorLibros.h"
+
+namespace {
+
+using bookstest::cur;
+using books::clsGestorCamposControlados;
+
+TEST(clsGestorCamposControlados, PairsAreKeyedTrimmedAndWithoutRegardToCase)
+{
+    clsGestorCamposControlados set;
+    EXPECT_EQ(set.lngNumCamposControlados(), 0);
+    set.AgregarCampoControlado("LF_COM", "COM_NIF", true, 0, false);
+    testsupport::ui().answerMessage(platform::vb::OK);
+    set.AgregarCampoControlado(" lf_com", "com_nif ", false, 3, true);
+    ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
+    EXPECT_EQ(testsupport::ui().boxes()[0].text, "Ya existe el campo  lf_com:com_nif  en la lista de campos controlados.");
+    EXPECT_EQ(set.lngNumCamposControlados(), 1);
+    EXPECT_TRUE(set.booCampoCalculado("Lf_Com", "Com_Nif"));
+    EXPECT_EQ(set.strObjeto(1), "LF_COM");
+    EXPECT_EQ(set.strCampo(1), "COM_NIF");
+    EXPECT_EQ(set.strCampo(2), "");
+    EXPECT_FALSE(set.booCampoControlado("LF_COM", "COM_PAIS"));
+
+    testsupport::ui().answerMessage(platform::vb::OK);
+    EXPECT_TRUE(set.booCampoHabilitado("LF_COM", "COM_PAIS"));
+    EXPECT_EQ(testsupport::ui().boxes().at(1).text, "El campo LF_COM:COM_PAIS no figura en la lista de campos controlados.");
+}
+
+class CamposControlados : public bookstest::BooksTest {
+protected:
+    std::shared_ptr<clsGestorCamposControlados> fields(const std::string& letter, const std::string& key,
+                                                       const char* base, const char* rate, const char* quota,
+                                                       bool& noRate, std::int32_t clave = 1)
+    {
+        const auto data = record(letter, 1);
+        set(*data, "LF_COM", "COM_CLAVE_OPERACION", runtime::Variant(key));
+        set(*data, "LF_COM", "COM_CLAVE_ID", runtime::Variant::makeLong(clave));
+        set(*data, "LF_COM", "COM_BASE_IMPONIBLE", runtime::Variant(cur(base)));
+        set(*data, "LF_COM", "COM_TIPO_IMPOSITIVO", runtime::Variant(cur(rate)));
+        set(*data, "LF_COM", "COM_CUOTA_IMPUESTO", runtime::Variant(cur(quota)));
+        std::string object;
+        bool igic = false;
+        books::clsGestorLibros().booObtenerDatosTipoLibro(letter, object, igic);
+        return books::clsFactura().objCamposControlados(object, *data, noRate);
+    }
+};
+
+TEST_F(CamposControlados, CountsByBookAndKey)
+{
+    struct Case {
+        const char* letter;
+        const char* key;
+        int count;
+    } cases[] = {{"E", "", 25}, {"E", "S", 25}, {"F", "B", 25}, {"R", "", 21}, {"S", "T", 20},
+                 {"I", "", 12}, {"J", "W", 11}, {"U", "", 12}, {"U", "S", 11}};
+    for (const Case& c : cases) {
+        bool noRate = false;
+        const auto set = fields(c.letter, c.key, "100", "21", "21", noRate);
+        ASSERT_NE(set, nullptr);
+        EXPECT_EQ(set->lngNumCamposControlados(), c.count) << c.letter << " " << c.key;
+    }
+    EXPECT_TRUE(testsupport::ui().boxes().empty());
+}
+
+TEST_F(CamposControlados, TaxRateQuotaAndTotalDecisions)
+{
+    struct Case {
+        const char* letter;
+        const char* key;
+        const char* base;
+        const char* rate;
+        const char* quota;
+        bool noRate;
+        bool rateCalculated;
+        int code;
+        bool quotaCalculated;
+        bool totalCalculated;
+    } cases[] = {
+        {"R", "Q", "100", "21", "21", false, true, 1, true, false},
+        {"E", "Q", "100", "21", "21", false, true, 1, false, false},
+        {"E", "S", "100", "21", "21", false, true, 0, true, false},
+        {"E", "B", "100", "0", "21", false, true, 5, true, true},
+        {"E", "B", "0", "0", "21", false, true, 5, false, false},
+        {"I", "J", "100", "0", "21", true, false, 4, false, true},
+        {"I", "B", "100", "21", "21", false, true, 3, true, true},
+        {"U", "5", "100", "21", "21", false, true, 2, false, true},
+        {"R", "D", "0", "21", "21", false, true, 3, false, true},
+        {"I", "D", "0", "21", "21", false, true, 3, true, true},
+        {"E", "F", "100", "0", "21", true, true, 1, false, false},
+        {"E", "", "100", "0", "21", true, false, 4, false, true},
+    };
+    for (const Case& c : cases) {
+        bool noRate = false;
+        const auto set = fields(c.letter, c.key, c.base, c.rate, c.quota, noRate);
+        ASSERT_NE(set, nullptr);
+        const std::string what = std::string(c.letter) + " " + c.key + " base " + c.base + " rate " + c.rate;
+        EXPECT_EQ(noRate, c.noRate) << what;
+        EXPECT_EQ(set->booCampoCalculado("LF_COM", "COM_TIPO_IMPOSITIVO"), c.rateCalculated) << what;
+        EXPECT_EQ(set->lngCodigoCalculo("LF_COM", "COM_TIPO_IMPOSITIVO"), c.code) << what;
+        EXPECT_EQ(set->booCampoCalculado("LF_COM", "COM_CUOTA_IMPUESTO"), c.quotaCalculated) << what;
+        EXPECT_EQ(set->booCampoCalculado("LF_COM", "COM_IMPORTE_TOTAL_FACTURA"), c.totalCalculated) << what;
+    }
+    EXPECT_TRUE(testsupport::ui().boxes().empty());
+}
+
+TEST_F(CamposControlados, OtherFieldsFollowKeysAndIdentification)
+{
+    bool noRate = false;
+    auto set = fields("E", "", "100", "21", "21", noRate, 2);
+    EXPECT_FALSE(set->booCampoCalculado("LF_EXP", "EXP_IMPTE_TRANSMISIONES"));
+    EXPECT_TRUE(set->booCampoCalculado("LF_COM", "COM_NIF"));
+    EXPECT_FALSE(set->booCampoCalculado("LF_COM", "COM_NUM_ID"));
+    EXPECT_FALSE(set->booCampoCalculado("LF_COM", "COM_NOMBRE"));
+    set = fields("E", "A", "100", "21", "21", noRate, 1);
+    EXPECT_TRUE(set->booCampoCalculado("LF_EXP", "EXP_IMPTE_TRANSMISIONES"));
+    EXPECT_TRUE(set->booCampoCalculado("LF_COM", "COM_NOMBRE"));
+    EXPECT_FALSE(set->booCampoCalculado("LF_EXP", "EXP_NUM_FACTURAS"));
+    EXPECT_TRUE(set->booCampoCalculado("LF_EXP", "EXP_FECHA_COBRO"));
+    set = fields("E", "1", "100", "21", "21", noRate, 1);
+    EXPECT_FALSE(set->booCampoCalculado("LF_EXP", "EXP_FECHA_COBRO"));
+
+    for (const char* manual : {"S", "X", "", "N"}) {
+        const auto data = record("R", 1);
+        BooksTest::set(*data, "LF_REC", "REC_CUOTA_DEDUCIBLE_MANUAL", runtime::Variant(manual));
+        bool flag = false;
+        const auto rec = books::clsFactura().objCamposControlados("LF_REC", *data, flag);
+        EXPECT_EQ(rec->booCampoCalculado("LF_REC", "REC_CUOTA_DEDUCIBLE"), std::string(manual) != "S" && std::string(manual) != "X")
+            << manual;
+    }
+    EXPECT_TRUE(testsupport::ui().boxes().empty());
+}
+
+}  // namespace
