@@ -1,7 +1,7 @@
 // Blocked fields of the special issued-invoice records.
 #include "books/B_COMUN_340.h"
 
-#include "base/BaseText.h"
+#include "runtime/Text.h"
 #include "base/FCC.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/Failure.h"
@@ -49,8 +49,8 @@ void AgregarCampoBloqueado(const std::string& p_strObjeto, const std::string& p_
 {
     platform::guarded("AgregarCampoBloqueado", [&] {
         auto entry = runtime::Collection::create();
-        entry->add(runtime::Variant(basetext::UCase(basetext::Trim(p_strObjeto))), "CB_OBJETO");
-        entry->add(runtime::Variant(basetext::UCase(basetext::Trim(p_strCampo))), "CB_CAMPO");
+        entry->add(runtime::Variant(runtime::toUpper(runtime::trim(p_strObjeto))), "CB_OBJETO");
+        entry->add(runtime::Variant(runtime::toUpper(runtime::trim(p_strCampo))), "CB_CAMPO");
         entry->add(runtime::Variant(p_booPermitirValor), "CB_PERMITIR_VALOR");
         entry->add(runtime::Variant(p_strValorPermitido), "CB_VALOR_PERMITIDO");
         entry->add(runtime::Variant(p_booTCN), "CB_TCN");
@@ -114,7 +114,7 @@ bool booComprobarCamposBloqueados(objects::clsgestorObjetos& p_objGestorObjetos,
             } else {
                 isText = true;
                 platform::quietly([&] { p_objGestorObjetos.RecuperarValor(object, field, textValue, instance); });
-                differs = basetext::Trim(textValue) != basetext::Trim(allowed);
+                differs = runtime::trim(textValue) != runtime::trim(allowed);
             }
             const bool empty = instanceItem && p_objGestorObjetos.booVacio(object, field, instance);
             bool offending = itemFlag(entry, "CB_PERMITIR_VALOR") ? !empty && differs : !empty;

@@ -1,7 +1,7 @@
 // Loading the code lists and looking codes up in them.
 #include "books/B_LISTAS.h"
 
-#include "base/BaseText.h"
+#include "runtime/Text.h"
 #include "base/QLG_BAS.h"
 #include "books/BookServices.h"
 #include "data/clsInterfazAlmacDAO36.h"
@@ -63,7 +63,7 @@ std::string itemText(const runtime::Collection& collection, const char* key)
 // text does not start with a number).
 std::string numericCode(const std::string& code)
 {
-    return std::to_string(std::strtoll(basetext::Trim(code).c_str(), nullptr, 10));
+    return std::to_string(std::strtoll(runtime::trim(code).c_str(), nullptr, 10));
 }
 
 // Puts a list read without an order of its own into code order (numbers by
@@ -127,7 +127,7 @@ const runtime::Collection* listNamed(const std::string& name)
 {
     const runtime::CollectionPtr& lists = books::bookServices().listas;
     if (!lists) return nullptr;
-    const runtime::Variant* list = lists->find(basetext::UCase(basetext::Trim(name)));
+    const runtime::Variant* list = lists->find(runtime::toUpper(runtime::trim(name)));
     return list ? list->collectionPtr() : nullptr;
 }
 
@@ -143,7 +143,7 @@ bool booCargarListas(data::clsInterfazAlmacDAO36& p_objBDLectura, runtime::Colle
     for (const auto& [object, table] : operations) {
         auto list = runtime::Collection::create();
         CargarOrdenado(p_objBDLectura, table, *list);
-        p_colListas.add(runtime::Variant(list), basetext::UCase(basetext::Trim(strListaOperacionesLibro(object))));
+        p_colListas.add(runtime::Variant(list), runtime::toUpper(runtime::trim(strListaOperacionesLibro(object))));
     }
     for (const char* name : kTiposRecargo)
         if (!addList(p_objBDLectura, {name, name, "CODIGO", false, "DESCRIPCION", "DESCRIPCION"}, p_colListas)) return false;
@@ -164,13 +164,13 @@ std::string strLista_ObtenerDescripcion(const std::string& p_strLista, const std
 {
     std::string description;
     platform::quietly([&] {
-        const char* item = basetext::UCase(basetext::Trim(p_strIdioma)) == "E" ? "DES_EUS" : "DES_CAS";
+        const char* item = runtime::toUpper(runtime::trim(p_strIdioma)) == "E" ? "DES_EUS" : "DES_CAS";
         const runtime::Collection* list = listNamed(p_strLista);
         if (!list) {
             platform::MsgBox("No se pudo localizar la lista '" + p_strLista + "'.", platform::vb::Information);
             return;
         }
-        const std::string code = p_booCodigoNumerico ? numericCode(p_strCodigo) : basetext::UCase(basetext::Trim(p_strCodigo));
+        const std::string code = p_booCodigoNumerico ? numericCode(p_strCodigo) : runtime::toUpper(runtime::trim(p_strCodigo));
         const runtime::Variant* element = list->find("K_" + code);
         if (element && element->collectionPtr()) description = itemText(*element->collectionPtr(), item);
     });
@@ -180,7 +180,7 @@ std::string strLista_ObtenerDescripcion(const std::string& p_strLista, const std
 bool booValidarElementoLista(const std::string& p_strLista, const std::string& p_strCodigo)
 {
     const runtime::Collection* list = listNamed(p_strLista);
-    return list && list->contains("K_" + basetext::UCase(basetext::Trim(p_strCodigo)));
+    return list && list->contains("K_" + runtime::toUpper(runtime::trim(p_strCodigo)));
 }
 
 std::string strListaOperacionesLibro(const std::string& p_strObjetoGenerico)

@@ -1,7 +1,7 @@
 // Shared procedures of the start-up module used by the invoice books.
 #include "books/TQ340_MAIN.h"
 
-#include "base/BaseText.h"
+#include "runtime/Text.h"
 #include "base/FCC.h"
 #include "books/BookServices.h"
 #include "formats/clsProcesadorFicheros.h"
@@ -90,7 +90,7 @@ std::string strFecha_PAN_AAAAMMDD(const std::string& p_strFecha)
 {
     std::string date = p_strFecha;
     if (date.empty()) return {};
-    if (basetext::charCount(date) != 10) date = FCC::strNormalizarFecha(date);
+    if (runtime::charCount(date) != 10) date = FCC::strNormalizarFecha(date);
     if (date.size() != 10) return {};
     return date.substr(6, 4) + date.substr(3, 2) + date.substr(0, 2);
 }
@@ -164,12 +164,12 @@ void customFields(objects::clsgestorObjetos& objects, const std::string& entity,
         std::vector<std::string> pieces;
         for (std::size_t from = 0;;) {
             const std::size_t colon = tag.find(':', from);
-            pieces.push_back(basetext::Trim(tag.substr(from, colon == std::string::npos ? std::string::npos : colon - from)));
+            pieces.push_back(runtime::trim(tag.substr(from, colon == std::string::npos ? std::string::npos : colon - from)));
             if (colon == std::string::npos) break;
             from = colon + 1;
         }
-        if (pieces.size() < 2 || basetext::UCase(pieces[0]) != "MAC") continue;
-        const std::string kind = basetext::UCase(pieces[1]);
+        if (pieces.size() < 2 || runtime::toUpper(pieces[0]) != "MAC") continue;
+        const std::string kind = runtime::toUpper(pieces[1]);
         const auto fieldNumber = [&](std::size_t piece) {
             if (piece >= pieces.size()) throw platform::Failure(runtime::standardDescription(runtime::err::SubscriptOutOfRange));
             return static_cast<std::int32_t>(std::strtol(pieces[piece].c_str(), nullptr, 10));
@@ -189,11 +189,11 @@ void customFields(objects::clsgestorObjetos& objects, const std::string& entity,
             std::string supplied, key;
             objects.RecuperarValor("LF_COM", "COM_SUPLIDOS", supplied, *common->collectionPtr());
             objects.RecuperarValor("LF_COM", "COM_CLAVE_OPERACION", key, *common->collectionPtr());
-            key = basetext::UCase(basetext::Trim(key));
+            key = runtime::toUpper(runtime::trim(key));
             static const char* const cash[] = {"Z", "1", "2", "3", "4", "5", "6", "7", "8"};
             bool cashKey = false;
             for (const char* k : cash) cashKey = cashKey || key == k;
-            if (!basetext::Trim(supplied).empty() && !cashKey) endsInX = true;
+            if (!runtime::trim(supplied).empty() && !cashKey) endsInX = true;
             continue;
         }
         runtime::Currency amount;
@@ -251,7 +251,7 @@ bool booGENERAR_REGISTRO(const std::string& p_strFormato, const runtime::Collect
         }
         std::string record = services.formatos->strGenerarRegistro(p_strFormato, values);
         if (record.empty()) return false;
-        if (endsInX) record = basetext::leftChars(record, 499) + "X";
+        if (endsInX) record = std::string(runtime::leftChars(record, 499)) + "X";
         p_strRegistro = record;
         return true;
     });

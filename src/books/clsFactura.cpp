@@ -2,7 +2,7 @@
 // IGIC table renaming and the record's validation state.
 #include "books/clsFactura.h"
 
-#include "base/BaseText.h"
+#include "runtime/Text.h"
 #include "base/QLG_BAS.h"
 #include "base/QLG_STR.h"
 #include "books/FacturaDatos.h"
@@ -47,7 +47,7 @@ void putInstance(runtime::Collection& data, const std::string& object, runtime::
 
 std::string clsFactura::strFecha8_BAS_MEM(const std::string& p_strFecha)
 {
-    const std::string date = basetext::Trim(p_strFecha);
+    const std::string date = runtime::trim(p_strFecha);
     if (date.size() != 8 || !QLG_STR::booTodoDigitos(date)) return {};
     return date.substr(6, 2) + "-" + date.substr(4, 2) + "-" + date.substr(0, 4);
 }
@@ -80,7 +80,7 @@ std::string clsFactura::strCambiarNombreTabla(const std::string& p_strSQL, const
         clsGestorLibros catalogue;
         const std::string from = p_strPrefijo + "[" + catalogue.strTablaLibro(p_strObjetoGenerico, false) + "]";
         const std::string to = p_strPrefijo + "[" + catalogue.strTablaLibro(p_strObjetoGenerico, true) + "]";
-        const std::string renamed = basetext::replaceAll(p_strSQL, from, to);
+        const std::string renamed = runtime::replaceAll(p_strSQL, from, to);
         if (renamed == p_strSQL) {
             platform::MsgBox("Error al realizar el cambio de tabla.", platform::vb::Information);
             return;

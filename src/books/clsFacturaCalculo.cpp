@@ -3,7 +3,7 @@
 // deductible quota, fixed values of calculated fields, listing texts and the
 // invoice total. Each step reads what the steps before it wrote; amounts are
 // exact currency, percentages rounded to cents half away from zero.
-#include "base/BaseText.h"
+#include "runtime/Text.h"
 #include "base/FCC.h"
 #include "books/B_LISTAS.h"
 #include "books/FacturaDatos.h"
@@ -96,8 +96,8 @@ bool clsFactura::booCALCULAR(runtime::Collection& p_colDatos, bool p_booImportad
     const bool noTax = in(K, {"S", "T", "W"});
     step([&] {
         if (I == 2) {
-            std::string P2 = basetext::leftChars(P, 2);
-            P2 += std::string(2 - basetext::charCount(P2), ' ');
+            std::string P2(runtime::leftChars(P, 2));
+            P2 += std::string(2 - runtime::charCount(P2), ' ');
             put(data, "LF_COM", "COM_NUM_ID_OFICIAL", runtime::Variant(P2 + N));
             const std::string country = B_LISTAS::strLista_ObtenerDescripcion("LISTA_RELACION_COD_PAIS", P2, false,
                                                                               TQ340_MAIN::strIdiomaAplicacion());
@@ -219,14 +219,14 @@ bool clsFactura::booCALCULAR(runtime::Collection& p_colDatos, bool p_booImportad
     if (G == "LF_OPI") {
         step([&] { put(data, "LF_COM", "COM_CLAVE_OPERACION", empty); });
         step([&] {
-            const std::string kind = basetext::UCase(basetext::Trim(text(data, "LF_OPI", "OPI_TIPO_OPERACION")));
+            const std::string kind = runtime::toUpper(runtime::trim(text(data, "LF_OPI", "OPI_TIPO_OPERACION")));
             put(data, "LF_OPI", "OPI_TIPO_OPERACION_LISTADOS",
                 runtime::Variant(kind == "A"   ? TQ340_MAIN::strMensajeDefecto("LISTADOS", 7, "")
                                  : kind == "B" ? TQ340_MAIN::strMensajeDefecto("LISTADOS", 8, "")
                                                : std::string()));
         });
         step([&] {
-            const std::string kind = basetext::UCase(basetext::Trim(text(data, "LF_OPI", "OPI_CLAVE_DECLARADO")));
+            const std::string kind = runtime::toUpper(runtime::trim(text(data, "LF_OPI", "OPI_CLAVE_DECLARADO")));
             put(data, "LF_OPI", "OPI_CLAVE_DECLARADO_LISTADOS",
                 runtime::Variant(kind == "D"   ? TQ340_MAIN::strMensajeDefecto("LISTADOS", 9, "")
                                  : kind == "R" ? TQ340_MAIN::strMensajeDefecto("LISTADOS", 10, "")
@@ -237,7 +237,7 @@ bool clsFactura::booCALCULAR(runtime::Collection& p_colDatos, bool p_booImportad
             const std::string description = B_LISTAS::strLista_ObtenerDescripcion("LISTA_PAISES_INTRAC", state, false,
                                                                                   TQ340_MAIN::strIdiomaAplicacion());
             put(data, "LF_OPI", "OPI_CODIGO_ESTADO_LISTADOS",
-                runtime::Variant(basetext::UCase(basetext::Trim(state + " " + description))));
+                runtime::Variant(runtime::toUpper(runtime::trim(state + " " + description))));
         });
         step([&] {
             std::string address = text(data, "LF_OPI", "OPI_DIR_DOMICILIO");
@@ -266,8 +266,8 @@ bool clsFactura::booCALCULAR(runtime::Collection& p_colDatos, bool p_booImportad
         const runtime::Currency stored = amount(data, "LF_COM", "COM_IMPORTE_TOTAL_FACTURA");
         // With key X a stored total equal to the base stays, unless the record
         // was last changed on the entry form.
-        const bool keep = basetext::UCase(basetext::Trim(text(data, "LF_COM", "COM_MODIFICADO_PAN"))) != "X" &&
-                          basetext::Trim(K) == "X" && !quota.isZero() && stored == base;
+        const bool keep = runtime::toUpper(runtime::trim(text(data, "LF_COM", "COM_MODIFICADO_PAN"))) != "X" &&
+                          runtime::trim(K) == "X" && !quota.isZero() && stored == base;
         put(data, "LF_COM", "COM_IMPORTE_TOTAL_FACTURA",
             runtime::Variant(keep ? stored : detail::sum(detail::sum(base, quota), SQ)));
     });

@@ -1,14 +1,14 @@
 // The keyed set of controlled fields of an invoice record.
 #include "books/clsGestorCamposControlados.h"
 
-#include "base/BaseText.h"
+#include "runtime/Text.h"
 #include "platform/Failure.h"
 #include "platform/UserInterface.h"
 
 namespace books {
 namespace {
 
-std::string normal(const std::string& name) { return basetext::UCase(basetext::Trim(name)); }
+std::string normal(const std::string& name) { return runtime::toUpper(runtime::trim(name)); }
 
 bool booleanItem(const runtime::Collection& entry, const char* key)
 {

@@ -1,7 +1,7 @@
 // The book catalogue and the book database file of a return.
 #include "books/clsGestorLibros.h"
 
-#include "base/BaseText.h"
+#include "runtime/Text.h"
 #include "base/QLG_FIC.h"
 #include "books/BookServices.h"
 #include "books/TQ340_MAIN.h"
@@ -31,7 +31,7 @@ void add(runtime::Collection& collection, runtime::Variant value, const std::str
 
 std::string clsGestorLibros::strCalcularTipoLibro(const std::string& p_strObjetoGenerico, bool p_booIGIC)
 {
-    const std::string object = basetext::UCase(basetext::Trim(p_strObjetoGenerico));
+    const std::string object = runtime::toUpper(runtime::trim(p_strObjetoGenerico));
     if (object == "LF_EXP") return p_booIGIC ? "F" : "E";
     if (object == "LF_REC") return p_booIGIC ? "S" : "R";
     if (object == "LF_BIN") return p_booIGIC ? "J" : "I";
@@ -129,12 +129,12 @@ bool clsGestorLibros::booIdentificativoGenerado(const std::string& p_strIdentifi
 {
     const std::string& id = p_strIdentificativo;
     std::size_t nif = 0;
-    while (nif < id.size() && ((id[nif] >= 'A' && id[nif] <= 'Z') || basetext::isDigit(id[nif]))) ++nif;
+    while (nif < id.size() && ((id[nif] >= 'A' && id[nif] <= 'Z') || runtime::isDigit(id[nif]))) ++nif;
     if (nif == 0 || nif > 9) return false;
     const auto digits = [&](std::size_t from, std::size_t count) {
         if (from + count > id.size()) return false;
         for (std::size_t i = from; i < from + count; ++i)
-            if (!basetext::isDigit(id[i])) return false;
+            if (!runtime::isDigit(id[i])) return false;
         return true;
     };
     std::size_t at = nif;

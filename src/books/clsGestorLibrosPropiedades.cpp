@@ -1,7 +1,7 @@
 // A return carried between installations inside its book database: the
 // declarant and the return header written into PROPIEDADES, one row per
 // property with its value as text, and read back on the other side.
-#include "base/BaseText.h"
+#include "runtime/Text.h"
 #include "base/QLG_FIC.h"
 #include "base/QLG_FOR.h"
 #include "books/BookServices.h"
@@ -133,7 +133,7 @@ bool clsGestorLibros::booObtenerObjetoImportacion(const std::string& p_strObjeto
             std::string property, value;
             rs.text(0, property);
             rs.text(1, value);
-            const std::string key = basetext::UCase(basetext::Trim(property));
+            const std::string key = runtime::toUpper(runtime::trim(property));
             if (!rows.contains(key)) rows.add(runtime::Variant(value), key);
         }
         runtime::Collection properties;
@@ -141,7 +141,7 @@ bool clsGestorLibros::booObtenerObjetoImportacion(const std::string& p_strObjeto
         for (const runtime::Variant& name : properties) {
             const std::string property = *name.stringPtr();
             std::string value;
-            if (const runtime::Variant* row = rows.find(basetext::UCase(basetext::Trim(property)))) row->toString(value);
+            if (const runtime::Variant* row = rows.find(runtime::toUpper(runtime::trim(property)))) row->toString(value);
             const std::string type = objects.strTipoMemoria(p_strObjeto, property);
             if (type == "CUR")
                 objects.AsignarValor(p_strObjeto, property, runtime::Variant(QLG_FOR::curBAS_VAL(value, "E")), p_colObjeto);
@@ -181,18 +181,18 @@ bool clsGestorLibros::booImportarDeclaracion(const std::string& p_strFicheroExte
             return false;
         }
         const std::string existing = headers().strNifDeclaracion(identifier);
-        if (!existing.empty() && basetext::UCase(basetext::Trim(existing)) != basetext::UCase(basetext::Trim(nif))) {
+        if (!existing.empty() && runtime::toUpper(runtime::trim(existing)) != runtime::toUpper(runtime::trim(nif))) {
             platform::MsgBox(TQ340_MAIN::strMensajeDefecto("CLS", 98, "La declaración importada pertenece a otro declarante") +
                                  "\n\n" + identifier,
                              platform::vb::Information, "");
             return false;
         }
         const std::string motive = text(*declaracion, "DECLARACION", "MOTIVO");
-        if (basetext::Trim(motive).empty()) {
+        if (runtime::trim(motive).empty()) {
             const std::string period = text(*declaracion, "DECLARACION", "PERIODO");
             std::string derived = motive;
             if (period.find('T') != std::string::npos) derived = "V";
-            else if (runtime::Variant(period).isNumeric() && !basetext::Trim(period).empty()) derived = "D";
+            else if (runtime::Variant(period).isNumeric() && !runtime::trim(period).empty()) derived = "D";
             dictionary().AsignarValor("DECLARACION", "MOTIVO", runtime::Variant(derived), *declaracion);
         }
         if (!headers().booExisteDeclarante(nif) && !headers().booGuardarDeclarante(*declarante)) return false;
