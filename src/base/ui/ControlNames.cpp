@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include <QAbstractButton>
+#include <QFont>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRegularExpression>
@@ -72,6 +74,36 @@ bool setCaption(QWidget* control, const QString& text)
         return true;
     }
     return false;
+}
+
+QFont formFont(double points, bool bold)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                      QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+void fitLabelText(QLabel* label, double minimumPoints)
+{
+    const QRect room = label->contentsRect();
+    const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    QFont font = label->font();
+    while (font.pointSizeF() > minimumPoints) {
+        const QRect needed = QFontMetrics(font).boundingRect(room, flags, label->text());
+        // A one-line label only has to fit across; it grows to its line below.
+        const bool fits = needed.width() <= room.width() && (!label->wordWrap() || needed.height() <= room.height());
+        if (fits) break;
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    }
+    label->setFont(font);
+    const int line = QFontMetrics(font).height();
+    if (!label->wordWrap() && line > room.height()) {
+        const int grow = line - room.height();
+        label->setGeometry(label->geometry().adjusted(0, -(grow / 2), 0, grow - grow / 2));
+    }
 }
 
 void WidgetCaptions::setWindowCaption(const std::string& text)

@@ -12,6 +12,8 @@
 
 #include "base/clsGesMsgSencillo.h"
 
+class QFont;
+class QLabel;
 class QWidget;
 
 namespace baseui {
@@ -46,6 +48,14 @@ QWidget* findControl(const QWidget* window, const std::string& name, std::int32_
 // The caption of a label, button, group box or check box; false when the
 // control has no caption.
 bool setCaption(QWidget* control, const QString& text);
+
+// The forms' Arial at the given size, with the metric-compatible faces and
+// a condensed face as fallbacks where Arial is not installed.
+QFont formFont(double points, bool bold = false);
+// Shrinks the label's font in quarter points, down to `minimumPoints`, until
+// its text fits the label (wrapped when the label wraps): Basque captions and
+// fonts wider than the forms were drawn for must not be cut.
+void fitLabelText(QLabel* label, double minimumPoints = 6.5);
 
 // The captions of a Qt window for clsGesMsgSencillo.
 class WidgetCaptions : public CaptionTarget {

@@ -68,30 +68,35 @@ struct LabelSpec {
     bool bold;
 };
 
+// The data column is wider than it was drawn (5715 twips instead of 5025,
+// up to the window's right margin): the Basque hours of the program line
+// need it.
 const LabelSpec Labels[] = {
     {"Lbl", 0, 240, 120, 8745, 465, Style::Note, 9, Black, Qt::AlignHCenter, false},
     {"Lbl", 4, 330, 810, 5055, 240, Style::Heading, 9, Navy, Qt::AlignLeft, true},
     {"Lbl", 5, 75, 1170, 2595, 240, Style::Caption, 9, Black, Qt::AlignRight, false},
-    {"LblDat", 0, 3330, 1170, 5025, 195, Style::Data, 8.25, Navy, Qt::AlignHCenter, false},
+    {"LblDat", 0, 3330, 1170, 5715, 195, Style::Data, 8.25, Navy, Qt::AlignHCenter, false},
     {"Lbl", 12, 75, 1455, 2595, 240, Style::Caption, 9, Black, Qt::AlignRight, false},
-    {"LblDat", 8, 3330, 1440, 5025, 195, Style::Data, 8.25, Navy, Qt::AlignHCenter, false},
+    {"LblDat", 8, 3330, 1440, 5715, 195, Style::Data, 8.25, Navy, Qt::AlignHCenter, false},
     {"Lbl", 2, 330, 1710, 2955, 195, Style::Caption, 9, Black, Qt::AlignRight, false},
-    {"LblDat", 2, 3330, 1710, 5025, 195, Style::Data, 8.25, Navy, Qt::AlignHCenter, false},
+    {"LblDat", 2, 3330, 1710, 5715, 195, Style::Data, 8.25, Navy, Qt::AlignHCenter, false},
     {"Lbl", 6, 330, 1980, 2955, 240, Style::Caption, 9, Black, Qt::AlignRight, false},
-    {"Lbl", 3, 3330, 1980, 5025, 195, Style::Link, 8.25, Navy, Qt::AlignHCenter, true},
+    {"Lbl", 3, 3330, 1980, 5715, 195, Style::Link, 8.25, Navy, Qt::AlignHCenter, true},
     {"Lbl", 7, 330, 2640, 5055, 225, Style::Heading, 9, DarkGreen, Qt::AlignLeft, true},
     {"Lbl", 9, 75, 3060, 2595, 240, Style::Caption, 9, Black, Qt::AlignRight, false},
-    {"LblDat", 4, 3330, 3060, 5025, 195, Style::Data, 8.25, DarkGreen, Qt::AlignHCenter, false},
+    {"LblDat", 4, 3330, 3060, 5715, 195, Style::Data, 8.25, DarkGreen, Qt::AlignHCenter, false},
     {"Lbl", 13, 75, 3330, 2595, 240, Style::Caption, 9, Black, Qt::AlignRight, false},
-    {"LblDat", 9, 3330, 3330, 5025, 195, Style::Data, 8.25, DarkGreen, Qt::AlignHCenter, false},
+    {"LblDat", 9, 3330, 3330, 5715, 195, Style::Data, 8.25, DarkGreen, Qt::AlignHCenter, false},
     {"Lbl", 11, 330, 3600, 2955, 195, Style::Caption, 9, Black, Qt::AlignRight, false},
-    {"LblDat", 6, 3330, 3600, 5025, 195, Style::Data, 8.25, DarkGreen, Qt::AlignHCenter, false},
+    {"LblDat", 6, 3330, 3600, 5715, 195, Style::Data, 8.25, DarkGreen, Qt::AlignHCenter, false},
     {"Lbl", 10, 330, 3870, 2955, 195, Style::Caption, 9, Black, Qt::AlignRight, false},
-    {"LblDat", 7, 3330, 3870, 5025, 195, Style::Link, 8.25, Green, Qt::AlignHCenter, true},
+    {"LblDat", 7, 3330, 3870, 5715, 195, Style::Link, 8.25, Green, Qt::AlignHCenter, true},
     {"Lbl", 14, 330, 4320, 1425, 195, Style::Heading, 9, Black, Qt::AlignLeft, true},
-    {"Lbl", 15, 675, 5520, 1935, 585, Style::SiteLink, 9, Navy, Qt::AlignHCenter, true},
-    {"Lbl", 16, 3412, 5520, 2010, 480, Style::SiteLink, 9, Navy, Qt::AlignHCenter, true},
-    {"Lbl", 17, 6225, 5520, 2460, 510, Style::SiteLink, 9, Navy, Qt::AlignHCenter, true},
+    // The link texts reach down to the separator below them: in Basque they
+    // take a line more than the Castilian ones.
+    {"Lbl", 15, 675, 5520, 1935, 660, Style::SiteLink, 9, Navy, Qt::AlignHCenter, true},
+    {"Lbl", 16, 3412, 5520, 2010, 660, Style::SiteLink, 9, Navy, Qt::AlignHCenter, true},
+    {"Lbl", 17, 6225, 5520, 2460, 660, Style::SiteLink, 9, Navy, Qt::AlignHCenter, true},
     {"Lbl", 1, 3375, 6330, 2655, 195, Style::Note, 8.25, Black, Qt::AlignLeft, false},
     {"LblDat", 11, 120, 6690, 8955, 405, Style::Note, 8.25, Black, Qt::AlignLeft, false},
 };
@@ -168,9 +173,7 @@ QRect twipRect(int left, int top, int width, int height)
 
 void paintLabel(QLabel* label, const LabelSpec& spec)
 {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(spec.points);
-    font.setBold(spec.bold);
+    QFont font = baseui::formFont(spec.points, spec.bold);
     font.setUnderline(spec.style == Style::Link);
     label->setFont(font);
     label->setAlignment(spec.alignment | Qt::AlignVCenter);
@@ -180,7 +183,9 @@ void paintLabel(QLabel* label, const LabelSpec& spec)
     palette.setColor(QPalette::Window, onWhite ? White : Grey);
     label->setPalette(palette);
     label->setAutoFillBackground(spec.style != Style::SiteLink);
-    label->setWordWrap(spec.style == Style::Note || spec.style == Style::SiteLink);
+    label->setTextFormat(Qt::PlainText);
+    // Labels two lines high or more wrap their text.
+    label->setWordWrap(spec.height >= 400);
     if (spec.style == Style::Link || spec.style == Style::SiteLink) label->setCursor(Qt::PointingHandCursor);
 }
 
@@ -222,6 +227,7 @@ F_ATTCON::F_ATTCON(QWidget* parent)
     }
     for (int index : AddressLabels) {
         auto* hidden = new QLabel(this);
+        hidden->setTextFormat(Qt::PlainText);
         hidden->setObjectName(baseui::controlObjectName("LblDat", index));
         hidden->setVisible(false);
     }
@@ -327,6 +333,8 @@ void F_ATTCON::CargarMensajesPantalla()
     }
     baseui::WidgetCaptions captions(this);
     m_messages->Pantalla_CargarMensajes(captions, Screen);
+    for (QLabel* label : findChildren<QLabel*>())
+        if (label->isVisibleTo(this) && label->pixmap().isNull()) baseui::fitLabelText(label);
 }
 
 void F_ATTCON::openAddress(int index)

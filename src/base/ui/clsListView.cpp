@@ -127,8 +127,10 @@ void clsListView::Conectar(QTreeWidget* p_Control, bool p_booInicializar, bool p
             palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
                              palette.color(QPalette::Active, QPalette::HighlightedText));
             m_control->setPalette(palette);
+            // Grid lines; a styled item must also say how it looks selected.
             m_control->setStyleSheet(QStringLiteral(
-                "QTreeView::item { border-right: 1px solid #d4d4d4; border-bottom: 1px solid #d4d4d4; }"));
+                "QTreeView::item { border-right: 1px solid #d4d4d4; border-bottom: 1px solid #d4d4d4; }"
+                "QTreeView::item:selected { background: palette(highlight); color: palette(highlighted-text); }"));
             m_control->setSelectionMode(p_booMultiSelect ? QAbstractItemView::ExtendedSelection
                                                          : QAbstractItemView::SingleSelection);
             m_control->setSelectionBehavior(QAbstractItemView::SelectRows);
