@@ -33,7 +33,13 @@ TextBoxInner::TextBoxInner(ctlTextBox* owner) : QLineEdit(owner), m_owner(owner)
 
 void TextBoxInner::keyPressEvent(QKeyEvent* event)
 {
-    if (m_owner->filterKey(event)) QLineEdit::keyPressEvent(event);
+    if (m_owner->filterKey(event)) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    // A line end never reaches the box, but goes on to the form, whose
+    // default button it presses.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) event->ignore();
 }
 
 void TextBoxInner::focusInEvent(QFocusEvent* event)

@@ -3,6 +3,8 @@
 // the members the screen manager sets by name.
 #include "base/ui/ctlTextBox.h"
 
+#include <QDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -152,6 +154,27 @@ TEST_F(ctlTextBoxTest, MembersSetByNameAsTheScreenManagerDoes)
     EXPECT_FALSE(field->Enabled());
     EXPECT_EQ(field->innerBox()->palette().color(QPalette::Base), QColor(255, 255, 255));
     EXPECT_EQ(field->lngBackColor(), 0x00FFFFFF);
+}
+
+TEST_F(ctlTextBoxTest, EnterPressesTheDefaultButtonAndNeverReachesTheBox)
+{
+    QDialog dialog;
+    auto* field = new ctlTextBox(&dialog);
+    field->setObjectName(QStringLiteral("txt(0)"));
+    field->setGeometry(10, 10, 200, 22);
+    field->setLngMaxLength(20);
+    auto* accept = new QPushButton(QStringLiteral("Aceptar"), &dialog);
+    accept->setObjectName(QStringLiteral("cmdAceptar"));
+    accept->setGeometry(10, 40, 80, 25);
+    accept->setDefault(true);
+    int pressed = 0;
+    QObject::connect(accept, &QPushButton::clicked, [&] { ++pressed; });
+    show(dialog);
+    type(field, QStringLiteral("ab"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(field->innerBox(), &enter);
+    EXPECT_EQ(pressed, 1);
+    EXPECT_EQ(field->innerBox()->text(), QStringLiteral("ab"));
 }
 
 }  // namespace
