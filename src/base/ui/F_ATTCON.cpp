@@ -57,7 +57,7 @@ constexpr Setting Settings[] = {
 
 enum class Style { Caption, Heading, Data, Link, SiteLink, Note };
 
-struct LabelSpec {
+struct LabelLayout {
     const char* array;  // "Lbl" or "LblDat"
     int index;
     int left, top, width, height;  // twips
@@ -71,7 +71,7 @@ struct LabelSpec {
 // The data column is wider than it was drawn (5715 twips instead of 5025,
 // up to the window's right margin): the Basque hours of the program line
 // need it.
-const LabelSpec Labels[] = {
+const LabelLayout Labels[] = {
     {"Lbl", 0, 240, 120, 8745, 465, Style::Note, 9, Black, Qt::AlignHCenter, false},
     {"Lbl", 4, 330, 810, 5055, 240, Style::Heading, 9, Navy, Qt::AlignLeft, true},
     {"Lbl", 5, 75, 1170, 2595, 240, Style::Caption, 9, Black, Qt::AlignRight, false},
@@ -101,13 +101,13 @@ const LabelSpec Labels[] = {
     {"LblDat", 11, 120, 6690, 8955, 405, Style::Note, 8.25, Black, Qt::AlignLeft, false},
 };
 
-struct ImageSpec {
+struct ImageLayout {
     int index;
     int left, top, width, height;
     QStyle::StandardPixmap picture;
 };
 
-const ImageSpec Images[] = {
+const ImageLayout Images[] = {
     {1, 2835, 1230, 315, 345, QStyle::SP_MessageBoxInformation},
     {0, 2835, 3120, 315, 345, QStyle::SP_MessageBoxInformation},
     {15, 1350, 4778, 585, 555, QStyle::SP_DirHomeIcon},
@@ -124,7 +124,7 @@ constexpr int AddressLabels[] = {3, 15, 16, 17};
 // setting composed around it where the window shows both.
 enum class Compose { Message, TaxPhone, ProgramPhone, Mail, Department, Information, Address };
 
-struct TextSpec {
+struct ScreenText {
     const char* control;
     int index;
     int code;
@@ -133,7 +133,7 @@ struct TextSpec {
     const char* settingEus;
 };
 
-const TextSpec Texts[] = {
+const ScreenText Texts[] = {
     {"", 0, 1, Compose::Message, nullptr, nullptr},
     {"LBL", 0, 100, Compose::Message, nullptr, nullptr},
     {"LBL", 1, 101, Compose::Message, nullptr, nullptr},
@@ -171,22 +171,22 @@ QRect twipRect(int left, int top, int width, int height)
     return QRect(baseui::pixels(left), baseui::pixels(top), baseui::pixels(width), baseui::pixels(height));
 }
 
-void paintLabel(QLabel* label, const LabelSpec& spec)
+void paintLabel(QLabel* label, const LabelLayout& entry)
 {
-    QFont font = baseui::formFont(spec.points, spec.bold);
-    font.setUnderline(spec.style == Style::Link);
+    QFont font = baseui::formFont(entry.points, entry.bold);
+    font.setUnderline(entry.style == Style::Link);
     label->setFont(font);
-    label->setAlignment(spec.alignment | Qt::AlignVCenter);
+    label->setAlignment(entry.alignment | Qt::AlignVCenter);
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, spec.colour);
-    const bool onWhite = spec.style == Style::Data || spec.style == Style::Link;
+    palette.setColor(QPalette::WindowText, entry.colour);
+    const bool onWhite = entry.style == Style::Data || entry.style == Style::Link;
     palette.setColor(QPalette::Window, onWhite ? White : Grey);
     label->setPalette(palette);
-    label->setAutoFillBackground(spec.style != Style::SiteLink);
+    label->setAutoFillBackground(entry.style != Style::SiteLink);
     label->setTextFormat(Qt::PlainText);
     // Labels two lines high or more wrap their text.
-    label->setWordWrap(spec.height >= 400);
-    if (spec.style == Style::Link || spec.style == Style::SiteLink) label->setCursor(Qt::PointingHandCursor);
+    label->setWordWrap(entry.height >= 400);
+    if (entry.style == Style::Link || entry.style == Style::SiteLink) label->setCursor(Qt::PointingHandCursor);
 }
 
 std::string itemText(const runtime::Collection& record, const char* key)
@@ -212,13 +212,13 @@ F_ATTCON::F_ATTCON(QWidget* parent)
     setPalette(palette);
     setAutoFillBackground(true);
 
-    for (const LabelSpec& spec : Labels) {
+    for (const LabelLayout& entry : Labels) {
         auto* label = new LinkLabel(this);
-        label->setObjectName(baseui::controlObjectName(spec.array, spec.index));
-        label->setGeometry(twipRect(spec.left, spec.top, spec.width, spec.height));
-        paintLabel(label, spec);
-        const int index = spec.index;
-        if (std::string_view(spec.array) == "Lbl") {
+        label->setObjectName(baseui::controlObjectName(entry.array, entry.index));
+        label->setGeometry(twipRect(entry.left, entry.top, entry.width, entry.height));
+        paintLabel(label, entry);
+        const int index = entry.index;
+        if (std::string_view(entry.array) == "Lbl") {
             if (index == 3 || index == 15 || index == 16 || index == 17)
                 connect(label, &LinkLabel::clicked, this, [this, index] { openAddress(index); });
         } else if (index == 7) {
@@ -231,16 +231,16 @@ F_ATTCON::F_ATTCON(QWidget* parent)
         hidden->setObjectName(baseui::controlObjectName("LblDat", index));
         hidden->setVisible(false);
     }
-    for (const ImageSpec& spec : Images) {
+    for (const ImageLayout& entry : Images) {
         auto* image = new LinkLabel(this);
-        image->setObjectName(baseui::controlObjectName("img", spec.index));
-        const QRect place = twipRect(spec.left, spec.top, spec.width, spec.height);
+        image->setObjectName(baseui::controlObjectName("img", entry.index));
+        const QRect place = twipRect(entry.left, entry.top, entry.width, entry.height);
         image->setGeometry(place);
-        image->setPixmap(style()->standardIcon(spec.picture).pixmap(place.size()));
-        image->setScaledContents(spec.index != 17);
+        image->setPixmap(style()->standardIcon(entry.picture).pixmap(place.size()));
+        image->setScaledContents(entry.index != 17);
         image->setAlignment(Qt::AlignCenter);
         image->setCursor(Qt::PointingHandCursor);
-        const int target = spec.index <= 1 ? 17 : spec.index;
+        const int target = entry.index <= 1 ? 17 : entry.index;
         connect(image, &LinkLabel::clicked, this, [this, target] { openAddress(target); });
     }
     int line = 1;
@@ -293,19 +293,19 @@ void F_ATTCON::CargarMensajesPantalla()
                                       "SELECT CODIGO, TXT_CAS, TXT_EUS FROM MENSAJES WHERE OBJETO = 'F_ATTCON'", 0,
                                       "CODIGO");
     });
-    for (const TextSpec& spec : Texts) {
+    for (const ScreenText& entry : Texts) {
         platform::guarded(Title, [&] {
             std::string cas, eus;
-            if (spec.code != 0) {
-                const runtime::Variant* row = rows.find(std::to_string(spec.code));
+            if (entry.code != 0) {
+                const runtime::Variant* row = rows.find(std::to_string(entry.code));
                 if (!row || !row->collectionPtr())
                     throw platform::Failure("No se pudo encontrar el mensaje '" + std::string(Screen) + " " +
-                                                std::to_string(spec.code) + "'.",
+                                                std::to_string(entry.code) + "'.",
                                             5);
                 cas = itemText(*row->collectionPtr(), "TXT_CAS");
                 eus = itemText(*row->collectionPtr(), "TXT_EUS");
             }
-            switch (spec.compose) {
+            switch (entry.compose) {
             case Compose::Message: break;
             case Compose::TaxPhone: cas = eus = contactSetting("TELEFONO_FISCAL") + " (*)"; break;
             case Compose::ProgramPhone: cas = eus = contactSetting("TELEFONO_PROGRAMA") + " (*) (**)"; break;
@@ -324,11 +324,11 @@ void F_ATTCON::CargarMensajesPantalla()
                 eus = contactSetting("NOMBRE_INFORMACION_EUS") + " " + eus;
                 break;
             case Compose::Address:
-                cas = contactSetting(spec.settingCas);
-                eus = contactSetting(spec.settingEus);
+                cas = contactSetting(entry.settingCas);
+                eus = contactSetting(entry.settingEus);
                 break;
             }
-            m_messages->booAgregarMensajePantalla(Screen, spec.control, spec.index, cas, eus);
+            m_messages->booAgregarMensajePantalla(Screen, entry.control, entry.index, cas, eus);
         });
     }
     baseui::WidgetCaptions captions(this);
