@@ -49,6 +49,10 @@ std::vector<MessageKey> buildMessages() {
     range(m, "LISTADOS", 1, 5);
     range(m, "LISTADOS", 7, 28);
     range(m, "IMP", 1, 5);
+    // The support contact window: caption, labels (100 + index), data labels
+    // (200 + index).
+    numbers(m, "F_ATTCON", {1, 100, 101, 102, 103, 104, 105, 106, 107, 109, 110, 111, 112, 113, 114, 115, 116, 117,
+                            200, 204, 207, 208, 209, 211});
     return m;
 }
 

@@ -1,0 +1,123 @@
+// Control names and captions of the Qt forms.
+#include "base/ui/ControlNames.h"
+
+#include <cmath>
+
+#include <QAbstractButton>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QWidget>
+
+#include "platform/Failure.h"
+
+namespace baseui {
+
+int pixels(std::int32_t twips) { return static_cast<int>(std::lround(double(twips) / TwipsPerPixel)); }
+
+QString controlObjectName(const std::string& name, std::int32_t index)
+{
+    const QString base = QString::fromStdString(name);
+    return index < 0 ? base : base + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
+}
+
+ControlId controlId(const QWidget* control)
+{
+    static const QRegularExpression arrayName(QStringLiteral("^(.*)\\((\\d+)\\)$"));
+    const QString name = control->objectName();
+    const QRegularExpressionMatch match = arrayName.match(name);
+    if (!match.hasMatch()) return {name.toStdString(), -1};
+    return {match.captured(1).toStdString(), match.captured(2).toInt()};
+}
+
+std::vector<QWidget*> windowControls(const QWidget* window)
+{
+    std::vector<QWidget*> controls;
+    for (QWidget* child : window->findChildren<QWidget*>()) {
+        const QString name = child->objectName();
+        if (!name.isEmpty() && !name.startsWith(QLatin1String("qt_"))) controls.push_back(child);
+    }
+    return controls;
+}
+
+QWidget* findControl(const QWidget* window, const std::string& name, std::int32_t index)
+{
+    const QString wanted = controlObjectName(name, index);
+    for (QWidget* control : windowControls(window))
+        if (control->objectName().compare(wanted, Qt::CaseInsensitive) == 0) return control;
+    return nullptr;
+}
+
+void raiseMissingControl(const std::string& name, std::int32_t index)
+{
+    throw platform::Failure("El elemento '" + controlObjectName(name, index).toStdString() +
+                                "' de la matriz de controles no existe",
+                            340);
+}
+
+void raiseNoSuchProperty() { throw platform::Failure("El objeto no admite esta propiedad o método", 438); }
+
+bool setCaption(QWidget* control, const QString& text)
+{
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        label->setText(text);
+        return true;
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        button->setText(text);
+        return true;
+    }
+    if (auto* group = qobject_cast<QGroupBox*>(control)) {
+        group->setTitle(text);
+        return true;
+    }
+    return false;
+}
+
+QFont formFont(double points, bool bold)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                      QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+void fitLabelText(QLabel* label, double minimumPoints)
+{
+    const QRect room = label->contentsRect();
+    const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    QFont font = label->font();
+    while (font.pointSizeF() > minimumPoints) {
+        const QRect needed = QFontMetrics(font).boundingRect(room, flags, label->text());
+        // A one-line label only has to fit across; it grows to its line below.
+        const bool fits = needed.width() <= room.width() && (!label->wordWrap() || needed.height() <= room.height());
+        if (fits) break;
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    }
+    label->setFont(font);
+    const int line = QFontMetrics(font).height();
+    if (!label->wordWrap() && line > room.height()) {
+        const int grow = line - room.height();
+        label->setGeometry(label->geometry().adjusted(0, -(grow / 2), 0, grow - grow / 2));
+    }
+}
+
+void WidgetCaptions::setWindowCaption(const std::string& text)
+{
+    m_window->setWindowTitle(QString::fromStdString(text));
+}
+
+bool WidgetCaptions::setControlCaption(const std::string& name, std::int32_t index, const std::string& text)
+{
+    QWidget* control = findControl(m_window, name, index);
+    if (!control) return false;
+    if (!setCaption(control, QString::fromStdString(text)))
+        raiseNoSuchProperty();
+    return true;
+}
+
+}  // namespace baseui

@@ -1,0 +1,71 @@
+// How the forms name and find their controls: a control keeps its system
+// name as its object name, with its index in brackets when it belongs to a
+// control array ("txt(0)", "cmdAceptar"). Names match without regard to case.
+// Positions and sizes of the system are twips, 15 to a pixel.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <QString>
+
+#include "base/clsGesMsgSencillo.h"
+
+class QFont;
+class QLabel;
+class QWidget;
+
+namespace baseui {
+
+inline constexpr int TwipsPerPixel = 15;
+inline int twips(int pixels) { return pixels * TwipsPerPixel; }
+// The nearest pixel, halves away from zero.
+int pixels(std::int32_t twips);
+
+// "name(index)", or the name alone for an index below 0.
+QString controlObjectName(const std::string& name, std::int32_t index = -1);
+
+struct ControlId {
+    std::string name;
+    std::int32_t index = -1;  // -1: not in a control array
+};
+// The system name and index a control's object name carries.
+ControlId controlId(const QWidget* control);
+
+// The controls of a window: its named descendants in creation order (the
+// inner parts of composite controls have no name and are not counted).
+std::vector<QWidget*> windowControls(const QWidget* window);
+// The control of that name and index (index below 0: a control that is not
+// in an array); null when the window has none.
+QWidget* findControl(const QWidget* window, const std::string& name, std::int32_t index = -1);
+
+// The failures of a control access: the window has no such control (340),
+// or the control has no such property (438).
+[[noreturn]] void raiseMissingControl(const std::string& name, std::int32_t index);
+[[noreturn]] void raiseNoSuchProperty();
+
+// The caption of a label, button, group box or check box; false when the
+// control has no caption.
+bool setCaption(QWidget* control, const QString& text);
+
+// The forms' Arial at the given size, with the metric-compatible faces and
+// a condensed face as fallbacks where Arial is not installed.
+QFont formFont(double points, bool bold = false);
+// Shrinks the label's font in quarter points, down to `minimumPoints`, until
+// its text fits the label (wrapped when the label wraps): Basque captions and
+// fonts wider than the forms were drawn for must not be cut.
+void fitLabelText(QLabel* label, double minimumPoints = 6.5);
+
+// The captions of a Qt window for clsGesMsgSencillo.
+class WidgetCaptions : public CaptionTarget {
+public:
+    explicit WidgetCaptions(QWidget* window) : m_window(window) {}
+    void setWindowCaption(const std::string& text) override;
+    bool setControlCaption(const std::string& name, std::int32_t index, const std::string& text) override;
+
+private:
+    QWidget* m_window;
+};
+
+}  // namespace baseui

@@ -1,0 +1,58 @@
+// The control binder a window keeps for itself: it moves and stretches the
+// controls registered for layout by the window's change of size against a
+// reference size, loads and saves the values of remembered controls in an INI
+// file, and disables every control around a long operation and restores them.
+// Controls are found by their system name and index (ControlNames.h).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/clsMiniGesObj.h"
+#include "runtime/Collection.h"
+
+class QWidget;
+
+class clsManejadorControles {
+public:
+    clsManejadorControles();
+
+    void InicializarFormularioNormal(QWidget* p_Form);
+    void InicializarFormularioMdiChild(QWidget* p_Form, std::int32_t p_lngAncho, std::int32_t p_lngAlto);
+    void AsignarControlAdaptable(QWidget* p_Control, bool p_booControlAncho, bool p_booControlAlto,
+                                 bool p_booControlHorizontal, bool p_booControlVertical,
+                                 std::int32_t p_lngProporcionAncho = 1, std::int32_t p_lngProporcionAlto = 1);
+    void AsignarControlConMemoria(QWidget* p_Control, const std::string& p_strSeccion,
+                                  const std::string& p_strVariable, const std::string& p_strValorDefecto);
+    void CargarControlesConMemoria(QWidget* p_Form, const std::string& p_strFicheroIni);
+    void GuardarControlesConMemoria(QWidget* p_Form, const std::string& p_strFicheroIni);
+    void Resize(QWidget* p_Form);
+    void GuardarEstadoControles(QWidget* p_Form);
+    void RecuperarEstadoControles(QWidget* p_Form);
+    void DeshabilitarControles(QWidget* p_Form);
+
+    bool booInicializado() const { return m_referenceWidth >= 0 && m_referenceHeight >= 0; }
+    std::int32_t lngAnchoReferencia() const { return m_referenceWidth; }
+    std::int32_t lngAltoReferencia() const { return m_referenceHeight; }
+
+    // A window's outer size in twips, and whether it is an MDI child.
+    static std::int32_t outerWidth(const QWidget* window);
+    static std::int32_t outerHeight(const QWidget* window);
+    static bool isMdiChild(const QWidget* window);
+    // A control's value as text (a text box's text, a check box's 0/1/2, a
+    // combo box's text); a control without a value raises a failure.
+    static std::string valueOf(QWidget* control);
+    static void setValueOf(QWidget* control, const std::string& value);
+
+private:
+    bool initialisedOrSay() const;
+    std::string readRemembered(const runtime::Collection& registration, const std::string& iniFile);
+
+    std::int32_t m_referenceWidth = -1;
+    std::int32_t m_referenceHeight = -1;
+    clsMiniGesObj m_store;
+    runtime::CollectionPtr m_savedStates;
+    std::vector<runtime::CollectionPtr> m_adaptable;
+    std::vector<runtime::CollectionPtr> m_remembered;
+};
