@@ -8,68 +8,68 @@
 
 namespace formats {
 
-void Aviso(const std::string& texto, const std::string& titulo)
+void showInformation(const std::string& texto, const std::string& titulo)
 {
     platform::MsgBox(texto, platform::vb::Information, titulo);
 }
 
-void AvisoSimple(const std::string& texto) { platform::MsgBox(texto, platform::vb::OKOnly, kTituloLibreria); }
+void showPlain(const std::string& texto) { platform::MsgBox(texto, platform::vb::OKOnly, kLibraryTitle); }
 
-void Lanzar(const runtime::Error& error)
+void raiseFailure(const runtime::Error& error)
 {
     throw platform::Failure(error.description.empty() ? runtime::standardDescription(error.number)
                                                       : error.description,
                             static_cast<int>(error.number));
 }
 
-void Lanzar(long numero) { throw platform::Failure(runtime::standardDescription(numero), static_cast<int>(numero)); }
+void raiseFailure(long numero) { throw platform::Failure(runtime::standardDescription(numero), static_cast<int>(numero)); }
 
-void Lanzar(const std::string& descripcion) { throw platform::Failure(descripcion); }
+void raiseFailure(const std::string& descripcion) { throw platform::Failure(descripcion); }
 
-const runtime::Variant& Elemento(const runtime::Collection& col, const runtime::Collection::Index& donde)
+const runtime::Variant& itemOf(const runtime::Collection& col, const runtime::Collection::Index& donde)
 {
     if (const runtime::Variant* v = col.find(donde)) return *v;
-    Lanzar(donde.isKey() ? runtime::err::InvalidCall : runtime::err::SubscriptOutOfRange);
+    raiseFailure(donde.isKey() ? runtime::err::InvalidCall : runtime::err::SubscriptOutOfRange);
 }
 
-std::string TextoDe(const runtime::Variant& valor)
+std::string textOf(const runtime::Variant& valor)
 {
     if (const std::string* s = valor.stringPtr()) return *s;
-    if (valor.isObject()) Lanzar(runtime::err::TypeMismatch);
+    if (valor.isObject()) raiseFailure(runtime::err::TypeMismatch);
     std::string texto;
     runtime::Error error;
-    Comprobar(valor.toString(texto, &error), error);
+    raiseIfFailed(valor.toString(texto, &error), error);
     return texto;
 }
 
-runtime::Collection& ColeccionDe(const runtime::Variant& valor)
+runtime::Collection& collectionOf(const runtime::Variant& valor)
 {
     runtime::Collection* col = valor.collectionPtr();
-    if (!col) Lanzar(runtime::err::TypeMismatch);
+    if (!col) raiseFailure(runtime::err::TypeMismatch);
     return *col;
 }
 
-void Agregar(runtime::Collection& col, runtime::Variant valor)
+void addItem(runtime::Collection& col, runtime::Variant valor)
 {
     runtime::Error error;
-    Comprobar(col.add(std::move(valor), &error), error);
+    raiseIfFailed(col.add(std::move(valor), &error), error);
 }
 
-void Agregar(runtime::Collection& col, runtime::Variant valor, std::string_view clave)
+void addItem(runtime::Collection& col, runtime::Variant valor, std::string_view clave)
 {
     runtime::Error error;
-    Comprobar(col.add(std::move(valor), clave, &error), error);
+    raiseIfFailed(col.add(std::move(valor), clave, &error), error);
 }
 
-void Vaciar(runtime::Collection& col)
+void removeAll(runtime::Collection& col)
 {
     while (col.count() > 0) {
         runtime::Error error;
-        Comprobar(col.remove(1, &error), error);
+        raiseIfFailed(col.remove(1, &error), error);
     }
 }
 
-bool EsNumero(std::string_view texto)
+bool isNumberText(std::string_view texto)
 {
     std::string_view t = runtime::trimView(texto);
     std::size_t i = 0;
@@ -98,7 +98,7 @@ bool EsNumero(std::string_view texto)
     return i == t.size();
 }
 
-double ValorInicial(std::string_view texto)
+double leadingNumber(std::string_view texto)
 {
     // Blanks, tabs and line feeds are skipped wherever they stand.
     std::string limpio;
@@ -131,18 +131,18 @@ double ValorInicial(std::string_view texto)
     return negativo ? -valor : valor;
 }
 
-std::int64_t RedondearPar(double valor, std::int64_t minimo, std::int64_t maximo)
+std::int64_t roundHalfEven(double valor, std::int64_t minimo, std::int64_t maximo)
 {
-    if (!std::isfinite(valor)) Lanzar(runtime::err::Overflow);
+    if (!std::isfinite(valor)) raiseFailure(runtime::err::Overflow);
     const double redondeado = std::nearbyint(valor);  // default mode: halves to even
     if (redondeado < static_cast<double>(minimo) || redondeado > static_cast<double>(maximo))
-        Lanzar(runtime::err::Overflow);
+        raiseFailure(runtime::err::Overflow);
     return static_cast<std::int64_t>(redondeado);
 }
 
-std::string Digitos(std::int64_t valor) { return std::to_string(valor); }
+std::string digitsOf(std::int64_t valor) { return std::to_string(valor); }
 
-VistaRegistro::VistaRegistro(std::string_view texto) : m_texto(texto)
+RecordView::RecordView(std::string_view texto) : m_texto(texto)
 {
     unsigned char todos = 0;
     for (char c : texto) todos |= static_cast<unsigned char>(c);
@@ -156,7 +156,7 @@ VistaRegistro::VistaRegistro(std::string_view texto) : m_texto(texto)
     m_offsets.push_back(static_cast<std::uint32_t>(texto.size()));
 }
 
-std::string_view VistaRegistro::desde(std::int64_t inicio) const
+std::string_view RecordView::from(std::int64_t inicio) const
 {
     if (inicio < 1) inicio = 1;
     if (inicio > m_caracteres) return {};

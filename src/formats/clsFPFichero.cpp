@@ -18,8 +18,8 @@ clsFPFichero::clsFPFichero() : m_colFormatos(Collection::create()) {}
 
 std::shared_ptr<clsFPFormato> clsFPFichero::Formato(const std::string& p_strFormato) const
 {
-    auto formato = Elemento(*m_colFormatos, p_strFormato).objectAs<clsFPFormato>();
-    if (!formato) Lanzar(runtime::err::TypeMismatch);
+    auto formato = itemOf(*m_colFormatos, p_strFormato).objectAs<clsFPFormato>();
+    if (!formato) raiseFailure(runtime::err::TypeMismatch);
     return formato;
 }
 
@@ -33,7 +33,7 @@ bool clsFPFichero::booCargar(const std::string& p_strFichero)
     paso([&] { m_strDescripcionCAS = QLG_FINI::strLeerClaveIni(p_strFichero, "General", "DES_CAS", ""); });
     paso([&] { m_strDescripcionEUS = QLG_FINI::strLeerClaveIni(p_strFichero, "General", "DES_EUS", ""); });
     paso([&] {
-        formatos = EnteroEstricto(QLG_FINI::strLeerClaveIni(p_strFichero, "General", "NUM_FORMATOS", ""));
+        formatos = strictInteger(QLG_FINI::strLeerClaveIni(p_strFichero, "General", "NUM_FORMATOS", ""));
         cuenta = true;
     });
     for (std::int32_t i = 1; cuenta && i <= formatos; ++i) {
@@ -42,7 +42,7 @@ bool clsFPFichero::booCargar(const std::string& p_strFichero)
             ok = false;
             continue;
         }
-        paso([&] { Agregar(*m_colFormatos, Variant(formato), formato->strNombre()); });
+        paso([&] { addItem(*m_colFormatos, Variant(formato), formato->strNombre()); });
     }
     if (!ok) return false;
     GenerarDatosCalculados();
@@ -56,13 +56,13 @@ bool clsFPFichero::booGuardar(const std::string& p_strFichero)
     auto paso = [&](auto&& accion) { ok &= platform::guarded("Guardar Formato", accion); };
     paso([&] { QLG_FINI::EscribirClaveIni(p_strFichero, "General", "DES_CAS", m_strDescripcionCAS); });
     paso([&] { QLG_FINI::EscribirClaveIni(p_strFichero, "General", "DES_EUS", m_strDescripcionEUS); });
-    paso([&] { QLG_FINI::EscribirClaveIni(p_strFichero, "General", "NUM_FORMATOS", Digitos(m_colFormatos->count())); });
+    paso([&] { QLG_FINI::EscribirClaveIni(p_strFichero, "General", "NUM_FORMATOS", digitsOf(m_colFormatos->count())); });
     std::int32_t i = 0;
     for (const Variant& item : *m_colFormatos) {
         ++i;
         paso([&] {
             auto formato = item.objectAs<clsFPFormato>();
-            if (!formato) Lanzar(runtime::err::TypeMismatch);
+            if (!formato) raiseFailure(runtime::err::TypeMismatch);
             return formato->booGuardar(p_strFichero, i);
         });
     }
@@ -75,7 +75,7 @@ void clsFPFichero::GenerarDatosCalculados()
     for (const Variant& item : *m_colFormatos)
         platform::guarded("Crear Indice Formatos", [&] {
             auto formato = item.objectAs<clsFPFormato>();
-            if (!formato) Lanzar(runtime::err::TypeMismatch);
+            if (!formato) raiseFailure(runtime::err::TypeMismatch);
             formato->lngNumero(++i);
             formato->GenerarDatosCalculados();
         });
@@ -85,14 +85,14 @@ bool clsFPFichero::booGuardarCampo(const std::string& p_strFormato, const std::s
 {
     const std::string titulo = "Guadar Campo: '" + p_strCampo + "' del Formato '" + p_strFormato + "'.";
     if (m_strFichero.empty()) {
-        Aviso("No se puede guardar un campo sin haber cargado antes el fichero.", titulo);
+        showInformation("No se puede guardar un campo sin haber cargado antes el fichero.", titulo);
         return false;
     }
     GenerarDatosCalculados();
     return platform::guarded(titulo, [&] {
         auto formato = Formato(p_strFormato);
-        auto campo = Elemento(formato->colCampos(), p_strCampo).objectAs<clsFPCampo>();
-        if (!campo) Lanzar(runtime::err::TypeMismatch);
+        auto campo = itemOf(formato->colCampos(), p_strCampo).objectAs<clsFPCampo>();
+        if (!campo) raiseFailure(runtime::err::TypeMismatch);
         return campo->booGuardar(m_strFichero, formato->strClaveFormatoINI(), campo->lngNumero());
     });
 }
@@ -101,28 +101,28 @@ bool clsFPFichero::booModificarCampo(const std::string& p_strFormato, const std:
 {
     std::shared_ptr<clsFPFormato> formato;
     if (!platform::guarded("Modificar Campo", [&] { formato = Formato(p_strFormato); })) {
-        AvisoSimple("No se pudo hallar el formato '" + p_strFormato + "'.");
+        showPlain("No se pudo hallar el formato '" + p_strFormato + "'.");
         return false;
     }
     const std::string nombre = p_objCampo ? p_objCampo->strNombre() : std::string();
     Collection& campos = formato->colCampos();
     std::int32_t posicion = 0;
     const bool hallado = platform::guarded("Modificar Campo", [&] {
-        if (!p_objCampo) Lanzar(runtime::err::ObjectNotSet);
-        const Variant& actual = Elemento(campos, nombre);
+        if (!p_objCampo) raiseFailure(runtime::err::ObjectNotSet);
+        const Variant& actual = itemOf(campos, nombre);
         for (std::int32_t i = 1; i <= campos.count(); ++i)
             if (campos.find(i)->objectPtr() == actual.objectPtr()) posicion = i;
     });
     if (!hallado || posicion == 0) {
-        AvisoSimple("No se pudo encontrar el campo '" + nombre + "' del formato '" + p_strFormato + "'.");
+        showPlain("No se pudo encontrar el campo '" + nombre + "' del formato '" + p_strFormato + "'.");
         return false;
     }
     bool ok = platform::guarded("Modificar Campo", [&] {
         const std::string clave = *campos.keyAt(posicion);
         runtime::Error error;
-        Comprobar(campos.remove(posicion, &error), error);
-        if (posicion <= campos.count()) Comprobar(campos.addBefore(posicion, Variant(p_objCampo), clave, &error), error);
-        else Agregar(campos, Variant(p_objCampo), clave);
+        raiseIfFailed(campos.remove(posicion, &error), error);
+        if (posicion <= campos.count()) raiseIfFailed(campos.addBefore(posicion, Variant(p_objCampo), clave, &error), error);
+        else addItem(campos, Variant(p_objCampo), clave);
     });
     formato->GenerarDatosCalculados();
     if (!m_strFichero.empty()) ok &= formato->booGuardarCampo(m_strFichero, *p_objCampo);
@@ -158,7 +158,7 @@ bool clsFPFichero::booRecuperarValoresRegistro(const std::string& p_strRegistro,
         }
         if (!formato) {
             platform::quietly(
-                [&] { Agregar(errores, Variant("El registro no pertenece a ninguno de los formatos posibles")); });
+                [&] { addItem(errores, Variant("El registro no pertenece a ninguno de los formatos posibles")); });
             return false;
         }
         p_strFormato = formato->strNombre();
@@ -195,23 +195,23 @@ bool clsFPFichero::booImportarFormato(const clsProcesadorFicheros& p_ProcesadorF
         ok &= platform::guarded("Importar Formato", [&] {
             const Variant* item = nullptr;
             if (const std::string* nombre = entrada.stringPtr()) {
-                item = &Elemento(origen, *nombre);
+                item = &itemOf(origen, *nombre);
             } else {
                 std::int32_t posicion = 0;
                 runtime::Error error;
-                Comprobar(entrada.toLong(posicion, &error), error);
-                item = &Elemento(origen, posicion);
+                raiseIfFailed(entrada.toLong(posicion, &error), error);
+                item = &itemOf(origen, posicion);
             }
             const auto* fuente = dynamic_cast<const ClsFormato*>(item->objectPtr());
-            if (!fuente) Lanzar(runtime::err::TypeMismatch);
+            if (!fuente) raiseFailure(runtime::err::TypeMismatch);
             if (fuente->booTieneTabla()) {
-                AvisoSimple("No se puede importar el formato '" + fuente->strNombre() + "' ya que contiene tablas.");
+                showPlain("No se puede importar el formato '" + fuente->strNombre() + "' ya que contiene tablas.");
                 return true;
             }
             auto nuevo = std::make_shared<clsFPFormato>();
             nuevo->strNombre(fuente->strNombre());
             for (const Variant& sub : fuente->colCampos()) {
-                const ClsCampo* campo = CampoDe(sub);
+                const ClsCampo* campo = fieldOf(sub);
                 if (!campo) continue;
                 auto fp = std::make_shared<clsFPCampo>();
                 fp->strNombre(campo->strNombreCampo());
@@ -230,15 +230,15 @@ bool clsFPFichero::booImportarFormato(const clsProcesadorFicheros& p_ProcesadorF
                     fp->strTipo("NUM");
                 } else {
                     if (tipo != "TXT")
-                        AvisoSimple("Campo de tipo no convertible '" + tipo + "' , se asume TEXTO.\r\n Formato: " +
+                        showPlain("Campo de tipo no convertible '" + tipo + "' , se asume TEXTO.\r\n Formato: " +
                                     fuente->strNombre() + "\r\n Campo: " + campo->strNombreCampo());
                     fp->strTipo("TXT");
                 }
                 fp->lngContador(campo->lngContador());
-                Agregar(nuevo->colCampos(), Variant(fp), fp->strNombre());
+                addItem(nuevo->colCampos(), Variant(fp), fp->strNombre());
             }
             nuevo->GenerarDatosCalculados();
-            Agregar(*m_colFormatos, Variant(nuevo), nuevo->strNombre());
+            addItem(*m_colFormatos, Variant(nuevo), nuevo->strNombre());
             return true;
         });
     }
@@ -254,17 +254,17 @@ std::string clsFPFichero::strGenerarRegistro(const std::string& p_strFormato, co
         std::vector<std::string> caracteres(static_cast<std::size_t>(longitud > 0 ? longitud : 0), " ");
         for (const Variant& item : formato->colCampos()) {
             auto campo = item.objectAs<clsFPCampo>();
-            if (!campo) Lanzar(runtime::err::TypeMismatch);
+            if (!campo) raiseFailure(runtime::err::TypeMismatch);
             if (campo->lngPosicionInicial() < 1 || campo->lngPosicionInicial() > longitud)
-                Lanzar(runtime::err::InvalidCall);
+                raiseFailure(runtime::err::InvalidCall);
             const std::string valor = campo->strObtenerValorSalida(p_colValores);
-            const VistaRegistro vista(valor);
+            const RecordView vista(valor);
             const std::int64_t cuantos = std::min<std::int64_t>(
-                {static_cast<std::int64_t>(campo->lnglongitud()), vista.longitud(),
+                {static_cast<std::int64_t>(campo->lnglongitud()), vista.length(),
                  static_cast<std::int64_t>(longitud) - campo->lngPosicionInicial() + 1});
             for (std::int64_t k = 0; k < cuantos; ++k)
                 caracteres[static_cast<std::size_t>(campo->lngPosicionInicial() - 1 + k)] =
-                    std::string(vista.tramo(k + 1, 1));
+                    std::string(vista.slice(k + 1, 1));
         }
         for (const std::string& c : caracteres) registro += c;
     });

@@ -45,21 +45,21 @@ void clsInformeErrores::AgregarNota(const ClsCampo& p_objCampo, std::int32_t p_l
             // it stands, so that its marks are not refused a second time.
             if (p_objCampo.strPrefijoTipo().empty() && p_objCampo.strSufijoTipo().empty()) {
                 if (!p_objCampo.BooAsignarValor(m_strRegistroCorregido, corregido, fila, true, mensaje))
-                    Lanzar(runtime::err::InvalidCall);
+                    raiseFailure(runtime::err::InvalidCall);
             } else {
                 const std::int32_t inicio = p_objCampo.lngPosicionInicial(fila);
-                if (inicio <= 0) Lanzar(runtime::err::InvalidCall);
-                const VistaRegistro vista(m_strRegistroCorregido);
-                std::string nuevo(vista.hasta(inicio - 1));
+                if (inicio <= 0) raiseFailure(runtime::err::InvalidCall);
+                const RecordView vista(m_strRegistroCorregido);
+                std::string nuevo(vista.upTo(inicio - 1));
                 nuevo += corregido;
-                nuevo += vista.desde(p_objCampo.lngPosicionFinal(fila));
+                nuevo += vista.from(p_objCampo.lngPosicionFinal(fila));
                 m_strRegistroCorregido = std::move(nuevo);
             }
             nota->strValorCorregido(corregido);
             nota->booCorregido(true);
         });
     }
-    platform::guarded("Agregar Nota", [&] { Agregar(*m_colNotas, Variant(nota)); });
+    platform::guarded("Agregar Nota", [&] { addItem(*m_colNotas, Variant(nota)); });
 }
 
 std::int32_t clsInformeErrores::lngCorregidos() const
@@ -77,11 +77,11 @@ void clsInformeErrores::InformeModificaciones(Collection& p_colAvisos) const
             auto nota = item.objectAs<clsInformeNota>();
             if (!nota || !nota->booCorregido() || nota->lngContador() == 0) return;
             auto entrada = Collection::create();
-            Agregar(*entrada, Variant("Contenido no numérico, se asume '" + nota->strValorCorregido() + "'."),
+            addItem(*entrada, Variant("Contenido no numérico, se asume '" + nota->strValorCorregido() + "'."),
                     "ERROR_DESCRIPCION");
-            Agregar(*entrada, Variant(nota->strDescripcionCampo()), "CAMPO_DESCRIPCION");
-            Agregar(*entrada, Variant(nota->strValor()), "CAMPO_VALOR");
-            Agregar(p_colAvisos, Variant(entrada));
+            addItem(*entrada, Variant(nota->strDescripcionCampo()), "CAMPO_DESCRIPCION");
+            addItem(*entrada, Variant(nota->strValor()), "CAMPO_VALOR");
+            addItem(p_colAvisos, Variant(entrada));
         });
     }
 }

@@ -21,13 +21,13 @@ clsProcesadorFicheros::clsProcesadorFicheros()
     if (!m_colFormatos) m_colFormatos = std::make_shared<Collection>();
 }
 
-ClsFormato* clsProcesadorFicheros::FormatoNombrado(const std::string& p_strFormato) const
+ClsFormato* clsProcesadorFicheros::namedFormat(const std::string& p_strFormato) const
 {
     if (const ClsFormato* recordado = m_formatoNombrado.Buscar(m_colFormatos, p_strFormato))
         return const_cast<ClsFormato*>(recordado);
-    ClsFormato* formato = dynamic_cast<ClsFormato*>(Elemento(*m_colFormatos, p_strFormato).objectPtr());
-    if (!formato) Lanzar(runtime::err::TypeMismatch);
-    m_formatoNombrado.Recordar(m_colFormatos, p_strFormato, formato);
+    ClsFormato* formato = dynamic_cast<ClsFormato*>(itemOf(*m_colFormatos, p_strFormato).objectPtr());
+    if (!formato) raiseFailure(runtime::err::TypeMismatch);
+    m_formatoNombrado.remember(m_colFormatos, p_strFormato, formato);
     return formato;
 }
 
@@ -44,7 +44,7 @@ std::int32_t clsProcesadorFicheros::lngLongitudCampo(const std::string& p_strFor
 {
     std::int32_t longitud = 0;
     platform::guarded("Longitud Campo",
-                      [&] { longitud = FormatoNombrado(p_strFormato)->lngLongitudCampo(p_strTabla, p_strCampo); });
+                      [&] { longitud = namedFormat(p_strFormato)->lngLongitudCampo(p_strTabla, p_strCampo); });
     return longitud;
 }
 
@@ -52,7 +52,7 @@ std::int32_t clsProcesadorFicheros::lngContadorCampo(const std::string& p_strFor
                                                      const std::string& p_strCampo) const
 {
     std::int32_t contador = 0;
-    platform::guarded("Contador Campo", [&] { contador = FormatoNombrado(p_strFormato)->lngContadorCampo(p_strCampo); });
+    platform::guarded("Contador Campo", [&] { contador = namedFormat(p_strFormato)->lngContadorCampo(p_strCampo); });
     return contador;
 }
 
@@ -60,11 +60,11 @@ std::int32_t clsProcesadorFicheros::lngNumFilasTabla(const std::string& p_strFor
                                                      const std::string& p_strTabla) const
 {
     if (p_strFormato.empty()) {
-        Aviso("Nombre de Formato vácio", "Número Filas Tabla");
+        showInformation("Nombre de Formato vácio", "Número Filas Tabla");
         return 0;
     }
     std::int32_t filas = 0;
-    platform::guarded("Número Filas Tabla ", [&] { filas = FormatoNombrado(p_strFormato)->lngNumFilasTabla(p_strTabla); });
+    platform::guarded("Número Filas Tabla ", [&] { filas = namedFormat(p_strFormato)->lngNumFilasTabla(p_strTabla); });
     return filas;
 }
 
@@ -79,26 +79,26 @@ bool clsProcesadorFicheros::booFormatos_Cargar(db::Database* p_Dtb, const std::s
     const std::string sqlFormatos = "SELECT DISTINCT [TIPO_REG] FROM " + tabla + " ORDER BY [TIPO_REG]";
     runtime::CollectionPtr tipos = QLG_BAS::colConsultaDAO(p_Dtb, sqlFormatos, 0, "", true, false, false);
     if (!tipos) {
-        Aviso("Error al recuperar los formatos de la tabla '" + p_strTablaBD + "'.\r\n" + sqlFormatos, kTituloLibreria);
+        showInformation("Error al recuperar los formatos de la tabla '" + p_strTablaBD + "'.\r\n" + sqlFormatos, kLibraryTitle);
         return false;
     }
     bool fallo = false;
     for (const Variant& filaTipo : *tipos) {
         std::string valor;
-        if (!platform::guarded("Carga Formatos", [&] { valor = TextoDe(Elemento(ColeccionDe(filaTipo), "TIPO_REG")); })) {
+        if (!platform::guarded("Carga Formatos", [&] { valor = textOf(itemOf(collectionOf(filaTipo), "TIPO_REG")); })) {
             fallo = true;
             continue;
         }
         if (!booAgregarFormato(valor)) continue;
         ClsFormato* formato = nullptr;
         platform::guarded("Carga Formatos", [&] {
-            formato = dynamic_cast<ClsFormato*>(Elemento(*m_colFormatos, m_colFormatos->count()).objectPtr());
+            formato = dynamic_cast<ClsFormato*>(itemOf(*m_colFormatos, m_colFormatos->count()).objectPtr());
         });
         const std::string sqlCampos =
             "SELECT * FROM " + tabla + "  WHERE [TIPO_REG]=" + db::quoteSqlText(valor) + " ORDER BY [ORDEN]";
         runtime::CollectionPtr filas = QLG_BAS::colConsultaDAO(p_Dtb, sqlCampos, 0, "", true, false, false);
         if (!filas || !formato) {
-            Aviso("Error al recuperar los campos del formato '" + valor + "'.\r\n" + sqlCampos, kTituloLibreria);
+            showInformation("Error al recuperar los campos del formato '" + valor + "'.\r\n" + sqlCampos, kLibraryTitle);
             fallo = true;
             continue;
         }
@@ -106,8 +106,8 @@ bool clsProcesadorFicheros::booFormatos_Cargar(db::Database* p_Dtb, const std::s
         std::int16_t restantes = -1;
         for (const Variant& item : *filas) {
             const bool ok = platform::guarded("Carga Formatos", [&] {
-                const Collection& fila = ColeccionDe(item);
-                const std::string contador = runtime::trimUpper(TextoDe(Elemento(fila, "CONTADOR")));
+                const Collection& fila = collectionOf(item);
+                const std::string contador = runtime::trimUpper(textOf(itemOf(fila, "CONTADOR")));
                 if (contador == "TAB") {
                     auto nueva = std::make_shared<clsTabla>();
                     nueva->AsignarPropiedades(fila);
@@ -124,8 +124,8 @@ bool clsProcesadorFicheros::booFormatos_Cargar(db::Database* p_Dtb, const std::s
             if (!ok) fallo = true;
         }
         if (!tablaAbierta.empty()) {
-            Aviso("No se cargó correctamente la tabla '" + tablaAbierta + "' del formato '" + valor + "'.",
-                  kTituloLibreria);
+            showInformation("No se cargó correctamente la tabla '" + tablaAbierta + "' del formato '" + valor + "'.",
+                  kLibraryTitle);
             fallo = true;
         }
     }
@@ -152,10 +152,10 @@ bool clsProcesadorFicheros::booAgregarFormato(const std::string& p_strFormato)
         runtime::Error error;
         if (!m_colFormatos->add(Variant(formato), formato->strNombre(), &error)) {
             if (error.number == runtime::err::KeyAlreadyAssociated) {
-                Aviso("Ya hay un formato con el mismo código", "Error del Formato");
+                showInformation("Ya hay un formato con el mismo código", "Error del Formato");
                 return false;
             }
-            Lanzar(error);
+            raiseFailure(error);
         }
         return true;
     });
@@ -164,7 +164,7 @@ bool clsProcesadorFicheros::booAgregarFormato(const std::string& p_strFormato)
 bool clsProcesadorFicheros::booBorrarFormato(const std::string& p_strFormato)
 {
     if (!m_colFormatos->remove(p_strFormato)) {
-        Aviso("No existe " + p_strFormato + "' en la Colección de Formatos", "Error del Formato");
+        showInformation("No existe " + p_strFormato + "' en la Colección de Formatos", "Error del Formato");
         return false;
     }
     return true;
@@ -174,16 +174,16 @@ bool clsProcesadorFicheros::booModificarFormato(const std::string& p_strViejo, c
 {
     std::shared_ptr<ClsFormato> formato;
     if (!platform::guarded("Modificar Formato", [&] {
-            formato = Elemento(*m_colFormatos, p_strViejo).objectAs<ClsFormato>();
-            if (!formato) Lanzar(runtime::err::TypeMismatch);
+            formato = itemOf(*m_colFormatos, p_strViejo).objectAs<ClsFormato>();
+            if (!formato) raiseFailure(runtime::err::TypeMismatch);
         }))
         return false;
     const std::string clave = runtime::trimUpper(p_strNuevo);
     if (!platform::guarded("Modificar Formato", [&] {
             runtime::Error error;
-            Comprobar(m_colFormatos->addBefore(p_strViejo, Variant(formato), clave, &error), error);
+            raiseIfFailed(m_colFormatos->addBefore(p_strViejo, Variant(formato), clave, &error), error);
         })) {
-        Aviso("El Formato " + p_strNuevo + " definido existe", "Error del Formato");
+        showInformation("El Formato " + p_strNuevo + " definido existe", "Error del Formato");
         return false;
     }
     // The old entry stands right after the new one.
@@ -202,12 +202,12 @@ bool clsProcesadorFicheros::booModificarFormato(const std::string& p_strViejo, c
 
 void clsProcesadorFicheros::ColeccionFormato(Collection& p_Datos) const
 {
-    platform::guarded("Formatos", [&] { Vaciar(p_Datos); });
+    platform::guarded("Formatos", [&] { removeAll(p_Datos); });
     for (const Variant& item : *m_colFormatos)
         platform::guarded("Formatos", [&] {
             const auto* formato = dynamic_cast<const ClsFormato*>(item.objectPtr());
-            if (!formato) Lanzar(runtime::err::TypeMismatch);
-            Agregar(p_Datos, Variant(formato->strNombre()));
+            if (!formato) raiseFailure(runtime::err::TypeMismatch);
+            addItem(p_Datos, Variant(formato->strNombre()));
         });
 }
 
@@ -222,7 +222,7 @@ std::string clsProcesadorFicheros::strCUR_FIC(Currency p_curValor, std::int16_t 
         Currency valor = p_curValor;
         if (negativo) {
             runtime::Error error;
-            Comprobar(Currency::abs(p_curValor, valor, &error), error);
+            raiseIfFailed(Currency::abs(p_curValor, valor, &error), error);
         }
         const int decimales = p_intDecimal < 0 ? 0 : p_intDecimal;
         // The pattern "#0." shows its decimal mark even without decimals.
@@ -236,7 +236,7 @@ std::string clsProcesadorFicheros::strCUR_FIC(Currency p_curValor, std::int16_t 
     return texto;
 }
 
-std::string clsProcesadorFicheros::strLNG_FIC(std::int32_t p_lngValor) const { return Digitos(p_lngValor); }
+std::string clsProcesadorFicheros::strLNG_FIC(std::int32_t p_lngValor) const { return digitsOf(p_lngValor); }
 std::string clsProcesadorFicheros::strBOO_FIC_SN(bool p_booValor) const { return p_booValor ? "S" : "N"; }
 std::string clsProcesadorFicheros::strBOO_FIC_X(bool p_booValor) const { return p_booValor ? "X" : " "; }
 
@@ -250,7 +250,7 @@ std::int32_t clsProcesadorFicheros::lngFTO_ExtraerCampo(const std::string& p_str
         if (texto.empty()) texto = "0";
         runtime::Error error;
         std::int32_t leido = 0;
-        Comprobar(Variant(texto).toLong(leido, &error), error);
+        raiseIfFailed(Variant(texto).toLong(leido, &error), error);
         valor = leido;
     });
     return valor;
@@ -278,8 +278,8 @@ Currency clsProcesadorFicheros::curFTO_ExtraerCampo(const std::string& p_strRegi
         if (texto.empty()) texto = "0";
         runtime::Error error;
         Currency leido;
-        Comprobar(Currency::fromText(texto, leido, &error), error);
-        if (!p_booImporte.isZero() && !leido.isZero()) Comprobar(Currency::divide(leido, 100, leido, &error), error);
+        raiseIfFailed(Currency::fromText(texto, leido, &error), error);
+        if (!p_booImporte.isZero() && !leido.isZero()) raiseIfFailed(Currency::divide(leido, 100, leido, &error), error);
         valor = leido;
     });
     return valor;
@@ -296,7 +296,7 @@ Currency clsProcesadorFicheros::curFTO_ExtraerCampoDecimal(const std::string& p_
         if (texto.empty()) texto = "+0.000";
         runtime::Error error;
         Currency leido;
-        Comprobar(Currency::fromText(texto, leido, &error), error);
+        raiseIfFailed(Currency::fromText(texto, leido, &error), error);
         valor = leido;
     });
     return valor;
