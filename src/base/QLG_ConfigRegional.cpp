@@ -17,7 +17,7 @@ const std::string kCrLf = "\r\n";
 
 }  // namespace
 
-bool booConfiguracionAceptable(const std::string& p_strSimboloDecimal)
+bool isAcceptableDecimalSymbol(const std::string& p_strSimboloDecimal)
 {
     std::string found;
     platform::Failure failure;
@@ -47,7 +47,7 @@ bool booConfiguracionAceptable(const std::string& p_strSimboloDecimal)
 
 void ComprobarConfiguracionRegional(const std::string& p_strSimboloDecimal)
 {
-    if (!booConfiguracionAceptable(p_strSimboloDecimal)) std::_Exit(1);
+    if (!isAcceptableDecimalSymbol(p_strSimboloDecimal)) std::_Exit(1);
 }
 
 void ComprobarConfiguracionRegional()

@@ -31,7 +31,7 @@ std::int32_t longColumn(const std::string& text) { return detail::parseLong(text
 
 clsDefinicionObjeto::clsDefinicionObjeto() : Propiedades(runtime::Collection::create()) {}
 
-std::int32_t clsDefinicionObjeto::numeroPropiedades() const { return Propiedades ? Propiedades->count() : 0; }
+std::int32_t clsDefinicionObjeto::propertyCount() const { return Propiedades ? Propiedades->count() : 0; }
 
 const runtime::Collection* clsDefinicionObjeto::findRow(std::string_view p_strPropiedad) const
 {
@@ -46,7 +46,7 @@ const runtime::Collection& clsDefinicionObjeto::need(const runtime::Collection* 
     return *p_Fila;
 }
 
-const runtime::Collection* clsDefinicionObjeto::propiedadEn(std::int16_t p_intNdx, std::string& p_strCodigo)
+const runtime::Collection* clsDefinicionObjeto::propertyAt(std::int16_t p_intNdx, std::string& p_strCodigo)
 {
     const runtime::Variant* item =
         Propiedades && p_intNdx >= 1 && p_intNdx <= Propiedades->count() ? Propiedades->find(std::int32_t(p_intNdx))
@@ -83,7 +83,7 @@ bool clsDefinicionObjeto::booCrearObjeto(runtime::Collection& p_Objeto)
     // A definition whose rows were replaced by nothing has nothing to count.
     if (!Propiedades && !platform::guarded(kTituloCrearObjeto, [] { detail::raiseNumber(runtime::err::ObjectNotSet); }))
         ok = false;
-    const std::int32_t count = numeroPropiedades();
+    const std::int32_t count = propertyCount();
     for (std::int32_t position = 1; position <= count; ++position) {
         const bool step = platform::guarded(kTituloCrearObjeto, [&] {
             const runtime::Variant* found = Propiedades->find(position);
