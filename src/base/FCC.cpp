@@ -72,6 +72,7 @@ void SepararNumeroEnPartes(std::string p_strTexto, std::string p_strSeparadorDec
     p_strSigno.clear();
     p_strEntero.clear();
     p_strDecimales.clear();
+    // The system's own title, without its accent.
     platform::guarded("Separar Numero en Partes", [&] {
         std::string text = runtime::trim(p_strTexto);
         if (!text.empty() && (text[0] == '+' || text[0] == '-')) {

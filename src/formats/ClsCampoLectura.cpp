@@ -44,6 +44,7 @@ bool ClsCampo::booLlenarColeccion(const RecordView& p_strRegistro, std::int16_t 
     const bool sinFallo = platform::guarded("Llenar_COL", [&] {
         const std::string_view valor = valueView(p_strRegistro, p_intFila);
         if (!booCumpleObligatorio(valor)) {
+            // The system's own text, with no blank before "es".
             showInformation("El campo " + m_strNombreCampo + "es obligatorio. No tiene valor", "Carga Maestro");
             ok = false;
             return;
@@ -62,6 +63,7 @@ bool ClsCampo::booFTO_CamposValoresCOL(const RecordView& p_strRegistro, std::int
         std::string nombre = m_strNombreCampo;
         if (p_intFila != 0) nombre += digitsOf(p_intFila);
         if (!booCumpleObligatorio(valor)) {
+            // The system's own text, with no blank before "es".
             showInformation("El campo " + m_strNombreCampo + "es obligatorio. No tiene valor", "Carga Maestro Campos Valores");
             ok = false;
             return;
@@ -90,6 +92,7 @@ bool ClsCampo::booLstbox_Maestro(Collection& p_Datos, Collection& p_colLst, std:
         }
     });
     if (p_Datos.count() == 0) {
+        // The system's own text, misspellings and stray comma kept.
         showInformation("La colección esta incompleta ,faltan datos", "Carga de Listbox");
         return ok;
     }
@@ -158,6 +161,7 @@ bool ClsCampo::booVerificarRegistro(const RecordView& p_strRegistro, std::int32_
             ok = false;
         };
         if (!booCumpleObligatorio(v)) {
+            // The system's own text, with no blank before "es".
             hallazgo("El campo " + m_strNombreCampo + "es obligatorio. No tiene valor.");
             if (p_objInforme) p_objInforme->AgregarNota(*this, p_lngFila, v, 1, "Falta dato obligatorio", "@");
         }
@@ -193,6 +197,7 @@ bool ClsCampo::booVerificarRegistro(const RecordView& p_strRegistro, std::int32_
         case FieldClass::NUM_SIGNO:
         case FieldClass::NUMN:
             correcto = Clase() == FieldClass::NUMN ? esNumeroN(parte) : esNumeroConSigno(parte);
+            // The system's own texts, misspelling and missing blank before the name kept.
             texto = "Contenido Erroneo en un Campo numérico con signo" + m_strNombreCampo + " " + pos;
             descripcion = "Contenido incorrecto en campo numérico con signo";
             break;

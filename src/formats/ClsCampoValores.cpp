@@ -122,6 +122,7 @@ bool ClsCampo::booFormatearTexto(std::string_view p_strValor, std::string& p_str
 bool ClsCampo::booFormatearNumero(std::string_view p_strValor, bool p_booConSigno, std::string& p_strParte) const
 {
     p_strParte = padding(p_booConSigno ? FieldClass::NUM_SIGNO : FieldClass::NUM);
+    // The system's own title, without its accent.
     return platform::guarded("Formatear Valor Numerico", [&] {
         std::string t(runtime::trimView(p_strValor));
         std::string resultado;
@@ -160,6 +161,7 @@ bool ClsCampo::booDescomponerNumero(std::string_view p_strNumero, std::string_vi
     p_strEntera.clear();
     p_strDecimal.clear();
     bool ok = true;
+    // The system's own title, without its accent.
     platform::guarded("Descomponer Numero", [&] {
         bool enDecimales = false;
         for (std::size_t i = 0; i < p_strNumero.size(); ++i) {
@@ -367,6 +369,7 @@ std::string ClsCampo::markedFileValue(const Variant* p_Encontrado, bool p_booBus
         fallo = p_booBuscado;
     }
     if (!booCumpleObligatorio(valor)) {
+        // The system's own text, with no blank before "es".
         showInformation("El campo " + m_strNombreCampo + "es obligatorio. No tiene valor", "Carga Maestro");
         fallo = true;
     }

@@ -82,6 +82,7 @@ bool ClsFormato::booGridCampos(Collection& p_Lista) const
             if (const ClsCampo* campo = fieldOf(item)) {
                 campo->PropiedadesGrid(p_Lista);
             } else {
+                // The system's own text, without its accent.
                 showInformation("Esta intentando cargar una Tabla en un Grid Campos", "Carga de Campos");
                 ok = false;
             }

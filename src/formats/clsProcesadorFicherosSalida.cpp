@@ -244,10 +244,12 @@ bool clsProcesadorFicheros::booFormat_Con_Sin_Tabla(Collection& p_Datos) const
 void clsProcesadorFicheros::InsertarCampoVacio(const std::string& p_strFormato, const std::string& p_strCampo)
 {
     ClsFormato* formato = nullptr;
+    // The system's own title, without its accent.
     if (!platform::guarded("Insertar Campo Vacio", [&] { formato = namedFormat(p_strFormato); })) {
         showPlain("No se encuentra el formato '" + p_strFormato + "'");
         return;
     }
+    // The system's own title, without its accent.
     platform::guarded("Insertar Campo Vacio", [&] { formato->AgregarCampoVacio(p_strCampo); });
 }
 

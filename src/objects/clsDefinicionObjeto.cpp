@@ -217,6 +217,7 @@ std::string clsDefinicionObjeto::strPropiedad(std::int16_t p_intNdx)
 std::string clsDefinicionObjeto::strDescripcion(std::string_view p_strPropiedad, std::string_view p_strIdioma)
 {
     std::string result;
+    // The system's own title, without its accent.
     platform::guarded("Descripcion", [&] {
         result = columnOf(need(findRow(p_strPropiedad), p_strPropiedad),
                           trimUpper(p_strIdioma) == "E" ? "DES_EUS" : "DES_CAS");
