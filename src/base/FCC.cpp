@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <limits>
 
-#include "runtime/Text.h"
 #include "base/RaiseFailure.h"
 #include "base/RegionalForms.h"
 #include "platform/Failure.h"
+#include "runtime/Text.h"
 
 namespace FCC {
 namespace {

@@ -12,7 +12,6 @@
 #include <cstring>
 #include <vector>
 
-#include "runtime/Text.h"
 #include "base/QLG_COL.h"
 #include "base/QLG_FIC.h"
 #include "base/QLG_STR.h"
@@ -22,6 +21,7 @@
 #include "platform/UserInterface.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "runtime/Text.h"
 
 namespace QLG_BAS {
 namespace {

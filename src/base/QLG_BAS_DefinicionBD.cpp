@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "runtime/Text.h"
 #include "base/QLG_BAS.h"
 #include "base/QLG_STR.h"
 #include "base/RaiseFailure.h"
@@ -14,6 +13,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/JetSql.h"
 #include "platform/db/JetSqlDate.h"
+#include "runtime/Text.h"
 
 namespace QLG_BAS {
 namespace {

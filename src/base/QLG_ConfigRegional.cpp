@@ -3,11 +3,11 @@
 
 #include <cstdlib>
 
-#include "runtime/Text.h"
 #include "base/RegionalForms.h"
 #include "platform/Failure.h"
 #include "platform/UserInterface.h"
 #include "runtime/Currency.h"
+#include "runtime/Text.h"
 
 namespace QLG_ConfigRegional {
 namespace {

@@ -3,10 +3,10 @@
 #include "runtime/Text.h"
 
 #include "base/QLG_FIC.h"
+#include "platform/CodePage.h"
 #include "platform/Failure.h"
 #include "platform/Folders.h"
 #include "platform/IniFile.h"
-#include "platform/CodePage.h"
 #include "runtime/TextCase.h"
 
 namespace QLG_FINI {

@@ -3,10 +3,10 @@
 
 #include <cmath>
 
-#include "runtime/Text.h"
 #include "base/RaiseFailure.h"
 #include "base/RegionalForms.h"
 #include "platform/Failure.h"
+#include "runtime/Text.h"
 
 namespace {
 

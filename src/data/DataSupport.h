@@ -6,12 +6,12 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/Text.h"
 #include "base/RaiseFailure.h"
 #include "platform/Failure.h"
 #include "platform/db/JetError.h"
 #include "runtime/Collection.h"
 #include "runtime/Error.h"
+#include "runtime/Text.h"
 #include "runtime/Variant.h"
 
 namespace data::detail {

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "runtime/Text.h"
 #include "platform/UserInterface.h"
+#include "runtime/Text.h"
 
 namespace formats {
 

@@ -1,7 +1,6 @@
 // The error manager: loading of the catalogue, lookups and severity codes.
 #include "messages/clsGestorErrores.h"
 
-#include "runtime/Text.h"
 #include "base/QLG_BAS.h"
 #include "base/QLG_COL.h"
 #include "base/RaiseFailure.h"
@@ -10,6 +9,7 @@
 #include "messages/clsRegError.h"
 #include "platform/Failure.h"
 #include "platform/db/Database.h"
+#include "runtime/Text.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The message manager: held groups, on-demand reads and the recent-message cache.
 #include "messages/clsGestorMensajes.h"
 
-#include "runtime/Text.h"
 #include "base/RaiseFailure.h"
 #include "messages/MessagesSupport.h"
 #include "platform/Failure.h"
+#include "runtime/Text.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 // presence tests and access by position.
 #include "messages/clsListaErrores.h"
 
-#include "runtime/Text.h"
 #include "base/RaiseFailure.h"
 #include "messages/ErrorListSupport.h"
 #include "messages/MessagesSupport.h"
@@ -10,6 +9,7 @@
 #include "messages/clsPropiedadesError.h"
 #include "messages/clsRegError.h"
 #include "platform/Failure.h"
+#include "runtime/Text.h"
 
 using messages::entryOf;
 

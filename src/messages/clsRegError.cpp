@@ -1,11 +1,11 @@
 // Texts of an error-list entry in Castilian or Basque.
 #include "messages/clsRegError.h"
 
-#include "runtime/Text.h"
 #include "base/RaiseFailure.h"
 #include "messages/MessagesSupport.h"
 #include "messages/clsGestorErrores.h"
 #include "platform/Failure.h"
+#include "runtime/Text.h"
 
 namespace {
 
