@@ -90,7 +90,7 @@ void EnviarTecla_Tab(int& codigoTecla) {
     codigoTecla = 0;
 }
 
-void PonerVersionEnTitulo(std::string& titulo, const VersionPrograma& version) {
+void PonerVersionEnTitulo(std::string& titulo, const ProgramVersion& version) {
     if (version.revision == 0) {
         titulo += " (v" + std::to_string(version.major) + "." + std::to_string(version.minor) + ")";
     } else {

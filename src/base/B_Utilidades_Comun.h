@@ -30,12 +30,12 @@ using TabSender = std::function<bool()>;
 TabSender installTabSender(TabSender sender);
 void EnviarTecla_Tab(int& codigoTecla);
 
-struct VersionPrograma {
+struct ProgramVersion {
     int major = 0;
     int minor = 0;
     int revision = 0;  // not 0: a test build
 };
 // Appends " (v1.2)" or, for a test build, " (Test v1.2.7)" to the caption.
-void PonerVersionEnTitulo(std::string& titulo, const VersionPrograma& version);
+void PonerVersionEnTitulo(std::string& titulo, const ProgramVersion& version);
 
 }  // namespace B_Utilidades_Comun

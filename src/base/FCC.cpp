@@ -32,7 +32,7 @@ constexpr std::uint64_t kPow10[] = {1, 10, 100, 1000, 10000};
 // Runs one step of curFormarCurrency: an overflow is "Importe demasiado
 // grande" under an empty title, any other failure goes under "Formar Currency".
 template <class Step>
-bool formarStep(Step&& step)
+bool currencyStep(Step&& step)
 {
     platform::Failure failure;
     if (platform::catchFailure(step, failure)) return true;
@@ -72,6 +72,7 @@ void SepararNumeroEnPartes(std::string p_strTexto, std::string p_strSeparadorDec
     p_strSigno.clear();
     p_strEntero.clear();
     p_strDecimales.clear();
+    // The system's own title, without its accent.
     platform::guarded("Separar Numero en Partes", [&] {
         std::string text = runtime::trim(p_strTexto);
         if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
@@ -103,18 +104,18 @@ runtime::Currency curFormarCurrency(std::string p_strSigno, std::string p_strEnt
     const std::string decimalDigits = runtime::trim(p_strDecimales);
     runtime::Currency integer;
     runtime::Currency fraction;
-    formarStep([&] {
+    currencyStep([&] {
         if (integerDigits.empty()) return;
         runtime::Error error;
         platform::check(runtime::Currency::fromDigits(false, integerDigits, "", integer, &error), error);
     });
-    formarStep([&] {
+    currencyStep([&] {
         if (decimalDigits.empty()) return;
         runtime::Error error;
         platform::check(runtime::Currency::fromDigits(false, "", decimalDigits, fraction, &error), error);
     });
     runtime::Currency amount;
-    formarStep([&] {
+    currencyStep([&] {
         runtime::Error error;
         platform::check(runtime::Currency::add(integer, fraction, amount, &error), error);
     });

@@ -9,6 +9,7 @@
 #include "base/RegionalForms.h"
 #include "platform/Failure.h"
 #include "runtime/Date.h"
+#include "runtime/Text.h"
 
 namespace FCC {
 namespace {

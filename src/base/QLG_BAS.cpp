@@ -8,7 +8,6 @@
 #include <cstring>
 #include <vector>
 
-#include "runtime/Text.h"
 #include "base/QLG_COL.h"
 #include "base/QLG_FIC.h"
 #include "base/QLG_STR.h"
@@ -21,6 +20,7 @@
 #include "platform/db/Recordset.h"
 #include "runtime/SystemTexts.h"
 #include "platform/db/Statement.h"
+#include "runtime/Text.h"
 
 namespace QLG_BAS {
 namespace {

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "runtime/Text.h"
 #include "base/QLG_BAS.h"
 #include "base/QLG_STR.h"
 #include "platform/Failure.h"
@@ -15,6 +14,7 @@
 #include "platform/db/JetSql.h"
 #include "platform/db/JetSqlDate.h"
 #include "runtime/SystemTexts.h"
+#include "runtime/Text.h"
 
 namespace QLG_BAS {
 namespace {

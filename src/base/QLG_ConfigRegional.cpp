@@ -3,12 +3,12 @@
 
 #include <cstdlib>
 
-#include "runtime/Text.h"
 #include "base/RegionalForms.h"
 #include "platform/Failure.h"
 #include "platform/UserInterface.h"
 #include "runtime/Currency.h"
 #include "runtime/SystemTexts.h"
+#include "runtime/Text.h"
 
 namespace QLG_ConfigRegional {
 namespace {
@@ -17,7 +17,7 @@ const std::string kTitulo = "Ardenako Kontseilua";
 
 }  // namespace
 
-bool booConfiguracionAceptable(const std::string& p_strSimboloDecimal)
+bool isAcceptableDecimalSymbol(const std::string& p_strSimboloDecimal)
 {
     std::string found;
     platform::Failure failure;
@@ -43,7 +43,7 @@ bool booConfiguracionAceptable(const std::string& p_strSimboloDecimal)
 
 void ComprobarConfiguracionRegional(const std::string& p_strSimboloDecimal)
 {
-    if (!booConfiguracionAceptable(p_strSimboloDecimal)) std::_Exit(1);
+    if (!isAcceptableDecimalSymbol(p_strSimboloDecimal)) std::_Exit(1);
 }
 
 void ComprobarConfiguracionRegional()

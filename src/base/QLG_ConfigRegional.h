@@ -15,7 +15,7 @@ void ComprobarConfiguracionRegional();
 // The check itself on a given decimal symbol: writes 3.25 with it as "#0.00"
 // does and takes the third character from the right. True when that is "," or
 // "."; otherwise the critical box is shown and the result is false.
-bool booConfiguracionAceptable(const std::string& p_strSimboloDecimal);
+bool isAcceptableDecimalSymbol(const std::string& p_strSimboloDecimal);
 
 // The check on a given symbol, ending the program (exit code 1) when refused.
 void ComprobarConfiguracionRegional(const std::string& p_strSimboloDecimal);

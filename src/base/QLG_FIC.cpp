@@ -300,7 +300,7 @@ bool booBorrarFichero(const std::string& ruta) {
     return booBorrarFichero(ruta, ignored);
 }
 
-const std::string& strUltimoError() { return lastError(); }
+const std::string& lastErrorText() { return lastError(); }
 
 bool booCopiarFichero(const std::string& origen, const std::string& destino) {
     std::error_code ec;

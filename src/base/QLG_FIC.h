@@ -49,11 +49,11 @@ bool booObtenerListaCarpetas(const std::string& carpeta, runtime::Collection& li
 
 // ---- files ----------------------------------------------------------------
 // Deletes one file (never a folder); an empty path counts as done. Silent:
-// the failure's description is kept for strUltimoError.
+// the failure's description is kept for lastErrorText.
 bool booBorrarFichero(const std::string& ruta);
 bool booBorrarFichero(const std::string& ruta, std::string& descripcionError);
 // The description of the last failure of booBorrarFichero ("" after a success).
-const std::string& strUltimoError();
+const std::string& lastErrorText();
 bool booCopiarFichero(const std::string& origen, const std::string& destino);
 // Clears the read-only mark (gives the owner write permission). Silent.
 bool booQuitarAtributos(const std::string& ruta);

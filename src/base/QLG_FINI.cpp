@@ -3,10 +3,10 @@
 #include "runtime/Text.h"
 
 #include "base/QLG_FIC.h"
+#include "platform/CodePage.h"
 #include "platform/Failure.h"
 #include "platform/Folders.h"
 #include "platform/IniFile.h"
-#include "platform/CodePage.h"
 #include "runtime/TextCase.h"
 
 namespace QLG_FINI {
@@ -60,7 +60,7 @@ std::string strCarpetaTrabajoPrograma(const std::string& codigo, const std::stri
     return result;
 }
 
-std::string strRutaInstalIni() {
+std::string installIniPath() {
     const std::string installed = QLG_FIC::strComponerRuta(platform::installationFolder(), "Instal.ini");
     if (QLG_FIC::booExisteFichero(installed)) return installed;
     return QLG_FIC::strComponerRuta(platform::programFolder(), "Instal.ini");
@@ -70,7 +70,7 @@ void GrabarMarcaOrigenPrograma(const std::string& rutaIniDestino) {
     const std::string title = "GrabarMarcaOrigenPrograma";
     std::string mark = "I";
     platform::guarded(title, [&] {
-        mark = platform::IniFile::readString(strRutaInstalIni(), "Opciones", "TIPO_ORIGEN", "I", 256);
+        mark = platform::IniFile::readString(installIniPath(), "Opciones", "TIPO_ORIGEN", "I", 256);
     });
     platform::guarded(title, [&] { writeOrThrow(rutaIniDestino, "Parametros", "TIPO_ORIGEN", mark); });
 }

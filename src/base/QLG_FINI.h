@@ -24,6 +24,6 @@ void GrabarMarcaOrigenPrograma(const std::string& rutaIniDestino);
 
 // Where Instal.ini is read from: the installation folder when it holds one,
 // else the program folder.
-std::string strRutaInstalIni();
+std::string installIniPath();
 
 }  // namespace QLG_FINI

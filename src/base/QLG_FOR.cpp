@@ -10,6 +10,7 @@
 #include "runtime/Text.h"
 #include "base/RegionalForms.h"
 #include "platform/Failure.h"
+#include "runtime/Text.h"
 
 namespace QLG_FOR {
 namespace {

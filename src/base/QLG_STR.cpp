@@ -5,11 +5,11 @@
 
 #include <limits>
 
-#include "runtime/Text.h"
 #include "base/QLG_COL.h"
 #include "base/RegionalForms.h"
 #include "platform/Failure.h"
 #include "runtime/Date.h"
+#include "runtime/Text.h"
 
 namespace QLG_STR {
 namespace {

@@ -6,6 +6,7 @@
 #include "runtime/Text.h"
 #include "base/RegionalForms.h"
 #include "platform/Failure.h"
+#include "runtime/Text.h"
 
 namespace {
 

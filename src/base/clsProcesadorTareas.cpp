@@ -164,7 +164,7 @@ void clsProcesadorTareas::addOwnedFolder(const std::string& folder) {
     owned_.push_back({fs::path(folder).lexically_normal().string(), canonicalOf(folder)});
 }
 
-std::string clsProcesadorTareas::strRutaFicheroTareas() {
+std::string clsProcesadorTareas::taskFilePath() {
     return QLG_FIC::strComponerRuta(platform::folderPath(platform::Folder::Installation), kTaskFile);
 }
 
@@ -350,7 +350,7 @@ bool clsProcesadorTareas::booProcesarTarea(const std::string& linea) {
 }
 
 void clsProcesadorTareas::TQ_ProcesarTareasPendientes() {
-    const std::string path = strRutaFicheroTareas();
+    const std::string path = taskFilePath();
     if (!QLG_FIC::booExisteFichero(path)) return;
 
     std::string bytes;

@@ -30,7 +30,7 @@ public:
     bool booOLC_WZSE(const std::string& p_strCarpeta, runtime::Collection& p_Lista);
 
     // The task file this program runs: PROG_TASKS.TXT of the installation folder.
-    static std::string strRutaFicheroTareas();
+    static std::string taskFilePath();
 
 private:
     bool booProcesarTarea(const std::string& linea);

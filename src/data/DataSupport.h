@@ -12,6 +12,7 @@
 #include "platform/db/JetError.h"
 #include "runtime/Collection.h"
 #include "runtime/Error.h"
+#include "runtime/Text.h"
 #include "runtime/Variant.h"
 
 namespace data::detail {

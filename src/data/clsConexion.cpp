@@ -48,6 +48,7 @@ std::string clsConexion::strNombreCampoBas(const std::string& p_strObjeto, const
 
 bool clsConexion::booCargarConexion(const std::string& p_strConexion, runtime::Collection& p_Filas)
 {
+    // The system's own title, without its accent.
     return platform::guarded("Carga de Conexion", [&] {
         m_colTablas.clear();
         m_tablas.clear();

@@ -18,7 +18,7 @@ class ObjectDictionary;
 class clsConexion : public runtime::Object {
 public:
     // Statement kinds of booGenerarSQL.
-    enum TipoSQL { SQL_INSERT = 1, SQL_UPDATE = 2, SQL_DELETE = 3, SQL_SELECT = 4 };
+    enum SqlKind { SQL_INSERT = 1, SQL_UPDATE = 2, SQL_DELETE = 3, SQL_SELECT = 4 };
 
     std::string typeName() const override { return "clsConexion"; }
 

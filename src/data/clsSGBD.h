@@ -21,8 +21,8 @@ class clsSGBD {
 public:
     // True when the last execution failed on a duplicate key (3022).
     bool booClaveDuplicada() const;
-    const std::string& strUltimoError() const { return m_strError; }
-    std::int32_t lngUltimoError() const { return m_lngError; }
+    const std::string& lastErrorText() const { return m_strError; }
+    std::int32_t lastErrorNumber() const { return m_lngError; }
 
     // Runs p_strSQL (or, when it is empty, the SELECT built from the lists)
     // and fills p_Datos with one row of trimmed texts per record, keyed by

@@ -11,7 +11,7 @@ using runtime::Variant;
 bool booDescomponerRegistroLlaves(const std::string& p_strRegistro, runtime::Collection& p_colItems)
 {
     return platform::guarded("Descomponer Registro", [&] {
-        Vaciar(p_colItems);
+        removeAll(p_colItems);
         enum class Estado { Esperando, Dentro, Despues } estado = Estado::Esperando;
         std::string actual;
         for (char c : p_strRegistro) {
@@ -21,7 +21,7 @@ bool booDescomponerRegistroLlaves(const std::string& p_strRegistro, runtime::Col
                 break;
             case Estado::Dentro:
                 if (c == '}') {
-                    Agregar(p_colItems, Variant(runtime::trim(actual)));
+                    addItem(p_colItems, Variant(runtime::trim(actual)));
                     actual.clear();
                     estado = Estado::Despues;
                 } else {
@@ -42,7 +42,7 @@ std::string strComponerRegistroLlaves(const runtime::Collection& p_colItems)
     bool ok = true;
     for (const Variant& item : p_colItems) {
         ok &= platform::guarded("Componer Registro", [&] {
-            const std::string texto = runtime::trim(TextoDe(item));
+            const std::string texto = runtime::trim(textOf(item));
             if (!registro.empty()) registro += ",";
             registro += "{" + texto + "}";
         });

@@ -16,10 +16,10 @@ std::string ClsCampo::strLeerPropiedad(const Collection& p_Datos, const std::str
                                        const std::string& p_strFormato, const std::string& p_strTablaBD) const
 {
     std::string valor;
-    const bool ok = platform::quietly([&] { valor = TextoDe(Elemento(p_Datos, runtime::trimUpper(p_strColumna))); });
+    const bool ok = platform::quietly([&] { valor = textOf(itemOf(p_Datos, runtime::trimUpper(p_strColumna))); });
     if (!ok) {
-        Aviso(runtime::systemText("formats.propertyNotRead", {p_strColumna, p_strFormato, p_strTablaBD}),
-              kTituloLibreria);
+        showInformation(runtime::systemText("formats.propertyNotRead", {p_strColumna, p_strFormato, p_strTablaBD}),
+              kLibraryTitle);
         valor.clear();
     }
     return valor;
@@ -29,7 +29,7 @@ bool ClsCampo::booAsignarPropiedades(const Collection& p_Datos, const std::strin
                                      const std::string& p_strTablaBD)
 {
     auto leer = [&](const char* columna) { return strLeerPropiedad(p_Datos, columna, p_strFormato, p_strTablaBD); };
-    Modificado();
+    markChanged();
     bool ok = true;
     m_strNombreCampo = runtime::trimUpper(leer("NOMBRE"));
     m_strTipoCampo = runtime::trimUpper(leer("TIPO_DATO"));
@@ -41,26 +41,26 @@ bool ClsCampo::booAsignarPropiedades(const Collection& p_Datos, const std::strin
     const std::string contador = leer("CONTADOR");
     ok &= platform::guarded("Asignar Propiedades", [&] {
         m_lngContador = 0;
-        if (EsNumero(contador))
-            m_lngContador = static_cast<std::int32_t>(RedondearPar(ValorInicial(contador), INT32_MIN, INT32_MAX));
+        if (isNumberText(contador))
+            m_lngContador = static_cast<std::int32_t>(roundHalfEven(leadingNumber(contador), INT32_MIN, INT32_MAX));
     });
     const std::string longitud = leer("LONGITUD");
     ok &= platform::guarded("Asignar Propiedades", [&] {
         m_intLongCampo = 0;
-        if (EsNumero(longitud))
-            m_intLongCampo = static_cast<std::int16_t>(RedondearPar(ValorInicial(longitud), INT16_MIN, INT16_MAX));
+        if (isNumberText(longitud))
+            m_intLongCampo = static_cast<std::int16_t>(roundHalfEven(leadingNumber(longitud), INT16_MIN, INT16_MAX));
     });
     m_booDefineTipo = runtime::trimUpper(leer("DEFINE_REG")) == "S";
     m_booObligatorio = runtime::trimUpper(leer("OBLIGATORIO")) == "S";
-    m_tipo = BuscarTipo(m_strTipoCampo);
-    m_strClaveMAC = "K_" + Digitos(m_lngContador);
+    m_tipo = findFieldKind(m_strTipoCampo);
+    m_strClaveMAC = "K_" + digitsOf(m_lngContador);
     m_hashClaveMAC = Collection::keyHash(m_strClaveMAC);
     return ok;
 }
 
 bool ClsCampo::booAgregar_LngIni_Campos(bool p_booTrue, std::int32_t& p_lngInicial, std::int32_t p_lngLongitudFila)
 {
-    Modificado();
+    markChanged();
     bool ok = true;
     const bool sinFallo = platform::guarded("Longitud Inicial Campo", [&] {
         m_booEnTabla = p_booTrue;
@@ -69,7 +69,7 @@ bool ClsCampo::booAgregar_LngIni_Campos(bool p_booTrue, std::int32_t& p_lngInici
         if (p_booTrue) {
             m_lngLongitudFila = p_lngLongitudFila;
             if (p_lngLongitudFila == 0) {
-                Aviso(runtime::systemText("formats.zeroRowLength"),
+                showInformation(runtime::systemText("formats.zeroRowLength"),
                       "Establecer posiciones iniciales");
                 ok = false;
             }
@@ -85,13 +85,13 @@ std::int32_t ClsCampo::lngPosicionInicial(std::int32_t p_lngFila) const
 {
     if (!m_booEnTabla) return m_lngInicial;
     if (p_lngFila <= 0) {
-        Aviso(runtime::systemText("formats.rowNumberMissing"), "Posición Inicial");
+        showInformation(runtime::systemText("formats.rowNumberMissing"), "Posición Inicial");
         return 0;
     }
     const std::int64_t inicio =
         static_cast<std::int64_t>(m_lngInicial) + static_cast<std::int64_t>(p_lngFila - 1) * m_lngLongitudFila;
     if (inicio > INT32_MAX || inicio < INT32_MIN) {
-        Aviso(runtime::standardDescription(runtime::err::Overflow), "lngPosicionInicial");
+        showInformation(runtime::standardDescription(runtime::err::Overflow), "lngPosicionInicial");
         return 0;
     }
     return static_cast<std::int32_t>(inicio);
@@ -100,14 +100,14 @@ std::int32_t ClsCampo::lngPosicionInicial(std::int32_t p_lngFila) const
 std::int32_t ClsCampo::lngPosicionFinal(std::int32_t p_lngFila) const
 {
     if (m_booEnTabla && p_lngFila <= 0) {
-        Aviso(runtime::systemText("formats.rowNumberMissing"), "Posición Inicial");
+        showInformation(runtime::systemText("formats.rowNumberMissing"), "Posición Inicial");
         return 0;
     }
     std::int64_t inicio = m_lngInicial;
     if (m_booEnTabla) inicio += static_cast<std::int64_t>(p_lngFila - 1) * m_lngLongitudFila;
     const std::int64_t fin = inicio + lngLongRealCampo();
     if (fin > INT32_MAX || fin < INT32_MIN) {
-        Aviso(runtime::standardDescription(runtime::err::Overflow), "lngPosicionFinal");
+        showInformation(runtime::standardDescription(runtime::err::Overflow), "lngPosicionFinal");
         return 0;
     }
     return static_cast<std::int32_t>(fin);
@@ -120,21 +120,21 @@ bool ClsCampo::booCumpleObligatorio(std::string_view p_strValor) const
 
 // ---- type lookups -----------------------------------------------------------
 
-ClaseFormato ClsCampo::Clase() const
+FieldClass ClsCampo::Clase() const
 {
     if (m_tipo) return m_tipo->clase;
-    AvisoSimple(runtime::systemText("formats.unknownFieldType", {m_strTipoCampo}));
-    return ClaseFormato::TXT;
+    showPlain(runtime::systemText("formats.unknownFieldType", {m_strTipoCampo}));
+    return FieldClass::TXT;
 }
 
-std::string ClsCampo::strTipoFormateo() const { return CodigoClase(Clase()); }
+std::string ClsCampo::strTipoFormateo() const { return classCode(Clase()); }
 std::string ClsCampo::strPrefijoTipo() const { return m_tipo ? std::string(m_tipo->prefijo) : std::string(); }
 std::string ClsCampo::strSufijoTipo() const { return m_tipo ? std::string(m_tipo->sufijo) : std::string(); }
 
 void ClsCampo::ObtenerListaTipos(Collection& p_Col) const
 {
-    platform::quietly([&] { Vaciar(p_Col); });
-    for (const std::string& codigo : ListaTipos()) platform::quietly([&] { Agregar(p_Col, Variant(codigo)); });
+    platform::quietly([&] { removeAll(p_Col); });
+    for (const std::string& codigo : fieldKindCodes()) platform::quietly([&] { addItem(p_Col, Variant(codigo)); });
 }
 
 // ---- descriptions ----------------------------------------------------------
@@ -142,21 +142,21 @@ void ClsCampo::ObtenerListaTipos(Collection& p_Col) const
 void ClsCampo::ObtenerDatosCampo(std::int16_t p_intNumero, std::int16_t p_intFila, Collection& p_Datos) const
 {
     std::int32_t inicio = 0;
-    platform::quietly([&] { Agregar(p_Datos, Variant(p_intNumero)); });
+    platform::quietly([&] { addItem(p_Datos, Variant(p_intNumero)); });
     platform::quietly([&] {
         inicio = lngPosicionInicial(p_intFila);
-        Agregar(p_Datos, Variant(inicio));
+        addItem(p_Datos, Variant(inicio));
     });
-    platform::quietly([&] { Agregar(p_Datos, Variant(static_cast<std::int32_t>(inicio + lngLongRealCampo() - 1))); });
-    platform::quietly([&] { Agregar(p_Datos, Variant(m_intLongCampo)); });
-    platform::quietly([&] { Agregar(p_Datos, Variant(m_strTipoCampo)); });
-    platform::quietly([&] { Agregar(p_Datos, Variant(strValorDefectoCampo())); });
-    platform::quietly([&] { Agregar(p_Datos, Variant(m_strNombreCampo)); });
-    platform::quietly([&] { Agregar(p_Datos, Variant(m_strCampoDescripcion)); });
-    platform::quietly([&] { Agregar(p_Datos, Variant(m_booObligatorio)); });
-    platform::quietly([&] { Agregar(p_Datos, Variant(m_booDefineTipo)); });
-    platform::quietly([&] { Agregar(p_Datos, Variant(m_intLongCampo)); });
-    platform::quietly([&] { Agregar(p_Datos, Variant(m_strTipoVisor)); });
+    platform::quietly([&] { addItem(p_Datos, Variant(static_cast<std::int32_t>(inicio + lngLongRealCampo() - 1))); });
+    platform::quietly([&] { addItem(p_Datos, Variant(m_intLongCampo)); });
+    platform::quietly([&] { addItem(p_Datos, Variant(m_strTipoCampo)); });
+    platform::quietly([&] { addItem(p_Datos, Variant(strValorDefectoCampo())); });
+    platform::quietly([&] { addItem(p_Datos, Variant(m_strNombreCampo)); });
+    platform::quietly([&] { addItem(p_Datos, Variant(m_strCampoDescripcion)); });
+    platform::quietly([&] { addItem(p_Datos, Variant(m_booObligatorio)); });
+    platform::quietly([&] { addItem(p_Datos, Variant(m_booDefineTipo)); });
+    platform::quietly([&] { addItem(p_Datos, Variant(m_intLongCampo)); });
+    platform::quietly([&] { addItem(p_Datos, Variant(m_strTipoVisor)); });
 }
 
 std::string ClsCampo::strLineaInforme(std::int16_t p_intNumero, std::int16_t p_intFila) const
@@ -174,19 +174,19 @@ std::string ClsCampo::strLineaInforme(std::int16_t p_intNumero, std::int16_t p_i
 
 void ClsCampo::ObtenerInforme(std::int16_t p_intFila, Collection& p_Datos, std::int16_t p_intNumCampo) const
 {
-    platform::guarded("Obtener Informe", [&] { Agregar(p_Datos, Variant(strLineaInforme(p_intNumCampo, p_intFila))); });
+    platform::guarded("Obtener Informe", [&] { addItem(p_Datos, Variant(strLineaInforme(p_intNumCampo, p_intFila))); });
 }
 
 void ClsCampo::PropiedadesGrid(Collection& p_Lista) const
 {
     platform::guarded("Propiedades Grid", [&] {
         const std::string tab = "\t";
-        std::string fila = (m_lngContador == 0 ? std::string("-") : Digitos(m_lngContador)) + tab + m_strNombreCampo +
-                           tab + m_strTipoCampo + tab + Digitos(m_intLongCampo) + tab + m_strCampoCiego + tab +
+        std::string fila = (m_lngContador == 0 ? std::string("-") : digitsOf(m_lngContador)) + tab + m_strNombreCampo +
+                           tab + m_strTipoCampo + tab + digitsOf(m_intLongCampo) + tab + m_strCampoCiego + tab +
                            (m_booDefineTipo ? "S" : " ") + tab + m_strCampoDescripcion + tab +
                            (m_booObligatorio ? "S" : " ") + tab + m_strObjeto + tab + m_strPropiedad + tab +
                            m_strTipoVisor;
-        Agregar(p_Lista, Variant(std::move(fila)));
+        addItem(p_Lista, Variant(std::move(fila)));
     });
 }
 
@@ -194,9 +194,9 @@ std::string ClsCampo::strResumenPropiedades() const
 {
     std::string linea;
     platform::guarded("Resumen Propiedades", [&] {
-        linea = strAjustarTexto(3, Digitos(m_lngContador), true) + strAjustarTexto(18, m_strNombreCampo, true) +
-                strAjustarTexto(1, m_strTipoCampo, true) + " " + strAjustarTexto(2, Digitos(m_intLongCampo), true) +
-                strAjustarTexto(3, Digitos(m_lngContador), true) + strAjustarTexto(6, m_strCampoCiego, true) +
+        linea = strAjustarTexto(3, digitsOf(m_lngContador), true) + strAjustarTexto(18, m_strNombreCampo, true) +
+                strAjustarTexto(1, m_strTipoCampo, true) + " " + strAjustarTexto(2, digitsOf(m_intLongCampo), true) +
+                strAjustarTexto(3, digitsOf(m_lngContador), true) + strAjustarTexto(6, m_strCampoCiego, true) +
                 strAjustarTexto(32, m_strCampoDescripcion, true) + strAjustarTexto(15, m_strObjeto, true) +
                 strAjustarTexto(18, m_strPropiedad, true);
     });
@@ -213,8 +213,8 @@ void ClsCampo::ObtenerAtributosTipoVisor(Collection& p_colAtributos) const
         const std::string pieza = runtime::trim(std::string_view(visor).substr(inicio, coma - inicio));
         if (!pieza.empty()) {
             platform::Failure fallo;
-            if (!platform::catchFailure([&] { Agregar(p_colAtributos, Variant(pieza), pieza); }, fallo))
-                Aviso(fallo.description() + "\r\n" + m_strNombreCampo + "(" + m_strTipoVisor + "|" + pieza + ")",
+            if (!platform::catchFailure([&] { addItem(p_colAtributos, Variant(pieza), pieza); }, fallo))
+                showInformation(fallo.description() + "\r\n" + m_strNombreCampo + "(" + m_strTipoVisor + "|" + pieza + ")",
                       "Obtener Atributos Tipo Visor");
         }
         inicio = coma + 1;
@@ -242,9 +242,9 @@ void ClsCampo::AgregarCampoMensaje(Collection& p_col, const std::string& p_strCa
                                    const std::string& p_strMensaje) const
 {
     auto entrada = Collection::create();
-    Agregar(*entrada, Variant(p_strCampo), "CAMPO");
-    Agregar(*entrada, Variant(p_strMensaje), "MENSAJE");
-    Agregar(p_col, Variant(entrada));
+    addItem(*entrada, Variant(p_strCampo), "CAMPO");
+    addItem(*entrada, Variant(p_strMensaje), "MENSAJE");
+    addItem(p_col, Variant(entrada));
 }
 
 }  // namespace formats

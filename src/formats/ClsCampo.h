@@ -22,8 +22,8 @@ class ClsCampo;
 
 // What the record builders' and the split's fast paths need of a field,
 // taken from it at once so that they do not go back to the field for every
-// value (see ClsCampo::Generacion()).
-struct CampoDirecto {
+// value (see ClsCampo::generation()).
+struct DirectField {
     enum class Escritura : std::uint8_t { No, Texto, Numero };
     const ClsCampo* campo = nullptr;
     std::string_view clave;  // the key of its value in a MAC collection (the field's own text)
@@ -46,7 +46,7 @@ class ClsCampo final : public runtime::Object {
 public:
     ClsCampo() = default;
     ClsCampo(const ClsCampo&) = default;
-    // A field changes only through its own operations (Generacion()).
+    // A field changes only through its own operations (generation()).
     ClsCampo& operator=(const ClsCampo&) = delete;
     std::string typeName() const override { return "ClsCampo"; }
 
@@ -77,18 +77,18 @@ public:
     std::int32_t lngContador() const { return m_lngContador; }
     std::string strResumenPropiedades() const;
     bool booLstbox_Maestro(runtime::Collection& p_Datos, runtime::Collection& p_colLst, std::string& p_strObjeto) const;
-    bool booCargar_Maestro(const VistaRegistro& p_strRegistro, std::int16_t p_intFila, runtime::Collection& p_Maestro,
+    bool booCargar_Maestro(const RecordView& p_strRegistro, std::int16_t p_intFila, runtime::Collection& p_Maestro,
                            std::string_view p_strMa) const;
     std::string strValorFichero_PorObjetoyPropiedad(const runtime::Collection& p_Datos) const;
     std::string strValorFichero_PorContador(const runtime::Collection& p_Datos) const;
     // The same text appended to a record being built.
-    void AnexarValorFichero_PorContador(std::string& p_strDestino, const runtime::Collection& p_Datos) const;
+    void appendFileValueByCounter(std::string& p_strDestino, const runtime::Collection& p_Datos) const;
     // ---- the fast paths -------------------------------------------------
-    // The field as those paths see it; valid until Generacion() changes.
-    CampoDirecto DatosDirectos() const;
+    // The field as those paths see it; valid until generation() changes.
+    DirectField directField() const;
     // A number that grows whenever any field changes its properties or its
-    // place, so that what was taken with DatosDirectos() can be retaken.
-    static std::uint64_t Generacion() { return s_generacion.load(std::memory_order_relaxed); }
+    // place, so that what was taken with directField() can be retaken.
+    static std::uint64_t generation() { return s_generacion.load(std::memory_order_relaxed); }
     // Writes the values of the fields p_Campos[0 .. p_lngCampos) found in a
     // MAC collection one after the other at p_pDestino, which has room for
     // p_lngEspacio bytes, as long as each is printable ASCII that its field's
@@ -96,7 +96,7 @@ public:
     // appending path); stops, with nothing written or shown for it, at the
     // first field that is not so. The number of fields written; p_lngBytes
     // is set to the bytes they took.
-    static std::size_t lngEscribirDirectos(const CampoDirecto* p_Campos, std::size_t p_lngCampos,
+    static std::size_t writeDirectFields(const DirectField* p_Campos, std::size_t p_lngCampos,
                                            const runtime::Collection& p_Datos, char* p_pDestino,
                                            std::size_t p_lngEspacio, std::size_t& p_lngBytes);
     std::string strValorFichero_Col(const runtime::Collection& p_Datos, std::int16_t p_intPosicion) const;
@@ -108,12 +108,12 @@ public:
                                const std::string& p_strTablaBD);
     void ObtenerDatosCampo(std::int16_t p_intNumero, std::int16_t p_intFila, runtime::Collection& p_Datos) const;
     void ObtenerInforme(std::int16_t p_intFila, runtime::Collection& p_Datos, std::int16_t p_intNumCampo) const;
-    bool booLlenarColeccion(const VistaRegistro& p_strRegistro, std::int16_t p_intFila, runtime::Collection& p_Datos) const;
-    bool booFTO_CamposValoresCOL(const VistaRegistro& p_strRegistro, std::int16_t p_intFila,
+    bool booLlenarColeccion(const RecordView& p_strRegistro, std::int16_t p_intFila, runtime::Collection& p_Datos) const;
+    bool booFTO_CamposValoresCOL(const RecordView& p_strRegistro, std::int16_t p_intFila,
                                  runtime::Collection& p_Datos) const;
-    bool booVerificarRegistro(const VistaRegistro& p_strRegistro, std::int32_t p_lngFila, runtime::Collection& p_Errores,
+    bool booVerificarRegistro(const RecordView& p_strRegistro, std::int32_t p_lngFila, runtime::Collection& p_Errores,
                               clsInformeErrores* p_objInforme, bool p_booValidarNum) const;
-    std::string strExtraerValor(const VistaRegistro& p_strRegistro, std::int16_t p_intFila) const;
+    std::string strExtraerValor(const RecordView& p_strRegistro, std::int16_t p_intFila) const;
     bool BooAsignarValor(std::string& p_strRegistro, const std::string& p_strValor, std::int16_t p_intFila,
                          bool p_booMostrarMensajeError, std::string& p_strMensajeError) const;
     void ObtenerAtributosTipoVisor(runtime::Collection& p_colAtributos) const;
@@ -126,14 +126,14 @@ public:
     // Formatting class, prefix and suffix of the field's type; a code outside
     // the table shows its box at every request and counts as text.
     std::string strTipoFormateo() const;
-    ClaseFormato Clase() const;
+    FieldClass Clase() const;
     std::string strPrefijoTipo() const;
     std::string strSufijoTipo() const;
     std::string strValorDefectoCampo() const;
     std::string FormatearValorFichero(std::string_view p_strValor, bool p_booMostrarMensajes,
                                       std::string& p_strMensaje) const;
     // Appends the formatted text instead of returning it (the builders' path).
-    void AnexarValorFichero(std::string& p_strDestino, std::string_view p_strValor, bool p_booMostrarMensajes,
+    void appendFileValue(std::string& p_strDestino, std::string_view p_strValor, bool p_booMostrarMensajes,
                             std::string& p_strMensaje) const;
     bool booFormatearTexto(std::string_view p_strValor, std::string& p_strParte) const;
     bool booFormatearNumero(std::string_view p_strValor, bool p_booConSigno, std::string& p_strParte) const;
@@ -150,24 +150,24 @@ public:
     void AgregarCampoMensaje(runtime::Collection& p_col, const std::string& p_strCampo,
                              const std::string& p_strMensaje) const;
     // The fill of a refused value for the class: exactly L characters.
-    std::string strRelleno(ClaseFormato clase) const;
+    std::string padding(FieldClass clase) const;
     // The raw text from a record already read by character positions.
-    std::string_view VistaValor(const VistaRegistro& p_Registro, std::int32_t p_lngFila) const
+    std::string_view valueView(const RecordView& p_Registro, std::int32_t p_lngFila) const
     {
         // A field outside a table has one place whatever the row.
-        if (m_booEnTabla) return VistaValorFila(p_Registro, p_lngFila);
-        return m_lngInicial > 0 ? p_Registro.tramo(m_lngInicial, lngLongRealCampo()) : std::string_view();
+        if (m_booEnTabla) return rowValueView(p_Registro, p_lngFila);
+        return m_lngInicial > 0 ? p_Registro.slice(m_lngInicial, lngLongRealCampo()) : std::string_view();
     }
 
 private:
-    std::string_view VistaValorFila(const VistaRegistro& p_Registro, std::int32_t p_lngFila) const;
+    std::string_view rowValueView(const RecordView& p_Registro, std::int32_t p_lngFila) const;
     // The "not found" message that a value which counts as failed shows; it
     // is composed only when it is shown.
     enum class FaltaValor { Contador, Propiedad, Campo };
     std::string strMensajeFalta(FaltaValor p_Falta) const;
-    std::string strValorFicheroMarco(const runtime::Variant* p_Encontrado, bool p_booBuscado, bool p_booAvisarFalta,
+    std::string markedFileValue(const runtime::Variant* p_Encontrado, bool p_booBuscado, bool p_booAvisarFalta,
                                      FaltaValor p_Falta) const;
-    std::string strMensajeRechazo(ClaseFormato clase, std::string_view valor) const;
+    std::string strMensajeRechazo(FieldClass clase, std::string_view valor) const;
 
     std::string m_strNombreCampo;
     std::string m_strTipoCampo = " ";
@@ -185,11 +185,11 @@ private:
     bool m_booEnTabla = false;
     // Derived once the row is read: the type's entry (null outside the table)
     // and the key of the field's value in a MAC collection.
-    const TipoCampo* m_tipo = nullptr;
+    const FieldKind* m_tipo = nullptr;
     std::string m_strClaveMAC;
     std::size_t m_hashClaveMAC = runtime::Collection::keyHash({});
 
-    static void Modificado() { s_generacion.fetch_add(1, std::memory_order_relaxed); }
+    static void markChanged() { s_generacion.fetch_add(1, std::memory_order_relaxed); }
     static inline std::atomic<std::uint64_t> s_generacion{0};
 };
 

@@ -12,12 +12,12 @@ namespace formats {
 using runtime::Collection;
 using runtime::Variant;
 
-bool ClsCampo::booCargar_Maestro(const VistaRegistro& p_strRegistro, std::int16_t p_intFila, Collection& p_Maestro,
+bool ClsCampo::booCargar_Maestro(const RecordView& p_strRegistro, std::int16_t p_intFila, Collection& p_Maestro,
                                  std::string_view p_strMa) const
 {
     return platform::guarded("Carga Maestro", [&] {
         if (!m_tipo) (void)strValorDefectoCampo();  // shows the box of a type outside the table
-        const std::string_view valor = VistaValor(p_strRegistro, p_intFila);
+        const std::string_view valor = valueView(p_strRegistro, p_intFila);
         if (p_strMa == "MAC") {
             if (m_lngContador != 0) {
                 runtime::Error error;
@@ -26,52 +26,52 @@ bool ClsCampo::booCargar_Maestro(const VistaRegistro& p_strRegistro, std::int16_
         } else if (p_strMa == "MAO") {
             if (!m_strObjeto.empty() && !m_strPropiedad.empty()) {
                 if (!p_Maestro.contains(m_strObjeto)) p_Maestro.add(Variant(Collection::create()), m_strObjeto);
-                Agregar(ColeccionDe(Elemento(p_Maestro, m_strObjeto)), Variant(valor), m_strPropiedad);
+                addItem(collectionOf(itemOf(p_Maestro, m_strObjeto)), Variant(valor), m_strPropiedad);
             }
         } else if (p_strMa == "MAP") {
             if (!m_strObjeto.empty() && !m_strPropiedad.empty()) {
                 auto entrada = Collection::create();
-                Agregar(*entrada, Variant(m_strObjeto), "OBJETO");
-                Agregar(*entrada, Variant(m_strPropiedad), "PROPIEDAD");
-                Agregar(*entrada, Variant(valor), "VALOR");
-                Agregar(p_Maestro, Variant(entrada));
+                addItem(*entrada, Variant(m_strObjeto), "OBJETO");
+                addItem(*entrada, Variant(m_strPropiedad), "PROPIEDAD");
+                addItem(*entrada, Variant(valor), "VALOR");
+                addItem(p_Maestro, Variant(entrada));
             }
         }
     });
 }
 
-bool ClsCampo::booLlenarColeccion(const VistaRegistro& p_strRegistro, std::int16_t p_intFila, Collection& p_Datos) const
+bool ClsCampo::booLlenarColeccion(const RecordView& p_strRegistro, std::int16_t p_intFila, Collection& p_Datos) const
 {
     bool ok = true;
     const bool sinFallo = platform::guarded("Llenar_COL", [&] {
-        const std::string_view valor = VistaValor(p_strRegistro, p_intFila);
+        const std::string_view valor = valueView(p_strRegistro, p_intFila);
         if (!booCumpleObligatorio(valor)) {
-            Aviso(runtime::systemText("formats.mandatoryEmpty", {m_strNombreCampo}), "Carga Maestro");
+            showInformation(runtime::systemText("formats.mandatoryEmpty", {m_strNombreCampo}), "Carga Maestro");
             ok = false;
             return;
         }
-        Agregar(p_Datos, Variant(valor));
+        addItem(p_Datos, Variant(valor));
     });
     return ok && sinFallo;
 }
 
-bool ClsCampo::booFTO_CamposValoresCOL(const VistaRegistro& p_strRegistro, std::int16_t p_intFila,
+bool ClsCampo::booFTO_CamposValoresCOL(const RecordView& p_strRegistro, std::int16_t p_intFila,
                                        Collection& p_Datos) const
 {
     bool ok = true;
     const bool sinFallo = platform::guarded("FTO CamposValoresCOL", [&] {
-        const std::string_view valor = VistaValor(p_strRegistro, p_intFila);
+        const std::string_view valor = valueView(p_strRegistro, p_intFila);
         std::string nombre = m_strNombreCampo;
-        if (p_intFila != 0) nombre += Digitos(p_intFila);
+        if (p_intFila != 0) nombre += digitsOf(p_intFila);
         if (!booCumpleObligatorio(valor)) {
-            Aviso(runtime::systemText("formats.mandatoryEmpty", {m_strNombreCampo}), "Carga Maestro Campos Valores");
+            showInformation(runtime::systemText("formats.mandatoryEmpty", {m_strNombreCampo}), "Carga Maestro Campos Valores");
             ok = false;
             return;
         }
         auto entrada = Collection::create();
-        Agregar(*entrada, Variant(std::move(nombre)), "CAMPO");
-        Agregar(*entrada, Variant(valor), "VALOR");
-        Agregar(p_Datos, Variant(entrada));
+        addItem(*entrada, Variant(std::move(nombre)), "CAMPO");
+        addItem(*entrada, Variant(valor), "VALOR");
+        addItem(p_Datos, Variant(entrada));
     });
     return ok && sinFallo;
 }
@@ -85,23 +85,23 @@ bool ClsCampo::booLstbox_Maestro(Collection& p_Datos, Collection& p_colLst, std:
     };
     paso([&] {
         if (m_strObjeto != p_strObjeto) {
-            Agregar(p_colLst, Variant(" "));
-            Agregar(p_colLst, Variant(runtime::systemText("formats.listObject", {m_strObjeto})));
-            Agregar(p_colLst, Variant(" "));
+            addItem(p_colLst, Variant(" "));
+            addItem(p_colLst, Variant(runtime::systemText("formats.listObject", {m_strObjeto})));
+            addItem(p_colLst, Variant(" "));
             p_strObjeto = m_strObjeto;
         }
     });
     if (p_Datos.count() == 0) {
-        Aviso(runtime::systemText("formats.collectionIncomplete"), "Carga de Listbox");
+        showInformation(runtime::systemText("formats.collectionIncomplete"), "Carga de Listbox");
         return ok;
     }
     paso([&] {
-        const Variant& valor = Elemento(ColeccionDe(Elemento(p_Datos, m_strObjeto)), m_strPropiedad);
-        Agregar(p_colLst, Variant(runtime::systemText("formats.listProperty", {m_strPropiedad, TextoDe(valor)})));
+        const Variant& valor = itemOf(collectionOf(itemOf(p_Datos, m_strObjeto)), m_strPropiedad);
+        addItem(p_colLst, Variant(runtime::systemText("formats.listProperty", {m_strPropiedad, textOf(valor)})));
     });
     paso([&] {
         runtime::Error error;
-        platform::check(ColeccionDe(Elemento(p_Datos, m_strObjeto)).remove(1, &error), error);
+        platform::check(collectionOf(itemOf(p_Datos, m_strObjeto)).remove(1, &error), error);
     });
     return ok;
 }
@@ -148,7 +148,7 @@ bool esDecimal(std::string_view t, std::int64_t d, bool conSigno)
 
 // The finding and the report's note (in both languages) of a field whose
 // contents fail the test of their formatting class.
-void contentsFailure(ClaseFormato clase, const std::string& name, const std::string& pos, std::string& finding,
+void contentsFailure(FieldClass clase, const std::string& name, const std::string& pos, std::string& finding,
                      std::string& castilian, std::string& basque)
 {
     const auto note = [&](std::string c, std::string e) {
@@ -156,23 +156,23 @@ void contentsFailure(ClaseFormato clase, const std::string& name, const std::str
         basque = std::move(e);
     };
     switch (clase) {
-    case ClaseFormato::NUM:
+    case FieldClass::NUM:
         finding = runtime::systemText("formats.alphaInNumeric", {name, pos});
         note(runtime::systemTextIn("C", "formats.noteBadNumeric"),
              runtime::systemTextIn("E", "formats.noteBadNumeric"));
         break;
-    case ClaseFormato::NUM_SIGNO:
-    case ClaseFormato::NUMN:
+    case FieldClass::NUM_SIGNO:
+    case FieldClass::NUMN:
         finding = runtime::systemText("formats.badSignedNumeric", {name, pos});
         note(runtime::systemTextIn("C", "formats.noteBadSignedNumeric"),
              runtime::systemTextIn("E", "formats.noteBadSignedNumeric"));
         break;
-    case ClaseFormato::DEC3:
+    case FieldClass::DEC3:
         finding = runtime::systemText("formats.badThreeDecimals", {name, pos});
         note(runtime::systemTextIn("C", "formats.noteBadThreeDecimals"),
              runtime::systemTextIn("E", "formats.noteBadThreeDecimals"));
         break;
-    case ClaseFormato::DEC3_MAS:
+    case FieldClass::DEC3_MAS:
         finding = runtime::systemText("formats.badThreeDecimals", {name, pos});
         note(runtime::systemTextIn("C", "formats.noteBadUnsignedThreeDecimals"),
              runtime::systemTextIn("E", "formats.noteBadUnsignedThreeDecimals"));
@@ -183,15 +183,15 @@ void contentsFailure(ClaseFormato clase, const std::string& name, const std::str
 
 }  // namespace
 
-bool ClsCampo::booVerificarRegistro(const VistaRegistro& p_strRegistro, std::int32_t p_lngFila, Collection& p_Errores,
+bool ClsCampo::booVerificarRegistro(const RecordView& p_strRegistro, std::int32_t p_lngFila, Collection& p_Errores,
                                     clsInformeErrores* p_objInforme, bool p_booValidarNum) const
 {
     bool ok = true;
     const bool sinFallo = platform::guarded("Verificar Registro_Campo", [&] {
-        std::string v(VistaValor(p_strRegistro, p_lngFila));
-        const std::string pos = Digitos(lngPosicionInicial(p_lngFila));
+        std::string v(valueView(p_strRegistro, p_lngFila));
+        const std::string pos = digitsOf(lngPosicionInicial(p_lngFila));
         auto hallazgo = [&](const std::string& texto) {
-            Agregar(p_Errores, Variant(texto));
+            addItem(p_Errores, Variant(texto));
             ok = false;
         };
         if (!booCumpleObligatorio(v)) {
@@ -202,15 +202,15 @@ bool ClsCampo::booVerificarRegistro(const VistaRegistro& p_strRegistro, std::int
         }
         const std::string prefijo = strPrefijoTipo();
         const std::string sufijo = strSufijoTipo();
-        const VistaRegistro vista(v);
+        const RecordView vista(v);
         const std::int64_t largoPrefijo = static_cast<std::int64_t>(runtime::charCount(prefijo));
-        const std::string prefijoHallado(prefijo.empty() ? std::string_view() : vista.hasta(largoPrefijo));
+        const std::string prefijoHallado(prefijo.empty() ? std::string_view() : vista.upTo(largoPrefijo));
         std::string sufijoHallado;
         if (!sufijo.empty()) {
             const std::int64_t n = static_cast<std::int64_t>(runtime::charCount(sufijo));
-            sufijoHallado = std::string(vista.desde(vista.longitud() - n + 1 > 0 ? vista.longitud() - n + 1 : 1));
+            sufijoHallado = std::string(vista.from(vista.length() - n + 1 > 0 ? vista.length() - n + 1 : 1));
         }
-        const std::string parte(vista.tramo(largoPrefijo + 1, m_intLongCampo));
+        const std::string parte(vista.slice(largoPrefijo + 1, m_intLongCampo));
         if (prefijoHallado != prefijo) {
             hallazgo(runtime::systemText("formats.badPrefixFinding", {m_strNombreCampo, pos}));
             if (p_objInforme)
@@ -227,15 +227,15 @@ bool ClsCampo::booVerificarRegistro(const VistaRegistro& p_strRegistro, std::int
         }
         bool correcto = true;
         switch (Clase()) {
-        case ClaseFormato::NUM:
+        case FieldClass::NUM:
             if (m_strTipoCampo != "NUM" || p_booValidarNum) correcto = digitos(parte);
             break;
-        case ClaseFormato::NUM_SIGNO:
-        case ClaseFormato::NUMN:
-            correcto = Clase() == ClaseFormato::NUMN ? esNumeroN(parte) : esNumeroConSigno(parte);
+        case FieldClass::NUM_SIGNO:
+        case FieldClass::NUMN:
+            correcto = Clase() == FieldClass::NUMN ? esNumeroN(parte) : esNumeroConSigno(parte);
             break;
-        case ClaseFormato::DEC3: correcto = esDecimal(parte, 3, true); break;
-        case ClaseFormato::DEC3_MAS: correcto = esDecimal(parte, 3, false); break;
+        case FieldClass::DEC3: correcto = esDecimal(parte, 3, true); break;
+        case FieldClass::DEC3_MAS: correcto = esDecimal(parte, 3, false); break;
         default: break;
         }
         if (!correcto) {

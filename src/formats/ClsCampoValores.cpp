@@ -17,7 +17,7 @@ using runtime::Variant;
 
 namespace {
 
-bool soloDigitos(std::string_view t)
+bool digitsOnly(std::string_view t)
 {
     for (char c : t)
         if (c < '0' || c > '9') return false;
@@ -27,7 +27,7 @@ bool soloDigitos(std::string_view t)
 // A field's value in a MAC collection: under its key, whose usual place is
 // the field's counter. Keys are unique, so the item there holding this very
 // key is the one asked for.
-inline const Variant* ValorMAC(const Collection& datos, std::string_view clave, std::size_t hash, std::int32_t contador)
+inline const Variant* masterValue(const Collection& datos, std::string_view clave, std::size_t hash, std::int32_t contador)
 {
     const Variant* encontrado = datos.findAt(contador, clave, hash);
     return encontrado ? encontrado : datos.find(clave, hash);
@@ -64,46 +64,46 @@ std::string ClsCampo::strValorDefectoCampo() const
     return valor;
 }
 
-std::string ClsCampo::strRelleno(ClaseFormato clase) const
+std::string ClsCampo::padding(FieldClass clase) const
 {
     const std::int64_t L = m_intLongCampo;
     switch (clase) {
-    case ClaseFormato::TXT: return std::string(static_cast<std::size_t>(L > 0 ? L : 0), ' ');
-    case ClaseFormato::NUM:
-    case ClaseFormato::CENT:
-    case ClaseFormato::CENT3: return ceros(L);
-    case ClaseFormato::NUM_SIGNO:
-    case ClaseFormato::NUMN:
-    case ClaseFormato::CENT_SIGNO:
-    case ClaseFormato::CENT3_SIGNO: return "+" + ceros(L - 1);
-    case ClaseFormato::DEC3: return "+" + ceros(L - 5) + ".000";
-    case ClaseFormato::DEC3_MAS: return ceros(L - 4) + ".000";
+    case FieldClass::TXT: return std::string(static_cast<std::size_t>(L > 0 ? L : 0), ' ');
+    case FieldClass::NUM:
+    case FieldClass::CENT:
+    case FieldClass::CENT3: return ceros(L);
+    case FieldClass::NUM_SIGNO:
+    case FieldClass::NUMN:
+    case FieldClass::CENT_SIGNO:
+    case FieldClass::CENT3_SIGNO: return "+" + ceros(L - 1);
+    case FieldClass::DEC3: return "+" + ceros(L - 5) + ".000";
+    case FieldClass::DEC3_MAS: return ceros(L - 4) + ".000";
     }
     return {};
 }
 
-std::string ClsCampo::strMensajeRechazo(ClaseFormato clase, std::string_view valor) const
+std::string ClsCampo::strMensajeRechazo(FieldClass clase, std::string_view valor) const
 {
     const std::string v(valor);
     const std::string& n = m_strNombreCampo;
     switch (clase) {
-    case ClaseFormato::TXT: return runtime::systemText("formats.rejectText", {v, n});
-    case ClaseFormato::NUM: return runtime::systemText("formats.rejectNum", {v, n});
-    case ClaseFormato::NUM_SIGNO: return runtime::systemText("formats.rejectSignedNum", {v, n});
-    case ClaseFormato::NUMN: return runtime::systemText("formats.rejectNumn", {v, n});
-    case ClaseFormato::DEC3: return runtime::systemText("formats.rejectDec3", {v, n});
-    case ClaseFormato::DEC3_MAS: return runtime::systemText("formats.rejectUnsignedDec3", {v, n});
-    case ClaseFormato::CENT: return runtime::systemText("formats.rejectCent", {v, n});
-    case ClaseFormato::CENT_SIGNO: return runtime::systemText("formats.rejectSignedCent", {v, n});
-    case ClaseFormato::CENT3: return runtime::systemText("formats.rejectCent3", {v, n});
-    case ClaseFormato::CENT3_SIGNO: return runtime::systemText("formats.rejectSignedCent3", {v, n});
+    case FieldClass::TXT: return runtime::systemText("formats.rejectText", {v, n});
+    case FieldClass::NUM: return runtime::systemText("formats.rejectNum", {v, n});
+    case FieldClass::NUM_SIGNO: return runtime::systemText("formats.rejectSignedNum", {v, n});
+    case FieldClass::NUMN: return runtime::systemText("formats.rejectNumn", {v, n});
+    case FieldClass::DEC3: return runtime::systemText("formats.rejectDec3", {v, n});
+    case FieldClass::DEC3_MAS: return runtime::systemText("formats.rejectUnsignedDec3", {v, n});
+    case FieldClass::CENT: return runtime::systemText("formats.rejectCent", {v, n});
+    case FieldClass::CENT_SIGNO: return runtime::systemText("formats.rejectSignedCent", {v, n});
+    case FieldClass::CENT3: return runtime::systemText("formats.rejectCent3", {v, n});
+    case FieldClass::CENT3_SIGNO: return runtime::systemText("formats.rejectSignedCent3", {v, n});
     }
     return {};
 }
 
 bool ClsCampo::booFormatearTexto(std::string_view p_strValor, std::string& p_strParte) const
 {
-    p_strParte = strRelleno(ClaseFormato::TXT);
+    p_strParte = padding(FieldClass::TXT);
     return platform::guarded("Formatear Valor Texto", [&] {
         const std::string_view t = runtime::trimView(p_strValor);
         const std::int64_t largo = static_cast<std::int64_t>(runtime::charCount(t));
@@ -118,19 +118,20 @@ bool ClsCampo::booFormatearTexto(std::string_view p_strValor, std::string& p_str
 
 bool ClsCampo::booFormatearNumero(std::string_view p_strValor, bool p_booConSigno, std::string& p_strParte) const
 {
-    p_strParte = strRelleno(p_booConSigno ? ClaseFormato::NUM_SIGNO : ClaseFormato::NUM);
+    p_strParte = padding(p_booConSigno ? FieldClass::NUM_SIGNO : FieldClass::NUM);
+    // The system's own title, without its accent.
     return platform::guarded("Formatear Valor Numerico", [&] {
         std::string t(runtime::trimView(p_strValor));
         std::string resultado;
         if (!p_booConSigno) {
-            if (!soloDigitos(t)) return false;
+            if (!digitsOnly(t)) return false;
             resultado = strQuitarCerosIzquierda(t);
             if (static_cast<std::int64_t>(resultado.size()) > m_intLongCampo) return false;
             resultado = ceros(m_intLongCampo - static_cast<std::int64_t>(resultado.size())) + resultado;
         } else {
             if (t.empty()) t = "+0";
             if (t[0] != '+' && t[0] != '-') t = "+" + t;
-            if (t.size() < 2 || !soloDigitos(std::string_view(t).substr(1))) return false;
+            if (t.size() < 2 || !digitsOnly(std::string_view(t).substr(1))) return false;
             const std::string digitos = strQuitarCerosIzquierda(std::string_view(t).substr(1));
             if (static_cast<std::int64_t>(digitos.size()) + 1 > m_intLongCampo) return false;
             resultado = t.substr(0, 1) + ceros(m_intLongCampo - 1 - static_cast<std::int64_t>(digitos.size())) + digitos;
@@ -142,7 +143,7 @@ bool ClsCampo::booFormatearNumero(std::string_view p_strValor, bool p_booConSign
 
 bool ClsCampo::booFormatearNumeroN(std::string_view p_strValor, std::string& p_strParte) const
 {
-    p_strParte = strRelleno(ClaseFormato::NUMN);
+    p_strParte = padding(FieldClass::NUMN);
     return platform::guarded("Formatear Valor N", [&] {
         std::string t(runtime::trimView(p_strValor));
         if (!t.empty() && t[0] == 'N') t[0] = '-';
@@ -157,6 +158,7 @@ bool ClsCampo::booDescomponerNumero(std::string_view p_strNumero, std::string_vi
     p_strEntera.clear();
     p_strDecimal.clear();
     bool ok = true;
+    // The system's own title, without its accent.
     platform::guarded("Descomponer Numero", [&] {
         bool enDecimales = false;
         for (std::size_t i = 0; i < p_strNumero.size(); ++i) {
@@ -190,11 +192,11 @@ bool ClsCampo::booDescomponerNumero(std::string_view p_strNumero, std::string_vi
 bool ClsCampo::booFormatearDecimal(std::string_view p_strValor, std::int16_t p_intDecimales, std::string& p_strParte,
                                    bool p_booConSigno, bool p_booImplicitos) const
 {
-    ClaseFormato clase;
-    if (!p_booImplicitos) clase = p_booConSigno ? ClaseFormato::DEC3 : ClaseFormato::DEC3_MAS;
-    else if (p_intDecimales == 2) clase = p_booConSigno ? ClaseFormato::CENT_SIGNO : ClaseFormato::CENT;
-    else clase = p_booConSigno ? ClaseFormato::CENT3_SIGNO : ClaseFormato::CENT3;
-    p_strParte = strRelleno(clase);
+    FieldClass clase;
+    if (!p_booImplicitos) clase = p_booConSigno ? FieldClass::DEC3 : FieldClass::DEC3_MAS;
+    else if (p_intDecimales == 2) clase = p_booConSigno ? FieldClass::CENT_SIGNO : FieldClass::CENT;
+    else clase = p_booConSigno ? FieldClass::CENT3_SIGNO : FieldClass::CENT3;
+    p_strParte = padding(clase);
     return platform::guarded("Formatear Valor Decimal", [&] {
         const std::int64_t d = p_intDecimales;
         const std::int64_t n = m_intLongCampo - d - (p_booConSigno ? 1 : 0) - (p_booImplicitos ? 0 : 1);
@@ -228,9 +230,9 @@ std::string ClsCampo::strQuitarCerosDerecha(std::string_view p_strDigitos)
     return runtime::trim(p_strDigitos.substr(0, fin));
 }
 
-bool ClsCampo::booEsNumerico(std::string_view p_strTexto) { return soloDigitos(p_strTexto); }
+bool ClsCampo::booEsNumerico(std::string_view p_strTexto) { return digitsOnly(p_strTexto); }
 
-void ClsCampo::AnexarValorFichero(std::string& p_strDestino, std::string_view p_strValor, bool p_booMostrarMensajes,
+void ClsCampo::appendFileValue(std::string& p_strDestino, std::string_view p_strValor, bool p_booMostrarMensajes,
                                   std::string& p_strMensaje) const
 {
     p_strMensaje.clear();
@@ -242,7 +244,7 @@ void ClsCampo::AnexarValorFichero(std::string& p_strDestino, std::string_view p_
     if (m_tipo && !(marcas & kControl)) {
         const std::string_view t = runtime::trimView(p_strValor);
         const std::size_t L = m_intLongCampo > 0 ? static_cast<std::size_t>(m_intLongCampo) : 0;
-        if (m_tipo->clase == ClaseFormato::TXT) {
+        if (m_tipo->clase == FieldClass::TXT) {
             // Plain ASCII counts one character a byte.
             const std::int64_t largo =
                 static_cast<std::int64_t>((marcas & kNoAscii) ? runtime::charCount(t) : t.size());
@@ -257,7 +259,7 @@ void ClsCampo::AnexarValorFichero(std::string& p_strDestino, std::string_view p_
             }
             return;
         }
-        if (m_tipo->clase == ClaseFormato::NUM && soloDigitos(t)) {
+        if (m_tipo->clase == FieldClass::NUM && digitsOnly(t)) {
             std::size_t i = 0;
             while (i + 1 < t.size() && t[i] == '0') ++i;
             const std::string_view digitos = t.substr(i);
@@ -285,7 +287,7 @@ std::string ClsCampo::FormatearValorFichero(std::string_view p_strValor, bool p_
     p_strMensaje.clear();
     std::string limpio;
     std::string parte;
-    ClaseFormato clase = ClaseFormato::TXT;
+    FieldClass clase = FieldClass::TXT;
     platform::guarded("Formatear Valor", [&] {
         limpio.reserve(p_strValor.size());
         for (char c : p_strValor)
@@ -293,38 +295,38 @@ std::string ClsCampo::FormatearValorFichero(std::string_view p_strValor, bool p_
         clase = Clase();
         bool aceptado = false;
         switch (clase) {
-        case ClaseFormato::TXT: aceptado = booFormatearTexto(limpio, parte); break;
-        case ClaseFormato::NUM: aceptado = booFormatearNumero(limpio, false, parte); break;
-        case ClaseFormato::NUM_SIGNO: aceptado = booFormatearNumero(limpio, true, parte); break;
-        case ClaseFormato::NUMN: aceptado = booFormatearNumeroN(limpio, parte); break;
-        case ClaseFormato::DEC3: aceptado = booFormatearDecimal(limpio, 3, parte, true, false); break;
-        case ClaseFormato::DEC3_MAS: aceptado = booFormatearDecimal(limpio, 3, parte, false, false); break;
-        case ClaseFormato::CENT: aceptado = booFormatearDecimal(limpio, 2, parte, false, true); break;
-        case ClaseFormato::CENT_SIGNO: aceptado = booFormatearDecimal(limpio, 2, parte, true, true); break;
-        case ClaseFormato::CENT3: aceptado = booFormatearDecimal(limpio, 3, parte, false, true); break;
-        case ClaseFormato::CENT3_SIGNO: aceptado = booFormatearDecimal(limpio, 3, parte, true, true); break;
+        case FieldClass::TXT: aceptado = booFormatearTexto(limpio, parte); break;
+        case FieldClass::NUM: aceptado = booFormatearNumero(limpio, false, parte); break;
+        case FieldClass::NUM_SIGNO: aceptado = booFormatearNumero(limpio, true, parte); break;
+        case FieldClass::NUMN: aceptado = booFormatearNumeroN(limpio, parte); break;
+        case FieldClass::DEC3: aceptado = booFormatearDecimal(limpio, 3, parte, true, false); break;
+        case FieldClass::DEC3_MAS: aceptado = booFormatearDecimal(limpio, 3, parte, false, false); break;
+        case FieldClass::CENT: aceptado = booFormatearDecimal(limpio, 2, parte, false, true); break;
+        case FieldClass::CENT_SIGNO: aceptado = booFormatearDecimal(limpio, 2, parte, true, true); break;
+        case FieldClass::CENT3: aceptado = booFormatearDecimal(limpio, 3, parte, false, true); break;
+        case FieldClass::CENT3_SIGNO: aceptado = booFormatearDecimal(limpio, 3, parte, true, true); break;
         }
         if (!aceptado) {
             p_strMensaje = strMensajeRechazo(clase, limpio);
-            if (p_booMostrarMensajes) Aviso(p_strMensaje, "Formatear Valor Fichero");
+            if (p_booMostrarMensajes) showInformation(p_strMensaje, "Formatear Valor Fichero");
         }
     });
     // The text always takes the field's room, whatever happened above.
-    if (static_cast<std::int64_t>(runtime::charCount(parte)) != m_intLongCampo) parte = strRelleno(clase);
+    if (static_cast<std::int64_t>(runtime::charCount(parte)) != m_intLongCampo) parte = padding(clase);
     return strPrefijoTipo() + parte + strSufijoTipo();
 }
 
-std::string_view ClsCampo::VistaValorFila(const VistaRegistro& p_Registro, std::int32_t p_lngFila) const
+std::string_view ClsCampo::rowValueView(const RecordView& p_Registro, std::int32_t p_lngFila) const
 {
     const std::int32_t inicio = lngPosicionInicial(p_lngFila);
     if (inicio <= 0) return {};
-    return p_Registro.tramo(inicio, lngLongRealCampo());
+    return p_Registro.slice(inicio, lngLongRealCampo());
 }
 
-std::string ClsCampo::strExtraerValor(const VistaRegistro& p_strRegistro, std::int16_t p_intFila) const
+std::string ClsCampo::strExtraerValor(const RecordView& p_strRegistro, std::int16_t p_intFila) const
 {
     std::string valor;
-    platform::quietly([&] { valor = std::string(VistaValor(p_strRegistro, p_intFila)); });
+    platform::quietly([&] { valor = std::string(valueView(p_strRegistro, p_intFila)); });
     return valor;
 }
 
@@ -336,10 +338,10 @@ bool ClsCampo::BooAsignarValor(std::string& p_strRegistro, const std::string& p_
         const std::int32_t inicio = lngPosicionInicial(p_intFila);
         if (inicio <= 0) return false;
         const std::int32_t fin = lngPosicionFinal(p_intFila);
-        const VistaRegistro vista(p_strRegistro);
-        std::string nuevo(vista.hasta(inicio - 1));
+        const RecordView vista(p_strRegistro);
+        std::string nuevo(vista.upTo(inicio - 1));
         nuevo += FormatearValorFichero(p_strValor, p_booMostrarMensajeError, p_strMensajeError);
-        nuevo += vista.desde(fin);
+        nuevo += vista.from(fin);
         p_strRegistro = std::move(nuevo);
         return true;
     });
@@ -350,14 +352,14 @@ bool ClsCampo::BooAsignarValor(std::string& p_strRegistro, const std::string& p_
 std::string ClsCampo::strMensajeFalta(FaltaValor p_Falta) const
 {
     switch (p_Falta) {
-    case FaltaValor::Contador: return runtime::systemText("formats.noCounter", {Digitos(m_lngContador), m_strObjeto});
+    case FaltaValor::Contador: return runtime::systemText("formats.noCounter", {digitsOf(m_lngContador), m_strObjeto});
     case FaltaValor::Propiedad: return runtime::systemText("formats.noProperty", {m_strPropiedad, m_strObjeto});
     case FaltaValor::Campo: return runtime::systemText("formats.noField", {m_strNombreCampo, m_strObjeto});
     }
     return {};
 }
 
-std::string ClsCampo::strValorFicheroMarco(const Variant* p_Encontrado, bool p_booBuscado, bool p_booAvisarFalta,
+std::string ClsCampo::markedFileValue(const Variant* p_Encontrado, bool p_booBuscado, bool p_booAvisarFalta,
                                            FaltaValor p_Falta) const
 {
     // Shared frame: the value found (or the default), the mandatory test, the
@@ -365,7 +367,7 @@ std::string ClsCampo::strValorFicheroMarco(const Variant* p_Encontrado, bool p_b
     std::string valor;
     bool fallo = false;
     if (p_Encontrado) {
-        if (!platform::quietly([&] { valor = TextoDe(*p_Encontrado); })) {
+        if (!platform::quietly([&] { valor = textOf(*p_Encontrado); })) {
             fallo = true;
             valor = strValorDefectoCampo();
         }
@@ -374,44 +376,44 @@ std::string ClsCampo::strValorFicheroMarco(const Variant* p_Encontrado, bool p_b
         fallo = p_booBuscado;
     }
     if (!booCumpleObligatorio(valor)) {
-        Aviso(runtime::systemText("formats.mandatoryEmpty", {m_strNombreCampo}), "Carga Maestro");
+        showInformation(runtime::systemText("formats.mandatoryEmpty", {m_strNombreCampo}), "Carga Maestro");
         fallo = true;
     }
-    if (fallo && p_booAvisarFalta) Aviso(strMensajeFalta(p_Falta), "Valor Fichero");
+    if (fallo && p_booAvisarFalta) showInformation(strMensajeFalta(p_Falta), "Valor Fichero");
     std::string mensaje;
     std::string texto;
-    AnexarValorFichero(texto, valor, true, mensaje);
+    appendFileValue(texto, valor, true, mensaje);
     return texto;
 }
 
 std::string ClsCampo::strValorFichero_PorContador(const Collection& p_Datos) const
 {
     std::string texto;
-    AnexarValorFichero_PorContador(texto, p_Datos);
+    appendFileValueByCounter(texto, p_Datos);
     return texto;
 }
 
-void ClsCampo::AnexarValorFichero_PorContador(std::string& p_strDestino, const Collection& p_Datos) const
+void ClsCampo::appendFileValueByCounter(std::string& p_strDestino, const Collection& p_Datos) const
 {
     if (m_lngContador == 0) {
         p_strDestino += strValorFichero_ValDefect();
         return;
     }
     // Fast path: a text found under the key is formatted straight into the record.
-    const Variant* encontrado = ValorMAC(p_Datos, m_strClaveMAC, m_hashClaveMAC, m_lngContador);
+    const Variant* encontrado = masterValue(p_Datos, m_strClaveMAC, m_hashClaveMAC, m_lngContador);
     if (encontrado && !m_booObligatorio) {
         if (const std::string* texto = encontrado->stringPtr()) {
             std::string mensaje;
-            AnexarValorFichero(p_strDestino, *texto, true, mensaje);
+            appendFileValue(p_strDestino, *texto, true, mensaje);
             return;
         }
     }
-    p_strDestino += strValorFicheroMarco(encontrado, true, true, FaltaValor::Contador);
+    p_strDestino += markedFileValue(encontrado, true, true, FaltaValor::Contador);
 }
 
-CampoDirecto ClsCampo::DatosDirectos() const
+DirectField ClsCampo::directField() const
 {
-    CampoDirecto d;
+    DirectField d;
     d.campo = this;
     d.clave = m_strClaveMAC;
     d.hash = m_hashClaveMAC;
@@ -427,10 +429,10 @@ CampoDirecto ClsCampo::DatosDirectos() const
     if (m_lngContador != 0 && !m_booObligatorio && m_tipo && m_intLongCampo >= 0) {
         // Text types put no marks around the value; one with marks would not
         // fill the room the record gives it.
-        if (m_tipo->clase == ClaseFormato::TXT && d.prefijo.empty() && d.sufijo.empty())
-            d.escritura = CampoDirecto::Escritura::Texto;
-        else if (m_tipo->clase == ClaseFormato::NUM)
-            d.escritura = CampoDirecto::Escritura::Numero;
+        if (m_tipo->clase == FieldClass::TXT && d.prefijo.empty() && d.sufijo.empty())
+            d.escritura = DirectField::Escritura::Texto;
+        else if (m_tipo->clase == FieldClass::NUM)
+            d.escritura = DirectField::Escritura::Numero;
     }
     return d;
 }
@@ -479,12 +481,12 @@ inline std::uint64_t Examinar(const char* p, std::size_t n, Test test)
     return marcas;
 }
 
-// Writes one value in place (see lngEscribirDirectos); false for a value that
+// Writes one value in place (see writeDirectFields); false for a value that
 // is left to the appending path.
-inline bool EscribirDirecto(const CampoDirecto& campo, char* destino, const char* p, std::size_t n)
+inline bool writeDirectField(const DirectField& campo, char* destino, const char* p, std::size_t n)
 {
     const std::size_t L = static_cast<std::size_t>(campo.longitud);
-    if (campo.escritura == CampoDirecto::Escritura::Texto) {
+    if (campo.escritura == DirectField::Escritura::Texto) {
         // Anything outside printable ASCII (a control character that
         // formatting drops, a character of several bytes) takes the
         // appending path.
@@ -494,10 +496,10 @@ inline bool EscribirDirecto(const CampoDirecto& campo, char* destino, const char
         // spaces that are cut off come back as padding.
         while (n > 0 && *p == ' ') ++p, --n;
         if (n >= L) {
-            CopiarCorto(destino, p, L);
+            copyShort(destino, p, L);
         } else {
-            CopiarCorto(destino, p, n);
-            RellenarCorto(destino + n, ' ', L - n);
+            copyShort(destino, p, n);
+            fillShort(destino + n, ' ', L - n);
         }
         return true;
     }
@@ -510,32 +512,32 @@ inline bool EscribirDirecto(const CampoDirecto& campo, char* destino, const char
     const std::string_view prefijo = campo.prefijo;
     const std::string_view sufijo = campo.sufijo;
     if (!prefijo.empty()) {
-        CopiarCorto(destino, prefijo.data(), prefijo.size());
+        copyShort(destino, prefijo.data(), prefijo.size());
         destino += prefijo.size();
     }
-    if (n < L) RellenarCorto(destino, '0', L - n);
-    CopiarCorto(destino + (L - n), p, n);
-    if (!sufijo.empty()) CopiarCorto(destino + L, sufijo.data(), sufijo.size());
+    if (n < L) fillShort(destino, '0', L - n);
+    copyShort(destino + (L - n), p, n);
+    if (!sufijo.empty()) copyShort(destino + L, sufijo.data(), sufijo.size());
     return true;
 }
 
 }  // namespace
 
-std::size_t ClsCampo::lngEscribirDirectos(const CampoDirecto* p_Campos, std::size_t p_lngCampos,
+std::size_t ClsCampo::writeDirectFields(const DirectField* p_Campos, std::size_t p_lngCampos,
                                           const Collection& p_Datos, char* p_pDestino, std::size_t p_lngEspacio,
                                           std::size_t& p_lngBytes)
 {
     std::size_t at = 0;
     std::size_t hechos = 0;
     for (; hechos < p_lngCampos; ++hechos) {
-        const CampoDirecto& campo = p_Campos[hechos];
-        if (campo.escritura == CampoDirecto::Escritura::No) break;
-        const Variant* encontrado = ValorMAC(p_Datos, campo.clave, campo.hash, campo.contador);
+        const DirectField& campo = p_Campos[hechos];
+        if (campo.escritura == DirectField::Escritura::No) break;
+        const Variant* encontrado = masterValue(p_Datos, campo.clave, campo.hash, campo.contador);
         const std::string* valor = encontrado ? encontrado->stringPtr() : nullptr;
         // A field written in place has a length of 0 or more.
         const std::size_t largo = static_cast<std::size_t>(campo.largo);
         if (!valor || largo > p_lngEspacio - at ||
-            !EscribirDirecto(campo, p_pDestino + at, valor->data(), valor->size()))
+            !writeDirectField(campo, p_pDestino + at, valor->data(), valor->size()))
             break;
         at += largo;
     }
@@ -548,21 +550,21 @@ std::string ClsCampo::strValorFichero_PorObjetoyPropiedad(const Collection& p_Da
     if (m_strObjeto.empty() && m_strPropiedad.empty()) return strValorFichero_ValDefect();
     const Variant* encontrado = nullptr;
     platform::guarded("Valor Fichero", [&] {
-        encontrado = &Elemento(ColeccionDe(Elemento(p_Datos, m_strObjeto)), m_strPropiedad);
+        encontrado = &itemOf(collectionOf(itemOf(p_Datos, m_strObjeto)), m_strPropiedad);
     });
-    return strValorFicheroMarco(encontrado, true, true, FaltaValor::Propiedad);
+    return markedFileValue(encontrado, true, true, FaltaValor::Propiedad);
 }
 
 std::string ClsCampo::strValorFichero_Col(const Collection& p_Datos, std::int16_t p_intPosicion) const
 {
     const Variant* encontrado = p_Datos.find(static_cast<std::int32_t>(p_intPosicion));
-    return strValorFicheroMarco(encontrado, false, false, FaltaValor::Campo);
+    return markedFileValue(encontrado, false, false, FaltaValor::Campo);
 }
 
 std::string ClsCampo::strValorFichero_ValDefect() const
 {
     std::string texto, mensaje;
-    AnexarValorFichero(texto, strValorDefectoCampo(), true, mensaje);
+    appendFileValue(texto, strValorDefectoCampo(), true, mensaje);
     return texto;
 }
 
@@ -572,9 +574,9 @@ std::string ClsCampo::strValorFichero_PorNombre(const Collection& p_Datos) const
     bool buscado = false;
     if (p_Datos.count() > 0) {
         buscado = true;
-        platform::guarded("Valor Fichero", [&] { encontrado = &Elemento(p_Datos, m_strNombreCampo); });
+        platform::guarded("Valor Fichero", [&] { encontrado = &itemOf(p_Datos, m_strNombreCampo); });
     }
-    return strValorFicheroMarco(encontrado, buscado, true, FaltaValor::Campo);
+    return markedFileValue(encontrado, buscado, true, FaltaValor::Campo);
 }
 
 }  // namespace formats

@@ -41,7 +41,7 @@ bool ClsFormato::booAgregarCampo(const Collection& p_Datos, const std::string& p
 void ClsFormato::AgregarTabla(const std::shared_ptr<clsTabla>& p_Tabla)
 {
     if (!p_Tabla || p_Tabla->strNombre().empty()) return;
-    platform::guarded("Agregar Tabla", [&] { Agregar(*m_colCampos, Variant(p_Tabla), p_Tabla->strNombre()); });
+    platform::guarded("Agregar Tabla", [&] { addItem(*m_colCampos, Variant(p_Tabla), p_Tabla->strNombre()); });
 }
 
 void ClsFormato::AgregarCampoTabla(const std::string& p_strTabla, const Collection& p_Datos,
@@ -49,7 +49,7 @@ void ClsFormato::AgregarCampoTabla(const std::string& p_strTabla, const Collecti
                                    std::int16_t& p_intRestantes)
 {
     platform::guarded("Agregar Tabla_Campo ", [&] {
-        clsTabla* tabla = TablaDe(Elemento(*m_colCampos, p_strTabla));
+        clsTabla* tabla = tableOf(itemOf(*m_colCampos, p_strTabla));
         if (!tabla) platform::raiseFailure(runtime::err::TypeMismatch);
         tabla->AgregarCampo(p_Datos, p_strNomFto, p_strNomTablaBD);
         const std::int32_t restantes = tabla->intCamposEsperados();
@@ -62,9 +62,9 @@ bool ClsFormato::booAgregar_LngIni_Campos()
 {
     std::int32_t posicion = 1;
     for (const Variant& item : *m_colCampos) {
-        if (ClsCampo* campo = CampoDe(item)) {
+        if (ClsCampo* campo = fieldOf(item)) {
             if (!campo->booAgregar_LngIni_Campos(false, posicion, 0)) return false;
-        } else if (clsTabla* tabla = TablaDe(item)) {
+        } else if (clsTabla* tabla = tableOf(item)) {
             if (!tabla->booAgregar_LngIni_Campos(posicion)) return false;
         }
     }
@@ -75,8 +75,8 @@ std::int32_t ClsFormato::lnglongitud() const
 {
     std::int64_t total = 0;
     for (const Variant& item : *m_colCampos) {
-        if (const ClsCampo* campo = CampoDe(item)) total += campo->lngLongRealCampo();
-        else if (const clsTabla* tabla = TablaDe(item)) total += tabla->lngLongRealTabla();
+        if (const ClsCampo* campo = fieldOf(item)) total += campo->lngLongRealCampo();
+        else if (const clsTabla* tabla = tableOf(item)) total += tabla->lngLongRealTabla();
     }
     return total > INT32_MAX ? 0 : static_cast<std::int32_t>(total);
 }
@@ -86,11 +86,11 @@ std::int32_t ClsFormato::lngLongitudCampo(const std::string& p_strTabla, const s
     std::int32_t longitud = 0;
     platform::guarded("Longitud Campo", [&] {
         if (p_strTabla.empty()) {
-            const ClsCampo* campo = CampoDe(Elemento(*m_colCampos, p_strCampo));
+            const ClsCampo* campo = fieldOf(itemOf(*m_colCampos, p_strCampo));
             if (!campo) platform::raiseFailure(runtime::err::TypeMismatch);
             longitud = campo->intLongCampo();
         } else {
-            const clsTabla* tabla = TablaDe(Elemento(*m_colCampos, p_strTabla));
+            const clsTabla* tabla = tableOf(itemOf(*m_colCampos, p_strTabla));
             if (!tabla) platform::raiseFailure(runtime::err::TypeMismatch);
             longitud = tabla->lngLongitudCampo(p_strCampo);
         }
@@ -102,7 +102,7 @@ std::int32_t ClsFormato::lngContadorCampo(const std::string& p_strCampo) const
 {
     std::int32_t contador = 0;
     platform::guarded("Contador Campo", [&] {
-        const ClsCampo* campo = CampoDe(Elemento(*m_colCampos, p_strCampo));
+        const ClsCampo* campo = fieldOf(itemOf(*m_colCampos, p_strCampo));
         if (!campo) platform::raiseFailure(runtime::err::TypeMismatch);
         contador = campo->lngContador();
     });
@@ -112,12 +112,12 @@ std::int32_t ClsFormato::lngContadorCampo(const std::string& p_strCampo) const
 std::int32_t ClsFormato::lngNumFilasTabla(const std::string& p_strTabla) const
 {
     if (p_strTabla.empty()) {
-        Aviso(runtime::systemText("formats.tableNameEmpty"), "Número de Filas Tabla");
+        showInformation(runtime::systemText("formats.tableNameEmpty"), "Número de Filas Tabla");
         return 0;
     }
     std::int32_t filas = 0;
     platform::guarded("Número filas Tabla", [&] {
-        const clsTabla* tabla = TablaDe(Elemento(*m_colCampos, p_strTabla));
+        const clsTabla* tabla = tableOf(itemOf(*m_colCampos, p_strTabla));
         if (!tabla) platform::raiseFailure(runtime::err::TypeMismatch);
         filas = tabla->lngFilas();
     });
@@ -127,7 +127,7 @@ std::int32_t ClsFormato::lngNumFilasTabla(const std::string& p_strTabla) const
 bool ClsFormato::booTieneTabla() const
 {
     for (const Variant& item : *m_colCampos)
-        if (!CampoDe(item)) return true;
+        if (!fieldOf(item)) return true;
     return false;
 }
 
@@ -136,9 +136,9 @@ bool ClsFormato::booExiste_Si_No_Tabla(Collection& p_Datos) const
     if (m_colCampos->count() == 0) return false;
     return platform::guarded("Formato-Tabla", [&] {
         auto entrada = Collection::create();
-        Agregar(*entrada, Variant(m_strNombre), m_strNombre);
-        Agregar(*entrada, Variant(booTieneTabla() ? "TAB" : ""), "TAB");
-        Agregar(p_Datos, Variant(entrada), m_strNombre);
+        addItem(*entrada, Variant(m_strNombre), m_strNombre);
+        addItem(*entrada, Variant(booTieneTabla() ? "TAB" : ""), "TAB");
+        addItem(p_Datos, Variant(entrada), m_strNombre);
     });
 }
 
@@ -148,27 +148,27 @@ bool ClsFormato::booIdentificarCampo(const std::string& p_strCampo, const std::s
     platform::quietly([&] {
         const Collection* donde = m_colCampos.get();
         if (!runtime::trimView(p_strTabla).empty()) {
-            const clsTabla* tabla = TablaDe(Elemento(*m_colCampos, p_strTabla));
+            const clsTabla* tabla = tableOf(itemOf(*m_colCampos, p_strTabla));
             if (!tabla) return;
             donde = &tabla->colCampos();
         }
         const Variant* item = donde->find(p_strCampo);
-        existe = item && CampoDe(*item);
+        existe = item && fieldOf(*item);
     });
     if (!existe)
-        Aviso(runtime::systemText("formats.fieldNotInFormat", {p_strCampo, m_strNombre}), "Identificar Campo");
+        showInformation(runtime::systemText("formats.fieldNotInFormat", {p_strCampo, m_strNombre}), "Identificar Campo");
     return existe;
 }
 
-const ClsCampo& ClsFormato::CampoNombrado(const std::string& p_strCampo, const std::string& p_strTabla) const
+const ClsCampo& ClsFormato::namedField(const std::string& p_strCampo, const std::string& p_strTabla) const
 {
     const Collection* donde = m_colCampos.get();
     if (!runtime::trimView(p_strTabla).empty()) {
-        const clsTabla* tabla = TablaDe(Elemento(*m_colCampos, p_strTabla));
+        const clsTabla* tabla = tableOf(itemOf(*m_colCampos, p_strTabla));
         if (!tabla) platform::raiseFailure(runtime::err::TypeMismatch);
         donde = &tabla->colCampos();
     }
-    const ClsCampo* campo = CampoDe(Elemento(*donde, p_strCampo));
+    const ClsCampo* campo = fieldOf(itemOf(*donde, p_strCampo));
     if (!campo) platform::raiseFailure(runtime::err::TypeMismatch);
     return *campo;
 }
@@ -178,7 +178,7 @@ void ClsFormato::AgregarCampoVacio(const std::string& p_strCampoPosterior)
     auto vacio = std::make_shared<ClsCampo>();
     runtime::Error error;
     if (!m_colCampos->addBefore(p_strCampoPosterior, Variant(vacio), "CPO_KKK", &error))
-        Aviso(runtime::systemText("formats.twoEmptyFields"), "Agregar Vacío");
+        showInformation(runtime::systemText("formats.twoEmptyFields"), "Agregar Vacío");
     ++m_intCamposVacios;
 }
 
@@ -187,7 +187,7 @@ bool ClsFormato::booBorrarCampo(const std::string& p_strNombre)
     std::string nombre = p_strNombre;
     if (nombre.empty() && m_intCamposVacios > 0) nombre = "CPO_KKK";
     if (!m_colCampos->remove(nombre)) {
-        Aviso(runtime::systemText("formats.notInFormatCollection", {nombre}), "Error del Campo");
+        showInformation(runtime::systemText("formats.notInFormatCollection", {nombre}), "Error del Campo");
         return false;
     }
     return true;
@@ -195,19 +195,19 @@ bool ClsFormato::booBorrarCampo(const std::string& p_strNombre)
 
 // ---- single fields by name ----------------------------------------------------
 
-std::string ClsFormato::strExtraerCampo(const VistaRegistro& p_strRegistro, const std::string& p_strCampo,
+std::string ClsFormato::strExtraerCampo(const RecordView& p_strRegistro, const std::string& p_strCampo,
                                         const std::string& p_strTabla, std::int16_t p_intFila) const
 {
     std::string texto;
     platform::guarded("Extraer Campo", [&] {
         if (p_strCampo.empty()) {
-            Aviso(runtime::systemText("formats.fieldNameEmpty"), "Extraer Campo");
+            showInformation(runtime::systemText("formats.fieldNameEmpty"), "Extraer Campo");
             return;
         }
         if (!booIdentificarCampo(p_strCampo, p_strTabla)) return;
-        const ClsCampo& campo = CampoNombrado(p_strCampo, p_strTabla);
+        const ClsCampo& campo = namedField(p_strCampo, p_strTabla);
         if (runtime::trimView(p_strTabla).empty()) {
-            if (p_strRegistro.longitud() < static_cast<std::int64_t>(campo.lngPosicionFinal(0)) - 1) return;
+            if (p_strRegistro.length() < static_cast<std::int64_t>(campo.lngPosicionFinal(0)) - 1) return;
             texto = campo.strExtraerValor(p_strRegistro, 0);
         } else {
             texto = campo.strExtraerValor(p_strRegistro, p_intFila);
@@ -224,12 +224,12 @@ bool ClsFormato::BooAsignarValor(std::string& p_strRegistro, const std::string& 
     bool ok = false;
     platform::guarded("Asignar Valor", [&] {
         if (p_strCampo.empty()) {
-            Aviso(runtime::systemText("formats.fieldNameEmpty"), "Asignar Valor");
+            showInformation(runtime::systemText("formats.fieldNameEmpty"), "Asignar Valor");
             return;
         }
         if (!booIdentificarCampo(p_strCampo, p_strTabla)) return;
         const bool enTabla = !runtime::trimView(p_strTabla).empty();
-        const ClsCampo& campo = CampoNombrado(p_strCampo, p_strTabla);
+        const ClsCampo& campo = namedField(p_strCampo, p_strTabla);
         ok = campo.BooAsignarValor(p_strRegistro, p_strValor, enTabla ? p_intFila : 0, p_booMostrarMensajeError,
                                    p_strMensajeError);
     });
@@ -238,20 +238,20 @@ bool ClsFormato::BooAsignarValor(std::string& p_strRegistro, const std::string& 
 
 // ---- building ------------------------------------------------------------------
 
-std::shared_ptr<const ClsFormato::Plan> ClsFormato::PlanActual() const
+std::shared_ptr<const ClsFormato::Plan> ClsFormato::currentPlan() const
 {
     const std::shared_ptr<const Plan>& actual = m_cachePlan.plan;
     if (actual && actual->items == m_colCampos && actual->cambios == m_colCampos->changes() &&
-        actual->generacion == ClsCampo::Generacion())
+        actual->generacion == ClsCampo::generation())
         return actual;
     auto plan = std::make_shared<Plan>();
     plan->items = m_colCampos;
     plan->cambios = m_colCampos->changes();
-    plan->generacion = ClsCampo::Generacion();
+    plan->generacion = ClsCampo::generation();
     plan->campos.reserve(static_cast<std::size_t>(m_colCampos->count()));
     for (const Variant& item : *m_colCampos) {
-        if (const ClsCampo* campo = CampoDe(item)) {
-            const CampoDirecto& directo = plan->campos.emplace_back(campo->DatosDirectos());
+        if (const ClsCampo* campo = fieldOf(item)) {
+            const DirectField& directo = plan->campos.emplace_back(campo->directField());
             plan->longitud += directo.largo;
             if (directo.lecturaDirecta && directo.inicio > 0 && directo.largo > 0)
                 plan->finLectura = std::max<std::int64_t>(plan->finLectura,
@@ -270,10 +270,10 @@ constexpr std::int64_t kMaxDirecto = 1 << 20;
 
 }  // namespace
 
-std::string ClsFormato::strConstruirRegistroCompleto(const Collection& p_Datos, std::string_view p_strMa) const
+std::string ClsFormato::buildWholeRecord(const Collection& p_Datos, std::string_view p_strMa) const
 {
     if (p_strMa == "MAC") {
-        const std::shared_ptr<const Plan> plan = PlanActual();
+        const std::shared_ptr<const Plan> plan = currentPlan();
         if (plan->soloCampos) {
             // Every item is a field: the record is built straight from the
             // fields in order, and its length is theirs.
@@ -284,12 +284,12 @@ std::string ClsFormato::strConstruirRegistroCompleto(const Collection& p_Datos, 
             std::string texto;
             bool directo = longitud >= 0 && longitud <= kMaxDirecto;
             const bool ok = platform::guarded("Construir Registro", [&] {
-                const std::vector<CampoDirecto>& campos = plan->campos;
+                const std::vector<DirectField>& campos = plan->campos;
                 std::size_t at = 0;
                 std::size_t i = 0;
                 if (directo) {
                     texto.resize(static_cast<std::size_t>(longitud));
-                    i = ClsCampo::lngEscribirDirectos(campos.data(), campos.size(), p_Datos, texto.data(),
+                    i = ClsCampo::writeDirectFields(campos.data(), campos.size(), p_Datos, texto.data(),
                                                       texto.size(), at);
                     if (i < campos.size()) {
                         directo = false;
@@ -300,7 +300,7 @@ std::string ClsFormato::strConstruirRegistroCompleto(const Collection& p_Datos, 
                 }
                 // From the first field that is not plain on, the rest are
                 // appended as usual.
-                for (; i < campos.size(); ++i) campos[i].campo->AnexarValorFichero_PorContador(texto, p_Datos);
+                for (; i < campos.size(); ++i) campos[i].campo->appendFileValueByCounter(texto, p_Datos);
             });
             if (!ok) texto.clear();
             // Written wholly in place it is ASCII of exactly that length.
@@ -314,27 +314,27 @@ std::string ClsFormato::strConstruirRegistroCompleto(const Collection& p_Datos, 
     return registro;
 }
 
-bool ClsFormato::booRecargarMAC(const VistaRegistro& p_strRegistro, Collection& p_Maestro, bool& p_booOk) const
+bool ClsFormato::refillMasterValues(const RecordView& p_strRegistro, Collection& p_Maestro, bool& p_booOk) const
 {
-    const std::shared_ptr<const Plan> plan = PlanActual();
+    const std::shared_ptr<const Plan> plan = currentPlan();
     // Each value is replaced in the order the fields add theirs, while the
     // item in its place holds the field's key (byte for byte) and a value
     // whose end has no effects of its own (not an object). Any other case
     // gives up, and emptying and filling as usual gives the same result.
     // A plain ASCII record that holds every field whole: each value is the
     // field's own bytes.
-    const bool entero = p_strRegistro.esAscii() && p_strRegistro.longitud() >= plan->finLectura;
-    const char* const bytes = p_strRegistro.texto().data();
+    const bool entero = p_strRegistro.isAscii() && p_strRegistro.length() >= plan->finLectura;
+    const char* const bytes = p_strRegistro.text().data();
     std::int32_t hecho = 0;
     try {
-        for (const CampoDirecto& campo : plan->campos) {
+        for (const DirectField& campo : plan->campos) {
             // A type outside the table and a field of a table show boxes: the usual path.
             if (!campo.lecturaDirecta) return false;
             if (campo.contador == 0) continue;
             std::string_view valor;
             if (campo.inicio > 0 && campo.largo > 0)
                 valor = entero ? std::string_view(bytes + campo.inicio - 1, static_cast<std::size_t>(campo.largo))
-                               : p_strRegistro.tramo(campo.inicio, campo.largo);
+                               : p_strRegistro.slice(campo.inicio, campo.largo);
             Variant* actual = p_Maestro.replaceable(hecho + 1, campo.clave, campo.hash);
             if (!actual || actual->isObject()) return false;
             if (std::string* previo = actual->stringPtr()) {
@@ -342,7 +342,7 @@ bool ClsFormato::booRecargarMAC(const VistaRegistro& p_strRegistro, Collection& 
                 // change), saving a new value and the end of the old one.
                 std::string& texto = *previo;
                 if (texto.size() == valor.size() && valor.size() <= 16)
-                    CopiarCorto(texto.data(), valor.data(), valor.size());
+                    copyShort(texto.data(), valor.data(), valor.size());
                 else
                     texto.assign(valor.data(), valor.size());
             } else {
@@ -371,12 +371,12 @@ std::string ClsFormato::strConstruirRegistro(const Collection& p_Datos, std::str
         std::int16_t posicion = 0;
         for (const Variant& item : *m_colCampos) {
             ++posicion;
-            if (const ClsCampo* campo = CampoDe(item)) {
-                if (p_strMa == "MAC") campo->AnexarValorFichero_PorContador(texto, p_Datos);
+            if (const ClsCampo* campo = fieldOf(item)) {
+                if (p_strMa == "MAC") campo->appendFileValueByCounter(texto, p_Datos);
                 else if (p_strMa == "MAO") texto += campo->strValorFichero_PorObjetoyPropiedad(p_Datos);
                 else if (p_strMa == "COL") texto += campo->strValorFichero_Col(p_Datos, posicion);
                 else texto += campo->strValorFichero_ValDefect();
-            } else if (const clsTabla* tabla = TablaDe(item)) {
+            } else if (const clsTabla* tabla = tableOf(item)) {
                 texto += tabla->strValorFichero(p_Datos, p_strMa);
             } else {
                 platform::raiseFailure(runtime::err::TypeMismatch);
@@ -389,14 +389,14 @@ std::string ClsFormato::strConstruirRegistro(const Collection& p_Datos, std::str
 
 // ---- identifying and loading ---------------------------------------------------
 
-bool ClsFormato::booIdentificarRegistro(const VistaRegistro& p_strRegistro) const
+bool ClsFormato::booIdentificarRegistro(const RecordView& p_strRegistro) const
 {
     bool pertenece = false;
     platform::guarded("Identificar Registro", [&] {
         for (const Variant& item : *m_colCampos) {
-            const ClsCampo* campo = CampoDe(item);
+            const ClsCampo* campo = fieldOf(item);
             if (!campo || !campo->booDefineTipo()) continue;
-            const std::string_view valor = runtime::trimView(campo->VistaValor(p_strRegistro, 0));
+            const std::string_view valor = runtime::trimView(campo->valueView(p_strRegistro, 0));
             if (runtime::trimUpper(valor) != runtime::trimUpper(campo->strCampoCiego())) return;
         }
         pertenece = true;
@@ -404,15 +404,15 @@ bool ClsFormato::booIdentificarRegistro(const VistaRegistro& p_strRegistro) cons
     return pertenece;
 }
 
-bool ClsFormato::booCargar_Maestro(const VistaRegistro& p_strRegistro, Collection& p_Maestro,
+bool ClsFormato::booCargar_Maestro(const RecordView& p_strRegistro, Collection& p_Maestro,
                                    std::string_view p_strTipoMaestro) const
 {
     bool ok = true;
     const bool sinFallo = platform::guarded("Cargar Maestro", [&] {
         for (const Variant& item : *m_colCampos) {
-            if (const ClsCampo* campo = CampoDe(item)) {
+            if (const ClsCampo* campo = fieldOf(item)) {
                 ok = campo->booCargar_Maestro(p_strRegistro, 0, p_Maestro, p_strTipoMaestro);
-            } else if (const clsTabla* tabla = TablaDe(item)) {
+            } else if (const clsTabla* tabla = tableOf(item)) {
                 if (p_strTipoMaestro == "MAO") ok = tabla->booCargar_Maestro(p_strRegistro, p_Maestro, p_strTipoMaestro);
             }
             if (!ok) return;
@@ -421,26 +421,26 @@ bool ClsFormato::booCargar_Maestro(const VistaRegistro& p_strRegistro, Collectio
     return ok && sinFallo;
 }
 
-bool ClsFormato::booObtenerValorCampoTabla(const VistaRegistro& p_strRegistro, Collection& p_Datos) const
+bool ClsFormato::booObtenerValorCampoTabla(const RecordView& p_strRegistro, Collection& p_Datos) const
 {
     bool ok = true;
     ok &= platform::guarded("Llenar_Campo_Tabla ", [&] {
-        Vaciar(p_Datos);
+        removeAll(p_Datos);
         for (const Variant& item : *m_colCampos) {
-            if (const ClsCampo* campo = CampoDe(item)) ok &= campo->booLlenarColeccion(p_strRegistro, 0, p_Datos);
-            else if (const clsTabla* tabla = TablaDe(item)) ok &= tabla->booObtenerValorCampo(p_strRegistro, p_Datos);
+            if (const ClsCampo* campo = fieldOf(item)) ok &= campo->booLlenarColeccion(p_strRegistro, 0, p_Datos);
+            else if (const clsTabla* tabla = tableOf(item)) ok &= tabla->booObtenerValorCampo(p_strRegistro, p_Datos);
         }
     });
     return ok;
 }
 
-bool ClsFormato::booFTO_CamposValoresCOL(const VistaRegistro& p_strRegistro, Collection& p_Datos) const
+bool ClsFormato::booFTO_CamposValoresCOL(const RecordView& p_strRegistro, Collection& p_Datos) const
 {
     bool ok = true;
     ok &= platform::guarded("FTO_Campos ValoresCOL ", [&] {
         for (const Variant& item : *m_colCampos) {
-            if (const ClsCampo* campo = CampoDe(item)) ok &= campo->booFTO_CamposValoresCOL(p_strRegistro, 0, p_Datos);
-            else if (const clsTabla* tabla = TablaDe(item)) ok &= tabla->booFTO_CamposValoresCOL(p_strRegistro, p_Datos);
+            if (const ClsCampo* campo = fieldOf(item)) ok &= campo->booFTO_CamposValoresCOL(p_strRegistro, 0, p_Datos);
+            else if (const clsTabla* tabla = tableOf(item)) ok &= tabla->booFTO_CamposValoresCOL(p_strRegistro, p_Datos);
         }
     });
     return ok;
@@ -450,12 +450,12 @@ bool ClsFormato::booLstbox_Maestro_For(Collection& p_Datos, Collection& p_colLst
 {
     bool ok = true;
     ok &= platform::guarded("Listbox Maestro", [&] {
-        Vaciar(p_colLst);
+        removeAll(p_colLst);
         AgregarCabeceraInforme(p_colLst);
         std::string objeto;
         for (const Variant& item : *m_colCampos) {
-            if (const ClsCampo* campo = CampoDe(item)) ok &= campo->booLstbox_Maestro(p_Datos, p_colLst, objeto);
-            else if (const clsTabla* tabla = TablaDe(item)) ok &= tabla->booLstbox_Maestro(p_Datos, p_colLst, objeto);
+            if (const ClsCampo* campo = fieldOf(item)) ok &= campo->booLstbox_Maestro(p_Datos, p_colLst, objeto);
+            else if (const clsTabla* tabla = tableOf(item)) ok &= tabla->booLstbox_Maestro(p_Datos, p_colLst, objeto);
         }
     });
     return ok;
@@ -463,15 +463,15 @@ bool ClsFormato::booLstbox_Maestro_For(Collection& p_Datos, Collection& p_colLst
 
 // ---- checking ------------------------------------------------------------------
 
-bool ClsFormato::booVerificarRegistro(const VistaRegistro& p_strRegistro, Collection& p_Errores,
+bool ClsFormato::booVerificarRegistro(const RecordView& p_strRegistro, Collection& p_Errores,
                                       clsInformeErrores* p_objInforme, bool p_booValidarNum) const
 {
     bool ok = true;
     for (const Variant& item : *m_colCampos)
         ok &= platform::guarded("Verificar Registro", [&] {
-            if (const ClsCampo* campo = CampoDe(item))
+            if (const ClsCampo* campo = fieldOf(item))
                 return campo->booVerificarRegistro(p_strRegistro, 0, p_Errores, p_objInforme, p_booValidarNum);
-            if (const clsTabla* tabla = TablaDe(item))
+            if (const clsTabla* tabla = tableOf(item))
                 return tabla->booVerificarRegistro(p_strRegistro, 0, p_Errores, p_objInforme);
             return true;
         });

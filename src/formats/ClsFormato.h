@@ -26,7 +26,7 @@ public:
 
     void strNombre(const std::string& valor);
     const std::string& strNombre() const { return m_strNombre; }
-    std::string strExtraerCampo(const VistaRegistro& p_strRegistro, const std::string& p_strCampo,
+    std::string strExtraerCampo(const RecordView& p_strRegistro, const std::string& p_strCampo,
                                 const std::string& p_strTabla, std::int16_t p_intFila) const;
     bool BooAsignarValor(std::string& p_strRegistro, const std::string& p_strValor, const std::string& p_strCampo,
                          const std::string& p_strTabla, std::int16_t p_intFila, bool p_booMostrarMensajeError,
@@ -40,21 +40,21 @@ public:
     void ObtenerResumen(runtime::Collection& p_Lista) const;
     bool booGridCampos(runtime::Collection& p_Lista) const;
     bool booLstbox_Maestro_For(runtime::Collection& p_Datos, runtime::Collection& p_colLst) const;
-    bool booCargar_Maestro(const VistaRegistro& p_strRegistro, runtime::Collection& p_Maestro,
+    bool booCargar_Maestro(const RecordView& p_strRegistro, runtime::Collection& p_Maestro,
                            std::string_view p_strTipoMaestro) const;
-    bool booObtenerValorCampoTabla(const VistaRegistro& p_strRegistro, runtime::Collection& p_Datos) const;
-    bool booFTO_CamposValoresCOL(const VistaRegistro& p_strRegistro, runtime::Collection& p_Datos) const;
+    bool booObtenerValorCampoTabla(const RecordView& p_strRegistro, runtime::Collection& p_Datos) const;
+    bool booFTO_CamposValoresCOL(const RecordView& p_strRegistro, runtime::Collection& p_Datos) const;
     // The record built from the values by the value source "MAC", "MAO",
     // "COL" or "VAC"; "" after a failure of its own.
     std::string strConstruirRegistro(const runtime::Collection& p_Datos, std::string_view p_strMa) const;
     // The same record, or "" when it does not take the format's length.
-    std::string strConstruirRegistroCompleto(const runtime::Collection& p_Datos, std::string_view p_strMa) const;
+    std::string buildWholeRecord(const runtime::Collection& p_Datos, std::string_view p_strMa) const;
     // Splits a record into a MAC collection that holds this format's keys in
     // order and only plain values (as the previous split left it), replacing
     // the values in place. False when it does not hold them: then the
     // collection, perhaps partly replaced, is to be emptied and filled as
     // usual, and p_booOk is not set.
-    bool booRecargarMAC(const VistaRegistro& p_strRegistro, runtime::Collection& p_Maestro, bool& p_booOk) const;
+    bool refillMasterValues(const RecordView& p_strRegistro, runtime::Collection& p_Maestro, bool& p_booOk) const;
     bool booAgregar_LngIni_Campos();
     void AgregarCampoTabla(const std::string& p_strTabla, const runtime::Collection& p_Datos,
                            const std::string& p_strNomFto, const std::string& p_strNomTablaBD,
@@ -66,10 +66,10 @@ public:
     void AgregarTabla(const std::shared_ptr<clsTabla>& p_Tabla);
     void ObtenerInforme(runtime::Collection& p_Datos) const;
     void ObtenerDatosFormato(runtime::Collection& p_Datos) const;
-    bool booVerificarRegistro(const VistaRegistro& p_strRegistro, runtime::Collection& p_Errores,
+    bool booVerificarRegistro(const RecordView& p_strRegistro, runtime::Collection& p_Errores,
                               clsInformeErrores* p_objInforme, bool p_booValidarNum) const;
     void EliminarErroresTipo(const std::string& p_strRegistro, runtime::Collection& p_colModificaciones) const;
-    bool booIdentificarRegistro(const VistaRegistro& p_strRegistro) const;
+    bool booIdentificarRegistro(const RecordView& p_strRegistro) const;
     bool booFicheroFormato(const std::string& p_strSeparador, runtime::Collection& p_Datos) const;
     // The live collection of items (ClsCampo and clsTabla), keyed by name.
     runtime::Collection& colCampos() const { return *m_colCampos; }
@@ -81,20 +81,20 @@ public:
 private:
     // The field that a name denotes, in the format or in its table (the name
     // must have passed booIdentificarCampo).
-    const ClsCampo& CampoNombrado(const std::string& p_strCampo, const std::string& p_strTabla) const;
+    const ClsCampo& namedField(const std::string& p_strCampo, const std::string& p_strTabla) const;
 
     // The items taken as fields in order, with what the fast paths need of
     // each, while neither the items nor any field change.
     struct Plan {
         runtime::CollectionPtr items;  // the collection it was taken from
         std::uint64_t cambios = 0;     // its changes() then
-        std::uint64_t generacion = 0;  // ClsCampo::Generacion() then
+        std::uint64_t generacion = 0;  // ClsCampo::generation() then
         bool soloCampos = true;        // every item is a ClsCampo
-        std::vector<CampoDirecto> campos;
+        std::vector<DirectField> campos;
         std::int64_t longitud = 0;     // of all the fields
         std::int64_t finLectura = 0;   // the last position a field read in place takes
     };
-    std::shared_ptr<const Plan> PlanActual() const;
+    std::shared_ptr<const Plan> currentPlan() const;
     // The plan in use; a copy of the format starts without one, since its
     // plan would point at the other format's fields.
     struct CachePlan {

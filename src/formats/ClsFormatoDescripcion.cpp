@@ -14,18 +14,18 @@ using runtime::Variant;
 void ClsFormato::AgregarCabeceraInforme(Collection& p_Datos) const
 {
     platform::quietly([&] {
-        Agregar(p_Datos, Variant(std::string(100, '-')));
-        Agregar(p_Datos, Variant(runtime::systemText("formats.listFormat", {m_strNombre})));
-        Agregar(p_Datos, Variant(std::string(100, '-')));
+        addItem(p_Datos, Variant(std::string(100, '-')));
+        addItem(p_Datos, Variant(runtime::systemText("formats.listFormat", {m_strNombre})));
+        addItem(p_Datos, Variant(std::string(100, '-')));
     });
 }
 
 void ClsFormato::AgregarPieInforme(Collection& p_Datos) const
 {
     platform::quietly([&] {
-        Agregar(p_Datos, Variant(""));
-        Agregar(p_Datos,
-                Variant(runtime::systemText("formats.listFormatLength", {m_strNombre, Digitos(lnglongitud())})));
+        addItem(p_Datos, Variant(""));
+        addItem(p_Datos,
+                Variant(runtime::systemText("formats.listFormatLength", {m_strNombre, digitsOf(lnglongitud())})));
     });
 }
 
@@ -35,10 +35,10 @@ void ClsFormato::ObtenerInforme(Collection& p_Datos) const
         AgregarCabeceraInforme(p_Datos);
         std::int16_t numero = 0;
         for (const Variant& item : *m_colCampos) {
-            if (const ClsCampo* campo = CampoDe(item)) {
+            if (const ClsCampo* campo = fieldOf(item)) {
                 ++numero;
                 campo->ObtenerInforme(0, p_Datos, numero);
-            } else if (const clsTabla* tabla = TablaDe(item)) {
+            } else if (const clsTabla* tabla = tableOf(item)) {
                 tabla->ObtenerInforme(p_Datos, numero);
             }
         }
@@ -51,13 +51,13 @@ void ClsFormato::ObtenerDatosFormato(Collection& p_Datos) const
     platform::guarded("Obtener Informe", [&] {
         std::int16_t numero = 0;
         for (const Variant& item : *m_colCampos) {
-            if (const ClsCampo* campo = CampoDe(item)) {
+            if (const ClsCampo* campo = fieldOf(item)) {
                 ++numero;
                 auto descripcion = Collection::create();
-                Agregar(*descripcion, Variant(m_strNombre));
+                addItem(*descripcion, Variant(m_strNombre));
                 campo->ObtenerDatosCampo(numero, 0, *descripcion);
-                Agregar(p_Datos, Variant(descripcion));
-            } else if (const clsTabla* tabla = TablaDe(item)) {
+                addItem(p_Datos, Variant(descripcion));
+            } else if (const clsTabla* tabla = tableOf(item)) {
                 tabla->ObtenerDatosTabla(p_Datos, numero, m_strNombre);
             }
         }
@@ -69,10 +69,10 @@ void ClsFormato::ObtenerResumen(Collection& p_Lista) const
     platform::quietly([&] {
         AgregarCabeceraInforme(p_Lista);
         for (const Variant& item : *m_colCampos) {
-            if (const ClsCampo* campo = CampoDe(item))
-                Agregar(p_Lista, Variant("    " + campo->strResumenPropiedades()));
-            else if (const clsTabla* tabla = TablaDe(item))
-                Agregar(p_Lista, Variant("    " + tabla->strLineaTabla(" ", " ")));
+            if (const ClsCampo* campo = fieldOf(item))
+                addItem(p_Lista, Variant("    " + campo->strResumenPropiedades()));
+            else if (const clsTabla* tabla = tableOf(item))
+                addItem(p_Lista, Variant("    " + tabla->strLineaTabla(" ", " ")));
         }
     });
 }
@@ -82,10 +82,10 @@ bool ClsFormato::booGridCampos(Collection& p_Lista) const
     bool ok = true;
     ok &= platform::guarded("Grid Campos", [&] {
         for (const Variant& item : *m_colCampos) {
-            if (const ClsCampo* campo = CampoDe(item)) {
+            if (const ClsCampo* campo = fieldOf(item)) {
                 campo->PropiedadesGrid(p_Lista);
             } else {
-                Aviso(runtime::systemText("formats.tableInFieldGrid"), "Carga de Campos");
+                showInformation(runtime::systemText("formats.tableInFieldGrid"), "Carga de Campos");
                 ok = false;
             }
         }
@@ -98,25 +98,25 @@ bool ClsFormato::booFicheroFormato(const std::string& p_strSeparador, Collection
     // Each field gives its grid values joined by the separator; a table its
     // table line and then the lines of its fields.
     return platform::guarded("Fichero Formato", [&] {
-        Agregar(p_Datos, Variant(" "));
+        addItem(p_Datos, Variant(" "));
         auto lineaCampo = [&](const ClsCampo& campo) {
             Collection fila;
             campo.PropiedadesGrid(fila);
-            std::string linea = TextoDe(Elemento(fila, 1));
+            std::string linea = textOf(itemOf(fila, 1));
             std::string unida;
             for (char c : linea) {
                 if (c == '\t') unida += p_strSeparador;
                 else unida += c;
             }
-            Agregar(p_Datos, Variant(std::move(unida)));
+            addItem(p_Datos, Variant(std::move(unida)));
         };
         for (const Variant& item : *m_colCampos) {
-            if (const ClsCampo* campo = CampoDe(item)) {
+            if (const ClsCampo* campo = fieldOf(item)) {
                 lineaCampo(*campo);
-            } else if (const clsTabla* tabla = TablaDe(item)) {
-                Agregar(p_Datos, Variant(tabla->strLineaTabla(tabla->strNombre(), p_strSeparador)));
+            } else if (const clsTabla* tabla = tableOf(item)) {
+                addItem(p_Datos, Variant(tabla->strLineaTabla(tabla->strNombre(), p_strSeparador)));
                 for (const Variant& sub : tabla->colCampos())
-                    if (const ClsCampo* campoTabla = CampoDe(sub)) lineaCampo(*campoTabla);
+                    if (const ClsCampo* campoTabla = fieldOf(sub)) lineaCampo(*campoTabla);
             } else {
                 platform::raiseFailure(runtime::err::TypeMismatch);
             }

@@ -6,25 +6,26 @@
 #include "runtime/Text.h"
 #include "platform/Failure.h"
 #include "platform/UserInterface.h"
+#include "runtime/Text.h"
 
 namespace formats {
 
-void Aviso(const std::string& texto, const std::string& titulo)
+void showInformation(const std::string& texto, const std::string& titulo)
 {
     platform::MsgBox(texto, platform::vb::Information, titulo);
 }
 
-void AvisoSimple(const std::string& texto) { platform::MsgBox(texto, platform::vb::OKOnly, kTituloLibreria); }
+void showPlain(const std::string& texto) { platform::MsgBox(texto, platform::vb::OKOnly, kLibraryTitle); }
 
-void Lanzar(const std::string& descripcion) { throw platform::Failure(descripcion); }
+void raiseFailure(const std::string& descripcion) { throw platform::Failure(descripcion); }
 
-const runtime::Variant& Elemento(const runtime::Collection& col, const runtime::Collection::Index& donde)
+const runtime::Variant& itemOf(const runtime::Collection& col, const runtime::Collection::Index& donde)
 {
     if (const runtime::Variant* v = col.find(donde)) return *v;
     platform::raiseFailure(donde.isKey() ? runtime::err::InvalidCall : runtime::err::SubscriptOutOfRange);
 }
 
-std::string TextoDe(const runtime::Variant& valor)
+std::string textOf(const runtime::Variant& valor)
 {
     if (const std::string* s = valor.stringPtr()) return *s;
     if (valor.isObject()) platform::raiseFailure(runtime::err::TypeMismatch);
@@ -34,26 +35,26 @@ std::string TextoDe(const runtime::Variant& valor)
     return texto;
 }
 
-runtime::Collection& ColeccionDe(const runtime::Variant& valor)
+runtime::Collection& collectionOf(const runtime::Variant& valor)
 {
     runtime::Collection* col = valor.collectionPtr();
     if (!col) platform::raiseFailure(runtime::err::TypeMismatch);
     return *col;
 }
 
-void Agregar(runtime::Collection& col, runtime::Variant valor)
+void addItem(runtime::Collection& col, runtime::Variant valor)
 {
     runtime::Error error;
     platform::check(col.add(std::move(valor), &error), error);
 }
 
-void Agregar(runtime::Collection& col, runtime::Variant valor, std::string_view clave)
+void addItem(runtime::Collection& col, runtime::Variant valor, std::string_view clave)
 {
     runtime::Error error;
     platform::check(col.add(std::move(valor), clave, &error), error);
 }
 
-void Vaciar(runtime::Collection& col)
+void removeAll(runtime::Collection& col)
 {
     while (col.count() > 0) {
         runtime::Error error;
@@ -61,7 +62,7 @@ void Vaciar(runtime::Collection& col)
     }
 }
 
-bool EsNumero(std::string_view texto)
+bool isNumberText(std::string_view texto)
 {
     std::string_view t = runtime::trimView(texto);
     std::size_t i = 0;
@@ -90,7 +91,7 @@ bool EsNumero(std::string_view texto)
     return i == t.size();
 }
 
-double ValorInicial(std::string_view texto)
+double leadingNumber(std::string_view texto)
 {
     // Blanks, tabs and line feeds are skipped wherever they stand.
     std::string limpio;
@@ -123,7 +124,7 @@ double ValorInicial(std::string_view texto)
     return negativo ? -valor : valor;
 }
 
-std::int64_t RedondearPar(double valor, std::int64_t minimo, std::int64_t maximo)
+std::int64_t roundHalfEven(double valor, std::int64_t minimo, std::int64_t maximo)
 {
     if (!std::isfinite(valor)) platform::raiseFailure(runtime::err::Overflow);
     const double redondeado = std::nearbyint(valor);  // default mode: halves to even
@@ -132,9 +133,9 @@ std::int64_t RedondearPar(double valor, std::int64_t minimo, std::int64_t maximo
     return static_cast<std::int64_t>(redondeado);
 }
 
-std::string Digitos(std::int64_t valor) { return std::to_string(valor); }
+std::string digitsOf(std::int64_t valor) { return std::to_string(valor); }
 
-VistaRegistro::VistaRegistro(std::string_view texto) : m_texto(texto)
+RecordView::RecordView(std::string_view texto) : m_texto(texto)
 {
     unsigned char todos = 0;
     for (char c : texto) todos |= static_cast<unsigned char>(c);
@@ -148,7 +149,7 @@ VistaRegistro::VistaRegistro(std::string_view texto) : m_texto(texto)
     m_offsets.push_back(static_cast<std::uint32_t>(texto.size()));
 }
 
-std::string_view VistaRegistro::desde(std::int64_t inicio) const
+std::string_view RecordView::from(std::int64_t inicio) const
 {
     if (inicio < 1) inicio = 1;
     if (inicio > m_caracteres) return {};

@@ -19,53 +19,53 @@
 namespace formats {
 
 // Title of the boxes that carry no title of their own.
-inline constexpr const char* kTituloLibreria = "Fildor";
+inline constexpr const char* kLibraryTitle = "Fildor";
 
 // An information box (OK button) with the given title.
-void Aviso(const std::string& texto, const std::string& titulo);
+void showInformation(const std::string& texto, const std::string& titulo);
 // A plain box (OK only, no icon) with the library's title.
-void AvisoSimple(const std::string& texto);
+void showPlain(const std::string& texto);
 
-[[noreturn]] void Lanzar(const std::string& descripcion);
+[[noreturn]] void raiseFailure(const std::string& descripcion);
 
 // The item of a collection; raises the collection's failure when it is missing.
-const runtime::Variant& Elemento(const runtime::Collection& col, const runtime::Collection::Index& donde);
+const runtime::Variant& itemOf(const runtime::Collection& col, const runtime::Collection::Index& donde);
 // A value as text (a whole number as its digits); raises 13 for an object.
-std::string TextoDe(const runtime::Variant& valor);
+std::string textOf(const runtime::Variant& valor);
 // The collection that a value holds; raises 13 when it holds none.
-runtime::Collection& ColeccionDe(const runtime::Variant& valor);
+runtime::Collection& collectionOf(const runtime::Variant& valor);
 // Adds an item (with a key when given); raises the collection's failure.
-void Agregar(runtime::Collection& col, runtime::Variant valor);
-void Agregar(runtime::Collection& col, runtime::Variant valor, std::string_view clave);
+void addItem(runtime::Collection& col, runtime::Variant valor);
+void addItem(runtime::Collection& col, runtime::Variant valor, std::string_view clave);
 // Removes the first item until none is left.
-void Vaciar(runtime::Collection& col);
+void removeAll(runtime::Collection& col);
 
-// Number texts of the format tables. EsNumero is the program's "is it a
+// Number texts of the format tables. isNumberText is the program's "is it a
 // number" test (blanks around, a sign, digits with "." or "," marks, an
-// exponent); ValorInicial the value of the text's leading number with "."
+// exponent); leadingNumber the value of the text's leading number with "."
 // as decimal point, blanks ignored (0 when there is none).
-bool EsNumero(std::string_view texto);
-double ValorInicial(std::string_view texto);
+bool isNumberText(std::string_view texto);
+double leadingNumber(std::string_view texto);
 // Rounded to the nearest whole number, halves to even; raises 6 when the
 // result does not fit between the bounds.
-std::int64_t RedondearPar(double valor, std::int64_t minimo, std::int64_t maximo);
+std::int64_t roundHalfEven(double valor, std::int64_t minimo, std::int64_t maximo);
 
 // Decimal digits of a whole number, "-" first when negative.
-std::string Digitos(std::int64_t valor);
+std::string digitsOf(std::int64_t valor);
 
 // A record read by character positions. Plain ASCII records (the usual case)
 // are addressed directly; others through an index of character offsets
 // built once per record.
-class VistaRegistro {
+class RecordView {
 public:
-    VistaRegistro(std::string_view texto);  // the text must outlive the view
-    std::int64_t longitud() const { return m_caracteres; }
-    // Plain ASCII: a character a byte, so positions are offsets in texto().
-    bool esAscii() const { return m_offsets.empty(); }
-    std::string_view texto() const { return m_texto; }
+    RecordView(std::string_view texto);  // the text must outlive the view
+    std::int64_t length() const { return m_caracteres; }
+    // Plain ASCII: a character a byte, so positions are offsets in text().
+    bool isAscii() const { return m_offsets.empty(); }
+    std::string_view text() const { return m_texto; }
     // `cuantos` characters from the 1-based position `inicio` (fewer when the
     // record ends sooner; empty when it ends before).
-    std::string_view tramo(std::int64_t inicio, std::int64_t cuantos) const
+    std::string_view slice(std::int64_t inicio, std::int64_t cuantos) const
     {
         if (inicio < 1) inicio = 1;
         if (cuantos <= 0 || inicio > m_caracteres) return {};
@@ -77,9 +77,9 @@ public:
         return m_texto.substr(a, b - a);
     }
     // Characters 1 .. hasta (the whole record when shorter).
-    std::string_view hasta(std::int64_t hasta) const { return tramo(1, hasta); }
+    std::string_view upTo(std::int64_t hasta) const { return slice(1, hasta); }
     // From the 1-based position to the end ("" when the record is shorter).
-    std::string_view desde(std::int64_t inicio) const;
+    std::string_view from(std::int64_t inicio) const;
 
 private:
     std::size_t offset(std::int64_t posicion0) const
@@ -96,7 +96,7 @@ private:
 // Copies and fills of the few bytes a field takes, without a library call
 // up to 16 bytes (a copy reads everything before it writes, so the two may
 // overlap).
-inline void CopiarCorto(char* destino, const char* origen, std::size_t n)
+inline void copyShort(char* destino, const char* origen, std::size_t n)
 {
     if (n > 16) {
         std::memmove(destino, origen, n);
@@ -121,7 +121,7 @@ inline void CopiarCorto(char* destino, const char* origen, std::size_t n)
     }
 }
 
-inline void RellenarCorto(char* destino, char c, std::size_t n)
+inline void fillShort(char* destino, char c, std::size_t n)
 {
     if (n > 16) {
         std::memset(destino, c, n);

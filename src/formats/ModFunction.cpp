@@ -9,7 +9,7 @@ namespace formats {
 std::string strAjustarTexto(std::int16_t p_intAncho, std::string_view p_strTexto, bool p_booCortar)
 {
     if (p_intAncho < 0) {
-        AvisoSimple(runtime::standardDescription(runtime::err::InvalidCall));
+        showPlain(runtime::standardDescription(runtime::err::InvalidCall));
         return {};
     }
     const std::int64_t largo = static_cast<std::int64_t>(runtime::charCount(p_strTexto));
@@ -23,7 +23,7 @@ std::string strAjustarTexto(std::int16_t p_intAncho, std::string_view p_strTexto
 std::string strAjustarNumero(std::int32_t p_lngValor, std::int16_t p_intAncho)
 {
     if (p_intAncho < 0) return {};
-    const std::string digitos = p_lngValor == 0 ? std::string() : Digitos(p_lngValor);
+    const std::string digitos = p_lngValor == 0 ? std::string() : digitsOf(p_lngValor);
     const auto ancho = static_cast<std::size_t>(p_intAncho);
     if (digitos.size() > ancho) return digitos.substr(0, ancho);
     return std::string(ancho - digitos.size(), ' ') + digitos;

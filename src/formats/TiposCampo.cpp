@@ -5,51 +5,51 @@ namespace formats {
 
 namespace {
 
-const TipoCampo kTipos[] = {
-    {"TXT", ClaseFormato::TXT, "", "", ""},
-    {"NUM", ClaseFormato::NUM, "", "", "0"},
-    {"NUM+-", ClaseFormato::NUM_SIGNO, "", "", "+0"},
-    {"DEC3+-", ClaseFormato::DEC3, "", "", "+0.000"},
-    {"DEC3", ClaseFormato::DEC3_MAS, "", "", "0.000"},
-    {"INE+", ClaseFormato::NUM, "*\\+", "#", "0"},
-    {"NE+", ClaseFormato::NUM, "*@+", "#", "0"},
-    {"NNE+", ClaseFormato::NUM, "*&+", "#", "0"},
-    {"NE+-", ClaseFormato::NUM_SIGNO, "*@", "#", "+0"},
-    {"NNE+-", ClaseFormato::NUM_SIGNO, "*&", "#", "+0"},
-    {"CENT+-", ClaseFormato::CENT_SIGNO, "", "", ""},
-    {"CENT", ClaseFormato::CENT, "", "", ""},
-    {"CENT3+-", ClaseFormato::CENT3_SIGNO, "", "", ""},
-    {"CENT3", ClaseFormato::CENT3, "", "", ""},
-    {"NUMN", ClaseFormato::NUMN, "", "", "+0"},
+const FieldKind kTipos[] = {
+    {"TXT", FieldClass::TXT, "", "", ""},
+    {"NUM", FieldClass::NUM, "", "", "0"},
+    {"NUM+-", FieldClass::NUM_SIGNO, "", "", "+0"},
+    {"DEC3+-", FieldClass::DEC3, "", "", "+0.000"},
+    {"DEC3", FieldClass::DEC3_MAS, "", "", "0.000"},
+    {"INE+", FieldClass::NUM, "*\\+", "#", "0"},
+    {"NE+", FieldClass::NUM, "*@+", "#", "0"},
+    {"NNE+", FieldClass::NUM, "*&+", "#", "0"},
+    {"NE+-", FieldClass::NUM_SIGNO, "*@", "#", "+0"},
+    {"NNE+-", FieldClass::NUM_SIGNO, "*&", "#", "+0"},
+    {"CENT+-", FieldClass::CENT_SIGNO, "", "", ""},
+    {"CENT", FieldClass::CENT, "", "", ""},
+    {"CENT3+-", FieldClass::CENT3_SIGNO, "", "", ""},
+    {"CENT3", FieldClass::CENT3, "", "", ""},
+    {"NUMN", FieldClass::NUMN, "", "", "+0"},
 };
 
 }  // namespace
 
-const TipoCampo* BuscarTipo(std::string_view codigo)
+const FieldKind* findFieldKind(std::string_view codigo)
 {
-    for (const TipoCampo& tipo : kTipos)
+    for (const FieldKind& tipo : kTipos)
         if (codigo == tipo.codigo) return &tipo;
     return nullptr;
 }
 
-const char* CodigoClase(ClaseFormato clase)
+const char* classCode(FieldClass clase)
 {
     switch (clase) {
-    case ClaseFormato::TXT: return "FTO_TXT";
-    case ClaseFormato::NUM: return "FTO_NUM";
-    case ClaseFormato::NUM_SIGNO: return "FTO_NUM+-";
-    case ClaseFormato::NUMN: return "FTO_NUMN";
-    case ClaseFormato::DEC3: return "FTO_DEC3";
-    case ClaseFormato::DEC3_MAS: return "FTO_DEC3+";
-    case ClaseFormato::CENT: return "FTO_CENT";
-    case ClaseFormato::CENT_SIGNO: return "FTO_CENT+-";
-    case ClaseFormato::CENT3: return "FTO_CENT3";
-    case ClaseFormato::CENT3_SIGNO: return "FTO_CENT3+-";
+    case FieldClass::TXT: return "FTO_TXT";
+    case FieldClass::NUM: return "FTO_NUM";
+    case FieldClass::NUM_SIGNO: return "FTO_NUM+-";
+    case FieldClass::NUMN: return "FTO_NUMN";
+    case FieldClass::DEC3: return "FTO_DEC3";
+    case FieldClass::DEC3_MAS: return "FTO_DEC3+";
+    case FieldClass::CENT: return "FTO_CENT";
+    case FieldClass::CENT_SIGNO: return "FTO_CENT+-";
+    case FieldClass::CENT3: return "FTO_CENT3";
+    case FieldClass::CENT3_SIGNO: return "FTO_CENT3+-";
     }
     return "FTO_TXT";
 }
 
-const std::vector<std::string>& ListaTipos()
+const std::vector<std::string>& fieldKindCodes()
 {
     static const std::vector<std::string> lista = {"TXT",   "NUM",    "NUM+-",  "DEC3+-",  "DEC3",
                                                    "INE+",  "NE+",    "NNE+",   "NE+-",    "NNE+-",

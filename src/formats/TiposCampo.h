@@ -9,7 +9,7 @@
 
 namespace formats {
 
-enum class ClaseFormato {
+enum class FieldClass {
     TXT,        // "FTO_TXT"
     NUM,        // "FTO_NUM"
     NUM_SIGNO,  // "FTO_NUM+-"
@@ -22,19 +22,19 @@ enum class ClaseFormato {
     CENT3_SIGNO // "FTO_CENT3+-"
 };
 
-struct TipoCampo {
+struct FieldKind {
     std::string_view codigo;
-    ClaseFormato clase;
+    FieldClass clase;
     std::string_view prefijo;
     std::string_view sufijo;
     std::string_view defecto;
 };
 
 // The entry of a type code compared exactly; null for a code outside the table.
-const TipoCampo* BuscarTipo(std::string_view codigo);
+const FieldKind* findFieldKind(std::string_view codigo);
 // The class's code text ("FTO_NUM+-"...).
-const char* CodigoClase(ClaseFormato clase);
+const char* classCode(FieldClass clase);
 // The codes in the order in which they are offered.
-const std::vector<std::string>& ListaTipos();
+const std::vector<std::string>& fieldKindCodes();
 
 }  // namespace formats

@@ -16,29 +16,29 @@ namespace formats {
 using runtime::Collection;
 using runtime::Variant;
 
-std::int32_t EnteroEstricto(const std::string& p_strTexto)
+std::int32_t strictInteger(const std::string& p_strTexto)
 {
     const std::string_view t = runtime::trimView(p_strTexto);
-    if (t.empty() || !EsNumero(t)) platform::raiseFailure(runtime::err::TypeMismatch);
+    if (t.empty() || !isNumberText(t)) platform::raiseFailure(runtime::err::TypeMismatch);
     std::string normal(t);
     // The regional decimal comma reads as the decimal mark.
     for (char& c : normal)
         if (c == ',') c = '.';
-    return static_cast<std::int32_t>(RedondearPar(ValorInicial(normal), INT32_MIN, INT32_MAX));
+    return static_cast<std::int32_t>(roundHalfEven(leadingNumber(normal), INT32_MIN, INT32_MAX));
 }
 
-std::string DosDigitos(std::int32_t p_lngNumero)
+std::string twoDigits(std::int32_t p_lngNumero)
 {
-    std::string texto = Digitos(p_lngNumero);
+    std::string texto = digitsOf(p_lngNumero);
     if (p_lngNumero >= 0 && texto.size() < 2) texto = "0" + texto;
     return texto;
 }
 
 namespace {
 
-std::int32_t numeroInicial(const std::string& texto)
+std::int32_t leadingInteger(const std::string& texto)
 {
-    const double valor = ValorInicial(texto);
+    const double valor = leadingNumber(texto);
     if (!std::isfinite(valor)) return 0;
     if (valor >= INT32_MAX) return INT32_MAX;
     if (valor <= INT32_MIN) return INT32_MIN;
@@ -51,7 +51,7 @@ const char* sn(bool valor) { return valor ? "S" : "N"; }
 
 std::string clsFPCampo::strClaveCampoINI(const std::string& p_strClaveFormato, std::int32_t p_lngNumero)
 {
-    return p_strClaveFormato + "_Campo" + DosDigitos(p_lngNumero);
+    return p_strClaveFormato + "_Campo" + twoDigits(p_lngNumero);
 }
 
 bool clsFPCampo::booGuardar(const std::string& p_strFichero, const std::string& p_strClaveFormato,
@@ -69,14 +69,14 @@ bool clsFPCampo::booGuardar(const std::string& p_strFichero, const std::string& 
     escribir("DES_CAS", m_strDescripcionCAS);
     escribir("DES_EUS", m_strDescripcionEUS);
     escribir("TIPO", m_strTipo);
-    escribir("P_INICIAL", Digitos(m_lngPosicionInicial));
-    escribir("LONGITUD", Digitos(m_lnglongitud));
-    escribir("LMAX", Digitos(m_lngLongitudMaxima));
+    escribir("P_INICIAL", digitsOf(m_lngPosicionInicial));
+    escribir("LONGITUD", digitsOf(m_lnglongitud));
+    escribir("LMAX", digitsOf(m_lngLongitudMaxima));
     escribir("VDEF", m_strValorDefecto);
     escribir("IMPORTABLE", sn(m_booImportable));
     escribir("MODIFICABLE", sn(m_booModificable));
     escribir("TAG", m_strTag);
-    escribir("CONTADOR", Digitos(m_lngContador));
+    escribir("CONTADOR", digitsOf(m_lngContador));
     return ok;
 }
 
@@ -95,14 +95,14 @@ bool clsFPCampo::booCargar(const std::string& p_strFichero, const std::string& p
     paso([&] { m_strDescripcionCAS = leer("DES_CAS", ""); });
     paso([&] { m_strDescripcionEUS = leer("DES_EUS", "@"); });
     paso([&] { m_strTipo = leer("TIPO", "TXT"); });
-    paso([&] { m_lngPosicionInicial = EnteroEstricto(leer("P_INICIAL", "0")); });
-    paso([&] { m_lnglongitud = EnteroEstricto(leer("LONGITUD", "0")); });
-    paso([&] { m_lngLongitudMaxima = EnteroEstricto(leer("LMAX", "0")); });
+    paso([&] { m_lngPosicionInicial = strictInteger(leer("P_INICIAL", "0")); });
+    paso([&] { m_lnglongitud = strictInteger(leer("LONGITUD", "0")); });
+    paso([&] { m_lngLongitudMaxima = strictInteger(leer("LMAX", "0")); });
     paso([&] { m_strValorDefecto = leer("VDEF", ""); });
     paso([&] { m_booImportable = leer("IMPORTABLE", "S") == "S"; });
     paso([&] { m_booModificable = leer("MODIFICABLE", "S") == "S"; });
     paso([&] { m_strTag = leer("TAG", ""); });
-    paso([&] { m_lngContador = numeroInicial(leer("CONTADOR", "")); });
+    paso([&] { m_lngContador = leadingInteger(leer("CONTADOR", "")); });
     m_strValorDefecto = strValorClave(m_strValorDefecto);
     return ok;
 }
@@ -111,9 +111,9 @@ std::string clsFPCampo::strExtraerValor(const std::string& p_strRegistro) const
 {
     std::string valor;
     platform::guarded("Extraer Valor del Campo '" + m_strNombre + "'.", [&] {
-        const VistaRegistro vista(p_strRegistro);
-        if (m_lnglongitud > 0 && m_lngPosicionInicial > 0 && vista.longitud() >= m_lngPosicionInicial)
-            valor = std::string(vista.tramo(m_lngPosicionInicial, m_lnglongitud));
+        const RecordView vista(p_strRegistro);
+        if (m_lnglongitud > 0 && m_lngPosicionInicial > 0 && vista.length() >= m_lngPosicionInicial)
+            valor = std::string(vista.slice(m_lngPosicionInicial, m_lnglongitud));
     });
     return valor;
 }
@@ -123,7 +123,7 @@ std::string clsFPCampo::strValorClave(const std::string& p_strValor) const
     std::string clave = p_strValor;
     platform::guarded("", [&] {
         if (m_strTipo == "NUM") {
-            const double valor = ValorInicial(p_strValor);
+            const double valor = leadingNumber(p_strValor);
             char texto[64];
             std::snprintf(texto, sizeof texto, "%.15g", valor == 0.0 ? 0.0 : valor);
             clave = texto;
@@ -173,7 +173,7 @@ bool clsFPCampo::booValidar(const std::string& p_strValor, bool& p_booErrorOblig
 std::string clsFPCampo::strValorColeccion(const Collection& p_colValores) const
 {
     std::string valor;
-    platform::quietly([&] { valor = TextoDe(Elemento(p_colValores, runtime::trimUpper(m_strNombre))); });
+    platform::quietly([&] { valor = textOf(itemOf(p_colValores, runtime::trimUpper(m_strNombre))); });
     return valor;
 }
 
@@ -186,7 +186,7 @@ std::string clsFPCampo::strObtenerValorSalida(const Collection& p_colValores) co
             std::string digitos;
             bool ceros = true;
             if (!booComprobarValorNumerico(valor, digitos, ceros)) {
-                Aviso(runtime::systemText("formats.nonNumericAssigned", {valor, m_strNombre, digitos}),
+                showInformation(runtime::systemText("formats.nonNumericAssigned", {valor, m_strNombre, digitos}),
                       "Fichero con Formato Personalizado");
                 valor = digitos;
             }
@@ -208,7 +208,7 @@ std::string clsFPCampo::strObtenerValorSalida(const Collection& p_colValores) co
 
 void clsFPCampo::ObtenerDatosCampo(Collection& p_colValores) const
 {
-    auto paso = [&](Variant v) { platform::guarded("Obtener Datos Campo", [&] { Agregar(p_colValores, v); }); };
+    auto paso = [&](Variant v) { platform::guarded("Obtener Datos Campo", [&] { addItem(p_colValores, v); }); };
     paso(Variant(m_lngPosicionInicial));
     paso(Variant(lngPosicionFinal()));
     paso(Variant(m_lnglongitud));

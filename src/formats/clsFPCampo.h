@@ -83,7 +83,7 @@ private:
 // Numbers of the custom format file: a strict whole number (raises 13 when
 // the text is not one, 6 when it does not fit), and a position written with
 // at least two digits.
-std::int32_t EnteroEstricto(const std::string& p_strTexto);
-std::string DosDigitos(std::int32_t p_lngNumero);
+std::int32_t strictInteger(const std::string& p_strTexto);
+std::string twoDigits(std::int32_t p_lngNumero);
 
 }  // namespace formats

@@ -20,7 +20,7 @@ clsFPFichero::clsFPFichero() : m_colFormatos(Collection::create()) {}
 
 std::shared_ptr<clsFPFormato> clsFPFichero::Formato(const std::string& p_strFormato) const
 {
-    auto formato = Elemento(*m_colFormatos, p_strFormato).objectAs<clsFPFormato>();
+    auto formato = itemOf(*m_colFormatos, p_strFormato).objectAs<clsFPFormato>();
     if (!formato) platform::raiseFailure(runtime::err::TypeMismatch);
     return formato;
 }
@@ -35,7 +35,7 @@ bool clsFPFichero::booCargar(const std::string& p_strFichero)
     paso([&] { m_strDescripcionCAS = QLG_FINI::strLeerClaveIni(p_strFichero, "General", "DES_CAS", ""); });
     paso([&] { m_strDescripcionEUS = QLG_FINI::strLeerClaveIni(p_strFichero, "General", "DES_EUS", ""); });
     paso([&] {
-        formatos = EnteroEstricto(QLG_FINI::strLeerClaveIni(p_strFichero, "General", "NUM_FORMATOS", ""));
+        formatos = strictInteger(QLG_FINI::strLeerClaveIni(p_strFichero, "General", "NUM_FORMATOS", ""));
         cuenta = true;
     });
     for (std::int32_t i = 1; cuenta && i <= formatos; ++i) {
@@ -44,7 +44,7 @@ bool clsFPFichero::booCargar(const std::string& p_strFichero)
             ok = false;
             continue;
         }
-        paso([&] { Agregar(*m_colFormatos, Variant(formato), formato->strNombre()); });
+        paso([&] { addItem(*m_colFormatos, Variant(formato), formato->strNombre()); });
     }
     if (!ok) return false;
     GenerarDatosCalculados();
@@ -58,7 +58,7 @@ bool clsFPFichero::booGuardar(const std::string& p_strFichero)
     auto paso = [&](auto&& accion) { ok &= platform::guarded("Guardar Formato", accion); };
     paso([&] { QLG_FINI::EscribirClaveIni(p_strFichero, "General", "DES_CAS", m_strDescripcionCAS); });
     paso([&] { QLG_FINI::EscribirClaveIni(p_strFichero, "General", "DES_EUS", m_strDescripcionEUS); });
-    paso([&] { QLG_FINI::EscribirClaveIni(p_strFichero, "General", "NUM_FORMATOS", Digitos(m_colFormatos->count())); });
+    paso([&] { QLG_FINI::EscribirClaveIni(p_strFichero, "General", "NUM_FORMATOS", digitsOf(m_colFormatos->count())); });
     std::int32_t i = 0;
     for (const Variant& item : *m_colFormatos) {
         ++i;
@@ -87,13 +87,13 @@ bool clsFPFichero::booGuardarCampo(const std::string& p_strFormato, const std::s
 {
     const std::string titulo = "Guadar Campo: '" + p_strCampo + "' del Formato '" + p_strFormato + "'.";
     if (m_strFichero.empty()) {
-        Aviso(runtime::systemText("formats.saveBeforeLoad"), titulo);
+        showInformation(runtime::systemText("formats.saveBeforeLoad"), titulo);
         return false;
     }
     GenerarDatosCalculados();
     return platform::guarded(titulo, [&] {
         auto formato = Formato(p_strFormato);
-        auto campo = Elemento(formato->colCampos(), p_strCampo).objectAs<clsFPCampo>();
+        auto campo = itemOf(formato->colCampos(), p_strCampo).objectAs<clsFPCampo>();
         if (!campo) platform::raiseFailure(runtime::err::TypeMismatch);
         return campo->booGuardar(m_strFichero, formato->strClaveFormatoINI(), campo->lngNumero());
     });
@@ -103,7 +103,7 @@ bool clsFPFichero::booModificarCampo(const std::string& p_strFormato, const std:
 {
     std::shared_ptr<clsFPFormato> formato;
     if (!platform::guarded("Modificar Campo", [&] { formato = Formato(p_strFormato); })) {
-        AvisoSimple(runtime::systemText("formats.formatNotFound", {p_strFormato}));
+        showPlain(runtime::systemText("formats.formatNotFound", {p_strFormato}));
         return false;
     }
     const std::string nombre = p_objCampo ? p_objCampo->strNombre() : std::string();
@@ -111,12 +111,12 @@ bool clsFPFichero::booModificarCampo(const std::string& p_strFormato, const std:
     std::int32_t posicion = 0;
     const bool hallado = platform::guarded("Modificar Campo", [&] {
         if (!p_objCampo) platform::raiseFailure(runtime::err::ObjectNotSet);
-        const Variant& actual = Elemento(campos, nombre);
+        const Variant& actual = itemOf(campos, nombre);
         for (std::int32_t i = 1; i <= campos.count(); ++i)
             if (campos.find(i)->objectPtr() == actual.objectPtr()) posicion = i;
     });
     if (!hallado || posicion == 0) {
-        AvisoSimple(runtime::systemText("formats.fieldOfFormatNotFound", {nombre, p_strFormato}));
+        showPlain(runtime::systemText("formats.fieldOfFormatNotFound", {nombre, p_strFormato}));
         return false;
     }
     bool ok = platform::guarded("Modificar Campo", [&] {
@@ -124,7 +124,7 @@ bool clsFPFichero::booModificarCampo(const std::string& p_strFormato, const std:
         runtime::Error error;
         platform::check(campos.remove(posicion, &error), error);
         if (posicion <= campos.count()) platform::check(campos.addBefore(posicion, Variant(p_objCampo), clave, &error), error);
-        else Agregar(campos, Variant(p_objCampo), clave);
+        else addItem(campos, Variant(p_objCampo), clave);
     });
     formato->GenerarDatosCalculados();
     if (!m_strFichero.empty()) ok &= formato->booGuardarCampo(m_strFichero, *p_objCampo);
@@ -160,7 +160,7 @@ bool clsFPFichero::booRecuperarValoresRegistro(const std::string& p_strRegistro,
         }
         if (!formato) {
             platform::quietly(
-                [&] { Agregar(errores, Variant(runtime::systemText("formats.recordOfNoFormatShort"))); });
+                [&] { addItem(errores, Variant(runtime::systemText("formats.recordOfNoFormatShort"))); });
             return false;
         }
         p_strFormato = formato->strNombre();
@@ -197,23 +197,23 @@ bool clsFPFichero::booImportarFormato(const clsProcesadorFicheros& p_ProcesadorF
         ok &= platform::guarded("Importar Formato", [&] {
             const Variant* item = nullptr;
             if (const std::string* nombre = entrada.stringPtr()) {
-                item = &Elemento(origen, *nombre);
+                item = &itemOf(origen, *nombre);
             } else {
                 std::int32_t posicion = 0;
                 runtime::Error error;
                 platform::check(entrada.toLong(posicion, &error), error);
-                item = &Elemento(origen, posicion);
+                item = &itemOf(origen, posicion);
             }
             const auto* fuente = dynamic_cast<const ClsFormato*>(item->objectPtr());
             if (!fuente) platform::raiseFailure(runtime::err::TypeMismatch);
             if (fuente->booTieneTabla()) {
-                AvisoSimple(runtime::systemText("formats.formatHasTables", {fuente->strNombre()}));
+                showPlain(runtime::systemText("formats.formatHasTables", {fuente->strNombre()}));
                 return true;
             }
             auto nuevo = std::make_shared<clsFPFormato>();
             nuevo->strNombre(fuente->strNombre());
             for (const Variant& sub : fuente->colCampos()) {
-                const ClsCampo* campo = CampoDe(sub);
+                const ClsCampo* campo = fieldOf(sub);
                 if (!campo) continue;
                 auto fp = std::make_shared<clsFPCampo>();
                 fp->strNombre(campo->strNombreCampo());
@@ -232,15 +232,15 @@ bool clsFPFichero::booImportarFormato(const clsProcesadorFicheros& p_ProcesadorF
                     fp->strTipo("NUM");
                 } else {
                     if (tipo != "TXT")
-                        AvisoSimple(runtime::systemText("formats.typeNotConvertible",
+                        showPlain(runtime::systemText("formats.typeNotConvertible",
                                                         {tipo, fuente->strNombre(), campo->strNombreCampo()}));
                     fp->strTipo("TXT");
                 }
                 fp->lngContador(campo->lngContador());
-                Agregar(nuevo->colCampos(), Variant(fp), fp->strNombre());
+                addItem(nuevo->colCampos(), Variant(fp), fp->strNombre());
             }
             nuevo->GenerarDatosCalculados();
-            Agregar(*m_colFormatos, Variant(nuevo), nuevo->strNombre());
+            addItem(*m_colFormatos, Variant(nuevo), nuevo->strNombre());
             return true;
         });
     }
@@ -260,13 +260,13 @@ std::string clsFPFichero::strGenerarRegistro(const std::string& p_strFormato, co
             if (campo->lngPosicionInicial() < 1 || campo->lngPosicionInicial() > longitud)
                 platform::raiseFailure(runtime::err::InvalidCall);
             const std::string valor = campo->strObtenerValorSalida(p_colValores);
-            const VistaRegistro vista(valor);
+            const RecordView vista(valor);
             const std::int64_t cuantos = std::min<std::int64_t>(
-                {static_cast<std::int64_t>(campo->lnglongitud()), vista.longitud(),
+                {static_cast<std::int64_t>(campo->lnglongitud()), vista.length(),
                  static_cast<std::int64_t>(longitud) - campo->lngPosicionInicial() + 1});
             for (std::int64_t k = 0; k < cuantos; ++k)
                 caracteres[static_cast<std::size_t>(campo->lngPosicionInicial() - 1 + k)] =
-                    std::string(vista.tramo(k + 1, 1));
+                    std::string(vista.slice(k + 1, 1));
         }
         for (const std::string& c : caracteres) registro += c;
     });

@@ -12,12 +12,12 @@ using runtime::Collection;
 using runtime::Variant;
 
 namespace {
-std::shared_ptr<clsFPCampo> campoDe(const Variant& item) { return item.objectAs<clsFPCampo>(); }
+std::shared_ptr<clsFPCampo> fpFieldOf(const Variant& item) { return item.objectAs<clsFPCampo>(); }
 }  // namespace
 
 clsFPFormato::clsFPFormato() : m_colCampos(Collection::create()) {}
 
-std::string clsFPFormato::strClaveFormatoINI() const { return "Formato" + DosDigitos(m_lngNumero); }
+std::string clsFPFormato::strClaveFormatoINI() const { return "Formato" + twoDigits(m_lngNumero); }
 
 void clsFPFormato::GenerarDatosCalculados()
 {
@@ -26,7 +26,7 @@ void clsFPFormato::GenerarDatosCalculados()
         m_camposClave.clear();
         std::int32_t i = 0;
         for (const Variant& item : *m_colCampos) {
-            auto campo = campoDe(item);
+            auto campo = fpFieldOf(item);
             if (!campo) platform::raiseFailure(runtime::err::TypeMismatch);
             campo->lngNumero(++i);
             const std::int64_t fin =
@@ -50,7 +50,7 @@ bool clsFPFormato::booCargar(const std::string& p_strFichero, std::int32_t p_lng
     paso([&] { m_strDescripcionCAS = QLG_FINI::strLeerClaveIni(p_strFichero, seccion, "DES_CAS", ""); });
     paso([&] { m_strDescripcionEUS = QLG_FINI::strLeerClaveIni(p_strFichero, seccion, "DES_EUS", "@"); });
     paso([&] {
-        campos = EnteroEstricto(QLG_FINI::strLeerClaveIni(p_strFichero, seccion, "NUM_CAMPOS", "0"));
+        campos = strictInteger(QLG_FINI::strLeerClaveIni(p_strFichero, seccion, "NUM_CAMPOS", "0"));
         cuenta = true;
     });
     for (std::int32_t j = 1; cuenta && j <= campos; ++j) {
@@ -59,7 +59,7 @@ bool clsFPFormato::booCargar(const std::string& p_strFichero, std::int32_t p_lng
             ok = false;
             continue;
         }
-        paso([&] { Agregar(*m_colCampos, Variant(campo), campo->strNombre()); });
+        paso([&] { addItem(*m_colCampos, Variant(campo), campo->strNombre()); });
     }
     GenerarDatosCalculados();
     return ok;
@@ -74,12 +74,12 @@ bool clsFPFormato::booGuardar(const std::string& p_strFichero, std::int32_t p_ln
     paso([&] { QLG_FINI::EscribirClaveIni(p_strFichero, seccion, "NOMBRE", m_strNombre); });
     paso([&] { QLG_FINI::EscribirClaveIni(p_strFichero, seccion, "DES_CAS", m_strDescripcionCAS); });
     paso([&] { QLG_FINI::EscribirClaveIni(p_strFichero, seccion, "DES_EUS", m_strDescripcionEUS); });
-    paso([&] { QLG_FINI::EscribirClaveIni(p_strFichero, seccion, "NUM_CAMPOS", Digitos(m_colCampos->count())); });
+    paso([&] { QLG_FINI::EscribirClaveIni(p_strFichero, seccion, "NUM_CAMPOS", digitsOf(m_colCampos->count())); });
     std::int32_t j = 0;
     for (const Variant& item : *m_colCampos) {
         ++j;
         paso([&] {
-            auto campo = campoDe(item);
+            auto campo = fpFieldOf(item);
             if (!campo) platform::raiseFailure(runtime::err::TypeMismatch);
             return campo->booGuardar(p_strFichero, seccion, j);
         });
@@ -97,16 +97,16 @@ bool clsFPFormato::booGuardarCampo(const std::string& p_strFichero, const clsFPC
 void clsFPFormato::ObtenerValores(const std::string& p_strRegistro, Collection& p_colValores,
                                   bool p_booRecuperarNoImportables, bool p_booRecuperarConNombre) const
 {
-    if (!platform::guarded("Obtener Valores", [&] { Vaciar(p_colValores); })) return;
+    if (!platform::guarded("Obtener Valores", [&] { removeAll(p_colValores); })) return;
     for (const Variant& item : *m_colCampos) {
         platform::guarded("Obtener Valores", [&] {
-            auto campo = campoDe(item);
+            auto campo = fpFieldOf(item);
             if (!campo) platform::raiseFailure(runtime::err::TypeMismatch);
             std::string valor;
             if (campo->booImportable() || p_booRecuperarNoImportables) valor = campo->strExtraerValor(p_strRegistro);
-            if (p_booRecuperarConNombre) Agregar(p_colValores, Variant(valor), campo->strNombre());
+            if (p_booRecuperarConNombre) addItem(p_colValores, Variant(valor), campo->strNombre());
             else if (campo->lngContador() > 0)
-                Agregar(p_colValores, Variant(valor), "K_" + Digitos(campo->lngContador()));
+                addItem(p_colValores, Variant(valor), "K_" + digitsOf(campo->lngContador()));
         });
     }
 }
@@ -131,17 +131,17 @@ bool clsFPFormato::booValidar(const Collection& p_colDatos, Collection& p_colErr
     bool ok = true;
     for (const Variant& item : *m_colCampos) {
         ok &= platform::guarded("Validar Registro Tipo '" + m_strNombre + "'.", [&] {
-            auto campo = campoDe(item);
+            auto campo = fpFieldOf(item);
             if (!campo) platform::raiseFailure(runtime::err::TypeMismatch);
             if (!campo->booImportable() && !p_booValidarCamposNoImportables) return true;
-            const std::string valor = TextoDe(Elemento(p_colDatos, campo->strNombre()));
+            const std::string valor = textOf(itemOf(p_colDatos, campo->strNombre()));
             bool obligatorio = false, tipo = false;
             if (campo->booValidar(valor, obligatorio, tipo)) return true;
             if (p_booValidarCamposObligatorios && obligatorio)
-                Agregar(p_colErrores,
+                addItem(p_colErrores,
                         Variant(runtime::systemText("formats.mandatoryFieldEmpty", {campo->strNombre()})));
             if (tipo)
-                Agregar(p_colErrores,
+                addItem(p_colErrores,
                         Variant(runtime::systemText("formats.numericWithLetters", {campo->strNombre(), valor})));
             return false;
         });
@@ -154,13 +154,13 @@ void clsFPFormato::ObtenerDatosFormato(Collection& p_colDatos) const
     std::int32_t i = 0;
     for (const Variant& item : *m_colCampos) {
         platform::guarded("Obtener datos Formato", [&] {
-            auto campo = campoDe(item);
+            auto campo = fpFieldOf(item);
             if (!campo) platform::raiseFailure(runtime::err::TypeMismatch);
             auto fila = Collection::create();
-            Agregar(*fila, Variant(m_strNombre));
-            Agregar(*fila, Variant(++i));
+            addItem(*fila, Variant(m_strNombre));
+            addItem(*fila, Variant(++i));
             campo->ObtenerDatosCampo(*fila);
-            Agregar(p_colDatos, Variant(fila));
+            addItem(p_colDatos, Variant(fila));
         });
     }
 }

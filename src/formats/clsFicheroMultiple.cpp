@@ -25,13 +25,13 @@ namespace {
 constexpr std::size_t kBloqueAgregar = 5000;
 constexpr std::size_t kBloqueExtraer = 10000;
 
-[[noreturn]] void contenedorDanado(const std::string& motivo)
+[[noreturn]] void raiseDamagedContainer(const std::string& motivo)
 {
-    Lanzar(runtime::systemText("formats.damagedContainer", {motivo}));
+    raiseFailure(runtime::systemText("formats.damagedContainer", {motivo}));
 }
 
 // A stored name may only name a file of the destination folder itself.
-bool esNombreSimple(const std::string& nombre)
+bool isPlainFileName(const std::string& nombre)
 {
     if (nombre.empty() || nombre == "." || nombre == "..") return false;
     for (char c : nombre)
@@ -65,7 +65,7 @@ bool clsFicheroMultiple::booCrear(const std::string& p_strFichero)
 {
     bool ok = platform::guarded("Crear", [&] {
         std::ofstream fichero(p_strFichero, std::ios::binary | std::ios::trunc);
-        if (!fichero) Lanzar(runtime::standardDescription(75));
+        if (!fichero) raiseFailure(runtime::standardDescription(75));
     });
     return ok && booAbrir(p_strFichero);
 }
@@ -75,7 +75,7 @@ bool clsFicheroMultiple::Cargar()
     m_colDirectorio = Collection::create();
     std::ifstream fichero(m_strNombre, std::ios::binary);
     if (!fichero) {
-        Aviso(runtime::standardDescription(53), "Cargar");
+        showInformation(runtime::standardDescription(53), "Cargar");
         return false;
     }
     fichero.seekg(0, std::ios::end);
@@ -87,33 +87,33 @@ bool clsFicheroMultiple::Cargar()
         std::int64_t posicion = 1;
         while (posicion <= longitud) {
             // Every count read from the file must fit what is left of it.
-            if (longitud - posicion + 1 < 10) contenedorDanado(runtime::systemText("formats.lengthFieldIncomplete"));
+            if (longitud - posicion + 1 < 10) raiseDamagedContainer(runtime::systemText("formats.lengthFieldIncomplete"));
             char campo[10];
             fichero.seekg(posicion - 1);
-            if (!fichero.read(campo, 10)) contenedorDanado(runtime::systemText("formats.lengthFieldUnreadable"));
-            const double n = ValorInicial(std::string_view(campo, 10));
+            if (!fichero.read(campo, 10)) raiseDamagedContainer(runtime::systemText("formats.lengthFieldUnreadable"));
+            const double n = leadingNumber(std::string_view(campo, 10));
             if (!(n >= 1) || n > static_cast<double>(longitud - posicion + 1 - 10))
-                contenedorDanado(runtime::systemText("formats.headerOutsideFile"));
-            const auto largoCabecera = static_cast<std::size_t>(RedondearPar(n, 1, INT32_MAX));
+                raiseDamagedContainer(runtime::systemText("formats.headerOutsideFile"));
+            const auto largoCabecera = static_cast<std::size_t>(roundHalfEven(n, 1, INT32_MAX));
             std::string cabecera(largoCabecera, '\0');
             if (!fichero.read(cabecera.data(), static_cast<std::streamsize>(largoCabecera)))
-                contenedorDanado("no se puede leer la cabecera");
+                raiseDamagedContainer("no se puede leer la cabecera");
             const std::int64_t datos = posicion + 10 + static_cast<std::int64_t>(largoCabecera);
             Collection items;
             B_FICHEROS_ESPECIALES::booDescomponerRegistroLlaves(platform::toUtf8(platform::CodePage::Ansi, cabecera),
                                                                 items);
-            if (items.count() < 3) contenedorDanado("cabecera incompleta");
-            const double tamano = ValorInicial(TextoDe(Elemento(items, 1)));
+            if (items.count() < 3) raiseDamagedContainer("cabecera incompleta");
+            const double tamano = leadingNumber(textOf(itemOf(items, 1)));
             if (!(tamano >= 0) || tamano > static_cast<double>(longitud - datos + 1) || tamano > INT32_MAX ||
                 datos > INT32_MAX)
-                contenedorDanado(runtime::systemText("formats.itemOutsideFile"));
-            const auto lngTamano = static_cast<std::int32_t>(RedondearPar(tamano, 0, INT32_MAX));
+                raiseDamagedContainer(runtime::systemText("formats.itemOutsideFile"));
+            const auto lngTamano = static_cast<std::int32_t>(roundHalfEven(tamano, 0, INT32_MAX));
             auto entrada = Collection::create();
-            Agregar(*entrada, Elemento(items, 2), "NOMBRE");
-            Agregar(*entrada, Elemento(items, 3), "DESCRIPCION");
-            Agregar(*entrada, Variant(lngTamano), "TAMAÑO");
-            Agregar(*entrada, Variant(static_cast<std::int32_t>(datos)), "POSICION");
-            Agregar(*m_colDirectorio, Variant(entrada));
+            addItem(*entrada, itemOf(items, 2), "NOMBRE");
+            addItem(*entrada, itemOf(items, 3), "DESCRIPCION");
+            addItem(*entrada, Variant(lngTamano), "TAMAÑO");
+            addItem(*entrada, Variant(static_cast<std::int32_t>(datos)), "POSICION");
+            addItem(*m_colDirectorio, Variant(entrada));
             posicion = datos + lngTamano;
         }
     });
@@ -127,21 +127,21 @@ bool clsFicheroMultiple::booAgregarFichero(const std::string& p_strFichero, cons
         // The file is read whole before anything is appended, so a file that
         // cannot be read never leaves a header without its data.
         std::ifstream origen(ruta, std::ios::binary);
-        if (!origen) Lanzar(runtime::standardDescription(53));
+        if (!origen) raiseFailure(runtime::standardDescription(53));
         std::vector<char> contenido;
         std::vector<char> bloque(kBloqueAgregar);
         while (origen) {
             origen.read(bloque.data(), static_cast<std::streamsize>(bloque.size()));
             contenido.insert(contenido.end(), bloque.data(), bloque.data() + origen.gcount());
         }
-        if (origen.bad()) Lanzar(runtime::standardDescription(57));
+        if (origen.bad()) raiseFailure(runtime::standardDescription(57));
         if (contenido.size() > static_cast<std::size_t>(INT32_MAX)) platform::raiseFailure(runtime::err::Overflow);
-        if (m_strNombre.empty()) Lanzar(runtime::standardDescription(52));
+        if (m_strNombre.empty()) raiseFailure(runtime::standardDescription(52));
 
         Collection items;
-        Agregar(items, Variant(Digitos(static_cast<std::int64_t>(contenido.size()))));
-        Agregar(items, Variant(QLG_FIC::strExtraerNombreFichero(ruta)));
-        Agregar(items, Variant(p_strDescripcion));
+        addItem(items, Variant(digitsOf(static_cast<std::int64_t>(contenido.size()))));
+        addItem(items, Variant(QLG_FIC::strExtraerNombreFichero(ruta)));
+        addItem(items, Variant(p_strDescripcion));
         const std::string cabecera =
             platform::fromUtf8Lossy(platform::CodePage::Ansi, B_FICHEROS_ESPECIALES::strComponerRegistroLlaves(items));
         char campo[16];
@@ -150,7 +150,7 @@ bool clsFicheroMultiple::booAgregarFichero(const std::string& p_strFichero, cons
         std::error_code ec;
         const auto anterior = std::filesystem::exists(m_strNombre, ec) ? std::filesystem::file_size(m_strNombre, ec) : 0;
         std::ofstream destino(m_strNombre, std::ios::binary | std::ios::app);
-        if (!destino) Lanzar(runtime::standardDescription(75));
+        if (!destino) raiseFailure(runtime::standardDescription(75));
         destino.write(campo, 10);
         destino << cabecera << "\r\n";
         for (std::size_t i = 0; i < contenido.size(); i += kBloqueAgregar)
@@ -160,7 +160,7 @@ bool clsFicheroMultiple::booAgregarFichero(const std::string& p_strFichero, cons
         if (!destino) {
             // Cut the container back so that later items stay in step.
             std::filesystem::resize_file(m_strNombre, anterior, ec);
-            Lanzar(runtime::standardDescription(61));
+            raiseFailure(runtime::standardDescription(61));
         }
     });
     return ok && Cargar();
@@ -177,59 +177,59 @@ bool clsFicheroMultiple::booExtraerFichero(std::int32_t p_lngFichero, std::strin
         const bool ok = platform::guarded("", [&] {
             std::string nombre = strItemNombre(n);
             if (p_lngFichero > 0 && !p_strNuevoNombre.empty()) nombre = p_strNuevoNombre;
-            if (!esNombreSimple(nombre)) Lanzar(runtime::systemText("formats.badNameInContainer", {nombre}));
+            if (!isPlainFileName(nombre)) raiseFailure(runtime::systemText("formats.badNameInContainer", {nombre}));
             const std::string destinoRuta = QLG_FIC::strComponerRuta(p_strNuevaRuta, nombre);
             std::error_code ec;
             if (std::filesystem::equivalent(destinoRuta, m_strNombre, ec))
-                Lanzar(runtime::systemText("formats.extractOntoContainer"));
+                raiseFailure(runtime::systemText("formats.extractOntoContainer"));
             const std::int32_t tamano = lngItemTamaño(n);
             const std::int32_t posicion = lngItemPosicion(n);
             if (posicion <= 0) platform::raiseFailure(runtime::err::SubscriptOutOfRange);
             std::ifstream origen(m_strNombre, std::ios::binary);
-            if (!origen) Lanzar(runtime::standardDescription(53));
+            if (!origen) raiseFailure(runtime::standardDescription(53));
             origen.seekg(posicion - 1);
             std::ofstream destino(destinoRuta, std::ios::binary | std::ios::trunc);
-            if (!destino) Lanzar(runtime::standardDescription(75));
+            if (!destino) raiseFailure(runtime::standardDescription(75));
             std::vector<char> bloque(kBloqueExtraer);
             for (std::int64_t resto = tamano; resto > 0;) {
                 const auto cuantos = static_cast<std::size_t>(std::min<std::int64_t>(resto, kBloqueExtraer));
                 if (!origen.read(bloque.data(), static_cast<std::streamsize>(cuantos)))
-                    Lanzar(runtime::standardDescription(62));
+                    raiseFailure(runtime::standardDescription(62));
                 destino.write(bloque.data(), static_cast<std::streamsize>(cuantos));
                 resto -= static_cast<std::int64_t>(cuantos);
             }
             destino.close();
-            if (!destino) Lanzar(runtime::standardDescription(61));
+            if (!destino) raiseFailure(runtime::standardDescription(61));
         });
         if (!ok) return false;
     }
     return true;
 }
 
-std::int32_t clsFicheroMultiple::lngDato(std::int32_t p_lngItem, const char* p_strClave) const
+std::int32_t clsFicheroMultiple::numberItem(std::int32_t p_lngItem, const char* p_strClave) const
 {
     std::int32_t valor = 0;
     platform::quietly([&] {
-        const Variant& dato = Elemento(ColeccionDe(Elemento(*m_colDirectorio, p_lngItem)), p_strClave);
+        const Variant& dato = itemOf(collectionOf(itemOf(*m_colDirectorio, p_lngItem)), p_strClave);
         runtime::Error error;
         platform::check(dato.toLong(valor, &error), error);
     });
     return valor;
 }
 
-std::string clsFicheroMultiple::strDato(std::int32_t p_lngItem, const char* p_strClave) const
+std::string clsFicheroMultiple::textItem(std::int32_t p_lngItem, const char* p_strClave) const
 {
     std::string valor;
-    platform::quietly([&] { valor = TextoDe(Elemento(ColeccionDe(Elemento(*m_colDirectorio, p_lngItem)), p_strClave)); });
+    platform::quietly([&] { valor = textOf(itemOf(collectionOf(itemOf(*m_colDirectorio, p_lngItem)), p_strClave)); });
     return valor;
 }
 
-std::string clsFicheroMultiple::strItemNombre(std::int32_t p_lngItem) const { return strDato(p_lngItem, "NOMBRE"); }
-std::int32_t clsFicheroMultiple::lngItemPosicion(std::int32_t p_lngItem) const { return lngDato(p_lngItem, "POSICION"); }
-std::int32_t clsFicheroMultiple::lngItemTamaño(std::int32_t p_lngItem) const { return lngDato(p_lngItem, "TAMAÑO"); }
+std::string clsFicheroMultiple::strItemNombre(std::int32_t p_lngItem) const { return textItem(p_lngItem, "NOMBRE"); }
+std::int32_t clsFicheroMultiple::lngItemPosicion(std::int32_t p_lngItem) const { return numberItem(p_lngItem, "POSICION"); }
+std::int32_t clsFicheroMultiple::lngItemTamaño(std::int32_t p_lngItem) const { return numberItem(p_lngItem, "TAMAÑO"); }
 std::string clsFicheroMultiple::strItemDescripcion(std::int32_t p_lngItem) const
 {
-    return strDato(p_lngItem, "DESCRIPCION");
+    return textItem(p_lngItem, "DESCRIPCION");
 }
 std::int32_t clsFicheroMultiple::lngItemNumero() const { return m_colDirectorio->count(); }
 

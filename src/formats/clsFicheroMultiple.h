@@ -36,8 +36,8 @@ public:
 
 private:
     bool Cargar();
-    std::int32_t lngDato(std::int32_t p_lngItem, const char* p_strClave) const;
-    std::string strDato(std::int32_t p_lngItem, const char* p_strClave) const;
+    std::int32_t numberItem(std::int32_t p_lngItem, const char* p_strClave) const;
+    std::string textItem(std::int32_t p_lngItem, const char* p_strClave) const;
 
     std::string m_strNombre;
     runtime::CollectionPtr m_colDirectorio;

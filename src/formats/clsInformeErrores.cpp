@@ -51,17 +51,17 @@ void clsInformeErrores::AgregarNota(const ClsCampo& p_objCampo, std::int32_t p_l
             } else {
                 const std::int32_t inicio = p_objCampo.lngPosicionInicial(fila);
                 if (inicio <= 0) platform::raiseFailure(runtime::err::InvalidCall);
-                const VistaRegistro vista(m_strRegistroCorregido);
-                std::string nuevo(vista.hasta(inicio - 1));
+                const RecordView vista(m_strRegistroCorregido);
+                std::string nuevo(vista.upTo(inicio - 1));
                 nuevo += corregido;
-                nuevo += vista.desde(p_objCampo.lngPosicionFinal(fila));
+                nuevo += vista.from(p_objCampo.lngPosicionFinal(fila));
                 m_strRegistroCorregido = std::move(nuevo);
             }
             nota->strValorCorregido(corregido);
             nota->booCorregido(true);
         });
     }
-    platform::guarded("Agregar Nota", [&] { Agregar(*m_colNotas, Variant(nota)); });
+    platform::guarded("Agregar Nota", [&] { addItem(*m_colNotas, Variant(nota)); });
 }
 
 std::int32_t clsInformeErrores::lngCorregidos() const
@@ -79,11 +79,11 @@ void clsInformeErrores::InformeModificaciones(Collection& p_colAvisos) const
             auto nota = item.objectAs<clsInformeNota>();
             if (!nota || !nota->booCorregido() || nota->lngContador() == 0) return;
             auto entrada = Collection::create();
-            Agregar(*entrada, Variant(runtime::systemText("formats.nonNumericAssumed", {nota->strValorCorregido()})),
+            addItem(*entrada, Variant(runtime::systemText("formats.nonNumericAssumed", {nota->strValorCorregido()})),
                     "ERROR_DESCRIPCION");
-            Agregar(*entrada, Variant(nota->strDescripcionCampo()), "CAMPO_DESCRIPCION");
-            Agregar(*entrada, Variant(nota->strValor()), "CAMPO_VALOR");
-            Agregar(p_colAvisos, Variant(entrada));
+            addItem(*entrada, Variant(nota->strDescripcionCampo()), "CAMPO_DESCRIPCION");
+            addItem(*entrada, Variant(nota->strValor()), "CAMPO_VALOR");
+            addItem(p_colAvisos, Variant(entrada));
         });
     }
 }

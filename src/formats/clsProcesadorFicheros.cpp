@@ -23,13 +23,13 @@ clsProcesadorFicheros::clsProcesadorFicheros()
     if (!m_colFormatos) m_colFormatos = std::make_shared<Collection>();
 }
 
-ClsFormato* clsProcesadorFicheros::FormatoNombrado(const std::string& p_strFormato) const
+ClsFormato* clsProcesadorFicheros::namedFormat(const std::string& p_strFormato) const
 {
     if (const ClsFormato* recordado = m_formatoNombrado.Buscar(m_colFormatos, p_strFormato))
         return const_cast<ClsFormato*>(recordado);
-    ClsFormato* formato = dynamic_cast<ClsFormato*>(Elemento(*m_colFormatos, p_strFormato).objectPtr());
+    ClsFormato* formato = dynamic_cast<ClsFormato*>(itemOf(*m_colFormatos, p_strFormato).objectPtr());
     if (!formato) platform::raiseFailure(runtime::err::TypeMismatch);
-    m_formatoNombrado.Recordar(m_colFormatos, p_strFormato, formato);
+    m_formatoNombrado.remember(m_colFormatos, p_strFormato, formato);
     return formato;
 }
 
@@ -46,7 +46,7 @@ std::int32_t clsProcesadorFicheros::lngLongitudCampo(const std::string& p_strFor
 {
     std::int32_t longitud = 0;
     platform::guarded("Longitud Campo",
-                      [&] { longitud = FormatoNombrado(p_strFormato)->lngLongitudCampo(p_strTabla, p_strCampo); });
+                      [&] { longitud = namedFormat(p_strFormato)->lngLongitudCampo(p_strTabla, p_strCampo); });
     return longitud;
 }
 
@@ -54,7 +54,7 @@ std::int32_t clsProcesadorFicheros::lngContadorCampo(const std::string& p_strFor
                                                      const std::string& p_strCampo) const
 {
     std::int32_t contador = 0;
-    platform::guarded("Contador Campo", [&] { contador = FormatoNombrado(p_strFormato)->lngContadorCampo(p_strCampo); });
+    platform::guarded("Contador Campo", [&] { contador = namedFormat(p_strFormato)->lngContadorCampo(p_strCampo); });
     return contador;
 }
 
@@ -62,11 +62,11 @@ std::int32_t clsProcesadorFicheros::lngNumFilasTabla(const std::string& p_strFor
                                                      const std::string& p_strTabla) const
 {
     if (p_strFormato.empty()) {
-        Aviso(runtime::systemText("formats.formatNameEmpty"), "Número Filas Tabla");
+        showInformation(runtime::systemText("formats.formatNameEmpty"), "Número Filas Tabla");
         return 0;
     }
     std::int32_t filas = 0;
-    platform::guarded("Número Filas Tabla ", [&] { filas = FormatoNombrado(p_strFormato)->lngNumFilasTabla(p_strTabla); });
+    platform::guarded("Número Filas Tabla ", [&] { filas = namedFormat(p_strFormato)->lngNumFilasTabla(p_strTabla); });
     return filas;
 }
 
@@ -82,7 +82,7 @@ bool clsProcesadorFicheros::booFormatos_Cargar(db::Database* p_Dtb, const std::s
     const std::string sqlFormatos = "SELECT DISTINCT [TIPO_REG] FROM " + tabla + " ORDER BY [TIPO_REG]";
     runtime::CollectionPtr tipos = QLG_BAS::colConsultaDAO(p_Dtb, sqlFormatos, 0, "", true, false, false);
     if (!tipos) {
-        Aviso(runtime::systemText("formats.formatsNotRead", {p_strTablaBD, sqlFormatos}), kTituloLibreria);
+        showInformation(runtime::systemText("formats.formatsNotRead", {p_strTablaBD, sqlFormatos}), kLibraryTitle);
         return false;
     }
     // One statement for the fields of every format, prepared once.
@@ -91,18 +91,18 @@ bool clsProcesadorFicheros::booFormatos_Cargar(db::Database* p_Dtb, const std::s
     bool fallo = false;
     for (const Variant& filaTipo : *tipos) {
         std::string valor;
-        if (!platform::guarded("Carga Formatos", [&] { valor = TextoDe(Elemento(ColeccionDe(filaTipo), "TIPO_REG")); })) {
+        if (!platform::guarded("Carga Formatos", [&] { valor = textOf(itemOf(collectionOf(filaTipo), "TIPO_REG")); })) {
             fallo = true;
             continue;
         }
         if (!booAgregarFormato(valor)) continue;
         ClsFormato* formato = nullptr;
         platform::guarded("Carga Formatos", [&] {
-            formato = dynamic_cast<ClsFormato*>(Elemento(*m_colFormatos, m_colFormatos->count()).objectPtr());
+            formato = dynamic_cast<ClsFormato*>(itemOf(*m_colFormatos, m_colFormatos->count()).objectPtr());
         });
         runtime::CollectionPtr filas = QLG_BAS::colConsultaDAO(p_Dtb, campos, sqlCampos, {Variant(valor)});
         if (!filas || !formato) {
-            Aviso(runtime::systemText("formats.fieldsNotRead", {valor, sqlCampos}), kTituloLibreria);
+            showInformation(runtime::systemText("formats.fieldsNotRead", {valor, sqlCampos}), kLibraryTitle);
             fallo = true;
             continue;
         }
@@ -110,8 +110,8 @@ bool clsProcesadorFicheros::booFormatos_Cargar(db::Database* p_Dtb, const std::s
         std::int16_t restantes = -1;
         for (const Variant& item : *filas) {
             const bool ok = platform::guarded("Carga Formatos", [&] {
-                const Collection& fila = ColeccionDe(item);
-                const std::string contador = runtime::trimUpper(TextoDe(Elemento(fila, "CONTADOR")));
+                const Collection& fila = collectionOf(item);
+                const std::string contador = runtime::trimUpper(textOf(itemOf(fila, "CONTADOR")));
                 if (contador == "TAB") {
                     auto nueva = std::make_shared<clsTabla>();
                     nueva->AsignarPropiedades(fila);
@@ -128,8 +128,8 @@ bool clsProcesadorFicheros::booFormatos_Cargar(db::Database* p_Dtb, const std::s
             if (!ok) fallo = true;
         }
         if (!tablaAbierta.empty()) {
-            Aviso(runtime::systemText("formats.tableNotLoaded", {tablaAbierta, valor}),
-                  kTituloLibreria);
+            showInformation(runtime::systemText("formats.tableNotLoaded", {tablaAbierta, valor}),
+                  kLibraryTitle);
             fallo = true;
         }
     }
@@ -156,7 +156,7 @@ bool clsProcesadorFicheros::booAgregarFormato(const std::string& p_strFormato)
         runtime::Error error;
         if (!m_colFormatos->add(Variant(formato), formato->strNombre(), &error)) {
             if (error.number == runtime::err::KeyAlreadyAssociated) {
-                Aviso(runtime::systemText("formats.formatCodeTwice"), "Error del Formato");
+                showInformation(runtime::systemText("formats.formatCodeTwice"), "Error del Formato");
                 return false;
             }
             platform::raiseFailure(error);
@@ -168,7 +168,7 @@ bool clsProcesadorFicheros::booAgregarFormato(const std::string& p_strFormato)
 bool clsProcesadorFicheros::booBorrarFormato(const std::string& p_strFormato)
 {
     if (!m_colFormatos->remove(p_strFormato)) {
-        Aviso(runtime::systemText("formats.notInFormats", {p_strFormato}), "Error del Formato");
+        showInformation(runtime::systemText("formats.notInFormats", {p_strFormato}), "Error del Formato");
         return false;
     }
     return true;
@@ -178,7 +178,7 @@ bool clsProcesadorFicheros::booModificarFormato(const std::string& p_strViejo, c
 {
     std::shared_ptr<ClsFormato> formato;
     if (!platform::guarded("Modificar Formato", [&] {
-            formato = Elemento(*m_colFormatos, p_strViejo).objectAs<ClsFormato>();
+            formato = itemOf(*m_colFormatos, p_strViejo).objectAs<ClsFormato>();
             if (!formato) platform::raiseFailure(runtime::err::TypeMismatch);
         }))
         return false;
@@ -187,7 +187,7 @@ bool clsProcesadorFicheros::booModificarFormato(const std::string& p_strViejo, c
             runtime::Error error;
             platform::check(m_colFormatos->addBefore(p_strViejo, Variant(formato), clave, &error), error);
         })) {
-        Aviso(runtime::systemText("formats.formatExists", {p_strNuevo}), "Error del Formato");
+        showInformation(runtime::systemText("formats.formatExists", {p_strNuevo}), "Error del Formato");
         return false;
     }
     // The old entry stands right after the new one.
@@ -206,12 +206,12 @@ bool clsProcesadorFicheros::booModificarFormato(const std::string& p_strViejo, c
 
 void clsProcesadorFicheros::ColeccionFormato(Collection& p_Datos) const
 {
-    platform::guarded("Formatos", [&] { Vaciar(p_Datos); });
+    platform::guarded("Formatos", [&] { removeAll(p_Datos); });
     for (const Variant& item : *m_colFormatos)
         platform::guarded("Formatos", [&] {
             const auto* formato = dynamic_cast<const ClsFormato*>(item.objectPtr());
             if (!formato) platform::raiseFailure(runtime::err::TypeMismatch);
-            Agregar(p_Datos, Variant(formato->strNombre()));
+            addItem(p_Datos, Variant(formato->strNombre()));
         });
 }
 
@@ -240,7 +240,7 @@ std::string clsProcesadorFicheros::strCUR_FIC(Currency p_curValor, std::int16_t 
     return texto;
 }
 
-std::string clsProcesadorFicheros::strLNG_FIC(std::int32_t p_lngValor) const { return Digitos(p_lngValor); }
+std::string clsProcesadorFicheros::strLNG_FIC(std::int32_t p_lngValor) const { return digitsOf(p_lngValor); }
 std::string clsProcesadorFicheros::strBOO_FIC_SN(bool p_booValor) const { return p_booValor ? "S" : "N"; }
 std::string clsProcesadorFicheros::strBOO_FIC_X(bool p_booValor) const { return p_booValor ? "X" : " "; }
 

@@ -21,7 +21,7 @@ class Database;
 namespace formats {
 
 class ClsFormato;
-class VistaRegistro;
+class RecordView;
 
 class clsProcesadorFicheros final : public runtime::Object {
 public:
@@ -118,27 +118,27 @@ public:
     runtime::Collection& colFormatos() const { return *m_colFormatos; }
 
 private:
-    std::string strConstruir(const std::string& p_strTipo, const runtime::Collection* p_Datos,
+    std::string buildRecord(const std::string& p_strTipo, const runtime::Collection* p_Datos,
                              std::string_view p_strMa, const char* p_strTitulo) const;
-    ClsFormato* objFormato(const VistaRegistro& p_strRegistro) const;
+    ClsFormato* objFormato(const RecordView& p_strRegistro) const;
     // The format named (looked up as a key; its failure shown under the title)
     // or, without a name, the record's own format.
-    ClsFormato* ElegirFormato(const VistaRegistro& p_strRegistro, const std::string& p_strFormato, bool p_booConNombre,
+    ClsFormato* chooseFormat(const RecordView& p_strRegistro, const std::string& p_strFormato, bool p_booConNombre,
                               const std::string& p_strTitulo) const;
-    ClsFormato* FormatoNombrado(const std::string& p_strFormato) const;
+    ClsFormato* namedFormat(const std::string& p_strFormato) const;
     bool ObtenerInformeFormatos(const std::string& p_strFormato, runtime::Collection& p_Datos) const;
 
     // The format last found for a name as the caller gave it, good while the
     // collection of formats is the same and unchanged (records of one type
     // come one after another).
-    struct FormatoRecordado {
+    struct RememberedFormat {
         const ClsFormato* Buscar(const runtime::CollectionPtr& formatos, std::string_view nombre) const
         {
             return formato && formatos == coleccion && formatos->changes() == cambios && nombre == this->nombre
                        ? formato
                        : nullptr;
         }
-        void Recordar(const runtime::CollectionPtr& formatos, std::string_view nombre, ClsFormato* hallado)
+        void remember(const runtime::CollectionPtr& formatos, std::string_view nombre, ClsFormato* hallado)
         {
             coleccion = formatos;
             cambios = formatos ? formatos->changes() : 0;
@@ -153,8 +153,8 @@ private:
 
     std::string m_strSeparador = "|";
     runtime::CollectionPtr m_colFormatos;
-    mutable FormatoRecordado m_formatoConstruido;  // strConstruir's lookup
-    mutable FormatoRecordado m_formatoNombrado;    // FormatoNombrado's lookup
+    mutable RememberedFormat m_formatoConstruido;  // buildRecord's lookup
+    mutable RememberedFormat m_formatoNombrado;    // namedFormat's lookup
 };
 
 }  // namespace formats

@@ -19,7 +19,7 @@ std::string recordOfNoFormat() { return runtime::systemText("formats.recordOfNoF
 
 // ---- building ---------------------------------------------------------------------
 
-std::string clsProcesadorFicheros::strConstruir(const std::string& p_strTipo, const Collection* p_Datos,
+std::string clsProcesadorFicheros::buildRecord(const std::string& p_strTipo, const Collection* p_Datos,
                                                 std::string_view p_strMa, const char* p_strTitulo) const
 {
     const Collection vacia;
@@ -27,13 +27,13 @@ std::string clsProcesadorFicheros::strConstruir(const std::string& p_strTipo, co
     if (p_strMa != "VAC") {
         bool sinDatos = false;
         if (!datos) {
-            Aviso(runtime::standardDescription(runtime::err::ObjectNotSet), p_strTitulo);
+            showInformation(runtime::standardDescription(runtime::err::ObjectNotSet), p_strTitulo);
             sinDatos = true;
         } else {
             sinDatos = datos->count() == 0;
         }
         if (sinDatos) {
-            Aviso(runtime::systemText("formats.recordWithoutData", {runtime::trimUpper(p_strTipo)}),
+            showInformation(runtime::systemText("formats.recordWithoutData", {runtime::trimUpper(p_strTipo)}),
                   "Generar Registro");
             return {};
         }
@@ -44,34 +44,34 @@ std::string clsProcesadorFicheros::strConstruir(const std::string& p_strTipo, co
         ClsFormato* hallado = nullptr;
         if (const Variant* item = m_colFormatos->find(tipo)) hallado = dynamic_cast<ClsFormato*>(item->objectPtr());
         if (!hallado) {
-            Aviso(runtime::standardDescription(runtime::err::InvalidCall), p_strTitulo);
-            Aviso(runtime::systemText("formats.noFormatDot", {tipo}), "Generar registro");
+            showInformation(runtime::standardDescription(runtime::err::InvalidCall), p_strTitulo);
+            showInformation(runtime::systemText("formats.noFormatDot", {tipo}), "Generar registro");
             return {};
         }
-        m_formatoConstruido.Recordar(m_colFormatos, p_strTipo, hallado);
+        m_formatoConstruido.remember(m_colFormatos, p_strTipo, hallado);
         formato = hallado;
     }
-    return formato->strConstruirRegistroCompleto(*datos, p_strMa);
+    return formato->buildWholeRecord(*datos, p_strMa);
 }
 
 std::string clsProcesadorFicheros::strMAVAC_FTO(const std::string& p_strTipo) const
 {
-    return strConstruir(p_strTipo, nullptr, "VAC", "MAC_FTO");
+    return buildRecord(p_strTipo, nullptr, "VAC", "MAC_FTO");
 }
 
 std::string clsProcesadorFicheros::strMAO_FTO(const std::string& p_strTipo, const Collection& p_Datos) const
 {
-    return strConstruir(p_strTipo, &p_Datos, "MAO", "MAC_FTO");
+    return buildRecord(p_strTipo, &p_Datos, "MAO", "MAC_FTO");
 }
 
 std::string clsProcesadorFicheros::strMAC_FTO(const std::string& p_strTipo, const Collection& p_Datos) const
 {
-    return strConstruir(p_strTipo, &p_Datos, "MAC", "MAC_FTO");
+    return buildRecord(p_strTipo, &p_Datos, "MAC", "MAC_FTO");
 }
 
 std::string clsProcesadorFicheros::strCOL_FTO(const std::string& p_strTipo, const Collection& p_Datos) const
 {
-    return strConstruir(p_strTipo, &p_Datos, "COL", "strCOL_FTO");
+    return buildRecord(p_strTipo, &p_Datos, "COL", "strCOL_FTO");
 }
 
 std::string clsProcesadorFicheros::strGenerarRegistro(const std::string& p_strRegistro, const Collection& p_Datos) const
@@ -90,7 +90,7 @@ std::string clsProcesadorFicheros::strGenerarRegistroValDefecto(const std::strin
 
 // ---- finding a record's format ----------------------------------------------------------
 
-ClsFormato* clsProcesadorFicheros::objFormato(const VistaRegistro& p_strRegistro) const
+ClsFormato* clsProcesadorFicheros::objFormato(const RecordView& p_strRegistro) const
 {
     ClsFormato* hallado = nullptr;
     platform::guarded("objFormato", [&] {
@@ -105,12 +105,12 @@ ClsFormato* clsProcesadorFicheros::objFormato(const VistaRegistro& p_strRegistro
     return hallado;
 }
 
-ClsFormato* clsProcesadorFicheros::ElegirFormato(const VistaRegistro& p_strRegistro, const std::string& p_strFormato,
+ClsFormato* clsProcesadorFicheros::chooseFormat(const RecordView& p_strRegistro, const std::string& p_strFormato,
                                                  bool p_booConNombre, const std::string& p_strTitulo) const
 {
     if (!p_booConNombre) return objFormato(p_strRegistro);
     ClsFormato* formato = nullptr;
-    platform::guarded(p_strTitulo, [&] { formato = FormatoNombrado(p_strFormato); });
+    platform::guarded(p_strTitulo, [&] { formato = namedFormat(p_strFormato); });
     return formato;
 }
 
@@ -118,7 +118,7 @@ std::string clsProcesadorFicheros::strFormato(const std::string& p_strReg) const
 {
     std::string nombre;
     platform::quietly([&] {
-        if (const ClsFormato* formato = objFormato(VistaRegistro(p_strReg))) nombre = formato->strNombre();
+        if (const ClsFormato* formato = objFormato(RecordView(p_strReg))) nombre = formato->strNombre();
     });
     return nombre;
 }
@@ -133,22 +133,22 @@ bool clsProcesadorFicheros::booFTO_MAC(const std::string& p_strRegistro, Collect
         // Values left by the previous split of a record of the same format
         // are replaced in place; in every other case the collection is
         // emptied and filled as usual, with the same result.
-        const VistaRegistro vista(p_strRegistro);
+        const RecordView vista(p_strRegistro);
         ClsFormato* formato = nullptr;
         try {
             const bool conNombre = !p_strFormato.empty();
-            formato = ElegirFormato(vista, p_strFormato, conNombre, "FTO_MAC");
+            formato = chooseFormat(vista, p_strFormato, conNombre, "FTO_MAC");
             if (!formato) {
-                Vaciar(p_Datos);
+                removeAll(p_Datos);
                 return;
             }
             if (!conNombre) p_strFormato = formato->strNombre();
-            if (p_Datos.count() > 0 && formato->booRecargarMAC(vista, p_Datos, ok)) return;
+            if (p_Datos.count() > 0 && formato->refillMasterValues(vista, p_Datos, ok)) return;
         } catch (...) {
-            Vaciar(p_Datos);
+            removeAll(p_Datos);
             throw;
         }
-        Vaciar(p_Datos);
+        removeAll(p_Datos);
         ok = formato->booCargar_Maestro(vista, p_Datos, "MAC");
     });
     return ok;
@@ -159,13 +159,13 @@ bool clsProcesadorFicheros::booFTO_MAO(const std::string& p_strRegistro, Collect
 {
     bool ok = false;
     platform::guarded("FTO_MAO", [&] {
-        Vaciar(p_Datos);
-        const VistaRegistro vista(p_strRegistro);
+        removeAll(p_Datos);
+        const RecordView vista(p_strRegistro);
         const bool conNombre = !runtime::trimView(p_strFormato).empty();
-        ClsFormato* formato = ElegirFormato(vista, p_strFormato, conNombre, "FTO_MAO");
+        ClsFormato* formato = chooseFormat(vista, p_strFormato, conNombre, "FTO_MAO");
         if (!formato) {
             // The load that follows cannot run without its format.
-            if (conNombre) Aviso(runtime::standardDescription(runtime::err::ObjectNotSet), "FTO_MAO");
+            if (conNombre) showInformation(runtime::standardDescription(runtime::err::ObjectNotSet), "FTO_MAO");
             return;
         }
         if (!conNombre) p_strFormato = formato->strNombre();
@@ -178,8 +178,8 @@ bool clsProcesadorFicheros::booFTO_MAP(const std::string& p_strRegistro, Collect
 {
     bool ok = false;
     platform::guarded("FTO_MAO", [&] {
-        Vaciar(p_Datos);
-        const VistaRegistro vista(p_strRegistro);
+        removeAll(p_Datos);
+        const RecordView vista(p_strRegistro);
         if (ClsFormato* formato = objFormato(vista)) ok = formato->booCargar_Maestro(vista, p_Datos, "MAP");
     });
     return ok;
@@ -189,8 +189,8 @@ bool clsProcesadorFicheros::booFTO_COL(const std::string& p_strRegistro, Collect
 {
     bool ok = false;
     platform::guarded("FTO_COL", [&] {
-        Vaciar(p_Datos);
-        const VistaRegistro vista(p_strRegistro);
+        removeAll(p_Datos);
+        const RecordView vista(p_strRegistro);
         if (ClsFormato* formato = objFormato(vista)) ok = formato->booObtenerValorCampoTabla(vista, p_Datos);
     });
     return ok;
@@ -208,8 +208,8 @@ bool clsProcesadorFicheros::booFTO_CamposValoresCOL(const std::string& p_strRegi
 {
     bool ok = false;
     platform::guarded("FTO_Campos ValoresCOL", [&] {
-        const VistaRegistro vista(p_strRegistro);
-        ClsFormato* formato = ElegirFormato(vista, p_strFormato, !p_strFormato.empty(), "FTO_Campos ValoresCOL");
+        const RecordView vista(p_strRegistro);
+        ClsFormato* formato = chooseFormat(vista, p_strFormato, !p_strFormato.empty(), "FTO_Campos ValoresCOL");
         if (formato) ok = formato->booFTO_CamposValoresCOL(vista, p_Datos);
     });
     return ok;
@@ -219,7 +219,7 @@ bool clsProcesadorFicheros::booLstbox_Maestro_For(const std::string& p_strFor, C
                                                   Collection& p_colList) const
 {
     bool ok = false;
-    platform::guarded("Listbox_MAO", [&] { ok = FormatoNombrado(p_strFor)->booLstbox_Maestro_For(p_Maestro, p_colList); });
+    platform::guarded("Listbox_MAO", [&] { ok = namedFormat(p_strFor)->booLstbox_Maestro_For(p_Maestro, p_colList); });
     return ok;
 }
 
@@ -232,8 +232,8 @@ std::string clsProcesadorFicheros::strFTO_ExtraerCampo(const std::string& p_strR
 {
     std::string texto;
     platform::guarded("FTO_ExtraerCampo", [&] {
-        const VistaRegistro vista(p_strRegistro);
-        ClsFormato* formato = ElegirFormato(vista, p_strFormato, !p_strFormato.empty(), "FTO_ExtraerCampo");
+        const RecordView vista(p_strRegistro);
+        ClsFormato* formato = chooseFormat(vista, p_strFormato, !p_strFormato.empty(), "FTO_ExtraerCampo");
         if (formato) texto = formato->strExtraerCampo(vista, p_strNombre, p_strTabla, p_intNumFila);
     });
     return texto;
@@ -249,8 +249,8 @@ bool clsProcesadorFicheros::booFTO_AsignarValor(std::string& p_strRegistro, cons
     platform::guarded("FTO_AsignarValor", [&] {
         ClsFormato* formato = nullptr;
         {
-            const VistaRegistro vista(p_strRegistro);
-            formato = ElegirFormato(vista, p_strFormato, !p_strFormato.empty(), "FTO_AsignarValor");
+            const RecordView vista(p_strRegistro);
+            formato = chooseFormat(vista, p_strFormato, !p_strFormato.empty(), "FTO_AsignarValor");
         }
         if (formato)
             ok = formato->BooAsignarValor(p_strRegistro, p_strValor, p_strNombreCampo, p_strTabla, p_intNumFila,
@@ -266,7 +266,7 @@ bool clsProcesadorFicheros::booFSP_COL(const std::string& p_strRegistro, Collect
                                        const std::string& p_strSeparador, std::int16_t p_intCampos) const
 {
     return platform::guarded("FSP_COL", [&] {
-        Vaciar(p_Datos);
+        removeAll(p_Datos);
         std::string actual;
         const std::string_view texto(p_strRegistro);
         for (std::size_t i = 0; i < texto.size();) {
@@ -275,14 +275,14 @@ bool clsProcesadorFicheros::booFSP_COL(const std::string& p_strRegistro, Collect
             i += largo;
             if (caracter == "\t" || caracter == "\n" || caracter == "\r") caracter = {};
             if (caracter == p_strSeparador) {
-                Agregar(p_Datos, Variant(runtime::trim(actual)));
+                addItem(p_Datos, Variant(runtime::trim(actual)));
                 actual.clear();
             } else {
                 actual += caracter;
             }
         }
-        if (!actual.empty()) Agregar(p_Datos, Variant(runtime::trim(actual)));
-        while (p_intCampos > 0 && p_Datos.count() < p_intCampos) Agregar(p_Datos, Variant(""));
+        if (!actual.empty()) addItem(p_Datos, Variant(runtime::trim(actual)));
+        while (p_intCampos > 0 && p_Datos.count() < p_intCampos) addItem(p_Datos, Variant(""));
     });
 }
 
@@ -302,7 +302,7 @@ bool clsProcesadorFicheros::booFTO_Validar_Extendida(const std::string& p_strReg
     bool ok = false;
     platform::guarded("FTO_Validar", [&] {
         p_strFormato.clear();
-        const VistaRegistro vista(p_strRegistro);
+        const RecordView vista(p_strRegistro);
         for (const Variant& item : *m_colFormatos) {
             auto* formato = dynamic_cast<ClsFormato*>(item.objectPtr());
             if (formato && formato->booIdentificarRegistro(vista)) {
@@ -311,7 +311,7 @@ bool clsProcesadorFicheros::booFTO_Validar_Extendida(const std::string& p_strReg
                 return;
             }
         }
-        Agregar(p_Errores, Variant(recordOfNoFormat()));
+        addItem(p_Errores, Variant(recordOfNoFormat()));
     });
     return ok;
 }
@@ -337,8 +337,8 @@ bool clsProcesadorFicheros::booVerificarRegistro_Extendida(const std::string& p_
     if (p_strFormato.empty()) return booFTO_Validar_Extendida(p_strRegistro, p_Errores, p_strFormato, true);
     bool ok = false;
     platform::guarded("booVerificarRegistro_Extendida: '" + p_strFormato + "'", [&] {
-        ClsFormato* formato = FormatoNombrado(p_strFormato);
-        ok = formato->booVerificarRegistro(VistaRegistro(p_strRegistro), p_Errores, nullptr, true);
+        ClsFormato* formato = namedFormat(p_strFormato);
+        ok = formato->booVerificarRegistro(RecordView(p_strRegistro), p_Errores, nullptr, true);
     });
     return ok;
 }
@@ -348,10 +348,10 @@ bool clsProcesadorFicheros::booFTO_VerificarRegistro(const std::string& p_strReg
 {
     bool ok = false;
     platform::guarded("FTO_VerificarRegistro", [&] {
-        ClsFormato* formato = FormatoNombrado(p_strFormato);
-        ok = formato->booVerificarRegistro(VistaRegistro(p_strRegistro), p_Errores, nullptr, true);
+        ClsFormato* formato = namedFormat(p_strFormato);
+        ok = formato->booVerificarRegistro(RecordView(p_strRegistro), p_Errores, nullptr, true);
     });
-    if (!ok) platform::quietly([&] { Agregar(p_Errores, Variant(recordOfNoFormat())); });
+    if (!ok) platform::quietly([&] { addItem(p_Errores, Variant(recordOfNoFormat())); });
     return ok;
 }
 
@@ -361,11 +361,11 @@ std::string clsProcesadorFicheros::strCorregirErroresFormato(const std::string& 
 {
     std::string resultado;
     platform::guarded("strCorregirErroresFormato", [&] {
-        ClsFormato* formato = FormatoNombrado(p_strFormato);
+        ClsFormato* formato = namedFormat(p_strFormato);
         clsInformeErrores informe;
         informe.Inicializar(formato->strNombre(), p_strRegistro);
         Collection errores;
-        formato->booVerificarRegistro(VistaRegistro(p_strRegistro), errores, &informe, true);
+        formato->booVerificarRegistro(RecordView(p_strRegistro), errores, &informe, true);
         if (informe.lngCorregidos() > 0) {
             resultado = informe.strRegistroCorregido();
             informe.InformeModificaciones(p_colModificaciones);

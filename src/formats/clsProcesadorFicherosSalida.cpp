@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "formats/ClsFormato.h"
-#include "formats/ImpresoraLineas.h"
+#include "formats/LinePrinter.h"
 #include "formats/clsProcesadorFicheros.h"
 #include "platform/CodePage.h"
 #include "runtime/Text.h"
@@ -19,9 +19,9 @@ using runtime::Variant;
 
 namespace {
 
-std::unique_ptr<ImpresoraLineas>& impresora()
+std::unique_ptr<LinePrinter>& impresora()
 {
-    static std::unique_ptr<ImpresoraLineas> instalada;
+    static std::unique_ptr<LinePrinter> instalada;
     return instalada;
 }
 
@@ -58,11 +58,11 @@ bool booCambioEstado(const std::string& p_strValor, char& p_chrEstado)
 
 }  // namespace
 
-ImpresoraLineas* impresoraLineas() { return impresora().get(); }
+LinePrinter* linePrinter() { return impresora().get(); }
 
-std::unique_ptr<ImpresoraLineas> instalarImpresoraLineas(std::unique_ptr<ImpresoraLineas> nueva)
+std::unique_ptr<LinePrinter> installLinePrinter(std::unique_ptr<LinePrinter> nueva)
 {
-    std::unique_ptr<ImpresoraLineas> anterior = std::move(impresora());
+    std::unique_ptr<LinePrinter> anterior = std::move(impresora());
     impresora() = std::move(nueva);
     return anterior;
 }
@@ -70,9 +70,9 @@ std::unique_ptr<ImpresoraLineas> instalarImpresoraLineas(std::unique_ptr<Impreso
 void clsProcesadorFicheros::TratarFicheroDatos(const std::string& p_strFichero, Collection& p_Contenedor) const
 {
     platform::guarded("Tratamiento Datos", [&] {
-        Vaciar(p_Contenedor);
+        removeAll(p_Contenedor);
         std::ifstream fichero(p_strFichero, std::ios::binary);
-        if (!fichero) Lanzar(runtime::standardDescription(53));
+        if (!fichero) raiseFailure(runtime::standardDescription(53));
         const std::string contenido((std::istreambuf_iterator<char>(fichero)), std::istreambuf_iterator<char>());
         char estado = ' ';
         bool listando = true;
@@ -93,15 +93,15 @@ void clsProcesadorFicheros::TratarFicheroDatos(const std::string& p_strFichero, 
             }
             if (valores->count() == 0) continue;
             std::string primero;
-            if (!platform::guarded("", [&] { primero = TextoDe(Elemento(*valores, 1)); }, platform::vb::OKOnly))
+            if (!platform::guarded("", [&] { primero = textOf(itemOf(*valores, 1)); }, platform::vb::OKOnly))
                 continue;
             bool cambio = false;
-            platform::guarded(kTituloLibreria, [&] { cambio = booCambioEstado(primero, estado); }, platform::vb::OKOnly);
+            platform::guarded(kLibraryTitle, [&] { cambio = booCambioEstado(primero, estado); }, platform::vb::OKOnly);
             if (!cambio) continue;
-            Agregar(p_Contenedor, Variant(std::string(100, '-')));
-            Agregar(p_Contenedor, Variant(runtime::systemText("formats.listFormat", {primero})));
-            Agregar(p_Contenedor, Variant(std::string(100, '-')));
-            Agregar(p_Contenedor, Variant(valores));
+            addItem(p_Contenedor, Variant(std::string(100, '-')));
+            addItem(p_Contenedor, Variant(runtime::systemText("formats.listFormat", {primero})));
+            addItem(p_Contenedor, Variant(std::string(100, '-')));
+            addItem(p_Contenedor, Variant(valores));
         }
     });
 }
@@ -113,19 +113,19 @@ bool clsProcesadorFicheros::booCOL_FTX(const std::string& p_strFichero, const Co
     ok &= platform::guarded("COL_FXT", [&] {
         if (p_Datos.count() > 32767) platform::raiseFailure(runtime::err::Overflow);
         std::ofstream fichero(p_strFichero, std::ios::binary | std::ios::trunc);
-        if (!fichero) Lanzar(runtime::standardDescription(75));
+        if (!fichero) raiseFailure(runtime::standardDescription(75));
         std::string anterior;
         std::int32_t numero = 0;
         for (const Variant& item : p_Datos) {
             ++numero;
             std::string texto = anterior;
-            if (!platform::guarded("COL_FXT", [&] { texto = TextoDe(item); })) ok = false;
+            if (!platform::guarded("COL_FXT", [&] { texto = textOf(item); })) ok = false;
             fichero << platform::fromUtf8Lossy(platform::CodePage::Ansi, texto);
             if (!(p_booSinSaltoL && numero == p_Datos.count())) fichero << "\r\n";
             anterior = texto;
         }
         fichero.close();
-        if (!fichero) Lanzar(runtime::standardDescription(61));
+        if (!fichero) raiseFailure(runtime::standardDescription(61));
     });
     return ok;
 }
@@ -141,15 +141,15 @@ bool clsProcesadorFicheros::booCOL_IMP(const Collection& p_Datos, bool p_booFina
 {
     bool ok = true;
     ok &= platform::guarded("COL_IMP", [&] {
-        ImpresoraLineas* destino = impresoraLineas();
-        if (!destino) Lanzar(runtime::systemText("formats.noPrinter"));
+        LinePrinter* destino = linePrinter();
+        if (!destino) raiseFailure(runtime::systemText("formats.noPrinter"));
         if (p_Datos.count() > 32767) platform::raiseFailure(runtime::err::Overflow);
         std::string anterior;
         for (const Variant& item : p_Datos) {
             std::string texto = anterior;
-            if (!platform::guarded("COL_IMP", [&] { texto = TextoDe(item); })) ok = false;
-            destino->Fuente("Courier New", 8);
-            destino->Linea(texto);
+            if (!platform::guarded("COL_IMP", [&] { texto = textOf(item); })) ok = false;
+            destino->setFont("Courier New", 8);
+            destino->printLine(texto);
             anterior = texto;
         }
         if (p_booFinalizarImpreso) destino->FinalizarDocumento();
@@ -167,7 +167,7 @@ bool clsProcesadorFicheros::booGenerarImpreso(const Collection& p_Datos, bool p_
 bool clsProcesadorFicheros::ObtenerInformeFormatos(const std::string& p_strFormato, Collection& p_Datos) const
 {
     return platform::guarded("Obtener informe", [&] {
-        Vaciar(p_Datos);
+        removeAll(p_Datos);
         const std::string nombre = runtime::trimUpper(p_strFormato);
         for (const Variant& item : *m_colFormatos) {
             const auto* formato = dynamic_cast<const ClsFormato*>(item.objectPtr());
@@ -209,21 +209,21 @@ bool clsProcesadorFicheros::booFormato_A_Fichero(const std::string& p_strFormato
 
 Variant clsProcesadorFicheros::ObtenerDatosFormato(const std::string& p_strFormato, Collection& p_Datos) const
 {
-    platform::guarded("Obtener Datos Formato", [&] { FormatoNombrado(p_strFormato)->ObtenerDatosFormato(p_Datos); });
+    platform::guarded("Obtener Datos Formato", [&] { namedFormat(p_strFormato)->ObtenerDatosFormato(p_Datos); });
     return Variant();
 }
 
 bool clsProcesadorFicheros::booGridCampos_Formato(const std::string& p_strFormato, Collection& p_Lista) const
 {
     bool ok = false;
-    platform::guarded("Grid Campos", [&] { ok = FormatoNombrado(p_strFormato)->booGridCampos(p_Lista); });
+    platform::guarded("Grid Campos", [&] { ok = namedFormat(p_strFormato)->booGridCampos(p_Lista); });
     return ok;
 }
 
 void clsProcesadorFicheros::ResumenFormatos(Collection& p_Lista) const
 {
     platform::quietly([&] {
-        Vaciar(p_Lista);
+        removeAll(p_Lista);
         for (const Variant& item : *m_colFormatos)
             if (const auto* formato = dynamic_cast<const ClsFormato*>(item.objectPtr()))
                 booGridCampos_Formato(formato->strNombre(), p_Lista);
@@ -234,7 +234,7 @@ bool clsProcesadorFicheros::booFormat_Con_Sin_Tabla(Collection& p_Datos) const
 {
     bool ok = true;
     ok &= platform::guarded("Formatos", [&] {
-        Vaciar(p_Datos);
+        removeAll(p_Datos);
         for (const Variant& item : *m_colFormatos) {
             const auto* formato = dynamic_cast<const ClsFormato*>(item.objectPtr());
             if (!formato || !formato->booExiste_Si_No_Tabla(p_Datos)) ok = false;
@@ -246,10 +246,11 @@ bool clsProcesadorFicheros::booFormat_Con_Sin_Tabla(Collection& p_Datos) const
 void clsProcesadorFicheros::InsertarCampoVacio(const std::string& p_strFormato, const std::string& p_strCampo)
 {
     ClsFormato* formato = nullptr;
-    if (!platform::guarded("Insertar Campo Vacio", [&] { formato = FormatoNombrado(p_strFormato); })) {
-        AvisoSimple(runtime::systemText("formats.noFormat", {p_strFormato}));
+    if (!platform::guarded("Insertar Campo Vacio", [&] { formato = namedFormat(p_strFormato); })) {
+        showPlain(runtime::systemText("formats.noFormat", {p_strFormato}));
         return;
     }
+    // The system's own title, without its accent.
     platform::guarded("Insertar Campo Vacio", [&] { formato->AgregarCampoVacio(p_strCampo); });
 }
 

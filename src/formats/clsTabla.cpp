@@ -16,13 +16,13 @@ using runtime::Variant;
 
 // Both classes are final: comparing the exact type is enough, and cheaper
 // than a general cast on the record loops.
-ClsCampo* CampoDe(const Variant& item)
+ClsCampo* fieldOf(const Variant& item)
 {
     runtime::Object* objeto = item.objectPtr();
     return objeto && typeid(*objeto) == typeid(ClsCampo) ? static_cast<ClsCampo*>(objeto) : nullptr;
 }
 
-clsTabla* TablaDe(const Variant& item)
+clsTabla* tableOf(const Variant& item)
 {
     runtime::Object* objeto = item.objectPtr();
     return objeto && typeid(*objeto) == typeid(clsTabla) ? static_cast<clsTabla*>(objeto) : nullptr;
@@ -36,7 +36,7 @@ std::int32_t clsTabla::lngLongitudFila() const
 {
     std::int64_t total = 0;
     for (const Variant& item : *m_colCampos)
-        if (const ClsCampo* campo = CampoDe(item)) total += campo->lngLongRealCampo();
+        if (const ClsCampo* campo = fieldOf(item)) total += campo->lngLongRealCampo();
     if (total > INT32_MAX) return 0;
     return static_cast<std::int32_t>(total);
 }
@@ -52,18 +52,18 @@ std::int32_t clsTabla::lngLongitudCampo(const std::string& p_strCampo) const
 {
     std::int32_t longitud = 0;
     platform::guarded("Longitud Campo", [&] {
-        const ClsCampo* campo = CampoDe(Elemento(*m_colCampos, p_strCampo));
+        const ClsCampo* campo = fieldOf(itemOf(*m_colCampos, p_strCampo));
         if (!campo) platform::raiseFailure(runtime::err::TypeMismatch);
         longitud = campo->intLongCampo();
     });
     return longitud;
 }
 
-std::string clsTabla::strExtraerCampo(const VistaRegistro& p_strRegistro, const std::string& p_strCampo) const
+std::string clsTabla::strExtraerCampo(const RecordView& p_strRegistro, const std::string& p_strCampo) const
 {
     std::string texto;
     platform::guarded("Extraer Campo", [&] {
-        const ClsCampo* campo = CampoDe(Elemento(*m_colCampos, p_strCampo));
+        const ClsCampo* campo = fieldOf(itemOf(*m_colCampos, p_strCampo));
         if (!campo) platform::raiseFailure(runtime::err::TypeMismatch);
         for (std::int32_t fila = 1; fila <= m_lngFilas; ++fila)
             texto = campo->strExtraerValor(p_strRegistro, static_cast<std::int16_t>(fila));
@@ -74,27 +74,27 @@ std::string clsTabla::strExtraerCampo(const VistaRegistro& p_strRegistro, const 
 void clsTabla::AsignarPropiedades(const Collection& p_Datos)
 {
     platform::guarded("Asignar Propiedades", [&] {
-        const std::string filas = TextoDe(Elemento(p_Datos, "TIPO_DATO"));
+        const std::string filas = textOf(itemOf(p_Datos, "TIPO_DATO"));
         m_lngFilas = 0;
-        if (EsNumero(filas))
-            m_lngFilas = static_cast<std::int32_t>(RedondearPar(ValorInicial(filas), INT32_MIN, INT32_MAX));
+        if (isNumberText(filas))
+            m_lngFilas = static_cast<std::int32_t>(roundHalfEven(leadingNumber(filas), INT32_MIN, INT32_MAX));
     });
-    platform::guarded("Asignar Propiedades", [&] { strNombre(TextoDe(Elemento(p_Datos, "NOMBRE"))); });
+    platform::guarded("Asignar Propiedades", [&] { strNombre(textOf(itemOf(p_Datos, "NOMBRE"))); });
     platform::guarded("Asignar Propiedades", [&] {
-        const std::string campos = TextoDe(Elemento(p_Datos, "LONGITUD"));
-        m_intCamposEsperados = static_cast<std::int32_t>(RedondearPar(ValorInicial(campos), INT32_MIN, INT32_MAX));
+        const std::string campos = textOf(itemOf(p_Datos, "LONGITUD"));
+        m_intCamposEsperados = static_cast<std::int32_t>(roundHalfEven(leadingNumber(campos), INT32_MIN, INT32_MAX));
     });
 }
 
 void clsTabla::AgregarCampo(const Collection& p_Datos, const std::string& p_strFormato, const std::string& p_strTablaBD)
 {
     if (m_intCamposEsperados <= 0) {
-        Aviso(runtime::systemText("formats.tableComplete", {m_strNombre}), "Gestor Ficheros");
+        showInformation(runtime::systemText("formats.tableComplete", {m_strNombre}), "Gestor Ficheros");
         return;
     }
     auto campo = std::make_shared<ClsCampo>();
     if (campo->booAsignarPropiedades(p_Datos, p_strFormato, p_strTablaBD)) {
-        platform::guarded("Agregar Campo", [&] { Agregar(*m_colCampos, Variant(campo), campo->strNombreCampo()); });
+        platform::guarded("Agregar Campo", [&] { addItem(*m_colCampos, Variant(campo), campo->strNombreCampo()); });
     }
     --m_intCamposEsperados;
 }
@@ -109,7 +109,7 @@ bool clsTabla::booAgregar_LngIni_Campos(std::int32_t& p_lngInicial)
         std::int32_t inicioPrimero = 0;
         bool primero = true;
         for (const Variant& item : *m_colCampos) {
-            ClsCampo* campo = CampoDe(item);
+            ClsCampo* campo = fieldOf(item);
             if (!campo) continue;
             if (primero) inicioPrimero = posicion;
             primero = false;
@@ -128,35 +128,35 @@ bool clsTabla::booAgregar_LngIni_Campos(std::int32_t& p_lngInicial)
     return ok && sinFallo;
 }
 
-bool clsTabla::booObtenerValorCampo(const VistaRegistro& p_strRegistro, Collection& p_Datos) const
+bool clsTabla::booObtenerValorCampo(const RecordView& p_strRegistro, Collection& p_Datos) const
 {
     bool ok = true;
     for (std::int32_t fila = 1; fila <= m_lngFilas; ++fila) {
         ok &= platform::guarded("Valor Campo", [&] {
             auto filaCol = Collection::create();
             for (const Variant& item : *m_colCampos)
-                if (const ClsCampo* campo = CampoDe(item))
+                if (const ClsCampo* campo = fieldOf(item))
                     if (!campo->booLlenarColeccion(p_strRegistro, static_cast<std::int16_t>(fila), *filaCol)) ok = false;
-            if (filaCol->count() > 0) Agregar(p_Datos, Variant(filaCol));
+            if (filaCol->count() > 0) addItem(p_Datos, Variant(filaCol));
         });
     }
     return ok;
 }
 
-bool clsTabla::booFTO_CamposValoresCOL(const VistaRegistro& p_strRegistro, Collection& p_Datos) const
+bool clsTabla::booFTO_CamposValoresCOL(const RecordView& p_strRegistro, Collection& p_Datos) const
 {
     bool ok = true;
     ok &= platform::guarded("FTO CampoValoresCOL", [&] {
         for (std::int32_t fila = 1; fila <= m_lngFilas; ++fila)
             for (const Variant& item : *m_colCampos)
-                if (const ClsCampo* campo = CampoDe(item))
+                if (const ClsCampo* campo = fieldOf(item))
                     if (!campo->booFTO_CamposValoresCOL(p_strRegistro, static_cast<std::int16_t>(fila), p_Datos))
                         ok = false;
     });
     return ok;
 }
 
-bool clsTabla::booCargar_Maestro(const VistaRegistro& p_strRegistro, Collection& p_Maestro,
+bool clsTabla::booCargar_Maestro(const RecordView& p_strRegistro, Collection& p_Maestro,
                                  std::string_view p_strMaestro) const
 {
     bool ok = true;
@@ -164,14 +164,14 @@ bool clsTabla::booCargar_Maestro(const VistaRegistro& p_strRegistro, Collection&
         ok &= platform::guarded("Carga Maestro", [&] {
             auto filaCol = Collection::create();
             for (const Variant& item : *m_colCampos) {
-                const ClsCampo* campo = CampoDe(item);
+                const ClsCampo* campo = fieldOf(item);
                 if (!campo) continue;
                 if (!campo->booCargar_Maestro(p_strRegistro, static_cast<std::int16_t>(fila), *filaCol, p_strMaestro)) {
                     ok = false;
                     break;
                 }
             }
-            if (filaCol->count() > 0) Agregar(p_Maestro, Variant(filaCol));
+            if (filaCol->count() > 0) addItem(p_Maestro, Variant(filaCol));
         });
     }
     return ok;
@@ -183,7 +183,7 @@ bool clsTabla::booLstbox_Maestro(Collection& p_Datos, Collection& p_colLst, std:
     ok &= platform::guarded("Listbox_Maestro", [&] {
         for (std::int32_t fila = 1; fila <= m_lngFilas; ++fila)
             for (const Variant& item : *m_colCampos) {
-                const ClsCampo* campo = CampoDe(item);
+                const ClsCampo* campo = fieldOf(item);
                 if (campo && !campo->booLstbox_Maestro(p_Datos, p_colLst, p_strObjeto)) {
                     ok = false;
                     break;
@@ -197,31 +197,31 @@ std::string clsTabla::strValorFichero(const Collection& p_Datos, std::string_vie
 {
     std::string texto;
     const Variant* filas = nullptr;
-    if (!platform::guarded("Fichero Datos", [&] { filas = &Elemento(p_Datos, m_strNombre); })) {
-        Aviso(runtime::systemText("formats.tableNotInObject", {m_strNombre}), "Valor Fichero");
+    if (!platform::guarded("Fichero Datos", [&] { filas = &itemOf(p_Datos, m_strNombre); })) {
+        showInformation(runtime::systemText("formats.tableNotInObject", {m_strNombre}), "Valor Fichero");
         return texto;
     }
     platform::guarded("Fichero Datos", [&] {
-        const Collection& colFilas = ColeccionDe(*filas);
+        const Collection& colFilas = collectionOf(*filas);
         const Collection vacia;
         for (std::int32_t fila = 1; fila <= m_lngFilas; ++fila) {
             const Collection* filaCol = &vacia;
-            if (fila <= colFilas.count()) filaCol = &ColeccionDe(Elemento(colFilas, fila));
+            if (fila <= colFilas.count()) filaCol = &collectionOf(itemOf(colFilas, fila));
             for (const Variant& item : *m_colCampos)
-                if (const ClsCampo* campo = CampoDe(item)) texto += campo->strValorFichero_PorNombre(*filaCol);
+                if (const ClsCampo* campo = fieldOf(item)) texto += campo->strValorFichero_PorNombre(*filaCol);
         }
     });
     return texto;
 }
 
-bool clsTabla::booVerificarRegistro(const VistaRegistro& p_strRegistro, std::int32_t /*p_lngFila*/,
+bool clsTabla::booVerificarRegistro(const RecordView& p_strRegistro, std::int32_t /*p_lngFila*/,
                                     Collection& p_Errores, clsInformeErrores* p_objInforme) const
 {
     bool ok = true;
     for (std::int32_t fila = 1; fila <= m_lngFilas; ++fila)
         for (const Variant& item : *m_colCampos)
             ok &= platform::guarded("Verificar Registro", [&] {
-                const ClsCampo* campo = CampoDe(item);
+                const ClsCampo* campo = fieldOf(item);
                 return !campo || campo->booVerificarRegistro(p_strRegistro, fila, p_Errores, p_objInforme, true);
             });
     return ok;
@@ -232,7 +232,7 @@ void clsTabla::ObtenerInforme(Collection& p_Datos, std::int16_t& p_intNumCampo) 
     platform::guarded("Obtener Informe", [&] {
         for (std::int32_t fila = 1; fila <= m_lngFilas; ++fila)
             for (const Variant& item : *m_colCampos)
-                if (const ClsCampo* campo = CampoDe(item)) {
+                if (const ClsCampo* campo = fieldOf(item)) {
                     ++p_intNumCampo;
                     campo->ObtenerInforme(static_cast<std::int16_t>(fila), p_Datos, p_intNumCampo);
                 }
@@ -244,12 +244,12 @@ void clsTabla::ObtenerDatosTabla(Collection& p_Datos, std::int16_t& p_intNumCamp
     platform::guarded("Obtener Informe", [&] {
         for (std::int32_t fila = 1; fila <= m_lngFilas; ++fila)
             for (const Variant& item : *m_colCampos)
-                if (const ClsCampo* campo = CampoDe(item)) {
+                if (const ClsCampo* campo = fieldOf(item)) {
                     ++p_intNumCampo;
                     auto descripcion = Collection::create();
-                    Agregar(*descripcion, Variant(p_strRegistro));
+                    addItem(*descripcion, Variant(p_strRegistro));
                     campo->ObtenerDatosCampo(p_intNumCampo, static_cast<std::int16_t>(fila), *descripcion);
-                    Agregar(p_Datos, Variant(descripcion));
+                    addItem(p_Datos, Variant(descripcion));
                 }
     });
 }

@@ -32,18 +32,18 @@ public:
     std::int32_t lngLongitudFila() const;
     std::int32_t lngLongRealTabla() const;
     std::int32_t lngLongitudCampo(const std::string& p_strCampo) const;
-    std::string strExtraerCampo(const VistaRegistro& p_strRegistro, const std::string& p_strCampo) const;
+    std::string strExtraerCampo(const RecordView& p_strRegistro, const std::string& p_strCampo) const;
     void AsignarPropiedades(const runtime::Collection& p_Datos);
     void AgregarCampo(const runtime::Collection& p_Datos, const std::string& p_strFormato,
                       const std::string& p_strTablaBD);
     bool booAgregar_LngIni_Campos(std::int32_t& p_lngInicial);
-    bool booObtenerValorCampo(const VistaRegistro& p_strRegistro, runtime::Collection& p_Datos) const;
-    bool booFTO_CamposValoresCOL(const VistaRegistro& p_strRegistro, runtime::Collection& p_Datos) const;
-    bool booCargar_Maestro(const VistaRegistro& p_strRegistro, runtime::Collection& p_Maestro,
+    bool booObtenerValorCampo(const RecordView& p_strRegistro, runtime::Collection& p_Datos) const;
+    bool booFTO_CamposValoresCOL(const RecordView& p_strRegistro, runtime::Collection& p_Datos) const;
+    bool booCargar_Maestro(const RecordView& p_strRegistro, runtime::Collection& p_Maestro,
                            std::string_view p_strMaestro) const;
     bool booLstbox_Maestro(runtime::Collection& p_Datos, runtime::Collection& p_colLst, std::string& p_strObjeto) const;
     std::string strValorFichero(const runtime::Collection& p_Datos, std::string_view p_strMa) const;
-    bool booVerificarRegistro(const VistaRegistro& p_strRegistro, std::int32_t p_lngFila,
+    bool booVerificarRegistro(const RecordView& p_strRegistro, std::int32_t p_lngFila,
                               runtime::Collection& p_Errores, clsInformeErrores* p_objInforme) const;
     void ObtenerInforme(runtime::Collection& p_Datos, std::int16_t& p_intNumCampo) const;
     void ObtenerDatosTabla(runtime::Collection& p_Datos, std::int16_t& p_intNumCampo,
@@ -62,7 +62,7 @@ private:
 
 // The field or table that an item of a format's collection holds (null when
 // it holds the other kind, or anything else).
-ClsCampo* CampoDe(const runtime::Variant& item);
-clsTabla* TablaDe(const runtime::Variant& item);
+ClsCampo* fieldOf(const runtime::Variant& item);
+clsTabla* tableOf(const runtime::Variant& item);
 
 }  // namespace formats

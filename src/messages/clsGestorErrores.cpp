@@ -1,7 +1,6 @@
 // The error manager: loading of the catalogue, lookups and severity codes.
 #include "messages/clsGestorErrores.h"
 
-#include "runtime/Text.h"
 #include "base/QLG_BAS.h"
 #include "base/QLG_COL.h"
 #include "messages/MessagesSupport.h"
@@ -12,6 +11,7 @@
 #include "platform/db/JetSql.h"
 #include "platform/db/Database.h"
 #include "runtime/SystemTexts.h"
+#include "runtime/Text.h"
 
 namespace {
 

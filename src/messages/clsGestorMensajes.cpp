@@ -32,11 +32,11 @@ clsGestorMensajes::~clsGestorMensajes()
         m_tablaLocal.Inicializar();
         m_colCache.clear();
         m_variables.reset();
-        CerrarConexion();
+        closeConnection();
     });
 }
 
-void clsGestorMensajes::CerrarConexion()
+void clsGestorMensajes::closeConnection()
 {
     m_lectura.close();
     m_strSQLLectura.clear();
@@ -61,7 +61,7 @@ bool clsGestorMensajes::booInicializar(const std::string& p_strBaseDatos, const 
         }))
         failed = true;
 
-    platform::quietly([&] { CerrarConexion(); });
+    platform::quietly([&] { closeConnection(); });
     if (!platform::guarded("Conectar Servidor de Mensajes", [&] {
             db::Error error;
             db::OpenOptions options;
@@ -71,8 +71,8 @@ bool clsGestorMensajes::booInicializar(const std::string& p_strBaseDatos, const 
         }))
         failed = true;
 
-    if (!failed && !booCargarGrupo(global, m_tablaGlobal)) failed = true;
-    if (!failed && !booCargarGrupo(local, m_tablaLocal)) failed = true;
+    if (!failed && !loadGroup(global, m_tablaGlobal)) failed = true;
+    if (!failed && !loadGroup(local, m_tablaLocal)) failed = true;
     if (!failed) {
         if (!platform::guarded("Inicializar gestor Mensajes", [&] {
                 while (m_colCache.count() > 0) m_colCache.remove(1);
@@ -82,7 +82,7 @@ bool clsGestorMensajes::booInicializar(const std::string& p_strBaseDatos, const 
     return !failed;
 }
 
-bool clsGestorMensajes::booCargarGrupo(const std::string& p_strGrupo, clsTablaMensajes& p_tabla)
+bool clsGestorMensajes::loadGroup(const std::string& p_strGrupo, clsTablaMensajes& p_tabla)
 {
     const std::string group = runtime::trimUpper(p_strGrupo);
     bool failed = false;
@@ -131,7 +131,7 @@ bool clsGestorMensajes::booCargarTablaMensajes(const std::string& p_strNombre)
     const std::string name = runtime::trimUpper(p_strNombre);
     if (name.empty()) return false;
     if (name == m_tablaLocal.strNombre()) return true;
-    return booCargarGrupo(name, m_tablaLocal);
+    return loadGroup(name, m_tablaLocal);
 }
 
 std::string clsGestorMensajes::strMensaje(const std::string& p_strObjeto, std::int32_t p_lngCodigo,
@@ -151,7 +151,7 @@ std::string clsGestorMensajes::strMensaje(const std::string& p_strObjeto, std::i
     return runtime::trim(text);
 }
 
-void clsGestorMensajes::PrepararLectura()
+void clsGestorMensajes::prepareReading()
 {
     const std::string sql = "SELECT * FROM " + db::quoteSqlName(m_strTabla) + " WHERE " +
                             db::quoteSqlName(m_strCampoObjeto) + " = ? AND " + db::quoteSqlName(m_strCampoCodigo) +
@@ -181,7 +181,7 @@ std::string clsGestorMensajes::strMensajeInmediato(const std::string& p_strObjet
 
         if (!m_conexion.isOpen())
             throw platform::Failure(db::jetDescription(db::jet::ObjectClosed), static_cast<int>(db::jet::ObjectClosed));
-        PrepararLectura();
+        prepareReading();
         db::Error error;
         if (!m_lectura.bindText(1, group, error)) platform::raiseFailure(error);
         if (!m_lectura.bindInt64(2, p_lngCodigo, error)) platform::raiseFailure(error);

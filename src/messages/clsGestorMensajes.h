@@ -50,16 +50,16 @@ public:
                                     const std::string& p_strIdioma);
 
     // What is held, for tests and diagnostics.
-    const clsTablaMensajes& tablaGlobal() const { return m_tablaGlobal; }
-    const clsTablaMensajes& tablaLocal() const { return m_tablaLocal; }
-    std::int32_t lngMensajesEnCache() const { return m_colCache.count(); }
+    const clsTablaMensajes& globalTable() const { return m_tablaGlobal; }
+    const clsTablaMensajes& localTable() const { return m_tablaLocal; }
+    std::int32_t cachedMessageCount() const { return m_colCache.count(); }
     // How many times the database was asked for one message.
-    std::int64_t lngLecturasInmediatas() const { return m_lngLecturas; }
+    std::int64_t immediateReadCount() const { return m_lngLecturas; }
 
 private:
-    bool booCargarGrupo(const std::string& p_strGrupo, clsTablaMensajes& p_tabla);
-    void CerrarConexion();
-    void PrepararLectura();
+    bool loadGroup(const std::string& p_strGrupo, clsTablaMensajes& p_tabla);
+    void closeConnection();
+    void prepareReading();
 
     std::string m_strCampoCas = "TXT_CAS";
     std::string m_strCampoEus = "TXT_EUS";

@@ -10,6 +10,7 @@
 #include "messages/clsRegError.h"
 #include "platform/Failure.h"
 #include "runtime/SystemTexts.h"
+#include "runtime/Text.h"
 
 using messages::entryOf;
 
@@ -41,7 +42,7 @@ bool clsListaErrores::booAgregarError(std::int32_t p_lngCodigo, const std::strin
                                       runtime::CollectionPtr p_colValoresAdicionales, bool p_booMostrar,
                                       bool p_booTxtComp_SinMay)
 {
-    Hallazgo finding;
+    ErrorFinding finding;
     finding.lngCodigo = p_lngCodigo;
     finding.strObjeto = p_strObjeto;
     finding.lngObjetoNdx = p_lngObjetoNdx;
@@ -58,11 +59,11 @@ bool clsListaErrores::booAgregarError(std::int32_t p_lngCodigo, const std::strin
     return booAgregarError(finding);
 }
 
-bool clsListaErrores::booAgregarError(Hallazgo& p_hallazgo)
+bool clsListaErrores::booAgregarError(ErrorFinding& p_hallazgo)
 {
     bool result = false;
     platform::guarded("Agregar Error", [&] {
-        Hallazgo& h = p_hallazgo;
+        ErrorFinding& h = p_hallazgo;
         h.strObjeto = runtime::trimUpper(h.strObjeto);
         h.strCampo = runtime::trimUpper(h.strCampo);
         h.strCampoAdicional = runtime::trimUpper(h.strCampoAdicional);
@@ -121,11 +122,11 @@ bool clsListaErrores::booAgregarError(Hallazgo& p_hallazgo)
     return result;
 }
 
-std::shared_ptr<clsRegError> clsListaErrores::objCrearRegError(Hallazgo& p_hallazgo)
+std::shared_ptr<clsRegError> clsListaErrores::objCrearRegError(ErrorFinding& p_hallazgo)
 {
     std::shared_ptr<clsRegError> built;
     platform::guarded("Crear Objeto RegError", [&] {
-        const Hallazgo& h = p_hallazgo;
+        const ErrorFinding& h = p_hallazgo;
         auto entry = std::make_shared<clsRegError>();
         entry->lngCodigo = h.lngCodigo;
         entry->strObjeto = h.strObjeto;
@@ -173,7 +174,7 @@ std::shared_ptr<clsCampoRegError> clsListaErrores::objCrearCampoRegError(const s
 
 // ---- presence and counts ------------------------------------------------------
 
-bool clsListaErrores::booEsDelTipo(const clsGestorErrores& p_manager, const clsRegError& p_registro,
+bool clsListaErrores::isOfKind(const clsGestorErrores& p_manager, const clsRegError& p_registro,
                                    const std::string& p_strTipo)
 {
     const std::shared_ptr<clsDefError> definition = p_manager.objDefError(p_registro.lngCodigo);

@@ -23,7 +23,7 @@ public:
     // The arguments of one registration. They come back normalised, as the
     // texts are stored (trimmed, capitals; the complementary text keeps its
     // case when booTxtComp_SinMay is set).
-    struct Hallazgo {
+    struct ErrorFinding {
         std::int32_t lngCodigo = 0;
         std::string strObjeto;
         std::int32_t lngObjetoNdx = 0;
@@ -64,7 +64,7 @@ public:
     // ---- registering ------------------------------------------------------
     // True when the finding was kept or refused by a limit; false when the
     // catalogue does not define its code, object or field.
-    bool booAgregarError(Hallazgo& p_hallazgo);
+    bool booAgregarError(ErrorFinding& p_hallazgo);
     bool booAgregarError(std::int32_t p_lngCodigo, const std::string& p_strObjeto, std::int32_t p_lngObjetoNdx,
                          const std::string& p_strCampo, const std::string& p_strCampoAdicional = std::string(),
                          std::int32_t p_lngNdxCampo = 0, std::int32_t p_lngNdxCampoAdicional = 0,
@@ -133,12 +133,12 @@ private:
     std::string strPrimerCampoErroneo(const std::string& p_strObjeto, const std::string& p_strTipo);
     runtime::CollectionPtr colErroresEnTexto(const clsGestorErrores* p_objGesErrores, const std::string& p_strIdioma,
                                              const std::string& p_strTipo);
-    std::shared_ptr<clsRegError> objCrearRegError(Hallazgo& p_hallazgo);
+    std::shared_ptr<clsRegError> objCrearRegError(ErrorFinding& p_hallazgo);
     std::shared_ptr<clsCampoRegError> objCrearCampoRegError(const std::string& p_strCampo, std::int32_t p_lngNdx,
                                                             const std::string& p_strValor);
     std::int32_t lngNumRegistrosTipo(const clsGestorErrores* p_objGesErr, const std::string& p_strTipo);
     // The entry's code has exactly the kind, looked up through the manager.
-    bool booEsDelTipo(const clsGestorErrores& p_manager, const clsRegError& p_registro, const std::string& p_strTipo);
+    bool isOfKind(const clsGestorErrores& p_manager, const clsRegError& p_registro, const std::string& p_strTipo);
     const clsGestorErrores& gestor() const;
 
     runtime::CollectionPtr m_colErrores = runtime::Collection::create();

@@ -73,7 +73,7 @@ void clsListaErrores::GestionMensaje(const std::string& p_strIdioma, const std::
         for (const runtime::Variant& item : *m_colErrores) {
             const clsRegError* entry = messages::entryOf(item);
             if (!entry || entry->lngCodigo == first->lngCodigo) continue;
-            if (!booEsDelTipo(manager, *entry, warningKind)) continue;
+            if (!isOfKind(manager, *entry, warningKind)) continue;
             p_strObjeto = entry->strObjeto;
             if (!ask(*entry)) {
                 stop();

@@ -47,7 +47,7 @@ std::string clsListaErrores::strPrimerObjetoErroneo(const std::string& p_strTipo
             std::int32_t firstOrder = 0;
             for (const runtime::Variant& item : *m_colErrores) {
                 const clsRegError* entry = entryOf(item);
-                if (!entry || !booEsDelTipo(manager, *entry, p_strTipo)) continue;
+                if (!entry || !isOfKind(manager, *entry, p_strTipo)) continue;
                 const std::int32_t order = required(manager.objDefObjeto(entry->strObjeto)).lngOrden;
                 if (!met || order < firstOrder) {
                     met = true;
@@ -71,7 +71,7 @@ std::string clsListaErrores::strPrimerCampoErroneo(const std::string& p_strObjet
             std::int32_t firstOrder = 0;
             for (const runtime::Variant& item : *m_colErrores) {
                 const clsRegError* entry = entryOf(item);
-                if (!entry || entry->strObjeto != p_strObjeto || !booEsDelTipo(manager, *entry, p_strTipo)) continue;
+                if (!entry || entry->strObjeto != p_strObjeto || !isOfKind(manager, *entry, p_strTipo)) continue;
                 const std::string& field = entry->objCampo ? entry->objCampo->strNombre : std::string();
                 const std::int32_t order = manager.booCampoGenerico(field)
                                                ? kOrdenCampoGenerico
@@ -100,7 +100,7 @@ std::shared_ptr<clsRegError> clsListaErrores::objPrimerObjeto(const std::string&
                     const clsRegError* entry = entryOf(item);
                     if (!entry || entry->strObjeto != object || !entry->objCampo || entry->objCampo->strNombre != field)
                         continue;
-                    if (!booEsDelTipo(manager, *entry, p_strTipo)) continue;
+                    if (!isOfKind(manager, *entry, p_strTipo)) continue;
                     // Equal orders keep the one registered first.
                     const std::int32_t order = required(manager.objDefError(entry->lngCodigo)).lngOrden;
                     if (!best || order < bestOrder) {
@@ -158,7 +158,7 @@ runtime::CollectionPtr clsListaErrores::colErroresEnTexto(const clsGestorErrores
         if (m_colErrores) {
             for (const runtime::Variant& item : *m_colErrores) {
                 const clsRegError* entry = entryOf(item);
-                if (!entry || !booEsDelTipo(*p_objGesErrores, *entry, p_strTipo)) continue;
+                if (!entry || !isOfKind(*p_objGesErrores, *entry, p_strTipo)) continue;
                 std::string field;
                 collected->add(runtime::Variant(entry->strMsgBox(p_objGesErrores, p_strIdioma, field)));
             }

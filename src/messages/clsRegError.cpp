@@ -30,7 +30,7 @@ std::string errorText(const clsGestorErrores& manager, std::int32_t code, const 
 
 }  // namespace
 
-bool clsRegError::booCampoReal(const clsGestorErrores& p_objGesErrores) const
+bool clsRegError::hasRealField(const clsGestorErrores& p_objGesErrores) const
 {
     return objCampo && !runtime::trim(objCampo->strNombre).empty() &&
            !p_objGesErrores.booCampoGenerico(objCampo->strNombre);
@@ -48,7 +48,7 @@ std::string clsRegError::strMsgBox(const clsGestorErrores* p_objGesErrores, cons
         const std::string labelError = runtime::systemTextIn(p_strIdioma, "messages.labelError");
 
         std::string fieldDescription;
-        if (booCampoReal(manager)) {
+        if (hasRealField(manager)) {
             if (const auto field = manager.objDefCampo(strObjeto, objCampo->strNombre))
                 fieldDescription = eus ? field->strDesEus : field->strDesCas;
             p_strCampo = objCampo->strNombre;
@@ -78,7 +78,7 @@ void clsRegError::ObtenerPartesError(const clsGestorErrores* p_objGesErrores, co
         const clsGestorErrores& manager = managerOf(p_objGesErrores);
         if (const auto definition = manager.objDefError(lngCodigo)) p_strTipo = definition->strTipo;
         p_strDescripcionError = errorText(manager, lngCodigo, p_strIdioma, strTextoComplementario);
-        if (booCampoReal(manager))
+        if (hasRealField(manager))
             p_strDescripcionCampo = strDescripcionCampo(strObjeto, objCampo->strNombre, manager, p_strIdioma);
     });
 }

@@ -50,7 +50,7 @@ public:
 
 private:
     // The entry's field is a real one: named, and not a pseudo-field.
-    bool booCampoReal(const clsGestorErrores& p_objGesErrores) const;
+    bool hasRealField(const clsGestorErrores& p_objGesErrores) const;
     std::string strDescripcionObjeto(const std::string& p_strObjeto, const clsGestorErrores& p_objGesErrores,
                                      const std::string& p_strIdioma) const;
     std::string strDescripcionCampo(const std::string& p_strObjeto, const std::string& p_strCampo,

@@ -1,8 +1,8 @@
 // Text helpers of the box table.
 #include "objects/TablaPartidas.h"
 
-#include "runtime/Text.h"
 #include "platform/Failure.h"
+#include "runtime/Text.h"
 
 namespace objects {
 

@@ -32,7 +32,7 @@ std::int32_t longColumn(const std::string& text) { return detail::parseLong(text
 
 clsDefinicionObjeto::clsDefinicionObjeto() : Propiedades(runtime::Collection::create()) {}
 
-std::int32_t clsDefinicionObjeto::numeroPropiedades() const { return Propiedades ? Propiedades->count() : 0; }
+std::int32_t clsDefinicionObjeto::propertyCount() const { return Propiedades ? Propiedades->count() : 0; }
 
 const runtime::Collection* clsDefinicionObjeto::findRow(std::string_view p_strPropiedad) const
 {
@@ -47,7 +47,7 @@ const runtime::Collection& clsDefinicionObjeto::need(const runtime::Collection* 
     return *p_Fila;
 }
 
-const runtime::Collection* clsDefinicionObjeto::propiedadEn(std::int16_t p_intNdx, std::string& p_strCodigo)
+const runtime::Collection* clsDefinicionObjeto::propertyAt(std::int16_t p_intNdx, std::string& p_strCodigo)
 {
     const runtime::Variant* item =
         Propiedades && p_intNdx >= 1 && p_intNdx <= Propiedades->count() ? Propiedades->find(std::int32_t(p_intNdx))
@@ -84,7 +84,7 @@ bool clsDefinicionObjeto::booCrearObjeto(runtime::Collection& p_Objeto)
     // A definition whose rows were replaced by nothing has nothing to count.
     if (!Propiedades && !platform::guarded(kTituloCrearObjeto, [] { platform::raiseFailure(runtime::err::ObjectNotSet); }))
         ok = false;
-    const std::int32_t count = numeroPropiedades();
+    const std::int32_t count = propertyCount();
     for (std::int32_t position = 1; position <= count; ++position) {
         const bool step = platform::guarded(kTituloCrearObjeto, [&] {
             const runtime::Variant* found = Propiedades->find(position);
@@ -218,6 +218,7 @@ std::string clsDefinicionObjeto::strPropiedad(std::int16_t p_intNdx)
 std::string clsDefinicionObjeto::strDescripcion(std::string_view p_strPropiedad, std::string_view p_strIdioma)
 {
     std::string result;
+    // The system's own title, without its accent.
     platform::guarded("Descripcion", [&] {
         result = columnOf(need(findRow(p_strPropiedad), p_strPropiedad),
                           trimUpper(p_strIdioma) == "E" ? "DES_EUS" : "DES_CAS");

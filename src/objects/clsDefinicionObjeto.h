@@ -72,7 +72,7 @@ public:
                                      runtime::Collection& p_colTablaPartidas);
 
     // Number of property rows.
-    std::int32_t numeroPropiedades() const;
+    std::int32_t propertyCount() const;
 
     // By operation name: the operations and fields other deliverables reach
     // that way (strDescripcion, booCrearObjeto, strPropiedad, the column
@@ -87,7 +87,7 @@ private:
     const runtime::Collection& need(const runtime::Collection* p_Fila, std::string_view p_strPropiedad) const;
     // The code of the property at a position, as strPropiedad gives it, and
     // the row that a look-up by that code finds (null when none does).
-    const runtime::Collection* propiedadEn(std::int16_t p_intNdx, std::string& p_strCodigo);
+    const runtime::Collection* propertyAt(std::int16_t p_intNdx, std::string& p_strCodigo);
     // The column text of a row as stored.
     static const std::string& columnOf(const runtime::Collection& p_Fila, std::string_view p_strColumna);
 

@@ -167,11 +167,11 @@ bool clsDefinicionObjeto::gatherTexts(runtime::Collection& p_Destino, bool p_boo
     bool ok = true;
     if (!Propiedades && !platform::guarded(p_strTitulo, [] { platform::raiseFailure(runtime::err::ObjectNotSet); }))
         ok = false;
-    const std::int32_t count = numeroPropiedades();
+    const std::int32_t count = propertyCount();
     for (std::int32_t position = 1; position <= count && position <= INT16_MAX; ++position) {
         const bool step = platform::guarded(p_strTitulo, [&] {
             std::string code;
-            const runtime::Collection* fila = propiedadEn(static_cast<std::int16_t>(position), code);
+            const runtime::Collection* fila = propertyAt(static_cast<std::int16_t>(position), code);
             const std::int32_t counter =
                 p_booAlternativo ? lngContadorAlternativo(fila, code) : lngContador(fila, code);
             if (counter == 0) return;

@@ -102,11 +102,11 @@ bool clsDefinicionObjeto::booObtenerTablaPartidas(const runtime::Collection& p_V
     if (!Propiedades &&
         !platform::guarded("Obtener Tabla de Partidas", [] { platform::raiseFailure(runtime::err::ObjectNotSet); }))
         ok = false;
-    const std::int32_t count = numeroPropiedades();
+    const std::int32_t count = propertyCount();
     for (std::int32_t position = 1; position <= count && position <= INT16_MAX; ++position) {
         const bool step = platform::guarded("Obtener Tabla de Partidas", [&] {
             std::string code;
-            const runtime::Collection* fila = propiedadEn(static_cast<std::int16_t>(position), code);
+            const runtime::Collection* fila = propertyAt(static_cast<std::int16_t>(position), code);
             const std::int32_t box = lngPartida(fila, code);
             if (box <= 0) return true;
             if (!p_booTexto && strTipoMemoria(fila, code) == "STR") return true;

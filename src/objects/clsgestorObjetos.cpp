@@ -113,6 +113,7 @@ bool clsgestorObjetos::booCargarGestorObjetos(db::Database* p_Dtb, const std::st
 bool clsgestorObjetos::booCrearDefinicionObjeto(const std::string& p_strObjeto, const runtime::Collection& p_colFilas)
 {
     bool failed = false;
+    // The system's own title, without its accent.
     const bool ran = platform::guarded("Crear Definicion Objeto", [&] {
         auto definition = std::make_shared<clsDefinicionObjeto>();
         definition->strNombre = p_strObjeto;

@@ -212,7 +212,7 @@ void clsgestorObjetos::ListaValores(const std::string& p_strObjeto, const runtim
         detail::emptyCollection(p_Lista);
         clsDefinicionObjeto& definition = requireDefinition(p_strObjeto);
         if (!definition.Propiedades) platform::raiseFailure(runtime::err::ObjectNotSet);
-        const std::int32_t count = definition.numeroPropiedades();
+        const std::int32_t count = definition.propertyCount();
         for (std::int32_t position = 1; position <= count && position <= INT16_MAX; ++position) {
             const std::string property = definition.strPropiedad(static_cast<std::int16_t>(position));
             // A value the instance lacks is shown as an empty text.

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "runtime/Text.h"
+
 namespace platform {
 
 namespace {
@@ -24,10 +26,7 @@ std::string HostIdentity::computerName() const {
     std::string name(buffer);
     const std::size_t dot = name.find('.');
     if (dot != std::string::npos) name.erase(dot);
-    for (char& c : name) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return name;
+    return runtime::toUpper(name);
 }
 
 std::string HostIdentity::userName() const {

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <ostream>
 
+#include "runtime/Text.h"
+
 namespace runtime {
 
 namespace {
@@ -53,16 +55,6 @@ u128 magnitude128(i128 value)
     return value < 0 ? u128(0) - static_cast<u128>(value) : static_cast<u128>(value);
 }
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
 void appendDigits(std::string& text, u64 value, int minWidth)
 {
     char buffer[24];
@@ -99,8 +91,7 @@ bool Currency::fromDouble(double value, Currency& out, Error* error)
 
 bool Currency::fromText(std::string_view text, Currency& out, Error* error)
 {
-    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    text = trimSpacesAndTabs(text);
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
         negative = text.front() == '-';
@@ -119,9 +110,9 @@ bool Currency::fromDigits(bool negative, std::string_view integerDigits,
                           std::string_view decimalDigits, Currency& out, Error* error)
 {
     for (char c : integerDigits)
-        if (!isDigit(c)) return fail(error, err::TypeMismatch);
+        if (!runtime::isDigit(c)) return fail(error, err::TypeMismatch);
     for (char c : decimalDigits)
-        if (!isDigit(c)) return fail(error, err::TypeMismatch);
+        if (!runtime::isDigit(c)) return fail(error, err::TypeMismatch);
 
     while (integerDigits.size() > 1 && integerDigits.front() == '0') integerDigits.remove_prefix(1);
     if (integerDigits.size() > 15) return fail(error, err::Overflow);

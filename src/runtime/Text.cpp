@@ -3,6 +3,9 @@
 // same number of bytes, so a text never changes length.
 #include "runtime/Text.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace runtime {
 
 namespace {
@@ -177,8 +180,15 @@ std::size_t charBytes(std::string_view text, std::size_t offset)
 
 std::size_t charCount(std::string_view text)
 {
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < text.size(); ++count) i += charBytes(text, i);
+    // Records are mostly plain ASCII: eight bytes at a time while no byte has
+    // its high bit, then character by character.
+    std::size_t i = 0;
+    for (std::uint64_t word = 0; i + 8 <= text.size(); i += 8) {
+        std::memcpy(&word, text.data() + i, 8);
+        if (word & 0x8080808080808080ULL) break;
+    }
+    std::size_t count = i;
+    for (; i < text.size(); ++count) i += charBytes(text, i);
     return count;
 }
 

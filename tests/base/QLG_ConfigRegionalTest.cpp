@@ -16,7 +16,7 @@ namespace {
 
 TEST(QLG_ConfigRegional, AcceptsACommaOrAPoint)
 {
-    for (const char* symbol : {",", ".", ",,"}) EXPECT_TRUE(QLG_ConfigRegional::booConfiguracionAceptable(symbol)) << symbol;
+    for (const char* symbol : {",", ".", ",,"}) EXPECT_TRUE(QLG_ConfigRegional::isAcceptableDecimalSymbol(symbol)) << symbol;
     // The program's own forms pass, so the start-up goes on.
     QLG_ConfigRegional::ComprobarConfiguracionRegional();
     EXPECT_EQ(basetest::boxCount(), 0u);
@@ -25,7 +25,7 @@ TEST(QLG_ConfigRegional, AcceptsACommaOrAPoint)
 TEST(QLG_ConfigRegional, RefusesAnyOtherSymbolAndSaysWhich)
 {
     basetest::answerBoxes(1);
-    EXPECT_FALSE(QLG_ConfigRegional::booConfiguracionAceptable(";"));
+    EXPECT_FALSE(QLG_ConfigRegional::isAcceptableDecimalSymbol(";"));
     ASSERT_EQ(basetest::boxCount(), 1u);
     const auto& box = testsupport::ui().boxes()[0];
     EXPECT_EQ(box.title, "Ardenako Kontseilua");

@@ -189,13 +189,13 @@ TEST(QLG_FIC, DeletesFilesReadOnlyIncludedAndKeepsTheFailure) {
     fs::permissions(file, fs::perms::owner_read);
     EXPECT_TRUE(QLG_FIC::booBorrarFichero(file.string()));
     EXPECT_FALSE(fs::exists(file));
-    EXPECT_EQ(QLG_FIC::strUltimoError(), "");
+    EXPECT_EQ(QLG_FIC::lastErrorText(), "");
 
     EXPECT_TRUE(QLG_FIC::booBorrarFichero("   "));
     std::string why;
     EXPECT_FALSE(QLG_FIC::booBorrarFichero(file.string(), why));
     EXPECT_NE(why.find("No se encontró el archivo"), std::string::npos) << why;
-    EXPECT_EQ(QLG_FIC::strUltimoError(), why);
+    EXPECT_EQ(QLG_FIC::lastErrorText(), why);
 
     // A folder is never deleted by it.
     fs::create_directories(testsupport::tempRoot() / "dir");

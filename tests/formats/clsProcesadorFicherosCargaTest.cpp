@@ -39,18 +39,18 @@ TEST(clsProcesadorFicherosCarga, PlacesFieldsAndRepeatingTableRowByRow)
     ASSERT_TRUE(p.booFormatos_Cargar(&base, "FMT"));
     ClsFormato& f = formato(p, "X");
     EXPECT_EQ(f.lnglongitud(), 60);
-    EXPECT_EQ(formats::CampoDe(*f.colCampos().find("A"))->lngPosicionInicial(0), 1);
-    formats::clsTabla* t = formats::TablaDe(*f.colCampos().find("T"));
+    EXPECT_EQ(formats::fieldOf(*f.colCampos().find("A"))->lngPosicionInicial(0), 1);
+    formats::clsTabla* t = formats::tableOf(*f.colCampos().find("T"));
     ASSERT_NE(t, nullptr);
-    const formats::ClsCampo* b = formats::CampoDe(*t->colCampos().find("B"));
-    const formats::ClsCampo* c = formats::CampoDe(*t->colCampos().find("C"));
+    const formats::ClsCampo* b = formats::fieldOf(*t->colCampos().find("B"));
+    const formats::ClsCampo* c = formats::fieldOf(*t->colCampos().find("C"));
     const int esperadoB[] = {2, 20, 38};
     const int esperadoC[] = {12, 30, 48};
     for (int fila = 1; fila <= 3; ++fila) {
         EXPECT_EQ(b->lngPosicionInicial(fila), esperadoB[fila - 1]);
         EXPECT_EQ(c->lngPosicionInicial(fila), esperadoC[fila - 1]);
     }
-    EXPECT_EQ(formats::CampoDe(*f.colCampos().find("D"))->lngPosicionInicial(0), 56);
+    EXPECT_EQ(formats::fieldOf(*f.colCampos().find("D"))->lngPosicionInicial(0), 56);
     EXPECT_EQ(p.lngNumFilasTabla("X", "T"), 3);
     EXPECT_EQ(p.lngLongitudCampo("x", "T", "b"), 10);
 
@@ -69,7 +69,7 @@ TEST(clsProcesadorFicherosCarga, MarkedTypesTakeTheirPrefixAndSuffix)
     ClsFormato& f = formato(p, "X");
     EXPECT_EQ(f.lnglongitud(), 19);
     EXPECT_EQ(p.lngLongitudCampo("X", "", "IMP"), 10);
-    EXPECT_EQ(formats::CampoDe(*f.colCampos().find("SIG"))->lngPosicionInicial(0), 15);
+    EXPECT_EQ(formats::fieldOf(*f.colCampos().find("SIG"))->lngPosicionInicial(0), 15);
 }
 
 TEST(clsProcesadorFicherosCarga, FormatsFollowTextOrderAndTrimmedDuplicatesAreRefused)

@@ -98,7 +98,7 @@ TEST(clsProcesadorFicherosDescripcion, GridRowsViewerAttributesAndTypeList)
 
     runtime::Variant item;
     ASSERT_TRUE(p.colFormatos().item("D", item));
-    const auto* f = formats::CampoDe(*dynamic_cast<formats::ClsFormato*>(item.objectPtr())->colCampos().find("F"));
+    const auto* f = formats::fieldOf(*dynamic_cast<formats::ClsFormato*>(item.objectPtr())->colCampos().find("F"));
     Collection atributos;
     f->ObtenerAtributosTipoVisor(atributos);
     EXPECT_EQ(atributos.count(), 2);

@@ -80,10 +80,10 @@ TEST(clsGestorMensajes, MissingMessageOfAHeldGroupWarnsOthersAreSilent)
     EXPECT_EQ(box.style & 0xF0, Exclamation);
 
     // Another group: no box, and every request goes to the database again.
-    const std::int64_t before = m.manager.lngLecturasInmediatas();
+    const std::int64_t before = m.manager.immediateReadCount();
     EXPECT_EQ(m.manager.strMensaje("IMP", 99, "C"), "");
     EXPECT_EQ(m.manager.strMensaje("IMP", 99, "C"), "");
-    EXPECT_EQ(m.manager.lngLecturasInmediatas(), before + 2);
+    EXPECT_EQ(m.manager.immediateReadCount(), before + 2);
     EXPECT_EQ(testsupport::ui().boxes().size(), 1u);
 }
 
@@ -92,11 +92,11 @@ TEST(clsGestorMensajes, OnDemandTextsAreCachedUnderTheLanguageAsGiven)
     Initialised m;
     EXPECT_EQ(m.manager.strMensajeInmediato("imp", 5, " x "), "Impresora");
     EXPECT_EQ(m.manager.strMensajeInmediato("IMP", 5, "X"), "Impresora");
-    EXPECT_EQ(m.manager.lngLecturasInmediatas(), 1);
+    EXPECT_EQ(m.manager.immediateReadCount(), 1);
     // "C" is another key: one more read.
     EXPECT_EQ(m.manager.strMensajeInmediato("IMP", 5, "C"), "Impresora");
-    EXPECT_EQ(m.manager.lngLecturasInmediatas(), 2);
-    EXPECT_EQ(m.manager.lngMensajesEnCache(), 2);
+    EXPECT_EQ(m.manager.immediateReadCount(), 2);
+    EXPECT_EQ(m.manager.cachedMessageCount(), 2);
 }
 
 TEST(clsGestorMensajes, CacheKeepsTheLatest500FirstInFirstOut)
@@ -105,8 +105,8 @@ TEST(clsGestorMensajes, CacheKeepsTheLatest500FirstInFirstOut)
     for (int i = 1; i <= 501; ++i) rows += (i > 1 ? "," : "") + ("('BIG', " + std::to_string(i) + ", 'T" + std::to_string(i) + "', 'E', NULL)");
     Initialised m(2014, rows + ";");
     for (int i = 1; i <= 500; ++i) ASSERT_EQ(m.manager.strMensaje("BIG", i, "C"), "T" + std::to_string(i));
-    EXPECT_EQ(m.manager.lngMensajesEnCache(), 500);
-    EXPECT_EQ(m.manager.lngLecturasInmediatas(), 500);
+    EXPECT_EQ(m.manager.cachedMessageCount(), 500);
+    EXPECT_EQ(m.manager.immediateReadCount(), 500);
 
     struct Step {
         std::int32_t number;
@@ -118,10 +118,10 @@ TEST(clsGestorMensajes, CacheKeepsTheLatest500FirstInFirstOut)
         {2, true},    {501, false},
     };
     for (const Step& s : steps) {
-        const std::int64_t before = m.manager.lngLecturasInmediatas();
+        const std::int64_t before = m.manager.immediateReadCount();
         EXPECT_EQ(m.manager.strMensaje("BIG", s.number, "C"), "T" + std::to_string(s.number));
-        EXPECT_EQ(m.manager.lngLecturasInmediatas() - before, s.reads ? 1 : 0) << "message " << s.number;
-        EXPECT_EQ(m.manager.lngMensajesEnCache(), 500);
+        EXPECT_EQ(m.manager.immediateReadCount() - before, s.reads ? 1 : 0) << "message " << s.number;
+        EXPECT_EQ(m.manager.cachedMessageCount(), 500);
     }
 }
 
@@ -138,7 +138,7 @@ TEST(clsGestorMensajes, RepeatedNumberInTheGlobalGroupFailsAndKeepsTheFirstTexts
     EXPECT_EQ(manager.strMensaje("CON", 1, "C"), "Aceptar");
     EXPECT_EQ(manager.strMensaje("CON", 1, "E"), "Onartu");
     // The failure stops before the local group is loaded.
-    EXPECT_EQ(manager.tablaLocal().strNombre(), "");
+    EXPECT_EQ(manager.localTable().strNombre(), "");
 }
 
 TEST(clsGestorMensajes, RowWithNullTextFailsTheLoadButKeepsTheOthers)
@@ -158,8 +158,8 @@ TEST(clsGestorMensajes, LoadsAnotherLocalGroupOnlyWhenAsked)
     Initialised m;
     EXPECT_FALSE(m.manager.booCargarTablaMensajes("  "));
     EXPECT_TRUE(m.manager.booCargarTablaMensajes("pan"));
-    EXPECT_EQ(m.manager.tablaLocal().strNombre(), "PAN");
-    EXPECT_EQ(m.manager.tablaGlobal().strNombre(), "CON");
+    EXPECT_EQ(m.manager.localTable().strNombre(), "PAN");
+    EXPECT_EQ(m.manager.globalTable().strNombre(), "CON");
     // The same name again reads nothing: a query on a missing table would fail.
     m.manager.strTabla("NO_EXISTE");
     EXPECT_TRUE(m.manager.booCargarTablaMensajes(" Pan "));
@@ -186,13 +186,13 @@ TEST(clsGestorMensajes, InitialisingAgainReloadsReplacesTheYearAndEmptiesTheCach
 {
     Initialised m(2014);
     EXPECT_EQ(m.manager.strMensaje("IMP", 6, "C"), "Del 2013");
-    EXPECT_EQ(m.manager.lngMensajesEnCache(), 1);
+    EXPECT_EQ(m.manager.cachedMessageCount(), 1);
 
     // Another database and year: both tables and the on-demand texts follow them.
     const std::string other = messagestest::makeDatabase(
         "OTRA.MDB", std::string(kMessages) + "UPDATE MENSAJES SET TXT_CAS = 'Otro ' || TXT_CAS WHERE OBJETO = 'PAN';");
     ASSERT_TRUE(m.manager.booInicializar(other, "CON", "PAN", 2020));
-    EXPECT_EQ(m.manager.lngMensajesEnCache(), 0);
+    EXPECT_EQ(m.manager.cachedMessageCount(), 0);
     EXPECT_EQ(m.manager.strMensaje("CON", 2, "C"), "Ejercicio 2020");
     EXPECT_EQ(m.manager.strMensaje("PAN", 1, "C"), "Otro Pantalla");
     EXPECT_EQ(m.manager.strMensaje("IMP", 6, "C"), "Del 2019");

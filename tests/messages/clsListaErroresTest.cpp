@@ -53,7 +53,7 @@ TEST_F(ListTest, RefusesWhatTheCatalogueDoesNotDefine)
 
 TEST_F(ListTest, NormalisesWhatItStores)
 {
-    clsListaErrores::Hallazgo h;
+    clsListaErrores::ErrorFinding h;
     h.lngCodigo = kGrave10;
     h.strObjeto = " declarante ";
     h.strCampo = " $general";

@@ -95,7 +95,7 @@ TEST_F(Definition, RefusesASecondRowWithTheSameCampo)
     EXPECT_FALSE(ok);
     // The rows before the refused one stay and the definition is registered.
     ASSERT_NE(manager.definicion("ENT"), nullptr);
-    EXPECT_EQ(def().numeroPropiedades(), 1);
+    EXPECT_EQ(def().propertyCount(), 1);
 }
 
 TEST_F(Definition, PositionsOutsideTheRowsGiveEmptyTextAndABox)

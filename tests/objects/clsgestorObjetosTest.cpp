@@ -129,7 +129,7 @@ TEST(Manager, RepeatedBoxNumberKeepsTheFirstAndFailsTheLoad)
     ASSERT_TRUE(manager.booObtenerObjetoyPropiedadPorPartida(45, entity, property));
     EXPECT_EQ(entity + "." + property, "AAA.P1");
     // The definition still holds every property.
-    EXPECT_EQ(manager.definicion("BBB")->numeroPropiedades(), 5);
+    EXPECT_EQ(manager.definicion("BBB")->propertyCount(), 5);
 }
 
 TEST(Manager, WrongTableNameFailsAndLeavesNothing)

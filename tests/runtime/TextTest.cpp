@@ -83,6 +83,9 @@ TEST(Text, StepsThroughUtf8Characters)
         {"\xC0\xAF", {"\xC0", "\xAF"}},                 // overlong form of "/"
         {"\xED\xA0\x80", {"\xED", "\xA0", "\x80"}},     // a surrogate
         {"\xF4\x90\x80\x80", {"\xF4", "\x90", "\x80", "\x80"}},  // above U+10FFFF
+        // past the eight-byte ASCII steps
+        {"12345678ñ1234567\x80",
+         {"1", "2", "3", "4", "5", "6", "7", "8", "ñ", "1", "2", "3", "4", "5", "6", "7", "\x80"}},
     };
     for (const Case& c : cases) {
         const std::vector<std::string_view> got = characters(c.text);

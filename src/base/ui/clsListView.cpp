@@ -12,13 +12,13 @@
 #include <QTreeWidget>
 
 #include "runtime/Text.h"
+#include "runtime/TextCase.h"
 #include "base/QLG_FIC.h"
 #include "base/QLG_FOR.h"
 #include "platform/Failure.h"
 #include "base/RegionalForms.h"
 #include "base/ui/ControlNames.h"
 #include "platform/CodePage.h"
-#include "platform/Failure.h"
 #include "platform/Folders.h"
 #include "platform/IniFile.h"
 
@@ -81,7 +81,7 @@ std::string twoDecimals(double value)
 
 bool sameKey(const QString& a, const std::string& b)
 {
-    return platform::equalsIgnoringCase(a.toStdString(), b);
+    return runtime::equalsNoCase(a.toStdString(), b);
 }
 
 }  // namespace
@@ -224,7 +224,7 @@ QIcon clsListView::iconOf(const std::string& icon) const
         return {};
     }
     for (const auto& [key, image] : m_images)
-        if (platform::equalsIgnoringCase(key, icon)) return image;
+        if (runtime::equalsNoCase(key, icon)) return image;
     return {};
 }
 

@@ -29,10 +29,10 @@ private:
 
 }  // namespace
 
-ResultadoGestionMensaje GestionMensaje(QWidget* p_ventana, clsListaErrores& p_lista, const std::string& p_strIdioma,
+MessageDialogResult GestionMensaje(QWidget* p_ventana, clsListaErrores& p_lista, const std::string& p_strIdioma,
                                        const std::string& p_strTitulo, bool p_booSimboloError)
 {
-    ResultadoGestionMensaje result;
+    MessageDialogResult result;
     SeamOverWindow seam(p_ventana);
     p_lista.GestionMensaje(p_strIdioma, p_strTitulo, result.booHayErrorGrave, result.booContinuar, result.booEnfocar,
                            result.strObjeto, result.strPropiedad, p_booSimboloError);

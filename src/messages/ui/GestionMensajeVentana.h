@@ -12,7 +12,7 @@ class clsListaErrores;
 namespace messages_ui {
 
 // The outcome of the dialogue, as clsListaErrores::GestionMensaje gives it.
-struct ResultadoGestionMensaje {
+struct MessageDialogResult {
     bool booHayErrorGrave = false;
     bool booContinuar = true;
     bool booEnfocar = false;
@@ -20,7 +20,7 @@ struct ResultadoGestionMensaje {
     std::string strPropiedad;
 };
 
-ResultadoGestionMensaje GestionMensaje(QWidget* p_ventana, clsListaErrores& p_lista, const std::string& p_strIdioma,
+MessageDialogResult GestionMensaje(QWidget* p_ventana, clsListaErrores& p_lista, const std::string& p_strIdioma,
                                        const std::string& p_strTitulo, bool p_booSimboloError = false);
 
 }  // namespace messages_ui

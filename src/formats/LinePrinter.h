@@ -8,18 +8,18 @@
 
 namespace formats {
 
-class ImpresoraLineas {
+class LinePrinter {
 public:
-    virtual ~ImpresoraLineas() = default;
-    virtual void Fuente(const std::string& nombre, double puntos) = 0;
+    virtual ~LinePrinter() = default;
+    virtual void setFont(const std::string& nombre, double puntos) = 0;
     // Prints one line at the current position and moves below it.
-    virtual void Linea(const std::string& texto) = 0;
-    // Ends the document so that the printer outputs its pages.
+    virtual void printLine(const std::string& texto) = 0;
+    // Ends the document so that the printer outputs its pages (the system's name).
     virtual void FinalizarDocumento() = 0;
 };
 
 // The installed printer, or null; installing returns the previous one.
-ImpresoraLineas* impresoraLineas();
-std::unique_ptr<ImpresoraLineas> instalarImpresoraLineas(std::unique_ptr<ImpresoraLineas> impresora);
+LinePrinter* linePrinter();
+std::unique_ptr<LinePrinter> installLinePrinter(std::unique_ptr<LinePrinter> impresora);
 
 }  // namespace formats
