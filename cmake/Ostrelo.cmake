@@ -169,8 +169,9 @@ function(ostrelo_test name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     TEST_PREFIX "${name}."
-    PROPERTIES ENVIRONMENT
-      "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/scripts/lsan.supp:print_suppressions=0;ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1;LC_ALL=C.UTF-8")
+    # One variable only: ctest drops the rest of a list here. The sanitizer
+    # options and the locale are set by the test support itself.
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
 # ostrelo_benchmark(<name> SOURCES ... LIBS ...): built by ./test, run by hand.

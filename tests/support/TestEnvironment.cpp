@@ -59,7 +59,20 @@ std::filesystem::path programFolder() { return OSTRELO_PROGRAM_BUILD_DIR; }
 
 }  // namespace testsupport
 
+// Options of the sanitizers, built into every test program: ctest hands the
+// tests only one environment variable of a list, so they cannot come from there.
+// Leaks inside these third-party libraries are reported at exit and are not
+// ours; Qt itself is not listed, so a leak through Qt objects we create shows.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n"
+           "leak:libdbus-1.so\n";
+}
+extern "C" const char* __asan_default_options() { return "detect_leaks=1"; }
+extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1"; }
+
 int main(int argc, char** argv) {
+    // Every test runs under the same locale, whatever the machine's.
+    setenv("LC_ALL", "C.UTF-8", 1);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new testsupport::PerTestSetUp);
     return RUN_ALL_TESTS();
