@@ -18,8 +18,6 @@ using runtime::CollectionPtr;
 using runtime::Currency;
 using runtime::Variant;
 
-std::string key(const std::string& name) { return runtime::toUpper(runtime::trim(name)); }
-
 Variant itemOf(const Collection& collection, const Collection::Index& where) {
     Variant value;
     runtime::Error error;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "books/BookServices.h"
@@ -13,6 +14,14 @@
 #include "runtime/Currency.h"
 
 namespace books::detail {
+
+// Whether the key is one of the codes listed.
+inline bool in(const std::string& key, std::initializer_list<const char*> values)
+{
+    for (const char* value : values)
+        if (key == value) return true;
+    return false;
+}
 
 inline objects::clsgestorObjetos& dictionary()
 {

@@ -12,17 +12,10 @@
 #include "books/clsGestorCamposControlados.h"
 #include "books/clsGestorLibros.h"
 
-#include <initializer_list>
-
 namespace books {
 namespace {
 
-bool in(const std::string& key, std::initializer_list<const char*> values)
-{
-    for (const char* value : values)
-        if (key == value) return true;
-    return false;
-}
+using detail::in;
 
 runtime::Currency absolute(runtime::Currency value)
 {

@@ -5,19 +5,9 @@
 #include "books/clsGestorCamposControlados.h"
 #include "books/clsGestorLibros.h"
 
-#include <initializer_list>
-
 namespace books {
-namespace {
 
-bool in(const std::string& key, std::initializer_list<const char*> values)
-{
-    for (const char* value : values)
-        if (key == value) return true;
-    return false;
-}
-
-}  // namespace
+using detail::in;
 
 std::shared_ptr<clsGestorCamposControlados> clsFactura::objCamposControlados(const std::string& p_strObjeto,
                                                                              const runtime::Collection& p_colDatos,
