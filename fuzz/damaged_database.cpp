@@ -2,8 +2,6 @@
 // file a crash left half-written. It is opened, its tables, definitions,
 // stored queries and rows are read, and it is repaired; a repair that reports
 // success must leave a file that opens and passes the integrity check.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -65,8 +63,6 @@ bool healthy(const std::string& path)
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     fuzzsupport::prepare();
-    // Relative names in a damaged schema land here, where they are seen.
-    if (::chdir(fuzzsupport::tempFolder().c_str()) != 0) std::abort();
     return 0;
 }
 
@@ -84,7 +80,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     db::Error error;
     bool repaired = false;
-    if (db::repairDatabase(path, error, &repaired) && repaired && !healthy(path)) std::abort();
+    // Relative names in a damaged schema would land in the folder the
+    // program works in: for the repair that is the scratch folder, where the
+    // check below sees them.
+    const std::string previous = fs::current_path().string();
+    fs::current_path(folder);
+    const bool done = db::repairDatabase(path, error, &repaired);
+    fs::current_path(previous);
+    if (done && repaired && !healthy(path)) std::abort();
     // Repair works on the one file: nothing else is left beside it but the
     // engine's own journal files of that file.
     for (const auto& entry : fs::directory_iterator(folder)) {
