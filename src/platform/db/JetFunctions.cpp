@@ -389,6 +389,11 @@ std::string jetFormatNumber(double value, std::string_view pattern)
     pattern = pattern.substr(0, pattern.find(';'));
     const std::size_t firstDigit = pattern.find_first_of("0#");
     const std::size_t lastDigit = pattern.find_last_of("0#");
+    // A section without a digit placeholder (";#0", "abc") is literal text.
+    if (firstDigit == std::string_view::npos) {
+        std::string literal(pattern);
+        return value < 0 && !literal.empty() ? "-" + literal : literal;
+    }
     std::string prefix(pattern.substr(0, firstDigit));
     std::string suffix(pattern.substr(lastDigit + 1));
     const std::string_view body = pattern.substr(firstDigit, lastDigit - firstDigit + 1);

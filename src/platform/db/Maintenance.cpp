@@ -81,6 +81,18 @@ struct JournalOf {
     }
 };
 
+// Runs one stored definition of the damaged file as the engine reads it:
+// its first statement only, so that whatever a damaged or forged file
+// appends to a definition (attaching files, changing settings) never runs.
+int runDefinition(sqlite3* db, const std::string& sql)
+{
+    detail::SqliteStatement statement;
+    const int prepared = statement.prepare(db, sql);
+    if (prepared != SQLITE_OK || !statement) return prepared;
+    const int stepped = statement.step();
+    return stepped == SQLITE_DONE || stepped == SQLITE_ROW ? SQLITE_OK : stepped;
+}
+
 bool rebuild(const std::string& path, const std::string& target, Error& error)
 {
     Raw source;
@@ -105,13 +117,13 @@ bool rebuild(const std::string& path, const std::string& target, Error& error)
     if (sqlite3_exec(rebuilt.db, "PRAGMA foreign_keys = OFF; BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
         return sqliteFailure(error, rebuilt.db, target);
     for (const Entry& e : entries)
-        if (e.type == "table" && sqlite3_exec(rebuilt.db, e.sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        if (e.type == "table" && runDefinition(rebuilt.db, e.sql) != SQLITE_OK)
             return sqliteFailure(error, rebuilt.db, e.name);
     for (const Entry& e : entries)
         if (e.type == "table" && !copyRows(source.db, rebuilt.db, e.name, error)) return false;
     // Indexes are built again from the rows, which is what mends a damaged one.
     for (const Entry& e : entries)
-        if (e.type != "table" && sqlite3_exec(rebuilt.db, e.sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        if (e.type != "table" && runDefinition(rebuilt.db, e.sql) != SQLITE_OK)
             return sqliteFailure(error, rebuilt.db, e.name);
     if (sqlite3_exec(rebuilt.db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
         return sqliteFailure(error, rebuilt.db, target);

@@ -4,6 +4,7 @@
 #include "platform/db/Maintenance.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
@@ -217,6 +218,38 @@ TEST_F(DefinitionsTest, RepairRebuildsADamagedIndexAndKeepsEveryRow)
     EXPECT_EQ(rs.field(0), runtime::Variant(std::int32_t{300}));
     EXPECT_FALSE(db::repairDatabase(pathIn("NONE.MDB"), error));
     EXPECT_EQ(error.number, db::jet::FileNotFound);
+}
+
+TEST_F(DefinitionsTest, RepairRunsOnlyTheStoredDefinitionsThemselves)
+{
+    // A damaged file from outside whose stored table definition goes on with
+    // further statements. The engine reads only the first statement of a
+    // definition; the rebuild must not run the rest (here: writing a file
+    // elsewhere).
+    database.close();
+    const std::string outside = pathIn("OUTSIDE.MDB");
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &raw), SQLITE_OK);
+    const std::string forge =
+        "CREATE TABLE A (X, Y); CREATE INDEX IA ON A (X); INSERT INTO A VALUES (1, 2), (3, 4);"
+        "PRAGMA writable_schema = ON;"
+        "UPDATE sqlite_master SET sql = 'CREATE TABLE A (X, Y); ATTACH ''" + outside +
+        "'' AS E; CREATE TABLE E.T (Z)' WHERE name = 'A';"
+        "UPDATE sqlite_master SET sql = 'CREATE INDEX IA ON A (Y)' WHERE name = 'IA';";
+    EXPECT_EQ(sqlite3_exec(raw, forge.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(raw);
+    sqlite3_close(raw);
+
+    Error error;
+    bool repaired = false;
+    ASSERT_TRUE(db::repairDatabase(path, error, &repaired)) << error.description;
+    EXPECT_TRUE(repaired);
+    EXPECT_FALSE(std::filesystem::exists(outside));
+    ASSERT_TRUE(database.open(path, {}, error));
+    db::Recordset rs;
+    ASSERT_TRUE(database.openRecordset("PRAGMA integrity_check", rs, error));
+    EXPECT_EQ(rs.field(0), runtime::Variant("ok"));
+    ASSERT_TRUE(database.openRecordset("SELECT COUNT(*) FROM A", rs, error));
+    EXPECT_EQ(rs.field(0), runtime::Variant(std::int32_t{2}));
 }
 
 }  // namespace

@@ -172,6 +172,10 @@ TEST(JetFunctions, FormatsNumbersWithTheProgramsSeparators)
     EXPECT_EQ(db::jetFormatNumber(7, "0000"), "0007");
     EXPECT_EQ(db::jetFormatNumber(-0.125, "#0.00"), "-0,13");
     EXPECT_EQ(db::jetFormatNumber(0.5, "#0.0000"), "0,5000");
+    // Patterns from outside without a digit placeholder in their first section.
+    EXPECT_EQ(db::jetFormatNumber(5, ";#,#50.#0"), "");
+    EXPECT_EQ(db::jetFormatNumber(5, "abc;#0"), "abc");
+    EXPECT_EQ(db::jetFormatNumber(-5, "abc"), "-abc");
 }
 
 }  // namespace

@@ -1,0 +1,78 @@
+// The temporary tree and the silent user interface of the fuzz targets.
+#include "FuzzSupport.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "platform/BatchUserInterface.h"
+#include "platform/UserInterface.h"
+
+namespace fuzzsupport {
+namespace {
+
+std::string g_root;
+
+void removeTree()
+{
+    std::error_code ignored;
+    if (!g_root.empty()) std::filesystem::remove_all(g_root, ignored);
+}
+
+}  // namespace
+
+void prepare()
+{
+    if (!g_root.empty()) return;
+    std::string pattern = (std::filesystem::temp_directory_path() / "ostrelo-fuzz-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) std::abort();
+    g_root = pattern;
+    std::atexit(removeTree);
+    for (const char* folder : {"install", "settings", "tmp"}) std::filesystem::create_directories(g_root + "/" + folder);
+    setenv("OSTRELO_PROGRAM_DIR", OSTRELO_PROGRAM_BUILD_DIR, 1);
+    setenv("OSTRELO_INSTALL_DIR", installFolder().c_str(), 1);
+    setenv("OSTRELO_SETTINGS_DIR", (g_root + "/settings").c_str(), 1);
+    setenv("OSTRELO_TEMP_DIR", tempFolder().c_str(), 1);
+    // Boxes are part of what a reader does with bad input; they are answered
+    // by default and not written anywhere, so the fuzzer's output stays its own.
+    platform::installUserInterface(std::make_unique<platform::BatchUserInterface>([](const std::string&) {}));
+}
+
+const std::string& root() { return g_root; }
+std::string installFolder() { return g_root + "/install"; }
+std::string tempFolder() { return g_root + "/tmp"; }
+std::string programFolder() { return OSTRELO_PROGRAM_BUILD_DIR; }
+
+void clearFolder(const std::string& folder)
+{
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        std::error_code ignored;
+        std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, ignored);
+        std::filesystem::remove_all(entry.path(), ignored);
+    }
+}
+
+bool writeFile(const std::string& path, std::string_view bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out);
+}
+
+std::vector<std::string_view> lines(std::string_view input)
+{
+    std::vector<std::string_view> out;
+    std::size_t start = 0;
+    while (start <= input.size()) {
+        std::size_t end = input.find('\n', start);
+        if (end == std::string_view::npos) end = input.size();
+        out.push_back(input.substr(start, end - start));
+        start = end + 1;
+    }
+    return out;
+}
+
+}  // namespace fuzzsupport

@@ -1,0 +1,1 @@
+SELECT [T].[A], [B] FROM [T] WHERE [A] = "O'Hara"

@@ -1,0 +1,1 @@
+SELECT A & "-" & B FROM T WHERE D = #31/12/2014#

@@ -1,0 +1,1 @@
+SELECT InStr(A, 1), Format(C, ';#,#50.#0'), Format(D, 'dd/mm/yyyv'), C, Day(D) FROM T

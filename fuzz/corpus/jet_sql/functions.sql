@@ -1,0 +1,1 @@
+SELECT IIf(B > 0, 'S', 'N'), Nz(A, 'x'), Val(D), UCase(A), LCase$(A), Trim(A), Mid(A, 2, 3), Left(A, 1), Right(A, 2), Len(A) FROM T

@@ -1,0 +1,1 @@
+SELECT InStr(A, 'a'), InStr(2, A, 'd', 1), Format(C, '#,##0.00'), Format(D, 'dd/mm/yyyy'), CStr(B), CLng(C), CInt(B), CDbl(D), Year(D), Month(D), Day(D) FROM T

@@ -1,0 +1,1 @@
+SELECT [FROM] FROM T WHERE A = 'SELECT TOP 1 # & [x]'

@@ -1,0 +1,1 @@
+SELECT * FROM T WHERE A LIKE '*a?#' OR A LIKE '[!a-c]*'

@@ -1,0 +1,1 @@
+PARAMETERS [pNombre] Text, pClave Long; SELECT * FROM T WHERE A LIKE [pNombre] AND B = pClave

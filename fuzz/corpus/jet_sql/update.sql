@@ -1,0 +1,1 @@
+UPDATE T SET B = True, A = A & 'x' WHERE B Mod 2 = False

@@ -1,0 +1,97 @@
+// Opening, checking and repairing a damaged database file: the input is the
+// file a crash left half-written. It is opened, its tables, definitions,
+// stored queries and rows are read, and it is repaired; a repair that reports
+// success must leave a file that opens and passes the integrity check.
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "FuzzSupport.h"
+#include "platform/db/Database.h"
+#include "platform/db/JetSql.h"
+#include "platform/db/Maintenance.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void readEverything(db::Database& database)
+{
+    db::Error error;
+    std::vector<std::string> names;
+    if (database.tableNames(names, error)) {
+        for (const std::string& name : names) {
+            db::TableDef table;
+            database.tableDef(name, table, error);
+            db::Recordset rows;
+            if (database.openRecordset("SELECT * FROM " + db::quoteSqlName(name), rows, error,
+                                       db::RecordsetType::ForwardOnly)) {
+                for (int row = 0; row < 50 && !rows.isEOF(); ++row) {
+                    for (int field = 0; field < rows.fieldCount(); ++field) {
+                        runtime::Variant value;
+                        rows.value(field, value, error);
+                    }
+                    if (!rows.moveNext(error)) break;
+                }
+            }
+        }
+    }
+    std::vector<std::string> queries;
+    if (database.queryNames(queries, error)) {
+        for (const std::string& name : queries) {
+            db::QueryDef query;
+            database.queryDef(name, query, error);
+        }
+    }
+}
+
+bool healthy(const std::string& path)
+{
+    db::Database database;
+    db::Error error;
+    if (!database.open(path, db::OpenOptions{}, error)) return false;
+    db::Recordset check;
+    std::string first;
+    return database.openRecordset("PRAGMA integrity_check", check, error, db::RecordsetType::Snapshot) &&
+           check.recordCount() == 1 && check.text(0, first) && first == "ok";
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    fuzzsupport::prepare();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string folder = fuzzsupport::tempFolder();
+    fuzzsupport::clearFolder(folder);
+    const std::string path = folder + "/D340_2014.MDB";
+    if (!fuzzsupport::writeFile(path, fuzzsupport::text(data, size))) return 0;
+
+    {
+        db::Database database;
+        db::Error error;
+        if (database.open(path, db::OpenOptions{false, true}, error)) readEverything(database);
+    }
+    db::Error error;
+    bool repaired = false;
+    // Relative names in a damaged schema would land in the folder the
+    // program works in: for the repair that is the scratch folder, where the
+    // check below sees them.
+    const std::string previous = fs::current_path().string();
+    fs::current_path(folder);
+    const bool done = db::repairDatabase(path, error, &repaired);
+    fs::current_path(previous);
+    if (done && repaired && !healthy(path)) std::abort();
+    // Repair works on the one file: nothing else is left beside it but the
+    // engine's own journal files of that file.
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().filename().string().rfind("D340_2014.MDB", 0) != 0) std::abort();
+    }
+    return 0;
+}

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Runs libFuzzer targets of fuzz/ from the clang tree build/fuzz (configured
+# and built when missing). Usage:
+#   scripts/fuzz.sh [--time SECONDS | --runs N] [--parallel N] [TARGET... | all]
+#   scripts/fuzz.sh --list
+# A long run keeps what it finds in build/fuzz/corpus/<target> (the seeds of
+# fuzz/corpus/<target> are read, never written), crashes in
+# build/fuzz/artifacts/<target>/ and its output in build/fuzz/logs/<target>.log.
+# --smoke (used by ctest) starts from the seeds alone in a fresh scratch folder.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+build="$here/build/fuzz"
+time_limit=""
+runs=""
+parallel=1
+smoke=0
+targets=()
+
+while (($#)); do
+  case "$1" in
+    --build) build=$2; shift 2 ;;
+    --time) time_limit=$2; shift 2 ;;
+    --runs) runs=$2; shift 2 ;;
+    --parallel) parallel=$2; shift 2 ;;
+    --smoke) smoke=1; shift ;;
+    --list) ls "$here/fuzz/corpus"; exit 0 ;;
+    -h|--help) sed -n '2,10p' "$0"; exit 0 ;;
+    all) targets+=($(ls "$here/fuzz/corpus")); shift ;;
+    -*) echo "unknown option $1" >&2; exit 2 ;;
+    *) targets+=("$1"); shift ;;
+  esac
+done
+((${#targets[@]})) || { echo "name a target or 'all' (--list shows them)" >&2; exit 2; }
+[[ -n "$time_limit" || -n "$runs" ]] || time_limit=60
+
+if ((smoke == 0)); then
+  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$here} CCACHE_NOHASHDIR=1
+  if [[ ! -f "$build/CMakeCache.txt" ]]; then
+    "$here/scripts/setup.sh" "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOSTRELO_FUZZ=ON \
+      -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+  fi
+  cmake --build "$build" -j"$(nproc)" --target $(printf 'fuzz_%s ' "${targets[@]}")
+fi
+
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$here/scripts/lsan.supp:print_suppressions=0}
+export LC_ALL=C.UTF-8
+
+run_one() {
+  local target=$1 seeds="$here/fuzz/corpus/$1" work max_len=4096
+  case "$target" in
+    damaged_database) max_len=65536 ;;
+    multi_file|record_formats) max_len=16384 ;;
+  esac
+  local args=(-timeout=10 -rss_limit_mb=2048 -max_len=$max_len -print_final_stats=1)
+  [[ -n "$runs" ]] && args+=(-runs="$runs")
+  [[ -n "$time_limit" ]] && args+=(-max_total_time="$time_limit")
+  if ((smoke)); then
+    work="$build/fuzz-smoke/$target"
+    rm -rf "$work" && mkdir -p "$work/corpus"
+    "$build/fuzz/fuzz_$target" "${args[@]}" -artifact_prefix="$work/" "$work/corpus" "$seeds"
+  else
+    work="$build"
+    mkdir -p "$work/corpus/$target" "$work/artifacts/$target" "$work/logs"
+    echo "fuzzing $target (log: $work/logs/$target.log)"
+    "$build/fuzz/fuzz_$target" "${args[@]}" -artifact_prefix="$work/artifacts/$target/" \
+      "$work/corpus/$target" "$seeds" >"$work/logs/$target.log" 2>&1 &&
+      echo "$target: done, $(grep -E '^(#[0-9]+|stat::number_of_executed_units)' "$work/logs/$target.log" | tail -1)" ||
+      { echo "$target: FAILED, see $work/logs/$target.log"; return 1; }
+  fi
+}
+
+status=0
+if ((smoke || parallel <= 1)); then
+  for target in "${targets[@]}"; do run_one "$target" || status=1; done
+else
+  running=0
+  for target in "${targets[@]}"; do
+    if ((running >= parallel)); then wait -n || status=1; running=$((running - 1)); fi
+    run_one "$target" & running=$((running + 1))
+  done
+  while ((running > 0)); do wait -n || status=1; running=$((running - 1)); done
+fi
+exit $status
