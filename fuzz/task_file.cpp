@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     makeTree();
-    if (!fuzzsupport::writeFile(clsProcesadorTareas::strRutaFicheroTareas(), expand(fuzzsupport::text(data, size))))
+    if (!fuzzsupport::writeFile(clsProcesadorTareas::taskFilePath(), expand(fuzzsupport::text(data, size))))
         return 0;
     clsProcesadorTareas tasks;
     tasks.TQ_ProcesarTareasPendientes();
