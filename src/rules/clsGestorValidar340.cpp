@@ -119,6 +119,7 @@ bool clsGestorValidar340::booValidarFactura(runtime::Collection& p_colDatos, cls
         catalogue.booObtenerDatosTipoLibro(letter, generic, igic);
     }
     const runtime::CollectionPtr additional = colDatosAdicionales(letter, number, generic, igic);
+    if (!booValidarFactura_00_ParteComun(p_colDatos, p_objListaErrores, additional, p_booNifOk)) ok = false;
 
     // One rule for every caller: a record fails exactly when the call added a
     // grave finding, so no record is ever refused without a message to show.

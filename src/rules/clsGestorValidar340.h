@@ -46,6 +46,9 @@ public:
                           bool p_booDiferenciarExtranjeros, std::int16_t p_intAppRevision);
     bool booValidarFactura(runtime::Collection& p_colDatos, clsListaErrores& p_objListaErrores,
                            bool& p_booNifOk) override;
+    // The rules every invoice record goes through, whatever its book.
+    bool booValidarFactura_00_ParteComun(runtime::Collection& p_colDatos, clsListaErrores& p_objListaErrores,
+                                         const runtime::CollectionPtr& p_colDatosAdicionales, bool& p_booNifOk);
     // Every empty mandatory property of the object, each reported as error 1.
     bool booCamposObligatorios(const std::string& p_strObjeto, const runtime::Collection& p_colDatos,
                                clsListaErrores& p_objListaErrores, objects::clsgestorObjetos* p_objGestorObjetos,

@@ -5,6 +5,7 @@
 
 #include "books/B_LISTAS.h"
 #include "books/BookServices.h"
+#include "books/clsGestorLibros.h"
 #include "data/clsInterfazAlmacDAO36.h"
 #include "messages/clsCampoRegError.h"
 #include "messages/clsGestorErrores.h"
@@ -61,6 +62,35 @@ void RulesTest::set(runtime::Collection& instance, const std::string& object, co
 {
     EXPECT_TRUE(books::bookServices().objetos->AsignarValor(object, property, value, instance))
         << object << "." << property;
+}
+
+runtime::CollectionPtr RulesTest::record(const std::string& letter, std::int32_t number)
+{
+    books::clsGestorLibros catalogue;
+    std::string object;
+    bool igic = false;
+    catalogue.booObtenerDatosTipoLibro(letter, object, igic);
+    auto data = runtime::Collection::create();
+    for (const std::string& name : {std::string("LF_COM"), object, std::string("DECLARANTE"), std::string("DECLARACION")})
+        if (!name.empty()) data->add(runtime::Variant(instance(name)), name);
+    set(*data, "LF_COM.COM_NUM_REGISTRO", runtime::Variant::makeLong(number));
+    set(*data, "LF_COM.COM_TIPO_LIBRO", runtime::Variant(letter));
+    set(*data, "LF_COM.COM_CLAVE_ID", runtime::Variant::makeLong(1));
+    set(*data, "LF_COM.COM_NIF", runtime::Variant("12345678Z"));
+    set(*data, "LF_COM.COM_NOMBRE", runtime::Variant("PEREZ LOPEZ JUAN"));
+    set(*data, "DECLARANTE.NIF", runtime::Variant("B12345674"));
+    set(*data, "DECLARACION.EJERCICIO", runtime::Variant::makeLong(2014));
+    set(*data, "DECLARACION.PERIODO", runtime::Variant("1T"));
+    return data;
+}
+
+void RulesTest::set(runtime::Collection& data, const std::string& property, const runtime::Variant& value)
+{
+    const std::size_t dot = property.find('.');
+    const std::string object = property.substr(0, dot);
+    const runtime::Variant* item = data.find(object);
+    ASSERT_TRUE(item && item->collectionPtr()) << property;
+    set(*item->collectionPtr(), object, property.substr(dot + 1), value);
 }
 
 runtime::CollectionPtr RulesTest::holding(const std::string& object, const runtime::CollectionPtr& instance)

@@ -42,6 +42,11 @@ protected:
              const runtime::Variant& value);
     // Record data holding one instance under its object name.
     static runtime::CollectionPtr holding(const std::string& object, const runtime::CollectionPtr& instance);
+    // A clean record of the book letter with number n: a counterpart of kind 1
+    // with a valid identifier and a three-word name, key "" and the declarant
+    // B12345674 of a first-quarter return of 2014.
+    runtime::CollectionPtr record(const std::string& letter, std::int32_t number);
+    void set(runtime::Collection& data, const std::string& property, const runtime::Variant& value);
     std::vector<Finding> findings() const;
     std::vector<int> codes() const;
 

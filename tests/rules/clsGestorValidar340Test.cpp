@@ -43,27 +43,75 @@ TEST_F(RulesTest, AdditionalDataCarriesRecordTypeBookAndNumber)
     EXPECT_TRUE(igic);
 }
 
-TEST_F(RulesTest, RecordIsJudgedOnlyByTheGraveFindingsOfItsOwnCall)
+TEST_F(RulesTest, RecordFailsExactlyWhenItsOwnCallAddsAGraveFinding)
 {
-    // A grave finding of an earlier record already in the list does not fail this one.
-    list->booAgregarError(1, "DECLARANTE", 0, "NIF");
-    auto common = instance("LF_COM");
-    set(*common, "LF_COM", "COM_NUM_REGISTRO", runtime::Variant::makeLong(3));
-    set(*common, "LF_COM", "COM_TIPO_LIBRO", runtime::Variant("Z"));
+    struct Case {
+        const char* name;
+        const char* nif;  // of the counterpart
+        bool earlierGrave;
+        bool ok;
+        std::vector<int> codes;
+    } cases[] = {
+        {"clean record", "12345678Z", false, true, {}},
+        {"grave finding of an earlier record", "12345678Z", true, true, {1}},
+        {"warning only (wrong check character)", "12345678A", false, true, {206}},
+        {"grave finding (other identification with kind 1)", "12345678Z", false, false, {93}},
+    };
+    for (const Case& c : cases) {
+        list = errors->objCrearListaErrores();
+        if (c.earlierGrave) list->booAgregarError(1, "DECLARANTE", 0, "NIF");
+        auto data = record("E", 3);
+        set(*data, "LF_COM.COM_NIF", runtime::Variant(c.nif));
+        if (c.codes == std::vector<int>{93}) set(*data, "LF_COM.COM_NUM_ID", runtime::Variant("X1"));
+        bool nifOk = false;
+        EXPECT_EQ(engine->booValidarFactura(*data, *list, nifOk), c.ok) << c.name;
+        EXPECT_EQ(codes(), c.codes) << c.name;
+        EXPECT_EQ(nifOk, std::string(c.nif) == "12345678Z") << c.name;
+    }
+    EXPECT_TRUE(testsupport::ui().boxes().empty());
+}
+
+TEST_F(RulesTest, FindingsCarryTheRecordsAdditionalData)
+{
+    auto data = record("F", 8);
+    set(*data, "LF_COM.COM_NUM_ID", runtime::Variant("X1"));
     bool nifOk = false;
-    EXPECT_TRUE(engine->booValidarFactura(*holding("LF_COM", common), *list, nifOk));
-    EXPECT_TRUE(nifOk);
-    EXPECT_EQ(codes(), std::vector<int>{1});
+    EXPECT_FALSE(engine->booValidarFactura(*data, *list, nifOk));
+    ASSERT_EQ(codes(), std::vector<int>{93});
+    const auto& additional = list->objRegistro(1)->colValoresAdicionales;
+    ASSERT_TRUE(additional);
+    std::string book, generic;
+    std::int32_t number = 0;
+    bool igic = false;
+    EXPECT_TRUE(additional->find("TIPO_LIBRO")->tryGetString(book));
+    EXPECT_TRUE(additional->find("OBJETO_GENERICO")->tryGetString(generic));
+    EXPECT_TRUE(additional->find("NUM_REGISTRO")->tryGetLong(number));
+    EXPECT_TRUE(additional->find("IGIC")->tryGetBoolean(igic));
+    EXPECT_EQ(book, "F");
+    EXPECT_EQ(generic, "LF_EXP");
+    EXPECT_EQ(number, 8);
+    EXPECT_TRUE(igic);
+}
+
+TEST_F(RulesTest, UnknownBookLetterRunsTheCommonRulesOnly)
+{
+    auto data = record("Z", 2);
+    bool nifOk = false;
+    EXPECT_FALSE(engine->booValidarFactura(*data, *list, nifOk));
+    EXPECT_EQ(findings(), (std::vector<Finding>{{102, "LF_COM", 2, "COM_TIPO_LIBRO", ""}}));
 }
 
 TEST_F(RulesTest, RecordWithoutCommonPartFailsWithABox)
 {
+    // Told once by the dispatcher and once by the common rules, which go on with default values.
+    testsupport::ui().answerMessage(platform::vb::OK);
     testsupport::ui().answerMessage(platform::vb::OK);
     bool nifOk = false;
     EXPECT_FALSE(engine->booValidarFactura(*runtime::Collection::create(), *list, nifOk));
-    ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
+    ASSERT_EQ(testsupport::ui().boxes().size(), 2u);
     EXPECT_EQ(testsupport::ui().boxes()[0].title, "booValidarFactura");
-    EXPECT_TRUE(nifOk);
+    EXPECT_EQ(testsupport::ui().boxes()[1].title, "booValidarFactura_ParteComun");
+    EXPECT_EQ(codes(), (std::vector<int>{1, 1, 1, 102}));
 }
 
 TEST_F(RulesTest, EveryEmptyMandatoryPropertyIsReportedInDictionaryOrder)

@@ -1,0 +1,158 @@
+// The rules common to every invoice record: identification of the
+// counterpart, name, country, book and key, with the margins of each rule.
+#include "RulesFixture.h"
+
+#include "messages/clsGestorErrores.h"
+
+namespace rulestest {
+namespace {
+
+// Property changes on the clean record of the fixture.
+struct Change {
+    const char* property;
+    runtime::Variant value;
+};
+
+struct Case {
+    const char* name;
+    const char* letter;
+    std::vector<Change> changes;
+    std::vector<std::pair<int, const char*>> expected;  // code and field, in order
+    bool nifOk = true;
+};
+
+class ParteComunTest : public RulesTest {
+protected:
+    void check(const Case& c)
+    {
+        list = errors->objCrearListaErrores();
+        auto data = record(c.letter, 5);
+        for (const Change& change : c.changes) set(*data, change.property, change.value);
+        bool nifOk = !c.nifOk;
+        engine->booValidarFactura(*data, *list, nifOk);
+        std::vector<Finding> expected;
+        for (const auto& [code, field] : c.expected) expected.push_back({code, "LF_COM", 5, field, ""});
+        EXPECT_EQ(findings(), expected) << c.name;
+        EXPECT_EQ(nifOk, c.nifOk) << c.name;
+    }
+};
+
+runtime::Variant kind(std::int32_t k) { return runtime::Variant::makeLong(k); }
+
+TEST_F(ParteComunTest, IdentificationKindsAndTaxIdentifiers)
+{
+    const Case cases[] = {
+        {"clean issued record", "E", {}, {}},
+        {"kind 0 takes the rules of the other kinds",
+         "E",
+         {{"LF_COM.COM_CLAVE_ID", kind(0)}},
+         {{1, "COM_CLAVE_ID"}, {92, "COM_NIF"}, {1, "COM_PAIS"}}},
+        {"kind outside the list", "E", {{"LF_COM.COM_CLAVE_ID", kind(7)}},
+         {{258, "COM_CLAVE_ID"}, {92, "COM_NIF"}, {1, "COM_NUM_ID"}, {1, "COM_PAIS"}}},
+        {"kind 6 without country nor number", "E", {{"LF_COM.COM_CLAVE_ID", kind(6)}, {"LF_COM.COM_NIF", ""}},
+         {{1, "COM_NUM_ID"}, {1, "COM_PAIS"}}},
+        {"kind 1 without identifier", "E", {{"LF_COM.COM_NIF", ""}}, {{1, "COM_NIF"}}},
+        {"wrong check character is a warning", "E", {{"LF_COM.COM_NIF", "12345678A"}}, {{206, "COM_NIF"}}, false},
+        {"malformed identifier with a representative",
+         "E",
+         {{"LF_COM.COM_NIF", "1234"}, {"LF_COM.COM_NIF_REPRESENTANTE", "00000000T"}},
+         // The name cannot be judged against a malformed identifier either.
+         {{205, "COM_NIF"}, {94, "COM_NIF_REPRESENTANTE"}, {41, "COM_NOMBRE"}},
+         false},
+        {"representative without counterpart identifier",
+         "E",
+         {{"LF_COM.COM_NIF", ""}, {"LF_COM.COM_NIF_REPRESENTANTE", "00000000T"}},
+         {{1, "COM_NIF"}, {211, "COM_NIF_REPRESENTANTE"}, {94, "COM_NIF_REPRESENTANTE"}}},
+        {"representative of a legal person",
+         "E",
+         {{"LF_COM.COM_NIF", "B12345674"}, {"LF_COM.COM_NIF_REPRESENTANTE", "00000000T"},
+          {"LF_COM.COM_NOMBRE", "ARDENA SA"}},
+         {{94, "COM_NIF_REPRESENTANTE"}}},
+        {"representative equal to the counterpart", "E", {{"LF_COM.COM_NIF_REPRESENTANTE", " 12345678z "}},
+         {{97, "COM_NIF_REPRESENTANTE"}}},
+        {"representative with a wrong identifier", "E", {{"LF_COM.COM_NIF_REPRESENTANTE", "00000000A"}},
+         {{91, "COM_NIF_REPRESENTANTE"}}},
+        {"kind 1 with another identification", "E", {{"LF_COM.COM_NUM_ID", "P1"}}, {{93, "COM_NUM_ID"}}},
+        {"kind 3 with identifiers of kind 1",
+         "E",
+         {{"LF_COM.COM_CLAVE_ID", kind(3)}, {"LF_COM.COM_NIF_REPRESENTANTE", "00000000T"},
+          {"LF_COM.COM_PAIS", "US"}, {"LF_COM.COM_NUM_ID", "P1"}},
+         {{92, "COM_NIF"}, {92, "COM_NIF_REPRESENTANTE"}}},
+        {"kind 4 without number", "E", {{"LF_COM.COM_CLAVE_ID", kind(4)}, {"LF_COM.COM_NIF", ""}, {"LF_COM.COM_PAIS", "US"}},
+         {{1, "COM_NUM_ID"}}},
+    };
+    for (const Case& c : cases) check(c);
+}
+
+TEST_F(ParteComunTest, DeclarantsOwnIdentifierDependsOnBookAndKey)
+{
+    const Change own = {"DECLARANTE.NIF", " 12345678z "};
+    const Case cases[] = {
+        {"issued, key A", "E", {own, {"LF_COM.COM_CLAVE_OPERACION", "A"}}, {{90, "COM_NIF"}}},
+        {"received, key A", "R", {own, {"LF_COM.COM_CLAVE_OPERACION", "A"}}, {{90, "COM_NIF"}}},
+        {"investment goods, key I", "I", {own, {"LF_COM.COM_CLAVE_OPERACION", "I"}}, {{90, "COM_NIF"}}},
+        {"issued, key I", "E", {own, {"LF_COM.COM_CLAVE_OPERACION", "I"}}, {}},
+        {"received, key 6", "R", {own, {"LF_COM.COM_CLAVE_OPERACION", "6"}}, {}},
+        {"issued, no key", "E", {own}, {}},
+        {"intra-community, any key", "U", {own, {"LF_COM.COM_CLAVE_OPERACION", "A"}},
+         {{212, "COM_CLAVE_OPERACION"}, {213, "COM_CLAVE_OPERACION"}}},
+    };
+    for (const Case& c : cases) check(c);
+}
+
+TEST_F(ParteComunTest, NamesAndCountries)
+{
+    const Case cases[] = {
+        {"issued with key B needs no name", "E", {{"LF_COM.COM_NOMBRE", ""}, {"LF_COM.COM_CLAVE_OPERACION", "B"}}, {}},
+        {"received needs a name", "R", {{"LF_COM.COM_NOMBRE", ""}}, {{1, "COM_NOMBRE"}}},
+        {"natural person named with two words", "E", {{"LF_COM.COM_NOMBRE", "PEREZ JUAN"}}, {{41, "COM_NOMBRE"}}},
+        {"a single word passes for another kind", "E",
+         {{"LF_COM.COM_CLAVE_ID", kind(3)}, {"LF_COM.COM_NIF", ""}, {"LF_COM.COM_NOMBRE", "SMITH"},
+          {"LF_COM.COM_PAIS", "US"}, {"LF_COM.COM_NUM_ID", "P1"}},
+         {}},
+        {"kind 2 without country", "E",
+         {{"LF_COM.COM_CLAVE_ID", kind(2)}, {"LF_COM.COM_NIF", ""}, {"LF_COM.COM_NUM_ID", "12345678"}},
+         {{96, "COM_NUM_ID"}, {1, "COM_PAIS"}}},
+        {"kind 2 with a country outside the Union", "E",
+         {{"LF_COM.COM_CLAVE_ID", kind(2)}, {"LF_COM.COM_NIF", ""}, {"LF_COM.COM_NUM_ID", "12345678"},
+          {"LF_COM.COM_PAIS", "US"}},
+         {{96, "COM_NUM_ID"}, {95, "COM_PAIS"}}},
+        {"kind 3 in Spain", "E",
+         {{"LF_COM.COM_CLAVE_ID", kind(3)}, {"LF_COM.COM_NIF", ""}, {"LF_COM.COM_NUM_ID", "P1"},
+          {"LF_COM.COM_PAIS", "ES"}},
+         {{287, "COM_PAIS"}}},
+        {"kind 6 in Spain", "E",
+         {{"LF_COM.COM_CLAVE_ID", kind(6)}, {"LF_COM.COM_NIF", ""}, {"LF_COM.COM_NUM_ID", "P1"},
+          {"LF_COM.COM_PAIS", "ES"}},
+         {}},
+        {"kind 3 without country", "E",
+         {{"LF_COM.COM_CLAVE_ID", kind(3)}, {"LF_COM.COM_NIF", ""}, {"LF_COM.COM_NUM_ID", "P1"}},
+         {{207, "COM_PAIS"}}},
+        {"kind 6 with a number and no country", "E",
+         {{"LF_COM.COM_CLAVE_ID", kind(6)}, {"LF_COM.COM_NIF", ""}, {"LF_COM.COM_NUM_ID", "P1"}},
+         {{207, "COM_PAIS"}}},
+        {"unknown country with kind 1", "E", {{"LF_COM.COM_PAIS", "XX"}}, {{95, "COM_PAIS"}}},
+    };
+    for (const Case& c : cases) check(c);
+}
+
+TEST_F(ParteComunTest, BookLettersAndKeys)
+{
+    const Case cases[] = {
+        {"intra-community record with a key", "U", {{"LF_COM.COM_CLAVE_OPERACION", "A"}},
+         {{212, "COM_CLAVE_OPERACION"}, {213, "COM_CLAVE_OPERACION"}}},
+        {"intra-community record without key", "U", {}, {}},
+        {"key outside the book's list", "R", {{"LF_COM.COM_CLAVE_OPERACION", "E"}}, {{213, "COM_CLAVE_OPERACION"}}},
+        {"keys compare as stored", "E", {{"LF_COM.COM_CLAVE_OPERACION", "a"}}, {}},
+        {"key G for a counterpart of another kind", "E",
+         {{"LF_COM.COM_CLAVE_ID", kind(3)}, {"LF_COM.COM_NIF", ""}, {"LF_COM.COM_NUM_ID", "P1"},
+          {"LF_COM.COM_PAIS", "US"}, {"LF_COM.COM_CLAVE_OPERACION", "G"}},
+         {{265, "COM_CLAVE_OPERACION"}}},
+        {"key G with kind 1", "E", {{"LF_COM.COM_CLAVE_OPERACION", "G"}}, {}},
+        {"book letter outside the list", "Z", {}, {{102, "COM_TIPO_LIBRO"}}},
+    };
+    for (const Case& c : cases) check(c);
+}
+
+}  // namespace
+}  // namespace rulestest
