@@ -11,6 +11,7 @@
 #include "books/BookServices.h"
 #include "runtime/Collection.h"
 #include "runtime/Currency.h"
+#include "runtime/Date.h"
 
 namespace objects {
 class clsgestorObjetos;
@@ -72,6 +73,24 @@ public:
                                       clsListaErrores& p_objListaErrores, std::int32_t p_lngCodigo,
                                       std::int32_t p_lngNumRegistro);
     static std::string strSignoImporte(runtime::Currency p_curImporte);
+
+    // ---- period and date helpers (dates are day-month-year texts) -------------
+    static bool booFechaValida(const std::string& p_strFecha);
+    // A real day of the years 100 to 3000; p_datFecha is left alone otherwise.
+    static bool booCrearFecha(std::int16_t p_intDia, std::int16_t p_intMes, std::int16_t p_intAnio,
+                              runtime::Date& p_datFecha);
+    // Both ends included.
+    static bool booFecha_Intervalo(const std::string& p_strFecha, const std::string& p_strDesde,
+                                   const std::string& p_strHasta);
+    // From the 1st of the month p_lngAnios years back to the 1st of the month, both included.
+    static bool booFecha_X_añosAnterior(const std::string& p_strFecha, std::int32_t p_lngMes, std::int32_t p_lngAnio,
+                                        std::int32_t p_lngAnios);
+    static bool booFechaPertenecePeriodo(const std::string& p_strFecha, std::int32_t p_lngEjercicio,
+                                         const std::string& p_strPeriodo);
+    static std::int32_t lngMesInicial(const std::string& p_strPeriodo);
+    // The last day of the period in this program's year, 2014.
+    static std::string strFechaFinPeriodo(const std::string& p_strPeriodo);
+    static bool booAñoBisiesto(std::int16_t p_intAnio);
 
     // The text of the additional data items, as the findings carry them.
     static runtime::CollectionPtr colDatosAdicionales(const std::string& p_strTipoLibro, std::int32_t p_lngNumRegistro,
