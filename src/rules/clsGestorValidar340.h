@@ -20,6 +20,8 @@ class clsListaErrores;
 
 namespace rules {
 
+struct CommonRecord;
+
 class clsGestorValidar340 final : public books::InvoiceValidator {
 public:
     // The tax-identifier checks of the declarant follow the running build: a
@@ -97,6 +99,8 @@ public:
                                                       const std::string& p_strObjetoGenerico, bool p_booIGIC);
 
 private:
+    void ReglasFechasParteComun(const CommonRecord& r, clsListaErrores& p_objListaErrores,
+                                const runtime::CollectionPtr& p_colDatosAdicionales);
     bool booValidarDatosDeclarante(const runtime::Collection& p_colDeclarante, clsListaErrores& p_objListaErrores,
                                    std::int16_t p_intAppRevision);
     bool booNifCorrecto(const std::string& p_strNif, bool& p_booPF, std::int16_t p_intAppRevision) const;

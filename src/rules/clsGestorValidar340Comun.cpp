@@ -4,6 +4,8 @@
 // Keys, codes and countries are compared as stored; identifiers trimmed and in capitals.
 #include "rules/clsGestorValidar340.h"
 
+#include "rules/CommonRecord.h"
+
 #include "books/B_LISTAS.h"
 #include "books/clsFactura.h"
 #include "books/clsGestorCamposControlados.h"
@@ -27,20 +29,6 @@ bool isOneOf(const std::string& value, std::initializer_list<const char*> option
     return false;
 }
 
-// The values of the record the common rules read, once, at the start.
-struct CommonValues {
-    std::int32_t numero = 0;
-    std::string tipoLibro;
-    std::string nifDeclarante;
-    std::string nif;
-    std::string nifRepresentante;
-    std::string pais;
-    std::int32_t claveId = 0;
-    std::string numId;
-    std::string nombre;
-    std::string clave;
-};
-
 }  // namespace
 
 bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p_colDatos,
@@ -59,14 +47,17 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
     runtime::Collection empty;
     const runtime::Collection* common = &empty;
     const runtime::Collection* declarant = &empty;
+    const runtime::Collection* header = &empty;  // the return's
     std::string generic;
     step([&] {
         const runtime::Variant* c = p_colDatos.find(strOBJ_FACTURA_COMUN);
         const runtime::Variant* d = p_colDatos.find(strOBJ_DECLARANTE);
+        const runtime::Variant* h = p_colDatos.find("DECLARACION");
         if (c && c->collectionPtr()) common = c->collectionPtr();
         if (d && d->collectionPtr()) declarant = d->collectionPtr();
+        if (h && h->collectionPtr()) header = h->collectionPtr();
         const runtime::Variant* g = p_colDatosAdicionales ? p_colDatosAdicionales->find("OBJETO_GENERICO") : nullptr;
-        if (!c || !d || !g || !g->tryGetString(generic)) platform::raiseFailure(runtime::err::InvalidCall);
+        if (!c || !d || !h || !g || !g->tryGetString(generic)) platform::raiseFailure(runtime::err::InvalidCall);
     });
 
     // A missing part has been told once; its values keep their defaults
@@ -82,7 +73,8 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
         return controlled && controlled->booCampoCalculado("LF_COM", property);
     };
 
-    CommonValues v;
+    CommonRecord v;
+    v.generic = generic;
     if (haveCommon) {
         step([&] { objGO->RecuperarValor("LF_COM", "COM_NUM_REGISTRO", v.numero, *common); });
         // Their findings judge the record through the grave count like any
@@ -101,7 +93,30 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
         objGO->RecuperarValor("LF_COM", "COM_NUM_ID", v.numId, *common);
         objGO->RecuperarValor("LF_COM", "COM_NOMBRE", v.nombre, *common);
         objGO->RecuperarValor("LF_COM", "COM_CLAVE_OPERACION", v.clave, *common);
+        objGO->RecuperarValor("LF_COM", "COM_FECHA_EXPEDICION", v.fechaExpedicion, *common);
+        objGO->RecuperarValor("LF_COM", "COM_FECHA_OPERACION", v.fechaOperacion, *common);
     });
+    step([&] {
+        // The book's own values, from the book's part when the record is of that book.
+        auto read = [&](const char* object, const char* property, std::string& out) {
+            const runtime::Variant* item = p_colDatos.find(object);
+            if (!item || !item->collectionPtr()) platform::raiseFailure(runtime::err::InvalidCall);
+            objGO->RecuperarValor(object, property, out, *item->collectionPtr());
+        };
+        if (generic == "LF_OPI") read("LF_OPI", "OPI_TIPO_OPERACION", v.tipoOperacion);
+        if (generic == "LF_REC") read("LF_REC", "REC_FECHA_PAGO", v.fechaCobroPago);
+        if (generic == "LF_EXP") read("LF_EXP", "EXP_FECHA_COBRO", v.fechaCobroPago);
+    });
+    if (header != &empty) step([&] {
+        objGO->RecuperarValor("DECLARACION", "EJERCICIO", v.ejercicio, *header);
+        objGO->RecuperarValor("DECLARACION", "PERIODO", v.periodo, *header);
+    });
+    v.aniosAtras = generic == "LF_BIN" ? 10 : 4;
+    if (p_colDatosAdicionales) {
+        bool transfers = false, cash = false;
+        booRegistroEspecial(p_colDatos, *p_colDatosAdicionales, v.especial, transfers, cash);
+    }
+    v.mesInicial = lngMesInicial(v.periodo);
 
     auto finding = [&](std::int32_t code, const char* field) {
         report(p_objListaErrores, code, strOBJ_FACTURA_COMUN, v.numero, field, std::string(), p_colDatosAdicionales);
@@ -193,6 +208,9 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
         if (v.clave == "E" && generic != "LF_EXP") finding(209, "COM_CLAVE_OPERACION");
         if (v.clave == "G" && v.claveId != 1) finding(265, "COM_CLAVE_OPERACION");
     });
+
+    if (!platform::guarded(Title, [&] { ReglasFechasParteComun(v, p_objListaErrores, p_colDatosAdicionales); }))
+        failed = true;
 
     if (p_objListaErrores.lngNumErroresGraves(manager) > gravesAtEntry) failed = true;
     return !failed;

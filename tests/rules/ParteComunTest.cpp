@@ -87,11 +87,12 @@ TEST_F(ParteComunTest, IdentificationKindsAndTaxIdentifiers)
 TEST_F(ParteComunTest, DeclarantsOwnIdentifierDependsOnBookAndKey)
 {
     const Change own = {"DECLARANTE.NIF", " 12345678z "};
+    const Change operated = {"LF_COM.COM_FECHA_OPERACION", "15/02/2014"};  // key I asks for it
     const Case cases[] = {
         {"issued, key A", "E", {own, {"LF_COM.COM_CLAVE_OPERACION", "A"}}, {{90, "COM_NIF"}}},
         {"received, key A", "R", {own, {"LF_COM.COM_CLAVE_OPERACION", "A"}}, {{90, "COM_NIF"}}},
-        {"investment goods, key I", "I", {own, {"LF_COM.COM_CLAVE_OPERACION", "I"}}, {{90, "COM_NIF"}}},
-        {"issued, key I", "E", {own, {"LF_COM.COM_CLAVE_OPERACION", "I"}}, {}},
+        {"investment goods, key I", "I", {own, operated, {"LF_COM.COM_CLAVE_OPERACION", "I"}}, {{90, "COM_NIF"}}},
+        {"issued, key I", "E", {own, operated, {"LF_COM.COM_CLAVE_OPERACION", "I"}}, {}},
         {"received, key 6", "R", {own, {"LF_COM.COM_CLAVE_OPERACION", "6"}}, {}},
         {"issued, no key", "E", {own}, {}},
         {"intra-community, any key", "U", {own, {"LF_COM.COM_CLAVE_OPERACION", "A"}},
@@ -150,6 +151,114 @@ TEST_F(ParteComunTest, BookLettersAndKeys)
          {{265, "COM_CLAVE_OPERACION"}}},
         {"key G with kind 1", "E", {{"LF_COM.COM_CLAVE_OPERACION", "G"}}, {}},
         {"book letter outside the list", "Z", {}, {{102, "COM_TIPO_LIBRO"}}},
+    };
+    for (const Case& c : cases) check(c);
+}
+
+TEST_F(ParteComunTest, IssueDatesAgainstThePeriod)
+{
+    // The fixture's return is the first quarter of 2014.
+    const Case cases[] = {
+        {"received, key S, no issue date", "R",
+         {{"LF_COM.COM_CLAVE_OPERACION", "S"}, {"LF_COM.COM_FECHA_EXPEDICION", ""},
+          {"LF_COM.COM_FECHA_OPERACION", "15/02/2014"}},
+         {}},
+        {"received, key R, no issue date", "R",
+         {{"LF_COM.COM_CLAVE_OPERACION", "R"}, {"LF_COM.COM_FECHA_EXPEDICION", ""}}, {{1, "COM_FECHA_EXPEDICION"}}},
+        {"intra-community of kind B, no issue date", "U",
+         {{"LF_OPI.OPI_TIPO_OPERACION", "B"}, {"LF_COM.COM_FECHA_EXPEDICION", ""}}, {{272, "COM_FECHA_EXPEDICION"}}},
+        {"no real day", "E", {{"LF_COM.COM_FECHA_EXPEDICION", "31/02/2014"}}, {{105, "COM_FECHA_EXPEDICION"}}},
+        {"year 0 looks at no date", "E",
+         {{"DECLARACION.EJERCICIO", runtime::Variant::makeLong(0)}, {"LF_COM.COM_FECHA_EXPEDICION", "31/02/2014"},
+          {"LF_COM.COM_CLAVE_OPERACION", "I"}},
+         {}},
+        {"received, key A, five years back", "R",
+         {{"LF_COM.COM_CLAVE_OPERACION", "A"}, {"LF_COM.COM_FECHA_EXPEDICION", "15/02/2009"}},
+         {{104, "COM_FECHA_EXPEDICION"}}},
+        {"investment goods nine years back", "I",
+         {{"LF_COM.COM_FECHA_EXPEDICION", "15/02/2005"}, {"LF_COM.COM_FECHA_OPERACION", "15/02/2014"}}, {}},
+        {"investment goods eleven years back", "I",
+         {{"LF_COM.COM_FECHA_EXPEDICION", "15/02/2003"}, {"LF_COM.COM_FECHA_OPERACION", "15/02/2014"}},
+         {{280, "COM_FECHA_EXPEDICION"}}},
+        {"issued, key A, outside the period", "E",
+         {{"LF_COM.COM_CLAVE_OPERACION", "A"}, {"LF_COM.COM_FECHA_EXPEDICION", "15/05/2014"}},
+         {{103, "COM_FECHA_EXPEDICION"}}},
+        {"received, key S, outside the period", "R",
+         {{"LF_COM.COM_CLAVE_OPERACION", "S"}, {"LF_COM.COM_FECHA_EXPEDICION", "15/05/2014"}},
+         {{125, "COM_FECHA_EXPEDICION"}}},
+        {"special record without key is not keyless", "E",
+         {{"LF_EXP.EXP_IMPTE_METALICO", runtime::Variant(cur("7000"))}, {"LF_COM.COM_FECHA_EXPEDICION", "15/12/2013"}},
+         {{103, "COM_FECHA_EXPEDICION"}}},
+    };
+    for (const Case& c : cases) check(c);
+}
+
+TEST_F(ParteComunTest, CashAccountingRecordsGoByTheirCollectionOrPayment)
+{
+    const Change key = {"LF_COM.COM_CLAVE_OPERACION", "Z"};
+    const Case cases[] = {
+        {"issued after the period's end", "E",
+         {key, {"LF_EXP.EXP_FECHA_COBRO", "15/03/2014"}, {"LF_COM.COM_FECHA_EXPEDICION", "01/04/2014"}},
+         {{304, "COM_FECHA_EXPEDICION"}}},
+        {"issued after the collection", "E",
+         {key, {"LF_EXP.EXP_FECHA_COBRO", "15/03/2014"}, {"LF_COM.COM_FECHA_EXPEDICION", "20/03/2014"}},
+         {{306, "COM_FECHA_EXPEDICION"}}},
+        {"received after the payment", "R",
+         {key, {"LF_REC.REC_FECHA_PAGO", "15/03/2014"}, {"LF_COM.COM_FECHA_EXPEDICION", "20/03/2014"}},
+         {{305, "COM_FECHA_EXPEDICION"}}},
+        {"issued in 2013", "E",
+         {key, {"LF_EXP.EXP_FECHA_COBRO", "15/03/2014"}, {"LF_COM.COM_FECHA_EXPEDICION", "31/12/2013"}},
+         {{307, "COM_FECHA_EXPEDICION"}}},
+        {"collected outside the period", "E",
+         {key, {"LF_EXP.EXP_FECHA_COBRO", "15/05/2014"}, {"LF_COM.COM_FECHA_EXPEDICION", "31/12/2013"}}, {}},
+        {"return of 2016, invoice of 2014 without operation date", "E",
+         {key, {"DECLARACION.EJERCICIO", runtime::Variant::makeLong(2016)}, {"LF_EXP.EXP_FECHA_COBRO", "15/03/2016"}},
+         {{1, "COM_FECHA_OPERACION"}}},
+        {"return of 2016, operation of 2014", "E",
+         {key, {"DECLARACION.EJERCICIO", runtime::Variant::makeLong(2016)}, {"LF_EXP.EXP_FECHA_COBRO", "15/03/2016"},
+          {"LF_COM.COM_FECHA_OPERACION", "15/02/2014"}},
+         {{311, "COM_FECHA_OPERACION"}}},
+    };
+    for (const Case& c : cases) check(c);
+}
+
+TEST_F(ParteComunTest, OperationDates)
+{
+    const Case cases[] = {
+        {"keyless record outside the period needs an operation date", "E",
+         {{"LF_COM.COM_FECHA_EXPEDICION", "15/12/2013"}}, {{1, "COM_FECHA_OPERACION"}}},
+        {"keyless record with its operation in the period", "E",
+         {{"LF_COM.COM_FECHA_EXPEDICION", "15/12/2013"}, {"LF_COM.COM_FECHA_OPERACION", "15/02/2014"}}, {}},
+        {"keyless record with its operation outside the period", "E",
+         {{"LF_COM.COM_FECHA_EXPEDICION", "15/12/2013"}, {"LF_COM.COM_FECHA_OPERACION", "15/12/2013"}},
+         {{273, "COM_FECHA_OPERACION"}}},
+        {"received keyless operation within the years back", "R",
+         {{"LF_COM.COM_FECHA_EXPEDICION", "15/12/2013"}, {"LF_COM.COM_FECHA_OPERACION", "15/12/2013"}}, {}},
+        {"received keyless operation beyond the years back", "R",
+         {{"LF_COM.COM_FECHA_EXPEDICION", "15/12/2013"}, {"LF_COM.COM_FECHA_OPERACION", "15/12/2008"}},
+         {{278, "COM_FECHA_OPERACION"}}},
+        {"key S, operation a day after the issue", "E",
+         {{"LF_COM.COM_CLAVE_OPERACION", "S"}, {"LF_COM.COM_FECHA_OPERACION", "16/02/2014"}},
+         {{118, "COM_FECHA_OPERACION"}}},
+        {"key S, operation on the issue day", "E",
+         {{"LF_COM.COM_CLAVE_OPERACION", "S"}, {"LF_COM.COM_FECHA_OPERACION", "15/02/2014"}}, {}},
+        {"key S without issue date, operation outside the period", "E",
+         {{"LF_COM.COM_CLAVE_OPERACION", "S"}, {"LF_COM.COM_FECHA_EXPEDICION", ""},
+          {"LF_COM.COM_FECHA_OPERACION", "15/05/2014"}},
+         {{121, "COM_FECHA_OPERACION"}}},
+        {"key E needs an operation date", "E",
+         {{"LF_COM.COM_CLAVE_OPERACION", "E"}, {"LF_COM.COM_FECHA_EXPEDICION", ""}}, {{1, "COM_FECHA_OPERACION"}}},
+        {"key D without operation date", "E", {{"LF_COM.COM_CLAVE_OPERACION", "D"}}, {{268, "COM_FECHA_OPERACION"}}},
+        {"operation date that is no real day", "E", {{"LF_COM.COM_FECHA_OPERACION", "31/02/2014"}},
+         {{105, "COM_FECHA_OPERACION"}}},
+        {"operation after the issue, outside the period", "E", {{"LF_COM.COM_FECHA_OPERACION", "15/05/2014"}},
+         {{266, "COM_FECHA_OPERACION"}}},
+        {"operation after the issue, inside the period", "E", {{"LF_COM.COM_FECHA_OPERACION", "20/02/2014"}}, {}},
+        {"operation exactly four years before the issue", "E", {{"LF_COM.COM_FECHA_OPERACION", "15/02/2010"}}, {}},
+        {"operation a day more than four years before", "E", {{"LF_COM.COM_FECHA_OPERACION", "14/02/2010"}},
+         {{267, "COM_FECHA_OPERACION"}}},
+        {"four years also for investment goods", "I", {{"LF_COM.COM_FECHA_OPERACION", "14/02/2010"}},
+         {{267, "COM_FECHA_OPERACION"}}},
     };
     for (const Case& c : cases) check(c);
 }

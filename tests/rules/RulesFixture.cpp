@@ -78,6 +78,7 @@ runtime::CollectionPtr RulesTest::record(const std::string& letter, std::int32_t
     set(*data, "LF_COM.COM_CLAVE_ID", runtime::Variant::makeLong(1));
     set(*data, "LF_COM.COM_NIF", runtime::Variant("12345678Z"));
     set(*data, "LF_COM.COM_NOMBRE", runtime::Variant("PEREZ LOPEZ JUAN"));
+    set(*data, "LF_COM.COM_FECHA_EXPEDICION", runtime::Variant("15/02/2014"));
     set(*data, "DECLARANTE.NIF", runtime::Variant("B12345674"));
     set(*data, "DECLARACION.EJERCICIO", runtime::Variant::makeLong(2014));
     set(*data, "DECLARACION.PERIODO", runtime::Variant("1T"));

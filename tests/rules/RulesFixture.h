@@ -43,7 +43,8 @@ protected:
     // Record data holding one instance under its object name.
     static runtime::CollectionPtr holding(const std::string& object, const runtime::CollectionPtr& instance);
     // A clean record of the book letter with number n: a counterpart of kind 1
-    // with a valid identifier and a three-word name, key "" and the declarant
+    // with a valid identifier and a three-word name, key "", issued on
+    // 15/02/2014, and the declarant
     // B12345674 of a first-quarter return of 2014.
     runtime::CollectionPtr record(const std::string& letter, std::int32_t number);
     void set(runtime::Collection& data, const std::string& property, const runtime::Variant& value);
