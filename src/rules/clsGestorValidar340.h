@@ -99,6 +99,8 @@ public:
                                                       const std::string& p_strObjetoGenerico, bool p_booIGIC);
 
 private:
+    void ReglasImportesParteComun(const CommonRecord& r, clsListaErrores& p_objListaErrores,
+                                  const runtime::CollectionPtr& p_colDatosAdicionales);
     void ReglasFechasParteComun(const CommonRecord& r, clsListaErrores& p_objListaErrores,
                                 const runtime::CollectionPtr& p_colDatosAdicionales);
     bool booValidarDatosDeclarante(const runtime::Collection& p_colDeclarante, clsListaErrores& p_objListaErrores,

@@ -95,6 +95,14 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
         objGO->RecuperarValor("LF_COM", "COM_CLAVE_OPERACION", v.clave, *common);
         objGO->RecuperarValor("LF_COM", "COM_FECHA_EXPEDICION", v.fechaExpedicion, *common);
         objGO->RecuperarValor("LF_COM", "COM_FECHA_OPERACION", v.fechaOperacion, *common);
+        objGO->RecuperarValor("LF_COM", "COM_TIPO_IMPOSITIVO", v.tipo, *common);
+        objGO->RecuperarValor("LF_COM", "COM_BASE_IMPONIBLE", v.base, *common);
+        objGO->RecuperarValor("LF_COM", "COM_CUOTA_IMPUESTO", v.cuota, *common);
+        objGO->RecuperarValor("LF_COM", "COM_IMPORTE_TOTAL_FACTURA", v.total, *common);
+        objGO->RecuperarValor("LF_COM", "COM_BASE_IMPONIBLE_COSTE", v.baseCoste, *common);
+        objGO->RecuperarValor("LF_COM", "COM_ID_FACTURA", v.idFactura, *common);
+        objGO->RecuperarValor("LF_COM", "COM_SUPLIDOS", v.suplidos, *common);
+        objGO->RecuperarValor("LF_COM", "COM_MODIFICADO_PAN", v.modificadoPan, *common);
     });
     step([&] {
         // The book's own values, from the book's part when the record is of that book.
@@ -105,6 +113,10 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
         };
         if (generic == "LF_OPI") read("LF_OPI", "OPI_TIPO_OPERACION", v.tipoOperacion);
         if (generic == "LF_REC") read("LF_REC", "REC_FECHA_PAGO", v.fechaCobroPago);
+        if (generic == "LF_REC") {
+            const runtime::Variant* item = p_colDatos.find("LF_REC");
+            objGO->RecuperarValor("LF_REC", "REC_CUOTA_DEDUCIBLE", v.cuotaDeducible, *item->collectionPtr());
+        }
         if (generic == "LF_EXP") read("LF_EXP", "EXP_FECHA_COBRO", v.fechaCobroPago);
     });
     if (header != &empty) step([&] {
@@ -117,6 +129,15 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
         booRegistroEspecial(p_colDatos, *p_colDatosAdicionales, v.especial, transfers, cash);
     }
     v.mesInicial = lngMesInicial(v.periodo);
+    if (p_colDatosAdicionales)
+        if (const runtime::Variant* item = p_colDatosAdicionales->find("IGIC")) item->tryGetBoolean(v.igic);
+    v.suplido = !isOneOf(v.clave, {"Q", "F", "S", "T", "W", "4"}) && v.tipoOperacion != "A" &&
+                runtime::trimUpper(v.suplidos) == "X";
+    if (controlled) {
+        v.codigoCalculoTipo = controlled->lngCodigoCalculo("LF_COM", "COM_TIPO_IMPOSITIVO");
+        v.cuotaCalculada = controlled->booCampoCalculado("LF_COM", "COM_CUOTA_IMPUESTO");
+        v.totalCalculado = controlled->booCampoCalculado("LF_COM", "COM_IMPORTE_TOTAL_FACTURA");
+    }
 
     auto finding = [&](std::int32_t code, const char* field) {
         report(p_objListaErrores, code, strOBJ_FACTURA_COMUN, v.numero, field, std::string(), p_colDatosAdicionales);
@@ -210,6 +231,8 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
     });
 
     if (!platform::guarded(Title, [&] { ReglasFechasParteComun(v, p_objListaErrores, p_colDatosAdicionales); }))
+        failed = true;
+    if (!platform::guarded(Title, [&] { ReglasImportesParteComun(v, p_objListaErrores, p_colDatosAdicionales); }))
         failed = true;
 
     if (p_objListaErrores.lngNumErroresGraves(manager) > gravesAtEntry) failed = true;

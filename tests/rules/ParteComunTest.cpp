@@ -263,5 +263,113 @@ TEST_F(ParteComunTest, OperationDates)
     for (const Case& c : cases) check(c);
 }
 
+Change amount(const char* property, const char* value) { return {property, runtime::Variant(cur(value))}; }
+
+// The four amounts of the common part: rate, base, tax, total.
+std::vector<Change> amounts(const char* rate, const char* base, const char* tax, const char* total,
+                            std::vector<Change> more = {})
+{
+    std::vector<Change> changes = {amount("LF_COM.COM_TIPO_IMPOSITIVO", rate), amount("LF_COM.COM_BASE_IMPONIBLE", base),
+                                   amount("LF_COM.COM_CUOTA_IMPUESTO", tax),
+                                   amount("LF_COM.COM_IMPORTE_TOTAL_FACTURA", total)};
+    changes.insert(changes.end(), more.begin(), more.end());
+    return changes;
+}
+
+TEST_F(ParteComunTest, RatesAndTheirCalculationCodes)
+{
+    const Change keyJ = {"LF_COM.COM_CLAVE_OPERACION", "J"};  // calculation code 2 in this book (and no key of its list)
+    const Change key = {"LF_COM.COM_CLAVE_OPERACION", "B"};
+    const Case cases[] = {
+        {"rate of 100", "E", amounts("100", "100", "21", "121"), {{107, "COM_TIPO_IMPOSITIVO"}}},
+        {"rate above 100", "E", amounts("100.01", "100", "21", "121"),
+         {{261, "COM_TIPO_IMPOSITIVO"}, {107, "COM_TIPO_IMPOSITIVO"}}},
+        {"negative rate", "E", amounts("-0.01", "100", "21", "121"),
+         {{261, "COM_TIPO_IMPOSITIVO"}, {107, "COM_TIPO_IMPOSITIVO"}}},
+        {"rate without tax", "E", amounts("21", "100", "0", "100"), {{215, "COM_TIPO_IMPOSITIVO"}}},
+        {"received rate without tax", "R", amounts("21", "100", "0", "100"), {{214, "COM_TIPO_IMPOSITIVO"}}},
+        {"rate without tax on a base of 1", "E", amounts("21", "1", "0", "1"), {}},
+        {"code 2: 3.90 passes", "I", amounts("3.90", "100", "21", "121", {keyJ}), {{213, "COM_CLAVE_OPERACION"}}},
+        {"code 2: 3.89", "I", amounts("3.89", "100", "21", "121", {keyJ}),
+         {{213, "COM_CLAVE_OPERACION"}, {259, "COM_CUOTA_IMPUESTO"}}},
+        {"code 2: 21.10 passes", "I", amounts("21.10", "100", "21", "121", {keyJ}), {{213, "COM_CLAVE_OPERACION"}}},
+        {"code 2: 21.11", "I", amounts("21.11", "100", "21", "121", {keyJ}),
+         {{213, "COM_CLAVE_OPERACION"}, {259, "COM_CUOTA_IMPUESTO"}}},
+        {"code 2: no rate, no tax", "I", amounts("0", "100", "0", "100", {keyJ}), {{213, "COM_CLAVE_OPERACION"}}},
+        {"code 2 IGIC: 40.10 passes", "J", amounts("40.10", "100", "21", "121", {keyJ}), {{213, "COM_CLAVE_OPERACION"}}},
+        {"code 2 IGIC: 40.11", "J", amounts("40.11", "100", "21", "121", {keyJ}),
+         {{213, "COM_CLAVE_OPERACION"}, {260, "COM_CUOTA_IMPUESTO"}}},
+        {"code 4: 21 % of the base", "E", amounts("0", "100", "21.00", "121"), {}},
+        {"code 4: above 21 %", "E", amounts("0", "100", "21.01", "121.01"), {{283, "COM_CUOTA_IMPUESTO"}}},
+        {"code 4 IGIC: 35 % of the base", "F", amounts("0", "100", "35.00", "135"), {}},
+        {"code 4 IGIC: above 35 %", "F", amounts("0", "100", "35.01", "135.01"), {{283, "COM_CUOTA_IMPUESTO"}}},
+        {"code 5: tax within 1 of the rate's", "E", amounts("21", "100", "22.00", "122.00", {key}), {}},
+        {"code 5: tax beyond 1 of the rate's", "E", amounts("21", "100", "22.01", "122.01", {key}),
+         {{294, "COM_BASE_IMPONIBLE"}}},
+    };
+    for (const Case& c : cases) check(c);
+}
+
+TEST_F(ParteComunTest, BasesTaxesAndTotals)
+{
+    const Change keyB = {"LF_COM.COM_CLAVE_OPERACION", "B"};
+    const Change keyS = {"LF_COM.COM_CLAVE_OPERACION", "S"};
+    const Case cases[] = {
+        {"no base", "E", amounts("21", "0", "0", "0"), {{274, "COM_BASE_IMPONIBLE"}}},
+        {"received summary of 6000.00", "R", amounts("21", "6000", "1260", "7260", {keyB}), {}},
+        {"received summary of 6000.01", "R", amounts("21", "6000.01", "1260", "7260.01", {keyB}),
+         {{270, "COM_BASE_IMPONIBLE"}}},
+        {"IGIC received summary of 6000.01", "S", amounts("7", "6000.01", "420", "6420.01", {keyB}), {}},
+        {"summary total within 1", "E", amounts("21", "100", "21", "122", {keyB}), {}},
+        {"summary total beyond 1", "E", amounts("21", "100", "21", "122.01", {keyB}),
+         {{293, "COM_BASE_IMPONIBLE"}, {293, "COM_IMPORTE_TOTAL_FACTURA"}}},
+        {"summary total of the other sign", "E", amounts("21", "100", "21", "-121", {keyB}),
+         {{293, "COM_BASE_IMPONIBLE"}, {293, "COM_IMPORTE_TOTAL_FACTURA"}}},
+        // Without a rate the tax is typed, not calculated (code 4).
+        {"tax of the other sign", "E", amounts("0", "100", "-5", "95"), {{253, "COM_CUOTA_IMPUESTO"}}},
+        {"tax above the base", "E", amounts("0", "100", "150", "250"),
+         {{283, "COM_CUOTA_IMPUESTO"}, {254, "COM_CUOTA_IMPUESTO"}}},
+        {"summary without tax for an identified counterpart", "E", amounts("0", "0", "0", "10", {keyB}),
+         {{290, "COM_CUOTA_IMPUESTO"}}},
+        {"summary without tax nor counterpart", "E", amounts("0", "0", "0", "10", {keyB, {"LF_COM.COM_NIF", ""}}), {}},
+        {"typed total of 0 with key S", "E", amounts("0", "0", "0", "0", {keyS}), {{275, "COM_IMPORTE_TOTAL_FACTURA"}}},
+        {"calculated total of 0 with key A", "E",
+         amounts("21", "100", "21", "0", {{"LF_COM.COM_CLAVE_OPERACION", "A"}}), {}},
+        {"typed total below the base", "E", amounts("0", "100", "0", "90", {keyS}), {{256, "COM_IMPORTE_TOTAL_FACTURA"}}},
+        {"typed total of the other sign", "E", amounts("0", "100", "0", "-121", {keyS}),
+         {{255, "COM_IMPORTE_TOTAL_FACTURA"}}},
+    };
+    for (const Case& c : cases) check(c);
+}
+
+TEST_F(ParteComunTest, DisbursementsCostBasesAndInvoiceIdentification)
+{
+    const Change disbursement = {"LF_COM.COM_SUPLIDOS", " x "};
+    const Change keyA = {"LF_COM.COM_CLAVE_OPERACION", "A"};
+    const Case cases[] = {
+        {"disbursement with a rate and a base", "E", amounts("21", "100", "0", "0", {disbursement, keyA}),
+         {{286, "COM_TIPO_IMPOSITIVO"}, {286, "COM_BASE_IMPONIBLE"}}},
+        {"disbursement without amounts", "E", amounts("0", "0", "0", "0", {disbursement, keyA}), {}},
+        {"special disbursement", "E",
+         amounts("21", "100", "0", "0", {disbursement, keyA, amount("LF_EXP.EXP_IMPTE_METALICO", "7000")}),
+         {{286, "COM_TIPO_IMPOSITIVO"}}},
+        {"cost base with key G", "E", {{"LF_COM.COM_CLAVE_OPERACION", "G"}, amount("LF_COM.COM_BASE_IMPONIBLE_COSTE", "50")},
+         {}},
+        {"cost base with key A", "E", {keyA, amount("LF_COM.COM_BASE_IMPONIBLE_COSTE", "50")},
+         {{217, "COM_BASE_IMPONIBLE_COSTE"}}},
+        {"cost base above the base", "E", {keyA, amount("LF_COM.COM_BASE_IMPONIBLE_COSTE", "150")},
+         {{217, "COM_BASE_IMPONIBLE_COSTE"}, {264, "COM_BASE_IMPONIBLE_COSTE"}}},
+        {"intra-community cost base", "U", {amount("LF_COM.COM_BASE_IMPONIBLE_COSTE", "50")},
+         {{247, "COM_BASE_IMPONIBLE_COSTE"}}},
+        {"intra-community of kind B without total nor identification", "U",
+         amounts("21", "100", "21", "0", {{"LF_OPI.OPI_TIPO_OPERACION", "B"}, {"LF_COM.COM_ID_FACTURA", ""}}),
+         {{272, "COM_IMPORTE_TOTAL_FACTURA"}, {272, "COM_ID_FACTURA"}}},
+        {"issued with key A needs no identification", "E", {keyA, {"LF_COM.COM_ID_FACTURA", ""}}, {}},
+        {"issued with key C needs an identification", "E",
+         {{"LF_COM.COM_CLAVE_OPERACION", "C"}, {"LF_COM.COM_ID_FACTURA", ""}}, {{219, "COM_ID_FACTURA"}}},
+    };
+    for (const Case& c : cases) check(c);
+}
+
 }  // namespace
 }  // namespace rulestest

@@ -79,6 +79,11 @@ runtime::CollectionPtr RulesTest::record(const std::string& letter, std::int32_t
     set(*data, "LF_COM.COM_NIF", runtime::Variant("12345678Z"));
     set(*data, "LF_COM.COM_NOMBRE", runtime::Variant("PEREZ LOPEZ JUAN"));
     set(*data, "LF_COM.COM_FECHA_EXPEDICION", runtime::Variant("15/02/2014"));
+    set(*data, "LF_COM.COM_ID_FACTURA", runtime::Variant("F1"));
+    set(*data, "LF_COM.COM_TIPO_IMPOSITIVO", runtime::Variant(cur("21")));
+    set(*data, "LF_COM.COM_BASE_IMPONIBLE", runtime::Variant(cur("100")));
+    set(*data, "LF_COM.COM_CUOTA_IMPUESTO", runtime::Variant(cur("21")));
+    set(*data, "LF_COM.COM_IMPORTE_TOTAL_FACTURA", runtime::Variant(cur("121")));
     set(*data, "DECLARANTE.NIF", runtime::Variant("B12345674"));
     set(*data, "DECLARACION.EJERCICIO", runtime::Variant::makeLong(2014));
     set(*data, "DECLARACION.PERIODO", runtime::Variant("1T"));

@@ -44,7 +44,7 @@ protected:
     static runtime::CollectionPtr holding(const std::string& object, const runtime::CollectionPtr& instance);
     // A clean record of the book letter with number n: a counterpart of kind 1
     // with a valid identifier and a three-word name, key "", issued on
-    // 15/02/2014, and the declarant
+    // 15/02/2014 as invoice "F1" of 100 at 21 % (21 of tax, 121 in all), and the declarant
     // B12345674 of a first-quarter return of 2014.
     runtime::CollectionPtr record(const std::string& letter, std::int32_t number);
     void set(runtime::Collection& data, const std::string& property, const runtime::Variant& value);

@@ -75,6 +75,9 @@ TEST_F(RulesTest, FindingsCarryTheRecordsAdditionalData)
 {
     auto data = record("F", 8);
     set(*data, "LF_COM.COM_NUM_ID", runtime::Variant("X1"));
+    set(*data, "LF_COM.COM_TIPO_IMPOSITIVO", runtime::Variant(cur("7")));  // a rate of the IGIC list
+    set(*data, "LF_COM.COM_CUOTA_IMPUESTO", runtime::Variant(cur("7")));
+    set(*data, "LF_COM.COM_IMPORTE_TOTAL_FACTURA", runtime::Variant(cur("107")));
     bool nifOk = false;
     EXPECT_FALSE(engine->booValidarFactura(*data, *list, nifOk));
     ASSERT_EQ(codes(), std::vector<int>{93});
@@ -111,7 +114,7 @@ TEST_F(RulesTest, RecordWithoutCommonPartFailsWithABox)
     ASSERT_EQ(testsupport::ui().boxes().size(), 2u);
     EXPECT_EQ(testsupport::ui().boxes()[0].title, "booValidarFactura");
     EXPECT_EQ(testsupport::ui().boxes()[1].title, "booValidarFactura_ParteComun");
-    EXPECT_EQ(codes(), (std::vector<int>{1, 1, 1, 102}));
+    EXPECT_EQ(codes(), (std::vector<int>{1, 1, 1, 102, 274, 219}));
 }
 
 TEST_F(RulesTest, EveryEmptyMandatoryPropertyIsReportedInDictionaryOrder)
