@@ -97,8 +97,9 @@ runtime::CollectionPtr clsGestorValidar340::colDatosAdicionales(const std::strin
 bool clsGestorValidar340::booValidarFactura(runtime::Collection& p_colDatos, clsListaErrores& p_objListaErrores,
                                             bool& p_booNifOk)
 {
-    const clsGestorErrores* manager = p_objListaErrores.objGestorErrores().get();
-    const std::int32_t gravesAtEntry = p_objListaErrores.lngNumErroresGraves(manager);
+    // The list's own count of the grave findings it kept: asking the catalogue
+    // for every entry would walk a whole return's list for each record.
+    const std::int32_t gravesAtEntry = p_objListaErrores.lng_NumErroresGraves_Rapida();
     p_booNifOk = true;
     bool ok = true;
 
@@ -123,7 +124,7 @@ bool clsGestorValidar340::booValidarFactura(runtime::Collection& p_colDatos, cls
 
     // One rule for every caller: a record fails exactly when the call added a
     // grave finding, so no record is ever refused without a message to show.
-    if (p_objListaErrores.lngNumErroresGraves(manager) > gravesAtEntry) ok = false;
+    if (p_objListaErrores.lng_NumErroresGraves_Rapida() > gravesAtEntry) ok = false;
     return ok;
 }
 

@@ -1,7 +1,8 @@
 // The engine that checks a return against the model-340 rules: the declarant,
-// and each invoice record with the common rules and then those of its book.
+// and each invoice record with the rules common to every book.
 // Every rule reports a finding by error code into the caller's error list; a
-// record fails exactly when the call added a grave finding to the list.
+// record fails exactly when the call added a grave finding to the list (or a
+// step failed, which a box has told).
 #pragma once
 
 #include <cstdint>

@@ -36,8 +36,9 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
                                                           const runtime::CollectionPtr& p_colDatosAdicionales,
                                                           bool& p_booNifOk)
 {
-    const clsGestorErrores* manager = p_objListaErrores.objGestorErrores().get();
-    const std::int32_t gravesAtEntry = p_objListaErrores.lngNumErroresGraves(manager);
+    // The list's own count of the grave findings it kept: asking the catalogue
+    // for every entry would walk a whole return's list for each record.
+    const std::int32_t gravesAtEntry = p_objListaErrores.lng_NumErroresGraves_Rapida();
     p_booNifOk = true;
     bool failed = false;
     auto step = [&](auto&& body) {
@@ -235,7 +236,7 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
     if (!platform::guarded(Title, [&] { ReglasImportesParteComun(v, p_objListaErrores, p_colDatosAdicionales); }))
         failed = true;
 
-    if (p_objListaErrores.lngNumErroresGraves(manager) > gravesAtEntry) failed = true;
+    if (p_objListaErrores.lng_NumErroresGraves_Rapida() > gravesAtEntry) failed = true;
     return !failed;
 }
 
