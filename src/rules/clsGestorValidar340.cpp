@@ -1,0 +1,270 @@
+// The frame of the validation engine: initialisation, the dispatcher of an
+// invoice record, the finding every rule reports, and the record helpers the
+// rule sets share (mandatory values, amount ceilings, special records, rates).
+#include "rules/clsGestorValidar340.h"
+
+#include <cstdio>
+
+#include "books/clsGestorLibros.h"
+#include "messages/clsListaErrores.h"
+#include "objects/clsgestorObjetos.h"
+#include "platform/Failure.h"
+#include "platform/UserInterface.h"
+#include "runtime/SystemTexts.h"
+#include "validation/clsValNIF.h"
+
+namespace rules {
+
+namespace {
+
+constexpr std::int32_t ErrObligatorio = 1;
+constexpr std::int32_t ErrTopeImporte = 47;
+
+const runtime::Collection* instanceOf(const runtime::Collection& p_colDatos, const std::string& p_strObjeto)
+{
+    const runtime::Variant* item = p_colDatos.find(p_strObjeto);
+    return item ? item->collectionPtr() : nullptr;
+}
+
+// Zero counts as positive, as everywhere in the program.
+bool sameSign(runtime::Currency a, runtime::Currency b) { return a.isNegative() == b.isNegative(); }
+
+runtime::Currency absolute(runtime::Currency value)
+{
+    runtime::Currency out;
+    // The one value without a positive counterpart is above every ceiling anyway.
+    return runtime::Currency::abs(value, out) ? out : runtime::Currency::max();
+}
+
+}  // namespace
+
+clsGestorValidar340::clsGestorValidar340() : m_intBuildRevision(validation::clsValNIF().intBuildRevision()) {}
+
+clsGestorValidar340::clsGestorValidar340(int p_intBuildRevision) : m_intBuildRevision(p_intBuildRevision) {}
+
+bool clsGestorValidar340::booInicializar(std::shared_ptr<objects::clsgestorObjetos> p_GesObj,
+                                         const std::string& p_strObjDeclarante,
+                                         const std::string& p_strObjFactura_Comun,
+                                         const std::string& p_strObjFactura_Expedida,
+                                         const std::string& p_strObjFactura_Recibida,
+                                         const std::string& p_strObjFactura_Bin,
+                                         const runtime::Variant& p_strObjFactura_Opintrac)
+{
+    return platform::guarded("Inicializar Gestor Validaciones", [&] {
+        objGO = std::move(p_GesObj);
+        strOBJ_DECLARANTE = p_strObjDeclarante;
+        strOBJ_FACTURA_COMUN = p_strObjFactura_Comun;
+        strOBJ_FACTURA_EXPEDIDA = p_strObjFactura_Expedida;
+        strOBJ_FACTURA_RECIBIDA = p_strObjFactura_Recibida;
+        strOBJ_FACTURA_BIN = p_strObjFactura_Bin;
+        std::string opi;
+        if (!p_strObjFactura_Opintrac.toString(opi)) platform::raiseFailure(runtime::err::TypeMismatch);
+        strOBJ_FACTURA_OPINTRAC = opi;
+        return true;
+    });
+}
+
+void clsGestorValidar340::report(clsListaErrores& p_objListaErrores, std::int32_t p_lngCodigo,
+                                 const std::string& p_strObjeto, std::int32_t p_lngNumRegistro,
+                                 const std::string& p_strCampo, const std::string& p_strValor,
+                                 const runtime::CollectionPtr& p_colDatosAdicionales)
+{
+    p_objListaErrores.booAgregarError(p_lngCodigo, p_strObjeto, p_lngNumRegistro, p_strCampo, std::string(), 0, 0,
+                                      p_strValor, std::string(), std::string(), p_colDatosAdicionales, true, false);
+}
+
+std::string clsGestorValidar340::text(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                                      const runtime::Collection& p_colObjeto) const
+{
+    std::string value;
+    if (objGO) objGO->RecuperarValor(p_strObjeto, p_strPropiedad, value, p_colObjeto);
+    return value;
+}
+
+runtime::CollectionPtr clsGestorValidar340::colDatosAdicionales(const std::string& p_strTipoLibro,
+                                                                std::int32_t p_lngNumRegistro,
+                                                                const std::string& p_strObjetoGenerico, bool p_booIGIC)
+{
+    auto data = runtime::Collection::create();
+    data->add(runtime::Variant("2"), "TIPO_REGISTRO");
+    data->add(runtime::Variant(p_strTipoLibro), "TIPO_LIBRO");
+    data->add(runtime::Variant::makeLong(p_lngNumRegistro), "NUM_REGISTRO");
+    data->add(runtime::Variant(p_strObjetoGenerico), "OBJETO_GENERICO");
+    data->add(runtime::Variant(p_booIGIC), "IGIC");
+    return data;
+}
+
+bool clsGestorValidar340::booValidarFactura(runtime::Collection& p_colDatos, clsListaErrores& p_objListaErrores,
+                                            bool& p_booNifOk)
+{
+    // The list's own count of the grave findings it kept: asking the catalogue
+    // for every entry would walk a whole return's list for each record.
+    const std::int32_t gravesAtEntry = p_objListaErrores.lng_NumErroresGraves_Rapida();
+    p_booNifOk = true;
+    bool ok = true;
+
+    std::int32_t number = 0;
+    std::string letter;
+    if (!platform::guarded("booValidarFactura", [&] {
+            const runtime::Collection* common = instanceOf(p_colDatos, strOBJ_FACTURA_COMUN);
+            if (!common || !objGO) platform::raiseFailure(runtime::err::InvalidCall);
+            objGO->RecuperarValor("LF_COM", "COM_NUM_REGISTRO", number, *common);
+            objGO->RecuperarValor(strOBJ_FACTURA_COMUN, "COM_TIPO_LIBRO", letter, *common);
+        }))
+        ok = false;
+
+    std::string generic;
+    bool igic = false;
+    {
+        books::clsGestorLibros catalogue;
+        catalogue.booObtenerDatosTipoLibro(letter, generic, igic);
+    }
+    const runtime::CollectionPtr additional = colDatosAdicionales(letter, number, generic, igic);
+    if (!booValidarFactura_00_ParteComun(p_colDatos, p_objListaErrores, additional, p_booNifOk)) ok = false;
+
+    // One rule for every caller: a record fails exactly when the call added a
+    // grave finding, so no record is ever refused without a message to show.
+    if (p_objListaErrores.lng_NumErroresGraves_Rapida() > gravesAtEntry) ok = false;
+    return ok;
+}
+
+bool clsGestorValidar340::booCamposObligatorios(const std::string& p_strObjeto, const runtime::Collection& p_colDatos,
+                                                clsListaErrores& p_objListaErrores,
+                                                objects::clsgestorObjetos* p_objGestorObjetos,
+                                                std::int32_t p_lngNumRegistro,
+                                                const runtime::CollectionPtr& p_colDatosAdicionales)
+{
+    bool ok = true;
+    if (!platform::guarded("Campos obligatorios", [&] {
+            objects::clsgestorObjetos* manager = p_objGestorObjetos ? p_objGestorObjetos : objGO.get();
+            if (!manager) platform::raiseFailure(runtime::err::ObjectNotSet);
+            runtime::Collection properties;
+            manager->ObtenerListaPropiedades(p_strObjeto, properties);
+            for (const runtime::Variant& item : properties) {
+                const std::string* property = item.stringPtr();
+                if (!property) continue;
+                if (manager->booErrorDatoObligatorio(p_strObjeto, *property, p_colDatos)) {
+                    report(p_objListaErrores, ErrObligatorio, p_strObjeto, p_lngNumRegistro, *property, std::string(),
+                           p_colDatosAdicionales);
+                    ok = false;
+                }
+            }
+        }))
+        ok = false;
+    return ok;
+}
+
+bool clsGestorValidar340::booTopesImportes(const std::string& p_strObjeto, const runtime::Collection& p_colObjeto,
+                                           clsListaErrores& p_objListaErrores, std::int32_t p_lngNumRegistro,
+                                           const runtime::CollectionPtr& p_colDatosAdicionales)
+{
+    bool ok = true;
+    if (!platform::guarded("Topes Importes", [&] {
+            if (!objGO) platform::raiseFailure(runtime::err::ObjectNotSet);
+            runtime::Collection properties;
+            objGO->ObtenerListaPropiedades(p_strObjeto, properties);
+            for (const runtime::Variant& item : properties) {
+                const std::string* property = item.stringPtr();
+                if (!property || objGO->strTipoDato(p_strObjeto, *property) != "IMPORTE") continue;
+                // N nines over 100: a length of 13 gives 99999999999.99. From 17
+                // nines on, the ceiling lies beyond any amount the program holds.
+                const std::int32_t length = objGO->lngNumero(p_strObjeto, *property);
+                if (length >= 17) continue;
+                std::int64_t nines = 0;
+                for (std::int32_t i = 0; i < length; ++i) nines = nines * 10 + 9;
+                const runtime::Currency ceiling = runtime::Currency::fromRaw(nines * (runtime::Currency::Scale / 100));
+                runtime::Currency value;
+                objGO->RecuperarValor(p_strObjeto, *property, value, p_colObjeto);
+                const runtime::Currency magnitude = absolute(value);
+                if (magnitude > ceiling) {
+                    std::string shown;
+                    runtime::Variant(magnitude).toString(shown);
+                    report(p_objListaErrores, ErrTopeImporte, p_strObjeto, p_lngNumRegistro, *property, shown,
+                           p_colDatosAdicionales);
+                    ok = false;
+                    return;
+                }
+            }
+        }))
+        ok = false;
+    return ok;
+}
+
+void clsGestorValidar340::booRegistroEspecial(const runtime::Collection& p_colDatos,
+                                              const runtime::Collection& p_colDatosAdicionales, bool& p_booEspecial,
+                                              bool& p_booTransmisiones, bool& p_booMetalico)
+{
+    p_booEspecial = false;
+    p_booTransmisiones = false;
+    p_booMetalico = false;
+    platform::guarded("booRegistroEspecial", [&] {
+        const runtime::Variant* generic = p_colDatosAdicionales.find("OBJETO_GENERICO");
+        const std::string* name = generic ? generic->stringPtr() : nullptr;
+        if (!name || *name != "LF_EXP") return;
+        const runtime::Collection* issued = instanceOf(p_colDatos, "LF_EXP");
+        if (!issued || !objGO) platform::raiseFailure(runtime::err::InvalidCall);
+        runtime::Currency transfers;
+        runtime::Currency cash;
+        objGO->RecuperarValor("LF_EXP", "EXP_IMPTE_TRANSMISIONES", transfers, *issued);
+        objGO->RecuperarValor("LF_EXP", "EXP_IMPTE_METALICO", cash, *issued);
+        if (cash > runtime::Currency()) p_booEspecial = p_booMetalico = true;
+        if (transfers > runtime::Currency()) p_booEspecial = p_booTransmisiones = true;
+    });
+}
+
+void clsGestorValidar340::AgregarErroresCamposErroneos(const runtime::Collection& p_colCampos,
+                                                       const runtime::CollectionPtr& p_colDatosAdicionales,
+                                                       clsListaErrores& p_objListaErrores, std::int32_t p_lngCodigo,
+                                                       std::int32_t p_lngNumRegistro)
+{
+    platform::guarded("AgregarErroresCamposErroneos", [&] {
+        for (const runtime::Variant& item : p_colCampos) {
+            const runtime::Collection* field = item.collectionPtr();
+            if (!field) continue;
+            std::string object;
+            std::string property;
+            if (const runtime::Variant* v = field->find("OBJETO")) v->toString(object);
+            if (const runtime::Variant* v = field->find("CAMPO")) v->toString(property);
+            report(p_objListaErrores, p_lngCodigo, object, p_lngNumRegistro, property, std::string(),
+                   p_colDatosAdicionales);
+        }
+    });
+}
+
+bool clsGestorValidar340::booValidarPorcentajeLista(runtime::Currency p_curPorcentaje,
+                                                    const std::string& p_strListaTipos)
+{
+    // The greatest integer not above the rate times 1000: four decimals of
+    // currency make that the raw value over 10, rounded down.
+    std::int64_t thousandths = p_curPorcentaje.raw() / 10;
+    if (p_curPorcentaje.raw() < 0 && p_curPorcentaje.raw() % 10 != 0) --thousandths;
+    char key[32];
+    std::snprintf(key, sizeof key, "K_T%06lld", static_cast<long long>(thousandths));
+
+    const runtime::CollectionPtr& lists = books::bookServices().listas;
+    const runtime::Variant* list = lists ? lists->find(p_strListaTipos) : nullptr;
+    const runtime::Collection* rates = list ? list->collectionPtr() : nullptr;
+    if (!rates) {
+        platform::MsgBox(runtime::systemText("rules.missingRateList", {p_strListaTipos}), platform::vb::Information);
+        return false;
+    }
+    return rates->contains(key);
+}
+
+bool clsGestorValidar340::booComprobarImporte(runtime::Currency p_curImporte, runtime::Currency p_curReferencia,
+                                              runtime::Currency p_curMargen)
+{
+    if (!sameSign(p_curImporte, p_curReferencia)) return false;
+    const runtime::Currency a = absolute(p_curImporte);
+    const runtime::Currency b = absolute(p_curReferencia);
+    runtime::Currency difference;
+    if (!runtime::Currency::subtract(a, b, difference)) return false;
+    return absolute(difference) <= p_curMargen;
+}
+
+std::string clsGestorValidar340::strSignoImporte(runtime::Currency p_curImporte)
+{
+    return p_curImporte.isNegative() ? "-" : "+";
+}
+
+}  // namespace rules

@@ -1,0 +1,123 @@
+// The engine that checks a return against the model-340 rules: the declarant,
+// and each invoice record with the rules common to every book.
+// Every rule reports a finding by error code into the caller's error list; a
+// record fails exactly when the call added a grave finding to the list (or a
+// step failed, which a box has told).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "books/BookServices.h"
+#include "runtime/Collection.h"
+#include "runtime/Currency.h"
+#include "runtime/Date.h"
+
+namespace objects {
+class clsgestorObjetos;
+}
+class clsListaErrores;
+
+namespace rules {
+
+struct CommonRecord;
+
+class clsGestorValidar340 final : public books::InvoiceValidator {
+public:
+    // The tax-identifier checks of the declarant follow the running build: a
+    // test identifier passes only when this is not 0 (release builds are 0).
+    clsGestorValidar340();
+    explicit clsGestorValidar340(int p_intBuildRevision);
+
+    // ---- public variables ------------------------------------------------------
+    std::shared_ptr<objects::clsgestorObjetos> objGO;
+    std::string strOBJ_DECLARANTE;
+    std::string strOBJ_FACTURA_COMUN;
+    std::string strOBJ_FACTURA_EXPEDIDA;
+    std::string strOBJ_FACTURA_RECIBIDA;
+    std::string strOBJ_FACTURA_BIN;
+    std::string strOBJ_FACTURA_OPINTRAC;
+
+    // ---- operations --------------------------------------------------------------
+    bool booInicializar(std::shared_ptr<objects::clsgestorObjetos> p_GesObj, const std::string& p_strObjDeclarante,
+                        const std::string& p_strObjFactura_Comun, const std::string& p_strObjFactura_Expedida,
+                        const std::string& p_strObjFactura_Recibida, const std::string& p_strObjFactura_Bin,
+                        const runtime::Variant& p_strObjFactura_Opintrac);
+    bool booValidarDeclarante(runtime::Collection& p_Declarante, clsListaErrores& p_objListaErrores,
+                              const std::string& p_strIdioma, std::int16_t p_intAppRevision);
+    bool booValidarNombre(const std::string& p_strNif, const std::string& p_strNombre,
+                          bool p_booDiferenciarExtranjeros, std::int16_t p_intAppRevision);
+    bool booValidarFactura(runtime::Collection& p_colDatos, clsListaErrores& p_objListaErrores,
+                           bool& p_booNifOk) override;
+    // The rules every invoice record goes through, whatever its book.
+    bool booValidarFactura_00_ParteComun(runtime::Collection& p_colDatos, clsListaErrores& p_objListaErrores,
+                                         const runtime::CollectionPtr& p_colDatosAdicionales, bool& p_booNifOk);
+    // Every empty mandatory property of the object, each reported as error 1.
+    bool booCamposObligatorios(const std::string& p_strObjeto, const runtime::Collection& p_colDatos,
+                               clsListaErrores& p_objListaErrores, objects::clsgestorObjetos* p_objGestorObjetos,
+                               std::int32_t p_lngNumRegistro, const runtime::CollectionPtr& p_colDatosAdicionales);
+    // The rate is one of the code list's "K_T" + six-digit keys.
+    bool booValidarPorcentajeLista(runtime::Currency p_curPorcentaje, const std::string& p_strListaTipos);
+    bool booComprobarImporte(runtime::Currency p_curImporte, runtime::Currency p_curReferencia,
+                             runtime::Currency p_curMargen);
+
+    // ---- helpers the rule sets share -------------------------------------------
+    // At most one error 47: the first amount above the ceiling of its field.
+    bool booTopesImportes(const std::string& p_strObjeto, const runtime::Collection& p_colObjeto,
+                          clsListaErrores& p_objListaErrores, std::int32_t p_lngNumRegistro,
+                          const runtime::CollectionPtr& p_colDatosAdicionales);
+    // The special records of the issued book: cash received, or property transfers.
+    void booRegistroEspecial(const runtime::Collection& p_colDatos, const runtime::Collection& p_colDatosAdicionales,
+                             bool& p_booEspecial, bool& p_booTransmisiones, bool& p_booMetalico);
+    // Each item of the collection is itself a collection with "OBJETO" and "CAMPO".
+    void AgregarErroresCamposErroneos(const runtime::Collection& p_colCampos,
+                                      const runtime::CollectionPtr& p_colDatosAdicionales,
+                                      clsListaErrores& p_objListaErrores, std::int32_t p_lngCodigo,
+                                      std::int32_t p_lngNumRegistro);
+    static std::string strSignoImporte(runtime::Currency p_curImporte);
+
+    // ---- period and date helpers (dates are day-month-year texts) -------------
+    static bool booFechaValida(const std::string& p_strFecha);
+    // A real day of the years 100 to 3000; p_datFecha is left alone otherwise.
+    static bool booCrearFecha(std::int16_t p_intDia, std::int16_t p_intMes, std::int16_t p_intAnio,
+                              runtime::Date& p_datFecha);
+    // Both ends included.
+    static bool booFecha_Intervalo(const std::string& p_strFecha, const std::string& p_strDesde,
+                                   const std::string& p_strHasta);
+    // From the 1st of the month p_lngAnios years back to the 1st of the month, both included.
+    static bool booFecha_X_añosAnterior(const std::string& p_strFecha, std::int32_t p_lngMes, std::int32_t p_lngAnio,
+                                        std::int32_t p_lngAnios);
+    static bool booFechaPertenecePeriodo(const std::string& p_strFecha, std::int32_t p_lngEjercicio,
+                                         const std::string& p_strPeriodo);
+    static std::int32_t lngMesInicial(const std::string& p_strPeriodo);
+    // The last day of the period in this program's year, 2014.
+    static std::string strFechaFinPeriodo(const std::string& p_strPeriodo);
+    static bool booAñoBisiesto(std::int16_t p_intAnio);
+
+    // The text of the additional data items, as the findings carry them.
+    static runtime::CollectionPtr colDatosAdicionales(const std::string& p_strTipoLibro, std::int32_t p_lngNumRegistro,
+                                                      const std::string& p_strObjetoGenerico, bool p_booIGIC);
+
+private:
+    void ReglasImportesParteComun(const CommonRecord& r, clsListaErrores& p_objListaErrores,
+                                  const runtime::CollectionPtr& p_colDatosAdicionales);
+    void ReglasFechasParteComun(const CommonRecord& r, clsListaErrores& p_objListaErrores,
+                                const runtime::CollectionPtr& p_colDatosAdicionales);
+    bool booValidarDatosDeclarante(const runtime::Collection& p_colDeclarante, clsListaErrores& p_objListaErrores,
+                                   std::int16_t p_intAppRevision);
+    bool booNifCorrecto(const std::string& p_strNif, bool& p_booPF, std::int16_t p_intAppRevision) const;
+    std::string strFormatearNombre(const std::string& p_strNif, const std::string& p_strNombre,
+                                   std::int16_t* p_intNumPalabras, std::int16_t p_intAppRevision) const;
+    // One finding in the engine's form: no second field, shown, and the
+    // record's additional data attached.
+    static void report(clsListaErrores& p_objListaErrores, std::int32_t p_lngCodigo, const std::string& p_strObjeto,
+                       std::int32_t p_lngNumRegistro, const std::string& p_strCampo, const std::string& p_strValor,
+                       const runtime::CollectionPtr& p_colDatosAdicionales);
+    std::string text(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                     const runtime::Collection& p_colObjeto) const;
+
+    int m_intBuildRevision;
+};
+
+}  // namespace rules

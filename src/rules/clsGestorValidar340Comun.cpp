@@ -1,0 +1,243 @@
+// The rules common to every invoice record: mandatory values and ceilings of
+// the common part, the identification of the counterpart (kind, tax
+// identifiers, other identification, name, country), and the book and key.
+// Keys, codes and countries are compared as stored; identifiers trimmed and in capitals.
+#include "rules/clsGestorValidar340.h"
+
+#include "rules/CommonRecord.h"
+
+#include "books/B_LISTAS.h"
+#include "books/clsFactura.h"
+#include "books/clsGestorCamposControlados.h"
+#include "messages/clsListaErrores.h"
+#include "objects/clsgestorObjetos.h"
+#include "platform/Failure.h"
+#include "runtime/Text.h"
+#include "validation/ClsValNifIntra.h"
+#include "validation/clsValNIF.h"
+
+namespace rules {
+
+namespace {
+
+const char* const Title = "booValidarFactura_ParteComun";
+
+bool isOneOf(const std::string& value, std::initializer_list<const char*> options)
+{
+    for (const char* option : options)
+        if (value == option) return true;
+    return false;
+}
+
+}  // namespace
+
+bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p_colDatos,
+                                                          clsListaErrores& p_objListaErrores,
+                                                          const runtime::CollectionPtr& p_colDatosAdicionales,
+                                                          bool& p_booNifOk)
+{
+    // The list's own count of the grave findings it kept: asking the catalogue
+    // for every entry would walk a whole return's list for each record.
+    const std::int32_t gravesAtEntry = p_objListaErrores.lng_NumErroresGraves_Rapida();
+    p_booNifOk = true;
+    bool failed = false;
+    auto step = [&](auto&& body) {
+        if (!platform::guarded(Title, body)) failed = true;
+    };
+
+    runtime::Collection empty;
+    const runtime::Collection* common = &empty;
+    const runtime::Collection* declarant = &empty;
+    const runtime::Collection* header = &empty;  // the return's
+    std::string generic;
+    step([&] {
+        const runtime::Variant* c = p_colDatos.find(strOBJ_FACTURA_COMUN);
+        const runtime::Variant* d = p_colDatos.find(strOBJ_DECLARANTE);
+        const runtime::Variant* h = p_colDatos.find("DECLARACION");
+        if (c && c->collectionPtr()) common = c->collectionPtr();
+        if (d && d->collectionPtr()) declarant = d->collectionPtr();
+        if (h && h->collectionPtr()) header = h->collectionPtr();
+        const runtime::Variant* g = p_colDatosAdicionales ? p_colDatosAdicionales->find("OBJETO_GENERICO") : nullptr;
+        if (!c || !d || !h || !g || !g->tryGetString(generic)) platform::raiseFailure(runtime::err::InvalidCall);
+    });
+
+    // A missing part has been told once; its values keep their defaults
+    // without a box for each of them.
+    const bool haveCommon = common != &empty;
+    std::shared_ptr<books::clsGestorCamposControlados> controlled;
+    if (haveCommon) step([&] {
+        books::clsFactura factura;
+        bool withoutType = false;
+        controlled = factura.objCamposControlados(generic, p_colDatos, withoutType);
+    });
+    auto calculated = [&](const char* property) {
+        return controlled && controlled->booCampoCalculado("LF_COM", property);
+    };
+
+    CommonRecord v;
+    v.generic = generic;
+    if (haveCommon) {
+        step([&] { objGO->RecuperarValor("LF_COM", "COM_NUM_REGISTRO", v.numero, *common); });
+        // Their findings judge the record through the grave count like any
+        // other rule's, so a refused record always has a grave message to show.
+        booCamposObligatorios(strOBJ_FACTURA_COMUN, *common, p_objListaErrores, nullptr, v.numero,
+                              p_colDatosAdicionales);
+        booTopesImportes(strOBJ_FACTURA_COMUN, *common, p_objListaErrores, v.numero, p_colDatosAdicionales);
+    }
+    if (declarant != &empty) step([&] { objGO->RecuperarValor(strOBJ_DECLARANTE, "NIF", v.nifDeclarante, *declarant); });
+    if (haveCommon) step([&] {
+        objGO->RecuperarValor("LF_COM", "COM_TIPO_LIBRO", v.tipoLibro, *common);
+        objGO->RecuperarValor("LF_COM", "COM_NIF", v.nif, *common);
+        objGO->RecuperarValor("LF_COM", "COM_NIF_REPRESENTANTE", v.nifRepresentante, *common);
+        objGO->RecuperarValor("LF_COM", "COM_PAIS", v.pais, *common);
+        objGO->RecuperarValor("LF_COM", "COM_CLAVE_ID", v.claveId, *common);
+        objGO->RecuperarValor("LF_COM", "COM_NUM_ID", v.numId, *common);
+        objGO->RecuperarValor("LF_COM", "COM_NOMBRE", v.nombre, *common);
+        objGO->RecuperarValor("LF_COM", "COM_CLAVE_OPERACION", v.clave, *common);
+        objGO->RecuperarValor("LF_COM", "COM_FECHA_EXPEDICION", v.fechaExpedicion, *common);
+        objGO->RecuperarValor("LF_COM", "COM_FECHA_OPERACION", v.fechaOperacion, *common);
+        objGO->RecuperarValor("LF_COM", "COM_TIPO_IMPOSITIVO", v.tipo, *common);
+        objGO->RecuperarValor("LF_COM", "COM_BASE_IMPONIBLE", v.base, *common);
+        objGO->RecuperarValor("LF_COM", "COM_CUOTA_IMPUESTO", v.cuota, *common);
+        objGO->RecuperarValor("LF_COM", "COM_IMPORTE_TOTAL_FACTURA", v.total, *common);
+        objGO->RecuperarValor("LF_COM", "COM_BASE_IMPONIBLE_COSTE", v.baseCoste, *common);
+        objGO->RecuperarValor("LF_COM", "COM_ID_FACTURA", v.idFactura, *common);
+        objGO->RecuperarValor("LF_COM", "COM_SUPLIDOS", v.suplidos, *common);
+        objGO->RecuperarValor("LF_COM", "COM_MODIFICADO_PAN", v.modificadoPan, *common);
+    });
+    step([&] {
+        // The book's own values, from the book's part when the record is of that book.
+        auto read = [&](const char* object, const char* property, std::string& out) {
+            const runtime::Variant* item = p_colDatos.find(object);
+            if (!item || !item->collectionPtr()) platform::raiseFailure(runtime::err::InvalidCall);
+            objGO->RecuperarValor(object, property, out, *item->collectionPtr());
+        };
+        if (generic == "LF_OPI") read("LF_OPI", "OPI_TIPO_OPERACION", v.tipoOperacion);
+        if (generic == "LF_REC") read("LF_REC", "REC_FECHA_PAGO", v.fechaCobroPago);
+        if (generic == "LF_REC") {
+            const runtime::Variant* item = p_colDatos.find("LF_REC");
+            objGO->RecuperarValor("LF_REC", "REC_CUOTA_DEDUCIBLE", v.cuotaDeducible, *item->collectionPtr());
+        }
+        if (generic == "LF_EXP") read("LF_EXP", "EXP_FECHA_COBRO", v.fechaCobroPago);
+    });
+    if (header != &empty) step([&] {
+        objGO->RecuperarValor("DECLARACION", "EJERCICIO", v.ejercicio, *header);
+        objGO->RecuperarValor("DECLARACION", "PERIODO", v.periodo, *header);
+    });
+    v.aniosAtras = generic == "LF_BIN" ? 10 : 4;
+    if (p_colDatosAdicionales) {
+        bool transfers = false, cash = false;
+        booRegistroEspecial(p_colDatos, *p_colDatosAdicionales, v.especial, transfers, cash);
+    }
+    v.mesInicial = lngMesInicial(v.periodo);
+    if (p_colDatosAdicionales)
+        if (const runtime::Variant* item = p_colDatosAdicionales->find("IGIC")) item->tryGetBoolean(v.igic);
+    v.suplido = !isOneOf(v.clave, {"Q", "F", "S", "T", "W", "4"}) && v.tipoOperacion != "A" &&
+                runtime::trimUpper(v.suplidos) == "X";
+    if (controlled) {
+        v.codigoCalculoTipo = controlled->lngCodigoCalculo("LF_COM", "COM_TIPO_IMPOSITIVO");
+        v.cuotaCalculada = controlled->booCampoCalculado("LF_COM", "COM_CUOTA_IMPUESTO");
+        v.totalCalculado = controlled->booCampoCalculado("LF_COM", "COM_IMPORTE_TOTAL_FACTURA");
+    }
+
+    auto finding = [&](std::int32_t code, const char* field) {
+        report(p_objListaErrores, code, strOBJ_FACTURA_COMUN, v.numero, field, std::string(), p_colDatosAdicionales);
+    };
+
+    // ---- identification of the counterpart ----------------------------------
+    step([&] {
+        const std::int32_t kind = v.claveId;
+        if (kind == 0) finding(1, "COM_CLAVE_ID");
+        else if (!B_LISTAS::booValidarElementoLista("LISTA_ID_PAIS_RESID", std::to_string(kind)))
+            finding(258, "COM_CLAVE_ID");
+
+        if (kind == 1) {
+            bool naturalCounterpart = false;
+            if (!calculated("COM_NIF")) {
+                if (v.nif.empty() && !calculated("COM_NOMBRE")) finding(1, "COM_NIF");
+                // The own identifier is normal in self-invoiced, reverse-charge and similar keys.
+                const bool exempt = ((generic == "LF_EXP" || generic == "LF_REC") &&
+                                     isOneOf(v.clave, {"I", "D", "K", "3", "6"})) ||
+                                    generic == "LF_OPI" || v.clave.empty();
+                if (!v.nif.empty() && runtime::trimUpper(v.nif) == runtime::trimUpper(v.nifDeclarante) && !exempt)
+                    finding(90, "COM_NIF");
+                if (!v.nif.empty()) {
+                    validation::clsValNIF validator;
+                    validator.strValor(v.nif);
+                    if (!validator.booFmt_Correcto()) {
+                        finding(205, "COM_NIF");
+                        p_booNifOk = false;
+                    } else {
+                        naturalCounterpart = validator.booPF();
+                        if (!validator.booVal_Correcto()) {
+                            finding(206, "COM_NIF");
+                            p_booNifOk = false;
+                        }
+                    }
+                }
+            }
+            if (!v.nifRepresentante.empty()) {
+                if (v.nif.empty()) finding(211, "COM_NIF_REPRESENTANTE");
+                if (!naturalCounterpart) finding(94, "COM_NIF_REPRESENTANTE");
+                if (runtime::trimUpper(v.nifRepresentante) == runtime::trimUpper(v.nif))
+                    finding(97, "COM_NIF_REPRESENTANTE");
+                validation::clsValNIF validator;
+                validator.strValor(v.nifRepresentante);
+                if (!validator.booVal_Correcto()) finding(91, "COM_NIF_REPRESENTANTE");
+            }
+            if (!v.numId.empty()) finding(93, "COM_NUM_ID");
+        } else {
+            if (!v.nif.empty()) finding(92, "COM_NIF");
+            if (!v.nifRepresentante.empty()) finding(92, "COM_NIF_REPRESENTANTE");
+            if (kind >= 2 && kind <= 5 && v.numId.empty()) finding(1, "COM_NUM_ID");
+            if (kind > 5 && v.pais.empty() && v.numId.empty()) finding(1, "COM_NUM_ID");
+            if (kind == 2 && !v.numId.empty()) {
+                validation::ClsValNifIntra vat;
+                vat.strCodPais(v.pais);
+                vat.strNifIntraComunitario(v.numId);
+                if (!vat.booValidarNifIntracomunitario()) finding(96, "COM_NUM_ID");
+            }
+        }
+
+        if (!calculated("COM_NOMBRE")) {
+            if (v.nombre.empty() && !(generic == "LF_EXP" && isOneOf(v.clave, {"A", "B", "J", "1", "5"})))
+                finding(1, "COM_NOMBRE");
+            // Stand-in identifiers choose the naming rules of a legal entity or of a natural person.
+            const std::string forName = kind != 1 ? "A00000000" : (v.nif.empty() ? "00000900A" : v.nif);
+            if (!v.nombre.empty() && !booValidarNombre(forName, v.nombre, true, 0)) finding(41, "COM_NOMBRE");
+        }
+
+        const bool kindOneOrTwo = kind == 1 || kind == 2;
+        if (kind == 2 && v.pais.empty()) finding(1, "COM_PAIS");
+        if (!kindOneOrTwo && v.numId.empty() && v.pais.empty()) finding(1, "COM_PAIS");
+        const bool spanishForeignId = kind >= 3 && kind <= 5 && !v.numId.empty() && v.pais == "ES";
+        if (spanishForeignId) finding(287, "COM_PAIS");
+        if (!kindOneOrTwo && !v.numId.empty() && !spanishForeignId && v.pais.empty()) finding(207, "COM_PAIS");
+        if (!v.pais.empty() &&
+            !B_LISTAS::booValidarElementoLista(kind == 2 ? "LISTA_PAISES_INTRAC" : "LISTA_PAISES", v.pais))
+            finding(95, "COM_PAIS");
+    });
+
+    // ---- book and key ----------------------------------------------------------
+    step([&] {
+        if (!B_LISTAS::booValidarElementoLista("LISTA_LIBROS", v.tipoLibro)) finding(102, "COM_TIPO_LIBRO");
+        if (v.clave.empty()) return;
+        if (generic == "LF_OPI") finding(212, "COM_CLAVE_OPERACION");
+        if (!B_LISTAS::booValidarElementoLista(B_LISTAS::strListaOperacionesLibro(generic), v.clave)) {
+            finding(213, "COM_CLAVE_OPERACION");
+            return;
+        }
+        if (v.clave == "E" && generic != "LF_EXP") finding(209, "COM_CLAVE_OPERACION");
+        if (v.clave == "G" && v.claveId != 1) finding(265, "COM_CLAVE_OPERACION");
+    });
+
+    if (!platform::guarded(Title, [&] { ReglasFechasParteComun(v, p_objListaErrores, p_colDatosAdicionales); }))
+        failed = true;
+    if (!platform::guarded(Title, [&] { ReglasImportesParteComun(v, p_objListaErrores, p_colDatosAdicionales); }))
+        failed = true;
+
+    if (p_objListaErrores.lng_NumErroresGraves_Rapida() > gravesAtEntry) failed = true;
+    return !failed;
+}
+
+}  // namespace rules

@@ -1,0 +1,156 @@
+// The date rules common to every invoice record: the issue date against the
+// return's period (with the cash-accounting records of the issued and
+// received books judged by their collection or payment date), and the
+// operation date against the period and against the issue date.
+#include "rules/clsGestorValidar340.h"
+
+#include "base/QLG_STR.h"
+#include "rules/CommonRecord.h"
+#include "runtime/Text.h"
+
+namespace rules {
+
+namespace {
+
+bool isOneOf(const std::string& value, std::initializer_list<const char*> options)
+{
+    for (const char* option : options)
+        if (value == option) return true;
+    return false;
+}
+
+// The text's day, month and year as a date; false when they name no real day.
+bool built(const std::string& text, runtime::Date& out)
+{
+    std::int16_t day = 0, month = 0, year = 0;
+    QLG_STR::DescomponerFecha(text, day, month, year);
+    return clsGestorValidar340::booCrearFecha(day, month, year, out);
+}
+
+std::int16_t yearOf(const std::string& text)
+{
+    std::int16_t day = 0, month = 0, year = 0;
+    QLG_STR::DescomponerFecha(text, day, month, year);
+    return year;
+}
+
+bool later(const runtime::Date& a, const runtime::Date& b) { return a.dayNumber() - b.dayNumber() > 0; }
+
+}  // namespace
+
+void clsGestorValidar340::ReglasFechasParteComun(const CommonRecord& r, clsListaErrores& p_objListaErrores,
+                                                 const runtime::CollectionPtr& p_colDatosAdicionales)
+{
+    auto finding = [&](std::int32_t code, const char* field) {
+        report(p_objListaErrores, code, strOBJ_FACTURA_COMUN, r.numero, field, std::string(), p_colDatosAdicionales);
+    };
+    const bool exp = r.generic == "LF_EXP";
+    const bool rec = r.generic == "LF_REC";
+    const bool keyST = isOneOf(r.clave, {"S", "T"});
+    auto inPeriod = [&](const std::string& date) { return booFechaPertenecePeriodo(date, r.ejercicio, r.periodo); };
+    bool cashRecord = false;
+    bool keylessOutside = false;
+
+    // ---- the issue date --------------------------------------------------------
+    if (r.fechaExpedicion.empty()) {
+        if (exp && !isOneOf(r.clave, {"E", "S", "T"})) finding(1, "COM_FECHA_EXPEDICION");
+        else if (rec && r.clave != "S") finding(1, "COM_FECHA_EXPEDICION");
+        else if (r.generic == "LF_BIN") finding(1, "COM_FECHA_EXPEDICION");
+        else if (r.generic == "LF_OPI" && r.tipoOperacion == "B") finding(272, "COM_FECHA_EXPEDICION");
+    } else if (r.ejercicio != 0) {
+        if (!booFechaValida(r.fechaExpedicion)) {
+            finding(105, "COM_FECHA_EXPEDICION");
+        } else {
+            cashRecord = isOneOf(r.clave, {"Z", "1", "2", "3", "4", "5", "6", "7", "8"}) && (exp || rec) &&
+                         !runtime::trim(r.fechaCobroPago).empty();
+            if (cashRecord) {
+                // Cash accounting: the record belongs to the period of its collection or payment.
+                runtime::Date periodEnd, issue, paid;
+                if (inPeriod(r.fechaCobroPago) && built(strFechaFinPeriodo(r.periodo), periodEnd) &&
+                    built(r.fechaExpedicion, issue)) {
+                    const bool paidBuilt = built(r.fechaCobroPago, paid);
+                    if (later(issue, periodEnd)) finding(304, "COM_FECHA_EXPEDICION");
+                    else if (paidBuilt && later(issue, paid)) finding(exp ? 306 : 305, "COM_FECHA_EXPEDICION");
+                    if (!booFechaPertenecePeriodo(r.fechaExpedicion, 2014, "A")) {
+                        finding(307, "COM_FECHA_EXPEDICION");
+                    } else if (yearOf(r.fechaExpedicion) < yearOf(r.fechaCobroPago) - 1) {
+                        runtime::Date operation;
+                        if (runtime::trim(r.fechaOperacion).empty()) {
+                            finding(1, "COM_FECHA_OPERACION");
+                        } else if (built(r.fechaOperacion, operation)) {
+                            if (paidBuilt) {
+                                if (later(operation, paid)) finding(exp ? 308 : 309, "COM_FECHA_OPERACION");
+                                if (later(periodEnd, paid)) finding(310, "COM_FECHA_OPERACION");
+                            }
+                            runtime::Date limit;
+                            if (operation.year() < yearOf(r.fechaCobroPago) - 1) {
+                                finding(exp ? 311 : 303, "COM_FECHA_OPERACION");
+                            } else if (booCrearFecha(1, 1, 2009, limit) && later(limit, issue)) {
+                                finding(312, "COM_FECHA_EXPEDICION");
+                            }
+                        }
+                    }
+                }
+            } else if (!inPeriod(r.fechaExpedicion)) {
+                const bool oldDateCase = !r.especial && (r.clave.empty() || r.generic == "LF_BIN" || (rec && !keyST));
+                if (!r.especial && r.clave.empty()) keylessOutside = true;
+                if (oldDateCase) {
+                    if (!booFecha_X_añosAnterior(r.fechaExpedicion, r.mesInicial, r.ejercicio, r.aniosAtras))
+                        finding(r.aniosAtras == 4 ? 104 : 280, "COM_FECHA_EXPEDICION");
+                } else {
+                    finding(keyST ? 125 : 103, "COM_FECHA_EXPEDICION");
+                }
+            }
+        }
+    }
+
+    // ---- the operation date --------------------------------------------------
+    if (r.ejercicio == 0 || r.especial || cashRecord) return;
+    const bool readsBackward = rec || r.generic == "LF_BIN";
+    if (!r.fechaOperacion.empty()) {
+        if (!booFechaValida(r.fechaOperacion)) {
+            finding(105, "COM_FECHA_OPERACION");
+        } else {
+            runtime::Date operation, issue;
+            if (keyST && r.fechaExpedicion.empty() && !inPeriod(r.fechaOperacion)) finding(121, "COM_FECHA_OPERACION");
+            if (keyST && !r.fechaExpedicion.empty() && r.fechaExpedicion != r.fechaOperacion &&
+                built(r.fechaOperacion, operation) && built(r.fechaExpedicion, issue) && later(operation, issue))
+                finding(118, "COM_FECHA_OPERACION");
+            if ((r.clave == "E" || keylessOutside) && !inPeriod(r.fechaOperacion)) {
+                if (!readsBackward)
+                    finding(273, "COM_FECHA_OPERACION");
+                else if (!booFecha_X_añosAnterior(r.fechaOperacion, r.mesInicial, r.ejercicio, r.aniosAtras))
+                    finding(r.aniosAtras == 4 ? 278 : 279, "COM_FECHA_OPERACION");
+            }
+        }
+    } else if (keylessOutside) {
+        finding(1, "COM_FECHA_OPERACION");
+    } else if (r.clave == "E") {
+        if (exp) finding(1, "COM_FECHA_OPERACION");
+    } else if (r.clave == "I") {
+        finding(106, "COM_FECHA_OPERACION");
+    } else if (r.clave == "D") {
+        finding(268, "COM_FECHA_OPERACION");
+    } else if (keyST && r.fechaExpedicion.empty()) {
+        finding(1, "COM_FECHA_OPERACION");
+    }
+
+    if (isOneOf(r.clave, {"R", "S", "T", "U", "W", "X"}) || r.fechaExpedicion.empty() || r.fechaOperacion.empty() ||
+        keylessOutside)
+        return;
+    std::int16_t od = 0, om = 0, oy = 0, id = 0, im = 0, iy = 0;
+    QLG_STR::DescomponerFecha(r.fechaOperacion, od, om, oy);
+    QLG_STR::DescomponerFecha(r.fechaExpedicion, id, im, iy);
+    runtime::Date operation, issue;
+    if (!booCrearFecha(od, om, oy, operation) || !booCrearFecha(id, im, iy, issue)) return;
+    if (later(operation, issue)) {
+        if (!inPeriod(r.fechaOperacion)) finding(266, "COM_FECHA_OPERACION");
+    } else if (!booFecha_Intervalo(QLG_STR::strComponerFecha(od, om, oy),
+                                   QLG_STR::strComponerFecha(id, im, static_cast<std::int16_t>(iy - 4)),
+                                   QLG_STR::strComponerFecha(id, im, iy))) {
+        // Four years whatever the book: an operation long before its invoice.
+        finding(267, "COM_FECHA_OPERACION");
+    }
+}
+
+}  // namespace rules

@@ -1,0 +1,145 @@
+// The period and date helpers of the invoice-record rules. Dates are texts in
+// day-month-year order, read as such whatever the machine's settings; the end
+// of a period is that of this program's fiscal year, 2014, not of the return.
+#include "rules/clsGestorValidar340.h"
+
+#include <cstdio>
+
+#include "base/QLG_STR.h"
+#include "base/RegionalForms.h"
+#include "platform/Failure.h"
+#include "runtime/Text.h"
+#include "validation/clsValFecha.h"
+
+namespace rules {
+
+namespace {
+
+constexpr std::int16_t ProgramYear = 2014;
+
+// The whole number a text begins with (the runtime's Val, truncated).
+std::int32_t numericValue(std::string_view text)
+{
+    const double value = regional::Val(text);
+    if (!(value > -2147483648.0 && value < 2147483648.0)) return 0;
+    return static_cast<std::int32_t>(value);
+}
+
+// The months of a period code: quarters, the whole year, or one month by number.
+void periodMonths(const std::string& p_strPeriodo, std::int32_t& first, std::int32_t& last)
+{
+    const std::string p = runtime::trimUpper(p_strPeriodo);
+    for (int q = 1; q <= 4; ++q) {
+        const std::string a = std::to_string(q) + "T";
+        const std::string b = "T" + std::to_string(q);
+        if (p == a || p == b) {
+            first = 3 * q - 2;
+            last = 3 * q;
+            return;
+        }
+    }
+    if (p == "0" || p == "A" || p == "0A" || p == "A0") {
+        first = 1;
+        last = 12;
+        return;
+    }
+    first = last = numericValue(p);
+}
+
+// The text as a date; false for a text that names no real day.
+bool toDate(const std::string& text, runtime::Date& out) { return runtime::Date::parseDMY(runtime::trim(text), out); }
+
+}  // namespace
+
+bool clsGestorValidar340::booFechaValida(const std::string& p_strFecha)
+{
+    bool valid = false;
+    platform::quietly([&] {
+        validation::clsValFecha validator;
+        validator.Formato(validation::tipffDDMMAAAA);
+        validator.strValor(p_strFecha);
+        valid = validator.booVal_Correcto();
+    });
+    return valid;
+}
+
+bool clsGestorValidar340::booCrearFecha(std::int16_t p_intDia, std::int16_t p_intMes, std::int16_t p_intAnio,
+                                        runtime::Date& p_datFecha)
+{
+    if (p_intDia < 1 || p_intDia > 31 || p_intMes < 1 || p_intMes > 12 || p_intAnio < 0 || p_intAnio > 3000)
+        return false;
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d/%02d/%04d", p_intDia, p_intMes, p_intAnio);
+    runtime::Date date;
+    if (!runtime::Date::parseDMY(text, date)) return false;
+    p_datFecha = date;
+    return true;
+}
+
+bool clsGestorValidar340::booFecha_Intervalo(const std::string& p_strFecha, const std::string& p_strDesde,
+                                             const std::string& p_strHasta)
+{
+    bool inside = false;
+    platform::guarded("booFecha_Intervalo", [&] {
+        runtime::Date date, from, to;
+        for (const auto& [text, out] : {std::pair{&p_strFecha, &date}, {&p_strDesde, &from}, {&p_strHasta, &to}})
+            if (!toDate(*text, *out)) platform::raiseFailure(runtime::err::TypeMismatch);
+        inside = from.dayNumber() <= date.dayNumber() && date.dayNumber() <= to.dayNumber();
+    });
+    return inside;
+}
+
+bool clsGestorValidar340::booFecha_X_añosAnterior(const std::string& p_strFecha, std::int32_t p_lngMes,
+                                                  std::int32_t p_lngAnio, std::int32_t p_lngAnios)
+{
+    if (!booFechaValida(p_strFecha)) return false;
+    std::int16_t day = 0, month = 0, year = 0;
+    QLG_STR::DescomponerFecha(p_strFecha, day, month, year);
+    const std::string normalised = QLG_STR::strComponerFecha(day, month, year);
+    const auto mes = static_cast<std::int16_t>(p_lngMes);
+    const std::string from = QLG_STR::strComponerFecha(1, mes, static_cast<std::int16_t>(p_lngAnio - p_lngAnios));
+    const std::string to = QLG_STR::strComponerFecha(1, mes, static_cast<std::int16_t>(p_lngAnio));
+    return booFecha_Intervalo(normalised, from, to);
+}
+
+bool clsGestorValidar340::booFechaPertenecePeriodo(const std::string& p_strFecha, std::int32_t p_lngEjercicio,
+                                                   const std::string& p_strPeriodo)
+{
+    if (p_strFecha.empty() || !booFechaValida(p_strFecha)) return false;
+    std::int16_t day = 0, month = 0, year = 0;
+    QLG_STR::DescomponerFecha(p_strFecha, day, month, year);
+    if (year != p_lngEjercicio) return false;
+    std::int32_t first = 0, last = 0;
+    periodMonths(p_strPeriodo, first, last);
+    return first <= month && month <= last;
+}
+
+std::int32_t clsGestorValidar340::lngMesInicial(const std::string& p_strPeriodo)
+{
+    // The search for the quarter's letter is case-sensitive on purpose: "2t" is month 2.
+    if (p_strPeriodo.find('T') != std::string::npos)
+        return 3 * numericValue(runtime::replaceAll(runtime::trimUpper(p_strPeriodo), "T", "")) - 2;
+    if (p_strPeriodo.find('A') != std::string::npos) return 1;
+    return numericValue(p_strPeriodo);
+}
+
+std::string clsGestorValidar340::strFechaFinPeriodo(const std::string& p_strPeriodo)
+{
+    static const std::int16_t monthDays[] = {31, 0, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const std::string p = runtime::trimUpper(p_strPeriodo);
+    // A quarter or the year ends with its last month; a month number outside 1..12 gives day 0.
+    std::int32_t first = 0, month = 0;
+    periodMonths(p, first, month);
+    std::int16_t day = 0;
+    if (month >= 1 && month <= 12) day = month == 2 ? (booAñoBisiesto(ProgramYear) ? 29 : 28) : monthDays[month - 1];
+    return QLG_STR::strComponerFecha(day, static_cast<std::int16_t>(month), ProgramYear);
+}
+
+bool clsGestorValidar340::booAñoBisiesto(std::int16_t p_intAnio)
+{
+    if (p_intAnio == 0) return false;
+    if (p_intAnio % 100 != 0) return p_intAnio % 4 == 0;
+    return (p_intAnio / 100) % 4 == 0;
+}
+
+}  // namespace rules

@@ -1,0 +1,272 @@
+// The engine's frame: initialisation, the dispatcher's judgement of a record,
+// and the helpers the rule sets share.
+#include "RulesFixture.h"
+
+#include "books/BookServices.h"
+#include "messages/clsGestorErrores.h"
+#include "messages/clsListaErrores.h"
+#include "messages/clsRegError.h"
+#include "objects/clsgestorObjetos.h"
+
+namespace rulestest {
+namespace {
+
+using rules::clsGestorValidar340;
+
+TEST_F(RulesTest, InitialisationStoresTheObjectNamesUnchecked)
+{
+    clsGestorValidar340 fresh(0);
+    EXPECT_TRUE(fresh.booInicializar(nullptr, "", "C", "E", "R", "B", runtime::Variant::makeLong(7)));
+    EXPECT_EQ(fresh.objGO, nullptr);
+    EXPECT_EQ(fresh.strOBJ_DECLARANTE, "");
+    EXPECT_EQ(fresh.strOBJ_FACTURA_COMUN, "C");
+    EXPECT_EQ(fresh.strOBJ_FACTURA_EXPEDIDA, "E");
+    EXPECT_EQ(fresh.strOBJ_FACTURA_RECIBIDA, "R");
+    EXPECT_EQ(fresh.strOBJ_FACTURA_BIN, "B");
+    EXPECT_EQ(fresh.strOBJ_FACTURA_OPINTRAC, "7");
+}
+
+TEST_F(RulesTest, AdditionalDataCarriesRecordTypeBookAndNumber)
+{
+    const auto data = clsGestorValidar340::colDatosAdicionales("F", 12, "LF_EXP", true);
+    ASSERT_EQ(data->count(), 5);
+    const char* keys[] = {"TIPO_REGISTRO", "TIPO_LIBRO", "NUM_REGISTRO", "OBJETO_GENERICO", "IGIC"};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(*data->keyAt(i + 1), keys[i]);
+    std::string type;
+    EXPECT_TRUE(data->find("TIPO_REGISTRO")->tryGetString(type));
+    EXPECT_EQ(type, "2");
+    std::int32_t number = 0;
+    EXPECT_TRUE(data->find("NUM_REGISTRO")->tryGetLong(number));
+    EXPECT_EQ(number, 12);
+    bool igic = false;
+    EXPECT_TRUE(data->find("IGIC")->tryGetBoolean(igic));
+    EXPECT_TRUE(igic);
+}
+
+TEST_F(RulesTest, RecordFailsExactlyWhenItsOwnCallAddsAGraveFinding)
+{
+    struct Case {
+        const char* name;
+        const char* nif;  // of the counterpart
+        bool earlierGrave;
+        bool ok;
+        std::vector<int> codes;
+    } cases[] = {
+        {"clean record", "12345678Z", false, true, {}},
+        {"grave finding of an earlier record", "12345678Z", true, true, {1}},
+        {"warning only (wrong check character)", "12345678A", false, true, {206}},
+        {"grave finding (other identification with kind 1)", "12345678Z", false, false, {93}},
+    };
+    for (const Case& c : cases) {
+        list = errors->objCrearListaErrores();
+        if (c.earlierGrave) list->booAgregarError(1, "DECLARANTE", 0, "NIF");
+        auto data = record("E", 3);
+        set(*data, "LF_COM.COM_NIF", runtime::Variant(c.nif));
+        if (c.codes == std::vector<int>{93}) set(*data, "LF_COM.COM_NUM_ID", runtime::Variant("X1"));
+        bool nifOk = false;
+        EXPECT_EQ(engine->booValidarFactura(*data, *list, nifOk), c.ok) << c.name;
+        EXPECT_EQ(codes(), c.codes) << c.name;
+        EXPECT_EQ(nifOk, std::string(c.nif) == "12345678Z") << c.name;
+    }
+    EXPECT_TRUE(testsupport::ui().boxes().empty());
+}
+
+TEST_F(RulesTest, FindingsCarryTheRecordsAdditionalData)
+{
+    auto data = record("F", 8);
+    set(*data, "LF_COM.COM_NUM_ID", runtime::Variant("X1"));
+    set(*data, "LF_COM.COM_TIPO_IMPOSITIVO", runtime::Variant(cur("7")));  // a rate of the IGIC list
+    set(*data, "LF_COM.COM_CUOTA_IMPUESTO", runtime::Variant(cur("7")));
+    set(*data, "LF_COM.COM_IMPORTE_TOTAL_FACTURA", runtime::Variant(cur("107")));
+    bool nifOk = false;
+    EXPECT_FALSE(engine->booValidarFactura(*data, *list, nifOk));
+    ASSERT_EQ(codes(), std::vector<int>{93});
+    const auto& additional = list->objRegistro(1)->colValoresAdicionales;
+    ASSERT_TRUE(additional);
+    std::string book, generic;
+    std::int32_t number = 0;
+    bool igic = false;
+    EXPECT_TRUE(additional->find("TIPO_LIBRO")->tryGetString(book));
+    EXPECT_TRUE(additional->find("OBJETO_GENERICO")->tryGetString(generic));
+    EXPECT_TRUE(additional->find("NUM_REGISTRO")->tryGetLong(number));
+    EXPECT_TRUE(additional->find("IGIC")->tryGetBoolean(igic));
+    EXPECT_EQ(book, "F");
+    EXPECT_EQ(generic, "LF_EXP");
+    EXPECT_EQ(number, 8);
+    EXPECT_TRUE(igic);
+}
+
+TEST_F(RulesTest, UnknownBookLetterRunsTheCommonRulesOnly)
+{
+    auto data = record("Z", 2);
+    bool nifOk = false;
+    EXPECT_FALSE(engine->booValidarFactura(*data, *list, nifOk));
+    EXPECT_EQ(findings(), (std::vector<Finding>{{102, "LF_COM", 2, "COM_TIPO_LIBRO", ""}}));
+}
+
+TEST_F(RulesTest, RecordWithoutCommonPartFailsWithABox)
+{
+    // Told once by the dispatcher and once by the common rules, which go on with default values.
+    testsupport::ui().answerMessage(platform::vb::OK);
+    testsupport::ui().answerMessage(platform::vb::OK);
+    bool nifOk = false;
+    EXPECT_FALSE(engine->booValidarFactura(*runtime::Collection::create(), *list, nifOk));
+    ASSERT_EQ(testsupport::ui().boxes().size(), 2u);
+    EXPECT_EQ(testsupport::ui().boxes()[0].title, "booValidarFactura");
+    EXPECT_EQ(testsupport::ui().boxes()[1].title, "booValidarFactura_ParteComun");
+    EXPECT_EQ(codes(), (std::vector<int>{1, 1, 1, 102, 274, 219}));
+}
+
+TEST_F(RulesTest, EveryEmptyMandatoryPropertyIsReportedInDictionaryOrder)
+{
+    auto declarant = instance("DECLARANTE");
+    set(*declarant, "DECLARANTE", "NOM", runtime::Variant("PEREZ LOPEZ JUAN"));
+    EXPECT_FALSE(engine->booCamposObligatorios("DECLARANTE", *declarant, *list, nullptr, 9, nullptr));
+    const std::vector<Finding> expected = {
+        {1, "DECLARANTE", 9, "NIF", ""}, {1, "DECLARANTE", 9, "NOM_CONTACTO", ""}, {1, "DECLARANTE", 9, "TEL_CONTACTO", ""}};
+    EXPECT_EQ(findings(), expected);
+}
+
+TEST_F(RulesTest, MandatoryPropertiesOfAnUninitialisedEngineUseTheGivenManager)
+{
+    clsGestorValidar340 bare(0);
+    auto declarant = instance("DECLARANTE");
+    for (const char* p : {"NIF", "NOM", "NOM_CONTACTO", "TEL_CONTACTO"})
+        set(*declarant, "DECLARANTE", p, runtime::Variant("X"));
+    EXPECT_TRUE(bare.booCamposObligatorios("DECLARANTE", *declarant, *list, books::bookServices().objetos.get(), 0,
+                                           nullptr));
+    EXPECT_TRUE(findings().empty());
+}
+
+TEST_F(RulesTest, AmountCeilingsFollowTheFieldLength)
+{
+    // EXP_RECARGO_EQ_CUOTA has 13 digits, EXP_IMPTE_METALICO 15; the former comes first.
+    struct Case {
+        const char* surcharge;
+        const char* cash;
+        std::vector<Finding> expected;
+    } cases[] = {
+        {"99999999999.99", "9999999999999.99", {}},
+        {"-99999999999.99", "-9999999999999.99", {}},
+        {"100000000000", "0", {{47, "LF_EXP", 4, "EXP_RECARGO_EQ_CUOTA", "100000000000"}}},
+        {"-100000000000", "0", {{47, "LF_EXP", 4, "EXP_RECARGO_EQ_CUOTA", "100000000000"}}},
+        {"0", "10000000000000", {{47, "LF_EXP", 4, "EXP_IMPTE_METALICO", "10000000000000"}}},
+        {"100000000000", "10000000000000", {{47, "LF_EXP", 4, "EXP_RECARGO_EQ_CUOTA", "100000000000"}}},
+    };
+    for (const Case& c : cases) {
+        list = errors->objCrearListaErrores();
+        auto issued = instance("LF_EXP");
+        set(*issued, "LF_EXP", "EXP_RECARGO_EQ_CUOTA", runtime::Variant(cur(c.surcharge)));
+        set(*issued, "LF_EXP", "EXP_IMPTE_METALICO", runtime::Variant(cur(c.cash)));
+        EXPECT_EQ(engine->booTopesImportes("LF_EXP", *issued, *list, 4, nullptr), c.expected.empty())
+            << c.surcharge << " " << c.cash;
+        EXPECT_EQ(findings(), c.expected) << c.surcharge << " " << c.cash;
+    }
+}
+
+TEST_F(RulesTest, SpecialRecordsAreCashAndTransfersOfIssuedInvoices)
+{
+    struct Case {
+        const char* generic;
+        const char* cash;
+        const char* transfers;
+        bool especial, transmisiones, metalico;
+    } cases[] = {
+        {"LF_EXP", "0", "0", false, false, false},     {"LF_EXP", "0.01", "0", true, false, true},
+        {"LF_EXP", "0", "5", true, true, false},       {"LF_EXP", "-5", "-5", false, false, false},
+        {"LF_EXP", "1", "1", true, true, true},        {"LF_REC", "1", "1", false, false, false},
+    };
+    for (const Case& c : cases) {
+        auto issued = instance("LF_EXP");
+        set(*issued, "LF_EXP", "EXP_IMPTE_METALICO", runtime::Variant(cur(c.cash)));
+        set(*issued, "LF_EXP", "EXP_IMPTE_TRANSMISIONES", runtime::Variant(cur(c.transfers)));
+        const auto additional = clsGestorValidar340::colDatosAdicionales("E", 1, c.generic, false);
+        bool especial = true, transmisiones = true, metalico = true;
+        engine->booRegistroEspecial(*holding("LF_EXP", issued), *additional, especial, transmisiones, metalico);
+        EXPECT_EQ(especial, c.especial) << c.generic << c.cash << c.transfers;
+        EXPECT_EQ(transmisiones, c.transmisiones) << c.generic << c.cash << c.transfers;
+        EXPECT_EQ(metalico, c.metalico) << c.generic << c.cash << c.transfers;
+    }
+    // A received record is answered without looking for an issued part.
+    bool especial = true, transmisiones = true, metalico = true;
+    engine->booRegistroEspecial(*runtime::Collection::create(),
+                                *clsGestorValidar340::colDatosAdicionales("R", 1, "LF_REC", false), especial,
+                                transmisiones, metalico);
+    EXPECT_FALSE(especial || transmisiones || metalico);
+    EXPECT_TRUE(testsupport::ui().boxes().empty());
+}
+
+TEST_F(RulesTest, BlockedFieldsAreReportedOneByOne)
+{
+    runtime::Collection fields;
+    for (const char* field : {"EXP_IMPTE_METALICO", "EXP_IMPTES_COBRADOS"}) {
+        auto item = runtime::Collection::create();
+        item->add(runtime::Variant("LF_EXP"), "OBJETO");
+        item->add(runtime::Variant(field), "CAMPO");
+        fields.add(runtime::Variant(item));
+    }
+    const auto additional = clsGestorValidar340::colDatosAdicionales("E", 6, "LF_EXP", false);
+    engine->AgregarErroresCamposErroneos(fields, additional, *list, 1, 6);
+    const std::vector<Finding> expected = {{1, "LF_EXP", 6, "EXP_IMPTE_METALICO", ""},
+                                           {1, "LF_EXP", 6, "EXP_IMPTES_COBRADOS", ""}};
+    EXPECT_EQ(findings(), expected);
+    EXPECT_EQ(list->objRegistro(1)->colValoresAdicionales, additional);
+    engine->AgregarErroresCamposErroneos(runtime::Collection(), additional, *list, 1, 6);
+    EXPECT_EQ(findings().size(), 2u);
+}
+
+TEST_F(RulesTest, RatesAreLookedUpAsSixDigitThousandths)
+{
+    struct Case {
+        const char* rate;
+        bool listed;
+    } cases[] = {{"21", true}, {"4", true}, {"0", true}, {"21.0009", true}, {"20.9999", false}, {"7.255", false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(engine->booValidarPorcentajeLista(cur(c.rate), "LISTA_TIPOS_IMPOSITIVOS_XUQ"), c.listed) << c.rate;
+    EXPECT_TRUE(testsupport::ui().boxes().empty());
+}
+
+TEST_F(RulesTest, RateKeysAreTheFloorOfTheRateTimesAThousand)
+{
+    // A list of our own shows the key each rate is looked up by.
+    auto rates = runtime::Collection::create();
+    rates->add(runtime::Variant("x"), "K_T007255");
+    rates->add(runtime::Variant("x"), "K_T010500");
+    books::bookServices().listas->add(runtime::Variant(rates), "TEST_RATES");
+    struct Case {
+        const char* rate;
+        bool listed;
+    } cases[] = {{"7.255", true}, {"7.2555", true}, {"7.2549", false}, {"10.5", true}, {"10.4999", false}};
+    for (const Case& c : cases) EXPECT_EQ(engine->booValidarPorcentajeLista(cur(c.rate), "TEST_RATES"), c.listed) << c.rate;
+}
+
+TEST_F(RulesTest, MissingRateListIsToldInABox)
+{
+    testsupport::ui().answerMessage(platform::vb::OK);
+    EXPECT_FALSE(engine->booValidarPorcentajeLista(cur("21"), "LISTA_QUE_NO_EXISTE"));
+    ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
+    EXPECT_EQ(testsupport::ui().boxes()[0].text, "No se pudo localizar la lista de porcentajes: 'LISTA_QUE_NO_EXISTE'.");
+    EXPECT_EQ(testsupport::ui().boxes()[0].style, platform::vb::Information);
+}
+
+TEST_F(RulesTest, AmountsCompareBySignAndMargin)
+{
+    struct Case {
+        const char* amount;
+        const char* reference;
+        const char* margin;
+        bool close;
+    } cases[] = {
+        {"100", "-100", "500", false}, {"0", "5", "5", true},     {"-10", "-12.5", "2", false},
+        {"-10", "-12", "2", true},     {"0", "-0.01", "1", false}, {"7", "7", "0", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(engine->booComprobarImporte(cur(c.amount), cur(c.reference), cur(c.margin)), c.close)
+            << c.amount << " " << c.reference << " " << c.margin;
+    EXPECT_EQ(clsGestorValidar340::strSignoImporte(cur("0")), "+");
+    EXPECT_EQ(clsGestorValidar340::strSignoImporte(cur("0.01")), "+");
+    EXPECT_EQ(clsGestorValidar340::strSignoImporte(cur("-0.01")), "-");
+}
+
+}  // namespace
+}  // namespace rulestest
