@@ -7,9 +7,12 @@
 #include <string>
 
 #include "runtime/Collection.h"
+#include "runtime/Object.h"
 
-class clsFormato {
+class clsFormato : public runtime::Object {
 public:
+    std::string typeName() const override { return "clsFormato"; }
+
     std::string strFormato;
     std::string strFormatoGenerico;
     bool booSigno = true;
