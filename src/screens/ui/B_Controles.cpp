@@ -218,3 +218,37 @@ void InicializarControl(QObject* p_Control, const std::string& p_strTipoControl,
 }
 
 }  // namespace B_Controles
+
+namespace screensui {
+
+bool QtFormControls::booAsignarControl(const std::string& p_strControl, std::int32_t p_lngIndice,
+                                       const std::string& p_strTipoControl)
+{
+    QObject* found = nullptr;
+    if (!B_Controles::booAsignarControl(m_Form, p_strControl, p_lngIndice, p_strTipoControl, found)) return false;
+    m_Control = found;
+    return true;
+}
+
+void QtFormControls::InicializarControl(const std::string& p_strTipoControl, const std::string& p_strAlineacion,
+                                        const clsFormato& f, const std::string& p_strToolTipText)
+{
+    B_Controles::InicializarControl(m_Control, p_strTipoControl, p_strAlineacion, f.strFormatoGenerico, f.booSigno,
+                                    f.booMayusculas, f.lngLongitud, p_strToolTipText, f.lngDecimales,
+                                    f.lngNumeroMaximoDigitos, f.booCualquierCaracter, f.booAlfabeticos, f.booDigitos,
+                                    f.booEspacios, f.strOtrosCaracteres, f.strProhibidos);
+}
+
+std::string QtFormControls::RecuperarValorControl(const std::string& p_strTipoControl)
+{
+    std::string value;
+    B_Controles::RecuperarValorControl(m_Control, p_strTipoControl, value);
+    return value;
+}
+
+void QtFormControls::AsignarValorControl(const std::string& p_strTipoControl, const std::string& p_strValor)
+{
+    B_Controles::AsignarValorControl(m_Control, p_strTipoControl, p_strValor);
+}
+
+}  // namespace screensui

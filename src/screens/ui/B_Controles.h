@@ -41,3 +41,27 @@ void InicializarControl(QObject* p_Control, const std::string& p_strTipoControl,
 std::int32_t intCodigoAlineacion(const std::string& p_strAlineacion);
 
 }  // namespace B_Controles
+
+#include "screens/clsInterfazPantalla.h"
+
+namespace screensui {
+
+// The controls of a Qt form for the screen interface; after a successful
+// booAsignarControl, control() is the control found.
+class QtFormControls : public FormControls {
+public:
+    explicit QtFormControls(QWidget* p_Form) : m_Form(p_Form) {}
+    bool booAsignarControl(const std::string& p_strControl, std::int32_t p_lngIndice,
+                           const std::string& p_strTipoControl) override;
+    void InicializarControl(const std::string& p_strTipoControl, const std::string& p_strAlineacion,
+                            const clsFormato& p_Formato, const std::string& p_strToolTipText) override;
+    std::string RecuperarValorControl(const std::string& p_strTipoControl) override;
+    void AsignarValorControl(const std::string& p_strTipoControl, const std::string& p_strValor) override;
+    QObject* control() const { return m_Control; }
+
+private:
+    QWidget* m_Form;
+    QObject* m_Control = nullptr;
+};
+
+}  // namespace screensui
