@@ -10,7 +10,16 @@
 
 namespace {
 
-class StartUpWindow : public testsupport::FormTest {};
+class StartUpWindow : public testsupport::FormTest {
+protected:
+    // The start-up window is shown without being activated, as the program
+    // shows it; waiting for it to become active would wait in vain.
+    static void showInactive(F_INICIO& window)
+    {
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+};
 
 TEST_F(StartUpWindow, ShowsItsTextsWhenShownAndEachProgressMessage)
 {
@@ -20,7 +29,7 @@ TEST_F(StartUpWindow, ShowsItsTextsWhenShownAndEachProgressMessage)
     auto* mensaje = control<QLabel>(window, "lblMensaje");
     ASSERT_NE(mensaje, nullptr);
     EXPECT_EQ(mensaje->text(), "");  // nothing before it is shown
-    show(window);
+    showInactive(window);
     EXPECT_EQ(text(control(window, "lblCaption")), "Ardenako Kontseilua");
     EXPECT_EQ(text(control(window, "lblAplicacion")), "Libros registro\nModelo 340");
     EXPECT_EQ(text(control(window, "lblEjercicio")), "Ejercicio 2014");
@@ -43,7 +52,7 @@ TEST_F(StartUpWindow, TheFirstMessageIsInTheProgramLanguage)
 {
     runtime::setSystemLanguage("E");
     F_INICIO window;
-    show(window);
+    showInactive(window);
     EXPECT_EQ(text(control(window, "lblMensaje")), "Aplikazioa abiarazten ...");
     runtime::setSystemLanguage("C");
 }
