@@ -1,0 +1,205 @@
+// Screen conversions by memory type and the official-file clean-up of typed
+// text. Amounts, dates and codes go through the base library's conversions,
+// so screen and database texts agree on every rule they share.
+#include "screens/FCC_PAN.h"
+
+#include "base/FCC.h"
+#include "platform/Failure.h"
+#include "platform/UserInterface.h"
+#include "runtime/SystemTexts.h"
+#include "runtime/Text.h"
+
+namespace FCC {
+
+namespace {
+
+// The official-file form of one character above the ASCII range: the plain
+// capital of a Latin letter, Ñ for the letters that stand for it, else a blank.
+char32_t hostLetter(char32_t c)
+{
+    if (c == U'ñ' || c == U'Ñ' || c == 0xA5 || c == 0xD0) return U'Ñ';
+    switch (c) {
+    case U'À': case U'Á': case U'Â': case U'Ã': case U'Ä': case U'Å': case U'Æ':
+    case U'à': case U'á': case U'â': case U'ã': case U'ä': case U'å': case U'æ': case U'ª':
+        return U'A';
+    case U'Ç': case U'ç':
+        return U'C';
+    case U'È': case U'É': case U'Ê': case U'Ë': case U'è': case U'é': case U'ê': case U'ë':
+        return U'E';
+    case U'Ì': case U'Í': case U'Î': case U'Ï': case U'ì': case U'í': case U'î': case U'ï':
+        return U'I';
+    case U'Ò': case U'Ó': case U'Ô': case U'Õ': case U'Ö': case U'Ø': case U'Œ':
+    case U'ò': case U'ó': case U'ô': case U'õ': case U'ö': case U'ø': case U'œ': case U'º':
+        return U'O';
+    case U'Ù': case U'Ú': case U'Û': case U'Ü': case U'ù': case U'ú': case U'û': case U'ü':
+        return U'U';
+    case U'Ý': case U'ý': case U'ÿ': case U'Ÿ':
+        return U'Y';
+    case U'Š': case U'š': case U'ß':
+        return U'S';
+    case U'Ž': case U'ž':
+        return U'Z';
+    default:
+        return U' ';
+    }
+}
+
+bool blankedAscii(char32_t c)
+{
+    switch (c) {
+    case U'"': case U'\'': case U'[': case U']': case U'^': case U'`': case U'{': case U'|': case U'}': case U'~':
+        return true;
+    default:
+        return c < 32 || c == 127;
+    }
+}
+
+}  // namespace
+
+bool booConvertir_Cadena_HOST(std::string& p_strCadena, bool p_booAsterisco, bool p_booMenorMayor,
+                              bool p_booAlmohadilla, bool p_booMayusculas)
+{
+    std::string converted;
+    const bool ok = platform::guarded("booConvertir_Cadena_HOST", [&] {
+        converted.reserve(p_strCadena.size());
+        for (std::size_t at = 0; at < p_strCadena.size();) {
+            char32_t c = 0;
+            const std::size_t bytes = runtime::decodeChar(p_strCadena, at, c);
+            at += bytes == 0 ? 1 : bytes;
+            if (c >= 128) c = hostLetter(c);
+            else if (blankedAscii(c)) c = U' ';
+            else if (c == U'*' && p_booAsterisco) c = U' ';
+            else if (c == U'#' && p_booAlmohadilla) c = U' ';
+            else if (c == U'<' && p_booMenorMayor) c = U'(';
+            else if (c == U'>' && p_booMenorMayor) c = U')';
+            else if (c >= U'a' && c <= U'z' && p_booMayusculas) c = c - U'a' + U'A';
+            runtime::appendChar(converted, c);
+        }
+    });
+    if (!ok) return false;
+    const bool sameLength = runtime::charCount(converted) == runtime::charCount(p_strCadena);
+    p_strCadena = std::move(converted);
+    return sameLength;
+}
+
+bool booNormalizarCadenaPAN(std::string& p_strCadena)
+{
+    return booConvertir_Cadena_HOST(p_strCadena, true, false, true, false);
+}
+
+std::string strLNG_PAN_Ceros(std::int32_t p_lngValor, std::int32_t p_lngLongitud, bool p_booMostrarCero,
+                             bool p_booMiles, bool p_booCodigo, bool p_booCerosDerecha, bool p_booCerosIzquierda)
+{
+    std::string text;
+    platform::guarded("LNG->PAN (long)", [&] {
+        const std::size_t length = p_lngLongitud > 0 ? static_cast<std::size_t>(p_lngLongitud) : 0;
+        if (p_lngValor == 0 && !p_booMostrarCero) return;
+        text = std::to_string(p_lngValor);
+        if (p_booCodigo && length > 0) {
+            const std::int64_t whole = p_lngValor;
+            text = std::to_string(whole < 0 ? -whole : whole);
+            if (text.size() > length) text.resize(length);
+            if (text.size() < length && p_booCerosIzquierda) text.insert(0, length - text.size(), '0');
+            if (text.size() < length && p_booCerosDerecha) text.append(length - text.size(), '0');
+        }
+        if (p_booMiles) text = strPonerSeparadoresMiles(text);
+    });
+    return text;
+}
+
+std::string strMEM_PAN(const runtime::Variant& p_varValor, std::int32_t p_lngLongitud, std::int32_t p_lngDecimales,
+                       bool p_booMostrarCero, bool p_booCodigo, bool p_booMiles, const std::string& p_strFormato,
+                       bool p_booCerosIzquierda, bool p_booCerosDerecha)
+{
+    std::string result;
+    platform::guarded("MEM->PAN", [&] {
+        switch (p_varValor.kind()) {
+        case runtime::VariantKind::Long: {
+            std::int32_t value = 0;
+            p_varValor.tryGetLong(value);
+            result = strLNG_PAN_Ceros(value, p_lngLongitud, p_booMostrarCero, p_booMiles, p_booCodigo,
+                                      p_booCerosDerecha, p_booCerosIzquierda);
+            break;
+        }
+        case runtime::VariantKind::Currency: {
+            runtime::Currency value;
+            p_varValor.tryGetCurrency(value);
+            const std::int32_t decimals = p_lngDecimales < 0 ? 0 : (p_lngDecimales > 4 ? 4 : p_lngDecimales);
+            result = strCUR_PAN(value, p_booMiles, static_cast<std::int16_t>(decimals), p_booMostrarCero);
+            break;
+        }
+        case runtime::VariantKind::String:
+            result = strSTR_PAN(*p_varValor.stringPtr(), p_lngLongitud, p_strFormato, p_booCodigo, p_booCerosDerecha,
+                                p_booCerosIzquierda);
+            break;
+        case runtime::VariantKind::Boolean: {
+            bool value = false;
+            p_varValor.tryGetBoolean(value);
+            result = strBOO_PAN(value);
+            break;
+        }
+        default:
+            platform::MsgBox(runtime::systemText("base.variableTypeNotHandled", {std::to_string(p_varValor.varType())}),
+                             platform::vb::Information);
+        }
+    });
+    return result;
+}
+
+std::string strPuntoComa(std::string p_strTexto)
+{
+    std::string result = p_strTexto;
+    platform::guarded("", [&] {
+        if (p_strTexto.find(',') != std::string::npos) return;
+        const std::size_t point = p_strTexto.find('.');
+        if (point == std::string::npos || p_strTexto.find('.', point + 1) != std::string::npos) return;
+        result[point] = ',';
+    });
+    return result;
+}
+
+std::string strPAN_MEM(std::string p_strValor, std::int32_t p_lngLongitud, const std::string& p_strFormato)
+{
+    std::string result;
+    platform::guarded("PAN->MEM (string)", [&] {
+        result = runtime::trim(p_strValor);
+        if (p_lngLongitud <= 0) return;
+        const std::string kind = runtime::trimUpper(p_strFormato);
+        if (kind == "FECHA") result = strNormalizarFecha(result);
+        else if (kind == "HORA") result = strNormalizarHora(result);
+        else if (runtime::charCount(result) > static_cast<std::size_t>(p_lngLongitud))
+            result = runtime::trim(runtime::leftChars(result, static_cast<std::size_t>(p_lngLongitud)));
+    });
+    return result;
+}
+
+runtime::Variant varPAN_MEM(std::string& p_strValor, const std::string& p_strTipo, std::int32_t p_lngLongitud,
+                            std::int32_t p_lngDecimales, const std::string& p_strFormato, bool p_booPuntoComa,
+                            bool p_booSigno)
+{
+    runtime::Variant result;
+    platform::guarded("PAN->MEM", [&] {
+        p_strValor = runtime::trim(p_strValor);
+        const std::string type = runtime::trimUpper(p_strTipo);
+        if (type == "CUR") {
+            if (p_booPuntoComa) p_strValor = strPuntoComa(p_strValor);
+            runtime::Currency amount = curPAN_MEM(p_strValor, p_lngDecimales);
+            if (!p_booSigno && amount < runtime::Currency()) amount = runtime::Currency();
+            result = runtime::Variant(amount);
+        } else if (type == "LNG") {
+            std::int32_t number = lngPAN_MEM(p_strValor);
+            if (!p_booSigno && number < 0) number = 0;
+            result = runtime::Variant::makeLong(number);
+        } else if (type == "STR") {
+            result = runtime::Variant(strPAN_MEM(p_strValor, p_lngLongitud, p_strFormato));
+        } else if (type == "BOO") {
+            result = runtime::Variant(booPAN_MEM(p_strValor));
+        } else {
+            platform::MsgBox(runtime::systemText("base.variableTypeNotHandled", {p_strTipo}), platform::vb::Information);
+            result = runtime::Variant(p_strValor);
+        }
+    });
+    return result;
+}
+
+}  // namespace FCC

@@ -1,0 +1,26 @@
+// The copy of a definition row with its descriptions' variables replaced;
+// the loader keeps the copy only when every step worked.
+#include "screens/clsDefinicionPantalla.h"
+
+#include "platform/Failure.h"
+
+bool clsDefinicionPantalla::booObtenerDefinicionModificada(const runtime::Collection& p_colDefinicion,
+                                                           runtime::Collection& p_colDefinicionModificada,
+                                                           const clsGestorVariables& p_objGestorVariables) const
+{
+    bool ok = true;
+    for (std::int32_t position = PANTALLA; position <= TIPOCONTROL; ++position) {
+        ok = platform::guarded("booObtenerDefinicionModificada", [&] {
+                 runtime::Variant value;
+                 runtime::Error error;
+                 platform::check(p_colDefinicion.item(position, value, &error), error);
+                 if (position == DES_CAS || position == DES_EUS) {
+                     std::string text;
+                     platform::check(value.toString(text, &error), error);
+                     value = runtime::Variant(p_objGestorVariables.strReemplazarVariables(text));
+                 }
+                 platform::check(p_colDefinicionModificada.add(value, &error), error);
+             }) && ok;
+    }
+    return ok;
+}
