@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 
 #include "books/BookServices.h"
@@ -15,13 +14,6 @@
 
 namespace books::detail {
 
-// Whether the key is one of the codes listed.
-inline bool in(const std::string& key, std::initializer_list<const char*> values)
-{
-    for (const char* value : values)
-        if (key == value) return true;
-    return false;
-}
 
 inline objects::clsgestorObjetos& dictionary()
 {

@@ -15,7 +15,7 @@
 namespace books {
 namespace {
 
-using detail::in;
+using runtime::isOneOf;
 
 runtime::Currency absolute(runtime::Currency value)
 {
@@ -86,7 +86,7 @@ bool clsFactura::booCALCULAR(runtime::Collection& p_colDatos, bool p_booImportad
         P = text(data, "LF_COM", "COM_PAIS");
         K = text(data, "LF_COM", "COM_CLAVE_OPERACION");
     });
-    const bool noTax = in(K, {"S", "T", "W"});
+    const bool noTax = isOneOf(K, {"S", "T", "W"});
     step([&] {
         if (I == 2) {
             std::string P2(runtime::leftChars(P, 2));
@@ -148,7 +148,7 @@ bool clsFactura::booCALCULAR(runtime::Collection& p_colDatos, bool p_booImportad
             const runtime::Currency base = amount(data, "LF_COM", "COM_BASE_IMPONIBLE");
             if (noTax) {
                 SQ = {};
-            } else if (in(K, {"D", "K", "3", "6"}) && base.isZero()) {
+            } else if (isOneOf(K, {"D", "K", "3", "6"}) && base.isZero()) {
                 SQ = amount(data, "LF_EXP", "EXP_RECARGO_EQ_CUOTA");
             } else {
                 SQ = TQ340_MAIN::curCalcularPorcentaje(base, amount(data, "LF_EXP", "EXP_RECARGO_EQ_TIPO"));
@@ -180,7 +180,7 @@ bool clsFactura::booCALCULAR(runtime::Collection& p_colDatos, bool p_booImportad
             const runtime::Currency quota = amount(data, "LF_COM", "COM_CUOTA_IMPUESTO");
             if (!p_booImportado) {
                 put(data, "LF_REC", "REC_CUOTA_DEDUCIBLE",
-                    in(K, {"B", "J", "F", "5", "4"}) ? zero : runtime::Variant(quota));
+                    isOneOf(K, {"B", "J", "F", "5", "4"}) ? zero : runtime::Variant(quota));
                 return;
             }
             // An imported deductible quota stays; one too far from the tax

@@ -4,10 +4,11 @@
 #include "books/clsFactura.h"
 #include "books/clsGestorCamposControlados.h"
 #include "books/clsGestorLibros.h"
+#include "runtime/Text.h"
 
 namespace books {
 
-using detail::in;
+using runtime::isOneOf;
 
 std::shared_ptr<clsGestorCamposControlados> clsFactura::objCamposControlados(const std::string& p_strObjeto,
                                                                              const runtime::Collection& p_colDatos,
@@ -32,45 +33,45 @@ std::shared_ptr<clsGestorCamposControlados> clsFactura::objCamposControlados(con
         };
 
         add("LF_COM", "COM_NOMBRE",
-            I == 1 && N.empty() && ((in(K, {"B", "J", "5"}) && G != "LF_REC") || (in(K, {"A", "1"}) && G == "LF_EXP")));
+            I == 1 && N.empty() && ((isOneOf(K, {"B", "J", "5"}) && G != "LF_REC") || (isOneOf(K, {"A", "1"}) && G == "LF_EXP")));
         add("LF_COM", "COM_PAIS", I == 1);
 
-        if (in(K, {"S", "T", "W"})) {
+        if (isOneOf(K, {"S", "T", "W"})) {
             add("LF_COM", "COM_BASE_IMPONIBLE", true);
             add("LF_COM", "COM_CUOTA_IMPUESTO", true);
             add("LF_COM", "COM_TIPO_IMPOSITIVO", true, 0);
             add("LF_COM", "COM_IMPORTE_TOTAL_FACTURA", false);
             if (G == "LF_EXP") add("LF_EXP", "EXP_RECARGO_EQ_CUOTA", true);
         } else {
-            if (RATE.isZero() && !QUOTA.isZero() && !BASE.isZero() && !(in(K, {"B", "J", "5"}) && issuedOrReceived))
+            if (RATE.isZero() && !QUOTA.isZero() && !BASE.isZero() && !(isOneOf(K, {"B", "J", "5"}) && issuedOrReceived))
                 p_booSinTipo = true;
             bool rate = true, quota = true, total = true;
             std::int32_t code = 3;
             if (p_booSinTipo) {
                 quota = false;
-                if (in(K, {"Q", "F", "4"})) {
+                if (isOneOf(K, {"Q", "F", "4"})) {
                     code = 1, total = false;
-                } else if (in(K, {"B", "J", "5"}) && issuedOrReceived) {
+                } else if (isOneOf(K, {"B", "J", "5"}) && issuedOrReceived) {
                     code = 5, total = false;
                 } else {
                     rate = false, code = 4;
                 }
             } else if (K == "Q") {
                 code = 1, quota = P == "LF_REC", total = false;
-            } else if (in(K, {"B", "J", "5"}) && issuedOrReceived) {
+            } else if (isOneOf(K, {"B", "J", "5"}) && issuedOrReceived) {
                 code = 5, quota = total = !BASE.isZero();
             } else if (K == "B") {
                 code = 3;
-            } else if (in(K, {"J", "5"})) {
+            } else if (isOneOf(K, {"J", "5"})) {
                 code = 2, quota = false;
-            } else if (in(K, {"D", "K", "3", "6"}) && issuedOrReceived && BASE.isZero()) {
+            } else if (isOneOf(K, {"D", "K", "3", "6"}) && issuedOrReceived && BASE.isZero()) {
                 quota = false;
             }
             add("LF_COM", "COM_TIPO_IMPOSITIVO", rate, code);
             add("LF_COM", "COM_CUOTA_IMPUESTO", quota);
             add("LF_COM", "COM_IMPORTE_TOTAL_FACTURA", total);
             add("LF_COM", "COM_BASE_IMPONIBLE", false);
-            add("LF_EXP", "EXP_RECARGO_EQ_CUOTA", !(in(K, {"D", "K", "3", "6"}) && BASE.isZero()));
+            add("LF_EXP", "EXP_RECARGO_EQ_CUOTA", !(isOneOf(K, {"D", "K", "3", "6"}) && BASE.isZero()));
         }
 
         add("LF_COM", "COM_FECHA_EXPEDICION", K == "E");
@@ -79,7 +80,7 @@ std::shared_ptr<clsGestorCamposControlados> clsFactura::objCamposControlados(con
         add("LF_COM", "COM_NIF_REPRESENTANTE", I != 1);
         add("LF_COM", "COM_NUM_ID", I == 1);
 
-        const bool collection = !in(K, {"Z", "1", "2", "3", "4", "5", "6", "7", "8"});
+        const bool collection = !isOneOf(K, {"Z", "1", "2", "3", "4", "5", "6", "7", "8"});
         if (P == "LF_EXP")
             for (const char* field : {"EXP_FECHA_COBRO", "EXP_IMPTES_COBRADOS", "EXP_COD_MEDIO", "EXP_MEDIO"})
                 add("LF_EXP", field, collection);
@@ -89,19 +90,19 @@ std::shared_ptr<clsGestorCamposControlados> clsFactura::objCamposControlados(con
 
         if (P == "LF_EXP") {
             for (const char* field : {"EXP_NUM_FACTURAS", "EXP_INTERVALO_INICIO", "EXP_INTERVALO_FIN"})
-                add("LF_EXP", field, !in(K, {"A", "B", "1"}));
-            add("LF_EXP", "EXP_NUM_REGISTROS", !in(K, {"C", "2"}));
-            add("LF_EXP", "EXP_RECARGO_EQ_TIPO", in(K, {"B", "J", "5"}));
-            add("LF_EXP", "EXP_ID_RECTIFICADA", !in(K, {"D", "3"}));
-            add("LF_EXP", "EXP_SITUACION", !in(K, {"R", "8"}));
-            add("LF_EXP", "EXP_REFERENCIA", !in(K, {"R", "8"}));
+                add("LF_EXP", field, !isOneOf(K, {"A", "B", "1"}));
+            add("LF_EXP", "EXP_NUM_REGISTROS", !isOneOf(K, {"C", "2"}));
+            add("LF_EXP", "EXP_RECARGO_EQ_TIPO", isOneOf(K, {"B", "J", "5"}));
+            add("LF_EXP", "EXP_ID_RECTIFICADA", !isOneOf(K, {"D", "3"}));
+            add("LF_EXP", "EXP_SITUACION", !isOneOf(K, {"R", "8"}));
+            add("LF_EXP", "EXP_REFERENCIA", !isOneOf(K, {"R", "8"}));
             add("LF_EXP", "EXP_IMPTE_TRANSMISIONES", !K.empty());
         }
         if (P == "LF_REC") {
             for (const char* field : {"REC_NUM_FACTURAS", "REC_INTERVALO_INICIO", "REC_INTERVALO_FIN"})
-                add("LF_REC", field, !in(K, {"A", "B", "1"}));
-            add("LF_REC", "REC_NUM_REGISTROS", !in(K, {"C", "2"}));
-            add("LF_REC", "REC_CUOTA_DEDUCIBLE", !in(M, {"X", "S"}));
+                add("LF_REC", field, !isOneOf(K, {"A", "B", "1"}));
+            add("LF_REC", "REC_NUM_REGISTROS", !isOneOf(K, {"C", "2"}));
+            add("LF_REC", "REC_CUOTA_DEDUCIBLE", !isOneOf(M, {"X", "S"}));
         }
     });
     return ok ? set : nullptr;

@@ -22,12 +22,7 @@ namespace {
 
 const char* const Title = "booValidarFactura_ParteComun";
 
-bool isOneOf(const std::string& value, std::initializer_list<const char*> options)
-{
-    for (const char* option : options)
-        if (value == option) return true;
-    return false;
-}
+using runtime::isOneOf;
 
 }  // namespace
 

@@ -12,12 +12,7 @@ namespace rules {
 
 namespace {
 
-bool isOneOf(const std::string& value, std::initializer_list<const char*> options)
-{
-    for (const char* option : options)
-        if (value == option) return true;
-    return false;
-}
+using runtime::isOneOf;
 
 // The text's day, month and year as a date; false when they name no real day.
 bool built(const std::string& text, runtime::Date& out)

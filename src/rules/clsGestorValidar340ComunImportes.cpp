@@ -13,12 +13,7 @@ namespace rules {
 
 namespace {
 
-bool isOneOf(const std::string& value, std::initializer_list<const char*> options)
-{
-    for (const char* option : options)
-        if (value == option) return true;
-    return false;
-}
+using runtime::isOneOf;
 
 runtime::Currency absolute(runtime::Currency value)
 {

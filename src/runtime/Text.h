@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,9 @@ char32_t toLowerChar(char32_t c);
 std::string trimUpper(std::string_view text);
 
 bool isDigit(char c);  // '0'..'9'
+
+// Whether the text is one of the codes listed.
+bool isOneOf(std::string_view text, std::initializer_list<const char*> codes);
 
 // Every occurrence of `from` replaced by `to`, in one pass from left to right.
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);

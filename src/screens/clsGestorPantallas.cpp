@@ -5,6 +5,7 @@
 
 #include "platform/Dispatchable.h"
 #include "platform/Failure.h"
+#include "screens/RowText.h"
 #include "platform/UserInterface.h"
 #include "runtime/SystemTexts.h"
 #include "runtime/Text.h"
@@ -16,15 +17,7 @@ void fill(runtime::Collection& list, std::initializer_list<const char*> names)
     for (const char* name : names) list.add(runtime::Variant(name));
 }
 
-std::string textAt(const runtime::Collection& row, std::int32_t position)
-{
-    runtime::Variant value;
-    runtime::Error error;
-    platform::check(row.item(position, value, &error), error);
-    std::string text;
-    platform::check(value.toString(text, &error), error);
-    return text;
-}
+using screens::detail::textAt;
 
 template <class Screen>
 Screen* lastScreen(const runtime::Collection& screens)

@@ -7,20 +7,13 @@
 #include "base/RegionalForms.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/Failure.h"
+#include "screens/RowText.h"
 #include "screens/FCC_PAN.h"
 #include "screens/clsGestorPantallas.h"
 
 namespace {
 
-std::string textAt(const runtime::Collection& row, std::int32_t position)
-{
-    runtime::Variant value;
-    runtime::Error error;
-    platform::check(row.item(position, value, &error), error);
-    std::string text;
-    platform::check(value.toString(text, &error), error);
-    return text;
-}
+using screens::detail::textAt;
 
 // The leading number of the text, halves to the even one; empty gives 0.
 std::int32_t indexOf(const std::string& text)
