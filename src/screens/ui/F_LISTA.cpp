@@ -22,6 +22,7 @@
 #include "runtime/SystemTexts.h"
 #include "runtime/Text.h"
 #include "runtime/TextCase.h"
+#include "screens/ui/GestorPantallasQt.h"
 
 namespace {
 
@@ -66,7 +67,8 @@ protected:
 
 F_LISTA::F_LISTA(QWidget* parent) : F_LISTA(false, parent) {}
 
-F_LISTA::F_LISTA(bool p_booExtendida, QWidget* parent) : QDialog(parent), m_booExtendida(p_booExtendida)
+F_LISTA::F_LISTA(bool p_booExtendida, QWidget* parent)
+    : QDialog(parent), m_booExtendida(p_booExtendida), m_Manejador(screensui::strFicheroConfiguracion())
 {
     build();
 }
@@ -274,6 +276,12 @@ void F_LISTA::reject()
     strCodigo.clear();
     strDescripcion.clear();
     QDialog::reject();
+}
+
+void F_LISTA::done(int p_intResultado)
+{
+    m_Manejador.GuardarControlesConMemoria(this);
+    QDialog::done(p_intResultado);
 }
 
 void F_LISTA::showDescription()
