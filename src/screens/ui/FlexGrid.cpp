@@ -67,7 +67,9 @@ QVariant GridRowsModel::data(const QModelIndex& index, int role) const
 
 QVariant GridRowsModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
+    // The tooltip gives the whole heading of a column too narrow for it.
+    if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
+        return QAbstractTableModel::headerData(section, orientation, role);
     const std::vector<std::string>& headings = m_Controlador.Encabezados();
     if (section < 0 || static_cast<std::size_t>(section) >= headings.size()) return {};
     return QString::fromStdString(headings[static_cast<std::size_t>(section)]);

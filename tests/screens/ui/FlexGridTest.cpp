@@ -175,8 +175,8 @@ protected:
         flex = std::make_unique<screensui::FlexGrid>(*grid, table, form.get());
         ASSERT_NE(screens.definicion("DECLARANTE"), nullptr);
         screensui::booInicializarPantalla(*screens.definicion("DECLARANTE"), form.get(), language, false);
-        grid->AddColumna(1, 1500, 1);
-        grid->AddColumna(2, 6000, 1);
+        grid->AddColumna(1, 2700, 1);
+        grid->AddColumna(2, 5400, 1);
         for (int column = 3; column <= 6; ++column) grid->AddColumna(column, 0, 1);
         grid->AddControlDependiente("cmd", 0);
         grid->Inicializar(screens, runtime::Variant(connections), runtime::Variant(storage), dictionary, *flex,
