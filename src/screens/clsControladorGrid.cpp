@@ -10,6 +10,7 @@
 #include "platform/Dispatchable.h"
 #include "platform/Failure.h"
 #include "runtime/Text.h"
+#include "screens/RowText.h"
 #include "screens/clsGestorPantallas.h"
 
 namespace {
@@ -31,15 +32,7 @@ runtime::Collection& entry(const runtime::Variant& item)
     return *collection;
 }
 
-std::string textOf(const runtime::Collection& collection, const char* key)
-{
-    runtime::Variant value;
-    runtime::Error error;
-    platform::check(collection.item(key, value, &error), error);
-    std::string text;
-    platform::check(value.toString(text, &error), error);
-    return text;
-}
+using screens::detail::textAt;
 
 std::int32_t longOf(const runtime::Variant& value)
 {
@@ -97,7 +90,7 @@ void clsControladorGrid::Inicializar(clsGestorPantallas& p_GestorPantallas,
         platform::guarded(Titulo, [&] {
             runtime::Collection& condicion = entry(item);
             platform::Arguments arguments = {runtime::Variant(strConexion), runtime::Variant(strItem),
-                                             runtime::Variant(textOf(condicion, "PROPIEDAD"))};
+                                             runtime::Variant(textAt(condicion, "PROPIEDAD"))};
             runtime::Variant campo;
             runtime::Error error;
             platform::check(platform::callByName(m_GestorConexionesSQL, "strNombreCampoBas", arguments, campo, &error),
@@ -174,7 +167,7 @@ void clsControladorGrid::RemoveCondicionConsulta(const std::string& p_strCampoIt
         std::int32_t position = 0;
         for (const runtime::Variant& item : *CondicionesConsulta) {
             ++position;
-            if (textOf(entry(item), "PROPIEDAD") == p_strCampoItem) {
+            if (textAt(entry(item), "PROPIEDAD") == p_strCampoItem) {
                 CondicionesConsulta->remove(position);
                 return;
             }
@@ -239,7 +232,7 @@ bool clsControladorGrid::booIniciarConsulta(const runtime::Collection& p_CamposO
             platform::check(condicion.item("VALOR", valor, &error), error);
             // A value of the wrong kind is refused by the dictionary and
             // leaves the property unset, so it filters nothing.
-            m_GestorObjetos->AsignarValor(strItem, textOf(condicion, "PROPIEDAD"), valor, *filtro);
+            m_GestorObjetos->AsignarValor(strItem, textAt(condicion, "PROPIEDAD"), valor, *filtro);
         }
         if (!ok) return false;
         auto valores = runtime::Collection::create();
@@ -366,7 +359,7 @@ void clsControladorGrid::HabilitarControlesDependientes(bool p_booHabilitar)
             const runtime::Collection& control = entry(item);
             runtime::Variant index;
             control.item("INDEX", index);
-            m_Grid->booHabilitarControl(textOf(control, "NOMBRE"), longOf(index), p_booHabilitar);
+            m_Grid->booHabilitarControl(textAt(control, "NOMBRE"), longOf(index), p_booHabilitar);
         });
     }
 }
