@@ -125,7 +125,7 @@ FlexGrid::FlexGrid(clsControladorGrid& p_Controlador, QTableView* p_Grid, QWidge
 FlexGrid::~FlexGrid()
 {
     if (m_Grid) m_Grid->setModel(nullptr);
-    delete m_Model;
+    delete m_Model.data();
 }
 
 void FlexGrid::MostrarFilas()

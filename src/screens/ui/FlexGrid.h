@@ -10,10 +10,11 @@
 #include <vector>
 
 #include <QAbstractTableModel>
+#include <QPointer>
+#include <QTableView>
 
 #include "screens/clsControladorGrid.h"
 
-class QTableView;
 class QWidget;
 
 namespace screensui {
@@ -65,9 +66,10 @@ public:
 private:
     void applyWidth(std::int32_t column, std::int32_t width);
 
-    QTableView* m_Grid;
+    // The view may go first, with the form; the model goes with it.
+    QPointer<QTableView> m_Grid;
     QWidget* m_Form;
-    GridRowsModel* m_Model;
+    QPointer<GridRowsModel> m_Model;
     std::vector<std::int32_t> m_alignments;  // the grid codes, by column
     std::vector<std::int32_t> m_widths;      // twips by column; -1 where none was given
 };
