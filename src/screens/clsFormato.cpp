@@ -8,20 +8,9 @@
 #include "platform/UserInterface.h"
 #include "runtime/SystemTexts.h"
 #include "runtime/Text.h"
+#include "screens/RowText.h"
 
-namespace {
-
-std::string column(const runtime::Collection& row, const char* name)
-{
-    runtime::Variant value;
-    runtime::Error error;
-    platform::check(row.item(name, value, &error), error);
-    std::string text;
-    platform::check(value.toString(text, &error), error);
-    return text;
-}
-
-}  // namespace
+using screens::detail::textAt;
 
 bool clsFormato::booValorSiNo(const std::string& p_strValor)
 {
@@ -38,11 +27,11 @@ bool clsFormato::booCargar(const runtime::Collection& p_Valores)
     bool ok = true;
     // Each step on its own: a missing column is reported and the next step runs.
     auto step = [&](auto&& body) { ok = platform::guarded("Cargar", body) && ok; };
-    auto flag = [&](const char* name) { return booValorSiNo(column(p_Valores, name)); };
-    auto number = [&](const char* name) { return FCC::lngBAS_MEM(column(p_Valores, name), 20); };
+    auto flag = [&](const char* name) { return booValorSiNo(textAt(p_Valores, name)); };
+    auto number = [&](const char* name) { return FCC::lngBAS_MEM(textAt(p_Valores, name), 20); };
 
-    step([&] { strFormato = runtime::trimUpper(column(p_Valores, "FORMATO")); });
-    step([&] { strFormatoGenerico = runtime::trimUpper(column(p_Valores, "FORMATO_GENERICO")); });
+    step([&] { strFormato = runtime::trimUpper(textAt(p_Valores, "FORMATO")); });
+    step([&] { strFormatoGenerico = runtime::trimUpper(textAt(p_Valores, "FORMATO_GENERICO")); });
 
     const std::string& kind = strFormatoGenerico;
     if (kind == "FECHA") {
@@ -80,17 +69,17 @@ bool clsFormato::booCargar(const runtime::Collection& p_Valores)
         step([&] {
             if (booCualquierCaracter) {
                 if (flag("ALFABETICOS") || flag("DIGITOS") || flag("ESPACIOS") ||
-                    !runtime::trim(column(p_Valores, "OTROS_CARACTERES")).empty())
+                    !runtime::trim(textAt(p_Valores, "OTROS_CARACTERES")).empty())
                     platform::MsgBox(runtime::systemText("screens.anyCharacterConflict", {strFormato, strFormatoGenerico}),
                                      platform::vb::Information, "Cargar Formato");
             } else {
                 booAlfabeticos = flag("ALFABETICOS");
                 booDigitos = flag("DIGITOS");
                 booEspacios = flag("ESPACIOS");
-                strOtrosCaracteres = runtime::trim(column(p_Valores, "OTROS_CARACTERES"));
+                strOtrosCaracteres = runtime::trim(textAt(p_Valores, "OTROS_CARACTERES"));
             }
         });
-        step([&] { strProhibidos = column(p_Valores, "PROHIBIDOS"); });
+        step([&] { strProhibidos = textAt(p_Valores, "PROHIBIDOS"); });
     } else {
         platform::MsgBox(runtime::systemText("screens.unknownGenericFormat", {strFormatoGenerico}),
                          platform::vb::Information, "Cargar Formatos");

@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <QWidget>
 
+#include <utility>
+
 #include "runtime/Text.h"
 #include "base/ControlLayout.h"
 #include "base/ui/ControlNames.h"
@@ -200,6 +202,19 @@ std::string clsManejadorControles::readRemembered(const runtime::Collection& reg
     if (!platform::quietly([&] { value = platform::IniFile::readString(iniFile, section, key, fallback, 256); }))
         return {};
     return runtime::trim(value);
+}
+
+clsManejadorControles::clsManejadorControles(std::string p_strFicheroConfiguracion) : clsManejadorControles()
+{
+    strFicheroConfiguracion = std::move(p_strFicheroConfiguracion);
+}
+
+std::string clsManejadorControles::strFicheroLibreria(const std::string& p_strCarpeta,
+                                                      const std::string& p_strLibreria)
+{
+    std::string path = p_strCarpeta;
+    if (!path.empty() && path.back() != '/') path += '/';
+    return path + p_strLibreria + ".INI";
 }
 
 void clsManejadorControles::CargarControlesConMemoria(QWidget* p_Form, const std::string& p_strFicheroIni)

@@ -2,7 +2,9 @@
 // controls registered for layout by the window's change of size against a
 // reference size, loads and saves the values of remembered controls in an INI
 // file, and disables every control around a long operation and restores them.
-// Controls are found by their system name and index (ControlNames.h).
+// Controls are found by their system name and index (ControlNames.h). A
+// library's own forms give the binder their library's settings file once,
+// and then load and save their remembered controls with the form alone.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +19,13 @@ class QWidget;
 class clsManejadorControles {
 public:
     clsManejadorControles();
+    explicit clsManejadorControles(std::string p_strFicheroConfiguracion);
+
+    // The settings file of the forms that name none of their own.
+    std::string strFicheroConfiguracion;
+    // The settings file of a library: its name and ".INI" in its folder,
+    // with no second "/" when the folder already ends in one.
+    static std::string strFicheroLibreria(const std::string& p_strCarpeta, const std::string& p_strLibreria);
 
     void InicializarFormularioNormal(QWidget* p_Form);
     void InicializarFormularioMdiChild(QWidget* p_Form, std::int32_t p_lngAncho, std::int32_t p_lngAlto);
@@ -27,6 +36,8 @@ public:
                                   const std::string& p_strVariable, const std::string& p_strValorDefecto);
     void CargarControlesConMemoria(QWidget* p_Form, const std::string& p_strFicheroIni);
     void GuardarControlesConMemoria(QWidget* p_Form, const std::string& p_strFicheroIni);
+    void CargarControlesConMemoria(QWidget* p_Form) { CargarControlesConMemoria(p_Form, strFicheroConfiguracion); }
+    void GuardarControlesConMemoria(QWidget* p_Form) { GuardarControlesConMemoria(p_Form, strFicheroConfiguracion); }
     void Resize(QWidget* p_Form);
     void GuardarEstadoControles(QWidget* p_Form);
     void RecuperarEstadoControles(QWidget* p_Form);

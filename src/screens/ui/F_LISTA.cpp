@@ -22,6 +22,8 @@
 #include "runtime/SystemTexts.h"
 #include "runtime/Text.h"
 #include "runtime/TextCase.h"
+#include "screens/RowText.h"
+#include "screens/ui/GestorPantallasQt.h"
 
 namespace {
 
@@ -30,15 +32,7 @@ void place(QWidget* control, int left, int top, int width, int height)
     control->setGeometry(baseui::pixels(left), baseui::pixels(top), baseui::pixels(width), baseui::pixels(height));
 }
 
-std::string itemText(const runtime::Collection& entry, const char* key)
-{
-    runtime::Variant value;
-    runtime::Error error;
-    platform::check(entry.item(key, value, &error), error);
-    std::string text;
-    platform::check(value.toString(text, &error), error);
-    return text;
-}
+using screens::detail::textAt;
 
 // Cells that read as numbers compare as numbers, the others as texts.
 bool cellLess(const QString& a, const QString& b)
@@ -66,7 +60,8 @@ protected:
 
 F_LISTA::F_LISTA(QWidget* parent) : F_LISTA(false, parent) {}
 
-F_LISTA::F_LISTA(bool p_booExtendida, QWidget* parent) : QDialog(parent), m_booExtendida(p_booExtendida)
+F_LISTA::F_LISTA(bool p_booExtendida, QWidget* parent)
+    : QDialog(parent), m_booExtendida(p_booExtendida), m_Manejador(screensui::strFicheroConfiguracion())
 {
     build();
 }
@@ -171,7 +166,7 @@ void F_LISTA::load()
         for (const runtime::Variant& item : *Lista) {
             const runtime::Collection* entry = item.collectionPtr();
             if (!entry) platform::raiseFailure(13);
-            const std::string text = runtime::toUpper(runtime::trim(itemText(*entry, m_strClaveDescripcion.c_str())));
+            const std::string text = runtime::toUpper(runtime::trim(textAt(*entry, m_strClaveDescripcion.c_str())));
             widest = std::max(widest, baseui::twips(metrics.horizontalAdvance(QString::fromStdString(text))));
         }
     });
@@ -185,11 +180,11 @@ void F_LISTA::load()
         std::int32_t row = 0;
         for (const runtime::Variant& item : *Lista) {
             const runtime::Collection* entry = item.collectionPtr();
-            auto* code = new QTableWidgetItem(entry ? QString::fromStdString(itemText(*entry, "CODIGO")) : QString());
+            auto* code = new QTableWidgetItem(entry ? QString::fromStdString(textAt(*entry, "CODIGO")) : QString());
             code->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
             grdLista->setItem(row, 0, code);
             auto* description = new QTableWidgetItem(
-                entry ? QString::fromStdString(itemText(*entry, m_strClaveDescripcion.c_str())) : QString());
+                entry ? QString::fromStdString(textAt(*entry, m_strClaveDescripcion.c_str())) : QString());
             description->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
             grdLista->setItem(row, 1, description);
             ++row;
@@ -274,6 +269,12 @@ void F_LISTA::reject()
     strCodigo.clear();
     strDescripcion.clear();
     QDialog::reject();
+}
+
+void F_LISTA::done(int p_intResultado)
+{
+    m_Manejador.GuardarControlesConMemoria(this);
+    QDialog::done(p_intResultado);
 }
 
 void F_LISTA::showDescription()

@@ -48,6 +48,8 @@ private:
     void sortBy(int p_intColumna);
     void accept() override;
     void reject() override;
+    // Whichever way the list closes, its remembered controls are saved.
+    void done(int p_intResultado) override;
     void showDescription();
 
     bool m_booExtendida;

@@ -7,7 +7,9 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "base/ui/clsManejadorControles.h"
 #include "base/ui/ctlTextBox.h"
+#include "platform/Folders.h"
 #include "platform/Failure.h"
 #include "screens/ui/B_Controles.h"
 #include "screens/ui/F_INICIO.h"
@@ -38,6 +40,11 @@ void onControl(clsGestorPantallas& gestor, const std::string& objeto, const std:
 }  // namespace
 
 std::unique_ptr<F_INICIO> ObtenerPantallaInicio() { return std::make_unique<F_INICIO>(); }
+
+std::string strFicheroConfiguracion()
+{
+    return clsManejadorControles::strFicheroLibreria(platform::installationFolder(), "Skelvo");
+}
 
 bool booObtenerReferenciaControl(clsGestorPantallas& p_Gestor, QWidget* p_Form, const std::string& p_strInterfaz,
                                  const std::string& p_strObjeto, const std::string& p_strPropiedad,

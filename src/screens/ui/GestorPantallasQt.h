@@ -25,6 +25,10 @@ inline constexpr std::int32_t ColorDeshabilitado = 0xC0FFFF;
 inline constexpr std::int32_t ColorDeshabilitadoEspecial = 0xCCFFCC;
 
 std::unique_ptr<F_INICIO> ObtenerPantallaInicio();
+// The screen manager's settings file, where its forms remember control
+// values: "Skelvo.INI" in the installation folder (the program folder, where
+// the library lies, is read-only).
+std::string strFicheroConfiguracion();
 bool booObtenerReferenciaControl(clsGestorPantallas& p_Gestor, QWidget* p_Form, const std::string& p_strInterfaz,
                                  const std::string& p_strObjeto, const std::string& p_strPropiedad,
                                  QObject*& p_Control);

@@ -160,6 +160,31 @@ TEST_F(clsManejadorControlesTest, RememberedValuesRoundTripThroughTheIniFile)
     EXPECT_EQ(name->Text(), std::string(255, 'z'));
 }
 
+// A library's binder carries its own settings file: each library keeps its
+// remembered values in a file of its own, named after it.
+TEST_F(clsManejadorControlesTest, ALibrarysBinderKeepsItsValuesInTheLibrarysOwnFile)
+{
+    const std::string folder = testsupport::installFolder().string();
+    EXPECT_EQ(clsManejadorControles::strFicheroLibreria(folder, "Skelvo"), folder + "/Skelvo.INI");
+    EXPECT_EQ(clsManejadorControles::strFicheroLibreria("/", "Skelvo"), "/Skelvo.INI");
+    EXPECT_EQ(clsManejadorControles::strFicheroLibreria("", "Skelvo"), "Skelvo.INI");
+
+    clsManejadorControles screens(clsManejadorControles::strFicheroLibreria(folder, "Skelvo"));
+    clsManejadorControles documents(clsManejadorControles::strFicheroLibreria(folder, "Daskel"));
+    for (clsManejadorControles* binder : {&screens, &documents}) {
+        binder->InicializarFormularioNormal(&form);
+        binder->AsignarControlConMemoria(name, "Lista", "Nombre", "");
+    }
+    name->setText("Ana");
+    screens.GuardarControlesConMemoria(&form);
+    name->setText("Jon");
+    documents.GuardarControlesConMemoria(&form);
+    EXPECT_EQ(platform::IniFile::readString(screens.strFicheroConfiguracion, "Lista", "Nombre", "?"), "Ana");
+    EXPECT_EQ(platform::IniFile::readString(documents.strFicheroConfiguracion, "Lista", "Nombre", "?"), "Jon");
+    screens.CargarControlesConMemoria(&form);
+    EXPECT_EQ(name->Text(), "Ana");
+}
+
 TEST_F(clsManejadorControlesTest, ValueThatCannotBeSetIsReportedAndTheRestLoad)
 {
     clsManejadorControles binder;
