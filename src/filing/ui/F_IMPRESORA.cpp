@@ -336,7 +336,9 @@ bool F_IMPRESORA::booValidarDatos()
             return false;
     }
     if (m_opt[1]->isChecked()) {
-        const std::string folder = QLG_FIC::strExtraerRuta(m_txtFicPDF->text().toStdString(), true);
+        // Only the trailing "/" goes: a leading one is the root of an absolute path here.
+        std::string folder = QLG_FIC::strExtraerRuta(m_txtFicPDF->text().toStdString(), false);
+        while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
         if (!QLG_FIC::booExisteCarpeta(folder) && (folder.empty() || !QLG_FIC::booCrearCarpeta(folder))) {
             informar(m_opciones.strTextoMensaje(5));
             return false;

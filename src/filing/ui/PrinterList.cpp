@@ -3,11 +3,27 @@
 #include <QComboBox>
 #include <QPrinterInfo>
 
+#include <optional>
+#include <utility>
+
 namespace filingui {
 
-QStringList installedPrinters() { return QPrinterInfo::availablePrinterNames(); }
+namespace {
 
-QString currentPrinter() { return QPrinterInfo::defaultPrinterName(); }
+std::optional<std::pair<QStringList, QString>>& standIn()
+{
+    static std::optional<std::pair<QStringList, QString>> printers;
+    return printers;
+}
+
+}  // namespace
+
+void setPrintersForTesting(const QStringList& names, const QString& current) { standIn() = std::make_pair(names, current); }
+void clearPrintersForTesting() { standIn().reset(); }
+
+QStringList installedPrinters() { return standIn() ? standIn()->first : QPrinterInfo::availablePrinterNames(); }
+
+QString currentPrinter() { return standIn() ? standIn()->second : QPrinterInfo::defaultPrinterName(); }
 
 bool fillPrinterList(QComboBox* list)
 {

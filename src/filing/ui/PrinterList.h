@@ -15,4 +15,9 @@ QString currentPrinter();
 // current one; false when there is none.
 bool fillPrinterList(QComboBox* list);
 
+// Tests and screenshots stand in a list of printers for the system's (an
+// empty optional list goes back to the system's).
+void setPrintersForTesting(const QStringList& names, const QString& current);
+void clearPrintersForTesting();
+
 }  // namespace filingui
