@@ -69,9 +69,12 @@ void PrintOptions::strValorParametro(const std::string& p_strParametro, const st
 
 void PrintOptions::AgregarMensajes()
 {
-    for (const char* key : {"filing.optionsBadDate", "filing.optionsFileExists", "filing.optionsNoCopies",
-                            "filing.optionsNoPrinter", "filing.optionsNoFolder"})
-        colMensajes.push_back(runtime::systemTextIn(booBasque() ? "E" : "C", key));
+    const char* language = booBasque() ? "E" : "C";
+    colMensajes.push_back(runtime::systemTextIn(language, "filing.optionsBadDate"));
+    colMensajes.push_back(runtime::systemTextIn(language, "filing.optionsFileExists"));
+    colMensajes.push_back(runtime::systemTextIn(language, "filing.optionsNoCopies"));
+    colMensajes.push_back(runtime::systemTextIn(language, "filing.optionsNoPrinter"));
+    colMensajes.push_back(runtime::systemTextIn(language, "filing.optionsNoFolder"));
 }
 
 std::string PrintOptions::strTextoMensaje(std::int32_t p_lngNumero) const

@@ -66,11 +66,11 @@ F_IMPRESORA::F_IMPRESORA(filing::PrintOptions& p_Opciones, QWidget* parent)
     m_lbl[3] = make<QLabel>(m_fraPapel, "Lbl", 3, 120, 150, 1100, 255);
     m_txt[3] = make<QLineEdit>(m_fraPapel, "txt", 3, 120, 420, 1335, 315);
     m_lbl[0] = make<QLabel>(m_fraPapel, "Lbl", 0, 1575, 150, 2400, 255);
-    m_txt[0] = make<QLineEdit>(m_fraPapel, "txt", 0, 1575, 420, 2550, 315);
-    m_lbl[1] = make<QLabel>(m_fraPapel, "Lbl", 1, 4245, 90, 1050, 450);
-    m_txt[1] = make<QLineEdit>(m_fraPapel, "txt", 1, 4410, 600, 555, 315);
-    m_lbl[2] = make<QLabel>(m_fraPapel, "Lbl", 2, 5325, 90, 1080, 450);
-    m_txt[2] = make<QLineEdit>(m_fraPapel, "txt", 2, 5535, 600, 555, 315);
+    m_txt[0] = make<QLineEdit>(m_fraPapel, "txt", 0, 1575, 420, 2220, 315);
+    m_lbl[1] = make<QLabel>(m_fraPapel, "Lbl", 1, 3885, 90, 1260, 450);
+    m_txt[1] = make<QLineEdit>(m_fraPapel, "txt", 1, 4238, 600, 555, 315);
+    m_lbl[2] = make<QLabel>(m_fraPapel, "Lbl", 2, 5175, 90, 1260, 450);
+    m_txt[2] = make<QLineEdit>(m_fraPapel, "txt", 2, 5528, 600, 555, 315);
     m_lbl[1]->setWordWrap(true);
     m_lbl[2]->setWordWrap(true);
     m_lbl[1]->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
@@ -133,10 +133,7 @@ F_IMPRESORA::F_IMPRESORA(filing::PrintOptions& p_Opciones, QWidget* parent)
     });
 }
 
-std::string F_IMPRESORA::texto(const char* key) const
-{
-    return runtime::systemTextIn(m_opciones.booBasque() ? "E" : "C", key);
-}
+std::string F_IMPRESORA::idioma() const { return m_opciones.booBasque() ? "E" : "C"; }
 
 void F_IMPRESORA::informar(const std::string& p_strTexto)
 {
@@ -178,24 +175,31 @@ void F_IMPRESORA::Cargar()
     m_booCargando = true;
     const bool paper = m_opciones.booImpresion;
     step([&] {
-        const auto caption = [&](QWidget* control, const char* key) { baseui::setCaption(control, qt(texto(key))); };
-        caption(m_lbl[3], "filing.optionsDate");
-        caption(m_lbl[0], "filing.optionsPlace");
-        caption(m_lbl[1], m_opciones.booAdministracion ? "filing.optionsTaxpayerCopies" : "filing.optionsCopies");
-        caption(m_lbl[2], "filing.optionsAdministrationCopies");
-        caption(m_lbl[5], "filing.optionsInternetFile");
-        caption(m_lblInternet, "filing.optionsInternetSheet");
-        caption(m_opt[0], "filing.optionsUsePrinter");
-        caption(m_chkPreVi, paper ? "filing.optionsPreviewPaper" : "filing.optionsPreview");
-        caption(m_opt[1], "filing.optionsMakePdf");
-        caption(m_chkPDF, "filing.optionsOpenPdf");
-        caption(m_cmdAceptar, "filing.optionsAccept");
-        caption(m_cmdCancelar, "filing.optionsCancel");
-        caption(m_chk[0], "filing.optionsDeferral");
-        caption(m_chk[1], "filing.optionsDebt");
-        caption(m_chk[3], "filing.optionsComplementary");
-        caption(m_chk[2], "filing.optionsSubstitute");
-        caption(m_chk[4], "filing.optionsInternalSheets");
+        const auto caption = [&](QWidget* control, const std::string& text) { baseui::setCaption(control, qt(text)); };
+        caption(m_lbl[3], runtime::systemTextIn(idioma(), "filing.optionsDate"));
+        caption(m_lbl[0], runtime::systemTextIn(idioma(), "filing.optionsPlace"));
+        caption(m_lbl[1], m_opciones.booAdministracion ? runtime::systemTextIn(idioma(), "filing.optionsTaxpayerCopies")
+                                                       : runtime::systemTextIn(idioma(), "filing.optionsCopies"));
+        caption(m_lbl[2], runtime::systemTextIn(idioma(), "filing.optionsAdministrationCopies"));
+        caption(m_lbl[5], runtime::systemTextIn(idioma(), "filing.optionsInternetFile"));
+        caption(m_lblInternet, runtime::systemTextIn(idioma(), "filing.optionsInternetSheet"));
+        caption(m_opt[0], runtime::systemTextIn(idioma(), "filing.optionsUsePrinter"));
+        caption(m_chkPreVi, paper ? runtime::systemTextIn(idioma(), "filing.optionsPreviewPaper")
+                                  : runtime::systemTextIn(idioma(), "filing.optionsPreview"));
+        caption(m_opt[1], runtime::systemTextIn(idioma(), "filing.optionsMakePdf"));
+        caption(m_chkPDF, runtime::systemTextIn(idioma(), "filing.optionsOpenPdf"));
+        caption(m_cmdAceptar, runtime::systemTextIn(idioma(), "filing.optionsAccept"));
+        caption(m_cmdCancelar, runtime::systemTextIn(idioma(), "filing.optionsCancel"));
+        caption(m_chk[0], runtime::systemTextIn(idioma(), "filing.optionsDeferral"));
+        caption(m_chk[1], runtime::systemTextIn(idioma(), "filing.optionsDebt"));
+        caption(m_chk[3], runtime::systemTextIn(idioma(), "filing.optionsComplementary"));
+        caption(m_chk[2], runtime::systemTextIn(idioma(), "filing.optionsSubstitute"));
+        caption(m_chk[4], runtime::systemTextIn(idioma(), "filing.optionsInternalSheets"));
+        // Basque captions are longer than the boxes were drawn for.
+        for (QLabel* heading : {m_lbl[1], m_lbl[2]}) {
+            heading->setFont(baseui::formFont(8));
+            baseui::fitLabelText(heading);
+        }
         m_lbl[2]->setVisible(m_opciones.booAdministracion);
         m_txt[2]->setVisible(m_opciones.booAdministracion);
         m_lblInternet->setVisible(!paper);
@@ -216,7 +220,8 @@ void F_IMPRESORA::Cargar()
         m_fraDeudaAplaza->setVisible(paper && m_opciones.booHabilDeudaAplaza);
         m_fraCompleSustit->setVisible(paper && m_opciones.booHabilCompleSustit);
         m_fraHojas->setVisible(m_opciones.booHabilImpHojasInternas);
-        setWindowTitle(qt(texto(paper ? "filing.optionsCaptionPaper" : "filing.optionsCaptionInternet")));
+        setWindowTitle(qt(paper ? runtime::systemTextIn(idioma(), "filing.optionsCaptionPaper")
+                                : runtime::systemTextIn(idioma(), "filing.optionsCaptionInternet")));
         colocar();
     });
     step([&] {
@@ -318,7 +323,7 @@ void F_IMPRESORA::opcionPdf()
 bool F_IMPRESORA::booDatoObligatorio(const char* p_strClave, QWidget* p_Control)
 {
     if (!m_opciones.strValorParametro(p_strClave).empty()) return true;
-    informar(texto("filing.optionsMissingData"));
+    informar(runtime::systemTextIn(idioma(), "filing.optionsMissingData"));
     p_Control->setFocus();
     return false;
 }

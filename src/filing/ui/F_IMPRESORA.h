@@ -42,7 +42,7 @@ private:
     void opcionImpresora();
     void opcionPdf();
     void informar(const std::string& p_strTexto);
-    std::string texto(const char* key) const;
+    std::string idioma() const;
     void colocar();
 
     filing::PrintOptions& m_opciones;

@@ -62,10 +62,7 @@ F_IMP_BASICA::F_IMP_BASICA(QWidget* parent)
     });
 }
 
-std::string F_IMP_BASICA::texto(const char* key) const
-{
-    return runtime::systemTextIn(strIdioma == "C" ? "C" : "E", key);
-}
+std::string F_IMP_BASICA::idioma() const { return strIdioma == "C" ? "C" : "E"; }
 
 void F_IMP_BASICA::showEvent(QShowEvent* event)
 {
@@ -77,12 +74,12 @@ void F_IMP_BASICA::Cargar()
 {
     const auto step = [](auto&& body) { platform::guarded("Form_Load", body); };
     step([&] {
-        m_cmdAceptar->setText(QString::fromStdString(texto("filing.printerAccept")));
-        m_cmdCancelar->setText(QString::fromStdString(texto("filing.printerCancel")));
-        baseui::setCaption(baseui::findControl(this, "Lbl", 0), QString::fromStdString(texto("filing.printerPrompt")));
-        baseui::setCaption(baseui::findControl(this, "Lbl", 1), QString::fromStdString(texto("filing.printerCopies")));
-        baseui::setCaption(baseui::findControl(this, "Lbl", 4), QString::fromStdString(texto("filing.printerLabel")));
-        setWindowTitle(QString::fromStdString(texto("filing.printerCaption")));
+        m_cmdAceptar->setText(QString::fromStdString(runtime::systemTextIn(idioma(), "filing.printerAccept")));
+        m_cmdCancelar->setText(QString::fromStdString(runtime::systemTextIn(idioma(), "filing.printerCancel")));
+        baseui::setCaption(baseui::findControl(this, "Lbl", 0), QString::fromStdString(runtime::systemTextIn(idioma(), "filing.printerPrompt")));
+        baseui::setCaption(baseui::findControl(this, "Lbl", 1), QString::fromStdString(runtime::systemTextIn(idioma(), "filing.printerCopies")));
+        baseui::setCaption(baseui::findControl(this, "Lbl", 4), QString::fromStdString(runtime::systemTextIn(idioma(), "filing.printerLabel")));
+        setWindowTitle(QString::fromStdString(runtime::systemTextIn(idioma(), "filing.printerCaption")));
     });
     step([&] {
         m_txtCopias->setMaxLength(2);
@@ -106,7 +103,7 @@ void F_IMP_BASICA::Aceptar()
         accept();
         return;
     }
-    platform::MsgBox(texto("filing.optionsNoCopies"), platform::vb::Information, windowTitle().toStdString());
+    platform::MsgBox(runtime::systemTextIn(idioma(), "filing.optionsNoCopies"), platform::vb::Information, windowTitle().toStdString());
     m_txtCopias->setFocus();
 }
 

@@ -30,7 +30,7 @@ protected:
 private:
     void Cargar();
     void Aceptar();
-    std::string texto(const char* key) const;
+    std::string idioma() const;
 
     QComboBox* m_cboImpresoras;
     QLineEdit* m_txtCopias;

@@ -47,7 +47,7 @@ F_MOSTRAR::F_MOSTRAR(QWidget* parent)
     m_cboImpresoras->setObjectName("cboImpresoras");
     m_cmd = new QToolButton(m_fra);
     m_cmd->setObjectName("cmd");
-    m_cmd->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    m_cmd->setIcon(QIcon::fromTheme(QStringLiteral("document-print"), style()->standardIcon(QStyle::SP_FileDialogDetailedView)));
     m_cmd->setToolTip(QString::fromStdString(runtime::systemText("filing.viewerPrint")));
     m_txtMensajes = new QPlainTextEdit(m_fra);
     m_txtMensajes->setObjectName("txtMensajes");

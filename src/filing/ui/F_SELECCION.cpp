@@ -17,6 +17,9 @@
 #include "runtime/TextCase.h"
 
 #include <QApplication>
+
+#include <algorithm>
+#include <cstdlib>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
@@ -50,6 +53,20 @@ QFont smallFont(bool bold = false, bool underline = false)
 }
 
 constexpr const char* kErrorComando = "cmd Click";
+
+// A caption wider than its button breaks at the blank nearest its middle.
+void fitButtonText(QPushButton* button)
+{
+    QString caption = button->text();
+    if (button->fontMetrics().horizontalAdvance(caption) <= button->width() - 8) return;
+    const int middle = static_cast<int>(caption.size()) / 2;
+    int best = -1;
+    for (int at = 0; at < caption.size(); ++at)
+        if (caption.at(at) == ' ' && (best < 0 || std::abs(at - middle) < std::abs(best - middle))) best = at;
+    if (best < 0) return;
+    caption[best] = '\n';
+    button->setText(caption);
+}
 
 }  // namespace
 
@@ -164,6 +181,9 @@ void F_SELECCION::InicializarPantalla()
     step([&] { setWindowTitle(QString::fromStdString(manager.strCaption)); });
     step([&] { filingui::CargarMensajes(this, *manager.objGestorMensajes, ""); });
     step([&] {
+        for (QPushButton* button : {m_cmdSelAll, m_cmdImprimirLista, m_cmd[0]}) fitButtonText(button);
+    });
+    step([&] {
         m_cmd[3]->setVisible(manager.booHabilitarFormaPago);
         m_lbl[3]->setVisible(manager.booHabilitarFormaPago);
         m_cmd[2]->setVisible(manager.booHabilitarInternet);
@@ -178,8 +198,10 @@ void F_SELECCION::InicializarPantalla()
     step([&] {
         m_lista.strFicheroConfiguracion = manager.strFicConfiguracion;
         m_lista.Conectar(m_lstPresentacion, true, false, true);
+        // The default width follows the column's printed width, within bounds.
         for (const auto& field : manager.colCampos)
-            m_lista.booAgregarColumna(field->strTitulo, -1, field->lngColAlignment(), field->booVisible);
+            m_lista.booAgregarColumna(field->strTitulo, std::clamp(field->lngLongitud * 150, 900, 3600),
+                                      field->lngColAlignment(), field->booVisible);
         m_lista.CargarConfiguracion(m_lista.strFicheroConfiguracion);
     });
     for (std::size_t n = 0; n < manager.colCombos.size(); ++n) {
