@@ -3,21 +3,13 @@
 #include "filing/clsGesMSG.h"
 
 #include "base/QLG_BAS.h"
+#include "filing/RowText.h"
 #include "platform/Failure.h"
 #include "runtime/Collection.h"
 #include "runtime/SystemTexts.h"
+#include "runtime/Text.h"
 
 namespace {
-
-std::string textOf(const runtime::Collection& row, std::int32_t position)
-{
-    runtime::Variant value;
-    runtime::Error error;
-    platform::check(row.item(position, value, &error), error);
-    std::string text;
-    platform::check(value.toString(text, &error), error);
-    return text;
-}
 
 std::string bracketed(const std::string& name) { return "[" + name + "]"; }
 
@@ -33,8 +25,10 @@ bool clsGesMSG::booCargar(db::Database& p_Dtb)
         if (!QLG_BAS::booConsultaBaseDatos(&p_Dtb, rows, sql)) return false;
         for (const runtime::Variant& item : rows) {
             const runtime::Collection& row = *item.collectionPtr();
-            const std::string code = textOf(row, 3);
-            if (!m_textos.emplace(code, std::make_pair(textOf(row, 1), textOf(row, 2))).second)
+            const std::string code = filing::rowText(row, runtime::toUpper(strCampoCodigo));
+            if (!m_textos.emplace(code, std::make_pair(filing::rowText(row, runtime::toUpper(strCampoCas)),
+                                                       filing::rowText(row, runtime::toUpper(strCampoEus))))
+                     .second)
                 throw platform::Failure(runtime::systemText("filing.duplicateMessage", {code}), 457);
         }
         return true;

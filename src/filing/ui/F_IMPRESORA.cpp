@@ -5,6 +5,7 @@
 
 #include "base/QLG_FIC.h"
 #include "base/ui/ControlNames.h"
+#include "filing/ui/FormControls.h"
 #include "filing/PrintOptions.h"
 #include "filing/ui/PrinterList.h"
 #include "platform/Clock.h"
@@ -32,18 +33,10 @@ namespace {
 QString qt(const std::string& text) { return QString::fromStdString(text); }
 int px(int twips) { return baseui::pixels(twips); }
 
-template <class Control>
-Control* make(QWidget* parent, const char* name, int index, int left, int top, int width, int height)
-{
-    auto* control = new Control(parent);
-    control->setObjectName(baseui::controlObjectName(name, index));
-    control->setGeometry(px(left), px(top), px(width), px(height));
-    return control;
-}
 
 QFrame* frame(QWidget* parent, int index, int left, int top, int width, int height)
 {
-    QFrame* control = make<QFrame>(parent, "fra", index, left, top, width, height);
+    QFrame* control = filingui::makeControl<QFrame>(parent, "fra", index, left, top, width, height);
     control->setFrameShape(QFrame::StyledPanel);
     return control;
 }
@@ -63,14 +56,14 @@ F_IMPRESORA::F_IMPRESORA(filing::PrintOptions& p_Opciones, QWidget* parent)
     setFont(baseui::formFont(8));
 
     m_fraPapel = frame(this, 0, 120, 120, 6465, 1215);
-    m_lbl[3] = make<QLabel>(m_fraPapel, "Lbl", 3, 120, 150, 1100, 255);
-    m_txt[3] = make<QLineEdit>(m_fraPapel, "txt", 3, 120, 420, 1335, 315);
-    m_lbl[0] = make<QLabel>(m_fraPapel, "Lbl", 0, 1575, 150, 2400, 255);
-    m_txt[0] = make<QLineEdit>(m_fraPapel, "txt", 0, 1575, 420, 2220, 315);
-    m_lbl[1] = make<QLabel>(m_fraPapel, "Lbl", 1, 3885, 90, 1260, 450);
-    m_txt[1] = make<QLineEdit>(m_fraPapel, "txt", 1, 4238, 600, 555, 315);
-    m_lbl[2] = make<QLabel>(m_fraPapel, "Lbl", 2, 5175, 90, 1260, 450);
-    m_txt[2] = make<QLineEdit>(m_fraPapel, "txt", 2, 5528, 600, 555, 315);
+    m_lbl[3] = filingui::makeControl<QLabel>(m_fraPapel, "Lbl", 3, 120, 150, 1100, 255);
+    m_txt[3] = filingui::makeControl<QLineEdit>(m_fraPapel, "txt", 3, 120, 420, 1335, 315);
+    m_lbl[0] = filingui::makeControl<QLabel>(m_fraPapel, "Lbl", 0, 1575, 150, 2400, 255);
+    m_txt[0] = filingui::makeControl<QLineEdit>(m_fraPapel, "txt", 0, 1575, 420, 2220, 315);
+    m_lbl[1] = filingui::makeControl<QLabel>(m_fraPapel, "Lbl", 1, 3885, 90, 1260, 450);
+    m_txt[1] = filingui::makeControl<QLineEdit>(m_fraPapel, "txt", 1, 4238, 600, 555, 315);
+    m_lbl[2] = filingui::makeControl<QLabel>(m_fraPapel, "Lbl", 2, 5175, 90, 1260, 450);
+    m_txt[2] = filingui::makeControl<QLineEdit>(m_fraPapel, "txt", 2, 5528, 600, 555, 315);
     m_lbl[1]->setWordWrap(true);
     m_lbl[2]->setWordWrap(true);
     m_lbl[1]->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
@@ -79,39 +72,39 @@ F_IMPRESORA::F_IMPRESORA(filing::PrintOptions& p_Opciones, QWidget* parent)
     m_txt[2]->setAlignment(Qt::AlignCenter);
 
     m_fraInternet = frame(this, 1, 120, 120, 6465, 1215);
-    m_lbl[5] = make<QLabel>(m_fraInternet, "Lbl", 5, 120, 150, 6225, 255);
+    m_lbl[5] = filingui::makeControl<QLabel>(m_fraInternet, "Lbl", 5, 120, 150, 6225, 255);
     m_lbl[5]->setFont(baseui::formFont(8, true));
     m_lbl[5]->setStyleSheet(QStringLiteral("color: rgb(0, 0, 192);"));
-    m_txtFichero = make<QLineEdit>(m_fraInternet, "txtFichero", -1, 120, 480, 6225, 315);
+    m_txtFichero = filingui::makeControl<QLineEdit>(m_fraInternet, "txtFichero", -1, 120, 480, 6225, 315);
     m_txtFichero->setReadOnly(true);
 
     m_fraSalida = frame(this, 7, 120, 1455, 6465, 2190);
-    m_lblInternet = make<QLabel>(m_fraSalida, "LblInternet", -1, 120, 90, 6225, 255);
+    m_lblInternet = filingui::makeControl<QLabel>(m_fraSalida, "LblInternet", -1, 120, 90, 6225, 255);
     m_lblInternet->setFont(baseui::formFont(8, true));
-    m_opt[0] = make<QRadioButton>(m_fraSalida, "optOpcionImp", 0, 120, 375, 2640, 285);
-    m_cboImpresoras = make<QComboBox>(m_fraSalida, "cboImpresoras", -1, 2820, 345, 3525, 330);
-    m_fraPrevisualizar = make<QFrame>(m_fraSalida, "fra", 5, 360, 720, 5985, kAltoPrevisualizar);
-    m_chkPreVi = make<QCheckBox>(m_fraPrevisualizar, "ChkPreVi", 0, 0, 45, 5985, 285);
-    m_opt[1] = make<QRadioButton>(m_fraSalida, "optOpcionImp", 1, 120, 1170, 2640, 285);
-    m_txtFicPDF = make<QLineEdit>(m_fraSalida, "txtFicPDF", -1, 360, 1485, 5985, 315);
+    m_opt[0] = filingui::makeControl<QRadioButton>(m_fraSalida, "optOpcionImp", 0, 120, 375, 2640, 285);
+    m_cboImpresoras = filingui::makeControl<QComboBox>(m_fraSalida, "cboImpresoras", -1, 2820, 345, 3525, 330);
+    m_fraPrevisualizar = filingui::makeControl<QFrame>(m_fraSalida, "fra", 5, 360, 720, 5985, kAltoPrevisualizar);
+    m_chkPreVi = filingui::makeControl<QCheckBox>(m_fraPrevisualizar, "ChkPreVi", 0, 0, 45, 5985, 285);
+    m_opt[1] = filingui::makeControl<QRadioButton>(m_fraSalida, "optOpcionImp", 1, 120, 1170, 2640, 285);
+    m_txtFicPDF = filingui::makeControl<QLineEdit>(m_fraSalida, "txtFicPDF", -1, 360, 1485, 5985, 315);
     m_txtFicPDF->setReadOnly(true);
-    m_chkPDF = make<QCheckBox>(m_fraSalida, "chkPDF", -1, 360, 1830, 5985, 285);
+    m_chkPDF = filingui::makeControl<QCheckBox>(m_fraSalida, "chkPDF", -1, 360, 1830, 5985, 285);
     auto* options = new QButtonGroup(this);
     options->addButton(m_opt[0], 0);
     options->addButton(m_opt[1], 1);
 
-    m_cmdAceptar = make<QPushButton>(this, "Cmd", 0, 3960, 3765, 1215, 435);
-    m_cmdCancelar = make<QPushButton>(this, "Cmd", 1, 5370, 3765, 1215, 435);
+    m_cmdAceptar = filingui::makeControl<QPushButton>(this, "Cmd", 0, 3960, 3765, 1215, 435);
+    m_cmdCancelar = filingui::makeControl<QPushButton>(this, "Cmd", 1, 5370, 3765, 1215, 435);
     m_cmdAceptar->setDefault(true);
 
     m_fraCompleSustit = frame(this, 3, 120, 4320, 6465, kAltoFila);
-    m_chk[3] = make<QCheckBox>(m_fraCompleSustit, "Chk", 3, 120, 75, 2900, 285);
-    m_chk[2] = make<QCheckBox>(m_fraCompleSustit, "Chk", 2, 3240, 75, 2900, 285);
+    m_chk[3] = filingui::makeControl<QCheckBox>(m_fraCompleSustit, "Chk", 3, 120, 75, 2900, 285);
+    m_chk[2] = filingui::makeControl<QCheckBox>(m_fraCompleSustit, "Chk", 2, 3240, 75, 2900, 285);
     m_fraDeudaAplaza = frame(this, 2, 120, 4320, 6465, kAltoFila);
-    m_chk[0] = make<QCheckBox>(m_fraDeudaAplaza, "Chk", 0, 120, 75, 2900, 285);
-    m_chk[1] = make<QCheckBox>(m_fraDeudaAplaza, "Chk", 1, 3240, 75, 2900, 285);
+    m_chk[0] = filingui::makeControl<QCheckBox>(m_fraDeudaAplaza, "Chk", 0, 120, 75, 2900, 285);
+    m_chk[1] = filingui::makeControl<QCheckBox>(m_fraDeudaAplaza, "Chk", 1, 3240, 75, 2900, 285);
     m_fraHojas = frame(this, 6, 120, 4320, 6465, kAltoFila);
-    m_chk[4] = make<QCheckBox>(m_fraHojas, "Chk", 4, 120, 75, 6000, 285);
+    m_chk[4] = filingui::makeControl<QCheckBox>(m_fraHojas, "Chk", 4, 120, 75, 6000, 285);
 
     for (QLineEdit* box : {m_txt[0], m_txt[1], m_txt[2], m_txt[3], m_txtFichero}) box->installEventFilter(this);
     connect(m_opt[0], &QRadioButton::toggled, this, [this](bool on) {

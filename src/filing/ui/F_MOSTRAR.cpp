@@ -1,6 +1,7 @@
 #include "filing/ui/F_MOSTRAR.h"
 
 #include "base/ui/ControlNames.h"
+#include "filing/ui/FormControls.h"
 #include "filing/ui/PrinterList.h"
 #include "platform/Failure.h"
 #include "runtime/SystemTexts.h"
@@ -10,7 +11,6 @@
 #include <QFontDatabase>
 #include <QFrame>
 #include <QListWidget>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -21,15 +21,7 @@
 
 namespace {
 
-// "Courier New" 8.25, or the system's fixed-pitch face where it is missing.
-QFont fixedFont()
-{
-    QFont font(QStringLiteral("Courier New"));
-    font.setPointSizeF(8.25);
-    font.setStyleHint(QFont::Monospace);
-    font.setFixedPitch(true);
-    return font;
-}
+QFont fixedFont() { return filingui::fixedFont(8.25); }
 
 constexpr int kMargen = 6;
 
@@ -133,22 +125,7 @@ void F_MOSTRAR::Imprimir(QPrinter* p_Impresora)
         QApplication::setOverrideCursor(Qt::WaitCursor);
         QPrinter own(QPrinterInfo::defaultPrinter());
         QPrinter& printer = p_Impresora ? *p_Impresora : own;
-        QPainter painter;
-        if (painter.begin(&printer)) {
-            painter.setFont(QFont(fixedFont(), &printer));
-            const int lineHeight = painter.fontMetrics().lineSpacing();
-            const int pageHeight = painter.viewport().height();
-            int y = lineHeight;
-            for (const std::string& line : colMensajes) {
-                if (y > pageHeight) {
-                    printer.newPage();
-                    y = lineHeight;
-                }
-                painter.drawText(0, y, QString::fromStdString(line));
-                y += lineHeight;
-            }
-            painter.end();
-        }
+        filingui::printLines(printer, colMensajes, fixedFont());
         QApplication::restoreOverrideCursor();
     });
 }

@@ -5,6 +5,7 @@
 #include "filing/ui/F_SELECCION.h"
 
 #include "base/ui/ControlNames.h"
+#include "filing/ui/FormControls.h"
 #include "filing/ListaSeleccionImpresa.h"
 #include "filing/clsGesPresentacion.h"
 #include "filing/ui/CargarMensajes.h"
@@ -25,7 +26,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPageLayout>
-#include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -36,14 +36,6 @@ namespace {
 
 int px(int twips) { return baseui::pixels(twips); }
 
-template <class Control>
-Control* make(QWidget* parent, const char* name, int index, int left, int top, int width, int height)
-{
-    auto* control = new Control(parent);
-    control->setObjectName(baseui::controlObjectName(name, index));
-    control->setGeometry(px(left), px(top), px(width), px(height));
-    return control;
-}
 
 QFont smallFont(bool bold = false, bool underline = false)
 {
@@ -78,20 +70,20 @@ F_SELECCION::F_SELECCION(clsGesPresentacion& p_Gestor, QWidget* parent)
     setFixedSize(px(11205), px(7155));
     setFont(baseui::formFont(8));
     setStyleSheet(QStringLiteral("QDialog#F_SELECCION { background-color: rgb(192, 192, 192); }"));
-    m_fra = make<QFrame>(this, "fra", -1, 0, 0, 11205, 7155);
+    m_fra = filingui::makeControl<QFrame>(this, "fra", -1, 0, 0, 11205, 7155);
     m_fra->setStyleSheet(QStringLiteral("QFrame#fra { background-color: rgb(224, 224, 224); }"));
 
-    m_lblCombo.push_back(make<QLabel>(m_fra, "lblCombo", 0, 210, 240, 1605, 225));
-    m_cboSeleccion.push_back(make<QComboBox>(m_fra, "cboSeleccion", 0, 180, 480, 1515, 315));
-    m_cmdSelAll = make<QPushButton>(m_fra, "cmdSelAll", -1, 8880, 270, 1035, 555);
+    m_lblCombo.push_back(filingui::makeControl<QLabel>(m_fra, "lblCombo", 0, 210, 240, 1605, 225));
+    m_cboSeleccion.push_back(filingui::makeControl<QComboBox>(m_fra, "cboSeleccion", 0, 180, 480, 1515, 315));
+    m_cmdSelAll = filingui::makeControl<QPushButton>(m_fra, "cmdSelAll", -1, 8880, 270, 1035, 555);
     m_cmdSelAll->setText(QStringLiteral("Seleccionar Todas _"));
     m_cmdSelAll->setFont(smallFont());
     filingui::setTag(m_cmdSelAll, "M_SEL_TODAS");
-    m_cmdImprimirLista = make<QPushButton>(m_fra, "cmdImprimirLista", -1, 9930, 270, 1005, 555);
+    m_cmdImprimirLista = filingui::makeControl<QPushButton>(m_fra, "cmdImprimirLista", -1, 9930, 270, 1005, 555);
     m_cmdImprimirLista->setText(QStringLiteral("Imprimir Lista_"));
     m_cmdImprimirLista->setFont(smallFont());
     filingui::setTag(m_cmdImprimirLista, "M_LISTA");
-    m_lstPresentacion = make<QTreeWidget>(m_fra, "lstPresentacion", -1, 150, 900, 10815, 5235);
+    m_lstPresentacion = filingui::makeControl<QTreeWidget>(m_fra, "lstPresentacion", -1, 150, 900, 10815, 5235);
 
     struct ButtonDesign {
         int left, width;
@@ -100,7 +92,7 @@ F_SELECCION::F_SELECCION(clsGesPresentacion& p_Gestor, QWidget* parent)
     const ButtonDesign buttons[] = {{150, 1695, "Ordenar por ... _"}, {4890, 495, ""}, {7260, 495, ""},
                                     {3435, 495, "&&"},                {9810, 1125, "&Salir_"}};
     for (int n = 0; n < 5; ++n) {
-        QPushButton* button = make<QPushButton>(m_fra, "cmd", n, buttons[n].left, 6480, buttons[n].width, 465);
+        QPushButton* button = filingui::makeControl<QPushButton>(m_fra, "cmd", n, buttons[n].left, 6480, buttons[n].width, 465);
         button->setText(QString::fromUtf8(buttons[n].caption));
         button->setAutoDefault(false);
         m_cmd.push_back(button);
@@ -126,7 +118,7 @@ F_SELECCION::F_SELECCION(clsGesPresentacion& p_Gestor, QWidget* parent)
                                   {150, 6150, 10800, 270, "", "M_TECLAS"}};
     for (int n = 0; n < 5; ++n) {
         const LabelDesign& d = labels[n];
-        QLabel* label = make<QLabel>(m_fra, "lbl", n, d.left, d.top, d.width, d.height);
+        QLabel* label = filingui::makeControl<QLabel>(m_fra, "lbl", n, d.left, d.top, d.width, d.height);
         label->setText(QString::fromUtf8(d.caption));
         label->setWordWrap(true);
         label->setFont(smallFont(n >= 1 && n <= 3, n == 4));
@@ -422,23 +414,7 @@ void F_SELECCION::ImprimirLista(QPrinter* p_Impresora)
         QPrinter own(QPrinterInfo::defaultPrinter());
         QPrinter& printer = p_Impresora ? *p_Impresora : own;
         printer.setPageOrientation(QPageLayout::Landscape);
-        QPainter painter;
-        if (painter.begin(&printer)) {
-            QFont font(QStringLiteral("Courier New"), 8);
-            font.setStyleHint(QFont::Monospace);
-            painter.setFont(QFont(font, &printer));
-            const int lineHeight = painter.fontMetrics().lineSpacing();
-            int y = lineHeight;
-            for (const std::string& line : lines) {
-                if (y > painter.viewport().height()) {
-                    printer.newPage();
-                    y = lineHeight;
-                }
-                painter.drawText(0, y, QString::fromStdString(line));
-                y += lineHeight;
-            }
-            painter.end();
-        }
+        filingui::printLines(printer, lines, filingui::fixedFont(8));
         QApplication::restoreOverrideCursor();
     });
 }
