@@ -47,6 +47,30 @@ bool containsName(const std::vector<std::shared_ptr<Item>>& items, const std::st
     return false;
 }
 
+// One item (query column or filter list) per row of the table, in its order;
+// a row that does not load, or whose name repeats, is left out and fails the step.
+template <class Item>
+bool loadConfigured(clsGesPresentacion* owner, db::Database& database, const std::string& table, const char* title,
+                    std::vector<std::shared_ptr<Item>>& items)
+{
+    bool ok = false;
+    platform::guarded(title, [&] {
+        ok = loadRows(database, table, [&](const runtime::Collection& row) {
+            auto item = std::make_shared<Item>();
+            item->objGesPresentacion = owner;
+            if (!item->booCargar(row)) return false;
+            if (containsName(items, item->strNombre)) {
+                platform::showFailure(platform::Failure(runtime::systemText("filing.duplicateName", {item->strNombre}), 457),
+                                      title);
+                return false;
+            }
+            items.push_back(std::move(item));
+            return true;
+        });
+    });
+    return ok;
+}
+
 }  // namespace
 
 clsGesPresentacion::clsGesPresentacion()
@@ -139,42 +163,12 @@ bool clsGesPresentacion::booCargarConfiguracion(const std::string& p_strBDL)
 
 bool clsGesPresentacion::booCargarCampos(db::Database& p_Dtb)
 {
-    bool ok = false;
-    platform::guarded("Cargar Campos", [&] {
-        ok = loadRows(p_Dtb, strNombre + "_CAMPOS", [&](const runtime::Collection& row) {
-            auto field = std::make_shared<clsCampoConsulta>();
-            field->objGesPresentacion = this;
-            if (!field->booCargar(row)) return false;
-            if (containsName(colCampos, field->strNombre)) {
-                platform::showFailure(platform::Failure(runtime::systemText("filing.duplicateName", {field->strNombre}), 457),
-                                      "Cargar Campos");
-                return false;
-            }
-            colCampos.push_back(std::move(field));
-            return true;
-        });
-    });
-    return ok;
+    return loadConfigured(this, p_Dtb, strNombre + "_CAMPOS", "Cargar Campos", colCampos);
 }
 
 bool clsGesPresentacion::booCargarCombos(db::Database& p_Dtb)
 {
-    bool ok = false;
-    platform::guarded("Cargar Combos", [&] {
-        ok = loadRows(p_Dtb, strNombre + "_COMBOS", [&](const runtime::Collection& row) {
-            auto combo = std::make_shared<clsComboConsulta>();
-            combo->objGesPresentacion = this;
-            if (!combo->booCargar(row)) return false;
-            if (containsName(colCombos, combo->strNombre)) {
-                platform::showFailure(platform::Failure(runtime::systemText("filing.duplicateName", {combo->strNombre}), 457),
-                                      "Cargar Combos");
-                return false;
-            }
-            colCombos.push_back(std::move(combo));
-            return true;
-        });
-    });
-    return ok;
+    return loadConfigured(this, p_Dtb, strNombre + "_COMBOS", "Cargar Combos", colCombos);
 }
 
 bool clsGesPresentacion::booCargarOrdenacionInicial()
