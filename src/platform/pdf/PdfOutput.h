@@ -1,0 +1,15 @@
+// PDF output through PoDoFo. For now the one operation the filing windows
+// need: whether a PDF document can be made and written here at all, asked
+// before a PDF output is offered to the user.
+#pragma once
+
+#include <string>
+
+namespace pdf {
+
+// Makes a one-page document and writes it into a temporary file that is
+// removed afterwards; false, with the library's or the system's reason, when
+// either step fails.
+bool checkPdfOutput(std::string* error = nullptr);
+
+}  // namespace pdf

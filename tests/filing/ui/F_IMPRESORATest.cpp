@@ -1,0 +1,141 @@
+// The print options dialog: its checks on Accept and what it remembers.
+#include "filing/ui/F_IMPRESORA.h"
+
+#include "filing/PrintOptions.h"
+#include "filing/ui/PrinterList.h"
+#include "platform/IniFile.h"
+#include "support/FormTest.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <fstream>
+
+namespace {
+
+using testsupport::ui;
+
+std::string xuqIni() { return (testsupport::settingsFolder() / "XUQ.INI").string(); }
+
+class PrintOptionsDialog : public testsupport::FormTest {
+protected:
+    void SetUp() override
+    {
+        FormTest::SetUp();
+        filingui::setPrintersForTesting({"Oficina", "Planta 2"}, "Oficina");
+    }
+    void TearDown() override
+    {
+        filingui::clearPrintersForTesting();
+        FormTest::TearDown();
+    }
+    void fill(QDialog& dialog, const QString& place, const QString& taxpayer, const QString& administration)
+    {
+        control<QLineEdit>(dialog, "txt", 0)->setText(place);
+        control<QLineEdit>(dialog, "txt", 1)->setText(taxpayer);
+        control<QLineEdit>(dialog, "txt", 2)->setText(administration);
+    }
+    filing::PrintOptions options{true};
+};
+
+TEST_F(PrintOptionsDialog, AcceptWritesTheSixRememberedOptions)
+{
+    F_IMPRESORA dialog(options);
+    runModal(dialog, [&] {
+        EXPECT_EQ(dialog.windowTitle(), "Opciones de Impresión");
+        fill(dialog, "  bilbo ", "2", "1");
+        leave(control(dialog, "txt", 0));
+        EXPECT_EQ(text(control(dialog, "txt", 0)), "BILBO");
+        click(control(dialog, "Cmd", 0));
+    });
+    EXPECT_TRUE(options.booAceptarPulsado);
+    const std::pair<const char*, const char*> stored[] = {{"Localidad", "BILBO"}, {"Interesado", "2"},
+                                                          {"Administracion", "1"}, {"Impresora", "Oficina"},
+                                                          {"OpcionPDF", ""},     {"AbrirPDF", "N"}};
+    for (const auto& [key, value] : stored)
+        EXPECT_EQ(platform::IniFile::readString(xuqIni(), "OPCIONES IMPRESION", key, "?"), value) << key;
+    EXPECT_EQ(options.strValorParametro("IMP"), "Oficina");
+    EXPECT_EQ(options.strValorParametro("FICPDF"), "");
+    EXPECT_TRUE(ui().boxes().empty());
+}
+
+TEST_F(PrintOptionsDialog, RefusesNoCopiesAndAMissingPlace)
+{
+    F_IMPRESORA dialog(options);
+    runModal(dialog, [&] {
+        fill(dialog, "", "1", "1");
+        ui().answerMessage(platform::vb::OK);
+        click(control(dialog, "Cmd", 0));
+        fill(dialog, "BILBO", "0", "0");
+        ui().answerMessage(platform::vb::OK);
+        click(control(dialog, "Cmd", 0));
+        EXPECT_TRUE(dialog.isVisible());
+        click(control(dialog, "Cmd", 1));
+    });
+    ASSERT_EQ(ui().boxes().size(), 2u);
+    EXPECT_EQ(ui().boxes()[0].text, "Falta dato obligatorio");
+    EXPECT_EQ(ui().boxes()[1].text, "El número de copias no puede ser 0");
+    EXPECT_EQ(ui().boxes()[1].title, "Opciones de Impresión");
+    EXPECT_FALSE(options.booAceptarPulsado);
+    EXPECT_TRUE(platform::IniFile::readSections(xuqIni()).empty());
+}
+
+TEST_F(PrintOptionsDialog, AnInternetFileThatExistsIsAskedAbout)
+{
+    const std::string file = (testsupport::tempRoot() / "2014T01i12345678.340").string();
+    std::ofstream(file) << "x";
+    options.booImpresion = false;
+    options.strIdioma = "E";
+    options.strValorParametro("FIN", file);
+    F_IMPRESORA dialog(options);
+    runModal(dialog, [&] {
+        EXPECT_EQ(dialog.windowTitle(), "Eskuratu Interneten bidez aurkezteko Fitxategia");
+        EXPECT_EQ(text(control(dialog, "txtFichero")), file);
+        ui().answerMessage(platform::vb::No);
+        click(control(dialog, "Cmd", 0));
+        EXPECT_TRUE(dialog.isVisible());
+        ui().answerMessage(platform::vb::Yes);
+        click(control(dialog, "Cmd", 0));
+    });
+    ASSERT_EQ(ui().boxes().size(), 2u);
+    EXPECT_EQ(ui().boxes()[0].text, "Izen bereko fitxategia dago. Haren gainean idatzi nahi duzu?");
+    EXPECT_TRUE(options.booAceptarPulsado);
+}
+
+TEST_F(PrintOptionsDialog, PdfOutputMakesItsFolderAndReturnsItsName)
+{
+    const std::string pdf = (testsupport::tempRoot() / "Inprimaketak" / "2014T01i12345678_340.PDF").string();
+    options.strFicPDF = pdf;
+    F_IMPRESORA dialog(options);
+    runModal(dialog, [&] {
+        fill(dialog, "BILBO", "1", "1");
+        click(control(dialog, "optOpcionImp", 1));
+        EXPECT_EQ(text(control(dialog, "txtFicPDF")), pdf);
+        click(control(dialog, "Cmd", 0));
+    });
+    EXPECT_TRUE(options.booAceptarPulsado);
+    EXPECT_EQ(options.strValorParametro("OPCPDF"), "X");
+    EXPECT_EQ(options.strValorParametro("FICPDF"), pdf);
+    EXPECT_TRUE(std::filesystem::is_directory(testsupport::tempRoot() / "Inprimaketak"));
+}
+
+TEST_F(PrintOptionsDialog, ASecondShowingRemembersTheLastAccept)
+{
+    {
+        F_IMPRESORA dialog(options);
+        runModal(dialog, [&] {
+            fill(dialog, "DONOSTIA", "3", "2");
+            click(control(dialog, "Cmd", 0));
+        });
+    }
+    filing::PrintOptions next(true);
+    F_IMPRESORA again(next);
+    runModal(again, [&] {
+        EXPECT_EQ(text(control(again, "txt", 0)), "DONOSTIA");
+        EXPECT_EQ(text(control(again, "txt", 1)), "3");
+        EXPECT_EQ(text(control(again, "txt", 3)).size(), 10u);  // today, DD/MM/YYYY
+        click(control(again, "Cmd", 1));
+    });
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+// The text viewer: lines handed over come first, then the file's.
+#include "filing/ui/F_MOSTRAR.h"
+
+#include "filing/ui/PrinterList.h"
+#include "support/FormTest.h"
+
+#include <QListWidget>
+#include <QPlainTextEdit>
+
+#include <fstream>
+
+namespace {
+
+class TextViewer : public testsupport::FormTest {
+protected:
+    void TearDown() override
+    {
+        filingui::clearPrintersForTesting();
+        FormTest::TearDown();
+    }
+};
+
+TEST_F(TextViewer, ShowsHandedLinesThenTheFileInTextStyle)
+{
+    const std::string file = (testsupport::tempRoot() / "XUQERR.TXT").string();
+    std::ofstream(file, std::ios::binary) << "GRV 1\r\nAVI 2";  // no break after the last line
+    filingui::setPrintersForTesting({}, "");
+    F_MOSTRAR viewer;
+    viewer.AddMensaje("Cabecera");
+    viewer.strFichero = file;
+    runModal(viewer, [&] {
+        EXPECT_EQ(control<QPlainTextEdit>(viewer, "txtMensajes")->toPlainText().toStdString(),
+                  "Cabecera\nGRV 1\nAVI 2\n");
+        EXPECT_FALSE(control(viewer, "cmd")->isEnabled());
+        EXPECT_FALSE(control(viewer, "cboImpresoras")->isEnabled());
+    });
+    EXPECT_EQ(viewer.colMensajes, (std::vector<std::string>{"Cabecera", "GRV 1", "AVI 2"}));
+}
+
+TEST_F(TextViewer, ListStyleAndAMissingFile)
+{
+    F_MOSTRAR viewer;
+    viewer.EstiloLista();
+    viewer.strFichero = (testsupport::tempRoot() / "no.txt").string();
+    viewer.AddMensaje("uno");
+    runModal(viewer, [&] {
+        auto* list = control<QListWidget>(viewer, "lstMensajes");
+        EXPECT_TRUE(list->isVisible());
+        EXPECT_EQ(list->count(), 1);
+    });
+}
+
+}  // namespace
