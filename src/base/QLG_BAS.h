@@ -17,6 +17,7 @@ namespace db {
 class Database;
 class Recordset;
 class Statement;
+struct Error;
 struct FieldDef;
 }  // namespace db
 
@@ -57,10 +58,20 @@ runtime::CollectionPtr colConsultaDAO(db::Database* p_Dtb, db::Statement& p_stmt
 // applied; a failure shows its description and the statement.
 bool booBAS_Ejecutar(db::Database* p_Dtb, const std::string& p_strSQL);
 
+// Runs one action statement with its values bound by position (1, 2...);
+// silent: false, with the engine's error in p_error when given.
+bool booEjecutarEnlazado(db::Database& p_Dtb, const std::string& p_strSQL,
+                         const std::vector<runtime::Variant>& p_valores, db::Error* p_error = nullptr);
+
 // Silent probes: false when anything fails.
 bool booExisteCampo(db::Database* p_Dtb, const std::string& p_strSQL, const std::string& p_strCampo);
 bool booExisteCampoRS(const std::string& p_strCampo, const db::Recordset& p_rs);
 bool booExisteTabla(db::Database* p_Dtb, const std::string& p_strTabla);
+bool booExisteConsulta(db::Database* p_Dtb, const std::string& p_strConsulta);
+// Opens the file exclusively and read-only and tells whether it holds a table
+// (kind 1) or a stored query (kind 2) of that name; a file that cannot be
+// opened is shown under "Comprobar Base de Datos". Any other kind: false.
+bool booComprobarBaseDatos(const std::string& p_strBD, int p_intTipo, const std::string& p_strNombre);
 
 // ---- literals --------------------------------------------------------------
 // The literal of a value text: "NULL" when empty; with the delimiter "'" a
@@ -83,6 +94,8 @@ std::string valueText(const runtime::Variant& value);
 // characters of the prefix (capitals; "_$$" when blank), a hexadecimal number
 // and ".TMP"; its full path, or "" (after a box) when none can be created.
 std::string strFicheroTemporal(const std::string& p_strPrefijo);
+// The same without a box: false with the reason when no file can be made.
+bool booCrearFicheroTemporal(const std::string& p_strPrefijo, std::string& p_strRuta, std::string& p_strError);
 bool booPreguntarRecuperarEjercicioAnterior();
 void MostrarErrorBDEjercicioAnterior();
 
