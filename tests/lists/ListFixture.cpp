@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "support/TestEnvironment.h"
 
 namespace liststest {
 
@@ -16,11 +15,10 @@ std::string nif(std::int32_t row)
     return text;
 }
 
-std::shared_ptr<db::Database> makeDatabase(std::int32_t rows, const std::string& name)
+std::shared_ptr<db::Database> makeDatabaseAt(const std::string& path, std::int32_t rows)
 {
     auto database = std::make_shared<db::Database>();
     db::Error error;
-    const std::string path = (testsupport::tempRoot() / name).string();
     std::filesystem::remove(path);
     EXPECT_TRUE(database->create(path, error)) << error.description;
     EXPECT_TRUE(database->executeNative(

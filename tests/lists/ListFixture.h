@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/db/Database.h"
+#include "support/TestEnvironment.h"
 
 namespace liststest {
 
@@ -16,7 +17,12 @@ namespace liststest {
 // (every tenth name in small letters, row 7 "O'Hara"), IMPORTE row * 10.5
 // (null for every fifth row), PORC, FECHA; and "DefGListas" rows of list
 // "LST_PRUEBA": NIF (key), NOMBRE, IMPORTE, PORC, FECHA.
-std::shared_ptr<db::Database> makeDatabase(std::int32_t rows, const std::string& name = "LISTA.MDB");
+std::shared_ptr<db::Database> makeDatabaseAt(const std::string& path, std::int32_t rows);
+// The same in the running test's temporary tree.
+inline std::shared_ptr<db::Database> makeDatabase(std::int32_t rows, const std::string& name = "LISTA.MDB")
+{
+    return makeDatabaseAt((testsupport::tempRoot() / name).string(), rows);
+}
 
 // Replaces the names of the rows with the given text (NIF order from 1).
 void setName(db::Database& database, std::int32_t row, const std::string& name);

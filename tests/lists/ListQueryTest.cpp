@@ -114,6 +114,9 @@ TEST_F(ListQueryTest, HostileFilterValuesAreBound)
     EXPECT_EQ(query.count(), 11);
     EXPECT_EQ(positionOf(liststest::nif(41)), 2);
     EXPECT_EQ(positionOf(liststest::nif(3)), 0);  // outside the condition
+    query.setCondition("NOMBRE = ?", {runtime::Variant("' OR ''='")});
+    reopen();
+    EXPECT_EQ(query.count(), 0);
     query.setCondition("", {});
     reopen();
     EXPECT_EQ(query.count(), 50);

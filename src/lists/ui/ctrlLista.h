@@ -20,6 +20,7 @@
 #include "base/ListingText.h"
 #include "lists/ListQuery.h"
 #include "lists/ListSortOrder.h"
+#include "lists/ui/frmListaBuscar.h"
 #include "platform/Dispatchable.h"
 #include "runtime/Collection.h"
 
@@ -30,7 +31,7 @@ class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class clsListView;
-class frmListaBuscar;
+
 
 namespace db {
 class Database;
