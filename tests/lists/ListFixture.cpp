@@ -23,7 +23,7 @@ std::shared_ptr<db::Database> makeDatabaseAt(const std::string& path, std::int32
     EXPECT_TRUE(database->create(path, error)) << error.description;
     EXPECT_TRUE(database->executeNative(
         "CREATE TABLE PERSONAS_PRUEBA (NIF TEXT COLLATE NOCASE PRIMARY KEY, NOMBRE TEXT COLLATE NOCASE,"
-        " IMPORTE REAL, PORC REAL, FECHA TEXT);"
+        " IMPORTE REAL, PORC REAL, FECHA DATE);"
         "CREATE INDEX PERSONAS_NOMBRE ON PERSONAS_PRUEBA (NOMBRE);"
         "CREATE TABLE DefGListas (dgNombre TEXT COLLATE NOCASE, dgPosicion INTEGER, dgOrigenDato TEXT,"
         " dgTabla TEXT, dgTipoDato TEXT, dgClave TEXT, dgMaxLong INTEGER, dgAlineacion TEXT, dgTextoCAS TEXT,"

@@ -108,6 +108,10 @@ void ctrlLista::build()
     m_lsvLista = new QTreeWidget(this);
     m_lsvLista->setObjectName("lsvLista");
     place(m_lsvLista, 30, 330, 5535, 2235);
+    // Rows of 225 twips, as the rows per page are reckoned.
+    m_lsvLista->setFont(baseui::formFont(8));
+    m_lsvLista->setUniformRowHeights(true);
+    m_lsvLista->setStyleSheet(QStringLiteral("QTreeView::item { height: %1px; padding: 0px; }").arg(pixels(195)));
     m_lsvLista->viewport()->installEventFilter(this);
     m_lsvLista->installEventFilter(this);
 

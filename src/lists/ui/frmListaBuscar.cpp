@@ -35,6 +35,7 @@ frmListaBuscar::frmListaBuscar(QWidget* parent)
 {
     setObjectName("frmListaBuscar");
     setModal(false);
+    setFont(baseui::formFont(8));
     setFixedSize(pixels(6570), pixels(1425));
     auto* frame = placed(new QFrame(this), "Frame1", 0, 0, 4845, 1455);
     frame->setAutoFillBackground(true);

@@ -80,6 +80,7 @@ frmListaOrdenar::frmListaOrdenar(QWidget* parent)
 {
     setObjectName("frmListaOrdenar");
     setModal(true);
+    setFont(baseui::formFont(8));
     setFixedSize(pixels(7575), pixels(3630));
     auto* panel = placed(new QFrame(this), baseui::controlObjectName("fra", 0), 0, 0, 6270, 3630);
     panel->setAutoFillBackground(true);
@@ -94,6 +95,7 @@ frmListaOrdenar::frmListaOrdenar(QWidget* parent)
         m_lblOrdenar[i]->setFont(baseui::formFont(8.25, true));
         m_lblOrdenar[i]->setAlignment(Qt::AlignCenter);
         m_lblOrdenar[i]->setWordWrap(true);
+        m_lblOrdenar[i]->setContentsMargins(3, 0, 3, 0);
         m_lblOrdenar[i]->setAutoFillBackground(true);
         QPalette blue = m_lblOrdenar[i]->palette();
         blue.setColor(QPalette::Window, QColor(0x00, 0x00, 0x80));
@@ -156,6 +158,7 @@ void frmListaOrdenar::Form_Load()
         move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2 + pixels(150));
     }
     listsui::aplicarPantalla(this, "frmListaOrdenar", intIdioma);
+    for (QLabel* label : m_lblOrdenar) baseui::fitLabelText(label);
     const QString heading = QString::fromStdString(lists::strTextoLista(113 + intIdioma));
     m_lvCampos->setHeaderLabels({heading});
     m_lvOrden->setHeaderLabels({heading});

@@ -39,6 +39,7 @@ int main(int argc, char** argv)
             QTimer::singleShot(300, [list] {
                 if (frmListaBuscar* form = list->frmBusquedaAbierta()) {
                     form->txtBuscar()->setText("nombre 02");
+                    form->cboBuscar(0)->setCurrentIndex(1);
                     form->cboBuscar(1)->setCurrentIndex(2);
                     form->cmdBuscar_Click(0);
                 }
