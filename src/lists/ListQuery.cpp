@@ -100,12 +100,13 @@ std::vector<ListQuery::Clave> ListQuery::sortKeys() const
     return keys;
 }
 
-std::string ListQuery::orderBy() const
+std::string ListQuery::orderBy(bool reversed) const
 {
     std::string sql;
     for (const Clave& key : sortKeys()) {
         sql += sql.empty() ? " ORDER BY " : ", ";
-        sql += db::quoteSqlName(key.campo) + (key.texto ? " COLLATE NOCASE" : "") + (key.descendente ? " DESC" : " ASC");
+        sql += db::quoteSqlName(key.campo) + (key.texto ? " COLLATE NOCASE" : "") +
+               (key.descendente != reversed ? " DESC" : " ASC");
     }
     return sql;
 }
@@ -152,9 +153,13 @@ bool ListQuery::run(const Sentencia& s, std::vector<FilaConsulta>& rows, std::in
 }
 
 bool ListQuery::countWhere(const std::string& extra, const std::vector<runtime::Variant>& params, std::int32_t& n,
-                           db::Error& error)
+                           db::Error& error, std::int32_t limit)
 {
-    const Sentencia inner = selectWhere(extra, params);
+    Sentencia inner = selectWhere(extra, params);
+    if (limit >= 0) {
+        inner.sql += " LIMIT ?";
+        inner.params.push_back(runtime::Variant(limit));
+    }
     std::vector<FilaConsulta> rows;
     const std::vector<std::string> names = m_fieldNames;
     if (!run({"SELECT COUNT(*) AS N FROM (" + inner.sql + ") AS lista_cuenta", inner.params}, rows, 1, error))
@@ -183,6 +188,18 @@ bool ListQuery::readRows(std::int32_t p_lngDesde, std::int32_t p_lngLimite, std:
                          db::Error& p_error)
 {
     Sentencia s = selectWhere({}, {});
+    // A page in the second half is read from the end, so the last page costs
+    // what the first does.
+    const std::int32_t skipped = p_lngDesde > 1 ? p_lngDesde - 1 : 0;
+    if (m_open && p_lngLimite > 0 && skipped > m_count / 2 && skipped < m_count) {
+        const std::int32_t limit = std::min(p_lngLimite, m_count - skipped);
+        s.sql += orderBy(true) + " LIMIT ? OFFSET ?";
+        s.params.push_back(runtime::Variant(limit));
+        s.params.push_back(runtime::Variant(m_count - skipped - limit));
+        if (!run(s, p_filas, limit, p_error)) return false;
+        std::reverse(p_filas.begin(), p_filas.end());
+        return true;
+    }
     s.sql += orderBy() + " LIMIT ? OFFSET ?";
     s.params.push_back(runtime::Variant(p_lngLimite < 0 ? std::int32_t(-1) : p_lngLimite));
     s.params.push_back(runtime::Variant(p_lngDesde > 1 ? p_lngDesde - 1 : std::int32_t(0)));
@@ -248,6 +265,30 @@ void ListQuery::relative(const FilaConsulta& anchor, bool before, std::string& s
     if (sql.empty()) sql = "0";
 }
 
+bool ListQuery::positionOfRow(const FilaConsulta& anchor, std::int32_t& position, db::Error& error)
+{
+    std::string before;
+    std::vector<runtime::Variant> beforeParams;
+    relative(anchor, true, before, beforeParams);
+    // With a row key every row is before, at or after the anchor, so a row
+    // in the second half is placed by counting the rows after it: both ends
+    // of the list cost little.
+    const bool halves = m_open && !m_keys.empty();
+    const std::int32_t half = m_count / 2;
+    std::int32_t earlier = 0;
+    if (!countWhere(before, beforeParams, earlier, error, halves ? half : -1)) return false;
+    if (halves && earlier >= half) {
+        std::string after;
+        std::vector<runtime::Variant> afterParams;
+        relative(anchor, false, after, afterParams);
+        std::int32_t later = 0;
+        if (!countWhere(after, afterParams, later, error)) return false;
+        earlier = m_count - 1 - later;
+    }
+    position = earlier + 1;
+    return true;
+}
+
 runtime::Variant ListQuery::keyValue(const std::string& campo, const runtime::Variant& value) const
 {
     const ColumnaConsulta* c = column(campo);
@@ -290,13 +331,7 @@ bool ListQuery::positionOf(const ValoresCampos& p_valores, std::int32_t& p_lngPo
     if (!run(s, rows, 1, p_error)) return false;
     FilaConsulta anchor;
     if (rows.empty() || !sortValuesOf(rows[0], anchor)) return true;
-    std::string before;
-    std::vector<runtime::Variant> beforeParams;
-    relative(anchor, true, before, beforeParams);
-    std::int32_t earlier = 0;
-    if (!countWhere(before, beforeParams, earlier, p_error)) return false;
-    p_lngPosicion = earlier + 1;
-    return true;
+    return positionOfRow(anchor, p_lngPosicion, p_error);
 }
 
 bool ListQuery::findMatch(const std::string& p_strCampo, const std::string& p_strTexto, Coincidencia p_modo,
@@ -331,13 +366,7 @@ bool ListQuery::findMatch(const std::string& p_strCampo, const std::string& p_st
     if (!run(s, rows, 1, p_error)) return false;
     FilaConsulta found;
     if (rows.empty() || !sortValuesOf(rows[0], found)) return true;
-    std::string before;
-    std::vector<runtime::Variant> beforeParams;
-    relative(found, true, before, beforeParams);
-    std::int32_t earlier = 0;
-    if (!countWhere(before, beforeParams, earlier, p_error)) return false;
-    p_lngPosicion = earlier + 1;
-    return true;
+    return positionOfRow(found, p_lngPosicion, p_error);
 }
 
 }  // namespace lists

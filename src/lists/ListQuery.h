@@ -102,15 +102,19 @@ private:
 
     const ColumnaConsulta* column(const std::string& campo) const;
     std::vector<Clave> sortKeys() const;
-    std::string orderBy() const;
+    // The ORDER BY of the sort keys, or of their reverse.
+    std::string orderBy(bool reversed = false) const;
     // The select with the host's condition and the extra condition.
     Sentencia selectWhere(const std::string& extra, const std::vector<runtime::Variant>& extraParams) const;
     // Rows that come before (or after) the row holding the sort values.
     void relative(const FilaConsulta& anchor, bool before, std::string& sql, std::vector<runtime::Variant>& params) const;
     bool sortValuesOf(const FilaConsulta& row, FilaConsulta& values) const;
     bool run(const Sentencia& s, std::vector<FilaConsulta>& rows, std::int32_t limit, db::Error& error);
+    // Rows of the select with the extra condition, counting at most `limit` (-1: all).
     bool countWhere(const std::string& extra, const std::vector<runtime::Variant>& params, std::int32_t& n,
-                    db::Error& error);
+                    db::Error& error, std::int32_t limit = -1);
+    // The 1-based position of the row holding the sort values.
+    bool positionOfRow(const FilaConsulta& anchor, std::int32_t& position, db::Error& error);
     runtime::Variant keyValue(const std::string& campo, const runtime::Variant& value) const;
 
     db::Database* m_db = nullptr;
