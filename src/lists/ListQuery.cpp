@@ -325,13 +325,19 @@ bool ListQuery::positionOf(const ValoresCampos& p_valores, std::int32_t& p_lngPo
         }
     }
     if (condition.empty()) return true;
+    return positionOfFirst(condition, params, p_lngPosicion, p_error);
+}
+
+bool ListQuery::positionOfFirst(const std::string& condition, const std::vector<runtime::Variant>& params,
+                                std::int32_t& position, db::Error& error)
+{
     Sentencia s = selectWhere(condition, params);
     s.sql += orderBy() + " LIMIT 1";
     std::vector<FilaConsulta> rows;
-    if (!run(s, rows, 1, p_error)) return false;
+    if (!run(s, rows, 1, error)) return false;
     FilaConsulta anchor;
     if (rows.empty() || !sortValuesOf(rows[0], anchor)) return true;
-    return positionOfRow(anchor, p_lngPosicion, p_error);
+    return positionOfRow(anchor, position, error);
 }
 
 bool ListQuery::findMatch(const std::string& p_strCampo, const std::string& p_strTexto, Coincidencia p_modo,
@@ -360,13 +366,7 @@ bool ListQuery::findMatch(const std::string& p_strCampo, const std::string& p_st
         relative(anchor, false, after, params);
         condition += " AND (" + after + ")";
     }
-    Sentencia s = selectWhere(condition, params);
-    s.sql += orderBy() + " LIMIT 1";
-    std::vector<FilaConsulta> rows;
-    if (!run(s, rows, 1, p_error)) return false;
-    FilaConsulta found;
-    if (rows.empty() || !sortValuesOf(rows[0], found)) return true;
-    return positionOfRow(found, p_lngPosicion, p_error);
+    return positionOfFirst(condition, params, p_lngPosicion, p_error);
 }
 
 }  // namespace lists

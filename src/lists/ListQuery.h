@@ -113,6 +113,9 @@ private:
     // Rows of the select with the extra condition, counting at most `limit` (-1: all).
     bool countWhere(const std::string& extra, const std::vector<runtime::Variant>& params, std::int32_t& n,
                     db::Error& error, std::int32_t limit = -1);
+    // The position of the first row, in order, that meets the condition; 0 for none.
+    bool positionOfFirst(const std::string& condition, const std::vector<runtime::Variant>& params,
+                         std::int32_t& position, db::Error& error);
     // The 1-based position of the row holding the sort values.
     bool positionOfRow(const FilaConsulta& anchor, std::int32_t& position, db::Error& error);
     runtime::Variant keyValue(const std::string& campo, const runtime::Variant& value) const;

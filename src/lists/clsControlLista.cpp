@@ -42,49 +42,45 @@ bool clsControlLista::booTieneValor(const std::string& p_varClave, runtime::Vari
     return true;
 }
 
-std::string clsControlLista::strPropiedad(const std::string& p_varClave) const
+namespace {
+
+// The value under the key converted by the Variant's own conversion, or the
+// type's zero when there is none.
+template <class T, bool (runtime::Variant::*Convert)(T&, runtime::Error*) const>
+T converted(const clsControlLista& reader, const std::string& key)
 {
     runtime::Variant value;
-    std::string out;
+    T out{};
     runtime::Error error;
-    if (booTieneValor(p_varClave, &value)) platform::check(value.toString(out, &error), error);
+    if (reader.booTieneValor(key, &value)) platform::check((value.*Convert)(out, &error), error);
     return out;
+}
+
+}  // namespace
+
+std::string clsControlLista::strPropiedad(const std::string& p_varClave) const
+{
+    return converted<std::string, &runtime::Variant::toString>(*this, p_varClave);
 }
 
 std::int32_t clsControlLista::lngPropiedad(const std::string& p_varClave) const
 {
-    runtime::Variant value;
-    std::int32_t out = 0;
-    runtime::Error error;
-    if (booTieneValor(p_varClave, &value)) platform::check(value.toLong(out, &error), error);
-    return out;
+    return converted<std::int32_t, &runtime::Variant::toLong>(*this, p_varClave);
 }
 
 std::int16_t clsControlLista::intPropiedad(const std::string& p_varClave) const
 {
-    runtime::Variant value;
-    std::int16_t out = 0;
-    runtime::Error error;
-    if (booTieneValor(p_varClave, &value)) platform::check(value.toInteger(out, &error), error);
-    return out;
+    return converted<std::int16_t, &runtime::Variant::toInteger>(*this, p_varClave);
 }
 
 runtime::Currency clsControlLista::curPropiedad(const std::string& p_varClave) const
 {
-    runtime::Variant value;
-    runtime::Currency out;
-    runtime::Error error;
-    if (booTieneValor(p_varClave, &value)) platform::check(value.toCurrency(out, &error), error);
-    return out;
+    return converted<runtime::Currency, &runtime::Variant::toCurrency>(*this, p_varClave);
 }
 
 double clsControlLista::dblPropiedad(const std::string& p_varClave) const
 {
-    runtime::Variant value;
-    double out = 0;
-    runtime::Error error;
-    if (booTieneValor(p_varClave, &value)) platform::check(value.toDouble(out, &error), error);
-    return out;
+    return converted<double, &runtime::Variant::toDouble>(*this, p_varClave);
 }
 
 bool clsControlLista::booTexto() const
