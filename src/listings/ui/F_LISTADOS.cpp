@@ -166,6 +166,7 @@ void F_LISTADOS::Form_Load()
         m_lista->strNombre = "ListaListados";
         m_lista->Conectar(lvListados, true, false, true);
         m_lista->booAgregarColumna(text(1, "Listado"));
+        lvListados->header()->setStretchLastSection(true);
         std::string ini = QLG_FIC::strComponerRuta(platform::installationFolder(), "Ostrelo.INI");
         m_lista->CargarConfiguracion(ini);
     });
@@ -209,7 +210,7 @@ void F_LISTADOS::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
     platform::quietly([&] {
-        lvListados->header()->resizeSection(0, std::max(0, lvListados->width() - baseui::pixels(600)));
+        lvListados->header()->resizeSection(0, std::max(0, lvListados->viewport()->width() - baseui::pixels(600)));
     });
 }
 
