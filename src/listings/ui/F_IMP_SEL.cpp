@@ -15,16 +15,14 @@
 #include "books/BookServices.h"
 #include "listings/ListingNumbers.h"
 #include "listings/ui/ListingPrinter.h"
+#include "listings/ui/TwipGeometry.h"
 #include "messages/clsGestorMensajes.h"
 #include "platform/Failure.h"
 #include "platform/UserInterface.h"
 
 namespace {
 
-void place(QWidget* control, int left, int top, int width, int height)
-{
-    control->setGeometry(baseui::pixels(left), baseui::pixels(top), baseui::pixels(width), baseui::pixels(height));
-}
+using listingsui::placeInTwips;
 
 }  // namespace
 
@@ -38,24 +36,24 @@ F_IMP_SEL::F_IMP_SEL(QWidget* parent) : QDialog(parent)
 
     auto* fra = new QFrame(this);
     fra->setObjectName(baseui::controlObjectName("Fra", 0));
-    place(fra, 120, 60, 5160, 1440);
+    placeInTwips(fra, 120, 60, 5160, 1440);
     Lbl[0] = new QLabel(QString::fromUtf8("Seleccione la impresora en la que desea imprimir el borrador_"), fra);
     Lbl[0]->setObjectName(baseui::controlObjectName("Lbl", 0));
     Lbl[0]->setWordWrap(true);
-    place(Lbl[0], 0, 60, 5160, 420);
+    placeInTwips(Lbl[0], 0, 60, 5160, 420);
     cboImpresoras = new QComboBox(fra);
     cboImpresoras->setObjectName("cboImpresoras");
     cboImpresoras->setProperty("Tag", "IMPRESORA");
-    place(cboImpresoras, 0, 540, 5160, 330);
+    placeInTwips(cboImpresoras, 0, 540, 5160, 330);
     Lbl[1] = new QLabel("Copias_", fra);
     Lbl[1]->setObjectName(baseui::controlObjectName("Lbl", 1));
-    place(Lbl[1], 0, 1050, 1200, 300);
+    placeInTwips(Lbl[1], 0, 1050, 1200, 300);
     txt1 = new QLineEdit("1", fra);
     txt1->setObjectName(baseui::controlObjectName("txt", 1));
     txt1->setAlignment(Qt::AlignCenter);
     txt1->setMaxLength(2);
     txt1->installEventFilter(this);
-    place(txt1, 1260, 1005, 540, 330);
+    placeInTwips(txt1, 1260, 1005, 540, 330);
     Lbl[4] = new QLabel("Impresora_", this);
     Lbl[4]->setObjectName(baseui::controlObjectName("Lbl", 4));
     Lbl[4]->hide();
@@ -63,10 +61,10 @@ F_IMP_SEL::F_IMP_SEL(QWidget* parent) : QDialog(parent)
     Cmd[0] = new QPushButton("Aceptar_", this);
     Cmd[0]->setObjectName(baseui::controlObjectName("Cmd", 0));
     Cmd[0]->setDefault(true);
-    place(Cmd[0], 2520, 1620, 1290, 390);
+    placeInTwips(Cmd[0], 2520, 1620, 1290, 390);
     Cmd[1] = new QPushButton("Cancelar_", this);
     Cmd[1]->setObjectName(baseui::controlObjectName("Cmd", 1));
-    place(Cmd[1], 3990, 1620, 1290, 390);
+    placeInTwips(Cmd[1], 3990, 1620, 1290, 390);
     for (int i = 0; i < 2; ++i) connect(Cmd[i], &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
     connect(this, &QDialog::rejected, this, [this] { booAceptarPulsado = false; });
 }

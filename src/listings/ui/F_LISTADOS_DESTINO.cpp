@@ -19,6 +19,7 @@
 #include "base/ui/ControlNames.h"
 #include "books/TQ340_MAIN.h"
 #include "listings/ui/ListingPrinter.h"
+#include "listings/ui/TwipGeometry.h"
 #include "platform/Clock.h"
 #include "platform/Failure.h"
 #include "platform/Folders.h"
@@ -29,10 +30,7 @@ namespace {
 
 constexpr const char* Mensajes = "LISTADOS";
 
-void place(QWidget* control, int left, int top, int width, int height)
-{
-    control->setGeometry(baseui::pixels(left), baseui::pixels(top), baseui::pixels(width), baseui::pixels(height));
-}
+using listingsui::placeInTwips;
 
 std::string text(int number, const char* fallback) { return TQ340_MAIN::strMensajeDefecto(Mensajes, number, fallback); }
 
@@ -50,41 +48,41 @@ F_LISTADOS_DESTINO::F_LISTADOS_DESTINO(QWidget* parent) : QDialog(parent)
     fra->setObjectName("fra");
     fra->setFlat(true);
     fra->setStyleSheet("QGroupBox { border: 0; }");
-    place(fra, 120, 60, 6960, 2520);
+    placeInTwips(fra, 120, 60, 6960, 2520);
 
     QFont bold = baseui::formFont(8, true);
     Opt[0] = new QRadioButton(QString::fromUtf8("Imprimir los listados seleccionados _"), fra);
     Opt[0]->setObjectName(baseui::controlObjectName("Opt", 0));
     Opt[0]->setFont(bold);
     Opt[0]->setChecked(true);
-    place(Opt[0], 0, 60, 6900, 300);
+    placeInTwips(Opt[0], 0, 60, 6900, 300);
     cboImpresora = new QComboBox(fra);
     cboImpresora->setObjectName("cboImpresora");
-    place(cboImpresora, 360, 420, 6480, 330);
+    placeInTwips(cboImpresora, 360, 420, 6480, 330);
     Opt[1] = new QRadioButton(QString::fromUtf8("Enviar los listados seleccionados a un fichero de texto _"), fra);
     Opt[1]->setObjectName(baseui::controlObjectName("Opt", 1));
     Opt[1]->setFont(bold);
-    place(Opt[1], 0, 1020, 6900, 300);
+    placeInTwips(Opt[1], 0, 1020, 6900, 300);
     img = new QLabel(fra);
     img->setObjectName("img");
     img->setPixmap(style()->standardIcon(QStyle::SP_DirIcon).pixmap(baseui::pixels(300), baseui::pixels(300)));
-    place(img, 360, 1380, 360, 360);
+    placeInTwips(img, 360, 1380, 360, 360);
     lblCarpeta = new QLabel("<Carpeta Listados>", fra);
     lblCarpeta->setObjectName("lblCarpeta");
     lblCarpeta->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    place(lblCarpeta, 780, 1410, 6060, 300);
+    placeInTwips(lblCarpeta, 780, 1410, 6060, 300);
     txtFichero = new QLineEdit(fra);
     txtFichero->setObjectName("txtFichero");
     txtFichero->installEventFilter(this);
-    place(txtFichero, 360, 1860, 6480, 330);
+    placeInTwips(txtFichero, 360, 1860, 6480, 330);
 
     cmd[0] = new QPushButton(QString::fromUtf8("Ace&ptar _"), this);
     cmd[0]->setObjectName(baseui::controlObjectName("cmd", 0));
     cmd[0]->setDefault(true);
-    place(cmd[0], 4320, 2760, 1290, 390);
+    placeInTwips(cmd[0], 4320, 2760, 1290, 390);
     cmd[1] = new QPushButton(QString::fromUtf8("&Cancelar _"), this);
     cmd[1]->setObjectName(baseui::controlObjectName("cmd", 1));
-    place(cmd[1], 5790, 2760, 1290, 390);
+    placeInTwips(cmd[1], 5790, 2760, 1290, 390);
     for (int i = 0; i < 2; ++i) connect(cmd[i], &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
     // Escape is the Cancel button's, as QDialog's reject would not run Cmd_Click.
     connect(this, &QDialog::rejected, this, [this] { booAceptar = booImprimir = booGenerarFichero = false; });
