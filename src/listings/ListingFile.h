@@ -1,7 +1,8 @@
 // The text-file destination of the listings: lines in Windows-1252 ending in
 // CR LF, written as they come into a new file beside the target, which takes
-// the target's name only when every line was written. A listing that fails
-// or is stopped half-way leaves whatever file was there before untouched.
+// the target's name at Cerrar only when every line was written; a run that
+// is discarded, or a write that failed, leaves whatever file was there
+// before untouched.
 #pragma once
 
 #include <cstdio>
