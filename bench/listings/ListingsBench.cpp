@@ -1,0 +1,176 @@
+// A book of issued invoices listed to a text file by the shipped listing,
+// beside a plain loop that reads the same rows with raw SQLite and writes
+// lines of the same columns, in one run. The listing holds one record and one
+// page at a time, so its memory does not grow with the book: run one record
+// count per process to see the peak (--benchmark_filter=/1000000).
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "books/BookRecordStore.h"
+#include "books/BookServices.h"
+#include "books/clsGestorLibros.h"
+#include "books/clsLibroFacturas.h"
+#include "data/clsGestorConexSQL.h"
+#include "data/clsInterfazAlmacDAO36.h"
+#include "listings/ListingFile.h"
+#include "listings/clsGestorListados.h"
+#include "objects/clsgestorObjetos.h"
+#include "platform/db/ScopedTransaction.h"
+
+namespace {
+
+struct Setup {
+    std::string folder;
+    std::shared_ptr<data::clsInterfazAlmacDAO36> reference;
+    Setup()
+    {
+        folder = (std::filesystem::temp_directory_path() / ("bench_listings_" + std::to_string(::getpid()))).string();
+        std::filesystem::create_directories(folder + "/Datos");
+        setenv("OSTRELO_PROGRAM_DIR", OSTRELO_PROGRAM_BUILD_DIR, 1);
+        setenv("OSTRELO_INSTALL_DIR", folder.c_str(), 1);
+        reference = std::make_shared<data::clsInterfazAlmacDAO36>();
+        if (!reference->booConectar(std::string(OSTRELO_PROGRAM_BUILD_DIR) + "/TQ340R14.MDB", false, true, 2014))
+            std::abort();
+        books::BookServices services;
+        services.objetos = std::make_shared<objects::clsgestorObjetos>();
+        services.conexiones = std::make_shared<data::clsGestorConexSQL>();
+        if (!services.objetos->booCargarGestorObjetos(reference->Dtb.get(), "OBJETOS") ||
+            !services.conexiones->booCargarConexiones(runtime::Variant(reference)))
+            std::abort();
+        services.carpetaTrabajo = folder;
+        books::installBookServices(std::move(services));
+    }
+    ~Setup() { std::filesystem::remove_all(folder); }
+};
+
+Setup& setup()
+{
+    static Setup s;
+    return s;
+}
+
+std::string bookFile() { return setup().folder + "/Datos/D340_2014_BENCH_20140101000000_001.MDB"; }
+
+// The issued book with `records` invoices at three rates.
+std::shared_ptr<books::clsLibroFacturas> makeBook(int records)
+{
+    std::filesystem::remove(bookFile());
+    books::clsGestorLibros gestor;
+    auto& objects = *books::bookServices().objetos;
+    auto declaracion = runtime::Collection::create();
+    objects.booCrearObjeto("DECLARACION", *declaracion);
+    objects.AsignarValor("DECLARACION", "IDENTIFICATIVO", runtime::Variant("BENCH_20140101000000_001"), *declaracion);
+    auto book = gestor.objLibroFacturas(runtime::Collection::create(), declaracion, true);
+    if (!book) std::abort();
+    db::Error error;
+    books::BookRecordStore store;
+    if (!store.booPreparar(*book->Dtb(), "LF_EXP", false, error)) std::abort();
+    auto data = runtime::Collection::create();
+    auto common = runtime::Collection::create();
+    auto own = runtime::Collection::create();
+    objects.booCrearObjeto("LF_COM", *common);
+    objects.booCrearObjeto("LF_EXP", *own);
+    data->add(runtime::Variant(common), "LF_COM");
+    data->add(runtime::Variant(own), "LF_EXP");
+    const std::int64_t rates[3] = {210000, 100000, 40000};
+    db::ScopedTransaction transaction(*book->Dtb(), error);
+    char buffer[64];
+    for (int row = 1; row <= records; ++row) {
+        const std::int64_t base = (row % 100000) * 12500 + 500;
+        const std::int64_t rate = rates[row % 3];
+        objects.AsignarValor("LF_COM", "COM_NUM_REGISTRO", runtime::Variant::makeLong(row), *common);
+        objects.AsignarValor("LF_COM", "COM_CLAVE_ID", runtime::Variant::makeLong(1), *common);
+        std::snprintf(buffer, sizeof buffer, "%08dZ", row);
+        objects.AsignarValor("LF_COM", "COM_NIF", runtime::Variant(std::string(buffer)), *common);
+        std::snprintf(buffer, sizeof buffer, "CONTRAPARTE %07d S.L.", row % 10000);
+        objects.AsignarValor("LF_COM", "COM_NOMBRE", runtime::Variant(std::string(buffer)), *common);
+        std::snprintf(buffer, sizeof buffer, "F-2014/%07d", row);
+        objects.AsignarValor("LF_COM", "COM_ID_FACTURA", runtime::Variant(std::string(buffer)), *common);
+        std::snprintf(buffer, sizeof buffer, "%02d-%02d-2014", 1 + row % 28, 1 + row % 12);
+        objects.AsignarValor("LF_COM", "COM_FECHA_EXPEDICION", runtime::Variant(std::string(buffer)), *common);
+        objects.AsignarValor("LF_COM", "COM_BASE_IMPONIBLE", runtime::Variant(runtime::Currency::fromRaw(base)), *common);
+        objects.AsignarValor("LF_COM", "COM_TIPO_IMPOSITIVO", runtime::Variant(runtime::Currency::fromRaw(rate)), *common);
+        objects.AsignarValor("LF_COM", "COM_CUOTA_IMPUESTO",
+                             runtime::Variant(runtime::Currency::fromRaw(base / 1000000 * rate)), *common);
+        if (!store.booInsertar(*data, error)) std::abort();
+    }
+    if (!transaction.commit(error)) std::abort();
+    return book;
+}
+
+double peakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void BM_ListingToFile(benchmark::State& state)
+{
+    auto book = makeBook(static_cast<int>(state.range(0)));
+    listings::clsGestorListados catalogue;
+    if (!catalogue.booCargar(nullptr, setup().reference->Dtb.get())) std::abort();
+    listings::clsListadoFacturas* listing = catalogue.listado("L_EXP");
+    if (!listing) std::abort();
+    const std::string path = setup().folder + "/ours.TXT";
+    for (auto _ : state) {
+        listings::ListingFile file;
+        file.Abrir(path);
+        bool stopped = false;
+        if (!listing->GenerarInforme(book->Dtb(), false, false, "B12345674 BENCH", "Anual", "Normal", file, stopped))
+            std::abort();
+        file.Cerrar();
+    }
+    state.counters["records"] = static_cast<double>(state.range(0));
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
+    state.counters["peak_MB"] = peakMegabytes();
+}
+
+// The same columns read with raw SQLite and written one line each.
+void BM_PlainLoopToFile(benchmark::State& state)
+{
+    auto book = makeBook(static_cast<int>(state.range(0)));
+    book->Cerrar();
+    const std::string path = setup().folder + "/plain.TXT";
+    for (auto _ : state) {
+        sqlite3* handle = nullptr;
+        if (sqlite3_open_v2(bookFile().c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) std::abort();
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(handle,
+                           "SELECT COM_NUM_REGISTRO, COM_FECHA_EXPEDICION, COM_ID_FACTURA, COM_NIF, COM_NOMBRE, "
+                           "COM_BASE_IMPONIBLE, COM_TIPO_IMPOSITIVO, COM_CUOTA_IMPUESTO, EXP_RECARGO_EQ_CUOTA, "
+                           "COM_IMPORTE_TOTAL_FACTURA FROM XUQTDAT_LF_EXP ORDER BY COM_NUM_REGISTRO",
+                           -1, &statement, nullptr);
+        std::FILE* out = std::fopen(path.c_str(), "wb");
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            auto text = [&](int c) {
+                const unsigned char* t = sqlite3_column_text(statement, c);
+                return t ? reinterpret_cast<const char*>(t) : "";
+            };
+            std::fprintf(out, "   %6d %-10s %-20s %-20s %-40s %15.2f %6.2f%% %14.2f %12.2f %15.2f \r\n",
+                         sqlite3_column_int(statement, 0), text(1), text(2), text(3), text(4),
+                         sqlite3_column_double(statement, 5), sqlite3_column_double(statement, 6),
+                         sqlite3_column_double(statement, 7), sqlite3_column_double(statement, 8),
+                         sqlite3_column_double(statement, 9));
+        }
+        std::fclose(out);
+        sqlite3_finalize(statement);
+        sqlite3_close(handle);
+    }
+    state.counters["records"] = static_cast<double>(state.range(0));
+    state.counters["peak_MB"] = peakMegabytes();
+}
+
+BENCHMARK(BM_ListingToFile)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PlainLoopToFile)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,401 @@
+// The text of a listing, page by page: a header of seven lines, two lines of
+// column titles, up to D body lines and a footer with the range of invoice
+// numbers the page holds. The body is one line per record, then (outside a
+// preview) the separator and one totals line per tax rate. Every body line
+// is exactly lngAnchoLinea characters. The book is walked once, forward, with
+// one record and one page in memory at a time.
+#include "listings/clsListadoFacturas.h"
+
+#include "base/QLG_STR.h"
+#include "books/BookRecordStore.h"
+#include "books/BookServices.h"
+#include "books/TQ340_MAIN.h"
+#include "books/clsFactura.h"
+#include "books/clsGestorLibros.h"
+#include "listings/ListingNumbers.h"
+#include "listings/ListingOutput.h"
+#include "listings/ListingTotals.h"
+#include "listings/ListingWindow.h"
+#include "listings/clsGestorListados.h"
+#include "objects/clsgestorObjetos.h"
+#include "platform/Clock.h"
+#include "platform/Failure.h"
+#include "platform/UserInterface.h"
+#include "platform/db/Database.h"
+#include "platform/db/DbFailure.h"
+#include "platform/db/Recordset.h"
+#include "runtime/Text.h"
+#include "runtime/TextCase.h"
+
+namespace listings {
+
+namespace {
+
+constexpr const char* Mensajes = "LISTADOS";
+constexpr std::int32_t AnchoEtiqueta = 25;
+
+// A text cut or filled with the character up to the length.
+std::string strRellenar(const std::string& text, std::int32_t length, char fill)
+{
+    const std::int32_t count = static_cast<std::int32_t>(runtime::charCount(text));
+    if (count >= length) return std::string(runtime::leftChars(text, static_cast<std::size_t>(length)));
+    return text + std::string(static_cast<std::size_t>(length - count), fill);
+}
+
+std::string blanks(std::int32_t n) { return std::string(n > 0 ? static_cast<std::size_t>(n) : 0, ' '); }
+
+enum class Kind { Text, Whole, Amount, Percent, Untreated };
+
+Kind kindOf(const std::string& dataType)
+{
+    if (dataType == "TEXTO" || dataType == "FECHA") return Kind::Text;
+    if (dataType == "ENTERO") return Kind::Whole;
+    if (dataType == "IMPORTE") return Kind::Amount;
+    if (dataType == "PORCENTAJE") return Kind::Percent;
+    return Kind::Untreated;
+}
+
+std::string amountText(Kind kind, runtime::Currency amount)
+{
+    if (amount == runtime::Currency()) return {};
+    return kind == Kind::Percent ? percentage(amount) : groupedAmount(amount, 2);
+}
+
+}  // namespace
+
+// One run of the listing: what the columns need, resolved once, and the
+// counters of the pages.
+class clsListadoFacturas::Generacion {
+public:
+    Generacion(clsListadoFacturas& listado, ListingOutput& destino) : m_listado(listado), m_destino(destino) {}
+
+    bool booEjecutar(db::Database* Dtb, bool igic, bool preview, const std::string& declarante,
+                     const std::string& periodo, const std::string& tipo, bool& detener);
+
+private:
+    struct Columna {
+        const Campo* campo = nullptr;
+        int instancia = -1;  // 0: LF_COM, 1: the book's object, -1: none in the record
+        Kind kind = Kind::Untreated;
+        int slot = -1;       // the totals property it shows, or -1
+        std::int16_t alineacion = QLG_STR::AlineadoIzquierda;
+    };
+
+    void PrepararColumnas(bool igic);
+    bool booAbrirRegistros(db::Database* Dtb, bool igic);
+    bool booLeerRegistro();
+    void GenerarCabecera(const std::string& declarante, const std::string& periodo, const std::string& tipo,
+                         std::int32_t pagina, std::int32_t paginas, bool igic);
+    void GenerarTitulos();
+    void GenerarDetalle();
+    void GenerarTotales(std::size_t posicion);
+    void GenerarPiePagina(std::int32_t primera, std::int32_t ultima);
+    std::string strValorColumna(const Columna& columna, ListingTotals::Amounts& importes);
+    void Ajustar(std::string& linea, const Columna& columna, const std::string& valor) const;
+
+    clsListadoFacturas& m_listado;
+    ListingOutput& m_destino;
+    std::vector<Columna> m_columnas;
+    std::vector<std::string> m_pagina;
+    ListingTotals m_totales;
+    books::BookRecordStore m_store;
+    books::clsFactura m_factura;
+    db::Recordset m_rs;
+    runtime::Collection m_registro;
+    runtime::Collection* m_instancias[2] = {nullptr, nullptr};
+    std::string m_objeto;
+    std::string m_tipoLibro;
+    std::string m_fecha;
+    std::string m_hora;
+    std::string m_separacion;
+    std::string m_etiquetaTotales;
+    std::int64_t m_registros = 0;
+};
+
+void clsListadoFacturas::Generacion::PrepararColumnas(bool igic)
+{
+    objects::clsgestorObjetos* objetos = books::bookServices().objetos.get();
+    m_columnas.clear();
+    for (const Campo& campo : m_listado.m_campos) {
+        Columna columna;
+        columna.campo = &campo;
+        columna.alineacion = intAlineacion(campo.alineacion);
+        columna.slot = ListingTotals::slotOf(campo.propiedad);
+        if (runtime::equalsNoCase(campo.objeto, "LF_COM")) columna.instancia = 0;
+        else if (runtime::equalsNoCase(campo.objeto, m_objeto)) columna.instancia = 1;
+        if (objetos) columna.kind = kindOf(objetos->strTipoDato(campo.objeto, campo.propiedad));
+        m_columnas.push_back(columna);
+    }
+    books::clsGestorLibros catalogue;
+    m_tipoLibro = catalogue.strCalcularTipoLibro(m_objeto, igic);
+}
+
+bool clsListadoFacturas::Generacion::booAbrirRegistros(db::Database* Dtb, bool igic)
+{
+    return platform::guarded("objObtenerConsultaListado", [&] {
+        if (!Dtb) platform::raiseFailure(runtime::err::ObjectNotSet);
+        objects::clsgestorObjetos* objetos = books::bookServices().objetos.get();
+        if (!objetos) platform::raiseFailure(runtime::err::ObjectNotSet);
+        db::Error error;
+        platform::check(m_store.booPreparar(*Dtb, m_objeto, igic, error), error);
+        books::clsGestorLibros catalogue;
+        db::Recordset count;
+        platform::check(Dtb->openRecordset("SELECT COUNT(*) FROM " +
+                                               db::quoteSqlName(catalogue.strTablaLibro(m_objeto, igic)),
+                                           count, error, db::RecordsetType::ForwardOnly),
+                        error);
+        if (!count.isEOF()) count.int64(0, m_registros);
+        platform::check(m_store.booAbrirLectura(m_rs, error), error);
+        const std::string names[2] = {"LF_COM", m_objeto};
+        for (int i = 0; i < 2; ++i) {
+            auto instance = runtime::Collection::create();
+            if (!objetos->booCrearObjeto(names[i], *instance)) return false;
+            m_instancias[i] = instance.get();
+            m_registro.add(runtime::Variant(instance), names[i]);
+        }
+        return true;
+    });
+}
+
+bool clsListadoFacturas::Generacion::booLeerRegistro()
+{
+    return platform::guarded("colFactura", [&] {
+        if (m_rs.isEOF()) return false;
+        db::Error error;
+        platform::check(m_store.booLeer(m_rs, m_registro, error), error);
+        books::bookServices().objetos->AsignarValor("LF_COM", "COM_TIPO_LIBRO", runtime::Variant(m_tipoLibro),
+                                                     *m_instancias[0]);
+        return m_factura.booCALCULAR(m_registro, false);
+    });
+}
+
+void clsListadoFacturas::Generacion::Ajustar(std::string& linea, const Columna& columna, const std::string& valor) const
+{
+    linea += QLG_STR::strJustificar(valor, QLG_STR::CampoTexto, columna.alineacion, columna.campo->longitud);
+    linea += ' ';
+}
+
+std::string clsListadoFacturas::Generacion::strValorColumna(const Columna& columna, ListingTotals::Amounts& importes)
+{
+    std::string shown;
+    platform::guarded("GenerarDetalle", [&] {
+        const Campo& campo = *columna.campo;
+        if (columna.kind == Kind::Untreated) {
+            platform::MsgBox("Campo sin tratar:\r\n\r\nNombre: " + campo.nombre + "\r\nObjeto: " + campo.objeto +
+                                 "\r\nPropiedad: " + campo.propiedad,
+                             platform::vb::Information, "");
+            return;
+        }
+        if (columna.instancia < 0) platform::raiseFailure(runtime::err::InvalidCall);
+        objects::clsgestorObjetos& objetos = *books::bookServices().objetos;
+        const runtime::Collection& instancia = *m_instancias[columna.instancia];
+        switch (columna.kind) {
+        case Kind::Text: {
+            std::string value;
+            if (objetos.RecuperarValor(campo.objeto, campo.propiedad, value, instancia)) shown = runtime::trim(value);
+            break;
+        }
+        case Kind::Whole: {
+            std::int32_t value = 0;
+            if (objetos.RecuperarValor(campo.objeto, campo.propiedad, value, instancia) && value != 0)
+                shown = std::to_string(value);
+            break;
+        }
+        default: {
+            runtime::Currency value;
+            if (!objetos.RecuperarValor(campo.objeto, campo.propiedad, value, instancia)) break;
+            shown = amountText(columna.kind, value);
+            if (columna.slot >= 0) importes[static_cast<std::size_t>(columna.slot)] = value;
+        }
+        }
+    });
+    return shown;
+}
+
+void clsListadoFacturas::Generacion::GenerarDetalle()
+{
+    ListingTotals::Amounts importes{};
+    if (booLeerRegistro()) {
+        std::string linea = blanks(m_listado.lngMargenIzquierdo);
+        for (const Columna& columna : m_columnas) Ajustar(linea, columna, strValorColumna(columna, importes));
+        linea += blanks(m_listado.lngMargenDerecho);
+        m_pagina.push_back(std::move(linea));
+    }
+    platform::guarded("CalcularAcumulados", [&] { m_totales.CalcularAcumulados(importes); });
+}
+
+void clsListadoFacturas::Generacion::GenerarTotales(std::size_t posicion)
+{
+    platform::guarded("GenerarDetalle", [&] {
+        const ListingTotals::Amounts* sums = m_totales.at(posicion);
+        if (!sums) platform::raiseFailure(runtime::err::SubscriptOutOfRange);
+        std::string linea = blanks(m_listado.lngMargenIzquierdo);
+        for (const Columna& columna : m_columnas) {
+            std::string valor;
+            if (columna.slot >= 0 && (columna.kind == Kind::Amount || columna.kind == Kind::Percent))
+                valor = amountText(columna.kind, (*sums)[static_cast<std::size_t>(columna.slot)]);
+            else if (runtime::equalsNoCase(columna.campo->propiedad, "COM_NOMBRE"))
+                valor = m_etiquetaTotales +
+                        QLG_STR::strJustificar(groupedAmount((*sums)[ListingTotals::RateSlot], 2) + "%",
+                                               QLG_STR::CampoTexto, QLG_STR::AlineadoDerecha, 10);
+            Ajustar(linea, columna, valor);
+        }
+        linea += blanks(m_listado.lngMargenDerecho);
+        m_pagina.push_back(std::move(linea));
+    });
+}
+
+void clsListadoFacturas::Generacion::GenerarCabecera(const std::string& declarante, const std::string& periodo,
+                                                     const std::string& tipo, std::int32_t pagina,
+                                                     std::int32_t paginas, bool igic)
+{
+    platform::guarded("GenerarCabecera", [&] {
+        const std::string sangria = blanks(m_listado.lngMargenIzquierdo + 5);
+        auto labelled = [&](std::int32_t numero, const char* defecto, const std::string& valor) {
+            const std::string label = TQ340_MAIN::strMensajeDefecto(Mensajes, numero, defecto) + " ";
+            m_pagina.push_back(sangria + strRellenar(label, AnchoEtiqueta, '.') + " : " + valor);
+        };
+        std::string titulo = runtime::toUpper(runtime::trim(m_listado.strDescripcion()));
+        if (igic) titulo += " (IGIC)";
+        m_pagina.push_back(m_separacion);
+        labelled(1, "Listado", titulo);
+        labelled(2, "Declarante", declarante);
+        labelled(3, "Periodo y tipo", periodo + " / " + tipo);
+        labelled(4, "Fecha y hora", m_fecha + " " + m_hora);
+        labelled(5, "Página", std::to_string(pagina) + " / " + std::to_string(paginas));
+        m_pagina.push_back(m_separacion);
+    });
+}
+
+void clsListadoFacturas::Generacion::GenerarTitulos()
+{
+    platform::guarded("GenerarTitulos", [&] {
+        std::string linea = blanks(m_listado.lngMargenIzquierdo);
+        for (const Columna& columna : m_columnas) {
+            linea += QLG_STR::strJustificarTexto(m_listado.strCampo_Descripcion(columna.campo->nombre), QLG_STR::AlineadoIzquierda,
+                                                 columna.campo->longitud);
+            linea += ' ';
+        }
+        linea += blanks(m_listado.lngMargenDerecho);
+        m_pagina.push_back(std::move(linea));
+        m_pagina.push_back(m_separacion);
+    });
+}
+
+void clsListadoFacturas::Generacion::GenerarPiePagina(std::int32_t primera, std::int32_t ultima)
+{
+    std::string linea = m_separacion;
+    if (primera > 0) {
+        platform::guarded("", [&] {
+            const std::string rango = "- [" + groupedCount(primera) + ":" + groupedCount(ultima) + "] ";
+            const std::int64_t start = static_cast<std::int64_t>(linea.size()) -
+                                       static_cast<std::int64_t>(rango.size()) - 5;  // 1-based
+            if (start < 1) platform::raiseFailure(runtime::err::InvalidCall);
+            std::string stamped = linea;
+            stamped.replace(static_cast<std::size_t>(start - 1), rango.size(), rango);
+            linea = std::move(stamped);
+        });
+    }
+    m_pagina.push_back(std::move(linea));
+}
+
+bool clsListadoFacturas::Generacion::booEjecutar(db::Database* Dtb, bool igic, bool preview,
+                                                 const std::string& declarante, const std::string& periodo,
+                                                 const std::string& tipo, bool& detener)
+{
+    const runtime::Date now = platform::clock().now();
+    m_fecha = now.toDMY('/');
+    m_hora = now.toTime();
+    m_objeto = m_listado.strObjeto();
+    m_separacion = m_listado.strLineaSeparacion();
+    m_etiquetaTotales = TQ340_MAIN::strMensajeDefecto("IMP340", 11, "Total acumulado de facturas");
+    PrepararColumnas(igic);
+    if (!booAbrirRegistros(Dtb, igic)) return false;
+
+    std::int64_t N = m_registros;
+    if (preview && m_listado.lngNumMaxDetallesPreview() < N) N = m_listado.lngNumMaxDetallesPreview();
+    if (N < 0) N = 0;
+    std::int64_t K = 0;
+    if (!preview) {
+        bool conColumnaTipo = false;
+        for (const Columna& columna : m_columnas)
+            if (columna.slot == static_cast<int>(ListingTotals::RateSlot)) conColumnaTipo = true;
+        books::clsGestorLibros catalogue;
+        const std::string tabla = N > 0 ? catalogue.strTablaLibro(m_objeto, igic) : std::string();
+        const bool loaded = platform::guarded("lngNumeroTiposDistintos", [&] {
+            return m_totales.booCargarTipos(Dtb, m_listado.strConsultaTipos(igic), tabla, conColumnaTipo);
+        });
+        K = loaded ? static_cast<std::int64_t>(m_totales.size()) : 0;
+    }
+    const std::int64_t T = K > 0 ? N + K + 1 : N;
+    const std::int64_t D = m_listado.lngNumDetallesPagina();
+    const std::int64_t P = T / D + (T % D ? 1 : 0);
+
+    ListingWindow* window = m_listado.objGestorListados ? m_listado.objGestorListados->frmListados : nullptr;
+    const std::string progreso = TQ340_MAIN::strMensajeDefecto(Mensajes, 15, "Registro") + ": ";
+    const std::string total = " . . " + groupedCount(N);
+    std::int64_t facturas = 0, totales = 0, lineas = 0;
+    std::int32_t pagina = 0, primera = 0;
+    bool abierta = false;
+    auto escribir = [&] {
+        GenerarPiePagina(primera, primera > 0 ? static_cast<std::int32_t>(facturas) : 0);
+        platform::quietly([&] { m_destino.EscribirPagina(m_pagina); });
+        m_pagina.clear();
+        abierta = false;
+    };
+    for (std::int64_t w = 1; w <= T; ++w) {
+        const bool factura = w <= N;
+        if (factura) ++facturas;
+        else ++totales;
+        if (window) window->MensajeProgreso(progreso + groupedCount(facturas) + total);
+        if (!abierta) {
+            ++pagina;
+            lineas = 0;
+            m_pagina.clear();
+            GenerarCabecera(declarante, periodo, tipo, pagina, static_cast<std::int32_t>(P), igic);
+            GenerarTitulos();
+            primera = factura ? static_cast<std::int32_t>(facturas) : 0;
+            abierta = true;
+        }
+        if (factura) {
+            GenerarDetalle();
+            if (!m_rs.isEOF()) {
+                db::Error error;
+                m_rs.moveNext(error);
+            }
+        } else if (totales == 1) {
+            m_pagina.push_back(m_separacion);
+        } else {
+            GenerarTotales(static_cast<std::size_t>(totales - 1));
+        }
+        if (++lineas == D) escribir();
+        if (window && window->booDetenerPulsado()) {
+            const std::string question =
+                TQ340_MAIN::strMensajeDefecto(Mensajes, 16, "¿Desea detener el proceso?");
+            if (platform::MsgBox(question, platform::vb::YesNo | platform::vb::Question, "") == platform::vb::Yes) {
+                detener = true;
+                return true;
+            }
+            window->setDetenerPulsado(false);
+        }
+    }
+    if (abierta) escribir();
+    return true;
+}
+
+bool clsListadoFacturas::GenerarInforme(db::Database* p_Dtb, bool p_booIGIC, bool p_booPreview,
+                                        const std::string& p_strDeclarante, const std::string& p_strPeriodo,
+                                        const std::string& p_strTipoDeclaracion, ListingOutput& p_Destino,
+                                        bool& p_booDetener)
+{
+    p_booDetener = false;
+    bool ok = false;
+    platform::guarded("GenerarInforme", [&] {
+        Generacion run(*this, p_Destino);
+        ok = run.booEjecutar(p_Dtb, p_booIGIC, p_booPreview, p_strDeclarante, p_strPeriodo, p_strTipoDeclaracion,
+                             p_booDetener);
+    });
+    return ok;
+}
+
+}  // namespace listings
