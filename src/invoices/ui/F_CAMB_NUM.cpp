@@ -25,11 +25,6 @@ namespace {
 constexpr const char* Pantalla = "F_CAMB_NUM";
 constexpr const char* TituloMensajes = "Ardenako Kontseilua";
 
-void place(QWidget* control, int left, int top, int width, int height)
-{
-    control->setGeometry(baseui::pixels(left), baseui::pixels(top), baseui::pixels(width), baseui::pixels(height));
-}
-
 QLabel* label(QWidget* parent, int index, const char* text, double points, bool bold)
 {
     auto* caption = new QLabel(QString::fromUtf8(text), parent);
@@ -66,28 +61,22 @@ void F_CAMB_NUM::build()
 
     auto* band = new QWidget(this);
     band->setObjectName("picCabecera");
-    band->setAutoFillBackground(true);
-    QPalette white = band->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    band->setPalette(white);
-    place(band, 0, 0, 9390, 1710);
-    place(label(band, 0, "Establecimiento del número inicial del libro _", 12, true), 240, 120, 8900, 400);
-    place(label(band, 1,
+    baseui::setBackColour(band, Qt::white);
+    baseui::setTwipsGeometry(band, 0, 0, 9390, 1710);
+    baseui::setTwipsGeometry(label(band, 0, "Establecimiento del número inicial del libro _", 12, true), 240, 120, 8900, 400);
+    baseui::setTwipsGeometry(label(band, 1,
                 "Esta utilidad le permite cambiar el número por el que comienzan a numerarse las facturas del "
                 "libro seleccionado. _",
                 8.25, false),
           240, 600, 8900, 480);
-    place(label(band, 2, "La aplicación, por defecto, comienza la numeración a partir del número 1. _", 8.25, false),
+    baseui::setTwipsGeometry(label(band, 2, "La aplicación, por defecto, comienza la numeración a partir del número 1. _", 8.25, false),
           240, 1170, 8900, 420);
 
     auto* lower = new QWidget(this);
     lower->setObjectName("picCuerpo");
-    lower->setAutoFillBackground(true);
-    QPalette grey = lower->palette();
-    grey.setColor(QPalette::Window, QColor(224, 224, 224));
-    lower->setPalette(grey);
-    place(lower, 0, 1710, 9390, 2445);
-    place(label(lower, 3, "Indique el número por el que desea que se inicie la numeración del libro _", 8.25, false),
+    baseui::setBackColour(lower, QColor(224, 224, 224));
+    baseui::setTwipsGeometry(lower, 0, 1710, 9390, 2445);
+    baseui::setTwipsGeometry(label(lower, 3, "Indique el número por el que desea que se inicie la numeración del libro _", 8.25, false),
           240, 300, 6300, 480);
 
     txtNumero = new SelectingLineEdit(lower);
@@ -96,14 +85,14 @@ void F_CAMB_NUM::build()
     txtNumero->setMaxLength(9);
     txtNumero->setFont(baseui::formFont(8.25, true));
     txtNumero->setText("1");
-    place(txtNumero, 6720, 300, 2400, 345);
+    baseui::setTwipsGeometry(txtNumero, 6720, 300, 2400, 345);
 
     cmd0 = new QPushButton(QString::fromUtf8("Ace&ptar _"), lower);
     cmd0->setObjectName(baseui::controlObjectName("cmd", 0));
-    place(cmd0, 6360, 1680, 1335, 495);
+    baseui::setTwipsGeometry(cmd0, 6360, 1680, 1335, 495);
     cmd1 = new QPushButton(QString::fromUtf8("&Cancelar _"), lower);
     cmd1->setObjectName(baseui::controlObjectName("cmd", 1));
-    place(cmd1, 7785, 1680, 1335, 495);
+    baseui::setTwipsGeometry(cmd1, 7785, 1680, 1335, 495);
 
     connect(cmd0, &QPushButton::clicked, this, [this] { Aceptar(); });
     connect(cmd1, &QPushButton::clicked, this, [this] { reject(); });

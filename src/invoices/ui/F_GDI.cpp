@@ -29,19 +29,6 @@ namespace {
 
 constexpr const char* Pantalla = "F_BUSCAR_DECLARADO";
 
-void place(QWidget* control, int left, int top, int width, int height)
-{
-    control->setGeometry(baseui::pixels(left), baseui::pixels(top), baseui::pixels(width), baseui::pixels(height));
-}
-
-void fill(QWidget* area, const QColor& colour)
-{
-    area->setAutoFillBackground(true);
-    QPalette palette = area->palette();
-    palette.setColor(QPalette::Window, colour);
-    area->setPalette(palette);
-}
-
 QLabel* label(QWidget* parent, const QString& name, const char* text)
 {
     auto* caption = new QLabel(QString::fromUtf8(text), parent);
@@ -123,16 +110,16 @@ void F_GDI::build()
 
     auto* band = new QWidget(this);
     band->setObjectName("picFiltros");
-    fill(band, QColor(192, 192, 255));
-    place(band, 0, 0, 11280, 1320);
+    baseui::setBackColour(band, QColor(192, 192, 255));
+    baseui::setTwipsGeometry(band, 0, 0, 11280, 1320);
     QLabel* heading = label(band, baseui::controlObjectName("lbl", 0), "Filtros de Búsqueda _");
     heading->setFont(baseui::formFont(9.75, true));
     QPalette navy = heading->palette();
     navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
     heading->setPalette(navy);
-    place(heading, 120, 90, 6000, 300);
-    place(label(band, baseui::controlObjectName("lbl", 1), "Identificación _"), 240, 510, 2100, 255);
-    place(label(band, baseui::controlObjectName("lbl", 2), "Nombre ó Razón Social _"), 240, 900, 2100, 255);
+    baseui::setTwipsGeometry(heading, 120, 90, 6000, 300);
+    baseui::setTwipsGeometry(label(band, baseui::controlObjectName("lbl", 1), "Identificación _"), 240, 510, 2100, 255);
+    baseui::setTwipsGeometry(label(band, baseui::controlObjectName("lbl", 2), "Nombre ó Razón Social _"), 240, 900, 2100, 255);
 
     auto filterBox = [&](int index, int top, int width) {
         auto* box = new QLineEdit(band);
@@ -140,12 +127,12 @@ void F_GDI::build()
         box->setFrame(false);
         box->setMaxLength(40);
         box->setValidator(new UpperCase(box));
-        place(box, 2400, top, width, 300);
+        baseui::setTwipsGeometry(box, 2400, top, width, 300);
         auto* clear = new QToolButton(band);
         clear->setObjectName(baseui::controlObjectName("imgBorrar", index));
         clear->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
         clear->setAutoRaise(true);
-        place(clear, 2400 + width + 60, top, 300, 300);
+        baseui::setTwipsGeometry(clear, 2400 + width + 60, top, 300, 300);
         connect(clear, &QToolButton::clicked, this, [this, box] {
             box->clear();
             CargarFacturas();
@@ -159,52 +146,52 @@ void F_GDI::build()
     imgBuscar->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     imgBuscar->setIconSize(QSize(32, 32));
     imgBuscar->setAutoRaise(true);
-    place(imgBuscar, 10320, 420, 720, 720);
+    baseui::setTwipsGeometry(imgBuscar, 10320, 420, 720, 720);
     connect(imgBuscar, &QToolButton::clicked, this, [this] { CargarFacturas(); });
 
     auto* work = new QWidget(this);
     work->setObjectName("picTrabajo");
-    fill(work, QColor(224, 224, 224));
-    place(work, 0, 1320, 11280, 6285);
+    baseui::setBackColour(work, QColor(224, 224, 224));
+    baseui::setTwipsGeometry(work, 0, 1320, 11280, 6285);
 
     lstLibros = new QTreeWidget(work);
     lstLibros->setObjectName("lstLibros");
-    place(lstLibros, 120, 120, 2520, 4860);
+    baseui::setTwipsGeometry(lstLibros, 120, 120, 2520, 4860);
     lstDI = new QTreeWidget(work);
     lstDI->setObjectName("lstDI");
-    place(lstDI, 2760, 120, 8400, 4860);
+    baseui::setTwipsGeometry(lstDI, 2760, 120, 8400, 4860);
 
     auto note = [&](const QString& name, int lines) {
         auto* frame = new QWidget(work);
         frame->setObjectName(name);
         auto* image = new QLabel(frame);
         image->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(24, 24));
-        place(image, 0, 0, 420, 420);
+        baseui::setTwipsGeometry(image, 0, 0, 420, 420);
         QPalette blue = frame->palette();
         blue.setColor(QPalette::WindowText, QColor(0, 0, 64));
         frame->setPalette(blue);
-        place(frame, 60, 6390 - 1320, 8160, 120 + 255 * lines);
+        baseui::setTwipsGeometry(frame, 60, 6390 - 1320, 8160, 120 + 255 * lines);
         frame->hide();
         return frame;
     };
     fraSinDatos = note("fraSinDatos", 1);
-    place(label(fraSinDatos, "lblSinDatos", "No se encontraron datos _"), 480, 60, 7600, 255);
+    baseui::setTwipsGeometry(label(fraSinDatos, "lblSinDatos", "No se encontraron datos _"), 480, 60, 7600, 255);
     fraDemasiados = note("fraDemasiados", 2);
     QLabel* tooMany0 = label(fraDemasiados, baseui::controlObjectName("lblDemasiados", 0),
                              "El resultado de la búsqueda es demasiado extenso y solo se muestran los 3.000 "
                              "primeros resultados. _");
     QLabel* tooMany1 = label(fraDemasiados, baseui::controlObjectName("lblDemasiados", 1),
                              "Utilice los campos Identificación y Nombre para acotar más el resultado. _");
-    place(tooMany0, 480, 0, 7680, 255);
-    place(tooMany1, 480, 255, 7680, 255);
+    baseui::setTwipsGeometry(tooMany0, 480, 0, 7680, 255);
+    baseui::setTwipsGeometry(tooMany1, 480, 255, 7680, 255);
 
     cmd0 = new QPushButton(QString::fromUtf8("&Aceptar _"), work);
     cmd0->setObjectName(baseui::controlObjectName("cmd", 0));
     cmd0->setDefault(true);
-    place(cmd0, 8460, 5160, 1305, 495);
+    baseui::setTwipsGeometry(cmd0, 8460, 5160, 1305, 495);
     cmd1 = new QPushButton(QString::fromUtf8("&Cancelar _"), work);
     cmd1->setObjectName(baseui::controlObjectName("cmd", 1));
-    place(cmd1, 9855, 5160, 1305, 495);
+    baseui::setTwipsGeometry(cmd1, 9855, 5160, 1305, 495);
 
     connect(cmd0, &QPushButton::clicked, this, [this] { Aceptar(); });
     connect(cmd1, &QPushButton::clicked, this, [this] { reject(); });
