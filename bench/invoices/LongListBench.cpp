@@ -156,8 +156,10 @@ void BM_RecordNearTheEnd(benchmark::State& state)
 }
 
 BENCHMARK(BM_FirstPage)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LastPage)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RecordNearTheEnd)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+// Each of these opens the list afresh, outside the timing, so that the jump
+// reads the table and not the blocks of the previous iteration.
+BENCHMARK(BM_LastPage)->Arg(1000)->Arg(1000000)->Iterations(30)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecordNearTheEnd)->Arg(1000)->Arg(1000000)->Iterations(30)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,5 +1,5 @@
-// A write failure injected while a book is renumbered, in its first statement
-// or at the commit after the second, leaves the old numbers: never the
+// A write failure injected at any write of a renumbering, in its first
+// statement, its second or the commit, leaves the old numbers: never the
 // negated ones of the first statement.
 #include <gtest/gtest.h>
 
@@ -31,7 +31,8 @@ std::vector<std::int64_t> numbers(const std::string& path)
 TEST(RenumberFault, AFailingRenumberingKeepsTheOldNumbers)
 {
     db::testing::installFaultInjection();
-    for (const int nth : {1, 2, 3}) {
+    int failures = 0;
+    for (int nth = 1; nth <= 12; ++nth) {
         SCOPED_TRACE(nth);
         const std::string path = (testsupport::tempRoot() / ("libro" + std::to_string(nth) + ".db")).string();
         {
@@ -45,15 +46,21 @@ TEST(RenumberFault, AFailingRenumberingKeepsTheOldNumbers)
         db::Database database;
         db::Error error;
         ASSERT_TRUE(database.open(path, {}, error));
+        bool renumbered = false;
         {
             db::testing::ScopedFault fault(db::testing::FaultPoint::Write, nth, db::testing::FaultKind::IoError);
             testsupport::ui().answerMessage(platform::vb::OK);
-            EXPECT_FALSE(invoices::booModificarNumeracion(&database, "LIBRO", 9));
-            EXPECT_TRUE(fault.fired());
+            renumbered = invoices::booModificarNumeracion(&database, "LIBRO", 9);
+            EXPECT_EQ(renumbered, !fault.fired());
         }
+        testsupport::ui().clear();
         database.close();
-        EXPECT_EQ(numbers(path), (std::vector<std::int64_t>{1, 2, 5}));
+        if (!renumbered) ++failures;
+        const std::vector<std::int64_t> expected =
+            renumbered ? std::vector<std::int64_t>{10, 11, 14} : std::vector<std::int64_t>{1, 2, 5};
+        EXPECT_EQ(numbers(path), expected);
     }
+    EXPECT_GT(failures, 2);
 }
 
 }  // namespace

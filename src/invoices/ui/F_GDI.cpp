@@ -156,10 +156,10 @@ void F_GDI::build()
 
     lstLibros = new QTreeWidget(work);
     lstLibros->setObjectName("lstLibros");
-    baseui::setTwipsGeometry(lstLibros, 120, 120, 2520, 4860);
+    baseui::setTwipsGeometry(lstLibros, 120, 120, 3300, 4860);
     lstDI = new QTreeWidget(work);
     lstDI->setObjectName("lstDI");
-    baseui::setTwipsGeometry(lstDI, 2760, 120, 8400, 4860);
+    baseui::setTwipsGeometry(lstDI, 3540, 120, 7620, 4860);
 
     auto note = [&](const QString& name, int lines) {
         auto* frame = new QWidget(work);
@@ -248,7 +248,8 @@ void F_GDI::Form_Load()
                                     {"BIN", badge(QColor(170, 100, 0), "B")},
                                     {"OPI", badge(QColor(128, 0, 128), "O")}});
         m_ListaLibros.booAgregarColumna(" ", 300);
-        m_ListaLibros.booAgregarColumna(strMensaje(1, "Libro"), 2000);
+        // Wide enough for the longest Basque book name.
+        m_ListaLibros.booAgregarColumna(strMensaje(1, "Libro"), 2880);
         for (const LibroBusqueda& libro : m_libros) {
             runtime::Collection row;
             row.add(std::string());
