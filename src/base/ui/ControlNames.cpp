@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPalette>
 #include <QRegularExpression>
 #include <QWidget>
 
@@ -16,6 +17,19 @@
 namespace baseui {
 
 int pixels(std::int32_t twips) { return static_cast<int>(std::lround(double(twips) / TwipsPerPixel)); }
+
+void setTwipsGeometry(QWidget* control, std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height)
+{
+    control->setGeometry(pixels(left), pixels(top), pixels(width), pixels(height));
+}
+
+void setBackColour(QWidget* area, const QColor& colour)
+{
+    area->setAutoFillBackground(true);
+    QPalette palette = area->palette();
+    palette.setColor(QPalette::Window, colour);
+    area->setPalette(palette);
+}
 
 QString controlObjectName(const std::string& name, std::int32_t index)
 {

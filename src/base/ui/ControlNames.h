@@ -12,6 +12,7 @@
 
 #include "base/clsGesMsgSencillo.h"
 
+class QColor;
 class QFont;
 class QLabel;
 class QWidget;
@@ -22,6 +23,10 @@ inline constexpr int TwipsPerPixel = 15;
 inline int twips(int pixels) { return pixels * TwipsPerPixel; }
 // The nearest pixel, halves away from zero.
 int pixels(std::int32_t twips);
+// A control's position and size given in twips.
+void setTwipsGeometry(QWidget* control, std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height);
+// A plain area painted in one back colour.
+void setBackColour(QWidget* area, const QColor& colour);
 
 // "name(index)", or the name alone for an index below 0.
 QString controlObjectName(const std::string& name, std::int32_t index = -1);

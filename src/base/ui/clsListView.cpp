@@ -536,6 +536,12 @@ std::string clsListView::strKeyElementoSeleccionado()
     return item ? item->data(0, KeyRole).toString().toStdString() : std::string();
 }
 
+std::string clsListView::strTagElementoSeleccionado()
+{
+    QTreeWidgetItem* item = currentSelected();
+    return item ? item->data(0, TagRole).toString().toStdString() : std::string();
+}
+
 std::int32_t clsListView::lngElementoSeleccionado()
 {
     if (!m_control) return 0;

@@ -58,6 +58,8 @@ public:
     void SeleccionarFila(std::int32_t p_lngFila);
     void SeleccionarFilaPorKey(const std::string& p_strkey, bool p_booSeleccionarSiempreAlgo);
     std::string strKeyElementoSeleccionado();
+    // The tag of the selected row; "" when no row is selected.
+    std::string strTagElementoSeleccionado();
     std::int32_t lngElementoSeleccionado();
     std::int32_t lngElementos();
     // Prints the rows as a fixed-pitch listing on the default printer, or

@@ -167,6 +167,7 @@ TEST_F(clsListViewTest, SelectionQuestions)
     threeColumns({{"a"}, {"b"}, {"c"}});
     EXPECT_EQ(list.lngElementoSeleccionado(), 0);
     EXPECT_EQ(list.strKeyElementoSeleccionado(), "");
+    EXPECT_EQ(list.strTagElementoSeleccionado(), "");
     list.SeleccionarFilaPorKey(" k2 ", false);
     EXPECT_EQ(list.lngElementoSeleccionado(), 2);
     EXPECT_EQ(list.strKeyElementoSeleccionado(), "K2");
@@ -181,6 +182,11 @@ TEST_F(clsListViewTest, SelectionQuestions)
     list.Clear();
     list.SeleccionarFilaPorKey("", true);  // an empty list: nothing to select
     EXPECT_EQ(list.lngElementoSeleccionado(), 0);
+    runtime::Collection tagged;
+    tagged.add(std::string("d"));
+    ASSERT_TRUE(list.booAgregarFila(tagged, "K4", "", false, "7"));
+    list.SeleccionarFilaPorKey("K4", false);
+    EXPECT_EQ(list.strTagElementoSeleccionado(), "7");
 }
 
 TEST_F(clsListViewTest, LayoutRoundTripsThroughTheIniFile)
