@@ -1,15 +1,18 @@
-// The frame of the validation engine: initialisation, the dispatcher of an
-// invoice record, the finding every rule reports, and the record helpers the
+// The frame of the validation engine: initialisation, the dispatcher that
+// sends an invoice record through the common rules and its book's, the
+// finding every rule reports, and the record helpers the
 // rule sets share (mandatory values, amount ceilings, special records, rates).
 #include "rules/clsGestorValidar340.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "books/clsGestorLibros.h"
 #include "messages/clsListaErrores.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/Failure.h"
 #include "platform/UserInterface.h"
+#include "rules/RuleParts.h"
 #include "runtime/SystemTexts.h"
 #include "validation/clsValNIF.h"
 
@@ -20,21 +23,8 @@ namespace {
 constexpr std::int32_t ErrObligatorio = 1;
 constexpr std::int32_t ErrTopeImporte = 47;
 
-const runtime::Collection* instanceOf(const runtime::Collection& p_colDatos, const std::string& p_strObjeto)
-{
-    const runtime::Variant* item = p_colDatos.find(p_strObjeto);
-    return item ? item->collectionPtr() : nullptr;
-}
-
 // Zero counts as positive, as everywhere in the program.
 bool sameSign(runtime::Currency a, runtime::Currency b) { return a.isNegative() == b.isNegative(); }
-
-runtime::Currency absolute(runtime::Currency value)
-{
-    runtime::Currency out;
-    // The one value without a positive counterpart is above every ceiling anyway.
-    return runtime::Currency::abs(value, out) ? out : runtime::Currency::max();
-}
 
 }  // namespace
 
@@ -121,6 +111,21 @@ bool clsGestorValidar340::booValidarFactura(runtime::Collection& p_colDatos, cls
     }
     const runtime::CollectionPtr additional = colDatosAdicionales(letter, number, generic, igic);
     if (!booValidarFactura_00_ParteComun(p_colDatos, p_objListaErrores, additional, p_booNifOk)) ok = false;
+
+    // Then the rules of the record's own book; a letter of no book has none.
+    using BookRules = bool (clsGestorValidar340::*)(runtime::Collection&, clsListaErrores&,
+                                                    const runtime::CollectionPtr&);
+    const std::pair<const std::string*, BookRules> books[] = {
+        {&strOBJ_FACTURA_EXPEDIDA, &clsGestorValidar340::booValidarFactura_01_Expedida},
+        {&strOBJ_FACTURA_RECIBIDA, &clsGestorValidar340::booValidarFactura_02_Recibida},
+        {&strOBJ_FACTURA_BIN, &clsGestorValidar340::booValidarFactura_03_BIN},
+        {&strOBJ_FACTURA_OPINTRAC, &clsGestorValidar340::booValidarFactura_04_OPI},
+    };
+    for (const auto& [object, rules] : books) {
+        if (generic != *object) continue;
+        if (!(this->*rules)(p_colDatos, p_objListaErrores, additional)) ok = false;
+        break;
+    }
 
     // One rule for every caller: a record fails exactly when the call added a
     // grave finding, so no record is ever refused without a message to show.
