@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "books/clsFactura.h"
+#include "books/clsGestorCamposControlados.h"
 #include "books/clsGestorLibros.h"
 #include "messages/clsListaErrores.h"
 #include "objects/clsgestorObjetos.h"
@@ -42,6 +44,7 @@ bool clsGestorValidar340::booInicializar(std::shared_ptr<objects::clsgestorObjet
 {
     return platform::guarded("Inicializar Gestor Validaciones", [&] {
         objGO = std::move(p_GesObj);
+        m_datosObjetos.clear();
         strOBJ_DECLARANTE = p_strObjDeclarante;
         strOBJ_FACTURA_COMUN = p_strObjFactura_Comun;
         strOBJ_FACTURA_EXPEDIDA = p_strObjFactura_Expedida;
@@ -110,6 +113,16 @@ bool clsGestorValidar340::booValidarFactura(runtime::Collection& p_colDatos, cls
         catalogue.booObtenerDatosTipoLibro(letter, generic, igic);
     }
     const runtime::CollectionPtr additional = colDatosAdicionales(letter, number, generic, igic);
+    // One set of controlled fields for the common rules and the book's, let go when the call ends.
+    struct Release {
+        std::shared_ptr<books::clsGestorCamposControlados>& set;
+        ~Release() { set.reset(); }
+    } release{m_objCamposRegistro};
+    if (!platform::guarded("booValidarFactura", [&] {
+            if (instanceOf(p_colDatos, strOBJ_FACTURA_COMUN))
+                m_objCamposRegistro = objCamposDelRegistro(generic, p_colDatos);
+        }))
+        ok = false;
     if (!booValidarFactura_00_ParteComun(p_colDatos, p_objListaErrores, additional, p_booNifOk)) ok = false;
 
     // Then the rules of the record's own book; a letter of no book has none.
@@ -133,6 +146,15 @@ bool clsGestorValidar340::booValidarFactura(runtime::Collection& p_colDatos, cls
     return ok;
 }
 
+std::shared_ptr<books::clsGestorCamposControlados> clsGestorValidar340::objCamposDelRegistro(
+    const std::string& p_strObjetoGenerico, const runtime::Collection& p_colDatos)
+{
+    if (m_objCamposRegistro) return m_objCamposRegistro;
+    books::clsFactura factura;
+    bool withoutType = false;
+    return factura.objCamposControlados(p_strObjetoGenerico, p_colDatos, withoutType);
+}
+
 bool clsGestorValidar340::booCamposObligatorios(const std::string& p_strObjeto, const runtime::Collection& p_colDatos,
                                                 clsListaErrores& p_objListaErrores,
                                                 objects::clsgestorObjetos* p_objGestorObjetos,
@@ -143,13 +165,9 @@ bool clsGestorValidar340::booCamposObligatorios(const std::string& p_strObjeto, 
     if (!platform::guarded("Campos obligatorios", [&] {
             objects::clsgestorObjetos* manager = p_objGestorObjetos ? p_objGestorObjetos : objGO.get();
             if (!manager) platform::raiseFailure(runtime::err::ObjectNotSet);
-            runtime::Collection properties;
-            manager->ObtenerListaPropiedades(p_strObjeto, properties);
-            for (const runtime::Variant& item : properties) {
-                const std::string* property = item.stringPtr();
-                if (!property) continue;
-                if (manager->booErrorDatoObligatorio(p_strObjeto, *property, p_colDatos)) {
-                    report(p_objListaErrores, ErrObligatorio, p_strObjeto, p_lngNumRegistro, *property, std::string(),
+            for (const std::string& property : datosObjeto(*manager, p_strObjeto).propiedades) {
+                if (manager->booErrorDatoObligatorio(p_strObjeto, property, p_colDatos)) {
+                    report(p_objListaErrores, ErrObligatorio, p_strObjeto, p_lngNumRegistro, property, std::string(),
                            p_colDatosAdicionales);
                     ok = false;
                 }
@@ -166,25 +184,14 @@ bool clsGestorValidar340::booTopesImportes(const std::string& p_strObjeto, const
     bool ok = true;
     if (!platform::guarded("Topes Importes", [&] {
             if (!objGO) platform::raiseFailure(runtime::err::ObjectNotSet);
-            runtime::Collection properties;
-            objGO->ObtenerListaPropiedades(p_strObjeto, properties);
-            for (const runtime::Variant& item : properties) {
-                const std::string* property = item.stringPtr();
-                if (!property || objGO->strTipoDato(p_strObjeto, *property) != "IMPORTE") continue;
-                // N nines over 100: a length of 13 gives 99999999999.99. From 17
-                // nines on, the ceiling lies beyond any amount the program holds.
-                const std::int32_t length = objGO->lngNumero(p_strObjeto, *property);
-                if (length >= 17) continue;
-                std::int64_t nines = 0;
-                for (std::int32_t i = 0; i < length; ++i) nines = nines * 10 + 9;
-                const runtime::Currency ceiling = runtime::Currency::fromRaw(nines * (runtime::Currency::Scale / 100));
+            for (const auto& [property, ceiling] : datosObjeto(*objGO, p_strObjeto).topes) {
                 runtime::Currency value;
-                objGO->RecuperarValor(p_strObjeto, *property, value, p_colObjeto);
+                objGO->RecuperarValor(p_strObjeto, property, value, p_colObjeto);
                 const runtime::Currency magnitude = absolute(value);
                 if (magnitude > ceiling) {
                     std::string shown;
                     runtime::Variant(magnitude).toString(shown);
-                    report(p_objListaErrores, ErrTopeImporte, p_strObjeto, p_lngNumRegistro, *property, shown,
+                    report(p_objListaErrores, ErrTopeImporte, p_strObjeto, p_lngNumRegistro, property, shown,
                            p_colDatosAdicionales);
                     ok = false;
                     return;
@@ -193,6 +200,33 @@ bool clsGestorValidar340::booTopesImportes(const std::string& p_strObjeto, const
         }))
         ok = false;
     return ok;
+}
+
+const clsGestorValidar340::DatosObjeto& clsGestorValidar340::datosObjeto(objects::clsgestorObjetos& p_objGestor,
+                                                                      const std::string& p_strObjeto)
+{
+    for (const DatosObjeto& known : m_datosObjetos)
+        if (known.gestor == &p_objGestor && known.objeto == p_strObjeto) return known;
+    DatosObjeto datos;
+    datos.gestor = &p_objGestor;
+    datos.objeto = p_strObjeto;
+    runtime::Collection properties;
+    p_objGestor.ObtenerListaPropiedades(p_strObjeto, properties);
+    for (const runtime::Variant& item : properties) {
+        const std::string* property = item.stringPtr();
+        if (!property) continue;
+        datos.propiedades.push_back(*property);
+        if (p_objGestor.strTipoDato(p_strObjeto, *property) != "IMPORTE") continue;
+        // N nines over 100: a length of 13 gives 99999999999.99. From 17
+        // nines on, the ceiling lies beyond any amount the program holds.
+        const std::int32_t length = p_objGestor.lngNumero(p_strObjeto, *property);
+        if (length >= 17) continue;
+        std::int64_t nines = 0;
+        for (std::int32_t i = 0; i < length; ++i) nines = nines * 10 + 9;
+        datos.topes.emplace_back(*property, runtime::Currency::fromRaw(nines * (runtime::Currency::Scale / 100)));
+    }
+    m_datosObjetos.push_back(std::move(datos));
+    return m_datosObjetos.back();
 }
 
 void clsGestorValidar340::booRegistroEspecial(const runtime::Collection& p_colDatos,

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "books/BookServices.h"
 #include "runtime/Collection.h"
@@ -16,6 +17,9 @@
 
 namespace objects {
 class clsgestorObjetos;
+}
+namespace books {
+class clsGestorCamposControlados;
 }
 class clsListaErrores;
 
@@ -131,7 +135,25 @@ private:
     std::string text(const std::string& p_strObjeto, const std::string& p_strPropiedad,
                      const runtime::Collection& p_colObjeto) const;
 
+    // The record's controlled fields, built once for the common rules and the
+    // book's; their own set when a rule set is called alone.
+    std::shared_ptr<books::clsGestorCamposControlados> objCamposDelRegistro(const std::string& p_strObjetoGenerico,
+                                                                            const runtime::Collection& p_colDatos);
+
+    // What the dictionary says of an object's properties, asked once: every
+    // record would otherwise list them anew for each check.
+    struct DatosObjeto {
+        const objects::clsgestorObjetos* gestor = nullptr;
+        std::string objeto;
+        std::vector<std::string> propiedades;                           // in dictionary order
+        std::vector<std::pair<std::string, runtime::Currency>> topes;   // the amounts and their ceilings
+    };
+    const DatosObjeto& datosObjeto(objects::clsgestorObjetos& p_objGestor, const std::string& p_strObjeto);
+
     int m_intBuildRevision;
+    std::vector<DatosObjeto> m_datosObjetos;
+    // Set by booValidarFactura for the length of one call only.
+    std::shared_ptr<books::clsGestorCamposControlados> m_objCamposRegistro;
 };
 
 }  // namespace rules

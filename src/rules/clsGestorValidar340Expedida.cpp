@@ -8,7 +8,6 @@
 #include "books/B_LISTAS.h"
 #include "books/BookServices.h"
 #include "books/clsControlTiposRecargo.h"
-#include "books/clsFactura.h"
 #include "books/clsGestorCamposControlados.h"
 #include "messages/clsListaErrores.h"
 #include "objects/clsgestorObjetos.h"
@@ -91,9 +90,7 @@ bool clsGestorValidar340::booValidarFactura_01_Expedida(runtime::Collection& p_c
     });
     bool surchargeCalculated = false;
     step([&] {
-        books::clsFactura factura;
-        bool withoutType = false;
-        const auto controlled = factura.objCamposControlados(generic, p_colDatos, withoutType);
+        const auto controlled = objCamposDelRegistro(generic, p_colDatos);
         surchargeCalculated = controlled && controlled->booCampoCalculado("LF_EXP", "EXP_RECARGO_EQ_TIPO");
     });
 
