@@ -56,4 +56,23 @@ struct clsGestorValidar340::CobroPago {
     std::string periodo;
 };
 
+// How many invoices and records a line of the issued or received book stands
+// for, and the first and last invoice of a summary line (left unjudged when
+// p_booIntervalo is false). The fields are the book's, in that order.
+template <class Finding>
+void countRules(const std::string& p_strClave, std::int32_t p_lngFacturas, std::int32_t p_lngRegistros,
+                const std::string& p_strInicio, const std::string& p_strFin, bool p_booIntervalo,
+                const char* const (&p_campos)[4], Finding&& finding)
+{
+    const bool summary = p_strClave == "A" || p_strClave == "B" || p_strClave == "1";
+    if (summary && p_lngFacturas <= 1) finding(220, p_campos[0]);
+    if (!summary && p_lngFacturas != 1) finding(221, p_campos[0]);
+    if (p_lngRegistros == 0) finding(224, p_campos[1]);
+    const bool several = p_strClave == "C" || p_strClave == "2";
+    if (several && p_lngRegistros <= 1) finding(222, p_campos[1]);
+    if (!several && p_lngRegistros != 1) finding(223, p_campos[1]);
+    if (p_booIntervalo && summary && p_strInicio.empty()) finding(225, p_campos[2]);
+    if (p_booIntervalo && summary && p_strFin.empty()) finding(226, p_campos[3]);
+}
+
 }  // namespace rules

@@ -100,15 +100,10 @@ bool clsGestorValidar340::booValidarFactura_01_Expedida(runtime::Collection& p_c
     const runtime::Currency zero;
 
     // ---- counts, summary interval and corrected invoice ------------------------
-    const bool summary = isOneOf(clave, {"A", "B", "1"});
-    if (summary && numFacturas <= 1) finding(220, "EXP_NUM_FACTURAS");
-    if (!summary && numFacturas != 1) finding(221, "EXP_NUM_FACTURAS");
-    if (numRegistros == 0) finding(224, "EXP_NUM_REGISTROS");
-    const bool several = isOneOf(clave, {"C", "2"});
-    if (several && numRegistros <= 1) finding(222, "EXP_NUM_REGISTROS");
-    if (!several && numRegistros != 1) finding(223, "EXP_NUM_REGISTROS");
-    if (!especial && summary && inicio.empty()) finding(225, "EXP_INTERVALO_INICIO");
-    if (!especial && summary && fin.empty()) finding(226, "EXP_INTERVALO_FIN");
+    static const char* const counts[4] = {"EXP_NUM_FACTURAS", "EXP_NUM_REGISTROS", "EXP_INTERVALO_INICIO",
+                                           "EXP_INTERVALO_FIN"};
+    // A special record has no summary interval to judge.
+    countRules(clave, numFacturas, numRegistros, inicio, fin, !especial, counts, finding);
     const bool corrective = isOneOf(clave, {"D", "3"});
     if (corrective && rectificada.empty()) finding(227, "EXP_ID_RECTIFICADA");
     if (!corrective && !rectificada.empty()) finding(228, "EXP_ID_RECTIFICADA");

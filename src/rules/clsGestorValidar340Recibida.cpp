@@ -69,15 +69,9 @@ bool clsGestorValidar340::booValidarFactura_02_Recibida(runtime::Collection& p_c
     };
 
     // ---- counts and summary interval -------------------------------------------
-    const bool summary = isOneOf(clave, {"A", "B", "1"});
-    if (summary && numFacturas <= 1) finding(220, "REC_NUM_FACTURAS");
-    if (!summary && numFacturas != 1) finding(221, "REC_NUM_FACTURAS");
-    if (numRegistros == 0) finding(224, "REC_NUM_REGISTROS");
-    const bool several = isOneOf(clave, {"C", "2"});
-    if (several && numRegistros <= 1) finding(222, "REC_NUM_REGISTROS");
-    if (!several && numRegistros != 1) finding(223, "REC_NUM_REGISTROS");
-    if (summary && inicio.empty()) finding(225, "REC_INTERVALO_INICIO");
-    if (summary && fin.empty()) finding(226, "REC_INTERVALO_FIN");
+    static const char* const counts[4] = {"REC_NUM_FACTURAS", "REC_NUM_REGISTROS", "REC_INTERVALO_INICIO",
+                                           "REC_INTERVALO_FIN"};
+    countRules(clave, numFacturas, numRegistros, inicio, fin, true, counts, finding);
 
     // ---- deductible tax ------------------------------------------------------------
     if (deducible != runtime::Currency()) {
