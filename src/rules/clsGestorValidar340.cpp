@@ -11,6 +11,7 @@
 #include "books/clsGestorCamposControlados.h"
 #include "books/clsGestorLibros.h"
 #include "messages/clsListaErrores.h"
+#include "objects/clsDefinicionObjeto.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/Failure.h"
 #include "platform/UserInterface.h"
@@ -165,8 +166,9 @@ bool clsGestorValidar340::booCamposObligatorios(const std::string& p_strObjeto, 
     if (!platform::guarded("Campos obligatorios", [&] {
             objects::clsgestorObjetos* manager = p_objGestorObjetos ? p_objGestorObjetos : objGO.get();
             if (!manager) platform::raiseFailure(runtime::err::ObjectNotSet);
-            for (const std::string& property : datosObjeto(*manager, p_strObjeto).propiedades) {
-                if (manager->booErrorDatoObligatorio(p_strObjeto, property, p_colDatos)) {
+            // The mandatory ones, as booErrorDatoObligatorio tells them, reported when empty.
+            for (const std::string& property : datosObjeto(*manager, p_strObjeto).obligatorias) {
+                if (manager->booVacio(p_strObjeto, property, p_colDatos)) {
                     report(p_objListaErrores, ErrObligatorio, p_strObjeto, p_lngNumRegistro, property, std::string(),
                            p_colDatosAdicionales);
                     ok = false;
@@ -212,10 +214,11 @@ const clsGestorValidar340::DatosObjeto& clsGestorValidar340::datosObjeto(objects
     datos.objeto = p_strObjeto;
     runtime::Collection properties;
     p_objGestor.ObtenerListaPropiedades(p_strObjeto, properties);
+    objects::clsDefinicionObjeto* definition = p_objGestor.definicion(p_strObjeto);
     for (const runtime::Variant& item : properties) {
         const std::string* property = item.stringPtr();
         if (!property) continue;
-        datos.propiedades.push_back(*property);
+        if (definition && definition->booObligatorio(*property)) datos.obligatorias.push_back(*property);
         if (p_objGestor.strTipoDato(p_strObjeto, *property) != "IMPORTE") continue;
         // N nines over 100: a length of 13 gives 99999999999.99. From 17
         // nines on, the ceiling lies beyond any amount the program holds.

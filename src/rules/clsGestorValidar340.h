@@ -145,7 +145,7 @@ private:
     struct DatosObjeto {
         const objects::clsgestorObjetos* gestor = nullptr;
         std::string objeto;
-        std::vector<std::string> propiedades;                           // in dictionary order
+        std::vector<std::string> obligatorias;                          // in dictionary order
         std::vector<std::pair<std::string, runtime::Currency>> topes;   // the amounts and their ceilings
     };
     const DatosObjeto& datosObjeto(objects::clsgestorObjetos& p_objGestor, const std::string& p_strObjeto);
