@@ -6,8 +6,7 @@
 
 #include <cstdint>
 #include <string>
-
-#include "runtime/Collection.h"
+#include <vector>
 
 namespace books {
 
@@ -27,13 +26,20 @@ public:
     std::string strCampo(std::int32_t p_lngPosicion) const;
 
 private:
-    static std::string strClave(const std::string& p_strObjeto, const std::string& p_strCampo);
-    const runtime::Collection* colEntrada(const std::string& p_strObjeto, const std::string& p_strCampo) const;
+    struct Entry {
+        std::string objeto;  // trimmed, in capitals
+        std::string campo;
+        bool calculado = false;
+        std::int32_t codigo = 0;
+        bool especial = false;
+    };
+    const Entry* entrada(const std::string& p_strObjeto, const std::string& p_strCampo) const;
     // The entry, or null after the "no figura" message.
-    const runtime::Collection* colEntradaAvisada(const std::string& p_strObjeto, const std::string& p_strCampo) const;
-    std::string strItem(std::int32_t p_lngPosicion, const char* p_strItem) const;
+    const Entry* entradaAvisada(const std::string& p_strObjeto, const std::string& p_strCampo) const;
 
-    runtime::CollectionPtr m_colCampos;
+    // A record has a score of controlled fields: a plain list, built for every
+    // record validated, costs less than keyed collections and is searched as fast.
+    std::vector<Entry> m_campos;
 };
 
 }  // namespace books

@@ -2,6 +2,7 @@
 #include "books/clsGestorLibros.h"
 
 #include "runtime/Text.h"
+#include "runtime/TextCase.h"
 #include "base/QLG_FIC.h"
 #include "books/BookServices.h"
 #include "books/TQ340_MAIN.h"
@@ -96,14 +97,18 @@ bool clsGestorLibros::booObtenerDatosTipoLibro(const std::string& p_strTipoLibro
 {
     p_strObjetoGenerico.clear();
     p_booIGIC = false;
-    const runtime::CollectionPtr entry = colDatosDefinionLibro(p_strTipoLibro);
-    if (!entry) return false;
-    const runtime::Variant* object = entry->find("OBJETO");
-    const runtime::Variant* igic = entry->find("IGIC");
-    if (!object || !igic || !object->stringPtr()) return false;
-    p_strObjetoGenerico = *object->stringPtr();
-    igic->tryGetBoolean(p_booIGIC);
-    return true;
+    // The catalogue's letters, matched as its keys are, without building the
+    // catalogue: every record validated asks for its book.
+    for (const bool igic : {false, true}) {
+        for (const char* object : kObjetosGenericos) {
+            const std::string letter = strCalcularTipoLibro(object, igic);
+            if (letter.empty() || !runtime::equalsNoCase(letter, p_strTipoLibro)) continue;
+            p_strObjetoGenerico = object;
+            p_booIGIC = igic;
+            return true;
+        }
+    }
+    return false;
 }
 
 std::string clsGestorLibros::strTablaLibro(const std::string& p_strObjetoGenerico, bool p_booIGIC)

@@ -75,6 +75,14 @@ const std::string& clsDefinicionObjeto::columnOf(const runtime::Collection& p_Fi
     return *text;
 }
 
+bool clsDefinicionObjeto::booTipoMemoriaEs(std::string_view p_strPropiedad, std::string_view p_strTipo) const
+{
+    const runtime::Collection* fila = findRow(p_strPropiedad);
+    const runtime::Variant* column = fila ? fila->find("TIPO") : nullptr;
+    const std::string* text = column ? column->stringPtr() : nullptr;
+    return text && runtime::equalsNoCase(runtime::trimView(*text), p_strTipo);
+}
+
 // ---- creation and loading ------------------------------------------------------
 
 bool clsDefinicionObjeto::booCrearObjeto(runtime::Collection& p_Objeto)

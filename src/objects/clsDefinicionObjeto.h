@@ -38,6 +38,9 @@ public:
     std::int32_t lngContador(std::string_view p_strPropiedad);
     std::int32_t lngContadorAlternativo(std::string_view p_strPropiedad);
     std::string strTipoMemoria(std::string_view p_strPropiedad);
+    // The property's memory type is the one given ("LNG", "CUR", "BOO",
+    // "STR"); false, without a box, for a property the object does not have.
+    bool booTipoMemoriaEs(std::string_view p_strPropiedad, std::string_view p_strTipo) const;
     std::string strTipoDato(std::string_view p_strPropiedad);
     std::string strTipoExterno(std::string_view p_strPropiedad);
     std::string strTipoSalida(std::string_view p_strPropiedad);

@@ -64,9 +64,36 @@ bool clsgestorObjetos::RecuperarValor(const std::string& p_strObjeto, const std:
 namespace {
 
 template <class T>
+constexpr std::string_view ownMemoryType()
+{
+    if constexpr (std::is_same_v<T, std::int32_t>) return "LNG";
+    else if constexpr (std::is_same_v<T, runtime::Currency>) return "CUR";
+    else if constexpr (std::is_same_v<T, bool>) return "BOO";
+    else return "STR";
+}
+
+template <class T>
 bool recoverTyped(clsgestorObjetos& manager, const std::string& entity, const std::string& property, T& receiver,
                   const runtime::Collection& instance)
 {
+    // The common case, read where it stands: a property of the receiver's own
+    // memory type holding a value of that kind. Anything else takes the
+    // checked way below, with its messages.
+    if (const clsDefinicionObjeto* definition = manager.definicion(entity))
+        if (definition->booTipoMemoriaEs(property, ownMemoryType<T>()))
+            if (const runtime::Variant* stored = instance.find(property)) {
+                bool held = false;
+                if constexpr (std::is_same_v<T, std::string>) {
+                    if (const std::string* text = stored->stringPtr()) receiver = *text, held = true;
+                } else if constexpr (std::is_same_v<T, std::int32_t>) {
+                    held = stored->tryGetLong(receiver);
+                } else if constexpr (std::is_same_v<T, runtime::Currency>) {
+                    held = stored->tryGetCurrency(receiver);
+                } else {
+                    held = stored->tryGetBoolean(receiver);
+                }
+                if (held) return true;
+            }
     runtime::Variant value(receiver);
     if (!manager.RecuperarValor(entity, property, value, instance)) return false;
     // A property of a memory type other than the four goes through unchecked;

@@ -1,15 +1,21 @@
-// The frame of the validation engine: initialisation, the dispatcher of an
-// invoice record, the finding every rule reports, and the record helpers the
+// The frame of the validation engine: initialisation, the dispatcher that
+// sends an invoice record through the common rules and its book's, the
+// finding every rule reports, and the record helpers the
 // rule sets share (mandatory values, amount ceilings, special records, rates).
 #include "rules/clsGestorValidar340.h"
 
 #include <cstdio>
+#include <utility>
 
+#include "books/clsFactura.h"
+#include "books/clsGestorCamposControlados.h"
 #include "books/clsGestorLibros.h"
 #include "messages/clsListaErrores.h"
+#include "objects/clsDefinicionObjeto.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/Failure.h"
 #include "platform/UserInterface.h"
+#include "rules/RuleParts.h"
 #include "runtime/SystemTexts.h"
 #include "validation/clsValNIF.h"
 
@@ -20,21 +26,8 @@ namespace {
 constexpr std::int32_t ErrObligatorio = 1;
 constexpr std::int32_t ErrTopeImporte = 47;
 
-const runtime::Collection* instanceOf(const runtime::Collection& p_colDatos, const std::string& p_strObjeto)
-{
-    const runtime::Variant* item = p_colDatos.find(p_strObjeto);
-    return item ? item->collectionPtr() : nullptr;
-}
-
 // Zero counts as positive, as everywhere in the program.
 bool sameSign(runtime::Currency a, runtime::Currency b) { return a.isNegative() == b.isNegative(); }
-
-runtime::Currency absolute(runtime::Currency value)
-{
-    runtime::Currency out;
-    // The one value without a positive counterpart is above every ceiling anyway.
-    return runtime::Currency::abs(value, out) ? out : runtime::Currency::max();
-}
 
 }  // namespace
 
@@ -52,6 +45,7 @@ bool clsGestorValidar340::booInicializar(std::shared_ptr<objects::clsgestorObjet
 {
     return platform::guarded("Inicializar Gestor Validaciones", [&] {
         objGO = std::move(p_GesObj);
+        m_datosObjetos.clear();
         strOBJ_DECLARANTE = p_strObjDeclarante;
         strOBJ_FACTURA_COMUN = p_strObjFactura_Comun;
         strOBJ_FACTURA_EXPEDIDA = p_strObjFactura_Expedida;
@@ -120,12 +114,46 @@ bool clsGestorValidar340::booValidarFactura(runtime::Collection& p_colDatos, cls
         catalogue.booObtenerDatosTipoLibro(letter, generic, igic);
     }
     const runtime::CollectionPtr additional = colDatosAdicionales(letter, number, generic, igic);
+    // One set of controlled fields for the common rules and the book's, let go when the call ends.
+    struct Release {
+        std::shared_ptr<books::clsGestorCamposControlados>& set;
+        ~Release() { set.reset(); }
+    } release{m_objCamposRegistro};
+    if (!platform::guarded("booValidarFactura", [&] {
+            if (instanceOf(p_colDatos, strOBJ_FACTURA_COMUN))
+                m_objCamposRegistro = objCamposDelRegistro(generic, p_colDatos);
+        }))
+        ok = false;
     if (!booValidarFactura_00_ParteComun(p_colDatos, p_objListaErrores, additional, p_booNifOk)) ok = false;
+
+    // Then the rules of the record's own book; a letter of no book has none.
+    using BookRules = bool (clsGestorValidar340::*)(runtime::Collection&, clsListaErrores&,
+                                                    const runtime::CollectionPtr&);
+    const std::pair<const std::string*, BookRules> books[] = {
+        {&strOBJ_FACTURA_EXPEDIDA, &clsGestorValidar340::booValidarFactura_01_Expedida},
+        {&strOBJ_FACTURA_RECIBIDA, &clsGestorValidar340::booValidarFactura_02_Recibida},
+        {&strOBJ_FACTURA_BIN, &clsGestorValidar340::booValidarFactura_03_BIN},
+        {&strOBJ_FACTURA_OPINTRAC, &clsGestorValidar340::booValidarFactura_04_OPI},
+    };
+    for (const auto& [object, rules] : books) {
+        if (generic != *object) continue;
+        if (!(this->*rules)(p_colDatos, p_objListaErrores, additional)) ok = false;
+        break;
+    }
 
     // One rule for every caller: a record fails exactly when the call added a
     // grave finding, so no record is ever refused without a message to show.
     if (p_objListaErrores.lng_NumErroresGraves_Rapida() > gravesAtEntry) ok = false;
     return ok;
+}
+
+std::shared_ptr<books::clsGestorCamposControlados> clsGestorValidar340::objCamposDelRegistro(
+    const std::string& p_strObjetoGenerico, const runtime::Collection& p_colDatos)
+{
+    if (m_objCamposRegistro) return m_objCamposRegistro;
+    books::clsFactura factura;
+    bool withoutType = false;
+    return factura.objCamposControlados(p_strObjetoGenerico, p_colDatos, withoutType);
 }
 
 bool clsGestorValidar340::booCamposObligatorios(const std::string& p_strObjeto, const runtime::Collection& p_colDatos,
@@ -138,13 +166,10 @@ bool clsGestorValidar340::booCamposObligatorios(const std::string& p_strObjeto, 
     if (!platform::guarded("Campos obligatorios", [&] {
             objects::clsgestorObjetos* manager = p_objGestorObjetos ? p_objGestorObjetos : objGO.get();
             if (!manager) platform::raiseFailure(runtime::err::ObjectNotSet);
-            runtime::Collection properties;
-            manager->ObtenerListaPropiedades(p_strObjeto, properties);
-            for (const runtime::Variant& item : properties) {
-                const std::string* property = item.stringPtr();
-                if (!property) continue;
-                if (manager->booErrorDatoObligatorio(p_strObjeto, *property, p_colDatos)) {
-                    report(p_objListaErrores, ErrObligatorio, p_strObjeto, p_lngNumRegistro, *property, std::string(),
+            // The mandatory ones, as booErrorDatoObligatorio tells them, reported when empty.
+            for (const std::string& property : datosObjeto(*manager, p_strObjeto).obligatorias) {
+                if (manager->booVacio(p_strObjeto, property, p_colDatos)) {
+                    report(p_objListaErrores, ErrObligatorio, p_strObjeto, p_lngNumRegistro, property, std::string(),
                            p_colDatosAdicionales);
                     ok = false;
                 }
@@ -161,25 +186,14 @@ bool clsGestorValidar340::booTopesImportes(const std::string& p_strObjeto, const
     bool ok = true;
     if (!platform::guarded("Topes Importes", [&] {
             if (!objGO) platform::raiseFailure(runtime::err::ObjectNotSet);
-            runtime::Collection properties;
-            objGO->ObtenerListaPropiedades(p_strObjeto, properties);
-            for (const runtime::Variant& item : properties) {
-                const std::string* property = item.stringPtr();
-                if (!property || objGO->strTipoDato(p_strObjeto, *property) != "IMPORTE") continue;
-                // N nines over 100: a length of 13 gives 99999999999.99. From 17
-                // nines on, the ceiling lies beyond any amount the program holds.
-                const std::int32_t length = objGO->lngNumero(p_strObjeto, *property);
-                if (length >= 17) continue;
-                std::int64_t nines = 0;
-                for (std::int32_t i = 0; i < length; ++i) nines = nines * 10 + 9;
-                const runtime::Currency ceiling = runtime::Currency::fromRaw(nines * (runtime::Currency::Scale / 100));
+            for (const auto& [property, ceiling] : datosObjeto(*objGO, p_strObjeto).topes) {
                 runtime::Currency value;
-                objGO->RecuperarValor(p_strObjeto, *property, value, p_colObjeto);
+                objGO->RecuperarValor(p_strObjeto, property, value, p_colObjeto);
                 const runtime::Currency magnitude = absolute(value);
                 if (magnitude > ceiling) {
                     std::string shown;
                     runtime::Variant(magnitude).toString(shown);
-                    report(p_objListaErrores, ErrTopeImporte, p_strObjeto, p_lngNumRegistro, *property, shown,
+                    report(p_objListaErrores, ErrTopeImporte, p_strObjeto, p_lngNumRegistro, property, shown,
                            p_colDatosAdicionales);
                     ok = false;
                     return;
@@ -188,6 +202,34 @@ bool clsGestorValidar340::booTopesImportes(const std::string& p_strObjeto, const
         }))
         ok = false;
     return ok;
+}
+
+const clsGestorValidar340::DatosObjeto& clsGestorValidar340::datosObjeto(objects::clsgestorObjetos& p_objGestor,
+                                                                      const std::string& p_strObjeto)
+{
+    for (const DatosObjeto& known : m_datosObjetos)
+        if (known.gestor == &p_objGestor && known.objeto == p_strObjeto) return known;
+    DatosObjeto datos;
+    datos.gestor = &p_objGestor;
+    datos.objeto = p_strObjeto;
+    runtime::Collection properties;
+    p_objGestor.ObtenerListaPropiedades(p_strObjeto, properties);
+    objects::clsDefinicionObjeto* definition = p_objGestor.definicion(p_strObjeto);
+    for (const runtime::Variant& item : properties) {
+        const std::string* property = item.stringPtr();
+        if (!property) continue;
+        if (definition && definition->booObligatorio(*property)) datos.obligatorias.push_back(*property);
+        if (p_objGestor.strTipoDato(p_strObjeto, *property) != "IMPORTE") continue;
+        // N nines over 100: a length of 13 gives 99999999999.99. From 17
+        // nines on, the ceiling lies beyond any amount the program holds.
+        const std::int32_t length = p_objGestor.lngNumero(p_strObjeto, *property);
+        if (length >= 17) continue;
+        std::int64_t nines = 0;
+        for (std::int32_t i = 0; i < length; ++i) nines = nines * 10 + 9;
+        datos.topes.emplace_back(*property, runtime::Currency::fromRaw(nines * (runtime::Currency::Scale / 100)));
+    }
+    m_datosObjetos.push_back(std::move(datos));
+    return m_datosObjetos.back();
 }
 
 void clsGestorValidar340::booRegistroEspecial(const runtime::Collection& p_colDatos,

@@ -1,13 +1,14 @@
 // The engine that checks a return against the model-340 rules: the declarant,
-// and each invoice record with the rules common to every book.
-// Every rule reports a finding by error code into the caller's error list; a
-// record fails exactly when the call added a grave finding to the list (or a
-// step failed, which a box has told).
+// and each invoice record with the rules common to every book and those of
+// its own book. Every rule reports a finding by error code into the caller's
+// error list; a record fails exactly when the call added a grave finding to
+// the list (or a step failed, which a box has told), whatever rule reported it.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "books/BookServices.h"
 #include "runtime/Collection.h"
@@ -16,6 +17,9 @@
 
 namespace objects {
 class clsgestorObjetos;
+}
+namespace books {
+class clsGestorCamposControlados;
 }
 class clsListaErrores;
 
@@ -53,6 +57,15 @@ public:
     // The rules every invoice record goes through, whatever its book.
     bool booValidarFactura_00_ParteComun(runtime::Collection& p_colDatos, clsListaErrores& p_objListaErrores,
                                          const runtime::CollectionPtr& p_colDatosAdicionales, bool& p_booNifOk);
+    // The rules of each book, run by booValidarFactura after the common ones.
+    bool booValidarFactura_01_Expedida(runtime::Collection& p_colDatos, clsListaErrores& p_objListaErrores,
+                                       const runtime::CollectionPtr& p_colDatosAdicionales);
+    bool booValidarFactura_02_Recibida(runtime::Collection& p_colDatos, clsListaErrores& p_objListaErrores,
+                                       const runtime::CollectionPtr& p_colDatosAdicionales);
+    bool booValidarFactura_03_BIN(runtime::Collection& p_colDatos, clsListaErrores& p_objListaErrores,
+                                  const runtime::CollectionPtr& p_colDatosAdicionales);
+    bool booValidarFactura_04_OPI(runtime::Collection& p_colDatos, clsListaErrores& p_objListaErrores,
+                                  const runtime::CollectionPtr& p_colDatosAdicionales);
     // Every empty mandatory property of the object, each reported as error 1.
     bool booCamposObligatorios(const std::string& p_strObjeto, const runtime::Collection& p_colDatos,
                                clsListaErrores& p_objListaErrores, objects::clsgestorObjetos* p_objGestorObjetos,
@@ -100,6 +113,11 @@ public:
                                                       const std::string& p_strObjetoGenerico, bool p_booIGIC);
 
 private:
+    struct CobroPago;
+    // The collection data of an issued record and the payment data of a
+    // received one: one block of rules over either book's fields.
+    void ReglasCobroPago(const CobroPago& p_Datos, clsListaErrores& p_objListaErrores, std::int32_t p_lngNumRegistro,
+                         const std::string& p_strObjeto, const runtime::CollectionPtr& p_colDatosAdicionales);
     void ReglasImportesParteComun(const CommonRecord& r, clsListaErrores& p_objListaErrores,
                                   const runtime::CollectionPtr& p_colDatosAdicionales);
     void ReglasFechasParteComun(const CommonRecord& r, clsListaErrores& p_objListaErrores,
@@ -117,7 +135,25 @@ private:
     std::string text(const std::string& p_strObjeto, const std::string& p_strPropiedad,
                      const runtime::Collection& p_colObjeto) const;
 
+    // The record's controlled fields, built once for the common rules and the
+    // book's; their own set when a rule set is called alone.
+    std::shared_ptr<books::clsGestorCamposControlados> objCamposDelRegistro(const std::string& p_strObjetoGenerico,
+                                                                            const runtime::Collection& p_colDatos);
+
+    // What the dictionary says of an object's properties, asked once: every
+    // record would otherwise list them anew for each check.
+    struct DatosObjeto {
+        const objects::clsgestorObjetos* gestor = nullptr;
+        std::string objeto;
+        std::vector<std::string> obligatorias;                          // in dictionary order
+        std::vector<std::pair<std::string, runtime::Currency>> topes;   // the amounts and their ceilings
+    };
+    const DatosObjeto& datosObjeto(objects::clsgestorObjetos& p_objGestor, const std::string& p_strObjeto);
+
     int m_intBuildRevision;
+    std::vector<DatosObjeto> m_datosObjetos;
+    // Set by booValidarFactura for the length of one call only.
+    std::shared_ptr<books::clsGestorCamposControlados> m_objCamposRegistro;
 };
 
 }  // namespace rules

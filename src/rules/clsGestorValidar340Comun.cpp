@@ -7,7 +7,6 @@
 #include "rules/CommonRecord.h"
 
 #include "books/B_LISTAS.h"
-#include "books/clsFactura.h"
 #include "books/clsGestorCamposControlados.h"
 #include "messages/clsListaErrores.h"
 #include "objects/clsgestorObjetos.h"
@@ -60,11 +59,7 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
     // without a box for each of them.
     const bool haveCommon = common != &empty;
     std::shared_ptr<books::clsGestorCamposControlados> controlled;
-    if (haveCommon) step([&] {
-        books::clsFactura factura;
-        bool withoutType = false;
-        controlled = factura.objCamposControlados(generic, p_colDatos, withoutType);
-    });
+    if (haveCommon) step([&] { controlled = objCamposDelRegistro(generic, p_colDatos); });
     auto calculated = [&](const char* property) {
         return controlled && controlled->booCampoCalculado("LF_COM", property);
     };

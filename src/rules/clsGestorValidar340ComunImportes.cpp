@@ -7,6 +7,7 @@
 #include "base/FCC.h"
 #include "books/TQ340_MAIN.h"
 #include "rules/CommonRecord.h"
+#include "rules/RuleParts.h"
 #include "runtime/Text.h"
 
 namespace rules {
@@ -14,12 +15,6 @@ namespace rules {
 namespace {
 
 using runtime::isOneOf;
-
-runtime::Currency absolute(runtime::Currency value)
-{
-    runtime::Currency out;
-    return runtime::Currency::abs(value, out) ? out : runtime::Currency::max();
-}
 
 // The percentage of an amount, to the cent.
 runtime::Currency percentOf(runtime::Currency amount, runtime::Currency rate)

@@ -2,16 +2,11 @@
 // counterpart, name, country, book and key, with the margins of each rule.
 #include "RulesFixture.h"
 
+#include "books/clsGestorLibros.h"
 #include "messages/clsGestorErrores.h"
 
 namespace rulestest {
 namespace {
-
-// Property changes on the clean record of the fixture.
-struct Change {
-    const char* property;
-    runtime::Variant value;
-};
 
 struct Case {
     const char* name;
@@ -28,8 +23,13 @@ protected:
         list = errors->objCrearListaErrores();
         auto data = record(c.letter, 5);
         for (const Change& change : c.changes) set(*data, change.property, change.value);
+        books::clsGestorLibros catalogue;
+        std::string generic;
+        bool igic = false;
+        catalogue.booObtenerDatosTipoLibro(c.letter, generic, igic);
         bool nifOk = !c.nifOk;
-        engine->booValidarFactura(*data, *list, nifOk);
+        engine->booValidarFactura_00_ParteComun(
+            *data, *list, rules::clsGestorValidar340::colDatosAdicionales(c.letter, 5, generic, igic), nifOk);
         std::vector<Finding> expected;
         for (const auto& [code, field] : c.expected) expected.push_back({code, "LF_COM", 5, field, ""});
         EXPECT_EQ(findings(), expected) << c.name;

@@ -5,6 +5,7 @@
 
 #include "books/B_LISTAS.h"
 #include "books/BookServices.h"
+#include "books/clsControlTiposRecargo.h"
 #include "books/clsGestorLibros.h"
 #include "data/clsInterfazAlmacDAO36.h"
 #include "messages/clsCampoRegError.h"
@@ -30,6 +31,8 @@ void RulesTest::SetUp()
     ASSERT_TRUE(services.objetos->booCargarGestorObjetos(storage.Dtb.get(), "OBJETOS"));
     services.listas = runtime::Collection::create();
     ASSERT_TRUE(B_LISTAS::booCargarListas(storage, *services.listas));
+    services.recargos = std::make_shared<books::clsControlTiposRecargo>();
+    ASSERT_TRUE(services.recargos->booCargarRelaciones(*storage.Dtb));
     auto objects = services.objetos;
     books::installBookServices(std::move(services));
 
@@ -87,6 +90,21 @@ runtime::CollectionPtr RulesTest::record(const std::string& letter, std::int32_t
     set(*data, "DECLARANTE.NIF", runtime::Variant("B12345674"));
     set(*data, "DECLARACION.EJERCICIO", runtime::Variant::makeLong(2014));
     set(*data, "DECLARACION.PERIODO", runtime::Variant("1T"));
+    if (object == "LF_BIN") {
+        set(*data, "LF_BIN.BIN_PRORRATA_ANUAL", runtime::Variant::makeLong(100));
+        set(*data, "LF_BIN.BIN_ID_ENTREGA", runtime::Variant("E1"));
+        set(*data, "LF_BIN.BIN_ID_BIEN", runtime::Variant("MAQUINA 1"));
+    }
+    if (object == "LF_OPI") {
+        set(*data, "LF_OPI.OPI_TIPO_OPERACION", runtime::Variant("A"));
+        set(*data, "LF_OPI.OPI_CLAVE_DECLARADO", runtime::Variant("D"));
+        set(*data, "LF_OPI.OPI_CODIGO_ESTADO", runtime::Variant("FR"));
+        set(*data, "LF_OPI.OPI_PLAZO_OP", runtime::Variant::makeLong(30));
+        set(*data, "LF_OPI.OPI_DESCRIPCION_BIEN", runtime::Variant("MUESTRAS"));
+        set(*data, "LF_OPI.OPI_DIR_DOMICILIO", runtime::Variant("RUE DE LA PAIX 1"));
+        set(*data, "LF_OPI.OPI_DIR_POBLACION", runtime::Variant("PARIS"));
+        set(*data, "LF_OPI.OPI_DIR_CP", runtime::Variant("75002"));
+    }
     return data;
 }
 
@@ -104,6 +122,32 @@ runtime::CollectionPtr RulesTest::holding(const std::string& object, const runti
     auto data = runtime::Collection::create();
     data->add(runtime::Variant(instance), object);
     return data;
+}
+
+void RulesTest::checkBookRules(const BookCase& c)
+{
+    list = errors->objCrearListaErrores();
+    auto data = record(c.letter, 5);
+    for (const Change& change : c.changes) set(*data, change.property, change.value);
+    books::clsGestorLibros catalogue;
+    std::string generic;
+    bool igic = false;
+    catalogue.booObtenerDatosTipoLibro(c.letter, generic, igic);
+    const auto additional = rules::clsGestorValidar340::colDatosAdicionales(c.letter, 5, generic, igic);
+    bool ok = false;
+    if (generic == "LF_EXP") ok = engine->booValidarFactura_01_Expedida(*data, *list, additional);
+    if (generic == "LF_REC") ok = engine->booValidarFactura_02_Recibida(*data, *list, additional);
+    if (generic == "LF_BIN") ok = engine->booValidarFactura_03_BIN(*data, *list, additional);
+    if (generic == "LF_OPI") ok = engine->booValidarFactura_04_OPI(*data, *list, additional);
+    std::vector<Finding> expected;
+    for (const auto& [code, field] : c.expected) {
+        const std::string text = field;
+        const std::size_t dot = text.find('.');
+        if (dot == std::string::npos) expected.push_back({code, generic, 5, text, ""});
+        else expected.push_back({code, text.substr(0, dot), 5, text.substr(dot + 1), ""});
+    }
+    EXPECT_EQ(findings(), expected) << c.name;
+    EXPECT_EQ(ok, list->lng_NumErroresGraves_Rapida() == 0) << c.name;
 }
 
 std::vector<Finding> RulesTest::findings() const

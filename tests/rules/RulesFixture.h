@@ -31,6 +31,21 @@ struct Finding {
 };
 std::ostream& operator<<(std::ostream& out, const Finding& f);
 
+// A property change on the fixture's clean record, "OBJECT.PROPERTY".
+struct Change {
+    const char* property;
+    runtime::Variant value;
+};
+
+// One case of a book's rule set: the changes, and the findings by code and
+// field, in order; a field is the book's own unless written "OBJECT.FIELD".
+struct BookCase {
+    const char* name;
+    const char* letter;
+    std::vector<Change> changes;
+    std::vector<std::pair<int, const char*>> expected;
+};
+
 class RulesTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -45,9 +60,13 @@ protected:
     // A clean record of the book letter with number n: a counterpart of kind 1
     // with a valid identifier and a three-word name, key "", issued on
     // 15/02/2014 as invoice "F1" of 100 at 21 % (21 of tax, 121 in all), and the declarant
-    // B12345674 of a first-quarter return of 2014.
+    // B12345674 of a first-quarter return of 2014; the book's own part is clean
+    // too (an investment good in full pro-rata, an intra-community deposit of type A).
     runtime::CollectionPtr record(const std::string& letter, std::int32_t number);
     void set(runtime::Collection& data, const std::string& property, const runtime::Variant& value);
+    // Runs the rule set of the case's book alone on record 5 and checks its
+    // findings and its result: false exactly when a finding is grave.
+    void checkBookRules(const BookCase& c);
     std::vector<Finding> findings() const;
     std::vector<int> codes() const;
 

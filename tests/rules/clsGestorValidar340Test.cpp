@@ -1,12 +1,16 @@
-// The engine's frame: initialisation, the dispatcher's judgement of a record,
+// The engine's frame: initialisation, the dispatcher's judgement of a record
+// and the book it sends it to, the engine installed for the invoice records,
 // and the helpers the rule sets share.
 #include "RulesFixture.h"
 
 #include "books/BookServices.h"
+#include "books/clsFactura.h"
 #include "messages/clsGestorErrores.h"
 #include "messages/clsListaErrores.h"
+#include "messages/clsCampoRegError.h"
 #include "messages/clsRegError.h"
 #include "objects/clsgestorObjetos.h"
+#include "rules/ValidationEngineInstall.h"
 
 namespace rulestest {
 namespace {
@@ -115,6 +119,127 @@ TEST_F(RulesTest, RecordWithoutCommonPartFailsWithABox)
     EXPECT_EQ(testsupport::ui().boxes()[0].title, "booValidarFactura");
     EXPECT_EQ(testsupport::ui().boxes()[1].title, "booValidarFactura_ParteComun");
     EXPECT_EQ(codes(), (std::vector<int>{1, 1, 1, 102, 274, 219}));
+}
+
+TEST_F(RulesTest, EachBookGetsItsOwnRulesAfterTheCommonOnes)
+{
+    // Each record carries a common finding (93) and one of its book's.
+    const struct Case {
+        const char* letter;
+        const char* change;  // of the book's part, to 0
+        Finding expected;
+    } cases[] = {
+        {"E", "LF_EXP.EXP_NUM_FACTURAS", {221, "LF_EXP", 4, "EXP_NUM_FACTURAS", ""}},
+        {"F", "LF_EXP.EXP_NUM_FACTURAS", {221, "LF_EXP", 4, "EXP_NUM_FACTURAS", ""}},
+        {"R", "LF_REC.REC_NUM_FACTURAS", {221, "LF_REC", 4, "REC_NUM_FACTURAS", ""}},
+        {"S", "LF_REC.REC_NUM_FACTURAS", {221, "LF_REC", 4, "REC_NUM_FACTURAS", ""}},
+        {"I", "LF_BIN.BIN_PRORRATA_ANUAL", {281, "LF_BIN", 4, "BIN_PRORRATA_ANUAL", ""}},
+        {"J", "LF_BIN.BIN_PRORRATA_ANUAL", {281, "LF_BIN", 4, "BIN_PRORRATA_ANUAL", ""}},
+        {"U", "LF_OPI.OPI_PLAZO_OP", {242, "LF_OPI", 4, "OPI_PLAZO_OP", ""}},
+    };
+    for (const Case& c : cases) {
+        list = errors->objCrearListaErrores();
+        auto data = record(c.letter, 4);
+        set(*data, "LF_COM.COM_NUM_ID", runtime::Variant("X1"));
+        if (std::string(c.letter) == "F" || std::string(c.letter) == "S" || std::string(c.letter) == "J") {
+            // A rate of the IGIC books.
+            set(*data, "LF_COM.COM_TIPO_IMPOSITIVO", runtime::Variant(cur("7")));
+            set(*data, "LF_COM.COM_CUOTA_IMPUESTO", runtime::Variant(cur("7")));
+            set(*data, "LF_COM.COM_IMPORTE_TOTAL_FACTURA", runtime::Variant(cur("107")));
+        }
+        set(*data, c.change, runtime::Variant::makeLong(0));
+        bool nifOk = false;
+        EXPECT_FALSE(engine->booValidarFactura(*data, *list, nifOk)) << c.letter;
+        EXPECT_EQ(findings(), (std::vector<Finding>{{93, "LF_COM", 4, "COM_NUM_ID", ""}, c.expected})) << c.letter;
+    }
+}
+
+TEST_F(RulesTest, BookFindingsJudgeTheRecordByTheirSeverityAlone)
+{
+    struct Case {
+        const char* name;
+        const char* letter;
+        const char* property;
+        runtime::Variant value;
+        bool ok;
+        std::vector<int> codes;
+    } cases[] = {
+        {"a warning of the investment goods", "I", "LF_BIN.BIN_PRORRATA_ANUAL", runtime::Variant::makeLong(0), true, {281}},
+        {"a grave finding of the investment goods", "I", "LF_BIN.BIN_PRORRATA_ANUAL", runtime::Variant::makeLong(101),
+         false, {234}},
+        {"a warning of the issued book", "E", "LF_EXP.EXP_ID_RECTIFICADA", runtime::Variant("F0"), true, {228}},
+        // Incomplete collection data fail the record through their grave findings.
+        {"a collection date alone", "E", "LF_EXP.EXP_FECHA_COBRO", runtime::Variant("15/03/2014"), false, {1, 1, 1}},
+        {"a grave finding of the intra-community book", "U", "LF_OPI.OPI_TIPO_OPERACION", runtime::Variant("C"), false,
+         {239}},
+    };
+    for (const Case& c : cases) {
+        list = errors->objCrearListaErrores();
+        auto data = record(c.letter, 2);
+        set(*data, c.property, c.value);
+        bool nifOk = false;
+        EXPECT_EQ(engine->booValidarFactura(*data, *list, nifOk), c.ok) << c.name;
+        EXPECT_EQ(codes(), c.codes) << c.name;
+    }
+}
+
+TEST_F(RulesTest, FirstGraveFindingFollowsTheCatalogueNotTheRules)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, runtime::Variant>> changes;
+        const char* object;
+        const char* field;
+    } cases[] = {
+        {"the book's grave finding behind common warnings",
+         {{"LF_COM.COM_NIF", runtime::Variant("12345678A")}, {"LF_EXP.EXP_NUM_REGISTROS", runtime::Variant::makeLong(0)}},
+         "LF_EXP", "EXP_NUM_REGISTROS"},
+        // The name is judged after the other identification, yet comes first in the dictionary.
+        {"the name before the other identification and the book",
+         {{"LF_EXP.EXP_NUM_REGISTROS", runtime::Variant::makeLong(0)}, {"LF_COM.COM_NUM_ID", runtime::Variant("X1")},
+          {"LF_COM.COM_NOMBRE", runtime::Variant("")}},
+         "LF_COM", "COM_NOMBRE"},
+    };
+    for (const Case& c : cases) {
+        list = errors->objCrearListaErrores();
+        auto data = record("E", 6);
+        for (const auto& [property, value] : c.changes) set(*data, property, value);
+        bool nifOk = false;
+        EXPECT_FALSE(engine->booValidarFactura(*data, *list, nifOk)) << c.name;
+        const auto first = list->objPrimerError();
+        ASSERT_TRUE(first) << c.name;
+        EXPECT_EQ(first->strObjeto, c.object) << c.name;
+        EXPECT_EQ(first->objCampo->strNombre, c.field) << c.name;
+    }
+}
+
+TEST_F(RulesTest, InstalledEngineGivesTheInvoiceRecordItsState)
+{
+    ASSERT_TRUE(rules::installValidationEngine());
+    ASSERT_TRUE(std::dynamic_pointer_cast<clsGestorValidar340>(books::bookServices().validador));
+    struct Case {
+        const char* name;
+        const char* property;
+        runtime::Variant value;
+        const char* state;
+        bool ok;
+    } cases[] = {
+        {"clean", "LF_COM.COM_ID_FACTURA", runtime::Variant("F1"), "CORRECTO", true},
+        {"a warning", "LF_EXP.EXP_ID_RECTIFICADA", runtime::Variant("F0"), "AVISO", true},
+        {"a grave finding", "LF_EXP.EXP_NUM_REGISTROS", runtime::Variant::makeLong(0), "GRAVE", false},
+    };
+    for (const Case& c : cases) {
+        list = errors->objCrearListaErrores();
+        auto data = record("E", 1);
+        set(*data, c.property, c.value);
+        books::clsFactura factura;
+        std::string state;
+        bool nifOk = false;
+        EXPECT_EQ(factura.booVALIDAR(*data, *list, state, nifOk), c.ok) << c.name;
+        EXPECT_EQ(state, c.state) << c.name;
+        EXPECT_TRUE(nifOk) << c.name;
+    }
+    EXPECT_TRUE(testsupport::ui().boxes().empty());
 }
 
 TEST_F(RulesTest, EveryEmptyMandatoryPropertyIsReportedInDictionaryOrder)

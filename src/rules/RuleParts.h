@@ -1,0 +1,78 @@
+// What the rule sets of the books share beside the engine's own helpers: the
+// instance of one part of a record, absolute amounts, and the values of the
+// collection or payment block that the issued and received books both carry.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "rules/clsGestorValidar340.h"
+#include "runtime/Collection.h"
+#include "runtime/Currency.h"
+
+namespace rules {
+
+// The record's instance of the object; null when the record has none.
+inline const runtime::Collection* instanceOf(const runtime::Collection& p_colDatos, const std::string& p_strObjeto)
+{
+    const runtime::Variant* item = p_colDatos.find(p_strObjeto);
+    return item ? item->collectionPtr() : nullptr;
+}
+
+inline runtime::Currency absolute(runtime::Currency value)
+{
+    runtime::Currency out;
+    // The one value without a positive counterpart is above every ceiling anyway.
+    return runtime::Currency::abs(value, out) ? out : runtime::Currency::max();
+}
+
+// The fields, codes and list of the collection block (issued book) or of the
+// payment block (received book), with the values read from the record.
+struct clsGestorValidar340::CobroPago {
+    CobroPago(const char* p_campoFecha, const char* p_campoImporte, const char* p_campoCodigo, const char* p_campoMedio,
+              std::int32_t p_errFueraPeriodo, std::int32_t p_errSuperaTotal, std::int32_t p_errCodigoLista,
+              const char* p_lista)
+        : campoFecha(p_campoFecha), campoImporte(p_campoImporte), campoCodigo(p_campoCodigo), campoMedio(p_campoMedio),
+          errFueraPeriodo(p_errFueraPeriodo), errSuperaTotal(p_errSuperaTotal), errCodigoLista(p_errCodigoLista),
+          lista(p_lista)
+    {
+    }
+
+    const char* campoFecha;
+    const char* campoImporte;
+    const char* campoCodigo;
+    const char* campoMedio;
+    std::int32_t errFueraPeriodo;   // a date outside the return's period
+    std::int32_t errSuperaTotal;    // an amount above the invoice total
+    std::int32_t errCodigoLista;    // a code outside the list
+    const char* lista;              // the code list of the means
+
+    std::string fecha;
+    runtime::Currency importe;
+    std::string codigo;
+    std::string medio;
+    runtime::Currency total;        // of the invoice
+    std::int32_t ejercicio = 0;
+    std::string periodo;
+};
+
+// How many invoices and records a line of the issued or received book stands
+// for, and the first and last invoice of a summary line (left unjudged when
+// p_booIntervalo is false). The fields are the book's, in that order.
+template <class Finding>
+void countRules(const std::string& p_strClave, std::int32_t p_lngFacturas, std::int32_t p_lngRegistros,
+                const std::string& p_strInicio, const std::string& p_strFin, bool p_booIntervalo,
+                const char* const (&p_campos)[4], Finding&& finding)
+{
+    const bool summary = p_strClave == "A" || p_strClave == "B" || p_strClave == "1";
+    if (summary && p_lngFacturas <= 1) finding(220, p_campos[0]);
+    if (!summary && p_lngFacturas != 1) finding(221, p_campos[0]);
+    if (p_lngRegistros == 0) finding(224, p_campos[1]);
+    const bool several = p_strClave == "C" || p_strClave == "2";
+    if (several && p_lngRegistros <= 1) finding(222, p_campos[1]);
+    if (!several && p_lngRegistros != 1) finding(223, p_campos[1]);
+    if (p_booIntervalo && summary && p_strInicio.empty()) finding(225, p_campos[2]);
+    if (p_booIntervalo && summary && p_strFin.empty()) finding(226, p_campos[3]);
+}
+
+}  // namespace rules

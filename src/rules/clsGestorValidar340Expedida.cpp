@@ -1,0 +1,164 @@
+// The rules of the issued-invoice books (E and its IGIC book F): counts and
+// summary interval, corrected invoice, equivalence surcharge, collection data,
+// rented property, and the two special records (cash received, property
+// transfers), whose blocked fields must stay empty. Keys compare as stored.
+#include "rules/RuleParts.h"
+
+#include "books/B_COMUN_340.h"
+#include "books/B_LISTAS.h"
+#include "books/BookServices.h"
+#include "books/clsControlTiposRecargo.h"
+#include "books/clsGestorCamposControlados.h"
+#include "messages/clsListaErrores.h"
+#include "objects/clsgestorObjetos.h"
+#include "platform/Failure.h"
+#include "runtime/Text.h"
+
+namespace rules {
+
+namespace {
+
+const char* const Title = "booValidarFactura_01_Expedida";
+
+using runtime::isOneOf;
+
+bool blank(const std::string& text) { return runtime::trim(text).empty(); }
+
+}  // namespace
+
+bool clsGestorValidar340::booValidarFactura_01_Expedida(runtime::Collection& p_colDatos,
+                                                        clsListaErrores& p_objListaErrores,
+                                                        const runtime::CollectionPtr& p_colDatosAdicionales)
+{
+    const std::int32_t gravesAtEntry = p_objListaErrores.lng_NumErroresGraves_Rapida();
+    bool failed = false;
+    auto step = [&](auto&& body) {
+        if (!platform::guarded(Title, body)) failed = true;
+    };
+
+    std::string generic;
+    bool igic = false;
+    bool especial = false, transmisiones = false, metalico = false;
+    step([&] {
+        const runtime::Variant* g = p_colDatosAdicionales ? p_colDatosAdicionales->find("OBJETO_GENERICO") : nullptr;
+        const runtime::Variant* i = p_colDatosAdicionales ? p_colDatosAdicionales->find("IGIC") : nullptr;
+        if (!g || !i || !g->tryGetString(generic) || !i->tryGetBoolean(igic))
+            platform::raiseFailure(runtime::err::InvalidCall);
+        booRegistroEspecial(p_colDatos, *p_colDatosAdicionales, especial, transmisiones, metalico);
+    });
+
+    std::string clave;
+    std::int32_t numero = 0;
+    runtime::Currency tipo;
+    CobroPago cobro("EXP_FECHA_COBRO", "EXP_IMPTES_COBRADOS", "EXP_COD_MEDIO", "EXP_MEDIO", 302, 300, 297,
+                    "LISTA_MEDIO_COBRO");
+    std::int32_t numFacturas = 0, numRegistros = 0, situacion = 0, ejMetalico = 0;
+    std::string inicio, fin, rectificada, referencia;
+    runtime::Currency recargoTipo, recargoCuota, metalicoImporte;
+    step([&] {
+        const runtime::Collection* common = instanceOf(p_colDatos, "LF_COM");
+        const runtime::Collection* issued = instanceOf(p_colDatos, "LF_EXP");
+        const runtime::Collection* header = instanceOf(p_colDatos, "DECLARACION");
+        if (common) {
+            objGO->RecuperarValor("LF_COM", "COM_CLAVE_OPERACION", clave, *common);
+            objGO->RecuperarValor("LF_COM", "COM_NUM_REGISTRO", numero, *common);
+            objGO->RecuperarValor("LF_COM", "COM_TIPO_IMPOSITIVO", tipo, *common);
+            objGO->RecuperarValor("LF_COM", "COM_IMPORTE_TOTAL_FACTURA", cobro.total, *common);
+        }
+        if (issued) {
+            objGO->RecuperarValor("LF_EXP", "EXP_NUM_FACTURAS", numFacturas, *issued);
+            objGO->RecuperarValor("LF_EXP", "EXP_NUM_REGISTROS", numRegistros, *issued);
+            objGO->RecuperarValor("LF_EXP", "EXP_INTERVALO_INICIO", inicio, *issued);
+            objGO->RecuperarValor("LF_EXP", "EXP_INTERVALO_FIN", fin, *issued);
+            objGO->RecuperarValor("LF_EXP", "EXP_ID_RECTIFICADA", rectificada, *issued);
+            objGO->RecuperarValor("LF_EXP", "EXP_RECARGO_EQ_TIPO", recargoTipo, *issued);
+            objGO->RecuperarValor("LF_EXP", "EXP_RECARGO_EQ_CUOTA", recargoCuota, *issued);
+            objGO->RecuperarValor("LF_EXP", "EXP_SITUACION", situacion, *issued);
+            objGO->RecuperarValor("LF_EXP", "EXP_REFERENCIA", referencia, *issued);
+            objGO->RecuperarValor("LF_EXP", "EXP_IMPTE_METALICO", metalicoImporte, *issued);
+            objGO->RecuperarValor("LF_EXP", "EXP_EJ_METALICO", ejMetalico, *issued);
+            objGO->RecuperarValor("LF_EXP", "EXP_FECHA_COBRO", cobro.fecha, *issued);
+            objGO->RecuperarValor("LF_EXP", "EXP_IMPTES_COBRADOS", cobro.importe, *issued);
+            objGO->RecuperarValor("LF_EXP", "EXP_COD_MEDIO", cobro.codigo, *issued);
+            objGO->RecuperarValor("LF_EXP", "EXP_MEDIO", cobro.medio, *issued);
+        }
+        if (header) {
+            objGO->RecuperarValor("DECLARACION", "EJERCICIO", cobro.ejercicio, *header);
+            objGO->RecuperarValor("DECLARACION", "PERIODO", cobro.periodo, *header);
+        }
+        if (!common || !issued || !header) platform::raiseFailure(runtime::err::InvalidCall);
+    });
+    bool surchargeCalculated = false;
+    step([&] {
+        const auto controlled = objCamposDelRegistro(generic, p_colDatos);
+        surchargeCalculated = controlled && controlled->booCampoCalculado("LF_EXP", "EXP_RECARGO_EQ_TIPO");
+    });
+
+    auto finding = [&](std::int32_t code, const char* field) {
+        report(p_objListaErrores, code, strOBJ_FACTURA_EXPEDIDA, numero, field, std::string(), p_colDatosAdicionales);
+    };
+    const runtime::Currency zero;
+
+    // ---- counts, summary interval and corrected invoice ------------------------
+    static const char* const counts[4] = {"EXP_NUM_FACTURAS", "EXP_NUM_REGISTROS", "EXP_INTERVALO_INICIO",
+                                           "EXP_INTERVALO_FIN"};
+    // A special record has no summary interval to judge.
+    countRules(clave, numFacturas, numRegistros, inicio, fin, !especial, counts, finding);
+    const bool corrective = isOneOf(clave, {"D", "3"});
+    if (corrective && rectificada.empty()) finding(227, "EXP_ID_RECTIFICADA");
+    if (!corrective && !rectificada.empty()) finding(228, "EXP_ID_RECTIFICADA");
+    if (recargoTipo < zero || recargoTipo > runtime::Currency::fromRaw(100 * runtime::Currency::Scale))
+        finding(261, "EXP_RECARGO_EQ_TIPO");
+
+    // ---- equivalence surcharge ---------------------------------------------------
+    if (!especial && !surchargeCalculated) step([&] {
+        if (!booValidarPorcentajeLista(recargoTipo, igic ? "LISTA_TIPOS_RECARGO_EQUIVALENCIA_IGIC"
+                                                         : "LISTA_TIPOS_RECARGO_EQUIVALENCIA"))
+            finding(229, "EXP_RECARGO_EQ_TIPO");
+        if (recargoTipo == zero && recargoCuota != zero) finding(230, "EXP_RECARGO_EQ_TIPO");
+        if (recargoTipo != zero && recargoCuota == zero) finding(231, "EXP_RECARGO_EQ_TIPO");
+        const auto& control = books::bookServices().recargos;
+        if (!control) platform::raiseFailure(runtime::err::ObjectNotSet);
+        if (!control->booComprobarTipoRecargo(generic, igic, tipo, recargoTipo)) finding(263, "EXP_RECARGO_EQ_TIPO");
+    });
+
+    // ---- collection data ---------------------------------------------------------
+    step([&] { ReglasCobroPago(cobro, p_objListaErrores, numero, strOBJ_FACTURA_EXPEDIDA, p_colDatosAdicionales); });
+
+    // ---- rented property -----------------------------------------------------------
+    step([&] {
+        if (!isOneOf(clave, {"R", "8"})) return;
+        if (!B_LISTAS::booValidarElementoLista("LISTA_SITUACION_INMUEBLE", std::to_string(situacion)))
+            finding(110, "EXP_SITUACION");
+        if ((situacion == 1 || situacion == 2) && blank(referencia)) finding(114, "EXP_REFERENCIA");
+    });
+
+    // ---- special records -------------------------------------------------------------
+    // Each special record's blocked fields, each one in error reported with the record's code.
+    auto blocked = [&](void (*list)(runtime::Collection&), std::int32_t code) {
+        step([&] {
+            runtime::Collection fields, wrong;
+            list(fields);
+            B_COMUN_340::booComprobarCamposBloqueados(*objGO, p_colDatos, fields, wrong);
+            AgregarErroresCamposErroneos(wrong, p_colDatosAdicionales, p_objListaErrores, code, numero);
+        });
+    };
+    if (metalico) {
+        // Only cash above 6000 of the return's year is to be declared.
+        const runtime::Currency threshold = runtime::Currency::fromRaw(6000 * runtime::Currency::Scale);
+        if (ejMetalico == cobro.ejercicio && metalicoImporte <= threshold) finding(115, "EXP_IMPTE_METALICO");
+        blocked(&B_COMUN_340::ObtenerCamposBloqueados_RegEspecial_Metalico_TQ, 284);
+        if (ejMetalico == 0) finding(116, "EXP_EJ_METALICO");
+        if (ejMetalico > cobro.ejercicio) finding(117, "EXP_EJ_METALICO");
+        if (ejMetalico != 0 && ejMetalico <= cobro.ejercicio && ejMetalico < 1900) finding(119, "EXP_EJ_METALICO");
+    } else if (ejMetalico != 0) {
+        finding(120, "EXP_EJ_METALICO");
+    }
+    if (transmisiones) blocked(&B_COMUN_340::ObtenerCamposBloqueados_RegEspecial_Transmisiones_TQ, 285);
+
+    // One rule for every rule set: the record fails by its grave findings.
+    if (p_objListaErrores.lng_NumErroresGraves_Rapida() > gravesAtEntry) failed = true;
+    return !failed;
+}
+
+}  // namespace rules

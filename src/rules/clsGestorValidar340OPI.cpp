@@ -1,0 +1,67 @@
+// The rules of the book of intra-community operations (U): the type of
+// operation, the declared party's key, the member state, the term, the
+// description of the goods and the address. Texts compare as stored; the
+// member state is looked up trimmed and in capitals, as every code list is.
+#include "rules/RuleParts.h"
+
+#include "books/B_LISTAS.h"
+#include "messages/clsListaErrores.h"
+#include "objects/clsgestorObjetos.h"
+#include "platform/Failure.h"
+
+namespace rules {
+
+namespace {
+
+const char* const Title = "booValidarFactura_04_OPI";
+
+}  // namespace
+
+bool clsGestorValidar340::booValidarFactura_04_OPI(runtime::Collection& p_colDatos, clsListaErrores& p_objListaErrores,
+                                                   const runtime::CollectionPtr& p_colDatosAdicionales)
+{
+    const std::int32_t gravesAtEntry = p_objListaErrores.lng_NumErroresGraves_Rapida();
+    bool failed = false;
+    auto step = [&](auto&& body) {
+        if (!platform::guarded(Title, body)) failed = true;
+    };
+
+    std::int32_t numero = 0, plazo = 0;
+    std::string tipoOperacion, claveDeclarado, estado, descripcion, domicilio, poblacion, cp;
+    step([&] {
+        const runtime::Collection* common = instanceOf(p_colDatos, "LF_COM");
+        const runtime::Collection* operation = instanceOf(p_colDatos, "LF_OPI");
+        if (common) objGO->RecuperarValor("LF_COM", "COM_NUM_REGISTRO", numero, *common);
+        if (operation) {
+            objGO->RecuperarValor("LF_OPI", "OPI_TIPO_OPERACION", tipoOperacion, *operation);
+            objGO->RecuperarValor("LF_OPI", "OPI_CLAVE_DECLARADO", claveDeclarado, *operation);
+            objGO->RecuperarValor("LF_OPI", "OPI_CODIGO_ESTADO", estado, *operation);
+            objGO->RecuperarValor("LF_OPI", "OPI_PLAZO_OP", plazo, *operation);
+            objGO->RecuperarValor("LF_OPI", "OPI_DESCRIPCION_BIEN", descripcion, *operation);
+            objGO->RecuperarValor("LF_OPI", "OPI_DIR_DOMICILIO", domicilio, *operation);
+            objGO->RecuperarValor("LF_OPI", "OPI_DIR_POBLACION", poblacion, *operation);
+            objGO->RecuperarValor("LF_OPI", "OPI_DIR_CP", cp, *operation);
+        }
+        if (!common || !operation) platform::raiseFailure(runtime::err::InvalidCall);
+    });
+
+    auto finding = [&](std::int32_t code, const char* field) {
+        report(p_objListaErrores, code, strOBJ_FACTURA_OPINTRAC, numero, field, std::string(), p_colDatosAdicionales);
+    };
+    if (tipoOperacion != "A" && tipoOperacion != "B") finding(239, "OPI_TIPO_OPERACION");
+    if (claveDeclarado != "D" && claveDeclarado != "R") finding(240, "OPI_CLAVE_DECLARADO");
+    step([&] {
+        if (!B_LISTAS::booValidarElementoLista("LISTA_PAISES_INTRAC", estado)) finding(241, "OPI_CODIGO_ESTADO");
+    });
+    if (plazo == 0) finding(242, "OPI_PLAZO_OP");
+    if (descripcion.empty()) finding(243, "OPI_DESCRIPCION_BIEN");
+    if (domicilio.empty()) finding(244, "OPI_DIR_DOMICILIO");
+    if (poblacion.empty()) finding(245, "OPI_DIR_POBLACION");
+    if (cp.empty()) finding(246, "OPI_DIR_CP");
+
+    // One rule for every rule set: the record fails by its grave findings.
+    if (p_objListaErrores.lng_NumErroresGraves_Rapida() > gravesAtEntry) failed = true;
+    return !failed;
+}
+
+}  // namespace rules

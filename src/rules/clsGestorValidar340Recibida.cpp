@@ -1,0 +1,98 @@
+// The rules of the received-invoice books (R and its IGIC book S): counts and
+// summary interval as in the issued book, the deductible tax against the
+// invoice's tax (0.90 of margin), and the payment data under the
+// cash-accounting regime. Both books are judged alike.
+#include "rules/RuleParts.h"
+
+#include "messages/clsListaErrores.h"
+#include "objects/clsgestorObjetos.h"
+#include "platform/Failure.h"
+#include "runtime/Text.h"
+
+namespace rules {
+
+namespace {
+
+const char* const Title = "booValidarFactura_02_Recibida";
+
+using runtime::isOneOf;
+
+}  // namespace
+
+bool clsGestorValidar340::booValidarFactura_02_Recibida(runtime::Collection& p_colDatos,
+                                                        clsListaErrores& p_objListaErrores,
+                                                        const runtime::CollectionPtr& p_colDatosAdicionales)
+{
+    const std::int32_t gravesAtEntry = p_objListaErrores.lng_NumErroresGraves_Rapida();
+    bool failed = false;
+    auto step = [&](auto&& body) {
+        if (!platform::guarded(Title, body)) failed = true;
+    };
+
+    std::string clave;
+    std::int32_t numero = 0;
+    runtime::Currency cuota, deducible;
+    CobroPago pago("REC_FECHA_PAGO", "REC_IMPTES_PAGADOS", "REC_COD_MEDIO", "REC_MEDIO", 301, 299, 298,
+                   "LISTA_MEDIO_PAGO");
+    std::int32_t numFacturas = 0, numRegistros = 0;
+    std::string inicio, fin;
+    step([&] {
+        const runtime::Collection* common = instanceOf(p_colDatos, "LF_COM");
+        const runtime::Collection* received = instanceOf(p_colDatos, "LF_REC");
+        const runtime::Collection* header = instanceOf(p_colDatos, "DECLARACION");
+        if (common) {
+            objGO->RecuperarValor("LF_COM", "COM_CLAVE_OPERACION", clave, *common);
+            objGO->RecuperarValor("LF_COM", "COM_IMPORTE_TOTAL_FACTURA", pago.total, *common);
+            objGO->RecuperarValor("LF_COM", "COM_CUOTA_IMPUESTO", cuota, *common);
+            objGO->RecuperarValor("LF_COM", "COM_NUM_REGISTRO", numero, *common);
+        }
+        if (header) {
+            objGO->RecuperarValor("DECLARACION", "EJERCICIO", pago.ejercicio, *header);
+            objGO->RecuperarValor("DECLARACION", "PERIODO", pago.periodo, *header);
+        }
+        if (received) {
+            objGO->RecuperarValor("LF_REC", "REC_NUM_FACTURAS", numFacturas, *received);
+            objGO->RecuperarValor("LF_REC", "REC_NUM_REGISTROS", numRegistros, *received);
+            objGO->RecuperarValor("LF_REC", "REC_INTERVALO_INICIO", inicio, *received);
+            objGO->RecuperarValor("LF_REC", "REC_INTERVALO_FIN", fin, *received);
+            objGO->RecuperarValor("LF_REC", "REC_CUOTA_DEDUCIBLE", deducible, *received);
+            objGO->RecuperarValor("LF_REC", "REC_FECHA_PAGO", pago.fecha, *received);
+            objGO->RecuperarValor("LF_REC", "REC_IMPTES_PAGADOS", pago.importe, *received);
+            objGO->RecuperarValor("LF_REC", "REC_COD_MEDIO", pago.codigo, *received);
+            objGO->RecuperarValor("LF_REC", "REC_MEDIO", pago.medio, *received);
+        }
+        if (!common || !received || !header) platform::raiseFailure(runtime::err::InvalidCall);
+    });
+
+    auto finding = [&](std::int32_t code, const char* field) {
+        report(p_objListaErrores, code, strOBJ_FACTURA_RECIBIDA, numero, field, std::string(), p_colDatosAdicionales);
+    };
+
+    // ---- counts and summary interval -------------------------------------------
+    static const char* const counts[4] = {"REC_NUM_FACTURAS", "REC_NUM_REGISTROS", "REC_INTERVALO_INICIO",
+                                           "REC_INTERVALO_FIN"};
+    countRules(clave, numFacturas, numRegistros, inicio, fin, true, counts, finding);
+
+    // ---- deductible tax ------------------------------------------------------------
+    if (deducible != runtime::Currency()) {
+        if (isOneOf(clave, {"F", "4"})) finding(126, "REC_CUOTA_DEDUCIBLE");
+        if (strSignoImporte(deducible) != strSignoImporte(cuota)) {
+            finding(233, "REC_CUOTA_DEDUCIBLE");
+        } else {
+            runtime::Currency ceiling;
+            const runtime::Currency margin = runtime::Currency::fromRaw(9 * runtime::Currency::Scale / 10);
+            // A tax so large that the margin overflows leaves no deductible above it.
+            if (runtime::Currency::add(absolute(cuota), margin, ceiling) && absolute(deducible) > ceiling)
+                finding(232, "REC_CUOTA_DEDUCIBLE");
+        }
+    }
+
+    // ---- payment data --------------------------------------------------------------
+    step([&] { ReglasCobroPago(pago, p_objListaErrores, numero, strOBJ_FACTURA_RECIBIDA, p_colDatosAdicionales); });
+
+    // One rule for every rule set: the record fails by its grave findings.
+    if (p_objListaErrores.lng_NumErroresGraves_Rapida() > gravesAtEntry) failed = true;
+    return !failed;
+}
+
+}  // namespace rules
