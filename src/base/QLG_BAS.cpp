@@ -263,6 +263,27 @@ bool booExisteTabla(db::Database* p_Dtb, const std::string& p_strTabla)
     return found;
 }
 
+bool booExisteConsulta(db::Database* p_Dtb, const std::string& p_strConsulta)
+{
+    if (!p_Dtb || !p_Dtb->isOpen()) return false;
+    bool found = false;
+    platform::quietly([&] { found = p_Dtb->hasQuery(p_strConsulta); });
+    return found;
+}
+
+bool booComprobarBaseDatos(const std::string& p_strBD, int p_intTipo, const std::string& p_strNombre)
+{
+    db::Database database;
+    const bool opened = platform::guarded("Comprobar Base de Datos", [&] {
+        db::Error error;
+        platform::check(database.open(p_strBD, {true, true}, error), error);
+    });
+    if (!opened) return false;
+    if (p_intTipo == 1) return booExisteTabla(&database, p_strNombre);
+    if (p_intTipo == 2) return booExisteConsulta(&database, p_strNombre);
+    return false;
+}
+
 std::string strValorLiteralSQL(const std::string& p_strValor, const std::string& p_strDelimitador)
 {
     if (p_strValor.empty()) return "NULL";
@@ -296,30 +317,40 @@ std::string strSQL_Long(std::int32_t p_lngValor)
     return std::to_string(p_lngValor);
 }
 
+bool booCrearFicheroTemporal(const std::string& p_strPrefijo, std::string& p_strRuta, std::string& p_strError)
+{
+    p_strRuta.clear();
+    std::string prefix = runtime::trimUpper(p_strPrefijo);
+    if (prefix.empty()) prefix = "_$$";
+    prefix = std::string(runtime::leftChars(prefix, 3));
+    const std::string folder = QLG_FIC::strDirectorioTemporal();
+    if (folder.empty()) {
+        p_strError = runtime::systemText("base.noTempFolder");
+        return false;
+    }
+    // As the system does: a number taken from the clock, then the next
+    // free one, four hexadecimal digits at most.
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    const unsigned start =
+        static_cast<unsigned>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()) & 0xFFFFu;
+    const auto nameFor = [&](unsigned tried) {
+        const unsigned number = ((start + tried) & 0xFFFFu) == 0 ? 1u : ((start + tried) & 0xFFFFu);
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "%X", number);
+        return folder + prefix + hex + ".TMP";
+    };
+    int systemError = 0;
+    if (platform::createNewFile(nameFor, 0x10000u, p_strRuta, systemError)) return true;
+    p_strError = runtime::systemText("base.cannotCreateTempFile", {std::strerror(systemError)});
+    return false;
+}
+
 std::string strFicheroTemporal(const std::string& p_strPrefijo)
 {
     std::string result;
     platform::guarded("", [&] {
-        std::string prefix = runtime::trimUpper(p_strPrefijo);
-        if (prefix.empty()) prefix = "_$$";
-        prefix = std::string(runtime::leftChars(prefix, 3));
-        const std::string folder = QLG_FIC::strDirectorioTemporal();
-        if (folder.empty()) throw platform::Failure(runtime::systemText("base.noTempFolder"));
-
-        // As the system does: a number taken from the clock, then the next
-        // free one, four hexadecimal digits at most.
-        const auto now = std::chrono::steady_clock::now().time_since_epoch();
-        const unsigned start = static_cast<unsigned>(
-                                   std::chrono::duration_cast<std::chrono::microseconds>(now).count()) & 0xFFFFu;
-        const auto nameFor = [&](unsigned tried) {
-            const unsigned number = ((start + tried) & 0xFFFFu) == 0 ? 1u : ((start + tried) & 0xFFFFu);
-            char hex[8];
-            std::snprintf(hex, sizeof hex, "%X", number);
-            return folder + prefix + hex + ".TMP";
-        };
-        int systemError = 0;
-        if (platform::createNewFile(nameFor, 0x10000u, result, systemError)) return;
-        throw platform::Failure(runtime::systemText("base.cannotCreateTempFile", {std::strerror(systemError)}));
+        std::string error;
+        if (!booCrearFicheroTemporal(p_strPrefijo, result, error)) throw platform::Failure(error);
     });
     return result;
 }

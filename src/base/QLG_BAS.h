@@ -61,6 +61,11 @@ bool booBAS_Ejecutar(db::Database* p_Dtb, const std::string& p_strSQL);
 bool booExisteCampo(db::Database* p_Dtb, const std::string& p_strSQL, const std::string& p_strCampo);
 bool booExisteCampoRS(const std::string& p_strCampo, const db::Recordset& p_rs);
 bool booExisteTabla(db::Database* p_Dtb, const std::string& p_strTabla);
+bool booExisteConsulta(db::Database* p_Dtb, const std::string& p_strConsulta);
+// Opens the file exclusively and read-only and tells whether it holds a table
+// (kind 1) or a stored query (kind 2) of that name; a file that cannot be
+// opened is shown under "Comprobar Base de Datos". Any other kind: false.
+bool booComprobarBaseDatos(const std::string& p_strBD, int p_intTipo, const std::string& p_strNombre);
 
 // ---- literals --------------------------------------------------------------
 // The literal of a value text: "NULL" when empty; with the delimiter "'" a
@@ -83,6 +88,8 @@ std::string valueText(const runtime::Variant& value);
 // characters of the prefix (capitals; "_$$" when blank), a hexadecimal number
 // and ".TMP"; its full path, or "" (after a box) when none can be created.
 std::string strFicheroTemporal(const std::string& p_strPrefijo);
+// The same without a box: false with the reason when no file can be made.
+bool booCrearFicheroTemporal(const std::string& p_strPrefijo, std::string& p_strRuta, std::string& p_strError);
 bool booPreguntarRecuperarEjercicioAnterior();
 void MostrarErrorBDEjercicioAnterior();
 

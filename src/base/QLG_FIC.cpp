@@ -8,13 +8,17 @@
 #include "base/FileFailure.h"
 #include "platform/Failure.h"
 #include "platform/Folders.h"
+#include "platform/TempFile.h"
 #include "platform/UserInterface.h"
 #include "runtime/SystemTexts.h"
 #include "runtime/TextCase.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -310,6 +314,130 @@ bool booCopiarFichero(const std::string& origen, const std::string& destino) {
     platform::MsgBox(runtime::systemText("base.copyFailed", {origen, destino, description}),
                      platform::vb::Information, title("booCopiarFichero"));
     return false;
+}
+
+bool booReemplazarFichero(const std::string& origen, const std::string& destino, std::string& descripcionError) {
+    descripcionError.clear();
+    const std::filesystem::path target(destino);
+    platform::TempFile beside;
+    std::string error;
+    if (!beside.create("." + target.filename().string() + ".", ".NUEVO", target.parent_path().string(), &error)) {
+        descripcionError = error;
+        return false;
+    }
+    const int in = ::open(origen.c_str(), O_RDONLY | O_CLOEXEC);
+    const int out = ::open(beside.path().c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    bool ok = in >= 0 && out >= 0;
+    int failure = ok ? 0 : errno;
+    char buffer[65536];
+    while (ok) {
+        const ssize_t got = ::read(in, buffer, sizeof buffer);
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            ok = false;
+            failure = errno;
+            break;
+        }
+        for (ssize_t done = 0; ok && done < got;) {
+            const ssize_t put = ::write(out, buffer + done, static_cast<std::size_t>(got - done));
+            if (put < 0 && errno == EINTR) continue;
+            if (put <= 0) {
+                ok = false;
+                failure = put < 0 ? errno : EIO;
+            } else {
+                done += put;
+            }
+        }
+    }
+    if (ok && ::fsync(out) != 0) {
+        ok = false;
+        failure = errno;
+    }
+    if (in >= 0) ::close(in);
+    if (out >= 0 && ::close(out) != 0 && ok) {
+        ok = false;
+        failure = errno;
+    }
+    if (ok && ::rename(beside.path().c_str(), destino.c_str()) != 0) {
+        ok = false;
+        failure = errno;
+    }
+    if (!ok) {
+        descripcionError = base::fileFailure(failure, in < 0 ? origen : destino).description();
+        return false;
+    }
+    beside.release();
+    return true;
+}
+
+bool booCompararFicheros(const std::string& fichero1, const std::string& fichero2, std::string& veredicto,
+                         std::string& motivo) {
+    veredicto = "Iguales";
+    motivo.clear();
+    for (const std::string* path : {&fichero1, &fichero2}) {
+        if (!booExisteFichero(*path)) {
+            veredicto = "Error";
+            motivo = "No se encuentra " + *path;
+            return false;
+        }
+    }
+    bool iguales = false;
+    platform::Failure caught;
+    const bool ran = platform::catchFailure(
+        [&] {
+            std::error_code ec;
+            const auto size1 = std::filesystem::file_size(fichero1, ec);
+            if (ec) throw base::fileFailure(ec, fichero1);
+            const auto size2 = std::filesystem::file_size(fichero2, ec);
+            if (ec) throw base::fileFailure(ec, fichero2);
+            if (size1 != size2) {
+                veredicto = "Diferentes";
+                motivo = "Tamaño diferente";
+                return;
+            }
+            std::FILE* a = std::fopen(fichero1.c_str(), "rb");
+            if (!a) throw base::fileFailure(errno, fichero1);
+            std::FILE* b = std::fopen(fichero2.c_str(), "rb");
+            if (!b) {
+                const int failure = errno;
+                std::fclose(a);
+                throw base::fileFailure(failure, fichero2);
+            }
+            char blockA[5000];
+            char blockB[5000];
+            bool same = true;
+            bool readFailed = false;
+            for (;;) {
+                const std::size_t gotA = std::fread(blockA, 1, sizeof blockA, a);
+                const std::size_t gotB = std::fread(blockB, 1, sizeof blockB, b);
+                if (gotA != gotB || std::memcmp(blockA, blockB, gotA) != 0) {
+                    same = false;
+                    break;
+                }
+                if (gotA < sizeof blockA) {
+                    readFailed = std::ferror(a) || std::ferror(b);
+                    break;
+                }
+            }
+            std::fclose(a);
+            std::fclose(b);
+            if (readFailed) throw base::fileFailure(EIO, fichero1);
+            if (!same) {
+                veredicto = "Diferentes";
+                motivo = "Contenido diferente";
+                return;
+            }
+            iguales = true;
+        },
+        caught);
+    if (!ran) {
+        platform::showFailure(caught, "Comparar Ficheros");
+        veredicto = "Error";
+        motivo = caught.description();
+        return false;
+    }
+    return iguales;
 }
 
 bool booQuitarAtributos(const std::string& ruta) {

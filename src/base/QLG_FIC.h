@@ -55,6 +55,17 @@ bool booBorrarFichero(const std::string& ruta, std::string& descripcionError);
 // The description of the last failure of booBorrarFichero ("" after a success).
 const std::string& lastErrorText();
 bool booCopiarFichero(const std::string& origen, const std::string& destino);
+// Puts a copy of `origen` in the place of `destino` in one step: the copy is
+// written beside the destination, flushed to disk and renamed over it, so
+// the destination is always either the old file or the whole new one. Silent:
+// false with the failure's description.
+bool booReemplazarFichero(const std::string& origen, const std::string& destino, std::string& descripcionError);
+// Whether two files are byte for byte the same: the verdict is "Iguales",
+// "Diferentes" or "Error", the reason tells why they differ ("Tamaño
+// diferente", "Contenido diferente", "No se encuentra " + path). A read
+// failure is shown under "Comparar Ficheros".
+bool booCompararFicheros(const std::string& fichero1, const std::string& fichero2, std::string& veredicto,
+                         std::string& motivo);
 // Clears the read-only mark (gives the owner write permission). Silent.
 bool booQuitarAtributos(const std::string& ruta);
 
