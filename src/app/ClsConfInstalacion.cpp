@@ -39,6 +39,19 @@ std::string texto(const runtime::Variant& value)
 
 }  // namespace
 
+void AgregarTablasBDUsuario(ClsConversionBD& p_objConversion)
+{
+    static const std::pair<const char*, bool> tablas[] = {
+        {"PERSONAS", true},          {"DECLARANTES", true},       {"DECLARACIONES", true},
+        {"GESTOR_PRESENTACIONES", true}, {"MARCAS_IMPORTACION", true}, {"T_DESTINOS", false},
+        {"T_VERSION", false},        {"T_EJERCICIOS", false},     {"T_MOTIVOS", false},
+        {"T_PERIODOS", false},       {"TIPOS_DECLARACION", false}, {"ABECEDARIO", false},
+        {"DA_PERSONAS", true},       {"DA_RECTIFICACION", true},  {"DA_RECURSO", true},
+        {"DA_REQUERIMIENTO", true},  {"DA_LISTA_PERIODOS", false},
+    };
+    for (const auto& [tabla, datos] : tablas) p_objConversion.booAgregarTabla(tabla, datos);
+}
+
 ClsConfInstalacion::ClsConfInstalacion() = default;
 
 bool ClsConfInstalacion::booPrimeraVez() const

@@ -18,6 +18,10 @@
 class ClsConversionBD;
 class clsGestorRed;
 
+// Registers with the conversion list every table of the user database, in
+// the program's order, with whether its rows travel in an upgrade.
+void AgregarTablasBDUsuario(ClsConversionBD& p_objConversion);
+
 class ClsConfInstalacion : public runtime::Object {
 public:
     ClsConfInstalacion();

@@ -112,24 +112,40 @@ bool ClsConversionBD::booComprobarTablas(const std::string& p_strBD)
 
 bool ClsConversionBD::booCopiarRegistrosTablas(const std::string& p_strOrigen, const std::string& p_strDestino)
 {
-    // The copy runs on the destination, with the origin attached read-only
-    // by its path as a bound value, in one transaction: either every data
-    // table holds the origin's rows or the copy is left as it was.
+    // The copy runs on the destination (the caller's private copy), with the
+    // origin attached read-only by its path as a bound value. Columns are
+    // named from the origin's layout, so a newer layout may add columns
+    // (they take their defaults) but not lose any.
     return platform::guarded(kTituloCopia, [&] {
-        db::Database destino;
         db::Error error;
+        std::vector<std::string> columnas;
+        {
+            db::Database origen;
+            platform::check(origen.open(p_strOrigen, {false, true}, error), error);
+            for (const Tabla& tabla : m_tablas) {
+                if (!tabla.booDatos) continue;
+                db::TableDef def;
+                platform::check(origen.tableDef(tabla.strTabla, def, error), error);
+                std::string list;
+                for (const db::FieldDef& field : def.fields)
+                    list += (list.empty() ? "" : ", ") + db::quoteSqlName(field.name);
+                columnas.push_back(list);
+            }
+        }
+        db::Database destino;
         platform::check(destino.open(p_strDestino, {true, false}, error), error);
-        platform::check(destino.beginTrans(error), error);
+        const std::string enOrigen = " IN " + db::quoteSqlText(QLG_FIC::strRutaCorta(p_strOrigen));
+        std::size_t next = 0;
         for (const Tabla& tabla : m_tablas) {
             if (!tabla.booDatos) continue;
             const std::string name = db::quoteSqlName(tabla.strTabla);
-            platform::check(destino.execute("DELETE * FROM " + name, error), error);
-            platform::check(destino.execute("INSERT INTO " + name + " SELECT * FROM " + name + " IN " +
-                                                db::quoteSqlText(QLG_FIC::strRutaCorta(p_strOrigen)),
+            const std::string& list = columnas[next++];
+            platform::check(destino.execute("DELETE FROM " + name, error), error);
+            platform::check(destino.execute("INSERT INTO " + name + " (" + list + ") SELECT " + list + " FROM " +
+                                                name + enOrigen,
                                             error),
                             error);
         }
-        platform::check(destino.commitTrans(error), error);
         return true;
     });
 }
@@ -190,7 +206,13 @@ bool ClsConversionBD::booTranspasarDatos(const std::string& p_strBD_Origen, cons
             informar(descripcion, kTituloTraspasar);
             fallo = true;
         }
-        if (!copia.empty()) platform::quietly([&] { std::filesystem::remove(copia); });
+        // The copy goes with the journal a failed write may have left.
+        if (!copia.empty())
+            platform::quietly([&] {
+                std::error_code ignored;
+                std::filesystem::remove(copia, ignored);
+                std::filesystem::remove(copia + "-journal", ignored);
+            });
     }
     if (!intermedia.empty()) QLG_FIC::booBorrarFichero(intermedia);
     return !fallo;

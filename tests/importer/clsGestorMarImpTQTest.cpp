@@ -1,0 +1,133 @@
+// The import marks table: marks stored trimmed in capitals, cleared exactly
+// or by a literal prefix, the table's check that never drops rows, and the
+// marks file.
+
+#include "importer/clsGestorMarImpTQ.h"
+
+#include "platform/IniFile.h"
+#include "platform/db/Database.h"
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class MarksTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        path = (testsupport::tempRoot() / "MARCAS.MDB").string();
+        db::Error error;
+        ASSERT_TRUE(database.create(path, error));
+    }
+    void native(const std::string& sql)
+    {
+        db::Error error;
+        ASSERT_TRUE(database.executeNative(sql, error)) << error.description;
+    }
+    std::vector<std::string> marks()
+    {
+        std::vector<std::string> out;
+        db::Recordset rs;
+        db::Error error;
+        if (!database.openRecordset("SELECT IDENTIFICADOR FROM MARCAS_IMPORTACION ORDER BY IDENTIFICADOR", rs, error))
+            return {"no table"};
+        for (; !rs.isEOF(); rs.moveNext(error)) {
+            std::string value;
+            rs.text(0, value);
+            out.push_back(value);
+        }
+        return out;
+    }
+
+    std::string path;
+    db::Database database;
+    clsGestorMarImpTQ marcas;
+};
+
+TEST_F(MarksTest, MarksAreStoredOnceTrimmedInCapitalsAndFoundWithoutRegardToCase)
+{
+    ASSERT_TRUE(marcas.booComprobarBD(&database));
+    EXPECT_TRUE(marcas.booMarcar("  b12345678_imp ", &database));
+    EXPECT_TRUE(marcas.booMarcar("B12345678_IMP", &database));
+    EXPECT_EQ(marks(), std::vector<std::string>{"B12345678_IMP"});
+    EXPECT_TRUE(marcas.booMarcado("b12345678_imp", &database));
+    EXPECT_FALSE(marcas.booMarcado("B1", &database));
+
+    // A blank identifier is no identifier.
+    EXPECT_TRUE(marcas.booMarcar("   ", &database));
+    EXPECT_TRUE(marcas.booDesMarcar("  ", &database, true));
+    EXPECT_FALSE(marcas.booMarcado(" ", &database));
+    EXPECT_EQ(marks().size(), 1u);
+}
+
+TEST_F(MarksTest, ClearingByPrefixTakesThePrefixLiterally)
+{
+    ASSERT_TRUE(marcas.booComprobarBD(&database));
+    for (const char* id : {"A1_X", "A1_Y", "A1", "A2_X", "A%_Z", "A*_Z"}) ASSERT_TRUE(marcas.booMarcar(id, &database));
+    EXPECT_TRUE(marcas.booDesMarcar("a1", &database, false));
+    EXPECT_EQ(marks(), (std::vector<std::string>{"A%_Z", "A*_Z", "A1_X", "A1_Y", "A2_X"}));
+    EXPECT_TRUE(marcas.booDesMarcar("a1_", &database, true));
+    EXPECT_EQ(marks(), (std::vector<std::string>{"A%_Z", "A*_Z", "A2_X"}));
+    EXPECT_TRUE(marcas.booDesMarcar("A%", &database, true));
+    EXPECT_TRUE(marcas.booDesMarcar("A*", &database, true));
+    EXPECT_EQ(marks(), std::vector<std::string>{"A2_X"});
+}
+
+TEST_F(MarksTest, TheTableCheckAcceptsAnyCaseCreatesWhenMissingAndKeepsRowsOfAnotherShape)
+{
+    native("CREATE TABLE marcas_importacion (identificador TEXT, OTRA TEXT); INSERT INTO marcas_importacion VALUES ('K', 'v');");
+    EXPECT_TRUE(marcas.booComprobarBD(&database));
+    EXPECT_EQ(marks(), std::vector<std::string>{"K"});
+    native("DROP TABLE marcas_importacion; CREATE TABLE MARCAS_IMPORTACION (CLAVE TEXT);"
+           "INSERT INTO MARCAS_IMPORTACION VALUES ('guardada');");
+
+    testsupport::ui().answerMessage(platform::vb::No);
+    EXPECT_FALSE(marcas.booComprobarBD(&database));
+    EXPECT_EQ(testsupport::ui().boxes().back().text, "Ya existe la tabla 'MARCAS_IMPORTACION' ¿Desea eliminarla?");
+    EXPECT_EQ(marks(), std::vector<std::string>{"no table"});
+
+    // Yes: the table is made anew and the old rows stay under another name.
+    testsupport::ui().answerMessage(platform::vb::Yes);
+    EXPECT_TRUE(marcas.booComprobarBD(&database));
+    EXPECT_TRUE(marks().empty());
+    db::Recordset rs;
+    db::Error error;
+    ASSERT_TRUE(database.openRecordset("SELECT CLAVE FROM MARCAS_IMPORTACION_ANTERIOR", rs, error));
+    std::string kept;
+    rs.text(0, kept);
+    EXPECT_EQ(kept, "guardada");
+    db::TableDef table;
+    ASSERT_TRUE(database.tableDef("MARCAS_IMPORTACION", table, error));
+    ASSERT_EQ(table.fields.size(), 1u);
+    EXPECT_EQ(table.fields[0].size, 50);
+}
+
+TEST_F(MarksTest, TheMarksFileListsTheMarksSortedAndIsRecordedInTheParameterFile)
+{
+    ASSERT_TRUE(marcas.booComprobarBD(&database));
+    native("INSERT INTO MARCAS_IMPORTACION VALUES ('b'), ('A'), (NULL), ('  '), ('Ñu');");
+    const std::string file = (testsupport::tempRoot() / "marcas.txt").string();
+    const std::string ini = (testsupport::tempRoot() / "param.ini").string();
+    EXPECT_TRUE(marcas.booGenerarFicheroMarcas(&database, file, ini));
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream content;
+    content << in.rdbuf();
+    EXPECT_EQ(content.str(), "A\r\nB\r\n\xD1U\r\n");
+    EXPECT_EQ(platform::IniFile::readString(ini, "XUQ", "FicheroMarcasImportacion", ""), file);
+
+    // A path that cannot be written: its message, and the key stays as it was.
+    const std::string ini2 = (testsupport::tempRoot() / "param2.ini").string();
+    testsupport::ui().answerMessage(platform::vb::OK);
+    EXPECT_FALSE(marcas.booGenerarFicheroMarcas(&database, (testsupport::tempRoot() / "no/marcas.txt").string(), ini2));
+    EXPECT_EQ(testsupport::ui().boxes().back().title, "booGenerarFicheroMarcas");
+    EXPECT_FALSE(fs::exists(ini2));
+}
+
+}  // namespace
