@@ -59,16 +59,6 @@ namespace TQ340_MAIN {
 
 namespace {
 
-// The tables of the user database, in order, and whether an upgrade carries
-// their rows over (the others keep the new template's rows).
-constexpr std::pair<const char*, bool> kTablasUsuario[] = {
-    {"PERSONAS", true},          {"DECLARANTES", true},       {"DECLARACIONES", true},   {"GESTOR_PRESENTACIONES", true},
-    {"MARCAS_IMPORTACION", true}, {"T_DESTINOS", false},      {"T_VERSION", false},      {"T_EJERCICIOS", false},
-    {"T_MOTIVOS", false},        {"T_PERIODOS", false},       {"TIPOS_DECLARACION", false}, {"ABECEDARIO", false},
-    {"DA_PERSONAS", true},       {"DA_RECTIFICACION", true},  {"DA_RECURSO", true},      {"DA_REQUERIMIENTO", true},
-    {"DA_LISTA_PERIODOS", false},
-};
-
 std::string enPrograma(const char* name) { return QLG_FIC::strComponerRuta(globales().gstrRutaAplicacion, name); }
 std::string enTrabajo(const char* name) { return QLG_FIC::strComponerRuta(gstrCarpetaTrabajo(), name); }
 
@@ -116,7 +106,7 @@ void Arranque::CompletarInstalacion()
     ObjetosGlobales& g = globales();
     paso([&] {
         g.gobjConversionBD = std::make_shared<ClsConversionBD>();
-        for (const auto& [table, carried] : kTablasUsuario) g.gobjConversionBD->booAgregarTabla(table, carried);
+        AgregarTablasBDUsuario(*g.gobjConversionBD);
     });
     paso([&] {
         auto installation = std::make_shared<ClsConfInstalacion>();
