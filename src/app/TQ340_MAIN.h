@@ -42,11 +42,9 @@ class ClsConversionBD;
 
 namespace TQ340_MAIN {
 
-// The return and year this program is built for.
-inline constexpr const char* kModelo = "Modelo 340";
+// The year this program is built for (the return's name and description are
+// program texts, "app.model" and "app.description", in both languages).
 inline constexpr std::int32_t kEjercicio = 2014;
-inline constexpr const char* kDescripcion =
-    "Declaración informativa sobre oper. incluidas en los libros registro del IVA y otras oper.";
 // Files of the program and work folders.
 inline constexpr const char* kFicheroINI = "Ostrelo.INI";
 inline constexpr const char* kBDLectura = "TQ340R14.MDB";

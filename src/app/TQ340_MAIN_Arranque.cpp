@@ -247,7 +247,8 @@ void Arranque::Terminar()
         m_ventanas.AbrirPrincipal(m_strIdioma, m_booNuevaVersion, m_strMensajeVersion);
     });
     if (!m_booFallo) return;
-    platform::MsgBox(runtime::systemText("app.startFailed", {std::string(kDescripcion) + "-" + std::to_string(kEjercicio)}),
+    platform::MsgBox(runtime::systemText("app.startFailed",
+                                         {runtime::systemText("app.description") + "-" + std::to_string(kEjercicio)}),
                      platform::vb::Critical, runtime::systemText("app.titleCouncil"));
     LiberarObjetosGlobales();
 }
@@ -274,8 +275,10 @@ bool Arranque::run()
     pasoGuardado([&] { return clsInstalacion().booCompletarInstalacion(platform::installationFolder(), kFicheroINI); });
     paso([&] { g.gobjGestorPantallas = std::make_shared<clsGestorPantallas>(); });
     pasoGuardado([&] {
+        // The return's description and name in the language read above.
         m_booVentanaInicio = m_ventanas.booMostrarInicio(
-            std::string(kDescripcion) + "\r\n\r\n" + kModelo + "\r\n", std::to_string(kEjercicio));
+            runtime::systemText("app.description") + "\r\n\r\n" + runtime::systemText("app.model") + "\r\n",
+            std::to_string(kEjercicio));
     });
     pasoGuardado([&] {
         progreso(runtime::systemText("app.stepTasks"));

@@ -7,6 +7,7 @@
 
 #include "app/StartupSequence.h"
 #include "app/TQ340_MAIN.h"
+#include "app/ui/InstallationWindows.h"
 #include "app/ui/Mdi.h"
 #include "platform/UserInterface.h"
 #include "platform/ui/QtUserInterface.h"
@@ -75,6 +76,7 @@ int runOstrelo(int argc, char** argv, const std::function<void(Mdi&)>& started, 
         auto boxes = std::make_unique<platform::QtUserInterface>();
         qtBoxes = boxes.get();
         previous = platform::installUserInterface(std::move(boxes));
+        appui::installInstallationWindows();
     }
 
     int code = 1;
