@@ -1,5 +1,6 @@
 // The program's start to its main window, offscreen, beside a bare Qt
-// program that opens one main window, in the same run. Both build their
+// program that opens one main window, in the same run; and the start-up
+// sequence without its windows, to tell loading from showing. Both build their
 // application object each time; the program's start reads an existing
 // installation (its first run is done before the timing), opens its
 // databases, loads every manager and shows the main window with its menus.
@@ -17,6 +18,8 @@
 #include <QMenuBar>
 #include <QTimer>
 
+#include "app/StartupSequence.h"
+#include "app/TQ340_MAIN.h"
 #include "app/ui/Mdi.h"
 #include "app/ui/OstreloMain.h"
 #include "platform/UserInterface.h"
@@ -56,6 +59,27 @@ void BM_OstreloStartToMainWindow(benchmark::State& state)
     }
 }
 BENCHMARK(BM_OstreloStartToMainWindow)->Unit(benchmark::kMillisecond);
+
+// The sequence alone, its windows left out: what the loading of the
+// databases and managers costs of the start above.
+class NoWindows : public app::StartupWindows {
+public:
+    bool booMostrarInicio(const std::string&, const std::string&) override { return false; }
+    void Progreso(const std::string&) override {}
+    void CerrarInicio() override {}
+    void AbrirPrincipal(const std::string&, bool, const std::string&) override {}
+};
+
+void BM_StartupSequenceWithoutWindows(benchmark::State& state)
+{
+    for (auto _ : state) {
+        NoWindows windows;
+        if (!TQ340_MAIN::Main(windows)) state.SkipWithError("the start failed");
+        TQ340_MAIN::LiberarObjetosGlobales();
+        TQ340_MAIN::LiberarGestorRed();
+    }
+}
+BENCHMARK(BM_StartupSequenceWithoutWindows)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
