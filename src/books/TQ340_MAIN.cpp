@@ -3,6 +3,7 @@
 
 #include "runtime/Text.h"
 #include "base/FCC.h"
+#include "base/QLG_STR.h"
 #include "books/BookServices.h"
 #include "formats/clsProcesadorFicheros.h"
 #include "messages/clsGestorMensajes.h"
@@ -11,11 +12,15 @@
 #include "platform/UserInterface.h"
 #include "platform/db/Database.h"
 #include "platform/db/ScopedTransaction.h"
+#include "runtime/SystemTexts.h"
 
 #include <cstdlib>
 #include <vector>
 
 namespace TQ340_MAIN {
+
+using platform::raiseFailure;
+
 namespace {
 
 [[noreturn]] void raise(const db::Error& error)
@@ -139,94 +144,214 @@ bool CambioTipoCampoBD(const std::string& p_strRuta, const std::string& p_strTab
     });
 }
 
-namespace {
+std::string strSignoImporte(runtime::Currency p_curImporte) { return p_curImporte.isNegative() ? "-" : "+"; }
 
-void addField(runtime::Collection& values, const std::string& text, std::int32_t field)
+bool booMismoSigno(runtime::Currency p_curA, runtime::Currency p_curB)
 {
-    runtime::Error error;
-    if (!values.add(runtime::Variant(text), "K_" + std::to_string(field), &error))
-        throw platform::Failure(error.description, static_cast<int>(error.number));
+    return strSignoImporte(p_curA) == strSignoImporte(p_curB);
 }
 
-// The custom file forms of one entity's properties whose tag reads
-// "MAC:<kind>:<field>[:<field>]".
-void customFields(objects::clsgestorObjetos& objects, const std::string& entity, const runtime::Collection& record,
-                  runtime::Collection& values, bool& endsInX)
+bool booAgregarMAC(runtime::Collection& p_colMAC, const std::string& p_strValor, std::int32_t p_lngCampo)
+{
+    return platform::guarded("booAgregarMAC", [&] {
+        runtime::Error error;
+        platform::check(p_colMAC.add(runtime::Variant(p_strValor), "K_" + std::to_string(p_lngCampo), &error), error);
+    });
+}
+
+runtime::CollectionPtr colDividirTag(const std::string& p_strTag)
+{
+    auto pieces = runtime::Collection::create();
+    platform::quietly([&] { QLG_STR::DescomponerCadena(p_strTag, ":", *pieces, 0, true, false); });
+    return pieces;
+}
+
+namespace {
+
+// The text at a position of a collection of texts; "" for anything else.
+std::string textAt(const runtime::Collection& texts, std::int32_t position)
+{
+    const runtime::Variant* item = texts.find(position);
+    const std::string* text = item ? item->stringPtr() : nullptr;
+    return text ? *text : std::string();
+}
+
+// A custom conversion read from a property's tag "MAC:<kind>:<n>[:<m>]".
+struct CustomConversion {
+    std::string kind;  // in capitals
+    runtime::CollectionPtr pieces;
+
+    // Field number of piece 3 (n) or 4 (m): its leading number; a missing
+    // piece is a failure, as reading past the tag's end is.
+    std::int32_t field(std::int32_t piece) const
+    {
+        if (piece > pieces->count()) raiseFailure(runtime::err::SubscriptOutOfRange);
+        const std::string text = textAt(*pieces, piece);
+        return static_cast<std::int32_t>(std::strtol(text.c_str(), nullptr, 10));
+    }
+};
+
+// The property's conversion, or false when its tag is none.
+bool customConversion(objects::clsgestorObjetos& objects, const std::string& entity, const std::string& property,
+                      CustomConversion& conversion)
+{
+    conversion.pieces = colDividirTag(objects.strTag(entity, property));
+    if (conversion.pieces->count() < 2 || runtime::toUpper(textAt(*conversion.pieces, 1)) != "MAC") return false;
+    conversion.kind = runtime::toUpper(textAt(*conversion.pieces, 2));
+    return true;
+}
+
+[[noreturn]] void wrongKind(const std::string& tag)
+{
+    platform::MsgBox(runtime::systemText("books.wrongConversionKind", {tag}), platform::vb::Information);
+    throw platform::Failure(runtime::systemText("books.wrongConversionKind", {tag}));
+}
+
+objects::clsgestorObjetos& dictionary()
+{
+    const auto& objects = books::bookServices().objetos;
+    if (!objects) raiseFailure(runtime::err::ObjectNotSet);
+    return *objects;
+}
+
+const runtime::Collection& instanceOf(const runtime::Collection& record, const std::string& entity)
 {
     const runtime::Variant* item = record.find(entity);
     const runtime::Collection* instance = item ? item->collectionPtr() : nullptr;
-    if (!instance) throw platform::Failure(runtime::standardDescription(runtime::err::InvalidCall), runtime::err::InvalidCall);
-    runtime::Collection properties;
-    objects.ObtenerListaPropiedades(entity, properties);
-    for (const runtime::Variant& name : properties) {
-        const std::string property = *name.stringPtr();
-        const std::string tag = objects.strTag(entity, property);
-        std::vector<std::string> pieces;
-        for (std::size_t from = 0;;) {
-            const std::size_t colon = tag.find(':', from);
-            pieces.push_back(runtime::trim(tag.substr(from, colon == std::string::npos ? std::string::npos : colon - from)));
-            if (colon == std::string::npos) break;
-            from = colon + 1;
-        }
-        if (pieces.size() < 2 || runtime::toUpper(pieces[0]) != "MAC") continue;
-        const std::string kind = runtime::toUpper(pieces[1]);
-        const auto fieldNumber = [&](std::size_t piece) {
-            if (piece >= pieces.size()) throw platform::Failure(runtime::standardDescription(runtime::err::SubscriptOutOfRange));
-            return static_cast<std::int32_t>(std::strtol(pieces[piece].c_str(), nullptr, 10));
-        };
-        const std::int32_t n = fieldNumber(2);
-        if (kind == "FECHA" || kind == "SUPLIDOS") {
-            std::string value;
-            objects.RecuperarValor(entity, property, value, *instance);
-            if (kind == "FECHA") {
-                addField(values, strFecha_PAN_AAAAMMDD(value), n);
-                continue;
-            }
-            addField(values, value, n);
-            const runtime::Variant* common = record.find("LF_COM");
-            if (!common || !common->collectionPtr())
-                throw platform::Failure(runtime::standardDescription(runtime::err::InvalidCall), runtime::err::InvalidCall);
-            std::string supplied, key;
-            objects.RecuperarValor("LF_COM", "COM_SUPLIDOS", supplied, *common->collectionPtr());
-            objects.RecuperarValor("LF_COM", "COM_CLAVE_OPERACION", key, *common->collectionPtr());
-            key = runtime::toUpper(runtime::trim(key));
-            static const char* const cash[] = {"Z", "1", "2", "3", "4", "5", "6", "7", "8"};
-            bool cashKey = false;
-            for (const char* k : cash) cashKey = cashKey || key == k;
-            if (!runtime::trim(supplied).empty() && !cashKey) endsInX = true;
-            continue;
-        }
-        runtime::Currency amount;
-        objects.RecuperarValor(entity, property, amount, *instance);
-        runtime::Currency hundredfold;
-        runtime::Error error;
-        if (kind == "PORCENTAJE" || kind == "IMPORTE_SIGNO") {
-            runtime::Currency magnitude = amount;
-            if (kind == "IMPORTE_SIGNO" && !runtime::Currency::abs(amount, magnitude, &error))
-                throw platform::Failure(error.description, static_cast<int>(error.number));
-            if (!runtime::Currency::multiply(magnitude, 100, hundredfold, &error))
-                throw platform::Failure(error.description, static_cast<int>(error.number));
-            std::string text = FCC::strCUR_FIC(hundredfold, 0);
-            if (kind == "PORCENTAJE") {
-                if (text.size() > 5) text = text.substr(text.size() - 5);
-                addField(values, text, n);
-            } else {
-                const std::int32_t m = fieldNumber(3);
-                addField(values, amount.isNegative() ? "N" : "", n);
-                addField(values, text, m);
-            }
-        } else if (kind == "IMPORTE_SIN_SIGNO") {
-            std::string text = FCC::strCUR_FIC(amount, 2);
-            std::erase_if(text, [](char c) { return c == '.' || c == ','; });
-            addField(values, text, n);
-        } else {
-            platform::MsgBox("Tipo de conversión incorrecta: " + tag, platform::vb::Information);
-            throw platform::Failure("Tipo de conversión incorrecta: " + tag);
-        }
-    }
+    if (!instance) raiseFailure(runtime::err::InvalidCall);
+    return *instance;
+}
+
+// The value of an official-file amount field: its digits as hundredths; 0
+// for anything that is not a number.
+runtime::Currency hundredths(const std::string& field)
+{
+    runtime::Currency value;
+    if (!runtime::Currency::fromText(runtime::toUpper(runtime::trim(field)), value)) return {};
+    runtime::Error error;
+    platform::check(runtime::Currency::divide(value, 100, value, &error), error);
+    return value;
+}
+
+// True when the operation key of the record's common part lets its supplied
+// amounts mark the record: any key but the cash-accounting ones.
+bool marksSupplies(objects::clsgestorObjetos& objects, const runtime::Collection& record)
+{
+    const runtime::Collection& common = instanceOf(record, "LF_COM");
+    std::string supplied, key;
+    objects.RecuperarValor("LF_COM", "COM_SUPLIDOS", supplied, common);
+    objects.RecuperarValor("LF_COM", "COM_CLAVE_OPERACION", key, common);
+    return !runtime::trim(supplied).empty() &&
+           !runtime::isOneOf(runtime::toUpper(runtime::trim(key)), {"Z", "1", "2", "3", "4", "5", "6", "7", "8"});
 }
 
 }  // namespace
+
+bool booGenerarCamposPersonalizados_MAC(const std::string& p_strObjeto, const runtime::Collection& p_colDatos,
+                                        runtime::Collection& p_colMAC, bool& p_booTerminaEnX)
+{
+    bool failed = false;
+    const bool ran = platform::guarded("booGenerarCamposPersonalizados_MAC", [&] {
+        objects::clsgestorObjetos& objects = dictionary();
+        const runtime::Collection& instance = instanceOf(p_colDatos, p_strObjeto);
+        runtime::Collection properties;
+        objects.ObtenerListaPropiedades(p_strObjeto, properties);
+        // After a failure no value is added, but every property is still read.
+        const auto add = [&](const std::string& value, std::int32_t field) {
+            if (!failed && !booAgregarMAC(p_colMAC, value, field)) failed = true;
+        };
+        for (const runtime::Variant& name : properties) {
+            const std::string property = name.stringPtr() ? *name.stringPtr() : std::string();
+            CustomConversion conversion;
+            if (!customConversion(objects, p_strObjeto, property, conversion)) continue;
+            const std::int32_t n = conversion.field(3);
+            if (conversion.kind == "FECHA" || conversion.kind == "SUPLIDOS") {
+                std::string value;
+                objects.RecuperarValor(p_strObjeto, property, value, instance);
+                if (conversion.kind == "FECHA") {
+                    add(strFecha_PAN_AAAAMMDD(value), n);
+                } else {
+                    add(value, n);
+                    if (marksSupplies(objects, p_colDatos)) p_booTerminaEnX = true;
+                }
+                continue;
+            }
+            runtime::Currency amount;
+            objects.RecuperarValor(p_strObjeto, property, amount, instance);
+            runtime::Error error;
+            if (conversion.kind == "PORCENTAJE" || conversion.kind == "IMPORTE_SIGNO") {
+                runtime::Currency magnitude = amount;
+                if (conversion.kind == "IMPORTE_SIGNO") platform::check(runtime::Currency::abs(amount, magnitude, &error), error);
+                runtime::Currency hundredfold;
+                platform::check(runtime::Currency::multiply(magnitude, 100, hundredfold, &error), error);
+                std::string text = FCC::strCUR_FIC(hundredfold, 0);
+                if (conversion.kind == "PORCENTAJE") {
+                    if (text.size() > 5) text = text.substr(text.size() - 5);
+                    add(text, n);
+                } else {
+                    const std::int32_t m = conversion.field(4);
+                    add(amount.isNegative() ? "N" : "", n);
+                    add(text, m);
+                }
+            } else if (conversion.kind == "IMPORTE_SIN_SIGNO") {
+                std::string text = FCC::strCUR_FIC(amount, 2);
+                std::erase_if(text, [](char c) { return c == '.' || c == ','; });
+                add(text, n);
+            } else {
+                wrongKind(objects.strTag(p_strObjeto, property));
+            }
+        }
+    });
+    return ran && !failed;
+}
+
+bool booAsignarCamposPersonalizados_MAC(const std::string& p_strObjeto, runtime::Collection& p_colObjeto,
+                                        const runtime::Collection& p_colMAC)
+{
+    return platform::guarded("booAsignarCamposPersonalizados_MAC", [&] {
+        objects::clsgestorObjetos& objects = dictionary();
+        runtime::Collection properties;
+        objects.ObtenerListaPropiedades(p_strObjeto, properties);
+        const auto field = [&](std::int32_t number) {
+            const runtime::Variant* value = p_colMAC.find("K_" + std::to_string(number));
+            if (!value || !value->stringPtr()) raiseFailure(runtime::err::InvalidCall);
+            return *value->stringPtr();
+        };
+        for (const runtime::Variant& name : properties) {
+            const std::string property = name.stringPtr() ? *name.stringPtr() : std::string();
+            CustomConversion conversion;
+            if (!customConversion(objects, p_strObjeto, property, conversion)) continue;
+            const std::string text = field(conversion.field(3));
+            runtime::Variant value;
+            if (conversion.kind == "FECHA") {
+                runtime::Currency number;
+                const bool date = runtime::charCount(text) == 8 && runtime::Currency::fromText(text, number) &&
+                                  number > runtime::Currency{};
+                value = runtime::Variant(date ? text.substr(6, 2) + "-" + text.substr(4, 2) + "-" + text.substr(0, 4)
+                                              : std::string());
+            } else if (conversion.kind == "SUPLIDOS") {
+                value = runtime::Variant(text);
+            } else if (conversion.kind == "PORCENTAJE") {
+                runtime::Currency rate = hundredths(text);
+                runtime::Currency hundred;
+                runtime::Currency::fromWhole(100, hundred);
+                if (rate.isNegative() || hundred < rate) rate = {};
+                value = runtime::Variant(rate);
+            } else if (conversion.kind == "IMPORTE_SIGNO") {
+                runtime::Currency amount = hundredths(field(conversion.field(4)));
+                runtime::Error error;
+                if (text == "N") platform::check(runtime::Currency::negate(amount, amount, &error), error);
+                value = runtime::Variant(amount);
+            } else if (conversion.kind == "IMPORTE_SIN_SIGNO") {
+                value = runtime::Variant(hundredths(text));
+            } else {
+                wrongKind(objects.strTag(p_strObjeto, property));
+            }
+            if (!objects.AsignarValor(p_strObjeto, property, value, p_colObjeto)) return false;
+        }
+        return true;
+    });
+}
 
 bool booGENERAR_REGISTRO(const std::string& p_strFormato, const runtime::Collection& p_colObjetos,
                          const runtime::Collection& p_colDatos, std::string& p_strRegistro)
@@ -234,21 +359,17 @@ bool booGENERAR_REGISTRO(const std::string& p_strFormato, const runtime::Collect
     p_strRegistro.clear();
     return platform::guarded("booGENERAR_REGISTRO", [&] {
         const books::BookServices& services = books::bookServices();
-        if (!services.objetos || !services.formatos)
-            throw platform::Failure(runtime::standardDescription(runtime::err::ObjectNotSet), runtime::err::ObjectNotSet);
+        if (!services.objetos || !services.formatos) raiseFailure(runtime::err::ObjectNotSet);
         runtime::Collection values;
         bool endsInX = false;
         for (const runtime::Variant& name : p_colObjetos) {
             const std::string* entity = name.stringPtr();
-            if (!entity) throw platform::Failure(runtime::standardDescription(runtime::err::TypeMismatch));
-            const runtime::Variant* instance = p_colDatos.find(*entity);
-            const runtime::Collection* entityValues = instance ? instance->collectionPtr() : nullptr;
-            if (!entityValues) throw platform::Failure(runtime::standardDescription(runtime::err::InvalidCall));
-            if (!services.objetos->booObtenerMAC_FIC(*entityValues, *entity, values)) return false;
-            if (!platform::guarded("booGenerarCamposPersonalizados_MAC",
-                                   [&] { customFields(*services.objetos, *entity, p_colDatos, values, endsInX); }))
-                return false;
+            if (!entity) raiseFailure(runtime::err::TypeMismatch);
+            if (!services.objetos->booObtenerMAC_FIC(instanceOf(p_colDatos, *entity), *entity, values)) return false;
+            if (!booGenerarCamposPersonalizados_MAC(*entity, p_colDatos, values, endsInX)) return false;
         }
+        // The record engine answers a record it cannot build with an empty
+        // text, after its own message: that is a failure of this record.
         std::string record = services.formatos->strGenerarRegistro(p_strFormato, values);
         if (record.empty()) return false;
         if (endsInX) record = std::string(runtime::leftChars(record, 499)) + "X";

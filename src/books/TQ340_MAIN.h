@@ -1,8 +1,10 @@
 // The start-up module's shared procedures that the invoice books use: the
-// language and message texts with their defaults, percentages and amount
-// margins, the screen date in stored form, the column patches of a database
-// and the building of an official-file record. Amounts are exact currency;
-// rounding is half away from zero, as in every official form.
+// language and message texts with their defaults, percentages, signs and
+// amount margins, the screen date in stored form, the column patches of a
+// database and the building of an official-file record with its custom field
+// conversions. The application shell (app/TQ340_MAIN.h) holds the rest of the
+// module. Amounts are exact currency; rounding is half away from zero, as in
+// every official form.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +27,10 @@ std::string strMensajeDefecto(const std::string& p_strObjeto, std::int32_t p_lng
 // amount x rate / 100, exact, rounded to 2 decimals half away from zero; 0
 // after a box when the product leaves the currency range.
 runtime::Currency curCalcularPorcentaje(runtime::Currency p_curImporte, runtime::Currency p_curPorcentaje);
+// "-" below 0, "+" otherwise (0 included).
+std::string strSignoImporte(runtime::Currency p_curImporte);
+// Both amounts of the same sign, 0 counting as positive.
+bool booMismoSigno(runtime::Currency p_curA, runtime::Currency p_curB);
 // Same sign (0 counts as positive) and |B| - M <= |A| <= |B| + M.
 bool booImporteDentroMargen(runtime::Currency p_curA, runtime::Currency p_curB, runtime::Currency p_curMargen);
 // "DD-MM-YYYY" (or any real date text) as "YYYYMMDD"; "" for anything else.
@@ -39,8 +45,24 @@ void NuevoCampoBD(db::Database& p_Dtb, const std::string& p_strTabla, const std:
 // (after a box titled "CambioTipoCampoBD") when it could not be done.
 bool CambioTipoCampoBD(const std::string& p_strRuta, const std::string& p_strTabla, const std::string& p_strCampo,
                        const std::string& p_strTipo);
+// Adds the value under "K_" + the field number; a field filled before is a
+// failure shown titled "booAgregarMAC".
+bool booAgregarMAC(runtime::Collection& p_colMAC, const std::string& p_strValor, std::int32_t p_lngCampo);
+// The pieces of a property's tag between ":", trimmed.
+runtime::CollectionPtr colDividirTag(const std::string& p_strTag);
+// The file fields of the entity's properties tagged "MAC:<kind>:<n>[:<m>]"
+// (FECHA, PORCENTAJE, IMPORTE_SIGNO, IMPORTE_SIN_SIGNO, SUPLIDOS) added to the
+// record's field values; sets p_booTerminaEnX when a SUPLIDOS property marks
+// the record, never clears it.
+bool booGenerarCamposPersonalizados_MAC(const std::string& p_strObjeto, const runtime::Collection& p_colDatos,
+                                        runtime::Collection& p_colMAC, bool& p_booTerminaEnX);
+// The reverse, from the field values of one record read from a file into
+// the entity's instance; stops at the first value that cannot be assigned.
+bool booAsignarCamposPersonalizados_MAC(const std::string& p_strObjeto, runtime::Collection& p_colObjeto,
+                                        const runtime::Collection& p_colMAC);
 // The record of the format built from the official-file values of the
-// objects named in the list, in list order.
+// objects named in the list, in list order, ending in "X" when its supplied
+// amounts mark it. False when any entity or the record engine fails.
 bool booGENERAR_REGISTRO(const std::string& p_strFormato, const runtime::Collection& p_colObjetos,
                          const runtime::Collection& p_colDatos, std::string& p_strRegistro);
 

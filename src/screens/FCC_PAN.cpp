@@ -13,32 +13,35 @@ namespace FCC {
 
 namespace {
 
-// The official-file form of one character above the ASCII range: the plain
-// capital of a Latin letter, Ñ for the letters that stand for it, else a blank.
+// The official-file form of one character above the ASCII range, by its
+// Windows-1252 code: the plain capital of a Latin letter, Ñ for the letters
+// that stand for it, a near sign for a few symbols, else a blank.
 char32_t hostLetter(char32_t c)
 {
-    if (c == U'ñ' || c == U'Ñ' || c == 0xA5 || c == 0xD0) return U'Ñ';
+    if (c == U'ñ' || c == U'Ñ' || c == U'¥' || c == U'Ð') return U'Ñ';
     switch (c) {
     case U'À': case U'Á': case U'Â': case U'Ã': case U'Ä': case U'Å': case U'Æ':
-    case U'à': case U'á': case U'â': case U'ã': case U'ä': case U'å': case U'æ': case U'ª':
+    case U'à': case U'á': case U'â': case U'ã': case U'ä': case U'å': case U'æ':
         return U'A';
-    case U'Ç': case U'ç':
+    case U'¢': case U'©': case U'Ç': case U'ç':
         return U'C';
-    case U'È': case U'É': case U'Ê': case U'Ë': case U'è': case U'é': case U'ê': case U'ë':
+    case U'€': case U'È': case U'É': case U'Ê': case U'Ë': case U'è': case U'é': case U'ê': case U'ë':
         return U'E';
     case U'Ì': case U'Í': case U'Î': case U'Ï': case U'ì': case U'í': case U'î': case U'ï':
         return U'I';
-    case U'Ò': case U'Ó': case U'Ô': case U'Õ': case U'Ö': case U'Ø': case U'Œ':
-    case U'ò': case U'ó': case U'ô': case U'õ': case U'ö': case U'ø': case U'œ': case U'º':
+    case U'Ò': case U'Ó': case U'Ô': case U'Õ': case U'Ö': case U'ð': case U'ò': case U'ó': case U'ô': case U'õ': case U'ö':
         return U'O';
     case U'Ù': case U'Ú': case U'Û': case U'Ü': case U'ù': case U'ú': case U'û': case U'ü':
         return U'U';
-    case U'Ý': case U'ý': case U'ÿ': case U'Ÿ':
+    case U'Ý': case U'ý': case U'ÿ':
         return U'Y';
-    case U'Š': case U'š': case U'ß':
-        return U'S';
-    case U'Ž': case U'ž':
-        return U'Z';
+    case U'£': return U'L';
+    case U'®': return U'R';
+    case U'×': return U'X';
+    case U'Ø': case U'ø': return U'0';
+    case U'Þ': case U'þ': return U'P';
+    case U'ß': return U'B';
+    case U'÷': return U'/';
     default:
         return U' ';
     }

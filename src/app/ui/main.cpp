@@ -1,4 +1,22 @@
-// The main program takes no command line.
+// The main program takes no command line. Every library whose classes are
+// created by class identifier registers them here, before the start-up.
 #include "app/ui/OstreloMain.h"
+#include "backup/ClsConversionBD.h"
+#include "data/DataComponents.h"
+#include "formats/FormatsComponents.h"
+#include "importer/clsGestorMarImpTQ.h"
+#include "messages/MessagesComponents.h"
+#include "objects/ObjectsComponents.h"
+#include "validation/ValidationComponents.h"
 
-int main(int argc, char** argv) { return runOstrelo(argc, argv); }
+int main(int argc, char** argv)
+{
+    data::registerDataComponents();
+    objects::registerObjectsComponents();
+    messages::registerMessagesComponents();
+    formats::registerFormatsComponents();
+    validation::registerValidationComponents();
+    backup::registerComponents();
+    importer::registerComponents();
+    return runOstrelo(argc, argv);
+}

@@ -1,18 +1,163 @@
+// The program from start to end, headless: the main window with its menus
+// and the about window, the language switch that re-captions open windows
+// and is kept for the next start, a close refused while a child window is
+// open, the release of the globals when it closes, and menus of subsystems
+// this build lacks.
+#include "app/ui/F_ESCUDO.h"
 #include "app/ui/Mdi.h"
 #include "app/ui/OstreloMain.h"
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTimer>
 
-TEST(Ostrelo, StartsShowsTheMainWindowAndQuitsWhenItCloses) {
+#include "app/TQ340_MAIN.h"
+#include "base/ui/ControlNames.h"
+#include "platform/IniFile.h"
+#include "runtime/SystemTexts.h"
+#include "screens/clsGestorPantallas.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+std::string ini() { return (testsupport::installFolder() / "Ostrelo.INI").string(); }
+std::string caption(Mdi& window, const char* name, int index = -1)
+{
+    QAction* action = window.accion(name, index);
+    return action ? action->text().toStdString() : "<missing>";
+}
+
+// Runs the program; `steps` runs once the about window is closed.
+int run(const std::function<void(Mdi&)>& steps)
+{
     char name[] = "Ostrelo";
     char* argv[] = {name, nullptr};
-    bool shown = false;
-    int code = runOstrelo(1, argv, [&shown](Mdi& window) {
-        shown = window.isVisible() && window.area() != nullptr;
+    return runOstrelo(
+        1, argv,
+        [&steps](Mdi& window) {
+            // The about window is up first; the steps follow its closing.
+            if (auto* about = qobject_cast<F_ESCUDO*>(QApplication::activeModalWidget())) {
+                EXPECT_EQ(baseui::findControl(about, "lblTitulo", 1)->property("text").toString().toStdString(),
+                          "I.V.A. - MODELO 340 - 2014");
+                about->accept();
+            } else {
+                ADD_FAILURE() << "no about window";
+            }
+            QTimer::singleShot(0, &window, [&window, &steps] { steps(window); });
+        },
+        false);
+}
+
+// A screen definition of one caption, for a test window.
+void defineScreen(const std::string& screen, const std::string& castilian, const std::string& basque)
+{
+    auto definition = std::make_shared<clsDefinicionPantalla>();
+    definition->strPantalla = screen;
+    auto entry = runtime::Collection::create();
+    for (const std::string& text : {screen, std::string("lblTexto"), std::string("-1"), castilian, basque,
+                                    std::string("LABEL")})
+        entry->add(runtime::Variant(text));
+    definition->Controles->add(runtime::Variant(entry));
+    TQ340_MAIN::globales().gobjGestorPantallas->Definiciones->add(runtime::Variant(definition), screen);
+}
+
+TEST(Ostrelo, StartsSwitchesLanguageRefusesToCloseWithAChildAndReleasesOnClose)
+{
+    testsupport::ui().answerMessage(platform::vb::No);  // the previous year's question
+    bool reached = false;
+    const int code = run([&reached](Mdi& window) {
+        reached = true;
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(window.windowTitle().toStdString(), "Ardenako Kontseilua - Modelo 340 (v1.0)");
+        EXPECT_EQ(caption(window, "MnuDec", 0), "&Nuevo");
+        EXPECT_EQ(caption(window, "mnuUtil"), "&Utilidades");
+        EXPECT_TRUE(window.accion("mnuIdCas")->isChecked());
+
+        // A child window with a screen definition of its own.
+        defineScreen("F_PRUEBA", "Texto", "Testua");
+        auto* child = new QWidget;
+        child->setObjectName("F_PRUEBA");
+        auto* label = new QLabel("Texto", child);
+        label->setObjectName("lblTexto");
+        window.MostrarHija(child);
+
+        window.CambiarIdioma("E");
+        EXPECT_EQ(window.strIdioma(), "E");
+        EXPECT_EQ(caption(window, "MnuDec", 0), "&Berria");
+        EXPECT_EQ(window.windowTitle().toStdString(), "Ardenako Kontseilua - 340 eredua (v1.0)");
+        EXPECT_TRUE(window.accion("mnuIdEus")->isChecked());
+        EXPECT_FALSE(window.accion("mnuIdCas")->isChecked());
+        EXPECT_EQ(label->text().toStdString(), "Testua");
+        EXPECT_EQ(platform::IniFile::readString(ini(), "OPCIONES", "Idioma", ""), "E");
+        EXPECT_EQ(TQ340_MAIN::strIdiomaAplicacion(), "E");
+        EXPECT_EQ(runtime::systemLanguage(), "E");
+
+        // Choosing the language in force changes nothing.
+        platform::IniFile::writeString(ini(), "OPCIONES", "Idioma", "marker");
+        window.CambiarIdioma("E");
+        EXPECT_EQ(platform::IniFile::readString(ini(), "OPCIONES", "Idioma", ""), "marker");
+        platform::IniFile::writeString(ini(), "OPCIONES", "Idioma", "E");
+
+        // Refused without a word while the child is open.
+        window.close();
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_NE(TQ340_MAIN::globales().gobjBDLectura, nullptr);
+        EXPECT_TRUE(testsupport::ui().boxes().size() == 1u);
+        delete window.area()->subWindowList().front();
+        window.close();
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_EQ(TQ340_MAIN::globales().gobjBDLectura, nullptr);
+        EXPECT_EQ(TQ340_MAIN::gobjGestorObjetos(), nullptr);
+    });
+    EXPECT_TRUE(reached);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(TQ340_MAIN::globales().gobjGestorRed, nullptr);
+
+    // The next start begins in Basque.
+    runtime::setSystemLanguage("C");
+    run([](Mdi& window) {
+        EXPECT_EQ(window.strIdioma(), "E");
+        EXPECT_EQ(caption(window, "mnuUtil"), "&Tresnak");
         window.close();
     });
-    EXPECT_TRUE(shown);
-    EXPECT_EQ(code, 0);
+    runtime::setSystemLanguage("C");
 }
+
+TEST(Ostrelo, MenusOfSubsystemsNotBuiltSayTheyAreNotAvailable)
+{
+    testsupport::ui().answerMessage(platform::vb::No);
+    run([](Mdi& window) {
+        const struct {
+            const char* item;
+            const char* feature;
+        } items[] = {{"mnuExportar", "Exportar declaraciones"},
+                     {"mnuImportar", "Importar declaraciones"},
+                     {"mnuImportarOficial", "Importar ficheros en formato Oficial"},
+                     {"mnuPresentar", "Obtener presentación a partir de archivos con formato 340"},
+                     {"mnuContestacion", "Contestación a requerimiento"},
+                     {"MnuAyActu", "Buscar actualizaciones"},
+                     {"mnuParams", "Configuración"}};
+        for (const auto& item : items) {
+            testsupport::ui().answerMessage(platform::vb::OK);
+            window.accion(item.item)->trigger();
+            const auto& box = testsupport::ui().boxes().back();
+            EXPECT_EQ(box.text, std::string("\"") + item.feature + "\" no está disponible en esta versión del programa.")
+                << item.item;
+            EXPECT_EQ(box.title, "Ardenako Kontseilua");
+        }
+        testsupport::ui().answerMessage(platform::vb::OK);
+        window.accion("MnuDec", 1)->trigger();
+        EXPECT_EQ(testsupport::ui().boxes().back().text,
+                  "\"Lista de declarantes\" no está disponible en esta versión del programa.");
+        EXPECT_TRUE(window.area()->subWindowList().isEmpty());
+        window.accion("MnuDec", 3)->trigger();
+        EXPECT_FALSE(window.isVisible());
+    });
+}
+
+}  // namespace

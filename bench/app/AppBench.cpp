@@ -1,0 +1,105 @@
+// The program's start to its main window, offscreen, beside a bare Qt
+// program that opens one main window, in the same run; and the start-up
+// sequence without its windows, to tell loading from showing. Both build their
+// application object each time; the program's start reads an existing
+// installation (its first run is done before the timing), opens its
+// databases, loads every manager and shows the main window with its menus.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+#include <string>
+
+#include <QApplication>
+#include <QDialog>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QTimer>
+
+#include "app/StartupSequence.h"
+#include "app/TQ340_MAIN.h"
+#include "app/ui/Mdi.h"
+#include "app/ui/OstreloMain.h"
+#include "platform/UserInterface.h"
+
+namespace {
+
+char programName[] = "Ostrelo";
+char* arguments[] = {programName, nullptr};
+
+// Closes the about window, then the main window, once the loop runs.
+void closeAll(Mdi& window)
+{
+    if (auto* about = qobject_cast<QDialog*>(QApplication::activeModalWidget())) about->accept();
+    QTimer::singleShot(0, &window, [&window] { window.close(); });
+}
+
+void BM_BareQtMainWindow(benchmark::State& state)
+{
+    for (auto _ : state) {
+        int argc = 1;
+        QApplication application(argc, arguments);
+        QMainWindow window;
+        window.setCentralWidget(new QMdiArea(&window));
+        window.menuBar()->addMenu("Menu")->addAction("Item");
+        window.show();
+        QTimer::singleShot(0, &window, [&window] { window.close(); });
+        application.exec();
+    }
+}
+BENCHMARK(BM_BareQtMainWindow)->Unit(benchmark::kMillisecond);
+
+void BM_OstreloStartToMainWindow(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const int code = runOstrelo(1, arguments, closeAll, false);
+        if (code != 0) state.SkipWithError("the start failed");
+    }
+}
+BENCHMARK(BM_OstreloStartToMainWindow)->Unit(benchmark::kMillisecond);
+
+// The sequence alone, its windows left out: what the loading of the
+// databases and managers costs of the start above.
+class NoWindows : public app::StartupWindows {
+public:
+    bool booMostrarInicio(const std::string&, const std::string&) override { return false; }
+    void Progreso(const std::string&) override {}
+    void CerrarInicio() override {}
+    void AbrirPrincipal(const std::string&, bool, const std::string&) override {}
+};
+
+void BM_StartupSequenceWithoutWindows(benchmark::State& state)
+{
+    for (auto _ : state) {
+        NoWindows windows;
+        if (!TQ340_MAIN::Main(windows)) state.SkipWithError("the start failed");
+        TQ340_MAIN::LiberarObjetosGlobales();
+        TQ340_MAIN::LiberarGestorRed();
+    }
+}
+BENCHMARK(BM_StartupSequenceWithoutWindows)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("ostrelo_bench_" + std::to_string(::getpid()));
+    for (const char* folder : {"install", "settings", "temp"}) fs::create_directories(root / folder);
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ::setenv("OSTRELO_PROGRAM_DIR", OSTRELO_PROGRAM_BUILD_DIR, 1);
+    ::setenv("OSTRELO_INSTALL_DIR", (root / "install").c_str(), 1);
+    ::setenv("OSTRELO_SETTINGS_DIR", (root / "settings").c_str(), 1);
+    ::setenv("OSTRELO_TEMP_DIR", (root / "temp").c_str(), 1);
+    // The first run settles the installation; the batch boxes answer its
+    // questions with their defaults and write them to the log.
+    runOstrelo(1, arguments, closeAll, false);
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    fs::remove_all(root);
+    return 0;
+}
