@@ -30,6 +30,7 @@
 #include "platform/Failure.h"
 #include "platform/Folders.h"
 #include "platform/UserInterface.h"
+#include "rules/ValidationEngineInstall.h"
 #include "rules/clsGestorValidar340.h"
 #include "runtime/SystemTexts.h"
 #include "screens/clsGestorPantallas.h"
@@ -214,10 +215,8 @@ void Arranque::CargarGestores()
     });
     pasoGuardado([&] {
         progreso(runtime::systemText("app.stepValidation"));
-        g.gobjGestorValidar = std::make_shared<rules::clsGestorValidar340>();
-        services.validador = g.gobjGestorValidar;
-        return g.gobjGestorValidar->booInicializar(services.objetos, "DECLARANTE", "LF_COM", "LF_EXP", "LF_REC",
-                                                   "LF_BIN", runtime::Variant(std::string("LF_OPI")));
+        g.gobjGestorValidar = rules::installValidationEngine();
+        return g.gobjGestorValidar != nullptr;
     });
     pasoGuardado([&] {
         progreso(runtime::systemText("app.stepConnections"));

@@ -9,15 +9,15 @@
 
 namespace rules {
 
-bool installValidationEngine()
+std::shared_ptr<clsGestorValidar340> installValidationEngine()
 {
     books::BookServices& services = books::bookServices();
     auto engine = std::make_shared<clsGestorValidar340>();
     if (!engine->booInicializar(services.objetos, "DECLARANTE", "LF_COM", "LF_EXP", "LF_REC", "LF_BIN",
                                 runtime::Variant("LF_OPI")))
-        return false;
+        return nullptr;
     services.validador = engine;
-    return true;
+    return engine;
 }
 
 }  // namespace rules

@@ -4,9 +4,14 @@
 // reach it through their services, as they cannot link the engine above them.
 #pragma once
 
+#include <memory>
+
 namespace rules {
 
-// False, with nothing installed, when the initialisation fails.
-bool installValidationEngine();
+class clsGestorValidar340;
+
+// The engine installed; empty, with nothing installed, when the
+// initialisation fails.
+std::shared_ptr<clsGestorValidar340> installValidationEngine();
 
 }  // namespace rules

@@ -1,10 +1,13 @@
 // The main program takes no command line. Every library whose classes are
-// created by class identifier registers them here, before the start-up.
+// created by class identifier registers them here, before the start-up; the
+// filing windows are put behind the presentation manager's seam.
 #include "app/ui/OstreloMain.h"
 #include "backup/ClsConversionBD.h"
 #include "data/DataComponents.h"
+#include "filing/ui/QtFilingWindows.h"
 #include "formats/FormatsComponents.h"
 #include "importer/clsGestorMarImpTQ.h"
+#include "listings/ui/ListingsComponents.h"
 #include "messages/MessagesComponents.h"
 #include "objects/ObjectsComponents.h"
 #include "validation/ValidationComponents.h"
@@ -18,5 +21,7 @@ int main(int argc, char** argv)
     validation::registerValidationComponents();
     backup::registerComponents();
     importer::registerComponents();
+    listingsui::registerListingsComponents();
+    filingui::installQtFilingWindows();
     return runOstrelo(argc, argv);
 }
