@@ -24,14 +24,16 @@ F_NUBARO::F_NUBARO(filing::NubaroQuestion p_Pregunta, QWidget* parent)
     setFixedSize(baseui::pixels(6900), baseui::pixels(2685));
 
     auto* img = makeControl<QLabel>(this, "Img", -1, 240, 540, 720, 720);
-    img->setPixmap(style()->standardIcon(QStyle::SP_DriveNetIcon).pixmap(baseui::pixels(720), baseui::pixels(720)));
+    const int side = baseui::pixels(720);
+    img->setPixmap(style()->standardIcon(QStyle::SP_DriveNetIcon).pixmap(side, side).scaled(side, side));
     m_lblPregunta = makeControl<QLabel>(this, "lblPregunta", -1, 810, 510, 5625, 495);
     QFont bold = m_lblPregunta->font();
     bold.setBold(true);
     m_lblPregunta->setFont(bold);
     m_lblPregunta->setAlignment(Qt::AlignCenter);
     m_lblPregunta->setWordWrap(true);
-    m_lblAviso = makeControl<QLabel>(this, "lblAviso", -1, 810, 1260, 5625, 225);
+    // Two lines' height: the warning wraps in either language.
+    m_lblAviso = makeControl<QLabel>(this, "lblAviso", -1, 810, 1230, 5625, 405);
     m_lblAviso->setAlignment(Qt::AlignCenter);
     m_lblAviso->setWordWrap(true);
     m_cmdSi = makeControl<QPushButton>(this, "cmd", 0, 2220, 1650, 1125, 465);

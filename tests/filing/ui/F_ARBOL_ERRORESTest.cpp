@@ -124,9 +124,15 @@ TEST_F(ErrorTreeWindow, TheOnlineQuestionOpensThePageOnYesAndRemembersTheTick)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
         platform::IniFile::writeString(nubaroIni(), "Nubaro", "Mostrar", "S");
-        F_NUBARO window(filing::NubaroQuestion::read(c.language, "", "", "", nubaroIni()));
+        // Basque with the caller's texts from the message table, as the
+        // manager hands them over.
+        const bool basque = std::string(c.language) != "C";
+        auto messages = filingtest::presentationMessages("E");
+        F_NUBARO window(filing::NubaroQuestion::read(
+            c.language, basque ? messages->strMensaje("M_NUBARO_PREGUNTA") : "",
+            basque ? messages->strMensaje("M_NUBARO_CHECK") : "", basque ? messages->strMensaje("M_NUBARO_AVISO") : "",
+            nubaroIni()));
         runModal(window, [&] {
-            const bool basque = std::string(c.language) != "C";
             EXPECT_EQ(text(window.cmd(0)), basque ? "&Bai" : "&Sí");
             EXPECT_TRUE(window.chk()->isVisible());
             if (c.tick) QTest::mouseClick(control(window, "lblCheck"), Qt::LeftButton);
