@@ -43,6 +43,10 @@ F_CARTAPAGO::F_CARTAPAGO(QWidget* parent)
     using filingui::makeControl;
     setObjectName(QStringLiteral("F_CARTAPAGO"));
     paintGrey(this);
+    // The designed sizes hold the texts at the designed 8.25 points.
+    QFont designed = font();
+    designed.setPointSizeF(8.25);
+    setFont(designed);
     setFixedSize(baseui::pixels(7155), baseui::pixels(2535));
     m_Fra.push_back(makeControl<QFrame>(this, "Fra", 0, 120, 75, 6900, 495));
     m_Fra[0]->setFrameShape(QFrame::Box);
@@ -55,7 +59,9 @@ F_CARTAPAGO::F_CARTAPAGO(QWidget* parent)
     image->setScaledContents(true);
     image->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(64, 64));
     m_Lbl.push_back(nullptr);
-    m_Lbl.push_back(makeControl<QLabel>(m_Fra[1], "Lbl", 1, 630, 105, 6225, 615));
+    // Four lines' height: the Castilian warning takes four at this size.
+    m_Lbl.push_back(makeControl<QLabel>(m_Fra[1], "Lbl", 1, 630, 105, 6225, 780));
+    m_Lbl[1]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_Lbl.push_back(makeControl<QLabel>(m_Fra[1], "Lbl", 2, 675, 900, 3300, 210));
     QFont bold = m_Lbl[1]->font();
     bold.setBold(true);
