@@ -4,7 +4,7 @@
 #include "app/ui/OstreloMain.h"
 #include "backup/ClsConversionBD.h"
 #include "data/DataComponents.h"
-#include "filing/ui/QtFilingWindows.h"
+#include "filing/ui/QtPresentationWindows.h"
 #include "formats/FormatsComponents.h"
 #include "importer/clsGestorMarImpTQ.h"
 #include "listings/ui/ListingsComponents.h"
@@ -22,6 +22,6 @@ int main(int argc, char** argv)
     backup::registerComponents();
     importer::registerComponents();
     listingsui::registerListingsComponents();
-    filingui::installQtFilingWindows();
+    filingui::installQtPresentationWindows();
     return runOstrelo(argc, argv);
 }
