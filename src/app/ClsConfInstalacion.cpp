@@ -80,7 +80,8 @@ std::string ClsConfInstalacion::strCarpetaTrabajo() const
         // folder; a folder read from the INI keeps its case.
         const std::string installation = platform::installationFolder();
         if (strTipoInstalacion() == "LOCAL") folder = installation;
-        else folder = runtime::trim(QLG_FINI::strLeerClaveIni(StrFicheroINI, "Instalacion", "CarpetaRed", installation));
+        else
+            folder = runtime::trim(QLG_FINI::strLeerClaveIni(StrFicheroINI, "Instalacion", "CarpetaRed", installation));
     });
     return folder;
 }
@@ -186,17 +187,8 @@ bool ClsConfInstalacion::booCompletarInstalacion()
     if (!fallo) {
         // The version is checked now, so a program older than its data stops
         // here; the conversion itself waits for the workstation's slot.
-        const std::string bd = strBDEscritura();
         bool actualizar = false;
-        if (runtime::trim(strBDVacia).empty()) {
-            informar(runtime::systemText("app.templateNameMissing"));
-            fallo = true;
-        } else if (bd.empty()) {
-            informar(runtime::systemText("app.userDatabaseNameMissing"));
-            fallo = true;
-        } else if (!booComprobarVersion(bd, actualizar)) {
-            fallo = true;
-        }
+        fallo = !booVersionComprobada(actualizar);
         m_booActualizacionPendiente = !fallo && actualizar;
     }
     return !fallo;
@@ -248,6 +240,21 @@ bool ClsConfInstalacion::booComprobarVersion(const std::string& p_strBD, bool& p
     return ran && !fallo;
 }
 
+bool ClsConfInstalacion::booVersionComprobada(bool& p_booActualizar)
+{
+    p_booActualizar = false;
+    if (runtime::trim(strBDVacia).empty()) {
+        informar(runtime::systemText("app.templateNameMissing"));
+        return false;
+    }
+    const std::string bd = strBDEscritura();
+    if (bd.empty()) {
+        informar(runtime::systemText("app.userDatabaseNameMissing"));
+        return false;
+    }
+    return booComprobarVersion(bd, p_booActualizar);
+}
+
 bool ClsConfInstalacion::booConvertir(const std::string& p_strBD)
 {
     bool fallo = false;
@@ -287,18 +294,10 @@ bool ClsConfInstalacion::booActualizarVersion(clsGestorRed* p_objRed)
 {
     bool fallo = false;
     platform::guarded("booActualizarVersion", [&] {
-        const std::string bd = strBDEscritura();
         bool actualizar = false;
-        if (runtime::trim(strBDVacia).empty()) {
-            informar(runtime::systemText("app.templateNameMissing"));
-            fallo = true;
-        } else if (bd.empty()) {
-            informar(runtime::systemText("app.userDatabaseNameMissing"));
-            fallo = true;
-        } else if (!booComprobarVersion(bd, actualizar)) {
-            fallo = true;
-        }
+        fallo = !booVersionComprobada(actualizar);
         if (fallo || !actualizar) return;
+        const std::string bd = strBDEscritura();
         // Another workstation still working on the old file would lose its
         // writes, or break the new one: the conversion needs them all out.
         const bool exclusivo = p_objRed && p_objRed->booGestionRed();

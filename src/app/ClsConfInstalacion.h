@@ -68,6 +68,8 @@ public:
 private:
     bool booInstalarArchivosRed(const std::string& p_strCarpeta);
     bool booCopiarArchivoRed(const std::string& p_strOrigen, const std::string& p_strDestino);
+    // The names of both databases are known and the version check passed.
+    bool booVersionComprobada(bool& p_booActualizar);
     bool booComprobarVersion(const std::string& p_strBD, bool& p_booActualizar);
     bool booConvertir(const std::string& p_strBD);
     bool booAsignarValoresBD(const std::string& p_strBDVacia);

@@ -3,6 +3,7 @@
 
 #include "app/clsGestorRed.h"
 
+#include "base/QLG_BAS.h"
 #include "base/QLG_FIC.h"
 #include "base/QLG_FINI.h"
 #include "platform/Failure.h"
@@ -83,14 +84,9 @@ void borrarFicheroTomado(int fd, const std::string& ruta)
     ::close(fd);
 }
 
-bool ejecutar(db::Database& database, const std::string& sql, const std::vector<std::string>& valores)
+bool ejecutar(db::Database& database, const std::string& sql, const std::vector<runtime::Variant>& valores)
 {
-    db::Statement statement;
-    db::Error error;
-    if (!database.prepare(sql, statement, error)) return false;
-    for (std::size_t i = 0; i < valores.size(); ++i)
-        if (!statement.bindText(static_cast<int>(i + 1), valores[i], error)) return false;
-    return statement.execute(error);
+    return QLG_BAS::booEjecutarEnlazado(database, sql, valores);
 }
 
 }  // namespace

@@ -263,6 +263,19 @@ bool booExisteTabla(db::Database* p_Dtb, const std::string& p_strTabla)
     return found;
 }
 
+bool booEjecutarEnlazado(db::Database& p_Dtb, const std::string& p_strSQL,
+                         const std::vector<runtime::Variant>& p_valores, db::Error* p_error)
+{
+    db::Statement statement;
+    db::Error error;
+    bool ok = p_Dtb.prepare(p_strSQL, statement, error);
+    for (std::size_t i = 0; ok && i < p_valores.size(); ++i)
+        ok = statement.bind(static_cast<int>(i + 1), p_valores[i], error);
+    ok = ok && statement.execute(error);
+    if (p_error) *p_error = error;
+    return ok;
+}
+
 bool booExisteConsulta(db::Database* p_Dtb, const std::string& p_strConsulta)
 {
     if (!p_Dtb || !p_Dtb->isOpen()) return false;

@@ -17,6 +17,7 @@ namespace db {
 class Database;
 class Recordset;
 class Statement;
+struct Error;
 struct FieldDef;
 }  // namespace db
 
@@ -56,6 +57,11 @@ runtime::CollectionPtr colConsultaDAO(db::Database* p_Dtb, db::Statement& p_stmt
 // Runs one action statement, failing on error so that nothing of it is
 // applied; a failure shows its description and the statement.
 bool booBAS_Ejecutar(db::Database* p_Dtb, const std::string& p_strSQL);
+
+// Runs one action statement with its values bound by position (1, 2...);
+// silent: false, with the engine's error in p_error when given.
+bool booEjecutarEnlazado(db::Database& p_Dtb, const std::string& p_strSQL,
+                         const std::vector<runtime::Variant>& p_valores, db::Error* p_error = nullptr);
 
 // Silent probes: false when anything fails.
 bool booExisteCampo(db::Database* p_Dtb, const std::string& p_strSQL, const std::string& p_strCampo);

@@ -3,6 +3,7 @@
 #include "importer/clsGestorMarImpTQ.h"
 
 #include "base/FileFailure.h"
+#include "base/QLG_BAS.h"
 #include "platform/CodePage.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Failure.h"
@@ -26,16 +27,10 @@ db::Database& abierta(db::Database* p_Dtb)
     return *p_Dtb;
 }
 
-// Runs one statement with the identifier bound; false when it failed (a
-// failing statement is no failure to show).
+// A failing statement is no failure to show: the operation answers false.
 bool ejecutar(db::Database& database, const std::string& sql, const std::vector<runtime::Variant>& valores)
 {
-    db::Statement statement;
-    db::Error error;
-    if (!database.prepare(sql, statement, error)) return false;
-    for (std::size_t i = 0; i < valores.size(); ++i)
-        if (!statement.bind(static_cast<int>(i + 1), valores[i], error)) return false;
-    return statement.execute(error);
+    return QLG_BAS::booEjecutarEnlazado(database, sql, valores);
 }
 
 }  // namespace

@@ -82,7 +82,8 @@ TEST_F(MarksTest, ClearingByPrefixTakesThePrefixLiterally)
 
 TEST_F(MarksTest, TheTableCheckAcceptsAnyCaseCreatesWhenMissingAndKeepsRowsOfAnotherShape)
 {
-    native("CREATE TABLE marcas_importacion (identificador TEXT, OTRA TEXT); INSERT INTO marcas_importacion VALUES ('K', 'v');");
+    native("CREATE TABLE marcas_importacion (identificador TEXT, OTRA TEXT);"
+           "INSERT INTO marcas_importacion VALUES ('K', 'v');");
     EXPECT_TRUE(marcas.booComprobarBD(&database));
     EXPECT_EQ(marks(), std::vector<std::string>{"K"});
     native("DROP TABLE marcas_importacion; CREATE TABLE MARCAS_IMPORTACION (CLAVE TEXT);"

@@ -1,6 +1,7 @@
 // The chooser of the previous year's user database.
 #include "app/ui/F_BUSCAR_BD.h"
 
+#include "app/ui/InstallationBand.h"
 #include "base/QLG_FIC.h"
 #include "base/ui/ControlNames.h"
 #include "platform/Failure.h"
@@ -17,17 +18,6 @@ namespace {
 
 constexpr const char* kTitulo = "Buscar Base de Datos";
 
-QString text(const char* key) { return QString::fromStdString(runtime::systemText(key)); }
-
-QPushButton* button(QWidget* parent, int index, const char* key, int left, int top, int width, int height)
-{
-    auto* made = new QPushButton(text(key), parent);
-    made->setObjectName(baseui::controlObjectName("Cmd", index));
-    made->setFont(baseui::formFont(8.25));
-    made->setGeometry(baseui::pixels(left), baseui::pixels(top), baseui::pixels(width), baseui::pixels(height));
-    return made;
-}
-
 // The file-name part of a path, trimmed and in capitals, for comparing.
 std::string nombre(const std::string& ruta) { return runtime::trimUpper(QLG_FIC::strExtraerNombreFichero(ruta)); }
 
@@ -43,19 +33,13 @@ F_BUSCAR_BD::F_BUSCAR_BD(QWidget* parent) : QDialog(parent)
         strErrorNombreFichero = runtime::systemText("app.wrongFileName");
     }
 
-    auto* panel = new QFrame(this);
-    panel->setObjectName("Pnl");
-    panel->setGeometry(0, 0, baseui::pixels(6600), baseui::pixels(1740));
-    panel->setAutoFillBackground(true);
-    QPalette light = panel->palette();
-    light.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
-    panel->setPalette(light);
+    QFrame* panel = appui::colouredFrame(this, "Pnl", 0, 0, 6600, 1740, appui::kGrisClaro);
     m_lblInstruccion = new QLabel(panel);
     m_lblInstruccion->setObjectName(baseui::controlObjectName("Lbl", 0));
     m_lblInstruccion->setFont(baseui::formFont(8));
     m_lblInstruccion->setWordWrap(true);
     m_lblInstruccion->setGeometry(baseui::pixels(120), baseui::pixels(120), baseui::pixels(6360), baseui::pixels(480));
-    auto* nota = new QLabel(text("app.previousYearNote"), panel);
+    auto* nota = new QLabel(QString::fromStdString(runtime::systemText("app.previousYearNote")), panel);
     nota->setObjectName(baseui::controlObjectName("Lbl", 1));
     nota->setFont(baseui::formFont(8, true));
     nota->setGeometry(baseui::pixels(120), baseui::pixels(660), baseui::pixels(6360), baseui::pixels(240));
@@ -63,9 +47,11 @@ F_BUSCAR_BD::F_BUSCAR_BD(QWidget* parent) : QDialog(parent)
     m_txt->setObjectName(baseui::controlObjectName("Txt", 0));
     m_txt->setFont(baseui::formFont(8.25));
     m_txt->setGeometry(baseui::pixels(120), baseui::pixels(1080), baseui::pixels(4860), baseui::pixels(315));
-    QPushButton* examinar = button(panel, 0, "app.browse", 5100, 1050, 1380, 375);
-    QPushButton* aceptar = button(this, 1, "app.accept", 3780, 1890, 1215, 375);
-    QPushButton* cancelar = button(this, 2, "app.cancel", 5265, 1890, 1215, 375);
+    QPushButton* examinar = appui::installationButton(panel, 0, runtime::systemText("app.browse"),
+            5100, 1050, 1380, 375);
+    QPushButton* aceptar = appui::installationButton(this, 1, runtime::systemText("app.accept"), 3780, 1890, 1215, 375);
+    QPushButton* cancelar = appui::installationButton(this, 2, runtime::systemText("app.cancel"),
+            5265, 1890, 1215, 375);
     aceptar->setDefault(true);
     connect(examinar, &QPushButton::clicked, this, [this] { platform::guarded(kTitulo, [&] { Examinar(); }); });
     connect(aceptar, &QPushButton::clicked, this, [this] { platform::guarded(kTitulo, [&] { Aceptar(); }); });

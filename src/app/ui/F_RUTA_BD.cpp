@@ -19,38 +19,18 @@ namespace {
 
 constexpr const char* kTitulo = "Buscar Base de Datos";
 
-QString text(const char* key) { return QString::fromStdString(runtime::systemText(key)); }
-
-QPushButton* button(QWidget* parent, int index, const char* key, int left, int top, int width, int height)
-{
-    auto* made = new QPushButton(text(key), parent);
-    made->setObjectName(baseui::controlObjectName("Cmd", index));
-    made->setFont(baseui::formFont(8.25));
-    made->setGeometry(baseui::pixels(left), baseui::pixels(top), baseui::pixels(width), baseui::pixels(height));
-    return made;
-}
-
 }  // namespace
 
 F_RUTA_BD::F_RUTA_BD(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName("F_RUTA_BD");
     setFixedSize(baseui::pixels(6120), baseui::pixels(2025));
-    setAutoFillBackground(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    setPalette(colours);
+    appui::fillBackground(this, appui::kGris);
     appui::addInstallationBand(this, 6120);
 
-    auto* fra = new QFrame(this);
-    fra->setObjectName(baseui::controlObjectName("Fra", 0));
-    fra->setGeometry(baseui::pixels(-15), baseui::pixels(300), baseui::pixels(6135), baseui::pixels(1095));
-    fra->setAutoFillBackground(true);
-    QPalette light = fra->palette();
-    light.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
-    fra->setPalette(light);
-
-    auto* lbl = new QLabel(text("app.networkFolderQuestion"), fra);
+    QFrame* fra =
+        appui::colouredFrame(this, baseui::controlObjectName("Fra", 0), -15, 300, 6135, 1095, appui::kGrisClaro);
+    auto* lbl = new QLabel(QString::fromStdString(runtime::systemText("app.networkFolderQuestion")), fra);
     lbl->setObjectName(baseui::controlObjectName("Lbl", 1));
     lbl->setFont(baseui::formFont(6.75, true));
     lbl->setWordWrap(true);
@@ -60,9 +40,10 @@ F_RUTA_BD::F_RUTA_BD(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Framele
     m_txt->setObjectName(baseui::controlObjectName("Txt", 0));
     m_txt->setFont(baseui::formFont(8.25));
     m_txt->setGeometry(baseui::pixels(135), baseui::pixels(600), baseui::pixels(4335), baseui::pixels(315));
-    QPushButton* examinar = button(fra, 0, "app.browse", 4575, 555, 1380, 360);
-    QPushButton* aceptar = button(this, 1, "app.accept", 1665, 1545, 1215, 375);
-    QPushButton* cancelar = button(this, 2, "app.cancel", 3210, 1545, 1215, 375);
+    QPushButton* examinar = appui::installationButton(fra, 0, runtime::systemText("app.browse"), 4575, 555, 1380, 360);
+    QPushButton* aceptar = appui::installationButton(this, 1, runtime::systemText("app.accept"), 1665, 1545, 1215, 375);
+    QPushButton* cancelar = appui::installationButton(this, 2, runtime::systemText("app.cancel"),
+            3210, 1545, 1215, 375);
     aceptar->setDefault(true);
     connect(examinar, &QPushButton::clicked, this, &F_RUTA_BD::Examinar);
     connect(aceptar, &QPushButton::clicked, this, &F_RUTA_BD::Aceptar);

@@ -2,6 +2,7 @@
 // folder and the user's home folder.
 #include "app/ui/F_SELECDIRECT.h"
 
+#include "app/ui/InstallationBand.h"
 #include "base/QLG_FIC.h"
 #include "base/ui/ControlNames.h"
 #include "platform/Failure.h"
@@ -38,13 +39,7 @@ F_SELECDIRECT::F_SELECDIRECT(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt:
     setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
     setFixedSize(baseui::pixels(4395), baseui::pixels(3810));
 
-    auto* fra = new QFrame(this);
-    fra->setObjectName("Fra");
-    fra->setGeometry(0, 0, baseui::pixels(3075), baseui::pixels(3810));
-    fra->setAutoFillBackground(true);
-    QPalette light = fra->palette();
-    light.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
-    fra->setPalette(light);
+    QFrame* fra = appui::colouredFrame(this, "Fra", 0, 0, 3075, 3810, appui::kGrisClaro);
 
     QLabel* destino = label(fra, 0, 60, 150, 2955, 270, 8.25, true);
     destino->setWordWrap(true);
@@ -107,13 +102,13 @@ void F_SELECDIRECT::Form_Load()
 {
     // Castilian for "C" in any case, Basque for anything else.
     const std::string language = runtime::trimUpper(strIdioma) == "C" ? "C" : "E";
-    const auto text = [&](const char* key) { return QString::fromStdString(runtime::systemTextIn(language, key)); };
-    setWindowTitle(text("app.selectFolderCaption"));
-    findChild<QLabel*>("Lbl(0)")->setText(text("app.selectFolderTarget"));
-    findChild<QLabel*>("Lbl(2)")->setText(text("app.selectFolderDrives"));
-    findChild<QPushButton*>("Cmd(0)")->setText(text("app.selectFolderSelect"));
-    findChild<QPushButton*>("Cmd(1)")->setText(text("app.selectFolderCancel"));
-    findChild<QPushButton*>("Cmd(2)")->setText(text("app.selectFolderCreate"));
+    const auto text = [](const std::string& caption) { return QString::fromStdString(caption); };
+    setWindowTitle(text(runtime::systemTextIn(language, "app.selectFolderCaption")));
+    findChild<QLabel*>("Lbl(0)")->setText(text(runtime::systemTextIn(language, "app.selectFolderTarget")));
+    findChild<QLabel*>("Lbl(2)")->setText(text(runtime::systemTextIn(language, "app.selectFolderDrives")));
+    findChild<QPushButton*>("Cmd(0)")->setText(text(runtime::systemTextIn(language, "app.selectFolderSelect")));
+    findChild<QPushButton*>("Cmd(1)")->setText(text(runtime::systemTextIn(language, "app.selectFolderCancel")));
+    findChild<QPushButton*>("Cmd(2)")->setText(text(runtime::systemTextIn(language, "app.selectFolderCreate")));
     EstablecerRutaInicial(strArchivoDefecto, true);
 }
 
@@ -186,8 +181,9 @@ void F_SELECDIRECT::MostrarRuta(const std::string& ruta)
 void F_SELECDIRECT::CrearCarpeta()
 {
     const std::string language = runtime::trimUpper(strIdioma) == "C" ? "C" : "E";
-    const std::string name = runtime::trim(platform::InputBox(runtime::systemTextIn(language, "app.newFolderQuestion"),
-                                                              runtime::systemTextIn(language, "app.selectFolderCreate")));
+    const std::string question = runtime::systemTextIn(language, "app.newFolderQuestion");
+    const std::string title = runtime::systemTextIn(language, "app.selectFolderCreate");
+    const std::string name = runtime::trim(platform::InputBox(question, title));
     if (name.empty()) return;
     const std::string folder = QLG_FIC::strComponerRuta(m_carpeta, name);
     QLG_FIC::CrearCarpeta(folder);

@@ -34,6 +34,18 @@ protected:
         conf.AgregarArchivosRed((program / "TQ340N14.MDB").string(), "");
         conf.StrFicheroINI = ini;
     }
+    // A local installation whose user database (a person in it) is of
+    // version 1 while the template is of version 2; returns a copy of it.
+    fs::path olderUserDatabase()
+    {
+        writeIni("[Instalacion]\r\nPrimeraVez=N\r\nTipoInstalacion=LOCAL\r\n");
+        fs::copy_file(program / "TQ340W14.MDB", install / "TQ340W14.MDB");
+        run(install / "TQ340W14.MDB", "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('A1234567Z', 'Ane')");
+        const fs::path old = testsupport::tempRoot() / "old.MDB";
+        fs::copy_file(install / "TQ340W14.MDB", old);
+        setVersion(program / "TQ340W14VB.MDB", 2);
+        return old;
+    }
     void writeIni(const std::string& text) { std::ofstream(ini, std::ios::binary) << text; }
     bool sameFile(const fs::path& a, const fs::path& b)
     {
@@ -128,12 +140,7 @@ TEST_F(ConfTest, AUserDatabaseNewerThanTheProgramStopsTheStart)
 
 TEST_F(ConfTest, AnOlderUserDatabaseIsUpgradedKeepingItsDataAndABackup)
 {
-    writeIni("[Instalacion]\r\nPrimeraVez=N\r\nTipoInstalacion=LOCAL\r\n");
-    fs::copy_file(program / "TQ340W14.MDB", install / "TQ340W14.MDB");
-    run(install / "TQ340W14.MDB", "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('A1234567Z', 'Ane')");
-    const fs::path old = testsupport::tempRoot() / "old.MDB";
-    fs::copy_file(install / "TQ340W14.MDB", old);
-    setVersion(program / "TQ340W14VB.MDB", 2);
+    const fs::path old = olderUserDatabase();
 
     EXPECT_TRUE(conf.booCompletarInstalacion());
     // Nothing is converted before the workstation holds its slot.
@@ -159,12 +166,7 @@ TEST_F(ConfTest, AnOlderUserDatabaseIsUpgradedKeepingItsDataAndABackup)
 TEST_F(ConfTest, AnUpgradeThatFailsMidwayLeavesTheOldDatabaseUntouched)
 {
     db::testing::installFaultInjection();
-    writeIni("[Instalacion]\r\nPrimeraVez=N\r\nTipoInstalacion=LOCAL\r\n");
-    fs::copy_file(program / "TQ340W14.MDB", install / "TQ340W14.MDB");
-    run(install / "TQ340W14.MDB", "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('A1234567Z', 'Ane')");
-    const fs::path old = testsupport::tempRoot() / "old.MDB";
-    fs::copy_file(install / "TQ340W14.MDB", old);
-    setVersion(program / "TQ340W14VB.MDB", 2);
+    const fs::path old = olderUserDatabase();
     ASSERT_TRUE(conf.booCompletarInstalacion());
     {
         db::testing::ScopedFault fault(db::testing::FaultPoint::Write, 3, db::testing::FaultKind::DiskFull);

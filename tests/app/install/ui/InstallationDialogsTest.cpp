@@ -167,8 +167,8 @@ TEST_F(InstallationDialogsTest, ThePreviousYearsChooserWantsAnExistingFileOfTheE
         screenshot("F_BUSCAR_BD");
         EXPECT_EQ(chooser.windowTitle().toStdString(), "Modelo 340 - Recuperación de datos de la versión anterior.");
         EXPECT_EQ(text(control(chooser, "Lbl", 0)),
-                  "Indique la ubicación del archivo TQ340W13.MDB si desea importar los datos que tenía grabados en la "
-                  "versión anterior.");
+                  "Indique la ubicación del archivo TQ340W13.MDB si desea importar los datos que tenía grabados "
+                  "en la versión anterior.");
         click(control(chooser, "Cmd", 1));  // the proposed file does not exist
         auto* box = control<QLineEdit>(chooser, "Txt", 0);
         box->clear();
