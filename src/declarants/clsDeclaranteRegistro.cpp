@@ -8,6 +8,7 @@
 #include "objects/clsgestorObjetos.h"
 #include "platform/Failure.h"
 #include "platform/UserInterface.h"
+#include "runtime/SystemTexts.h"
 #include "runtime/Text.h"
 
 namespace declarants {
@@ -41,7 +42,7 @@ bool clsDeclarante::booObtenerCamposImporteExtralargo(const std::string& p_varIm
             } else if ((c == ',' || c == '.') && !inDecimals) {
                 inDecimals = true;
             } else {
-                platform::MsgBox("Error de conversión de número largo: " + runtime::trim(p_varImporte),
+                platform::MsgBox(runtime::systemText("declarants.badLongNumber", {runtime::trim(p_varImporte)}),
                                  platform::vb::Information);
                 return false;
             }
@@ -51,7 +52,7 @@ bool clsDeclarante::booObtenerCamposImporteExtralargo(const std::string& p_varIm
         integer = firstSignificant == std::string::npos ? "" : integer.substr(firstSignificant);
         std::string magnitude = integer + decimals;
         if (magnitude.size() > static_cast<std::size_t>(p_intLongitud)) {
-            platform::MsgBox("Importe demasiado grande: '" + magnitude + "'.", platform::vb::Information);
+            platform::MsgBox(runtime::systemText("declarants.amountTooLarge", {magnitude}), platform::vb::Information);
             return false;
         }
         magnitude.insert(0, static_cast<std::size_t>(p_intLongitud) - magnitude.size(), '0');
@@ -82,11 +83,11 @@ bool clsDeclarante::booCALCULAR_DatosAdicionales(runtime::Collection& p_colDatos
             const std::string& amount;
             const char* sign;
             const char* magnitude;
-            const char* tooLarge;
+            std::string tooLarge;
         } totals[] = {
-            {p_varBaseImponible, "SIGNO_BI", "IMP_BI", "El importe sumatorio de la base imponible es demasiado grande."},
-            {p_varCuota, "SIGNO_CUOTA", "IMP_CUOTA", "El importe sumatorio de las cuotas es demasiado grande."},
-            {p_varFacturas, "SIGNO_FACTURAS", "IMP_FACTURAS", "El importe sumatorio de las facturas es demasiado grande."},
+            {p_varBaseImponible, "SIGNO_BI", "IMP_BI", runtime::systemText("declarants.totalBaseTooLarge")},
+            {p_varCuota, "SIGNO_CUOTA", "IMP_CUOTA", runtime::systemText("declarants.totalTaxTooLarge")},
+            {p_varFacturas, "SIGNO_FACTURAS", "IMP_FACTURAS", runtime::systemText("declarants.totalInvoicesTooLarge")},
         };
         for (const auto& total : totals) {
             std::string sign, magnitude;

@@ -8,6 +8,7 @@
 #include "declarants/DeclarantSupport.h"
 #include "platform/Failure.h"
 #include "platform/db/Database.h"
+#include "runtime/SystemTexts.h"
 #include "runtime/Text.h"
 
 namespace declarants {
@@ -84,7 +85,7 @@ bool clsModNifPrivada::booValidarNif(const std::string& p_strObjeto, const std::
 {
     return platform::guarded("Validar Nif", [&] {
         if (p_strObjeto != "DECLARANTES") {
-            p_strMensaje = "No se puede modificar Nif del objeto '" + p_strObjeto + "'.";
+            p_strMensaje = runtime::systemTextIn(m_strIdioma, "declarants.nifObjectRefused", {p_strObjeto});
             return false;
         }
         bool taken = false;

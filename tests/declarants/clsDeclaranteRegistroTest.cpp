@@ -8,6 +8,7 @@
 #include "books/BookServices.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/UserInterface.h"
+#include "runtime/SystemTexts.h"
 
 namespace {
 
@@ -74,6 +75,7 @@ TEST_F(DeclaranteRegistro, ATotalTooLargeShowsBothMessagesAndTheOthersAreStillFi
               (std::vector<std::string>{"Importe demasiado grande: '100000000000000000'.",
                                         "El importe sumatorio de la base imponible es demasiado grande."}));
     EXPECT_EQ(value(*data, "DA_REG_DECLARANTE", "IMP_BI"), "KEPT");
+
     EXPECT_EQ(value(*data, "DA_REG_DECLARANTE", "SIGNO_CUOTA"), "N");
     EXPECT_EQ(value(*data, "DA_REG_DECLARANTE", "IMP_CUOTA"), "00000000000000700");
     EXPECT_EQ(value(*data, "DA_REG_DECLARANTE", "IMP_FACTURAS"), "00000000000000810");
@@ -81,6 +83,16 @@ TEST_F(DeclaranteRegistro, ATotalTooLargeShowsBothMessagesAndTheOthersAreStillFi
     books::bookServices().objetos->RecuperarValor("DA_REG_DECLARANTE", "NUM_REGISTROS", records,
                                                   *data->find("DA_REG_DECLARANTE")->collectionPtr());
     EXPECT_EQ(records, 3);
+    // The same messages in Basque when the program speaks Basque.
+    runtime::setSystemLanguage("E");
+    testsupport::ui().answerMessage(platform::vb::OK);
+    testsupport::ui().answerMessage(platform::vb::OK);
+    EXPECT_FALSE(service.booCALCULAR_DatosAdicionales(*data, 3, "0", "0", "-1000000000000000"));
+    runtime::setSystemLanguage("C");
+    const auto texts = testsupport::ui().messageTexts();
+    ASSERT_EQ(texts.size(), 4u);
+    EXPECT_EQ(texts[2], "Zenbatekoa handiegia da: '100000000000000000'.");
+    EXPECT_EQ(texts[3], "Fakturen zenbateko osoa handiegia da.");
 }
 
 TEST_F(DeclaranteRegistro, OnlyACapitalSWithoutBlanksIsASubstituteReturn)

@@ -91,6 +91,9 @@ TEST_F(ModNif, ADeclarantsNifIsADuplicateAndADeclinedQuestionChangesNothing)
     EXPECT_FALSE(owner.booValidarNif("DECLARANTES", " 22222222J ", message));
     EXPECT_EQ(message, TQ340_MAIN::strObtenerMensaje("CLS", 42, "E"));
     EXPECT_FALSE(owner.booValidarNif("PERSONAS", "33333333P", message));
+    EXPECT_EQ(message, "Ezin da 'PERSONAS' objektuaren IFZa aldatu.");
+    clsModNifPrivada castilian("C");
+    EXPECT_FALSE(castilian.booValidarNif("PERSONAS", "33333333P", message));
     EXPECT_EQ(message, "No se puede modificar Nif del objeto 'PERSONAS'.");
 
     bool existing = false;
