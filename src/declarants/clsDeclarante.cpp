@@ -198,8 +198,10 @@ bool clsDeclarante::booEliminar(const runtime::Collection& p_Declarante)
         for (const char* sql : {"DELETE FROM DECLARACIONES WHERE NIF = ?", "DELETE FROM DECLARANTES WHERE NIF = ?",
                                 "DELETE FROM PERSONAS WHERE NIF = ?"})
             detail::executeBound(database, sql, {runtime::Variant(nif)});
+        // The returns' identifiers are the NIF and "_": without it a NIF that
+        // begins another one would take that declarant's marks too.
         clsGestorMarImpTQ marks;
-        if (!marks.booDesMarcar(nif, &database, true)) return false;
+        if (!marks.booDesMarcar(nif + "_", &database, true)) return false;
 
         // The book files go aside first, so that a file that cannot be moved
         // leaves every row and every other file as it was.

@@ -131,6 +131,14 @@ TEST_F(Declarante, DeletionTakesTheReturnsTheirMarksAndBookFilesButNoOtherDeclar
     ASSERT_TRUE(marks.booMarcar("11111111H_20140201000000_002", database));
     ASSERT_TRUE(marks.booMarcar("11111111_20140101000000_003", database));
 
+    // A NIF that begins the other declarant's leaves that one's marks alone.
+    ASSERT_TRUE(service.booELIMINAR_NIF("11111111"));
+    EXPECT_TRUE(marks.booMarcado("11111111H_20140201000000_002", database));
+    EXPECT_FALSE(marks.booMarcado("11111111_20140101000000_003", database));
+    ASSERT_TRUE(service.booGUARDAR(*declarant("11111111", "PREFIX OF ONE"), true, "C"));
+    addReturn("11111111", "11111111_20140101000000_003");
+    ASSERT_TRUE(marks.booMarcar("11111111_20140101000000_003", database));
+
     ASSERT_TRUE(service.booELIMINAR_NIF("11111111H"));
     EXPECT_EQ(rows("SELECT NIF FROM PERSONAS"), std::vector<std::string>{"11111111"});
     EXPECT_EQ(rows("SELECT NIF FROM DECLARANTES"), std::vector<std::string>{"11111111"});
