@@ -1,0 +1,146 @@
+// The reference database's managers and a fresh user database for each test.
+#include "declarants/DeclarantsFixture.h"
+
+#include "app/TQ340_MAIN.h"
+#include "books/B_LISTAS.h"
+#include "books/BookServices.h"
+#include "books/clsGestorLibros.h"
+#include "data/clsGestorConexSQL.h"
+#include "data/clsInterfazAlmacDAO36.h"
+#include "formats/clsProcesadorFicheros.h"
+#include "messages/clsGestorErrores.h"
+#include "messages/clsGestorMensajes.h"
+#include "objects/clsgestorObjetos.h"
+#include "platform/db/Database.h"
+#include "rules/clsGestorValidar340.h"
+
+#include <fstream>
+
+namespace declarantstest {
+
+void DeclarantsTest::SetUp()
+{
+    const std::string reference = (testsupport::programFolder() / "TQ340R14.MDB").string();
+    auto storage = std::make_shared<data::clsInterfazAlmacDAO36>();
+    ASSERT_TRUE(storage->booConectar(reference, false, true, 2014));
+
+    books::BookServices services;
+    services.objetos = std::make_shared<objects::clsgestorObjetos>();
+    ASSERT_TRUE(services.objetos->booCargarGestorObjetos(storage->Dtb.get(), "OBJETOS"));
+    services.conexiones = std::make_shared<data::clsGestorConexSQL>();
+    ASSERT_TRUE(services.conexiones->booCargarConexiones(runtime::Variant(storage)));
+    services.mensajes = std::make_shared<clsGestorMensajes>();
+    ASSERT_TRUE(services.mensajes->booInicializar(reference, "CLS", "LISTADOS", 2014));
+    services.formatos = std::make_shared<formats::clsProcesadorFicheros>();
+    ASSERT_TRUE(services.formatos->booFormatos_Cargar(storage->Dtb.get(), "WV_FORMATO_ENTRADA"));
+    services.listas = runtime::Collection::create();
+    ASSERT_TRUE(B_LISTAS::booCargarListas(*storage, *services.listas));
+    workFolder = testsupport::installFolder() / "work";
+    std::filesystem::create_directories(workFolder / "Datos");
+    services.carpetaTrabajo = workFolder.string();
+
+    auto& g = TQ340_MAIN::globales();
+    g.gobjBDLectura = storage;
+    g.gobjGestorValidar = std::make_shared<rules::clsGestorValidar340>();
+    services.validador = g.gobjGestorValidar;
+    ASSERT_TRUE(g.gobjGestorValidar->booInicializar(services.objetos, "DECLARANTE", "LF_COM", "LF_EXP", "LF_REC",
+                                                    "LF_BIN", runtime::Variant(std::string("LF_OPI"))));
+    books::installBookServices(std::move(services));
+
+    g.gobjGestorErrores = std::make_shared<clsGestorErrores>();
+    g.gobjGestorErrores->strTablaErrores("LISTA_ERRORES");
+    g.gobjGestorErrores->strTablaMaestroObjetos("MAESTRO_OBJETOS");
+    g.gobjGestorErrores->strTablaObjetos("OBJETOS");
+    g.gobjGestorErrores->strBDL(reference);
+    ASSERT_TRUE(g.gobjGestorErrores->booInicializar(2014));
+
+    userDatabase = workFolder / "TQ340W14.MDB";
+    std::filesystem::copy_file(testsupport::programFolder() / "TQ340W14VB.MDB", userDatabase);
+    g.gobjBDEscritura = std::make_shared<data::clsInterfazAlmacDAO36>();
+    ASSERT_TRUE(g.gobjBDEscritura->booConectar(userDatabase.string(), false, false, 2014));
+    ASSERT_TRUE(testsupport::ui().boxes().empty());
+}
+
+void DeclarantsTest::TearDown()
+{
+    auto& g = TQ340_MAIN::globales();
+    g.gobjBDEscritura.reset();
+    g.gobjBDLectura.reset();
+    g.gobjGestorErrores.reset();
+    g.gobjGestorValidar.reset();
+    books::installBookServices({});
+}
+
+runtime::CollectionPtr DeclarantsTest::declarant(const std::string& nif, const std::string& name,
+                                                 const std::string& contactKind, const std::string& contactName,
+                                                 const std::string& phone)
+{
+    auto instance = runtime::Collection::create();
+    EXPECT_TRUE(books::bookServices().objetos->booCrearObjeto("DECLARANTE", *instance));
+    auto data = runtime::Collection::create();
+    data->add(runtime::Variant(instance), "DECLARANTE");
+    set(*data, "DECLARANTE", "NIF", runtime::Variant(nif));
+    set(*data, "DECLARANTE", "NOM", runtime::Variant(name));
+    set(*data, "DECLARANTE", "TIPO_CON", runtime::Variant(contactKind));
+    set(*data, "DECLARANTE", "NOM_CONTACTO", runtime::Variant(contactName));
+    set(*data, "DECLARANTE", "TEL_CONTACTO", runtime::Variant(phone));
+    return data;
+}
+
+std::string DeclarantsTest::value(const runtime::Collection& data, const std::string& object,
+                                  const std::string& property)
+{
+    const runtime::Variant* item = data.find(object);
+    if (!item || !item->collectionPtr()) return "<no " + object + ">";
+    std::string text;
+    books::bookServices().objetos->RecuperarValor(object, property, text, *item->collectionPtr());
+    return text;
+}
+
+void DeclarantsTest::set(runtime::Collection& data, const std::string& object, const std::string& property,
+                         const runtime::Variant& value)
+{
+    const runtime::Variant* item = data.find(object);
+    ASSERT_TRUE(item && item->collectionPtr()) << object;
+    EXPECT_TRUE(books::bookServices().objetos->AsignarValor(object, property, value, *item->collectionPtr()))
+        << object << "." << property;
+}
+
+void DeclarantsTest::execute(const std::string& sql)
+{
+    db::Error error;
+    EXPECT_TRUE(TQ340_MAIN::globales().gobjBDEscritura->Dtb->execute(sql, error)) << sql << ": " << error.description;
+}
+
+std::vector<std::string> DeclarantsTest::rows(const std::string& sql)
+{
+    std::vector<std::string> out;
+    db::Recordset rs;
+    db::Error error;
+    EXPECT_TRUE(TQ340_MAIN::globales().gobjBDEscritura->Dtb->openRecordset(sql, rs, error)) << error.description;
+    while (rs.isOpen() && !rs.isEOF()) {
+        std::string line;
+        for (int i = 0; i < rs.fieldCount(); ++i) {
+            std::string text;
+            rs.text(i, text);
+            line += (i ? "|" : "") + text;
+        }
+        out.push_back(line);
+        rs.moveNext(error);
+    }
+    return out;
+}
+
+void DeclarantsTest::addReturn(const std::string& nif, const std::string& identifier)
+{
+    execute("INSERT INTO DECLARACIONES (IDENTIFICATIVO, NIF, EJERCICIO, PERIODO, TIPO) VALUES ('" + identifier +
+            "', '" + nif + "', 2014, '01', 'N')");
+    std::ofstream(bookFile(identifier)) << "book of " << identifier;
+}
+
+std::filesystem::path DeclarantsTest::bookFile(const std::string& identifier) const
+{
+    return books::clsGestorLibros().strCalcularNombreArchivo(identifier);
+}
+
+}  // namespace declarantstest
