@@ -2,6 +2,8 @@
 // use, installed for the running test.
 #include "BooksFixture.h"
 
+#include "ReferenceServices.h"
+
 #include "books/B_LISTAS.h"
 #include "books/clsGestorLibros.h"
 #include "data/clsGestorConexSQL.h"
@@ -28,23 +30,12 @@ bool StandInValidator::booValidarFactura(runtime::Collection&, clsListaErrores& 
 
 void BooksTest::SetUp()
 {
-    const std::string reference = (testsupport::programFolder() / "TQ340R14.MDB").string();
-    auto storage = std::make_shared<data::clsInterfazAlmacDAO36>();
-    ASSERT_TRUE(storage->booConectar(reference, false, true, 2014));
-
-    books::BookServices services;
-    services.objetos = std::make_shared<objects::clsgestorObjetos>();
-    ASSERT_TRUE(services.objetos->booCargarGestorObjetos(storage->Dtb.get(), "OBJETOS"));
-    services.conexiones = std::make_shared<data::clsGestorConexSQL>();
-    ASSERT_TRUE(services.conexiones->booCargarConexiones(runtime::Variant(storage)));
-    services.mensajes = std::make_shared<clsGestorMensajes>();
-    ASSERT_TRUE(services.mensajes->booInicializar(reference, "CLS", "LISTADOS", 2014));
-    services.formatos = std::make_shared<formats::clsProcesadorFicheros>();
-    ASSERT_TRUE(services.formatos->booFormatos_Cargar(storage->Dtb.get(), "WV_FORMATO_ENTRADA"));
+    ReferenceServices loaded;
+    ASSERT_TRUE(loadReferenceServices(loaded));
+    const std::string& reference = loaded.reference;
+    books::BookServices services = loaded.services;
     validator = std::make_shared<StandInValidator>();
     services.validador = validator;
-    services.listas = runtime::Collection::create();
-    ASSERT_TRUE(B_LISTAS::booCargarListas(*storage, *services.listas));
     workFolder = (testsupport::installFolder() / "work").string();
     std::filesystem::create_directories(std::filesystem::path(workFolder) / "Datos");
     services.carpetaTrabajo = workFolder;

@@ -1,6 +1,8 @@
 // The reference database's managers and a fresh user database for each test.
 #include "declarants/DeclarantsFixture.h"
 
+#include "books/ReferenceServices.h"
+
 #include "app/TQ340_MAIN.h"
 #include "books/B_LISTAS.h"
 #include "books/BookServices.h"
@@ -12,6 +14,7 @@
 #include "messages/clsGestorMensajes.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/db/Database.h"
+#include "rules/ValidationEngineInstall.h"
 #include "rules/clsGestorValidar340.h"
 
 #include <fstream>
@@ -20,32 +23,20 @@ namespace declarantstest {
 
 void DeclarantsTest::SetUp()
 {
-    const std::string reference = (testsupport::programFolder() / "TQ340R14.MDB").string();
-    auto storage = std::make_shared<data::clsInterfazAlmacDAO36>();
-    ASSERT_TRUE(storage->booConectar(reference, false, true, 2014));
-
-    books::BookServices services;
-    services.objetos = std::make_shared<objects::clsgestorObjetos>();
-    ASSERT_TRUE(services.objetos->booCargarGestorObjetos(storage->Dtb.get(), "OBJETOS"));
-    services.conexiones = std::make_shared<data::clsGestorConexSQL>();
-    ASSERT_TRUE(services.conexiones->booCargarConexiones(runtime::Variant(storage)));
-    services.mensajes = std::make_shared<clsGestorMensajes>();
-    ASSERT_TRUE(services.mensajes->booInicializar(reference, "CLS", "LISTADOS", 2014));
-    services.formatos = std::make_shared<formats::clsProcesadorFicheros>();
-    ASSERT_TRUE(services.formatos->booFormatos_Cargar(storage->Dtb.get(), "WV_FORMATO_ENTRADA"));
-    services.listas = runtime::Collection::create();
-    ASSERT_TRUE(B_LISTAS::booCargarListas(*storage, *services.listas));
+    bookstest::ReferenceServices loaded;
+    ASSERT_TRUE(bookstest::loadReferenceServices(loaded));
+    const std::string& reference = loaded.reference;
+    const auto& storage = loaded.storage;
+    books::BookServices services = loaded.services;
     workFolder = testsupport::installFolder() / "work";
     std::filesystem::create_directories(workFolder / "Datos");
     services.carpetaTrabajo = workFolder.string();
 
     auto& g = TQ340_MAIN::globales();
     g.gobjBDLectura = storage;
-    g.gobjGestorValidar = std::make_shared<rules::clsGestorValidar340>();
-    services.validador = g.gobjGestorValidar;
-    ASSERT_TRUE(g.gobjGestorValidar->booInicializar(services.objetos, "DECLARANTE", "LF_COM", "LF_EXP", "LF_REC",
-                                                    "LF_BIN", runtime::Variant(std::string("LF_OPI"))));
     books::installBookServices(std::move(services));
+    g.gobjGestorValidar = rules::installValidationEngine();
+    ASSERT_TRUE(g.gobjGestorValidar);
 
     g.gobjGestorErrores = std::make_shared<clsGestorErrores>();
     g.gobjGestorErrores->strTablaErrores("LISTA_ERRORES");

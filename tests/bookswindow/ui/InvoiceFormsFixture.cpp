@@ -1,5 +1,7 @@
 #include "InvoiceFormsFixture.h"
 
+#include "books/ReferenceServices.h"
+
 #include "books/BookServices.h"
 #include "data/clsInterfazAlmacDAO36.h"
 #include "bookswindow/ui/ShellServices.h"
@@ -12,14 +14,10 @@ namespace bookswindowtest {
 void InvoiceFormsTest::SetUp()
 {
     FormTest::SetUp();
-    const std::string reference = (testsupport::programFolder() / "TQ340R14.MDB").string();
-    auto storage = std::make_shared<data::clsInterfazAlmacDAO36>();
-    ASSERT_TRUE(storage->booConectar(reference, false, true, 2014));
-    books::BookServices services;
-    services.objetos = std::make_shared<objects::clsgestorObjetos>();
-    ASSERT_TRUE(services.objetos->booCargarGestorObjetos(storage->Dtb.get(), "OBJETOS"));
-    services.mensajes = std::make_shared<clsGestorMensajes>();
-    ASSERT_TRUE(services.mensajes->booInicializar(reference, "CLS", "LISTADOS", 2014));
+    bookstest::ReferenceServices loaded;
+    ASSERT_TRUE(bookstest::loadReferenceServices(loaded));
+    const auto& storage = loaded.storage;
+    books::BookServices services = loaded.services;
     books::installBookServices(std::move(services));
     bookswindowui::ShellServices shell;
     shell.pantallas = std::make_shared<clsGestorPantallas>();
