@@ -1,18 +1,21 @@
 #!/usr/bin/env bash
 # Runs libFuzzer targets of fuzz/ from the clang tree build/fuzz (configured
 # and built when missing). Usage:
-#   scripts/fuzz.sh [--time SECONDS | --runs N] [--parallel N] [TARGET... | all]
+#   scripts/fuzz.sh [--time SECONDS | --runs N] [--parallel N] [--timeout SECONDS]
+#                   [TARGET... | all]
 #   scripts/fuzz.sh --list
 # A long run keeps what it finds in build/fuzz/corpus/<target> (the seeds of
 # fuzz/corpus/<target> are read, never written), crashes in
 # build/fuzz/artifacts/<target>/ and its output in build/fuzz/logs/<target>.log.
 # --smoke (used by ctest) starts from the seeds alone in a fresh scratch folder.
+# --timeout is how long one input may run (10 s); give more on a loaded machine.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build="$here/build/fuzz"
 time_limit=""
 runs=""
 parallel=1
+input_timeout=10
 smoke=0
 targets=()
 
@@ -22,9 +25,10 @@ while (($#)); do
     --time) time_limit=$2; shift 2 ;;
     --runs) runs=$2; shift 2 ;;
     --parallel) parallel=$2; shift 2 ;;
+    --timeout) input_timeout=$2; shift 2 ;;
     --smoke) smoke=1; shift ;;
     --list) ls "$here/fuzz/corpus"; exit 0 ;;
-    -h|--help) sed -n '2,10p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,13p' "$0"; exit 0 ;;
     all) targets+=($(ls "$here/fuzz/corpus")); shift ;;
     -*) echo "unknown option $1" >&2; exit 2 ;;
     *) targets+=("$1"); shift ;;
@@ -52,7 +56,7 @@ run_one() {
     damaged_database) max_len=65536 ;;
     multi_file|record_formats) max_len=16384 ;;
   esac
-  local args=(-timeout=10 -rss_limit_mb=2048 -max_len=$max_len -print_final_stats=1)
+  local args=(-timeout=$input_timeout -rss_limit_mb=2048 -max_len=$max_len -print_final_stats=1)
   [[ -n "$runs" ]] && args+=(-runs="$runs")
   [[ -n "$time_limit" ]] && args+=(-max_total_time="$time_limit")
   if ((smoke)); then
