@@ -170,6 +170,8 @@ std::string clsProcesadorTareas::taskFilePath() {
 
 clsProcesadorTareas::Reach clsProcesadorTareas::reach(const std::string& path, Target& target) const {
     if (path.empty()) return Reach::Missing;
+    // The system would see a name cut at a NUL, not the one walked here.
+    if (path.find('\0') != std::string::npos) return Reach::Refused;
     std::string absolute = path;
     if (absolute.front() != '/') {
         std::error_code ec;

@@ -118,6 +118,9 @@ TEST_F(Tasks, TargetsOutsideTheOwnedFoldersAreRefusedAndDropped) {
         "DELETE_EMPTY_FOLDER|" + testsupport::installFolder().string(),              // the owned folder itself
         "DELETE_EMPTY_FOLDER|" + inInstall("sub/..").string(),
         "DELETE_FILE|/etc/passwd",
+        // A NUL would cut the name the system sees to "..", which the walk
+        // would not have taken for a step up.
+        "DELETE_FILE|" + testsupport::installFolder().string() + "/.." + std::string(3, '\0') + "/outside/victim.txt",
     };
     std::string content;
     for (const std::string& line : escapes) content += line + "\r\n";
