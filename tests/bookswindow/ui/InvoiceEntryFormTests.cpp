@@ -3,207 +3,24 @@
 // layout by book, a record shown, edited, refused with its message and
 // accepted, moving to the next record, the identifiers normalised on leaving
 // a box, the rate pick list, and the labels coloured by severity.
-#include <cstdlib>
-
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
 
-#include "InvoiceFormsFixture.h"
-#include "bookswindow/InvoicesFixture.h"
+#include "InvoiceEntryFixture.h"
 
-#include "books/BookServices.h"
-#include "books/clsControlTiposRecargo.h"
-#include "books/clsFactura.h"
-#include "books/clsGestorLibros.h"
-#include "books/clsLibroFacturas.h"
-#include "bookswindow/ui/F_FACTURA.h"
 #include "bookswindow/ui/InvoiceEntryLayout.h"
-#include "bookswindow/ui/ShellServices.h"
 #include "bookswindow/ui/clsControlCampos.h"
-#include "base/ui/ctlTextBox.h"
-#include "data/clsInterfazAlmacDAO36.h"
-#include "messages/clsGestorErrores.h"
-#include "objects/clsgestorObjetos.h"
 #include "platform/UserInterface.h"
-#include "platform/db/Database.h"
-#include "rules/ValidationEngineInstall.h"
-#include "runtime/Currency.h"
 
+namespace bookswindowtest {
 namespace {
 
 using bookswindowui::F_FACTURA;
-
-runtime::Currency cur(const char* text)
-{
-    runtime::Currency value;
-    runtime::Currency::fromText(text, value);
-    return value;
-}
-
-// The books window as the form sees it: one panel of one book, its rows in
-// number order, the selection moved by Siguiente and Anterior.
-class StandInWindow : public bookswindowui::InvoiceBooksWindow {
-public:
-    std::string object = "LF_EXP";
-    bool igic = false;
-    std::int32_t tab = 1;
-    std::vector<std::int32_t> rows;
-    int selected = -1;
-    std::vector<std::string> calls;
-    books::clsLibroFacturas* book = nullptr;
-
-    std::string strObjeto(std::int32_t) override { return object; }
-    bool booIGIC(std::int32_t) override { return igic; }
-    std::int32_t lngApartadoGenerico() override { return tab; }
-    std::string strTituloApartado() override { return "Facturas Emitidas"; }
-    QPixmap imgApartado() override { return QPixmap(); }
-    void Siguiente(std::int32_t number) override { move(number, +1, "Siguiente"); }
-    void Anterior(std::int32_t number) override { move(number, -1, "Anterior"); }
-    void DatosElementoSeleccionado(std::string& o, std::int32_t& n, bool& i) override
-    {
-        o = selected < 0 ? std::string() : object;
-        n = selected < 0 ? 0 : rows[selected];
-        i = igic;
-    }
-    books::clsLibroFacturas* objLF() override { return book; }
-
-private:
-    void move(std::int32_t number, int step, const char* name)
-    {
-        calls.push_back(std::string(name) + " " + std::to_string(number));
-        for (std::size_t r = 0; r < rows.size(); ++r)
-            if (rows[r] == number) {
-                const int target = static_cast<int>(r) + step;
-                if (target >= 0 && target < static_cast<int>(rows.size())) selected = target;
-            }
-    }
-};
-
-class InvoiceEntryTest : public bookswindowtest::InvoiceFormsTest {
-protected:
-    void SetUp() override
-    {
-        InvoiceFormsTest::SetUp();
-        const std::string reference = (testsupport::programFolder() / "TQ340R14.MDB").string();
-        data::clsInterfazAlmacDAO36 storage;
-        ASSERT_TRUE(storage.booConectar(reference, false, true, 2014));
-        books::bookServices().recargos = std::make_shared<books::clsControlTiposRecargo>();
-        ASSERT_TRUE(books::bookServices().recargos->booCargarRelaciones(*storage.Dtb));
-        ASSERT_TRUE(rules::installValidationEngine());
-        auto errors = std::make_shared<clsGestorErrores>();
-        errors->strTablaErrores("LISTA_ERRORES");
-        errors->strTablaMaestroObjetos("MAESTRO_OBJETOS");
-        errors->strTablaObjetos("OBJETOS");
-        errors->strBDL(reference);
-        ASSERT_TRUE(errors->booInicializar(2014));
-        bookswindowui::shellServices().errores = errors;
-
-        ASSERT_TRUE(book.booAbrir(bookswindowtest::copyTemplate("D340_2014_ENTRADA.MDB")));
-        book.colDatosDeclarante = instance("DECLARANTE");
-        set(*book.colDatosDeclarante, "DECLARANTE", "NIF", runtime::Variant("B12345674"));
-        book.colDatosDeclaracion = instance("DECLARACION");
-        set(*book.colDatosDeclaracion, "DECLARACION", "EJERCICIO", runtime::Variant::makeLong(2014));
-        set(*book.colDatosDeclaracion, "DECLARACION", "PERIODO", runtime::Variant("1T"));
-        window.book = &book;
-        if (const char* language = std::getenv("OSTRELO_SHOTS_LANGUAGE")) setLanguage(language);
-    }
-    void TearDown() override
-    {
-        book.Cerrar();
-        InvoiceFormsTest::TearDown();
-    }
-
-    runtime::CollectionPtr instance(const std::string& object)
-    {
-        auto values = runtime::Collection::create();
-        EXPECT_TRUE(books::bookServices().objetos->booCrearObjeto(object, *values)) << object;
-        return values;
-    }
-    static void set(runtime::Collection& inst, const std::string& object, const std::string& property,
-                    const runtime::Variant& value)
-    {
-        EXPECT_TRUE(books::bookServices().objetos->AsignarValor(object, property, value, inst))
-            << object << "." << property;
-    }
-    static void set(const runtime::CollectionPtr& data, const std::string& object, const std::string& property,
-                    const runtime::Variant& value)
-    {
-        set(*data->find(object)->collectionPtr(), object, property, value);
-    }
-    static std::string read(const runtime::Collection& data, const std::string& object, const std::string& property)
-    {
-        runtime::Variant value;
-        EXPECT_TRUE(data.find(object)->collectionPtr()->item(property, value)) << object << "." << property;
-        std::string text;
-        value.toString(text);
-        return text;
-    }
-
-    // A clean record of the window's book with that number, saved in the book.
-    void store(std::int32_t number, const char* name = "PEREZ LOPEZ JUAN")
-    {
-        auto data = runtime::Collection::create();
-        books::clsFactura factura;
-        ASSERT_TRUE(factura.booBAS_MEM(window.object, window.igic, 0, *book.Dtb(), *data, number));
-        set(data, "LF_COM", "COM_CLAVE_ID", runtime::Variant::makeLong(1));
-        set(data, "LF_COM", "COM_NIF", runtime::Variant("12345678Z"));
-        set(data, "LF_COM", "COM_NOMBRE", runtime::Variant(name));
-        set(data, "LF_COM", "COM_FECHA_EXPEDICION", runtime::Variant("15-02-2014"));
-        set(data, "LF_COM", "COM_ID_FACTURA", runtime::Variant("F" + std::to_string(number)));
-        set(data, "LF_COM", "COM_TIPO_IMPOSITIVO", runtime::Variant(cur("21")));
-        set(data, "LF_COM", "COM_BASE_IMPONIBLE", runtime::Variant(cur("100")));
-        set(data, "LF_COM", "COM_CUOTA_IMPUESTO", runtime::Variant(cur("21")));
-        set(data, "LF_COM", "COM_IMPORTE_TOTAL_FACTURA", runtime::Variant(cur("121")));
-        ASSERT_TRUE(factura.booMEM_BAS(true, window.object, window.igic, *data, *book.Dtb()));
-        window.rows.push_back(number);
-    }
-    // The record of that number as the book holds it.
-    runtime::CollectionPtr stored(std::int32_t number)
-    {
-        auto data = runtime::Collection::create();
-        EXPECT_TRUE(books::clsFactura().booBAS_MEM(window.object, window.igic, number, *book.Dtb(), *data));
-        return data;
-    }
-    // Opens the form on record n (0: a new record numbered next).
-    void open(F_FACTURA& form, std::int32_t number, std::int32_t next = 0)
-    {
-        auto data = runtime::Collection::create();
-        books::clsFactura().booBAS_MEM(window.object, window.igic, number, *book.Dtb(), *data, next);
-        form.booAlta = number == 0;
-        form.Datos = data;
-        form.frmFacturas = &window;
-        form.lngEjercicio = 2014;
-        show(form);
-    }
-    ctlTextBox* box(F_FACTURA& form, int index) { return control<ctlTextBox>(form, "txt", index); }
-    void retype(F_FACTURA& form, int index, const QString& text)
-    {
-        ctlTextBox* target = box(form, index);
-        target->innerBox()->setFocus(Qt::TabFocusReason);
-        target->innerBox()->selectAll();
-        if (text.isEmpty())
-            target->setText("");
-        else
-            type(target, text);
-        leave(target);
-    }
-    // With OSTRELO_SHOTS set to a folder, the form as drawn, for looking at it
-    // (OSTRELO_SHOTS_LANGUAGE "E" draws it in Basque).
-    static void keepShot(QWidget& form, const std::string& name)
-    {
-        if (const char* folder = std::getenv("OSTRELO_SHOTS"))
-            form.grab().save(QString::fromStdString(std::string(folder) + "/" + name + "-" +
-                                                    books::bookServices().idioma + ".png"));
-    }
-    static std::int32_t fore(const QWidget* label) { return bookswindowui::clsControlCampos::lngColor(label, false); }
-
-    books::clsLibroFacturas book;
-    StandInWindow window;
-};
 
 TEST_F(InvoiceEntryTest, EachBookShowsItsFrameAndFitsTheFormToIt)
 {
@@ -236,8 +53,17 @@ TEST_F(InvoiceEntryTest, EachBookShowsItsFrameAndFitsTheFormToIt)
         // A new record offers no moving to other records.
         EXPECT_FALSE(control(form, "cmdMover", 0)->isVisible());
         EXPECT_FALSE(control(form, "cmdMover", 1)->isVisible());
-        EXPECT_EQ(text(control(form, "lblDescripcion", 14)), c.operationKey ? "Operación habitual" : "Operación habitual");
-        form.close();
+        EXPECT_EQ(text(control(form, "lblDescripcion", 14)), "Operación habitual");
+        keepShot(form, std::string("new-") + c.object);
+        // Enter moves on to the next field and types nothing; Esc is Cancel.
+        ctlTextBox* name = box(form, 4);
+        name->innerBox()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(name->innerBox(), Qt::Key_Return);
+        EXPECT_FALSE(name->innerBox()->hasFocus());
+        EXPECT_EQ(text(name), "");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_EQ(form.DatosGrabados, nullptr);
     }
     EXPECT_TRUE(testsupport::ui().boxes().empty()) << testsupport::ui().boxes().front().title << ": "
                                                    << testsupport::ui().boxes().front().text;
@@ -464,3 +290,4 @@ TEST_F(InvoiceEntryTest, DisbursementsAreSavedWithoutAmounts)
 }
 
 }  // namespace
+}  // namespace bookswindowtest
