@@ -123,6 +123,7 @@ void ctlTextBox::lostFocus()
     const std::string text = m_inner->text().toStdString();
     const std::string cut = textboxrules::textOnLeaving(settings(), text);
     if (cut != text) m_inner->setText(QString::fromStdString(cut));
+    emit LostFocus();
 }
 
 void ctlTextBox::paint(std::int32_t back, std::int32_t fore)

@@ -97,6 +97,8 @@ public:
 
 signals:
     void Change();
+    // After the box has done its own steps of leaving.
+    void LostFocus();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
