@@ -135,7 +135,7 @@ void F_DECLARANTE_LISTA::build()
         auto* button = new QPushButton(QString::fromUtf8(b.caption), m_fra);
         button->setObjectName(baseui::controlObjectName("Cmd", b.index));
         button->setAutoDefault(false);
-        baseui::setTwipsGeometry(button, 7845, b.top, 1110, 495);
+        baseui::setTwipsGeometry(button, 7800, b.top, 1215, 495);
         const int index = b.index;
         connect(button, &QPushButton::clicked, this, [this, index] { Cmd_Click(index); });
         m_cmd[b.index] = button;

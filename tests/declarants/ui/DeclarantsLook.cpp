@@ -77,15 +77,18 @@ Window* shown()
     return nullptr;
 }
 
-// Steps one after the other, each once the previous has returned to the loop.
-std::deque<std::function<void()>> steps;
-void next()
+// Steps one after the other; a step that finds its window not up yet (it
+// answers false) is tried again a little later.
+std::deque<std::function<bool()>> steps;
+void next(int attempt = 0)
 {
     if (steps.empty()) return;
-    auto step = steps.front();
-    steps.pop_front();
-    QTimer::singleShot(400, [step] {
-        step();
+    QTimer::singleShot(300, [attempt] {
+        if (!steps.front()() && attempt < 30) {
+            next(attempt + 1);
+            return;
+        }
+        steps.pop_front();
         next();
     });
 }
@@ -100,13 +103,10 @@ void press(QWidget* form, const char* name, int index)
 }
 
 // The entry form is open inside a command that waits: fill, look, accept.
-void fillEntry(const char* nif, const char* name, bool company, const char* shotName)
+bool fillEntry(const char* nif, const char* name, bool company, const char* shotName)
 {
     auto* form = shown<F_DECLARANTE>();
-    if (!form) {
-        std::cerr << "no entry form\n";
-        return;
-    }
+    if (!form) return false;
     if (nif) set(form, 0, nif);
     set(form, 1, name);
     press(form, "Opt", company ? 2 : 1);
@@ -114,7 +114,20 @@ void fillEntry(const char* nif, const char* name, bool company, const char* shot
     if (company) set(form, 3, "PEREZ LOPEZ ANA");
     set(form, 4, "944123456");
     shot(shotName);
-    form->cmd_Click(0);
+    QTimer::singleShot(0, form, [form] { form->cmd_Click(0); });
+    return true;
+}
+
+F_DECLARANTE_LISTA* list() { return shown<F_DECLARANTE_LISTA>(); }
+
+bool position(const char* nif)
+{
+    if (shown<F_DECLARANTE>() || shown<F_NIF>() || !list()) return false;
+    auto selection = runtime::Collection::create();
+    list()->grdDeclarantes()->InicializarColeccionSeleccion(*selection);
+    ctrlLista::ModificarCampoElementoSel(*selection, "C010_NIF", nif);
+    list()->grdDeclarantes()->Posicionar(selection);
+    return true;
 }
 
 }  // namespace
@@ -139,51 +152,41 @@ int main(int argc, char** argv)
             [&mdi] {
                 // New: the list opens the entry form at once and waits for it.
                 QTimer::singleShot(0, [&mdi] { mdi.accion("MnuDec", 0)->trigger(); });
+                return true;
             },
-            [] { fillEntry("12345678Z", "GARCIA LOPEZ JUAN", false, "1-entry-new-person"); },
-            [] { press(shown<F_DECLARANTE_LISTA>(), "Cmd", 0); },
-            [] { fillEntry("B12345674", "TALLERES ARDENA SL", true, "2-entry-new-company"); },
-            [] { shot("3-list-two"); },
-            [] { press(shown<F_DECLARANTE_LISTA>(), "Cmd", 1); },
-            [] { fillEntry(nullptr, "TALLERES ARDENA SA", true, "4-entry-modify"); },
+            [] { return fillEntry("12345678Z", "GARCIA LOPEZ JUAN", false, "1-entry-new-person"); },
+            [] { return !shown<F_DECLARANTE>() && list() && (press(list(), "Cmd", 0), true); },
+            [] { return fillEntry("B12345674", "TALLERES ARDENA SL", true, "2-entry-new-company"); },
+            [] { return !shown<F_DECLARANTE>() && (shot("3-list-two"), true); },
+            [] { return position("B12345674") && (press(list(), "Cmd", 1), true); },
+            [] { return fillEntry(nullptr, "TALLERES ARDENA SA", true, "4-entry-modify"); },
             [] {
-                auto* list = shown<F_DECLARANTE_LISTA>();
-                auto* from = qobject_cast<QComboBox*>(baseui::findControl(list, "Cbo", 0));
+                if (shown<F_DECLARANTE>() || !list()) return false;
+                auto* from = qobject_cast<QComboBox*>(baseui::findControl(list(), "Cbo", 0));
                 from->setCurrentIndex(from->findText("T"));
-                list->Cbo_Click(0);
+                list()->Cbo_Click(0);
                 shot("5-list-filtered");
                 from->setCurrentIndex(0);
-                list->Cbo_Click(0);
+                list()->Cbo_Click(0);
+                return true;
             },
+            [] { return position("12345678Z") && (press(list(), "Cmd", 5), true); },
             [] {
-                auto* list = shown<F_DECLARANTE_LISTA>();
-                auto selection = runtime::Collection::create();
-                list->grdDeclarantes()->InicializarColeccionSeleccion(*selection);
-                ctrlLista::ModificarCampoElementoSel(*selection, "C010_NIF", "12345678Z");
-                list->grdDeclarantes()->Posicionar(selection);
-                QTimer::singleShot(600, [] {
-                    auto* dialog = shown<F_NIF>();
-                    if (!dialog) return;
-                    auto* box = qobject_cast<QLineEdit*>(baseui::findControl(dialog, "txt", 0));
-                    box->setText("22222222J");
-                    shot("6-nif");
-                    dialog->Cmd_Click(0);
-                });
-                press(list, "Cmd", 5);
+                auto* dialog = shown<F_NIF>();
+                if (!dialog) return false;
+                auto* box = qobject_cast<QLineEdit*>(baseui::findControl(dialog, "txt", 0));
+                box->setText("22222222J");
+                shot("6-nif");
+                QTimer::singleShot(0, dialog, [dialog] { dialog->Cmd_Click(0); });
+                return true;
             },
-            [] { shot("7-list-nif-changed"); },
-            [] {
-                auto* list = shown<F_DECLARANTE_LISTA>();
-                auto selection = runtime::Collection::create();
-                list->grdDeclarantes()->InicializarColeccionSeleccion(*selection);
-                ctrlLista::ModificarCampoElementoSel(*selection, "C010_NIF", "B12345674");
-                list->grdDeclarantes()->Posicionar(selection);
-                press(list, "Cmd", 2);
-            },
-            [] { shot("8-list-after-delete"); },
+            [] { return !shown<F_NIF>() && (shot("7-list-nif-changed"), true); },
+            [] { return position("B12345674") && (press(list(), "Cmd", 2), true); },
+            [] { return shot("8-list-after-delete"), true; },
             [&mdi] {
-                if (auto* list = shown<F_DECLARANTE_LISTA>()) press(list, "Cmd", 4);
-                QTimer::singleShot(500, [&mdi] { mdi.close(); });
+                if (list()) press(list(), "Cmd", 4);
+                QTimer::singleShot(800, [&mdi] { mdi.close(); });
+                return true;
             },
         };
         next();
