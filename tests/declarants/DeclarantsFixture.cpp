@@ -21,7 +21,7 @@
 
 namespace declarantstest {
 
-void DeclarantsTest::SetUp()
+void DeclarantsWorld::setUpWorld()
 {
     bookstest::ReferenceServices loaded;
     ASSERT_TRUE(bookstest::loadReferenceServices(loaded));
@@ -52,7 +52,7 @@ void DeclarantsTest::SetUp()
     ASSERT_TRUE(testsupport::ui().boxes().empty());
 }
 
-void DeclarantsTest::TearDown()
+void DeclarantsWorld::tearDownWorld()
 {
     auto& g = TQ340_MAIN::globales();
     g.gobjBDEscritura.reset();
@@ -62,7 +62,7 @@ void DeclarantsTest::TearDown()
     books::installBookServices({});
 }
 
-runtime::CollectionPtr DeclarantsTest::declarant(const std::string& nif, const std::string& name,
+runtime::CollectionPtr DeclarantsWorld::declarant(const std::string& nif, const std::string& name,
                                                  const std::string& contactKind, const std::string& contactName,
                                                  const std::string& phone)
 {
@@ -78,7 +78,7 @@ runtime::CollectionPtr DeclarantsTest::declarant(const std::string& nif, const s
     return data;
 }
 
-std::string DeclarantsTest::value(const runtime::Collection& data, const std::string& object,
+std::string DeclarantsWorld::value(const runtime::Collection& data, const std::string& object,
                                   const std::string& property)
 {
     const runtime::Variant* item = data.find(object);
@@ -88,7 +88,7 @@ std::string DeclarantsTest::value(const runtime::Collection& data, const std::st
     return text;
 }
 
-void DeclarantsTest::set(runtime::Collection& data, const std::string& object, const std::string& property,
+void DeclarantsWorld::set(runtime::Collection& data, const std::string& object, const std::string& property,
                          const runtime::Variant& value)
 {
     const runtime::Variant* item = data.find(object);
@@ -97,13 +97,13 @@ void DeclarantsTest::set(runtime::Collection& data, const std::string& object, c
         << object << "." << property;
 }
 
-void DeclarantsTest::execute(const std::string& sql)
+void DeclarantsWorld::execute(const std::string& sql)
 {
     db::Error error;
     EXPECT_TRUE(TQ340_MAIN::globales().gobjBDEscritura->Dtb->execute(sql, error)) << sql << ": " << error.description;
 }
 
-std::vector<std::string> DeclarantsTest::rows(const std::string& sql)
+std::vector<std::string> DeclarantsWorld::rows(const std::string& sql)
 {
     std::vector<std::string> out;
     db::Recordset rs;
@@ -122,14 +122,14 @@ std::vector<std::string> DeclarantsTest::rows(const std::string& sql)
     return out;
 }
 
-void DeclarantsTest::addReturn(const std::string& nif, const std::string& identifier)
+void DeclarantsWorld::addReturn(const std::string& nif, const std::string& identifier)
 {
     execute("INSERT INTO DECLARACIONES (IDENTIFICATIVO, NIF, EJERCICIO, PERIODO, TIPO) VALUES ('" + identifier +
             "', '" + nif + "', 2014, '01', 'N')");
     std::ofstream(bookFile(identifier)) << "book of " << identifier;
 }
 
-std::filesystem::path DeclarantsTest::bookFile(const std::string& identifier) const
+std::filesystem::path DeclarantsWorld::bookFile(const std::string& identifier) const
 {
     return books::clsGestorLibros().strCalcularNombreArchivo(identifier);
 }

@@ -15,10 +15,11 @@
 
 namespace declarantstest {
 
-class DeclarantsTest : public ::testing::Test {
-protected:
-    void SetUp() override;
-    void TearDown() override;
+// The environment and its helpers, for fixtures of any base.
+class DeclarantsWorld {
+public:
+    void setUpWorld();
+    void tearDownWorld();
 
     // Record data holding a DECLARANTE instance with these values.
     runtime::CollectionPtr declarant(const std::string& nif, const std::string& name,
@@ -38,6 +39,12 @@ protected:
 
     std::filesystem::path userDatabase;
     std::filesystem::path workFolder;
+};
+
+class DeclarantsTest : public ::testing::Test, public DeclarantsWorld {
+protected:
+    void SetUp() override { setUpWorld(); }
+    void TearDown() override { tearDownWorld(); }
 };
 
 }  // namespace declarantstest

@@ -1,6 +1,7 @@
 // The main program takes no command line. Every library whose classes are
 // created by class identifier registers them here, before the start-up; the
 // filing windows are put behind the presentation manager's seam.
+#include "app/ui/DeclarantWindows.h"
 #include "app/ui/OstreloMain.h"
 #include "backup/ClsConversionBD.h"
 #include "data/DataComponents.h"
@@ -23,5 +24,6 @@ int main(int argc, char** argv)
     importer::registerComponents();
     listingsui::registerListingsComponents();
     filingui::installQtPresentationWindows();
+    appui::registerDeclarantWindows();
     return runOstrelo(argc, argv);
 }

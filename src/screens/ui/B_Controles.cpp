@@ -106,8 +106,12 @@ void AsignarDescripcionControl(QObject* p_Control, const std::string& p_strTipoC
 {
     platform::guarded("Control: Asignar Descripción", [&] {
         const std::string kind = runtime::trimUpper(p_strTipoControl);
-        if (kind == "LABEL" || kind == "CHECK" || kind == "OPTION" || kind == "FORM" || kind == "BOTON" ||
-            kind == "FRAME" || kind == "MENU")
+        // A form's caption is its window title, also while it lies inside the
+        // main window's frame (a child window is not a window of its own).
+        if (auto* form = qobject_cast<QWidget*>(p_Control); form && kind == "FORM")
+            form->setWindowTitle(q(p_strDescripcion));
+        else if (kind == "LABEL" || kind == "CHECK" || kind == "OPTION" || kind == "FORM" || kind == "BOTON" ||
+                 kind == "FRAME" || kind == "MENU")
             setCaptionOf(p_Control, q(p_strDescripcion));
         else if (kind != "TEXTBOX" && kind != "CUSTOM_TEXTBOX" && kind != "CUSTOM_SINO" && kind != "COMBO")
             platform::MsgBox(runtime::systemText("screens.unknownControlKind",

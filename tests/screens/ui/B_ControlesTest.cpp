@@ -147,6 +147,11 @@ TEST_F(ControlKinds, CaptionsGoOnCaptionedKindsOnly)
                                  {ctl, "CUSTOM_SINO"}, {cbo, "COMBO"}})
         B_Controles::AsignarDescripcionControl(control, kind, "no");
     EXPECT_EQ(form.windowTitle(), "Formulario");
+    // A form inside another window (a child of the main window's frame).
+    QWidget frame;
+    auto* child = new QWidget(&frame);
+    B_Controles::AsignarDescripcionControl(child, "FORM", "Hija");
+    EXPECT_EQ(child->windowTitle(), "Hija");
     EXPECT_EQ(lbl1->text(), "Etiqueta");
     EXPECT_EQ(chk->text(), "Casilla");
     EXPECT_EQ(opt0->text(), "Opción");
