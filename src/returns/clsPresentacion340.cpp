@@ -291,10 +291,10 @@ bool clsPresentacion340::booRealizarPresentacion(Solicitud p_Solicitud)
     });
 
     platform::guarded("Realizar Presentación", [&] {
-        if (openOutside || p_Solicitud.booDesdeFichero) return;
+        if (openOutside) return;
         const std::string generated = inInstallation("Generados");
         if (!QLG_FIC::booExisteCarpeta(generated)) QLG_FIC::booCrearCarpeta(generated);
-        if (!QLG_FIC::booExisteCarpeta(generated)) return;
+        if (p_Solicitud.booDesdeFichero || !QLG_FIC::booExisteCarpeta(generated)) return;
         std::string nif = p_Solicitud.strNif;
         const std::string internet =
             strNombreFicheroSalida("INTERNET", p_Solicitud.lngEjercicio, p_Solicitud.strPeriodo, 1, "340", nif);

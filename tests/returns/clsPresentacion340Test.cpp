@@ -313,7 +313,7 @@ TEST_F(Presentacion340, AFileFromDiskIsNeitherRecordedNorCopied)
     EXPECT_EQ(keys[13], "MOTIVO=");
     EXPECT_EQ(row(), "-||");
     EXPECT_EQ(fileText(installed("XUQDAT.TXT")), "previous");
-    EXPECT_FALSE(fs::exists(installed("Generados")));
+    EXPECT_TRUE(fs::is_empty(installed("Generados")));
     EXPECT_TRUE(fs::exists(dataFile));
 }
 
