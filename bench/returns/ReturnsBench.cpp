@@ -166,6 +166,16 @@ double cpuSeconds()
     return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
+// Stands in for the record rules, to show what the rest of the writer costs.
+class NoRules : public books::InvoiceValidator {
+public:
+    bool booValidarFactura(runtime::Collection&, clsListaErrores&, bool& p_booNifCorrecto) override
+    {
+        p_booNifCorrecto = true;
+        return true;
+    }
+};
+
 void BM_OfficialFile(benchmark::State& state)
 {
     auto book = makeBook(static_cast<int>(state.range(0)));
@@ -193,6 +203,14 @@ void BM_OfficialFile(benchmark::State& state)
     state.counters["warnings"] = warnings;
     state.counters["cpu_s"] = cpu;
     state.counters["peak_MB"] = peakMegabytes();
+}
+
+void BM_OfficialFileWithoutRecordRules(benchmark::State& state)
+{
+    const auto rules = books::bookServices().validador;
+    books::bookServices().validador = std::make_shared<NoRules>();
+    BM_OfficialFile(state);
+    books::bookServices().validador = rules;
 }
 
 // The same rows read with raw SQLite, every column touched.
@@ -224,6 +242,7 @@ void BM_RawRead(benchmark::State& state)
 
 BENCHMARK(BM_RawRead)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_OfficialFile)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_OfficialFileWithoutRecordRules)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
