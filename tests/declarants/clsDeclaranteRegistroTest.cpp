@@ -125,7 +125,7 @@ TEST_F(DeclaranteRegistro, TheRecordAsTheDesignPlacesIt)
         + "T"                                           // 58 telematic
         + "944000000"                                   // 59-67 phone
         + "GARCIA LOPEZ JUAN" + std::string(23, ' ')    // 68-107 contact
-        + std::string(13, ' ')                          // 108-120 filing number, given when filed
+        + std::string(13, '0')                          // 108-120 filing number: numeric, given when filed
         + " "                                           // 121 complementary
         + "S"                                           // 122 substitute
         + std::string(13, '0')                          // 123-135 previous return

@@ -4,9 +4,13 @@
 // "Log" names a file whose content becomes the errors file (FICHEROERRORES);
 // "WaitFor" names a file whose appearance it waits for before ending (so a
 // test can look at the caller while it runs); "Exit" is its exit status.
+// A caller that writes the parameter file itself, as the filing hand-over
+// does, leaves [StandIn] out: the section is then read from the file named by
+// the environment variable PRELMO_STAND_IN.
 #include "platform/IniFile.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -16,8 +20,12 @@ int main(int argc, char** argv)
 {
     if (argc < 2) return 90;
     const std::string parameters = argv[1];
+    const char* fallback = std::getenv("PRELMO_STAND_IN");
     const auto key = [&](const char* section, const char* name) {
-        return platform::IniFile::readString(parameters, section, name, "", 1024);
+        std::string value = platform::IniFile::readString(parameters, section, name, "", 1024);
+        if (value.empty() && fallback && std::string(section) == "StandIn")
+            value = platform::IniFile::readString(fallback, section, name, "", 1024);
+        return value;
     };
     if (const std::string target = key("StandIn", "Arguments"); !target.empty()) {
         std::ofstream out(target, std::ios::binary);

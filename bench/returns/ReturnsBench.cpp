@@ -1,0 +1,249 @@
+// The official file of a return of issued invoices, generated as the books
+// window asks for it (read, validate, build, write), beside a plain read of
+// the same rows with raw SQLite, in one run. The writer holds one record at a
+// time, so its memory does not grow with the return: run one record count per
+// process to see the peak (--benchmark_filter=/1000000).
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/TQ340_MAIN.h"
+#include "books/B_LISTAS.h"
+#include "books/BookRecordStore.h"
+#include "books/BookServices.h"
+#include "books/clsControlTiposRecargo.h"
+#include "books/clsGestorLibros.h"
+#include "books/clsLibroFacturas.h"
+#include "data/clsGestorConexSQL.h"
+#include "data/clsInterfazAlmacDAO36.h"
+#include "formats/clsProcesadorFicheros.h"
+#include "messages/clsGestorErrores.h"
+#include "messages/clsGestorMensajes.h"
+#include "messages/clsListaErrores.h"
+#include "objects/clsgestorObjetos.h"
+#include "platform/db/ScopedTransaction.h"
+#include "returns/clsDeclaracion340.h"
+#include "rules/ValidationEngineInstall.h"
+#include "rules/clsGestorValidar340.h"
+
+namespace {
+
+constexpr const char* kIdentificativo = "B48123456_20140101000000_001";
+
+struct Setup {
+    std::string folder;
+    runtime::CollectionPtr declarant, header;
+    Setup()
+    {
+        folder = (std::filesystem::temp_directory_path() / ("bench_returns_" + std::to_string(::getpid()))).string();
+        std::filesystem::create_directories(folder + "/Datos");
+        setenv("OSTRELO_PROGRAM_DIR", OSTRELO_PROGRAM_BUILD_DIR, 1);
+        setenv("OSTRELO_INSTALL_DIR", folder.c_str(), 1);
+        const std::string referencePath = std::string(OSTRELO_PROGRAM_BUILD_DIR) + "/TQ340R14.MDB";
+        auto reference = std::make_shared<data::clsInterfazAlmacDAO36>();
+        if (!reference->booConectar(referencePath, false, true, 2014)) std::abort();
+        books::BookServices services;
+        services.objetos = std::make_shared<objects::clsgestorObjetos>();
+        services.conexiones = std::make_shared<data::clsGestorConexSQL>();
+        services.mensajes = std::make_shared<clsGestorMensajes>();
+        services.formatos = std::make_shared<formats::clsProcesadorFicheros>();
+        services.recargos = std::make_shared<books::clsControlTiposRecargo>();
+        services.listas = runtime::Collection::create();
+        if (!services.objetos->booCargarGestorObjetos(reference->Dtb.get(), "OBJETOS") ||
+            !services.conexiones->booCargarConexiones(runtime::Variant(reference)) ||
+            !services.mensajes->booInicializar(referencePath, "CLS", "LISTADOS", 2014) ||
+            !services.formatos->booFormatos_Cargar(reference->Dtb.get(), "WV_FORMATO_ENTRADA") ||
+            !services.recargos->booCargarRelaciones(*reference->Dtb) ||
+            !B_LISTAS::booCargarListas(*reference, *services.listas))
+            std::abort();
+        services.carpetaTrabajo = folder;
+        auto& g = TQ340_MAIN::globales();
+        g.gobjBDLectura = reference;
+        books::installBookServices(std::move(services));
+        g.gobjGestorValidar = rules::installValidationEngine();
+        g.gobjGestorErrores = std::make_shared<clsGestorErrores>();
+        g.gobjGestorErrores->strTablaErrores("LISTA_ERRORES");
+        g.gobjGestorErrores->strTablaMaestroObjetos("MAESTRO_OBJETOS");
+        g.gobjGestorErrores->strTablaObjetos("OBJETOS");
+        g.gobjGestorErrores->strBDL(referencePath);
+        if (!g.gobjGestorValidar || !g.gobjGestorErrores->booInicializar(2014)) std::abort();
+
+        auto& objects = *books::bookServices().objetos;
+        declarant = runtime::Collection::create();
+        header = runtime::Collection::create();
+        objects.booCrearObjeto("DECLARANTE", *declarant);
+        objects.booCrearObjeto("DECLARACION", *header);
+        const std::pair<const char*, const char*> declarantValues[] = {
+            {"NIF", "B48123456"}, {"NOM", "EMPRESA EJEMPLO SL"}, {"NOM_CONTACTO", "GARCIA LOPEZ ANA"},
+            {"TEL_CONTACTO", "944123456"}};
+        for (const auto& [property, value] : declarantValues)
+            objects.AsignarValor("DECLARANTE", property, runtime::Variant(std::string(value)), *declarant);
+        const std::pair<const char*, const char*> headerValues[] = {
+            {"IDENTIFICATIVO", kIdentificativo}, {"NIF", "B48123456"}, {"PERIODO", "03"},
+            {"TIPO", "N"}, {"MOTIVO", "D"}, {"CODIGO_ELECTRONICO", "A1B2C3D4E"}};
+        for (const auto& [property, value] : headerValues)
+            objects.AsignarValor("DECLARACION", property, runtime::Variant(std::string(value)), *header);
+    }
+    ~Setup() { std::filesystem::remove_all(folder); }
+};
+
+Setup& setup()
+{
+    static Setup s;
+    return s;
+}
+
+std::string bookFile() { return setup().folder + "/Datos/D340_2014_" + kIdentificativo + ".MDB"; }
+
+// The issued book with `records` invoices of March at three rates, each with
+// a counterpart of its own whose identifier is right.
+std::shared_ptr<books::clsLibroFacturas> makeBook(int records)
+{
+    std::filesystem::remove(bookFile());
+    auto& objects = *books::bookServices().objetos;
+    auto book = books::clsGestorLibros().objLibroFacturas(setup().declarant, setup().header, true);
+    if (!book) std::abort();
+    db::Error error;
+    books::BookRecordStore store;
+    if (!store.booPreparar(*book->Dtb(), "LF_EXP", false, error)) std::abort();
+    auto data = runtime::Collection::create();
+    auto common = runtime::Collection::create();
+    auto own = runtime::Collection::create();
+    objects.booCrearObjeto("LF_COM", *common);
+    objects.booCrearObjeto("LF_EXP", *own);
+    data->add(runtime::Variant(common), "LF_COM");
+    data->add(runtime::Variant(own), "LF_EXP");
+    const std::int64_t rates[3] = {21, 10, 4};
+    static const char letters[] = "TRWAGMYFPDXBNJZSQVHLCKE";
+    db::ScopedTransaction transaction(*book->Dtb(), error);
+    char buffer[64];
+    for (int row = 1; row <= records; ++row) {
+        const std::int64_t base = 100 + row % 5000;  // whole euros
+        const std::int64_t rate = rates[row % 3];
+        const auto set = [&](const char* property, runtime::Variant value) {
+            objects.AsignarValor("LF_COM", property, value, *common);
+        };
+        set("COM_NUM_REGISTRO", runtime::Variant::makeLong(row));
+        set("COM_CLAVE_ID", runtime::Variant::makeLong(1));
+        std::snprintf(buffer, sizeof buffer, "%08d%c", row, letters[row % 23]);
+        set("COM_NIF", runtime::Variant(std::string(buffer)));
+        std::snprintf(buffer, sizeof buffer, "CONTRAPARTE %07d SL", row);
+        set("COM_NOMBRE", runtime::Variant(std::string(buffer)));
+        std::snprintf(buffer, sizeof buffer, "F-2014/%07d", row);
+        set("COM_ID_FACTURA", runtime::Variant(std::string(buffer)));
+        std::snprintf(buffer, sizeof buffer, "%02d-03-2014", 1 + row % 28);
+        set("COM_FECHA_EXPEDICION", runtime::Variant(std::string(buffer)));
+        set("COM_FECHA_OPERACION", runtime::Variant(std::string(buffer)));
+        set("COM_BASE_IMPONIBLE", runtime::Variant(runtime::Currency::fromRaw(base * 10000)));
+        set("COM_TIPO_IMPOSITIVO", runtime::Variant(runtime::Currency::fromRaw(rate * 10000)));
+        set("COM_CUOTA_IMPUESTO", runtime::Variant(runtime::Currency::fromRaw(base * rate * 100)));
+        set("COM_IMPORTE_TOTAL_FACTURA", runtime::Variant(runtime::Currency::fromRaw(base * (100 + rate) * 100)));
+        objects.AsignarValor("LF_EXP", "EXP_NUM_FACTURAS", runtime::Variant::makeLong(1), *own);
+        objects.AsignarValor("LF_EXP", "EXP_NUM_REGISTROS", runtime::Variant::makeLong(1), *own);
+        if (!store.booInsertar(*data, error)) std::abort();
+    }
+    if (!transaction.commit(error)) std::abort();
+    return book;
+}
+
+double peakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Stands in for the record rules, to show what the rest of the writer costs.
+class NoRules : public books::InvoiceValidator {
+public:
+    bool booValidarFactura(runtime::Collection&, clsListaErrores&, bool& p_booNifCorrecto) override
+    {
+        p_booNifCorrecto = true;
+        return true;
+    }
+};
+
+void BM_OfficialFile(benchmark::State& state)
+{
+    auto book = makeBook(static_cast<int>(state.range(0)));
+    const std::string path = setup().folder + "/XUQ340.TMP";
+    auto data = runtime::Collection::create();
+    data->add(runtime::Variant(setup().declarant), "DECLARANTE");
+    data->add(runtime::Variant(setup().header), "DECLARACION");
+    std::int32_t graves = 0, warnings = 0;
+    double cpu = 0;
+    for (auto _ : state) {
+        // The books window's list: 250 serious errors and 250 warnings.
+        auto list = TQ340_MAIN::globales().gobjGestorErrores->objCrearListaErrores();
+        list->lngNumMax_Errores(250);
+        list->lngNumMax_Avisos(250);
+        returns::clsDeclaracion340 record;
+        const double before = cpuSeconds();
+        if (!record.booGenerarFicheroDeclaracion(*book->Dtb(), *data, path, *list)) std::abort();
+        cpu += cpuSeconds() - before;
+        graves = list->lng_NumErroresGraves_Rapida();
+        warnings = list->lng_NumAvisos_Rapida();
+    }
+    state.counters["records"] = static_cast<double>(state.range(0));
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
+    state.counters["graves"] = graves;
+    state.counters["warnings"] = warnings;
+    state.counters["cpu_s"] = cpu;
+    state.counters["peak_MB"] = peakMegabytes();
+}
+
+void BM_OfficialFileWithoutRecordRules(benchmark::State& state)
+{
+    const auto rules = books::bookServices().validador;
+    books::bookServices().validador = std::make_shared<NoRules>();
+    BM_OfficialFile(state);
+    books::bookServices().validador = rules;
+}
+
+// The same rows read with raw SQLite, every column touched.
+void BM_RawRead(benchmark::State& state)
+{
+    auto book = makeBook(static_cast<int>(state.range(0)));
+    book->Cerrar();
+    std::int64_t touched = 0;
+    double cpu = 0;
+    for (auto _ : state) {
+        const double before = cpuSeconds();
+        sqlite3* handle = nullptr;
+        if (sqlite3_open_v2(bookFile().c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) std::abort();
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(handle, "SELECT * FROM XUQTDAT_LF_EXP ORDER BY COM_NUM_REGISTRO", -1, &statement,
+                           nullptr);
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            for (int c = 0, n = sqlite3_column_count(statement); c < n; ++c)
+                touched += sqlite3_column_bytes(statement, c);
+        sqlite3_finalize(statement);
+        sqlite3_close(handle);
+        cpu += cpuSeconds() - before;
+    }
+    benchmark::DoNotOptimize(touched);
+    state.counters["records"] = static_cast<double>(state.range(0));
+    state.counters["cpu_s"] = cpu;
+    state.counters["peak_MB"] = peakMegabytes();
+}
+
+BENCHMARK(BM_RawRead)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_OfficialFile)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_OfficialFileWithoutRecordRules)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();

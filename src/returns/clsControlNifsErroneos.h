@@ -1,0 +1,42 @@
+// The wrong-identifier counter of the official file: every counterpart tax
+// identifier seen once (in capitals, trimmed; the first verdict decides), the
+// wrong ones in the order found, and the rule that at most a share of them
+// (5 per cent) may be wrong, rounded half to even in four-decimal currency.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "runtime/Collection.h"
+#include "runtime/Currency.h"
+
+namespace returns {
+
+class clsControlNifsErroneos {
+public:
+    clsControlNifsErroneos();
+
+    // Allowed share of wrong identifiers, in per cent.
+    runtime::Currency curPorcentajePermitido;
+
+    void AgregarNif(const std::string& p_strNif, bool p_booCorrecto);
+    // True while the wrong identifiers do not exceed lngNumMaximoPermitido.
+    bool booComprobarPorcentaje() const;
+    std::int32_t lngNumErroneos() const { return m_lngNumErroneos; }
+    std::int32_t lngNumNifs() const;
+    std::int32_t lngNumMaximoPermitido() const;
+    // The wrong identifiers in the order found, each under itself as key.
+    runtime::Collection& colNifsErroneos() { return *m_colNifsErroneos; }
+    // The first p_lngNumero wrong identifiers joined by ", " (all of them when
+    // the number is 0, negative or above their count).
+    std::string strCadenaNifsErroneos(std::int32_t p_lngNumero) const;
+
+private:
+    std::unordered_set<std::string> m_colNifs;
+    std::int32_t m_lngNumErroneos = 0;
+    runtime::CollectionPtr m_colNifsErroneos;
+};
+
+}  // namespace returns

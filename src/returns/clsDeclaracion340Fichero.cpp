@@ -1,0 +1,307 @@
+// The official model-340 file of a return: the declarant record first (a
+// placeholder of defaults, rewritten with the counts and totals at the end),
+// then the records of the seven books in catalogue order, each book in
+// record-number order. Everything written is validated into the caller's
+// error list on the way.
+//
+// The file is written under a temporary name in the target's folder and
+// renamed over the target only once line 1 holds the real declarant record;
+// a failure or a cancel removes both, so nothing that looks finished stays.
+// Records are read forward-only into the same instances, so memory stays the
+// same whatever the return holds.
+#include "returns/clsDeclaracion340.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include <unistd.h>
+
+#include "app/TQ340_MAIN.h"
+#include "base/FileFailure.h"
+#include "books/BookRecordStore.h"
+#include "books/BookServices.h"
+#include "books/clsFactura.h"
+#include "books/clsGestorLibros.h"
+#include "declarants/clsDeclarante.h"
+#include "formats/clsProcesadorFicheros.h"
+#include "messages/clsListaErrores.h"
+#include "objects/clsgestorObjetos.h"
+#include "platform/CodePage.h"
+#include "platform/Failure.h"
+#include "platform/TempFile.h"
+#include "platform/UserInterface.h"
+#include "platform/db/DbFailure.h"
+#include "platform/db/Recordset.h"
+#include "returns/ReturnsSupport.h"
+#include "returns/clsControlNifsErroneos.h"
+#include "rules/clsGestorValidar340.h"
+#include "runtime/Currency.h"
+#include "runtime/SystemTexts.h"
+#include "runtime/Text.h"
+
+namespace returns {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kLongitudRegistro = 500;
+constexpr const char* kFinLinea = "\r\n";
+
+// "###,###,###,##0" with the regional thousands point.
+std::string grouped(std::int64_t value)
+{
+    std::string digits = std::to_string(value < 0 ? -value : value);
+    for (std::ptrdiff_t at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), ".");
+    return value < 0 ? "-" + digits : digits;
+}
+
+// The output file: buffered, every write checked, so that a full disk is a
+// failure of the run and never a short file.
+class OutputFile {
+public:
+    ~OutputFile()
+    {
+        if (m_file) std::fclose(m_file);
+    }
+    void open(const std::string& path)
+    {
+        m_path = path;
+        m_file = std::fopen(path.c_str(), "wb");
+        if (!m_file) throw base::fileFailure(errno, path);
+        std::setvbuf(m_file, nullptr, _IOFBF, 1 << 20);
+    }
+    // One record as a line of the file's code page.
+    void writeLine(const std::string& record)
+    {
+        m_bytes.clear();
+        if (!platform::fromUtf8(platform::CodePage::Ansi, record, m_bytes)) platform::raiseFailure(runtime::err::InvalidCall);
+        m_bytes += kFinLinea;
+        if (std::fwrite(m_bytes.data(), 1, m_bytes.size(), m_file) != m_bytes.size())
+            throw base::fileFailure(errno ? errno : EIO, m_path);
+    }
+    void rewind()
+    {
+        if (std::fflush(m_file) != 0 || std::fseek(m_file, 0, SEEK_SET) != 0) throw base::fileFailure(errno ? errno : EIO, m_path);
+    }
+    // Flushed to the disk and closed; a failure here is a failure of the run.
+    void close()
+    {
+        const bool flushed = std::fflush(m_file) == 0 && ::fsync(fileno(m_file)) == 0;
+        const bool closed = std::fclose(m_file) == 0;
+        m_file = nullptr;
+        if (!flushed || !closed) throw base::fileFailure(errno ? errno : EIO, m_path);
+    }
+    bool isOpen() const { return m_file != nullptr; }
+
+private:
+    std::string m_path;
+    std::FILE* m_file = nullptr;
+    std::string m_bytes;
+};
+
+}  // namespace
+
+struct clsDeclaracion340::Generacion {
+    OutputFile fichero;
+    clsListaErrores* errores = nullptr;
+    clsControlNifsErroneos nifs;
+    std::int32_t lngNumRegistros = 0;
+    ImporteExacto base, cuota, facturas;
+    std::string mensajeRegistro, mensajeGraves, mensajeAvisos;
+};
+
+bool clsDeclaracion340::booGenerarFicheroDeclaracion(db::Database& p_Dtb, const runtime::Collection& p_colDatos,
+                                                     const std::string& p_strFichero,
+                                                     clsListaErrores& p_objListaErrores)
+{
+    Generacion run;
+    run.errores = &p_objListaErrores;
+    run.mensajeRegistro = strMensaje(2, "Generando Registro");
+    run.mensajeGraves = strMensaje(14, "Errores graves");
+    run.mensajeAvisos = strMensaje(15, "Avisos");
+    platform::TempFile partial;
+    bool failed = false;
+    const auto step = [&](auto&& work) {
+        if (failed) return;
+        if (!platform::guarded("booGenerarFicheroDeclaracion", work)) failed = true;
+    };
+
+    runtime::CollectionPtr declarant, header;
+    std::string placeholder;
+    step([&] {
+        declarant = detail::instanceOf(p_colDatos, kDeclarante);
+        header = detail::instanceOf(p_colDatos, kDeclaracion);
+        const fs::path target(p_strFichero);
+        std::string reason;
+        if (!partial.create("~" + target.filename().string() + ".", ".TMP", target.parent_path().string(), &reason))
+            throw platform::Failure(reason, static_cast<int>(runtime::err::InvalidCall));
+        run.fichero.open(partial.path());
+        MensajeProceso(strMensaje(4, "Generando el registro del declarante"));
+        const auto& formats = books::bookServices().formatos;
+        if (!formats) platform::raiseFailure(runtime::err::ObjectNotSet);
+        placeholder = formats->strGenerarRegistroValDefecto("1");
+        if (placeholder.empty()) return false;
+        run.fichero.writeLine(placeholder);
+        return true;
+    });
+    step([&] {
+        // The declarant's and the header's findings go to the list; they never stop the run.
+        auto onlyDeclarant = runtime::Collection::create();
+        onlyDeclarant->add(runtime::Variant(declarant), kDeclarante);
+        auto& validator = detail::required(TQ340_MAIN::globales().gobjGestorValidar);
+        validator.booValidarDeclarante(*onlyDeclarant, p_objListaErrores, TQ340_MAIN::strIdiomaAplicacion(),
+                                       static_cast<std::int16_t>(books::bookServices().revision));
+        booVALIDAR(*detail::dataOf(declarant, kDeclarante, header, kDeclaracion), p_objListaErrores, true);
+        MensajeProceso(strMensaje(5, "Generando los registros de los libros de facturas"));
+        return true;
+    });
+    if (!failed) {
+        const auto data = detail::dataOf(declarant, kDeclarante, header, kDeclaracion);
+        const runtime::CollectionPtr catalogue = books::clsGestorLibros().colLista_TiposLibroFacturas();
+        for (std::int32_t n = 1; n <= catalogue->count() && !failed; ++n) {
+            runtime::CollectionPtr entry;
+            catalogue->find(n)->tryGetCollection(entry);
+            if (!entry || !booGenerarRegistrosLibro(p_Dtb, *data, *entry, run)) failed = true;
+        }
+    }
+    step([&] {
+        if (!run.nifs.booComprobarPorcentaje()) p_objListaErrores.booAgregarError(248, kDeclaracion, 0, "$GENERAL");
+        run.fichero.rewind();
+        MensajeProceso(strMensaje(4, "Generando el registro del declarante"));
+        auto record = runtime::Collection::create();
+        record->add(runtime::Variant(declarant), kDeclarante);
+        record->add(runtime::Variant(header), kDeclaracion);
+        auto computed = runtime::Collection::create();
+        if (!detail::dictionary().booCrearObjeto("DA_REG_DECLARANTE", *computed)) return false;
+        record->add(runtime::Variant(computed), "DA_REG_DECLARANTE");
+        declarants::clsDeclarante declarantRecord;
+        if (!declarantRecord.booCALCULAR_DatosAdicionales(*record, run.lngNumRegistros, run.base.strTexto(),
+                                                          run.cuota.strTexto(), run.facturas.strTexto()))
+            return false;
+        std::string text;
+        if (!declarantRecord.booGenerarRegistro(*record, text)) return false;
+        if (runtime::charCount(text) != runtime::charCount(placeholder)) {
+            platform::MsgBox(runtime::systemText("returns.declarantRecordLength"), platform::vb::Information);
+            return false;
+        }
+        run.fichero.writeLine(text);
+        run.fichero.close();
+        // Complete: only now does the file take its name.
+        std::error_code error;
+        fs::rename(partial.path(), p_strFichero, error);
+        if (error) throw base::fileFailure(error, p_strFichero);
+        partial.release();
+        return true;
+    });
+    if (failed) {
+        // Nothing that looks finished stays: neither the partial file nor an
+        // older file under the target's name.
+        if (run.fichero.isOpen()) platform::quietly([&] { run.fichero.close(); });
+        partial.remove();
+        std::error_code ignored;
+        fs::remove(p_strFichero, ignored);
+    }
+    MensajeProceso("");
+    return !failed;
+}
+
+bool clsDeclaracion340::booGenerarRegistrosLibro(db::Database& p_Dtb, const runtime::Collection& p_colDatos,
+                                                 const runtime::Collection& p_colLibro, Generacion& p_Generacion)
+{
+    bool failed = false;
+    const auto step = [&](auto&& work) {
+        if (!platform::guarded("booGenerarRegistrosLibro", work)) failed = true;
+    };
+    std::string object, letter, format;
+    bool igic = false;
+    books::BookRecordStore store;
+    db::Recordset rs;
+    runtime::Collection record;
+    runtime::Collection objectNames;
+    runtime::Collection* common = nullptr;
+    runtime::Collection* book = nullptr;
+    objects::clsgestorObjetos* dictionary = nullptr;
+    step([&] {
+        dictionary = &detail::dictionary();
+        p_colLibro.find("OBJETO")->tryGetString(object);
+        p_colLibro.find("IGIC")->tryGetBoolean(igic);
+        p_colLibro.find("TIPO_LIBRO")->tryGetString(letter);
+        p_colLibro.find("TIPO_REGISTRO")->tryGetString(format);
+        db::Error error;
+        platform::check(store.booPreparar(p_Dtb, object, igic, error), error);
+        platform::check(store.booAbrirLectura(rs, error), error);
+        // One set of instances for the whole book, refilled row after row.
+        record.add(runtime::Variant(detail::instanceOf(p_colDatos, kDeclarante)), kDeclarante);
+        record.add(runtime::Variant(detail::instanceOf(p_colDatos, kDeclaracion)), kDeclaracion);
+        for (const std::string& name : {std::string("LF_COM"), object, std::string("DA_REG_FACTURA")}) {
+            auto instance = runtime::Collection::create();
+            if (!dictionary->booCrearObjeto(name, *instance)) return false;
+            record.add(runtime::Variant(instance), name);
+            objectNames.add(runtime::Variant(name));
+            if (name == "LF_COM") common = instance.get();
+            else if (name == object) book = instance.get();
+        }
+        return true;
+    });
+    if (failed) return false;
+
+    books::clsFactura invoice;
+    std::string text, state;
+    clsListaErrores& errors = *p_Generacion.errores;
+    while (!failed && !rs.isEOF()) {
+        ++p_Generacion.lngNumRegistros;
+        if (objControlador)
+            MensajeProceso(p_Generacion.mensajeRegistro + " ...  " + grouped(p_Generacion.lngNumRegistros) +
+                           "     " + p_Generacion.mensajeGraves + ": " +
+                           (errors.booDemasiados_ErroresGraves() ? "+" : "") +
+                           grouped(errors.lng_NumErroresGraves_Rapida()) + "     " + p_Generacion.mensajeAvisos +
+                           ": " + (errors.booDemasiados_Avisos() ? "+" : "") +
+                           grouped(errors.lng_NumAvisos_Rapida()));
+        step([&] {
+            db::Error error;
+            platform::check(store.booLeer(rs, record, error), error);
+            dictionary->AsignarValor("LF_COM", "COM_TIPO_LIBRO", runtime::Variant(letter), *common);
+            if (!invoice.booCALCULAR(record, false)) return false;
+            bool nifCorrect = true;
+            invoice.booVALIDAR(record, errors, state, nifCorrect);
+            std::string nif;
+            dictionary->RecuperarValor("LF_COM", "COM_NIF", nif, *common);
+            p_Generacion.nifs.AgregarNif(nif, nifCorrect);
+            runtime::Currency amount;
+            dictionary->RecuperarValor("LF_COM", "COM_BASE_IMPONIBLE", amount, *common);
+            p_Generacion.base += amount;
+            dictionary->RecuperarValor("LF_COM", "COM_CUOTA_IMPUESTO", amount, *common);
+            p_Generacion.cuota += amount;
+            dictionary->RecuperarValor("LF_COM", "COM_IMPORTE_TOTAL_FACTURA", amount, *common);
+            p_Generacion.facturas += amount;
+            if (!invoice.booCALCULAR_DatosAdicionales(record)) return false;
+            if (!TQ340_MAIN::booGENERAR_REGISTRO(format, objectNames, record, text)) return false;
+            if (runtime::charCount(text) != kLongitudRegistro) platform::raiseFailure(runtime::err::InvalidCall);
+            p_Generacion.fichero.writeLine(text);
+            return true;
+        });
+        // Asked after every row, also after a row that failed.
+        if (booCancelar()) {
+            errors.booAgregarError(203, kDeclaracion, 0, "$GENERAL");
+            failed = true;
+        }
+        if (errors.booDemasiados_ErroresGraves()) {
+            platform::MsgBox(strMensaje(16, "Proceso detenido por número excesivo de errores graves"),
+                             platform::vb::Exclamation);
+            errors.booAgregarError(204, kDeclaracion, 0, "$GENERAL");
+            failed = true;
+        }
+        if (!failed) step([&] {
+            db::Error error;
+            platform::check(rs.moveNext(error), error);
+            return true;
+        });
+    }
+    (void)book;
+    return !failed;
+}
+
+}  // namespace returns

@@ -1,0 +1,316 @@
+// The filing hand-over: print options, parameter file, print module, log,
+// filing record and the copies of the last filing.
+#include "returns/clsPresentacion340.h"
+
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "app/TQ340_MAIN.h"
+#include "base/B_API.h"
+#include "base/QLG_BAS.h"
+#include "base/QLG_FIC.h"
+#include "data/clsInterfazAlmacDAO36.h"
+#include "filing/FicheroParametrosImpresion.h"
+#include "filing/FilingWindows.h"
+#include "filing/LanzarProceso.h"
+#include "filing/clsGesPresentacion.h"
+#include "formats/clsProcesadorFicheros.h"
+#include "platform/Clock.h"
+#include "platform/Failure.h"
+#include "platform/Folders.h"
+#include "platform/Process.h"
+#include "platform/TempFile.h"
+#include "platform/UserInterface.h"
+#include "platform/db/Database.h"
+#include "returns/ReturnsSupport.h"
+#include "runtime/Text.h"
+
+namespace returns {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string inInstallation(const std::string& name)
+{
+    return QLG_FIC::strComponerRuta(platform::installationFolder(), name);
+}
+
+// Copies the source over the target, then deletes the source even when the
+// copy failed; silent.
+void MoverFichero(const std::string& source, const std::string& target)
+{
+    std::error_code ignored;
+    fs::copy_file(source, target, fs::copy_options::overwrite_existing, ignored);
+    fs::remove(source, ignored);
+}
+
+std::string newTemporary()
+{
+    platform::TempFile file;
+    std::string reason;
+    if (!file.create("XUQ", ".TMP", {}, &reason)) throw platform::Failure(reason, 75);
+    return file.release();
+}
+
+}  // namespace
+
+std::string clsPresentacion340::strIdioma() const { return TQ340_MAIN::strIdiomaAplicacion(); }
+
+clsPresentacion340::Registro clsPresentacion340::RevisarRegistro(const std::string& p_strFicheroErrores)
+{
+    Registro verdict = Registro::Ilegible;
+    platform::guarded(" Hay Error Grave", [&] {
+        formats::clsProcesadorFicheros processor;
+        auto& reference = detail::required(TQ340_MAIN::globales().gobjBDLectura);
+        if (!processor.booFormatos_Cargar(reference.Dtb.get(), "WV_FORMATO_LOG")) return;
+        std::ifstream log(p_strFicheroErrores, std::ios::binary);
+        if (!log) return;
+        std::string line;
+        Registro found = Registro::Limpio;
+        while (std::getline(log, line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (runtime::isBlank(line)) continue;
+            if (runtime::trim(processor.strFTO_ExtraerCampo(line, "TIPO_ERROR", "", 0)) == "GRV") {
+                found = Registro::Grave;
+                break;
+            }
+        }
+        // A log cut short by a read error is not a clean log.
+        if (log.bad()) return;
+        verdict = found;
+    });
+    return verdict;
+}
+
+std::string clsPresentacion340::strNombreFicheroSalida(const std::string& p_strQue, std::int32_t p_lngEjercicio,
+                                                       const std::string& p_strPeriodo,
+                                                       std::int32_t p_lngNumDeclaraciones,
+                                                       const std::string& p_strModelo, std::string& p_strNif)
+{
+    std::string name;
+    platform::guarded("Nombre de Fichero Internet/PDF", [&] {
+        std::string period = p_strPeriodo;
+        if (!period.empty() && period.back() >= '0' && period.back() <= '9') period += 'M';
+        bool valid = true;
+        std::string digits, periodicity;
+        for (std::size_t i = 0; i < period.size() && valid; ++i) {
+            if (i + 1 == period.size()) {
+                periodicity = period.substr(i, 1);
+            } else if (period[i] >= '0' && period[i] <= '9' && digits.size() < 2) {
+                digits += period[i];
+            } else {
+                valid = false;
+            }
+        }
+        const std::int16_t number = digits.empty() ? 0 : static_cast<std::int16_t>(std::stoi(digits));
+        if (p_lngEjercicio < 0) valid = false;
+        p_strNif = runtime::trim(p_strNif);
+        const std::string model = runtime::trim(p_strModelo);
+        if (model.empty()) valid = false;
+        if (!valid) return;
+        clsGesPresentacion manager;
+        const auto year = static_cast<std::int16_t>(p_lngEjercicio);
+        if (p_strQue == "INTERNET")
+            name = manager.strNombreFicheroInternet(year, periodicity, number, p_lngNumDeclaraciones, p_strNif, model,
+                                                    inInstallation("Nubaro"));
+        else if (p_strQue == "PDF")
+            name = manager.strNombreFicheroPDF(year, periodicity, number, p_lngNumDeclaraciones, p_strNif, model,
+                                               inInstallation("Inprimaketak"), false, "");
+        manager.Cerrar();
+    });
+    return name;
+}
+
+void clsPresentacion340::ActualizarDatosPresentacion(const std::string& p_strIdentificativo,
+                                                     const std::string& p_strTipo)
+{
+    platform::guarded("ActualizarDatosPresentacion", [&] {
+        const runtime::Date now = platform::clock().now();
+        char date[16], time[16];
+        std::snprintf(date, sizeof date, "%04d/%02d/%02d", now.year(), now.month(), now.day());
+        std::snprintf(time, sizeof time, "%02d:%02d:%02d", now.hour(), now.minute(), now.second());
+        // Bound values: the identifier comes from the database or a caller.
+        QLG_BAS::booEjecutarEnlazado(detail::userDatabase(),
+                                     "UPDATE DECLARACIONES SET DESTINO = ?, FECHA = ?, HORA = ? "
+                                     "WHERE IDENTIFICATIVO = ?",
+                                     {runtime::Variant(p_strTipo), runtime::Variant(std::string(date)),
+                                      runtime::Variant(std::string(time)),
+                                      runtime::Variant(runtime::trim(p_strIdentificativo))});
+    });
+}
+
+bool clsPresentacion340::booRealizarPresentacion(Solicitud p_Solicitud)
+{
+    filing::FilingWindows& windows = filing::filingWindows();
+    windows.processEvents();
+    booNubaroMostrado = false;
+    bool failed = false;
+    bool openOutside = false;
+    const auto step = [&](auto&& work) {
+        if (failed) return;
+        if (!platform::guarded("Realizar Presentación", work)) {
+            windows.setBusy(false);
+            failed = true;
+        }
+    };
+    const std::string language = strIdioma();
+    const bool paper = p_Solicitud.strTipo == "P";
+
+    clsGesPresentacion manager;
+    platform::guarded("Realizar Presentación", [&] {
+        manager.strIdioma = language;
+        if (const auto& user = TQ340_MAIN::globales().gobjBDEscritura; user && user->Dtb)
+            manager.strBD = user->Dtb->path();
+        manager.strCaption.clear();
+        manager.strConsulta = "GESTOR_PRESENTACIONES";
+        manager.strFicConfiguracion = TQ340_MAIN::strFicheroINI();
+        manager.booExclusivo = false;
+        manager.booCargarConfiguracion(QLG_FIC::strComponerRuta(platform::programFolder(), TQ340_MAIN::kBDLectura));
+    });
+
+    std::string internetName, printer, preview, pdfName;
+    std::int32_t copiesTaxpayer = 0, copiesAdministration = 0;
+    bool openPdf = false;
+    step([&] {
+        if (!manager.frmImpresora) platform::raiseFailure(runtime::err::ObjectNotSet);
+        filing::PrintOptions& options = *manager.frmImpresora;
+        options.booHabilPrevisualizacion = false;
+        options.strIdioma = language;
+        options.booHabilDeudaAplaza = false;
+        options.booImpresion = paper;
+        windows.setBusy(false);
+        if (p_Solicitud.booDesdeFichero) {
+            options.strValorParametro("FIN", p_Solicitud.strFicheroInternet);
+            options.strFicPDF = p_Solicitud.strFicheroPDF;
+        } else {
+            std::string nif = p_Solicitud.strNif;
+            options.strValorParametro("FIN", strNombreFicheroSalida("INTERNET", p_Solicitud.lngEjercicio,
+                                                                    p_Solicitud.strPeriodo, 1, "340", nif));
+            options.strFicPDF = strNombreFicheroSalida("PDF", p_Solicitud.lngEjercicio, p_Solicitud.strPeriodo, 1,
+                                                       "340", nif);
+        }
+        manager.MostrarFormularioImpresion();
+        windows.setBusy(true);
+        if (!options.booAceptarPulsado) return false;
+        preview = options.strValorParametro("PREV");
+        if (options.booImpresion) {
+            printer = options.strValorParametro("IMP");
+            copiesTaxpayer = std::atoi(options.strValorParametro("INT").c_str());
+            copiesAdministration = std::atoi(options.strValorParametro("ADM").c_str());
+        } else {
+            internetName = options.strValorParametro("FIN");
+            printer = options.strValorParametro("IMP");
+        }
+        openPdf = options.strValorParametro("ABRIRPDF") == "S";
+        pdfName = options.strValorParametro("FICPDF");
+        return true;
+    });
+
+    // The two work files exist also after a cancel, so that the last
+    // filing's copies are always those of this run.
+    std::string parameterPath, errorsPath;
+    platform::guarded("Realizar Presentación", [&] {
+        parameterPath = newTemporary();
+        errorsPath = newTemporary();
+    });
+    if (parameterPath.empty() || errorsPath.empty()) failed = true;
+
+    step([&] {
+        const filing::FicheroParametrosImpresion parameters(parameterPath);
+        parameters.Escribir("CopiasInteresado", paper ? std::to_string(copiesTaxpayer) : "0");
+        parameters.Escribir("COPIASADMINISTRACION", paper ? std::to_string(copiesAdministration) : "0");
+        parameters.Escribir("IMPRESORA", printer);
+        parameters.Escribir("IDIOMA", language);
+        parameters.Escribir("FICHERODATOS", p_Solicitud.strFicheroDatos);
+        parameters.Escribir("FICHEROERRORES", errorsPath);
+        parameters.Escribir("FICHEROINTERNET", paper ? std::string() : internetName);
+        parameters.Escribir("FormatoDatos", "");
+        parameters.Escribir("XUQ", p_Solicitud.booNoGeneradoPrograma ? "N" : "S");
+        parameters.Escribir("ORIGENGRABACION", "1");
+        parameters.Escribir("PREVISUALIZAR", preview);
+        parameters.Escribir("MostrarAvisos", p_Solicitud.booMostrarAvisos ? "S" : "N");
+        parameters.Escribir("IMPORTACION",
+                            TQ340_MAIN::booIdentificativoImportado(p_Solicitud.strIdentificativo) ? "S" : "N");
+        parameters.Escribir("MOTIVO", runtime::toUpper(p_Solicitud.strMotivo));
+        parameters.Escribir("FicheroPDF", pdfName);
+        parameters.Escribir("AbrirPDF", openPdf ? "S" : "N");
+        const std::string supports = inInstallation("Soportes");
+        platform::quietly([&] { QLG_FIC::booCrearCarpeta(supports); });
+        parameters.Escribir("UNIDAD", supports);
+        parameters.EscribirMarcaOrigen();
+        return true;
+    });
+
+    step([&] {
+        const std::string program = strModuloImpresion.empty()
+                                        ? QLG_FIC::strComponerRuta(platform::programFolder(), "VEXDIR/Prelmo")
+                                        : strModuloImpresion;
+        platform::Process process;
+        std::string reason;
+        if (!process.start(program, {parameterPath}, &reason)) throw platform::Failure(reason, 53);
+        bool ended = false;
+        // The windows are served while the print module runs; the user may end it.
+        process.wait(
+            [&] {
+                windows.processEvents();
+                if (ended || !objControlador || !objControlador->booCancelarPulsado()) return;
+                objControlador->booCancelarPulsado(false);
+                if (platform::MsgBox(TQ340_MAIN::strMensajeDefecto("CLSDECLARACION", 13, "¿Desea cancelar el proceso?"),
+                                     platform::vb::Question | platform::vb::YesNo,
+                                     "Ardenako Kontseilua") == platform::vb::Yes) {
+                    ended = true;
+                    ::kill(process.id(), SIGTERM);
+                }
+            },
+            50);
+        windows.setBusy(false);
+        // Only a normal end counts: an exit status other than 0 is a failed filing.
+        return !ended && process.exitCode() == 0;
+    });
+    windows.setBusy(false);
+
+    step([&] {
+        const Registro verdict = RevisarRegistro(errorsPath);
+        if (verdict == Registro::Ilegible) return false;
+        if (verdict == Registro::Grave) {
+            std::error_code error;
+            const std::uintmax_t size = fs::file_size(errorsPath, error);
+            if (!error && size > kTamañoMaximoVisor) openOutside = true;
+            else manager.booMostrarFichero(errorsPath);
+            return false;
+        }
+        if (!p_Solicitud.booDesdeFichero) ActualizarDatosPresentacion(p_Solicitud.strIdentificativo, p_Solicitud.strTipo);
+        if (p_Solicitud.strTipo == "I") {
+            windows.processEvents();
+            booNubaroMostrado = manager.booMostrarConexionNubaro();
+            windows.processEvents();
+        }
+        return true;
+    });
+
+    platform::guarded("Realizar Presentación", [&] {
+        if (openOutside) return;
+        const std::string generated = inInstallation("Generados");
+        if (!QLG_FIC::booExisteCarpeta(generated)) QLG_FIC::booCrearCarpeta(generated);
+        if (p_Solicitud.booDesdeFichero || !QLG_FIC::booExisteCarpeta(generated)) return;
+        std::string nif = p_Solicitud.strNif;
+        const std::string internet =
+            strNombreFicheroSalida("INTERNET", p_Solicitud.lngEjercicio, p_Solicitud.strPeriodo, 1, "340", nif);
+        if (internet.empty()) return;
+        const std::string copy = QLG_FIC::strComponerRuta(generated, fs::path(internet).stem().string() + ".TXT");
+        std::error_code ignored;
+        fs::remove(copy, ignored);
+        QLG_FIC::booCopiarFichero(p_Solicitud.strFicheroDatos, copy);
+    });
+    if (!p_Solicitud.booDesdeFichero) MoverFichero(p_Solicitud.strFicheroDatos, inInstallation("XUQDAT.TXT"));
+    if (!errorsPath.empty()) MoverFichero(errorsPath, inInstallation("XUQERR.TXT"));
+    if (!parameterPath.empty()) MoverFichero(parameterPath, inInstallation("XUQPAR.TXT"));
+    if (openOutside) B_API::booAbrirConProgramaAsociado(inInstallation("XUQERR.TXT"));
+    manager.Cerrar();
+    windows.setBusy(false);
+    return !failed;
+}
+
+}  // namespace returns

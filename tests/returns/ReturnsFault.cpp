@@ -1,0 +1,97 @@
+// Writes that fail midway: a header save, a deletion and a copy under a
+// failing database write leave rows and book files as they were, and an
+// official file that cannot be written in full leaves no file at its name.
+#include "returns/clsDeclaracion340.h"
+
+#include "returns/ReturnsFixture.h"
+
+#include <csignal>
+#include <filesystem>
+
+#include <sys/resource.h>
+
+#include "messages/clsListaErrores.h"
+#include "platform/UserInterface.h"
+#include "platform/db/FaultInjection.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using returns::clsDeclaracion340;
+using returnstest::Values;
+
+const Values kHeader{{"IDENTIFICATIVO", "B48123456_20140309170503_042"}, {"NIF", "B48123456"}, {"PERIODO", "03"},
+                     {"TIPO", "N"}, {"MOTIVO", "D"}, {"CODIGO_ELECTRONICO", "A1B2C3D4E"}};
+
+class ReturnsFault : public returnstest::ReturnsTest {
+protected:
+    void SetUp() override
+    {
+        db::testing::installFaultInjection();
+        ReturnsTest::SetUp();
+    }
+};
+
+TEST_F(ReturnsFault, AFailingWriteLosesNothing)
+{
+    clsDeclaracion340 record;
+    const auto declarant = sampleDeclarant();
+    const auto header = this->header(kHeader);
+    auto book = newReturn(declarant, header);
+    ASSERT_TRUE(book);
+    addRecord(*book, "E", {{"COM_NUM_REGISTRO", "1"}}, {});
+    book.reset();
+    const fs::path file = bookFile("B48123456_20140309170503_042");
+    const std::string before = fileText(file.string());
+    Values other = kHeader;
+    other["IDENTIFICATIVO"] = "B48123456_20140309170503_043";
+    {
+        db::testing::ScopedFault fault(db::testing::FaultPoint::Write, 1, db::testing::FaultKind::IoError);
+        testsupport::ui().answerMessage(platform::vb::OK);
+        testsupport::ui().answerMessage(platform::vb::OK);
+        testsupport::ui().answerMessage(platform::vb::OK);
+        EXPECT_FALSE(record.booEliminar(declarant, header));
+        runtime::CollectionPtr copy;
+        EXPECT_FALSE(record.booCOPIAR(declarant, header, copy));
+        EXPECT_FALSE(record.booMEM_BAS(true, declarant, this->header(other)));
+        EXPECT_TRUE(fault.fired());
+        testsupport::ui().clear();
+    }
+    EXPECT_EQ(rows("SELECT IDENTIFICATIVO FROM DECLARACIONES"),
+              std::vector<std::string>{"B48123456_20140309170503_042"});
+    EXPECT_EQ(fileText(file.string()), before);
+    std::vector<std::string> books;
+    for (const auto& entry : fs::directory_iterator(file.parent_path())) books.push_back(entry.path().filename());
+    EXPECT_EQ(books, std::vector<std::string>{file.filename()});
+}
+
+TEST_F(ReturnsFault, AFileThatCannotBeWrittenInFullLeavesNoFileAtItsName)
+{
+    const auto declarant = sampleDeclarant();
+    const auto header = this->header(kHeader);
+    auto book = newReturn(declarant, header);
+    ASSERT_TRUE(book);
+    for (int n = 1; n <= 40; ++n) addRecord(*book, "E", {{"COM_NUM_REGISTRO", std::to_string(n)}}, {});
+    const std::string target = (workFolder / "XUQ340.TMP").string();
+    writeFile(target, "an older file");
+
+    // The disk fills after 8,000 bytes: the sixteenth record cannot be written.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit previous{};
+    ::getrlimit(RLIMIT_FSIZE, &previous);
+    rlimit limited = previous;
+    limited.rlim_cur = 8000;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    testsupport::ui().answerMessage(platform::vb::OK);
+    const auto list = errorList();
+    clsDeclaracion340 record;
+    const bool written = record.booGenerarFicheroDeclaracion(*book->Dtb(), *dataOf(declarant, header), target, *list);
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(testsupport::ui().boxes().back().title, "booGenerarRegistrosLibro");
+    EXPECT_FALSE(fs::exists(target));
+    for (const auto& entry : fs::directory_iterator(workFolder))
+        EXPECT_TRUE(entry.path().filename() == "Datos" || entry.path().filename() == "TQ340W14.MDB") << entry.path();
+}
+
+}  // namespace
