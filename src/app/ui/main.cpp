@@ -3,6 +3,7 @@
 // filing windows are put behind the presentation manager's seam.
 #include "app/ui/OstreloMain.h"
 #include "backup/ClsConversionBD.h"
+#include "bookswindow/ui/BooksWindowSeams.h"
 #include "data/DataComponents.h"
 #include "filing/ui/QtPresentationWindows.h"
 #include "formats/FormatsComponents.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv)
     backup::registerComponents();
     importer::registerComponents();
     listingsui::registerListingsComponents();
+    bookswindowui::registerBooksWindowComponents();
     filingui::installQtPresentationWindows();
     return runOstrelo(argc, argv);
 }
