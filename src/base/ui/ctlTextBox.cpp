@@ -52,6 +52,9 @@ void TextBoxInner::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
     m_owner->lostFocus();
+    // The focus going to another window is not leaving the field.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        emit m_owner->LostFocus();
 }
 
 }  // namespace baseui

@@ -97,6 +97,9 @@ public:
 
 signals:
     void Change();
+    // The user left the box for another control of its window, after the
+    // box's own leaving steps.
+    void LostFocus();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

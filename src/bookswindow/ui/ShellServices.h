@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+class clsGestorErrores;
 class clsGestorPantallas;
 class QWidget;
 
@@ -15,6 +16,7 @@ namespace bookswindowui {
 struct ShellServices {
     std::shared_ptr<clsGestorPantallas> pantallas;  // the global screen manager
     std::string ficheroIni;                         // TQ340_MAIN.strFicheroINI
+    std::shared_ptr<clsGestorErrores> errores;      // the error manager, for validation findings
 };
 
 ShellServices& shellServices();
