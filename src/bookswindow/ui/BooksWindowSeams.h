@@ -1,6 +1,6 @@
 // What the books window asks of windows and classes built elsewhere: the
-// invoice entry form that opens a record, the error manager whose lists the
-// rows' validation fills, and the return-file run of the declaration manager.
+// invoice entry form that opens a record, the return-file run of the
+// declaration manager and the neighbouring windows of its bar.
 // The program installs them; tests install stand-ins. A part left empty makes
 // its command do nothing.
 #pragma once
@@ -13,7 +13,6 @@
 #include "runtime/Collection.h"
 
 class F_FACTURAS;
-class clsGestorErrores;
 class clsListaErrores;
 
 namespace db {
@@ -58,7 +57,6 @@ struct GeneracionDeclaracion {
 
 struct BooksWindowServices {
     AbrirFactura abrirFactura;
-    std::shared_ptr<clsGestorErrores> errores;
     GeneracionDeclaracion declaracion;
     // The windows of other subsystems the bar opens, given the books window.
     std::function<void(F_FACTURAS&)> abrirImportacion;

@@ -522,6 +522,9 @@ void F_FACTURAS::MostrarApartado(std::int32_t p_lngApartado)
         m_imgIGIC->setVisible(igic);
         m_imgXUQ->setVisible(!igic);
         Iniciar();
+        // The panel's list puts its own position; an empty one puts none, so
+        // the last panel's must not stay.
+        MensajePosicion("");
         if (auto* list = Lista(-1)) list->Actualizar(false);
     });
     for (int t = 1; t <= 4; ++t) m_lbl[t]->setEnabled(true);
@@ -633,7 +636,7 @@ std::string F_FACTURAS::strIconoRequest(runtime::Collection& p_colDatos, std::in
             books::clsFactura factura;
             if (factura.booBAS_MEM(strObjeto(-1), booIGIC(-1), static_cast<std::int32_t>(number), *objLF->Dtb(),
                                    *datos)) {
-                const auto& manager = bookswindowui::booksWindowServices().errores;
+                const auto& manager = bookswindowui::shellServices().errores;
                 std::shared_ptr<clsListaErrores> errors =
                     manager ? manager->objCrearListaErrores() : std::make_shared<clsListaErrores>();
                 bool nifCorrect = true;
@@ -1070,7 +1073,7 @@ void F_FACTURAS::ObtenerDeclaracion(std::int32_t p_lngIndice)
         datos->add(runtime::Variant(objLF->colDatosDeclarante), "DECLARANTE");
         datos->add(runtime::Variant(objLF->colDatosDeclaracion), "DECLARACION");
         file = QLG_BAS::strFicheroTemporal("XUQ");
-        const auto& manager = bookswindowui::booksWindowServices().errores;
+        const auto& manager = bookswindowui::shellServices().errores;
         std::shared_ptr<clsListaErrores> errors =
             manager ? manager->objCrearListaErrores() : std::make_shared<clsListaErrores>();
         errors->lngNumMax_Avisos(250);

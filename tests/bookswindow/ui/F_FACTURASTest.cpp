@@ -280,3 +280,32 @@ TEST_F(BooksWindowTest, InternetFilingRefusesMoreThanFiftyThousandRecords)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BooksWindowTest, CaptionsComeFromTheScreenDefinitionInTheUsersLanguage)
+{
+    fill("XUQTDAT_LF_EXP", 40);
+    const std::pair<const char*, std::vector<std::string>> languages[] = {
+        {"C", {"Facturas Emitidas", "Operaciones Intracomunitarias", "Libros IGIC", "&Cerrar", "Núm.", "Nuevo registro"}},
+        {"E", {"Igorritako fakturak", "Erkidego barneko eragiketak", "IGIC liburuak", "&Itxi", "Zk.",
+               "Erregistro berria"}},
+    };
+    for (const auto& [language, texts] : languages) {
+        SCOPED_TRACE(language);
+        setLanguage(language);
+        book = std::make_shared<books::clsLibroFacturas>();
+        ASSERT_TRUE(book->booAbrir(path));
+        open();
+        EXPECT_EQ(text(window->lbl(1)), texts[0]);
+        EXPECT_EQ(text(window->lbl(4)), texts[1]);
+        EXPECT_EQ(text(window->optLibro(1)), texts[2]);
+        EXPECT_EQ(text(window->cmd(10)), texts[3]);
+        EXPECT_EQ(window->Lista()->Columnas()[1].strTitulo, texts[4]);
+        EXPECT_EQ(window->cmd(0)->toolTip().toStdString(), texts[5]);
+        window->close();
+        window.reset();
+    }
+}
+
+}  // namespace
