@@ -1,9 +1,9 @@
 // The main program takes no command line. Every library whose classes are
 // created by class identifier registers them here, before the start-up; the
 // filing windows are put behind the presentation manager's seam.
+#include "app/ui/BooksWindowComponent.h"
 #include "app/ui/OstreloMain.h"
 #include "backup/ClsConversionBD.h"
-#include "bookswindow/ui/BooksWindowSeams.h"
 #include "data/DataComponents.h"
 #include "filing/ui/QtPresentationWindows.h"
 #include "formats/FormatsComponents.h"
@@ -23,7 +23,7 @@ int main(int argc, char** argv)
     backup::registerComponents();
     importer::registerComponents();
     listingsui::registerListingsComponents();
-    bookswindowui::registerBooksWindowComponents();
+    appui::registerBooksWindowComponent();
     filingui::installQtPresentationWindows();
     return runOstrelo(argc, argv);
 }

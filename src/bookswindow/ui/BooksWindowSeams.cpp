@@ -1,23 +1,13 @@
-// The books window's seams, and the books window as a component that the
-// main window creates by class identifier and hands the open book database.
+// The books window's seams.
 #include "bookswindow/ui/BooksWindowSeams.h"
 
-#include <filesystem>
+#include <utility>
 
-#include <QApplication>
 #include <QLabel>
-#include <QPointer>
 #include <QStyle>
 
-#include "app/TQ340_MAIN.h"
-#include "app/ui/FormComponent.h"
-#include "app/ui/Mdi.h"
-#include "books/clsLibroFacturas.h"
 #include "bookswindow/ui/F_FACTURA.h"
 #include "bookswindow/ui/F_FACTURAS.h"
-#include "bookswindow/ui/ShellServices.h"
-#include "platform/ComponentRegistry.h"
-#include "platform/Folders.h"
 
 namespace bookswindowui {
 
@@ -56,6 +46,8 @@ private:
     F_FACTURAS& m_Ventana;
 };
 
+}  // namespace
+
 runtime::CollectionPtr AbrirFacturaEnFormulario(AperturaFactura& p_Apertura)
 {
     VentanaLibros window(*p_Apertura.frmFacturas);
@@ -66,62 +58,6 @@ runtime::CollectionPtr AbrirFacturaEnFormulario(AperturaFactura& p_Apertura)
     form.lngEjercicio = p_Apertura.lngEjercicio;
     form.exec();
     return form.DatosGrabados;
-}
-
-// What the running program offers the window and nobody installed: its
-// screen manager, its INI file, its error manager and the list of returns
-// that the main window opens when the books close.
-void CompletarServiciosPrograma()
-{
-    ShellServices& shell = shellServices();
-    if (!shell.pantallas) shell.pantallas = TQ340_MAIN::globales().gobjGestorPantallas;
-    if (shell.ficheroIni.empty())
-        shell.ficheroIni = (std::filesystem::path(platform::installationFolder()) / TQ340_MAIN::kFicheroINI).string();
-    if (!shell.errores) shell.errores = TQ340_MAIN::globales().gobjGestorErrores;
-    BooksWindowServices& services = booksWindowServices();
-    if (!services.abrirFactura) services.abrirFactura = AbrirFacturaEnFormulario;
-    if (!services.reabrirDeclaraciones)
-        services.reabrirDeclaraciones = [](runtime::CollectionPtr p_colDeclarante, runtime::CollectionPtr p_colDeclaracion) {
-            for (QWidget* window : QApplication::topLevelWidgets())
-                if (auto* main = qobject_cast<Mdi*>(window)) {
-                    main->ListaDeclaraciones(std::move(p_colDeclarante), std::move(p_colDeclaracion));
-                    return;
-                }
-        };
-}
-
-class BooksWindowComponent : public appui::BooksWindowComponent {
-public:
-    std::string typeName() const override { return "F_FACTURAS"; }
-    QWidget* Formulario() override
-    {
-        if (!m_window) {
-            CompletarServiciosPrograma();
-            m_window = new F_FACTURAS();
-            m_window->objLF = m_objLF;
-        }
-        return m_window;
-    }
-    void objLF(std::shared_ptr<books::clsLibroFacturas> p_objLibro) override
-    {
-        m_objLF = std::move(p_objLibro);
-        if (m_window) m_window->objLF = m_objLF;
-    }
-    bool invoke(const std::string&, platform::Arguments&, runtime::Variant&, runtime::Error* error) override
-    {
-        return runtime::fail(error, 438);
-    }
-
-private:
-    QPointer<F_FACTURAS> m_window;
-    std::shared_ptr<books::clsLibroFacturas> m_objLF;
-};
-
-}  // namespace
-
-bool registerBooksWindowComponents()
-{
-    return platform::ComponentRegistry::registerClass<BooksWindowComponent>({"Ostrelo.F_FACTURAS"});
 }
 
 }  // namespace bookswindowui

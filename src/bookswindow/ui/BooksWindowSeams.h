@@ -70,8 +70,8 @@ struct BooksWindowServices {
 BooksWindowServices& booksWindowServices();
 void installBooksWindowServices(BooksWindowServices services);
 
-// Registers the books window to be created by class identifier
-// ("Ostrelo.F_FACTURAS"), as the main window opens it.
-bool registerBooksWindowComponents();
+// Opens the invoice entry form modally on the request, the books window
+// being the form's view of its window; the saved record or null.
+runtime::CollectionPtr AbrirFacturaEnFormulario(AperturaFactura& p_Apertura);
 
 }  // namespace bookswindowui
