@@ -3,7 +3,7 @@
 // of blocks, each block one LIMIT/OFFSET query. Positions in the back half of
 // the table are read with the order reversed, counted from the end, so the
 // last page of a million records costs what the first one does. The record
-// count is taken once per query.
+// count is the one the database keeps for the table, taken once per query.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +22,10 @@ struct ListRecord {
     std::vector<std::string> campos;
     std::string clave;
 };
+
+// The rows of the table, from a count kept beside it (see the source); the
+// database's error for an unknown table.
+bool lngFilasTabla(db::Database& database, const std::string& tabla, std::int64_t& filas, db::Error& error);
 
 class LongListSource {
 public:

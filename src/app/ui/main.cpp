@@ -1,6 +1,7 @@
 // The main program takes no command line. Every library whose classes are
 // created by class identifier registers them here, before the start-up; the
 // filing windows are put behind the presentation manager's seam.
+#include "app/ui/BooksWindowComponent.h"
 #include "app/ui/DeclarantWindows.h"
 #include "app/ui/OstreloMain.h"
 #include "backup/ClsConversionBD.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv)
     backup::registerComponents();
     importer::registerComponents();
     listingsui::registerListingsComponents();
+    appui::registerBooksWindowComponent();
     filingui::installQtPresentationWindows();
     appui::registerDeclarantWindows();
     return runOstrelo(argc, argv);

@@ -9,7 +9,12 @@
 #include <QScrollBar>
 #include <QTreeView>
 
+#include <filesystem>
+
+#include "base/RegionalForms.h"
 #include "base/ui/ControlNames.h"
+#include "platform/Failure.h"
+#include "platform/IniFile.h"
 
 namespace bookswindowui {
 
@@ -74,6 +79,42 @@ void clsLongListView::applyColumns()
         const int column = static_cast<int>(i);
         m_list->setColumnHidden(column, !m_columns[i].booVisible);
         if (m_columns[i].lngAncho >= 0) m_list->setColumnWidth(column, baseui::pixels(m_columns[i].lngAncho));
+    }
+}
+
+void clsLongListView::GuardarConfiguracion(const std::string& p_strFichero) const
+{
+    const std::string name = m_pager.strNombre();
+    const std::string main = name + " - Configuracion";
+    platform::quietly([&] { platform::IniFile::writeString(p_strFichero, main, "Sorted", "N"); });
+    if (!m_list) return;
+    const int columns = static_cast<int>(m_columns.size());
+    platform::quietly([&] { platform::IniFile::writeString(p_strFichero, main, "Columnas", std::to_string(columns)); });
+    for (int n = 1; n <= columns; ++n) {
+        platform::quietly([&] {
+            platform::IniFile::writeString(p_strFichero, name + " - Columna" + std::to_string(n), "Ancho",
+                                           std::to_string(baseui::twips(m_list->columnWidth(n - 1))));
+        });
+    }
+}
+
+void clsLongListView::CargarConfiguracion(const std::string& p_strFichero)
+{
+    if (!m_list) return;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(p_strFichero, error) || std::filesystem::file_size(p_strFichero, error) == 0)
+        return;
+    const std::string name = m_pager.strNombre();
+    for (int n = 1; n <= static_cast<int>(m_columns.size()); ++n) {
+        platform::quietly([&] {
+            const double width = regional::Val(
+                platform::IniFile::readString(p_strFichero, name + " - Columna" + std::to_string(n), "Ancho", "0"));
+            std::int32_t twips = 0;
+            if (width > 0 && regional::roundToLong(width, twips) && twips > 0) {
+                m_columns[static_cast<std::size_t>(n - 1)].lngAncho = twips;
+                m_list->setColumnWidth(n - 1, baseui::pixels(twips));
+            }
+        });
     }
 }
 

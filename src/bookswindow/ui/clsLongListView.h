@@ -44,6 +44,13 @@ public:
                            std::int32_t p_lngAlineacion = 0, bool p_booVisible = true, std::int32_t p_lngIcono = 0,
                            const std::string& p_strTag = {});
     const std::vector<LongListColumn>& Columnas() const { return m_columns; }
+    // The column layout in the INI file, under the list's name: section
+    // "<name> - Configuracion" ("Sorted", always "N": the order is the
+    // query's, "Columnas") and "<name> - ColumnaN" ("Ancho", twips) per
+    // column. Loading takes every saved width above 0; a missing or empty
+    // file and unreadable values change nothing.
+    void GuardarConfiguracion(const std::string& p_strFichero) const;
+    void CargarConfiguracion(const std::string& p_strFichero);
     // The images the rows name by key.
     void setImageList(std::vector<std::pair<std::string, QIcon>> images) { m_model->setImages(std::move(images)); }
 
