@@ -31,10 +31,12 @@ F_AVISOFORMAPAGO::F_AVISOFORMAPAGO(filing::AvisoFormaPago& p_Aviso, QWidget* par
     setFixedSize(baseui::pixels(5820), baseui::pixels(2550));
     m_Frame1 = makeControl<QFrame>(this, "Frame1", -1, 0, -30, 5805, 1905);
     filingui::paintGrey(m_Frame1);
-    // The heading wraps onto a second line where a language needs it.
+    // The heading wraps onto a second line where a language needs it; the
+    // payment form's name, the account and the change button are wider than
+    // drawn, for the Basque texts in today's fonts.
     m_Lbl = {makeControl<QLabel>(m_Frame1, "Lbl", 0, 375, 240, 4845, 450),
-             makeControl<QLabel>(m_Frame1, "Lbl", 1, 810, 840, 1815, 330),
-             makeControl<QLabel>(m_Frame1, "Lbl", 2, 2685, 840, 2925, 330),
+             makeControl<QLabel>(m_Frame1, "Lbl", 1, 810, 840, 2250, 330),
+             makeControl<QLabel>(m_Frame1, "Lbl", 2, 3075, 840, 2700, 330),
              makeControl<QLabel>(m_Frame1, "Lbl", 3, 810, 1260, 4230, 390)};
     m_Lbl[0]->setWordWrap(true);
     m_Lbl[3]->setWordWrap(true);
@@ -45,9 +47,9 @@ F_AVISOFORMAPAGO::F_AVISOFORMAPAGO(filing::AvisoFormaPago& p_Aviso, QWidget* par
     auto* image = makeControl<QLabel>(m_Frame1, "Image1", -1, 150, 855, 480, 480);
     image->setScaledContents(true);
     image->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(64, 64));
-    m_Cmd = {makeControl<QPushButton>(this, "Cmd", 0, 600, 1995, 1350, 450),
-             makeControl<QPushButton>(this, "Cmd", 1, 2055, 1995, 1890, 450),
-             makeControl<QPushButton>(this, "Cmd", 2, 4065, 1995, 1350, 450)};
+    m_Cmd = {makeControl<QPushButton>(this, "Cmd", 0, 360, 1995, 1350, 450),
+             makeControl<QPushButton>(this, "Cmd", 1, 1785, 1995, 2250, 450),
+             makeControl<QPushButton>(this, "Cmd", 2, 4110, 1995, 1350, 450)};
     for (std::int16_t i = 0; i < 3; ++i) connect(m_Cmd[i], &QPushButton::clicked, this, [this, i] { Pulsar(i); });
 }
 

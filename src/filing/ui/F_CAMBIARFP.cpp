@@ -44,19 +44,19 @@ F_CAMBIARFP::F_CAMBIARFP(filing::CambioFormaPago& p_Cambio, QWidget* parent)
     setFixedSize(baseui::pixels(4200), baseui::pixels(2370));
     m_Fra = makeControl<QFrame>(this, "Fra", -1, 0, 0, 4185, 1725);
     filingui::paintGrey(m_Fra);
-    m_Opt = {makeControl<QRadioButton>(m_Fra, "Opt", 0, 225, 225, 1530, 255),
-             makeControl<QRadioButton>(m_Fra, "Opt", 1, 195, 1215, 1530, 270)};
-    m_Lbl = {makeControl<QLabel>(m_Fra, "Lbl", 0, 525, 570, 735, 270),
-             makeControl<QLabel>(m_Fra, "Lbl", 1, 1200, 570, 735, 270),
-             makeControl<QLabel>(m_Fra, "Lbl", 2, 1935, 570, 465, 270),
-             makeControl<QLabel>(m_Fra, "Lbl", 3, 2355, 570, 1470, 270)};
+    // Options, captions and fields are a little wider than drawn: the Basque
+    // captions and ten digits of today's fonts need it.
+    m_Opt = {makeControl<QRadioButton>(m_Fra, "Opt", 0, 225, 225, 2100, 255),
+             makeControl<QRadioButton>(m_Fra, "Opt", 1, 195, 1215, 2100, 270)};
+    m_Lbl = {makeControl<QLabel>(m_Fra, "Lbl", 0, 525, 570, 780, 270),
+             makeControl<QLabel>(m_Fra, "Lbl", 1, 1320, 570, 735, 270),
+             makeControl<QLabel>(m_Fra, "Lbl", 2, 2055, 570, 420, 270),
+             makeControl<QLabel>(m_Fra, "Lbl", 3, 2475, 570, 1700, 270)};
     struct Field {
         int left, width, length;
-    } fields[] = {{615, 405, 4}, {1290, 405, 4}, {1980, 225, 2}, {2625, 930, 10}};
+    } fields[] = {{615, 495, 4}, {1365, 495, 4}, {2040, 315, 2}, {2565, 1260, 10}};
     for (int i = 0; i < 4; ++i) {
-        // The designed height holds 8-point digits; the boxes grow a little
-        // so that today's fonts are not cut.
-        auto* box = makeControl<QLineEdit>(m_Fra, "Txt", i, fields[i].left, 825 - 30, fields[i].width + 90, 270);
+        auto* box = makeControl<QLineEdit>(m_Fra, "Txt", i, fields[i].left, 825 - 30, fields[i].width, 270);
         box->setFrame(false);
         box->setMaxLength(fields[i].length);
         box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), box));
