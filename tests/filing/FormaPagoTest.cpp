@@ -33,15 +33,18 @@ TEST(ChangeOfPaymentForm, AcceptChecksADirectDebitAccountAndTakesTheScreenOver)
         bool debit;
         const char *entity, *branch, *dc, *account;
         bool closes;
-        const char* storedEntity;
+        const char* stored;  // entity|branch|check digits|account
     } cases[] = {
-        {"right account, blanks trimmed", true, " 2100 ", "0418 ", " 45", "0200051332 ", true, "2100"},
-        {"all fields empty", true, "", "", "", "", false, ""},
-        {"wrong check digits", true, "2100", "0418", "54", "0200051332", false, "2100"},
-        {"entity of zeros with matching digits", true, "0000", "0418", "95", "0200051332", false, "0000"},
-        {"account of zeros", true, "2100", "0418", "40", "0000000000", false, "2100"},
-        {"short entity checked as padded, kept as typed", true, "210", "0418", "15", "0200051332", true, "210"},
-        {"payment letter: no check, parts emptied", false, "2100", "0418", "99", "1", true, ""},
+        {"right account, blanks trimmed", true, " 2100 ", "0418 ", " 45", "0200051332 ", true,
+         "2100|0418|45|0200051332"},
+        {"all fields empty", true, "", "", "", "", false, "|||"},
+        {"wrong check digits", true, "2100", "0418", "54", "0200051332", false, "2100|0418|54|0200051332"},
+        {"entity of zeros with matching digits", true, "0000", "0418", "95", "0200051332", false,
+         "0000|0418|95|0200051332"},
+        {"account of zeros", true, "2100", "0418", "40", "0000000000", false, "2100|0418|40|0000000000"},
+        {"short entity checked as padded, kept as typed", true, "210", "0418", "15", "0200051332", true,
+         "210|0418|15|0200051332"},
+        {"payment letter: no check, parts emptied", false, "2100", "0418", "99", "1", true, "|||"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -52,10 +55,7 @@ TEST(ChangeOfPaymentForm, AcceptChecksADirectDebitAccountAndTakesTheScreenOver)
         EXPECT_EQ(change.Aceptar({c.debit, c.entity, c.branch, c.dc, c.account}), c.closes);
         EXPECT_TRUE(change.booAceptar);  // already set when the account is refused
         EXPECT_EQ(change.booDomiciliacion, c.debit);
-        EXPECT_EQ(change.strEntidad, c.storedEntity);
-        if (!c.debit) {
-            EXPECT_EQ(change.strCuenta + change.strDC + change.strSucursal, "");
-        }
+        EXPECT_EQ(change.strEntidad + "|" + change.strSucursal + "|" + change.strDC + "|" + change.strCuenta, c.stored);
         ASSERT_EQ(ui().messageTexts().size(), c.closes ? 0u : 1u);
         if (!c.closes) {
             EXPECT_EQ(ui().boxes()[0].text, "Datos Bancarios Incorrectos");
