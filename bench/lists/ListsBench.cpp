@@ -1,6 +1,8 @@
 // The paged list's queries on a list of 1,000 rows and one of 1,000,000 rows,
-// in one run: opening (the count), the first page, the last page and the
-// position of a key ten rows before the end, ordered by name.
+// in one run, ordered by name: the opening as the list makes it (a bounded
+// count), the first page, the exact count that follows the first page on
+// screen, the last page, and the position of a key ten rows after the start
+// and ten rows before the end.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -49,6 +51,9 @@ db::Database& database(std::int64_t rows)
     return *slot;
 }
 
+// What a list of 25 rows a page counts when it opens.
+constexpr std::int32_t Sample = 512;
+
 lists::ListQuery query(std::int64_t rows)
 {
     lists::ListQuery q;
@@ -58,7 +63,7 @@ lists::ListQuery query(std::int64_t rows)
     q.setKeys({"NIF"});
     q.setOrder({{"NOMBRE", false}});
     db::Error error;
-    q.open(error);
+    q.open(error, Sample);
     return q;
 }
 
@@ -67,7 +72,17 @@ void Open(benchmark::State& state)
     lists::ListQuery q = query(state.range(0));
     for (auto _ : state) {
         db::Error error;
-        benchmark::DoNotOptimize(q.open(error));
+        benchmark::DoNotOptimize(q.open(error, Sample));
+    }
+}
+
+void ExactCount(benchmark::State& state)
+{
+    lists::ListQuery q = query(state.range(0));
+    for (auto _ : state) {
+        db::Error error;
+        q.open(error, Sample);
+        benchmark::DoNotOptimize(q.countRows(error));
     }
 }
 
@@ -85,6 +100,7 @@ void FirstPage(benchmark::State& state)
 void LastPage(benchmark::State& state)
 {
     lists::ListQuery q = query(state.range(0));
+    q.count();  // the list has counted its rows by the time a user asks for the last page
     const auto from = static_cast<std::int32_t>(state.range(0) - 24);
     std::vector<lists::FilaConsulta> rows;
     for (auto _ : state) {
@@ -94,9 +110,22 @@ void LastPage(benchmark::State& state)
     }
 }
 
+void PositionNearTheStart(benchmark::State& state)
+{
+    lists::ListQuery q = query(state.range(0));
+    const lists::ValoresCampos key{{"NIF", runtime::Variant(nif(10))}};
+    for (auto _ : state) {
+        std::int32_t position = 0;
+        db::Error error;
+        q.positionOf(key, position, error);
+        benchmark::DoNotOptimize(position);
+    }
+}
+
 void PositionNearTheEnd(benchmark::State& state)
 {
     lists::ListQuery q = query(state.range(0));
+    q.count();
     const lists::ValoresCampos key{{"NIF", runtime::Variant(nif(state.range(0) - 10))}};
     for (auto _ : state) {
         std::int32_t position = 0;
@@ -110,6 +139,8 @@ void PositionNearTheEnd(benchmark::State& state)
 
 BENCHMARK(Open)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FirstPage)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ExactCount)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LastPage)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PositionNearTheStart)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PositionNearTheEnd)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

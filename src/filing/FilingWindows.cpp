@@ -2,6 +2,8 @@
 // and a progress window that only keeps what it is told.
 #include "filing/FilingWindows.h"
 
+#include "filing/FormaPago.h"
+
 #include <utility>
 
 namespace filing {
@@ -50,8 +52,8 @@ std::unique_ptr<ProgressWindow> FilingWindows::createProgressWindow() { return s
 bool FilingWindows::choosePrinter(const std::string&, std::string&, std::string&, std::int32_t&) { return false; }
 void FilingWindows::showTextFile(const std::string&) {}
 std::unique_ptr<SelectionScreen> FilingWindows::createSelectionScreen(clsGesPresentacion&) { return nullptr; }
-void FilingWindows::showPaymentNotice() {}
-void FilingWindows::showChangePaymentForm() {}
+void FilingWindows::showPaymentNotice(AvisoFormaPago& p_Aviso) { p_Aviso.Cancelar(); }
+void FilingWindows::showChangePaymentForm(CambioFormaPago& p_Cambio) { p_Cambio.Cancelar(); }
 bool FilingWindows::askOnlineService(const std::string&, const std::string&, const std::string&, const std::string&,
                                      const std::string&)
 {

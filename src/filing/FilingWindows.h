@@ -15,6 +15,8 @@ class clsGesPresentacion;
 namespace filing {
 
 class PrintOptions;
+class AvisoFormaPago;
+class CambioFormaPago;
 
 // A progress window as its caller drives it (frmProgreso, F_AVANCE).
 class ProgressWindow {
@@ -69,10 +71,11 @@ public:
     virtual void showTextFile(const std::string& p_strFichero);
     virtual std::unique_ptr<SelectionScreen> createSelectionScreen(clsGesPresentacion& p_Gestor);
 
-    // The payment-form notice, the change of payment form and the question
-    // about the online filing service (True: the user chose to open it).
-    virtual void showPaymentNotice();
-    virtual void showChangePaymentForm();
+    // The payment-form notice and the change of payment form, modal over
+    // their values (without windows both count as cancelled), and the
+    // question about the online filing service (True: the user chose to open it).
+    virtual void showPaymentNotice(AvisoFormaPago& p_Aviso);
+    virtual void showChangePaymentForm(CambioFormaPago& p_Cambio);
     virtual bool askOnlineService(const std::string& p_strIdioma, const std::string& p_strPregunta,
                                   const std::string& p_strCheck, const std::string& p_strAviso,
                                   const std::string& p_strFicheroIni);

@@ -82,6 +82,10 @@ clsGesPresentacion::clsGesPresentacion()
     platform::quietly([&] { frmAvance = filing::filingWindows().createProgressWindow(); });
     platform::quietly([&] { frmProgreso = filing::filingWindows().createProgressWindow(); });
     objGestorMensajes = std::make_unique<clsGesMSG>();
+    frmAvisoCartaPago = std::make_unique<filing::AvisoFormaPago>();
+    frmAvisoCartaPago->objGesPresentacion = this;
+    frmCambiarFP = std::make_unique<filing::CambioFormaPago>();
+    frmCambiarFP->objGesPresentacion = this;
 }
 
 clsGesPresentacion::~clsGesPresentacion() { Cerrar(); }
@@ -102,6 +106,9 @@ void clsGesPresentacion::Cerrar()
         frmImpresora.reset();
         frmAvance.reset();
         frmProgreso.reset();
+        frmAvisoCartaPago.reset();
+        frmCambiarFP.reset();
+        objGrabDatosBanco = nullptr;
     });
     dtbW.close();
 }
@@ -269,14 +276,16 @@ void clsGesPresentacion::MostrarFormularioAvisoCartaPago(filing::HideableWindow*
 {
     platform::quietly([&] {
         if (p_Formulario) p_Formulario->Ocultar();
-        filing::filingWindows().showPaymentNotice();
+        if (frmAvisoCartaPago) filing::filingWindows().showPaymentNotice(*frmAvisoCartaPago);
         if (p_Formulario) p_Formulario->Mostrar();
     });
 }
 
 void clsGesPresentacion::MostrarFormularioCambiarFP()
 {
-    platform::quietly([&] { filing::filingWindows().showChangePaymentForm(); });
+    platform::quietly([&] {
+        if (frmCambiarFP) filing::filingWindows().showChangePaymentForm(*frmCambiarFP);
+    });
 }
 
 bool clsGesPresentacion::booElegirImpresora(std::string& p_strTitulo, std::string& p_strPrinter,

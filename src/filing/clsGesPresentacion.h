@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "filing/FilingWindows.h"
+#include "filing/FormaPago.h"
 #include "filing/PrintOptions.h"
 #include "filing/clsCampoConsulta.h"
 #include "filing/clsComboConsulta.h"
@@ -57,6 +58,12 @@ public:
     std::unique_ptr<filing::ProgressWindow> frmProgreso;
     filing::HideableWindow* frmSeleccion = nullptr;  // a caller's window, not owned
     std::unique_ptr<clsGesMSG> objGestorMensajes;
+    // The payment-form notice and the change of payment form, whose values
+    // the caller sets before showing them and reads afterwards; the bank-data
+    // store is the caller's (not owned) and the notice hands it the data.
+    std::unique_ptr<filing::AvisoFormaPago> frmAvisoCartaPago;
+    std::unique_ptr<filing::CambioFormaPago> frmCambiarFP;
+    filing::iGrabDatosBanco* objGrabDatosBanco = nullptr;
 
     // ---- configuration ------------------------------------------------------
     void Cerrar();

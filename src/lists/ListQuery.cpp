@@ -152,36 +152,86 @@ bool ListQuery::run(const Sentencia& s, std::vector<FilaConsulta>& rows, std::in
     return true;
 }
 
+bool ListQuery::scalar(const Sentencia& s, std::int32_t& n, db::Error& error) const
+{
+    n = 0;
+    if (!m_db) {
+        error.number = 91;
+        return false;
+    }
+    db::Statement statement;
+    if (!prepareAndBind(*m_db, s.sql, s.params, statement, error)) return false;
+    db::Recordset result;
+    if (!m_db->openRecordset(statement, result, error, db::RecordsetType::ForwardOnly)) return false;
+    if (!result.isEOF() && result.fieldCount() > 0) result.field(0).toLong(n);
+    return true;
+}
+
 bool ListQuery::countWhere(const std::string& extra, const std::vector<runtime::Variant>& params, std::int32_t& n,
-                           db::Error& error, std::int32_t limit)
+                           db::Error& error, std::int32_t limit) const
 {
     Sentencia inner = selectWhere(extra, params);
     if (limit >= 0) {
         inner.sql += " LIMIT ?";
         inner.params.push_back(runtime::Variant(limit));
     }
-    std::vector<FilaConsulta> rows;
-    const std::vector<std::string> names = m_fieldNames;
-    if (!run({"SELECT COUNT(*) AS N FROM (" + inner.sql + ") AS lista_cuenta", inner.params}, rows, 1, error))
-        return false;
-    m_fieldNames = names;
-    n = 0;
-    if (!rows.empty() && !rows[0].empty()) rows[0][0].toLong(n);
-    return true;
+    return scalar({"SELECT COUNT(*) AS N FROM (" + inner.sql + ") AS lista_cuenta", inner.params}, n, error);
 }
 
-bool ListQuery::open(db::Error& p_error)
+bool ListQuery::countInWindow(const FilaConsulta& anchor, bool fromEnd, std::int32_t window, std::int32_t& n,
+                              db::Error& error) const
+{
+    // The window is read in the order's own direction, so an index of the
+    // order is walked for `window` rows and no further.
+    Sentencia s = selectWhere({}, {});
+    s.sql += orderBy(fromEnd) + " LIMIT ?";
+    s.params.push_back(runtime::Variant(window));
+    std::string side;
+    relative(anchor, !fromEnd, side, s.params);
+    return scalar({"SELECT COUNT(*) AS N FROM (" + s.sql + ") AS lista_tramo WHERE " + side, s.params}, n, error);
+}
+
+void ListQuery::close()
 {
     m_open = false;
     m_count = 0;
+    m_counted = false;
+    m_seen = 0;
+}
+
+bool ListQuery::open(db::Error& p_error, std::int32_t p_lngMuestra)
+{
+    close();
     // The field names come with the first page; a page of no rows still names them.
     std::vector<FilaConsulta> none;
     Sentencia probe = selectWhere({}, {});
     probe.sql += " LIMIT 0";
     if (!run(probe, none, 0, p_error)) return false;
-    if (!countWhere({}, {}, m_count, p_error)) return false;
+    const std::int32_t sample = std::max<std::int32_t>(p_lngMuestra, 1);
+    if (!countWhere({}, {}, m_seen, p_error, sample)) return false;
+    if (m_seen < sample) {
+        m_count = m_seen;
+        m_counted = true;
+    }
     m_open = true;
     return true;
+}
+
+bool ListQuery::countRows(db::Error& p_error) const
+{
+    if (m_counted) return true;
+    std::int32_t n = 0;
+    if (!countWhere({}, {}, n, p_error)) return false;
+    m_count = n;
+    m_counted = true;
+    return true;
+}
+
+std::int32_t ListQuery::count() const
+{
+    if (!m_open) return 0;
+    db::Error error;
+    return countRows(error) ? m_count : m_seen;
 }
 
 bool ListQuery::readRows(std::int32_t p_lngDesde, std::int32_t p_lngLimite, std::vector<FilaConsulta>& p_filas,
@@ -191,7 +241,7 @@ bool ListQuery::readRows(std::int32_t p_lngDesde, std::int32_t p_lngLimite, std:
     // A page in the second half is read from the end, so the last page costs
     // what the first does.
     const std::int32_t skipped = p_lngDesde > 1 ? p_lngDesde - 1 : 0;
-    if (m_open && p_lngLimite > 0 && skipped > m_count / 2 && skipped < m_count) {
+    if (m_open && m_counted && p_lngLimite > 0 && skipped > m_count / 2 && skipped < m_count) {
         const std::int32_t limit = std::min(p_lngLimite, m_count - skipped);
         s.sql += orderBy(true) + " LIMIT ? OFFSET ?";
         s.params.push_back(runtime::Variant(limit));
@@ -267,24 +317,31 @@ void ListQuery::relative(const FilaConsulta& anchor, bool before, std::string& s
 
 bool ListQuery::positionOfRow(const FilaConsulta& anchor, std::int32_t& position, db::Error& error)
 {
+    // The rows before the anchor are a prefix of the order, those after it a
+    // suffix: when a window at one end holds fewer of them than its size, it
+    // holds all of them. Windows from both ends grow together, so the cost
+    // follows the distance to the nearer end, not the size of the list.
+    for (std::int32_t window = NarrowestWindow; window <= WidestWindow; window *= 4) {
+        std::int32_t earlier = 0;
+        if (!countInWindow(anchor, false, window, earlier, error)) return false;
+        if (earlier < window) {
+            position = earlier + 1;
+            return true;
+        }
+        std::int32_t later = 0;
+        if (!countInWindow(anchor, true, window, later, error)) return false;
+        if (later < window) {
+            if (!countRows(error)) return false;
+            position = m_count - later;
+            return true;
+        }
+    }
+    // Deep inside a long list: the rows before it are counted.
     std::string before;
     std::vector<runtime::Variant> beforeParams;
     relative(anchor, true, before, beforeParams);
-    // With a row key every row is before, at or after the anchor, so a row
-    // in the second half is placed by counting the rows after it: both ends
-    // of the list cost little.
-    const bool halves = m_open && !m_keys.empty();
-    const std::int32_t half = m_count / 2;
     std::int32_t earlier = 0;
-    if (!countWhere(before, beforeParams, earlier, error, halves ? half : -1)) return false;
-    if (halves && earlier >= half) {
-        std::string after;
-        std::vector<runtime::Variant> afterParams;
-        relative(anchor, false, after, afterParams);
-        std::int32_t later = 0;
-        if (!countWhere(after, afterParams, later, error)) return false;
-        earlier = m_count - 1 - later;
-    }
+    if (!countWhere(before, beforeParams, earlier, error)) return false;
     position = earlier + 1;
     return true;
 }

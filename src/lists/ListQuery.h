@@ -1,10 +1,14 @@
 // The page query of a paged list over the database layer: the rows of one
 // select, the host's condition and the sort order, read a page at a time with
-// LIMIT and OFFSET and counted once per opening. The order is made total by
-// the key columns (all columns when a list has none), so a row has one
-// position, and the position of a row is counted by a query of the rows that
-// come before it, never by reading them. The host's condition is its own SQL
-// text; every outside value (its filter values, keys, search texts) is bound.
+// LIMIT and OFFSET. The order is made total by the key columns (all columns
+// when a list has none), so a row has one position. Opening counts no more
+// rows than the caller asks for (enough to tell an empty list or a single
+// page); the exact count, which costs a pass over the result, is made the
+// first time it is asked for and kept until the next opening. The position of
+// a row is counted among windows of the order at either end, growing until one
+// holds the row, so a row near either end costs what a page does. The host's
+// condition is its own SQL text; every outside value (its filter values, keys,
+// search texts) is bound.
 #pragma once
 
 #include <cstdint>
@@ -65,11 +69,26 @@ public:
     // "Select [T].[a],[T].[b] from [T],[U]": every column's table named once.
     static std::string strSelectDe(const std::vector<std::pair<std::string, std::string>>& p_tablaCampo);
 
-    // Counts the rows; the query is then open until the next call.
-    bool open(db::Error& p_error);
+    // Opens the query and counts its rows up to p_lngMuestra; it is then open
+    // until the next call.
+    bool open(db::Error& p_error, std::int32_t p_lngMuestra = 1);
     bool isOpen() const { return m_open; }
-    void close() { m_open = false; m_count = 0; }
-    std::int32_t count() const { return m_count; }
+    void close();
+    // Rows seen by the opening, at most its sample.
+    std::int32_t rowsSeen() const { return m_seen; }
+    bool hasRows() const { return m_seen > 0; }
+    // Whether the exact count is known: the opening saw fewer rows than its
+    // sample, or the count was asked for since.
+    bool counted() const { return m_counted; }
+    // The exact count, made now when not yet known. A count that fails gives
+    // the rows the opening saw; countRows reports the failure.
+    std::int32_t count() const;
+    bool countRows(db::Error& p_error) const;
+    // The windows of the position count grow from the narrowest to the widest
+    // by four; a row deeper than the widest from both ends is placed by
+    // counting the rows before it.
+    static constexpr std::int32_t NarrowestWindow = 64;
+    static constexpr std::int32_t WidestWindow = 4096;
     // The field names of the select, as the database gives them.
     const std::vector<std::string>& fieldNames() const { return m_fieldNames; }
 
@@ -110,9 +129,15 @@ private:
     void relative(const FilaConsulta& anchor, bool before, std::string& sql, std::vector<runtime::Variant>& params) const;
     bool sortValuesOf(const FilaConsulta& row, FilaConsulta& values) const;
     bool run(const Sentencia& s, std::vector<FilaConsulta>& rows, std::int32_t limit, db::Error& error);
+    // The one whole number a statement answers.
+    bool scalar(const Sentencia& s, std::int32_t& n, db::Error& error) const;
     // Rows of the select with the extra condition, counting at most `limit` (-1: all).
     bool countWhere(const std::string& extra, const std::vector<runtime::Variant>& params, std::int32_t& n,
-                    db::Error& error, std::int32_t limit = -1);
+                    db::Error& error, std::int32_t limit = -1) const;
+    // Of the first `window` rows of the order (the last ones when fromEnd),
+    // those that come before the anchor (after it when fromEnd).
+    bool countInWindow(const FilaConsulta& anchor, bool fromEnd, std::int32_t window, std::int32_t& n,
+                       db::Error& error) const;
     // The position of the first row, in order, that meets the condition; 0 for none.
     bool positionOfFirst(const std::string& condition, const std::vector<runtime::Variant>& params,
                          std::int32_t& position, db::Error& error);
@@ -128,7 +153,9 @@ private:
     std::vector<std::string> m_keys;
     std::vector<OrdenConsulta> m_order;
     std::vector<std::string> m_fieldNames;
-    std::int32_t m_count = 0;
+    mutable std::int32_t m_count = 0;
+    mutable bool m_counted = false;
+    std::int32_t m_seen = 0;
     bool m_open = false;
 };
 

@@ -103,6 +103,72 @@ TEST_F(ListQueryTest, PositionOfAKeyIsCountedNotRead)
     EXPECT_EQ(position, 2);
 }
 
+TEST_F(ListQueryTest, OpeningCountsItsSampleAndTheExactCountWaitsUntilAsked)
+{
+    database = liststest::makeDatabase(60);
+    definitions = lists::ListDefinitions::colLeerDefinicion(database.get(), "LST_PRUEBA", "DefGListas", "CAS", keys);
+    query.setDatabase(database.get());
+    query.setDefinitions(definitions.get(), keys);
+    struct Case {
+        std::int32_t sample, seen;
+        bool counted;
+    } cases[] = {{1, 1, false}, {28, 28, false}, {60, 60, false}, {61, 60, true}, {500, 60, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sample);
+        db::Error error;
+        ASSERT_TRUE(query.open(error, c.sample));
+        EXPECT_EQ(query.rowsSeen(), c.seen);
+        EXPECT_EQ(query.counted(), c.counted);
+        EXPECT_EQ(query.count(), 60);
+        EXPECT_TRUE(query.counted());
+    }
+    query.setCondition("NOMBRE = ?", {runtime::Variant("nadie")});
+    db::Error error;
+    ASSERT_TRUE(query.open(error, 28));
+    EXPECT_FALSE(query.hasRows());
+    EXPECT_TRUE(query.counted());
+    EXPECT_EQ(query.count(), 0);
+}
+
+TEST_F(ListQueryTest, PositionsAtTheEdgesOfTheCountingWindows)
+{
+    // 10,000 rows: windows of 64, 256, 1,024 and 4,096 rows from either end,
+    // and the middle beyond the widest. Each position's row is read, and its
+    // key must give the position back: by name (indexed), at every edge, and
+    // by amount descending (no index, null amounts last) at a few.
+    const std::int32_t n = 10000;
+    const std::int32_t w = ListQuery::WidestWindow;
+    const std::vector<std::int32_t> edges{1,     2,     63,        64,        65,      256,    257,   1500,
+                                          w,     w + 1, n / 2,     n - w - 1, n - w,   n - 257, n - 64, n - 63,
+                                          n - 10, n - 1, n};
+    const std::vector<std::int32_t> few{1, 65, n / 2, n - 64, n};
+    database = liststest::makeDatabase(n);
+    definitions = lists::ListDefinitions::colLeerDefinicion(database.get(), "LST_PRUEBA", "DefGListas", "CAS", keys);
+    query.setDatabase(database.get());
+    query.setDefinitions(definitions.get(), keys);
+    const std::pair<lists::OrdenConsulta, const std::vector<std::int32_t>*> orders[] = {{{"NOMBRE", false}, &edges},
+                                                                                          {{"IMPORTE", true}, &few}};
+    for (const auto& [order, positions] : orders) {
+        query.setOrder({order});
+        reopen();
+        std::vector<std::string> keyAt(static_cast<std::size_t>(n) + 1);
+        std::vector<lists::FilaConsulta> rows;
+        db::Error error;
+        ASSERT_TRUE(query.readRows(1, n, rows, error));
+        ASSERT_EQ(rows.size(), static_cast<std::size_t>(n));
+        for (std::int32_t i = 0; i < n; ++i) rows[static_cast<std::size_t>(i)][0].toString(keyAt[static_cast<std::size_t>(i) + 1]);
+        for (const std::int32_t position : *positions) {
+            SCOPED_TRACE(order.campo + " " + std::to_string(position));
+            reopen();
+            EXPECT_EQ(positionOf(keyAt[static_cast<std::size_t>(position)]), position);
+            // Rows near the start are placed without counting the list.
+            if (position <= 2 * ListQuery::NarrowestWindow) {
+                EXPECT_FALSE(query.counted());
+            }
+        }
+    }
+}
+
 TEST_F(ListQueryTest, HostileFilterValuesAreBound)
 {
     open(50);

@@ -14,17 +14,8 @@
 
 namespace {
 
-const QColor Grey(224, 224, 224);
 const QColor DarkBlue(0, 0, 192);
 constexpr int LineGap = 50;  // twips between two lines of returns
-
-void paintGrey(QWidget* widget)
-{
-    widget->setAutoFillBackground(true);
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, Grey);
-    widget->setPalette(palette);
-}
 
 QLabel* returnLabel(QWidget* parent, const char* name, int index, int left, int top, int width)
 {
@@ -42,7 +33,7 @@ F_CARTAPAGO::F_CARTAPAGO(QWidget* parent)
 {
     using filingui::makeControl;
     setObjectName(QStringLiteral("F_CARTAPAGO"));
-    paintGrey(this);
+    filingui::paintGrey(this);
     // The designed sizes hold the texts at the designed 8.25 points.
     QFont designed = font();
     designed.setPointSizeF(8.25);
@@ -51,7 +42,7 @@ F_CARTAPAGO::F_CARTAPAGO(QWidget* parent)
     m_Fra.push_back(makeControl<QFrame>(this, "Fra", 0, 120, 75, 6900, 495));
     m_Fra[0]->setFrameShape(QFrame::Box);
     m_Fra.push_back(makeControl<QFrame>(this, "Fra", 1, 120, 630, 6900, 1815));
-    for (QFrame* frame : m_Fra) paintGrey(frame);
+    for (QFrame* frame : m_Fra) filingui::paintGrey(frame);
     m_LblDescripcion.push_back(returnLabel(m_Fra[0], "LblDescripcion", 0, 1215, 225, 1320));
     m_LblIdentificativo.push_back(returnLabel(m_Fra[0], "LblIdentificativo", 0, 2685, 225, 3000));
 

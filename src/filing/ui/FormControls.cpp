@@ -5,6 +5,14 @@
 
 namespace filingui {
 
+void paintGrey(QWidget* widget)
+{
+    widget->setAutoFillBackground(true);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, QColor(224, 224, 224));
+    widget->setPalette(palette);
+}
+
 QFont fixedFont(double points)
 {
     QFont font(QStringLiteral("Courier New"));

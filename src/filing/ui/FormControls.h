@@ -23,6 +23,9 @@ Control* makeControl(QWidget* parent, const char* name, int index, int left, int
     return control;
 }
 
+// The light grey (224, 224, 224) background of the payment windows.
+void paintGrey(QWidget* widget);
+
 // "Courier New" at the size, or the system's fixed-pitch face where it is missing.
 QFont fixedFont(double points);
 

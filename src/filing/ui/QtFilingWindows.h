@@ -1,7 +1,6 @@
 // The Qt windows of the filing manager behind its windows seam. The program
 // installs them once its QApplication exists; the payment and online-service
-// windows are not built yet and keep the seam's defaults (nothing shown, the
-// question counts as answered No).
+// windows are QtPresentationWindows'.
 #pragma once
 
 #include "filing/FilingWindows.h"

@@ -2,7 +2,11 @@
 
 #include "filing/clsArbolErrores.h"
 #include "filing/ui/F_ARBOL_ERRORES.h"
+#include "filing/ui/F_AVISOFORMAPAGO.h"
+#include "filing/ui/F_CAMBIARFP.h"
 #include "filing/ui/F_NUBARO.h"
+
+#include <QApplication>
 
 namespace filingui {
 
@@ -26,6 +30,18 @@ bool QtPresentationWindows::askOnlineService(const std::string& p_strIdioma, con
                                              const std::string& p_strFicheroIni)
 {
     return F_NUBARO::booConectarNubaro(p_strIdioma, p_strPregunta, p_strCheck, p_strAviso, p_strFicheroIni);
+}
+
+void QtPresentationWindows::showPaymentNotice(filing::AvisoFormaPago& p_Aviso)
+{
+    F_AVISOFORMAPAGO notice(p_Aviso, QApplication::activeWindow());
+    notice.exec();
+}
+
+void QtPresentationWindows::showChangePaymentForm(filing::CambioFormaPago& p_Cambio)
+{
+    F_CAMBIARFP dialog(p_Cambio, QApplication::activeWindow());
+    dialog.exec();
 }
 
 void installQtPresentationWindows()

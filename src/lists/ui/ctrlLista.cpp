@@ -135,7 +135,10 @@ void ctrlLista::build()
     connect(m_cmdPrimero, &QPushButton::clicked, this, [this] { irAPagina(1); });
     connect(m_cmdAnterior, &QPushButton::clicked, this, [this] { irAPagina(m_lngPaginaActual - 1); });
     connect(m_cmdSiguiente, &QPushButton::clicked, this, [this] { irAPagina(m_lngPaginaActual + 1); });
-    connect(m_cmdUltimo, &QPushButton::clicked, this, [this] { irAPagina(m_lngNumPaginas); });
+    connect(m_cmdUltimo, &QPushButton::clicked, this, [this] {
+        cuentaAlDia();
+        irAPagina(m_lngNumPaginas);
+    });
     connect(m_cmdBuscar, &QPushButton::clicked, this, &ctrlLista::cmdBuscar_Click);
     connect(m_cmdOrden, &QPushButton::clicked, this, &ctrlLista::cmdOrden_Click);
     connect(m_cmdImprimirLista, &QPushButton::clicked, this, &ctrlLista::cmdImprimirLista_Click);

@@ -154,6 +154,7 @@ public:
     void cmdImprimirLista_Click();
     std::int32_t lngPaginaActual() const { return m_lngPaginaActual; }
     std::int32_t lngNumPaginas() const { return m_lngNumPaginas; }
+    bool booCuentaPendiente() const { return m_booCuentaPendiente; }
     frmListaBuscar* frmBusquedaAbierta() const { return m_frmBusquedaAbierta; }
     QTreeWidget* lsvLista() const { return m_lsvLista; }
 
@@ -195,6 +196,10 @@ private:
     void HabilitarControlLista();
     void EstablecerControlesDependientes(bool p_booEnabled);
     void irAPagina(std::int32_t p_lngPagina);
+    // Counts the rows of a long result, shown first with its first page only,
+    // and puts the count and the page count on screen.
+    void completarCuenta();
+    void cuentaAlDia();  // completes a pending count
     void txtPag_Enter();
     void lengthenList(bool p_booOcultar);
 
@@ -239,6 +244,7 @@ private:
     lists::ListQuery m_query;
     runtime::CollectionPtr m_colFilasPagina;
     std::int32_t m_lngNumPaginas = 0;
+    bool m_booCuentaPendiente = false;  // a long result shown before its rows were counted
     std::int32_t m_lngPaginaActual = 0;
     bool m_booBotoneraOculta = false;
     bool m_booDeshabilitada = false;

@@ -11,6 +11,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "base/ui/ControlNames.h"
@@ -32,6 +33,8 @@
 namespace {
 
 constexpr std::int32_t AltoBotonera = 390;
+// Rows an opening counts at most: a list shorter than this is counted at once.
+constexpr std::int32_t MuestraApertura = 512;
 
 class WaitCursor {
 public:
@@ -86,7 +89,7 @@ void ctrlLista::strSQLWhere(const std::string& p_strSQLWhere, std::vector<runtim
 
 std::int32_t ctrlLista::lngNumRegistros() const { return booHayRegistros() ? m_query.count() : 0; }
 
-bool ctrlLista::booHayRegistros() const { return m_query.isOpen() && m_query.count() != 0; }
+bool ctrlLista::booHayRegistros() const { return m_query.isOpen() && m_query.hasRows(); }
 
 std::int32_t ctrlLista::lngFilasVisibles() const
 {
@@ -118,8 +121,12 @@ void ctrlLista::CargarDatos(bool p_booActualizarConsulta, bool p_booActualizarCo
         const runtime::CollectionPtr order = m_orden.Orden();
         query.setOrder(lists::ListSortOrder::paraConsulta(order.get(), m_Definicion.get()));
         db::Error error;
-        // A query that cannot be opened leaves the previous one in place.
-        if (query.open(error)) m_query = std::move(query);
+        // The opening counts a few pages' worth of rows: enough to tell an
+        // empty list or a single page. A longer result shows its first page
+        // at once and is counted right after it has been painted.
+        const std::int32_t n = lngFilasVisibles();
+        m_booCuentaPendiente = false;
+        if (query.open(error, std::max(n + 3, MuestraApertura))) m_query = std::move(query);
         if (!booHayRegistros()) {
             DeshabilitarControlLista();
         } else {
@@ -127,22 +134,27 @@ void ctrlLista::CargarDatos(bool p_booActualizarConsulta, bool p_booActualizarCo
                 HabilitarControlLista();
                 m_booDeshabilitada = false;
             }
-            const std::int32_t rows = m_query.count();
-            const std::int32_t n = lngFilasVisibles();
-            if (lists::paging::booPaginaUnica(rows, n)) {
+            if (m_query.counted() && lists::paging::booPaginaUnica(m_query.count(), n)) {
                 m_booDeshabilitada = true;
                 if (!m_booBotoneraOculta) lengthenList(true);
                 m_lngNumPaginas = 1;
                 m_lngPaginaActual = 1;
+                m_lblNReg1->setText(QString::number(m_query.count()));
             } else {
                 if (m_booBotoneraOculta) lengthenList(false);
-                m_lngNumPaginas = lists::paging::lngNumPaginas(rows, n);
                 if (m_fraBotonera->isHidden() || p_booActualizarContador) m_lngPaginaActual = 0;
-                // A kept page beyond a shrunk result becomes its last page.
-                ActualizarContadorPaginas(m_lngPaginaActual < 1 ? 1 : std::min(m_lngPaginaActual, m_lngNumPaginas));
+                if (m_query.counted() || m_lngPaginaActual > 1) {
+                    completarCuenta();
+                } else {
+                    m_booCuentaPendiente = true;
+                    m_lngPaginaActual = 1;
+                    m_lngNumPaginas = 0;
+                    m_txtPag->setText(QStringLiteral("1 / …"));
+                    m_lblNReg1->setText(QStringLiteral("…"));
+                    QTimer::singleShot(0, this, &ctrlLista::cuentaAlDia);
+                }
                 m_fraBotonera->show();
             }
-            m_lblNReg1->setText(QString::number(rows));
             CargarElementos();
             if (m_lngPosicionSeleccionada == 0) m_lngPosicionSeleccionada = 1;
             RellenarElemento(m_lngPosicionSeleccionada);
@@ -159,8 +171,25 @@ void ctrlLista::lengthenList(bool p_booOcultar)
     m_booBotoneraOculta = p_booOcultar;
 }
 
+void ctrlLista::cuentaAlDia()
+{
+    if (m_booCuentaPendiente) completarCuenta();
+}
+
+void ctrlLista::completarCuenta()
+{
+    m_booCuentaPendiente = false;
+    if (!booHayRegistros()) return;
+    const std::int32_t rows = m_query.count();
+    m_lngNumPaginas = std::max<std::int32_t>(lists::paging::lngNumPaginas(rows, lngFilasVisibles()), 1);
+    // A kept page beyond a shrunk result becomes its last page.
+    ActualizarContadorPaginas(m_lngPaginaActual < 1 ? 1 : std::min(m_lngPaginaActual, m_lngNumPaginas));
+    m_lblNReg1->setText(QString::number(rows));
+}
+
 void ctrlLista::ActualizarContadorPaginas(std::int32_t p_lngPagina)
 {
+    cuentaAlDia();
     if (p_lngPagina < 1 || p_lngPagina > m_lngNumPaginas) return;
     m_lngPaginaActual = p_lngPagina;
     m_txtPag->setText(QString::fromStdString(lists::paging::strTextoPagina(p_lngPagina, m_lngNumPaginas)));
@@ -174,6 +203,7 @@ void ctrlLista::irAPagina(std::int32_t p_lngPagina)
 
 void ctrlLista::txtPag_Enter()
 {
+    cuentaAlDia();
     const std::int32_t page = lists::paging::lngPaginaPedida(m_txtPag->text().toStdString(), m_lngNumPaginas);
     if (page > 0) irAPagina(page);
 }
@@ -183,7 +213,7 @@ void ctrlLista::CargarElementos()
     lists::guardadoEn("ctrlLista.CargarElementos", [&] {
         if (!booHayRegistros()) return;
         const std::int32_t n = lngFilasVisibles();
-        const std::int32_t limit = lists::paging::lngTamanoPagina(m_query.count(), n);
+        const std::int32_t limit = m_query.counted() ? lists::paging::lngTamanoPagina(m_query.count(), n) : n;
         const std::int32_t from = m_lngPaginaActual > 0 ? n * (m_lngPaginaActual - 1) + 1 : 1;
         std::vector<lists::FilaConsulta> rows;
         db::Error error;
@@ -318,7 +348,7 @@ void ctrlLista::RellenarElemento(std::int32_t p_lngPosicion)
 
 bool ctrlLista::booRellenarColeccion(runtime::CollectionPtr& p_col, std::int32_t p_lngPosicion)
 {
-    if (p_lngPosicion < 1 || p_lngPosicion > m_query.count()) {
+    if (p_lngPosicion < 1 || (m_query.counted() && p_lngPosicion > m_query.count())) {
         p_col.reset();
         return true;
     }
@@ -326,6 +356,10 @@ bool ctrlLista::booRellenarColeccion(runtime::CollectionPtr& p_col, std::int32_t
     db::Error error;
     if (!m_query.readRow(p_lngPosicion, row, error)) {
         if (error.isSet()) return true;
+        if (p_lngPosicion > m_query.count()) {  // beyond the end of a result not counted yet
+            p_col.reset();
+            return true;
+        }
         // The row went away since the count (another user deleted it).
         if (m_lngPosicionSeleccionada >= p_lngPosicion) --m_lngPosicionSeleccionada;
         CargarDatos(true, true);
@@ -348,7 +382,8 @@ bool ctrlLista::booRellenarColeccion(runtime::CollectionPtr& p_col, std::int32_t
 void ctrlLista::SeleccionarFilaLista(std::int32_t p_lngNum)
 {
     const std::int32_t n = lngFilasVisibles();
-    const std::int32_t rows = booHayRegistros() ? m_query.count() : n + 3;
+    // A result not counted yet holds more than a single page.
+    const std::int32_t rows = booHayRegistros() && m_query.counted() ? m_query.count() : n + 3;
     const lists::paging::Lugar place = lists::paging::lugarDe(p_lngNum, rows, n);
     if (place.pagina != m_lngPaginaActual) {
         ActualizarContadorPaginas(place.pagina);

@@ -75,6 +75,27 @@ TEST_F(ctrlListaTest, PagesOfTwentyFiveWithTwoRowsOfGrace)
     }
 }
 
+TEST_F(ctrlListaTest, ALongListShowsItsFirstPageThenItsCount)
+{
+    auto h = host(1001);
+    EXPECT_EQ(items(), 25);
+    EXPECT_EQ(list->lngPaginaActual(), 1);
+    EXPECT_TRUE(list->booCuentaPendiente());
+    EXPECT_EQ(pageBox()->text().toStdString(), "1 / …");
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(list->booCuentaPendiente());
+    EXPECT_EQ(pageBox()->text().toStdString(), "1 / 41");
+    EXPECT_EQ(list->findChild<QLabel*>("lblNReg(1)")->text().toInt(), 1001);
+
+    // The last page asked for before the count arrives is still the last one.
+    h = host(1001);
+    ASSERT_TRUE(list->booCuentaPendiente());
+    click(list->findChild<QPushButton*>("cmdUltimo"));
+    EXPECT_EQ(pageBox()->text().toStdString(), "41 / 41");
+    EXPECT_EQ(items(), 1);
+    EXPECT_EQ(list->lngNumRegistros(), 1001);
+}
+
 TEST_F(ctrlListaTest, PageBoxTakesAPageNumber)
 {
     auto h = host(125);
