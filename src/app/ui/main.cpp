@@ -2,6 +2,7 @@
 // created by class identifier registers them here, before the start-up; the
 // filing windows are put behind the presentation manager's seam.
 #include "app/ui/OstreloMain.h"
+#include "app/ui/ReturnsComponents.h"
 #include "backup/ClsConversionBD.h"
 #include "data/DataComponents.h"
 #include "filing/ui/QtPresentationWindows.h"
@@ -23,5 +24,6 @@ int main(int argc, char** argv)
     importer::registerComponents();
     listingsui::registerListingsComponents();
     filingui::installQtPresentationWindows();
+    appui::registerReturnsComponents();
     return runOstrelo(argc, argv);
 }
