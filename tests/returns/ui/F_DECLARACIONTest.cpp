@@ -1,6 +1,7 @@
 // The return header dialog: a new return's empty screen, the electronic
 // code's keys, the periods that follow the motive, validation with the focus
 // on the field in error, saving, and Cancel.
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -126,6 +127,52 @@ TEST_F(HeaderDialogTest, AModifiedReturnShowsItsValuesAndAStalePeriodAsNone)
     pick(dialog.cbo(1), "Normal");
     click(control(dialog, "cmd", 1));
     EXPECT_EQ(value(stored, "DECLARACION", "TIPO"), "S") << "the caller's instance is never changed";
+}
+
+TEST_F(HeaderDialogTest, AcceptSavesAValidNewReturn)
+{
+    F_DECLARACION dialog;
+    dialog.booAlta = true;
+    dialog.colDeclarante = declarant();
+    show(dialog);
+    pick(dialog.cbo(3), QString::fromUtf8("Presentación voluntaria"));
+    pick(dialog.cbo(2), "2014");
+    pick(dialog.cbo(0), "Febrero");
+    pick(dialog.cbo(1), "Normal");
+    type(control(dialog, "txt", 1), "x12abcdef");
+    const std::string id = control<QLineEdit>(dialog, "txt", 0)->text().toStdString();
+    click(control(dialog, "cmd", 0));
+    ASSERT_TRUE(dialog.booAceptar);
+    ASSERT_TRUE(dialog.colDatosGrabados);
+    EXPECT_EQ(value(dialog.colDatosGrabados, "DECLARACION", "IDENTIFICATIVO"), id);
+    EXPECT_EQ(rows("SELECT IDENTIFICATIVO, NIF, EJERCICIO, PERIODO, TIPO, MOTIVO, DESTINO, CODIGO_ELECTRONICO "
+                   "FROM DECLARACIONES"),
+              (std::vector<std::string>{id + "|B95000001|2014|02|N|V|-|X12ABCDEF"}));
+}
+
+TEST_F(HeaderDialogTest, AFindingIsShownAndItsFieldTakesTheFocus)
+{
+    F_DECLARACION dialog;
+    dialog.booAlta = true;
+    dialog.colDeclarante = declarant();
+    show(dialog);
+    // Everything but the motive.
+    pick(dialog.cbo(2), "2014");
+    pick(dialog.cbo(0), "Febrero");
+    pick(dialog.cbo(1), "Normal");
+    testsupport::ui().answerMessage(platform::vb::OK);
+    click(control(dialog, "cmd", 0));
+    ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
+    EXPECT_EQ(testsupport::ui().boxes()[0].title, "Declaración");
+    EXPECT_TRUE(testsupport::ui().boxes()[0].style & platform::vb::Critical);
+    EXPECT_FALSE(dialog.booAceptar);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), dialog.cbo(3));
+    EXPECT_TRUE(rows("SELECT IDENTIFICATIVO FROM DECLARACIONES").empty());
+    // Cancel after the failed Accept still gives nothing.
+    click(control(dialog, "cmd", 1));
+    EXPECT_FALSE(dialog.booAceptar);
+    EXPECT_FALSE(dialog.colDatosGrabados);
 }
 
 }  // namespace

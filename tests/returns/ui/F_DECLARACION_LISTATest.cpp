@@ -3,9 +3,13 @@
 // selection after the commands.
 #include <QComboBox>
 #include <QLabel>
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <fstream>
+#include <functional>
 
 #include "app/TQ340_MAIN.h"
 #include "base/QLG_FINI.h"
@@ -210,6 +214,112 @@ TEST_F(ReturnsListTest, ExitReleasesTheDeclarantAndReturnsToTheDeclarantList)
     ASSERT_TRUE(reopened);
     EXPECT_EQ(value(reopened, "DECLARANTE", "NIF"), kNif);
     EXPECT_EQ(openedBooks, 0);
+}
+
+TEST_F(ReturnsListTest, AfterADeleteTheNextRowOrThePreviousIsSelected)
+{
+    for (const char* id : {"B95000001_20140101100000_001", "B95000001_20140201100000_002", "B95000001_20140301100000_003"})
+        addReturn(id, std::string(id).substr(14, 2));
+    const auto window = open("B95000001_20140201100000_002");
+    ASSERT_EQ(window->strClaveSeleccionada(), "B95000001_20140201100000_002");
+
+    testsupport::ui().answerMessage(platform::vb::No);
+    window->cmd_Click(2);
+    EXPECT_EQ(identifiers(*window).size(), 3u) << "No changes nothing";
+    EXPECT_TRUE(std::filesystem::exists(bookFile("B95000001_20140201100000_002")));
+    ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
+    EXPECT_EQ(testsupport::ui().boxes()[0].text,
+              "Se disponde a borrar la declaración seleccionada\n\nB95000001_20140201100000_002\n\n¿Desea continuar?");
+    EXPECT_EQ(testsupport::ui().boxes()[0].title, "Ardenako Kontseilua");
+
+    testsupport::ui().answerMessage(platform::vb::Yes);
+    window->cmd_Click(2);
+    EXPECT_EQ(identifiers(*window),
+              (std::vector<std::string>{"B95000001_20140101100000_001", "B95000001_20140301100000_003"}));
+    EXPECT_EQ(window->strClaveSeleccionada(), "B95000001_20140301100000_003");
+    EXPECT_FALSE(std::filesystem::exists(bookFile("B95000001_20140201100000_002")));
+
+    // The last row deleted: the one before it takes the selection.
+    testsupport::ui().answerMessage(platform::vb::Yes);
+    window->cmd_Click(2);
+    EXPECT_EQ(identifiers(*window), (std::vector<std::string>{"B95000001_20140101100000_001"}));
+    EXPECT_EQ(window->strClaveSeleccionada(), "B95000001_20140101100000_001");
+}
+
+TEST_F(ReturnsListTest, ACopyIsSelectedOnceMade)
+{
+    addReturn("B95000001_20140101100000_001", "01", 2048);
+    const auto window = open();
+    testsupport::ui().answerMessage(platform::vb::Yes);
+    window->cmd_Click(4);
+    const std::vector<std::string> ids = identifiers(*window);
+    ASSERT_EQ(ids.size(), 2u);
+    const std::string copy = window->strClaveSeleccionada();
+    EXPECT_NE(copy, "B95000001_20140101100000_001");
+    EXPECT_EQ(copy.rfind("B95000001_", 0), 0u);
+    EXPECT_TRUE(std::filesystem::exists(bookFile(copy)));
+    EXPECT_TRUE(window->findChild<QLabel*>("lblProceso")->text().isEmpty()) << "progress cleared";
+}
+
+TEST_F(ReturnsListTest, AReturnRemovedMeanwhileReadsAsNothing)
+{
+    addReturn("B95000001_20140101100000_001", "01");
+    const auto window = open();
+    execute("DELETE FROM DECLARACIONES");
+    window->cmd_Click(2);  // no question: the header row is gone
+    window->cmd_Click(7);
+    EXPECT_EQ(identifiers(*window).size(), 1u) << "the list is not reloaded";
+}
+
+TEST_F(ReturnsListTest, OpeningHandsOverToTheBooksWindowAndKeepsTheLock)
+{
+    addReturn("B95000001_20140101100000_001", "01", -1);
+    std::filesystem::copy_file(testsupport::programFolder() / "D340_2014.MDB", bookFile("B95000001_20140101100000_001"));
+    addReturn("B95000001_20140201100000_002", "02", -1);
+    int books = 0, declarants = 0;
+    returnsui::installNavegacion({[&](std::shared_ptr<books::clsLibroFacturas> book) { books += book ? 1 : 0; },
+                                  [&](runtime::CollectionPtr) { ++declarants; }});
+    {
+        // A return without its book file is told and the list stays.
+        const auto window = open("B95000001_20140201100000_002");
+        testsupport::ui().answerMessage(platform::vb::OK);
+        window->cmd_Click(3);
+        ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
+        EXPECT_EQ(testsupport::ui().boxes()[0].text.rfind("No se encuentra el archivo de la declaración", 0), 0u);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(books, 0);
+        window->cmd_Click(5);
+        EXPECT_EQ(declarants, 1);
+    }
+    const auto window = open("B95000001_20140101100000_001");
+    window->cmd_Click(3);
+    EXPECT_EQ(books, 1);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(declarants, 1) << "handed over: the declarant stays locked and its list stays closed";
+}
+
+TEST_F(ReturnsListTest, CancellingTheHeaderOfANewReturnLeavesTheListOpen)
+{
+    QLG_FINI::EscribirClaveIni(TQ340_MAIN::strFicheroINI(), "Instalacion", "Mostrar", " s ");
+    addReturn("B95000001_20140101100000_001", "01");
+    const auto window = open();
+    std::vector<std::string> seen;
+    // Each modal window as it comes: the information screen, then the header.
+    std::function<void()> answer = [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) {
+            QTimer::singleShot(20, answer);
+            return;
+        }
+        seen.push_back(modal->objectName().toStdString());
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+        if (seen.size() < 2) QTimer::singleShot(20, answer);
+    };
+    QTimer::singleShot(20, answer);
+    window->cmd_Click(0);
+    EXPECT_EQ(seen, (std::vector<std::string>{"F_INFOR", "F_DECLARACION"}));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(identifiers(*window).size(), 1u);
 }
 
 }  // namespace

@@ -26,6 +26,12 @@
 #include "returns/ui/ReturnsServices.h"
 #include "runtime/SystemTexts.h"
 
+// The program folder of the build tree, where the tests' loading of the
+// reference database looks for it.
+namespace testsupport {
+std::filesystem::path programFolder() { return OSTRELO_PROGRAM_BUILD_DIR; }
+}  // namespace testsupport
+
 namespace {
 
 using returnsuitest::executeOnUserDatabase;
