@@ -134,6 +134,10 @@ void F_LISTA_ERRORES::showEvent(QShowEvent* event)
     platform::quietly([&] {
         if (m_cboSelLibro->count() > 0) m_cboSelLibro->setCurrentIndex(0);
         CargarLista();
+        // Without a stored layout the default widths cut every text: the
+        // columns start as wide as the findings first shown.
+        if (m_booAnchosPorDefecto)
+            for (int c = 0; c < m_lvErrores->columnCount(); ++c) m_lvErrores->resizeColumnToContents(c);
     });
 }
 
@@ -161,8 +165,13 @@ void F_LISTA_ERRORES::Form_Load()
             m_objListView->booAgregarColumna(returnsui::strMensaje(Pantalla, 2, "Objeto", language), -1, 0);
         m_objListView->booAgregarColumna(returnsui::strMensaje(Pantalla, 3, "Campo", language), -1, 0);
         m_objListView->booAgregarColumna(returnsui::strMensaje(Pantalla, 4, "Descripcion", language), -1, 0);
+        std::vector<int> before;
+        for (int c = 0; c < m_lvErrores->columnCount(); ++c) before.push_back(m_lvErrores->columnWidth(c));
         std::string file = TQ340_MAIN::strFicheroINI();
         m_objListView->CargarConfiguracion(file);
+        m_booAnchosPorDefecto = true;
+        for (int c = 0; c < m_lvErrores->columnCount(); ++c)
+            if (m_lvErrores->columnWidth(c) != before[static_cast<std::size_t>(c)]) m_booAnchosPorDefecto = false;
     });
     m_fraCombo->setVisible(booVisibleObjeto);
     CargarComboLibros();

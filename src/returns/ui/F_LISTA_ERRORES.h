@@ -63,6 +63,7 @@ private:
 
     bool m_booCargada = false;
     bool m_booDescargada = false;
+    bool m_booAnchosPorDefecto = false;
     runtime::CollectionPtr m_colCatalogo;
     std::unique_ptr<clsListView> m_objListView;
 

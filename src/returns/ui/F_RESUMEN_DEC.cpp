@@ -148,6 +148,9 @@ void F_RESUMEN_DEC::CargarPantalla()
     });
     if (!m_objListView) return;
     RellenarLista();
+    // The list's default widths cut the books' names and the amounts: each
+    // column starts as wide as its contents, until the user's stored layout.
+    for (int c = 0; c < m_lvResumen->columnCount(); ++c) m_lvResumen->resizeColumnToContents(c);
     platform::guarded(TituloCarga, [&] {
         std::string file = TQ340_MAIN::strFicheroINI();
         m_objListView->CargarConfiguracion(file);
