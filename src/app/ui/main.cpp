@@ -4,6 +4,7 @@
 #include "app/ui/BooksWindowComponent.h"
 #include "app/ui/DeclarantWindows.h"
 #include "app/ui/OstreloMain.h"
+#include "app/ui/ReturnsComponents.h"
 #include "backup/ClsConversionBD.h"
 #include "data/DataComponents.h"
 #include "filing/ui/QtPresentationWindows.h"
@@ -27,5 +28,6 @@ int main(int argc, char** argv)
     appui::registerBooksWindowComponent();
     filingui::installQtPresentationWindows();
     appui::registerDeclarantWindows();
+    appui::registerReturnsComponents();
     return runOstrelo(argc, argv);
 }

@@ -171,6 +171,9 @@ signals:
     // Before each row is shown or printed: the host may change the row or
     // empty it (a row left empty is not shown) and set the mark.
     void BeforeShow(runtime::Collection* p_colItem, std::string* p_strMarca);
+    // After a row is shown: its item and the row as BeforeShow left it, for
+    // a host that marks rows with icons of its own.
+    void FilaMostrada(QTreeWidgetItem* p_Item, const runtime::Collection* p_colItem);
     void ItemSelChange();
 
 protected:

@@ -269,6 +269,7 @@ void ctrlLista::RellenarLista(const std::vector<lists::FilaConsulta>& p_filas, s
         }
         const std::string icon = mark == "*" ? "MARCA_NIF" : mark == "@" ? "MARCA_ERR" : "";
         m_objListView->booAgregarFila(shown, "", icon, false, "", false, -1, 0);
+        if (const int n = m_lsvLista->topLevelItemCount(); n > 0) emit FilaMostrada(m_lsvLista->topLevelItem(n - 1), row.get());
     }
 }
 

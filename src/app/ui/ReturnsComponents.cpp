@@ -1,0 +1,90 @@
+// Registration of the returns windows and the returns list's navigation.
+#include "app/ui/ReturnsComponents.h"
+
+#include <QApplication>
+#include <QPointer>
+
+#include "app/ui/FormComponent.h"
+#include "app/ui/Mdi.h"
+#include "platform/ComponentRegistry.h"
+#include "returns/ui/F_DECLARACION_LISTA.h"
+#include "returns/ui/NavegacionDeclaraciones.h"
+
+namespace appui {
+
+namespace {
+
+Mdi* mainWindow()
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* frame = qobject_cast<Mdi*>(top)) return frame;
+    return nullptr;
+}
+
+// The returns list by class identifier: its properties by name, then the
+// window, which the caller owns from then on.
+class ReturnsListComponent : public FormComponent {
+public:
+    ReturnsListComponent()
+    {
+        const auto collection = [](const runtime::Variant& value) {
+            runtime::CollectionPtr c;
+            if (!value.isNothing()) value.tryGetCollection(c);
+            return c;
+        };
+        m_dispatcher.add("colDeclarante", 1, [this, collection](platform::Arguments& a, runtime::Variant&, runtime::Error*) {
+            form()->colDeclarante = collection(a[0]);
+            return true;
+        });
+        m_dispatcher.add("colDeclaracion", 1, [this, collection](platform::Arguments& a, runtime::Variant&, runtime::Error*) {
+            form()->colDeclaracion = collection(a[0]);
+            return true;
+        });
+        m_dispatcher.add("strIdioma", 1, [this](platform::Arguments& a, runtime::Variant&, runtime::Error* e) {
+            return a[0].toString(form()->strIdioma, e);
+        });
+    }
+    ~ReturnsListComponent() override
+    {
+        if (m_form && !m_handedOver) delete m_form;
+    }
+    std::string typeName() const override { return "F_DECLARACION_LISTA"; }
+
+    QWidget* Formulario() override
+    {
+        m_handedOver = true;
+        return form();
+    }
+    bool invoke(const std::string& operation, platform::Arguments& arguments, runtime::Variant& result,
+                runtime::Error* error) override
+    {
+        return m_dispatcher.invoke(operation, arguments, result, error);
+    }
+
+private:
+    F_DECLARACION_LISTA* form()
+    {
+        if (!m_form) m_form = new F_DECLARACION_LISTA;
+        return m_form;
+    }
+
+    QPointer<F_DECLARACION_LISTA> m_form;
+    bool m_handedOver = false;
+    platform::Dispatcher m_dispatcher;
+};
+
+}  // namespace
+
+bool registerReturnsComponents()
+{
+    returnsui::installNavegacion(
+        {[](std::shared_ptr<books::clsLibroFacturas> book) {
+             if (Mdi* frame = mainWindow()) frame->LibroFacturas(std::move(book), nullptr);
+         },
+         [](runtime::CollectionPtr declarant) {
+             if (Mdi* frame = mainWindow()) frame->ListaDeclarantes(std::move(declarant), nullptr, false, false);
+         }});
+    return platform::ComponentRegistry::registerClass<ReturnsListComponent>({"Ostrelo.F_DECLARACION_LISTA"});
+}
+
+}  // namespace appui

@@ -1,0 +1,326 @@
+// The returns list: what it shows of each return (outer joins keep returns
+// whose code rows are missing), the file sizes, the filters, and the
+// selection after the commands.
+#include <QComboBox>
+#include <QLabel>
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <fstream>
+#include <functional>
+
+#include "app/TQ340_MAIN.h"
+#include "base/QLG_FINI.h"
+#include "lists/ui/ctrlLista.h"
+#include "returns/ui/ConsultaDeclaraciones.h"
+#include "returns/ui/F_DECLARACION.h"
+#include "returns/ui/F_DECLARACION_LISTA.h"
+#include "returns/ui/F_INFOR.h"
+#include "returns/ui/NavegacionDeclaraciones.h"
+#include "returns/ui/ReturnsFormsFixture.h"
+
+namespace returnsuitest {
+namespace {
+
+TEST(ConsultaDeclaraciones, SizesInWholeKilobytes)
+{
+    const std::filesystem::path folder = testsupport::tempRoot() / "sizes";
+    std::filesystem::create_directories(folder);
+    const std::pair<long, const char*> cases[] = {
+        {0, "0 Kb"}, {1023, "0 Kb"}, {1024, "1 Kb"}, {2047, "1 Kb"}, {1024L * 1234, "1.234 Kb"}};
+    for (const auto& [bytes, shown] : cases) {
+        const std::filesystem::path file = folder / ("f" + std::to_string(bytes));
+        std::ofstream(file, std::ios::binary) << std::string(static_cast<std::size_t>(bytes), 'x');
+        EXPECT_EQ(returnsui::strTamanoArchivo(file.string()), shown) << bytes;
+    }
+    EXPECT_EQ(returnsui::strTamanoArchivo((folder / "none").string()), "");
+    EXPECT_EQ(returnsui::strTamanoArchivo(folder.string()), "") << "a folder is no book file";
+}
+
+TEST(ConsultaDeclaraciones, OneConditionPerFilterInTheOrderAdded)
+{
+    returnsui::CondicionesDeclaraciones conditions;
+    EXPECT_EQ(conditions.strWhere(), "NIF = ?");
+    conditions.anadir(returnsui::Filtro::Motivo, "V");
+    conditions.anadir(returnsui::Filtro::Ejercicio, "2014");
+    conditions.anadir(returnsui::Filtro::Ejercicio, "2013");  // a second year replaces the first
+    conditions.anadir(returnsui::Filtro::PeriodoDesde, "01");
+    EXPECT_EQ(conditions.strWhere(), "NIF = ? AND MOTIVO = ? AND EJERCICIO = ? AND PERIODO >= ?");
+    const std::vector<runtime::Variant> values = conditions.valores(" B95000001 ");
+    ASSERT_EQ(values.size(), 4u);
+    EXPECT_EQ(*values[0].stringPtr(), "B95000001");
+    std::int32_t year = 0;
+    EXPECT_TRUE(values[2].tryGetLong(year));  // the year compares as a number
+    EXPECT_EQ(year, 2013);
+    EXPECT_EQ(*values[3].stringPtr(), "01");  // a period compares as text
+    conditions.eliminar(returnsui::Filtro::Motivo);
+    EXPECT_EQ(conditions.strWhere(), "NIF = ? AND EJERCICIO = ? AND PERIODO >= ?");
+}
+
+class ReturnsListTest : public ReturnsFormsTest {
+protected:
+    void TearDown() override
+    {
+        returnsui::installNavegacion({});
+        ReturnsFormsTest::TearDown();
+    }
+    std::unique_ptr<F_DECLARACION_LISTA> open(const std::string& select = "")
+    {
+        auto window = std::make_unique<F_DECLARACION_LISTA>();
+        window->strIdioma = language;
+        window->colDeclarante = declarant();
+        if (!select.empty()) window->colDeclaracion = header(select);
+        show(*window);
+        return window;
+    }
+    // The rows shown, their cells joined with "|" (the hidden key column left out).
+    static std::vector<std::string> shown(const F_DECLARACION_LISTA& window)
+    {
+        std::vector<std::string> out;
+        const QTreeWidget* list = window.lista()->lsvLista();
+        for (int r = 0; r < list->topLevelItemCount(); ++r) {
+            std::string line;
+            for (int c = 0; c < 7; ++c) line += (c ? "|" : "") + list->topLevelItem(r)->text(c).trimmed().toStdString();
+            out.push_back(line);
+        }
+        return out;
+    }
+    static std::vector<std::string> identifiers(const F_DECLARACION_LISTA& window)
+    {
+        std::vector<std::string> out;
+        const QTreeWidget* list = window.lista()->lsvLista();
+        for (int r = 0; r < list->topLevelItemCount(); ++r) out.push_back(list->topLevelItem(r)->text(4).toStdString());
+        return out;
+    }
+    static void choose(F_DECLARACION_LISTA& window, int combo, const QString& text)
+    {
+        auto* box = window.findChild<QComboBox*>(QString("cbo(%1)").arg(combo));
+        ASSERT_TRUE(box);
+        const int index = box->findText(text);
+        ASSERT_GE(index, 0) << text.toStdString();
+        box->setCurrentIndex(index);
+        window.cbo_Click(combo);
+    }
+    std::string language = "C";
+};
+
+TEST_F(ReturnsListTest, ShowsEveryReturnOfTheDeclarantWithItsTextsSizeAndFiling)
+{
+    addReturn("B95000001_20140301100000_003", "03", 1024, "P");
+    addReturn("B95000001_20140101100000_001", "01", 1023);
+    addReturn("B95000001_20140401100000_004", "1T", -1, "I", "V", "S");
+    // Code rows that are missing hide nothing: the period "13", the kind "X"
+    // and the destination "Z" have no row.
+    addReturn("B95000001_20140501100000_005", "13", 0, "Z", "R", "X");
+    execute("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('A01000002', 'OTRA SA')");
+    execute("INSERT INTO DECLARANTES (NIF) VALUES ('A01000002')");
+    execute("INSERT INTO DECLARACIONES (IDENTIFICATIVO, NIF, EJERCICIO, PERIODO, TIPO, DESTINO) "
+            "VALUES ('A01000002_20140101100000_009', 'A01000002', 2014, '01', 'N', '-')");
+
+    const auto window = open();
+    EXPECT_EQ(window->findChild<QLabel*>("lblDeclarante")->text().toStdString(), "B95000001 ARRASATE IRUDIAK SL");
+    // Ordered by year, the period's order and the identifier; a period
+    // without a row has no order and comes first.
+    EXPECT_EQ(shown(*window), (std::vector<std::string>{
+                                  "2014|||R|B95000001_20140501100000_005|0 Kb|15/02/2014 10:30:00",
+                                  "2014|Enero|Normal|D|B95000001_20140101100000_001|0 Kb|",
+                                  "2014|Marzo|Normal|D|B95000001_20140301100000_003|1 Kb|15/02/2014 10:30:00",
+                                  "2014|1º trimestre|Sustitutiva|V|B95000001_20140401100000_004||15/02/2014 10:30:00",
+                              }));
+    const QTreeWidget* list = window->lista()->lsvLista();
+    // A missing book file marks its row; a filed return shows its destination.
+    EXPECT_TRUE(list->topLevelItem(3)->icon(4).cacheKey() != 0 && !list->topLevelItem(3)->icon(4).isNull());
+    EXPECT_TRUE(list->topLevelItem(1)->icon(4).isNull());
+    EXPECT_EQ(window->strClaveSeleccionada(), "B95000001_20140501100000_005");
+    EXPECT_TRUE(window->findChild<QLabel*>("lblProceso")->text().isEmpty());
+}
+
+TEST_F(ReturnsListTest, SelectsTheReturnItWasOpenedWithOrTheFirst)
+{
+    addReturn("B95000001_20140101100000_001", "01");
+    addReturn("B95000001_20140201100000_002", "02");
+    EXPECT_EQ(open("b95000001_20140201100000_002")->strClaveSeleccionada(), "B95000001_20140201100000_002");
+    EXPECT_EQ(open("B95000001_NOT_THERE")->strClaveSeleccionada(), "B95000001_20140101100000_001");
+}
+
+TEST_F(ReturnsListTest, FiltersNarrowTheListAndAllDropsTheCondition)
+{
+    addReturn("B95000001_20140101100000_001", "01", 0, "-", "D");
+    addReturn("B95000001_20140201100000_002", "02", 0, "-", "V");
+    addReturn("B95000001_20140301100000_003", "03", 0, "-", "V");
+    addReturn("B95000001_20140401100000_004", "1T", 0, "-", "R");
+    const auto window = open("B95000001_20140301100000_003");
+    ASSERT_EQ(identifiers(*window).size(), 4u);
+    auto* motive = window->findChild<QComboBox*>("cbo(3)");
+    ASSERT_EQ(motive->itemText(0).toStdString(), "(Todos)");
+
+    choose(*window, 3, QString::fromUtf8("Presentación voluntaria"));
+    EXPECT_EQ(identifiers(*window),
+              (std::vector<std::string>{"B95000001_20140201100000_002", "B95000001_20140301100000_003"}));
+    EXPECT_EQ(window->strClaveSeleccionada(), "B95000001_20140301100000_003");
+
+    choose(*window, 1, "Marzo");
+    EXPECT_EQ(identifiers(*window), (std::vector<std::string>{"B95000001_20140301100000_003"}));
+    // A lower bound above the upper bound leaves nothing; bounds compare codes as text.
+    choose(*window, 2, "Febrero");
+    EXPECT_TRUE(identifiers(*window).empty());
+    choose(*window, 1, "(Todos)");
+    choose(*window, 2, "(Todos)");
+    choose(*window, 3, "(Todos)");
+    EXPECT_EQ(identifiers(*window).size(), 4u);
+    // "All" in a box whose filter is not active reloads nothing: a row added
+    // meanwhile stays out of the list.
+    addReturn("B95000001_20140501100000_005", "05");
+    choose(*window, 0, "(Todos)");
+    EXPECT_EQ(identifiers(*window).size(), 4u);
+    choose(*window, 0, "2014");
+    EXPECT_EQ(identifiers(*window).size(), 5u);
+}
+
+TEST_F(ReturnsListTest, CommandsWithoutASelectedReturnAskForOne)
+{
+    const auto window = open();
+    for (const int command : {1, 2, 3, 4, 6, 7}) {
+        testsupport::ui().answerMessage(platform::vb::OK);
+        window->cmd_Click(command);
+        ASSERT_FALSE(testsupport::ui().boxes().empty());
+        EXPECT_EQ(testsupport::ui().boxes().back().text, "Debe seleccionar una declaración de la lista.");
+        EXPECT_EQ(testsupport::ui().boxes().back().title, "Lista de declaraciones");
+    }
+}
+
+TEST_F(ReturnsListTest, ListsInBasque)
+{
+    language = "E";
+    setLanguage("E");
+    addReturn("B95000001_20140101100000_001", "01");
+    const auto window = open();
+    EXPECT_EQ(shown(*window),
+              (std::vector<std::string>{"2014|Urtarrila|Arrunta|D|B95000001_20140101100000_001|0 Kb|"}));
+    EXPECT_EQ(window->findChild<QComboBox*>("cbo(0)")->itemText(0).toStdString(), "(Guztiak)");
+    EXPECT_EQ(window->lista()->lsvLista()->headerItem()->text(1).toStdString(), "Aldia");
+}
+
+TEST_F(ReturnsListTest, ExitReleasesTheDeclarantAndReturnsToTheDeclarantList)
+{
+    runtime::CollectionPtr reopened;
+    int openedBooks = 0;
+    returnsui::installNavegacion({[&](std::shared_ptr<books::clsLibroFacturas>) { ++openedBooks; },
+                                  [&](runtime::CollectionPtr declarant) { reopened = declarant; }});
+    auto window = open();
+    window->cmd_Click(5);
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(value(reopened, "DECLARANTE", "NIF"), kNif);
+    EXPECT_EQ(openedBooks, 0);
+}
+
+TEST_F(ReturnsListTest, AfterADeleteTheNextRowOrThePreviousIsSelected)
+{
+    for (const char* id : {"B95000001_20140101100000_001", "B95000001_20140201100000_002", "B95000001_20140301100000_003"})
+        addReturn(id, std::string(id).substr(14, 2));
+    const auto window = open("B95000001_20140201100000_002");
+    ASSERT_EQ(window->strClaveSeleccionada(), "B95000001_20140201100000_002");
+
+    testsupport::ui().answerMessage(platform::vb::No);
+    window->cmd_Click(2);
+    EXPECT_EQ(identifiers(*window).size(), 3u) << "No changes nothing";
+    EXPECT_TRUE(std::filesystem::exists(bookFile("B95000001_20140201100000_002")));
+    ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
+    EXPECT_EQ(testsupport::ui().boxes()[0].text,
+              "Se disponde a borrar la declaración seleccionada\n\nB95000001_20140201100000_002\n\n¿Desea continuar?");
+    EXPECT_EQ(testsupport::ui().boxes()[0].title, "Ardenako Kontseilua");
+
+    testsupport::ui().answerMessage(platform::vb::Yes);
+    window->cmd_Click(2);
+    EXPECT_EQ(identifiers(*window),
+              (std::vector<std::string>{"B95000001_20140101100000_001", "B95000001_20140301100000_003"}));
+    EXPECT_EQ(window->strClaveSeleccionada(), "B95000001_20140301100000_003");
+    EXPECT_FALSE(std::filesystem::exists(bookFile("B95000001_20140201100000_002")));
+
+    // The last row deleted: the one before it takes the selection.
+    testsupport::ui().answerMessage(platform::vb::Yes);
+    window->cmd_Click(2);
+    EXPECT_EQ(identifiers(*window), (std::vector<std::string>{"B95000001_20140101100000_001"}));
+    EXPECT_EQ(window->strClaveSeleccionada(), "B95000001_20140101100000_001");
+}
+
+TEST_F(ReturnsListTest, ACopyIsSelectedOnceMade)
+{
+    addReturn("B95000001_20140101100000_001", "01", 2048);
+    const auto window = open();
+    testsupport::ui().answerMessage(platform::vb::Yes);
+    window->cmd_Click(4);
+    const std::vector<std::string> ids = identifiers(*window);
+    ASSERT_EQ(ids.size(), 2u);
+    const std::string copy = window->strClaveSeleccionada();
+    EXPECT_NE(copy, "B95000001_20140101100000_001");
+    EXPECT_EQ(copy.rfind("B95000001_", 0), 0u);
+    EXPECT_TRUE(std::filesystem::exists(bookFile(copy)));
+    EXPECT_TRUE(window->findChild<QLabel*>("lblProceso")->text().isEmpty()) << "progress cleared";
+}
+
+TEST_F(ReturnsListTest, AReturnRemovedMeanwhileReadsAsNothing)
+{
+    addReturn("B95000001_20140101100000_001", "01");
+    const auto window = open();
+    execute("DELETE FROM DECLARACIONES");
+    window->cmd_Click(2);  // no question: the header row is gone
+    window->cmd_Click(7);
+    EXPECT_EQ(identifiers(*window).size(), 1u) << "the list is not reloaded";
+}
+
+TEST_F(ReturnsListTest, OpeningHandsOverToTheBooksWindowAndKeepsTheLock)
+{
+    addReturn("B95000001_20140101100000_001", "01", -1);
+    std::filesystem::copy_file(testsupport::programFolder() / "D340_2014.MDB", bookFile("B95000001_20140101100000_001"));
+    addReturn("B95000001_20140201100000_002", "02", -1);
+    int books = 0, declarants = 0;
+    returnsui::installNavegacion({[&](std::shared_ptr<books::clsLibroFacturas> book) { books += book ? 1 : 0; },
+                                  [&](runtime::CollectionPtr) { ++declarants; }});
+    {
+        // A return without its book file is told and the list stays.
+        const auto window = open("B95000001_20140201100000_002");
+        testsupport::ui().answerMessage(platform::vb::OK);
+        window->cmd_Click(3);
+        ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
+        EXPECT_EQ(testsupport::ui().boxes()[0].text.rfind("No se encuentra el archivo de la declaración", 0), 0u);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(books, 0);
+        window->cmd_Click(5);
+        EXPECT_EQ(declarants, 1);
+    }
+    const auto window = open("B95000001_20140101100000_001");
+    window->cmd_Click(3);
+    EXPECT_EQ(books, 1);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(declarants, 1) << "handed over: the declarant stays locked and its list stays closed";
+}
+
+TEST_F(ReturnsListTest, CancellingTheHeaderOfANewReturnLeavesTheListOpen)
+{
+    QLG_FINI::EscribirClaveIni(TQ340_MAIN::strFicheroINI(), "Instalacion", "Mostrar", " s ");
+    addReturn("B95000001_20140101100000_001", "01");
+    const auto window = open();
+    std::vector<std::string> seen;
+    // Each modal window as it comes: the information screen, then the header.
+    std::function<void()> answer = [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) {
+            QTimer::singleShot(20, answer);
+            return;
+        }
+        seen.push_back(modal->objectName().toStdString());
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+        if (seen.size() < 2) QTimer::singleShot(20, answer);
+    };
+    QTimer::singleShot(20, answer);
+    window->cmd_Click(0);
+    EXPECT_EQ(seen, (std::vector<std::string>{"F_INFOR", "F_DECLARACION"}));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(identifiers(*window).size(), 1u);
+}
+
+}  // namespace
+}  // namespace returnsuitest
