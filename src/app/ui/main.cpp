@@ -12,6 +12,12 @@
 #include "objects/ObjectsComponents.h"
 #include "validation/ValidationComponents.h"
 
+// The import and export of returns lies above the shell; its library is
+// linked into the program and registers its windows itself.
+namespace transferui {
+bool registerTransferComponents();
+}
+
 int main(int argc, char** argv)
 {
     data::registerDataComponents();
@@ -23,5 +29,6 @@ int main(int argc, char** argv)
     importer::registerComponents();
     listingsui::registerListingsComponents();
     filingui::installQtPresentationWindows();
+    transferui::registerTransferComponents();
     return runOstrelo(argc, argv);
 }
