@@ -60,10 +60,10 @@ class Ocupado {
 public:
     Ocupado(QWidget* window, std::initializer_list<QWidget*> keep) : m_window(window)
     {
-        for (QWidget* control : baseui::windowControls(window)) {
-            m_states.emplace_back(control, control->isEnabled());
-            control->setEnabled(false);
-        }
+        // Every state is read before anything is disabled: a disabled frame
+        // would make its children read as disabled too.
+        for (QWidget* control : baseui::windowControls(window)) m_states.emplace_back(control, control->isEnabled());
+        for (auto& state : m_states) state.first->setEnabled(false);
         for (QWidget* control : keep) control->setEnabled(true);
         QApplication::setOverrideCursor(Qt::WaitCursor);
     }
@@ -222,7 +222,8 @@ void F_PROC_DEC::Form_Load()
             m_cmd[3]->hide();
             m_cmd[4]->hide();
         }
-        m_cmd[3]->setToolTip(qt(strMensaje(47)));
+        m_cmd[3]->setToolTip(qt(strMensaje(67)));
+        m_cmd[4]->setToolTip(qt(strMensaje(68)));
         QStringList headers;
         for (int i = 19; i <= 24; ++i) headers << qt(strMensaje(i));
         m_lv->setHeaderLabels(headers);

@@ -6,6 +6,7 @@
 #include "books/TQ340_MAIN.h"
 #include "platform/Failure.h"
 #include "platform/UserInterface.h"
+#include "runtime/SystemTexts.h"
 #include "transfer/ui/TransferWindows.h"
 
 #include <QApplication>
@@ -99,6 +100,7 @@ void F_PROG340::Mostrar()
 {
     platform::guarded("Form_Load", [&] {
         setWindowTitle(qt(m_strTitulo));
+        m_cmdCancelar->setText(qt("&" + runtime::systemTextIn(TQ340_MAIN::strIdiomaAplicacion(), "button.cancel")));
         centre(this);
         show();
         EstablecerAvance(0);
