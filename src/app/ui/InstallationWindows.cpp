@@ -45,6 +45,21 @@ bool InstallationWindows::booTraspasarEjercicioAnterior(const std::string& idiom
     return true;
 }
 
-void installInstallationWindows() { app::installInstallationDialogs(std::make_unique<InstallationWindows>()); }
+namespace {
+InstallationWindows::TakeOver& defaultTakeOver()
+{
+    static InstallationWindows::TakeOver takeOver;
+    return takeOver;
+}
+}  // namespace
+
+void setDefaultTakeOver(InstallationWindows::TakeOver p_takeOver) { defaultTakeOver() = std::move(p_takeOver); }
+
+void installInstallationWindows()
+{
+    auto windows = std::make_unique<InstallationWindows>();
+    windows->takeOver = defaultTakeOver();
+    app::installInstallationDialogs(std::move(windows));
+}
 
 }  // namespace appui

@@ -1,8 +1,8 @@
 // The Qt side of the installation's questions: the installation-type dialog,
 // the network-folder dialog and the previous year's database chooser behind
 // the core's InstallationDialogs seam. The take-over window of the previous
-// year belongs to the import and export of returns; until that is built, the
-// take-over says it is not available in this build and the start goes on.
+// year belongs to the import and export of returns, which hands it in; a
+// build without it says the take-over is not available and the start goes on.
 #pragma once
 
 #include "app/InstallationDialogs.h"
@@ -29,5 +29,8 @@ public:
 
 // Installs the Qt windows as the installation's dialogs.
 void installInstallationWindows();
+// The take-over window that installInstallationWindows puts in, given by
+// the library that has one before the start-up runs.
+void setDefaultTakeOver(InstallationWindows::TakeOver p_takeOver);
 
 }  // namespace appui

@@ -15,6 +15,12 @@
 #include "objects/ObjectsComponents.h"
 #include "validation/ValidationComponents.h"
 
+// The import and export of returns lies above the shell; its library is
+// linked into the program and registers its windows itself.
+namespace transferui {
+bool registerTransferComponents();
+}
+
 int main(int argc, char** argv)
 {
     data::registerDataComponents();
@@ -29,5 +35,6 @@ int main(int argc, char** argv)
     filingui::installQtPresentationWindows();
     appui::registerDeclarantWindows();
     appui::registerReturnsComponents();
+    transferui::registerTransferComponents();
     return runOstrelo(argc, argv);
 }

@@ -1,0 +1,55 @@
+// The zip facade: writes the files listed with AddFile into a new archive,
+// each under its own file name without folders, and unpacks every member of
+// an archive into one folder. Archives to unpack come from outside (transfer
+// containers, filing files), so a member is only written when its name is a
+// plain file name (no folder part, no "..", no absolute path), it is a
+// regular file (no link, no folder), it is not encrypted unless a password
+// is set, its name is not repeated, and its size stays within the limit;
+// every member is checked before the first one is written, and a member is
+// written to a temporary name and renamed when complete, so a refused or
+// damaged archive leaves nothing in the folder.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class clsCompresorZip {
+public:
+    // Password of the archive; empty means none.
+    std::string strPassword;
+    // A number the caller may keep here; the facade never uses it.
+    std::int32_t lngFiles = 0;
+    // Before a compression: the paths added, oldest first. After an
+    // extraction: the member names, in archive order.
+    std::vector<std::string> colFiles;
+
+    // Largest size of one unpacked member and of all of them together
+    // (bytes): a member that declares or yields more is refused.
+    std::uint64_t maximoPorMiembro = 2ull << 30;
+    std::uint64_t maximoTotal = 8ull << 30;
+
+    void AddFile(const std::string& p_strFile);
+    // Writes every listed file into a new archive at the path (an existing
+    // file there is replaced, only once the archive is complete) and empties
+    // the list whatever the outcome.
+    bool booComprimir(const std::string& p_strFile);
+    // Unpacks every member into the folder; true when all were written.
+    bool booDescomprimir(const std::string& p_strFileZip, const std::string& p_strCarpetaDestino);
+    // Folder of the last extraction + "/" + member n (1-based), or "".
+    std::string strArchivo(long p_lngNumArchivo) const;
+
+    // Why the last operation failed ("" after a success).
+    const std::string& strUltimoError() const { return m_error; }
+
+private:
+    std::string m_destino;
+    std::string m_error;
+};
+
+// Whether a member name may be written into a folder as it stands.
+bool booNombreMiembroSeguro(const std::string& nombre);
+
+}  // namespace platform

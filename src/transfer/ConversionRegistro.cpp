@@ -1,0 +1,228 @@
+#include "transfer/ConversionRegistro.h"
+
+#include "app/TQ340_MAIN.h"
+#include "base/QLG_BAS.h"
+#include "books/BookServices.h"
+#include "data/clsInterfazAlmacDAO36.h"
+#include "objects/clsgestorObjetos.h"
+#include "platform/Failure.h"
+#include "platform/UserInterface.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Statement.h"
+#include "runtime/Currency.h"
+#include "runtime/Text.h"
+#include "runtime/Variant.h"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+namespace transfer {
+
+bool booObtenerTamañoBuffer(const std::string& p_strFichero, std::int32_t p_lngLongitud, const std::string& p_strSonda,
+                            std::string& p_strLongitud)
+{
+    p_strLongitud = std::to_string(p_lngLongitud);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(p_strFichero, ec)) return false;
+    bool ok = true;
+    platform::guarded("booObtenerTamañoBuffer", [&] {
+        const auto tamaño = std::filesystem::file_size(p_strFichero);
+        const std::size_t cabeza = static_cast<std::size_t>(p_lngLongitud) + p_strSonda.size() + 2;
+        if (tamaño <= cabeza) return;
+        std::ifstream in(p_strFichero, std::ios::binary);
+        std::string bytes(cabeza, '\0');
+        if (!in.read(bytes.data(), static_cast<std::streamsize>(cabeza))) {
+            ok = false;
+            return;
+        }
+        const std::size_t donde = bytes.find(p_strSonda, static_cast<std::size_t>(p_lngLongitud));
+        if (donde != std::string::npos && donde + p_strSonda.size() <= cabeza)
+            p_strLongitud = std::to_string(static_cast<std::size_t>(p_lngLongitud) + (donde - p_lngLongitud));
+    });
+    return ok;
+}
+
+bool booRegistroVacio(const std::string& p_strRegistro)
+{
+    for (const char c : p_strRegistro)
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\r') return false;
+    return true;
+}
+
+std::string strNormalizarPeriodo(const std::string& p_strPeriodo, db::Database* p_Dtb)
+{
+    const std::string periodo = runtime::trimUpper(p_strPeriodo);
+    std::string resultado = periodo;
+    platform::quietly([&] {
+        if (!p_Dtb) return;
+        db::Recordset rs;
+        db::Error error;
+        if (!p_Dtb->openRecordset("SELECT VALOR FROM LISTA_PERIODOS", rs, error, db::RecordsetType::ForwardOnly)) return;
+        bool primero = true;
+        while (!rs.isEOF()) {
+            std::string valor;
+            rs.text(0, valor);
+            if (primero) resultado = valor;
+            primero = false;
+            if (valor == periodo) {
+                resultado = periodo;
+                return;
+            }
+            if (!rs.moveNext(error)) return;
+        }
+    });
+    return resultado;
+}
+
+std::int32_t lngValorLNG(const std::string& p_strTexto)
+{
+    // The number at the start of the text, as the system's Val reads it.
+    const std::string texto = runtime::trim(p_strTexto);
+    std::size_t i = 0;
+    bool negativo = false;
+    if (i < texto.size() && (texto[i] == '+' || texto[i] == '-')) negativo = texto[i++] == '-';
+    long double valor = 0;
+    bool cifras = false;
+    for (; i < texto.size() && texto[i] >= '0' && texto[i] <= '9'; ++i) {
+        valor = valor * 10 + (texto[i] - '0');
+        cifras = true;
+    }
+    if (i < texto.size() && texto[i] == '.') {
+        long double peso = 0.1L;
+        for (++i; i < texto.size() && texto[i] >= '0' && texto[i] <= '9'; ++i, peso /= 10) {
+            valor += (texto[i] - '0') * peso;
+            cifras = true;
+        }
+    }
+    if (!cifras) return 0;
+    if (negativo) valor = -valor;
+    if (std::fabs(valor) > 2147483647.0L) return 0;
+    return static_cast<std::int32_t>(std::nearbyint(static_cast<double>(valor)));  // halves to even
+}
+
+runtime::Currency curValorCUR(const std::string& p_strTexto)
+{
+    const std::string texto = runtime::trim(p_strTexto);
+    runtime::Currency resultado;
+    if (texto.empty() || !runtime::Variant(texto).isNumeric()) return resultado;
+    runtime::Currency leido;
+    if (!runtime::Currency::fromText(texto, leido)) return resultado;
+    // Amounts come in hundredths.
+    return runtime::Currency::fromRaw(leido.raw() / 100);
+}
+
+void AsignarValores(const runtime::Collection& p_colMAC, runtime::Collection& p_colObjeto, const std::string& p_strEntidad)
+{
+    objects::clsgestorObjetos& objetos = *books::bookServices().objetos;
+    runtime::Collection propiedades;
+    objetos.ObtenerListaPropiedades(p_strEntidad, propiedades);
+    for (const runtime::Variant& nombre : propiedades) {
+        platform::guarded("AsignarValores", [&] {
+            std::string propiedad;
+            nombre.tryGetString(propiedad);
+            const std::string clave = "K_" + std::to_string(objetos.lngContador(p_strEntidad, propiedad));
+            const runtime::Variant* item = p_colMAC.find(clave);
+            if (!item) return;
+            std::string texto;
+            item->tryGetString(texto);
+            const std::string tipo = runtime::trimUpper(objetos.strTipoMemoria(p_strEntidad, propiedad));
+            runtime::Variant valor;
+            if (tipo == "LNG") valor = runtime::Variant::makeLong(lngValorLNG(texto));
+            else if (tipo == "CUR") valor = runtime::Variant(curValorCUR(texto));
+            else if (tipo == "STR") valor = runtime::Variant(runtime::trim(texto));
+            else {
+                platform::MsgBox("Objeto:" + p_strEntidad + " Propiedad: " + propiedad + " Tipo de dato: " + tipo +
+                                     "  (Tipo de dato no tratado)",
+                                 platform::vb::OKOnly, "");
+                return;
+            }
+            objetos.AsignarValor(p_strEntidad, propiedad, valor, p_colObjeto);
+        });
+    }
+}
+
+void CalcularCamposEspecialesImportacion(const std::string& p_strEntidad, runtime::Collection& p_colObjeto)
+{
+    objects::clsgestorObjetos& objetos = *books::bookServices().objetos;
+    const auto leer = [&](const char* propiedad) {
+        std::string valor;
+        objetos.RecuperarValor(p_strEntidad, propiedad, valor, p_colObjeto);
+        return valor;
+    };
+    const auto poner = [&](const char* propiedad, const runtime::Variant& valor) {
+        platform::guarded("CalcularCamposEspecialesImportacion",
+                          [&] { objetos.AsignarValor(p_strEntidad, propiedad, valor, p_colObjeto); });
+    };
+    if (p_strEntidad == "LF_COM") {
+        std::int32_t clave = 0;
+        objetos.RecuperarValor(p_strEntidad, "COM_CLAVE_ID", clave, p_colObjeto);
+        const std::string pais = leer("COM_PAIS_OFICIAL");
+        const std::string numero = leer("COM_NUM_ID_OFICIAL");
+        if (clave == 2) {
+            poner("COM_PAIS", runtime::Variant(numero.size() >= 2 ? numero.substr(0, 2) : std::string()));
+            poner("COM_NUM_ID", runtime::Variant(numero.size() > 2 ? numero.substr(2) : std::string()));
+        } else {
+            poner("COM_PAIS", runtime::Variant(pais));
+            poner("COM_NUM_ID", runtime::Variant(numero));
+        }
+        if (clave == 1 && leer("COM_NIF") == "999999999") poner("COM_NIF", runtime::Variant(std::string()));
+    } else if (p_strEntidad == "LF_REC") {
+        const std::string texto = runtime::trim(leer("REC_NUM_FACTURAS_FICHERO"));
+        std::int32_t numero = 0;
+        if (!texto.empty() && runtime::Variant(texto).isNumeric()) numero = lngValorLNG(texto);
+        poner("REC_NUM_FACTURAS", runtime::Variant::makeLong(numero));
+    }
+}
+
+bool booDeclaracionesCoincidentes(const std::string& p_strNif, std::int32_t p_lngEjercicio,
+                                  const std::string& p_strPeriodo, const std::string& p_strTipo,
+                                  std::vector<std::string>* p_colIdentificativos)
+{
+    if (!p_colIdentificativos) return false;
+    p_colIdentificativos->clear();
+    return platform::guarded("booDeclaracionesCoincidentes", [&] {
+        const auto& storage = TQ340_MAIN::globales().gobjBDEscritura;
+        if (!storage || !storage->Dtb) return false;
+        db::Statement consulta;
+        db::Error error;
+        if (!storage->Dtb->prepare("SELECT IDENTIFICATIVO FROM DECLARACIONES WHERE NIF = ? AND EJERCICIO = ? AND "
+                                   "PERIODO = ? AND TIPO = ?",
+                                   consulta, error))
+            throw platform::Failure(error.description);
+        // A blank value or a year of 0 is compared as NULL and so matches nothing.
+        const auto texto = [&](int posicion, const std::string& valor) {
+            const std::string limpio = runtime::trim(valor);
+            return limpio.empty() ? consulta.bindNull(posicion, error) : consulta.bindText(posicion, limpio, error);
+        };
+        if (!texto(1, p_strNif) ||
+            !(p_lngEjercicio == 0 ? consulta.bindNull(2, error) : consulta.bindInt64(2, p_lngEjercicio, error)) ||
+            !texto(3, p_strPeriodo) || !texto(4, p_strTipo))
+            throw platform::Failure(error.description);
+        db::Recordset rs;
+        if (!storage->Dtb->openRecordset(consulta, rs, error, db::RecordsetType::ForwardOnly))
+            throw platform::Failure(error.description);
+        while (!rs.isEOF()) {
+            std::string identificativo;
+            rs.text(0, identificativo);
+            p_colIdentificativos->push_back(identificativo);
+            if (!rs.moveNext(error)) throw platform::Failure(error.description);
+        }
+        return !p_colIdentificativos->empty();
+    });
+}
+
+std::int32_t lngSiguienteNumeroRegistro(const ContadoresLibro& p_colContadores, const std::string& p_strEntidad)
+{
+    const auto found = p_colContadores.find(p_strEntidad);
+    return found == p_colContadores.end() ? 1 : found->second + 1;
+}
+
+void IncrementarNumeroRegistro(ContadoresLibro& p_colContadores, const std::string& p_strEntidad)
+{
+    p_colContadores[p_strEntidad] = lngSiguienteNumeroRegistro(p_colContadores, p_strEntidad);
+}
+
+}  // namespace transfer

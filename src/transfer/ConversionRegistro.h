@@ -1,0 +1,48 @@
+// The steps the official-file import applies to the file and to each of its
+// records: the chunk length, blank records, the period, the record's field
+// values into an instance, the special fields of the common and received
+// parts, coinciding returns, and the numbering of records within each book.
+#pragma once
+
+#include "runtime/Collection.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace db {
+class Database;
+}
+
+namespace transfer {
+
+// The length of one chunk: "500", "501" or "502", found from where the
+// probe (the start of the second record) lies in bytes 501 to 506. False
+// only for a missing file.
+bool booObtenerTamañoBuffer(const std::string& p_strFichero, std::int32_t p_lngLongitud, const std::string& p_strSonda,
+                            std::string& p_strLongitud);
+// Nothing but blanks, tabs, carriage returns and line feeds.
+bool booRegistroVacio(const std::string& p_strRegistro);
+// The trimmed capitals when LISTA_PERIODOS holds them, else the list's first
+// value; the trimmed capitals when the list cannot be read or is empty.
+std::string strNormalizarPeriodo(const std::string& p_strPeriodo, db::Database* p_Dtb);
+
+// The text of a field as its memory type takes it.
+std::int32_t lngValorLNG(const std::string& p_strTexto);
+runtime::Currency curValorCUR(const std::string& p_strTexto);
+
+// Every property of the entity whose field counter is in the record's values.
+void AsignarValores(const runtime::Collection& p_colMAC, runtime::Collection& p_colObjeto, const std::string& p_strEntidad);
+void CalcularCamposEspecialesImportacion(const std::string& p_strEntidad, runtime::Collection& p_colObjeto);
+// The identifiers of the returns of the user database with that NIF, year,
+// period and kind; a blank value or a year of 0 finds none.
+bool booDeclaracionesCoincidentes(const std::string& p_strNif, std::int32_t p_lngEjercicio,
+                                  const std::string& p_strPeriodo, const std::string& p_strTipo,
+                                  std::vector<std::string>* p_colIdentificativos);
+
+using ContadoresLibro = std::map<std::string, std::int32_t>;
+std::int32_t lngSiguienteNumeroRegistro(const ContadoresLibro& p_colContadores, const std::string& p_strEntidad);
+void IncrementarNumeroRegistro(ContadoresLibro& p_colContadores, const std::string& p_strEntidad);
+
+}  // namespace transfer

@@ -1,0 +1,601 @@
+#include "transfer/clsImportador340.h"
+
+#include "app/TQ340_MAIN.h"
+#include "base/QLG_BAS.h"
+#include "base/QLG_FIC.h"
+#include "books/BookServices.h"
+#include "books/TQ340_MAIN.h"
+#include "books/clsFactura.h"
+#include "books/clsGestorLibros.h"
+#include "books/clsLibroFacturas.h"
+#include "data/clsInterfazAlmacDAO36.h"
+#include "declarants/clsDeclarante.h"
+#include "formats/clsProcesadorFicheros.h"
+#include "messages/clsGestorErrores.h"
+#include "messages/clsListaErrores.h"
+#include "messages/clsPropiedadesError.h"
+#include "objects/clsgestorObjetos.h"
+#include "platform/CodePage.h"
+#include "platform/Failure.h"
+#include "platform/Folders.h"
+#include "platform/TempFile.h"
+#include "platform/UserInterface.h"
+#include "platform/db/Database.h"
+#include "platform/db/Definitions.h"
+#include "platform/db/JetSql.h"
+#include "platform/db/ScopedTransaction.h"
+#include "returns/clsDeclaracion340.h"
+#include "runtime/Text.h"
+#include "transfer/ConversionRegistro.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+namespace transfer {
+
+namespace {
+
+constexpr const char* kTitulo = "Ardenako Kontseilua";
+
+// Without windows: no progress, and the report accepts.
+class SinVentanas final : public VentanasImportacion {
+    class SinProgreso final : public ProgresoImportacion {
+    public:
+        void Inicializar(const std::string&, std::int64_t) override {}
+        void Mostrar() override {}
+        void EstablecerAvance(std::int64_t) override {}
+        void EstablecerMensaje(const std::string&) override {}
+        bool booCancelarPulsado() const override { return false; }
+        void booCancelarPulsado(bool) override {}
+        void Descargar() override {}
+    };
+
+public:
+    std::unique_ptr<ProgresoImportacion> objProgreso() override { return std::make_unique<SinProgreso>(); }
+    bool booInforme(const InformeImportacion& informe) override { return informe.lngProcesados > 0; }
+};
+
+std::shared_ptr<VentanasImportacion>& ventanas()
+{
+    static std::shared_ptr<VentanasImportacion> instaladas = std::make_shared<SinVentanas>();
+    return instaladas;
+}
+
+objects::clsgestorObjetos& diccionario() { return *books::bookServices().objetos; }
+
+std::string leer(const runtime::Collection& instancia, const std::string& entidad, const std::string& propiedad)
+{
+    std::string valor;
+    diccionario().RecuperarValor(entidad, propiedad, valor, instancia);
+    return valor;
+}
+
+void poner(runtime::Collection& instancia, const std::string& entidad, const std::string& propiedad,
+           const runtime::Variant& valor)
+{
+    diccionario().AsignarValor(entidad, propiedad, valor, instancia);
+}
+
+std::string numeroConMiles(std::int64_t n)
+{
+    std::string cifras = std::to_string(n < 0 ? -n : n);
+    std::string resultado;
+    for (std::size_t i = 0; i < cifras.size(); ++i) {
+        if (i && (cifras.size() - i) % 3 == 0) resultado += '.';
+        resultado += cifras[i];
+    }
+    return (n < 0 ? "-" : "") + resultado;
+}
+
+std::string rellenar(const std::string& texto, std::size_t ancho)
+{
+    std::string resultado = texto.substr(0, ancho);
+    resultado.resize(ancho, ' ');
+    return resultado;
+}
+
+// The book entity, record format and IGIC flag of a detail record's book.
+struct TipoLibro {
+    const char* entidad;
+    const char* formato;
+    bool igic;
+};
+const TipoLibro* tipoLibro(const std::string& clave)
+{
+    static const std::pair<const char*, TipoLibro> tabla[] = {
+        {"E", {"LF_EXP", "2", false}}, {"F", {"LF_EXP", "2", true}}, {"R", {"LF_REC", "3", false}},
+        {"S", {"LF_REC", "3", true}},  {"I", {"LF_BIN", "4", false}}, {"J", {"LF_BIN", "4", true}},
+        {"U", {"LF_OPI", "5", false}},
+    };
+    for (const auto& fila : tabla)
+        if (clave == fila.first) return &fila.second;
+    return nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<VentanasImportacion> installImportWindows(std::shared_ptr<VentanasImportacion> p_objVentanas)
+{
+    auto anterior = ventanas();
+    ventanas() = p_objVentanas ? std::move(p_objVentanas) : std::make_shared<SinVentanas>();
+    return anterior;
+}
+
+VentanasImportacion& importWindows() { return *ventanas(); }
+
+std::string clsImportador340::strFicheroRechazados()
+{
+    return QLG_FIC::strComponerRuta(platform::installationFolder(), "XUQ_IMP_REC.TXT");
+}
+std::string clsImportador340::strFicheroErrores()
+{
+    return QLG_FIC::strComponerRuta(platform::installationFolder(), "XUQ_IMP_ERR.TXT");
+}
+std::string clsImportador340::strBaseImportada()
+{
+    return QLG_FIC::strComponerRuta(platform::installationFolder(), "XUQIMP.MDB");
+}
+
+std::string clsImportador340::strMensaje(std::int32_t p_lngCodigo, const std::string& p_strMensajeDefecto)
+{
+    std::string texto;
+    platform::quietly([&] { texto = TQ340_MAIN::strMensajeDefecto("IMP340", p_lngCodigo, p_strMensajeDefecto); });
+    if (texto.empty()) texto = p_strMensajeDefecto;
+    // The first year this program takes, where the table names it.
+    const std::string marca = "{$EJERCICIO$}";
+    for (std::size_t donde = texto.find(marca); donde != std::string::npos; donde = texto.find(marca))
+        texto.replace(donde, marca.size(), "2014");
+    return texto;
+}
+
+struct clsImportador340::Estado {
+    std::string fichero;
+    db::Database* destino = nullptr;
+    bool* modificada = nullptr;
+    runtime::CollectionPtr declarante, declaracion;
+    bool declaranteHecho = false, declaracionHecha = false;
+    bool fallo = false;
+
+    platform::TempFile rechazados, errores, temporal;
+    std::ofstream salidaRechazados, salidaErrores;
+    db::Database baseTemporal;
+
+    std::string longitudRegistro = "500";
+    std::int64_t tamaño = 0;
+    std::int64_t tomados = 0;
+    std::int32_t leidos = 0, vacios = 0, numero = 0, procesados = 0, rechazadosN = 0;
+    std::int32_t avisos = 0, erroresN = 0;
+    ContadoresLibro contadores;
+    std::string reemplazar;
+    bool pendiente = false;
+    bool cabeceraVista = false;  // a type-1 record was met
+    InformeImportacion informe;
+    std::shared_ptr<books::clsLibroFacturas> libroAbierto;
+    runtime::Collection mac;
+    runtime::CollectionPtr listaErrores;
+};
+
+bool clsImportador340::booImportar(const std::string& p_strFichero, db::Database* p_Dtb, bool& p_booBdModificada,
+                                   runtime::CollectionPtr& p_colDeclarante, runtime::CollectionPtr& p_colDeclaracion)
+{
+    Estado e;
+    e.fichero = p_strFichero;
+    e.destino = p_Dtb;
+    e.modificada = &p_booBdModificada;
+    e.declarante = p_colDeclarante;
+    e.declaracion = p_colDeclaracion;
+    p_booBdModificada = false;
+    const auto fallar = [&](std::int32_t codigo, const std::string& defecto, const std::string& extra = {},
+                            const std::string& titulo = {}) {
+        platform::MsgBox(strMensaje(codigo, defecto) + (extra.empty() ? "" : "\r\n\r\n" + extra),
+                         platform::vb::Information, titulo);
+        e.fallo = true;
+    };
+
+    // ---- preparation -----------------------------------------------------
+    books::clsGestorLibros libros;
+    const std::string plantilla = libros.strDeclaracionBase();
+    if (!QLG_FIC::booExisteFichero(plantilla)) fallar(1, "No se encuentra el archivo", plantilla);
+    const std::string trabajo = platform::installationFolder();
+    std::string motivo;
+    if (!e.fallo) {
+        // Work files live in the installation folder and go at the end.
+        if (!e.rechazados.create("M340", ".TMP", trabajo, &motivo) || !e.errores.create("M340", ".TMP", trabajo, &motivo)) {
+            platform::MsgBox(motivo, platform::vb::Information, "");
+            e.fallo = true;
+        } else {
+            e.salidaRechazados.open(e.rechazados.path(), std::ios::binary | std::ios::trunc);
+            e.salidaErrores.open(e.errores.path(), std::ios::binary | std::ios::trunc);
+        }
+    }
+    if (!e.fallo) {
+        if (!e.temporal.create("M340", ".TMP", trabajo, &motivo) ||
+            !QLG_FIC::booReemplazarFichero(plantilla, e.temporal.path(), motivo))
+            fallar(3, "No se pudo crear la base de datos temporal", e.temporal.path());
+    }
+    if (!e.fallo) {
+        db::Error error;
+        if (!e.baseTemporal.open(e.temporal.path(), {.exclusive = true, .readOnly = false}, error)) {
+            platform::MsgBox(error.description, platform::vb::Information, "");
+            e.fallo = true;
+        }
+    }
+    if (!e.fallo) {
+        std::error_code ec;
+        if (!QLG_FIC::booExisteFichero(p_strFichero) || !std::filesystem::is_regular_file(p_strFichero, ec)) {
+            fallar(1, "No se encuentra el archivo", p_strFichero);
+        } else {
+            e.tamaño = static_cast<std::int64_t>(std::filesystem::file_size(p_strFichero, ec));
+            if (ec) {
+                platform::MsgBox(ec.message(), platform::vb::Information, "");
+                fallar(2, "No se pudo recuperar el tamaño del archivo a importar", p_strFichero);
+            }
+        }
+    }
+    if (!e.fallo && !booObtenerTamañoBuffer(p_strFichero, 500, "2340", e.longitudRegistro)) e.fallo = true;
+
+    // ---- analysis ----------------------------------------------------------
+    if (!e.fallo) booAnalizar(e);
+
+    // Always: the by-products for the user.
+    e.salidaRechazados.close();
+    e.salidaErrores.close();
+    if (e.rechazadosN > 0 && QLG_FIC::booReemplazarFichero(e.rechazados.path(), strFicheroRechazados(), motivo))
+        e.informe.strFicheroRechazados = strFicheroRechazados();
+    if (e.avisos + e.erroresN > 0 && QLG_FIC::booReemplazarFichero(e.errores.path(), strFicheroErrores(), motivo))
+        e.informe.strFicheroErroresAvisos = strFicheroErrores();
+
+    if (!e.fallo && (!e.declarante || !e.declaracion || (!e.declaracionHecha && !e.cabeceraVista)))
+        fallar(9, "El fichero no contiene el registro del declarante.");
+
+    // ---- report ------------------------------------------------------------
+    if (!e.fallo) {
+        e.informe.lngLeidos = e.leidos - e.vacios;
+        e.informe.lngProcesados = e.procesados;
+        e.informe.lngRechazados = e.rechazadosN;
+        e.informe.lngAvisos = e.avisos;
+        e.informe.lngErrores = e.erroresN;
+        if (!importWindows().booInforme(e.informe)) e.fallo = true;
+    }
+    if (!e.fallo && e.declaracionHecha) {
+        std::vector<std::string> coincidentes;
+        std::int32_t ejercicio = 0;
+        diccionario().RecuperarValor("DECLARACION", "EJERCICIO", ejercicio, *e.declaracion);
+        if (booDeclaracionesCoincidentes(leer(*e.declarante, "DECLARANTE", "NIF"), ejercicio,
+                                         leer(*e.declaracion, "DECLARACION", "PERIODO"),
+                                         leer(*e.declaracion, "DECLARACION", "TIPO"), &coincidentes) &&
+            coincidentes.size() == 1) {
+            if (platform::MsgBox(strMensaje(10, "Ya existe una declaración del mismo declarante, ejercicio, periodo y "
+                                                "tipo. ¿Desea sustituirla por la importada?"),
+                                 platform::vb::YesNo + platform::vb::Question, kTitulo) == platform::vb::Yes)
+                e.reemplazar = coincidentes.front();
+        }
+    }
+
+    // ---- storing -------------------------------------------------------------
+    if (!e.fallo) {
+        p_booBdModificada = true;
+        if (!booAlmacenar(e)) e.fallo = true;
+    }
+
+    // ---- clean-up (always) -------------------------------------------------
+    if (e.libroAbierto) e.libroAbierto->Cerrar();
+    e.libroAbierto.reset();
+    if (e.baseTemporal.isOpen()) e.baseTemporal.close();
+    if (!e.temporal.empty()) QLG_FIC::booReemplazarFichero(e.temporal.path(), strBaseImportada(), motivo);
+    e.temporal.remove();
+    e.rechazados.remove();
+    e.errores.remove();
+    if (e.declaranteHecho) p_colDeclarante = e.declarante;
+    if (e.declaracionHecha) p_colDeclaracion = e.declaracion;
+    return !e.fallo;
+}
+
+bool clsImportador340::booAnalizar(Estado& e)
+{
+    std::unique_ptr<ProgresoImportacion> progreso = importWindows().objProgreso();
+    progreso->Inicializar(strMensaje(6, "Análisis de los datos a importar"), e.tamaño);
+    progreso->Mostrar();
+    const formats::clsProcesadorFicheros& formatos = *books::bookServices().formatos;
+
+    std::ifstream in(e.fichero, std::ios::binary);
+    const std::size_t longitud = static_cast<std::size_t>(std::stoi(e.longitudRegistro));
+    std::string trozo;
+    e.listaErrores.reset();
+    // One database transaction for the whole analysis: the work copy is
+    // private, and this keeps a large file from syncing once per record.
+    db::Error error;
+    db::ScopedTransaction transaccion(e.baseTemporal, error);
+    while (in && !e.fallo && e.tomados < e.tamaño) {
+        const std::size_t cuanto = static_cast<std::size_t>(
+            std::min<std::int64_t>(static_cast<std::int64_t>(longitud), e.tamaño - e.tomados));
+        trozo.assign(cuanto, ' ');
+        in.read(trozo.data(), static_cast<std::streamsize>(cuanto));
+        const std::size_t leidos = static_cast<std::size_t>(in.gcount());
+        if (leidos < cuanto) std::fill(trozo.begin() + static_cast<std::ptrdiff_t>(leidos), trozo.end(), ' ');
+        std::string registro = trozo.substr(0, 500);
+        // The official character set, from the file's Windows-1252 bytes.
+        registro = platform::toUtf8(platform::CodePage::Ansi, registro);
+        TQ340_MAIN::booNormalizarCadenaHOST(registro);
+
+        ++e.leidos;
+        e.pendiente = true;
+        // The line end is not counted: the position is that of the records.
+        e.tomados += static_cast<std::int64_t>(std::min<std::size_t>(cuanto, 500));
+        progreso->EstablecerAvance(e.tomados);
+        if (!booRegistroVacio(registro) && leidos < std::min<std::size_t>(cuanto, 500)) {
+            // A record cut short: the file is incomplete, and nothing of it is taken.
+            platform::MsgBox(strMensaje(16, "El fichero está incompleto: el último registro tiene menos de 500 caracteres.") +
+                                 "\r\n\r\n" + e.fichero,
+                             platform::vb::Information, kTitulo);
+            e.fallo = true;
+            break;
+        }
+        if (!booRegistroVacio(registro)) {
+            ++e.numero;
+            progreso->EstablecerMensaje(strMensaje(7, "Registro") + " : " + numeroConMiles(e.numero));
+            const std::string tipo = runtime::trim(formatos.strFTO_ExtraerCampo(registro, "TIPO_REG", "", 0, "2"));
+            bool conocido = false;
+            if (tipo == "1") {
+                conocido = true;
+                if (!booRegistroDeclarante(e, registro)) e.fallo = true;
+            } else if (tipo == "2") {
+                const std::string clave =
+                    runtime::trimUpper(formatos.strFTO_ExtraerCampo(registro, "CLAVE_LIBRO", "", 0, "2"));
+                if (const TipoLibro* libro = tipoLibro(clave)) {
+                    conocido = true;
+                    booRegistroDetalle(e, registro, libro->entidad, libro->formato, libro->igic);
+                }
+            }
+            if (!conocido && e.numero == 1) {
+                platform::MsgBox(strMensaje(5, "El primer registro del fichero no es de ningún tipo conocido."),
+                                 platform::vb::Information, kTitulo);
+                e.fallo = true;
+            }
+        }
+        if (e.pendiente) {
+            if (booRegistroVacio(registro)) {
+                ++e.vacios;
+            } else {
+                ++e.rechazadosN;
+                e.salidaRechazados << platform::fromUtf8Lossy(platform::CodePage::Ansi, registro) << "\r\n";
+            }
+        }
+        if (!e.fallo && progreso->booCancelarPulsado()) {
+            if (platform::MsgBox(strMensaje(8, "¿Desea cancelar la importación?"),
+                                 platform::vb::YesNo + platform::vb::Question, kTitulo) == platform::vb::Yes)
+                e.fallo = true;
+            else
+                progreso->booCancelarPulsado(false);
+        }
+    }
+    if (!e.fallo && transaccion.isActive() && !transaccion.commit(error)) {
+        platform::MsgBox(error.description, platform::vb::Information, "");
+        e.fallo = true;
+    }
+    progreso->Descargar();
+    return !e.fallo;
+}
+
+bool clsImportador340::booRegistroDeclarante(Estado& e, const std::string& p_strRegistro)
+{
+    const formats::clsProcesadorFicheros& formatos = *books::bookServices().formatos;
+    const std::string nif = runtime::trimUpper(formatos.strFTO_ExtraerCampo(p_strRegistro, "NIF_DECLARANTE", "", 0, "1"));
+    const std::string ejercicio = runtime::trimUpper(formatos.strFTO_ExtraerCampo(p_strRegistro, "EJERCICIO", "", 0, "1"));
+    db::Database* referencia = TQ340_MAIN::globales().gobjBDLectura ? TQ340_MAIN::globales().gobjBDLectura->Dtb.get() : nullptr;
+    const std::string periodo = strNormalizarPeriodo(formatos.strFTO_ExtraerCampo(p_strRegistro, "PERIODO", "", 0, "1"), referencia);
+
+    if (e.declarante && e.declaracion) {
+        // Into the open return: the file must be that return's, or nothing
+        // of it replaces the invoices.
+        if (!e.cabeceraVista) {
+            e.cabeceraVista = true;
+            const std::string nifAbierta = runtime::trimUpper(leer(*e.declarante, "DECLARANTE", "NIF"));
+            std::int32_t añoAbierta = 0;
+            diccionario().RecuperarValor("DECLARACION", "EJERCICIO", añoAbierta, *e.declaracion);
+            const std::string ejercicioAbierta = std::to_string(añoAbierta);
+            const std::string periodoAbierta = runtime::trimUpper(leer(*e.declaracion, "DECLARACION", "PERIODO"));
+            if (nif != nifAbierta || ejercicio != ejercicioAbierta || periodo != periodoAbierta) {
+                platform::MsgBox(strMensaje(15, "El fichero no corresponde a la declaración abierta: su declarante, "
+                                                "ejercicio o periodo son distintos.") +
+                                     "\r\n\r\n" + nif + " " + ejercicio + " " + periodo + " / " + nifAbierta + " " +
+                                     ejercicioAbierta + " " + periodoAbierta,
+                                 platform::vb::Information, kTitulo);
+                return false;
+            }
+        }
+        return true;  // stays pending: rejected as a record
+    }
+    e.cabeceraVista = true;
+    ++e.procesados;
+    std::string formato = "1";
+    if (!formatos.booFTO_MAC(p_strRegistro, e.mac, formato)) return false;
+
+    if (!e.declarante) {
+        e.declaranteHecho = true;
+        e.pendiente = false;
+        e.declarante = runtime::Collection::create();
+        if (!diccionario().booCrearObjeto("DECLARANTE", *e.declarante)) return false;
+        AsignarValores(e.mac, *e.declarante, "DECLARANTE");
+        TQ340_MAIN::booAsignarCamposPersonalizados_MAC("DECLARANTE", *e.declarante, e.mac);
+        const std::string nom = runtime::trimUpper(leer(*e.declarante, "DECLARANTE", "NOM"));
+        const std::string contacto = runtime::trimUpper(leer(*e.declarante, "DECLARANTE", "NOM_CONTACTO"));
+        poner(*e.declarante, "DECLARANTE", "TIPO_CON",
+              runtime::Variant(std::string(!contacto.empty() && contacto != nom ? "" : "D")));
+        auto datos = runtime::Collection::create();
+        datos->add(runtime::Variant(e.declarante), "DECLARANTE");
+        std::string objeto, propiedad, mensaje;
+        if (!declarants::clsDeclarante().booVALIDAR(*datos, TQ340_MAIN::strIdiomaAplicacion(), objeto, propiedad, false,
+                                                    mensaje)) {
+            platform::MsgBox(strMensaje(12, "Los datos del declarante no son válidos.") + "\r\n\r\n" + mensaje,
+                             platform::vb::Information, kTitulo);
+            return false;
+        }
+    }
+    if (!e.declaracion) {
+        e.declaracionHecha = true;
+        e.pendiente = false;
+        const std::string nifDeclarante = leer(*e.declarante, "DECLARANTE", "NIF");
+        const std::string sustitutiva =
+            runtime::trimUpper(formatos.strFTO_ExtraerCampo(p_strRegistro, "DECL_SUSTIT", "", 0, "1"));
+        if (!ejercicio.empty() && lngValorLNG(ejercicio) < 2014) {
+            platform::MsgBox(strMensaje(13, "No se puede realizar la importación ya que el ejercicio debe ser igual o "
+                                            "superior a 2014"),
+                             platform::vb::Information, kTitulo);
+            return false;
+        }
+        if (periodo == "0A") {
+            platform::MsgBox(strMensaje(14, "No se pueden importar declaraciones del periodo 0A."),
+                             platform::vb::Information, kTitulo);
+            return false;
+        }
+        std::string motivo;
+        if (periodo.find('T') != std::string::npos) motivo = "V";
+        else if (!periodo.empty() && runtime::Variant(periodo).isNumeric()) motivo = "D";
+        e.declaracion = runtime::Collection::create();
+        if (!diccionario().booCrearObjeto("DECLARACION", *e.declaracion)) return false;
+        AsignarValores(e.mac, *e.declaracion, "DECLARACION");
+        poner(*e.declaracion, "DECLARACION", "TIPO", runtime::Variant(std::string(sustitutiva == "S" ? "S" : "N")));
+        poner(*e.declaracion, "DECLARACION", "IDENTIFICATIVO",
+              runtime::Variant(TQ340_MAIN::strGenerarIdentificativo(nifDeclarante, true)));
+        poner(*e.declaracion, "DECLARACION", "DESTINO", runtime::Variant(std::string("-")));
+        poner(*e.declaracion, "DECLARACION", "PERIODO", runtime::Variant(periodo));
+        poner(*e.declaracion, "DECLARACION", "MOTIVO", runtime::Variant(motivo));
+    }
+    return true;
+}
+
+bool clsImportador340::booRegistroDetalle(Estado& e, const std::string& p_strRegistro, const std::string& p_strEntidad,
+                                          const std::string& p_strFormato, bool p_booIGIC)
+{
+    std::string formato = p_strFormato;
+    runtime::Collection mac;
+    if (!books::bookServices().formatos->booFTO_MAC(p_strRegistro, mac, formato)) return false;
+    auto comun = runtime::Collection::create();
+    auto libro = runtime::Collection::create();
+    if (!diccionario().booCrearObjeto("LF_COM", *comun) || !diccionario().booCrearObjeto(p_strEntidad, *libro))
+        return false;
+    for (const auto& [nombre, instancia] : {std::pair<std::string, runtime::CollectionPtr>{"LF_COM", comun},
+                                            std::pair<std::string, runtime::CollectionPtr>{p_strEntidad, libro}}) {
+        AsignarValores(mac, *instancia, nombre);
+        TQ340_MAIN::booAsignarCamposPersonalizados_MAC(nombre, *instancia, mac);
+        CalcularCamposEspecialesImportacion(nombre, *instancia);
+    }
+    // The book letter tells the calculation and the validation which book the record is of.
+    const std::string letra = books::clsGestorLibros().strCalcularTipoLibro(p_strEntidad, p_booIGIC);
+    poner(*comun, "LF_COM", "COM_TIPO_LIBRO", runtime::Variant(letra));
+    runtime::Collection datos;
+    datos.add(runtime::Variant(libro), p_strEntidad);
+    datos.add(runtime::Variant(comun), "LF_COM");
+    if (e.declarante) datos.add(runtime::Variant(e.declarante), "DECLARANTE");
+    if (e.declaracion) datos.add(runtime::Variant(e.declaracion), "DECLARACION");
+
+    books::clsFactura factura;
+    factura.booCALCULAR(datos, true);
+    auto& gestorErrores = TQ340_MAIN::globales().gobjGestorErrores;
+    std::shared_ptr<clsListaErrores> lista = gestorErrores ? gestorErrores->objCrearListaErrores() : nullptr;
+    if (lista) {
+        std::string estado;
+        bool nifCorrecto = true;
+        factura.booVALIDAR(datos, *lista, estado, nifCorrecto);
+        const std::int32_t avisos = lista->lngNumAvisos(gestorErrores.get());
+        const std::int32_t graves = lista->lngNumErroresGraves(gestorErrores.get());
+        if (avisos + graves > 0) {
+            char numero[16];
+            std::snprintf(numero, sizeof numero, "%08d", e.procesados);
+            std::string bloque = "\r\nR:" + std::string(numero) + ":" + p_strRegistro + "\r\n\r\n";
+            for (std::int32_t i = 1; i <= lista->lngNumErrores(); ++i) {
+                const auto entrada = lista->objPropiedadesRegistro(i, gestorErrores.get(), TQ340_MAIN::strIdiomaAplicacion());
+                if (!entrada) continue;
+                bloque += "     " + rellenar(entrada->strError_Tipo, 8) + entrada->strCampo_Descripcion + "\r\n";
+                bloque += "     " + std::string(8, ' ') + entrada->strError_Descripcion + "\r\n";
+            }
+            e.salidaErrores << platform::fromUtf8Lossy(platform::CodePage::Ansi, bloque);
+        }
+        e.avisos += avisos;
+        e.erroresN += graves;
+    }
+    // Numbered per book: an IGIC book is a table of its own, numbered from 1
+    // as the official file that it came from numbered it.
+    poner(*comun, "LF_COM", "COM_NUM_REGISTRO", runtime::Variant::makeLong(lngSiguienteNumeroRegistro(e.contadores, letra)));
+    if (factura.booMEM_BAS(true, p_strEntidad, p_booIGIC, datos, e.baseTemporal)) {
+        ++e.procesados;
+        IncrementarNumeroRegistro(e.contadores, letra);
+        e.pendiente = false;
+    }
+    return true;
+}
+
+bool clsImportador340::booAlmacenar(Estado& e)
+{
+    const std::string idioma = TQ340_MAIN::strIdiomaAplicacion();
+    if (e.declaranteHecho) {
+        auto guardado = runtime::Collection::create();
+        declarants::clsDeclarante declarantes;
+        if (!declarantes.booBAS_MEM(*guardado, leer(*e.declarante, "DECLARANTE", "NIF"))) {
+            auto datos = runtime::Collection::create();
+            datos->add(runtime::Variant(e.declarante), "DECLARANTE");
+            if (!declarantes.booMEM_BAS(*datos, true, idioma)) return false;
+        }
+    }
+    db::Database* destino = e.destino;
+    if (e.declaracionHecha) {
+        if (!returns::clsDeclaracion340().booMEM_BAS(true, e.declarante, e.declaracion)) return false;
+        e.libroAbierto = books::clsGestorLibros().objLibroFacturas(e.declarante, e.declaracion, true);
+        if (!e.libroAbierto || !e.libroAbierto->Dtb()) return false;
+        destino = e.libroAbierto->Dtb();
+    }
+    if (!destino) return false;
+    if (!booReemplazarTablas(e, *destino)) return false;
+    TQ340_MAIN::MarcarIdentificativoImportado(leer(*e.declaracion, "DECLARACION", "IDENTIFICATIVO"));
+    if (!e.reemplazar.empty()) {
+        returns::clsDeclaracion340 declaraciones;
+        runtime::CollectionPtr anterior;
+        if (declaraciones.booBAS_MEM(e.declarante, e.reemplazar, anterior) && anterior)
+            declaraciones.booEliminar(e.declarante, anterior);
+    }
+    return true;
+}
+
+// The book tables of the target emptied and refilled from the work copy, all
+// in one transaction: a statement that fails leaves every table as it was.
+bool clsImportador340::booReemplazarTablas(Estado& e, db::Database& p_Dtb)
+{
+    return platform::guarded("booImportar", [&] {
+        db::Error error;
+        std::vector<std::string> tablas;
+        std::vector<std::string> nombres;
+        if (!e.baseTemporal.tableNames(nombres, error)) platform::raiseFailure(error.number);
+        for (const std::string& nombre : nombres)
+            if (runtime::trimUpper(nombre).rfind("XUQTDAT_", 0) == 0 && p_Dtb.hasTable(nombre)) tablas.push_back(nombre);
+        std::vector<std::string> columnas;
+        for (const std::string& tabla : tablas) {
+            db::TableDef definicion;
+            if (!e.baseTemporal.tableDef(tabla, definicion, error)) throw platform::Failure(error.description);
+            std::string lista;
+            for (const db::FieldDef& campo : definicion.fields)
+                lista += (lista.empty() ? "" : ", ") + db::quoteSqlName(campo.name);
+            columnas.push_back(lista);
+        }
+        const std::string ruta = e.baseTemporal.path();
+        e.baseTemporal.close();
+        const std::string enTemporal = " IN " + db::quoteSqlText(ruta);
+        db::ScopedTransaction transaccion(p_Dtb, error);
+        if (!transaccion.isActive()) throw platform::Failure(error.description);
+        for (const std::string& tabla : tablas)
+            if (!p_Dtb.execute("DELETE FROM " + db::quoteSqlName(tabla), error)) throw platform::Failure(error.description);
+        for (std::size_t i = 0; i < tablas.size(); ++i) {
+            const std::string nombre = db::quoteSqlName(tablas[i]);
+            if (!p_Dtb.execute("INSERT INTO " + nombre + " (" + columnas[i] + ") SELECT " + columnas[i] + " FROM " +
+                                   nombre + enTemporal,
+                               error))
+                throw platform::Failure(error.description);
+        }
+        if (!transaccion.commit(error)) throw platform::Failure(error.description);
+        return true;
+    });
+}
+
+}  // namespace transfer

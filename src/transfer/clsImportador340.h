@@ -1,0 +1,84 @@
+// The official-file import: a file of the official model-340 format (the
+// type-1 declarant record, then one type-2 record per book record) read as a
+// stream into a return. Every record is split, calculated, validated and
+// stored in a work copy of the template book database first; only after the
+// user has seen the report are the declarant, the return and the book tables
+// stored, the book tables emptied and refilled in one transaction, so a
+// failed or cancelled import leaves the return as it was. Importing into the
+// open return checks the file's declarant, year and period against it first.
+#pragma once
+
+#include "runtime/Collection.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace db {
+class Database;
+}
+
+namespace transfer {
+
+// The counts and files the report shows.
+struct InformeImportacion {
+    std::int32_t lngLeidos = 0;
+    std::int32_t lngProcesados = 0;
+    std::int32_t lngRechazados = 0;
+    std::int32_t lngAvisos = 0;
+    std::int32_t lngErrores = 0;
+    std::string strFicheroRechazados;
+    std::string strFicheroErroresAvisos;
+};
+
+// The progress window of the analysis, as the importer drives it.
+class ProgresoImportacion {
+public:
+    virtual ~ProgresoImportacion() = default;
+    virtual void Inicializar(const std::string& p_strTitulo, std::int64_t p_lngTotal) = 0;
+    virtual void Mostrar() = 0;
+    virtual void EstablecerAvance(std::int64_t p_lngPosicion) = 0;
+    virtual void EstablecerMensaje(const std::string& p_strMensaje) = 0;
+    virtual bool booCancelarPulsado() const = 0;
+    virtual void booCancelarPulsado(bool p_booValor) = 0;
+    virtual void Descargar() = 0;
+};
+
+// The windows of an import: the user interface installs its own; without
+// them the analysis shows no progress and the report accepts the import.
+class VentanasImportacion {
+public:
+    virtual ~VentanasImportacion() = default;
+    virtual std::unique_ptr<ProgresoImportacion> objProgreso() = 0;
+    // Shows the report modally; true when the user chose Import.
+    virtual bool booInforme(const InformeImportacion& p_objInforme) = 0;
+};
+std::shared_ptr<VentanasImportacion> installImportWindows(std::shared_ptr<VentanasImportacion> p_objVentanas);
+VentanasImportacion& importWindows();
+
+class clsImportador340 {
+public:
+    std::string strMensaje(std::int32_t p_lngCodigo, const std::string& p_strMensajeDefecto);
+    // p_colDeclarante / p_colDeclaracion: the open return's instances (the
+    // DECLARANTE and DECLARACION instances), or null to make them from the
+    // file; p_Dtb the open return's book database. The instances made here
+    // come back through the same arguments.
+    bool booImportar(const std::string& p_strFichero, db::Database* p_Dtb, bool& p_booBdModificada,
+                     runtime::CollectionPtr& p_colDeclarante, runtime::CollectionPtr& p_colDeclaracion);
+
+    // The by-products left for the user: the installation folder + name.
+    static std::string strFicheroRechazados();
+    static std::string strFicheroErrores();
+    static std::string strBaseImportada();
+
+private:
+    struct Estado;
+    bool booAnalizar(Estado& e);
+    bool booRegistroDeclarante(Estado& e, const std::string& p_strRegistro);
+    bool booRegistroDetalle(Estado& e, const std::string& p_strRegistro, const std::string& p_strEntidad,
+                            const std::string& p_strFormato, bool p_booIGIC);
+    bool booAlmacenar(Estado& e);
+    bool booReemplazarTablas(Estado& e, db::Database& p_Dtb);
+};
+
+}  // namespace transfer

@@ -1,0 +1,235 @@
+#include "platform/zip/clsCompresorZip.h"
+
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using platform::clsCompresorZip;
+
+namespace {
+
+fs::path writeFile(const fs::path& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+}
+
+std::string readFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// An archive made member by member with libzip itself, names and attributes
+// as an outside program might write them.
+struct RawMember {
+    std::string name;
+    std::string data;
+    mode_t unixMode = 0;  // 0: no unix attributes
+};
+
+fs::path writeRawArchive(const fs::path& path, const std::vector<RawMember>& members)
+{
+    int code = 0;
+    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    EXPECT_NE(archive, nullptr);
+    for (const RawMember& member : members) {
+        zip_source_t* source = zip_source_buffer(archive, member.data.data(), member.data.size(), 0);
+        const zip_int64_t index = zip_file_add(archive, member.name.c_str(), source, ZIP_FL_ENC_RAW);
+        EXPECT_GE(index, 0) << member.name;
+        if (member.unixMode)
+            zip_file_set_external_attributes(archive, static_cast<zip_uint64_t>(index), 0, ZIP_OPSYS_UNIX,
+                                             static_cast<zip_uint32_t>(member.unixMode) << 16);
+    }
+    EXPECT_EQ(zip_close(archive), 0);
+    return path;
+}
+
+std::vector<std::string> folderNames(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class ZipFacade : public ::testing::Test {
+protected:
+    fs::path root = testsupport::tempRoot() / "zip";
+    fs::path out = root / "out";
+    void SetUp() override { fs::create_directories(out); }
+};
+
+}  // namespace
+
+TEST_F(ZipFacade, RoundTripStoresEachFileUnderItsOwnNameAndUsesUpTheList)
+{
+    fs::create_directories(root / "a" / "deep");
+    writeFile(root / "a" / "deep" / "Libro.MDB", std::string(100000, 'x') + "end");
+    writeFile(root / "b.txt", "second");
+
+    clsCompresorZip zip;
+    zip.AddFile("  " + (root / "a" / "deep" / "Libro.MDB").string() + "  ");
+    zip.AddFile("");
+    zip.AddFile((root / "b.txt").string());
+    const fs::path archive = writeFile(root / "x.zip", "an older file that must be replaced, not appended to");
+    ASSERT_TRUE(zip.booComprimir(archive.string())) << zip.strUltimoError();
+    EXPECT_TRUE(zip.colFiles.empty());
+
+    clsCompresorZip unzip;
+    ASSERT_TRUE(unzip.booDescomprimir(archive.string(), out.string())) << unzip.strUltimoError();
+    EXPECT_EQ(unzip.colFiles, (std::vector<std::string>{"Libro.MDB", "b.txt"}));
+    EXPECT_EQ(unzip.strArchivo(1), out.string() + "/Libro.MDB");
+    EXPECT_EQ(unzip.strArchivo(0), "");
+    EXPECT_EQ(unzip.strArchivo(3), "");
+    EXPECT_EQ(readFile(out / "Libro.MDB"), std::string(100000, 'x') + "end");
+    EXPECT_EQ(readFile(out / "b.txt"), "second");
+    EXPECT_EQ(folderNames(out), (std::vector<std::string>{"Libro.MDB", "b.txt"}));
+
+    // A second compression on the same object has nothing left to add.
+    const fs::path second = root / "y.zip";
+    ASSERT_TRUE(zip.booComprimir(second.string()));
+    clsCompresorZip again;
+    fs::create_directories(root / "out2");
+    ASSERT_TRUE(again.booDescomprimir(second.string(), (root / "out2").string()));
+    EXPECT_TRUE(again.colFiles.empty());
+    EXPECT_TRUE(fs::is_empty(root / "out2"));
+}
+
+TEST_F(ZipFacade, PasswordProtectsTheMembers)
+{
+    writeFile(root / "secret.txt", "hidden");
+    clsCompresorZip zip;
+    zip.strPassword = "clave";
+    zip.AddFile((root / "secret.txt").string());
+    ASSERT_TRUE(zip.booComprimir((root / "s.zip").string())) << zip.strUltimoError();
+
+    testsupport::ui().answerMessage(platform::vb::OK);
+    clsCompresorZip without;
+    EXPECT_FALSE(without.booDescomprimir((root / "s.zip").string(), out.string()));
+    EXPECT_TRUE(fs::is_empty(out));
+
+    clsCompresorZip with;
+    with.strPassword = "clave";
+    ASSERT_TRUE(with.booDescomprimir((root / "s.zip").string(), out.string())) << with.strUltimoError();
+    EXPECT_EQ(readFile(out / "secret.txt"), "hidden");
+}
+
+// Archives from outside: each is refused as a whole with a message naming
+// the member, and nothing at all is written, not even the harmless members
+// before the bad one.
+TEST_F(ZipFacade, HostileArchivesAreRefusedBeforeAnythingIsWritten)
+{
+    struct Case {
+        const char* what;
+        std::vector<RawMember> members;
+    };
+    const std::vector<Case> cases = {
+        {"parent folder", {{"ok.txt", "1"}, {"../x", "evil"}}},
+        {"folder part", {{"ok.txt", "1"}, {"sub/x", "evil"}}},
+        {"backslash folder", {{"ok.txt", "1"}, {"..\\x", "evil"}}},
+        {"absolute path", {{"ok.txt", "1"}, {"/tmp/x", "evil"}}},
+        {"drive path", {{"ok.txt", "1"}, {"C:x", "evil"}}},
+        {"dot dot alone", {{"ok.txt", "1"}, {"..", "evil"}}},
+        {"symbolic link", {{"ok.txt", "1"}, {"link", "/etc/passwd", S_IFLNK | 0777}}},
+        {"folder entry", {{"ok.txt", "1"}, {"dir", "", S_IFDIR | 0755}}},
+        {"repeated name", {{"ok.txt", "1"}, {"ok.txX", "2"}}},  // renamed below, as libzip will not write it
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path archive = writeRawArchive(root / "hostile.zip", c.members);
+        if (std::string(c.what) == "repeated name") {
+            std::string bytes = readFile(archive);
+            for (size_t at = bytes.find("ok.txX"); at != std::string::npos; at = bytes.find("ok.txX")) bytes[at + 5] = 't';
+            std::ofstream(archive, std::ios::binary) << bytes;
+        }
+        testsupport::ui().answerMessage(platform::vb::OK);
+        clsCompresorZip unzip;
+        EXPECT_FALSE(unzip.booDescomprimir(archive.string(), out.string()));
+        EXPECT_TRUE(unzip.colFiles.empty());
+        EXPECT_EQ(unzip.strArchivo(1), "");
+        EXPECT_TRUE(fs::is_empty(out));
+        EXPECT_FALSE(fs::exists(root / "x"));
+        ASSERT_FALSE(testsupport::ui().boxes().empty());
+        EXPECT_EQ(testsupport::ui().boxes().back().title, "Descomprimir");
+    }
+}
+
+TEST_F(ZipFacade, MembersAboveTheSizeLimitAreRefused)
+{
+    const fs::path archive = writeRawArchive(root / "big.zip", {{"a.txt", std::string(5000, 'a')}, {"b.txt", std::string(5000, 'b')}});
+    {
+        testsupport::ui().answerMessage(platform::vb::OK);
+        clsCompresorZip unzip;
+        unzip.maximoPorMiembro = 4999;
+        EXPECT_FALSE(unzip.booDescomprimir(archive.string(), out.string()));
+        EXPECT_TRUE(fs::is_empty(out));
+    }
+    {
+        testsupport::ui().answerMessage(platform::vb::OK);
+        clsCompresorZip unzip;
+        unzip.maximoTotal = 9999;
+        EXPECT_FALSE(unzip.booDescomprimir(archive.string(), out.string()));
+        EXPECT_TRUE(fs::is_empty(out));
+    }
+    clsCompresorZip unzip;
+    unzip.maximoPorMiembro = 5000;
+    unzip.maximoTotal = 10000;
+    EXPECT_TRUE(unzip.booDescomprimir(archive.string(), out.string()));
+}
+
+TEST_F(ZipFacade, MissingDamagedAndEmptyArchives)
+{
+    clsCompresorZip unzip;
+    testsupport::ui().answerMessage(platform::vb::OK);
+    EXPECT_FALSE(unzip.booDescomprimir((root / "missing.zip").string(), out.string()));
+
+    writeFile(root / "a.txt", std::string(20000, 'q'));
+    clsCompresorZip zip;
+    zip.AddFile((root / "a.txt").string());
+    ASSERT_TRUE(zip.booComprimir((root / "cut.zip").string()));
+    const std::string whole = readFile(root / "cut.zip");
+    for (const size_t keep : {size_t{0}, size_t{10}, whole.size() / 2, whole.size() - 1}) {
+        SCOPED_TRACE(keep);
+        writeFile(root / "cut.zip", whole.substr(0, keep));
+        testsupport::ui().answerMessage(platform::vb::OK);
+        EXPECT_FALSE(unzip.booDescomprimir((root / "cut.zip").string(), out.string()));
+        EXPECT_TRUE(unzip.colFiles.empty());
+        EXPECT_TRUE(fs::is_empty(out));
+    }
+    // Data bytes changed in place: the check of the member's sum finds it.
+    std::string flipped = whole;
+    flipped[40] = static_cast<char>(flipped[40] ^ 0x55);
+    writeFile(root / "cut.zip", flipped);
+    testsupport::ui().answerMessage(platform::vb::OK);
+    EXPECT_FALSE(unzip.booDescomprimir((root / "cut.zip").string(), out.string()));
+    EXPECT_TRUE(fs::is_empty(out));
+
+    clsCompresorZip none;
+    ASSERT_TRUE(none.booComprimir((root / "empty.zip").string())) << none.strUltimoError();
+    EXPECT_TRUE(unzip.booDescomprimir((root / "empty.zip").string(), out.string())) << unzip.strUltimoError();
+    EXPECT_TRUE(unzip.colFiles.empty());
+    EXPECT_TRUE(fs::is_empty(out));
+}
+
+TEST_F(ZipFacade, AFileThatCannotBeAddedLeavesTheOldArchiveInPlace)
+{
+    const fs::path archive = writeFile(root / "keep.zip", "old");
+    clsCompresorZip zip;
+    zip.AddFile((root / "nowhere.txt").string());
+    testsupport::ui().answerMessage(platform::vb::OK);
+    EXPECT_FALSE(zip.booComprimir(archive.string()));
+    EXPECT_EQ(readFile(archive), "old");
+    EXPECT_TRUE(zip.colFiles.empty());
+    EXPECT_EQ(folderNames(root), (std::vector<std::string>{"keep.zip", "out"}));
+}

@@ -1,0 +1,96 @@
+// An import into the open return under a database write that fails at
+// each point in turn, and an import killed midway: the return's books are
+// as they were before, every time.
+#include "RoundTripFixture.h"
+
+#include "platform/db/FaultInjection.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+using namespace transfertest;
+
+namespace {
+
+class ImportFault : public RoundTrip {
+protected:
+    void SetUp() override
+    {
+        db::testing::installFaultInjection();
+        RoundTrip::SetUp();
+        // The file replaces the books with fewer records than they hold now.
+        db::Error error;
+        ASSERT_TRUE(book->Dtb()->execute("DELETE FROM XUQTDAT_LF_EXP", error));
+        ASSERT_TRUE(book->Dtb()->execute("DELETE FROM XUQTDAT_LF_REC", error));
+        std::string text = fileText(original);
+        writeFile(original, text.substr(0, 502 * 3));  // the declarant and the two E records
+        before = bookRows(*book->Dtb());
+    }
+    std::vector<std::string> before;
+};
+
+}  // namespace
+
+TEST_F(ImportFault, AWriteThatFailsAnywhereLeavesTheBooksAsTheyWere)
+{
+    // The failed runs show their boxes; whichever they are, they are answered.
+    testsupport::ui().setFailureCallback([](const std::string&) {});
+    int failures = 0;
+    bool done = false;
+    for (int nth = 1; nth <= 400 && !done; ++nth) {
+        runtime::CollectionPtr d = owner, h = headerInstance;
+        bool changed = false;
+        bool ok = false;
+        {
+            db::testing::ScopedFault fault(db::testing::FaultPoint::Write, nth, db::testing::FaultKind::IoError);
+            ok = transfer::clsImportador340().booImportar(original, book->Dtb(), changed, d, h);
+            if (!fault.fired()) done = true;
+        }
+        if (!ok) {
+            ++failures;
+            ASSERT_EQ(bookRows(*book->Dtb()), before) << "write " << nth;
+        }
+    }
+    testsupport::ui().setFailureCallback([](const std::string& what) { ADD_FAILURE() << what; });
+    testsupport::ui().clear();
+    EXPECT_TRUE(done);
+    EXPECT_GT(failures, 2);
+}
+
+// A child process imports and is killed while it reads the records. The
+// books it was importing into are as they were.
+TEST_F(ImportFault, AnImportKilledMidwayLeavesTheBooksAsTheyWere)
+{
+    const std::string path = book->Dtb()->path();
+    book->Cerrar();
+    {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            auto reopened = books::clsGestorLibros().objLibroFacturas(owner, headerInstance, false);
+            if (!reopened) _exit(3);
+            windows->onReport = [] { raise(SIGKILL); };
+            // Killed while it reads the records, or at the latest when the
+            // report would ask.
+            std::string text = fileText(original);
+            std::string many = text.substr(0, 502);
+            for (int i = 0; i < 3000; ++i) many += text.substr(502, 502);
+            writeFile(original, many);
+            std::signal(SIGALRM, SIG_DFL);
+            alarm(1);
+            runtime::CollectionPtr d = owner, h = headerInstance;
+            bool changed = false;
+            transfer::clsImportador340().booImportar(original, reopened->Dtb(), changed, d, h);
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << status;
+        auto reopened = books::clsGestorLibros().objLibroFacturas(owner, headerInstance, false);
+        ASSERT_TRUE(reopened && reopened->Dtb());
+        EXPECT_EQ(bookRows(*reopened->Dtb()), before);
+        EXPECT_EQ(reopened->Dtb()->path(), path);
+    }
+}

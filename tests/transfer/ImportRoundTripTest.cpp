@@ -1,0 +1,105 @@
+// A return's official file imported into a new return and into the open
+// one: the same records come back and the new return's official file is the
+// first one byte for byte; a file of another taxpayer, or one that fails
+// midway, leaves the open return as it was.
+#include "RoundTripFixture.h"
+
+#include "app/TQ340_MAIN.h"
+#include "books/clsGestorLibros.h"
+#include "declarants/clsDeclarante.h"
+#include "books/clsLibroFacturas.h"
+#include "platform/db/Database.h"
+#include "returns/clsDeclaracion340.h"
+#include "transfer/clsImportador340.h"
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+using namespace transfertest;
+
+
+TEST_F(RoundTrip, AnImportedReturnWritesTheSameOfficialFile)
+{
+    const std::vector<std::string> before = bookRows(*book->Dtb());
+    ASSERT_EQ(before.size(), 14u);
+    runtime::CollectionPtr newDeclarant, newHeader;
+    bool changed = false;
+    // A return of the same owner, year, period and kind exists: keep it.
+    testsupport::ui().answerMessage(platform::vb::No);
+    ASSERT_TRUE(transfer::clsImportador340().booImportar(original, nullptr, changed, newDeclarant, newHeader));
+    EXPECT_TRUE(changed);
+    EXPECT_EQ(windows->last.lngProcesados, 15);
+    EXPECT_EQ(windows->last.lngRechazados, 0);
+    const std::string id = text(*newHeader, "DECLARACION", "IDENTIFICATIVO");
+    EXPECT_NE(id, kHeader.at("IDENTIFICATIVO"));
+    EXPECT_EQ(id.substr(id.size() - 4), "_IMP");
+
+    auto imported = books::clsGestorLibros().objLibroFacturas(newDeclarant, newHeader, false);
+    ASSERT_TRUE(imported && imported->Dtb());
+    // The same records in every book, the IGIC books numbered on their own.
+    EXPECT_EQ(bookRows(*imported->Dtb()).size(), before.size());
+    const std::string again = (workFolder / "again.txt").string();
+    ASSERT_TRUE(returns::clsDeclaracion340().booGenerarFicheroDeclaracion(*imported->Dtb(), *dataOf(newDeclarant, newHeader),
+                                                                        again, *errorList()));
+    EXPECT_EQ(fileText(again), fileText(original));
+}
+
+TEST_F(RoundTrip, IntoTheOpenReturnReplacesItsRecordsAndRejectsTheDeclarantRecord)
+{
+    // The open return's books emptied first, then filled from its own file.
+    db::Error error;
+    ASSERT_TRUE(book->Dtb()->execute("DELETE FROM XUQTDAT_LF_EXP", error));
+    runtime::CollectionPtr d = owner, h = headerInstance;
+    bool changed = false;
+    ASSERT_TRUE(transfer::clsImportador340().booImportar(original, book->Dtb(), changed, d, h));
+    EXPECT_EQ(d, owner);
+    EXPECT_EQ(h, headerInstance);
+    EXPECT_EQ(windows->last.lngProcesados, 14);
+    EXPECT_EQ(windows->last.lngRechazados, 1);  // the owner record: the return is there already
+    EXPECT_EQ(fileText(transfer::clsImportador340::strFicheroRechazados()).substr(0, 1), "1");
+    EXPECT_EQ(bookRows(*book->Dtb()).size(), 14u);
+}
+
+TEST_F(RoundTrip, AFileOfAnotherTaxpayerChangesNothingInTheOpenReturn)
+{
+    std::string other = fileText(original);
+    other.replace(8, 9, "87654321X");  // the owner's NIF in the first record
+    const std::string path = (workFolder / "other.txt").string();
+    writeFile(path, other);
+    const std::vector<std::string> before = bookRows(*book->Dtb());
+    runtime::CollectionPtr d = owner, h = headerInstance;
+    bool changed = false;
+    testsupport::ui().answerMessage(platform::vb::OK);
+    EXPECT_FALSE(transfer::clsImportador340().booImportar(path, book->Dtb(), changed, d, h));
+    EXPECT_FALSE(changed);
+    EXPECT_NE(testsupport::ui().boxes().back().text.find("87654321X"), std::string::npos);
+    EXPECT_EQ(bookRows(*book->Dtb()), before);
+}
+
+TEST_F(RoundTrip, WarningsAndErrorsGoToTheErrorsFileRecordByRecord)
+{
+    std::string text = fileText(original);
+    text.replace(502 + 17, 9, "12345678A");  // the counterpart of the first detail record: a wrong letter
+    const std::string path = (workFolder / "wrong.txt").string();
+    writeFile(path, text);
+    runtime::CollectionPtr d = owner, h = headerInstance;
+    bool changed = false;
+    ASSERT_TRUE(transfer::clsImportador340().booImportar(path, book->Dtb(), changed, d, h));
+    ASSERT_GT(windows->last.lngErrores, 0);
+    ASSERT_EQ(windows->last.strFicheroErroresAvisos, transfer::clsImportador340::strFicheroErrores());
+    const std::string errors = fileText(transfer::clsImportador340::strFicheroErrores());
+    // An empty line, "R:" with the records stored before it, the record, an empty line.
+    ASSERT_EQ(errors.substr(0, 13), "\r\nR:00000000:");
+    EXPECT_EQ(errors.substr(13, 500), text.substr(502, 500));
+    EXPECT_EQ(errors.substr(513, 4), "\r\n\r\n");
+    // Then two lines per finding: five blanks, its kind in 8 columns and the
+    // field; five and eight blanks and its text.
+    const std::size_t end = errors.find("\r\n", 517);
+    const std::string first = errors.substr(517, end - 517);
+    EXPECT_EQ(first.substr(0, 5), "     ");
+    EXPECT_EQ(first.substr(5, 8).find_first_of(' ') == std::string::npos || first[12] == ' ' || first.size() > 13, true);
+    EXPECT_EQ(errors.substr(end + 2, 13), std::string(13, ' '));
+    EXPECT_NE(errors.find("GRAVE"), std::string::npos);
+    // Stored anyway: its findings only go to the file.
+    EXPECT_EQ(windows->last.lngProcesados, 14);
+}

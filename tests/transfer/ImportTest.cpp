@@ -1,0 +1,244 @@
+// The official-file import: the record conversion, the checks of the
+// declarant record, the report's by-products, a file of another taxpayer
+// into the open return, and a return's official file imported and written
+// again.
+#include "declarants/DeclarantsFixture.h"
+
+#include "app/TQ340_MAIN.h"
+#include "books/BookServices.h"
+#include "books/clsGestorLibros.h"
+#include "books/clsLibroFacturas.h"
+#include "data/clsInterfazAlmacDAO36.h"
+#include "formats/clsProcesadorFicheros.h"
+#include "objects/clsgestorObjetos.h"
+#include "platform/db/Database.h"
+#include "transfer/ConversionRegistro.h"
+#include "transfer/clsImportador340.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+
+namespace fs = std::filesystem;
+using runtime::Variant;
+
+namespace {
+
+void writeFile(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+// The report is answered as the test says and what it was shown is kept.
+class StandInWindows : public transfer::VentanasImportacion {
+public:
+    bool accept = true;
+    int reports = 0;
+    transfer::InformeImportacion last;
+    class Progress : public transfer::ProgresoImportacion {
+    public:
+        void Inicializar(const std::string&, std::int64_t) override {}
+        void Mostrar() override {}
+        void EstablecerAvance(std::int64_t) override {}
+        void EstablecerMensaje(const std::string&) override {}
+        bool booCancelarPulsado() const override { return false; }
+        void booCancelarPulsado(bool) override {}
+        void Descargar() override {}
+    };
+    std::unique_ptr<transfer::ProgresoImportacion> objProgreso() override { return std::make_unique<Progress>(); }
+    bool booInforme(const transfer::InformeImportacion& informe) override
+    {
+        ++reports;
+        last = informe;
+        return accept;
+    }
+};
+
+class Import : public declarantstest::DeclarantsTest {
+protected:
+    void SetUp() override
+    {
+        DeclarantsTest::SetUp();
+        windows = std::make_shared<StandInWindows>();
+        previous = transfer::installImportWindows(windows);
+    }
+    void TearDown() override
+    {
+        transfer::installImportWindows(previous);
+        DeclarantsTest::TearDown();
+    }
+    // A record of the format with the given fields, the rest blank.
+    std::string record(const std::string& format, const std::map<std::string, std::string>& fields)
+    {
+        std::string text(500, ' ');
+        for (const auto& [name, value] : fields)
+            EXPECT_TRUE(books::bookServices().formatos->booFTO_AsignarValor(text, value, name, "", 0, format, false, nullptr))
+                << name;
+        return text;
+    }
+    std::string declarantRecord(const std::string& year, const std::string& period, const std::string& substitute = " ",
+                                const std::string& nif = "12345678Z")
+    {
+        return record("1", {{"TIPO_REG", "1"}, {"MODELO", "340"}, {"EJERCICIO", year}, {"NIF_DECLARANTE", nif},
+                            {"NOM_DECLARANTE", "GARAI HIJOS SL"}, {"TELF_CONTACTO", "944000000"},
+                            {"NOM_CONTACTO", "GARAI HIJOS SL"}, {"DECL_SUSTIT", substitute}, {"PERIODO", period}});
+    }
+    bool import(const std::string& text, runtime::CollectionPtr& declarant, runtime::CollectionPtr& header,
+                db::Database* book = nullptr)
+    {
+        const fs::path file = testsupport::tempRoot() / "in.txt";
+        writeFile(file, text);
+        bool changed = false;
+        return transfer::clsImportador340().booImportar(file.string(), book, changed, declarant, header);
+    }
+    std::string value(const runtime::CollectionPtr& instance, const char* object, const char* property)
+    {
+        std::string text;
+        books::bookServices().objetos->RecuperarValor(object, property, text, *instance);
+        return text;
+    }
+    std::shared_ptr<StandInWindows> windows;
+    std::shared_ptr<transfer::VentanasImportacion> previous;
+};
+
+}  // namespace
+
+TEST_F(Import, ChunkLengthFromWhereTheSecondRecordStarts)
+{
+    const fs::path file = testsupport::tempRoot() / "len.txt";
+    struct Case {
+        std::string bytes;
+        const char* length;
+    };
+    const std::string first(500, 'A');
+    const std::vector<Case> cases = {
+        {first + "\r\n2340", "500"},             // 506 bytes: not probed
+        {first + "2340" + std::string(10, 'x'), "500"},
+        {first + "\n2340" + std::string(10, 'x'), "501"},
+        {first + "\r\n2340" + std::string(10, 'x'), "502"},
+        {first + "\r\n\r\n2340" + std::string(10, 'x'), "500"},
+        {std::string(500, ' ') + "\r\n9999xxxxxxxxxx", "500"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes.substr(500));
+        writeFile(file, c.bytes);
+        std::string length;
+        EXPECT_TRUE(transfer::booObtenerTamañoBuffer(file.string(), 500, "2340", length));
+        EXPECT_EQ(length, c.length);
+    }
+    std::string length;
+    EXPECT_FALSE(transfer::booObtenerTamañoBuffer((testsupport::tempRoot() / "none").string(), 500, "2340", length));
+}
+
+TEST_F(Import, BlankRecordsAndFieldValues)
+{
+    EXPECT_TRUE(transfer::booRegistroVacio(""));
+    EXPECT_TRUE(transfer::booRegistroVacio(" \t\r\n  "));
+    EXPECT_FALSE(transfer::booRegistroVacio("   .  "));
+
+    const std::vector<std::pair<std::string, std::int32_t>> longs = {
+        {"12AB", 12}, {"", 0}, {"  7  ", 7}, {"2147483647", 2147483647}, {"2147483648", 0},
+        {"-2147483648", 0}, {"2.5", 2}, {"3.5", 4}, {"AB12", 0}, {"-12", -12}};
+    for (const auto& [text, expected] : longs) EXPECT_EQ(transfer::lngValorLNG(text), expected) << text;
+    const std::vector<std::pair<std::string, std::int64_t>> amounts = {
+        {"150", 15000}, {"", 0}, {"12AB", 0}, {"-000000000150", -15000}, {"1", 100}};
+    for (const auto& [text, raw] : amounts) EXPECT_EQ(transfer::curValorCUR(text).raw(), raw) << text;
+}
+
+TEST_F(Import, SpecialFieldsOfTheCommonAndReceivedParts)
+{
+    auto& objects = *books::bookServices().objetos;
+    struct Case {
+        std::int32_t key;
+        std::string official, country, nif;
+        std::string wantCountry, wantNumber, wantNif;
+    };
+    const std::vector<Case> cases = {
+        {2, "FR12345", "", "X", "FR", "12345", "X"},
+        {2, "F", "", "X", "", "", "X"},
+        {1, "ABC", "ES", "999999999", "ES", "ABC", ""},
+        {3, "N1", "PT", "999999999", "PT", "N1", "999999999"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.official);
+        auto common = runtime::Collection::create();
+        ASSERT_TRUE(objects.booCrearObjeto("LF_COM", *common));
+        objects.AsignarValor("LF_COM", "COM_CLAVE_ID", Variant::makeLong(c.key), *common);
+        objects.AsignarValor("LF_COM", "COM_NUM_ID_OFICIAL", Variant(c.official), *common);
+        objects.AsignarValor("LF_COM", "COM_PAIS_OFICIAL", Variant(c.country), *common);
+        objects.AsignarValor("LF_COM", "COM_NIF", Variant(c.nif), *common);
+        transfer::CalcularCamposEspecialesImportacion("LF_COM", *common);
+        EXPECT_EQ(value(common, "LF_COM", "COM_PAIS"), c.wantCountry);
+        EXPECT_EQ(value(common, "LF_COM", "COM_NUM_ID"), c.wantNumber);
+        EXPECT_EQ(value(common, "LF_COM", "COM_NIF"), c.wantNif);
+    }
+    for (const auto& [text, count] : std::vector<std::pair<std::string, std::string>>{{" 12 ", "12"}, {"1A", "0"}}) {
+        auto received = runtime::Collection::create();
+        ASSERT_TRUE(objects.booCrearObjeto("LF_REC", *received));
+        objects.AsignarValor("LF_REC", "REC_NUM_FACTURAS_FICHERO", Variant(text), *received);
+        transfer::CalcularCamposEspecialesImportacion("LF_REC", *received);
+        std::int32_t read = -1;
+        objects.RecuperarValor("LF_REC", "REC_NUM_FACTURAS", read, *received);
+        EXPECT_EQ(std::to_string(read), count) << text;
+    }
+    transfer::ContadoresLibro counters;
+    EXPECT_EQ(transfer::lngSiguienteNumeroRegistro(counters, "LF_EXP"), 1);
+    transfer::IncrementarNumeroRegistro(counters, "LF_EXP");
+    EXPECT_EQ(transfer::lngSiguienteNumeroRegistro(counters, "LF_EXP"), 2);
+    EXPECT_EQ(transfer::lngSiguienteNumeroRegistro(counters, "LF_REC"), 1);
+}
+
+TEST_F(Import, TheDeclarantRecordMakesTheReturnOrStopsTheImport)
+{
+    windows->accept = false;  // look at what the analysis made, store nothing
+    struct Case {
+        std::string year, period, substitute;
+        std::string message;  // part of the box's text, "" when none
+        std::string kind, motive;
+    };
+    const std::vector<Case> cases = {
+        {"2013", "1T", " ", "2014", "", ""},
+        {"2014", "0A", " ", "anual", "", ""},
+        {"2014", "1T", " ", "", "N", "V"},
+        {"2014", "05", " ", "", "N", "D"},
+        {"2014", "05", "S", "", "S", "D"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.year + " " + c.period + " " + c.substitute);
+        testsupport::ui().clear();
+        if (!c.message.empty()) testsupport::ui().answerMessage(platform::vb::OK);
+        runtime::CollectionPtr declarant, header;
+        EXPECT_FALSE(import(declarantRecord(c.year, c.period, c.substitute) + "\r\n", declarant, header));
+        if (!c.message.empty()) {
+            ASSERT_FALSE(testsupport::ui().boxes().empty());
+            EXPECT_NE(testsupport::ui().boxes().back().text.find(c.message), std::string::npos)
+                << testsupport::ui().boxes().back().text;
+            continue;
+        }
+        ASSERT_TRUE(header);
+        EXPECT_EQ(value(header, "DECLARACION", "TIPO"), c.kind);
+        EXPECT_EQ(value(header, "DECLARACION", "MOTIVO"), c.motive);
+        EXPECT_EQ(value(header, "DECLARACION", "DESTINO"), "-");
+        EXPECT_NE(value(header, "DECLARACION", "IDENTIFICATIVO").find("12345678Z_"), std::string::npos);
+        EXPECT_EQ(windows->last.lngProcesados, 1);
+    }
+    EXPECT_TRUE(rows("SELECT NIF FROM DECLARACIONES").empty());
+    EXPECT_TRUE(rows("SELECT NIF FROM PERSONAS").empty());
+}
+
+TEST_F(Import, TruncatedAndUnknownFilesStoreNothing)
+{
+    const std::vector<std::string> inputs = {
+        "",                                        // nothing to read
+        declarantRecord("2014", "1T").substr(0, 40),  // cut inside the declarant record
+        "9" + std::string(499, 'X'),                 // of no known kind
+    };
+    for (const std::string& text : inputs) {
+        SCOPED_TRACE(text.size());
+        testsupport::ui().clear();
+        testsupport::ui().answerMessage(platform::vb::OK);
+        runtime::CollectionPtr declarant, header;
+        EXPECT_FALSE(import(text, declarant, header));
+        EXPECT_FALSE(testsupport::ui().boxes().empty());
+        EXPECT_TRUE(rows("SELECT NIF FROM DECLARACIONES").empty());
+    }
+}
+
