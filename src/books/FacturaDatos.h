@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "books/BookServices.h"
 #include "objects/clsgestorObjetos.h"
@@ -23,7 +24,7 @@ inline objects::clsgestorObjetos& dictionary()
 }
 
 // The instance of the object in the record data.
-inline runtime::Collection& instanceOf(const runtime::Collection& data, const std::string& object)
+inline runtime::Collection& instanceOf(const runtime::Collection& data, std::string_view object)
 {
     const runtime::Variant* item = data.find(object);
     runtime::Collection* values = item ? item->collectionPtr() : nullptr;
@@ -31,31 +32,67 @@ inline runtime::Collection& instanceOf(const runtime::Collection& data, const st
     return *values;
 }
 
-inline std::string text(const runtime::Collection& data, const std::string& object, const std::string& property)
+inline runtime::Collection& instanceOf(const runtime::Collection& data, const objects::PropiedadObjeto& property)
+{
+    const runtime::Variant* item = data.find(property.objeto(), property.hashObjeto());
+    runtime::Collection* values = item ? item->collectionPtr() : nullptr;
+    if (!values) throw platform::Failure(runtime::standardDescription(runtime::err::InvalidCall), runtime::err::InvalidCall);
+    return *values;
+}
+
+inline std::string text(const runtime::Collection& data, std::string_view object, std::string_view property)
 {
     std::string value;
     dictionary().RecuperarValor(object, property, value, instanceOf(data, object));
     return value;
 }
 
-inline std::int32_t whole(const runtime::Collection& data, const std::string& object, const std::string& property)
+inline std::int32_t whole(const runtime::Collection& data, std::string_view object, std::string_view property)
 {
     std::int32_t value = 0;
     dictionary().RecuperarValor(object, property, value, instanceOf(data, object));
     return value;
 }
 
-inline runtime::Currency amount(const runtime::Collection& data, const std::string& object, const std::string& property)
+inline runtime::Currency amount(const runtime::Collection& data, std::string_view object, std::string_view property)
 {
     runtime::Currency value;
     dictionary().RecuperarValor(object, property, value, instanceOf(data, object));
     return value;
 }
 
-inline void put(const runtime::Collection& data, const std::string& object, const std::string& property,
+inline void put(const runtime::Collection& data, std::string_view object, std::string_view property,
                 runtime::Variant value)
 {
-    dictionary().AsignarValor(object, property, value, instanceOf(data, object));
+    dictionary().AsignarValor(std::string(object), std::string(property), value, instanceOf(data, object));
+}
+
+// The same for a property named once (the calculation's and the controlled
+// fields' own, read for every record).
+inline std::string text(const runtime::Collection& data, const objects::PropiedadObjeto& property)
+{
+    std::string value;
+    dictionary().RecuperarValor(property, value, instanceOf(data, property));
+    return value;
+}
+
+inline std::int32_t whole(const runtime::Collection& data, const objects::PropiedadObjeto& property)
+{
+    std::int32_t value = 0;
+    dictionary().RecuperarValor(property, value, instanceOf(data, property));
+    return value;
+}
+
+inline runtime::Currency amount(const runtime::Collection& data, const objects::PropiedadObjeto& property)
+{
+    runtime::Currency value;
+    dictionary().RecuperarValor(property, value, instanceOf(data, property));
+    return value;
+}
+
+inline void put(const runtime::Collection& data, const objects::PropiedadObjeto& property, runtime::Variant value)
+{
+    dictionary().AsignarValor(property, value, instanceOf(data, property));
 }
 
 // Amount arithmetic that raises on overflow instead of wrapping.

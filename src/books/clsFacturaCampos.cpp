@@ -7,6 +7,20 @@
 #include "runtime/Text.h"
 
 namespace books {
+namespace {
+
+// The record's values read for every record, named once.
+const objects::PropiedadObjeto kComClaveOperacion{"LF_COM", "COM_CLAVE_OPERACION"};
+const objects::PropiedadObjeto kComClaveId{"LF_COM", "COM_CLAVE_ID"};
+const objects::PropiedadObjeto kComNif{"LF_COM", "COM_NIF"};
+const objects::PropiedadObjeto kComBaseImponible{"LF_COM", "COM_BASE_IMPONIBLE"};
+const objects::PropiedadObjeto kComTipoImpositivo{"LF_COM", "COM_TIPO_IMPOSITIVO"};
+const objects::PropiedadObjeto kComCuotaImpuesto{"LF_COM", "COM_CUOTA_IMPUESTO"};
+const objects::PropiedadObjeto kComTipoLibro{"LF_COM", "COM_TIPO_LIBRO"};
+const objects::PropiedadObjeto kRecCuotaDeducibleManual{"LF_REC", "REC_CUOTA_DEDUCIBLE_MANUAL"};
+
+}  // namespace
+
 
 using runtime::isOneOf;
 
@@ -16,17 +30,17 @@ std::shared_ptr<clsGestorCamposControlados> clsFactura::objCamposControlados(con
 {
     auto set = std::make_shared<clsGestorCamposControlados>();
     const bool ok = platform::guarded("objCamposControlados", [&] {
-        const std::string K = detail::text(p_colDatos, "LF_COM", "COM_CLAVE_OPERACION");
-        const std::int32_t I = detail::whole(p_colDatos, "LF_COM", "COM_CLAVE_ID");
-        const std::string N = detail::text(p_colDatos, "LF_COM", "COM_NIF");
-        const runtime::Currency BASE = detail::amount(p_colDatos, "LF_COM", "COM_BASE_IMPONIBLE");
-        const runtime::Currency RATE = detail::amount(p_colDatos, "LF_COM", "COM_TIPO_IMPOSITIVO");
-        const runtime::Currency QUOTA = detail::amount(p_colDatos, "LF_COM", "COM_CUOTA_IMPUESTO");
+        const std::string K = detail::text(p_colDatos, kComClaveOperacion);
+        const std::int32_t I = detail::whole(p_colDatos, kComClaveId);
+        const std::string N = detail::text(p_colDatos, kComNif);
+        const runtime::Currency BASE = detail::amount(p_colDatos, kComBaseImponible);
+        const runtime::Currency RATE = detail::amount(p_colDatos, kComTipoImpositivo);
+        const runtime::Currency QUOTA = detail::amount(p_colDatos, kComCuotaImpuesto);
         std::string G;
         bool igic = false;
-        clsGestorLibros().booObtenerDatosTipoLibro(detail::text(p_colDatos, "LF_COM", "COM_TIPO_LIBRO"), G, igic);
+        clsGestorLibros().booObtenerDatosTipoLibro(detail::text(p_colDatos, kComTipoLibro), G, igic);
         const std::string& P = p_strObjeto;
-        const std::string M = P == "LF_REC" ? detail::text(p_colDatos, "LF_REC", "REC_CUOTA_DEDUCIBLE_MANUAL") : "";
+        const std::string M = P == "LF_REC" ? detail::text(p_colDatos, kRecCuotaDeducibleManual) : "";
         const bool issuedOrReceived = G == "LF_EXP" || G == "LF_REC";
         const auto add = [&](const char* object, const char* field, bool calculated, std::int32_t code = 0) {
             set->AgregarCampoControlado(object, field, calculated, code, false);

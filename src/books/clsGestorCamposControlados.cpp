@@ -1,70 +1,154 @@
 // The set of controlled fields of an invoice record, in the order they were added.
 #include "books/clsGestorCamposControlados.h"
 
+#include <climits>
+#include <cstdint>
+#include <iterator>
+#include <string_view>
+
 #include "platform/UserInterface.h"
 #include "runtime/Text.h"
 #include "runtime/TextCase.h"
 
 namespace books {
 
-const clsGestorCamposControlados::Entry* clsGestorCamposControlados::entrada(const std::string& p_strObjeto,
-                                                                            const std::string& p_strCampo) const
+namespace {
+
+struct Known {
+    std::string_view objeto;
+    std::string_view campo;
+};
+
+// The fields the invoice record controls, in capitals.
+constexpr Known Conocidos[] = {
+    {"LF_COM", "COM_NOMBRE"},
+    {"LF_COM", "COM_PAIS"},
+    {"LF_COM", "COM_BASE_IMPONIBLE"},
+    {"LF_COM", "COM_CUOTA_IMPUESTO"},
+    {"LF_COM", "COM_TIPO_IMPOSITIVO"},
+    {"LF_COM", "COM_IMPORTE_TOTAL_FACTURA"},
+    {"LF_COM", "COM_FECHA_EXPEDICION"},
+    {"LF_COM", "COM_BASE_IMPONIBLE_COSTE"},
+    {"LF_COM", "COM_NIF"},
+    {"LF_COM", "COM_NIF_REPRESENTANTE"},
+    {"LF_COM", "COM_NUM_ID"},
+    {"LF_EXP", "EXP_RECARGO_EQ_CUOTA"},
+    {"LF_EXP", "EXP_FECHA_COBRO"},
+    {"LF_EXP", "EXP_IMPTES_COBRADOS"},
+    {"LF_EXP", "EXP_COD_MEDIO"},
+    {"LF_EXP", "EXP_MEDIO"},
+    {"LF_EXP", "EXP_NUM_FACTURAS"},
+    {"LF_EXP", "EXP_INTERVALO_INICIO"},
+    {"LF_EXP", "EXP_INTERVALO_FIN"},
+    {"LF_EXP", "EXP_NUM_REGISTROS"},
+    {"LF_EXP", "EXP_RECARGO_EQ_TIPO"},
+    {"LF_EXP", "EXP_ID_RECTIFICADA"},
+    {"LF_EXP", "EXP_SITUACION"},
+    {"LF_EXP", "EXP_REFERENCIA"},
+    {"LF_EXP", "EXP_IMPTE_TRANSMISIONES"},
+    {"LF_REC", "REC_FECHA_PAGO"},
+    {"LF_REC", "REC_IMPTES_PAGADOS"},
+    {"LF_REC", "REC_COD_MEDIO"},
+    {"LF_REC", "REC_MEDIO"},
+    {"LF_REC", "REC_NUM_FACTURAS"},
+    {"LF_REC", "REC_INTERVALO_INICIO"},
+    {"LF_REC", "REC_INTERVALO_FIN"},
+    {"LF_REC", "REC_NUM_REGISTROS"},
+    {"LF_REC", "REC_CUOTA_DEDUCIBLE"},
+};
+static_assert(std::size(Conocidos) <= 48);
+
+// The place of a pair in the table, or -1; the names trimmed, any case.
+int knownPlace(std::string_view object, std::string_view field)
 {
+    object = runtime::trimView(object);
+    field = runtime::trimView(field);
+    for (std::size_t i = 0; i < std::size(Conocidos); ++i)
+        if (Conocidos[i].campo.size() == field.size() && runtime::equalsNoCase(Conocidos[i].campo, field) && runtime::equalsNoCase(Conocidos[i].objeto, object))
+            return static_cast<int>(i);
+    return -1;
+}
+
+}  // namespace
+
+const clsGestorCamposControlados::Entry* clsGestorCamposControlados::entrada(std::string_view p_strObjeto,
+                                                                            std::string_view p_strCampo) const
+{
+    return entrada(knownPlace(p_strObjeto, p_strCampo), p_strObjeto, p_strCampo);
+}
+
+const clsGestorCamposControlados::Entry* clsGestorCamposControlados::entrada(int known, std::string_view p_strObjeto,
+                                                                            std::string_view p_strCampo) const
+{
+    if (known >= 0)
+        if (const int at = m_posicion[known]) return &m_campos[static_cast<std::size_t>(at - 1)];
     const std::string_view object = runtime::trimView(p_strObjeto);
     const std::string_view field = runtime::trimView(p_strCampo);
     for (const Entry& entry : m_campos)
-        if (runtime::equalsNoCase(entry.campo, field) && runtime::equalsNoCase(entry.objeto, object)) return &entry;
+        if (entry.conocido < 0 && runtime::equalsNoCase(entry.campo, field) && runtime::equalsNoCase(entry.objeto, object))
+            return &entry;
     return nullptr;
 }
 
-const clsGestorCamposControlados::Entry* clsGestorCamposControlados::entradaAvisada(const std::string& p_strObjeto,
-                                                                                   const std::string& p_strCampo) const
+const clsGestorCamposControlados::Entry* clsGestorCamposControlados::entradaAvisada(std::string_view p_strObjeto,
+                                                                                   std::string_view p_strCampo) const
 {
     const Entry* entry = entrada(p_strObjeto, p_strCampo);
     if (!entry)
-        platform::MsgBox("El campo " + p_strObjeto + ":" + p_strCampo + " no figura en la lista de campos controlados.",
+        platform::MsgBox("El campo " + std::string(p_strObjeto) + ":" + std::string(p_strCampo) + " no figura en la lista de campos controlados.",
                          platform::vb::Information);
     return entry;
 }
 
-void clsGestorCamposControlados::AgregarCampoControlado(const std::string& p_strObjeto, const std::string& p_strCampo,
+void clsGestorCamposControlados::AgregarCampoControlado(std::string_view p_strObjeto, std::string_view p_strCampo,
                                                         bool p_booCalculado, std::int32_t p_lngCodigoCalculo,
                                                         bool p_booEspecial)
 {
-    if (entrada(p_strObjeto, p_strCampo)) {
-        platform::MsgBox("Ya existe el campo " + p_strObjeto + ":" + p_strCampo + " en la lista de campos controlados.",
+    const int known = knownPlace(p_strObjeto, p_strCampo);
+    if (entrada(known, p_strObjeto, p_strCampo)) {
+        platform::MsgBox("Ya existe el campo " + std::string(p_strObjeto) + ":" + std::string(p_strCampo) + " en la lista de campos controlados.",
                          platform::vb::Information);
         return;
     }
     if (m_campos.empty()) m_campos.reserve(24);
-    m_campos.push_back({runtime::trimUpper(p_strObjeto), runtime::trimUpper(p_strCampo), p_booCalculado,
-                        p_lngCodigoCalculo, p_booEspecial});
+    Entry entry;
+    entry.calculado = p_booCalculado;
+    entry.codigo = p_lngCodigoCalculo;
+    entry.especial = p_booEspecial;
+    if (known >= 0 && m_campos.size() < INT8_MAX) {
+        entry.conocido = static_cast<std::int16_t>(known);
+        m_posicion[known] = static_cast<std::int8_t>(m_campos.size() + 1);
+    } else {
+        entry.objeto = runtime::trimUpper(p_strObjeto);
+        entry.campo = runtime::trimUpper(p_strCampo);
+    }
+    m_campos.push_back(std::move(entry));
 }
 
-bool clsGestorCamposControlados::booCampoHabilitado(const std::string& p_strObjeto, const std::string& p_strCampo)
+bool clsGestorCamposControlados::booCampoHabilitado(std::string_view p_strObjeto, std::string_view p_strCampo)
 {
     return !booCampoCalculado(p_strObjeto, p_strCampo);
 }
 
-bool clsGestorCamposControlados::booCampoCalculado(const std::string& p_strObjeto, const std::string& p_strCampo)
+bool clsGestorCamposControlados::booCampoCalculado(std::string_view p_strObjeto, std::string_view p_strCampo)
 {
     const Entry* entry = entradaAvisada(p_strObjeto, p_strCampo);
     return entry && entry->calculado;
 }
 
-std::int32_t clsGestorCamposControlados::lngCodigoCalculo(const std::string& p_strObjeto, const std::string& p_strCampo)
+std::int32_t clsGestorCamposControlados::lngCodigoCalculo(std::string_view p_strObjeto, std::string_view p_strCampo)
 {
     const Entry* entry = entradaAvisada(p_strObjeto, p_strCampo);
     return entry ? entry->codigo : 0;
 }
 
-bool clsGestorCamposControlados::booCampoEspecial(const std::string& p_strObjeto, const std::string& p_strCampo)
+bool clsGestorCamposControlados::booCampoEspecial(std::string_view p_strObjeto, std::string_view p_strCampo)
 {
     const Entry* entry = entradaAvisada(p_strObjeto, p_strCampo);
     return entry && entry->especial;
 }
 
-bool clsGestorCamposControlados::booCampoControlado(const std::string& p_strObjeto, const std::string& p_strCampo)
+bool clsGestorCamposControlados::booCampoControlado(std::string_view p_strObjeto, std::string_view p_strCampo)
 {
     return entrada(p_strObjeto, p_strCampo) != nullptr;
 }
@@ -77,13 +161,15 @@ std::int32_t clsGestorCamposControlados::lngNumCamposControlados() const
 std::string clsGestorCamposControlados::strObjeto(std::int32_t p_lngPosicion) const
 {
     if (p_lngPosicion < 1 || p_lngPosicion > lngNumCamposControlados()) return {};
-    return m_campos[static_cast<std::size_t>(p_lngPosicion - 1)].objeto;
+    const Entry& entry = m_campos[static_cast<std::size_t>(p_lngPosicion - 1)];
+    return entry.conocido >= 0 ? std::string(Conocidos[entry.conocido].objeto) : entry.objeto;
 }
 
 std::string clsGestorCamposControlados::strCampo(std::int32_t p_lngPosicion) const
 {
     if (p_lngPosicion < 1 || p_lngPosicion > lngNumCamposControlados()) return {};
-    return m_campos[static_cast<std::size_t>(p_lngPosicion - 1)].campo;
+    const Entry& entry = m_campos[static_cast<std::size_t>(p_lngPosicion - 1)];
+    return entry.conocido >= 0 ? std::string(Conocidos[entry.conocido].campo) : entry.campo;
 }
 
 }  // namespace books

@@ -79,6 +79,7 @@ private:
         Kind kind = Kind::Untreated;
         int slot = -1;       // the totals property it shows, or -1
         std::int16_t alineacion = QLG_STR::AlineadoIzquierda;
+        objects::PropiedadObjeto propiedad{"", ""};  // named once for every record's read
     };
 
     void PrepararColumnas(bool igic);
@@ -121,6 +122,7 @@ void clsListadoFacturas::Generacion::PrepararColumnas(bool igic)
         columna.campo = &campo;
         columna.alineacion = intAlineacion(campo.alineacion);
         columna.slot = ListingTotals::slotOf(campo.propiedad);
+        columna.propiedad = objects::PropiedadObjeto(campo.objeto, campo.propiedad);
         if (runtime::equalsNoCase(campo.objeto, "LF_COM")) columna.instancia = 0;
         else if (runtime::equalsNoCase(campo.objeto, m_objeto)) columna.instancia = 1;
         if (objetos) columna.kind = kindOf(objetos->strTipoDato(campo.objeto, campo.propiedad));
@@ -163,8 +165,8 @@ bool clsListadoFacturas::Generacion::booLeerRegistro()
         if (m_rs.isEOF()) return false;
         db::Error error;
         platform::check(m_store.booLeer(m_rs, m_registro, error), error);
-        books::bookServices().objetos->AsignarValor("LF_COM", "COM_TIPO_LIBRO", runtime::Variant(m_tipoLibro),
-                                                     *m_instancias[0]);
+        static const objects::PropiedadObjeto tipoLibro("LF_COM", "COM_TIPO_LIBRO");
+        books::bookServices().objetos->AsignarValor(tipoLibro, runtime::Variant(m_tipoLibro), *m_instancias[0]);
         return m_factura.booCALCULAR(m_registro, false);
     });
 }
@@ -192,18 +194,18 @@ std::string clsListadoFacturas::Generacion::strValorColumna(const Columna& colum
         switch (columna.kind) {
         case Kind::Text: {
             std::string value;
-            if (objetos.RecuperarValor(campo.objeto, campo.propiedad, value, instancia)) shown = runtime::trim(value);
+            if (objetos.RecuperarValor(columna.propiedad, value, instancia)) shown = runtime::trim(value);
             break;
         }
         case Kind::Whole: {
             std::int32_t value = 0;
-            if (objetos.RecuperarValor(campo.objeto, campo.propiedad, value, instancia) && value != 0)
+            if (objetos.RecuperarValor(columna.propiedad, value, instancia) && value != 0)
                 shown = std::to_string(value);
             break;
         }
         default: {
             runtime::Currency value;
-            if (!objetos.RecuperarValor(campo.objeto, campo.propiedad, value, instancia)) break;
+            if (!objetos.RecuperarValor(columna.propiedad, value, instancia)) break;
             shown = amountText(columna.kind, value);
             if (columna.slot >= 0) importes[static_cast<std::size_t>(columna.slot)] = value;
         }

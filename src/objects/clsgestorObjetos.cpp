@@ -3,6 +3,8 @@
 // position and the version members.
 #include "objects/clsgestorObjetos.h"
 
+#include <cstring>
+
 #include "base/QLG_BAS.h"
 #include "objects/ObjectsSupport.h"
 #include "objects/clsDefinicionObjeto.h"
@@ -16,6 +18,8 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Statement.h"
 #include "runtime/SystemTexts.h"
+#include "runtime/Text.h"
+#include "runtime/TextCase.h"
 
 namespace objects {
 
@@ -55,6 +59,125 @@ clsDefinicionObjeto* clsgestorObjetos::definicion(std::string_view p_strObjeto) 
     const runtime::Variant* item = Objetos->find(p_strObjeto);
     if (!item) return nullptr;
     return dynamic_cast<clsDefinicionObjeto*>(item->objectPtr());
+}
+
+// ---- properties known by name ------------------------------------------------
+
+namespace {
+
+std::size_t slotOf(std::size_t hashObjeto, std::size_t hashPropiedad, std::size_t mask)
+{
+    return (hashObjeto * 0x9E3779B97F4A7C15ull ^ hashPropiedad) & mask;
+}
+
+// Names are nearly always asked as first asked: those compare byte for byte.
+bool sameName(std::string_view kept, std::string_view asked)
+{
+    return kept.size() == asked.size() &&
+           (std::memcmp(kept.data(), asked.data(), kept.size()) == 0 || runtime::equalsNoCase(kept, asked));
+}
+
+}  // namespace
+
+bool clsgestorObjetos::booLlenarConocida(PropiedadConocida& k) const
+{
+    const clsDefinicionObjeto* definition = definicion(k.objeto);
+    if (!definition || !definition->Propiedades) return false;
+    const runtime::Collection& rows = *definition->Propiedades;
+    const runtime::Variant* found = rows.find(k.propiedad, k.hashPropiedad);
+    const runtime::Collection* row = found ? found->collectionPtr() : nullptr;
+    if (!row) return false;
+    // A memory type that strTipoMemoria could not read is left to it and its box.
+    const runtime::Variant* column = row->find("TIPO");
+    const std::string* type = column ? column->stringPtr() : nullptr;
+    if (!type) return false;
+    k.definicion = definition;
+    k.filas = &rows;
+    k.cambiosFilas = rows.changes();
+    k.fila = row;
+    k.cambiosFila = row->changes();
+    k.tipoMemoria = runtime::trimUpper(*type);
+    k.tipo = k.tipoMemoria == "LNG" ? 'L' : k.tipoMemoria == "CUR" ? 'C' : k.tipoMemoria == "BOO" ? 'B'
+             : k.tipoMemoria == "STR" ? 'S' : 0;
+    k.posicion = 0;
+    for (std::int32_t position = 1; position <= rows.count(); ++position) {
+        const runtime::Variant* at = rows.find(position);
+        if (at && at->collectionPtr() == row) {
+            k.posicion = position;
+            break;
+        }
+    }
+    return true;
+}
+
+PropiedadObjeto::PropiedadObjeto(std::string_view p_strObjeto, std::string_view p_strPropiedad)
+    : m_objeto(p_strObjeto),
+      m_propiedad(p_strPropiedad),
+      m_hashObjeto(runtime::hashNoCase(p_strObjeto)),
+      m_hashPropiedad(runtime::hashNoCase(p_strPropiedad))
+{
+}
+
+const clsgestorObjetos::PropiedadConocida* clsgestorObjetos::conocida(std::string_view p_strObjeto,
+                                                                      std::string_view p_strPropiedad) const
+{
+    return conocida(p_strObjeto, p_strPropiedad, runtime::hashNoCase(p_strObjeto), runtime::hashNoCase(p_strPropiedad));
+}
+
+const clsgestorObjetos::PropiedadConocida* clsgestorObjetos::conocida(std::string_view p_strObjeto,
+                                                                      std::string_view p_strPropiedad,
+                                                                      std::size_t hashObjeto,
+                                                                      std::size_t hashPropiedad) const
+{
+    if (!Objetos) return nullptr;
+    if (m_objetosConocidos != Objetos.get() || m_cambiosObjetosConocidos != Objetos->changes() || m_conocidas.empty()) {
+        m_conocidas.assign(128, PropiedadConocida{});
+        m_numConocidas = 0;
+        m_objetosConocidos = Objetos.get();
+        m_cambiosObjetosConocidos = Objetos->changes();
+    }
+    const std::size_t mask = m_conocidas.size() - 1;
+    std::size_t i = slotOf(hashObjeto, hashPropiedad, mask);
+    for (;; i = (i + 1) & mask) {
+        PropiedadConocida& k = m_conocidas[i];
+        if (!k.usada) break;
+        if (k.hashObjeto != hashObjeto || k.hashPropiedad != hashPropiedad ||
+            !sameName(k.propiedad, p_strPropiedad) || !sameName(k.objeto, p_strObjeto))
+            continue;
+        // The definition's rows, or the property's row, changed since: read them again.
+        if (k.filas && k.definicion->Propiedades.get() == k.filas && k.filas->changes() == k.cambiosFilas &&
+            k.fila->changes() == k.cambiosFila)
+            return &k;
+        // Kept under its names until Objetos changes; refilled, or left to the checked way.
+        if (booLlenarConocida(k)) return &k;
+        k.tipo = 0;
+        k.tipoMemoria.clear();
+        k.filas = nullptr;
+        return nullptr;
+    }
+    PropiedadConocida fresh;
+    fresh.objeto.assign(p_strObjeto);
+    fresh.propiedad.assign(p_strPropiedad);
+    fresh.hashObjeto = hashObjeto;
+    fresh.hashPropiedad = hashPropiedad;
+    if (!booLlenarConocida(fresh)) return nullptr;
+    fresh.usada = true;
+    if ((m_numConocidas + 1) * 2 > m_conocidas.size()) {
+        std::vector<PropiedadConocida> old = std::move(m_conocidas);
+        m_conocidas.assign(old.size() * 2, PropiedadConocida{});
+        const std::size_t wider = m_conocidas.size() - 1;
+        for (PropiedadConocida& kept : old) {
+            if (!kept.usada) continue;
+            std::size_t j = slotOf(kept.hashObjeto, kept.hashPropiedad, wider);
+            while (m_conocidas[j].usada) j = (j + 1) & wider;
+            m_conocidas[j] = std::move(kept);
+        }
+        i = slotOf(hashObjeto, hashPropiedad, wider);
+        while (m_conocidas[i].usada) i = (i + 1) & wider;
+    }
+    ++m_numConocidas;
+    m_conocidas[i] = std::move(fresh);
+    return &m_conocidas[i];
 }
 
 clsDefinicionObjeto& clsgestorObjetos::requireDefinition(std::string_view p_strObjeto) const

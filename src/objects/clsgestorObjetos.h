@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/ObjectDictionary.h"
 #include "runtime/Collection.h"
@@ -22,6 +23,26 @@ class Database;
 namespace objects {
 
 class clsDefinicionObjeto;
+
+// A property of an entity named once, for callers that read or write it
+// record after record: the hashes of its names are worked out here, so the
+// manager finds what it knows of the property without hashing them again.
+class PropiedadObjeto {
+public:
+    PropiedadObjeto(std::string_view p_strObjeto, std::string_view p_strPropiedad);
+    const std::string& objeto() const { return m_objeto; }
+    const std::string& propiedad() const { return m_propiedad; }
+    // As runtime::Collection::keyHash gives them (also for the record's
+    // collection of instances, keyed by entity name).
+    std::size_t hashObjeto() const { return m_hashObjeto; }
+    std::size_t hashPropiedad() const { return m_hashPropiedad; }
+
+private:
+    std::string m_objeto;
+    std::string m_propiedad;
+    std::size_t m_hashObjeto;
+    std::size_t m_hashPropiedad;
+};
 
 // It is also the dictionary that the SQL generator is handed.
 class clsgestorObjetos final : public runtime::Object, public data::ObjectDictionary {
@@ -40,16 +61,25 @@ public:
     // type exactly ("LNG" a Long, "CUR" a Currency, "BOO" a Boolean, "STR" a text).
     bool RecuperarValor(const std::string& p_strObjeto, const std::string& p_strPropiedad, runtime::Variant& p_valor,
                         const runtime::Collection& p_Objeto);
-    bool RecuperarValor(const std::string& p_strObjeto, const std::string& p_strPropiedad, std::int32_t& p_valor,
+    // The typed reads take the names as views, so that a caller's literal
+    // costs no text of its own.
+    bool RecuperarValor(std::string_view p_strObjeto, std::string_view p_strPropiedad, std::int32_t& p_valor,
                         const runtime::Collection& p_Objeto);
-    bool RecuperarValor(const std::string& p_strObjeto, const std::string& p_strPropiedad, runtime::Currency& p_valor,
+    bool RecuperarValor(std::string_view p_strObjeto, std::string_view p_strPropiedad, runtime::Currency& p_valor,
                         const runtime::Collection& p_Objeto);
-    bool RecuperarValor(const std::string& p_strObjeto, const std::string& p_strPropiedad, bool& p_valor,
+    bool RecuperarValor(std::string_view p_strObjeto, std::string_view p_strPropiedad, bool& p_valor,
                         const runtime::Collection& p_Objeto);
-    bool RecuperarValor(const std::string& p_strObjeto, const std::string& p_strPropiedad, std::string& p_valor,
+    bool RecuperarValor(std::string_view p_strObjeto, std::string_view p_strPropiedad, std::string& p_valor,
                         const runtime::Collection& p_Objeto);
     bool AsignarValor(const std::string& p_strObjeto, const std::string& p_strPropiedad, const runtime::Variant& p_valor,
                       runtime::Collection& p_Objeto) override;
+    // The same through a property named once; same results and boxes.
+    bool RecuperarValor(const PropiedadObjeto& p_Propiedad, std::int32_t& p_valor, const runtime::Collection& p_Objeto);
+    bool RecuperarValor(const PropiedadObjeto& p_Propiedad, runtime::Currency& p_valor,
+                        const runtime::Collection& p_Objeto);
+    bool RecuperarValor(const PropiedadObjeto& p_Propiedad, bool& p_valor, const runtime::Collection& p_Objeto);
+    bool RecuperarValor(const PropiedadObjeto& p_Propiedad, std::string& p_valor, const runtime::Collection& p_Objeto);
+    bool AsignarValor(const PropiedadObjeto& p_Propiedad, const runtime::Variant& p_valor, runtime::Collection& p_Objeto);
     bool booCrearObjeto(const std::string& p_strObjeto, runtime::Collection& p_Objeto);
     bool booVacio(const std::string& p_strObjeto, const std::string& p_strPropiedad, const runtime::Collection& p_Objeto);
     bool booContador(const std::string& p_strObjeto, const std::string& p_strPropiedad,
@@ -141,6 +171,41 @@ private:
     bool booAgregarIndice(std::int32_t p_lngPartida, const std::string& p_strObjeto, const std::string& p_strPropiedad);
 
     runtime::CollectionPtr colIndicePartidas;
+
+    // What the typed reads and writes need of a property, found by name once
+    // and kept while the dictionary stays as it was: the memory type, the
+    // place of the row (where an instance made from the definition holds the
+    // value) and the hash of the name as instance keys are hashed. Anything
+    // out of the ordinary is not kept and goes the checked way, with its boxes.
+    struct PropiedadConocida {
+        std::string objeto;
+        std::string propiedad;
+        std::size_t hashObjeto = 0;
+        std::size_t hashPropiedad = 0;
+        const clsDefinicionObjeto* definicion = nullptr;
+        const runtime::Collection* filas = nullptr;  // the definition's rows when it was kept
+        std::uint64_t cambiosFilas = 0;
+        const runtime::Collection* fila = nullptr;  // the property's row
+        std::uint64_t cambiosFila = 0;
+        std::string tipoMemoria;  // as strTipoMemoria gives it
+        char tipo = 0;            // 'L', 'C', 'B', 'S', or 0 for another memory type
+        std::int32_t posicion = 0;
+        bool usada = false;
+    };
+    const PropiedadConocida* conocida(std::string_view p_strObjeto, std::string_view p_strPropiedad) const;
+    const PropiedadConocida* conocida(std::string_view p_strObjeto, std::string_view p_strPropiedad,
+                                      std::size_t p_hashObjeto, std::size_t p_hashPropiedad) const;
+    bool asignar(std::string_view p_strObjeto, std::string_view p_strPropiedad, const PropiedadConocida* p_Conocida,
+                 const runtime::Variant& p_valor, runtime::Collection& p_Objeto);
+    bool booLlenarConocida(PropiedadConocida& p_Conocida) const;
+    template <class T>
+    bool leerTipado(std::string_view p_strObjeto, std::string_view p_strPropiedad, const PropiedadConocida* p_Conocida,
+                    T& p_valor, const runtime::Collection& p_Objeto);
+    // Open addressing over the pairs of names; emptied when Objetos changes.
+    mutable std::vector<PropiedadConocida> m_conocidas;
+    mutable std::size_t m_numConocidas = 0;
+    mutable const runtime::Collection* m_objetosConocidos = nullptr;
+    mutable std::uint64_t m_cambiosObjetosConocidos = 0;
 };
 
 }  // namespace objects

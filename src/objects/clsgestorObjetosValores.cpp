@@ -64,38 +64,51 @@ bool clsgestorObjetos::RecuperarValor(const std::string& p_strObjeto, const std:
 namespace {
 
 template <class T>
-constexpr std::string_view ownMemoryType()
+constexpr char ownMemoryType()
 {
-    if constexpr (std::is_same_v<T, std::int32_t>) return "LNG";
-    else if constexpr (std::is_same_v<T, runtime::Currency>) return "CUR";
-    else if constexpr (std::is_same_v<T, bool>) return "BOO";
-    else return "STR";
+    if constexpr (std::is_same_v<T, std::int32_t>) return 'L';
+    else if constexpr (std::is_same_v<T, runtime::Currency>) return 'C';
+    else if constexpr (std::is_same_v<T, bool>) return 'B';
+    else return 'S';
 }
 
+// The value is of the kind of the memory type's code.
+bool ofKind(const runtime::Variant& value, char type)
+{
+    switch (type) {
+    case 'L': return value.kind() == runtime::VariantKind::Long;
+    case 'C': return value.kind() == runtime::VariantKind::Currency;
+    case 'B': return value.kind() == runtime::VariantKind::Boolean;
+    case 'S': return value.kind() == runtime::VariantKind::String;
+    default: return false;
+    }
+}
+
+}  // namespace
+
 template <class T>
-bool recoverTyped(clsgestorObjetos& manager, const std::string& entity, const std::string& property, T& receiver,
-                  const runtime::Collection& instance)
+bool clsgestorObjetos::leerTipado(std::string_view entity, std::string_view property, const PropiedadConocida* known,
+                                  T& receiver, const runtime::Collection& instance)
 {
     // The common case, read where it stands: a property of the receiver's own
-    // memory type holding a value of that kind. Anything else takes the
-    // checked way below, with its messages.
-    if (const clsDefinicionObjeto* definition = manager.definicion(entity))
-        if (definition->booTipoMemoriaEs(property, ownMemoryType<T>()))
-            if (const runtime::Variant* stored = instance.find(property)) {
-                bool held = false;
-                if constexpr (std::is_same_v<T, std::string>) {
-                    if (const std::string* text = stored->stringPtr()) receiver = *text, held = true;
-                } else if constexpr (std::is_same_v<T, std::int32_t>) {
-                    held = stored->tryGetLong(receiver);
-                } else if constexpr (std::is_same_v<T, runtime::Currency>) {
-                    held = stored->tryGetCurrency(receiver);
-                } else {
-                    held = stored->tryGetBoolean(receiver);
-                }
-                if (held) return true;
+    // memory type holding a value of that kind, found through what is known
+    // of the property. Anything else takes the checked way below, with its messages.
+    if (known && known->tipo == ownMemoryType<T>())
+        if (const runtime::Variant* stored = instance.find(property, known->hashPropiedad, known->posicion)) {
+            bool held = false;
+            if constexpr (std::is_same_v<T, std::string>) {
+                if (const std::string* text = stored->stringPtr()) receiver = *text, held = true;
+            } else if constexpr (std::is_same_v<T, std::int32_t>) {
+                held = stored->tryGetLong(receiver);
+            } else if constexpr (std::is_same_v<T, runtime::Currency>) {
+                held = stored->tryGetCurrency(receiver);
+            } else {
+                held = stored->tryGetBoolean(receiver);
             }
+            if (held) return true;
+        }
     runtime::Variant value(receiver);
-    if (!manager.RecuperarValor(entity, property, value, instance)) return false;
+    if (!RecuperarValor(std::string(entity), std::string(property), value, instance)) return false;
     // A property of a memory type other than the four goes through unchecked;
     // its value then reaches the typed receiver as the runtime converts it.
     return platform::guarded("Recuperar Valor", [&] {
@@ -111,36 +124,77 @@ bool recoverTyped(clsgestorObjetos& manager, const std::string& entity, const st
     });
 }
 
-}  // namespace
-
-bool clsgestorObjetos::RecuperarValor(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+bool clsgestorObjetos::RecuperarValor(std::string_view p_strObjeto, std::string_view p_strPropiedad,
                                       std::int32_t& p_valor, const runtime::Collection& p_Objeto)
 {
-    return recoverTyped(*this, p_strObjeto, p_strPropiedad, p_valor, p_Objeto);
+    return leerTipado(p_strObjeto, p_strPropiedad, conocida(p_strObjeto, p_strPropiedad), p_valor, p_Objeto);
 }
 
-bool clsgestorObjetos::RecuperarValor(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+bool clsgestorObjetos::RecuperarValor(std::string_view p_strObjeto, std::string_view p_strPropiedad,
                                       runtime::Currency& p_valor, const runtime::Collection& p_Objeto)
 {
-    return recoverTyped(*this, p_strObjeto, p_strPropiedad, p_valor, p_Objeto);
+    return leerTipado(p_strObjeto, p_strPropiedad, conocida(p_strObjeto, p_strPropiedad), p_valor, p_Objeto);
 }
 
-bool clsgestorObjetos::RecuperarValor(const std::string& p_strObjeto, const std::string& p_strPropiedad,
-                                      bool& p_valor, const runtime::Collection& p_Objeto)
+bool clsgestorObjetos::RecuperarValor(std::string_view p_strObjeto, std::string_view p_strPropiedad, bool& p_valor,
+                                      const runtime::Collection& p_Objeto)
 {
-    return recoverTyped(*this, p_strObjeto, p_strPropiedad, p_valor, p_Objeto);
+    return leerTipado(p_strObjeto, p_strPropiedad, conocida(p_strObjeto, p_strPropiedad), p_valor, p_Objeto);
 }
 
-bool clsgestorObjetos::RecuperarValor(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+bool clsgestorObjetos::RecuperarValor(std::string_view p_strObjeto, std::string_view p_strPropiedad,
                                       std::string& p_valor, const runtime::Collection& p_Objeto)
 {
-    return recoverTyped(*this, p_strObjeto, p_strPropiedad, p_valor, p_Objeto);
+    return leerTipado(p_strObjeto, p_strPropiedad, conocida(p_strObjeto, p_strPropiedad), p_valor, p_Objeto);
+}
+
+#define OBJECTS_READ_BY_REFERENCE(TYPE)                                                                       \
+    bool clsgestorObjetos::RecuperarValor(const PropiedadObjeto& p_Propiedad, TYPE& p_valor,                    \
+                                          const runtime::Collection& p_Objeto)                                  \
+    {                                                                                                           \
+        return leerTipado(p_Propiedad.objeto(), p_Propiedad.propiedad(),                                        \
+                          conocida(p_Propiedad.objeto(), p_Propiedad.propiedad(), p_Propiedad.hashObjeto(),     \
+                                   p_Propiedad.hashPropiedad()),                                                \
+                          p_valor, p_Objeto);                                                                   \
+    }
+OBJECTS_READ_BY_REFERENCE(std::int32_t)
+OBJECTS_READ_BY_REFERENCE(runtime::Currency)
+OBJECTS_READ_BY_REFERENCE(bool)
+OBJECTS_READ_BY_REFERENCE(std::string)
+#undef OBJECTS_READ_BY_REFERENCE
+
+bool clsgestorObjetos::AsignarValor(const PropiedadObjeto& p_Propiedad, const runtime::Variant& p_valor,
+                                    runtime::Collection& p_Objeto)
+{
+    return asignar(p_Propiedad.objeto(), p_Propiedad.propiedad(),
+                   conocida(p_Propiedad.objeto(), p_Propiedad.propiedad(), p_Propiedad.hashObjeto(),
+                            p_Propiedad.hashPropiedad()),
+                   p_valor, p_Objeto);
 }
 
 bool clsgestorObjetos::AsignarValor(const std::string& p_strObjeto, const std::string& p_strPropiedad,
                                     const runtime::Variant& p_valor, runtime::Collection& p_Objeto)
 {
+    return asignar(p_strObjeto, p_strPropiedad, conocida(p_strObjeto, p_strPropiedad), p_valor, p_Objeto);
+}
+
+bool clsgestorObjetos::asignar(std::string_view p_strObjeto, std::string_view p_strPropiedad,
+                               const PropiedadConocida* known, const runtime::Variant& p_valor,
+                               runtime::Collection& p_Objeto)
+{
     static const std::string title = "Asignar Valor";
+    // The common case: a present property given a value of its own memory
+    // type, replaced as the checked way below replaces it (removed, then
+    // added last under the name given).
+    if (known)
+        if (ofKind(p_valor, known->tipo) && p_Objeto.find(p_strPropiedad, known->hashPropiedad, known->posicion)) {
+            const std::size_t hash = known->hashPropiedad;
+            return platform::guarded(title, [&] {
+                runtime::Error error;
+                if (!p_Objeto.remove(p_strPropiedad, &error)) platform::raiseFailure(error);
+                if (!p_Objeto.add(p_valor, p_strPropiedad, hash, &error)) platform::raiseFailure(error);
+            });
+        }
     if (!platform::guarded(title, [&] { detail::itemByKey(p_Objeto, p_strPropiedad); })) return false;
 
     clsDefinicionObjeto* found = nullptr;
@@ -150,7 +204,8 @@ bool clsgestorObjetos::AsignarValor(const std::string& p_strObjeto, const std::s
     }
     const std::string memoryType = found->strTipoMemoria(p_strPropiedad);
     if (!detail::matchesMemoryType(p_valor, memoryType)) {
-        platform::MsgBox(runtime::systemText("objects.writeWrongType", {p_strPropiedad, p_strObjeto, memoryType}),
+        platform::MsgBox(runtime::systemText("objects.writeWrongType",
+                                             {std::string(p_strPropiedad), std::string(p_strObjeto), memoryType}),
                          platform::vb::Information, title);
         return false;
     }
@@ -168,7 +223,8 @@ bool clsgestorObjetos::booVacio(const std::string& p_strObjeto, const std::strin
 {
     bool empty = false;
     platform::guarded("Comprobar campo vacío", [&] {
-        const std::string memoryType = strTipoMemoria(p_strObjeto, p_strPropiedad);
+        const PropiedadConocida* known = conocida(p_strObjeto, p_strPropiedad);
+        const std::string memoryType = known ? known->tipoMemoria : strTipoMemoria(p_strObjeto, p_strPropiedad);
         if (memoryType == "CUR") {
             runtime::Currency amount;
             RecuperarValor(p_strObjeto, p_strPropiedad, amount, p_Objeto);

@@ -29,6 +29,11 @@ constexpr std::int32_t ErrTopeImporte = 47;
 // Zero counts as positive, as everywhere in the program.
 bool sameSign(runtime::Currency a, runtime::Currency b) { return a.isNegative() == b.isNegative(); }
 
+// The values read for every record, named once.
+const objects::PropiedadObjeto kLfComComNumRegistro{"LF_COM", "COM_NUM_REGISTRO"};
+const objects::PropiedadObjeto kLfExpExpImpteTransmisiones{"LF_EXP", "EXP_IMPTE_TRANSMISIONES"};
+const objects::PropiedadObjeto kLfExpExpImpteMetalico{"LF_EXP", "EXP_IMPTE_METALICO"};
+
 }  // namespace
 
 clsGestorValidar340::clsGestorValidar340() : m_intBuildRevision(validation::clsValNIF().intBuildRevision()) {}
@@ -88,6 +93,36 @@ runtime::CollectionPtr clsGestorValidar340::colDatosAdicionales(const std::strin
     return data;
 }
 
+const runtime::CollectionPtr& clsGestorValidar340::adicionalesDe(const std::string& p_strTipoLibro,
+                                                                 std::int32_t p_lngNumRegistro,
+                                                                 const std::string& p_strObjetoGenerico, bool p_booIGIC)
+{
+    // Only this engine holds the last one: its items take the new values in
+    // place, keys and order as colDatosAdicionales makes them.
+    if (m_colAdicionales && m_colAdicionales.use_count() == 1 && m_colAdicionales->count() == 5) {
+        runtime::Collection& data = *m_colAdicionales;
+        static const std::size_t hashes[5] = {
+            runtime::Collection::keyHash("TIPO_REGISTRO"), runtime::Collection::keyHash("TIPO_LIBRO"),
+            runtime::Collection::keyHash("NUM_REGISTRO"), runtime::Collection::keyHash("OBJETO_GENERICO"),
+            runtime::Collection::keyHash("IGIC")};
+        runtime::Variant* book = data.replaceable(2, "TIPO_LIBRO", hashes[1]);
+        runtime::Variant* number = data.replaceable(3, "NUM_REGISTRO", hashes[2]);
+        runtime::Variant* generic = data.replaceable(4, "OBJETO_GENERICO", hashes[3]);
+        runtime::Variant* igic = data.replaceable(5, "IGIC", hashes[4]);
+        const runtime::Variant* kind = data.findAt(1, "TIPO_REGISTRO", hashes[0]);
+        const std::string* kindText = kind ? kind->stringPtr() : nullptr;
+        if (book && number && generic && igic && kindText && *kindText == "2") {
+            *book = runtime::Variant(p_strTipoLibro);
+            *number = runtime::Variant::makeLong(p_lngNumRegistro);
+            *generic = runtime::Variant(p_strObjetoGenerico);
+            *igic = runtime::Variant(p_booIGIC);
+            return m_colAdicionales;
+        }
+    }
+    m_colAdicionales = colDatosAdicionales(p_strTipoLibro, p_lngNumRegistro, p_strObjetoGenerico, p_booIGIC);
+    return m_colAdicionales;
+}
+
 bool clsGestorValidar340::booValidarFactura(runtime::Collection& p_colDatos, clsListaErrores& p_objListaErrores,
                                             bool& p_booNifOk)
 {
@@ -102,7 +137,7 @@ bool clsGestorValidar340::booValidarFactura(runtime::Collection& p_colDatos, cls
     if (!platform::guarded("booValidarFactura", [&] {
             const runtime::Collection* common = instanceOf(p_colDatos, strOBJ_FACTURA_COMUN);
             if (!common || !objGO) platform::raiseFailure(runtime::err::InvalidCall);
-            objGO->RecuperarValor("LF_COM", "COM_NUM_REGISTRO", number, *common);
+            objGO->RecuperarValor(kLfComComNumRegistro, number, *common);
             objGO->RecuperarValor(strOBJ_FACTURA_COMUN, "COM_TIPO_LIBRO", letter, *common);
         }))
         ok = false;
@@ -113,7 +148,7 @@ bool clsGestorValidar340::booValidarFactura(runtime::Collection& p_colDatos, cls
         books::clsGestorLibros catalogue;
         catalogue.booObtenerDatosTipoLibro(letter, generic, igic);
     }
-    const runtime::CollectionPtr additional = colDatosAdicionales(letter, number, generic, igic);
+    const runtime::CollectionPtr additional = adicionalesDe(letter, number, generic, igic);
     // One set of controlled fields for the common rules and the book's, let go when the call ends.
     struct Release {
         std::shared_ptr<books::clsGestorCamposControlados>& set;
@@ -247,8 +282,8 @@ void clsGestorValidar340::booRegistroEspecial(const runtime::Collection& p_colDa
         if (!issued || !objGO) platform::raiseFailure(runtime::err::InvalidCall);
         runtime::Currency transfers;
         runtime::Currency cash;
-        objGO->RecuperarValor("LF_EXP", "EXP_IMPTE_TRANSMISIONES", transfers, *issued);
-        objGO->RecuperarValor("LF_EXP", "EXP_IMPTE_METALICO", cash, *issued);
+        objGO->RecuperarValor(kLfExpExpImpteTransmisiones, transfers, *issued);
+        objGO->RecuperarValor(kLfExpExpImpteMetalico, cash, *issued);
         if (cash > runtime::Currency()) p_booEspecial = p_booMetalico = true;
         if (transfers > runtime::Currency()) p_booEspecial = p_booTransmisiones = true;
     });

@@ -152,6 +152,11 @@ private:
 
     int m_intBuildRevision;
     std::vector<DatosObjeto> m_datosObjetos;
+    // The additional data of the last record, refilled for the next one when
+    // no finding kept it.
+    runtime::CollectionPtr m_colAdicionales;
+    const runtime::CollectionPtr& adicionalesDe(const std::string& p_strTipoLibro, std::int32_t p_lngNumRegistro,
+                                                const std::string& p_strObjetoGenerico, bool p_booIGIC);
     // Set by booValidarFactura for the length of one call only.
     std::shared_ptr<books::clsGestorCamposControlados> m_objCamposRegistro;
 };

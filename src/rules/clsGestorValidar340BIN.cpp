@@ -24,6 +24,17 @@ bool dayOf(const std::string& text, runtime::Date& out)
     return clsGestorValidar340::booCrearFecha(day, month, year, out);
 }
 
+// The values read for every record, named once.
+const objects::PropiedadObjeto kLfComComCuotaImpuesto{"LF_COM", "COM_CUOTA_IMPUESTO"};
+const objects::PropiedadObjeto kLfComComNumRegistro{"LF_COM", "COM_NUM_REGISTRO"};
+const objects::PropiedadObjeto kLfComComFechaOperacion{"LF_COM", "COM_FECHA_OPERACION"};
+const objects::PropiedadObjeto kLfBinBinProrrataAnual{"LF_BIN", "BIN_PRORRATA_ANUAL"};
+const objects::PropiedadObjeto kLfBinBinRegulAnual{"LF_BIN", "BIN_REGUL_ANUAL"};
+const objects::PropiedadObjeto kLfBinBinIdEntrega{"LF_BIN", "BIN_ID_ENTREGA"};
+const objects::PropiedadObjeto kLfBinBinRegulDeduccion{"LF_BIN", "BIN_REGUL_DEDUCCION"};
+const objects::PropiedadObjeto kLfBinBinFechaInicioUtil{"LF_BIN", "BIN_FECHA_INICIO_UTIL"};
+const objects::PropiedadObjeto kLfBinBinIdBien{"LF_BIN", "BIN_ID_BIEN"};
+
 }  // namespace
 
 bool clsGestorValidar340::booValidarFactura_03_BIN(runtime::Collection& p_colDatos, clsListaErrores& p_objListaErrores,
@@ -39,17 +50,17 @@ bool clsGestorValidar340::booValidarFactura_03_BIN(runtime::Collection& p_colDat
             const runtime::Collection* common = instanceOf(p_colDatos, "LF_COM");
             const runtime::Collection* goods = instanceOf(p_colDatos, "LF_BIN");
             if (common) {
-                objGO->RecuperarValor("LF_COM", "COM_CUOTA_IMPUESTO", cuota, *common);
-                objGO->RecuperarValor("LF_COM", "COM_NUM_REGISTRO", numero, *common);
-                objGO->RecuperarValor("LF_COM", "COM_FECHA_OPERACION", fechaOperacion, *common);
+                objGO->RecuperarValor(kLfComComCuotaImpuesto, cuota, *common);
+                objGO->RecuperarValor(kLfComComNumRegistro, numero, *common);
+                objGO->RecuperarValor(kLfComComFechaOperacion, fechaOperacion, *common);
             }
             if (goods) {
-                objGO->RecuperarValor("LF_BIN", "BIN_PRORRATA_ANUAL", prorrata, *goods);
-                objGO->RecuperarValor("LF_BIN", "BIN_REGUL_ANUAL", regulAnual, *goods);
-                objGO->RecuperarValor("LF_BIN", "BIN_ID_ENTREGA", idEntrega, *goods);
-                objGO->RecuperarValor("LF_BIN", "BIN_REGUL_DEDUCCION", regulDeduccion, *goods);
-                objGO->RecuperarValor("LF_BIN", "BIN_FECHA_INICIO_UTIL", fechaInicio, *goods);
-                objGO->RecuperarValor("LF_BIN", "BIN_ID_BIEN", idBien, *goods);
+                objGO->RecuperarValor(kLfBinBinProrrataAnual, prorrata, *goods);
+                objGO->RecuperarValor(kLfBinBinRegulAnual, regulAnual, *goods);
+                objGO->RecuperarValor(kLfBinBinIdEntrega, idEntrega, *goods);
+                objGO->RecuperarValor(kLfBinBinRegulDeduccion, regulDeduccion, *goods);
+                objGO->RecuperarValor(kLfBinBinFechaInicioUtil, fechaInicio, *goods);
+                objGO->RecuperarValor(kLfBinBinIdBien, idBien, *goods);
             }
             if (!common || !goods) platform::raiseFailure(runtime::err::InvalidCall);
         }))

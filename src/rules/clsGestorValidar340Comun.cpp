@@ -23,6 +23,27 @@ const char* const Title = "booValidarFactura_ParteComun";
 
 using runtime::isOneOf;
 
+// The common part's values read for every record, named once.
+const objects::PropiedadObjeto kComNumRegistro{"LF_COM", "COM_NUM_REGISTRO"};
+const objects::PropiedadObjeto kComTipoLibro{"LF_COM", "COM_TIPO_LIBRO"};
+const objects::PropiedadObjeto kComNif{"LF_COM", "COM_NIF"};
+const objects::PropiedadObjeto kComNifRepresentante{"LF_COM", "COM_NIF_REPRESENTANTE"};
+const objects::PropiedadObjeto kComPais{"LF_COM", "COM_PAIS"};
+const objects::PropiedadObjeto kComClaveId{"LF_COM", "COM_CLAVE_ID"};
+const objects::PropiedadObjeto kComNumId{"LF_COM", "COM_NUM_ID"};
+const objects::PropiedadObjeto kComNombre{"LF_COM", "COM_NOMBRE"};
+const objects::PropiedadObjeto kComClaveOperacion{"LF_COM", "COM_CLAVE_OPERACION"};
+const objects::PropiedadObjeto kComFechaExpedicion{"LF_COM", "COM_FECHA_EXPEDICION"};
+const objects::PropiedadObjeto kComFechaOperacion{"LF_COM", "COM_FECHA_OPERACION"};
+const objects::PropiedadObjeto kComTipoImpositivo{"LF_COM", "COM_TIPO_IMPOSITIVO"};
+const objects::PropiedadObjeto kComBaseImponible{"LF_COM", "COM_BASE_IMPONIBLE"};
+const objects::PropiedadObjeto kComCuotaImpuesto{"LF_COM", "COM_CUOTA_IMPUESTO"};
+const objects::PropiedadObjeto kComImporteTotalFactura{"LF_COM", "COM_IMPORTE_TOTAL_FACTURA"};
+const objects::PropiedadObjeto kComBaseImponibleCoste{"LF_COM", "COM_BASE_IMPONIBLE_COSTE"};
+const objects::PropiedadObjeto kComIdFactura{"LF_COM", "COM_ID_FACTURA"};
+const objects::PropiedadObjeto kComSuplidos{"LF_COM", "COM_SUPLIDOS"};
+const objects::PropiedadObjeto kComModificadoPan{"LF_COM", "COM_MODIFICADO_PAN"};
+
 }  // namespace
 
 bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p_colDatos,
@@ -67,7 +88,7 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
     CommonRecord v;
     v.generic = generic;
     if (haveCommon) {
-        step([&] { objGO->RecuperarValor("LF_COM", "COM_NUM_REGISTRO", v.numero, *common); });
+        step([&] { objGO->RecuperarValor(kComNumRegistro, v.numero, *common); });
         // Their findings judge the record through the grave count like any
         // other rule's, so a refused record always has a grave message to show.
         booCamposObligatorios(strOBJ_FACTURA_COMUN, *common, p_objListaErrores, nullptr, v.numero,
@@ -76,24 +97,24 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
     }
     if (declarant != &empty) step([&] { objGO->RecuperarValor(strOBJ_DECLARANTE, "NIF", v.nifDeclarante, *declarant); });
     if (haveCommon) step([&] {
-        objGO->RecuperarValor("LF_COM", "COM_TIPO_LIBRO", v.tipoLibro, *common);
-        objGO->RecuperarValor("LF_COM", "COM_NIF", v.nif, *common);
-        objGO->RecuperarValor("LF_COM", "COM_NIF_REPRESENTANTE", v.nifRepresentante, *common);
-        objGO->RecuperarValor("LF_COM", "COM_PAIS", v.pais, *common);
-        objGO->RecuperarValor("LF_COM", "COM_CLAVE_ID", v.claveId, *common);
-        objGO->RecuperarValor("LF_COM", "COM_NUM_ID", v.numId, *common);
-        objGO->RecuperarValor("LF_COM", "COM_NOMBRE", v.nombre, *common);
-        objGO->RecuperarValor("LF_COM", "COM_CLAVE_OPERACION", v.clave, *common);
-        objGO->RecuperarValor("LF_COM", "COM_FECHA_EXPEDICION", v.fechaExpedicion, *common);
-        objGO->RecuperarValor("LF_COM", "COM_FECHA_OPERACION", v.fechaOperacion, *common);
-        objGO->RecuperarValor("LF_COM", "COM_TIPO_IMPOSITIVO", v.tipo, *common);
-        objGO->RecuperarValor("LF_COM", "COM_BASE_IMPONIBLE", v.base, *common);
-        objGO->RecuperarValor("LF_COM", "COM_CUOTA_IMPUESTO", v.cuota, *common);
-        objGO->RecuperarValor("LF_COM", "COM_IMPORTE_TOTAL_FACTURA", v.total, *common);
-        objGO->RecuperarValor("LF_COM", "COM_BASE_IMPONIBLE_COSTE", v.baseCoste, *common);
-        objGO->RecuperarValor("LF_COM", "COM_ID_FACTURA", v.idFactura, *common);
-        objGO->RecuperarValor("LF_COM", "COM_SUPLIDOS", v.suplidos, *common);
-        objGO->RecuperarValor("LF_COM", "COM_MODIFICADO_PAN", v.modificadoPan, *common);
+        objGO->RecuperarValor(kComTipoLibro, v.tipoLibro, *common);
+        objGO->RecuperarValor(kComNif, v.nif, *common);
+        objGO->RecuperarValor(kComNifRepresentante, v.nifRepresentante, *common);
+        objGO->RecuperarValor(kComPais, v.pais, *common);
+        objGO->RecuperarValor(kComClaveId, v.claveId, *common);
+        objGO->RecuperarValor(kComNumId, v.numId, *common);
+        objGO->RecuperarValor(kComNombre, v.nombre, *common);
+        objGO->RecuperarValor(kComClaveOperacion, v.clave, *common);
+        objGO->RecuperarValor(kComFechaExpedicion, v.fechaExpedicion, *common);
+        objGO->RecuperarValor(kComFechaOperacion, v.fechaOperacion, *common);
+        objGO->RecuperarValor(kComTipoImpositivo, v.tipo, *common);
+        objGO->RecuperarValor(kComBaseImponible, v.base, *common);
+        objGO->RecuperarValor(kComCuotaImpuesto, v.cuota, *common);
+        objGO->RecuperarValor(kComImporteTotalFactura, v.total, *common);
+        objGO->RecuperarValor(kComBaseImponibleCoste, v.baseCoste, *common);
+        objGO->RecuperarValor(kComIdFactura, v.idFactura, *common);
+        objGO->RecuperarValor(kComSuplidos, v.suplidos, *common);
+        objGO->RecuperarValor(kComModificadoPan, v.modificadoPan, *common);
     });
     step([&] {
         // The book's own values, from the book's part when the record is of that book.

@@ -24,6 +24,29 @@ using runtime::isOneOf;
 
 bool blank(const std::string& text) { return runtime::trim(text).empty(); }
 
+// The values read for every record, named once.
+const objects::PropiedadObjeto kLfComComClaveOperacion{"LF_COM", "COM_CLAVE_OPERACION"};
+const objects::PropiedadObjeto kLfComComNumRegistro{"LF_COM", "COM_NUM_REGISTRO"};
+const objects::PropiedadObjeto kLfComComTipoImpositivo{"LF_COM", "COM_TIPO_IMPOSITIVO"};
+const objects::PropiedadObjeto kLfComComImporteTotalFactura{"LF_COM", "COM_IMPORTE_TOTAL_FACTURA"};
+const objects::PropiedadObjeto kLfExpExpNumFacturas{"LF_EXP", "EXP_NUM_FACTURAS"};
+const objects::PropiedadObjeto kLfExpExpNumRegistros{"LF_EXP", "EXP_NUM_REGISTROS"};
+const objects::PropiedadObjeto kLfExpExpIntervaloInicio{"LF_EXP", "EXP_INTERVALO_INICIO"};
+const objects::PropiedadObjeto kLfExpExpIntervaloFin{"LF_EXP", "EXP_INTERVALO_FIN"};
+const objects::PropiedadObjeto kLfExpExpIdRectificada{"LF_EXP", "EXP_ID_RECTIFICADA"};
+const objects::PropiedadObjeto kLfExpExpRecargoEqTipo{"LF_EXP", "EXP_RECARGO_EQ_TIPO"};
+const objects::PropiedadObjeto kLfExpExpRecargoEqCuota{"LF_EXP", "EXP_RECARGO_EQ_CUOTA"};
+const objects::PropiedadObjeto kLfExpExpSituacion{"LF_EXP", "EXP_SITUACION"};
+const objects::PropiedadObjeto kLfExpExpReferencia{"LF_EXP", "EXP_REFERENCIA"};
+const objects::PropiedadObjeto kLfExpExpImpteMetalico{"LF_EXP", "EXP_IMPTE_METALICO"};
+const objects::PropiedadObjeto kLfExpExpEjMetalico{"LF_EXP", "EXP_EJ_METALICO"};
+const objects::PropiedadObjeto kLfExpExpFechaCobro{"LF_EXP", "EXP_FECHA_COBRO"};
+const objects::PropiedadObjeto kLfExpExpImptesCobrados{"LF_EXP", "EXP_IMPTES_COBRADOS"};
+const objects::PropiedadObjeto kLfExpExpCodMedio{"LF_EXP", "EXP_COD_MEDIO"};
+const objects::PropiedadObjeto kLfExpExpMedio{"LF_EXP", "EXP_MEDIO"};
+const objects::PropiedadObjeto kDeclaracionEjercicio{"DECLARACION", "EJERCICIO"};
+const objects::PropiedadObjeto kDeclaracionPeriodo{"DECLARACION", "PERIODO"};
+
 }  // namespace
 
 bool clsGestorValidar340::booValidarFactura_01_Expedida(runtime::Collection& p_colDatos,
@@ -60,31 +83,31 @@ bool clsGestorValidar340::booValidarFactura_01_Expedida(runtime::Collection& p_c
         const runtime::Collection* issued = instanceOf(p_colDatos, "LF_EXP");
         const runtime::Collection* header = instanceOf(p_colDatos, "DECLARACION");
         if (common) {
-            objGO->RecuperarValor("LF_COM", "COM_CLAVE_OPERACION", clave, *common);
-            objGO->RecuperarValor("LF_COM", "COM_NUM_REGISTRO", numero, *common);
-            objGO->RecuperarValor("LF_COM", "COM_TIPO_IMPOSITIVO", tipo, *common);
-            objGO->RecuperarValor("LF_COM", "COM_IMPORTE_TOTAL_FACTURA", cobro.total, *common);
+            objGO->RecuperarValor(kLfComComClaveOperacion, clave, *common);
+            objGO->RecuperarValor(kLfComComNumRegistro, numero, *common);
+            objGO->RecuperarValor(kLfComComTipoImpositivo, tipo, *common);
+            objGO->RecuperarValor(kLfComComImporteTotalFactura, cobro.total, *common);
         }
         if (issued) {
-            objGO->RecuperarValor("LF_EXP", "EXP_NUM_FACTURAS", numFacturas, *issued);
-            objGO->RecuperarValor("LF_EXP", "EXP_NUM_REGISTROS", numRegistros, *issued);
-            objGO->RecuperarValor("LF_EXP", "EXP_INTERVALO_INICIO", inicio, *issued);
-            objGO->RecuperarValor("LF_EXP", "EXP_INTERVALO_FIN", fin, *issued);
-            objGO->RecuperarValor("LF_EXP", "EXP_ID_RECTIFICADA", rectificada, *issued);
-            objGO->RecuperarValor("LF_EXP", "EXP_RECARGO_EQ_TIPO", recargoTipo, *issued);
-            objGO->RecuperarValor("LF_EXP", "EXP_RECARGO_EQ_CUOTA", recargoCuota, *issued);
-            objGO->RecuperarValor("LF_EXP", "EXP_SITUACION", situacion, *issued);
-            objGO->RecuperarValor("LF_EXP", "EXP_REFERENCIA", referencia, *issued);
-            objGO->RecuperarValor("LF_EXP", "EXP_IMPTE_METALICO", metalicoImporte, *issued);
-            objGO->RecuperarValor("LF_EXP", "EXP_EJ_METALICO", ejMetalico, *issued);
-            objGO->RecuperarValor("LF_EXP", "EXP_FECHA_COBRO", cobro.fecha, *issued);
-            objGO->RecuperarValor("LF_EXP", "EXP_IMPTES_COBRADOS", cobro.importe, *issued);
-            objGO->RecuperarValor("LF_EXP", "EXP_COD_MEDIO", cobro.codigo, *issued);
-            objGO->RecuperarValor("LF_EXP", "EXP_MEDIO", cobro.medio, *issued);
+            objGO->RecuperarValor(kLfExpExpNumFacturas, numFacturas, *issued);
+            objGO->RecuperarValor(kLfExpExpNumRegistros, numRegistros, *issued);
+            objGO->RecuperarValor(kLfExpExpIntervaloInicio, inicio, *issued);
+            objGO->RecuperarValor(kLfExpExpIntervaloFin, fin, *issued);
+            objGO->RecuperarValor(kLfExpExpIdRectificada, rectificada, *issued);
+            objGO->RecuperarValor(kLfExpExpRecargoEqTipo, recargoTipo, *issued);
+            objGO->RecuperarValor(kLfExpExpRecargoEqCuota, recargoCuota, *issued);
+            objGO->RecuperarValor(kLfExpExpSituacion, situacion, *issued);
+            objGO->RecuperarValor(kLfExpExpReferencia, referencia, *issued);
+            objGO->RecuperarValor(kLfExpExpImpteMetalico, metalicoImporte, *issued);
+            objGO->RecuperarValor(kLfExpExpEjMetalico, ejMetalico, *issued);
+            objGO->RecuperarValor(kLfExpExpFechaCobro, cobro.fecha, *issued);
+            objGO->RecuperarValor(kLfExpExpImptesCobrados, cobro.importe, *issued);
+            objGO->RecuperarValor(kLfExpExpCodMedio, cobro.codigo, *issued);
+            objGO->RecuperarValor(kLfExpExpMedio, cobro.medio, *issued);
         }
         if (header) {
-            objGO->RecuperarValor("DECLARACION", "EJERCICIO", cobro.ejercicio, *header);
-            objGO->RecuperarValor("DECLARACION", "PERIODO", cobro.periodo, *header);
+            objGO->RecuperarValor(kDeclaracionEjercicio, cobro.ejercicio, *header);
+            objGO->RecuperarValor(kDeclaracionPeriodo, cobro.periodo, *header);
         }
         if (!common || !issued || !header) platform::raiseFailure(runtime::err::InvalidCall);
     });

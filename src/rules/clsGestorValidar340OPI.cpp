@@ -15,6 +15,17 @@ namespace {
 
 const char* const Title = "booValidarFactura_04_OPI";
 
+// The values read for every record, named once.
+const objects::PropiedadObjeto kLfComComNumRegistro{"LF_COM", "COM_NUM_REGISTRO"};
+const objects::PropiedadObjeto kLfOpiOpiTipoOperacion{"LF_OPI", "OPI_TIPO_OPERACION"};
+const objects::PropiedadObjeto kLfOpiOpiClaveDeclarado{"LF_OPI", "OPI_CLAVE_DECLARADO"};
+const objects::PropiedadObjeto kLfOpiOpiCodigoEstado{"LF_OPI", "OPI_CODIGO_ESTADO"};
+const objects::PropiedadObjeto kLfOpiOpiPlazoOp{"LF_OPI", "OPI_PLAZO_OP"};
+const objects::PropiedadObjeto kLfOpiOpiDescripcionBien{"LF_OPI", "OPI_DESCRIPCION_BIEN"};
+const objects::PropiedadObjeto kLfOpiOpiDirDomicilio{"LF_OPI", "OPI_DIR_DOMICILIO"};
+const objects::PropiedadObjeto kLfOpiOpiDirPoblacion{"LF_OPI", "OPI_DIR_POBLACION"};
+const objects::PropiedadObjeto kLfOpiOpiDirCp{"LF_OPI", "OPI_DIR_CP"};
+
 }  // namespace
 
 bool clsGestorValidar340::booValidarFactura_04_OPI(runtime::Collection& p_colDatos, clsListaErrores& p_objListaErrores,
@@ -31,16 +42,16 @@ bool clsGestorValidar340::booValidarFactura_04_OPI(runtime::Collection& p_colDat
     step([&] {
         const runtime::Collection* common = instanceOf(p_colDatos, "LF_COM");
         const runtime::Collection* operation = instanceOf(p_colDatos, "LF_OPI");
-        if (common) objGO->RecuperarValor("LF_COM", "COM_NUM_REGISTRO", numero, *common);
+        if (common) objGO->RecuperarValor(kLfComComNumRegistro, numero, *common);
         if (operation) {
-            objGO->RecuperarValor("LF_OPI", "OPI_TIPO_OPERACION", tipoOperacion, *operation);
-            objGO->RecuperarValor("LF_OPI", "OPI_CLAVE_DECLARADO", claveDeclarado, *operation);
-            objGO->RecuperarValor("LF_OPI", "OPI_CODIGO_ESTADO", estado, *operation);
-            objGO->RecuperarValor("LF_OPI", "OPI_PLAZO_OP", plazo, *operation);
-            objGO->RecuperarValor("LF_OPI", "OPI_DESCRIPCION_BIEN", descripcion, *operation);
-            objGO->RecuperarValor("LF_OPI", "OPI_DIR_DOMICILIO", domicilio, *operation);
-            objGO->RecuperarValor("LF_OPI", "OPI_DIR_POBLACION", poblacion, *operation);
-            objGO->RecuperarValor("LF_OPI", "OPI_DIR_CP", cp, *operation);
+            objGO->RecuperarValor(kLfOpiOpiTipoOperacion, tipoOperacion, *operation);
+            objGO->RecuperarValor(kLfOpiOpiClaveDeclarado, claveDeclarado, *operation);
+            objGO->RecuperarValor(kLfOpiOpiCodigoEstado, estado, *operation);
+            objGO->RecuperarValor(kLfOpiOpiPlazoOp, plazo, *operation);
+            objGO->RecuperarValor(kLfOpiOpiDescripcionBien, descripcion, *operation);
+            objGO->RecuperarValor(kLfOpiOpiDirDomicilio, domicilio, *operation);
+            objGO->RecuperarValor(kLfOpiOpiDirPoblacion, poblacion, *operation);
+            objGO->RecuperarValor(kLfOpiOpiDirCp, cp, *operation);
         }
         if (!common || !operation) platform::raiseFailure(runtime::err::InvalidCall);
     });

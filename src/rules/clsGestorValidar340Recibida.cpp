@@ -17,6 +17,23 @@ const char* const Title = "booValidarFactura_02_Recibida";
 
 using runtime::isOneOf;
 
+// The values read for every record, named once.
+const objects::PropiedadObjeto kLfComComClaveOperacion{"LF_COM", "COM_CLAVE_OPERACION"};
+const objects::PropiedadObjeto kLfComComImporteTotalFactura{"LF_COM", "COM_IMPORTE_TOTAL_FACTURA"};
+const objects::PropiedadObjeto kLfComComCuotaImpuesto{"LF_COM", "COM_CUOTA_IMPUESTO"};
+const objects::PropiedadObjeto kLfComComNumRegistro{"LF_COM", "COM_NUM_REGISTRO"};
+const objects::PropiedadObjeto kDeclaracionEjercicio{"DECLARACION", "EJERCICIO"};
+const objects::PropiedadObjeto kDeclaracionPeriodo{"DECLARACION", "PERIODO"};
+const objects::PropiedadObjeto kLfRecRecNumFacturas{"LF_REC", "REC_NUM_FACTURAS"};
+const objects::PropiedadObjeto kLfRecRecNumRegistros{"LF_REC", "REC_NUM_REGISTROS"};
+const objects::PropiedadObjeto kLfRecRecIntervaloInicio{"LF_REC", "REC_INTERVALO_INICIO"};
+const objects::PropiedadObjeto kLfRecRecIntervaloFin{"LF_REC", "REC_INTERVALO_FIN"};
+const objects::PropiedadObjeto kLfRecRecCuotaDeducible{"LF_REC", "REC_CUOTA_DEDUCIBLE"};
+const objects::PropiedadObjeto kLfRecRecFechaPago{"LF_REC", "REC_FECHA_PAGO"};
+const objects::PropiedadObjeto kLfRecRecImptesPagados{"LF_REC", "REC_IMPTES_PAGADOS"};
+const objects::PropiedadObjeto kLfRecRecCodMedio{"LF_REC", "REC_COD_MEDIO"};
+const objects::PropiedadObjeto kLfRecRecMedio{"LF_REC", "REC_MEDIO"};
+
 }  // namespace
 
 bool clsGestorValidar340::booValidarFactura_02_Recibida(runtime::Collection& p_colDatos,
@@ -41,25 +58,25 @@ bool clsGestorValidar340::booValidarFactura_02_Recibida(runtime::Collection& p_c
         const runtime::Collection* received = instanceOf(p_colDatos, "LF_REC");
         const runtime::Collection* header = instanceOf(p_colDatos, "DECLARACION");
         if (common) {
-            objGO->RecuperarValor("LF_COM", "COM_CLAVE_OPERACION", clave, *common);
-            objGO->RecuperarValor("LF_COM", "COM_IMPORTE_TOTAL_FACTURA", pago.total, *common);
-            objGO->RecuperarValor("LF_COM", "COM_CUOTA_IMPUESTO", cuota, *common);
-            objGO->RecuperarValor("LF_COM", "COM_NUM_REGISTRO", numero, *common);
+            objGO->RecuperarValor(kLfComComClaveOperacion, clave, *common);
+            objGO->RecuperarValor(kLfComComImporteTotalFactura, pago.total, *common);
+            objGO->RecuperarValor(kLfComComCuotaImpuesto, cuota, *common);
+            objGO->RecuperarValor(kLfComComNumRegistro, numero, *common);
         }
         if (header) {
-            objGO->RecuperarValor("DECLARACION", "EJERCICIO", pago.ejercicio, *header);
-            objGO->RecuperarValor("DECLARACION", "PERIODO", pago.periodo, *header);
+            objGO->RecuperarValor(kDeclaracionEjercicio, pago.ejercicio, *header);
+            objGO->RecuperarValor(kDeclaracionPeriodo, pago.periodo, *header);
         }
         if (received) {
-            objGO->RecuperarValor("LF_REC", "REC_NUM_FACTURAS", numFacturas, *received);
-            objGO->RecuperarValor("LF_REC", "REC_NUM_REGISTROS", numRegistros, *received);
-            objGO->RecuperarValor("LF_REC", "REC_INTERVALO_INICIO", inicio, *received);
-            objGO->RecuperarValor("LF_REC", "REC_INTERVALO_FIN", fin, *received);
-            objGO->RecuperarValor("LF_REC", "REC_CUOTA_DEDUCIBLE", deducible, *received);
-            objGO->RecuperarValor("LF_REC", "REC_FECHA_PAGO", pago.fecha, *received);
-            objGO->RecuperarValor("LF_REC", "REC_IMPTES_PAGADOS", pago.importe, *received);
-            objGO->RecuperarValor("LF_REC", "REC_COD_MEDIO", pago.codigo, *received);
-            objGO->RecuperarValor("LF_REC", "REC_MEDIO", pago.medio, *received);
+            objGO->RecuperarValor(kLfRecRecNumFacturas, numFacturas, *received);
+            objGO->RecuperarValor(kLfRecRecNumRegistros, numRegistros, *received);
+            objGO->RecuperarValor(kLfRecRecIntervaloInicio, inicio, *received);
+            objGO->RecuperarValor(kLfRecRecIntervaloFin, fin, *received);
+            objGO->RecuperarValor(kLfRecRecCuotaDeducible, deducible, *received);
+            objGO->RecuperarValor(kLfRecRecFechaPago, pago.fecha, *received);
+            objGO->RecuperarValor(kLfRecRecImptesPagados, pago.importe, *received);
+            objGO->RecuperarValor(kLfRecRecCodMedio, pago.codigo, *received);
+            objGO->RecuperarValor(kLfRecRecMedio, pago.medio, *received);
         }
         if (!common || !received || !header) platform::raiseFailure(runtime::err::InvalidCall);
     });

@@ -32,6 +32,40 @@ TEST(clsGestorCamposControlados, PairsAreKeyedTrimmedAndWithoutRegardToCase)
     EXPECT_EQ(testsupport::ui().boxes().at(1).text, "El campo LF_COM:COM_PAIS no figura en la lista de campos controlados.");
 }
 
+// The invoice books' fields and any other pair behave alike, side by side:
+// found trimmed and in any case, in the order added, a second addition refused.
+TEST(clsGestorCamposControlados, BooksFieldsAndOtherPairsAlike)
+{
+    clsGestorCamposControlados set;
+    set.AgregarCampoControlado(" lf_otro ", "Otro_Campo", true, 7, true);
+    set.AgregarCampoControlado("LF_EXP", " exp_medio", false, 2, false);
+    set.AgregarCampoControlado("LF_COM", "EXP_MEDIO", true, 0, false);  // a field of another object
+    ASSERT_EQ(set.lngNumCamposControlados(), 3);
+    EXPECT_EQ(set.strObjeto(1), "LF_OTRO");
+    EXPECT_EQ(set.strCampo(1), "OTRO_CAMPO");
+    EXPECT_EQ(set.strObjeto(2), "LF_EXP");
+    EXPECT_EQ(set.strCampo(2), "EXP_MEDIO");
+    EXPECT_EQ(set.strObjeto(3), "LF_COM");
+    EXPECT_TRUE(set.booCampoCalculado("LF_OTRO", " otro_campo "));
+    EXPECT_EQ(set.lngCodigoCalculo("lf_otro", "OTRO_CAMPO"), 7);
+    EXPECT_TRUE(set.booCampoEspecial("LF_OTRO", "OTRO_CAMPO"));
+    EXPECT_FALSE(set.booCampoCalculado("Lf_Exp", "Exp_Medio"));
+    EXPECT_EQ(set.lngCodigoCalculo("LF_EXP", "EXP_MEDIO"), 2);
+    EXPECT_TRUE(set.booCampoCalculado("LF_COM", "EXP_MEDIO"));
+    EXPECT_FALSE(set.booCampoControlado("LF_EXP", "EXP_COD_MEDIO"));
+    EXPECT_FALSE(set.booCampoControlado("LF_OTRO", "OTRO"));
+    EXPECT_TRUE(testsupport::ui().boxes().empty());
+
+    testsupport::ui().answerMessage(platform::vb::OK);
+    testsupport::ui().answerMessage(platform::vb::OK);
+    set.AgregarCampoControlado("lf_exp", "EXP_MEDIO", true, 9, false);
+    set.AgregarCampoControlado("LF_OTRO", "otro_campo", false, 9, false);
+    ASSERT_EQ(testsupport::ui().boxes().size(), 2u);
+    EXPECT_EQ(set.lngNumCamposControlados(), 3);
+    EXPECT_EQ(set.lngCodigoCalculo("LF_EXP", "EXP_MEDIO"), 2);
+    EXPECT_EQ(set.lngCodigoCalculo("LF_OTRO", "OTRO_CAMPO"), 7);
+}
+
 class CamposControlados : public bookstest::BooksTest {
 protected:
     std::shared_ptr<clsGestorCamposControlados> fields(const std::string& letter, const std::string& key,

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "DictionaryFixture.h"
+#include "objects/clsDefinicionObjeto.h"
 #include "objects/clsgestorObjetos.h"
 
 namespace {
@@ -209,6 +210,53 @@ TEST_F(Instances, ValueListAndDumpFile)
     // A folder that does not exist: nothing written, nothing shown.
     manager.MostrarValoresObjeto((folder / "missing").string(), dumped, "ENT");
     EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
+}
+
+// The manager keeps what it has found of a property between reads; a change
+// of the dictionary after a read must be seen by the next one, by name or
+// through a property named once.
+TEST_F(Instances, WhatIsKnownOfAPropertyFollowsTheDictionary)
+{
+    Collection instance;
+    create(instance);
+    const objects::PropiedadObjeto txt("ent", "TXT");
+    std::string text;
+    ASSERT_TRUE(manager.RecuperarValor(txt, text, instance));
+    EXPECT_EQ(text, "ab");
+    ASSERT_TRUE(manager.AsignarValor(txt, Variant("cd"), instance));
+    ASSERT_TRUE(manager.RecuperarValor("ENT", "Txt", text, instance));
+    EXPECT_EQ(text, "cd");
+    // Written as by name: removed and added last, under the name given.
+    EXPECT_EQ(objtest::keysOf(instance), (std::vector<std::string>{"Num", "Imp", "Flag", "TXT"}));
+    expectBoxes({{"Asignar Valor", "Intenta asignar a la propiedad 'TXT'"}},
+                [&] { EXPECT_FALSE(manager.AsignarValor(txt, Variant(std::int32_t(1)), instance)); });
+
+    // The row's memory type changed in place: a text receiver is refused now.
+    runtime::Collection& row = *manager.definicion("ENT")->Propiedades->find("Txt")->collectionPtr();
+    ASSERT_TRUE(row.remove("TIPO"));
+    ASSERT_TRUE(row.add(Variant("LNG"), "TIPO"));
+    for (int i = 0; i < 2; ++i) {
+        text = "kept";
+        expectBoxes({{"Recuperar Valor", "Intenta recuperar la propiedad"}}, [&] {
+            EXPECT_FALSE(i == 0 ? manager.RecuperarValor("ENT", "Txt", text, instance)
+                                : manager.RecuperarValor(txt, text, instance));
+        });
+        EXPECT_EQ(text, "kept");
+    }
+
+    // The dictionary loaded again, with the property as an amount.
+    objtest::loadQuietly(manager, {{.objeto = "ENT", .orden = 1, .campo = "Txt", .tipo = "CUR"}});
+    Collection fresh;
+    ASSERT_TRUE(manager.booCrearObjeto("ENT", fresh));
+    Currency amount;
+    EXPECT_TRUE(manager.RecuperarValor(txt, amount, fresh));
+    expectBoxes({{"Recuperar Valor", "Intenta recuperar la propiedad"}},
+                [&] { EXPECT_FALSE(manager.RecuperarValor(txt, text, fresh)); });
+    // A property the entity no longer has goes the checked way, with its box.
+    std::int32_t number = 5;
+    expectBoxes({{"Tipo Memoria", ""}, {"Recuperar Valor", ""}},
+                [&] { EXPECT_FALSE(manager.RecuperarValor("ENT", "Num", number, fresh)); });
+    EXPECT_EQ(number, 5);
 }
 
 }  // namespace

@@ -100,6 +100,31 @@ TEST_F(RulesTest, FindingsCarryTheRecordsAdditionalData)
     EXPECT_TRUE(igic);
 }
 
+// The engine refills the additional data of one record for the next only
+// when no finding kept it: every finding keeps its own record's.
+TEST_F(RulesTest, EachFindingKeepsItsOwnRecordsAdditionalData)
+{
+    bool nifOk = false;
+    for (std::int32_t number : {3, 4, 5, 9}) {
+        auto data = record("E", number);
+        set(*data, "LF_COM.COM_NIF", runtime::Variant("12345678Z"));
+        if (number % 2 == 1) set(*data, "LF_COM.COM_NUM_ID", runtime::Variant("X1"));
+        engine->booValidarFactura(*data, *list, nifOk);
+    }
+    ASSERT_EQ(codes(), (std::vector<int>{93, 93, 93}));
+    const std::int32_t expected[] = {3, 5, 9};
+    for (std::int32_t i = 1; i <= 3; ++i) {
+        const auto& additional = list->objRegistro(i)->colValoresAdicionales;
+        ASSERT_TRUE(additional);
+        std::int32_t number = 0;
+        std::string book;
+        EXPECT_TRUE(additional->find("NUM_REGISTRO")->tryGetLong(number));
+        EXPECT_TRUE(additional->find("TIPO_LIBRO")->tryGetString(book));
+        EXPECT_EQ(number, expected[i - 1]);
+        EXPECT_EQ(book, "E");
+    }
+}
+
 TEST_F(RulesTest, UnknownBookLetterRunsTheCommonRulesOnly)
 {
     auto data = record("Z", 2);
