@@ -171,7 +171,9 @@ void clsArbolErrores::EliminarNodosVacios(const clsGesMSG& p_objGesMensajes)
             step();
         }
         if (empties.empty()) break;
-        for (const auto& [key, parentKey] : empties) {
+        for (const auto& empty : empties) {
+            const std::string& key = empty.first;
+            const std::string& parentKey = empty.second;
             if (!parentKey.empty()) {
                 failed |= !platform::guarded("Eliminar Nodos Vacios", [&] {
                     const GrupoErroresPtr padre = group(parentKey);
