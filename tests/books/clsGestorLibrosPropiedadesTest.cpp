@@ -1,5 +1,6 @@
 // A return carried between installations inside its book database.
 #include "BooksFixture.h"
+#include "books/MemoryReturnHeaders.h"
 
 #include "books/clsGestorLibros.h"
 #include "objects/clsgestorObjetos.h"
@@ -12,49 +13,7 @@ namespace {
 using bookstest::cur;
 using runtime::Variant;
 
-// The user database of the tests: declarants by tax identifier and returns
-// by identifier, as copies of their instances.
-class StandInHeaders : public books::ReturnHeaders {
-public:
-    std::map<std::string, runtime::CollectionPtr> declarants;
-    std::map<std::string, runtime::CollectionPtr> returns;
-    std::map<std::string, std::string> owner;  // return -> declarant
-    int saved = 0;
-
-    bool booLeerDeclarante(const std::string& nif, runtime::Collection& out) override { return copy(declarants, nif, out, "DECLARANTE"); }
-    bool booLeerDeclaracion(const runtime::Collection&, const std::string& id, runtime::Collection& out) override
-    {
-        return copy(returns, id, out, "DECLARACION");
-    }
-    bool booExisteDeclarante(const std::string& nif) override { return declarants.count(nif) > 0; }
-    std::string strNifDeclaracion(const std::string& id) override { return owner.count(id) ? owner[id] : ""; }
-    bool booGuardarDeclarante(runtime::Collection& d) override
-    {
-        ++saved;
-        std::string nif;
-        d.find("NIF")->toString(nif);
-        declarants[nif] = d.clone();
-        return true;
-    }
-    bool booGuardarDeclaracion(bool, const runtime::Collection& d, const runtime::Collection& r) override
-    {
-        ++saved;
-        std::string nif, id;
-        d.find("NIF")->toString(nif);
-        r.find("IDENTIFICATIVO")->toString(id);
-        returns[id] = r.clone();
-        owner[id] = nif;
-        return true;
-    }
-
-private:
-    static bool copy(std::map<std::string, runtime::CollectionPtr>& from, const std::string& key, runtime::Collection& out,
-                     const char* object)
-    {
-        auto found = from.find(key);
-        return found != from.end() && books::bookServices().objetos->booCopiarObjeto(object, *found->second, out);
-    }
-};
+using StandInHeaders = bookstest::MemoryReturnHeaders;
 
 const std::string kId = "B48123456_20140309170503_042";
 
