@@ -13,6 +13,8 @@
 #include "app/ui/ReturnsComponents.h"
 #include "bookswindow/ui/BooksWindowSeams.h"
 #include "bookswindow/ui/F_FACTURAS.h"
+#include "filing/FilingWindows.h"
+#include "filing/PrintOptions.h"
 #include "messages/clsListaErrores.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/UserInterface.h"
@@ -132,6 +134,43 @@ TEST_F(BooksWindowWiring, GenerateAsksOnTheWindowsCancelFlagNoGoesOnYesLeavesNoF
     list = errorList();
     EXPECT_FALSE(generate(*list));
     EXPECT_FALSE(fs::exists(target));
+}
+
+// The print options of a filing, cancelled by the user after a look.
+class CancellingFilingWindows : public filing::FilingWindows {
+public:
+    int shown = 0;
+    std::string proposedPdf;
+    void showPrintOptions(filing::PrintOptions& p_Opciones) override
+    {
+        ++shown;
+        proposedPdf = p_Opciones.strFicPDF;
+        p_Opciones.booAceptarPulsado = false;
+    }
+    void showTextFile(const std::string&) override {}
+    bool askOnlineService(const std::string&, const std::string&, const std::string&, const std::string&,
+                          const std::string&) override
+    {
+        return false;
+    }
+};
+
+TEST_F(BooksWindowWiring, FileHandsTheWrittenFileToTheFilingStep)
+{
+    const auto& presentar = bookswindowui::booksWindowServices().declaracion.presentar;
+    ASSERT_TRUE(presentar);
+    const auto list = errorList();
+    ASSERT_TRUE(generate(*list));
+    auto* windows = new CancellingFilingWindows;
+    auto previous = filing::installFilingWindows(std::unique_ptr<filing::FilingWindows>(windows));
+    presentar(target, "P", *dataOf(declarantInstance, headerInstance));
+    EXPECT_EQ(windows->shown, 1);
+    // The proposed PDF name is made of the return's year and period, read
+    // from the data collection the window handed over.
+    const std::string name = fs::path(windows->proposedPdf).filename().string();
+    EXPECT_EQ(name.substr(0, 4), "2014") << name;
+    EXPECT_NE(name.find("03"), std::string::npos) << name;
+    filing::installFilingWindows(std::move(previous));
 }
 
 TEST_F(BooksWindowWiring, ShowErrorsOpensTheValidationResultsOnTheList)
