@@ -8,6 +8,7 @@
 #include "app/ui/Mdi.h"
 #include "platform/ComponentRegistry.h"
 #include "returns/ui/F_DECLARACION_LISTA.h"
+#include "returns/ui/F_PRES340.h"
 #include "returns/ui/NavegacionDeclaraciones.h"
 
 namespace appui {
@@ -73,6 +74,31 @@ private:
     platform::Dispatcher m_dispatcher;
 };
 
+// The filing from an official file on disk, opened from the Tools menu: a
+// window without properties, owned by the caller once handed over.
+class FilingFromFileComponent : public FormComponent {
+public:
+    ~FilingFromFileComponent() override
+    {
+        if (m_form && !m_handedOver) delete m_form;
+    }
+    std::string typeName() const override { return "F_PRES340"; }
+    QWidget* Formulario() override
+    {
+        if (!m_form) m_form = new F_PRES340;
+        m_handedOver = true;
+        return m_form;
+    }
+    bool invoke(const std::string&, platform::Arguments&, runtime::Variant&, runtime::Error* error) override
+    {
+        return runtime::fail(error, 438);
+    }
+
+private:
+    QPointer<F_PRES340> m_form;
+    bool m_handedOver = false;
+};
+
 }  // namespace
 
 bool registerReturnsComponents()
@@ -84,7 +110,8 @@ bool registerReturnsComponents()
          [](runtime::CollectionPtr declarant) {
              if (Mdi* frame = mainWindow()) frame->ListaDeclarantes(std::move(declarant), nullptr, false, false);
          }});
-    return platform::ComponentRegistry::registerClass<ReturnsListComponent>({"Ostrelo.F_DECLARACION_LISTA"});
+    return platform::ComponentRegistry::registerClass<ReturnsListComponent>({"Ostrelo.F_DECLARACION_LISTA"}) &&
+           platform::ComponentRegistry::registerClass<FilingFromFileComponent>({"Ostrelo.F_PRES340"});
 }
 
 }  // namespace appui

@@ -1,7 +1,12 @@
 #include "transfer/ui/TransferWindows.h"
 
+#include <QApplication>
+
 #include "app/TQ340_MAIN.h"
 #include "app/ui/InstallationWindows.h"
+#include "app/ui/Mdi.h"
+#include "bookswindow/ui/BooksWindowSeams.h"
+#include "bookswindow/ui/F_FACTURAS.h"
 #include "platform/ComponentRegistry.h"
 #include "runtime/Text.h"
 #include "screens/clsDefinicionPantalla.h"
@@ -36,8 +41,30 @@ std::string strTexto(const std::string& p_strObjeto, std::int32_t p_lngNumero, c
     return text;
 }
 
+namespace {
+
+// The import into the books window's return: a child window of the main
+// window beside the books window, which it may close once the import is done.
+void AbrirImportacionLibro(F_FACTURAS& p_Ventana)
+{
+    auto* form = new F_IMP340;
+    form->objLibro = p_Ventana.objLF;
+    form->frmLibro = &p_Ventana;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* frame = qobject_cast<Mdi*>(top)) {
+            frame->MostrarHija(form);
+            return;
+        }
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    form->show();
+}
+
+}  // namespace
+
 bool registerTransferComponents()
 {
+    bookswindowui::BooksWindowServices& books = bookswindowui::booksWindowServices();
+    if (!books.abrirImportacion) books.abrirImportacion = AbrirImportacionLibro;
     transfer::installImportWindows(std::make_shared<QtImportWindows>());
     appui::setDefaultTakeOver([](const std::string& idioma, const std::string& anterior, const std::string& destino) {
         return F_RD340::booMostrar(idioma, anterior, destino);
