@@ -50,6 +50,34 @@ namespace bookswindowui {
 
 namespace {
 
+// Steps run under the wait cursor, each on its own: the first failure gives
+// the pointer back before its box is shown, and the rest go on.
+class WaitCursorSteps {
+public:
+    explicit WaitCursorSteps(const char* title) : m_title(title) { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    WaitCursorSteps(const WaitCursorSteps&) = delete;
+    WaitCursorSteps& operator=(const WaitCursorSteps&) = delete;
+    ~WaitCursorSteps() { done(); }
+    template <class Body>
+    void operator()(Body&& body)
+    {
+        platform::Failure caught;
+        if (!platform::catchFailure(body, caught)) {
+            done();
+            platform::showFailure(caught, m_title);
+        }
+    }
+    void done()
+    {
+        if (m_waiting) QApplication::restoreOverrideCursor();
+        m_waiting = false;
+    }
+
+private:
+    const char* m_title;
+    bool m_waiting = true;
+};
+
 constexpr const char* Pantalla = "F_FACTURA";
 constexpr const char* Comun = "LF_COM";
 
@@ -283,8 +311,8 @@ void F_FACTURA::Impl::connectHandlers()
         QObject::connect(option, &QRadioButton::toggled, q, [this](bool checked) {
             if (checked) refreshUnlessLoading();
         });
-    QObject::connect(c.Image1, &ClickableLabel::clicked, q, [this] { PantallaBusqueda(); });
-    QObject::connect(c.lbl51, &ClickableLabel::clicked, q, [this] {
+    QObject::connect(c.Image1, &LinkLabel::clicked, q, [this] { PantallaBusqueda(); });
+    QObject::connect(c.lbl51, &LinkLabel::clicked, q, [this] {
         if (!booCargando) PantallaBusqueda();
     });
     for (std::int32_t i = 0; i < 2; ++i) {
@@ -411,16 +439,7 @@ void F_FACTURA::Impl::EnfocarUltimoCampo()
 
 void F_FACTURA::Impl::MEM_PAN(runtime::Collection& D)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    bool pointerRestored = false;
-    auto step = [&](auto&& body) {
-        platform::Failure caught;
-        if (!platform::catchFailure(body, caught)) {
-            if (!pointerRestored) QApplication::restoreOverrideCursor();
-            pointerRestored = true;
-            platform::showFailure(caught, "MEM->PAN");
-        }
-    };
+    WaitCursorSteps step("MEM->PAN");
     booCargando = true;
     bool E = false, S = false, T = false;
     const std::string G = strObjetoLibro();
@@ -565,7 +584,6 @@ void F_FACTURA::Impl::MEM_PAN(runtime::Collection& D)
     step([&] { AjustarDescripcionOperacion(); });
     booCargando = false;
     booDatosCambiados = false;
-    if (!pointerRestored) QApplication::restoreOverrideCursor();
 }
 
 void F_FACTURA::Impl::MEM_PAN_OptionButton(const std::string& object, const std::string& property,
@@ -801,16 +819,7 @@ void F_FACTURA::Impl::PantallaBusqueda()
 
 void F_FACTURA::Impl::PAN_MEM(runtime::Collection& D)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    bool pointerRestored = false;
-    auto step = [&](auto&& body) {
-        platform::Failure caught;
-        if (!platform::catchFailure(body, caught)) {
-            if (!pointerRestored) QApplication::restoreOverrideCursor();
-            pointerRestored = true;
-            platform::showFailure(caught, "PAN->MEM");
-        }
-    };
+    WaitCursorSteps step("PAN->MEM");
     const std::string G = strObjetoLibro();
     step([&] {
         books::clsLibroFacturas* lf = libro();
@@ -862,7 +871,7 @@ void F_FACTURA::Impl::PAN_MEM(runtime::Collection& D)
         if (G == "LF_EXP") put(D, "LF_EXP", "EXP_RECARGO_EQ_CUOTA", runtime::Variant(runtime::Currency()));
     });
     step([&] { books::clsFactura().booCALCULAR(D, false); });
-    if (!pointerRestored) QApplication::restoreOverrideCursor();
+    step.done();
     QApplication::processEvents();
 }
 

@@ -6,7 +6,6 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QGroupBox>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,12 +17,6 @@
 #include "base/ui/ctlTextBox.h"
 
 namespace bookswindowui {
-
-void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
-{
-    QLabel::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
-}
 
 namespace {
 
@@ -311,12 +304,12 @@ void buildInvoiceEntryForm(QDialog* form, InvoiceEntryControls& c)
 
     // The search of counterparts already used.
     c.fraBDI = frame(c.frmElemento, "fraBDI", 300, 90, 1305, 285, 0xE0E0E0);
-    c.Image1 = new ClickableLabel(c.fraBDI);
+    c.Image1 = new LinkLabel(c.fraBDI);
     c.Image1->setObjectName("Image1");
     c.Image1->setPixmap(form->style()->standardIcon(QStyle::SP_FileDialogContentsView).pixmap(16, 16));
     c.Image1->setCursor(Qt::PointingHandCursor);
     baseui::setTwipsGeometry(c.Image1, 60, 30, 210, 240);
-    c.lbl51 = new ClickableLabel(QString::fromUtf8("Buscar _"), c.fraBDI);
+    c.lbl51 = new LinkLabel(QString::fromUtf8("Buscar _"), c.fraBDI);
     c.lbl51->setObjectName(baseui::controlObjectName("lbl", 51));
     c.lbl51->setFont(baseui::formFont(8.25, true));
     c.lbl51->setAlignment(Qt::AlignCenter);

@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QString>
 
+#include "base/ui/LinkLabel.h"
+
 class QCheckBox;
 class QDialog;
 class QPushButton;
@@ -18,18 +20,6 @@ class QRadioButton;
 class ctlTextBox;
 
 namespace bookswindowui {
-
-// A picture or caption the user can click.
-class ClickableLabel : public QLabel {
-    Q_OBJECT
-public:
-    using QLabel::QLabel;
-signals:
-    void clicked();
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
-};
 
 struct InvoiceEntryControls {
     std::map<std::int32_t, ctlTextBox*> txt;
@@ -51,8 +41,8 @@ struct InvoiceEntryControls {
     QLabel* imgError = nullptr;
     QLabel* imgAvisos = nullptr;
     QLabel* lblErrores[2] = {};
-    ClickableLabel* Image1 = nullptr;
-    ClickableLabel* lbl51 = nullptr;
+    LinkLabel* Image1 = nullptr;
+    LinkLabel* lbl51 = nullptr;
     QCheckBox* chkEsp0 = nullptr;
     QCheckBox* chkMC205 = nullptr;
     QRadioButton* OptTOI[2] = {};
