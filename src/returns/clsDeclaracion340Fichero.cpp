@@ -11,6 +11,7 @@
 // same whatever the return holds.
 #include "returns/clsDeclaracion340.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -34,6 +35,7 @@
 #include "platform/UserInterface.h"
 #include "platform/db/DbFailure.h"
 #include "platform/db/Recordset.h"
+#include "returns/PreparedBookRecord.h"
 #include "returns/ReturnsSupport.h"
 #include "returns/clsControlNifsErroneos.h"
 #include "rules/clsGestorValidar340.h"
@@ -73,14 +75,25 @@ public:
         if (!m_file) throw base::fileFailure(errno, path);
         std::setvbuf(m_file, nullptr, _IOFBF, 1 << 20);
     }
-    // One record as a line of the file's code page.
+    // One record as a line of the file's code page, where ASCII stands for
+    // itself: a record of ASCII only is written as it is.
     void writeLine(const std::string& record)
     {
-        m_bytes.clear();
-        if (!platform::fromUtf8(platform::CodePage::Ansi, record, m_bytes)) platform::raiseFailure(runtime::err::InvalidCall);
-        m_bytes += kFinLinea;
-        if (std::fwrite(m_bytes.data(), 1, m_bytes.size(), m_file) != m_bytes.size())
-            throw base::fileFailure(errno ? errno : EIO, m_path);
+        const bool ascii = std::all_of(record.begin(), record.end(),
+                                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        const std::string* line = &record;
+        if (!ascii) {
+            m_bytes.clear();
+            if (!platform::fromUtf8(platform::CodePage::Ansi, record, m_bytes))
+                platform::raiseFailure(runtime::err::InvalidCall);
+            line = &m_bytes;
+        }
+        write(line->data(), line->size());
+        write(kFinLinea, 2);
+    }
+    void write(const char* bytes, std::size_t size)
+    {
+        if (std::fwrite(bytes, 1, size, m_file) != size) throw base::fileFailure(errno ? errno : EIO, m_path);
     }
     void rewind()
     {
@@ -224,6 +237,7 @@ bool clsDeclaracion340::booGenerarRegistrosLibro(db::Database& p_Dtb, const runt
     runtime::Collection* common = nullptr;
     runtime::Collection* book = nullptr;
     objects::clsgestorObjetos* dictionary = nullptr;
+    PreparedBookRecord recordBuilder;
     step([&] {
         dictionary = &detail::dictionary();
         p_colLibro.find("OBJETO")->tryGetString(object);
@@ -244,12 +258,21 @@ bool clsDeclaracion340::booGenerarRegistrosLibro(db::Database& p_Dtb, const runt
             if (name == "LF_COM") common = instance.get();
             else if (name == object) book = instance.get();
         }
+        const auto& formats = books::bookServices().formatos;
+        if (!formats) platform::raiseFailure(runtime::err::ObjectNotSet);
+        // A dictionary it cannot work out leaves every record to the usual way.
+        recordBuilder.prepare(format, objectNames, *dictionary, *formats);
         return true;
     });
     if (failed) return false;
 
+    // The properties every record reads or writes, named once.
+    static const objects::PropiedadObjeto kTipoLibro("LF_COM", "COM_TIPO_LIBRO"), kNif("LF_COM", "COM_NIF"),
+        kBase("LF_COM", "COM_BASE_IMPONIBLE"), kCuota("LF_COM", "COM_CUOTA_IMPUESTO"),
+        kTotal("LF_COM", "COM_IMPORTE_TOTAL_FACTURA");
+    const runtime::Variant bookLetter(letter);
     books::clsFactura invoice;
-    std::string text, state;
+    std::string text, state, nif;
     clsListaErrores& errors = *p_Generacion.errores;
     while (!failed && !rs.isEOF()) {
         ++p_Generacion.lngNumRegistros;
@@ -263,22 +286,21 @@ bool clsDeclaracion340::booGenerarRegistrosLibro(db::Database& p_Dtb, const runt
         step([&] {
             db::Error error;
             platform::check(store.booLeer(rs, record, error), error);
-            dictionary->AsignarValor("LF_COM", "COM_TIPO_LIBRO", runtime::Variant(letter), *common);
+            dictionary->AsignarValor(kTipoLibro, bookLetter, *common);
             if (!invoice.booCALCULAR(record, false)) return false;
             bool nifCorrect = true;
             invoice.booVALIDAR(record, errors, state, nifCorrect);
-            std::string nif;
-            dictionary->RecuperarValor("LF_COM", "COM_NIF", nif, *common);
+            dictionary->RecuperarValor(kNif, nif, *common);
             p_Generacion.nifs.AgregarNif(nif, nifCorrect);
             runtime::Currency amount;
-            dictionary->RecuperarValor("LF_COM", "COM_BASE_IMPONIBLE", amount, *common);
+            dictionary->RecuperarValor(kBase, amount, *common);
             p_Generacion.base += amount;
-            dictionary->RecuperarValor("LF_COM", "COM_CUOTA_IMPUESTO", amount, *common);
+            dictionary->RecuperarValor(kCuota, amount, *common);
             p_Generacion.cuota += amount;
-            dictionary->RecuperarValor("LF_COM", "COM_IMPORTE_TOTAL_FACTURA", amount, *common);
+            dictionary->RecuperarValor(kTotal, amount, *common);
             p_Generacion.facturas += amount;
             if (!invoice.booCALCULAR_DatosAdicionales(record)) return false;
-            if (!TQ340_MAIN::booGENERAR_REGISTRO(format, objectNames, record, text)) return false;
+            if (!recordBuilder.build(record, text)) return false;
             if (runtime::charCount(text) != kLongitudRegistro) platform::raiseFailure(runtime::err::InvalidCall);
             p_Generacion.fichero.writeLine(text);
             return true;

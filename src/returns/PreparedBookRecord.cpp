@@ -1,0 +1,270 @@
+#include "returns/PreparedBookRecord.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "base/FCC.h"
+#include "books/TQ340_MAIN.h"
+#include "formats/clsProcesadorFicheros.h"
+#include "objects/clsDefinicionObjeto.h"
+#include "objects/clsgestorObjetos.h"
+#include "platform/Failure.h"
+#include "runtime/Currency.h"
+#include "runtime/Text.h"
+#include "runtime/TextCase.h"
+
+namespace returns {
+namespace {
+
+const std::string* textAt(const runtime::Collection& texts, std::int32_t position)
+{
+    const runtime::Variant* item = texts.find(position);
+    return item ? item->stringPtr() : nullptr;
+}
+
+// The field number of a tag piece as the usual way reads it: its leading number.
+std::int32_t fieldOf(const std::string& piece)
+{
+    return static_cast<std::int32_t>(std::strtol(piece.c_str(), nullptr, 10));
+}
+
+// The value an instance holds for a property, found where an instance made
+// from the definition holds it.
+const runtime::Variant* valueOf(const runtime::Collection& instance, const std::string& code, std::size_t hash,
+                                std::int32_t position)
+{
+    return instance.find(code, hash, position);
+}
+
+}  // namespace
+
+bool PreparedBookRecord::addSlot(std::int32_t p_lngCampo)
+{
+    std::string key = "K_" + std::to_string(p_lngCampo);
+    // A field filled twice fails every record the usual way.
+    for (const std::string& other : m_keys)
+        if (runtime::equalsNoCase(other, key)) return false;
+    m_keyHashes.push_back(runtime::Collection::keyHash(key));
+    m_keys.push_back(std::move(key));
+    return true;
+}
+
+bool PreparedBookRecord::prepareEntity(const std::string& p_strNombre, objects::clsgestorObjetos& p_objObjetos)
+{
+    Entity entity;
+    entity.name = p_strNombre;
+    entity.hash = runtime::Collection::keyHash(p_strNombre);
+    entity.definition = p_objObjetos.definicion(p_strNombre);
+    if (!entity.definition) return false;
+    objects::clsDefinicionObjeto& definition = *entity.definition;
+
+    // The file texts: every property with a field number, in dictionary order.
+    const std::int32_t count = definition.propertyCount();
+    if (count > INT16_MAX) return false;
+    for (std::int32_t position = 1; position <= count; ++position) {
+        Property property;
+        property.code = definition.strPropiedad(static_cast<std::int16_t>(position));
+        if (property.code.empty()) return false;
+        const std::int32_t field = definition.lngContador(property.code);
+        if (field == 0) continue;
+        property.hash = runtime::Collection::keyHash(property.code);
+        property.position = position;
+        const std::string type = definition.strTipoDato(property.code);
+        if (type == "TEXTO" || type == "EPIGRAFE" || type == "MARCA")
+            property.form = Form::Text;
+        else if (type == "CODIGO" || type == "ENTERO")
+            property.form = Form::Whole;
+        else
+            property.form = Form::Definition;
+        property.slot = m_keys.size();
+        if (!addSlot(field)) return false;
+        entity.properties.push_back(std::move(property));
+    }
+
+    // The custom conversions, in the order the entity lists its properties.
+    runtime::Collection names;
+    p_objObjetos.ObtenerListaPropiedades(p_strNombre, names);
+    std::int32_t position = 0;
+    for (const runtime::Variant& item : names) {
+        ++position;
+        const std::string* name = item.stringPtr();
+        if (!name) return false;
+        const runtime::CollectionPtr pieces = TQ340_MAIN::colDividirTag(p_objObjetos.strTag(p_strNombre, *name));
+        const std::string* mark = textAt(*pieces, 1);
+        if (pieces->count() < 2 || !mark || runtime::toUpper(*mark) != "MAC") continue;
+        const std::string* kindText = textAt(*pieces, 2);
+        const std::string kind = kindText ? runtime::toUpper(*kindText) : std::string();
+        Property property;
+        property.code = *name;
+        property.hash = runtime::Collection::keyHash(*name);
+        property.position = position;
+        std::string memoryType = "CUR";
+        if (kind == "FECHA") property.form = Form::Date, memoryType = "STR";
+        else if (kind == "SUPLIDOS") property.form = Form::Supplies, memoryType = "STR";
+        else if (kind == "PORCENTAJE") property.form = Form::Percentage;
+        else if (kind == "IMPORTE_SIGNO") property.form = Form::SignedAmount;
+        else if (kind == "IMPORTE_SIN_SIGNO") property.form = Form::UnsignedAmount;
+        else return false;  // a wrong kind, with its message, is the usual way's
+        // The value is read as its own memory type, with no conversion.
+        if (p_objObjetos.strTipoMemoria(p_strNombre, *name) != memoryType) return false;
+        if (pieces->count() < 3) return false;
+        property.slot = m_keys.size();
+        if (!addSlot(fieldOf(*textAt(*pieces, 3)))) return false;
+        if (property.form == Form::SignedAmount) {
+            if (pieces->count() < 4) return false;
+            if (!addSlot(fieldOf(*textAt(*pieces, 4)))) return false;
+        }
+        if (property.form == Form::Supplies) m_hasSupplies = true;
+        entity.properties.push_back(std::move(property));
+    }
+    m_entities.push_back(std::move(entity));
+    return true;
+}
+
+bool PreparedBookRecord::prepare(const std::string& p_strFormato, const runtime::Collection& p_colObjetos,
+                                 objects::clsgestorObjetos& p_objObjetos,
+                                 const formats::clsProcesadorFicheros& p_objFormatos)
+{
+    m_prepared = false;
+    m_format = p_strFormato;
+    m_formats = &p_objFormatos;
+    m_objects.clear();
+    m_entities.clear();
+    m_keys.clear();
+    m_keyHashes.clear();
+    m_hasSupplies = false;
+    for (const runtime::Variant& name : p_colObjetos) m_objects.add(name);
+    const bool worked = platform::quietly([&] {
+        for (const runtime::Variant& name : p_colObjetos) {
+            const std::string* entity = name.stringPtr();
+            if (!entity || !prepareEntity(*entity, p_objObjetos)) return false;
+        }
+        return true;
+    });
+    if (!worked) return false;
+    m_values.clear();
+    for (std::size_t slot = 0; slot < m_keys.size(); ++slot)
+        if (!m_values.add(runtime::Variant(std::string()), m_keys[slot], m_keyHashes[slot])) return false;
+    m_texts.assign(m_keys.size(), nullptr);
+    m_prepared = true;
+    return true;
+}
+
+bool PreparedBookRecord::suppliesMark(const runtime::Collection& p_colDatos) const
+{
+    // The supplied amounts mark the record unless the operation key is one
+    // of cash accounting; both are read from the common part.
+    static const std::string kComun = "LF_COM";
+    static const std::string kSuplidos = "COM_SUPLIDOS";
+    static const std::string kClave = "COM_CLAVE_OPERACION";
+    static const std::size_t hashComun = runtime::Collection::keyHash(kComun);
+    static const std::size_t hashSuplidos = runtime::Collection::keyHash(kSuplidos);
+    static const std::size_t hashClave = runtime::Collection::keyHash(kClave);
+    const runtime::Variant* item = p_colDatos.find(kComun, hashComun);
+    const runtime::Collection* common = item ? item->collectionPtr() : nullptr;
+    if (!common) platform::raiseFailure(runtime::err::InvalidCall);
+    const runtime::Variant* supplied = common->find(kSuplidos, hashSuplidos);
+    const runtime::Variant* key = common->find(kClave, hashClave);
+    if (!supplied || !key || !supplied->stringPtr() || !key->stringPtr()) platform::raiseFailure(runtime::err::TypeMismatch);
+    return !runtime::trimView(*supplied->stringPtr()).empty() &&
+           !runtime::isOneOf(runtime::toUpper(runtime::trim(*key->stringPtr())),
+                             {"Z", "1", "2", "3", "4", "5", "6", "7", "8"});
+}
+
+bool PreparedBookRecord::fill(const runtime::Collection& p_colDatos, bool& p_booTerminaEnX)
+{
+    for (std::size_t slot = 0; slot < m_keys.size(); ++slot) {
+        runtime::Variant* value = m_values.replaceable(static_cast<std::int32_t>(slot + 1), m_keys[slot], m_keyHashes[slot]);
+        m_texts[slot] = value ? value->stringPtr() : nullptr;
+        if (!m_texts[slot]) return false;
+    }
+    for (const Entity& entity : m_entities) {
+        const runtime::Variant* item = p_colDatos.find(entity.name, entity.hash);
+        const runtime::Collection* instance = item ? item->collectionPtr() : nullptr;
+        if (!instance) return false;
+        for (const Property& property : entity.properties) {
+            const runtime::Variant* value = valueOf(*instance, property.code, property.hash, property.position);
+            if (!value) return false;
+            std::string& text = *m_texts[property.slot];
+            const std::string* held = value->stringPtr();
+            switch (property.form) {
+            case Form::Text:
+                if (!held) return false;
+                text.assign(runtime::trimView(*held));
+                break;
+            case Form::Whole: {
+                std::int32_t whole = 0;
+                if (held) text.assign(runtime::trimView(*held));
+                else if (value->tryGetLong(whole)) text = std::to_string(whole);
+                else return false;
+                if (text.empty()) text.push_back('0');
+                break;
+            }
+            case Form::Definition:
+                break;  // below, once nothing can send the record the usual way
+            case Form::Date:
+                if (!held) return false;
+                text = TQ340_MAIN::strFecha_PAN_AAAAMMDD(*held);
+                break;
+            case Form::Supplies:
+                if (!held) return false;
+                text = *held;
+                if (suppliesMark(p_colDatos)) p_booTerminaEnX = true;
+                break;
+            case Form::Percentage:
+            case Form::SignedAmount:
+            case Form::UnsignedAmount: {
+                runtime::Currency amount;
+                if (!value->tryGetCurrency(amount)) return false;
+                if (property.form == Form::UnsignedAmount) {
+                    text = FCC::strCUR_FIC(amount, 2);
+                    std::erase_if(text, [](char c) { return c == '.' || c == ','; });
+                    break;
+                }
+                runtime::Currency magnitude = amount, hundredfold;
+                if (property.form == Form::SignedAmount && !runtime::Currency::abs(amount, magnitude)) return false;
+                if (!runtime::Currency::multiply(magnitude, std::int64_t{100}, hundredfold)) return false;
+                if (property.form == Form::Percentage) {
+                    text = FCC::strCUR_FIC(hundredfold, 0);
+                    if (text.size() > 5) text.erase(0, text.size() - 5);
+                } else {
+                    text.clear();
+                    if (amount.isNegative()) text.push_back('N');
+                    *m_texts[property.slot + 1] = FCC::strCUR_FIC(hundredfold, 0);
+                }
+                break;
+            }
+            }
+        }
+    }
+    // The definition's own texts show their messages themselves.
+    for (const Entity& entity : m_entities) {
+        const runtime::Collection& instance = *p_colDatos.find(entity.name, entity.hash)->collectionPtr();
+        for (const Property& property : entity.properties)
+            if (property.form == Form::Definition)
+                *m_texts[property.slot] = entity.definition->strValorFIC(property.code, instance);
+    }
+    return true;
+}
+
+bool PreparedBookRecord::usual(const runtime::Collection& p_colDatos, std::string& p_strRegistro) const
+{
+    return TQ340_MAIN::booGENERAR_REGISTRO(m_format, m_objects, p_colDatos, p_strRegistro);
+}
+
+bool PreparedBookRecord::build(const runtime::Collection& p_colDatos, std::string& p_strRegistro)
+{
+    if (!m_prepared) return usual(p_colDatos, p_strRegistro);
+    bool endsInX = false;
+    bool filled = false;
+    if (!platform::quietly([&] { filled = fill(p_colDatos, endsInX); }) || !filled)
+        return usual(p_colDatos, p_strRegistro);
+    // The record engine answers a record it cannot build with an empty text,
+    // after its own message: that is a failure of this record.
+    p_strRegistro = m_formats->strGenerarRegistro(m_format, m_values);
+    if (p_strRegistro.empty()) return false;
+    if (endsInX) p_strRegistro = std::string(runtime::leftChars(p_strRegistro, 499)) + "X";
+    return true;
+}
+
+}  // namespace returns

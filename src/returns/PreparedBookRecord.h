@@ -1,0 +1,92 @@
+// The official-file record of one book's invoices, built record after record
+// from what is worked out once per book: which property of which entity
+// gives which field, of what data type or through which custom conversion
+// ("MAC:<kind>:<n>[:<m>]"), under which key. Each record then costs only the
+// reading of its values and the making of their texts, written over one set
+// of field values that is kept from record to record.
+//
+// The record is the one TQ340_MAIN::booGENERAR_REGISTRO builds, byte for
+// byte. Whatever is not certain goes that usual way, with its messages: a
+// dictionary it cannot work out (then the whole book), a value of a kind
+// other than its property's memory type, a missing value, an amount out of
+// range (then that one record).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "runtime/Collection.h"
+
+namespace objects {
+class clsgestorObjetos;
+class clsDefinicionObjeto;
+}  // namespace objects
+namespace formats {
+class clsProcesadorFicheros;
+}
+
+namespace returns {
+
+class PreparedBookRecord {
+public:
+    // Works out the record of format p_strFormato from the entities named in
+    // p_colObjetos, in order. False when it cannot: every record then goes
+    // the usual way.
+    bool prepare(const std::string& p_strFormato, const runtime::Collection& p_colObjetos,
+                 objects::clsgestorObjetos& p_objObjetos, const formats::clsProcesadorFicheros& p_objFormatos);
+    // The record of the instances in p_colDatos (keyed by entity name), as
+    // booGENERAR_REGISTRO builds it; false when that fails.
+    bool build(const runtime::Collection& p_colDatos, std::string& p_strRegistro);
+    // True when records are built from what was worked out.
+    bool isPrepared() const { return m_prepared; }
+
+private:
+    // How the text of a property is made.
+    enum class Form : std::uint8_t {
+        Text,               // TEXTO, EPIGRAFE, MARCA holding a text: trimmed
+        Whole,              // CODIGO, ENTERO holding a text or a Long: trimmed, "0" for nothing
+        Definition,         // any other data type: the definition's own file text
+        Date,               // FECHA: "YYYYMMDD"
+        Supplies,           // SUPLIDOS: as it stands; may mark the record
+        Percentage,         // PORCENTAJE: the hundredths, at most five digits
+        SignedAmount,       // IMPORTE_SIGNO: "N" or "", then the hundredths of the magnitude
+        UnsignedAmount,     // IMPORTE_SIN_SIGNO: the amount's digits without separators
+    };
+    struct Property {
+        std::string code;
+        std::size_t hash = 0;
+        std::int32_t position = 0;  // where an instance made from the definition holds it
+        Form form = Form::Text;
+        std::size_t slot = 0;       // its text in m_values (from 0); SignedAmount also slot + 1
+    };
+    struct Entity {
+        std::string name;
+        std::size_t hash = 0;
+        objects::clsDefinicionObjeto* definition = nullptr;
+        std::vector<Property> properties;
+    };
+
+    bool prepareEntity(const std::string& p_strNombre, objects::clsgestorObjetos& p_objObjetos);
+    bool addSlot(std::int32_t p_lngCampo);
+    // The texts of one record over the kept values; false sends the record
+    // the usual way.
+    bool fill(const runtime::Collection& p_colDatos, bool& p_booTerminaEnX);
+    bool suppliesMark(const runtime::Collection& p_colDatos) const;
+    bool usual(const runtime::Collection& p_colDatos, std::string& p_strRegistro) const;
+
+    bool m_prepared = false;
+    std::string m_format;
+    runtime::Collection m_objects;  // the entity names, for the usual way
+    const formats::clsProcesadorFicheros* m_formats = nullptr;
+    std::vector<Entity> m_entities;
+    bool m_hasSupplies = false;
+    // The field values under "K_" + field number, in the order the usual
+    // way adds them.
+    runtime::Collection m_values;
+    std::vector<std::string> m_keys;
+    std::vector<std::size_t> m_keyHashes;
+    std::vector<std::string*> m_texts;
+};
+
+}  // namespace returns

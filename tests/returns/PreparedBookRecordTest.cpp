@@ -1,0 +1,265 @@
+// The official-file record of every book, built from what is worked out once
+// per book, against the record that the usual way builds from the same
+// instances: for values that take each branch of the texts (signs, four
+// decimals, blanks, empty and wide texts, characters outside ASCII, dates
+// that are no dates, amounts whose hundredths leave the range, supplied
+// amounts with and without a cash-accounting key) and for instances the
+// usual way has to refuse or convert, the record, the result and the
+// messages must be the same.
+#include "returns/PreparedBookRecord.h"
+
+#include "returns/ReturnsFixture.h"
+
+#include <memory>
+
+#include "books/BookServices.h"
+#include "books/TQ340_MAIN.h"
+#include "books/clsFactura.h"
+#include "books/clsGestorLibros.h"
+#include "objects/clsgestorObjetos.h"
+#include "platform/UserInterface.h"
+#include "runtime/Currency.h"
+
+namespace {
+
+using returnstest::Values;
+
+// Takes every box with its default answer and keeps its text.
+class RecordingUserInterface : public platform::UserInterface {
+public:
+    std::vector<std::string> texts;
+    int messageBox(const platform::MessageBoxRequest& request) override
+    {
+        texts.push_back(request.title + ": " + request.text);
+        return platform::defaultAnswer(request.style);
+    }
+    bool inputBox(const platform::InputBoxRequest&, std::string&) override { return false; }
+    bool chooseFile(const platform::FileChoiceRequest&, std::string&) override { return false; }
+    bool chooseFolder(const platform::FolderChoiceRequest&, std::string&) override { return false; }
+};
+
+// The values of one case, by the property's memory type and data type;
+// `fixed` names values of their own.
+struct Case {
+    const char* name;
+    const char* amount;
+    const char* whole;
+    const char* text;
+    const char* date;
+    Values fixed;
+};
+
+const Case kCases[] = {
+    {"plain values", "1234.5", "7", "TEXTO", "05-03-2014", {{"REC_NUM_FACTURAS_FICHERO", "000000000000000001"}}},
+    {"negative amounts of four decimals, blanks around the texts", "-0.0051", "-3", "  ALREDEDOR  ", "5-3-2014",
+     {{"COM_SUPLIDOS", "X"}, {"COM_CLAVE_OPERACION", " z "}}},
+    {"zeros and empty texts", "0", "0", "", "", {{"COM_SUPLIDOS", ""}}},
+    {"rates and amounts with more digits than the fields", "99999999.9999", "2147483647",
+     "UN TEXTO MUCHO MAS LARGO QUE CUALQUIER CAMPO DEL REGISTRO OFICIAL DE LA DECLARACION 340", "31-12-2014",
+     {{"COM_SUPLIDOS", "X"}, {"COM_CLAVE_OPERACION", "9"}}},
+    {"characters outside ASCII, a date that is no date", "12.3456", "12", "IÑAKI ÇÉDILLE", "31-02-2014",
+     {{"COM_CLAVE_OPERACION", "1"}}},
+    {"amounts whose hundredths leave the range", "922337203685477.5807", "1", "X", "29-02-2016",
+     {{"COM_SUPLIDOS", "X"}}},
+    {"the smallest amount", "-922337203685477.5808", "1", "X", "01-01-2014", {}},
+};
+
+class PreparedRecord : public returnstest::ReturnsTest {
+protected:
+    void SetUp() override
+    {
+        ReturnsTest::SetUp();
+        previous = platform::installUserInterface(std::make_unique<RecordingUserInterface>());
+    }
+    void TearDown() override
+    {
+        platform::installUserInterface(std::move(previous));
+        ReturnsTest::TearDown();
+    }
+    RecordingUserInterface& boxes() { return static_cast<RecordingUserInterface&>(platform::userInterface()); }
+
+    // The instances of one record of the book: declarant, header, the common
+    // part, the book's own part and the computed part, filled as the case says.
+    runtime::CollectionPtr record(const std::string& object, const std::string& letter, const Case& c)
+    {
+        objects::clsgestorObjetos& dictionary = *books::bookServices().objetos;
+        auto data = runtime::Collection::create();
+        data->add(runtime::Variant(sampleDeclarant()), "DECLARANTE");
+        data->add(runtime::Variant(header({{"IDENTIFICATIVO", "B48123456_20140309170503_042"},
+                                           {"NIF", "B48123456"},
+                                           {"PERIODO", "03"}})),
+                  "DECLARACION");
+        for (const std::string& entity : {std::string("LF_COM"), object}) {
+            auto instance = runtime::Collection::create();
+            EXPECT_TRUE(dictionary.booCrearObjeto(entity, *instance));
+            runtime::Collection names;
+            dictionary.ObtenerListaPropiedades(entity, names);
+            for (const runtime::Variant& item : names) {
+                const std::string property = *item.stringPtr();
+                const std::string memory = dictionary.strTipoMemoria(entity, property);
+                const auto fixed = c.fixed.find(property);
+                std::string text = dictionary.strTipoDato(entity, property) == "FECHA" ? c.date : c.text;
+                runtime::Variant value;
+                if (memory == "CUR") {
+                    runtime::Currency amount;
+                    EXPECT_TRUE(runtime::Currency::fromText(c.amount, amount)) << c.amount;
+                    value = runtime::Variant(amount);
+                } else if (memory == "LNG") {
+                    value = runtime::Variant::makeLong(std::stoi(c.whole));
+                } else if (memory == "STR") {
+                    value = runtime::Variant(fixed != c.fixed.end() ? fixed->second : text);
+                } else {
+                    continue;
+                }
+                EXPECT_TRUE(dictionary.AsignarValor(entity, property, value, *instance)) << entity << "." << property;
+            }
+            dictionary.AsignarValor("LF_COM", "COM_TIPO_LIBRO", runtime::Variant(letter), *instance);
+            data->add(runtime::Variant(instance), entity);
+        }
+        auto computed = runtime::Collection::create();
+        EXPECT_TRUE(dictionary.booCrearObjeto("DA_REG_FACTURA", *computed));
+        data->add(runtime::Variant(computed), "DA_REG_FACTURA");
+        EXPECT_TRUE(books::clsFactura().booCALCULAR_DatosAdicionales(*data));
+        return data;
+    }
+
+    struct Outcome {
+        bool built = false;
+        std::string record;
+        std::vector<std::string> messages;
+    };
+    // The record built both ways: the usual way, then the prepared one
+    // (prepared again for each record, as the writer does once per book).
+    std::pair<Outcome, Outcome> bothWays(const std::string& format, const std::string& object,
+                                         const runtime::Collection& data, bool expectPrepared = true)
+    {
+        runtime::Collection names;
+        for (const char* name : {"LF_COM", object.c_str(), "DA_REG_FACTURA"}) names.add(runtime::Variant(std::string(name)));
+        Outcome usual, prepared;
+        boxes().texts.clear();
+        usual.built = TQ340_MAIN::booGENERAR_REGISTRO(format, names, data, usual.record);
+        usual.messages = boxes().texts;
+        returns::PreparedBookRecord builder;
+        EXPECT_EQ(builder.prepare(format, names, *books::bookServices().objetos, *books::bookServices().formatos),
+                  expectPrepared);
+        boxes().texts.clear();
+        prepared.built = builder.build(data, prepared.record);
+        prepared.messages = boxes().texts;
+        return {usual, prepared};
+    }
+
+    struct Book {
+        std::string object, letter, format;
+    };
+    std::vector<Book> catalogue()
+    {
+        std::vector<Book> out;
+        const runtime::CollectionPtr list = books::clsGestorLibros().colLista_TiposLibroFacturas();
+        for (const runtime::Variant& item : *list) {
+            const runtime::Collection& entry = *item.collectionPtr();
+            Book book;
+            entry.find("OBJETO")->tryGetString(book.object);
+            entry.find("TIPO_LIBRO")->tryGetString(book.letter);
+            entry.find("TIPO_REGISTRO")->tryGetString(book.format);
+            out.push_back(book);
+        }
+        return out;
+    }
+
+    std::unique_ptr<platform::UserInterface> previous;
+};
+
+TEST_F(PreparedRecord, EveryBookGivesTheUsualRecordForEveryCase)
+{
+    const std::vector<Book> books = catalogue();
+    ASSERT_EQ(books.size(), 7u);
+    for (const Book& book : books)
+        for (const Case& c : kCases) {
+            SCOPED_TRACE(book.letter + " (" + book.object + "), " + c.name);
+            const auto data = record(book.object, book.letter, c);
+            const auto [usual, prepared] = bothWays(book.format, book.object, *data);
+            EXPECT_EQ(prepared.built, usual.built);
+            EXPECT_EQ(prepared.record, usual.record);
+            EXPECT_EQ(prepared.messages, usual.messages);
+        }
+}
+
+// The records the usual way builds for the plain case are real records: the
+// comparison above compares something.
+TEST_F(PreparedRecord, ThePlainCaseBuildsWholeRecordsAndSuppliesEndThemInX)
+{
+    for (const Book& book : catalogue()) {
+        SCOPED_TRACE(book.letter);
+        const auto [usual, prepared] = bothWays(book.format, book.object, *record(book.object, book.letter, kCases[0]));
+        EXPECT_TRUE(prepared.built);
+        EXPECT_EQ(prepared.record.size(), 500u);
+        EXPECT_TRUE(prepared.messages.empty()) << ::testing::PrintToString(prepared.messages);
+    }
+    const auto [usual, prepared] = bothWays("2", "LF_EXP", *record("LF_EXP", "E", kCases[3]));
+    ASSERT_TRUE(prepared.built);
+    EXPECT_EQ(prepared.record.back(), 'X');
+}
+
+// Instances the usual way refuses or converts: a value missing, a text
+// holding a number, an amount held as a text, a part of the record missing.
+TEST_F(PreparedRecord, OddInstancesGoTheUsualWayWithItsMessages)
+{
+    struct Odd {
+        const char* name;
+        const char* entity;
+        const char* property;
+        std::function<void(runtime::Collection&, const char*)> change;
+    };
+    const Odd odds[] = {
+        {"a file text missing", "LF_COM", "COM_NOMBRE", [](runtime::Collection& i, const char* p) { i.remove(p); }},
+        {"a custom amount missing", "LF_EXP", "EXP_RECARGO_EQ_CUOTA",
+         [](runtime::Collection& i, const char* p) { i.remove(p); }},
+        {"a text holding a Long", "LF_COM", "COM_NOMBRE",
+         [](runtime::Collection& i, const char* p) {
+             i.remove(p);
+             i.add(runtime::Variant::makeLong(42), p);
+         }},
+        {"an amount held as a text", "LF_COM", "COM_BASE_IMPONIBLE",
+         [](runtime::Collection& i, const char* p) {
+             i.remove(p);
+             i.add(runtime::Variant(std::string("12.5")), p);
+         }},
+        {"a date held as a Long", "LF_EXP", "EXP_FECHA_COBRO",
+         [](runtime::Collection& i, const char* p) {
+             i.remove(p);
+             i.add(runtime::Variant::makeLong(20140301), p);
+         }},
+        {"the supplies key missing", "LF_COM", "COM_CLAVE_OPERACION",
+         [](runtime::Collection& i, const char* p) { i.remove(p); }},
+    };
+    for (const Odd& odd : odds) {
+        SCOPED_TRACE(odd.name);
+        auto data = record("LF_EXP", "E", kCases[1]);
+        odd.change(*data->find(odd.entity)->collectionPtr(), odd.property);
+        const auto [usual, prepared] = bothWays("2", "LF_EXP", *data);
+        EXPECT_EQ(prepared.built, usual.built);
+        EXPECT_EQ(prepared.record, usual.record);
+        EXPECT_EQ(prepared.messages, usual.messages);
+    }
+    SCOPED_TRACE("the book's part missing");
+    auto data = record("LF_EXP", "E", kCases[0]);
+    data->remove("LF_EXP");
+    const auto [usual, prepared] = bothWays("2", "LF_EXP", *data);
+    EXPECT_FALSE(usual.built);
+    EXPECT_EQ(prepared.built, usual.built);
+    EXPECT_EQ(prepared.messages, usual.messages);
+}
+
+// An entity the dictionary does not know cannot be worked out: its records
+// go the usual way, which refuses them with its messages.
+TEST_F(PreparedRecord, AnUnknownEntityLeavesTheWholeBookToTheUsualWay)
+{
+    auto data = record("LF_EXP", "E", kCases[0]);
+    data->add(runtime::Variant(runtime::Collection::create()), "LF_NINGUNO");
+    const auto [usual, prepared] = bothWays("2", "LF_NINGUNO", *data, false);
+    EXPECT_FALSE(usual.built);
+    EXPECT_EQ(prepared.built, usual.built);
+    EXPECT_EQ(prepared.messages, usual.messages);
+}
+
+}  // namespace
