@@ -289,17 +289,36 @@ std::string ClsFormato::buildWholeRecord(const Collection& p_Datos, std::string_
                 std::size_t i = 0;
                 if (directo) {
                     texto.resize(static_cast<std::size_t>(longitud));
-                    i = ClsCampo::writeDirectFields(campos.data(), campos.size(), p_Datos, texto.data(),
-                                                      texto.size(), at);
-                    if (i < campos.size()) {
-                        directo = false;
-                        texto.resize(at);
+                    std::string pieza;
+                    while (i < campos.size()) {
+                        std::size_t escritos = 0;
+                        i += ClsCampo::writeDirectFields(campos.data() + i, campos.size() - i, p_Datos,
+                                                         texto.data() + at, texto.size() - at, escritos);
+                        at += escritos;
+                        if (i == campos.size()) break;
+                        // A field that is not plain gives its text the usual
+                        // way; ASCII of exactly its room goes in its place.
+                        pieza.clear();
+                        campos[i].campo->appendFileValueByCounter(pieza, p_Datos);
+                        const bool ascii = std::all_of(pieza.begin(), pieza.end(), [](char c) {
+                            return static_cast<unsigned char>(c) < 0x80;
+                        });
+                        if (campos[i].largo < 0 || pieza.size() != static_cast<std::size_t>(campos[i].largo) ||
+                            pieza.size() > texto.size() - at || !ascii) {
+                            // Any other text: from here on the fields are appended.
+                            directo = false;
+                            texto.resize(at);
+                            texto += pieza;
+                            ++i;
+                            break;
+                        }
+                        if (!pieza.empty()) std::memcpy(texto.data() + at, pieza.data(), pieza.size());
+                        at += pieza.size();
+                        ++i;
                     }
                 } else {
                     texto.reserve(512);
                 }
-                // From the first field that is not plain on, the rest are
-                // appended as usual.
                 for (; i < campos.size(); ++i) campos[i].campo->appendFileValueByCounter(texto, p_Datos);
             });
             if (!ok) texto.clear();
