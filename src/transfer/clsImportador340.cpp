@@ -145,6 +145,10 @@ public:
             platform::MsgBox(error.description, platform::vb::Information, "");
             return nullptr;
         }
+        // A scratch file, thrown away when anything fails: its writes need not
+        // reach the disk before the refill of the return reads them, and a
+        // large analysis must not sync each time its cache spills.
+        m_base.executeNative("PRAGMA synchronous = OFF; PRAGMA cache_size = -32768;", error);
         return &m_base;
     }
     std::string release() override
@@ -263,6 +267,7 @@ struct clsImportador340::Estado {
     runtime::Collection mac;
     runtime::CollectionPtr listaErrores;
     std::map<std::string, std::vector<std::string>> fechas;  // the date properties of each entity met
+    std::map<std::string, PlanAsignacion> planes;             // how a record fills each entity met
 };
 
 bool clsImportador340::booImportar(const std::string& p_strFichero, db::Database* p_Dtb, bool& p_booBdModificada,
@@ -554,7 +559,9 @@ bool clsImportador340::booRegistroDetalle(Estado& e, const std::string& p_strReg
         return false;
     for (const auto& [nombre, instancia] : {std::pair<std::string, runtime::CollectionPtr>{"LF_COM", comun},
                                             std::pair<std::string, runtime::CollectionPtr>{p_strEntidad, libro}}) {
-        AsignarValores(mac, *instancia, nombre);
+        auto plan = e.planes.find(nombre);
+        if (plan == e.planes.end()) plan = e.planes.emplace(nombre, PlanAsignacion(nombre)).first;
+        plan->second.Asignar(mac, *instancia);
         TQ340_MAIN::booAsignarCamposPersonalizados_MAC(nombre, *instancia, mac);
         CalcularCamposEspecialesImportacion(nombre, *instancia);
     }
