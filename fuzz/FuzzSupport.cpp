@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <unistd.h>
 
 #include "platform/BatchUserInterface.h"
 #include "platform/UserInterface.h"
@@ -25,7 +26,12 @@ void removeTree()
 void prepare()
 {
     if (!g_root.empty()) return;
-    std::string pattern = (std::filesystem::temp_directory_path() / "ostrelo-fuzz-XXXXXX").string();
+    // Targets write, sync and remove files for every input: in a folder held
+    // in memory that costs no disk writes, many times more inputs a second.
+    std::error_code ec;
+    const bool inMemory = std::filesystem::is_directory("/dev/shm", ec) && access("/dev/shm", W_OK | X_OK) == 0;
+    const std::filesystem::path parent = inMemory ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
+    std::string pattern = (parent / "ostrelo-fuzz-XXXXXX").string();
     if (!mkdtemp(pattern.data())) std::abort();
     g_root = pattern;
     std::atexit(removeTree);

@@ -12,8 +12,9 @@
 
 namespace fuzzsupport {
 
-// Creates the tree and installs the silent user interface; call it from
-// LLVMFuzzerInitialize. The tree is removed when the program ends.
+// Creates the tree (in /dev/shm when the system has it) and installs the
+// silent user interface; call it from LLVMFuzzerInitialize. The tree is
+// removed when the program ends.
 void prepare();
 
 // The tree's folders (prepare() made them).

@@ -3,21 +3,34 @@
 // calculated and validated into a work copy of the template book database
 // with the real formats, dictionary and code lists; the report then says no,
 // so nothing is stored, and nothing may be left in the work folder.
+// Opening a fresh copy of the template costs far more than reading a small
+// input, so the work copy is made and opened once and its book tables are
+// emptied before each input.
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "FuzzSupport.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Statement.h"
+#include "platform/db/JetSql.h"
 #include "app/TQ340_MAIN.h"
 #include "books/B_LISTAS.h"
 #include "books/BookServices.h"
+#include "books/clsControlTiposRecargo.h"
+#include "books/clsGestorLibros.h"
 #include "data/clsGestorConexSQL.h"
 #include "data/clsInterfazAlmacDAO36.h"
 #include "formats/clsProcesadorFicheros.h"
+#include "messages/clsGestorErrores.h"
 #include "messages/clsGestorMensajes.h"
 #include "objects/clsgestorObjetos.h"
+#include "rules/ValidationEngineInstall.h"
+#include "rules/clsGestorValidar340.h"
 #include "transfer/clsImportador340.h"
 
 namespace fs = std::filesystem;
@@ -41,6 +54,54 @@ public:
     bool booInforme(const transfer::InformeImportacion&) override { return false; }
 };
 
+// The work copy every import of this process fills, with its prepared
+// inserts: the tables the template ships empty are emptied again before each
+// import.
+class ReusedWorkCopy final : public transfer::ImportWorkCopy {
+public:
+    explicit ReusedWorkCopy(const std::string& path)
+    {
+        db::Error error;
+        if (!m_base.open(path, {.exclusive = false, .readOnly = false}, error)) std::abort();
+        std::vector<std::string> tables;
+        if (!m_base.tableNames(tables, error)) std::abort();
+        m_emptying = "BEGIN;";
+        std::string anyRow;
+        for (const std::string& table : tables) {
+            db::Recordset rows;
+            if (!m_base.openRecordset("SELECT * FROM " + db::quoteSqlName(table), rows, error)) std::abort();
+            if (!rows.isEOF()) continue;
+            m_emptying += "DELETE FROM " + db::quoteSqlName(table) + ";";
+            anyRow += (anyRow.empty() ? "" : " UNION ALL ") + ("SELECT 1 FROM " + db::quoteSqlName(table));
+        }
+        m_emptying += "COMMIT;";
+        // An input that stored nothing leaves nothing to empty: a look costs less.
+        if (!m_base.prepare(anyRow, m_anyRow, error)) std::abort();
+        // Nothing needs the copy to survive a crash: its journal stays in memory.
+        if (!m_base.executeNative("PRAGMA journal_mode = MEMORY; PRAGMA synchronous = OFF;", error)) std::abort();
+    }
+    db::Database* open() override
+    {
+        db::Error error;
+        bool filled = true;
+        {
+            db::Recordset rows;
+            if (!m_base.openRecordset(m_anyRow, rows, error, db::RecordsetType::ForwardOnly)) std::abort();
+            filled = !rows.isEOF();
+        }
+        if (filled && !m_base.executeNative(m_emptying, error)) std::abort();
+        return &m_base;
+    }
+    ~ReusedWorkCopy() override { forgetStores(); }
+    std::string release() override { return m_base.path(); }
+    void finish() override {}
+
+private:
+    db::Database m_base;
+    std::string m_emptying;  // one batch that empties them
+    db::Statement m_anyRow;  // a row when any of them has one
+};
+
 std::string g_work;
 
 }  // namespace
@@ -57,11 +118,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     services.mensajes = std::make_shared<clsGestorMensajes>();
     services.formatos = std::make_shared<formats::clsProcesadorFicheros>();
     services.listas = runtime::Collection::create();
+    services.recargos = std::make_shared<books::clsControlTiposRecargo>();
     if (!services.objetos->booCargarGestorObjetos(storage->Dtb.get(), "OBJETOS") ||
         !services.conexiones->booCargarConexiones(runtime::Variant(storage)) ||
         !services.mensajes->booInicializar(reference, "CLS", "LISTADOS", 2014) ||
         !services.formatos->booFormatos_Cargar(storage->Dtb.get(), "WV_FORMATO_ENTRADA") ||
-        !B_LISTAS::booCargarListas(*storage, *services.listas))
+        !B_LISTAS::booCargarListas(*storage, *services.listas) ||
+        !services.recargos->booCargarRelaciones(*storage->Dtb))
         std::abort();
     g_work = fuzzsupport::installFolder() + "/work";
     fs::create_directories(g_work + "/Datos");
@@ -69,11 +132,24 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     books::installBookServices(std::move(services));
     auto& g = TQ340_MAIN::globales();
     g.gobjBDLectura = storage;
+    // The declarant record and every book record are validated as the
+    // program does: without these managers the first record stops the import.
+    g.gobjGestorValidar = rules::installValidationEngine();
+    g.gobjGestorErrores = std::make_shared<clsGestorErrores>();
+    g.gobjGestorErrores->strTablaErrores("LISTA_ERRORES");
+    g.gobjGestorErrores->strTablaMaestroObjetos("MAESTRO_OBJETOS");
+    g.gobjGestorErrores->strTablaObjetos("OBJETOS");
+    g.gobjGestorErrores->strBDL(reference);
+    if (!g.gobjGestorValidar || !g.gobjGestorErrores->booInicializar(2014)) std::abort();
     const std::string user = g_work + "/TQ340W14.MDB";
     fs::copy_file(fuzzsupport::programFolder() + "/TQ340W14VB.MDB", user, fs::copy_options::overwrite_existing);
     g.gobjBDEscritura = std::make_shared<data::clsInterfazAlmacDAO36>();
     if (!g.gobjBDEscritura->booConectar(user, false, false, 2014)) std::abort();
     transfer::installImportWindows(std::make_shared<Refusing>());
+    const std::string copy = fuzzsupport::tempFolder() + "/work-copy.mdb";
+    fs::copy_file(books::clsGestorLibros().strDeclaracionBase(), copy);
+    auto reused = std::make_shared<ReusedWorkCopy>(copy);
+    transfer::installImportWorkCopies([reused] { return reused; });
     return 0;
 }
 

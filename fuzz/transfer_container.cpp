@@ -16,17 +16,18 @@ namespace fs = std::filesystem;
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     fuzzsupport::prepare();
+    fs::create_directory(fuzzsupport::tempFolder() + "/out");
     return 0;
 }
 
+// Each input starts from what the last one left, which the check at its end
+// has proved to be the container and the empty destination alone.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view bytes = fuzzsupport::text(data, size);
     const std::string folder = fuzzsupport::tempFolder();
-    fuzzsupport::clearFolder(folder);
     const std::string container = folder + "/c.dby";
     const std::string destination = folder + "/out";
-    fs::create_directory(destination);
     if (!fuzzsupport::writeFile(container, bytes)) return 0;
 
     for (const bool compressed : {true, false}) {
@@ -48,6 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzzsupport::clearFolder(destination);
     }
     // Extraction stays in its folder: beside the container nothing new.
+    if (!fs::is_directory(destination)) std::abort();
     for (const auto& entry : fs::directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();
         if (name != "c.dby" && name != "out") std::abort();

@@ -116,30 +116,43 @@ runtime::Currency curValorCUR(const std::string& p_strTexto)
 
 void AsignarValores(const runtime::Collection& p_colMAC, runtime::Collection& p_colObjeto, const std::string& p_strEntidad)
 {
+    PlanAsignacion(p_strEntidad).Asignar(p_colMAC, p_colObjeto);
+}
+
+PlanAsignacion::PlanAsignacion(const std::string& p_strEntidad) : m_strEntidad(p_strEntidad)
+{
     objects::clsgestorObjetos& objetos = *books::bookServices().objetos;
     runtime::Collection propiedades;
     objetos.ObtenerListaPropiedades(p_strEntidad, propiedades);
     for (const runtime::Variant& nombre : propiedades) {
+        std::string propiedad;
+        nombre.tryGetString(propiedad);
+        m_campos.push_back({objects::PropiedadObjeto(p_strEntidad, propiedad),
+                            "K_" + std::to_string(objetos.lngContador(p_strEntidad, propiedad)),
+                            runtime::trimUpper(objetos.strTipoMemoria(p_strEntidad, propiedad))});
+    }
+}
+
+void PlanAsignacion::Asignar(const runtime::Collection& p_colMAC, runtime::Collection& p_colObjeto) const
+{
+    objects::clsgestorObjetos& objetos = *books::bookServices().objetos;
+    for (const Campo& campo : m_campos) {
         platform::guarded("AsignarValores", [&] {
-            std::string propiedad;
-            nombre.tryGetString(propiedad);
-            const std::string clave = "K_" + std::to_string(objetos.lngContador(p_strEntidad, propiedad));
-            const runtime::Variant* item = p_colMAC.find(clave);
+            const runtime::Variant* item = p_colMAC.find(campo.clave);
             if (!item) return;
-            std::string texto;
-            item->tryGetString(texto);
-            const std::string tipo = runtime::trimUpper(objetos.strTipoMemoria(p_strEntidad, propiedad));
+            std::string valorTexto;
+            item->tryGetString(valorTexto);
             runtime::Variant valor;
-            if (tipo == "LNG") valor = runtime::Variant::makeLong(lngValorLNG(texto));
-            else if (tipo == "CUR") valor = runtime::Variant(curValorCUR(texto));
-            else if (tipo == "STR") valor = runtime::Variant(runtime::trim(texto));
+            if (campo.tipo == "LNG") valor = runtime::Variant::makeLong(lngValorLNG(valorTexto));
+            else if (campo.tipo == "CUR") valor = runtime::Variant(curValorCUR(valorTexto));
+            else if (campo.tipo == "STR") valor = runtime::Variant(runtime::trim(valorTexto));
             else {
-                platform::MsgBox("Objeto:" + p_strEntidad + " Propiedad: " + propiedad + " Tipo de dato: " + tipo +
-                                     "  (Tipo de dato no tratado)",
+                platform::MsgBox("Objeto:" + m_strEntidad + " Propiedad: " + campo.propiedad.propiedad() +
+                                     " Tipo de dato: " + campo.tipo + "  (Tipo de dato no tratado)",
                                  platform::vb::OKOnly, "");
                 return;
             }
-            objetos.AsignarValor(p_strEntidad, propiedad, valor, p_colObjeto);
+            objetos.AsignarValor(campo.propiedad, valor, p_colObjeto);
         });
     }
 }

@@ -4,6 +4,7 @@
 // parts, coinciding returns, and the numbering of records within each book.
 #pragma once
 
+#include "objects/clsgestorObjetos.h"
 #include "runtime/Collection.h"
 
 #include <cstdint>
@@ -34,6 +35,23 @@ runtime::Currency curValorCUR(const std::string& p_strTexto);
 
 // Every property of the entity whose field counter is in the record's values.
 void AsignarValores(const runtime::Collection& p_colMAC, runtime::Collection& p_colObjeto, const std::string& p_strEntidad);
+
+// The same, with the entity's properties, field counters and memory types
+// looked up once, for an import that fills one entity for every record.
+class PlanAsignacion {
+public:
+    explicit PlanAsignacion(const std::string& p_strEntidad);
+    void Asignar(const runtime::Collection& p_colMAC, runtime::Collection& p_colObjeto) const;
+
+private:
+    struct Campo {
+        objects::PropiedadObjeto propiedad;
+        std::string clave;  // "K_" + the field counter
+        std::string tipo;   // the memory type, trimmed, in capitals
+    };
+    std::string m_strEntidad;
+    std::vector<Campo> m_campos;
+};
 void CalcularCamposEspecialesImportacion(const std::string& p_strEntidad, runtime::Collection& p_colObjeto);
 // The identifiers of the returns of the user database with that NIF, year,
 // period and kind; a blank value or a year of 0 finds none.

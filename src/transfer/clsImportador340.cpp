@@ -1,8 +1,10 @@
 #include "transfer/clsImportador340.h"
 
 #include "app/TQ340_MAIN.h"
+#include "base/FCC.h"
 #include "base/QLG_BAS.h"
 #include "base/QLG_FIC.h"
+#include "books/BookRecordStore.h"
 #include "books/BookServices.h"
 #include "books/TQ340_MAIN.h"
 #include "books/clsFactura.h"
@@ -21,6 +23,7 @@
 #include "platform/TempFile.h"
 #include "platform/UserInterface.h"
 #include "platform/db/Database.h"
+#include "platform/db/DbFailure.h"
 #include "platform/db/Definitions.h"
 #include "platform/db/JetSql.h"
 #include "platform/db/ScopedTransaction.h"
@@ -31,6 +34,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <vector>
 
 namespace transfer {
@@ -114,7 +118,93 @@ const TipoLibro* tipoLibro(const std::string& clave)
     return nullptr;
 }
 
+// The default work copy: the template copied under a new name into the
+// installation folder and opened exclusively; at the end it is left as
+// XUQIMP.MDB for the user.
+class TemplateCopy final : public ImportWorkCopy {
+public:
+    db::Database* open() override
+    {
+        clsImportador340 importador;
+        const std::string plantilla = books::clsGestorLibros().strDeclaracionBase();
+        if (!QLG_FIC::booExisteFichero(plantilla)) {
+            platform::MsgBox(importador.strMensaje(1, "No se encuentra el archivo") + "\r\n\r\n" + plantilla,
+                             platform::vb::Information, "");
+            return nullptr;
+        }
+        std::string motivo;
+        if (!m_fichero.create("M340", ".TMP", platform::installationFolder(), &motivo) ||
+            !QLG_FIC::booReemplazarFichero(plantilla, m_fichero.path(), motivo)) {
+            platform::MsgBox(importador.strMensaje(3, "No se pudo crear la base de datos temporal") + "\r\n\r\n" +
+                                 m_fichero.path(),
+                             platform::vb::Information, "");
+            return nullptr;
+        }
+        db::Error error;
+        if (!m_base.open(m_fichero.path(), {.exclusive = true, .readOnly = false}, error)) {
+            platform::MsgBox(error.description, platform::vb::Information, "");
+            return nullptr;
+        }
+        // A scratch file, thrown away when anything fails: its writes need not
+        // reach the disk before the refill of the return reads them, and a
+        // large analysis must not sync each time its cache spills.
+        m_base.executeNative("PRAGMA synchronous = OFF; PRAGMA cache_size = -32768;", error);
+        return &m_base;
+    }
+    std::string release() override
+    {
+        forgetStores();
+        m_base.close();
+        return m_fichero.path();
+    }
+    void finish() override
+    {
+        forgetStores();
+        if (m_base.isOpen()) m_base.close();
+        std::string motivo;
+        if (!m_fichero.empty()) QLG_FIC::booReemplazarFichero(m_fichero.path(), clsImportador340::strBaseImportada(), motivo);
+        m_fichero.remove();
+    }
+    ~TemplateCopy() override { finish(); }
+
+private:
+    platform::TempFile m_fichero;
+    db::Database m_base;
+};
+
+ImportWorkCopyFactory& fabricaCopias()
+{
+    static ImportWorkCopyFactory instalada;
+    return instalada;
+}
+
+std::shared_ptr<ImportWorkCopy> nuevaCopiaTrabajo()
+{
+    if (const auto& fabrica = fabricaCopias()) return fabrica();
+    return std::make_shared<TemplateCopy>();
+}
+
 }  // namespace
+
+books::BookRecordStore* ImportWorkCopy::store(db::Database& p_Dtb, const std::string& p_strObjetoGenerico,
+                                              bool p_booIGIC, db::Error& p_error)
+{
+    const auto key = std::make_pair(p_strObjetoGenerico, p_booIGIC);
+    auto found = m_stores.find(key);
+    if (found == m_stores.end()) {
+        books::BookRecordStore made;
+        if (!made.booPreparar(p_Dtb, p_strObjetoGenerico, p_booIGIC, p_error)) return nullptr;
+        found = m_stores.emplace(key, std::move(made)).first;
+    }
+    return &found->second;
+}
+
+ImportWorkCopyFactory installImportWorkCopies(ImportWorkCopyFactory p_objFabrica)
+{
+    ImportWorkCopyFactory anterior = std::move(fabricaCopias());
+    fabricaCopias() = std::move(p_objFabrica);
+    return anterior;
+}
 
 std::shared_ptr<VentanasImportacion> installImportWindows(std::shared_ptr<VentanasImportacion> p_objVentanas)
 {
@@ -158,9 +248,10 @@ struct clsImportador340::Estado {
     bool declaranteHecho = false, declaracionHecha = false;
     bool fallo = false;
 
-    platform::TempFile rechazados, errores, temporal;
+    platform::TempFile rechazados, errores;
     std::ofstream salidaRechazados, salidaErrores;
-    db::Database baseTemporal;
+    std::shared_ptr<ImportWorkCopy> copiaTrabajo;
+    db::Database* baseTemporal = nullptr;  // the work copy's, while it is open
 
     std::string longitudRegistro = "500";
     std::int64_t tamaño = 0;
@@ -175,6 +266,8 @@ struct clsImportador340::Estado {
     std::shared_ptr<books::clsLibroFacturas> libroAbierto;
     runtime::Collection mac;
     runtime::CollectionPtr listaErrores;
+    std::map<std::string, std::vector<std::string>> fechas;  // the date properties of each entity met
+    std::map<std::string, PlanAsignacion> planes;             // how a record fills each entity met
 };
 
 bool clsImportador340::booImportar(const std::string& p_strFichero, db::Database* p_Dtb, bool& p_booBdModificada,
@@ -195,32 +288,20 @@ bool clsImportador340::booImportar(const std::string& p_strFichero, db::Database
     };
 
     // ---- preparation -----------------------------------------------------
-    books::clsGestorLibros libros;
-    const std::string plantilla = libros.strDeclaracionBase();
-    if (!QLG_FIC::booExisteFichero(plantilla)) fallar(1, "No se encuentra el archivo", plantilla);
     const std::string trabajo = platform::installationFolder();
     std::string motivo;
-    if (!e.fallo) {
-        // Work files live in the installation folder and go at the end.
-        if (!e.rechazados.create("M340", ".TMP", trabajo, &motivo) || !e.errores.create("M340", ".TMP", trabajo, &motivo)) {
-            platform::MsgBox(motivo, platform::vb::Information, "");
-            e.fallo = true;
-        } else {
-            e.salidaRechazados.open(e.rechazados.path(), std::ios::binary | std::ios::trunc);
-            e.salidaErrores.open(e.errores.path(), std::ios::binary | std::ios::trunc);
-        }
+    // Work files live in the installation folder and go at the end.
+    if (!e.rechazados.create("M340", ".TMP", trabajo, &motivo) || !e.errores.create("M340", ".TMP", trabajo, &motivo)) {
+        platform::MsgBox(motivo, platform::vb::Information, "");
+        e.fallo = true;
+    } else {
+        e.salidaRechazados.open(e.rechazados.path(), std::ios::binary | std::ios::trunc);
+        e.salidaErrores.open(e.errores.path(), std::ios::binary | std::ios::trunc);
     }
     if (!e.fallo) {
-        if (!e.temporal.create("M340", ".TMP", trabajo, &motivo) ||
-            !QLG_FIC::booReemplazarFichero(plantilla, e.temporal.path(), motivo))
-            fallar(3, "No se pudo crear la base de datos temporal", e.temporal.path());
-    }
-    if (!e.fallo) {
-        db::Error error;
-        if (!e.baseTemporal.open(e.temporal.path(), {.exclusive = true, .readOnly = false}, error)) {
-            platform::MsgBox(error.description, platform::vb::Information, "");
-            e.fallo = true;
-        }
+        e.copiaTrabajo = nuevaCopiaTrabajo();
+        e.baseTemporal = e.copiaTrabajo->open();
+        if (!e.baseTemporal) e.fallo = true;
     }
     if (!e.fallo) {
         std::error_code ec;
@@ -283,9 +364,8 @@ bool clsImportador340::booImportar(const std::string& p_strFichero, db::Database
     // ---- clean-up (always) -------------------------------------------------
     if (e.libroAbierto) e.libroAbierto->Cerrar();
     e.libroAbierto.reset();
-    if (e.baseTemporal.isOpen()) e.baseTemporal.close();
-    if (!e.temporal.empty()) QLG_FIC::booReemplazarFichero(e.temporal.path(), strBaseImportada(), motivo);
-    e.temporal.remove();
+    e.baseTemporal = nullptr;
+    if (e.copiaTrabajo) e.copiaTrabajo->finish();
     e.rechazados.remove();
     e.errores.remove();
     if (e.declaranteHecho) p_colDeclarante = e.declarante;
@@ -307,7 +387,7 @@ bool clsImportador340::booAnalizar(Estado& e)
     // One database transaction for the whole analysis: the work copy is
     // private, and this keeps a large file from syncing once per record.
     db::Error error;
-    db::ScopedTransaction transaccion(e.baseTemporal, error);
+    db::ScopedTransaction transaccion(*e.baseTemporal, error);
     while (in && !e.fallo && e.tomados < e.tamaño) {
         const std::size_t cuanto = static_cast<std::size_t>(
             std::min<std::int64_t>(static_cast<std::int64_t>(longitud), e.tamaño - e.tomados));
@@ -479,7 +559,9 @@ bool clsImportador340::booRegistroDetalle(Estado& e, const std::string& p_strReg
         return false;
     for (const auto& [nombre, instancia] : {std::pair<std::string, runtime::CollectionPtr>{"LF_COM", comun},
                                             std::pair<std::string, runtime::CollectionPtr>{p_strEntidad, libro}}) {
-        AsignarValores(mac, *instancia, nombre);
+        auto plan = e.planes.find(nombre);
+        if (plan == e.planes.end()) plan = e.planes.emplace(nombre, PlanAsignacion(nombre)).first;
+        plan->second.Asignar(mac, *instancia);
         TQ340_MAIN::booAsignarCamposPersonalizados_MAC(nombre, *instancia, mac);
         CalcularCamposEspecialesImportacion(nombre, *instancia);
     }
@@ -520,12 +602,48 @@ bool clsImportador340::booRegistroDetalle(Estado& e, const std::string& p_strReg
     // Numbered per book: an IGIC book is a table of its own, numbered from 1
     // as the official file that it came from numbered it.
     poner(*comun, "LF_COM", "COM_NUM_REGISTRO", runtime::Variant::makeLong(lngSiguienteNumeroRegistro(e.contadores, letra)));
-    if (factura.booMEM_BAS(true, p_strEntidad, p_booIGIC, datos, e.baseTemporal)) {
+    if (booGuardarRegistro(e, p_strEntidad, p_booIGIC, datos)) {
         ++e.procesados;
         IncrementarNumeroRegistro(e.contadores, letra);
         e.pendiente = false;
     }
     return true;
+}
+
+// One record into its book table of the work copy, through the book's insert
+// prepared once per import. A date is stored as the single-record save stores
+// it: a text that is not ten characters long is normalised first.
+bool clsImportador340::booGuardarRegistro(Estado& e, const std::string& p_strEntidad, bool p_booIGIC,
+                                          const runtime::Collection& p_colDatos)
+{
+    return platform::guarded("booMEM_BAS", [&] {
+        db::Error error;
+        books::BookRecordStore* almacen = e.copiaTrabajo->store(*e.baseTemporal, p_strEntidad, p_booIGIC, error);
+        if (!almacen) platform::raiseFailure(error);
+        for (const std::string& objeto : {std::string("LF_COM"), p_strEntidad}) {
+            auto fechas = e.fechas.find(objeto);
+            if (fechas == e.fechas.end()) {
+                std::vector<std::string> nombres;
+                runtime::Collection propiedades;
+                diccionario().ObtenerListaPropiedades(objeto, propiedades);
+                for (const runtime::Variant& nombre : propiedades)
+                    if (const std::string* texto = nombre.stringPtr();
+                        texto && diccionario().strTipoDato(objeto, *texto) == "FECHA")
+                        nombres.push_back(*texto);
+                fechas = e.fechas.emplace(objeto, std::move(nombres)).first;
+            }
+            const runtime::Variant* instancia = p_colDatos.find(objeto);
+            runtime::Collection* valores = instancia ? instancia->collectionPtr() : nullptr;
+            if (!valores) continue;
+            for (const std::string& propiedad : fechas->second) {
+                const std::string fecha = leer(*valores, objeto, propiedad);
+                if (!fecha.empty() && runtime::charCount(fecha) != 10)
+                    poner(*valores, objeto, propiedad, runtime::Variant(FCC::strNormalizarFecha(fecha)));
+            }
+        }
+        platform::check(almacen->booInsertar(p_colDatos, error), error);
+        return true;
+    });
 }
 
 bool clsImportador340::booAlmacenar(Estado& e)
@@ -567,20 +685,21 @@ bool clsImportador340::booReemplazarTablas(Estado& e, db::Database& p_Dtb)
         db::Error error;
         std::vector<std::string> tablas;
         std::vector<std::string> nombres;
-        if (!e.baseTemporal.tableNames(nombres, error)) platform::raiseFailure(error.number);
+        db::Database& copia = *e.baseTemporal;
+        if (!copia.tableNames(nombres, error)) platform::raiseFailure(error.number);
         for (const std::string& nombre : nombres)
             if (runtime::trimUpper(nombre).rfind("XUQTDAT_", 0) == 0 && p_Dtb.hasTable(nombre)) tablas.push_back(nombre);
         std::vector<std::string> columnas;
         for (const std::string& tabla : tablas) {
             db::TableDef definicion;
-            if (!e.baseTemporal.tableDef(tabla, definicion, error)) throw platform::Failure(error.description);
+            if (!copia.tableDef(tabla, definicion, error)) throw platform::Failure(error.description);
             std::string lista;
             for (const db::FieldDef& campo : definicion.fields)
                 lista += (lista.empty() ? "" : ", ") + db::quoteSqlName(campo.name);
             columnas.push_back(lista);
         }
-        const std::string ruta = e.baseTemporal.path();
-        e.baseTemporal.close();
+        e.baseTemporal = nullptr;
+        const std::string ruta = e.copiaTrabajo->release();
         const std::string enTemporal = " IN " + db::quoteSqlText(ruta);
         db::ScopedTransaction transaccion(p_Dtb, error);
         if (!transaccion.isActive()) throw platform::Failure(error.description);

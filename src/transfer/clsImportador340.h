@@ -8,11 +8,15 @@
 // open return checks the file's declarant, year and period against it first.
 #pragma once
 
+#include "books/BookRecordStore.h"
 #include "runtime/Collection.h"
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace db {
 class Database;
@@ -56,6 +60,38 @@ public:
 std::shared_ptr<VentanasImportacion> installImportWindows(std::shared_ptr<VentanasImportacion> p_objVentanas);
 VentanasImportacion& importWindows();
 
+// The work copy one import's analysis fills: a book database of the
+// template's schema with empty book tables. By default each import copies
+// the template into the installation folder and leaves the copy there as
+// XUQIMP.MDB when it ends; a program that imports many files in one process
+// (the fuzz target) installs one copy, made once and emptied for each import.
+class ImportWorkCopy {
+public:
+    virtual ~ImportWorkCopy() = default;
+    // The empty copy, open for writing; null once the user has been told why.
+    virtual db::Database* open() = 0;
+    // The analysis is over: the copy is closed where another connection is
+    // to read it; returns the path to attach.
+    virtual std::string release() = 0;
+    // The import has ended, stored or not.
+    virtual void finish() = 0;
+
+    // The prepared insert of a book's table (its IGIC twin when asked) in
+    // the open copy, made on first use and kept while the copy stays open.
+    books::BookRecordStore* store(db::Database& p_Dtb, const std::string& p_strObjetoGenerico, bool p_booIGIC,
+                                  db::Error& p_error);
+
+protected:
+    // To be called before the copy's database closes.
+    void forgetStores() { m_stores.clear(); }
+
+private:
+    std::map<std::pair<std::string, bool>, books::BookRecordStore> m_stores;
+};
+using ImportWorkCopyFactory = std::function<std::shared_ptr<ImportWorkCopy>()>;
+// Null restores the default; returns the factory installed before.
+ImportWorkCopyFactory installImportWorkCopies(ImportWorkCopyFactory p_objFabrica);
+
 class clsImportador340 {
 public:
     std::string strMensaje(std::int32_t p_lngCodigo, const std::string& p_strMensajeDefecto);
@@ -77,6 +113,8 @@ private:
     bool booRegistroDeclarante(Estado& e, const std::string& p_strRegistro);
     bool booRegistroDetalle(Estado& e, const std::string& p_strRegistro, const std::string& p_strEntidad,
                             const std::string& p_strFormato, bool p_booIGIC);
+    bool booGuardarRegistro(Estado& e, const std::string& p_strEntidad, bool p_booIGIC,
+                            const runtime::Collection& p_colDatos);
     bool booAlmacenar(Estado& e);
     bool booReemplazarTablas(Estado& e, db::Database& p_Dtb);
 };

@@ -20,13 +20,13 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QTreeWidget>
 
+#include <algorithm>
 
 namespace transferui {
 
@@ -34,6 +34,10 @@ namespace {
 
 constexpr const char* kTitulo = "Ardenako Kontseilua";
 constexpr int kAncho = 10695, kAlto = 7290;
+// The list's columns (NIF, name, year, period, type, identifier), in twips;
+// the period and type columns grow to their longest text, the name gives way.
+constexpr int kAnchosColumnas[6] = {1300, 3600, 1000, 1500, 1500, 3000};
+constexpr int kColumnaNombre = 1, kAnchoMinimoNombre = 1200;
 
 QString qt(const std::string& text) { return QString::fromStdString(text); }
 
@@ -227,8 +231,7 @@ void F_PROC_DEC::Form_Load()
         QStringList headers;
         for (int i = 19; i <= 24; ++i) headers << qt(strMensaje(i));
         m_lv->setHeaderLabels(headers);
-        const int widths[6] = {1300, 3600, 1000, 1500, 1500, 3000};
-        for (int i = 0; i < 6; ++i) m_lv->setColumnWidth(i, baseui::pixels(widths[i]));
+        for (int i = 0; i < 6; ++i) m_lv->setColumnWidth(i, baseui::pixels(kAnchosColumnas[i]));
         m_fraProgreso->hide();
         for (QLabel* caption : {m_lblDescripcion, m_lblDescFichero, m_lbl[0], m_lbl[1]}) baseui::fitLabelText(caption);
     });
@@ -312,7 +315,30 @@ void F_PROC_DEC::LlenarLista()
         m_lv->setSortingEnabled(true);
         m_lblNumero->setText(qt(strCuenta(m_lv->topLevelItemCount())));
     }
+    AjustarColumnas();
     ActualizarBotones();
+}
+
+// A description longer than its column (the Basque quarters are) widens the
+// column to it; what the columns then take beyond the list's width comes out
+// of the name column, which keeps a width of its own.
+void F_PROC_DEC::AjustarColumnas()
+{
+    int total = 0;
+    for (int c = 0; c < m_lv->columnCount(); ++c) {
+        int width = baseui::pixels(kAnchosColumnas[c]);
+        if (c == 3 || c == 4) {
+            m_lv->resizeColumnToContents(c);
+            width = std::max(width, m_lv->columnWidth(c));
+        }
+        if (c != kColumnaNombre) m_lv->setColumnWidth(c, width);
+        total += c == kColumnaNombre ? 0 : width;
+    }
+    // The list's own width, less its frame and a vertical scroll bar's room.
+    const int room =
+        m_lv->width() - 2 * m_lv->frameWidth() - m_lv->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_lv);
+    const int name = std::clamp(room - total, baseui::pixels(kAnchoMinimoNombre), baseui::pixels(kAnchosColumnas[kColumnaNombre]));
+    m_lv->setColumnWidth(kColumnaNombre, name);
 }
 
 void F_PROC_DEC::ActualizarBotones()

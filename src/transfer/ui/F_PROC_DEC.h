@@ -53,6 +53,7 @@ private:
     void Form_Load();
     void PrimeraActivacion();
     void LlenarLista();
+    void AjustarColumnas();
     void ActualizarBotones();
     void CargarExportacion(std::int32_t p_lngEjercicio);
     std::string strIni() const;

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -115,6 +116,42 @@ TEST_F(TransferWindows, ExportNameOfTheYearAndDay)
 {
     EXPECT_EQ(transferui::F_PROC_DEC::strNombreExportacion("2014", 2015, 1, 31), "EXP340_2014_150131");
     EXPECT_EQ(transferui::F_PROC_DEC::strNombreExportacion("2014", 2014, 12, 5), "EXP340_2014_141205");
+}
+
+// A period's description is shown whole in its column in either language
+// (the Basque quarters are the longest), and the columns still fit the list.
+TEST_F(TransferWindows, ThePeriodColumnShowsTheWholeDescription)
+{
+    const fs::path book = testsupport::tempRoot() / "D340_2014_X.MDB";
+    std::ofstream(book) << "book";
+    const std::string dby = (testsupport::tempRoot() / "periods.dby").string();
+    {
+        transfer::clsFicheroMultiple c;
+        ASSERT_TRUE(c.booCrear(dby));
+        for (const auto& [period, number] : {std::pair<std::string, std::string>{"3T", "042"}, {"05", "043"}})
+            c.booAgregarFichero(book.string(), "", "",
+                                "NIF:B48123456#NOMBRE:GARAI ETA SEMEAK SL#EJERCICIO:2014#PERIODO:" + period +
+                                    "#TIPO:N#IDENTIFICATIVO:B48123456_20140309170503_" + number,
+                                "", "", "", "");
+    }
+    for (const std::string lang : {"C", "E"}) {
+        SCOPED_TRACE(lang);
+        language(lang);
+        transferui::F_PROC_DEC window;
+        window.IniciarModoImportacion(lang);
+        show(window);
+        window.CargarFichero(dby);
+        auto* list = window.findChild<QTreeWidget*>("lvDeclaraciones");
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->topLevelItemCount(), 2);
+        int widest = 0, total = 0;
+        for (int row = 0; row < 2; ++row)
+            widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->topLevelItem(row)->text(3)));
+        EXPECT_GE(list->columnWidth(3), widest);
+        for (int c = 0; c < list->columnCount(); ++c) total += list->columnWidth(c);
+        EXPECT_LE(total, list->viewport()->width());
+    }
+    testsupport::ui().clear();
 }
 
 // Under a real display, with OSTRELO_SHOTS naming a folder, each window is
