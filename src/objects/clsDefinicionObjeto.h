@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Dispatchable.h"
 #include "runtime/Collection.h"
@@ -118,6 +119,31 @@ private:
     template <class TextOf>
     bool gatherTexts(runtime::Collection& p_Destino, bool p_booAlternativo, const std::string& p_strTitulo,
                      TextOf textOf);
+
+    // What that walk reads of every row before it reaches the instance: the
+    // code, the row and both counters with their keys. Read once and kept
+    // while the rows and their columns stay as they were (the rows are held,
+    // so no later collection can take their place unseen); a walk whose rows
+    // cannot all be read without a message goes the long way, with its boxes.
+    struct PasoMAC {
+        std::string codigo;
+        const runtime::Collection* fila = nullptr;
+        std::int32_t contador = 0;
+        std::int32_t alternativo = 0;
+        std::string clave;             // "K_" + contador
+        std::string claveAlternativa;  // "K_" + alternativo
+    };
+    struct PlanMAC {
+        runtime::CollectionPtr filas;
+        std::uint64_t cambiosFilas = 0;
+        std::vector<std::uint64_t> cambiosFila;  // of each item of filas, in order
+        bool limpio = false;                     // every code, row and counter read quietly
+        bool limpioAlternativo = false;          // the same for the alternative counters
+        std::vector<PasoMAC> pasos;
+    };
+    const PlanMAC& planMAC();
+    void LeerPlanMAC();
+    PlanMAC m_planMAC;
 };
 
 }  // namespace objects

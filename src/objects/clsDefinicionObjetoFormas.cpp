@@ -157,9 +157,72 @@ std::string clsDefinicionObjeto::strValorFIC(const runtime::Collection* p_Fila, 
     return result;
 }
 
+void clsDefinicionObjeto::LeerPlanMAC()
+{
+    PlanMAC& plan = m_planMAC;
+    plan.filas = Propiedades;
+    plan.cambiosFilas = Propiedades ? Propiedades->changes() : 0;
+    plan.cambiosFila.clear();
+    plan.pasos.clear();
+    plan.limpio = plan.limpioAlternativo = Propiedades != nullptr;
+    if (!Propiedades) return;
+    for (const runtime::Variant& item : *Propiedades) {
+        const runtime::Collection* row = item.collectionPtr();
+        plan.cambiosFila.push_back(row ? row->changes() : 0);
+    }
+    // As propertyAt and the counter readers read them, but quietly: anything
+    // they would have a message for leaves the plan unclean.
+    const std::int32_t count = propertyCount();
+    for (std::int32_t position = 1; position <= count && position <= INT16_MAX; ++position) {
+        const runtime::Variant* item = Propiedades->find(position);
+        const runtime::Collection* fila = item ? item->collectionPtr() : nullptr;
+        const runtime::Variant* campo = fila ? fila->find("CAMPO") : nullptr;
+        const std::string* text = campo ? campo->stringPtr() : nullptr;
+        if (!text) {
+            plan.limpio = plan.limpioAlternativo = false;
+            return;
+        }
+        PasoMAC paso;
+        paso.codigo = runtime::trimUpper(*text);
+        const std::string* key = Propiedades->keyAt(position);
+        paso.fila = key && runtime::equalsNoCase(*key, paso.codigo) ? fila : findRow(paso.codigo);
+        const auto counter = [&](std::string_view column, std::int32_t& value) {
+            const runtime::Variant* stored = paso.fila ? paso.fila->find(column) : nullptr;
+            const std::string* digits = stored ? stored->stringPtr() : nullptr;
+            return digits && platform::quietly([&] { value = detail::parseLong(*digits); });
+        };
+        if (!counter("CONTADOR", paso.contador)) plan.limpio = false;
+        if (!counter("CONTADOR_ALTERNATIVO", paso.alternativo)) plan.limpioAlternativo = false;
+        paso.clave = detail::counterKey(paso.contador);
+        paso.claveAlternativa = detail::counterKey(paso.alternativo);
+        plan.pasos.push_back(std::move(paso));
+    }
+}
+
+const clsDefinicionObjeto::PlanMAC& clsDefinicionObjeto::planMAC()
+{
+    const PlanMAC& plan = m_planMAC;
+    bool current = plan.filas && plan.filas == Propiedades && Propiedades->changes() == plan.cambiosFilas;
+    if (current) {
+        std::size_t i = 0;
+        for (const runtime::Variant& item : *Propiedades) {
+            const runtime::Collection* row = item.collectionPtr();
+            if (i >= plan.cambiosFila.size() || (row ? row->changes() : 0) != plan.cambiosFila[i]) {
+                current = false;
+                break;
+            }
+            ++i;
+        }
+        current = current && i == plan.cambiosFila.size();
+    }
+    if (!current) LeerPlanMAC();
+    return m_planMAC;
+}
+
 // The common walk of both MAC collections: every property with a counter,
 // in dictionary order, its text added under "K_" + counter. Each property's
-// row is looked up once, by the code the walk reads, and handed down.
+// row is looked up once, by the code the walk reads, and handed down; for
+// every instance after the first, from what the walk kept of the rows.
 template <class TextOf>
 bool clsDefinicionObjeto::gatherTexts(runtime::Collection& p_Destino, bool p_booAlternativo,
                                       const std::string& p_strTitulo, TextOf textOf)
@@ -167,6 +230,22 @@ bool clsDefinicionObjeto::gatherTexts(runtime::Collection& p_Destino, bool p_boo
     bool ok = true;
     if (!Propiedades && !platform::guarded(p_strTitulo, [] { platform::raiseFailure(runtime::err::ObjectNotSet); }))
         ok = false;
+    if (Propiedades) {
+        const PlanMAC& plan = planMAC();
+        if (p_booAlternativo ? plan.limpioAlternativo : plan.limpio) {
+            for (const PasoMAC& paso : plan.pasos) {
+                if ((p_booAlternativo ? paso.alternativo : paso.contador) == 0) continue;
+                const bool step = platform::guarded(p_strTitulo, [&] {
+                    runtime::Error error;
+                    if (!p_Destino.add(runtime::Variant(textOf(paso.fila, paso.codigo)),
+                                       p_booAlternativo ? paso.claveAlternativa : paso.clave, &error))
+                        platform::raiseFailure(error);
+                });
+                if (!step) ok = false;
+            }
+            return ok;
+        }
+    }
     const std::int32_t count = propertyCount();
     for (std::int32_t position = 1; position <= count && position <= INT16_MAX; ++position) {
         const bool step = platform::guarded(p_strTitulo, [&] {

@@ -162,6 +162,26 @@ TEST_F(Collections, ASharedCounterRefusesTheSecondTextAndKeepsTheFirst)
     expectBoxes({{"Obtener MAC", ""}}, [&] { EXPECT_FALSE(manager.booObtenerMAC_IMP(dos, "DOS", imp)); });
 }
 
+// The walk keeps what it read of the rows between instances; a change of a
+// row, or of the rows, must be seen by the next walk.
+TEST_F(Collections, TheKeptWalkFollowsTheRows)
+{
+    const auto gathered = [&] {
+        Collection fic;
+        EXPECT_TRUE(manager.booObtenerMAC_FIC(uno, "UNO", fic));
+        return objtest::keysOf(fic);
+    };
+    EXPECT_EQ(gathered(), (std::vector<std::string>{"K_12", "K_13"}));
+    Collection& rows = *manager.definicion("UNO")->Propiedades;
+    ASSERT_TRUE(rows.find("B")->collectionPtr()->replace("CONTADOR", Variant("7")));
+    EXPECT_EQ(gathered(), (std::vector<std::string>{"K_12", "K_7", "K_13"}));
+    ASSERT_TRUE(rows.remove("A"));
+    EXPECT_EQ(gathered(), (std::vector<std::string>{"K_7", "K_13"}));
+    // A counter that cannot be read: the long way, with its box, as before.
+    ASSERT_TRUE(rows.find("C")->collectionPtr()->replace("CONTADOR", Variant("x")));
+    expectBoxes({{"Contador", ""}}, [&] { EXPECT_EQ(gathered(), (std::vector<std::string>{"K_7"})); });
+}
+
 TEST_F(Collections, UnknownEntityOrFlagAddsNothing)
 {
     Collection mac;
