@@ -105,6 +105,11 @@ struct Setup {
         std::filesystem::create_directories(folder + "/Datos");
         setenv("OSTRELO_PROGRAM_DIR", OSTRELO_PROGRAM_BUILD_DIR, 1);
         const std::string file = std::string(OSTRELO_PROGRAM_BUILD_DIR) + "/TQ340R14.MDB";
+        // Opening a missing file asks again and again in a batch run: say so and stop.
+        if (!std::filesystem::exists(file)) {
+            std::fprintf(stderr, "bench_rules: no reference database at %s\n", file.c_str());
+            std::abort();
+        }
         reference = std::make_shared<data::clsInterfazAlmacDAO36>();
         if (!reference->booConectar(file, false, true, 2014)) std::abort();
         books::BookServices services;
