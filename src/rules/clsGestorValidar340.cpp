@@ -282,18 +282,10 @@ bool clsGestorValidar340::booTopesImportes(const std::string& p_strObjeto, const
 const clsGestorValidar340::DatosObjeto& clsGestorValidar340::datosObjeto(objects::clsgestorObjetos& p_objGestor,
                                                                       const std::string& p_strObjeto)
 {
-    const runtime::Collection* definitions = p_objGestor.Objetos.get();
-    const std::uint64_t changes = definitions ? definitions->changes() : 0;
-    for (auto known = m_datosObjetos.begin(); known != m_datosObjetos.end(); ++known) {
-        if (known->gestor != &p_objGestor || known->objeto != p_strObjeto) continue;
-        if (known->definiciones == definitions && known->cambios == changes) return *known;
-        m_datosObjetos.erase(known);
-        break;
-    }
+    for (const DatosObjeto& known : m_datosObjetos)
+        if (known.gestor == &p_objGestor && known.objeto == p_strObjeto) return known;
     DatosObjeto datos;
     datos.gestor = &p_objGestor;
-    datos.definiciones = definitions;
-    datos.cambios = changes;
     datos.objeto = p_strObjeto;
     runtime::Collection properties;
     p_objGestor.ObtenerListaPropiedades(p_strObjeto, properties);

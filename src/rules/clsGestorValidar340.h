@@ -146,9 +146,6 @@ private:
     // record would otherwise list them anew for each check.
     struct DatosObjeto {
         const objects::clsgestorObjetos* gestor = nullptr;
-        // The dictionary asked, and its count of changes then: a new one is asked again.
-        const runtime::Collection* definiciones = nullptr;
-        std::uint64_t cambios = 0;
         std::string objeto;
         // A mandatory property and its memory type as booVacio judges it: 'C', 'L', 'B' or 'S',
         // 0 for any other (left to booVacio and its message).
