@@ -286,12 +286,12 @@ void BM_ValidateRecords(benchmark::State& state)
     std::vector<BookRecord> records;
     for (const Book& b : Books) records.emplace_back(b);
     auto& engine = *books::bookServices().validador;
-    std::int64_t failed = 0, findings = 0, allocated = 0;
+    std::int64_t failed = 0, findings = 0, allocated = 0, allocatedClean = 0, clean = 0;
     for (auto _ : state) {
         std::array<std::int32_t, 7> next{};
         RowValues v;
         auto list = setup().errors->objCrearListaErrores();
-        allocated = 0;
+        allocated = allocatedClean = clean = 0;
         for (int row = 0; row < count; ++row) {
             const auto b = static_cast<std::size_t>(Mix[static_cast<std::size_t>(row) % Mix.size()]);
             v.make(row, ++next[b], Books[b]);
@@ -304,7 +304,10 @@ void BM_ValidateRecords(benchmark::State& state)
             bool nifOk = true;
             const std::int64_t before = allocations.load(std::memory_order_relaxed);
             if (!engine.booValidarFactura(*records[b].data, *list, nifOk)) ++failed;
-            allocated += allocations.load(std::memory_order_relaxed) - before;
+            const std::int64_t spent = allocations.load(std::memory_order_relaxed) - before;
+            allocated += spent;
+            // The records RowValues::make leaves without findings.
+            if (row % 10 != 3 && row % 10 != 7) allocatedClean += spent, ++clean;
         }
         findings += list->lngNumElementosRegistrados();
     }
@@ -312,6 +315,7 @@ void BM_ValidateRecords(benchmark::State& state)
     state.counters["failed"] = static_cast<double>(failed) / static_cast<double>(state.iterations());
     state.counters["findings"] = static_cast<double>(findings) / static_cast<double>(state.iterations());
     state.counters["allocs_per_record"] = static_cast<double>(allocated) / count;
+    state.counters["allocs_per_clean_record"] = static_cast<double>(allocatedClean) / static_cast<double>(clean);
 }
 
 }  // namespace

@@ -87,6 +87,7 @@ runtime::CollectionPtr clsGestorValidar340::colDatosAdicionales(const std::strin
                                                                 const std::string& p_strObjetoGenerico, bool p_booIGIC)
 {
     auto data = runtime::Collection::create();
+    data->reserve(5);
     data->add(runtime::Variant("2"), "TIPO_REGISTRO");
     data->add(runtime::Variant(p_strTipoLibro), "TIPO_LIBRO");
     data->add(runtime::Variant::makeLong(p_lngNumRegistro), "NUM_REGISTRO");
@@ -176,6 +177,11 @@ bool clsGestorValidar340::booValidarFactura(runtime::Collection& p_colDatos, cls
         if (!(this->*rules)(p_colDatos, p_objListaErrores, additional)) ok = false;
         break;
     }
+
+    // A finding keeps this record's additional data: the next record's is
+    // made now, with the findings, for the next clean record to refill. (The
+    // engine and this call hold it when no finding does.)
+    if (additional.use_count() > 2) m_colAdicionales = colDatosAdicionales(letter, number, generic, igic);
 
     // One rule for every caller: a record fails exactly when the call added a
     // grave finding, so no record is ever refused without a message to show.
