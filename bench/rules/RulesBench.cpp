@@ -105,6 +105,11 @@ struct Setup {
         std::filesystem::create_directories(folder + "/Datos");
         setenv("OSTRELO_PROGRAM_DIR", OSTRELO_PROGRAM_BUILD_DIR, 1);
         const std::string file = std::string(OSTRELO_PROGRAM_BUILD_DIR) + "/TQ340R14.MDB";
+        // Opening a missing file asks again and again in a batch run: say so and stop.
+        if (!std::filesystem::exists(file)) {
+            std::fprintf(stderr, "bench_rules: no reference database at %s\n", file.c_str());
+            std::abort();
+        }
         reference = std::make_shared<data::clsInterfazAlmacDAO36>();
         if (!reference->booConectar(file, false, true, 2014)) std::abort();
         books::BookServices services;
@@ -281,12 +286,12 @@ void BM_ValidateRecords(benchmark::State& state)
     std::vector<BookRecord> records;
     for (const Book& b : Books) records.emplace_back(b);
     auto& engine = *books::bookServices().validador;
-    std::int64_t failed = 0, findings = 0, allocated = 0;
+    std::int64_t failed = 0, findings = 0, allocated = 0, allocatedClean = 0, clean = 0;
     for (auto _ : state) {
         std::array<std::int32_t, 7> next{};
         RowValues v;
         auto list = setup().errors->objCrearListaErrores();
-        allocated = 0;
+        allocated = allocatedClean = clean = 0;
         for (int row = 0; row < count; ++row) {
             const auto b = static_cast<std::size_t>(Mix[static_cast<std::size_t>(row) % Mix.size()]);
             v.make(row, ++next[b], Books[b]);
@@ -299,7 +304,10 @@ void BM_ValidateRecords(benchmark::State& state)
             bool nifOk = true;
             const std::int64_t before = allocations.load(std::memory_order_relaxed);
             if (!engine.booValidarFactura(*records[b].data, *list, nifOk)) ++failed;
-            allocated += allocations.load(std::memory_order_relaxed) - before;
+            const std::int64_t spent = allocations.load(std::memory_order_relaxed) - before;
+            allocated += spent;
+            // The records RowValues::make leaves without findings.
+            if (row % 10 != 3 && row % 10 != 7) allocatedClean += spent, ++clean;
         }
         findings += list->lngNumElementosRegistrados();
     }
@@ -307,6 +315,7 @@ void BM_ValidateRecords(benchmark::State& state)
     state.counters["failed"] = static_cast<double>(failed) / static_cast<double>(state.iterations());
     state.counters["findings"] = static_cast<double>(findings) / static_cast<double>(state.iterations());
     state.counters["allocs_per_record"] = static_cast<double>(allocated) / count;
+    state.counters["allocs_per_clean_record"] = static_cast<double>(allocatedClean) / static_cast<double>(clean);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "runtime/Currency.h"
@@ -48,6 +49,26 @@ struct CommonRecord {
     std::int32_t codigoCalculoTipo = 0;
     bool cuotaCalculada = false;
     bool totalCalculado = false;
+
+    // Back to the values of a new record, each text emptied but keeping its
+    // room, so reading the next record's texts into it allocates nothing. A
+    // field added above is reset here too.
+    void reset()
+    {
+        for (std::string* text : {&generic, &periodo, &tipoLibro, &nifDeclarante, &nif, &nifRepresentante, &pais,
+                                  &numId, &nombre, &clave, &fechaExpedicion, &fechaOperacion, &tipoOperacion,
+                                  &fechaCobroPago, &idFactura, &suplidos, &modificadoPan})
+            text->clear();
+        ejercicio = numero = claveId = 0;
+        tipo = base = cuota = total = baseCoste = cuotaDeducible = runtime::Currency();
+        igic = false;
+        aniosAtras = 4;
+        especial = false;
+        mesInicial = 0;
+        suplido = false;
+        codigoCalculoTipo = 0;
+        cuotaCalculada = totalCalculado = false;
+    }
 };
 
 }  // namespace rules

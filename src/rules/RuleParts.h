@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "rules/clsGestorValidar340.h"
 #include "runtime/Collection.h"
@@ -19,6 +20,25 @@ inline const runtime::Collection* instanceOf(const runtime::Collection& p_colDat
     return item ? item->collectionPtr() : nullptr;
 }
 
+// The same for the object of a property named once, found by its name's hash.
+inline const runtime::Collection* instanceOf(const runtime::Collection& p_colDatos,
+                                             const objects::PropiedadObjeto& p_Propiedad)
+{
+    const runtime::Variant* item = p_colDatos.find(p_Propiedad.objeto(), p_Propiedad.hashObjeto());
+    return item ? item->collectionPtr() : nullptr;
+}
+
+// A key looked up record after record, hashed once.
+struct HashedKey {
+    explicit HashedKey(std::string_view p_name) : name(p_name), hash(runtime::Collection::keyHash(p_name)) {}
+    const runtime::Variant* in(const runtime::Collection& p_col) const { return p_col.find(name, hash); }
+    std::string_view name;
+    std::size_t hash;
+};
+// The additional data's items the rules read.
+inline const HashedKey kObjetoGenerico{"OBJETO_GENERICO"};
+inline const HashedKey kIgic{"IGIC"};
+
 inline runtime::Currency absolute(runtime::Currency value)
 {
     runtime::Currency out;
@@ -31,10 +51,10 @@ inline runtime::Currency absolute(runtime::Currency value)
 struct clsGestorValidar340::CobroPago {
     CobroPago(const char* p_campoFecha, const char* p_campoImporte, const char* p_campoCodigo, const char* p_campoMedio,
               std::int32_t p_errFueraPeriodo, std::int32_t p_errSuperaTotal, std::int32_t p_errCodigoLista,
-              const char* p_lista)
+              const std::string& p_lista, std::string* p_textos)
         : campoFecha(p_campoFecha), campoImporte(p_campoImporte), campoCodigo(p_campoCodigo), campoMedio(p_campoMedio),
           errFueraPeriodo(p_errFueraPeriodo), errSuperaTotal(p_errSuperaTotal), errCodigoLista(p_errCodigoLista),
-          lista(p_lista)
+          lista(&p_lista), fecha(p_textos[0]), codigo(p_textos[1]), medio(p_textos[2]), periodo(p_textos[3])
     {
     }
 
@@ -45,15 +65,16 @@ struct clsGestorValidar340::CobroPago {
     std::int32_t errFueraPeriodo;   // a date outside the return's period
     std::int32_t errSuperaTotal;    // an amount above the invoice total
     std::int32_t errCodigoLista;    // a code outside the list
-    const char* lista;              // the code list of the means
+    const std::string* lista;       // the code list of the means
 
-    std::string fecha;
+    // Four texts of the caller's from p_textos on, emptied, so that they keep their room.
+    std::string& fecha;
+    std::string& codigo;
+    std::string& medio;
+    std::string& periodo;
     runtime::Currency importe;
-    std::string codigo;
-    std::string medio;
     runtime::Currency total;        // of the invoice
     std::int32_t ejercicio = 0;
-    std::string periodo;
 };
 
 // How many invoices and records a line of the issued or received book stands

@@ -5,6 +5,7 @@
 #include "rules/clsGestorValidar340.h"
 
 #include <cstdio>
+#include <cstring>
 #include <utility>
 
 #include "books/clsFactura.h"
@@ -17,6 +18,7 @@
 #include "platform/UserInterface.h"
 #include "rules/RuleParts.h"
 #include "runtime/SystemTexts.h"
+#include "runtime/Text.h"
 #include "validation/clsValNIF.h"
 
 namespace rules {
@@ -85,6 +87,7 @@ runtime::CollectionPtr clsGestorValidar340::colDatosAdicionales(const std::strin
                                                                 const std::string& p_strObjetoGenerico, bool p_booIGIC)
 {
     auto data = runtime::Collection::create();
+    data->reserve(5);
     data->add(runtime::Variant("2"), "TIPO_REGISTRO");
     data->add(runtime::Variant(p_strTipoLibro), "TIPO_LIBRO");
     data->add(runtime::Variant::makeLong(p_lngNumRegistro), "NUM_REGISTRO");
@@ -138,16 +141,15 @@ bool clsGestorValidar340::booValidarFactura(runtime::Collection& p_colDatos, cls
             const runtime::Collection* common = instanceOf(p_colDatos, strOBJ_FACTURA_COMUN);
             if (!common || !objGO) platform::raiseFailure(runtime::err::InvalidCall);
             objGO->RecuperarValor(kLfComComNumRegistro, number, *common);
-            objGO->RecuperarValor(strOBJ_FACTURA_COMUN, "COM_TIPO_LIBRO", letter, *common);
+            if (!m_tipoLibro || m_tipoLibro->objeto() != strOBJ_FACTURA_COMUN)
+                m_tipoLibro.emplace(strOBJ_FACTURA_COMUN, "COM_TIPO_LIBRO");
+            objGO->RecuperarValor(*m_tipoLibro, letter, *common);
         }))
         ok = false;
 
-    std::string generic;
-    bool igic = false;
-    {
-        books::clsGestorLibros catalogue;
-        catalogue.booObtenerDatosTipoLibro(letter, generic, igic);
-    }
+    const DatosLibro& book = datosLibro(letter);
+    const std::string generic = book.generico;
+    const bool igic = book.igic;
     const runtime::CollectionPtr additional = adicionalesDe(letter, number, generic, igic);
     // One set of controlled fields for the common rules and the book's, let go when the call ends.
     struct Release {
@@ -176,10 +178,29 @@ bool clsGestorValidar340::booValidarFactura(runtime::Collection& p_colDatos, cls
         break;
     }
 
+    // A finding keeps this record's additional data: the next record's is
+    // made now, with the findings, for the next clean record to refill. (The
+    // engine and this call hold it when no finding does.)
+    if (additional.use_count() > 2) m_colAdicionales = colDatosAdicionales(letter, number, generic, igic);
+
     // One rule for every caller: a record fails exactly when the call added a
     // grave finding, so no record is ever refused without a message to show.
     if (p_objListaErrores.lng_NumErroresGraves_Rapida() > gravesAtEntry) ok = false;
     return ok;
+}
+
+const clsGestorValidar340::DatosLibro& clsGestorValidar340::datosLibro(const std::string& p_strTipoLibro)
+{
+    for (const DatosLibro& known : m_libros)
+        if (known.letra == p_strTipoLibro) return known;
+    DatosLibro book;
+    book.letra = p_strTipoLibro;
+    books::clsGestorLibros catalogue;
+    catalogue.booObtenerDatosTipoLibro(p_strTipoLibro, book.generico, book.igic);
+    // Any text may come as a letter: only a handful of them are kept.
+    if (m_libros.size() >= 16) m_libros.clear();
+    m_libros.push_back(std::move(book));
+    return m_libros.back();
 }
 
 std::shared_ptr<books::clsGestorCamposControlados> clsGestorValidar340::objCamposDelRegistro(
@@ -202,10 +223,35 @@ bool clsGestorValidar340::booCamposObligatorios(const std::string& p_strObjeto, 
             objects::clsgestorObjetos* manager = p_objGestorObjetos ? p_objGestorObjetos : objGO.get();
             if (!manager) platform::raiseFailure(runtime::err::ObjectNotSet);
             // The mandatory ones, as booErrorDatoObligatorio tells them, reported when empty.
-            for (const std::string& property : datosObjeto(*manager, p_strObjeto).obligatorias) {
-                if (manager->booVacio(p_strObjeto, property, p_colDatos)) {
-                    report(p_objListaErrores, ErrObligatorio, p_strObjeto, p_lngNumRegistro, property, std::string(),
-                           p_colDatosAdicionales);
+            // The four memory types are judged here as booVacio judges them,
+            // through the property named once; any other is left to booVacio.
+            for (const DatosObjeto::Obligatoria& mandatory : datosObjeto(*manager, p_strObjeto).obligatorias) {
+                const objects::PropiedadObjeto& property = mandatory.propiedad;
+                bool empty = false;
+                switch (mandatory.tipo) {
+                case 'C': {
+                    runtime::Currency amount;
+                    manager->RecuperarValor(property, amount, p_colDatos);
+                    empty = amount.isZero();
+                    break;
+                }
+                case 'L': {
+                    std::int32_t number = 0;
+                    manager->RecuperarValor(property, number, p_colDatos);
+                    empty = number == 0;
+                    break;
+                }
+                case 'B': break;
+                case 'S':
+                    m_texto.clear();
+                    manager->RecuperarValor(property, m_texto, p_colDatos);
+                    empty = runtime::trimView(m_texto).empty();
+                    break;
+                default: empty = manager->booVacio(p_strObjeto, property.propiedad(), p_colDatos); break;
+                }
+                if (empty) {
+                    report(p_objListaErrores, ErrObligatorio, p_strObjeto, p_lngNumRegistro, property.propiedad(),
+                           std::string(), p_colDatosAdicionales);
                     ok = false;
                 }
             }
@@ -223,13 +269,13 @@ bool clsGestorValidar340::booTopesImportes(const std::string& p_strObjeto, const
             if (!objGO) platform::raiseFailure(runtime::err::ObjectNotSet);
             for (const auto& [property, ceiling] : datosObjeto(*objGO, p_strObjeto).topes) {
                 runtime::Currency value;
-                objGO->RecuperarValor(p_strObjeto, property, value, p_colObjeto);
+                objGO->RecuperarValor(property, value, p_colObjeto);
                 const runtime::Currency magnitude = absolute(value);
                 if (magnitude > ceiling) {
                     std::string shown;
                     runtime::Variant(magnitude).toString(shown);
-                    report(p_objListaErrores, ErrTopeImporte, p_strObjeto, p_lngNumRegistro, property, shown,
-                           p_colDatosAdicionales);
+                    report(p_objListaErrores, ErrTopeImporte, p_strObjeto, p_lngNumRegistro, property.propiedad(),
+                           shown, p_colDatosAdicionales);
                     ok = false;
                     return;
                 }
@@ -253,7 +299,12 @@ const clsGestorValidar340::DatosObjeto& clsGestorValidar340::datosObjeto(objects
     for (const runtime::Variant& item : properties) {
         const std::string* property = item.stringPtr();
         if (!property) continue;
-        if (definition && definition->booObligatorio(*property)) datos.obligatorias.push_back(*property);
+        if (definition && definition->booObligatorio(*property)) {
+            const std::string memory = p_objGestor.strTipoMemoria(p_strObjeto, *property);
+            const char kind = memory == "CUR" ? 'C' : memory == "LNG" ? 'L' : memory == "BOO" ? 'B'
+                              : memory == "STR" ? 'S' : 0;
+            datos.obligatorias.push_back({objects::PropiedadObjeto(p_strObjeto, *property), kind});
+        }
         if (p_objGestor.strTipoDato(p_strObjeto, *property) != "IMPORTE") continue;
         // N nines over 100: a length of 13 gives 99999999999.99. From 17
         // nines on, the ceiling lies beyond any amount the program holds.
@@ -261,7 +312,8 @@ const clsGestorValidar340::DatosObjeto& clsGestorValidar340::datosObjeto(objects
         if (length >= 17) continue;
         std::int64_t nines = 0;
         for (std::int32_t i = 0; i < length; ++i) nines = nines * 10 + 9;
-        datos.topes.emplace_back(*property, runtime::Currency::fromRaw(nines * (runtime::Currency::Scale / 100)));
+        datos.topes.emplace_back(objects::PropiedadObjeto(p_strObjeto, *property),
+                                 runtime::Currency::fromRaw(nines * (runtime::Currency::Scale / 100)));
     }
     m_datosObjetos.push_back(std::move(datos));
     return m_datosObjetos.back();
@@ -275,10 +327,10 @@ void clsGestorValidar340::booRegistroEspecial(const runtime::Collection& p_colDa
     p_booTransmisiones = false;
     p_booMetalico = false;
     platform::guarded("booRegistroEspecial", [&] {
-        const runtime::Variant* generic = p_colDatosAdicionales.find("OBJETO_GENERICO");
+        const runtime::Variant* generic = kObjetoGenerico.in(p_colDatosAdicionales);
         const std::string* name = generic ? generic->stringPtr() : nullptr;
         if (!name || *name != "LF_EXP") return;
-        const runtime::Collection* issued = instanceOf(p_colDatos, "LF_EXP");
+        const runtime::Collection* issued = instanceOf(p_colDatos, kLfExpExpImpteMetalico);
         if (!issued || !objGO) platform::raiseFailure(runtime::err::InvalidCall);
         runtime::Currency transfers;
         runtime::Currency cash;
@@ -315,8 +367,17 @@ bool clsGestorValidar340::booValidarPorcentajeLista(runtime::Currency p_curPorce
     // currency make that the raw value over 10, rounded down.
     std::int64_t thousandths = p_curPorcentaje.raw() / 10;
     if (p_curPorcentaje.raw() < 0 && p_curPorcentaje.raw() % 10 != 0) --thousandths;
+    // "K_T" and at least six digits; the usual rates written by hand, as
+    // formatting them for every record costs more than the lookup.
     char key[32];
-    std::snprintf(key, sizeof key, "K_T%06lld", static_cast<long long>(thousandths));
+    if (thousandths >= 0 && thousandths < 1000000) {
+        std::memcpy(key, "K_T", 3);
+        std::int64_t rest = thousandths;
+        for (int i = 8; i >= 3; --i, rest /= 10) key[i] = static_cast<char>('0' + rest % 10);
+        key[9] = '\0';
+    } else {
+        std::snprintf(key, sizeof key, "K_T%06lld", static_cast<long long>(thousandths));
+    }
 
     const runtime::CollectionPtr& lists = books::bookServices().listas;
     const runtime::Variant* list = lists ? lists->find(p_strListaTipos) : nullptr;

@@ -5,27 +5,26 @@
 // the list (or a step failed, which a box has told), whatever rule reported it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "books/BookServices.h"
+#include "objects/clsgestorObjetos.h"
+#include "rules/CommonRecord.h"
 #include "runtime/Collection.h"
 #include "runtime/Currency.h"
 #include "runtime/Date.h"
 
-namespace objects {
-class clsgestorObjetos;
-}
 namespace books {
 class clsGestorCamposControlados;
 }
 class clsListaErrores;
 
 namespace rules {
-
-struct CommonRecord;
 
 class clsGestorValidar340 final : public books::InvoiceValidator {
 public:
@@ -103,6 +102,9 @@ public:
                                         std::int32_t p_lngAnios);
     static bool booFechaPertenecePeriodo(const std::string& p_strFecha, std::int32_t p_lngEjercicio,
                                          const std::string& p_strPeriodo);
+    // The same for a date booFechaValida has just accepted, which is not read twice.
+    static bool booFechaValidaPertenecePeriodo(const std::string& p_strFecha, std::int32_t p_lngEjercicio,
+                                               const std::string& p_strPeriodo);
     static std::int32_t lngMesInicial(const std::string& p_strPeriodo);
     // The last day of the period in this program's year, 2014.
     static std::string strFechaFinPeriodo(const std::string& p_strPeriodo);
@@ -145,18 +147,49 @@ private:
     struct DatosObjeto {
         const objects::clsgestorObjetos* gestor = nullptr;
         std::string objeto;
-        std::vector<std::string> obligatorias;                          // in dictionary order
-        std::vector<std::pair<std::string, runtime::Currency>> topes;   // the amounts and their ceilings
+        // A mandatory property and its memory type as booVacio judges it: 'C', 'L', 'B' or 'S',
+        // 0 for any other (left to booVacio and its message).
+        struct Obligatoria {
+            objects::PropiedadObjeto propiedad;
+            char tipo;
+        };
+        std::vector<Obligatoria> obligatorias;                                      // in dictionary order
+        std::vector<std::pair<objects::PropiedadObjeto, runtime::Currency>> topes;  // the amounts and their ceilings
     };
     const DatosObjeto& datosObjeto(objects::clsgestorObjetos& p_objGestor, const std::string& p_strObjeto);
 
     int m_intBuildRevision;
+    std::string m_texto;  // a text value read to be judged, its room kept
+    // Texts a book's rules read from the record, kept from one record to the
+    // next so that they keep their room: each rule set takes them emptied.
+    std::array<std::string, 8> m_textos;
+    std::array<std::string, 8>& textosVacios()
+    {
+        for (std::string& t : m_textos) t.clear();
+        return m_textos;
+    }
     std::vector<DatosObjeto> m_datosObjetos;
     // The additional data of the last record, refilled for the next one when
     // no finding kept it.
     runtime::CollectionPtr m_colAdicionales;
     const runtime::CollectionPtr& adicionalesDe(const std::string& p_strTipoLibro, std::int32_t p_lngNumRegistro,
                                                 const std::string& p_strObjetoGenerico, bool p_booIGIC);
+    // The common part's values of the record under validation, kept from one
+    // record to the next so that its texts keep their room.
+    CommonRecord m_registro;
+    // The declarant's identifier and the book letter, named once for as long
+    // as the engine's object names stay as they are.
+    std::optional<objects::PropiedadObjeto> m_nifDeclarante;
+    std::optional<objects::PropiedadObjeto> m_tipoLibro;
+    // The catalogue's answer for each book letter met: its letters are fixed,
+    // and asking it for every record costs more than the rules of some books.
+    struct DatosLibro {
+        std::string letra;
+        std::string generico;
+        bool igic = false;
+    };
+    std::vector<DatosLibro> m_libros;
+    const DatosLibro& datosLibro(const std::string& p_strTipoLibro);
     // Set by booValidarFactura for the length of one call only.
     std::shared_ptr<books::clsGestorCamposControlados> m_objCamposRegistro;
 };

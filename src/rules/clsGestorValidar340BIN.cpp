@@ -45,10 +45,11 @@ bool clsGestorValidar340::booValidarFactura_03_BIN(runtime::Collection& p_colDat
 
     runtime::Currency cuota, regulAnual, regulDeduccion;
     std::int32_t numero = 0, prorrata = 0;
-    std::string fechaOperacion, idEntrega, fechaInicio, idBien;
+    auto& texts = textosVacios();
+    std::string &fechaOperacion = texts[0], &idEntrega = texts[1], &fechaInicio = texts[2], &idBien = texts[3];
     if (!platform::guarded(Title, [&] {
-            const runtime::Collection* common = instanceOf(p_colDatos, "LF_COM");
-            const runtime::Collection* goods = instanceOf(p_colDatos, "LF_BIN");
+            const runtime::Collection* common = instanceOf(p_colDatos, kLfComComCuotaImpuesto);
+            const runtime::Collection* goods = instanceOf(p_colDatos, kLfBinBinProrrataAnual);
             if (common) {
                 objGO->RecuperarValor(kLfComComCuotaImpuesto, cuota, *common);
                 objGO->RecuperarValor(kLfComComNumRegistro, numero, *common);

@@ -4,7 +4,9 @@
 // Keys, codes and countries are compared as stored; identifiers trimmed and in capitals.
 #include "rules/clsGestorValidar340.h"
 
+#include "rules/CodeLists.h"
 #include "rules/CommonRecord.h"
+#include "rules/RuleParts.h"
 
 #include "books/B_LISTAS.h"
 #include "books/clsGestorCamposControlados.h"
@@ -22,6 +24,20 @@ namespace {
 const char* const Title = "booValidarFactura_ParteComun";
 
 using runtime::isOneOf;
+
+// The key is in the operation keys' list of the book's object. The lists of
+// the three books with keys are named once; any other object asks by name.
+bool inOperationsList(const std::string& generic, const std::string& key)
+{
+    static const std::string issued = B_LISTAS::strListaOperacionesLibro("LF_EXP");
+    static const std::string received = B_LISTAS::strListaOperacionesLibro("LF_REC");
+    static const std::string goods = B_LISTAS::strListaOperacionesLibro("LF_BIN");
+    const std::string* list = generic == "LF_EXP" ? &issued
+                              : generic == "LF_REC" ? &received
+                              : generic == "LF_BIN" ? &goods
+                                                    : nullptr;
+    return B_LISTAS::booValidarElementoLista(list ? *list : B_LISTAS::strListaOperacionesLibro(generic), key);
+}
 
 // The common part's values read for every record, named once.
 const objects::PropiedadObjeto kComNumRegistro{"LF_COM", "COM_NUM_REGISTRO"};
@@ -43,6 +59,12 @@ const objects::PropiedadObjeto kComBaseImponibleCoste{"LF_COM", "COM_BASE_IMPONI
 const objects::PropiedadObjeto kComIdFactura{"LF_COM", "COM_ID_FACTURA"};
 const objects::PropiedadObjeto kComSuplidos{"LF_COM", "COM_SUPLIDOS"};
 const objects::PropiedadObjeto kComModificadoPan{"LF_COM", "COM_MODIFICADO_PAN"};
+const objects::PropiedadObjeto kOpiTipoOperacion{"LF_OPI", "OPI_TIPO_OPERACION"};
+const objects::PropiedadObjeto kRecFechaPago{"LF_REC", "REC_FECHA_PAGO"};
+const objects::PropiedadObjeto kRecCuotaDeducible{"LF_REC", "REC_CUOTA_DEDUCIBLE"};
+const objects::PropiedadObjeto kExpFechaCobro{"LF_EXP", "EXP_FECHA_COBRO"};
+const objects::PropiedadObjeto kDeclaracionEjercicio{"DECLARACION", "EJERCICIO"};
+const objects::PropiedadObjeto kDeclaracionPeriodo{"DECLARACION", "PERIODO"};
 
 }  // namespace
 
@@ -72,7 +94,7 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
         if (c && c->collectionPtr()) common = c->collectionPtr();
         if (d && d->collectionPtr()) declarant = d->collectionPtr();
         if (h && h->collectionPtr()) header = h->collectionPtr();
-        const runtime::Variant* g = p_colDatosAdicionales ? p_colDatosAdicionales->find("OBJETO_GENERICO") : nullptr;
+        const runtime::Variant* g = p_colDatosAdicionales ? kObjetoGenerico.in(*p_colDatosAdicionales) : nullptr;
         if (!c || !d || !h || !g || !g->tryGetString(generic)) platform::raiseFailure(runtime::err::InvalidCall);
     });
 
@@ -85,7 +107,8 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
         return controlled && controlled->booCampoCalculado("LF_COM", property);
     };
 
-    CommonRecord v;
+    CommonRecord& v = m_registro;
+    v.reset();
     v.generic = generic;
     if (haveCommon) {
         step([&] { objGO->RecuperarValor(kComNumRegistro, v.numero, *common); });
@@ -95,7 +118,11 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
                               p_colDatosAdicionales);
         booTopesImportes(strOBJ_FACTURA_COMUN, *common, p_objListaErrores, v.numero, p_colDatosAdicionales);
     }
-    if (declarant != &empty) step([&] { objGO->RecuperarValor(strOBJ_DECLARANTE, "NIF", v.nifDeclarante, *declarant); });
+    if (declarant != &empty) step([&] {
+        if (!m_nifDeclarante || m_nifDeclarante->objeto() != strOBJ_DECLARANTE)
+            m_nifDeclarante.emplace(strOBJ_DECLARANTE, "NIF");
+        objGO->RecuperarValor(*m_nifDeclarante, v.nifDeclarante, *declarant);
+    });
     if (haveCommon) step([&] {
         objGO->RecuperarValor(kComTipoLibro, v.tipoLibro, *common);
         objGO->RecuperarValor(kComNif, v.nif, *common);
@@ -118,22 +145,19 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
     });
     step([&] {
         // The book's own values, from the book's part when the record is of that book.
-        auto read = [&](const char* object, const char* property, std::string& out) {
-            const runtime::Variant* item = p_colDatos.find(object);
-            if (!item || !item->collectionPtr()) platform::raiseFailure(runtime::err::InvalidCall);
-            objGO->RecuperarValor(object, property, out, *item->collectionPtr());
+        auto read = [&](const objects::PropiedadObjeto& property, auto& out) {
+            const runtime::Collection* part = instanceOf(p_colDatos, property);
+            if (!part) platform::raiseFailure(runtime::err::InvalidCall);
+            objGO->RecuperarValor(property, out, *part);
         };
-        if (generic == "LF_OPI") read("LF_OPI", "OPI_TIPO_OPERACION", v.tipoOperacion);
-        if (generic == "LF_REC") read("LF_REC", "REC_FECHA_PAGO", v.fechaCobroPago);
-        if (generic == "LF_REC") {
-            const runtime::Variant* item = p_colDatos.find("LF_REC");
-            objGO->RecuperarValor("LF_REC", "REC_CUOTA_DEDUCIBLE", v.cuotaDeducible, *item->collectionPtr());
-        }
-        if (generic == "LF_EXP") read("LF_EXP", "EXP_FECHA_COBRO", v.fechaCobroPago);
+        if (generic == "LF_OPI") read(kOpiTipoOperacion, v.tipoOperacion);
+        if (generic == "LF_REC") read(kRecFechaPago, v.fechaCobroPago);
+        if (generic == "LF_REC") read(kRecCuotaDeducible, v.cuotaDeducible);
+        if (generic == "LF_EXP") read(kExpFechaCobro, v.fechaCobroPago);
     });
     if (header != &empty) step([&] {
-        objGO->RecuperarValor("DECLARACION", "EJERCICIO", v.ejercicio, *header);
-        objGO->RecuperarValor("DECLARACION", "PERIODO", v.periodo, *header);
+        objGO->RecuperarValor(kDeclaracionEjercicio, v.ejercicio, *header);
+        objGO->RecuperarValor(kDeclaracionPeriodo, v.periodo, *header);
     });
     v.aniosAtras = generic == "LF_BIN" ? 10 : 4;
     if (p_colDatosAdicionales) {
@@ -142,7 +166,7 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
     }
     v.mesInicial = lngMesInicial(v.periodo);
     if (p_colDatosAdicionales)
-        if (const runtime::Variant* item = p_colDatosAdicionales->find("IGIC")) item->tryGetBoolean(v.igic);
+        if (const runtime::Variant* item = kIgic.in(*p_colDatosAdicionales)) item->tryGetBoolean(v.igic);
     v.suplido = !isOneOf(v.clave, {"Q", "F", "S", "T", "W", "4"}) && v.tipoOperacion != "A" &&
                 runtime::trimUpper(v.suplidos) == "X";
     if (controlled) {
@@ -159,7 +183,7 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
     step([&] {
         const std::int32_t kind = v.claveId;
         if (kind == 0) finding(1, "COM_CLAVE_ID");
-        else if (!B_LISTAS::booValidarElementoLista("LISTA_ID_PAIS_RESID", std::to_string(kind)))
+        else if (!B_LISTAS::booValidarElementoLista(lists::IdPaisResid, std::to_string(kind)))
             finding(258, "COM_CLAVE_ID");
 
         if (kind == 1) {
@@ -225,16 +249,16 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
         if (spanishForeignId) finding(287, "COM_PAIS");
         if (!kindOneOrTwo && !v.numId.empty() && !spanishForeignId && v.pais.empty()) finding(207, "COM_PAIS");
         if (!v.pais.empty() &&
-            !B_LISTAS::booValidarElementoLista(kind == 2 ? "LISTA_PAISES_INTRAC" : "LISTA_PAISES", v.pais))
+            !B_LISTAS::booValidarElementoLista(kind == 2 ? lists::PaisesIntrac : lists::Paises, v.pais))
             finding(95, "COM_PAIS");
     });
 
     // ---- book and key ----------------------------------------------------------
     step([&] {
-        if (!B_LISTAS::booValidarElementoLista("LISTA_LIBROS", v.tipoLibro)) finding(102, "COM_TIPO_LIBRO");
+        if (!B_LISTAS::booValidarElementoLista(lists::Libros, v.tipoLibro)) finding(102, "COM_TIPO_LIBRO");
         if (v.clave.empty()) return;
         if (generic == "LF_OPI") finding(212, "COM_CLAVE_OPERACION");
-        if (!B_LISTAS::booValidarElementoLista(B_LISTAS::strListaOperacionesLibro(generic), v.clave)) {
+        if (!inOperationsList(generic, v.clave)) {
             finding(213, "COM_CLAVE_OPERACION");
             return;
         }

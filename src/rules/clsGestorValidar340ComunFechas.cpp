@@ -43,6 +43,10 @@ void clsGestorValidar340::ReglasFechasParteComun(const CommonRecord& r, clsLista
     const bool rec = r.generic == "LF_REC";
     const bool keyST = isOneOf(r.clave, {"S", "T"});
     auto inPeriod = [&](const std::string& date) { return booFechaPertenecePeriodo(date, r.ejercicio, r.periodo); };
+    // For a date just found valid.
+    auto validInPeriod = [&](const std::string& date) {
+        return booFechaValidaPertenecePeriodo(date, r.ejercicio, r.periodo);
+    };
     bool cashRecord = false;
     bool keylessOutside = false;
 
@@ -86,7 +90,7 @@ void clsGestorValidar340::ReglasFechasParteComun(const CommonRecord& r, clsLista
                         }
                     }
                 }
-            } else if (!inPeriod(r.fechaExpedicion)) {
+            } else if (!validInPeriod(r.fechaExpedicion)) {
                 const bool oldDateCase = !r.especial && (r.clave.empty() || r.generic == "LF_BIN" || (rec && !keyST));
                 if (!r.especial && r.clave.empty()) keylessOutside = true;
                 if (oldDateCase) {
@@ -107,11 +111,12 @@ void clsGestorValidar340::ReglasFechasParteComun(const CommonRecord& r, clsLista
             finding(105, "COM_FECHA_OPERACION");
         } else {
             runtime::Date operation, issue;
-            if (keyST && r.fechaExpedicion.empty() && !inPeriod(r.fechaOperacion)) finding(121, "COM_FECHA_OPERACION");
+            if (keyST && r.fechaExpedicion.empty() && !validInPeriod(r.fechaOperacion))
+                finding(121, "COM_FECHA_OPERACION");
             if (keyST && !r.fechaExpedicion.empty() && r.fechaExpedicion != r.fechaOperacion &&
                 built(r.fechaOperacion, operation) && built(r.fechaExpedicion, issue) && later(operation, issue))
                 finding(118, "COM_FECHA_OPERACION");
-            if ((r.clave == "E" || keylessOutside) && !inPeriod(r.fechaOperacion)) {
+            if ((r.clave == "E" || keylessOutside) && !validInPeriod(r.fechaOperacion)) {
                 if (!readsBackward)
                     finding(273, "COM_FECHA_OPERACION");
                 else if (!booFecha_X_añosAnterior(r.fechaOperacion, r.mesInicial, r.ejercicio, r.aniosAtras))

@@ -6,6 +6,7 @@
 
 #include "base/FCC.h"
 #include "books/TQ340_MAIN.h"
+#include "rules/CodeLists.h"
 #include "rules/CommonRecord.h"
 #include "rules/RuleParts.h"
 #include "runtime/Text.h"
@@ -38,13 +39,13 @@ bool sameSign(runtime::Currency a, runtime::Currency b)
     return clsGestorValidar340::strSignoImporte(a) == clsGestorValidar340::strSignoImporte(b);
 }
 
-std::string rateList(const std::string& book, const std::string& key)
+const std::string& rateList(const std::string& book, const std::string& key)
 {
     const bool bj = isOneOf(key, {"B", "J", "5"});
-    if (book == "R") return bj ? "LISTA_TIPOS_IMPOSITIVOS_XUQ_RECIBIDAS_BJ" : "LISTA_TIPOS_IMPOSITIVOS_XUQ_RECIBIDAS";
-    if (book == "J") return "LISTA_TIPOS_IMPOSITIVOS_IGIC";
-    if (book == "F" || book == "S") return bj ? "LISTA_TIPOS_IMPOSITIVOS_IGIC_BJ" : "LISTA_TIPOS_IMPOSITIVOS_IGIC";
-    return bj ? "LISTA_TIPOS_IMPOSITIVOS_XUQ_BJ" : "LISTA_TIPOS_IMPOSITIVOS_XUQ";
+    if (book == "R") return bj ? lists::TiposXuqRecibidasBJ : lists::TiposXuqRecibidas;
+    if (book == "J") return lists::TiposIgic;
+    if (book == "F" || book == "S") return bj ? lists::TiposIgicBJ : lists::TiposIgic;
+    return bj ? lists::TiposXuqBJ : lists::TiposXuq;
 }
 
 }  // namespace
@@ -66,7 +67,7 @@ void clsGestorValidar340::ReglasImportesParteComun(const CommonRecord& r, clsLis
     if (r.suplido && r.tipo != zero) finding(286, "COM_TIPO_IMPOSITIVO");
     if (ordinary) {
         if (r.tipo < zero || r.tipo > whole(100)) finding(261, "COM_TIPO_IMPOSITIVO");
-        const std::string list = rateList(r.tipoLibro, r.clave);
+        const std::string& list = rateList(r.tipoLibro, r.clave);
         if (r.codigoCalculoTipo == 5 && !booValidarPorcentajeLista(r.tipo, list)) finding(107, "COM_TIPO_IMPOSITIVO");
         if (r.codigoCalculoTipo == 3) {
             if (!booValidarPorcentajeLista(r.tipo, list)) finding(107, "COM_TIPO_IMPOSITIVO");

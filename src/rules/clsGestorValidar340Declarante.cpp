@@ -4,6 +4,8 @@
 // additional data; the representative is always checked as a release build would.
 #include "rules/clsGestorValidar340.h"
 
+#include <string_view>
+
 #include "messages/clsListaErrores.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/Failure.h"
@@ -23,6 +25,30 @@ constexpr std::int32_t ErrContactoObligatorio = 48;
 constexpr std::int32_t ErrRepresentanteNoFisico = 76;
 constexpr std::int32_t ErrRepresentanteNoAdmitido = 200;
 constexpr std::int32_t ErrRepresentanteMismoNif = 202;
+
+// Walks a natural person's name (trimmed, in capitals) as the formatted name
+// is built: a comma is a blank, a run of blanks is one, and every blank kept
+// ends a word (a blank is added after the last). Each character kept is handed
+// to `keep`; the answer is the number of words.
+template <class Keep>
+std::int16_t walkNameWords(std::string_view name, Keep&& keep)
+{
+    std::int16_t words = 0;
+    char previous = '\0';
+    const auto step = [&](char c) {
+        if (c == ',') c = ' ';
+        if (c != ' ') {
+            keep(c);
+        } else if (previous != ' ') {
+            keep(c);
+            ++words;
+        }
+        previous = c;
+    };
+    for (char c : name) step(c);
+    step(' ');
+    return words;
+}
 
 }  // namespace
 
@@ -121,7 +147,7 @@ bool clsGestorValidar340::booValidarNombre(const std::string& p_strNif, const st
 {
     bool answer = false;
     platform::guarded("Declarante: booValidarNombre", [&] {
-        const std::string name = runtime::trim(p_strNombre);
+        const std::string_view name = runtime::trimView(p_strNombre);
         validation::clsValNIF nif(m_intBuildRevision);
         nif.intAppRevision(p_intAppRevision);
         nif.strValor(p_strNif);
@@ -130,8 +156,10 @@ bool clsGestorValidar340::booValidarNombre(const std::string& p_strNif, const st
             answer = !name.empty();
             return;
         }
-        std::int16_t words = 0;
-        strFormatearNombre(p_strNif, name, &words, p_intAppRevision);
+        // The words strFormatearNombre would count for this natural person,
+        // counted without building the formatted name: capitals change no
+        // blank or comma, and the identifier is already known to be a person's.
+        const std::int16_t words = name.empty() ? 0 : walkNameWords(name, [](char) {});
         // Two surnames and a given name; a foreigner with an identity number may have one surname.
         const std::int16_t needed = (p_booDiferenciarExtranjeros && nif.booPFExtranjeroConNie()) ? 2 : 3;
         answer = words >= needed;
@@ -151,21 +179,9 @@ std::string clsGestorValidar340::strFormatearNombre(const std::string& p_strNif,
         if (p_intNumPalabras) *p_intNumPalabras = 0;
         return s;
     }
-    s += ' ';
     std::string built;
-    built.reserve(s.size());
-    std::int16_t words = 0;
-    char previous = '\0';
-    for (char c : s) {
-        if (c == ',') c = ' ';
-        if (c != ' ') {
-            built += c;
-        } else if (previous != ' ') {
-            built += c;
-            ++words;
-        }
-        previous = c;
-    }
+    built.reserve(s.size() + 1);
+    const std::int16_t words = walkNameWords(s, [&](char c) { built += c; });
     if (p_intNumPalabras) *p_intNumPalabras = words;
     return runtime::trim(built);
 }

@@ -4,6 +4,8 @@
 // transfers), whose blocked fields must stay empty. Keys compare as stored.
 #include "rules/RuleParts.h"
 
+#include "rules/CodeLists.h"
+
 #include "books/B_COMUN_340.h"
 #include "books/B_LISTAS.h"
 #include "books/BookServices.h"
@@ -63,8 +65,8 @@ bool clsGestorValidar340::booValidarFactura_01_Expedida(runtime::Collection& p_c
     bool igic = false;
     bool especial = false, transmisiones = false, metalico = false;
     step([&] {
-        const runtime::Variant* g = p_colDatosAdicionales ? p_colDatosAdicionales->find("OBJETO_GENERICO") : nullptr;
-        const runtime::Variant* i = p_colDatosAdicionales ? p_colDatosAdicionales->find("IGIC") : nullptr;
+        const runtime::Variant* g = p_colDatosAdicionales ? kObjetoGenerico.in(*p_colDatosAdicionales) : nullptr;
+        const runtime::Variant* i = p_colDatosAdicionales ? kIgic.in(*p_colDatosAdicionales) : nullptr;
         if (!g || !i || !g->tryGetString(generic) || !i->tryGetBoolean(igic))
             platform::raiseFailure(runtime::err::InvalidCall);
         booRegistroEspecial(p_colDatos, *p_colDatosAdicionales, especial, transmisiones, metalico);
@@ -73,15 +75,16 @@ bool clsGestorValidar340::booValidarFactura_01_Expedida(runtime::Collection& p_c
     std::string clave;
     std::int32_t numero = 0;
     runtime::Currency tipo;
+    auto& texts = textosVacios();
     CobroPago cobro("EXP_FECHA_COBRO", "EXP_IMPTES_COBRADOS", "EXP_COD_MEDIO", "EXP_MEDIO", 302, 300, 297,
-                    "LISTA_MEDIO_COBRO");
+                    lists::MedioCobro, &texts[0]);
     std::int32_t numFacturas = 0, numRegistros = 0, situacion = 0, ejMetalico = 0;
-    std::string inicio, fin, rectificada, referencia;
+    std::string &inicio = texts[4], &fin = texts[5], &rectificada = texts[6], &referencia = texts[7];
     runtime::Currency recargoTipo, recargoCuota, metalicoImporte;
     step([&] {
-        const runtime::Collection* common = instanceOf(p_colDatos, "LF_COM");
-        const runtime::Collection* issued = instanceOf(p_colDatos, "LF_EXP");
-        const runtime::Collection* header = instanceOf(p_colDatos, "DECLARACION");
+        const runtime::Collection* common = instanceOf(p_colDatos, kLfComComClaveOperacion);
+        const runtime::Collection* issued = instanceOf(p_colDatos, kLfExpExpNumFacturas);
+        const runtime::Collection* header = instanceOf(p_colDatos, kDeclaracionEjercicio);
         if (common) {
             objGO->RecuperarValor(kLfComComClaveOperacion, clave, *common);
             objGO->RecuperarValor(kLfComComNumRegistro, numero, *common);
@@ -135,8 +138,7 @@ bool clsGestorValidar340::booValidarFactura_01_Expedida(runtime::Collection& p_c
 
     // ---- equivalence surcharge ---------------------------------------------------
     if (!especial && !surchargeCalculated) step([&] {
-        if (!booValidarPorcentajeLista(recargoTipo, igic ? "LISTA_TIPOS_RECARGO_EQUIVALENCIA_IGIC"
-                                                         : "LISTA_TIPOS_RECARGO_EQUIVALENCIA"))
+        if (!booValidarPorcentajeLista(recargoTipo, igic ? lists::RecargoEquivalenciaIgic : lists::RecargoEquivalencia))
             finding(229, "EXP_RECARGO_EQ_TIPO");
         if (recargoTipo == zero && recargoCuota != zero) finding(230, "EXP_RECARGO_EQ_TIPO");
         if (recargoTipo != zero && recargoCuota == zero) finding(231, "EXP_RECARGO_EQ_TIPO");
@@ -151,7 +153,7 @@ bool clsGestorValidar340::booValidarFactura_01_Expedida(runtime::Collection& p_c
     // ---- rented property -----------------------------------------------------------
     step([&] {
         if (!isOneOf(clave, {"R", "8"})) return;
-        if (!B_LISTAS::booValidarElementoLista("LISTA_SITUACION_INMUEBLE", std::to_string(situacion)))
+        if (!B_LISTAS::booValidarElementoLista(lists::SituacionInmueble, std::to_string(situacion)))
             finding(110, "EXP_SITUACION");
         if ((situacion == 1 || situacion == 2) && blank(referencia)) finding(114, "EXP_REFERENCIA");
     });

@@ -106,6 +106,12 @@ bool clsGestorValidar340::booFechaPertenecePeriodo(const std::string& p_strFecha
                                                    const std::string& p_strPeriodo)
 {
     if (p_strFecha.empty() || !booFechaValida(p_strFecha)) return false;
+    return booFechaValidaPertenecePeriodo(p_strFecha, p_lngEjercicio, p_strPeriodo);
+}
+
+bool clsGestorValidar340::booFechaValidaPertenecePeriodo(const std::string& p_strFecha, std::int32_t p_lngEjercicio,
+                                                         const std::string& p_strPeriodo)
+{
     std::int16_t day = 0, month = 0, year = 0;
     QLG_STR::DescomponerFecha(p_strFecha, day, month, year);
     if (year != p_lngEjercicio) return false;

@@ -4,6 +4,8 @@
 // member state is looked up trimmed and in capitals, as every code list is.
 #include "rules/RuleParts.h"
 
+#include "rules/CodeLists.h"
+
 #include "books/B_LISTAS.h"
 #include "messages/clsListaErrores.h"
 #include "objects/clsgestorObjetos.h"
@@ -38,10 +40,12 @@ bool clsGestorValidar340::booValidarFactura_04_OPI(runtime::Collection& p_colDat
     };
 
     std::int32_t numero = 0, plazo = 0;
-    std::string tipoOperacion, claveDeclarado, estado, descripcion, domicilio, poblacion, cp;
+    auto& texts = textosVacios();
+    std::string &tipoOperacion = texts[0], &claveDeclarado = texts[1], &estado = texts[2], &descripcion = texts[3],
+                &domicilio = texts[4], &poblacion = texts[5], &cp = texts[6];
     step([&] {
-        const runtime::Collection* common = instanceOf(p_colDatos, "LF_COM");
-        const runtime::Collection* operation = instanceOf(p_colDatos, "LF_OPI");
+        const runtime::Collection* common = instanceOf(p_colDatos, kLfComComNumRegistro);
+        const runtime::Collection* operation = instanceOf(p_colDatos, kLfOpiOpiTipoOperacion);
         if (common) objGO->RecuperarValor(kLfComComNumRegistro, numero, *common);
         if (operation) {
             objGO->RecuperarValor(kLfOpiOpiTipoOperacion, tipoOperacion, *operation);
@@ -62,7 +66,7 @@ bool clsGestorValidar340::booValidarFactura_04_OPI(runtime::Collection& p_colDat
     if (tipoOperacion != "A" && tipoOperacion != "B") finding(239, "OPI_TIPO_OPERACION");
     if (claveDeclarado != "D" && claveDeclarado != "R") finding(240, "OPI_CLAVE_DECLARADO");
     step([&] {
-        if (!B_LISTAS::booValidarElementoLista("LISTA_PAISES_INTRAC", estado)) finding(241, "OPI_CODIGO_ESTADO");
+        if (!B_LISTAS::booValidarElementoLista(lists::PaisesIntrac, estado)) finding(241, "OPI_CODIGO_ESTADO");
     });
     if (plazo == 0) finding(242, "OPI_PLAZO_OP");
     if (descripcion.empty()) finding(243, "OPI_DESCRIPCION_BIEN");

@@ -4,6 +4,8 @@
 // cash-accounting regime. Both books are judged alike.
 #include "rules/RuleParts.h"
 
+#include "rules/CodeLists.h"
+
 #include "messages/clsListaErrores.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/Failure.h"
@@ -49,14 +51,15 @@ bool clsGestorValidar340::booValidarFactura_02_Recibida(runtime::Collection& p_c
     std::string clave;
     std::int32_t numero = 0;
     runtime::Currency cuota, deducible;
+    auto& texts = textosVacios();
     CobroPago pago("REC_FECHA_PAGO", "REC_IMPTES_PAGADOS", "REC_COD_MEDIO", "REC_MEDIO", 301, 299, 298,
-                   "LISTA_MEDIO_PAGO");
+                   lists::MedioPago, &texts[0]);
     std::int32_t numFacturas = 0, numRegistros = 0;
-    std::string inicio, fin;
+    std::string &inicio = texts[4], &fin = texts[5];
     step([&] {
-        const runtime::Collection* common = instanceOf(p_colDatos, "LF_COM");
-        const runtime::Collection* received = instanceOf(p_colDatos, "LF_REC");
-        const runtime::Collection* header = instanceOf(p_colDatos, "DECLARACION");
+        const runtime::Collection* common = instanceOf(p_colDatos, kLfComComClaveOperacion);
+        const runtime::Collection* received = instanceOf(p_colDatos, kLfRecRecNumFacturas);
+        const runtime::Collection* header = instanceOf(p_colDatos, kDeclaracionEjercicio);
         if (common) {
             objGO->RecuperarValor(kLfComComClaveOperacion, clave, *common);
             objGO->RecuperarValor(kLfComComImporteTotalFactura, pago.total, *common);

@@ -125,6 +125,36 @@ TEST_F(RulesTest, EachFindingKeepsItsOwnRecordsAdditionalData)
     }
 }
 
+// The engine reads a record's texts into its own, kept from one record to
+// the next: a value the record lacks is empty for it, never the last record's.
+TEST_F(RulesTest, AValueTheRecordLacksIsNeverTheLastRecordsOne)
+{
+    struct Case {
+        const char* letter;
+        const char* object;
+        const char* property;
+        int code;
+    } cases[] = {
+        {"E", "LF_COM", "COM_NOMBRE", 1},          // read by the common rules
+        {"U", "LF_OPI", "OPI_DIR_POBLACION", 245},  // by the book's
+    };
+    bool nifOk = false;
+    for (const Case& c : cases) {
+        list = errors->objCrearListaErrores();
+        engine->booValidarFactura(*record(c.letter, 3), *list, nifOk);
+        ASSERT_TRUE(codes().empty()) << c.property;
+        auto data = record(c.letter, 4);
+        ASSERT_TRUE(data->find(c.object)->collectionPtr()->remove(std::string(c.property)));
+        // The read that finds no value tells it once.
+        testsupport::ui().answerMessage(platform::vb::OK);
+        engine->booValidarFactura(*data, *list, nifOk);
+        EXPECT_EQ(findings(), (std::vector<Finding>{{c.code, c.object, 4, c.property, ""}})) << c.property;
+        ASSERT_EQ(testsupport::ui().boxes().size(), 1u) << c.property;
+        EXPECT_EQ(testsupport::ui().boxes()[0].title, "Recuperar Valor");
+        testsupport::ui().clear();
+    }
+}
+
 TEST_F(RulesTest, UnknownBookLetterRunsTheCommonRulesOnly)
 {
     auto data = record("Z", 2);
