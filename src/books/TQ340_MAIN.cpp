@@ -13,6 +13,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/ScopedTransaction.h"
 #include "runtime/SystemTexts.h"
+#include "runtime/TextCase.h"
 
 #include <cstdlib>
 #include <vector>
@@ -191,14 +192,26 @@ struct CustomConversion {
     }
 };
 
+// The conversion of a property's tag, or false when the tag names none.
+bool conversionOfTag(const std::string& tag, CustomConversion& conversion)
+{
+    // Only a tag whose first piece is "MAC" names one: nearly every property's
+    // tag is told at a glance, without splitting it into pieces.
+    const std::size_t colon = tag.find(':');
+    if (colon == std::string::npos ||
+        !runtime::equalsNoCase(runtime::trimView(std::string_view(tag).substr(0, colon)), "MAC"))
+        return false;
+    conversion.pieces = colDividirTag(tag);
+    if (conversion.pieces->count() < 2 || runtime::toUpper(textAt(*conversion.pieces, 1)) != "MAC") return false;
+    conversion.kind = runtime::toUpper(textAt(*conversion.pieces, 2));
+    return true;
+}
+
 // The property's conversion, or false when its tag is none.
 bool customConversion(objects::clsgestorObjetos& objects, const std::string& entity, const std::string& property,
                       CustomConversion& conversion)
 {
-    conversion.pieces = colDividirTag(objects.strTag(entity, property));
-    if (conversion.pieces->count() < 2 || runtime::toUpper(textAt(*conversion.pieces, 1)) != "MAC") return false;
-    conversion.kind = runtime::toUpper(textAt(*conversion.pieces, 2));
-    return true;
+    return conversionOfTag(objects.strTag(entity, property), conversion);
 }
 
 [[noreturn]] void wrongKind(const std::string& tag)
@@ -254,16 +267,13 @@ bool booGenerarCamposPersonalizados_MAC(const std::string& p_strObjeto, const ru
     const bool ran = platform::guarded("booGenerarCamposPersonalizados_MAC", [&] {
         objects::clsgestorObjetos& objects = dictionary();
         const runtime::Collection& instance = instanceOf(p_colDatos, p_strObjeto);
-        runtime::Collection properties;
-        objects.ObtenerListaPropiedades(p_strObjeto, properties);
         // After a failure no value is added, but every property is still read.
         const auto add = [&](const std::string& value, std::int32_t field) {
             if (!failed && !booAgregarMAC(p_colMAC, value, field)) failed = true;
         };
-        for (const runtime::Variant& name : properties) {
-            const std::string property = name.stringPtr() ? *name.stringPtr() : std::string();
+        const auto convert = [&](const std::string& property, const std::string& tag) {
             CustomConversion conversion;
-            if (!customConversion(objects, p_strObjeto, property, conversion)) continue;
+            if (!conversionOfTag(tag, conversion)) return;
             const std::int32_t n = conversion.field(3);
             if (conversion.kind == "FECHA" || conversion.kind == "SUPLIDOS") {
                 std::string value;
@@ -274,7 +284,7 @@ bool booGenerarCamposPersonalizados_MAC(const std::string& p_strObjeto, const ru
                     add(value, n);
                     if (marksSupplies(objects, p_colDatos)) p_booTerminaEnX = true;
                 }
-                continue;
+                return;
             }
             runtime::Currency amount;
             objects.RecuperarValor(p_strObjeto, property, amount, instance);
@@ -300,6 +310,18 @@ bool booGenerarCamposPersonalizados_MAC(const std::string& p_strObjeto, const ru
             } else {
                 wrongKind(objects.strTag(p_strObjeto, property));
             }
+        };
+        // The properties and their tags, kept by the dictionary for every
+        // record; else listed and asked for one by one, with their messages.
+        if (const std::vector<objects::EtiquetaPropiedad>* tagged = objects.etiquetas(p_strObjeto)) {
+            for (const objects::EtiquetaPropiedad& entry : *tagged) convert(entry.propiedad, entry.etiqueta);
+            return;
+        }
+        runtime::Collection properties;
+        objects.ObtenerListaPropiedades(p_strObjeto, properties);
+        for (const runtime::Variant& name : properties) {
+            const std::string property = name.stringPtr() ? *name.stringPtr() : std::string();
+            convert(property, objects.strTag(p_strObjeto, property));
         }
     });
     return ran && !failed;

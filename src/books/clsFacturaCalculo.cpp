@@ -3,6 +3,9 @@
 // deductible quota, fixed values of calculated fields, listing texts and the
 // invoice total. Each step reads what the steps before it wrote; amounts are
 // exact currency, percentages rounded to cents half away from zero.
+#include <initializer_list>
+#include <string_view>
+
 #include "runtime/Text.h"
 #include "base/FCC.h"
 #include "books/B_LISTAS.h"
@@ -92,6 +95,15 @@ const objects::PropiedadObjeto kBinRegularizacionListados{"LF_BIN", "BIN_REGULAR
 const objects::PropiedadObjeto kBinRegulDeduccion{"LF_BIN", "BIN_REGUL_DEDUCCION"};
 const objects::PropiedadObjeto kComImporteTotalFactura{"LF_COM", "COM_IMPORTE_TOTAL_FACTURA"};
 const objects::PropiedadObjeto kComModificadoPan{"LF_COM", "COM_MODIFICADO_PAN"};
+const objects::PropiedadObjeto kComNifRepresentante{"LF_COM", "COM_NIF_REPRESENTANTE"};
+const objects::PropiedadObjeto kExpIdRectificada{"LF_EXP", "EXP_ID_RECTIFICADA"};
+const objects::PropiedadObjeto kExpFechaCobro{"LF_EXP", "EXP_FECHA_COBRO"};
+const objects::PropiedadObjeto kExpCodMedio{"LF_EXP", "EXP_COD_MEDIO"};
+const objects::PropiedadObjeto kExpMedio{"LF_EXP", "EXP_MEDIO"};
+const objects::PropiedadObjeto kRecCodMedio{"LF_REC", "REC_COD_MEDIO"};
+const objects::PropiedadObjeto kRecMedio{"LF_REC", "REC_MEDIO"};
+const objects::PropiedadObjeto kOpiDirPoblacion{"LF_OPI", "OPI_DIR_POBLACION"};
+const objects::PropiedadObjeto kOpiDirCp{"LF_OPI", "OPI_DIR_CP"};
 
 }  // namespace
 
@@ -118,15 +130,17 @@ bool clsFactura::booCALCULAR(runtime::Collection& p_colDatos, bool p_booImportad
         C = objCamposControlados(G, data, noRate);
     });
     if (G.empty()) step([&] { detail::instanceOf(data, G); });
-    const auto calculated = [&](const char* object, const char* property) {
+    const auto calculated = [&](std::string_view object, std::string_view property) {
         return C && C->booCampoCalculado(object, property);
+    };
+    // An empty text for each of the properties that are calculated.
+    const auto emptyWhenCalculated = [&](std::initializer_list<const objects::PropiedadObjeto*> properties) {
+        for (const objects::PropiedadObjeto* property : properties)
+            if (calculated(property->objeto(), property->propiedad())) put(data, *property, empty);
     };
 
     // The counterpart's identification.
-    step([&] {
-        for (const char* property : {"COM_NIF", "COM_NIF_REPRESENTANTE", "COM_NUM_ID", "COM_PAIS"})
-            if (calculated("LF_COM", property)) put(data, "LF_COM", property, empty);
-    });
+    step([&] { emptyWhenCalculated({&kComNif, &kComNifRepresentante, &kComNumId, &kComPais}); });
     std::int32_t I = 0;
     std::string N, P, K;
     step([&] {
@@ -211,11 +225,9 @@ bool clsFactura::booCALCULAR(runtime::Collection& p_colDatos, bool p_booImportad
                 put(data, kExpIntervaloFin, empty);
             }
             if (calculated("LF_EXP", "EXP_NUM_REGISTROS")) put(data, kExpNumRegistros, runtime::Variant::makeLong(1));
-            for (const char* property : {"EXP_ID_RECTIFICADA", "EXP_FECHA_COBRO"})
-                if (calculated("LF_EXP", property)) put(data, "LF_EXP", property, empty);
+            emptyWhenCalculated({&kExpIdRectificada, &kExpFechaCobro});
             if (calculated("LF_EXP", "EXP_IMPTES_COBRADOS")) put(data, kExpImptesCobrados, zero);
-            for (const char* property : {"EXP_COD_MEDIO", "EXP_MEDIO"})
-                if (calculated("LF_EXP", property)) put(data, "LF_EXP", property, empty);
+            emptyWhenCalculated({&kExpCodMedio, &kExpMedio});
             if (calculated("LF_EXP", "EXP_SITUACION")) put(data, kExpSituacion, runtime::Variant::makeLong(0));
             if (calculated("LF_EXP", "EXP_REFERENCIA")) put(data, kExpReferencia, empty);
             if (calculated("LF_EXP", "EXP_IMPTE_TRANSMISIONES")) put(data, kExpImpteTransmisiones, zero);
@@ -252,8 +264,7 @@ bool clsFactura::booCALCULAR(runtime::Collection& p_colDatos, bool p_booImportad
             if (calculated("LF_REC", "REC_NUM_REGISTROS")) put(data, kRecNumRegistros, runtime::Variant::makeLong(1));
             if (calculated("LF_REC", "REC_FECHA_PAGO")) put(data, kRecFechaPago, empty);
             if (calculated("LF_REC", "REC_IMPTES_PAGADOS")) put(data, kRecImptesPagados, zero);
-            for (const char* property : {"REC_COD_MEDIO", "REC_MEDIO"})
-                if (calculated("LF_REC", property)) put(data, "LF_REC", property, empty);
+            emptyWhenCalculated({&kRecCodMedio, &kRecMedio});
         });
     }
 
@@ -283,8 +294,8 @@ bool clsFactura::booCALCULAR(runtime::Collection& p_colDatos, bool p_booImportad
         });
         step([&] {
             std::string address = text(data, kOpiDirDomicilio);
-            for (const char* part : {"OPI_DIR_POBLACION", "OPI_DIR_CP"}) {
-                const std::string value = text(data, "LF_OPI", part);
+            for (const objects::PropiedadObjeto* part : {&kOpiDirPoblacion, &kOpiDirCp}) {
+                const std::string value = text(data, *part);
                 if (value.empty()) continue;
                 address += (address.empty() ? "" : ", ") + value;
             }

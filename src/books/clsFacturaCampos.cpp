@@ -28,7 +28,17 @@ std::shared_ptr<clsGestorCamposControlados> clsFactura::objCamposControlados(con
                                                                              const runtime::Collection& p_colDatos,
                                                                              bool& p_booSinTipo)
 {
-    auto set = std::make_shared<clsGestorCamposControlados>();
+    // A set is built for every record read: the one this thread built last
+    // is built anew in place once nobody holds it any more.
+    static thread_local std::shared_ptr<clsGestorCamposControlados> spare;
+    std::shared_ptr<clsGestorCamposControlados> set;
+    if (spare && spare.use_count() == 1) {
+        set = spare;
+        set->Vaciar();
+    } else {
+        set = std::make_shared<clsGestorCamposControlados>();
+        spare = set;
+    }
     const bool ok = platform::guarded("objCamposControlados", [&] {
         const std::string K = detail::text(p_colDatos, kComClaveOperacion);
         const std::int32_t I = detail::whole(p_colDatos, kComClaveId);

@@ -6,15 +6,25 @@
 #include "books/clsGestorLibros.h"
 
 namespace books {
+namespace {
+
+// Read and written for every record of the official file, named once.
+const objects::PropiedadObjeto kDeclaracionEjercicio{"DECLARACION", "EJERCICIO"};
+const objects::PropiedadObjeto kDeclaranteNif{"DECLARANTE", "NIF"};
+const objects::PropiedadObjeto kRegistroModelo{"DA_REG_FACTURA", "MODELO"};
+const objects::PropiedadObjeto kRegistroNifDeclarante{"DA_REG_FACTURA", "NIF_DECLARANTE"};
+const objects::PropiedadObjeto kRegistroEjercicio{"DA_REG_FACTURA", "EJERCICIO"};
+
+}  // namespace
 
 bool clsFactura::booCALCULAR_DatosAdicionales(const runtime::Collection& p_colDatos)
 {
     return platform::guarded("booCALCULAR_DatosAdicionales", [&] {
-        const std::int32_t year = detail::whole(p_colDatos, "DECLARACION", "EJERCICIO");
-        const std::string nif = detail::text(p_colDatos, "DECLARANTE", "NIF");
-        detail::put(p_colDatos, "DA_REG_FACTURA", "MODELO", runtime::Variant("340"));
-        detail::put(p_colDatos, "DA_REG_FACTURA", "NIF_DECLARANTE", runtime::Variant(nif));
-        detail::put(p_colDatos, "DA_REG_FACTURA", "EJERCICIO", runtime::Variant::makeLong(year));
+        const std::int32_t year = detail::whole(p_colDatos, kDeclaracionEjercicio);
+        const std::string nif = detail::text(p_colDatos, kDeclaranteNif);
+        detail::put(p_colDatos, kRegistroModelo, runtime::Variant("340"));
+        detail::put(p_colDatos, kRegistroNifDeclarante, runtime::Variant(nif));
+        detail::put(p_colDatos, kRegistroEjercicio, runtime::Variant::makeLong(year));
     });
 }
 

@@ -1,6 +1,7 @@
 // The set of controlled fields of an invoice record, in the order they were added.
 #include "books/clsGestorCamposControlados.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <iterator>
@@ -59,8 +60,13 @@ constexpr Known Conocidos[] = {
 static_assert(std::size(Conocidos) <= 48);
 
 // The place of a pair in the table, or -1; the names trimmed, any case.
+// Callers nearly always name a field as the table spells it: that is told
+// by length and bytes alone, before trimming and folding.
 int knownPlace(std::string_view object, std::string_view field)
 {
+    for (std::size_t i = 0; i < std::size(Conocidos); ++i)
+        if (Conocidos[i].campo.size() == field.size() && Conocidos[i].campo == field && Conocidos[i].objeto == object)
+            return static_cast<int>(i);
     object = runtime::trimView(object);
     field = runtime::trimView(field);
     for (std::size_t i = 0; i < std::size(Conocidos); ++i)
@@ -123,6 +129,12 @@ void clsGestorCamposControlados::AgregarCampoControlado(std::string_view p_strOb
         entry.campo = runtime::trimUpper(p_strCampo);
     }
     m_campos.push_back(std::move(entry));
+}
+
+void clsGestorCamposControlados::Vaciar()
+{
+    m_campos.clear();
+    std::fill(std::begin(m_posicion), std::end(m_posicion), std::int8_t(0));
 }
 
 bool clsGestorCamposControlados::booCampoHabilitado(std::string_view p_strObjeto, std::string_view p_strCampo)

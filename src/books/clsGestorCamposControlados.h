@@ -25,6 +25,8 @@ public:
     std::int32_t lngNumCamposControlados() const;
     std::string strObjeto(std::int32_t p_lngPosicion) const;
     std::string strCampo(std::int32_t p_lngPosicion) const;
+    // No field left; the room for them stays, for the next record's set.
+    void Vaciar();
 
 private:
     struct Entry {

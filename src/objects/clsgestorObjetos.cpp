@@ -180,6 +180,67 @@ const clsgestorObjetos::PropiedadConocida* clsgestorObjetos::conocida(std::strin
     return &m_conocidas[i];
 }
 
+// ---- tags kept -----------------------------------------------------------------
+
+bool clsgestorObjetos::booVigentes(const EtiquetasConocidas& k) const
+{
+    if (k.objetos != Objetos || !Objetos || Objetos->changes() != k.cambiosObjetos || !k.definicion) return false;
+    // The same definitions, so the same definition under the name.
+    if (k.definicion->Propiedades != k.filas || !k.filas || k.filas->changes() != k.cambiosFilas) return false;
+    std::size_t i = 0;
+    for (const runtime::Variant& item : *k.filas) {
+        const runtime::Collection* row = item.collectionPtr();
+        if (i >= k.cambiosFila.size() || (row ? row->changes() : 0) != k.cambiosFila[i]) return false;
+        ++i;
+    }
+    return i == k.cambiosFila.size();
+}
+
+void clsgestorObjetos::LeerEtiquetas(EtiquetasConocidas& k) const
+{
+    k.objetos = Objetos;
+    k.cambiosObjetos = Objetos ? Objetos->changes() : 0;
+    k.definicion = definicion(k.objeto);
+    k.filas = k.definicion ? k.definicion->Propiedades : nullptr;
+    k.cambiosFilas = k.filas ? k.filas->changes() : 0;
+    k.cambiosFila.clear();
+    k.lista.clear();
+    k.legibles = k.filas != nullptr;
+    if (!k.filas) return;
+    for (const runtime::Variant& item : *k.filas) {
+        const runtime::Collection* row = item.collectionPtr();
+        k.cambiosFila.push_back(row ? row->changes() : 0);
+        // As ObtenerListaPropiedades lists them, and strTag reads each.
+        if (!row) continue;
+        const runtime::Variant* campo = row->find("CAMPO");
+        if (!campo) continue;
+        const std::string* name = campo->stringPtr();
+        const runtime::Variant* tagRow = name ? k.filas->find(*name) : nullptr;
+        const runtime::Collection* tagged = tagRow ? tagRow->collectionPtr() : nullptr;
+        const runtime::Variant* tag = tagged ? tagged->find("TAG") : nullptr;
+        if (!tag || !tag->stringPtr()) {
+            k.legibles = false;
+            continue;
+        }
+        k.lista.push_back({*name, runtime::trimUpper(*tag->stringPtr())});
+    }
+}
+
+const std::vector<EtiquetaPropiedad>* clsgestorObjetos::etiquetas(std::string_view p_strObjeto) const
+{
+    EtiquetasConocidas* kept = nullptr;
+    for (EtiquetasConocidas& k : m_etiquetas)
+        if (k.objeto == p_strObjeto) kept = &k;
+    if (!kept) {
+        kept = &m_etiquetas.emplace_back();
+        kept->objeto.assign(p_strObjeto);
+        LeerEtiquetas(*kept);
+    } else if (!booVigentes(*kept)) {
+        LeerEtiquetas(*kept);
+    }
+    return kept->legibles ? &kept->lista : nullptr;
+}
+
 clsDefinicionObjeto& clsgestorObjetos::requireDefinition(std::string_view p_strObjeto) const
 {
     clsDefinicionObjeto* found = definicion(p_strObjeto);

@@ -44,6 +44,12 @@ private:
     std::size_t m_hashPropiedad;
 };
 
+// A property of an entity with its tag, as strTag gives it.
+struct EtiquetaPropiedad {
+    std::string propiedad;
+    std::string etiqueta;
+};
+
 // It is also the dictionary that the SQL generator is handed.
 class clsgestorObjetos final : public runtime::Object, public data::ObjectDictionary {
 public:
@@ -156,6 +162,13 @@ public:
                                      const std::string& p_strPropiedad, const runtime::Collection& p_colValoresObjeto,
                                      runtime::Collection& p_colPartidas);
 
+    // The entity's properties in the order ObtenerListaPropiedades lists
+    // them, each with its tag; read once and kept while the definitions, the
+    // entity's rows and their columns stay as they were. Null (no box) when
+    // the entity is missing or a property or its tag cannot be read without
+    // a message: the caller then asks strTag property by property.
+    const std::vector<EtiquetaPropiedad>* etiquetas(std::string_view p_strObjeto) const;
+
     // The definition of an entity, or null (no box).
     clsDefinicionObjeto* definicion(std::string_view p_strObjeto) const;
 
@@ -201,6 +214,23 @@ private:
     template <class T>
     bool leerTipado(std::string_view p_strObjeto, std::string_view p_strPropiedad, const PropiedadConocida* p_Conocida,
                     T& p_valor, const runtime::Collection& p_Objeto);
+    // The tags of an entity as etiquetas() read them, with what they were
+    // read from: the collections are held, so no later one can take their
+    // place unseen.
+    struct EtiquetasConocidas {
+        std::string objeto;
+        runtime::CollectionPtr objetos;
+        std::uint64_t cambiosObjetos = 0;
+        const clsDefinicionObjeto* definicion = nullptr;
+        runtime::CollectionPtr filas;
+        std::uint64_t cambiosFilas = 0;
+        std::vector<std::uint64_t> cambiosFila;  // of each item of filas, in order
+        bool legibles = false;                   // every tag read without a message
+        std::vector<EtiquetaPropiedad> lista;
+    };
+    bool booVigentes(const EtiquetasConocidas& p_Etiquetas) const;
+    void LeerEtiquetas(EtiquetasConocidas& p_Etiquetas) const;
+    mutable std::vector<EtiquetasConocidas> m_etiquetas;
     // Open addressing over the pairs of names; emptied when Objetos changes.
     mutable std::vector<PropiedadConocida> m_conocidas;
     mutable std::size_t m_numConocidas = 0;

@@ -184,17 +184,11 @@ bool clsgestorObjetos::asignar(std::string_view p_strObjeto, std::string_view p_
 {
     static const std::string title = "Asignar Valor";
     // The common case: a present property given a value of its own memory
-    // type, replaced as the checked way below replaces it (removed, then
-    // added last under the name given).
-    if (known)
-        if (ofKind(p_valor, known->tipo) && p_Objeto.find(p_strPropiedad, known->hashPropiedad, known->posicion)) {
-            const std::size_t hash = known->hashPropiedad;
-            return platform::guarded(title, [&] {
-                runtime::Error error;
-                if (!p_Objeto.remove(p_strPropiedad, &error)) platform::raiseFailure(error);
-                if (!p_Objeto.add(p_valor, p_strPropiedad, hash, &error)) platform::raiseFailure(error);
-            });
-        }
+    // type, written where it stands as the checked way below writes it. A
+    // text goes into the string the instance already holds.
+    if (known && ofKind(p_valor, known->tipo))
+        if (runtime::Variant* stored = p_Objeto.replaceable(p_strPropiedad, known->hashPropiedad, known->posicion))
+            return platform::guarded(title, [&] { *stored = p_valor; });
     if (!platform::guarded(title, [&] { detail::itemByKey(p_Objeto, p_strPropiedad); })) return false;
 
     clsDefinicionObjeto* found = nullptr;
@@ -209,10 +203,11 @@ bool clsgestorObjetos::asignar(std::string_view p_strObjeto, std::string_view p_
                          platform::vb::Information, title);
         return false;
     }
+    // The value takes the old one's place; the key keeps the spelling it
+    // was added with, so the instance keeps the order of its definition.
     return platform::guarded(title, [&] {
         runtime::Error error;
-        if (!p_Objeto.remove(p_strPropiedad, &error)) platform::raiseFailure(error);
-        if (!p_Objeto.add(p_valor, p_strPropiedad, &error)) platform::raiseFailure(error);
+        if (!p_Objeto.replace(p_strPropiedad, p_valor, &error)) platform::raiseFailure(error);
     });
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <limits>
 #include <type_traits>
+#include <utility>
 
 #include "runtime/TextCase.h"
 
@@ -26,7 +27,7 @@ public:
         for (std::size_t i = hash & m_mask;; i = (i + 1) & m_mask) {
             const Slot& slot = m_table[i];
             if (slot.place == kNone) return kNone;
-            if (slot.hash == hash && equalsNoCase(entries[slot.place].key, key)) return slot.place;
+            if (slot.hash == hash && sameKey(entries[slot.place].key, key)) return slot.place;
         }
     }
 
@@ -199,6 +200,16 @@ bool Collection::item(const Index& where, Variant& out, Error* error) const
     return true;
 }
 
+bool Collection::replace(const Index& where, Variant item, Error* error)
+{
+    const Entry* found = entryAt(where, error);
+    if (!found) return false;
+    ++m_changes;
+    // The old item ends last, once the new one is in its place.
+    Variant gone = std::exchange(const_cast<Entry*>(found)->value, std::move(item));
+    return true;
+}
+
 const Variant* Collection::find(const Index& where) const
 {
     const Entry* entry = entryAt(where, nullptr);
@@ -210,7 +221,7 @@ const Variant* Collection::find(std::string_view key, std::size_t hash, std::int
     if (hint >= 1 && hint <= count()) {
         const Entry& at = m_entries[m_head + static_cast<std::size_t>(hint) - 1];
         // Keys are unique, so the item holding an equal key is the one asked for.
-        if (at.hasKey && at.hash == hash && equalsNoCase(at.key, key)) return &at.value;
+        if (at.hasKey && at.hash == hash && sameKey(at.key, key)) return &at.value;
     }
     if (!m_keys) return nullptr;
     const std::size_t place = m_keys->find(m_entries, key, hash);

@@ -17,6 +17,7 @@
 
 #include "runtime/Error.h"
 #include "runtime/Object.h"
+#include "runtime/TextCase.h"
 #include "runtime/Variant.h"
 
 namespace runtime {
@@ -110,6 +111,19 @@ public:
         ++m_changes;
         return &entry->value;
     }
+    // The item under `key` (keyHash() `hash`) to be given a new value in
+    // place: it keeps its position and the key as it was added, in the
+    // spelling it was added with. `hint` as for find(). Null when missing;
+    // counts as a change (changes()).
+    Variant* replaceable(std::string_view key, std::size_t hash, std::int32_t hint = 0)
+    {
+        Variant* value = const_cast<Variant*>(find(key, hash, hint));
+        if (value) ++m_changes;
+        return value;
+    }
+    // The item at `where` replaced by `item`, in the same place and under the
+    // same key (5 for a missing key, 9 for a position out of 1..count).
+    bool replace(const Index& where, Variant item, Error* error = nullptr);
     // A number that grows with every change of the items, their keys or
     // their order, so a reader can tell that a view it took is out of date.
     std::uint64_t changes() const { return m_changes; }
@@ -172,6 +186,13 @@ private:
         if (n <= 16) return word<std::uint64_t>(a) == word<std::uint64_t>(b) &&
                             word<std::uint64_t>(a + n - 8) == word<std::uint64_t>(b + n - 8);
         return std::memcmp(a, b, n) == 0;
+    }
+    // Keys equal without regard to case; those spelled alike (nearly every
+    // lookup) are told without folding.
+    static bool sameKey(std::string_view kept, std::string_view asked)
+    {
+        return kept.size() == asked.size() &&
+               (sameBytes(kept.data(), asked.data(), kept.size()) || equalsNoCase(kept, asked));
     }
     template <typename Word>
     static Word word(const char* p)

@@ -102,6 +102,24 @@ TEST_F(CamposControlados, CountsByBookAndKey)
     EXPECT_TRUE(testsupport::ui().boxes().empty());
 }
 
+// Sets are built anew for every record; one that a caller still holds must
+// keep its own record's answers while later records' sets are built.
+TEST_F(CamposControlados, AHeldSetKeepsItsRecordsAnswers)
+{
+    bool noRate = false;
+    const auto issued = fields("E", "Q", "100", "21", "21", noRate);
+    for (int i = 0; i < 3; ++i) {
+        const auto other = fields(i % 2 ? "R" : "I", "S", "100", "21", "21", noRate);
+        ASSERT_NE(other, nullptr);
+        EXPECT_NE(other, issued);
+    }
+    EXPECT_EQ(issued->lngNumCamposControlados(), 25);
+    EXPECT_EQ(issued->lngCodigoCalculo("LF_COM", "COM_TIPO_IMPOSITIVO"), 1);
+    EXPECT_FALSE(issued->booCampoCalculado("LF_COM", "COM_CUOTA_IMPUESTO"));
+    EXPECT_TRUE(issued->booCampoCalculado("LF_EXP", "EXP_RECARGO_EQ_CUOTA"));
+    EXPECT_TRUE(testsupport::ui().boxes().empty());
+}
+
 TEST_F(CamposControlados, TaxRateQuotaAndTotalDecisions)
 {
     struct Case {

@@ -62,9 +62,10 @@ TEST_F(Instances, ReadsAndWritesOnlyValuesOfThePropertysOwnType)
     }
     EXPECT_EQ(*instance.find("Num"), Variant(std::int32_t(3)));
 
-    // A written value moves to the end and is still found in any case.
+    // A written value stays in its place under the key as it was spelled
+    // there, and is still found in any case.
     ASSERT_TRUE(manager.AsignarValor("ENT", "num", Variant(std::int32_t(9)), instance));
-    EXPECT_EQ(objtest::keysOf(instance), (std::vector<std::string>{"Imp", "Flag", "Txt", "num"}));
+    EXPECT_EQ(objtest::keysOf(instance), (std::vector<std::string>{"Num", "Imp", "Flag", "Txt"}));
     ASSERT_TRUE(manager.RecuperarValor("ENT", "NuM", number, instance));
     EXPECT_EQ(number, 9);
 
@@ -226,8 +227,8 @@ TEST_F(Instances, WhatIsKnownOfAPropertyFollowsTheDictionary)
     ASSERT_TRUE(manager.AsignarValor(txt, Variant("cd"), instance));
     ASSERT_TRUE(manager.RecuperarValor("ENT", "Txt", text, instance));
     EXPECT_EQ(text, "cd");
-    // Written as by name: removed and added last, under the name given.
-    EXPECT_EQ(objtest::keysOf(instance), (std::vector<std::string>{"Num", "Imp", "Flag", "TXT"}));
+    // Written as by name: in its place, under the key it had.
+    EXPECT_EQ(objtest::keysOf(instance), (std::vector<std::string>{"Num", "Imp", "Flag", "Txt"}));
     expectBoxes({{"Asignar Valor", "Intenta asignar a la propiedad 'TXT'"}},
                 [&] { EXPECT_FALSE(manager.AsignarValor(txt, Variant(std::int32_t(1)), instance)); });
 
@@ -260,3 +261,48 @@ TEST_F(Instances, WhatIsKnownOfAPropertyFollowsTheDictionary)
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::string> tagsOf(const std::vector<objects::EtiquetaPropiedad>* kept)
+{
+    std::vector<std::string> texts;
+    if (kept)
+        for (const objects::EtiquetaPropiedad& entry : *kept) texts.push_back(entry.propiedad + "=" + entry.etiqueta);
+    return texts;
+}
+
+}  // namespace
+
+// The tags the manager keeps for every record read must follow any change of
+// the dictionary: a row's column, a row removed, the dictionary loaded again.
+TEST(KeptTags, FollowTheDictionary)
+{
+    clsgestorObjetos manager;
+    objtest::loadQuietly(manager, {{.objeto = "ENT", .orden = 1, .campo = "Fec", .tag = " mac:fecha:12 "},
+                                   {.objeto = "ENT", .orden = 2, .campo = "Txt"},
+                                   {.objeto = "ENT", .orden = 3, .campo = "Imp", .tag = "MAC:IMPORTE_SIGNO:3:4"}});
+    const std::vector<std::string> loaded{"Fec=MAC:FECHA:12", "Txt=", "Imp=MAC:IMPORTE_SIGNO:3:4"};
+    EXPECT_EQ(tagsOf(manager.etiquetas("ENT")), loaded);
+    EXPECT_EQ(tagsOf(manager.etiquetas("ENT")), loaded);  // kept
+    EXPECT_EQ(manager.etiquetas("NADA"), nullptr);
+
+    // A tag changed in its row.
+    runtime::Collection& txt = *manager.definicion("ENT")->Propiedades->find("Txt")->collectionPtr();
+    ASSERT_TRUE(txt.replace("TAG", Variant("mac:suplidos:7")));
+    EXPECT_EQ(tagsOf(manager.etiquetas("ENT")),
+              (std::vector<std::string>{"Fec=MAC:FECHA:12", "Txt=MAC:SUPLIDOS:7", "Imp=MAC:IMPORTE_SIGNO:3:4"}));
+    // A tag that strTag could not read without a message: nothing kept.
+    ASSERT_TRUE(txt.replace("TAG", Variant(std::int32_t(5))));
+    EXPECT_EQ(manager.etiquetas("ENT"), nullptr);
+    ASSERT_TRUE(txt.replace("TAG", Variant("")));
+    // A row removed.
+    ASSERT_TRUE(manager.definicion("ENT")->Propiedades->remove("Fec"));
+    EXPECT_EQ(tagsOf(manager.etiquetas("ENT")), (std::vector<std::string>{"Txt=", "Imp=MAC:IMPORTE_SIGNO:3:4"}));
+
+    // Loaded again from another table with as many rows.
+    objtest::loadQuietly(manager, {{.objeto = "ENT", .orden = 1, .campo = "Otra", .tag = "X"},
+                                   {.objeto = "ENT", .orden = 2, .campo = "Txt"},
+                                   {.objeto = "ENT", .orden = 3, .campo = "Imp"}});
+    EXPECT_EQ(tagsOf(manager.etiquetas("ENT")), (std::vector<std::string>{"Otra=X", "Txt=", "Imp="}));
+}

@@ -300,3 +300,47 @@ TEST(Collection, AnItemAtItsPlaceIsFoundOnlyUnderExactlyItsKey)
     EXPECT_EQ(itemsOf(col), "a B c d e");
     EXPECT_EQ(col.replaceable(2, "kb", hashB), nullptr);
 }
+
+// Replacing an item leaves it where it was under the key as first spelled;
+// a missing key or position fails as reading does and changes nothing.
+TEST(Collection, ReplacesAnItemInItsPlaceKeepingItsKey)
+{
+    Collection col = abcd();
+    ASSERT_TRUE(col.add("e", "Año"));
+    std::uint64_t before = col.changes();
+    ASSERT_TRUE(col.replace("kb", "B"));
+    ASSERT_TRUE(col.replace(3, "C"));        // an item without a key
+    ASSERT_TRUE(col.replace("AÑO", "E"));    // a capital beyond ASCII
+    EXPECT_GT(col.changes(), before);
+    EXPECT_EQ(itemsOf(col), "a B C d E");
+    EXPECT_EQ(*col.keyAt(2), "KB");
+    EXPECT_EQ(col.keyAt(3), nullptr);
+    EXPECT_EQ(*col.keyAt(5), "Año");
+    EXPECT_EQ(textAt(col, "Kb"), "B");
+    EXPECT_EQ(textAt(col, "año"), "E");
+
+    struct Case {
+        Collection::Index where;
+        long number;
+    } cases[] = {{"KC", err::InvalidCall}, {"", err::InvalidCall}, {0, err::SubscriptOutOfRange},
+                 {6, err::SubscriptOutOfRange}};
+    for (const Case& c : cases) {
+        Error error;
+        EXPECT_FALSE(col.replace(c.where, "x", &error));
+        EXPECT_EQ(error.number, c.number);
+    }
+    EXPECT_EQ(itemsOf(col), "a B C d E");
+
+    // In place through the key's hash: a hint elsewhere still finds it, in any case.
+    const std::size_t hashD = Collection::keyHash("KD");
+    before = col.changes();
+    for (const std::int32_t hint : {4, 1, 0, 99}) {
+        Variant* d = col.replaceable("kd", hashD, hint);
+        ASSERT_NE(d, nullptr) << hint;
+        *d = Variant(std::to_string(hint));
+    }
+    EXPECT_GT(col.changes(), before);
+    EXPECT_EQ(itemsOf(col), "a B C 99 E");
+    EXPECT_EQ(*col.keyAt(4), "KD");
+    EXPECT_EQ(col.replaceable("KC", Collection::keyHash("KC"), 3), nullptr);
+}
