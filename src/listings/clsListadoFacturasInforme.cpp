@@ -106,6 +106,8 @@ private:
     bool booAnadirValorGuardado(std::string& linea, Columna& columna, ListingTotals::Amounts& importes);
     void Ajustar(std::string& linea, const Columna& columna, const std::string& valor) const;
     static bool booSituar(const runtime::Collection& instancia, const std::string& propiedad, Lugar& lugar);
+    static const runtime::Variant* valorEn(const runtime::Collection& instancia, const std::string& propiedad,
+                                           Lugar& lugar);
 
     clsListadoFacturas& m_listado;
     ListingOutput& m_destino;
@@ -204,8 +206,8 @@ bool clsListadoFacturas::Generacion::booLeerRegistro()
     });
 }
 
-// True when the place holds the property, found again when it moved (a
-// calculation puts the values it writes last) or was not looked for yet.
+// True when the place holds the property, found again by walking the
+// instance when it moved or was not looked for yet.
 bool clsListadoFacturas::Generacion::booSituar(const runtime::Collection& instancia, const std::string& propiedad,
                                                Lugar& lugar)
 {
@@ -223,6 +225,19 @@ bool clsListadoFacturas::Generacion::booSituar(const runtime::Collection& instan
         }
     }
     return false;
+}
+
+// The value under the property: at its last place, else through the
+// instance's key index (the instance's own key and place are learnt once).
+const runtime::Variant* clsListadoFacturas::Generacion::valorEn(const runtime::Collection& instancia,
+                                                                const std::string& propiedad, Lugar& lugar)
+{
+    if (lugar.posicion > 0)
+        if (const runtime::Variant* found = instancia.findAt(lugar.posicion, lugar.clave, lugar.hash)) return found;
+    if (lugar.clave.empty())
+        return booSituar(instancia, propiedad, lugar) ? instancia.findAt(lugar.posicion, lugar.clave, lugar.hash)
+                                                      : nullptr;
+    return instancia.find(lugar.clave, lugar.hash);
 }
 
 void clsListadoFacturas::Generacion::Ajustar(std::string& linea, const Columna& columna, const std::string& valor) const
@@ -275,9 +290,7 @@ bool clsListadoFacturas::Generacion::booAnadirValorGuardado(std::string& linea, 
                                                             ListingTotals::Amounts& importes)
 {
     if (!columna.directa) return false;
-    const runtime::Collection& instancia = *m_instancias[columna.instancia];
-    if (!booSituar(instancia, columna.campo->propiedad, columna.lugar)) return false;
-    const runtime::Variant* valor = instancia.findAt(columna.lugar.posicion, columna.lugar.clave, columna.lugar.hash);
+    const runtime::Variant* valor = valorEn(*m_instancias[columna.instancia], columna.campo->propiedad, columna.lugar);
     if (!valor) return false;
     const Campo& campo = *columna.campo;
     std::string_view mostrado;
