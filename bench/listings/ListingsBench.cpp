@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -35,9 +36,15 @@ struct Setup {
         std::filesystem::create_directories(folder + "/Datos");
         setenv("OSTRELO_PROGRAM_DIR", OSTRELO_PROGRAM_BUILD_DIR, 1);
         setenv("OSTRELO_INSTALL_DIR", folder.c_str(), 1);
+        // Without the reference database the connection would ask to retry
+        // for ever: build the target refdata_databases first.
+        const std::string referenceFile = std::string(OSTRELO_PROGRAM_BUILD_DIR) + "/TQ340R14.MDB";
+        if (!std::filesystem::exists(referenceFile)) {
+            std::fprintf(stderr, "%s is missing: build the target refdata_databases\n", referenceFile.c_str());
+            std::exit(2);
+        }
         reference = std::make_shared<data::clsInterfazAlmacDAO36>();
-        if (!reference->booConectar(std::string(OSTRELO_PROGRAM_BUILD_DIR) + "/TQ340R14.MDB", false, true, 2014))
-            std::abort();
+        if (!reference->booConectar(referenceFile, false, true, 2014)) std::abort();
         books::BookServices services;
         services.objetos = std::make_shared<objects::clsgestorObjetos>();
         services.conexiones = std::make_shared<data::clsGestorConexSQL>();

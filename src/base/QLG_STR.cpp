@@ -111,38 +111,44 @@ bool booTodoDigitos(const std::string& p_strCadena)
     return true;
 }
 
+void AnadirJustificado(std::string& p_strDestino, std::string_view p_strValor, std::int16_t p_intTipo,
+                       std::int16_t p_intAlineacion, std::int32_t p_lngLongitud)
+{
+    const bool numeric = p_intTipo == CampoNumerico;
+    std::string_view value = runtime::trimView(p_strValor);
+    if (numeric && !value.empty() && (value[0] == '+' || value[0] == '-')) value = runtime::trimView(value.substr(1));
+    // A length below 1 leaves no room for anything.
+    const std::size_t length = p_lngLongitud > 0 ? static_cast<std::size_t>(p_lngLongitud) : 0;
+    const std::size_t count = runtime::charCount(value);
+    if (count > length) {
+        // The cut is not filled again, even when trimming made it shorter.
+        p_strDestino += runtime::trimView(numeric ? runtime::rightChars(value, length) : runtime::leftChars(value, length));
+        return;
+    }
+    std::size_t before = 0;
+    std::size_t after = 0;
+    const std::size_t missing = length - count;
+    switch (p_intAlineacion) {
+    case AlineadoDerecha: before = missing; break;
+    case AlineadoIzquierda: after = missing; break;
+    case AlineadoCentro:
+        before = missing / 2;
+        after = missing - before;
+        break;
+    default: break;
+    }
+    const char fill = numeric ? '0' : ' ';
+    p_strDestino.append(before, fill);
+    p_strDestino += value;
+    p_strDestino.append(after, fill);
+}
+
 std::string strJustificar(std::string p_strValor, std::int16_t p_intTipo, std::int16_t p_intAlineacion,
                           std::int32_t p_lngLongitud)
 {
     std::string result;
     platform::guarded(title("strJustificar"), [&] {
-        const bool numeric = p_intTipo == CampoNumerico;
-        std::string value = runtime::trim(p_strValor);
-        if (numeric && !value.empty() && (value[0] == '+' || value[0] == '-'))
-            value = runtime::trim(value.substr(1));
-        // A length below 1 leaves no room for anything.
-        const std::size_t length = p_lngLongitud > 0 ? static_cast<std::size_t>(p_lngLongitud) : 0;
-        const std::size_t count = runtime::charCount(value);
-        if (count > length) {
-            // The cut is not filled again, even when trimming made it shorter.
-            result = runtime::trim(numeric ? runtime::rightChars(value, length)
-                                            : runtime::leftChars(value, length));
-            return;
-        }
-        std::size_t before = 0;
-        std::size_t after = 0;
-        const std::size_t missing = length - count;
-        switch (p_intAlineacion) {
-        case AlineadoDerecha: before = missing; break;
-        case AlineadoIzquierda: after = missing; break;
-        case AlineadoCentro:
-            before = missing / 2;
-            after = missing - before;
-            break;
-        default: break;
-        }
-        const char fill = numeric ? '0' : ' ';
-        result = std::string(before, fill) + value + std::string(after, fill);
+        AnadirJustificado(result, p_strValor, p_intTipo, p_intAlineacion, p_lngLongitud);
     });
     return result;
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "runtime/Collection.h"
 
@@ -37,6 +38,10 @@ bool booTodoDigitos(const std::string& p_strCadena);
 // keep their leftmost characters and fill with blanks.
 std::string strJustificar(std::string p_strValor, std::int16_t p_intTipo, std::int16_t p_intAlineacion,
                           std::int32_t p_lngLongitud);
+// The same fitted value appended to the destination, for callers that build
+// long fixed-width lines field after field without a text per field.
+void AnadirJustificado(std::string& p_strDestino, std::string_view p_strValor, std::int16_t p_intTipo,
+                       std::int16_t p_intAlineacion, std::int32_t p_lngLongitud);
 std::string strJustificarTexto(std::string p_strValor, std::int16_t p_intAlineacion, std::int32_t p_lngLongitud);
 
 // Position (from 1) of the last occurrence of the first character of

@@ -2,6 +2,7 @@
 // written at a time, so memory does not grow with the book.
 #include "listings/ListingFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 
@@ -34,11 +35,14 @@ void ListingFile::EscribirPagina(const std::vector<std::string>& p_Lineas)
     if (!m_file || m_error) return;
     m_buffer.clear();
     for (const std::string& line : p_Lineas) {
-        m_buffer += line;
+        // Plain ASCII is the same in the file's code page: most lines go as they are.
+        const bool ascii =
+            std::all_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        if (ascii) m_buffer += line;
+        else m_buffer += platform::fromUtf8Lossy(platform::CodePage::Ansi, line);
         m_buffer += "\r\n";
     }
-    const std::string bytes = platform::fromUtf8Lossy(platform::CodePage::Ansi, m_buffer);
-    if (std::fwrite(bytes.data(), 1, bytes.size(), m_file) != bytes.size()) m_error = errno ? errno : EIO;
+    if (std::fwrite(m_buffer.data(), 1, m_buffer.size(), m_file) != m_buffer.size()) m_error = errno ? errno : EIO;
 }
 
 void ListingFile::Cerrar()

@@ -8,39 +8,62 @@ namespace listings {
 namespace {
 
 // Thousands points into a run of digits.
-std::string grouped(const std::string& digits)
+void appendGrouped(std::string& out, std::string_view digits)
 {
-    std::string out;
-    out.reserve(digits.size() + digits.size() / 3);
     const std::size_t lead = digits.size() % 3;
     for (std::size_t i = 0; i < digits.size(); ++i) {
         if (i > 0 && i >= lead && (i - lead) % 3 == 0) out += regional::ThousandsSymbol;
         out += digits[i];
     }
-    return out;
 }
 
 }  // namespace
 
-std::string groupedAmount(runtime::Currency amount, int decimals)
+void appendGroupedAmount(std::string& out, runtime::Currency amount, int decimals)
 {
     const std::string fixed = amount.toFixed(decimals);  // "-1234.50"
-    const bool negative = !fixed.empty() && fixed[0] == '-';
-    const std::string body = negative ? fixed.substr(1) : fixed;
+    std::string_view body = fixed;
+    if (!body.empty() && body[0] == '-') {
+        out += '-';
+        body.remove_prefix(1);
+    }
     const std::size_t point = body.find('.');
-    std::string out = negative ? "-" : "";
-    out += grouped(body.substr(0, point));
-    if (point != std::string::npos) out += std::string(regional::DecimalSymbol) + body.substr(point + 1);
+    appendGrouped(out, body.substr(0, point));
+    if (point != std::string_view::npos) {
+        out += regional::DecimalSymbol;
+        out += body.substr(point + 1);
+    }
+}
+
+std::string groupedAmount(runtime::Currency amount, int decimals)
+{
+    std::string out;
+    appendGroupedAmount(out, amount, decimals);
     return out;
 }
 
 std::string groupedCount(std::int64_t count)
 {
-    const std::string digits = std::to_string(count < 0 ? -count : count);
-    return (count < 0 ? "-" : "") + grouped(digits);
+    std::string out = count < 0 ? "-" : "";
+    appendGrouped(out, std::to_string(count < 0 ? -count : count));
+    return out;
 }
 
-std::string percentage(runtime::Currency rate) { return regional::formatFixed(rate, 2) + "%"; }
+void appendPercentage(std::string& out, runtime::Currency rate)
+{
+    for (const char c : rate.toFixed(2)) {
+        if (c == '.') out += regional::DecimalSymbol;
+        else out += c;
+    }
+    out += '%';
+}
+
+std::string percentage(runtime::Currency rate)
+{
+    std::string out;
+    appendPercentage(out, rate);
+    return out;
+}
 
 std::int32_t leadingWhole(const std::string& text)
 {

@@ -13,10 +13,12 @@ namespace listings {
 
 // Grouped by thousands, exactly `decimals` decimals, "-" before a negative.
 std::string groupedAmount(runtime::Currency amount, int decimals);
+void appendGroupedAmount(std::string& out, runtime::Currency amount, int decimals);
 // Grouped by thousands, no decimals.
 std::string groupedCount(std::int64_t count);
 // Two decimals without grouping, followed by "%".
 std::string percentage(runtime::Currency rate);
+void appendPercentage(std::string& out, runtime::Currency rate);
 
 // The leading decimal number of a text taken to the nearest whole number, a
 // half going to the even one, as settings and typed counts are read; 0 for a

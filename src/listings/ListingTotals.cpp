@@ -40,6 +40,11 @@ std::string ListingTotals::key(runtime::Currency p_curTipo)
 
 ListingTotals::Amounts& ListingTotals::colAcumuladoTipo(runtime::Currency p_curTipo)
 {
+    // A book has a handful of rates: one is found by its value before any key
+    // text is made (equal amounts have equal keys, and a rate slot never changes).
+    if (m_acumulados.size() <= 16)
+        for (Amounts& sums : m_acumulados)
+            if (sums[RateSlot] == p_curTipo) return sums;
     const auto [found, added] = m_claves.emplace(key(p_curTipo), m_acumulados.size());
     if (added) {
         Amounts fresh{};

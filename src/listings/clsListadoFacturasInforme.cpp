@@ -73,6 +73,13 @@ public:
                      const std::string& periodo, const std::string& tipo, bool& detener);
 
 private:
+    // Where a property stands in a record instance: its key as the instance
+    // holds it and its last position, checked before every use.
+    struct Lugar {
+        std::string clave;
+        std::size_t hash = 0;
+        std::int32_t posicion = 0;
+    };
     struct Columna {
         const Campo* campo = nullptr;
         int instancia = -1;  // 0: LF_COM, 1: the book's object, -1: none in the record
@@ -80,6 +87,10 @@ private:
         int slot = -1;       // the totals property it shows, or -1
         std::int16_t alineacion = QLG_STR::AlineadoIzquierda;
         objects::PropiedadObjeto propiedad{"", ""};  // named once for every record's read
+        // The property held in the record under the receiver's own memory
+        // type, read where it stands (see valorGuardado).
+        bool directa = false;
+        Lugar lugar;
     };
 
     void PrepararColumnas(bool igic);
@@ -92,7 +103,11 @@ private:
     void GenerarTotales(std::size_t posicion);
     void GenerarPiePagina(std::int32_t primera, std::int32_t ultima);
     std::string strValorColumna(const Columna& columna, ListingTotals::Amounts& importes);
+    bool booAnadirValorGuardado(std::string& linea, Columna& columna, ListingTotals::Amounts& importes);
     void Ajustar(std::string& linea, const Columna& columna, const std::string& valor) const;
+    static bool booSituar(const runtime::Collection& instancia, const std::string& propiedad, Lugar& lugar);
+    static const runtime::Variant* valorEn(const runtime::Collection& instancia, const std::string& propiedad,
+                                           Lugar& lugar);
 
     clsListadoFacturas& m_listado;
     ListingOutput& m_destino;
@@ -104,6 +119,8 @@ private:
     db::Recordset m_rs;
     runtime::Collection m_registro;
     runtime::Collection* m_instancias[2] = {nullptr, nullptr};
+    Lugar m_lugarTipoLibro;
+    std::string m_numero;
     std::string m_objeto;
     std::string m_tipoLibro;
     std::string m_fecha;
@@ -125,8 +142,15 @@ void clsListadoFacturas::Generacion::PrepararColumnas(bool igic)
         columna.propiedad = objects::PropiedadObjeto(campo.objeto, campo.propiedad);
         if (runtime::equalsNoCase(campo.objeto, "LF_COM")) columna.instancia = 0;
         else if (runtime::equalsNoCase(campo.objeto, m_objeto)) columna.instancia = 1;
-        if (objetos) columna.kind = kindOf(objetos->strTipoDato(campo.objeto, campo.propiedad));
-        m_columnas.push_back(columna);
+        if (objetos) {
+            columna.kind = kindOf(objetos->strTipoDato(campo.objeto, campo.propiedad));
+            const std::string memoria = objetos->strTipoMemoria(campo.objeto, campo.propiedad);
+            columna.directa = columna.instancia >= 0 &&
+                              ((columna.kind == Kind::Text && memoria == "STR") ||
+                               (columna.kind == Kind::Whole && memoria == "LNG") ||
+                               ((columna.kind == Kind::Amount || columna.kind == Kind::Percent) && memoria == "CUR"));
+        }
+        m_columnas.push_back(std::move(columna));
     }
     books::clsGestorLibros catalogue;
     m_tipoLibro = catalogue.strCalcularTipoLibro(m_objeto, igic);
@@ -165,10 +189,55 @@ bool clsListadoFacturas::Generacion::booLeerRegistro()
         if (m_rs.isEOF()) return false;
         db::Error error;
         platform::check(m_store.booLeer(m_rs, m_registro, error), error);
-        static const objects::PropiedadObjeto tipoLibro("LF_COM", "COM_TIPO_LIBRO");
-        books::bookServices().objetos->AsignarValor(tipoLibro, runtime::Variant(m_tipoLibro), *m_instancias[0]);
+        // The book kind is a text of the record's own: written where it
+        // stands, as the read wrote the stored one.
+        runtime::Collection& comun = *m_instancias[0];
+        runtime::Variant* tipo = booSituar(comun, "COM_TIPO_LIBRO", m_lugarTipoLibro)
+                                     ? comun.replaceable(m_lugarTipoLibro.posicion, m_lugarTipoLibro.clave,
+                                                         m_lugarTipoLibro.hash)
+                                     : nullptr;
+        if (std::string* texto = tipo ? tipo->stringPtr() : nullptr) {
+            texto->assign(m_tipoLibro);
+        } else {
+            static const objects::PropiedadObjeto tipoLibro("LF_COM", "COM_TIPO_LIBRO");
+            books::bookServices().objetos->AsignarValor(tipoLibro, runtime::Variant(m_tipoLibro), *m_instancias[0]);
+        }
         return m_factura.booCALCULAR(m_registro, false);
     });
+}
+
+// True when the place holds the property, found again by walking the
+// instance when it moved or was not looked for yet.
+bool clsListadoFacturas::Generacion::booSituar(const runtime::Collection& instancia, const std::string& propiedad,
+                                               Lugar& lugar)
+{
+    if (lugar.posicion > 0 && instancia.findAt(lugar.posicion, lugar.clave, lugar.hash)) return true;
+    for (std::int32_t i = 1; i <= instancia.count(); ++i) {
+        if (lugar.clave.empty()) {
+            const std::string* key = instancia.keyAt(i);
+            if (!key || !runtime::equalsNoCase(*key, propiedad)) continue;
+            lugar.clave = *key;
+            lugar.hash = runtime::Collection::keyHash(*key);
+        }
+        if (instancia.findAt(i, lugar.clave, lugar.hash)) {
+            lugar.posicion = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The value under the property: at its last place, else through the
+// instance's key index (the instance's own key and place are learnt once).
+const runtime::Variant* clsListadoFacturas::Generacion::valorEn(const runtime::Collection& instancia,
+                                                                const std::string& propiedad, Lugar& lugar)
+{
+    if (lugar.posicion > 0)
+        if (const runtime::Variant* found = instancia.findAt(lugar.posicion, lugar.clave, lugar.hash)) return found;
+    if (lugar.clave.empty())
+        return booSituar(instancia, propiedad, lugar) ? instancia.findAt(lugar.posicion, lugar.clave, lugar.hash)
+                                                      : nullptr;
+    return instancia.find(lugar.clave, lugar.hash);
 }
 
 void clsListadoFacturas::Generacion::Ajustar(std::string& linea, const Columna& columna, const std::string& valor) const
@@ -214,12 +283,58 @@ std::string clsListadoFacturas::Generacion::strValorColumna(const Columna& colum
     return shown;
 }
 
+// The common case of a column: the value held under the property's own
+// memory type, shown as strValorColumna shows it, appended without a text of
+// its own. False when the value must take the checked way.
+bool clsListadoFacturas::Generacion::booAnadirValorGuardado(std::string& linea, Columna& columna,
+                                                            ListingTotals::Amounts& importes)
+{
+    if (!columna.directa) return false;
+    const runtime::Variant* valor = valorEn(*m_instancias[columna.instancia], columna.campo->propiedad, columna.lugar);
+    if (!valor) return false;
+    const Campo& campo = *columna.campo;
+    std::string_view mostrado;
+    switch (columna.kind) {
+    case Kind::Text: {
+        const std::string* texto = valor->stringPtr();
+        if (!texto) return false;
+        mostrado = *texto;
+        break;
+    }
+    case Kind::Whole: {
+        std::int32_t numero = 0;
+        if (!valor->tryGetLong(numero)) return false;
+        m_numero.clear();
+        if (numero != 0) m_numero = std::to_string(numero);
+        mostrado = m_numero;
+        break;
+    }
+    default: {
+        runtime::Currency importe;
+        if (!valor->tryGetCurrency(importe)) return false;
+        m_numero.clear();
+        if (importe != runtime::Currency()) {
+            if (columna.kind == Kind::Percent) appendPercentage(m_numero, importe);
+            else appendGroupedAmount(m_numero, importe, 2);
+        }
+        if (columna.slot >= 0) importes[static_cast<std::size_t>(columna.slot)] = importe;
+        mostrado = m_numero;
+    }
+    }
+    QLG_STR::AnadirJustificado(linea, mostrado, QLG_STR::CampoTexto, columna.alineacion, campo.longitud);
+    linea += ' ';
+    return true;
+}
+
 void clsListadoFacturas::Generacion::GenerarDetalle()
 {
     ListingTotals::Amounts importes{};
     if (booLeerRegistro()) {
         std::string linea = blanks(m_listado.lngMargenIzquierdo);
-        for (const Columna& columna : m_columnas) Ajustar(linea, columna, strValorColumna(columna, importes));
+        linea.reserve(m_separacion.size() + 16);
+        for (Columna& columna : m_columnas)
+            if (!booAnadirValorGuardado(linea, columna, importes))
+                Ajustar(linea, columna, strValorColumna(columna, importes));
         linea += blanks(m_listado.lngMargenDerecho);
         m_pagina.push_back(std::move(linea));
     }

@@ -145,9 +145,14 @@ TEST(QLG_STR, FitsValuesToFixedWidthFields)
         {"ñandú", CampoTexto, AlineadoIzquierda, 6, "ñandú "},  // lengths count characters
         {"ñandú", CampoTexto, AlineadoIzquierda, 3, "ñan"},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(strJustificar(c.value, c.type, c.alignment, c.length), c.expected)
             << "'" << c.value << "' type " << c.type << " alignment " << c.alignment << " length " << c.length;
+        // Appended, the same field follows what the line already holds.
+        std::string line = "x| ";
+        AnadirJustificado(line, c.value, c.type, c.alignment, c.length);
+        EXPECT_EQ(line, std::string("x| ") + c.expected) << "appended '" << c.value << "' length " << c.length;
+    }
     EXPECT_EQ(strJustificarTexto("-45", AlineadoIzquierda, 5), "-45  ");
 }
 

@@ -222,5 +222,20 @@ TEST_F(ListingTextTest, WritesTheListingFileAsWrittenByHand)
               std::string(std::istreambuf_iterator<char>(golden), {}));
 }
 
+TEST_F(ListingTextTest, TheListingFileWritesEachLineInTheWindowsCodePage)
+{
+    const std::string path = (testsupport::installFolder() / "LF_PAGE.TXT").string();
+    listings::ListingFile file;
+    file.Abrir(path);
+    // Plain lines, lines with letters of the code page, and a character it
+    // lacks, which becomes "?" without touching the lines around it.
+    file.EscribirPagina({"  1 ALFA ", "Página € ñ", "", "Ω x", "end"});
+    file.EscribirPagina({"ÑANDÚ"});
+    file.Cerrar();
+    std::ifstream written(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}),
+              "  1 ALFA \r\nP\xE1gina \x80 \xF1\r\n\r\n? x\r\nend\r\n\xD1" "AND\xDA\r\n");
+}
+
 }  // namespace
 }  // namespace listingstest

@@ -217,14 +217,14 @@ void F_LISTADOS::resizeEvent(QResizeEvent* event)
 void F_LISTADOS::MensajeProgreso(const std::string& p_strMensaje)
 {
     platform::quietly([&] {
-        m_paneles[1]->setText(QString::fromStdString(B5 + p_strMensaje + B5));
-        // Repainting for every record would cost more than the record; the
-        // window's events are still handled each time.
+        // Showing the count and handling the window's events for every record
+        // would cost more than the record: both are done at most every 50 ms,
+        // so a press of Stop is still seen within that time.
         const qint64 now = QDateTime::currentMSecsSinceEpoch();
-        if (now - m_ultimoRepintado > 50) {
-            m_ultimoRepintado = now;
-            stb->repaint();
-        }
+        if (now - m_ultimoRepintado <= 50) return;
+        m_ultimoRepintado = now;
+        m_paneles[1]->setText(QString::fromStdString(B5 + p_strMensaje + B5));
+        stb->repaint();
         QCoreApplication::processEvents();
     });
 }

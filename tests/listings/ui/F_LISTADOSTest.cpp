@@ -12,6 +12,9 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 
+#include <cstdlib>
+
+#include "books/BookServices.h"
 #include "listings/ListingsFixture.h"
 #include "listings/ui/F_IMP_SEL.h"
 #include "listings/ui/F_LISTADOS.h"
@@ -138,6 +141,51 @@ TEST_F(ListingsWindowTest, APrinterNoLongerInstalledPrintsNothingAndSaysSo)
     ASSERT_FALSE(testsupport::ui().boxes().empty());
     EXPECT_NE(testsupport::ui().boxes().back().text.find("IMPRESORA RETIRADA"), std::string::npos);
     form->close();
+}
+
+// Under a real display, with OSTRELO_SHOTS naming a folder, the window with
+// its preview and both dialogs are saved there in both languages for a
+// person to look at.
+TEST_F(ListingsWindowTest, DISABLED_Screenshots)
+{
+    const char* folder = std::getenv("OSTRELO_SHOTS");
+    ASSERT_NE(folder, nullptr);
+    const std::string before = books::bookServices().idioma;
+    for (const std::string lang : {"C", "E"}) {
+        books::bookServices().idioma = lang;
+        const auto save = [&](QWidget& w, const std::string& name) {
+            QTest::qWait(300);
+            w.grab().save(QString::fromStdString(std::string(folder) + "/" + name + "-" + lang + ".png"));
+        };
+        {
+            auto form = window();
+            show(*form);
+            QTRY_VERIFY(preview(*form).find("BETA") != std::string::npos);
+            save(*form, "F_LISTADOS");
+            form->close();
+        }
+        {
+            F_LISTADOS_DESTINO dialog;
+            dialog.strNif = "B12345674";
+            dialog.strPeriodo = "1T";
+            dialog.strTipo = "N";
+            runModal(dialog, [&] {
+                save(dialog, "F_LISTADOS_DESTINO");
+                dialog.Cmd_Click(1);
+            });
+        }
+        {
+            F_IMP_SEL dialog;
+            dialog.strIdioma = lang;
+            dialog.strTitulo = "Listados";
+            runModal(dialog, [&] {
+                save(dialog, "F_IMP_SEL");
+                dialog.Cmd_Click(1);
+            });
+        }
+    }
+    books::bookServices().idioma = before;
+    testsupport::ui().clear();
 }
 
 class DestinationTest : public ListingsWindowTest {};
