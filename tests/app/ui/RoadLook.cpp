@@ -29,6 +29,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QMessageBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -445,8 +447,23 @@ void walk(Mdi& mdi)
              return true;
          }},
         {"issued record", [] {
-             return fillInvoice("12345678Z", "GARCIA LOPEZ JUAN", "F-2014-001", "15012014", "1000,00",
+             // First with a date of March in a return of January: refused.
+             return fillInvoice("12345678Z", "GARCIA LOPEZ JUAN", "F-2014-001", "15032014", "1000,00",
                                 "11-invoice-issued");
+         }},
+        {"issued record corrected", [] {
+             auto* form = modal<bookswindowui::F_FACTURA>();
+             if (!form) {
+                 std::cerr << "STEP FAILED: a date outside the period was accepted\n";
+                 ++failures;
+                 return true;
+             }
+             type(form, "txt", 6, "15012014");
+             type(form, "txt", 7, "15012014");
+             tab();
+             shot("11-invoice-issued-corrected");
+             clickLater(form, "cmd", 0);
+             return true;
          }},
         {"received tab", [] {
              auto* books = shown<F_FACTURAS>();
@@ -544,15 +561,48 @@ void walk(Mdi& mdi)
              return true;
          }},
         {"return file window", [] {
-             // The question before it is a box, answered on its own.
+             // The question before it is a box, answered on its own. The
+             // print options follow: a PDF file, then Accept.
              QWidget* up = QApplication::activeModalWidget();
              if (!up || qobject_cast<QMessageBox*>(up)) return false;
              std::cerr << "return file opened " << up->metaObject()->className() << " " << up->objectName().toStdString()
                        << "\n";
              shot("22-return-file");
+             QRadioButton* pdf = nullptr;
+             for (QRadioButton* option : up->findChildren<QRadioButton*>())
+                 if (option->text().contains("PDF")) pdf = option;
+             QPushButton* accept = nullptr;
+             for (QPushButton* button : up->findChildren<QPushButton*>())
+                 if (button->text().remove('&') == QString::fromStdString(runtime::systemText("button.ok"))) accept = button;
+             if (!pdf || !accept) {
+                 std::cerr << "STEP: no PDF option or Accept in " << up->objectName().toStdString() << "\n";
+                 ++failures;
+                 if (auto* dialog = qobject_cast<QDialog*>(up)) QTimer::singleShot(0, dialog, [dialog] { dialog->reject(); });
+                 return true;
+             }
+             // The place of signing, the one box of twenty characters.
+             for (QLineEdit* box : up->findChildren<QLineEdit*>())
+                 if (box->maxLength() == 20) {
+                     box->setFocus(Qt::TabFocusReason);
+                     QTest::keyClicks(box, "BILBAO");
+                 }
+             pdf->click();
+             QApplication::processEvents();
+             shot("22-return-file-pdf");
+             QTimer::singleShot(0, accept, [accept] { accept->click(); });
+             return true;
+         }},
+        {"after the return file", [] {
+             // Whatever the print module's step shows, shown and closed.
+             QWidget* up = QApplication::activeModalWidget();
+             if (!up) return shown<F_FACTURAS>() && !shown<F_FACTURAS>()->booEnProceso();
+             if (qobject_cast<QMessageBox*>(up)) return false;
+             std::cerr << "after the return file: " << up->metaObject()->className() << " "
+                       << up->objectName().toStdString() << "\n";
+             shot("22-after-return-file");
              if (auto* dialog = qobject_cast<QDialog*>(up)) QTimer::singleShot(0, dialog, [dialog] { dialog->reject(); });
              else up->close();
-             return true;
+             return false;
          }},
         {"import", [] {
              auto* books = shown<F_FACTURAS>();
@@ -601,9 +651,28 @@ void walk(Mdi& mdi)
              clickLater(list, "Cmd", 4);
              return true;
          }},
+        {"Declarant, New", [&mdi] {
+             if (shown<F_DECLARANTE_LISTA>()) return false;
+             triggerLater(mdi.accion("MnuDec", 0));
+             return true;
+         }},
+        {"entry form from the menu", [] {
+             auto* form = shown<F_DECLARANTE>();
+             if (!form) return false;
+             shot("28-menu-new-declarant");
+             clickLater(form, "cmd", 1);
+             return true;
+         }},
+        {"list after the menu's New", [] {
+             auto* list = shown<F_DECLARANTE_LISTA>();
+             if (!list || shown<F_DECLARANTE>()) return false;
+             shot("29-declarant-list-after-cancel");
+             clickLater(list, "Cmd", 4);
+             return true;
+         }},
         {"close", [&mdi] {
              if (shown<F_DECLARANTE_LISTA>()) return false;
-             shot("28-main-end");
+             shot("30-main-end");
              QTimer::singleShot(300, &mdi, [&mdi] { mdi.close(); });
              return true;
          }},
