@@ -407,10 +407,22 @@ void walk(Mdi& mdi)
              });
              return true;
          }},
-        {"declarant saved", [] {
+        {"declarant saved", [&mdi] {
              auto* list = shown<F_DECLARANTE_LISTA>();
              if (!list || shown<F_DECLARANTE>() || list->grdDeclarantes()->lngNumRegistros() < 1) return false;
              shot("05-declarant-list-one");
+             triggerLater(mdi.accion(language == "E" ? "mnuIdCas" : "mnuIdEus"));
+             return true;
+         }},
+        {"declarant list in the other language", [&mdi] {
+             if (mdi.strIdioma() == language) return false;
+             shot("05-declarant-list-other-language");
+             triggerLater(mdi.accion(language == "E" ? "mnuIdEus" : "mnuIdCas"));
+             return true;
+         }},
+        {"returns of the declarant", [&mdi] {
+             auto* list = shown<F_DECLARANTE_LISTA>();
+             if (!list || mdi.strIdioma() != language) return false;
              clickLater(list, "Cmd", 3);
              return true;
          }},
@@ -501,11 +513,23 @@ void walk(Mdi& mdi)
              clickLater(books, "cmd", 10);
              return true;
          }},
-        {"modify the return", [] {
+        {"modify the return", [&mdi] {
              auto* list = shown<F_DECLARACION_LISTA>();
              if (!list || shown<F_FACTURAS>() || QApplication::activeModalWidget() || list->strClaveSeleccionada().empty())
                  return false;
              shot("17-returns-list-one");
+             triggerLater(mdi.accion(language == "E" ? "mnuIdCas" : "mnuIdEus"));
+             return true;
+         }},
+        {"returns list in the other language", [&mdi] {
+             if (mdi.strIdioma() == language) return false;
+             shot("17-returns-list-other-language");
+             triggerLater(mdi.accion(language == "E" ? "mnuIdEus" : "mnuIdCas"));
+             return true;
+         }},
+        {"modify the return, back in the language", [&mdi] {
+             auto* list = shown<F_DECLARACION_LISTA>();
+             if (!list || mdi.strIdioma() != language || list->strClaveSeleccionada().empty()) return false;
              clickLater(list, "cmd", 1);
              return true;
          }},
@@ -523,10 +547,24 @@ void walk(Mdi& mdi)
              clickLater(list, "cmd", 3);
              return true;
          }},
-        {"validate again", [] {
+        {"the other language", [&mdi] {
              auto* books = shown<F_FACTURAS>();
              if (!books || shown<F_DECLARACION_LISTA>() || QApplication::activeModalWidget()) return false;
              shot("19-books-reopened");
+             // Tools, Language, with the books window open, and back.
+             triggerLater(mdi.accion(language == "E" ? "mnuIdCas" : "mnuIdEus"));
+             return true;
+         }},
+        {"back to the language", [&mdi] {
+             if (mdi.strIdioma() == language) return false;
+             shot("19-books-other-language");
+             triggerLater(mdi.accion(language == "E" ? "mnuIdEus" : "mnuIdCas"));
+             return true;
+         }},
+        {"validate again", [&mdi] {
+             auto* books = shown<F_FACTURAS>();
+             if (!books || mdi.strIdioma() != language || QApplication::activeModalWidget()) return false;
+             shot("19-books-language-back");
              clickLater(books, "cmd", 15);
              return true;
          }},
@@ -611,10 +649,22 @@ void walk(Mdi& mdi)
              clickLater(books, "cmd", 13);
              return true;
          }},
-        {"import window", [] {
+        {"import window", [&mdi] {
              auto* import = shown<transferui::F_IMP340>();
              if (!import) return false;
              shot("24-import");
+             triggerLater(mdi.accion(language == "E" ? "mnuIdCas" : "mnuIdEus"));
+             return true;
+         }},
+        {"import window in the other language", [&mdi] {
+             if (mdi.strIdioma() == language) return false;
+             shot("24-import-other-language");
+             triggerLater(mdi.accion(language == "E" ? "mnuIdEus" : "mnuIdCas"));
+             return true;
+         }},
+        {"leave the import window", [&mdi] {
+             auto* import = shown<transferui::F_IMP340>();
+             if (!import || mdi.strIdioma() != language) return false;
              clickLater(import, "cmdSalir", 0);
              return true;
          }},
