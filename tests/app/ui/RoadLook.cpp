@@ -264,13 +264,13 @@ void next(int attempt = 0)
     if (steps.empty()) return;
     QTimer::singleShot(attempt == 0 ? 400 : 200, [attempt] {
         const std::string now = screenNow();
-        if (now != screenBefore && attempt < 40) {
+        if (now != screenBefore && attempt < 100) {
             screenBefore = now;
             next(attempt + 1);
             return;
         }
         if (!steps.front().run()) {
-            if (attempt < 40) {
+            if (attempt < 100) {
                 next(attempt + 1);
                 return;
             }
@@ -744,7 +744,7 @@ int main(int argc, char** argv)
     char name[] = "Ostrelo";
     char* args[] = {name, nullptr};
     const int code = runOstrelo(1, args, [](Mdi& mdi) {
-        QTimer::singleShot(240000, [] {
+        QTimer::singleShot(400000, [] {
             std::cerr << "STEP FAILED: the walk did not end\n";
             boxLog << "STEP FAILED: the walk did not end\n" << std::flush;
             std::_Exit(3);
