@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QChildEvent>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QMdiArea>
@@ -38,6 +39,29 @@
 namespace {
 
 QString q(const std::string& text) { return QString::fromStdString(text); }
+
+// A child window that closes itself (its Exit button, or handing over to the
+// next window of the road) takes its frame with it: the frame goes once the
+// window inside is gone, so no empty frame stays on screen and keeps the main
+// window from closing. The frame's own close button needs none of this.
+class FrameFollowsWindow : public QObject {
+public:
+    FrameFollowsWindow(QMdiSubWindow* p_Marco, QWidget* p_Ventana) : QObject(p_Marco), m_Ventana(p_Ventana)
+    {
+        p_Marco->installEventFilter(this);
+    }
+    bool eventFilter(QObject* p_Objeto, QEvent* p_Evento) override
+    {
+        if (p_Evento->type() == QEvent::ChildRemoved && static_cast<QChildEvent*>(p_Evento)->child() == m_Ventana) {
+            auto* frame = static_cast<QMdiSubWindow*>(p_Objeto);
+            QTimer::singleShot(0, frame, [frame] { frame->close(); });
+        }
+        return false;
+    }
+
+private:
+    const QObject* m_Ventana;
+};
 
 std::string enPrograma(const char* name)
 {
@@ -258,6 +282,7 @@ void Mdi::MostrarHija(QWidget* p_Form)
     p_Form->setAttribute(Qt::WA_DeleteOnClose);
     QMdiSubWindow* window = m_area->addSubWindow(p_Form);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    new FrameFollowsWindow(window, p_Form);
     window->showMaximized();
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include <QApplication>
 #include <QClipboard>
@@ -583,15 +584,33 @@ void F_FACTURAS::Iniciar()
         connect(&list, &bookswindowui::clsLongListView::filaActivada, this, [this](int) { lvRegistros_DblClick(); });
     });
     step([&] {
-        for (const bookswindow::ColumnaApartado& c : bookswindow::columnasApartado(n)) {
-            const std::string title = c.lngMensaje ? strMensaje(c.lngMensaje, c.strTitulo) : c.strTitulo;
-            list.booAgregarColumna(title, c.lngAncho, c.lngAlineacion < 0 ? 0 : c.lngAlineacion, true, 0, c.strCampos);
-        }
+        for (const bookswindow::ColumnaApartado& c : bookswindow::columnasApartado(n))
+            list.booAgregarColumna(strTituloColumna(c), c.lngAncho, c.lngAlineacion < 0 ? 0 : c.lngAlineacion, true, 0,
+                                   c.strCampos);
     });
     step([&] { list.CargarConfiguracion(bookswindowui::shellServices().ficheroIni); });
     if (failed) return;
     QCoreApplication::processEvents();
     a->booIniciado = true;
+}
+
+std::string F_FACTURAS::strTituloColumna(const bookswindow::ColumnaApartado& p_Columna) const
+{
+    return p_Columna.lngMensaje ? strMensaje(p_Columna.lngMensaje, p_Columna.strTitulo) : p_Columna.strTitulo;
+}
+
+void F_FACTURAS::CambiarIdioma(const QString&)
+{
+    CargarToolTipTexts();
+    CargarDatosDeclaracion();
+    platform::guarded("CambiarIdioma", [&] {
+        for (std::int32_t n = 1; n <= bookswindow::NumeroApartados; ++n) {
+            Apartado* a = apartado(n);
+            if (!a || !a->booIniciado || !a->lista) continue;
+            const std::vector<bookswindow::ColumnaApartado> columns = bookswindow::columnasApartado(n);
+            for (std::size_t i = 0; i < columns.size(); ++i) a->lista->TituloColumna(i, strTituloColumna(columns[i]));
+        }
+    });
 }
 
 void F_FACTURAS::ActualizarApartados()

@@ -87,6 +87,12 @@ public:
     const bookswindow::EstadosRegistros& Estados() const { return m_estados; }
     const std::string& strCampoOrden() const { return m_strCampoOrden; }
 
+public slots:
+    // The main window's language switch: the screen texts are its own; the
+    // tool tips, the return's period and kind and the column titles of the
+    // panels already set up are this window's.
+    void CambiarIdioma(const QString& p_strIdioma);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -112,6 +118,7 @@ private:
     const runtime::Collection* datosApartado(std::int32_t p_lngApartado);
     std::string strTabla(std::int32_t p_lngApartado);
     std::string strMensaje(std::int32_t p_lngNumero, const std::string& p_strDefecto) const;
+    std::string strTituloColumna(const bookswindow::ColumnaApartado& p_Columna) const;
     void MostrarFactura(std::int32_t p_lngNumero);
     void Borrar(const runtime::Collection& p_colFila);
     void Copiar(const runtime::Collection& p_colFila);

@@ -23,6 +23,12 @@ void LongListModel::columnsChanged()
     endResetModel();
 }
 
+void LongListModel::titlesChanged()
+{
+    if (m_columns && !m_columns->empty())
+        emit headerDataChanged(Qt::Horizontal, 0, static_cast<int>(m_columns->size()) - 1);
+}
+
 int LongListModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(m_pager.Filas().size());

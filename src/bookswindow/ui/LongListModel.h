@@ -36,6 +36,8 @@ public:
     // The page's rows changed: the model is read again.
     void pageChanged();
     void columnsChanged();
+    // Only the columns' titles changed: the header is drawn again.
+    void titlesChanged();
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

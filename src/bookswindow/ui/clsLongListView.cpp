@@ -72,6 +72,13 @@ bool clsLongListView::booAgregarColumna(const std::string& p_strTitulo, std::int
     return true;
 }
 
+void clsLongListView::TituloColumna(std::size_t p_lngIndice, const std::string& p_strTitulo)
+{
+    if (p_lngIndice >= m_columns.size()) return;
+    m_columns[p_lngIndice].strTitulo = p_strTitulo;
+    m_model->titlesChanged();
+}
+
 void clsLongListView::applyColumns()
 {
     if (!m_list) return;

@@ -44,6 +44,8 @@ public:
                            std::int32_t p_lngAlineacion = 0, bool p_booVisible = true, std::int32_t p_lngIcono = 0,
                            const std::string& p_strTag = {});
     const std::vector<LongListColumn>& Columnas() const { return m_columns; }
+    // A new title for a column already added (a change of language).
+    void TituloColumna(std::size_t p_lngIndice, const std::string& p_strTitulo);
     // The column layout in the INI file, under the list's name: section
     // "<name> - Configuracion" ("Sorted", always "N": the order is the
     // query's, "Columnas") and "<name> - ColumnaN" ("Ancho", twips) per

@@ -128,6 +128,41 @@ TEST(Ostrelo, StartsSwitchesLanguageRefusesToCloseWithAChildAndReleasesOnClose)
     runtime::setSystemLanguage("C");
 }
 
+// The returns list, the books window and the import window close themselves
+// when they hand over or end; their frames must go with them, else an empty
+// frame stays and the program refuses to end.
+TEST(Ostrelo, AChildWindowThatClosesItselfTakesItsFrameAndTheProgramCanEnd)
+{
+    testsupport::ui().answerMessage(platform::vb::No);
+    run([](Mdi& window) {
+        const auto settle = [] {
+            for (int i = 0; i < 5; ++i) {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                QCoreApplication::processEvents();
+            }
+        };
+        auto* first = new QWidget;
+        auto* second = new QWidget;
+        window.MostrarHija(first);
+        window.MostrarHija(second);
+        first->close();
+        settle();
+        const QList<QMdiSubWindow*> left = window.area()->subWindowList();
+        EXPECT_EQ(left.size(), 1);
+        EXPECT_TRUE(!left.isEmpty() && left.back()->widget() == second);
+
+        // Closed through its frame, as the user's close button does.
+        if (!left.isEmpty()) left.back()->close();
+        settle();
+        EXPECT_TRUE(window.area()->subWindowList().isEmpty());
+        window.close();
+        EXPECT_FALSE(window.isVisible());
+        // Whatever the outcome, the program ends.
+        qDeleteAll(window.area()->subWindowList());
+        window.close();
+    });
+}
+
 TEST(Ostrelo, MenusOfSubsystemsNotBuiltSayTheyAreNotAvailable)
 {
     testsupport::ui().answerMessage(platform::vb::No);

@@ -308,4 +308,27 @@ TEST_F(BooksWindowTest, CaptionsComeFromTheScreenDefinitionInTheUsersLanguage)
     }
 }
 
+// The main window's language switch reaches an open window through its
+// CambiarIdioma slot: the panels already set up, not only the one shown,
+// take the titles of the new language, and so do the tool tips.
+TEST_F(BooksWindowTest, ALanguageSwitchRetitlesThePanelsAlreadySetUp)
+{
+    setLanguage("C");
+    open();
+    window->lbl_Click(2);
+    window->lbl_Click(1);
+    ASSERT_TRUE(window->booIniciado(1) && window->booIniciado(2));
+    ASSERT_EQ(window->Lista(2)->Columnas()[1].strTitulo, "Núm.");
+
+    setLanguage("E");
+    ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "CambiarIdioma", Qt::DirectConnection, Q_ARG(QString, "E")));
+    for (int panel : {1, 2}) {
+        SCOPED_TRACE(panel);
+        EXPECT_EQ(window->Lista(panel)->Columnas()[1].strTitulo, "Zk.");
+        EXPECT_EQ(window->lvRegistros(panel)->model()->headerData(1, Qt::Horizontal).toString().toStdString(), "Zk.");
+    }
+    EXPECT_EQ(window->cmd(0)->toolTip().toStdString(), "Erregistro berria");
+    setLanguage("C");
+}
+
 }  // namespace
