@@ -181,4 +181,6 @@ function(ostrelo_benchmark name)
   target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src)
   target_compile_definitions(${name} PRIVATE OSTRELO_PROGRAM_BUILD_DIR="${OSTRELO_PROGRAM_BUILD_DIR}")
+  # Benchmarks open the reference databases of the program folder, like the tests.
+  add_dependencies(${name} refdata_databases)
 endfunction()
