@@ -193,7 +193,8 @@ void Arranque::CargarGestores()
     pasoGuardado([&] {
         progreso(runtime::systemText("app.stepMessages"));
         services.mensajes = std::make_shared<clsGestorMensajes>();
-        return services.mensajes->booInicializar(enPrograma(kBDLectura), "CON", "CON", kEjercicio);
+        // Shares the reference connection the read-database step opened.
+        return services.mensajes->booInicializar(g.gobjBDLectura->Dtb, "CON", "CON", kEjercicio);
     });
     pasoGuardado([&] {
         progreso(runtime::systemText("app.stepScreens"));
@@ -211,7 +212,8 @@ void Arranque::CargarGestores()
         g.gobjGestorErrores->strTablaMaestroObjetos("MAESTRO_OBJETOS");
         g.gobjGestorErrores->strTablaObjetos("OBJETOS");
         g.gobjGestorErrores->strBDL(enPrograma(kBDLectura));
-        return g.gobjGestorErrores->booInicializar(kEjercicio);
+        // Read over the reference connection the read-database step opened.
+        return g.gobjGestorErrores->booInicializar(kEjercicio, g.gobjBDLectura->Dtb.get());
     });
     pasoGuardado([&] {
         progreso(runtime::systemText("app.stepValidation"));

@@ -8,9 +8,11 @@
 #include "platform/Failure.h"
 #include "platform/UserInterface.h"
 #include "platform/db/Database.h"
+#include "platform/db/ScopedTransaction.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 namespace B_LISTAS {
@@ -135,6 +137,9 @@ const runtime::Collection* listNamed(const std::string& name)
 
 bool booCargarListas(data::clsInterfazAlmacDAO36& p_objBDLectura, runtime::Collection& p_colListas)
 {
+    // Every list under one shared lock of the file.
+    std::optional<db::ReadTransaction> reading;
+    if (p_objBDLectura.Dtb) reading.emplace(*p_objBDLectura.Dtb);
     for (const Definition& list : kPrimeras)
         if (!addList(p_objBDLectura, list, p_colListas)) return false;
     const std::pair<const char*, const char*> operations[] = {{"LF_EXP", "LISTA_OPERACION_EXPEDIDAS"},

@@ -10,6 +10,7 @@
 #include "platform/db/DbFailure.h"
 #include "platform/db/JetSql.h"
 #include "platform/db/Database.h"
+#include "platform/db/ScopedTransaction.h"
 #include "runtime/SystemTexts.h"
 #include "runtime/Text.h"
 
@@ -47,6 +48,15 @@ void notice(const std::string& text, const std::string& title)
     platform::MsgBox(text, platform::vb::Information, title);
 }
 
+// The name as the field table's column compares it: SQLite's NOCASE folds
+// ASCII letters only.
+std::string asciiUpper(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
 }  // namespace
 
 clsGestorErrores::clsGestorErrores() = default;
@@ -62,7 +72,7 @@ clsGestorErrores::~clsGestorErrores()
 
 // ---- loading ------------------------------------------------------------------
 
-bool clsGestorErrores::booInicializar(std::int32_t p_lngEjercicio)
+bool clsGestorErrores::booInicializar(std::int32_t p_lngEjercicio, db::Database* p_dtbLectura)
 {
     const std::string title = "Inicializar Gestor de Errores";
     bool failed = false;
@@ -81,12 +91,22 @@ bool clsGestorErrores::booInicializar(std::int32_t p_lngEjercicio)
             failed = true;
     }
 
+    if (p_dtbLectura) return booLeerCatalogo(*p_dtbLectura) && !failed;
     db::Database dtb;
     if (!booAbrirBDL(dtb)) return false;
-    if (!platform::guarded(title, [&] { return booCargarErrores(dtb); })) failed = true;
-    if (!platform::guarded(title, [&] { return booCargarObjetos(dtb); })) failed = true;
+    const bool read = booLeerCatalogo(dtb);
     CerrarBD(dtb);
-    return !failed;
+    return read && !failed;
+}
+
+bool clsGestorErrores::booLeerCatalogo(db::Database& p_dtb)
+{
+    const std::string title = "Inicializar Gestor de Errores";
+    const db::ReadTransaction reading(p_dtb);
+    bool ok = true;
+    if (!platform::guarded(title, [&] { return booCargarErrores(p_dtb); })) ok = false;
+    if (!platform::guarded(title, [&] { return booCargarObjetos(p_dtb); })) ok = false;
+    return ok;
 }
 
 bool clsGestorErrores::booAbrirBDL(db::Database& p_dtb)
@@ -188,6 +208,7 @@ bool clsGestorErrores::booCargarObjetos(db::Database& p_dtb)
                 return;
             }
             if (!m_colObjetos) platform::raiseFailure(runtime::err::ObjectNotSet);
+            std::unique_ptr<FieldRows> fieldRows;
             bool conversionFailed = false;
             for (const runtime::Variant& item : rows) {
                 const runtime::Collection* row = item.collectionPtr();
@@ -202,7 +223,7 @@ bool clsGestorErrores::booCargarObjetos(db::Database& p_dtb)
                     conversionFailed = true;
                     ok = false;
                 }
-                runtime::CollectionPtr fields = colCargarCampos(p_dtb, definition->strNombre);
+                runtime::CollectionPtr fields = colCargarCampos(p_dtb, definition->strNombre, fieldRows);
                 if (!fields) {
                     ok = false;
                     return;
@@ -223,49 +244,66 @@ bool clsGestorErrores::booCargarObjetos(db::Database& p_dtb)
     return ok;
 }
 
-runtime::CollectionPtr clsGestorErrores::colCargarCampos(db::Database& p_dtb, const std::string& p_strObjeto)
+// Every field of every object in one statement, in the order of ORDEN, so
+// each object's rows keep that order.
+bool clsGestorErrores::booLeerCampos(db::Database& p_dtb, FieldRows& p_filas)
+{
+    const std::string title = "Cargar Campos";
+    const std::string& table = m_strTablaObjetos;
+    if (!QLG_BAS::booExisteTabla(&p_dtb, table)) {
+        notice(runtime::systemText("messages.noObjectTable", {table}), title);
+        return false;
+    }
+    const std::string sql =
+        "SELECT OBJETO, CAMPO, DES_CAS, DES_EUS, ORDEN FROM " + db::quoteSqlName(table) + " ORDER BY ORDEN";
+    runtime::Collection rows;
+    bool read = false;
+    platform::guarded(title, [&] { read = QLG_BAS::booConsultaBaseDatos(&p_dtb, rows, sql); });
+    if (!read) {
+        notice(runtime::systemText("messages.queryFailed", {sql}), title);
+        return false;
+    }
+    for (const runtime::Variant& item : rows) {
+        runtime::CollectionPtr row;
+        if (!item.tryGetCollection(row) || !row) continue;
+        // A row whose object cannot be read as a text belongs to no object.
+        const runtime::Variant* object = row->find(runtime::Collection::Index("OBJETO"));
+        std::string name;
+        if (!object || !object->toString(name)) continue;
+        p_filas[asciiUpper(name)].push_back(row);
+    }
+    return true;
+}
+
+runtime::CollectionPtr clsGestorErrores::colCargarCampos(db::Database& p_dtb, const std::string& p_strObjeto,
+                                                         std::unique_ptr<FieldRows>& p_filas)
 {
     const std::string title = "Cargar Campos";
     runtime::CollectionPtr fields;
     platform::guarded(title, [&] {
         const std::string object = runtime::trimUpper(p_strObjeto);
         const std::string& table = m_strTablaObjetos;
-        if (!QLG_BAS::booExisteTabla(&p_dtb, table)) {
-            notice(runtime::systemText("messages.noObjectTable", {table}), title);
-            return;
-        }
-        const std::string sql = "SELECT CAMPO, DES_CAS, DES_EUS, ORDEN FROM " + db::quoteSqlName(table) +
-                                " WHERE OBJETO = ? ORDER BY ORDEN";
-        runtime::Collection rows;
-        bool read = false;
-        platform::guarded(title, [&] {
-            db::Statement statement;
-            db::Recordset rs;
-            db::Error error;
-            if (!p_dtb.prepare(sql, statement, error)) platform::raiseFailure(error);
-            if (!statement.bindText(1, object, error)) platform::raiseFailure(error);
-            if (!p_dtb.openRecordset(statement, rs, error, db::RecordsetType::ForwardOnly)) platform::raiseFailure(error);
-            read = QLG_BAS::booConsultaBaseDatos(&p_dtb, rows, sql, 0, std::string(), false, false, &rs);
-        });
-        if (!read) {
-            notice(runtime::systemText("messages.queryFailed", {sql}), title);
-            return;
+        if (!p_filas) {
+            auto read = std::make_unique<FieldRows>();
+            if (!booLeerCampos(p_dtb, *read)) return;
+            p_filas = std::move(read);
         }
         auto collected = runtime::Collection::create();
-        for (const runtime::Variant& item : rows) {
-            const runtime::Collection* row = item.collectionPtr();
-            if (!row) continue;
-            auto field = std::make_shared<clsDefCampo>();
-            field->strNombre = rowText(*row, "CAMPO");
-            field->strDesCas = rowText(*row, "DES_CAS");
-            field->strDesEus = rowText(*row, "DES_EUS");
-            field->lngOrden = rowNumber(*row, "ORDEN");
-            if (QLG_COL::booExisteClave(field->strNombre, *collected)) {
-                notice(runtime::systemText("messages.fieldTwice", {field->strNombre, object, table}), title);
-                return;
+        const auto found = p_filas->find(asciiUpper(object));
+        if (found != p_filas->end()) {
+            for (const runtime::CollectionPtr& row : found->second) {
+                auto field = std::make_shared<clsDefCampo>();
+                field->strNombre = rowText(*row, "CAMPO");
+                field->strDesCas = rowText(*row, "DES_CAS");
+                field->strDesEus = rowText(*row, "DES_EUS");
+                field->lngOrden = rowNumber(*row, "ORDEN");
+                if (QLG_COL::booExisteClave(field->strNombre, *collected)) {
+                    notice(runtime::systemText("messages.fieldTwice", {field->strNombre, object, table}), title);
+                    return;
+                }
+                runtime::Error error;
+                platform::check(collected->add(runtime::Variant(field), field->strNombre, &error), error);
             }
-            runtime::Error error;
-            platform::check(collected->add(runtime::Variant(field), field->strNombre, &error), error);
         }
         fields = collected;
     });

@@ -1,13 +1,16 @@
 // The error manager: the catalogue of every code a check can report (texts in
 // Castilian and Basque, severity, display order) and the descriptions and
 // orders of the objects and fields findings point at. It reads three tables of
-// the reference database once, closes the file, and then serves lookups from
-// memory; it also hands out the error lists bound to itself.
+// the reference database once (over a connection already open when it is
+// given one, otherwise opening and closing the file itself), and then serves
+// lookups from memory; it also hands out the error lists bound to itself.
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/clsGestorVariables.h"
 #include "messages/clsDefCampo.h"
@@ -56,7 +59,10 @@ public:
                                              const std::string& p_strNombreCampo) const;
 
     // Reads the catalogue; true when every table was read without fault.
-    bool booInicializar(std::int32_t p_lngEjercicio);
+    // Given an open connection to the reference database, it reads over it
+    // (inside one read transaction, ended before returning) and leaves it
+    // open; without one it opens strBDL for the reading.
+    bool booInicializar(std::int32_t p_lngEjercicio, db::Database* p_dtbLectura = nullptr);
     // A new, empty error list bound to this manager (null after "Crear Lista
     // Errores"). The manager must be held by a shared_ptr, as every component is.
     std::shared_ptr<clsListaErrores> objCrearListaErrores();
@@ -77,10 +83,17 @@ public:
     bool booRegistroEsMensaje(const clsRegError& p_objRegistro) const;
 
 private:
+    // The rows of the field table, grouped by object name in capitals; read
+    // once, on the first object that needs them.
+    using FieldRows = std::map<std::string, std::vector<runtime::CollectionPtr>>;
+
     bool booAbrirBDL(db::Database& p_dtb);
+    bool booLeerCatalogo(db::Database& p_dtb);
     bool booCargarErrores(db::Database& p_dtb);
     bool booCargarObjetos(db::Database& p_dtb);
-    runtime::CollectionPtr colCargarCampos(db::Database& p_dtb, const std::string& p_strObjeto);
+    bool booLeerCampos(db::Database& p_dtb, FieldRows& p_filas);
+    runtime::CollectionPtr colCargarCampos(db::Database& p_dtb, const std::string& p_strObjeto,
+                                           std::unique_ptr<FieldRows>& p_filas);
     void CerrarBD(db::Database& p_dtb);
 
     std::string m_strTablaErrores;

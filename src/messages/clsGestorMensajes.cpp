@@ -6,6 +6,7 @@
 #include "platform/Failure.h"
 #include "platform/db/DbFailure.h"
 #include "platform/db/JetSql.h"
+#include "platform/db/ScopedTransaction.h"
 
 namespace {
 
@@ -40,26 +41,44 @@ void clsGestorMensajes::closeConnection()
 {
     m_lectura.close();
     m_strSQLLectura.clear();
-    m_conexion.close();
+    if (m_booConexionPropia) m_conexion->close();
+    // A shared connection is left to its owner.
+    m_conexion = std::make_shared<db::Database>();
+    m_booConexionPropia = true;
+}
+
+bool clsGestorMensajes::booIniciarCarga(const std::string& p_strTablaGlobal, const std::string& p_strTablaLocal,
+                                        std::int32_t p_lngEjercicio, std::string& p_strGlobal, std::string& p_strLocal)
+{
+    return platform::guarded("Inicializar gestor Mensajes", [&] {
+        p_strGlobal = runtime::trimUpper(p_strTablaGlobal);
+        p_strLocal = runtime::trimUpper(p_strTablaLocal);
+        if (p_lngEjercicio > 0) {
+            // Texts loaded from now on carry this year.
+            m_variables = std::make_unique<clsGestorVariables>();
+            return m_variables->booAgregarVariable("EJERCICIO", std::to_string(p_lngEjercicio));
+        }
+        return true;
+    });
+}
+
+bool clsGestorMensajes::booCargarGrupos(const std::string& p_strGlobal, const std::string& p_strLocal)
+{
+    // Both groups under one shared lock of the file.
+    const db::ReadTransaction reading(*m_conexion);
+    if (!loadGroup(p_strGlobal, m_tablaGlobal)) return false;
+    if (!loadGroup(p_strLocal, m_tablaLocal)) return false;
+    return platform::guarded("Inicializar gestor Mensajes", [&] {
+        while (m_colCache.count() > 0) m_colCache.remove(1);
+    });
 }
 
 bool clsGestorMensajes::booInicializar(const std::string& p_strBaseDatos, const std::string& p_strTablaGlobal,
                                        const std::string& p_strTablaLocal, std::int32_t p_lngEjercicio)
 {
-    bool failed = false;
     std::string global;
     std::string local;
-    if (!platform::guarded("Inicializar gestor Mensajes", [&] {
-            global = runtime::trimUpper(p_strTablaGlobal);
-            local = runtime::trimUpper(p_strTablaLocal);
-            if (p_lngEjercicio > 0) {
-                // Texts loaded from now on carry this year.
-                m_variables = std::make_unique<clsGestorVariables>();
-                return m_variables->booAgregarVariable("EJERCICIO", std::to_string(p_lngEjercicio));
-            }
-            return true;
-        }))
-        failed = true;
+    bool failed = !booIniciarCarga(p_strTablaGlobal, p_strTablaLocal, p_lngEjercicio, global, local);
 
     platform::quietly([&] { closeConnection(); });
     if (!platform::guarded("Conectar Servidor de Mensajes", [&] {
@@ -67,19 +86,31 @@ bool clsGestorMensajes::booInicializar(const std::string& p_strBaseDatos, const 
             db::OpenOptions options;
             options.readOnly = true;
             options.exclusive = false;
-            if (!m_conexion.open(p_strBaseDatos, options, error)) platform::raiseFailure(error);
+            if (!m_conexion->open(p_strBaseDatos, options, error)) platform::raiseFailure(error);
         }))
         failed = true;
 
-    if (!failed && !loadGroup(global, m_tablaGlobal)) failed = true;
-    if (!failed && !loadGroup(local, m_tablaLocal)) failed = true;
-    if (!failed) {
-        if (!platform::guarded("Inicializar gestor Mensajes", [&] {
-                while (m_colCache.count() > 0) m_colCache.remove(1);
-            }))
-            failed = true;
-    }
-    return !failed;
+    return !failed && booCargarGrupos(global, local);
+}
+
+bool clsGestorMensajes::booInicializar(std::shared_ptr<db::Database> p_conexion, const std::string& p_strTablaGlobal,
+                                       const std::string& p_strTablaLocal, std::int32_t p_lngEjercicio)
+{
+    std::string global;
+    std::string local;
+    bool failed = !booIniciarCarga(p_strTablaGlobal, p_strTablaLocal, p_lngEjercicio, global, local);
+
+    platform::quietly([&] { closeConnection(); });
+    if (!platform::guarded("Conectar Servidor de Mensajes", [&] {
+            if (!p_conexion || !p_conexion->isOpen())
+                throw platform::Failure(db::jetDescription(db::jet::ObjectClosed),
+                                        static_cast<int>(db::jet::ObjectClosed));
+            m_conexion = std::move(p_conexion);
+            m_booConexionPropia = false;
+        }))
+        failed = true;
+
+    return !failed && booCargarGrupos(global, local);
 }
 
 bool clsGestorMensajes::loadGroup(const std::string& p_strGrupo, clsTablaMensajes& p_tabla)
@@ -94,9 +125,9 @@ bool clsGestorMensajes::loadGroup(const std::string& p_strGrupo, clsTablaMensaje
             db::Error error;
             const std::string sql = "SELECT * FROM " + db::quoteSqlName(m_strTabla) + " WHERE " +
                                     db::quoteSqlName(m_strCampoObjeto) + " = ?";
-            if (!m_conexion.prepare(sql, statement, error)) platform::raiseFailure(error);
+            if (!m_conexion->prepare(sql, statement, error)) platform::raiseFailure(error);
             if (!statement.bindText(1, group, error)) platform::raiseFailure(error);
-            if (!m_conexion.openRecordset(statement, rs, error, db::RecordsetType::ForwardOnly)) platform::raiseFailure(error);
+            if (!m_conexion->openRecordset(statement, rs, error, db::RecordsetType::ForwardOnly)) platform::raiseFailure(error);
         }))
         return false;
 
@@ -160,7 +191,7 @@ void clsGestorMensajes::prepareReading()
     m_lectura.close();
     m_strSQLLectura.clear();
     db::Error error;
-    if (!m_conexion.prepare(sql, m_lectura, error)) platform::raiseFailure(error);
+    if (!m_conexion->prepare(sql, m_lectura, error)) platform::raiseFailure(error);
     m_strSQLLectura = sql;
 }
 
@@ -179,14 +210,14 @@ std::string clsGestorMensajes::strMensajeInmediato(const std::string& p_strObjet
             }
         }
 
-        if (!m_conexion.isOpen())
+        if (!m_conexion->isOpen())
             throw platform::Failure(db::jetDescription(db::jet::ObjectClosed), static_cast<int>(db::jet::ObjectClosed));
         prepareReading();
         db::Error error;
         if (!m_lectura.bindText(1, group, error)) platform::raiseFailure(error);
         if (!m_lectura.bindInt64(2, p_lngCodigo, error)) platform::raiseFailure(error);
         db::Recordset rs;
-        if (!m_conexion.openRecordset(m_lectura, rs, error, db::RecordsetType::ForwardOnly)) platform::raiseFailure(error);
+        if (!m_conexion->openRecordset(m_lectura, rs, error, db::RecordsetType::ForwardOnly)) platform::raiseFailure(error);
         ++m_lngLecturas;
         if (rs.isEOF()) return;
         const std::string read = columnText(rs, language == "E" ? m_strCampoEus : m_strCampoCas);

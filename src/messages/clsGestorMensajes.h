@@ -1,8 +1,9 @@
 // The message manager: every user-visible text by message group, number and
 // language. Two groups (global and local) are held in memory with their
-// placeholders already replaced; other groups are read on demand through the
-// manager's own read-only connection and kept in a first-in-first-out cache
-// of the 500 latest texts. Missing messages give "".
+// placeholders already replaced; other groups are read on demand through a
+// read-only connection (the manager's own, or one it is handed and shares
+// with its owner) and kept in a first-in-first-out cache of the 500 latest
+// texts. Missing messages give "".
 #pragma once
 
 #include <cstdint>
@@ -40,6 +41,10 @@ public:
     // year is above 0) and loads the two groups; true when nothing failed.
     bool booInicializar(const std::string& p_strBaseDatos, const std::string& p_strTablaGlobal,
                         const std::string& p_strTablaLocal, std::int32_t p_lngEjercicio);
+    // The same over a connection already open, which the manager shares and
+    // never closes: its owner keeps it open while texts are read on demand.
+    bool booInicializar(std::shared_ptr<db::Database> p_conexion, const std::string& p_strTablaGlobal,
+                        const std::string& p_strTablaLocal, std::int32_t p_lngEjercicio);
     // Holds another group in the local table.
     bool booCargarTablaMensajes(const std::string& p_strNombre);
     // The trimmed text, from the held groups or else on demand; "" when the
@@ -58,6 +63,9 @@ public:
 
 private:
     bool loadGroup(const std::string& p_strGrupo, clsTablaMensajes& p_tabla);
+    bool booIniciarCarga(const std::string& p_strTablaGlobal, const std::string& p_strTablaLocal,
+                         std::int32_t p_lngEjercicio, std::string& p_strGlobal, std::string& p_strLocal);
+    bool booCargarGrupos(const std::string& p_strGlobal, const std::string& p_strLocal);
     void closeConnection();
     void prepareReading();
 
@@ -67,7 +75,9 @@ private:
     std::string m_strCampoCodigo = "CODIGO";
     std::string m_strTabla = "MENSAJES";
 
-    db::Database m_conexion;
+    // Never null; closed by the manager only when it opened it itself.
+    std::shared_ptr<db::Database> m_conexion = std::make_shared<db::Database>();
+    bool m_booConexionPropia = true;
     clsTablaMensajes m_tablaGlobal;
     clsTablaMensajes m_tablaLocal;
     runtime::Collection m_colCache;

@@ -4,6 +4,7 @@
 #include "objects/clsgestorObjetos.h"
 
 #include <cstring>
+#include <optional>
 
 #include "base/QLG_BAS.h"
 #include "objects/ObjectsSupport.h"
@@ -16,6 +17,7 @@
 #include "platform/db/JetSql.h"
 #include "platform/db/DbFailure.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/ScopedTransaction.h"
 #include "platform/db/Statement.h"
 #include "runtime/SystemTexts.h"
 #include "runtime/Text.h"
@@ -256,6 +258,9 @@ bool clsgestorObjetos::booCargarGestorObjetos(db::Database* p_Dtb, const std::st
     const bool ran = platform::guarded("Cargar Gestor Objetos", [&] {
         colIndicePartidas = runtime::Collection::create();
         Objetos = runtime::Collection::create();
+        // Every entity's rows under one shared lock of the file.
+        std::optional<db::ReadTransaction> reading;
+        if (p_Dtb) reading.emplace(*p_Dtb);
 
         const std::string table = db::quoteSqlName(p_strTabla);
         runtime::CollectionPtr entities =

@@ -6,6 +6,7 @@
 #include "MessagesFixture.h"
 #include "messages/clsListaErrores.h"
 #include "messages/clsRegError.h"
+#include "platform/db/Database.h"
 
 namespace {
 
@@ -223,6 +224,59 @@ TEST(clsGestorErrores, ListsNeedAManagerHeldBySharedReference)
     answerOk(1);
     EXPECT_FALSE(onTheStack.objCrearListaErrores());
     EXPECT_EQ(testsupport::ui().boxes()[0].title, "Crear Lista Errores");
+}
+
+// Field rows are read for every object at once and handed out by object name
+// as the table compares it: any case, the master's blanks trimmed; rows of no
+// listed object, faulty ones included, are never looked at.
+TEST(clsGestorErrores, LoadsTheSameCatalogueOverAnOpenConnectionAndLeavesItOpen)
+{
+    const std::string extra =
+        "INSERT INTO OBJETOS VALUES ('factura', 3, 'IVA', 'Cuota', 'Kuota', 'CUR'),"
+        " ('OTRO', 1, 'X', NULL, NULL, 'STR'), (NULL, 1, 'Y', 'y', 'y', 'STR');"
+        "UPDATE MAESTRO_OBJETOS SET OBJETO = ' Factura ' WHERE OBJETO = 'FACTURA';";
+    auto own = managerOver(catalogueScript() + extra);
+    ASSERT_TRUE(own->booInicializar(2014));
+
+    db::Database connection;
+    db::Error error;
+    db::OpenOptions readOnly;
+    readOnly.readOnly = true;
+    ASSERT_TRUE(connection.open(own->strBDL(), readOnly, error)) << error.description;
+    auto shared = managerOver(catalogueScript());
+    ASSERT_TRUE(shared->booInicializar(2014, &connection));
+
+    // The same definitions, in the same order, as read from the manager's own file.
+    const auto describe = [](const clsGestorErrores& manager) {
+        std::vector<std::string> lines;
+        for (const runtime::Variant& item : *manager.colErrores()) {
+            const auto error = item.objectAs<clsDefError>();
+            lines.push_back(std::to_string(error->lngCodigo) + "|" + error->strDesCas + "|" + error->strTipo);
+        }
+        for (const runtime::Variant& item : *manager.colObjetos()) {
+            const auto object = item.objectAs<clsDefObjeto>();
+            lines.push_back(object->strNombre + "|" + object->strDesCas + "|" + std::to_string(object->lngOrden));
+            for (const runtime::Variant& field : *object->colCampos) {
+                const auto definition = field.objectAs<clsDefCampo>();
+                lines.push_back("  " + definition->strNombre + "|" + definition->strDesCas + "|" +
+                                std::to_string(definition->lngOrden));
+            }
+        }
+        return lines;
+    };
+    const std::vector<std::string> expected = {
+        "1|Dato obligatorio|GRAVE", "6|Otro dato obligatorio|GRAVE", "2|NIF incorrecto|GRAVE",
+        "3|Nombre dudoso en 2014|AVISO", "4|Fecha dudosa|AVISO", "5|Nota|MENSAJE",
+        "declarante|Declarante|10", "  NIF|NIF|1", "  NOMBRE|Nombre|2",
+        " Factura |Factura de 2014|20", "  IMPORTE|Importe {$EJERCICIO$}|1", "  FECHA|Fecha|2", "  IVA|Cuota|3",
+        "VACIO|Sin campos|30"};
+    EXPECT_EQ(describe(*own), expected);
+    EXPECT_EQ(describe(*shared), expected);
+
+    // The connection stays open, with no transaction left on it.
+    EXPECT_TRUE(connection.isOpen());
+    EXPECT_EQ(connection.transactionDepth(), 0);
+    EXPECT_TRUE(testsupport::ui().boxes().empty());
 }
 
 TEST(clsGestorErrores, LoadsTheReferenceCatalogue)

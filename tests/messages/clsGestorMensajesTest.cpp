@@ -203,6 +203,38 @@ TEST(clsGestorMensajes, InitialisingAgainReloadsReplacesTheYearAndEmptiesTheCach
     EXPECT_TRUE(testsupport::ui().boxes().empty());
 }
 
+TEST(clsGestorMensajes, SharesAnOpenConnectionAndLeavesItToItsOwner)
+{
+    auto connection = std::make_shared<db::Database>();
+    db::Error error;
+    db::OpenOptions readOnly;
+    readOnly.readOnly = true;
+    ASSERT_TRUE(connection->open(messagesDatabase(), readOnly, error)) << error.description;
+    {
+        clsGestorMensajes manager;
+        ASSERT_TRUE(manager.booInicializar(connection, " con", "CON ", 2014));
+        EXPECT_EQ(manager.strMensaje("CON", 2, "C"), "Ejercicio 2014");
+        EXPECT_EQ(manager.strMensaje("con", 3, "E"), "Aurreko urtea 2013");
+        // On demand, over the shared connection.
+        EXPECT_EQ(manager.strMensaje("IMP", 5, "C"), "Impresora");
+        EXPECT_EQ(manager.immediateReadCount(), 1);
+        // The loading's read transaction is over: the file is not kept locked.
+        EXPECT_EQ(connection->transactionDepth(), 0);
+    }
+    // Released, the manager leaves the connection open for its owner.
+    ASSERT_TRUE(connection->isOpen());
+    db::Recordset rows;
+    EXPECT_TRUE(connection->openRecordset("SELECT TXT_CAS FROM MENSAJES", rows, error)) << error.description;
+
+    // A closed connection is refused under the connection's title.
+    connection->close();
+    clsGestorMensajes refused;
+    answerOk(1);
+    EXPECT_FALSE(refused.booInicializar(connection, "CON", "CON", 2014));
+    ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
+    EXPECT_EQ(testsupport::ui().boxes()[0].title, "Conectar Servidor de Mensajes");
+}
+
 TEST(clsTablaMensajes, KeysKeepEveryDigitOfTheNumber)
 {
     EXPECT_EQ(clsTablaMensajes::strClave(12, "C"), "K_000012_C");

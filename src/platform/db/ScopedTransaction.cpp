@@ -1,4 +1,5 @@
-// The self-undoing transaction of bulk work.
+// The self-undoing transaction of bulk work, and the read transaction of a
+// loader.
 #include "platform/db/ScopedTransaction.h"
 
 #include "platform/db/Database.h"
@@ -34,6 +35,21 @@ bool ScopedTransaction::rollback(Error& error)
     if (!m_active) return fail(error, jet::InvalidOperation);
     m_active = false;
     return m_database.rollback(error);
+}
+
+ReadTransaction::ReadTransaction(Database& database) : m_database(database)
+{
+    if (!m_database.isOpen() || !m_database.isReadOnly()) return;
+    Error ignored;
+    m_active = m_database.beginTrans(ignored);
+}
+
+ReadTransaction::~ReadTransaction()
+{
+    if (!m_active) return;
+    // Nothing was written: ending it either way only releases the lock.
+    Error ignored;
+    if (!m_database.commitTrans(ignored)) m_database.rollback(ignored);
 }
 
 }  // namespace db

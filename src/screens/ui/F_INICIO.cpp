@@ -64,7 +64,14 @@ void F_INICIO::showEvent(QShowEvent* event)
 void F_INICIO::strMensaje(const std::string& p_strMensaje)
 {
     lblMensaje->setText(QString::fromStdString(p_strMensaje + " ..."));
-    if (isVisible()) repaint();
+    // Only the progress line changes, so only it is painted again; and not
+    // more often than a screen shows frames: steps that follow each other
+    // faster than that cost more in painting than in work, and could not be
+    // read. The line always holds the latest message for the next paint.
+    if (isVisible() && (!m_pintado.isValid() || m_pintado.hasExpired(kIntervaloPintadoMs))) {
+        lblMensaje->repaint();
+        m_pintado.start();
+    }
     QCoreApplication::processEvents();
 }
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 class QLabel;
@@ -19,7 +20,8 @@ public:
     std::string strEjercicio;
 
     // Shows the progress message followed by " ..." and paints it at once,
-    // since the caller goes on with slow work on this thread.
+    // since the caller goes on with slow work on this thread; at most once a
+    // screen frame, the line keeping the latest message in between.
     void strMensaje(const std::string& p_strMensaje);
     void Descargar();
 
@@ -32,4 +34,7 @@ private:
     QLabel* lblEjercicio;
     QLabel* lblMensaje;
     bool m_loaded = false;
+    // One frame of a 60 Hz screen.
+    static constexpr qint64 kIntervaloPintadoMs = 16;
+    QElapsedTimer m_pintado;
 };

@@ -2,6 +2,7 @@
 // unloading.
 #include "screens/ui/F_INICIO.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QScreen>
 
@@ -9,6 +10,20 @@
 #include "support/FormTest.h"
 
 namespace {
+
+// Counts the paints a widget receives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
 
 class StartUpWindow : public testsupport::FormTest {
 protected:
@@ -46,6 +61,31 @@ TEST_F(StartUpWindow, ShowsItsTextsWhenShownAndEachProgressMessage)
 
     window.Descargar();
     EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(StartUpWindow, AMessagePaintsTheProgressLineOnlyAndABurstEndsOnItsLastMessage)
+{
+    F_INICIO window;
+    window.strAplicacion = "Libros registro\nModelo 340";
+    showInactive(window);
+    QTest::qWait(40);  // the first paint done, and a screen frame gone by
+    auto* mensaje = control<QLabel>(window, "lblMensaje");
+    ASSERT_NE(mensaje, nullptr);
+    PaintCounter line(mensaje);
+    PaintCounter title(control(window, "lblAplicacion"));
+
+    window.strMensaje("Abriendo base de datos de lectura");
+    EXPECT_GE(line.paints, 1);
+    EXPECT_EQ(title.paints, 0);
+
+    // Steps faster than a frame: every message reaches the line, the last
+    // one stays on it.
+    for (const char* step : {"Cargando el gestor de mensajes", "Cargando el gestor de pantallas",
+                             "Cargando el gestor de objetos"}) {
+        window.strMensaje(step);
+        EXPECT_EQ(mensaje->text(), QString(step) + " ...");
+    }
+    EXPECT_EQ(title.paints, 0);
 }
 
 TEST_F(StartUpWindow, TheFirstMessageIsInTheProgramLanguage)
