@@ -341,11 +341,12 @@ TEST_F(Instances, PropertiesNamedOnceReadTheirOwnValuesAfterTheManagersTableMove
             EXPECT_EQ(text, "v" + std::to_string(i)) << "pass " << pass;
         }
 
-    // Loaded again in the other order, and read by name backwards first.
+    // Loaded again in the other order, a few read by name backwards first:
+    // the manager's table starts small again.
     objtest::loadQuietly(manager, manyTexts(count, "w", true));
     Collection second;
     ASSERT_TRUE(manager.booCrearObjeto("MANY", second));
-    for (int i = count - 1; i >= 0; --i) ASSERT_TRUE(manager.RecuperarValor("MANY", "P" + std::to_string(i), text, second));
+    for (int i = 9; i >= 0; --i) ASSERT_TRUE(manager.RecuperarValor("MANY", "P" + std::to_string(i), text, second));
     for (int i = 0; i < count; ++i) {
         ASSERT_TRUE(manager.RecuperarValor(named[i], text, second));
         EXPECT_EQ(text, "w" + std::to_string(i));
