@@ -129,7 +129,9 @@ const runtime::Collection* listNamed(const std::string& name)
 {
     const runtime::CollectionPtr& lists = books::bookServices().listas;
     if (!lists) return nullptr;
-    const runtime::Variant* list = lists->find(runtime::toUpper(runtime::trim(name)));
+    // The lists' keys ignore case: the name needs trimming only.
+    const std::string_view key = runtime::trimView(name);
+    const runtime::Variant* list = lists->find(key, runtime::Collection::keyHash(key));
     return list ? list->collectionPtr() : nullptr;
 }
 

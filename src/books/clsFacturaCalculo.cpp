@@ -182,7 +182,7 @@ bool clsFactura::booCALCULAR(runtime::Collection& p_colDatos, bool p_booImportad
         if (noTax) {
             rate = {};
         } else {
-            const std::int32_t code = C->lngCodigoCalculo("LF_COM", "COM_TIPO_IMPOSITIVO");
+            const std::int32_t code = C->lngCodigoCalculo(clsGestorCamposControlados::lugar("LF_COM", "COM_TIPO_IMPOSITIVO"));
             if (code == 1 || code == 4) rate = {};
             if (code == 2)
                 rate = rateOf(amount(data, kComBaseImponible), amount(data, kComCuotaImpuesto));

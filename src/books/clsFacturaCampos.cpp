@@ -24,6 +24,10 @@ const objects::PropiedadObjeto kRecCuotaDeducibleManual{"LF_REC", "REC_CUOTA_DED
 
 using runtime::isOneOf;
 
+namespace {
+consteval int at(std::string_view object, std::string_view field) { return clsGestorCamposControlados::lugar(object, field); }
+}  // namespace
+
 std::shared_ptr<clsGestorCamposControlados> clsFactura::objCamposControlados(const std::string& p_strObjeto,
                                                                              const runtime::Collection& p_colDatos,
                                                                              bool& p_booSinTipo)
@@ -52,20 +56,20 @@ std::shared_ptr<clsGestorCamposControlados> clsFactura::objCamposControlados(con
         const std::string& P = p_strObjeto;
         const std::string M = P == "LF_REC" ? detail::text(p_colDatos, kRecCuotaDeducibleManual) : "";
         const bool issuedOrReceived = G == "LF_EXP" || G == "LF_REC";
-        const auto add = [&](const char* object, const char* field, bool calculated, std::int32_t code = 0) {
-            set->AgregarCampoControlado(object, field, calculated, code, false);
+        const auto add = [&](int place, bool calculated, std::int32_t code = 0) {
+            set->AgregarCampoControlado(place, calculated, code, false);
         };
 
-        add("LF_COM", "COM_NOMBRE",
+        add(at("LF_COM", "COM_NOMBRE"),
             I == 1 && N.empty() && ((isOneOf(K, {"B", "J", "5"}) && G != "LF_REC") || (isOneOf(K, {"A", "1"}) && G == "LF_EXP")));
-        add("LF_COM", "COM_PAIS", I == 1);
+        add(at("LF_COM", "COM_PAIS"), I == 1);
 
         if (isOneOf(K, {"S", "T", "W"})) {
-            add("LF_COM", "COM_BASE_IMPONIBLE", true);
-            add("LF_COM", "COM_CUOTA_IMPUESTO", true);
-            add("LF_COM", "COM_TIPO_IMPOSITIVO", true, 0);
-            add("LF_COM", "COM_IMPORTE_TOTAL_FACTURA", false);
-            if (G == "LF_EXP") add("LF_EXP", "EXP_RECARGO_EQ_CUOTA", true);
+            add(at("LF_COM", "COM_BASE_IMPONIBLE"), true);
+            add(at("LF_COM", "COM_CUOTA_IMPUESTO"), true);
+            add(at("LF_COM", "COM_TIPO_IMPOSITIVO"), true, 0);
+            add(at("LF_COM", "COM_IMPORTE_TOTAL_FACTURA"), false);
+            if (G == "LF_EXP") add(at("LF_EXP", "EXP_RECARGO_EQ_CUOTA"), true);
         } else {
             if (RATE.isZero() && !QUOTA.isZero() && !BASE.isZero() && !(isOneOf(K, {"B", "J", "5"}) && issuedOrReceived))
                 p_booSinTipo = true;
@@ -91,42 +95,42 @@ std::shared_ptr<clsGestorCamposControlados> clsFactura::objCamposControlados(con
             } else if (isOneOf(K, {"D", "K", "3", "6"}) && issuedOrReceived && BASE.isZero()) {
                 quota = false;
             }
-            add("LF_COM", "COM_TIPO_IMPOSITIVO", rate, code);
-            add("LF_COM", "COM_CUOTA_IMPUESTO", quota);
-            add("LF_COM", "COM_IMPORTE_TOTAL_FACTURA", total);
-            add("LF_COM", "COM_BASE_IMPONIBLE", false);
-            add("LF_EXP", "EXP_RECARGO_EQ_CUOTA", !(isOneOf(K, {"D", "K", "3", "6"}) && BASE.isZero()));
+            add(at("LF_COM", "COM_TIPO_IMPOSITIVO"), rate, code);
+            add(at("LF_COM", "COM_CUOTA_IMPUESTO"), quota);
+            add(at("LF_COM", "COM_IMPORTE_TOTAL_FACTURA"), total);
+            add(at("LF_COM", "COM_BASE_IMPONIBLE"), false);
+            add(at("LF_EXP", "EXP_RECARGO_EQ_CUOTA"), !(isOneOf(K, {"D", "K", "3", "6"}) && BASE.isZero()));
         }
 
-        add("LF_COM", "COM_FECHA_EXPEDICION", K == "E");
-        add("LF_COM", "COM_BASE_IMPONIBLE_COSTE", K != "G");
-        add("LF_COM", "COM_NIF", I != 1);
-        add("LF_COM", "COM_NIF_REPRESENTANTE", I != 1);
-        add("LF_COM", "COM_NUM_ID", I == 1);
+        add(at("LF_COM", "COM_FECHA_EXPEDICION"), K == "E");
+        add(at("LF_COM", "COM_BASE_IMPONIBLE_COSTE"), K != "G");
+        add(at("LF_COM", "COM_NIF"), I != 1);
+        add(at("LF_COM", "COM_NIF_REPRESENTANTE"), I != 1);
+        add(at("LF_COM", "COM_NUM_ID"), I == 1);
 
         const bool collection = !isOneOf(K, {"Z", "1", "2", "3", "4", "5", "6", "7", "8"});
         if (P == "LF_EXP")
-            for (const char* field : {"EXP_FECHA_COBRO", "EXP_IMPTES_COBRADOS", "EXP_COD_MEDIO", "EXP_MEDIO"})
-                add("LF_EXP", field, collection);
+            for (const int field : {at("LF_EXP", "EXP_FECHA_COBRO"), at("LF_EXP", "EXP_IMPTES_COBRADOS"), at("LF_EXP", "EXP_COD_MEDIO"), at("LF_EXP", "EXP_MEDIO")})
+                add(field, collection);
         if (P == "LF_REC")
-            for (const char* field : {"REC_FECHA_PAGO", "REC_IMPTES_PAGADOS", "REC_COD_MEDIO", "REC_MEDIO"})
-                add("LF_REC", field, collection);
+            for (const int field : {at("LF_REC", "REC_FECHA_PAGO"), at("LF_REC", "REC_IMPTES_PAGADOS"), at("LF_REC", "REC_COD_MEDIO"), at("LF_REC", "REC_MEDIO")})
+                add(field, collection);
 
         if (P == "LF_EXP") {
-            for (const char* field : {"EXP_NUM_FACTURAS", "EXP_INTERVALO_INICIO", "EXP_INTERVALO_FIN"})
-                add("LF_EXP", field, !isOneOf(K, {"A", "B", "1"}));
-            add("LF_EXP", "EXP_NUM_REGISTROS", !isOneOf(K, {"C", "2"}));
-            add("LF_EXP", "EXP_RECARGO_EQ_TIPO", isOneOf(K, {"B", "J", "5"}));
-            add("LF_EXP", "EXP_ID_RECTIFICADA", !isOneOf(K, {"D", "3"}));
-            add("LF_EXP", "EXP_SITUACION", !isOneOf(K, {"R", "8"}));
-            add("LF_EXP", "EXP_REFERENCIA", !isOneOf(K, {"R", "8"}));
-            add("LF_EXP", "EXP_IMPTE_TRANSMISIONES", !K.empty());
+            for (const int field : {at("LF_EXP", "EXP_NUM_FACTURAS"), at("LF_EXP", "EXP_INTERVALO_INICIO"), at("LF_EXP", "EXP_INTERVALO_FIN")})
+                add(field, !isOneOf(K, {"A", "B", "1"}));
+            add(at("LF_EXP", "EXP_NUM_REGISTROS"), !isOneOf(K, {"C", "2"}));
+            add(at("LF_EXP", "EXP_RECARGO_EQ_TIPO"), isOneOf(K, {"B", "J", "5"}));
+            add(at("LF_EXP", "EXP_ID_RECTIFICADA"), !isOneOf(K, {"D", "3"}));
+            add(at("LF_EXP", "EXP_SITUACION"), !isOneOf(K, {"R", "8"}));
+            add(at("LF_EXP", "EXP_REFERENCIA"), !isOneOf(K, {"R", "8"}));
+            add(at("LF_EXP", "EXP_IMPTE_TRANSMISIONES"), !K.empty());
         }
         if (P == "LF_REC") {
-            for (const char* field : {"REC_NUM_FACTURAS", "REC_INTERVALO_INICIO", "REC_INTERVALO_FIN"})
-                add("LF_REC", field, !isOneOf(K, {"A", "B", "1"}));
-            add("LF_REC", "REC_NUM_REGISTROS", !isOneOf(K, {"C", "2"}));
-            add("LF_REC", "REC_CUOTA_DEDUCIBLE", !isOneOf(M, {"X", "S"}));
+            for (const int field : {at("LF_REC", "REC_NUM_FACTURAS"), at("LF_REC", "REC_INTERVALO_INICIO"), at("LF_REC", "REC_INTERVALO_FIN")})
+                add(field, !isOneOf(K, {"A", "B", "1"}));
+            add(at("LF_REC", "REC_NUM_REGISTROS"), !isOneOf(K, {"C", "2"}));
+            add(at("LF_REC", "REC_CUOTA_DEDUCIBLE"), !isOneOf(M, {"X", "S"}));
         }
     });
     return ok ? set : nullptr;

@@ -15,58 +15,45 @@ namespace books {
 
 namespace {
 
-struct Known {
-    std::string_view objeto;
-    std::string_view campo;
-};
+using camposControlados::Conocidos;
 
-// The fields the invoice record controls, in capitals.
-constexpr Known Conocidos[] = {
-    {"LF_COM", "COM_NOMBRE"},
-    {"LF_COM", "COM_PAIS"},
-    {"LF_COM", "COM_BASE_IMPONIBLE"},
-    {"LF_COM", "COM_CUOTA_IMPUESTO"},
-    {"LF_COM", "COM_TIPO_IMPOSITIVO"},
-    {"LF_COM", "COM_IMPORTE_TOTAL_FACTURA"},
-    {"LF_COM", "COM_FECHA_EXPEDICION"},
-    {"LF_COM", "COM_BASE_IMPONIBLE_COSTE"},
-    {"LF_COM", "COM_NIF"},
-    {"LF_COM", "COM_NIF_REPRESENTANTE"},
-    {"LF_COM", "COM_NUM_ID"},
-    {"LF_EXP", "EXP_RECARGO_EQ_CUOTA"},
-    {"LF_EXP", "EXP_FECHA_COBRO"},
-    {"LF_EXP", "EXP_IMPTES_COBRADOS"},
-    {"LF_EXP", "EXP_COD_MEDIO"},
-    {"LF_EXP", "EXP_MEDIO"},
-    {"LF_EXP", "EXP_NUM_FACTURAS"},
-    {"LF_EXP", "EXP_INTERVALO_INICIO"},
-    {"LF_EXP", "EXP_INTERVALO_FIN"},
-    {"LF_EXP", "EXP_NUM_REGISTROS"},
-    {"LF_EXP", "EXP_RECARGO_EQ_TIPO"},
-    {"LF_EXP", "EXP_ID_RECTIFICADA"},
-    {"LF_EXP", "EXP_SITUACION"},
-    {"LF_EXP", "EXP_REFERENCIA"},
-    {"LF_EXP", "EXP_IMPTE_TRANSMISIONES"},
-    {"LF_REC", "REC_FECHA_PAGO"},
-    {"LF_REC", "REC_IMPTES_PAGADOS"},
-    {"LF_REC", "REC_COD_MEDIO"},
-    {"LF_REC", "REC_MEDIO"},
-    {"LF_REC", "REC_NUM_FACTURAS"},
-    {"LF_REC", "REC_INTERVALO_INICIO"},
-    {"LF_REC", "REC_INTERVALO_FIN"},
-    {"LF_REC", "REC_NUM_REGISTROS"},
-    {"LF_REC", "REC_CUOTA_DEDUCIBLE"},
+constexpr std::uint32_t spellingHash(std::string_view text)
+{
+    std::uint32_t hash = 2166136261u;
+    for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    return hash;
+}
+
+// The table's places by the hash of the field's exact spelling, open
+// addressing; 0 for an empty slot, else 1 + the place.
+constexpr std::size_t NumSlots = 128;
+struct Slots {
+    std::int8_t at[NumSlots] = {};
 };
-static_assert(std::size(Conocidos) <= 48);
+constexpr Slots makeSlots()
+{
+    Slots slots;
+    for (std::size_t i = 0; i < std::size(Conocidos); ++i) {
+        std::size_t slot = spellingHash(Conocidos[i].campo) % NumSlots;
+        while (slots.at[slot]) slot = (slot + 1) % NumSlots;
+        slots.at[slot] = static_cast<std::int8_t>(i + 1);
+    }
+    return slots;
+}
+constexpr Slots kSlots = makeSlots();
 
 // The place of a pair in the table, or -1; the names trimmed, any case.
-// Callers nearly always name a field as the table spells it: that is told
-// by length and bytes alone, before trimming and folding.
+// Callers nearly always name a field as the table spells it: that is found
+// by the hash of its bytes, before trimming and folding.
 int knownPlace(std::string_view object, std::string_view field)
 {
-    for (std::size_t i = 0; i < std::size(Conocidos); ++i)
-        if (Conocidos[i].campo.size() == field.size() && Conocidos[i].campo == field && Conocidos[i].objeto == object)
-            return static_cast<int>(i);
+    for (std::size_t slot = spellingHash(field) % NumSlots; const int at = kSlots.at[slot]; slot = (slot + 1) % NumSlots) {
+        const camposControlados::Known& known = Conocidos[at - 1];
+        if (known.campo == field) {
+            if (known.objeto == object) return at - 1;
+            break;
+        }
+    }
     object = runtime::trimView(object);
     field = runtime::trimView(field);
     for (std::size_t i = 0; i < std::size(Conocidos); ++i)
@@ -110,7 +97,19 @@ void clsGestorCamposControlados::AgregarCampoControlado(std::string_view p_strOb
                                                         bool p_booCalculado, std::int32_t p_lngCodigoCalculo,
                                                         bool p_booEspecial)
 {
-    const int known = knownPlace(p_strObjeto, p_strCampo);
+    agregar(knownPlace(p_strObjeto, p_strCampo), p_strObjeto, p_strCampo, p_booCalculado, p_lngCodigoCalculo, p_booEspecial);
+}
+
+void clsGestorCamposControlados::AgregarCampoControlado(int p_intLugar, bool p_booCalculado,
+                                                        std::int32_t p_lngCodigoCalculo, bool p_booEspecial)
+{
+    const camposControlados::Known& known = Conocidos[p_intLugar];
+    agregar(p_intLugar, known.objeto, known.campo, p_booCalculado, p_lngCodigoCalculo, p_booEspecial);
+}
+
+void clsGestorCamposControlados::agregar(int known, std::string_view p_strObjeto, std::string_view p_strCampo,
+                                         bool p_booCalculado, std::int32_t p_lngCodigoCalculo, bool p_booEspecial)
+{
     if (entrada(known, p_strObjeto, p_strCampo)) {
         platform::MsgBox("Ya existe el campo " + std::string(p_strObjeto) + ":" + std::string(p_strCampo) + " en la lista de campos controlados.",
                          platform::vb::Information);
@@ -151,6 +150,26 @@ bool clsGestorCamposControlados::booCampoCalculado(std::string_view p_strObjeto,
 std::int32_t clsGestorCamposControlados::lngCodigoCalculo(std::string_view p_strObjeto, std::string_view p_strCampo)
 {
     const Entry* entry = entradaAvisada(p_strObjeto, p_strCampo);
+    return entry ? entry->codigo : 0;
+}
+
+const clsGestorCamposControlados::Entry* clsGestorCamposControlados::entradaAvisada(int known) const
+{
+    const camposControlados::Known& field = Conocidos[known];
+    return entradaAvisada(field.objeto, field.campo);
+}
+
+bool clsGestorCamposControlados::booCampoCalculado(int p_intLugar)
+{
+    if (const int at = m_posicion[p_intLugar]) return m_campos[static_cast<std::size_t>(at - 1)].calculado;
+    const Entry* entry = entradaAvisada(p_intLugar);
+    return entry && entry->calculado;
+}
+
+std::int32_t clsGestorCamposControlados::lngCodigoCalculo(int p_intLugar)
+{
+    if (const int at = m_posicion[p_intLugar]) return m_campos[static_cast<std::size_t>(at - 1)].codigo;
+    const Entry* entry = entradaAvisada(p_intLugar);
     return entry ? entry->codigo : 0;
 }
 

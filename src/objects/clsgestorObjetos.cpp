@@ -120,6 +120,79 @@ PropiedadObjeto::PropiedadObjeto(std::string_view p_strObjeto, std::string_view 
 {
 }
 
+PropiedadObjeto::PropiedadObjeto(const PropiedadObjeto& p_Otra)
+    : m_objeto(p_Otra.m_objeto),
+      m_propiedad(p_Otra.m_propiedad),
+      m_hashObjeto(p_Otra.m_hashObjeto),
+      m_hashPropiedad(p_Otra.m_hashPropiedad)
+{
+}
+
+PropiedadObjeto::PropiedadObjeto(PropiedadObjeto&& p_Otra) noexcept
+    : m_objeto(std::move(p_Otra.m_objeto)),
+      m_propiedad(std::move(p_Otra.m_propiedad)),
+      m_hashObjeto(p_Otra.m_hashObjeto),
+      m_hashPropiedad(p_Otra.m_hashPropiedad)
+{
+}
+
+PropiedadObjeto& PropiedadObjeto::operator=(const PropiedadObjeto& p_Otra)
+{
+    if (this != &p_Otra) {
+        m_objeto = p_Otra.m_objeto;
+        m_propiedad = p_Otra.m_propiedad;
+        m_hashObjeto = p_Otra.m_hashObjeto;
+        m_hashPropiedad = p_Otra.m_hashPropiedad;
+        m_lugar.store(0, std::memory_order_relaxed);
+    }
+    return *this;
+}
+
+PropiedadObjeto& PropiedadObjeto::operator=(PropiedadObjeto&& p_Otra) noexcept
+{
+    if (this != &p_Otra) {
+        m_objeto = std::move(p_Otra.m_objeto);
+        m_propiedad = std::move(p_Otra.m_propiedad);
+        m_hashObjeto = p_Otra.m_hashObjeto;
+        m_hashPropiedad = p_Otra.m_hashPropiedad;
+        m_lugar.store(0, std::memory_order_relaxed);
+    }
+    return *this;
+}
+
+namespace {
+
+// Stamps for the managers' tables of known properties, unique in the process.
+constexpr int kBitsLugar = 24;
+std::uint64_t nuevoSello()
+{
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+}  // namespace
+
+const clsgestorObjetos::PropiedadConocida* clsgestorObjetos::conocida(const PropiedadObjeto& p_Propiedad) const
+{
+    if (Objetos && m_objetosConocidos == Objetos.get() && m_cambiosObjetosConocidos == Objetos->changes()) {
+        const std::uint64_t lugar = p_Propiedad.m_lugar.load(std::memory_order_relaxed);
+        if (lugar >> kBitsLugar == m_selloConocidas && m_selloConocidas != 0) {
+            // Entries never move within one stamp: the slot still holds these names.
+            const PropiedadConocida& k = m_conocidas[lugar & ((std::uint64_t{1} << kBitsLugar) - 1)];
+            if (k.hashPropiedad == p_Propiedad.hashPropiedad() && k.hashObjeto == p_Propiedad.hashObjeto() && k.filas &&
+                k.definicion->Propiedades.get() == k.filas && k.filas->changes() == k.cambiosFilas &&
+                k.fila->changes() == k.cambiosFila)
+                return &k;
+        }
+    }
+    const PropiedadConocida* found =
+        conocida(p_Propiedad.objeto(), p_Propiedad.propiedad(), p_Propiedad.hashObjeto(), p_Propiedad.hashPropiedad());
+    if (found && m_conocidas.size() < (std::size_t{1} << kBitsLugar))
+        p_Propiedad.m_lugar.store((m_selloConocidas << kBitsLugar) | static_cast<std::uint64_t>(found - m_conocidas.data()),
+                                  std::memory_order_relaxed);
+    return found;
+}
+
 const clsgestorObjetos::PropiedadConocida* clsgestorObjetos::conocida(std::string_view p_strObjeto,
                                                                       std::string_view p_strPropiedad) const
 {
@@ -137,6 +210,7 @@ const clsgestorObjetos::PropiedadConocida* clsgestorObjetos::conocida(std::strin
         m_numConocidas = 0;
         m_objetosConocidos = Objetos.get();
         m_cambiosObjetosConocidos = Objetos->changes();
+        m_selloConocidas = nuevoSello();
     }
     const std::size_t mask = m_conocidas.size() - 1;
     std::size_t i = slotOf(hashObjeto, hashPropiedad, mask);
@@ -174,6 +248,7 @@ const clsgestorObjetos::PropiedadConocida* clsgestorObjetos::conocida(std::strin
             while (m_conocidas[j].usada) j = (j + 1) & wider;
             m_conocidas[j] = std::move(kept);
         }
+        m_selloConocidas = nuevoSello();
         i = slotOf(hashObjeto, hashPropiedad, wider);
         while (m_conocidas[i].usada) i = (i + 1) & wider;
     }

@@ -5,6 +5,7 @@
 // of the printed forms (MAC_IMP), of the box table and of the XML variables.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -30,6 +31,11 @@ class clsDefinicionObjeto;
 class PropiedadObjeto {
 public:
     PropiedadObjeto(std::string_view p_strObjeto, std::string_view p_strPropiedad);
+    // A copy names the same property and finds its place anew.
+    PropiedadObjeto(const PropiedadObjeto& p_Otra);
+    PropiedadObjeto(PropiedadObjeto&& p_Otra) noexcept;
+    PropiedadObjeto& operator=(const PropiedadObjeto& p_Otra);
+    PropiedadObjeto& operator=(PropiedadObjeto&& p_Otra) noexcept;
     const std::string& objeto() const { return m_objeto; }
     const std::string& propiedad() const { return m_propiedad; }
     // As runtime::Collection::keyHash gives them (also for the record's
@@ -42,6 +48,12 @@ private:
     std::string m_propiedad;
     std::size_t m_hashObjeto;
     std::size_t m_hashPropiedad;
+    // Where a manager last found what it knows of the property: the stamp of
+    // the manager's table (never given twice, changed whenever the table is
+    // emptied or rebuilt) above the slot, in one word, so that a property
+    // named once may be read by the managers of several threads.
+    friend class clsgestorObjetos;
+    mutable std::atomic<std::uint64_t> m_lugar{0};
 };
 
 // A property of an entity with its tag, as strTag gives it.
@@ -208,6 +220,8 @@ private:
     const PropiedadConocida* conocida(std::string_view p_strObjeto, std::string_view p_strPropiedad) const;
     const PropiedadConocida* conocida(std::string_view p_strObjeto, std::string_view p_strPropiedad,
                                       std::size_t p_hashObjeto, std::size_t p_hashPropiedad) const;
+    // The same, first from the slot the property remembers.
+    const PropiedadConocida* conocida(const PropiedadObjeto& p_Propiedad) const;
     bool asignar(std::string_view p_strObjeto, std::string_view p_strPropiedad, const PropiedadConocida* p_Conocida,
                  const runtime::Variant& p_valor, runtime::Collection& p_Objeto);
     bool booLlenarConocida(PropiedadConocida& p_Conocida) const;
@@ -236,6 +250,7 @@ private:
     mutable std::size_t m_numConocidas = 0;
     mutable const runtime::Collection* m_objetosConocidos = nullptr;
     mutable std::uint64_t m_cambiosObjetosConocidos = 0;
+    mutable std::uint64_t m_selloConocidas = 0;  // the table's stamp; 0 before it is made
 };
 
 }  // namespace objects

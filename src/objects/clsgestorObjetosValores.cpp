@@ -148,14 +148,12 @@ bool clsgestorObjetos::RecuperarValor(std::string_view p_strObjeto, std::string_
     return leerTipado(p_strObjeto, p_strPropiedad, conocida(p_strObjeto, p_strPropiedad), p_valor, p_Objeto);
 }
 
-#define OBJECTS_READ_BY_REFERENCE(TYPE)                                                                       \
-    bool clsgestorObjetos::RecuperarValor(const PropiedadObjeto& p_Propiedad, TYPE& p_valor,                    \
-                                          const runtime::Collection& p_Objeto)                                  \
-    {                                                                                                           \
-        return leerTipado(p_Propiedad.objeto(), p_Propiedad.propiedad(),                                        \
-                          conocida(p_Propiedad.objeto(), p_Propiedad.propiedad(), p_Propiedad.hashObjeto(),     \
-                                   p_Propiedad.hashPropiedad()),                                                \
-                          p_valor, p_Objeto);                                                                   \
+#define OBJECTS_READ_BY_REFERENCE(TYPE)                                                                    \
+    bool clsgestorObjetos::RecuperarValor(const PropiedadObjeto& p_Propiedad, TYPE& p_valor,                 \
+                                          const runtime::Collection& p_Objeto)                               \
+    {                                                                                                        \
+        return leerTipado(p_Propiedad.objeto(), p_Propiedad.propiedad(), conocida(p_Propiedad), p_valor,     \
+                          p_Objeto);                                                                         \
     }
 OBJECTS_READ_BY_REFERENCE(std::int32_t)
 OBJECTS_READ_BY_REFERENCE(runtime::Currency)
@@ -167,9 +165,7 @@ bool clsgestorObjetos::AsignarValor(const PropiedadObjeto& p_Propiedad, const ru
                                     runtime::Collection& p_Objeto)
 {
     return asignar(p_Propiedad.objeto(), p_Propiedad.propiedad(),
-                   conocida(p_Propiedad.objeto(), p_Propiedad.propiedad(), p_Propiedad.hashObjeto(),
-                            p_Propiedad.hashPropiedad()),
-                   p_valor, p_Objeto);
+                   conocida(p_Propiedad), p_valor, p_Objeto);
 }
 
 bool clsgestorObjetos::AsignarValor(const std::string& p_strObjeto, const std::string& p_strPropiedad,

@@ -93,9 +93,9 @@ std::string trimUpper(std::string_view text) { return toUpper(trimView(text)); }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool isOneOf(std::string_view text, std::initializer_list<const char*> codes)
+bool isOneOf(std::string_view text, std::initializer_list<std::string_view> codes)
 {
-    for (const char* code : codes)
+    for (const std::string_view code : codes)
         if (text == code) return true;
     return false;
 }

@@ -39,7 +39,7 @@ std::string trimUpper(std::string_view text);
 bool isDigit(char c);  // '0'..'9'
 
 // Whether the text is one of the codes listed.
-bool isOneOf(std::string_view text, std::initializer_list<const char*> codes);
+bool isOneOf(std::string_view text, std::initializer_list<std::string_view> codes);
 
 // Every occurrence of `from` replaced by `to`, in one pass from left to right.
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);

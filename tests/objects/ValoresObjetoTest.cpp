@@ -306,3 +306,49 @@ TEST(KeptTags, FollowTheDictionary)
                                    {.objeto = "ENT", .orden = 3, .campo = "Imp"}});
     EXPECT_EQ(tagsOf(manager.etiquetas("ENT")), (std::vector<std::string>{"Otra=X", "Txt=", "Imp="}));
 }
+
+namespace {
+
+// An entity of many text properties, each defaulting to `prefix` and its number;
+// listed backwards when `backwards`.
+std::vector<objtest::Row> manyTexts(int count, const std::string& prefix, bool backwards)
+{
+    std::vector<objtest::Row> rows;
+    for (int i = 0; i < count; ++i) {
+        const int n = backwards ? count - 1 - i : i;
+        rows.push_back({.objeto = "MANY", .orden = i + 1, .campo = "P" + std::to_string(n), .valDef = prefix + std::to_string(n)});
+    }
+    return rows;
+}
+
+}  // namespace
+
+// Properties named once remember where the manager keeps what it knows of
+// them; that place moves when the manager's table grows and when the
+// dictionary is loaded again, and every property must still read its own value.
+TEST_F(Instances, PropertiesNamedOnceReadTheirOwnValuesAfterTheManagersTableMoves)
+{
+    constexpr int count = 150;  // enough for the table to grow more than once
+    objtest::loadQuietly(manager, manyTexts(count, "v", false));
+    std::vector<objects::PropiedadObjeto> named;
+    for (int i = 0; i < count; ++i) named.emplace_back("MANY", "P" + std::to_string(i));
+    Collection first;
+    ASSERT_TRUE(manager.booCrearObjeto("MANY", first));
+    std::string text;
+    for (int pass = 0; pass < 2; ++pass)
+        for (int i = 0; i < count; ++i) {
+            ASSERT_TRUE(manager.RecuperarValor(named[i], text, first));
+            EXPECT_EQ(text, "v" + std::to_string(i)) << "pass " << pass;
+        }
+
+    // Loaded again in the other order, a few read by name backwards first:
+    // the manager's table starts small again.
+    objtest::loadQuietly(manager, manyTexts(count, "w", true));
+    Collection second;
+    ASSERT_TRUE(manager.booCrearObjeto("MANY", second));
+    for (int i = 9; i >= 0; --i) ASSERT_TRUE(manager.RecuperarValor("MANY", "P" + std::to_string(i), text, second));
+    for (int i = 0; i < count; ++i) {
+        ASSERT_TRUE(manager.RecuperarValor(named[i], text, second));
+        EXPECT_EQ(text, "w" + std::to_string(i));
+    }
+}
