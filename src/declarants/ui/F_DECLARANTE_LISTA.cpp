@@ -255,11 +255,28 @@ void F_DECLARANTE_LISTA::CargarValoresCombo()
     });
 }
 
+std::string F_DECLARANTE_LISTA::strTodos() const { return strIdioma == "E" ? "(Guztiak)" : "(Todos)"; }
+
+void F_DECLARANTE_LISTA::CambiarIdioma(const QString& p_strIdioma)
+{
+    platform::quietly([&] {
+        const std::string code = runtime::toUpper(p_strIdioma.toStdString());
+        strIdioma = code == "E" || code == "EUS" ? "E" : "C";
+        declarantsui::AplicarPantalla(kPantalla, this, strIdioma);
+        m_grd->Idioma(strIdioma);
+        m_grd->strNumRegistros(runtime::trim(TQ340_MAIN::strObtenerMensaje("GRP", 8, strIdioma)));
+        // Only the first entry is in a language; the letters and the
+        // choice made stay as they are.
+        for (QComboBox* box : m_cbo)
+            if (box->count() > 0) box->setItemText(0, QString::fromStdString(strTodos()));
+    });
+}
+
 void F_DECLARANTE_LISTA::CargarComboLetras(int p_intIndice)
 {
     platform::guarded("Cargar combo", [&] {
         QComboBox* box = m_cbo[p_intIndice];
-        box->addItem(QString::fromUtf8(strIdioma == "E" ? "(Denak)" : "(Todos)"));
+        box->addItem(QString::fromStdString(strTodos()));
         runtime::Collection rows;
         if (!QLG_BAS::booConsultaBaseDatos(TQ340_MAIN::globales().gobjBDEscritura->Dtb.get(), rows,
                                            "SELECT CODIGO FROM ABECEDARIO ORDER BY CODIGO"))
