@@ -109,7 +109,8 @@ void F_DECLARANTE_LISTA::build()
         baseui::setTwipsGeometry(caption, 270 + i * 2700, 555, 1455, 285);
         m_cbo[i] = new QComboBox(m_fra);
         m_cbo[i]->setObjectName(baseui::controlObjectName("Cbo", i));
-        baseui::setTwipsGeometry(m_cbo[i], 1740 + i * 2700, 510, 1020, 330);
+        // Wide enough for the Basque "(Guztiak)".
+        baseui::setTwipsGeometry(m_cbo[i], 1740 + i * 2700, 510, 1200, 330);
         connect(m_cbo[i], &QComboBox::activated, this, [this, i] { Cbo_Click(i); });
     }
 
