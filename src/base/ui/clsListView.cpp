@@ -214,6 +214,33 @@ bool clsListView::booAgregarColumna(const std::string& p_strTitulo, std::int32_t
     return ok;
 }
 
+std::string clsListView::strClaveUltimaColumna() const
+{
+    if (m_columnas->count() == 0) return {};
+    return entry(descriptorAt(*m_columnas, m_columnas->count()), "KEY");
+}
+
+void clsListView::RetitularColumna(const std::string& p_strClave, const std::string& p_strTitulo)
+{
+    platform::guarded("Retitular Columna", [&] {
+        const runtime::Variant* found = m_columnas->find(p_strClave);
+        if (!found || !found->collectionPtr()) return true;
+        runtime::Collection& descriptor = *found->collectionPtr();
+        runtime::Error error;
+        platform::check(descriptor.replace(runtime::Collection::Index("TITULO"), p_strTitulo, &error), error);
+        if (!m_control) return true;
+        QTreeWidgetItem* header = m_control->headerItem();
+        const QString key = QString::fromStdString(p_strClave);
+        for (int column = 0; column < headerCount(); ++column) {
+            if (header->data(column, KeyRole).toString() != key) continue;
+            std::string title = p_strTitulo;
+            if (m_sorted && column == m_sortKey) title += m_sortOrder == 0 ? " +" : " -";
+            header->setText(column, QString::fromStdString(title));
+        }
+        return true;
+    });
+}
+
 QIcon clsListView::iconOf(const std::string& icon) const
 {
     if (regional::isNumeric(icon)) {

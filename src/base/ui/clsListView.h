@@ -46,6 +46,11 @@ public:
     bool booAgregarColumna(const std::string& p_strTitulo, std::int32_t p_lngAncho = -1,
                            std::int32_t p_lngAlineacion = -1, bool p_booVisible = true, std::int32_t p_lngIcono = 0,
                            const std::string& p_strTag = {});
+    // The key of the descriptor the last booAgregarColumna added ("" before any).
+    std::string strClaveUltimaColumna() const;
+    // A new title for the column of that descriptor key, in the descriptor and
+    // on the header wherever the column stands now; width and place stay.
+    void RetitularColumna(const std::string& p_strClave, const std::string& p_strTitulo);
     // The clicked header's position, 1-based.
     void ColumnClick(std::int32_t p_lngColumna);
     void OrdenarPorColumna(std::int32_t p_lngColumna, bool p_booInvertirOrden);

@@ -109,7 +109,8 @@ void F_DECLARANTE_LISTA::build()
         baseui::setTwipsGeometry(caption, 270 + i * 2700, 555, 1455, 285);
         m_cbo[i] = new QComboBox(m_fra);
         m_cbo[i]->setObjectName(baseui::controlObjectName("Cbo", i));
-        baseui::setTwipsGeometry(m_cbo[i], 1740 + i * 2700, 510, 1020, 330);
+        // Wide enough for the Basque "(Guztiak)".
+        baseui::setTwipsGeometry(m_cbo[i], 1740 + i * 2700, 510, 1200, 330);
         connect(m_cbo[i], &QComboBox::activated, this, [this, i] { Cbo_Click(i); });
     }
 
@@ -255,11 +256,28 @@ void F_DECLARANTE_LISTA::CargarValoresCombo()
     });
 }
 
+std::string F_DECLARANTE_LISTA::strTodos() const { return strIdioma == "E" ? "(Guztiak)" : "(Todos)"; }
+
+void F_DECLARANTE_LISTA::CambiarIdioma(const QString& p_strIdioma)
+{
+    platform::quietly([&] {
+        const std::string code = runtime::toUpper(p_strIdioma.toStdString());
+        strIdioma = code == "E" || code == "EUS" ? "E" : "C";
+        declarantsui::AplicarPantalla(kPantalla, this, strIdioma);
+        m_grd->Idioma(strIdioma);
+        m_grd->strNumRegistros(runtime::trim(TQ340_MAIN::strObtenerMensaje("GRP", 8, strIdioma)));
+        // Only the first entry is in a language; the letters and the
+        // choice made stay as they are.
+        for (QComboBox* box : m_cbo)
+            if (box->count() > 0) box->setItemText(0, QString::fromStdString(strTodos()));
+    });
+}
+
 void F_DECLARANTE_LISTA::CargarComboLetras(int p_intIndice)
 {
     platform::guarded("Cargar combo", [&] {
         QComboBox* box = m_cbo[p_intIndice];
-        box->addItem(QString::fromUtf8(strIdioma == "E" ? "(Denak)" : "(Todos)"));
+        box->addItem(QString::fromStdString(strTodos()));
         runtime::Collection rows;
         if (!QLG_BAS::booConsultaBaseDatos(TQ340_MAIN::globales().gobjBDEscritura->Dtb.get(), rows,
                                            "SELECT CODIGO FROM ABECEDARIO ORDER BY CODIGO"))

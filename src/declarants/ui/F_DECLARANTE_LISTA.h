@@ -43,6 +43,11 @@ public:
     void Cbo_Click(int p_intIndice);
     ctrlLista* grdDeclarantes() const { return m_grd; }
 
+public slots:
+    // The main window's language switch: captions, the list's headings and
+    // the boxes' first entry in the new language, the choices kept.
+    void CambiarIdioma(const QString& p_strIdioma);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -54,6 +59,7 @@ private:
     void PrimeraActivacion();
     void CargarValoresCombo();
     void CargarComboLetras(int p_intIndice);
+    std::string strTodos() const;
     void MostrarAcotacion();
     void AplicarFiltro();
     void Posicionar(const std::string& p_strNif);

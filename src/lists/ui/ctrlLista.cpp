@@ -172,6 +172,7 @@ void ctrlLista::LeerPropiedades(const PropiedadesDiseno& p)
 
 void ctrlLista::Idioma(const std::string& p_strIdioma)
 {
+    const std::string before = m_strSufijoIdioma;
     m_strIdioma = p_strIdioma;
     const std::string code = runtime::toUpper(p_strIdioma);
     if (code == "E" || code == "EUS") {
@@ -182,6 +183,7 @@ void ctrlLista::Idioma(const std::string& p_strIdioma)
         m_strSufijoIdioma = "CAS";
     }
     strNumRegistros(lists::strTextoLista(101 + m_intDesplazamientoIdioma));
+    if (m_strSufijoIdioma != before) RetitularColumnas();
 }
 
 std::string ctrlLista::strNumRegistros() const { return m_lblNReg0->text().toStdString(); }

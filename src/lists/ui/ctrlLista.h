@@ -218,6 +218,9 @@ private:
     bool EsperaActiva(frmListaBuscar& p_form, std::int16_t p_intEstado);
 
     void configureQuery();
+    // The headings of the configured list read again in the list's language,
+    // put on the columns they belong to.
+    void RetitularColumnas();
     std::vector<runtime::CollectionPtr> filasCompletas();
 
     // Children, with their system names.
@@ -255,6 +258,9 @@ private:
     std::int32_t m_lngAltoListaInicial = 0;
     std::int32_t m_lngAnchoColumnas = 0;
     std::string m_strNombreLista;
+    std::string m_strTablaDefiniciones = "DefGListas";
+    // The list column of each field shown: field, column descriptor key.
+    std::vector<std::pair<std::string, std::string>> m_columnasCampo;
     runtime::CollectionPtr m_colClaves = runtime::Collection::create();
     runtime::CollectionPtr m_colElementoSeleccionado = runtime::Collection::create();
     runtime::CollectionPtr m_colElementoSiguiente = runtime::Collection::create();

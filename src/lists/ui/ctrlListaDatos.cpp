@@ -63,13 +63,16 @@ void ctrlLista::ConfigurarLista(const std::string& p_strNombre, const std::strin
         m_objListView->Conectar(m_lsvLista, true, false, false);
         m_objListView->setImageList({{"MARCA_NIF", listsui::iconoMarcaNif()}, {"MARCA_ERR", listsui::iconoMarcaError()}});
         m_strNombreLista = p_strNombre;
+        m_strTablaDefiniciones = p_strDefGListasTabla;
         m_orden.strNombreLista = p_strNombre;
         m_lngAnchoColumnas = 0;
+        m_columnasCampo.clear();
         if (!definitions) return false;
         for (const clsControlLista* d : lists::ListDefinitions::all(definitions.get())) {
             if (d->lngAncho() < 0) continue;
             m_objListView->booAgregarColumna(d->strEtiqueta(), d->lngAncho(), lists::lngAlinearColumna(d->strAlineacion()),
                                              d->lngAncho() != 0, 0, "");
+            m_columnasCampo.emplace_back(d->strOrigenDato(), m_objListView->strClaveUltimaColumna());
             m_lngAnchoColumnas += d->lngAncho();
         }
         m_Definicion = definitions;
@@ -79,6 +82,27 @@ void ctrlLista::ConfigurarLista(const std::string& p_strNombre, const std::strin
     });
     if (!ok)
         platform::MsgBox(runtime::systemText("lists.configFailed", {p_strNombre}), platform::vb::OKOnly, "");
+}
+
+void ctrlLista::RetitularColumnas()
+{
+    if (!m_Definicion || m_strNombreLista.empty()) return;
+    platform::quietly([&] {
+        // The key columns were collected at configuration; a second reading
+        // only brings the headings.
+        runtime::Collection keys;
+        auto definitions = lists::ListDefinitions::colLeerDefinicion(m_BDRead.get(), m_strNombreLista,
+                                                                     m_strTablaDefiniciones, m_strSufijoIdioma, keys);
+        if (!definitions) return;
+        // Columns are matched by their field, not by place: a saved layout
+        // may have moved them on the header.
+        for (const auto& [field, key] : m_columnasCampo)
+            if (const clsControlLista* d = lists::ListDefinitions::byField(definitions.get(), field))
+                m_objListView->RetitularColumna(key, d->strEtiqueta());
+        // The search and sort dialogs name the fields by these headings too.
+        m_Definicion = definitions;
+        m_orden.Definicion = m_Definicion.get();
+    });
 }
 
 void ctrlLista::strSQLWhere(const std::string& p_strSQLWhere, std::vector<runtime::Variant> p_parametros)

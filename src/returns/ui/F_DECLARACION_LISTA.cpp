@@ -5,6 +5,8 @@
 // keep their choice, so the next filter click applies the whole filter again.
 #include "returns/ui/F_DECLARACION_LISTA.h"
 
+#include <iterator>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -580,6 +582,13 @@ void F_DECLARACION_LISTA::CambiarIdioma(const QString& p_strIdioma)
         returnsui::AplicarPantalla(Pantalla, this, strIdioma, false);
         m_lvDeclaraciones->Idioma(strIdioma);
         m_lvDeclaraciones->strSQLSelect(returnsui::strSelectDeclaraciones(strIdioma));
+        // The boxes read their texts again in the new language; their rows
+        // come in the same order, so each keeps the entry it showed.
+        int chosen[std::size(m_cbo)];
+        for (std::size_t i = 0; i < std::size(m_cbo); ++i) chosen[i] = m_cbo[i]->currentIndex();
+        CargarCombos();
+        for (std::size_t i = 0; i < std::size(m_cbo); ++i)
+            if (chosen[i] >= 0 && chosen[i] < m_cbo[i]->count()) m_cbo[i]->setCurrentIndex(chosen[i]);
         ListaDeclaraciones(strClaveSeleccionada(), m_booFiltrada);
     });
 }

@@ -2,7 +2,8 @@
 // display: the program starts in its own folders, opens the declarant list
 // from the menu, adds a natural person and a company, modifies one, filters,
 // changes a NIF and deletes one, and writes a screenshot of the screen at
-// each step. Boxes are answered (Yes, OK) and printed instead of shown.
+// each step, the last after a switch of language from the main window.
+// Boxes are answered (Yes, OK) and printed instead of shown.
 // Usage: declarants_look <C|E> <folder for the screenshots>
 #include <cstdio>
 #include <cstdlib>
@@ -183,6 +184,11 @@ int main(int argc, char** argv)
             [] { return !shown<F_NIF>() && (shot("7-list-nif-changed"), true); },
             [] { return position("B12345674") && (press(list(), "Cmd", 2), true); },
             [] { return shot("8-list-after-delete"), true; },
+            [&mdi] {
+                mdi.CambiarIdioma(language == "E" ? "C" : "E");
+                shot("9-list-switched");
+                return true;
+            },
             [&mdi] {
                 if (list()) press(list(), "Cmd", 4);
                 QTimer::singleShot(800, [&mdi] { mdi.close(); });

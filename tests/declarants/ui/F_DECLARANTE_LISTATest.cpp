@@ -2,6 +2,8 @@
 // commands New, Modify, Delete, Modify NIF and Returns with the locks they
 // take and give back, against another running program that holds a lock.
 #include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -167,8 +169,37 @@ TEST_F(ListWindow, TheBoxesNarrowTheListToARangeOfInitialLetters)
 TEST_F(ListWindow, TheAllEntryIsInTheWindowsLanguage)
 {
     open("E");
-    EXPECT_EQ(control<QComboBox>(*window, "Cbo", 1)->itemText(0).toStdString(), "(Denak)");
+    EXPECT_EQ(control<QComboBox>(*window, "Cbo", 1)->itemText(0).toStdString(), "(Guztiak)");
     EXPECT_EQ(text(control(*window, "Cmd", 0)), "&Berria");
+}
+
+// The main window switches the language of an open list by calling its slot
+// by name; a column the user moved and widened keeps its place and width.
+TEST_F(ListWindow, ALanguageSwitchRetitlesTheColumnsWhereverTheyStand)
+{
+    store("11111111H", "ALVAREZ ROS ANA");
+    store("22222222J", "CASTRO GIL LUIS");
+    open();
+    choose(0, "C");
+    QTreeWidget* view = list().lsvLista();
+    QHeaderView* header = view->header();
+    header->moveSection(0, 2);  // the NIF after the representative's NIF
+    header->resizeSection(0, 173);
+
+    ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "CambiarIdioma", Qt::DirectConnection, Q_ARG(QString, "E")));
+
+    std::vector<std::string> titles;
+    for (int c = 0; c < 3; ++c) titles.push_back(view->headerItem()->text(c).toStdString());
+    EXPECT_EQ(titles, (std::vector<std::string>{"IFZ", "Izena / Sozietatearen izena", "Ordezkariaren IFZ"}));
+    EXPECT_EQ(header->visualIndex(0), 2);
+    EXPECT_EQ(header->sectionSize(0), 173);
+    for (int box = 0; box < 2; ++box)
+        EXPECT_EQ(control<QComboBox>(*window, "Cbo", box)->itemText(0).toStdString(), "(Guztiak)") << box;
+    // The choice made and the rows it leaves stay.
+    EXPECT_EQ(control<QComboBox>(*window, "Cbo", 0)->currentText().toStdString(), "C");
+    EXPECT_EQ(names(), (std::vector<std::string>{"CASTRO GIL LUIS"}));
+    EXPECT_EQ(text(control(*window, "Cmd", 0)), "&Berria");
+    EXPECT_EQ(window->strIdioma, "E");
 }
 
 TEST_F(ListWindow, WithoutRowsTheCommandsOnARowDoNothing)

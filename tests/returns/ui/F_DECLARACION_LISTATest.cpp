@@ -2,6 +2,7 @@
 // whose code rows are missing), the file sizes, the filters, and the
 // selection after the commands.
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QApplication>
 #include <QDialog>
@@ -201,6 +202,39 @@ TEST_F(ReturnsListTest, ListsInBasque)
               (std::vector<std::string>{"2014|Urtarrila|Arrunta|D|B95000001_20140101100000_001|0 Kb|"}));
     EXPECT_EQ(window->findChild<QComboBox*>("cbo(0)")->itemText(0).toStdString(), "(Guztiak)");
     EXPECT_EQ(window->lista()->lsvLista()->headerItem()->text(1).toStdString(), "Aldia");
+}
+
+// The main window switches the language of an open list by calling its slot
+// by name; a column the user moved and widened keeps its place and width, and
+// a box keeps the entry chosen in it.
+TEST_F(ReturnsListTest, ALanguageSwitchRetitlesTheColumnsWhereverTheyStand)
+{
+    addReturn("B95000001_20140101100000_001", "01", 0, "-", "D");
+    addReturn("B95000001_20140201100000_002", "02", 0, "-", "V");
+    const auto window = open();
+    choose(*window, 3, QString::fromUtf8("Presentación voluntaria"));
+    auto* motive = window->findChild<QComboBox*>("cbo(3)");
+    const int chosen = motive->currentIndex();
+    QTreeWidget* list = window->lista()->lsvLista();
+    QHeaderView* header = list->header();
+    header->moveSection(1, 4);  // the period after the identifier
+    header->resizeSection(1, 211);
+
+    setLanguage("E");
+    ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "CambiarIdioma", Qt::DirectConnection, Q_ARG(QString, "E")));
+
+    std::vector<std::string> titles;
+    for (int c = 0; c < 7; ++c) titles.push_back(list->headerItem()->text(c).toStdString());
+    EXPECT_EQ(titles, (std::vector<std::string>{"Ekitaldia", "Aldia", "Mota", "Arrazoia", "Identifikatzailea",
+                                                "Tamaina", "Aurkezpena"}));
+    EXPECT_EQ(header->visualIndex(1), 4);
+    EXPECT_EQ(header->sectionSize(1), 211);
+    for (int box = 0; box < 4; ++box)
+        EXPECT_EQ(window->findChild<QComboBox*>(QString("cbo(%1)").arg(box))->itemText(0).toStdString(), "(Guztiak)")
+            << box;
+    EXPECT_EQ(motive->currentIndex(), chosen);
+    EXPECT_NE(motive->currentText(), QString::fromUtf8("Presentación voluntaria"));
+    EXPECT_EQ(shown(*window), (std::vector<std::string>{"2014|Otsaila|Arrunta|V|B95000001_20140201100000_002|0 Kb|"}));
 }
 
 TEST_F(ReturnsListTest, ExitReleasesTheDeclarantAndReturnsToTheDeclarantList)

@@ -1,5 +1,7 @@
 // Shows one of the returns windows over a small user database, for a look
-// under a display: `returns_demo C|E infor|lista|declaracion|errores|resumen`.
+// under a display: `returns_demo C|E infor|lista|declaracion|errores|resumen`;
+// `lista-cambio` shows the list and switches it to the other language, as the
+// main window's language menu does, two seconds later.
 #include <unistd.h>
 
 #include <cstdio>
@@ -130,5 +132,14 @@ int main(int argc, char** argv)
     }
     window->move(10, 10);
     window->show();
+    if (show == "lista-cambio") {
+        const std::string other = language == "E" ? "C" : "E";
+        QTimer::singleShot(2000, window.get(), [&window, other] {
+            runtime::setSystemLanguage(other);
+            returnsuitest::setReturnsLanguage(other);
+            QMetaObject::invokeMethod(window.get(), "CambiarIdioma", Qt::DirectConnection,
+                                      Q_ARG(QString, QString::fromStdString(other)));
+        });
+    }
     return app.exec();
 }
