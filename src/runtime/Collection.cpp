@@ -320,6 +320,23 @@ bool Collection::insertAt(std::size_t offset, Variant&& item, const std::string_
         m_entries.reserve(m_entries.empty() ? 8 : m_entries.size() * 2);
     if (key) m_keys->prepareInsert();
 
+    std::size_t place = m_head + offset;
+    if (!inFront && place == m_entries.size()) {
+        // At the end, the commonest case: made in its place, the key copied
+        // first so that nothing fails once the entry is in.
+        std::string kept = key ? std::string(*key) : std::string();
+        Entry& made = m_entries.emplace_back();
+        made.value = std::move(item);
+        if (key) {
+            made.key = std::move(kept);
+            made.hash = hash;
+            made.hasKey = true;
+            m_keys->insert(hash, place);
+        }
+        ++m_changes;
+        return true;
+    }
+
     Entry entry;
     entry.value = std::move(item);
     if (key) {
@@ -327,14 +344,10 @@ bool Collection::insertAt(std::size_t offset, Variant&& item, const std::string_
         entry.hash = hash;
         entry.hasKey = true;
     }
-
-    std::size_t place = m_head + offset;
     if (inFront) {
         // Room left in front by earlier removals.
         place = --m_head;
         m_entries[place] = std::move(entry);
-    } else if (place == m_entries.size()) {
-        m_entries.push_back(std::move(entry));
     } else {
         // The later items move up one place, the last first, so that no two
         // keys share a place in the index meanwhile.
