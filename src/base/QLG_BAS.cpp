@@ -89,25 +89,33 @@ void readRows(db::Recordset& source, runtime::Collection& result, std::int32_t m
 {
     db::Error error;
     runtime::Error rtError;
+    // The columns' keys and their hashes, made once for all the rows.
+    const std::size_t columns = static_cast<std::size_t>(source.fieldCount());
     std::vector<std::string> names;
-    names.reserve(static_cast<std::size_t>(source.fieldCount()));
-    for (int i = 0; i < source.fieldCount(); ++i) names.push_back(runtime::trimUpper(source.fieldName(i)));
+    std::vector<std::size_t> hashes;
+    names.reserve(columns);
+    hashes.reserve(columns);
+    for (std::size_t i = 0; i < columns; ++i) {
+        names.push_back(runtime::trimUpper(source.fieldName(static_cast<int>(i))));
+        hashes.push_back(runtime::Collection::keyHash(names.back()));
+    }
 
     std::int32_t count = 0;
+    runtime::Variant value;
     while (!source.isEOF()) {
         ++count;
         runtime::CollectionPtr row = runtime::Collection::create();
-        for (int i = 0; i < source.fieldCount(); ++i) {
-            runtime::Variant value;
-            if (!source.value(i, value, error)) platform::raiseFailure(error);
-            std::string text = valueText(value);
+        row->reserve(columns);
+        for (std::size_t i = 0; i < columns; ++i) {
+            if (!source.value(static_cast<int>(i), value, error)) platform::raiseFailure(error);
+            std::string text = valueText(std::move(value));
             if (pairs) {
                 runtime::CollectionPtr pair = runtime::Collection::create();
                 pair->add(runtime::Variant(names[i]), "NOMBRE");
                 pair->add(runtime::Variant(std::move(text)), "VALOR");
-                platform::check(row->add(runtime::Variant(pair), names[i], &rtError), rtError);
+                platform::check(row->add(runtime::Variant(pair), names[i], hashes[i], &rtError), rtError);
             } else {
-                platform::check(row->add(runtime::Variant(std::move(text)), names[i], &rtError), rtError);
+                platform::check(row->add(runtime::Variant(std::move(text)), names[i], hashes[i], &rtError), rtError);
             }
         }
         std::string key;
@@ -147,6 +155,12 @@ std::vector<std::string> keyFieldsOf(const std::string& list)
 }
 
 }  // namespace
+
+std::string valueText(runtime::Variant&& value)
+{
+    if (std::string* text = value.stringPtr()) return std::move(*text);
+    return valueText(static_cast<const runtime::Variant&>(value));
+}
 
 std::string valueText(const runtime::Variant& value)
 {

@@ -88,6 +88,8 @@ std::string strSQL_Long(std::int32_t p_lngValor);
 // the regional decimal comma, dates "DD/MM/YYYY[ HH:MM:SS]", Booleans
 // "True"/"False"; not trimmed.
 std::string valueText(const runtime::Variant& value);
+// The same, taking a text value's own string instead of copying it.
+std::string valueText(runtime::Variant&& value);
 
 // ---- files and the previous year -------------------------------------------
 // Creates a new, empty file in the temporary folder named from the first three
