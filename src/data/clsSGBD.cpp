@@ -43,6 +43,54 @@ bool containsNoCase(const std::vector<std::string>& names, const std::string& na
     return false;
 }
 
+// Where each asked column sits in the statement's row, found once for all the
+// rows; rows then read their cells by place instead of by name. Usable only
+// when every name is a plain text the statement has.
+struct ColumnPlaces {
+    bool ready = false;
+    bool usable = false;
+    bool keyed = false;
+    std::vector<int> places;
+    std::vector<std::string> keys;
+    std::vector<std::size_t> hashes;
+
+    void find(const db::Recordset& rs, const runtime::Collection& campos, bool indexar)
+    {
+        ready = true;
+        keyed = indexar;
+        for (const runtime::Variant& item : campos) {
+            std::string name;
+            if (item.isObject() || !item.toString(name)) return;
+            const int place = rs.fieldIndex(name);
+            if (place < 0) return;
+            places.push_back(place);
+            if (keyed) {
+                hashes.push_back(runtime::Collection::keyHash(name));
+                keys.push_back(std::move(name));
+            }
+        }
+        usable = true;
+    }
+
+    // The row's cells as booObtenerValores gives them; false, with the row
+    // left to be read again, when any cell cannot be read or kept.
+    bool read(const db::Recordset& rs, runtime::Collection& row) const
+    {
+        if (!usable) return false;
+        row.reserve(places.size());
+        db::Error error;
+        runtime::Variant value;
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            if (!rs.value(places[i], value, error)) return false;
+            std::string cell = QLG_BAS::valueText(std::move(value));
+            const std::string_view kept = runtime::trimView(cell);
+            runtime::Variant text(kept.size() == cell.size() ? std::move(cell) : std::string(kept));
+            if (!(keyed ? row.add(std::move(text), keys[i], hashes[i]) : row.add(std::move(text)))) return false;
+        }
+        return true;
+    }
+};
+
 }  // namespace
 
 bool clsSGBD::booClaveDuplicada() const { return m_lngError == db::jet::DuplicateKey; }
@@ -62,11 +110,15 @@ bool clsSGBD::booRecuperarDatos_Extendida(db::Database* p_Dtb, runtime::Collecti
 
         bool rowFailed = false;
         db::Error error;
+        ColumnPlaces places;
         while (!rs.isEOF()) {
             if (p_Campos.count() == 0)
                 for (const std::string& name : rs.fieldNames()) p_Campos.add(runtime::Variant(name));
+            if (!places.ready) places.find(rs, p_Campos, p_booIndexar);
             runtime::CollectionPtr row = runtime::Collection::create();
-            if (!booObtenerValores(rs, p_Campos, *row, p_booIndexar)) {
+            // A row the places cannot read whole is read again the long way,
+            // which tells the user which column failed.
+            if (!places.read(rs, *row) && !booObtenerValores(rs, p_Campos, *row, p_booIndexar)) {
                 // The records after a failed row are passed over.
                 rowFailed = true;
                 break;

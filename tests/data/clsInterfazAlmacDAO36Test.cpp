@@ -270,6 +270,36 @@ TEST_F(clsInterfazAlmacDAO36Test, SharedConnectWaitsWhileAnotherUserHoldsTheFile
     EXPECT_EQ(box(0).title, "Base de Datos");
 }
 
+TEST_F(clsInterfazAlmacDAO36Test, ReadsTheAskedColumnsInTheirOrderWhereverTheStatementHasThem)
+{
+    // The statement gives A, B, C; the rows hold C then A, under the names as
+    // asked (any case), by position or keyed.
+    data::clsSGBD worker;
+    runtime::Collection tablas, orden;
+    for (const bool keyed : {false, true}) {
+        runtime::Collection datos;
+        ASSERT_TRUE(worker.booRecuperarDatos_Extendida(storage.Dtb.get(), *list({"c", "A"}), tablas, "", orden, datos,
+                                                       "SELECT A, B, C FROM T ORDER BY A", keyed));
+        ASSERT_EQ(datos.count(), 3);
+        const runtime::Collection& first = sub(datos, 1);
+        const runtime::Collection& second = sub(datos, 2);
+        ASSERT_EQ(first.count(), 2);
+        EXPECT_EQ(text(first, 1), "con blancos") << keyed;
+        EXPECT_EQ(text(first, 2), "1") << keyed;
+        EXPECT_EQ(text(second, 1), "") << keyed;
+        EXPECT_EQ(text(second, 2), "2") << keyed;
+        if (keyed) {
+            ASSERT_NE(first.keyAt(1), nullptr);
+            EXPECT_EQ(*first.keyAt(1), "c");
+            EXPECT_EQ(text(first, "C"), "con blancos");
+            EXPECT_EQ(text(first, "a"), "1");
+        } else {
+            EXPECT_EQ(first.keyAt(1), nullptr);
+        }
+    }
+    EXPECT_EQ(boxCount(), 0u);
+}
+
 TEST_F(clsInterfazAlmacDAO36Test, ARowThatCannotBeReadFailsTheRead)
 {
     // Two columns the engine names alike can be read unkeyed, not keyed.
