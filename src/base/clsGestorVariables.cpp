@@ -38,6 +38,10 @@ bool clsGestorVariables::booAgregarVariable(const std::string& p_strNombre, cons
 
 std::string clsGestorVariables::strReemplazarVariables(const std::string& p_strCadena) const
 {
+    // Most texts hold no variable at all: they come back as they are, as the
+    // walk below would give them.
+    if (p_strCadena.find(kApertura) == std::string::npos || p_strCadena.find(kCierre) == std::string::npos)
+        return p_strCadena;
     std::string work = p_strCadena;
     const bool worked = platform::guarded("strReemplazarVariables", [&] {
         for (const runtime::Variant& entry : m_colVariables) {
