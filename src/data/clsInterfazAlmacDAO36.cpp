@@ -251,18 +251,24 @@ bool clsInterfazAlmacDAO36::booCrearLista(runtime::Collection& p_Lista, const ru
         runtime::Collection filas;
         if (!booRecuperarDatos(campos, tablas, opciones, orden, filas)) return false;
 
+        // The entries' keys, hashed once for every list.
+        static const std::size_t kCodigo = runtime::Collection::keyHash("CODIGO");
+        static const std::size_t kDesCas = runtime::Collection::keyHash("DES_CAS");
+        static const std::size_t kDesEus = runtime::Collection::keyHash("DES_EUS");
+        p_Lista.reserve(static_cast<std::size_t>(p_Lista.count() + filas.count()));
         for (const runtime::Variant& item : filas) {
             const runtime::Collection* fila = item.collectionPtr();
             if (!fila) platform::raiseFailure(runtime::err::TypeMismatch);
             std::string codigo = runtime::trimUpper(detail::itemText(*fila, 1));
             if (p_booCodigoNumerico) codigo = numericCode(codigo);
-            const std::string desCas = m_Variables->strReemplazarVariables(detail::itemText(*fila, 2));
-            const std::string desEus = m_Variables->strReemplazarVariables(detail::itemText(*fila, 3));
-            runtime::CollectionPtr entrada = runtime::Collection::create();
-            entrada->add(runtime::Variant(codigo), "CODIGO");
-            entrada->add(runtime::Variant(desCas), "DES_CAS");
-            entrada->add(runtime::Variant(desEus), "DES_EUS");
+            std::string desCas = m_Variables->strReemplazarVariables(detail::itemText(*fila, 2));
+            std::string desEus = m_Variables->strReemplazarVariables(detail::itemText(*fila, 3));
             const std::string clave = "K_" + (p_booKeyOrden ? detail::itemText(*fila, 4) : codigo);
+            runtime::CollectionPtr entrada = runtime::Collection::create();
+            entrada->reserve(3);
+            entrada->add(runtime::Variant(std::move(codigo)), "CODIGO", kCodigo);
+            entrada->add(runtime::Variant(std::move(desCas)), "DES_CAS", kDesCas);
+            entrada->add(runtime::Variant(std::move(desEus)), "DES_EUS", kDesEus);
             detail::addItem(p_Lista, runtime::Variant(entrada), clave);
         }
         return true;
