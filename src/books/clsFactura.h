@@ -22,6 +22,17 @@ namespace books {
 
 class clsGestorCamposControlados;
 
+// Receives the controlled fields of a record one by one, in the order a set
+// adds them: the field's place in the table of known fields (see
+// clsGestorCamposControlados::lugar), whether it is calculated, its code.
+class ControlledFieldSink {
+public:
+    virtual void add(int place, bool calculated, std::int32_t code) = 0;
+
+protected:
+    ~ControlledFieldSink() = default;
+};
+
 class clsFactura {
 public:
     // Inserts (new record) or updates the row of the record number. An update
@@ -49,6 +60,10 @@ public:
                                                                      bool& p_booSinTipo);
 
 private:
+    // The rules of objCamposControlados, each field handed to the sink; false
+    // after a failure, shown as objCamposControlados shows it.
+    bool booCamposControlados(const std::string& p_strObjeto, const runtime::Collection& p_colDatos,
+                              bool& p_booSinTipo, ControlledFieldSink& p_Campos);
     void TransformarCamposFecha(const std::string& p_strObjeto, const runtime::Collection& p_colInstancia, bool p_booAlmacen);
     bool booRecuperarDatosConexion(const std::string& p_strObjetoGenerico, bool p_booIGIC, db::Database& p_Dtb,
                                    runtime::Collection& p_colDatos, db::Recordset* p_rs);
