@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "runtime/Collection.h"
 
@@ -17,6 +19,9 @@ class Database;
 class Recordset;
 }  // namespace db
 class clsListaErrores;
+namespace objects {
+class PropiedadObjeto;
+}  // namespace objects
 
 namespace books {
 
@@ -31,6 +36,22 @@ public:
 
 protected:
     ~ControlledFieldSink() = default;
+};
+
+// The properties of a record whose calculated values a caller reads (a
+// listing: its columns). Names compare trimmed and without regard to case.
+class UsedProperties {
+public:
+    void add(std::string_view object, std::string_view property);
+    bool has(const objects::PropiedadObjeto& property) const;
+
+private:
+    struct Used {
+        std::string object;
+        std::string property;
+        std::size_t hash = 0;
+    };
+    std::vector<Used> m_used;
 };
 
 class clsFactura {
@@ -54,6 +75,9 @@ public:
     bool booGenerarRegistro(const runtime::Collection& p_colDatos, std::string& p_strRegistro);
     bool booCALCULAR_DatosAdicionales(const runtime::Collection& p_colDatos);
     bool booCALCULAR(runtime::Collection& p_colDatos, bool p_booImportado);
+    // The same for a caller that reads only the used properties: the fixed
+    // values of the others, which no later step reads, are left as they are.
+    bool booCALCULAR(runtime::Collection& p_colDatos, bool p_booImportado, const UsedProperties& p_Usadas);
     // A new set, or null after an unexpected failure.
     std::shared_ptr<clsGestorCamposControlados> objCamposControlados(const std::string& p_strObjeto,
                                                                      const runtime::Collection& p_colDatos,
@@ -62,6 +86,8 @@ public:
 private:
     // The rules of objCamposControlados, each field handed to the sink; false
     // after a failure, shown as objCamposControlados shows it.
+    // booCALCULAR with the used properties, or all of them (null).
+    bool booCalcular(runtime::Collection& p_colDatos, bool p_booImportado, const UsedProperties* p_Usadas);
     bool booCamposControlados(const std::string& p_strObjeto, const runtime::Collection& p_colDatos,
                               bool& p_booSinTipo, ControlledFieldSink& p_Campos);
     void TransformarCamposFecha(const std::string& p_strObjeto, const runtime::Collection& p_colInstancia, bool p_booAlmacen);

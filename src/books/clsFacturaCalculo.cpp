@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "runtime/Text.h"
+#include "runtime/TextCase.h"
 #include "base/FCC.h"
 #include "books/B_LISTAS.h"
 #include "books/FacturaDatos.h"
@@ -261,7 +262,33 @@ private:
 
 }  // namespace
 
+void UsedProperties::add(std::string_view object, std::string_view property)
+{
+    Used used{std::string(runtime::trimView(object)), std::string(runtime::trimView(property)), 0};
+    used.hash = runtime::Collection::keyHash(used.property);
+    m_used.push_back(std::move(used));
+}
+
+bool UsedProperties::has(const objects::PropiedadObjeto& property) const
+{
+    for (const Used& used : m_used)
+        if (used.hash == property.hashPropiedad() && runtime::equalsNoCase(used.property, property.propiedad()) &&
+            runtime::equalsNoCase(used.object, property.objeto()))
+            return true;
+    return false;
+}
+
 bool clsFactura::booCALCULAR(runtime::Collection& p_colDatos, bool p_booImportado)
+{
+    return booCalcular(p_colDatos, p_booImportado, nullptr);
+}
+
+bool clsFactura::booCALCULAR(runtime::Collection& p_colDatos, bool p_booImportado, const UsedProperties& p_Usadas)
+{
+    return booCalcular(p_colDatos, p_booImportado, &p_Usadas);
+}
+
+bool clsFactura::booCalcular(runtime::Collection& p_colDatos, bool p_booImportado, const UsedProperties* p_Usadas)
 {
     const runtime::Collection& data = p_colDatos;
     Registro R(data);
@@ -287,16 +314,24 @@ bool clsFactura::booCALCULAR(runtime::Collection& p_colDatos, bool p_booImportad
     });
     if (G.empty()) step([&] { detail::instanceOf(data, G); });
     const auto calculated = [&](int place) { return controlled && C.booCalculado(place); };
+    // A fixed value that no later step reads is left out when the caller
+    // does not read it either.
+    const auto used = [&](const objects::PropiedadObjeto& property) { return !p_Usadas || p_Usadas->has(property); };
     // An empty text for each of the properties that are calculated.
     const auto emptyWhenCalculated = [&](std::initializer_list<Controlado> properties) {
         for (const Controlado& property : properties)
             if (calculated(property.lugar)) R.put(*property.propiedad, empty);
     };
+    const auto emptyWhenCalculatedAndUsed = [&](std::initializer_list<Controlado> properties) {
+        for (const Controlado& property : properties)
+            if (used(*property.propiedad) && calculated(property.lugar)) R.put(*property.propiedad, empty);
+    };
 
     // The counterpart's identification.
     step([&] {
-        emptyWhenCalculated({{kLugarNif, &kComNif}, {kLugarNifRepresentante, &kComNifRepresentante},
-                             {kLugarNumId, &kComNumId}, {kLugarPais, &kComPais}});
+        emptyWhenCalculated({{kLugarNif, &kComNif}});
+        emptyWhenCalculatedAndUsed({{kLugarNifRepresentante, &kComNifRepresentante}});
+        emptyWhenCalculated({{kLugarNumId, &kComNumId}, {kLugarPais, &kComPais}});
     });
     std::int32_t I = 0;
     std::string N, P, K;
@@ -353,7 +388,7 @@ bool clsFactura::booCALCULAR(runtime::Collection& p_colDatos, bool p_booImportad
     });
     step([&] {
         if (calculated(kLugarFecha)) R.put(kComFechaExpedicion, empty);
-        if (calculated(kLugarBaseCoste)) R.put(kComBaseImponibleCoste, zero);
+        if (used(kComBaseImponibleCoste) && calculated(kLugarBaseCoste)) R.put(kComBaseImponibleCoste, zero);
     });
 
     // Issued invoices: the surcharge and the fixed values.
@@ -374,18 +409,20 @@ bool clsFactura::booCALCULAR(runtime::Collection& p_colDatos, bool p_booImportad
             R.put(kExpRecargoEqCuota, runtime::Variant(SQ));
         });
         step([&] {
-            if (calculated(kLugarExpNumFacturas)) {
+            const bool invoices = used(kExpNumFacturas) || used(kExpIntervaloInicio) || used(kExpIntervaloFin);
+            if (invoices && calculated(kLugarExpNumFacturas)) {
                 R.put(kExpNumFacturas, runtime::Variant::makeLong(1));
                 R.put(kExpIntervaloInicio, empty);
                 R.put(kExpIntervaloFin, empty);
             }
-            if (calculated(kLugarExpNumRegistros)) R.put(kExpNumRegistros, runtime::Variant::makeLong(1));
-            emptyWhenCalculated({{kLugarIdRectificada, &kExpIdRectificada}, {kLugarFechaCobro, &kExpFechaCobro}});
-            if (calculated(kLugarImptesCobrados)) R.put(kExpImptesCobrados, zero);
-            emptyWhenCalculated({{kLugarExpCodMedio, &kExpCodMedio}, {kLugarExpMedio, &kExpMedio}});
-            if (calculated(kLugarSituacion)) R.put(kExpSituacion, runtime::Variant::makeLong(0));
-            if (calculated(kLugarReferencia)) R.put(kExpReferencia, empty);
-            if (calculated(kLugarTransmisiones)) R.put(kExpImpteTransmisiones, zero);
+            if (used(kExpNumRegistros) && calculated(kLugarExpNumRegistros))
+                R.put(kExpNumRegistros, runtime::Variant::makeLong(1));
+            emptyWhenCalculatedAndUsed({{kLugarIdRectificada, &kExpIdRectificada}, {kLugarFechaCobro, &kExpFechaCobro}});
+            if (used(kExpImptesCobrados) && calculated(kLugarImptesCobrados)) R.put(kExpImptesCobrados, zero);
+            emptyWhenCalculatedAndUsed({{kLugarExpCodMedio, &kExpCodMedio}, {kLugarExpMedio, &kExpMedio}});
+            if (used(kExpSituacion) && calculated(kLugarSituacion)) R.put(kExpSituacion, runtime::Variant::makeLong(0));
+            if (used(kExpReferencia) && calculated(kLugarReferencia)) R.put(kExpReferencia, empty);
+            if (used(kExpImpteTransmisiones) && calculated(kLugarTransmisiones)) R.put(kExpImpteTransmisiones, zero);
         });
     }
 
@@ -411,14 +448,16 @@ bool clsFactura::booCALCULAR(runtime::Collection& p_colDatos, bool p_booImportad
             R.put(kRecIntervaloFin, empty);
         });
         step([&] {
+            if (!used(kRecNumFacturasFichero)) return;
             R.put(kRecNumFacturasFichero,
                   runtime::Variant(leftPadded(std::to_string(R.whole(kRecNumFacturas)), 18, '0')));
         });
         step([&] {
-            if (calculated(kLugarRecNumRegistros)) R.put(kRecNumRegistros, runtime::Variant::makeLong(1));
-            if (calculated(kLugarFechaPago)) R.put(kRecFechaPago, empty);
-            if (calculated(kLugarImptesPagados)) R.put(kRecImptesPagados, zero);
-            emptyWhenCalculated({{kLugarRecCodMedio, &kRecCodMedio}, {kLugarRecMedio, &kRecMedio}});
+            if (used(kRecNumRegistros) && calculated(kLugarRecNumRegistros))
+                R.put(kRecNumRegistros, runtime::Variant::makeLong(1));
+            if (used(kRecFechaPago) && calculated(kLugarFechaPago)) R.put(kRecFechaPago, empty);
+            if (used(kRecImptesPagados) && calculated(kLugarImptesPagados)) R.put(kRecImptesPagados, zero);
+            emptyWhenCalculatedAndUsed({{kLugarRecCodMedio, &kRecCodMedio}, {kLugarRecMedio, &kRecMedio}});
         });
     }
 
