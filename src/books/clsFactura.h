@@ -84,10 +84,10 @@ public:
                                                                      bool& p_booSinTipo);
 
 private:
-    // The rules of objCamposControlados, each field handed to the sink; false
-    // after a failure, shown as objCamposControlados shows it.
     // booCALCULAR with the used properties, or all of them (null).
     bool booCalcular(runtime::Collection& p_colDatos, bool p_booImportado, const UsedProperties* p_Usadas);
+    // The rules of objCamposControlados, each field handed to the sink; false
+    // after a failure, shown as objCamposControlados shows it.
     bool booCamposControlados(const std::string& p_strObjeto, const runtime::Collection& p_colDatos,
                               bool& p_booSinTipo, ControlledFieldSink& p_Campos);
     void TransformarCamposFecha(const std::string& p_strObjeto, const runtime::Collection& p_colInstancia, bool p_booAlmacen);
