@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "runtime/Collection.h"
 
@@ -17,10 +19,40 @@ class Database;
 class Recordset;
 }  // namespace db
 class clsListaErrores;
+namespace objects {
+class PropiedadObjeto;
+}  // namespace objects
 
 namespace books {
 
 class clsGestorCamposControlados;
+
+// Receives the controlled fields of a record one by one, in the order a set
+// adds them: the field's place in the table of known fields (see
+// clsGestorCamposControlados::lugar), whether it is calculated, its code.
+class ControlledFieldSink {
+public:
+    virtual void add(int place, bool calculated, std::int32_t code) = 0;
+
+protected:
+    ~ControlledFieldSink() = default;
+};
+
+// The properties of a record whose calculated values a caller reads (a
+// listing: its columns). Names compare trimmed and without regard to case.
+class UsedProperties {
+public:
+    void add(std::string_view object, std::string_view property);
+    bool has(const objects::PropiedadObjeto& property) const;
+
+private:
+    struct Used {
+        std::string object;
+        std::string property;
+        std::size_t hash = 0;
+    };
+    std::vector<Used> m_used;
+};
 
 class clsFactura {
 public:
@@ -43,12 +75,21 @@ public:
     bool booGenerarRegistro(const runtime::Collection& p_colDatos, std::string& p_strRegistro);
     bool booCALCULAR_DatosAdicionales(const runtime::Collection& p_colDatos);
     bool booCALCULAR(runtime::Collection& p_colDatos, bool p_booImportado);
+    // The same for a caller that reads only the used properties: the fixed
+    // values of the others, which no later step reads, are left as they are.
+    bool booCALCULAR(runtime::Collection& p_colDatos, bool p_booImportado, const UsedProperties& p_Usadas);
     // A new set, or null after an unexpected failure.
     std::shared_ptr<clsGestorCamposControlados> objCamposControlados(const std::string& p_strObjeto,
                                                                      const runtime::Collection& p_colDatos,
                                                                      bool& p_booSinTipo);
 
 private:
+    // booCALCULAR with the used properties, or all of them (null).
+    bool booCalcular(runtime::Collection& p_colDatos, bool p_booImportado, const UsedProperties* p_Usadas);
+    // The rules of objCamposControlados, each field handed to the sink; false
+    // after a failure, shown as objCamposControlados shows it.
+    bool booCamposControlados(const std::string& p_strObjeto, const runtime::Collection& p_colDatos,
+                              bool& p_booSinTipo, ControlledFieldSink& p_Campos);
     void TransformarCamposFecha(const std::string& p_strObjeto, const runtime::Collection& p_colInstancia, bool p_booAlmacen);
     bool booRecuperarDatosConexion(const std::string& p_strObjetoGenerico, bool p_booIGIC, db::Database& p_Dtb,
                                    runtime::Collection& p_colDatos, db::Recordset* p_rs);

@@ -43,7 +43,21 @@ std::shared_ptr<clsGestorCamposControlados> clsFactura::objCamposControlados(con
         set = std::make_shared<clsGestorCamposControlados>();
         spare = set;
     }
-    const bool ok = platform::guarded("objCamposControlados", [&] {
+    struct IntoSet final : ControlledFieldSink {
+        clsGestorCamposControlados& set;
+        explicit IntoSet(clsGestorCamposControlados& s) : set(s) {}
+        void add(int place, bool calculated, std::int32_t code) override
+        {
+            set.AgregarCampoControlado(place, calculated, code, false);
+        }
+    } into(*set);
+    return booCamposControlados(p_strObjeto, p_colDatos, p_booSinTipo, into) ? set : nullptr;
+}
+
+bool clsFactura::booCamposControlados(const std::string& p_strObjeto, const runtime::Collection& p_colDatos,
+                                      bool& p_booSinTipo, ControlledFieldSink& p_Campos)
+{
+    return platform::guarded("objCamposControlados", [&] {
         const std::string K = detail::text(p_colDatos, kComClaveOperacion);
         const std::int32_t I = detail::whole(p_colDatos, kComClaveId);
         const std::string N = detail::text(p_colDatos, kComNif);
@@ -56,9 +70,7 @@ std::shared_ptr<clsGestorCamposControlados> clsFactura::objCamposControlados(con
         const std::string& P = p_strObjeto;
         const std::string M = P == "LF_REC" ? detail::text(p_colDatos, kRecCuotaDeducibleManual) : "";
         const bool issuedOrReceived = G == "LF_EXP" || G == "LF_REC";
-        const auto add = [&](int place, bool calculated, std::int32_t code = 0) {
-            set->AgregarCampoControlado(place, calculated, code, false);
-        };
+        const auto add = [&](int place, bool calculated, std::int32_t code = 0) { p_Campos.add(place, calculated, code); };
 
         add(at("LF_COM", "COM_NOMBRE"),
             I == 1 && N.empty() && ((isOneOf(K, {"B", "J", "5"}) && G != "LF_REC") || (isOneOf(K, {"A", "1"}) && G == "LF_EXP")));
@@ -133,7 +145,6 @@ std::shared_ptr<clsGestorCamposControlados> clsFactura::objCamposControlados(con
             add(at("LF_REC", "REC_CUOTA_DEDUCIBLE"), !isOneOf(M, {"X", "S"}));
         }
     });
-    return ok ? set : nullptr;
 }
 
 }  // namespace books

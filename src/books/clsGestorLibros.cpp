@@ -1,6 +1,8 @@
 // The book catalogue and the book database file of a return.
 #include "books/clsGestorLibros.h"
 
+#include <vector>
+
 #include "runtime/Text.h"
 #include "runtime/TextCase.h"
 #include "base/QLG_FIC.h"
@@ -98,15 +100,27 @@ bool clsGestorLibros::booObtenerDatosTipoLibro(const std::string& p_strTipoLibro
     p_strObjetoGenerico.clear();
     p_booIGIC = false;
     // The catalogue's letters, matched as its keys are, without building the
-    // catalogue: every record validated asks for its book.
-    for (const bool igic : {false, true}) {
-        for (const char* object : kObjetosGenericos) {
-            const std::string letter = strCalcularTipoLibro(object, igic);
-            if (letter.empty() || !runtime::equalsNoCase(letter, p_strTipoLibro)) continue;
-            p_strObjetoGenerico = object;
-            p_booIGIC = igic;
-            return true;
-        }
+    // catalogue: every record validated and calculated asks for its book, so
+    // the letters are worked out once, in the catalogue's order.
+    struct Letra {
+        std::string letra;
+        const char* objeto;
+        bool igic;
+    };
+    static const std::vector<Letra> letras = [] {
+        std::vector<Letra> made;
+        clsGestorLibros catalogue;
+        for (const bool igic : {false, true})
+            for (const char* object : kObjetosGenericos)
+                if (std::string letter = catalogue.strCalcularTipoLibro(object, igic); !letter.empty())
+                    made.push_back({std::move(letter), object, igic});
+        return made;
+    }();
+    for (const Letra& letra : letras) {
+        if (!runtime::equalsNoCase(letra.letra, p_strTipoLibro)) continue;
+        p_strObjetoGenerico = letra.objeto;
+        p_booIGIC = letra.igic;
+        return true;
     }
     return false;
 }

@@ -7,14 +7,27 @@ namespace listings {
 
 namespace {
 
-// Thousands points into a run of digits.
+// Thousands points into a run of digits. The grouped run is made on the
+// stack and appended at once: a listing line holds a handful of amounts.
 void appendGrouped(std::string& out, std::string_view digits)
 {
-    const std::size_t lead = digits.size() % 3;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && i >= lead && (i - lead) % 3 == 0) out += regional::ThousandsSymbol;
-        out += digits[i];
+    char grouped[64];
+    if (digits.size() > sizeof grouped * 3 / 4) {
+        const std::size_t lead = digits.size() % 3;
+        for (std::size_t i = 0; i < digits.size(); ++i) {
+            if (i > 0 && i >= lead && (i - lead) % 3 == 0) out += regional::ThousandsSymbol;
+            out += digits[i];
+        }
+        return;
     }
+    static_assert(regional::ThousandsSymbol.size() == 1);
+    const std::size_t lead = digits.size() % 3;
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && i >= lead && (i - lead) % 3 == 0) grouped[n++] = regional::ThousandsSymbol[0];
+        grouped[n++] = digits[i];
+    }
+    out.append(grouped, n);
 }
 
 }  // namespace
@@ -51,9 +64,13 @@ std::string groupedCount(std::int64_t count)
 
 void appendPercentage(std::string& out, runtime::Currency rate)
 {
-    for (const char c : rate.toFixed(2)) {
-        if (c == '.') out += regional::DecimalSymbol;
-        else out += c;
+    const std::string text = rate.toFixed(2);
+    const std::string_view digits = text;
+    const std::size_t point = digits.find('.');
+    out += digits.substr(0, point);
+    if (point != std::string_view::npos) {
+        out += regional::DecimalSymbol;
+        out += digits.substr(point + 1);
     }
     out += '%';
 }

@@ -116,6 +116,7 @@ private:
     ListingTotals m_totales;
     books::BookRecordStore m_store;
     books::clsFactura m_factura;
+    books::UsedProperties m_usadas;  // what the columns show
     db::Recordset m_rs;
     runtime::Collection m_registro;
     runtime::Collection* m_instancias[2] = {nullptr, nullptr};
@@ -134,7 +135,9 @@ void clsListadoFacturas::Generacion::PrepararColumnas(bool igic)
 {
     objects::clsgestorObjetos* objetos = books::bookServices().objetos.get();
     m_columnas.clear();
+    m_usadas = {};
     for (const Campo& campo : m_listado.m_campos) {
+        m_usadas.add(campo.objeto, campo.propiedad);
         Columna columna;
         columna.campo = &campo;
         columna.alineacion = intAlineacion(campo.alineacion);
@@ -202,7 +205,7 @@ bool clsListadoFacturas::Generacion::booLeerRegistro()
             static const objects::PropiedadObjeto tipoLibro("LF_COM", "COM_TIPO_LIBRO");
             books::bookServices().objetos->AsignarValor(tipoLibro, runtime::Variant(m_tipoLibro), *m_instancias[0]);
         }
-        return m_factura.booCALCULAR(m_registro, false);
+        return m_factura.booCALCULAR(m_registro, false, m_usadas);
     });
 }
 

@@ -147,6 +147,56 @@ TEST_F(Calculo, BookTextsAndFixedValues)
     EXPECT_TRUE(testsupport::ui().boxes().empty());
 }
 
+TEST_F(Calculo, ACallerReadingSomePropertiesGetsTheirValuesAndTheOtherFixedValuesStay)
+{
+    books::UsedProperties used;
+    const std::pair<const char*, const char*> shown[] = {
+        {"LF_COM", "COM_TIPO_IMPOSITIVO"}, {"LF_COM", "COM_CUOTA_IMPUESTO"}, {"LF_COM", "COM_IMPORTE_TOTAL_FACTURA"},
+        {"LF_EXP", "EXP_RECARGO_EQ_CUOTA"}, {"LF_COM", "COM_IDENTIFICATIVO_LISTADOS"}, {"LF_COM", "COM_NOMBRE"},
+        {"LF_EXP", "EXP_SITUACION"}, {"LF_REC", "REC_CUOTA_DEDUCIBLE"}};
+    for (const auto& [object, property] : shown)
+        if (std::string_view(property) != "EXP_SITUACION") used.add(object, property);
+    used.add("lf_exp ", " exp_situacion");
+    // Fixed values of the calculation that no later step reads, as stored.
+    const struct {
+        const char* object;
+        const char* property;
+        Variant stored;
+    } kept[] = {{"LF_EXP", "EXP_NUM_FACTURAS", Variant::makeLong(7)},   {"LF_EXP", "EXP_REFERENCIA", Variant("REF")},
+                {"LF_EXP", "EXP_IMPTES_COBRADOS", Variant(cur("12"))}, {"LF_COM", "COM_BASE_IMPONIBLE_COSTE", Variant(cur("9"))},
+                {"LF_COM", "COM_NIF_REPRESENTANTE", Variant("X1")},     {"LF_REC", "REC_NUM_REGISTROS", Variant::makeLong(5)},
+                {"LF_REC", "REC_FECHA_PAGO", Variant("01-02-2014")},    {"LF_REC", "REC_NUM_FACTURAS_FICHERO", Variant("old")}};
+    const std::string book[] = {"LF_EXP", "LF_REC"};
+    for (int b = 0; b < 2; ++b) {
+        const char* letter = b == 0 ? "E" : "R";
+        for (const char* key : {"", "D", "S", "B", "A"}) {
+            runtime::CollectionPtr data[2];
+            for (auto& d : data) {
+                d = record(letter, 1);
+                set(*d, "LF_COM", "COM_CLAVE_OPERACION", Variant(key));
+                set(*d, "LF_COM", "COM_CLAVE_ID", Variant::makeLong(3));
+                set(*d, "LF_COM", "COM_BASE_IMPONIBLE", Variant(cur("100")));
+                set(*d, "LF_COM", "COM_TIPO_IMPOSITIVO", Variant(cur("21")));
+                set(*d, "LF_EXP", "EXP_RECARGO_EQ_TIPO", Variant(cur("5.2")));
+                set(*d, "LF_EXP", "EXP_SITUACION", Variant::makeLong(3));
+                for (const auto& k : kept) set(*d, k.object, k.property, k.stored);
+            }
+            EXPECT_TRUE(clsFactura().booCALCULAR(*data[0], false));
+            EXPECT_TRUE(clsFactura().booCALCULAR(*data[1], false, used));
+            for (const auto& [object, property] : shown)
+                EXPECT_EQ(get(*data[1], object, property), get(*data[0], object, property)) << letter << key << property;
+            for (const auto& k : kept)
+                EXPECT_EQ(get(*data[1], k.object, k.property),
+                          std::string_view(k.object) == "LF_COM" || k.object == book[b] ? k.stored : Variant())
+                    << letter << key << k.property;
+        }
+    }
+    // The whole calculation does set them.
+    const auto full = calculated("E", "", "100", "21", "0");
+    EXPECT_EQ(get(*full, "LF_EXP", "EXP_NUM_FACTURAS"), Variant::makeLong(1));
+    EXPECT_TRUE(testsupport::ui().boxes().empty());
+}
+
 TEST_F(Calculo, RecordWithoutABookIsToldOnceAndStillCalculatesTheCommonPart)
 {
     const auto data = record("E", 1);
