@@ -43,9 +43,52 @@ bool currencyStep(Step&& step)
     return false;
 }
 
+// The text the screen form gives with "." for its separator, made straight
+// from the digits (the official file asks for millions of these). False for
+// an amount so large that its rounding could overflow: that one goes the
+// screen way, with its message.
+bool plainAmountText(runtime::Currency amount, std::int32_t decimals, std::string& out)
+{
+    const std::int64_t raw = amount.raw();
+    out.clear();
+    if (raw == 0) return true;
+    const std::uint64_t magnitude =
+        raw < 0 ? static_cast<std::uint64_t>(-(raw + 1)) + 1 : static_cast<std::uint64_t>(raw);
+    if (magnitude > 9'000'000'000'000'000'000ull) return false;
+    const int kept = clampDecimals(decimals);
+    std::uint64_t rounded = magnitude;
+    if (kept < runtime::Currency::Decimals) {
+        // As curRedondear: the digit right after the last kept place decides.
+        const std::uint64_t unit = kPow10[runtime::Currency::Decimals - kept];
+        rounded = magnitude / unit + ((magnitude % unit) / (unit / 10) >= 5 ? 1 : 0);
+        rounded *= unit;
+    }
+    // A sign only for what is not zero once rounded.
+    if (raw < 0 && rounded != 0) out.push_back('-');
+    char digits[24];
+    char* end = digits + sizeof digits;
+    char* at = end;
+    std::uint64_t whole = rounded / kPow10[runtime::Currency::Decimals];
+    do {
+        *--at = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
+    out.append(at, end);
+    if (kept > 0) {
+        std::uint64_t fraction = rounded % kPow10[runtime::Currency::Decimals];
+        char places[4];
+        for (int i = runtime::Currency::Decimals - 1; i >= 0; --i, fraction /= 10)
+            places[i] = static_cast<char>('0' + fraction % 10);
+        out.push_back('.');
+        out.append(places, static_cast<std::size_t>(kept));
+    }
+    return true;
+}
+
 std::string amountText(runtime::Currency amount, std::int32_t decimals, const std::string& title)
 {
     std::string result;
+    if (plainAmountText(amount, decimals, result)) return result;
     platform::guarded(title, [&] {
         std::string text = strCUR_PAN(amount, false, clampDecimals(decimals), false);
         const std::string separator = strSeparadorDecimal();
@@ -173,6 +216,11 @@ std::string strCUR_BAS(runtime::Currency p_curValor, std::int32_t p_lngDecimales
 std::string strCUR_FIC(runtime::Currency p_curValor, std::int32_t p_lngDecimales)
 {
     return amountText(p_curValor, p_lngDecimales, "MEM->FIC (currency)");
+}
+
+void writeCUR_FIC(runtime::Currency p_curValor, std::int32_t p_lngDecimales, std::string& p_strTexto)
+{
+    if (!plainAmountText(p_curValor, p_lngDecimales, p_strTexto)) p_strTexto = strCUR_FIC(p_curValor, p_lngDecimales);
 }
 
 runtime::Currency curPAN_MEM(std::string p_strValor, std::int32_t p_lngDecimales)

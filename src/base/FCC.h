@@ -16,6 +16,8 @@ namespace FCC {
 // ---- amounts -------------------------------------------------------------
 std::string strCUR_BAS(runtime::Currency p_curValor, std::int32_t p_lngDecimales);
 std::string strCUR_FIC(runtime::Currency p_curValor, std::int32_t p_lngDecimales);
+// The same text written over p_strTexto, reusing its room.
+void writeCUR_FIC(runtime::Currency p_curValor, std::int32_t p_lngDecimales, std::string& p_strTexto);
 std::string strCUR_PAN(runtime::Currency p_curValor, bool p_booMiles, std::int16_t p_intDecimales,
                        bool p_booMostrarCero);
 runtime::Currency curPAN_MEM(std::string p_strValor, std::int32_t p_lngDecimales);

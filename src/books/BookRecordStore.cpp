@@ -22,12 +22,14 @@ std::string storedDate(const std::string& memory)
     return memory.substr(6, 4) + memory.substr(3, 2) + memory.substr(0, 2);
 }
 
-std::string memoryDate(const std::string& stored)
+// Written over `memory`, keeping its room.
+void memoryDate(const std::string& stored, std::string& memory)
 {
-    if (stored.size() != 8) return {};
+    memory.clear();
+    if (stored.size() != 8) return;
     for (const char c : stored)
-        if (c < '0' || c > '9') return {};
-    return stored.substr(6, 2) + "-" + stored.substr(4, 2) + "-" + stored.substr(0, 4);
+        if (c < '0' || c > '9') return;
+    memory.append(stored, 6, 2).append(1, '-').append(stored, 4, 2).append(1, '-').append(stored, 0, 4);
 }
 
 }  // namespace
@@ -47,6 +49,7 @@ bool BookRecordStore::booPreparar(db::Database& p_Dtb, const std::string& p_strO
     m_columns.clear();
     m_objects[0] = "LF_COM";
     m_objects[1] = p_strObjetoGenerico;
+    for (std::size_t i = 0; i < 2; ++i) m_objectHashes[i] = runtime::Collection::keyHash(m_objects[i]);
     std::string names, marks;
     for (const auto& campo : found->tablas().front()->campos()) {
         Column column;
@@ -122,7 +125,7 @@ bool BookRecordStore::booLeer(const db::Recordset& p_rs, runtime::Collection& p_
     runtime::Collection* instances[2] = {nullptr, nullptr};
     for (std::size_t i = 0; i < 2; ++i) {
         const std::string& object = m_objects[i];
-        const runtime::Variant* item = p_colDatos.find(object, runtime::Collection::keyHash(object));
+        const runtime::Variant* item = p_colDatos.find(object, m_objectHashes[i]);
         instances[i] = item ? item->collectionPtr() : nullptr;
         if (!instances[i]) return db::fail(p_error, db::jet::ItemNotFound, object);
     }
@@ -132,19 +135,20 @@ bool BookRecordStore::booLeer(const db::Recordset& p_rs, runtime::Collection& p_
         runtime::Collection* values = instances[column.instance];
         // The hint is the property's place in the last instance seen; an
         // instance whose values were replaced in another order is searched.
-        if (!values->findAt(column.hint, column.property, column.propertyHash)) {
+        runtime::Variant* target = values->replaceable(column.hint, column.property, column.propertyHash);
+        if (!target) {
             column.hint = 0;
             for (std::int32_t i = 1; i <= values->count() && column.hint == 0; ++i)
                 if (values->findAt(i, column.property, column.propertyHash)) column.hint = i;
+            target = values->replaceable(column.hint, column.property, column.propertyHash);
         }
-        runtime::Variant* target = values->replaceable(column.hint, column.property, column.propertyHash);
         if (!target) return db::fail(p_error, db::jet::ItemNotFound, column.property);
         if (column.memoryType == Memory::Text) {
             // Texts are read into the string the instance already holds.
             if (!target->stringPtr()) *target = runtime::Variant(std::string());
             std::string& text = *target->stringPtr();
             p_rs.text(index, column.date ? m_buffer : text);
-            if (column.date) text = memoryDate(m_buffer);
+            if (column.date) memoryDate(m_buffer, text);
             continue;
         }
         if (column.memoryType == Memory::Whole) {

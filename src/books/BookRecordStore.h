@@ -49,6 +49,7 @@ private:
     std::string m_select;
     std::vector<Column> m_columns;
     std::string m_objects[2];
+    std::size_t m_objectHashes[2] = {0, 0};
     std::string m_buffer;
 };
 

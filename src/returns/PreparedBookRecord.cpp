@@ -16,6 +16,9 @@
 namespace returns {
 namespace {
 
+// Field numbers beyond this keep their values in the order they are added.
+constexpr std::int32_t kMaxFieldInPlace = 4096;
+
 const std::string* textAt(const runtime::Collection& texts, std::int32_t position)
 {
     const runtime::Variant* item = texts.find(position);
@@ -33,6 +36,7 @@ std::int32_t fieldOf(const std::string& piece)
 const runtime::Variant* valueOf(const runtime::Collection& instance, const std::string& code, std::size_t hash,
                                 std::int32_t position)
 {
+    if (const runtime::Variant* value = instance.findAt(position, code, hash)) return value;
     return instance.find(code, hash, position);
 }
 
@@ -46,6 +50,7 @@ bool PreparedBookRecord::addSlot(std::int32_t p_lngCampo)
         if (runtime::equalsNoCase(other, key)) return false;
     m_keyHashes.push_back(runtime::Collection::keyHash(key));
     m_keys.push_back(std::move(key));
+    m_fields.push_back(p_lngCampo);
     return true;
 }
 
@@ -132,6 +137,8 @@ bool PreparedBookRecord::prepare(const std::string& p_strFormato, const runtime:
     m_entities.clear();
     m_keys.clear();
     m_keyHashes.clear();
+    m_fields.clear();
+    m_positions.clear();
     m_hasSupplies = false;
     for (const runtime::Variant& name : p_colObjetos) m_objects.add(name);
     const bool worked = platform::quietly([&] {
@@ -142,10 +149,40 @@ bool PreparedBookRecord::prepare(const std::string& p_strFormato, const runtime:
         return true;
     });
     if (!worked) return false;
+    // The record engine looks each value up first at its field's number:
+    // each value stands there, with unkeyed fillers in the gaps, so that
+    // every lookup is answered in place.
     m_values.clear();
-    for (std::size_t slot = 0; slot < m_keys.size(); ++slot)
-        if (!m_values.add(runtime::Variant(std::string()), m_keys[slot], m_keyHashes[slot])) return false;
+    const std::int32_t last = m_fields.empty() ? 0 : *std::max_element(m_fields.begin(), m_fields.end());
+    const bool inPlace = !m_fields.empty() && last <= kMaxFieldInPlace &&
+                         *std::min_element(m_fields.begin(), m_fields.end()) >= 1;
+    if (inPlace) {
+        std::vector<std::int32_t> slotAt(static_cast<std::size_t>(last) + 1, -1);
+        for (std::size_t slot = 0; slot < m_fields.size(); ++slot)
+            slotAt[static_cast<std::size_t>(m_fields[slot])] = static_cast<std::int32_t>(slot);
+        m_positions.assign(m_keys.size(), 0);
+        for (std::int32_t position = 1; position <= last; ++position) {
+            const std::int32_t slot = slotAt[static_cast<std::size_t>(position)];
+            if (slot < 0) {
+                if (!m_values.add(runtime::Variant())) return false;
+                continue;
+            }
+            const auto at = static_cast<std::size_t>(slot);
+            if (!m_values.add(runtime::Variant(std::string()), m_keys[at], m_keyHashes[at])) return false;
+            m_positions[at] = position;
+        }
+    } else {
+        for (std::size_t slot = 0; slot < m_keys.size(); ++slot) {
+            if (!m_values.add(runtime::Variant(std::string()), m_keys[slot], m_keyHashes[slot])) return false;
+            m_positions.push_back(static_cast<std::int32_t>(slot + 1));
+        }
+    }
     m_texts.assign(m_keys.size(), nullptr);
+    for (std::size_t slot = 0; slot < m_keys.size(); ++slot) {
+        runtime::Variant* value = m_values.replaceable(m_positions[slot], m_keys[slot], m_keyHashes[slot]);
+        m_texts[slot] = value ? value->stringPtr() : nullptr;
+        if (!m_texts[slot]) return false;
+    }
     m_prepared = true;
     return true;
 }
@@ -173,11 +210,9 @@ bool PreparedBookRecord::suppliesMark(const runtime::Collection& p_colDatos) con
 
 bool PreparedBookRecord::fill(const runtime::Collection& p_colDatos, bool& p_booTerminaEnX)
 {
-    for (std::size_t slot = 0; slot < m_keys.size(); ++slot) {
-        runtime::Variant* value = m_values.replaceable(static_cast<std::int32_t>(slot + 1), m_keys[slot], m_keyHashes[slot]);
-        m_texts[slot] = value ? value->stringPtr() : nullptr;
-        if (!m_texts[slot]) return false;
-    }
+    // The texts are written where prepare() found them; the values count
+    // as changed once per record.
+    if (!m_texts.empty() && !m_values.replaceable(m_positions[0], m_keys[0], m_keyHashes[0])) return false;
     for (const Entity& entity : m_entities) {
         const runtime::Variant* item = p_colDatos.find(entity.name, entity.hash);
         const runtime::Collection* instance = item ? item->collectionPtr() : nullptr;
@@ -217,7 +252,7 @@ bool PreparedBookRecord::fill(const runtime::Collection& p_colDatos, bool& p_boo
                 runtime::Currency amount;
                 if (!value->tryGetCurrency(amount)) return false;
                 if (property.form == Form::UnsignedAmount) {
-                    text = FCC::strCUR_FIC(amount, 2);
+                    FCC::writeCUR_FIC(amount, 2, text);
                     std::erase_if(text, [](char c) { return c == '.' || c == ','; });
                     break;
                 }
@@ -225,12 +260,12 @@ bool PreparedBookRecord::fill(const runtime::Collection& p_colDatos, bool& p_boo
                 if (property.form == Form::SignedAmount && !runtime::Currency::abs(amount, magnitude)) return false;
                 if (!runtime::Currency::multiply(magnitude, std::int64_t{100}, hundredfold)) return false;
                 if (property.form == Form::Percentage) {
-                    text = FCC::strCUR_FIC(hundredfold, 0);
+                    FCC::writeCUR_FIC(hundredfold, 0, text);
                     if (text.size() > 5) text.erase(0, text.size() - 5);
                 } else {
                     text.clear();
                     if (amount.isNegative()) text.push_back('N');
-                    *m_texts[property.slot + 1] = FCC::strCUR_FIC(hundredfold, 0);
+                    FCC::writeCUR_FIC(hundredfold, 0, *m_texts[property.slot + 1]);
                 }
                 break;
             }

@@ -81,12 +81,14 @@ private:
     const formats::clsProcesadorFicheros* m_formats = nullptr;
     std::vector<Entity> m_entities;
     bool m_hasSupplies = false;
-    // The field values under "K_" + field number, in the order the usual
-    // way adds them.
+    // The field values under "K_" + field number, each at its number when
+    // the numbers allow it (m_positions, by slot).
     runtime::Collection m_values;
     std::vector<std::string> m_keys;
     std::vector<std::size_t> m_keyHashes;
-    std::vector<std::string*> m_texts;
+    std::vector<std::int32_t> m_fields;
+    std::vector<std::int32_t> m_positions;
+    std::vector<std::string*> m_texts;  // each slot's text in m_values, found once
 };
 
 }  // namespace returns

@@ -16,7 +16,7 @@ void clsControlNifsErroneos::AgregarNif(const std::string& p_strNif, bool p_booC
     const std::string nif = runtime::trimUpper(p_strNif);
     if (nif.empty()) return;
     // The first occurrence decides; later verdicts on the same identifier do not count.
-    if (!m_colNifs.insert(nif).second) return;
+    if (!m_colNifs.insert(nif)) return;
     if (p_booCorrecto) return;
     ++m_lngNumErroneos;
     m_colNifsErroneos->add(runtime::Variant(nif), nif);

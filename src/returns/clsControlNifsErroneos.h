@@ -6,9 +6,9 @@
 
 #include <cstdint>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
+#include "base/TextSet.h"
 #include "runtime/Collection.h"
 #include "runtime/Currency.h"
 
@@ -34,7 +34,7 @@ public:
     std::string strCadenaNifsErroneos(std::int32_t p_lngNumero) const;
 
 private:
-    std::unordered_set<std::string> m_colNifs;
+    base::TextSet m_colNifs;
     std::int32_t m_lngNumErroneos = 0;
     runtime::CollectionPtr m_colNifsErroneos;
 };

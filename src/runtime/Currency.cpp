@@ -80,6 +80,17 @@ bool Currency::fromDouble(double value, Currency& out, Error* error)
         out = Currency();
         return true;
     }
+    // A double that is the nearest one to a number of four decimals (what
+    // the database gives back for a stored amount) is that number: below
+    // 2^36 two such numbers never share a double, so it is also the
+    // shortest text that reads back, and the text below would give it.
+    if (std::fabs(value) < 68719476736.0) {
+        const double scaled = std::nearbyint(value * Scale);
+        if (scaled / Scale == value) {
+            out = fromRaw(static_cast<std::int64_t>(scaled));
+            return true;
+        }
+    }
     // Rounded from the shortest decimal text that reads back as the same
     // double, so that 1234.56785 rounds as written and not as its binary
     // neighbour 1234.567849999...

@@ -79,11 +79,48 @@ TEST(FCC, WritesAmountsForTheDatabaseAndTheFile)
         {"1234.5", 2, "1234.50"},   {"1234.5", 4, "1234.5000"}, {"0", 2, ""},
         {"-0.005", 2, "-0.01"},     {"1234567.5", 0, "1234568"}, {"1234.5", 70000, "1234.5000"},
         {"-1234.5", -5, "-1235"},
+        {"0.0001", 0, "0"},         {"-0.0001", 4, "-0.0001"},  {"-0.0049", 2, "0.00"},
+        {"0.0095", 2, "0.01"},      {"-9.9995", 3, "-10.000"},  {"99999.9949", 2, "99999.99"},
+        {"900000000000000", 2, "900000000000000.00"},
+        {"922337203685477.5807", 4, "922337203685477.5807"},
+        {"-922337203685477.5808", 2, "-922337203685477.58"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FCC::strCUR_BAS(cur(c.amount), c.decimals), c.expected) << c.amount;
         EXPECT_EQ(FCC::strCUR_FIC(cur(c.amount), c.decimals), c.expected) << c.amount;
+        std::string over = "left from before";
+        FCC::writeCUR_FIC(cur(c.amount), c.decimals, over);
+        EXPECT_EQ(over, c.expected) << c.amount;
     }
+    EXPECT_EQ(basetest::boxCount(), 0u);
+}
+
+// The file text is the screen text with the point for its separator, for
+// every amount: digits that round up through every place, both signs, and
+// the ends of the range where rounding can overflow.
+TEST(FCC, FileAmountsAreTheScreenTextWithAPoint)
+{
+    const std::int64_t raws[] = {1, 4, 5, 9, 49, 50, 51, 99, 499, 500, 4999, 5000, 9999, 10000, 10001, 99995,
+                                 123456789, 999999995, 1'000'000'000'000'000'000, 8'999'999'999'999'999'999,
+                                 9'000'000'000'000'000'000, 9'000'000'000'000'000'001,
+                                 std::numeric_limits<std::int64_t>::max() - 4999,
+                                 std::numeric_limits<std::int64_t>::max()};
+    // The largest amount overflows rounded to 0, 1 and 3 decimals (and to
+    // -1, brought to 0), each sign, each way.
+    basetest::answerBoxes(16);
+    for (const std::int64_t raw : raws)
+        for (const std::int64_t signedRaw : {raw, -raw})
+            for (std::int32_t decimals = -1; decimals <= 5; ++decimals) {
+                const Currency amount = Currency::fromRaw(signedRaw);
+                const std::size_t before = basetest::boxCount();
+                std::string screen = FCC::strCUR_PAN(amount, false, static_cast<std::int16_t>(decimals), false);
+                for (char& c : screen)
+                    if (c == ',') c = '.';
+                const std::size_t screenBoxes = basetest::boxCount() - before;
+                EXPECT_EQ(FCC::strCUR_FIC(amount, decimals), screen) << signedRaw << " to " << decimals;
+                EXPECT_EQ(basetest::boxCount() - before - screenBoxes, screenBoxes) << signedRaw << " to " << decimals;
+            }
+    EXPECT_EQ(basetest::boxCount(), 16u);
 }
 
 TEST(FCC, ReadsScreenAmounts)

@@ -10,7 +10,10 @@
 
 #include "returns/ReturnsFixture.h"
 
+#include <iterator>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "books/BookServices.h"
 #include "books/TQ340_MAIN.h"
@@ -182,6 +185,42 @@ TEST_F(PreparedRecord, EveryBookGivesTheUsualRecordForEveryCase)
             EXPECT_EQ(prepared.record, usual.record);
             EXPECT_EQ(prepared.messages, usual.messages);
         }
+}
+
+// The writer prepares once per book and builds record after record over
+// the same kept texts: every record must still be its own, whatever the one
+// before held (longer texts, other signs, a record that went the usual way).
+TEST_F(PreparedRecord, OneBuilderGivesTheUsualRecordRecordAfterRecord)
+{
+    for (const Book& book : catalogue()) {
+        SCOPED_TRACE(book.letter + " (" + book.object + ")");
+        runtime::Collection names;
+        for (const std::string& name : {std::string("LF_COM"), book.object, std::string("DA_REG_FACTURA")})
+            names.add(runtime::Variant(name));
+        returns::PreparedBookRecord builder;
+        ASSERT_TRUE(builder.prepare(book.format, names, *books::bookServices().objetos, *books::bookServices().formatos));
+        // The cases forward and back, twice: the second time every other
+        // record lacks its name, so that the usual way builds it.
+        std::vector<const Case*> order;
+        for (const Case& c : kCases) order.push_back(&c);
+        for (auto c = std::rbegin(kCases); c != std::rend(kCases); ++c) order.push_back(&*c);
+        const std::size_t once = order.size();
+        order.insert(order.end(), order.begin(), order.end());
+        for (std::size_t n = 0; n < order.size(); ++n) {
+            const Case* c = order[n];
+            SCOPED_TRACE(std::string(c->name) + " (record " + std::to_string(n + 1) + ")");
+            auto data = record(book.object, book.letter, *c);
+            if (n >= once && n % 2 == 1) data->find("LF_COM")->collectionPtr()->remove("COM_NOMBRE");
+            std::string usual, prepared;
+            boxes().texts.clear();
+            const bool usualBuilt = TQ340_MAIN::booGENERAR_REGISTRO(book.format, names, *data, usual);
+            const std::vector<std::string> usualMessages = boxes().texts;
+            boxes().texts.clear();
+            EXPECT_EQ(builder.build(*data, prepared), usualBuilt);
+            EXPECT_EQ(prepared, usual);
+            EXPECT_EQ(boxes().texts, usualMessages);
+        }
+    }
 }
 
 // The records the usual way builds for the plain case are real records: the

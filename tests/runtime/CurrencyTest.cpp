@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <string_view>
+#include <vector>
 
 using runtime::Currency;
 using runtime::Error;
@@ -130,6 +134,44 @@ TEST(Currency, ConvertsRealsAsTheyAreWritten)
         EXPECT_EQ(error.number, err::Overflow);
     }
     EXPECT_DOUBLE_EQ(cur("-1234.5678").toDouble(), -1234.5678);
+}
+
+// A real is read as its shortest text that reads back: the amount it came
+// from for the nearest double of every four-decimal amount, and the written
+// rounding for its neighbours and for the halves between two amounts, on
+// both sides of 2^36.
+TEST(Currency, RealsOfFourDecimalsReadBackAsTheirAmount)
+{
+    const auto asWritten = [](double value) {
+        char buffer[1100];  // room for the fixed text of the smallest double
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+        Currency amount;
+        EXPECT_TRUE(Currency::fromText(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)), amount));
+        return amount;
+    };
+    std::vector<std::int64_t> raws = {1, 5, 9999, 10001, 12345678, 123456785, 999999999999, 687194767359999,
+                                      687194767360000, 687194767360001, 9'000'000'000'000'000};
+    std::uint64_t seed = 88172645463325252ull;
+    for (int i = 0; i < 20000; ++i) {
+        seed ^= seed << 13, seed ^= seed >> 7, seed ^= seed << 17;
+        raws.push_back(static_cast<std::int64_t>(seed % 10'000'000'000'000'000ull) >> (i % 40));
+    }
+    for (const std::int64_t raw : raws)
+        for (const std::int64_t signedRaw : {raw, -raw}) {
+            const double value = static_cast<double>(signedRaw) / Currency::Scale;
+            Currency amount;
+            ASSERT_TRUE(Currency::fromDouble(value, amount)) << signedRaw;
+            EXPECT_EQ(amount, asWritten(value)) << signedRaw;
+            if (std::fabs(value) < 1e9) {
+                EXPECT_EQ(amount.raw(), signedRaw);
+            }
+            // Its neighbours, and the amounts halfway to the next one.
+            const double half = (static_cast<double>(signedRaw) + 0.5) / Currency::Scale;
+            for (const double neighbour : {std::nextafter(value, 0.0), std::nextafter(value, 1e16), half}) {
+                ASSERT_TRUE(Currency::fromDouble(neighbour, amount)) << signedRaw;
+                EXPECT_EQ(amount, asWritten(neighbour)) << signedRaw;
+            }
+        }
 }
 
 TEST(Currency, WritesFixedAndShortestText)

@@ -1,0 +1,39 @@
+// A set of distinct texts that only grows, for counting what is distinct in
+// very long runs (the counterpart identifiers of an official file): the
+// texts are kept one after the other in one buffer and found through a flat
+// table of their hashes, so a million of them cost two allocations that
+// grow, not a million.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace base {
+
+class TextSet {
+public:
+    // True when the text was not in the set yet (it is now). Texts compare
+    // byte for byte; each is shorter than 4 GB.
+    bool insert(std::string_view text);
+    bool contains(std::string_view text) const;
+    std::size_t size() const { return m_count; }
+    void clear();
+
+private:
+    struct Slot {
+        std::uint32_t hash = 0;
+        std::uint32_t size = 0;  // the text's length + 1; 0 for a free slot
+        std::uint64_t at = 0;    // where its bytes start in m_bytes
+    };
+    std::size_t probe(std::string_view text, std::uint32_t hash) const;
+    void grow();
+
+    std::vector<Slot> m_slots;  // a power of two, at most half used
+    std::string m_bytes;
+    std::size_t m_count = 0;
+};
+
+}  // namespace base
