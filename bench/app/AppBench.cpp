@@ -1,23 +1,28 @@
 // The program's start to its main window, offscreen, beside a bare Qt
-// program that opens one main window, in the same run; and the start-up
-// sequence without its windows, to tell loading from showing. Both build their
-// application object each time; the program's start reads an existing
-// installation (its first run is done before the timing), opens its
+// program that opens one main window, in the same run: as whole processes
+// (each started and waited for, so loading the program and its libraries
+// counts), and inside this process (each builds its application object, so
+// only the program's own work counts); and the start-up sequence without its
+// windows, to tell loading from showing. The program's start reads an
+// existing installation (its first run is done before the timing), opens its
 // databases, loads every manager and shows the main window with its menus.
 #include <benchmark/benchmark.h>
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
 #include <string>
 
 #include <QApplication>
-#include <QDialog>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QTimer>
 
+#include "CloseAll.h"
 #include "app/StartupSequence.h"
 #include "app/TQ340_MAIN.h"
 #include "app/ui/Mdi.h"
@@ -29,12 +34,31 @@ namespace {
 char programName[] = "Ostrelo";
 char* arguments[] = {programName, nullptr};
 
-// Closes the about window, then the main window, once the loop runs.
-void closeAll(Mdi& window)
+extern "C" char** environ;
+
+// Starts the program and waits for its end; a start that fails ends the run
+// with the program's name.
+void runProcess(benchmark::State& state, const char* program)
 {
-    if (auto* about = qobject_cast<QDialog*>(QApplication::activeModalWidget())) about->accept();
-    QTimer::singleShot(0, &window, [&window] { window.close(); });
+    char* argv[] = {const_cast<char*>(program), nullptr};
+    pid_t child = 0;
+    int status = 0;
+    if (::posix_spawn(&child, program, nullptr, nullptr, argv, environ) != 0 ||
+        ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        state.SkipWithError(program);
 }
+
+void BM_BareQtProgram(benchmark::State& state)
+{
+    for (auto _ : state) runProcess(state, BARE_PROGRAM);
+}
+BENCHMARK(BM_BareQtProgram)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+void BM_OstreloProgramToMainWindow(benchmark::State& state)
+{
+    for (auto _ : state) runProcess(state, START_ONCE_PROGRAM);
+}
+BENCHMARK(BM_OstreloProgramToMainWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 void BM_BareQtMainWindow(benchmark::State& state)
 {

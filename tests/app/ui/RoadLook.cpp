@@ -37,29 +37,19 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/ui/BooksWindowComponent.h"
-#include "app/ui/DeclarantWindows.h"
 #include "app/ui/F_ESCUDO.h"
 #include "app/ui/Mdi.h"
 #include "app/ui/OstreloMain.h"
-#include "app/ui/ReturnsComponents.h"
-#include "backup/ClsConversionBD.h"
 #include "base/ui/ControlNames.h"
 #include "base/ui/ctlTextBox.h"
 #include "bookswindow/ui/F_FACTURA.h"
 #include "bookswindow/ui/F_FACTURAS.h"
-#include "data/DataComponents.h"
 #include "declarants/ui/F_DECLARANTE.h"
 #include "declarants/ui/F_DECLARANTE_LISTA.h"
-#include "filing/ui/QtPresentationWindows.h"
-#include "formats/FormatsComponents.h"
-#include "importer/clsGestorMarImpTQ.h"
 #include "listings/ui/F_LISTADOS.h"
-#include "listings/ui/ListingsComponents.h"
 #include "lists/ui/ctrlLista.h"
-#include "messages/MessagesComponents.h"
-#include "objects/ObjectsComponents.h"
 #include "platform/UserInterface.h"
+#include "program/ui/ProgramComponents.h"
 #include "platform/ui/QtUserInterface.h"
 #include "runtime/SystemTexts.h"
 #include "returns/ui/F_DECLARACION.h"
@@ -68,11 +58,6 @@
 #include "returns/ui/F_LISTA_ERRORES.h"
 #include "returns/ui/F_RESUMEN_DEC.h"
 #include "transfer/ui/F_IMP340.h"
-#include "validation/ValidationComponents.h"
-
-namespace transferui {
-bool registerTransferComponents();
-}
 
 namespace {
 
@@ -325,23 +310,6 @@ bool invoiceSaved(const char* what)
     return !QApplication::activeModalWidget();
 }
 
-void registerComponents()
-{
-    // As the program's own entry registers them.
-    data::registerDataComponents();
-    objects::registerObjectsComponents();
-    messages::registerMessagesComponents();
-    formats::registerFormatsComponents();
-    validation::registerValidationComponents();
-    backup::registerComponents();
-    importer::registerComponents();
-    listingsui::registerListingsComponents();
-    appui::registerBooksWindowComponent();
-    filingui::installQtPresentationWindows();
-    appui::registerDeclarantWindows();
-    appui::registerReturnsComponents();
-    transferui::registerTransferComponents();
-}
 
 // A fresh installation: folders of its own under the system's temp folder;
 // the program folder is the build tree's, with the reference databases.
@@ -738,7 +706,7 @@ int main(int argc, char** argv)
     if (argc > 2) folder = argv[2];
     boxLog.open(folder + "/" + language + "-boxes.txt");
     freshFolders();
-    registerComponents();
+    program::registerProgramComponents();
     platform::installUserInterface(std::make_unique<AnsweringUserInterface>());
     // A walk that hangs somewhere ends all the same.
     char name[] = "Ostrelo";

@@ -1,9 +1,7 @@
-// The main program takes no command line. Every library whose classes are
-// created by class identifier registers them here, before the start-up; the
-// filing windows are put behind the presentation manager's seam.
+#include "program/ui/ProgramComponents.h"
+
 #include "app/ui/BooksWindowComponent.h"
 #include "app/ui/DeclarantWindows.h"
-#include "app/ui/OstreloMain.h"
 #include "app/ui/ReturnsComponents.h"
 #include "backup/ClsConversionBD.h"
 #include "data/DataComponents.h"
@@ -13,15 +11,12 @@
 #include "listings/ui/ListingsComponents.h"
 #include "messages/MessagesComponents.h"
 #include "objects/ObjectsComponents.h"
+#include "transfer/ui/TransferWindows.h"
 #include "validation/ValidationComponents.h"
 
-// The import and export of returns lies above the shell; its library is
-// linked into the program and registers its windows itself.
-namespace transferui {
-bool registerTransferComponents();
-}
+namespace program {
 
-int main(int argc, char** argv)
+void registerProgramComponents()
 {
     data::registerDataComponents();
     objects::registerObjectsComponents();
@@ -36,5 +31,6 @@ int main(int argc, char** argv)
     appui::registerDeclarantWindows();
     appui::registerReturnsComponents();
     transferui::registerTransferComponents();
-    return runOstrelo(argc, argv);
 }
+
+}  // namespace program
