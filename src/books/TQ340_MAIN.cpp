@@ -16,6 +16,7 @@
 #include "runtime/TextCase.h"
 
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 namespace TQ340_MAIN {
@@ -207,13 +208,6 @@ bool conversionOfTag(const std::string& tag, CustomConversion& conversion)
     return true;
 }
 
-// The property's conversion, or false when its tag is none.
-bool customConversion(objects::clsgestorObjetos& objects, const std::string& entity, const std::string& property,
-                      CustomConversion& conversion)
-{
-    return conversionOfTag(objects.strTag(entity, property), conversion);
-}
-
 [[noreturn]] void wrongKind(const std::string& tag)
 {
     platform::MsgBox(runtime::systemText("books.wrongConversionKind", {tag}), platform::vb::Information);
@@ -240,7 +234,9 @@ const runtime::Collection& instanceOf(const runtime::Collection& record, const s
 runtime::Currency hundredths(const std::string& field)
 {
     runtime::Currency value;
-    if (!runtime::Currency::fromText(runtime::toUpper(runtime::trim(field)), value)) return {};
+    // Only digits, a point and a sign are read, and blanks and tabs are
+    // trimmed: the text is taken as it stands.
+    if (!runtime::Currency::fromText(field, value)) return {};
     runtime::Error error;
     platform::check(runtime::Currency::divide(value, 100, value, &error), error);
     return value;
@@ -327,49 +323,108 @@ bool booGenerarCamposPersonalizados_MAC(const std::string& p_strObjeto, const ru
     return ran && !failed;
 }
 
+namespace {
+
+using Conversion = PlanCamposPersonalizados_MAC::Conversion;
+
+// The conversion a property's tag names, split once; none for a tag that names none.
+std::optional<Conversion> conversionOfProperty(const std::string& entity, const std::string& property,
+                                               const std::string& tag)
+{
+    CustomConversion custom;
+    if (!conversionOfTag(tag, custom)) return std::nullopt;
+    std::optional<Conversion> made(std::in_place, objects::PropiedadObjeto(entity, property));
+    Conversion& conversion = *made;
+    conversion.tipo = custom.kind;
+    const auto field = [&](std::int32_t piece, bool& present, std::string& key, std::size_t& hash) {
+        present = piece <= custom.pieces->count();
+        if (!present) return;
+        key = "K_" + std::to_string(custom.field(piece));
+        hash = runtime::Collection::keyHash(key);
+    };
+    field(3, conversion.booCampo, conversion.strCampo, conversion.hashCampo);
+    field(4, conversion.booSegundoCampo, conversion.strSegundoCampo, conversion.hashSegundoCampo);
+    return made;
+}
+
+// The record's value of one converted property given to the instance; a
+// failure raises, as reading past the tag's end or a missing field does.
+bool assignConversion(objects::clsgestorObjetos& objects, const std::string& entity, const Conversion& conversion,
+                      runtime::Collection& instance, const runtime::Collection& fields)
+{
+    const auto field = [&](bool present, const std::string& key, std::size_t hash) {
+        if (!present) raiseFailure(runtime::err::SubscriptOutOfRange);
+        const runtime::Variant* value = fields.find(key, hash);
+        if (!value || !value->stringPtr()) raiseFailure(runtime::err::InvalidCall);
+        return *value->stringPtr();
+    };
+    const std::string text = field(conversion.booCampo, conversion.strCampo, conversion.hashCampo);
+    const std::string& kind = conversion.tipo;
+    runtime::Variant value;
+    if (kind == "FECHA") {
+        runtime::Currency number;
+        const bool date =
+            runtime::charCount(text) == 8 && runtime::Currency::fromText(text, number) && number > runtime::Currency{};
+        value = runtime::Variant(date ? text.substr(6, 2) + "-" + text.substr(4, 2) + "-" + text.substr(0, 4)
+                                      : std::string());
+    } else if (kind == "SUPLIDOS") {
+        value = runtime::Variant(text);
+    } else if (kind == "PORCENTAJE") {
+        runtime::Currency rate = hundredths(text);
+        runtime::Currency hundred;
+        runtime::Currency::fromWhole(100, hundred);
+        if (rate.isNegative() || hundred < rate) rate = {};
+        value = runtime::Variant(rate);
+    } else if (kind == "IMPORTE_SIGNO") {
+        runtime::Currency amount =
+            hundredths(field(conversion.booSegundoCampo, conversion.strSegundoCampo, conversion.hashSegundoCampo));
+        runtime::Error error;
+        if (text == "N") platform::check(runtime::Currency::negate(amount, amount, &error), error);
+        value = runtime::Variant(amount);
+    } else if (kind == "IMPORTE_SIN_SIGNO") {
+        value = runtime::Variant(hundredths(text));
+    } else {
+        wrongKind(objects.strTag(entity, conversion.propiedad.propiedad()));
+    }
+    return objects.AsignarValor(conversion.propiedad, value, instance);
+}
+
+}  // namespace
+
 bool booAsignarCamposPersonalizados_MAC(const std::string& p_strObjeto, runtime::Collection& p_colObjeto,
                                         const runtime::Collection& p_colMAC)
 {
+    return PlanCamposPersonalizados_MAC(p_strObjeto).booAsignar(p_colObjeto, p_colMAC);
+}
+
+PlanCamposPersonalizados_MAC::PlanCamposPersonalizados_MAC(const std::string& p_strObjeto) : m_strObjeto(p_strObjeto)
+{
+    const auto& objects = books::bookServices().objetos;
+    const std::vector<objects::EtiquetaPropiedad>* tagged = objects ? objects->etiquetas(p_strObjeto) : nullptr;
+    if (!tagged) return;
+    for (const objects::EtiquetaPropiedad& entry : *tagged) {
+        if (std::optional<Conversion> conversion = conversionOfProperty(p_strObjeto, entry.propiedad, entry.etiqueta))
+            m_colConversiones.push_back(std::move(*conversion));
+    }
+    m_booLeido = true;
+}
+
+bool PlanCamposPersonalizados_MAC::booAsignar(runtime::Collection& p_colObjeto, const runtime::Collection& p_colMAC) const
+{
     return platform::guarded("booAsignarCamposPersonalizados_MAC", [&] {
         objects::clsgestorObjetos& objects = dictionary();
+        if (m_booLeido) {
+            for (const Conversion& conversion : m_colConversiones)
+                if (!assignConversion(objects, m_strObjeto, conversion, p_colObjeto, p_colMAC)) return false;
+            return true;
+        }
         runtime::Collection properties;
-        objects.ObtenerListaPropiedades(p_strObjeto, properties);
-        const auto field = [&](std::int32_t number) {
-            const runtime::Variant* value = p_colMAC.find("K_" + std::to_string(number));
-            if (!value || !value->stringPtr()) raiseFailure(runtime::err::InvalidCall);
-            return *value->stringPtr();
-        };
+        objects.ObtenerListaPropiedades(m_strObjeto, properties);
         for (const runtime::Variant& name : properties) {
             const std::string property = name.stringPtr() ? *name.stringPtr() : std::string();
-            CustomConversion conversion;
-            if (!customConversion(objects, p_strObjeto, property, conversion)) continue;
-            const std::string text = field(conversion.field(3));
-            runtime::Variant value;
-            if (conversion.kind == "FECHA") {
-                runtime::Currency number;
-                const bool date = runtime::charCount(text) == 8 && runtime::Currency::fromText(text, number) &&
-                                  number > runtime::Currency{};
-                value = runtime::Variant(date ? text.substr(6, 2) + "-" + text.substr(4, 2) + "-" + text.substr(0, 4)
-                                              : std::string());
-            } else if (conversion.kind == "SUPLIDOS") {
-                value = runtime::Variant(text);
-            } else if (conversion.kind == "PORCENTAJE") {
-                runtime::Currency rate = hundredths(text);
-                runtime::Currency hundred;
-                runtime::Currency::fromWhole(100, hundred);
-                if (rate.isNegative() || hundred < rate) rate = {};
-                value = runtime::Variant(rate);
-            } else if (conversion.kind == "IMPORTE_SIGNO") {
-                runtime::Currency amount = hundredths(field(conversion.field(4)));
-                runtime::Error error;
-                if (text == "N") platform::check(runtime::Currency::negate(amount, amount, &error), error);
-                value = runtime::Variant(amount);
-            } else if (conversion.kind == "IMPORTE_SIN_SIGNO") {
-                value = runtime::Variant(hundredths(text));
-            } else {
-                wrongKind(objects.strTag(p_strObjeto, property));
-            }
-            if (!objects.AsignarValor(p_strObjeto, property, value, p_colObjeto)) return false;
+            const std::optional<Conversion> conversion =
+                conversionOfProperty(m_strObjeto, property, objects.strTag(m_strObjeto, property));
+            if (conversion && !assignConversion(objects, m_strObjeto, *conversion, p_colObjeto, p_colMAC)) return false;
         }
         return true;
     });

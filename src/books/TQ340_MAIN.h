@@ -7,9 +7,13 @@
 // every official form.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "objects/clsgestorObjetos.h"
 #include "runtime/Collection.h"
 #include "runtime/Currency.h"
 
@@ -60,6 +64,31 @@ bool booGenerarCamposPersonalizados_MAC(const std::string& p_strObjeto, const ru
 // the entity's instance; stops at the first value that cannot be assigned.
 bool booAsignarCamposPersonalizados_MAC(const std::string& p_strObjeto, runtime::Collection& p_colObjeto,
                                         const runtime::Collection& p_colMAC);
+// The same for an import that fills one entity record after record: the
+// entity's tags are read and split once, while the dictionary stays as it
+// was. Same values, results and boxes as the call above.
+class PlanCamposPersonalizados_MAC {
+public:
+    explicit PlanCamposPersonalizados_MAC(const std::string& p_strObjeto);
+    bool booAsignar(runtime::Collection& p_colObjeto, const runtime::Collection& p_colMAC) const;
+
+    // One property's conversion as its tag names it.
+    struct Conversion {
+        explicit Conversion(objects::PropiedadObjeto p_Propiedad) : propiedad(std::move(p_Propiedad)) {}
+        objects::PropiedadObjeto propiedad;
+        std::string tipo;  // the kind, in capitals
+        bool booCampo = false, booSegundoCampo = false;  // the tag has piece 3 / piece 4
+        std::string strCampo, strSegundoCampo;         // "K_<n>", "K_<m>"
+        std::size_t hashCampo = 0, hashSegundoCampo = 0;
+    };
+
+private:
+    std::string m_strObjeto;
+    // False when the tags could not be read without a box: each record then
+    // asks for them property by property, as the call above does.
+    bool m_booLeido = false;
+    std::vector<Conversion> m_colConversiones;
+};
 // The record of the format built from the official-file values of the
 // objects named in the list, in list order, ending in "X" when its supplied
 // amounts mark it. False when any entity or the record engine fails.

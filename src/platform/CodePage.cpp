@@ -91,7 +91,15 @@ std::string convertBytes(CodePage from, CodePage to, std::string_view bytes, cha
 std::string toUtf8(CodePage page, std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 8);
-    for (char b : bytes) runtime::appendChar(out, charOf(page, static_cast<unsigned char>(b)));
+    // Both code pages are ASCII below 0x80: runs of such bytes are copied whole.
+    for (std::size_t at = 0; at < bytes.size();) {
+        std::size_t end = at;
+        while (end < bytes.size() && static_cast<unsigned char>(bytes[end]) < 0x80) ++end;
+        out.append(bytes.data() + at, end - at);
+        if (end == bytes.size()) break;
+        runtime::appendChar(out, charOf(page, static_cast<unsigned char>(bytes[end])));
+        at = end + 1;
+    }
     return out;
 }
 

@@ -4,7 +4,9 @@
 #include "platform/UserInterface.h"
 
 #include "platform/BatchUserInterface.h"
+#include "platform/MessageBoxCount.h"
 
+#include <atomic>
 #include <utility>
 
 namespace platform {
@@ -59,9 +61,16 @@ std::unique_ptr<UserInterface> installUserInterface(std::unique_ptr<UserInterfac
     return std::exchange(installed(), std::move(implementation));
 }
 
+namespace {
+std::atomic<std::uint64_t> g_boxesShown{0};
+}
+
 int MsgBox(const std::string& text, int style, const std::string& title) {
+    g_boxesShown.fetch_add(1, std::memory_order_relaxed);
     return userInterface().messageBox(MessageBoxRequest{text, title, style});
 }
+
+std::uint64_t messageBoxesShown() { return g_boxesShown.load(std::memory_order_relaxed); }
 
 std::string InputBox(const std::string& prompt, const std::string& title, const std::string& defaultValue) {
     std::string answer;

@@ -80,7 +80,7 @@ std::string strNormalizarPeriodo(const std::string& p_strPeriodo, db::Database* 
 std::int32_t lngValorLNG(const std::string& p_strTexto)
 {
     // The number at the start of the text, as the system's Val reads it.
-    const std::string texto = runtime::trim(p_strTexto);
+    const std::string_view texto = runtime::trimView(p_strTexto);
     std::size_t i = 0;
     bool negativo = false;
     if (i < texto.size() && (texto[i] == '+' || texto[i] == '-')) negativo = texto[i++] == '-';
@@ -127,9 +127,11 @@ PlanAsignacion::PlanAsignacion(const std::string& p_strEntidad) : m_strEntidad(p
     for (const runtime::Variant& nombre : propiedades) {
         std::string propiedad;
         nombre.tryGetString(propiedad);
-        m_campos.push_back({objects::PropiedadObjeto(p_strEntidad, propiedad),
-                            "K_" + std::to_string(objetos.lngContador(p_strEntidad, propiedad)),
-                            runtime::trimUpper(objetos.strTipoMemoria(p_strEntidad, propiedad))});
+        std::string clave = "K_" + std::to_string(objetos.lngContador(p_strEntidad, propiedad));
+        const std::size_t hash = runtime::Collection::keyHash(clave);
+        std::string tipo = runtime::trimUpper(objetos.strTipoMemoria(p_strEntidad, propiedad));
+        const char letra = tipo == "LNG" ? 'L' : tipo == "CUR" ? 'C' : tipo == "STR" ? 'S' : 0;
+        m_campos.push_back({objects::PropiedadObjeto(p_strEntidad, propiedad), std::move(clave), hash, std::move(tipo), letra});
     }
 }
 
@@ -138,14 +140,15 @@ void PlanAsignacion::Asignar(const runtime::Collection& p_colMAC, runtime::Colle
     objects::clsgestorObjetos& objetos = *books::bookServices().objetos;
     for (const Campo& campo : m_campos) {
         platform::guarded("AsignarValores", [&] {
-            const runtime::Variant* item = p_colMAC.find(campo.clave);
+            const runtime::Variant* item = p_colMAC.find(campo.clave, campo.hashClave);
             if (!item) return;
-            std::string valorTexto;
-            item->tryGetString(valorTexto);
+            static const std::string vacio;
+            const std::string* texto = item->stringPtr();
+            const std::string& valorTexto = texto ? *texto : vacio;
             runtime::Variant valor;
-            if (campo.tipo == "LNG") valor = runtime::Variant::makeLong(lngValorLNG(valorTexto));
-            else if (campo.tipo == "CUR") valor = runtime::Variant(curValorCUR(valorTexto));
-            else if (campo.tipo == "STR") valor = runtime::Variant(runtime::trim(valorTexto));
+            if (campo.letra == 'L') valor = runtime::Variant::makeLong(lngValorLNG(valorTexto));
+            else if (campo.letra == 'C') valor = runtime::Variant(curValorCUR(valorTexto));
+            else if (campo.letra == 'S') valor = runtime::Variant(runtime::trim(valorTexto));
             else {
                 platform::MsgBox("Objeto:" + m_strEntidad + " Propiedad: " + campo.propiedad.propiedad() +
                                      " Tipo de dato: " + campo.tipo + "  (Tipo de dato no tratado)",

@@ -7,6 +7,7 @@
 #include "objects/clsgestorObjetos.h"
 #include "runtime/Collection.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -46,8 +47,10 @@ public:
 private:
     struct Campo {
         objects::PropiedadObjeto propiedad;
-        std::string clave;  // "K_" + the field counter
-        std::string tipo;   // the memory type, trimmed, in capitals
+        std::string clave;      // "K_" + the field counter
+        std::size_t hashClave;  // as the record's values hash it
+        std::string tipo;       // the memory type, trimmed, in capitals
+        char letra;             // 'L', 'C', 'S' for LNG, CUR, STR; 0 for another type
     };
     std::string m_strEntidad;
     std::vector<Campo> m_campos;

@@ -20,6 +20,7 @@
 #include "platform/CodePage.h"
 #include "platform/Failure.h"
 #include "platform/Folders.h"
+#include "platform/MessageBoxCount.h"
 #include "platform/TempFile.h"
 #include "platform/UserInterface.h"
 #include "platform/db/Database.h"
@@ -265,9 +266,70 @@ struct clsImportador340::Estado {
     InformeImportacion informe;
     std::shared_ptr<books::clsLibroFacturas> libroAbierto;
     runtime::Collection mac;
+    std::map<std::string, runtime::Collection> valoresFormato;  // a detail record's values, by its format
     runtime::CollectionPtr listaErrores;
-    std::map<std::string, std::vector<std::string>> fechas;  // the date properties of each entity met
-    std::map<std::string, PlanAsignacion> planes;             // how a record fills each entity met
+    std::map<std::string, std::vector<objects::PropiedadObjeto>> fechas;  // the date properties of each entity met
+    // How a record fills each entity met, read from the dictionary once.
+    struct Entidad {
+        explicit Entidad(const std::string& p_strEntidad) : asignacion(p_strEntidad), personalizados(p_strEntidad) {}
+        PlanAsignacion asignacion;
+        TQ340_MAIN::PlanCamposPersonalizados_MAC personalizados;
+        // The first new instance the dictionary made without a box: every
+        // later one has its values, as the same definition gives.
+        runtime::CollectionPtr modelo;
+        std::vector<std::pair<std::string, std::size_t>> claves;  // the model's keys and their hashes
+        // The last record's instance, given the model's values again once
+        // nothing else holds it.
+        runtime::CollectionPtr anterior;
+    };
+    std::map<std::string, Entidad> entidades;
+    Entidad& entidad(const std::string& p_strEntidad)
+    {
+        auto found = entidades.find(p_strEntidad);
+        if (found == entidades.end()) found = entidades.emplace(p_strEntidad, Entidad(p_strEntidad)).first;
+        return found->second;
+    }
+
+    // A new instance of the entity, as booCrearObjeto makes it.
+    bool booNuevaInstancia(const std::string& p_strEntidad, runtime::CollectionPtr& p_colInstancia)
+    {
+        Entidad& planes = entidad(p_strEntidad);
+        if (planes.modelo) {
+            if (!planes.anterior || planes.anterior.use_count() > 1 || !booRestablecer(planes, *planes.anterior))
+                planes.anterior = planes.modelo->clone();
+            p_colInstancia = planes.anterior;
+            return true;
+        }
+        p_colInstancia = runtime::Collection::create();
+        const std::uint64_t cajas = platform::messageBoxesShown();
+        if (!diccionario().booCrearObjeto(p_strEntidad, *p_colInstancia)) return false;
+        if (platform::messageBoxesShown() != cajas) return true;
+        std::vector<std::pair<std::string, std::size_t>> claves;
+        for (std::int32_t i = 1; i <= p_colInstancia->count(); ++i) {
+            const std::string* clave = p_colInstancia->keyAt(i);
+            if (!clave) return true;
+            claves.emplace_back(*clave, runtime::Collection::keyHash(*clave));
+        }
+        planes.modelo = p_colInstancia->clone();
+        planes.claves = std::move(claves);
+        return true;
+    }
+
+    // The model's values into an instance of the same keys in the same
+    // order; false when its items are others.
+    static bool booRestablecer(const Entidad& p_Entidad, runtime::Collection& p_colInstancia)
+    {
+        const runtime::Collection& modelo = *p_Entidad.modelo;
+        if (p_colInstancia.count() != modelo.count()) return false;
+        std::int32_t posicion = 0;
+        for (const auto& [clave, hash] : p_Entidad.claves) {
+            ++posicion;
+            runtime::Variant* valor = p_colInstancia.replaceable(posicion, clave, hash);
+            if (!valor) return false;
+            *valor = *modelo.findAt(posicion, clave, hash);
+        }
+        return true;
+    }
 };
 
 bool clsImportador340::booImportar(const std::string& p_strFichero, db::Database* p_Dtb, bool& p_booBdModificada,
@@ -383,6 +445,7 @@ bool clsImportador340::booAnalizar(Estado& e)
     std::ifstream in(e.fichero, std::ios::binary);
     const std::size_t longitud = static_cast<std::size_t>(std::stoi(e.longitudRegistro));
     std::string trozo;
+    const std::string registroTexto = strMensaje(7, "Registro");
     e.listaErrores.reset();
     // One database transaction for the whole analysis: the work copy is
     // private, and this keeps a large file from syncing once per record.
@@ -415,7 +478,7 @@ bool clsImportador340::booAnalizar(Estado& e)
         }
         if (!booRegistroVacio(registro)) {
             ++e.numero;
-            progreso->EstablecerMensaje(strMensaje(7, "Registro") + " : " + numeroConMiles(e.numero));
+            progreso->EstablecerMensaje(registroTexto + " : " + numeroConMiles(e.numero));
             const std::string tipo = runtime::trim(formatos.strFTO_ExtraerCampo(registro, "TIPO_REG", "", 0, "2"));
             bool conocido = false;
             if (tipo == "1") {
@@ -551,18 +614,16 @@ bool clsImportador340::booRegistroDetalle(Estado& e, const std::string& p_strReg
                                           const std::string& p_strFormato, bool p_booIGIC)
 {
     std::string formato = p_strFormato;
-    runtime::Collection mac;
+    // The values of the last record of the same format, replaced in place.
+    runtime::Collection& mac = e.valoresFormato[p_strFormato];
     if (!books::bookServices().formatos->booFTO_MAC(p_strRegistro, mac, formato)) return false;
-    auto comun = runtime::Collection::create();
-    auto libro = runtime::Collection::create();
-    if (!diccionario().booCrearObjeto("LF_COM", *comun) || !diccionario().booCrearObjeto(p_strEntidad, *libro))
-        return false;
+    runtime::CollectionPtr comun, libro;
+    if (!e.booNuevaInstancia("LF_COM", comun) || !e.booNuevaInstancia(p_strEntidad, libro)) return false;
     for (const auto& [nombre, instancia] : {std::pair<std::string, runtime::CollectionPtr>{"LF_COM", comun},
                                             std::pair<std::string, runtime::CollectionPtr>{p_strEntidad, libro}}) {
-        auto plan = e.planes.find(nombre);
-        if (plan == e.planes.end()) plan = e.planes.emplace(nombre, PlanAsignacion(nombre)).first;
-        plan->second.Asignar(mac, *instancia);
-        TQ340_MAIN::booAsignarCamposPersonalizados_MAC(nombre, *instancia, mac);
+        const Estado::Entidad& planes = e.entidad(nombre);
+        planes.asignacion.Asignar(mac, *instancia);
+        planes.personalizados.booAsignar(*instancia, mac);
         CalcularCamposEspecialesImportacion(nombre, *instancia);
     }
     // The book letter tells the calculation and the validation which book the record is of.
@@ -623,22 +684,23 @@ bool clsImportador340::booGuardarRegistro(Estado& e, const std::string& p_strEnt
         for (const std::string& objeto : {std::string("LF_COM"), p_strEntidad}) {
             auto fechas = e.fechas.find(objeto);
             if (fechas == e.fechas.end()) {
-                std::vector<std::string> nombres;
+                std::vector<objects::PropiedadObjeto> nombres;
                 runtime::Collection propiedades;
                 diccionario().ObtenerListaPropiedades(objeto, propiedades);
                 for (const runtime::Variant& nombre : propiedades)
                     if (const std::string* texto = nombre.stringPtr();
                         texto && diccionario().strTipoDato(objeto, *texto) == "FECHA")
-                        nombres.push_back(*texto);
+                        nombres.emplace_back(objeto, *texto);
                 fechas = e.fechas.emplace(objeto, std::move(nombres)).first;
             }
             const runtime::Variant* instancia = p_colDatos.find(objeto);
             runtime::Collection* valores = instancia ? instancia->collectionPtr() : nullptr;
             if (!valores) continue;
-            for (const std::string& propiedad : fechas->second) {
-                const std::string fecha = leer(*valores, objeto, propiedad);
+            for (const objects::PropiedadObjeto& propiedad : fechas->second) {
+                std::string fecha;
+                diccionario().RecuperarValor(propiedad, fecha, *valores);
                 if (!fecha.empty() && runtime::charCount(fecha) != 10)
-                    poner(*valores, objeto, propiedad, runtime::Variant(FCC::strNormalizarFecha(fecha)));
+                    diccionario().AsignarValor(propiedad, runtime::Variant(FCC::strNormalizarFecha(fecha)), *valores);
             }
         }
         platform::check(almacen->booInsertar(p_colDatos, error), error);

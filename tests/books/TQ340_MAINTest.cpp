@@ -157,6 +157,45 @@ TEST_F(CustomFields, RecordFieldsComeBackAsValues)
     }
 }
 
+// An import reads the tags once and converts record after record: each
+// record gets its own values, and one that lacks a field fails alone, after
+// its box, having taken the values before that field.
+TEST_F(CustomFields, OnePlanConvertsRecordAfterRecord)
+{
+    const struct {
+        const char* amount;  // K_208; K_211 is left out when cash is null
+        const char* cash;
+        const char* date;
+        bool assigned;
+        const char* amountValue;
+        const char* cashValue;
+        const char* dateValue;
+    } cases[] = {
+        {"0000123456", "0000000700", "20141231", true, "-1234.56", "7", "31-12-2014"},
+        {"0000000050", nullptr, "20140101", false, "-0.5", "0", ""},
+        {"0000000200", "0000000001", "00000000", true, "-2", "0.01", ""},
+    };
+    const TQ340_MAIN::PlanCamposPersonalizados_MAC plan("LF_EXP");
+    for (const auto& c : cases) {
+        runtime::Collection fields;
+        for (int number : {213, 215, 217}) fields.add(runtime::Variant(std::string()), "K_" + std::to_string(number));
+        fields.add(runtime::Variant(std::string("01600")), "K_206");
+        fields.add(runtime::Variant(std::string("N")), "K_207");
+        fields.add(runtime::Variant(std::string(c.amount)), "K_208");
+        if (c.cash) fields.add(runtime::Variant(std::string(c.cash)), "K_211");
+        fields.add(runtime::Variant(std::string(c.date)), "K_214");
+        auto record = this->record("E", 1);
+        runtime::Collection& instance = *record->find("LF_EXP")->collectionPtr();
+        if (!c.assigned) testsupport::ui().answerMessage(platform::vb::OK);
+        EXPECT_EQ(plan.booAsignar(instance, fields), c.assigned) << c.amount;
+        EXPECT_EQ(get(*record, "LF_EXP", "EXP_RECARGO_EQ_CUOTA"), runtime::Variant(cur(c.amountValue))) << c.amount;
+        EXPECT_EQ(get(*record, "LF_EXP", "EXP_IMPTE_METALICO"), runtime::Variant(cur(c.cashValue))) << c.amount;
+        EXPECT_EQ(get(*record, "LF_EXP", "EXP_FECHA_COBRO"), runtime::Variant(std::string(c.dateValue))) << c.amount;
+    }
+    ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
+    EXPECT_EQ(testsupport::ui().boxes()[0].title, "booAsignarCamposPersonalizados_MAC");
+}
+
 TEST(TQ340_MAIN, TagsArePiecesTrimmedBetweenColons)
 {
     const auto pieces = TQ340_MAIN::colDividirTag(" mac : fecha : 7 ");

@@ -46,6 +46,21 @@ TEST(CodePage, KnownCharacters) {
     }
 }
 
+TEST(CodePage, MixedTextsKeepEveryCharacterInItsPlace) {
+    struct Case {
+        CodePage page;
+        const char* bytes;
+        const char* utf8;
+    } cases[] = {
+        {CodePage::Ansi, "", ""},
+        {CodePage::Ansi, "IBARRA 12", "IBARRA 12"},
+        {CodePage::Ansi, "\xD1" "ABC" "\xF1\xF1" "xyz" "\x80", "ÑABCññxyz€"},
+        {CodePage::Ansi, "a\xD1", "aÑ"},
+        {CodePage::Oem, "\xA5o\xA4", "Ñoñ"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(platform::toUtf8(c.page, c.bytes), c.utf8) << c.utf8;
+}
+
 TEST(CodePage, ReportsCharactersOutsideThePage) {
     struct Case {
         CodePage page;

@@ -1,6 +1,7 @@
 // The user-interface seam: the scripted implementation of the tests and the
 // batch one of runs without a screen.
 #include "platform/BatchUserInterface.h"
+#include "platform/MessageBoxCount.h"
 #include "platform/ScriptedUserInterface.h"
 #include "platform/UserInterface.h"
 
@@ -126,6 +127,18 @@ TEST(UserInterface, InstallingNullRestoresTheBatchDefault) {
     // The batch default answers on its own (its log line goes to stderr).
     EXPECT_EQ(platform::MsgBox("sin pantalla", vb::OKCancel | vb::DefaultButton2), vb::Cancel);
     EXPECT_EQ(platform::installUserInterface(std::move(test)), nullptr);
+}
+
+TEST(UserInterface, CountsEveryMessageBoxShown) {
+    auto test = platform::installUserInterface(nullptr);
+    const std::uint64_t before = platform::messageBoxesShown();
+    platform::MsgBox("uno");
+    platform::MsgBox("dos", vb::YesNo);
+    EXPECT_EQ(platform::messageBoxesShown(), before + 2);
+    // Other boxes are not message boxes.
+    platform::InputBox("Año", "Ejercicio", "2014");
+    EXPECT_EQ(platform::messageBoxesShown(), before + 2);
+    platform::installUserInterface(std::move(test));
 }
 
 }  // namespace

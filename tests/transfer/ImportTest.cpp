@@ -12,6 +12,7 @@
 #include "formats/clsProcesadorFicheros.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
 #include "transfer/ConversionRegistro.h"
 #include "transfer/clsImportador340.h"
 
@@ -19,6 +20,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <utility>
 
 namespace fs = std::filesystem;
 using runtime::Variant;
@@ -49,6 +51,26 @@ public:
         ++reports;
         last = informe;
         return accept;
+    }
+};
+
+// Leaves a mark on the common part of the second record it checks and keeps
+// the common part of the third.
+class MarkingValidator : public books::InvoiceValidator {
+public:
+    int calls = 0;
+    runtime::CollectionPtr kept;
+    bool booValidarFactura(runtime::Collection& p_colDatos, clsListaErrores&, bool& p_booNifCorrecto) override
+    {
+        ++calls;
+        runtime::CollectionPtr common;
+        if (const Variant* item = p_colDatos.find("LF_COM")) item->tryGetCollection(common);
+        if (!common) return false;
+        if (calls == 2)
+            books::bookServices().objetos->AsignarValor("LF_COM", "COM_MODIFICADO_PAN", Variant(std::string("S")), *common);
+        if (calls == 3) kept = common;
+        p_booNifCorrecto = true;
+        return true;
     }
 };
 
@@ -242,3 +264,43 @@ TEST_F(Import, TruncatedAndUnknownFilesStoreNothing)
     }
 }
 
+
+// Each record is converted into instances of its own: what the checks of
+// one record leave on it is not on the next, and an instance they keep
+// holds its own record's values after the import goes on.
+TEST_F(Import, EachRecordHasInstancesOfItsOwn)
+{
+    std::string text = declarantRecord("2014", "1T") + "\r\n";
+    for (const char* invoice : {"F-1", "F-2", "F-3", "F-4"})
+        text += record("2", {{"TIPO_REG", "2"}, {"MODELO", "340"}, {"EJERCICIO", "2014"},
+                             {"NIF_DECLARANTE", "12345678Z"}, {"CLAVE_LIBRO", "E"}, {"NOMBRE", "ZUBIRI SA"},
+                             {"ID_FACTURA", invoice}}) +
+                "\r\n";
+    auto validator = std::make_shared<MarkingValidator>();
+    auto engine = std::exchange(books::bookServices().validador, validator);
+    runtime::CollectionPtr declarant, header;
+    const bool imported = import(text, declarant, header);
+    books::bookServices().validador = engine;
+    ASSERT_TRUE(imported);
+    EXPECT_EQ(validator->calls, 4);
+    ASSERT_TRUE(validator->kept);
+    EXPECT_EQ(value(validator->kept, "LF_COM", "COM_ID_FACTURA"), "F-3");
+    EXPECT_EQ(value(validator->kept, "LF_COM", "COM_MODIFICADO_PAN"), "");
+
+    db::Database book;
+    db::Error error;
+    ASSERT_TRUE(book.open(books::clsGestorLibros().strArchivoDeclaracion(*header), {.readOnly = true}, error))
+        << error.description;
+    db::Recordset rs;
+    ASSERT_TRUE(book.openRecordset("SELECT COM_ID_FACTURA, COM_MODIFICADO_PAN FROM XUQTDAT_LF_EXP ORDER BY "
+                                   "COM_NUM_REGISTRO",
+                                   rs, error, db::RecordsetType::ForwardOnly));
+    std::vector<std::string> stored;
+    for (; !rs.isEOF(); rs.moveNext(error)) {
+        std::string invoice, mark;
+        rs.text(0, invoice);
+        rs.text(1, mark);
+        stored.push_back(invoice + ":" + mark);
+    }
+    EXPECT_EQ(stored, (std::vector<std::string>{"F-1:", "F-2:S", "F-3:", "F-4:"}));
+}
