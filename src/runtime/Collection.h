@@ -185,6 +185,11 @@ private:
                           word<std::uint32_t>(a + n - 4) == word<std::uint32_t>(b + n - 4);
         if (n <= 16) return word<std::uint64_t>(a) == word<std::uint64_t>(b) &&
                             word<std::uint64_t>(a + n - 8) == word<std::uint64_t>(b + n - 8);
+        // Property names run to some thirty bytes.
+        if (n <= 32) return word<std::uint64_t>(a) == word<std::uint64_t>(b) &&
+                            word<std::uint64_t>(a + 8) == word<std::uint64_t>(b + 8) &&
+                            word<std::uint64_t>(a + n - 16) == word<std::uint64_t>(b + n - 16) &&
+                            word<std::uint64_t>(a + n - 8) == word<std::uint64_t>(b + n - 8);
         return std::memcmp(a, b, n) == 0;
     }
     // Keys equal without regard to case; those spelled alike (nearly every
