@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "books/clsGestorCamposControlados.h"
 #include "rules/clsGestorValidar340.h"
 #include "runtime/Collection.h"
 #include "runtime/Currency.h"
@@ -26,6 +27,12 @@ inline const runtime::Collection* instanceOf(const runtime::Collection& p_colDat
 {
     const runtime::Variant* item = p_colDatos.find(p_Propiedad.objeto(), p_Propiedad.hashObjeto());
     return item ? item->collectionPtr() : nullptr;
+}
+
+// The place of a controlled field in the set's table, told when compiling.
+consteval int controlledField(std::string_view p_strObjeto, std::string_view p_strCampo)
+{
+    return books::clsGestorCamposControlados::lugar(p_strObjeto, p_strCampo);
 }
 
 // A key looked up record after record, hashed once.

@@ -138,7 +138,7 @@ bool clsGestorValidar340::booValidarFactura(runtime::Collection& p_colDatos, cls
     std::int32_t number = 0;
     std::string letter;
     if (!platform::guarded("booValidarFactura", [&] {
-            const runtime::Collection* common = instanceOf(p_colDatos, strOBJ_FACTURA_COMUN);
+            const runtime::Collection* common = m_claveComun.parte(p_colDatos, strOBJ_FACTURA_COMUN);
             if (!common || !objGO) platform::raiseFailure(runtime::err::InvalidCall);
             objGO->RecuperarValor(kLfComComNumRegistro, number, *common);
             if (!m_tipoLibro || m_tipoLibro->objeto() != strOBJ_FACTURA_COMUN)
@@ -157,7 +157,7 @@ bool clsGestorValidar340::booValidarFactura(runtime::Collection& p_colDatos, cls
         ~Release() { set.reset(); }
     } release{m_objCamposRegistro};
     if (!platform::guarded("booValidarFactura", [&] {
-            if (instanceOf(p_colDatos, strOBJ_FACTURA_COMUN))
+            if (m_claveComun.parte(p_colDatos, strOBJ_FACTURA_COMUN))
                 m_objCamposRegistro = objCamposDelRegistro(generic, p_colDatos);
         }))
         ok = false;

@@ -158,6 +158,34 @@ private:
     };
     const DatosObjeto& datosObjeto(objects::clsgestorObjetos& p_objGestor, const std::string& p_strObjeto);
 
+    // The key of a record's part named by one of the engine's object names,
+    // hashed again only when the name is changed.
+    class ClaveParte {
+    public:
+        const runtime::Variant* en(const runtime::Collection& p_colDatos, const std::string& p_strObjeto)
+        {
+            if (!m_hecha || p_strObjeto != m_nombre) {
+                m_nombre = p_strObjeto;
+                m_hash = runtime::Collection::keyHash(p_strObjeto);
+                m_hecha = true;
+            }
+            return p_colDatos.find(p_strObjeto, m_hash);
+        }
+        const runtime::Collection* parte(const runtime::Collection& p_colDatos, const std::string& p_strObjeto)
+        {
+            const runtime::Variant* item = en(p_colDatos, p_strObjeto);
+            return item ? item->collectionPtr() : nullptr;
+        }
+
+    private:
+        std::string m_nombre;
+        std::size_t m_hash = 0;
+        bool m_hecha = false;
+    };
+    ClaveParte m_claveComun;
+    ClaveParte m_claveDeclarante;
+    ClaveParte m_claveDeclaracion;
+
     int m_intBuildRevision;
     std::string m_texto;  // a text value read to be judged, its room kept
     // Texts a book's rules read from the record, kept from one record to the
