@@ -107,6 +107,14 @@ void clsGestorCamposControlados::AgregarCampoControlado(std::string_view p_strOb
 void clsGestorCamposControlados::AgregarCampoControlado(int p_intLugar, bool p_booCalculado,
                                                         std::int32_t p_lngCodigoCalculo, bool p_booEspecial)
 {
+    // The usual case, a field new to the set with room for its place: no
+    // entry by name can hold it, as none of the table's went in by name.
+    if (!m_posicion[p_intLugar] && !m_conocidosPorNombre && m_campos.size() < m_campos.capacity() &&
+        m_campos.size() < INT8_MAX) {
+        m_campos.push_back({static_cast<std::int16_t>(p_intLugar), p_booCalculado, p_booEspecial, p_lngCodigoCalculo, -1});
+        m_posicion[p_intLugar] = static_cast<std::int8_t>(m_campos.size());
+        return;
+    }
     const camposControlados::Known& known = Conocidos[p_intLugar];
     agregar(p_intLugar, known.objeto, known.campo, p_booCalculado, p_lngCodigoCalculo, p_booEspecial);
 }
