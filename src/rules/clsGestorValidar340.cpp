@@ -36,6 +36,16 @@ const objects::PropiedadObjeto kLfComComNumRegistro{"LF_COM", "COM_NUM_REGISTRO"
 const objects::PropiedadObjeto kLfExpExpImpteTransmisiones{"LF_EXP", "EXP_IMPTE_TRANSMISIONES"};
 const objects::PropiedadObjeto kLfExpExpImpteMetalico{"LF_EXP", "EXP_IMPTE_METALICO"};
 
+// The keys of the additional data, hashed once.
+const std::size_t* additionalHashes()
+{
+    static const std::size_t hashes[5] = {
+        runtime::Collection::keyHash("TIPO_REGISTRO"), runtime::Collection::keyHash("TIPO_LIBRO"),
+        runtime::Collection::keyHash("NUM_REGISTRO"), runtime::Collection::keyHash("OBJETO_GENERICO"),
+        runtime::Collection::keyHash("IGIC")};
+    return hashes;
+}
+
 }  // namespace
 
 clsGestorValidar340::clsGestorValidar340() : m_intBuildRevision(validation::clsValNIF().intBuildRevision()) {}
@@ -86,13 +96,14 @@ runtime::CollectionPtr clsGestorValidar340::colDatosAdicionales(const std::strin
                                                                 std::int32_t p_lngNumRegistro,
                                                                 const std::string& p_strObjetoGenerico, bool p_booIGIC)
 {
+    const std::size_t* hashes = additionalHashes();
     auto data = runtime::Collection::create();
     data->reserve(5);
-    data->add(runtime::Variant("2"), "TIPO_REGISTRO");
-    data->add(runtime::Variant(p_strTipoLibro), "TIPO_LIBRO");
-    data->add(runtime::Variant::makeLong(p_lngNumRegistro), "NUM_REGISTRO");
-    data->add(runtime::Variant(p_strObjetoGenerico), "OBJETO_GENERICO");
-    data->add(runtime::Variant(p_booIGIC), "IGIC");
+    data->add(runtime::Variant("2"), "TIPO_REGISTRO", hashes[0]);
+    data->add(runtime::Variant(p_strTipoLibro), "TIPO_LIBRO", hashes[1]);
+    data->add(runtime::Variant::makeLong(p_lngNumRegistro), "NUM_REGISTRO", hashes[2]);
+    data->add(runtime::Variant(p_strObjetoGenerico), "OBJETO_GENERICO", hashes[3]);
+    data->add(runtime::Variant(p_booIGIC), "IGIC", hashes[4]);
     return data;
 }
 
@@ -104,10 +115,7 @@ const runtime::CollectionPtr& clsGestorValidar340::adicionalesDe(const std::stri
     // place, keys and order as colDatosAdicionales makes them.
     if (m_colAdicionales && m_colAdicionales.use_count() == 1 && m_colAdicionales->count() == 5) {
         runtime::Collection& data = *m_colAdicionales;
-        static const std::size_t hashes[5] = {
-            runtime::Collection::keyHash("TIPO_REGISTRO"), runtime::Collection::keyHash("TIPO_LIBRO"),
-            runtime::Collection::keyHash("NUM_REGISTRO"), runtime::Collection::keyHash("OBJETO_GENERICO"),
-            runtime::Collection::keyHash("IGIC")};
+        const std::size_t* hashes = additionalHashes();
         runtime::Variant* book = data.replaceable(2, "TIPO_LIBRO", hashes[1]);
         runtime::Variant* number = data.replaceable(3, "NUM_REGISTRO", hashes[2]);
         runtime::Variant* generic = data.replaceable(4, "OBJETO_GENERICO", hashes[3]);

@@ -41,6 +41,22 @@ bool inOperationsList(const std::string& generic, const std::string& key)
 
 const std::string kDeclaracion{"DECLARACION"};
 
+// Equal once trimmed and in capitals. Capitals keep a text's length in bytes,
+// so texts of different trimmed lengths differ without being put in capitals.
+bool sameInCapitals(std::string_view a, std::string_view b)
+{
+    a = runtime::trimView(a);
+    b = runtime::trimView(b);
+    return a.size() == b.size() && runtime::toUpper(a) == runtime::toUpper(b);
+}
+
+// "X" once trimmed and in capitals.
+bool isMarkX(std::string_view text)
+{
+    text = runtime::trimView(text);
+    return text.size() == 1 && (text[0] == 'X' || text[0] == 'x');
+}
+
 // The common part's values read for every record, named once.
 const objects::PropiedadObjeto kComNumRegistro{"LF_COM", "COM_NUM_REGISTRO"};
 const objects::PropiedadObjeto kComTipoLibro{"LF_COM", "COM_TIPO_LIBRO"};
@@ -168,7 +184,7 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
     if (p_colDatosAdicionales)
         if (const runtime::Variant* item = kIgic.in(*p_colDatosAdicionales)) item->tryGetBoolean(v.igic);
     v.suplido = !isOneOf(v.clave, {"Q", "F", "S", "T", "W", "4"}) && v.tipoOperacion != "A" &&
-                runtime::trimUpper(v.suplidos) == "X";
+                isMarkX(v.suplidos);
     if (controlled) {
         v.codigoCalculoTipo = controlled->lngCodigoCalculo(controlledField("LF_COM", "COM_TIPO_IMPOSITIVO"));
         v.cuotaCalculada = controlled->booCampoCalculado(controlledField("LF_COM", "COM_CUOTA_IMPUESTO"));
@@ -194,7 +210,7 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
                 const bool exempt = ((generic == "LF_EXP" || generic == "LF_REC") &&
                                      isOneOf(v.clave, {"I", "D", "K", "3", "6"})) ||
                                     generic == "LF_OPI" || v.clave.empty();
-                if (!v.nif.empty() && runtime::trimUpper(v.nif) == runtime::trimUpper(v.nifDeclarante) && !exempt)
+                if (!v.nif.empty() && sameInCapitals(v.nif, v.nifDeclarante) && !exempt)
                     finding(90, "COM_NIF");
                 if (!v.nif.empty()) {
                     validation::clsValNIF validator;
@@ -214,7 +230,7 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
             if (!v.nifRepresentante.empty()) {
                 if (v.nif.empty()) finding(211, "COM_NIF_REPRESENTANTE");
                 if (!naturalCounterpart) finding(94, "COM_NIF_REPRESENTANTE");
-                if (runtime::trimUpper(v.nifRepresentante) == runtime::trimUpper(v.nif))
+                if (sameInCapitals(v.nifRepresentante, v.nif))
                     finding(97, "COM_NIF_REPRESENTANTE");
                 validation::clsValNIF validator;
                 validator.strValor(v.nifRepresentante);
