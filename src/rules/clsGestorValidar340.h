@@ -22,6 +22,9 @@
 namespace books {
 class clsGestorCamposControlados;
 }
+namespace validation {
+class clsValNIF;
+}
 class clsListaErrores;
 
 namespace rules {
@@ -182,6 +185,20 @@ private:
         std::size_t m_hash = 0;
         bool m_hecha = false;
     };
+    // What the name rules need of the last identifier analysed without an
+    // application revision, so that the counterpart's, which the common rules
+    // have just analysed, is not analysed again. Without one, the build's
+    // revision changes nothing: test identifiers need both.
+    struct NifAnalizado {
+        bool hecho = false;
+        std::string texto;
+        bool formato = false;
+        bool fisica = false;
+        bool extranjeroConNie = false;
+    };
+    NifAnalizado m_nifAnalizado;
+    void recordarNif(const std::string& p_strNif, const validation::clsValNIF& p_Validador);
+
     ClaveParte m_claveComun;
     ClaveParte m_claveDeclarante;
     ClaveParte m_claveDeclaracion;

@@ -215,6 +215,7 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
                 if (!v.nif.empty()) {
                     validation::clsValNIF validator;
                     validator.strValor(v.nif);
+                    recordarNif(v.nif, validator);  // for the name rule below
                     if (!validator.booFmt_Correcto()) {
                         finding(205, "COM_NIF");
                         p_booNifOk = false;
