@@ -388,8 +388,23 @@ bool clsGestorValidar340::booValidarPorcentajeLista(runtime::Currency p_curPorce
     }
 
     const runtime::CollectionPtr& lists = books::bookServices().listas;
-    const runtime::Variant* list = lists ? lists->find(p_strListaTipos) : nullptr;
-    const runtime::Collection* rates = list ? list->collectionPtr() : nullptr;
+    if (lists != m_listas || (lists && lists->changes() != m_cambiosListas)) {
+        m_listas = lists;
+        m_cambiosListas = lists ? lists->changes() : 0;
+        m_listasTipos.clear();
+    }
+    const runtime::Collection* rates = nullptr;
+    const ListaTipos* known = nullptr;
+    for (const ListaTipos& kept : m_listasTipos)
+        if (kept.nombre == p_strListaTipos) known = &kept;
+    if (known) {
+        rates = known->tipos;
+    } else {
+        const runtime::Variant* list = lists ? lists->find(p_strListaTipos) : nullptr;
+        rates = list ? list->collectionPtr() : nullptr;
+        // Any text may come as a name: only a handful of them are kept.
+        if (m_listasTipos.size() < 16) m_listasTipos.push_back({p_strListaTipos, rates});
+    }
     if (!rates) {
         platform::MsgBox(runtime::systemText("rules.missingRateList", {p_strListaTipos}), platform::vb::Information);
         return false;

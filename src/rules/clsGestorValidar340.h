@@ -197,6 +197,15 @@ private:
         bool extranjeroConNie = false;
     };
     NifAnalizado m_nifAnalizado;
+    // The rate lists asked for, by name as asked, found once while the code
+    // lists stay as they are (held, so that no other takes their place unseen).
+    struct ListaTipos {
+        std::string nombre;
+        const runtime::Collection* tipos = nullptr;  // null: no such list
+    };
+    runtime::CollectionPtr m_listas;
+    std::uint64_t m_cambiosListas = 0;
+    std::vector<ListaTipos> m_listasTipos;
     void recordarNif(const std::string& p_strNif, const validation::clsValNIF& p_Validador);
 
     ClaveParte m_claveComun;
