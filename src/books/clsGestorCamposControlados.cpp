@@ -73,13 +73,17 @@ const clsGestorCamposControlados::Entry* clsGestorCamposControlados::entrada(std
 const clsGestorCamposControlados::Entry* clsGestorCamposControlados::entrada(int known, std::string_view p_strObjeto,
                                                                             std::string_view p_strCampo) const
 {
-    if (known >= 0)
+    if (known >= 0) {
         if (const int at = m_posicion[known]) return &m_campos[static_cast<std::size_t>(at - 1)];
+        if (!m_conocidosPorNombre) return nullptr;
+    }
     const std::string_view object = runtime::trimView(p_strObjeto);
     const std::string_view field = runtime::trimView(p_strCampo);
-    for (const Entry& entry : m_campos)
-        if (entry.conocido < 0 && runtime::equalsNoCase(entry.campo, field) && runtime::equalsNoCase(entry.objeto, object))
-            return &entry;
+    for (const Entry& entry : m_campos) {
+        if (entry.nombre < 0) continue;
+        const Nombres& names = m_nombres[static_cast<std::size_t>(entry.nombre)];
+        if (runtime::equalsNoCase(names.campo, field) && runtime::equalsNoCase(names.objeto, object)) return &entry;
+    }
     return nullptr;
 }
 
@@ -103,6 +107,14 @@ void clsGestorCamposControlados::AgregarCampoControlado(std::string_view p_strOb
 void clsGestorCamposControlados::AgregarCampoControlado(int p_intLugar, bool p_booCalculado,
                                                         std::int32_t p_lngCodigoCalculo, bool p_booEspecial)
 {
+    // The usual case, a field new to the set with room for its place: no
+    // entry by name can hold it, as none of the table's went in by name.
+    if (!m_posicion[p_intLugar] && !m_conocidosPorNombre && m_campos.size() < m_campos.capacity() &&
+        m_campos.size() < INT8_MAX) {
+        m_campos.push_back({static_cast<std::int16_t>(p_intLugar), p_booCalculado, p_booEspecial, p_lngCodigoCalculo, -1});
+        m_posicion[p_intLugar] = static_cast<std::int8_t>(m_campos.size());
+        return;
+    }
     const camposControlados::Known& known = Conocidos[p_intLugar];
     agregar(p_intLugar, known.objeto, known.campo, p_booCalculado, p_lngCodigoCalculo, p_booEspecial);
 }
@@ -115,7 +127,7 @@ void clsGestorCamposControlados::agregar(int known, std::string_view p_strObjeto
                          platform::vb::Information);
         return;
     }
-    if (m_campos.empty()) m_campos.reserve(24);
+    if (m_campos.empty()) m_campos.reserve(32);
     Entry entry;
     entry.calculado = p_booCalculado;
     entry.codigo = p_lngCodigoCalculo;
@@ -124,15 +136,18 @@ void clsGestorCamposControlados::agregar(int known, std::string_view p_strObjeto
         entry.conocido = static_cast<std::int16_t>(known);
         m_posicion[known] = static_cast<std::int8_t>(m_campos.size() + 1);
     } else {
-        entry.objeto = runtime::trimUpper(p_strObjeto);
-        entry.campo = runtime::trimUpper(p_strCampo);
+        if (known >= 0) m_conocidosPorNombre = true;
+        entry.nombre = static_cast<std::int32_t>(m_nombres.size());
+        m_nombres.push_back({runtime::trimUpper(p_strObjeto), runtime::trimUpper(p_strCampo)});
     }
-    m_campos.push_back(std::move(entry));
+    m_campos.push_back(entry);
 }
 
 void clsGestorCamposControlados::Vaciar()
 {
     m_campos.clear();
+    m_nombres.clear();
+    m_conocidosPorNombre = false;
     std::fill(std::begin(m_posicion), std::end(m_posicion), std::int8_t(0));
 }
 
@@ -193,14 +208,16 @@ std::string clsGestorCamposControlados::strObjeto(std::int32_t p_lngPosicion) co
 {
     if (p_lngPosicion < 1 || p_lngPosicion > lngNumCamposControlados()) return {};
     const Entry& entry = m_campos[static_cast<std::size_t>(p_lngPosicion - 1)];
-    return entry.conocido >= 0 ? std::string(Conocidos[entry.conocido].objeto) : entry.objeto;
+    return entry.conocido >= 0 ? std::string(Conocidos[entry.conocido].objeto)
+                               : m_nombres[static_cast<std::size_t>(entry.nombre)].objeto;
 }
 
 std::string clsGestorCamposControlados::strCampo(std::int32_t p_lngPosicion) const
 {
     if (p_lngPosicion < 1 || p_lngPosicion > lngNumCamposControlados()) return {};
     const Entry& entry = m_campos[static_cast<std::size_t>(p_lngPosicion - 1)];
-    return entry.conocido >= 0 ? std::string(Conocidos[entry.conocido].campo) : entry.campo;
+    return entry.conocido >= 0 ? std::string(Conocidos[entry.conocido].campo)
+                               : m_nombres[static_cast<std::size_t>(entry.nombre)].campo;
 }
 
 }  // namespace books

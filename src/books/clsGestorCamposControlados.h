@@ -100,11 +100,14 @@ public:
 private:
     struct Entry {
         std::int16_t conocido = -1;  // the place in the table of known fields, or -1
-        std::string objeto;          // trimmed, in capitals; only for a field outside the table
-        std::string campo;
         bool calculado = false;
-        std::int32_t codigo = 0;
         bool especial = false;
+        std::int32_t codigo = 0;
+        std::int32_t nombre = -1;  // for a field outside the table: its names in m_nombres
+    };
+    struct Nombres {
+        std::string objeto;  // trimmed, in capitals
+        std::string campo;
     };
     const Entry* entrada(std::string_view p_strObjeto, std::string_view p_strCampo) const;
     // The same for a pair whose place in the table (or -1) is known.
@@ -120,8 +123,12 @@ private:
     // the table and cost the set no text of its own. A plain list, built for
     // every record validated, costs less than keyed collections.
     std::vector<Entry> m_campos;
+    std::vector<Nombres> m_nombres;
     static constexpr std::size_t NumConocidos = 48;
     std::int8_t m_posicion[NumConocidos] = {};  // 1 + the entry of a known field, 0 for none
+    // A known field went in by its names, the list being too long for
+    // m_posicion: from then on known fields are also looked for by name.
+    bool m_conocidosPorNombre = false;
 };
 
 }  // namespace books

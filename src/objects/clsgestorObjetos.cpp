@@ -163,7 +163,6 @@ PropiedadObjeto& PropiedadObjeto::operator=(PropiedadObjeto&& p_Otra) noexcept
 namespace {
 
 // Stamps for the managers' tables of known properties, unique in the process.
-constexpr int kBitsLugar = 24;
 std::uint64_t nuevoSello()
 {
     static std::atomic<std::uint64_t> next{1};
@@ -171,27 +170,6 @@ std::uint64_t nuevoSello()
 }
 
 }  // namespace
-
-const clsgestorObjetos::PropiedadConocida* clsgestorObjetos::conocida(const PropiedadObjeto& p_Propiedad) const
-{
-    if (Objetos && m_objetosConocidos == Objetos.get() && m_cambiosObjetosConocidos == Objetos->changes()) {
-        const std::uint64_t lugar = p_Propiedad.m_lugar.load(std::memory_order_relaxed);
-        if (lugar >> kBitsLugar == m_selloConocidas && m_selloConocidas != 0) {
-            // Entries never move within one stamp: the slot still holds these names.
-            const PropiedadConocida& k = m_conocidas[lugar & ((std::uint64_t{1} << kBitsLugar) - 1)];
-            if (k.hashPropiedad == p_Propiedad.hashPropiedad() && k.hashObjeto == p_Propiedad.hashObjeto() && k.filas &&
-                k.definicion->Propiedades.get() == k.filas && k.filas->changes() == k.cambiosFilas &&
-                k.fila->changes() == k.cambiosFila)
-                return &k;
-        }
-    }
-    const PropiedadConocida* found =
-        conocida(p_Propiedad.objeto(), p_Propiedad.propiedad(), p_Propiedad.hashObjeto(), p_Propiedad.hashPropiedad());
-    if (found && m_conocidas.size() < (std::size_t{1} << kBitsLugar))
-        p_Propiedad.m_lugar.store((m_selloConocidas << kBitsLugar) | static_cast<std::uint64_t>(found - m_conocidas.data()),
-                                  std::memory_order_relaxed);
-    return found;
-}
 
 const clsgestorObjetos::PropiedadConocida* clsgestorObjetos::conocida(std::string_view p_strObjeto,
                                                                       std::string_view p_strPropiedad) const

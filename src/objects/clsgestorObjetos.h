@@ -222,12 +222,20 @@ private:
                                       std::size_t p_hashObjeto, std::size_t p_hashPropiedad) const;
     // The same, first from the slot the property remembers.
     const PropiedadConocida* conocida(const PropiedadObjeto& p_Propiedad) const;
+    // The slot is not good: found by the names, and the slot remembered.
+    const PropiedadConocida* buscarRecordando(const PropiedadObjeto& p_Propiedad) const;
+    // The bits of the slot in PropiedadObjeto's word, below the stamp.
+    static constexpr int kBitsLugar = 24;
     bool asignar(std::string_view p_strObjeto, std::string_view p_strPropiedad, const PropiedadConocida* p_Conocida,
                  const runtime::Variant& p_valor, runtime::Collection& p_Objeto);
     bool booLlenarConocida(PropiedadConocida& p_Conocida) const;
     template <class T>
     bool leerTipado(std::string_view p_strObjeto, std::string_view p_strPropiedad, const PropiedadConocida* p_Conocida,
                     T& p_valor, const runtime::Collection& p_Objeto);
+    // The checked way of leerTipado, with its messages.
+    template <class T>
+    bool leerComprobado(std::string_view p_strObjeto, std::string_view p_strPropiedad, T& p_valor,
+                        const runtime::Collection& p_Objeto);
     // The tags of an entity as etiquetas() read them, with what they were
     // read from: the collections are held, so no later one can take their
     // place unseen.

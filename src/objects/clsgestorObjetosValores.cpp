@@ -86,9 +86,37 @@ bool ofKind(const runtime::Variant& value, char type)
 
 }  // namespace
 
+// Here, beside the reads through a property named once, so that they take
+// the remembered slot without a call.
+inline const clsgestorObjetos::PropiedadConocida* clsgestorObjetos::conocida(const PropiedadObjeto& p_Propiedad) const
+{
+    if (Objetos && m_objetosConocidos == Objetos.get() && m_cambiosObjetosConocidos == Objetos->changes()) {
+        const std::uint64_t lugar = p_Propiedad.m_lugar.load(std::memory_order_relaxed);
+        if (lugar >> kBitsLugar == m_selloConocidas && m_selloConocidas != 0) {
+            // Entries never move within one stamp: the slot still holds these names.
+            const PropiedadConocida& k = m_conocidas[lugar & ((std::uint64_t{1} << kBitsLugar) - 1)];
+            if (k.hashPropiedad == p_Propiedad.hashPropiedad() && k.hashObjeto == p_Propiedad.hashObjeto() && k.filas &&
+                k.definicion->Propiedades.get() == k.filas && k.filas->changes() == k.cambiosFilas &&
+                k.fila->changes() == k.cambiosFila)
+                return &k;
+        }
+    }
+    return buscarRecordando(p_Propiedad);
+}
+
+const clsgestorObjetos::PropiedadConocida* clsgestorObjetos::buscarRecordando(const PropiedadObjeto& p_Propiedad) const
+{
+    const PropiedadConocida* found =
+        conocida(p_Propiedad.objeto(), p_Propiedad.propiedad(), p_Propiedad.hashObjeto(), p_Propiedad.hashPropiedad());
+    if (found && m_conocidas.size() < (std::size_t{1} << kBitsLugar))
+        p_Propiedad.m_lugar.store((m_selloConocidas << kBitsLugar) | static_cast<std::uint64_t>(found - m_conocidas.data()),
+                                  std::memory_order_relaxed);
+    return found;
+}
+
 template <class T>
-bool clsgestorObjetos::leerTipado(std::string_view entity, std::string_view property, const PropiedadConocida* known,
-                                  T& receiver, const runtime::Collection& instance)
+inline bool clsgestorObjetos::leerTipado(std::string_view entity, std::string_view property,
+                                         const PropiedadConocida* known, T& receiver, const runtime::Collection& instance)
 {
     // The common case, read where it stands: a property of the receiver's own
     // memory type holding a value of that kind, found through what is known
@@ -107,6 +135,14 @@ bool clsgestorObjetos::leerTipado(std::string_view entity, std::string_view prop
             }
             if (held) return true;
         }
+    return leerComprobado(entity, property, receiver, instance);
+}
+
+// Kept out of the callers, so that the common case above pays for none of it.
+template <class T>
+[[gnu::noinline]] bool clsgestorObjetos::leerComprobado(std::string_view entity, std::string_view property, T& receiver,
+                                                        const runtime::Collection& instance)
+{
     runtime::Variant value(receiver);
     if (!RecuperarValor(std::string(entity), std::string(property), value, instance)) return false;
     // A property of a memory type other than the four goes through unchecked;

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "books/clsGestorCamposControlados.h"
 #include "rules/clsGestorValidar340.h"
 #include "runtime/Collection.h"
 #include "runtime/Currency.h"
@@ -28,16 +29,28 @@ inline const runtime::Collection* instanceOf(const runtime::Collection& p_colDat
     return item ? item->collectionPtr() : nullptr;
 }
 
-// A key looked up record after record, hashed once.
+// The place of a controlled field in the set's table, told when compiling.
+consteval int controlledField(std::string_view p_strObjeto, std::string_view p_strCampo)
+{
+    return books::clsGestorCamposControlados::lugar(p_strObjeto, p_strCampo);
+}
+
+// A key looked up record after record, hashed once; looked for first at the
+// place it usually has, when it has one.
 struct HashedKey {
-    explicit HashedKey(std::string_view p_name) : name(p_name), hash(runtime::Collection::keyHash(p_name)) {}
-    const runtime::Variant* in(const runtime::Collection& p_col) const { return p_col.find(name, hash); }
+    explicit HashedKey(std::string_view p_name, std::int32_t p_place = 0)
+        : name(p_name), hash(runtime::Collection::keyHash(p_name)), place(p_place)
+    {
+    }
+    const runtime::Variant* in(const runtime::Collection& p_col) const { return p_col.find(name, hash, place); }
     std::string_view name;
     std::size_t hash;
+    std::int32_t place;
 };
-// The additional data's items the rules read.
-inline const HashedKey kObjetoGenerico{"OBJETO_GENERICO"};
-inline const HashedKey kIgic{"IGIC"};
+// The additional data's items the rules read, at their places in the
+// collection colDatosAdicionales makes.
+inline const HashedKey kObjetoGenerico{"OBJETO_GENERICO", 4};
+inline const HashedKey kIgic{"IGIC", 5};
 
 inline runtime::Currency absolute(runtime::Currency value)
 {

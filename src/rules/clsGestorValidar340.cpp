@@ -36,6 +36,16 @@ const objects::PropiedadObjeto kLfComComNumRegistro{"LF_COM", "COM_NUM_REGISTRO"
 const objects::PropiedadObjeto kLfExpExpImpteTransmisiones{"LF_EXP", "EXP_IMPTE_TRANSMISIONES"};
 const objects::PropiedadObjeto kLfExpExpImpteMetalico{"LF_EXP", "EXP_IMPTE_METALICO"};
 
+// The keys of the additional data, hashed once.
+const std::size_t* additionalHashes()
+{
+    static const std::size_t hashes[5] = {
+        runtime::Collection::keyHash("TIPO_REGISTRO"), runtime::Collection::keyHash("TIPO_LIBRO"),
+        runtime::Collection::keyHash("NUM_REGISTRO"), runtime::Collection::keyHash("OBJETO_GENERICO"),
+        runtime::Collection::keyHash("IGIC")};
+    return hashes;
+}
+
 }  // namespace
 
 clsGestorValidar340::clsGestorValidar340() : m_intBuildRevision(validation::clsValNIF().intBuildRevision()) {}
@@ -86,13 +96,14 @@ runtime::CollectionPtr clsGestorValidar340::colDatosAdicionales(const std::strin
                                                                 std::int32_t p_lngNumRegistro,
                                                                 const std::string& p_strObjetoGenerico, bool p_booIGIC)
 {
+    const std::size_t* hashes = additionalHashes();
     auto data = runtime::Collection::create();
     data->reserve(5);
-    data->add(runtime::Variant("2"), "TIPO_REGISTRO");
-    data->add(runtime::Variant(p_strTipoLibro), "TIPO_LIBRO");
-    data->add(runtime::Variant::makeLong(p_lngNumRegistro), "NUM_REGISTRO");
-    data->add(runtime::Variant(p_strObjetoGenerico), "OBJETO_GENERICO");
-    data->add(runtime::Variant(p_booIGIC), "IGIC");
+    data->add(runtime::Variant("2"), "TIPO_REGISTRO", hashes[0]);
+    data->add(runtime::Variant(p_strTipoLibro), "TIPO_LIBRO", hashes[1]);
+    data->add(runtime::Variant::makeLong(p_lngNumRegistro), "NUM_REGISTRO", hashes[2]);
+    data->add(runtime::Variant(p_strObjetoGenerico), "OBJETO_GENERICO", hashes[3]);
+    data->add(runtime::Variant(p_booIGIC), "IGIC", hashes[4]);
     return data;
 }
 
@@ -104,10 +115,7 @@ const runtime::CollectionPtr& clsGestorValidar340::adicionalesDe(const std::stri
     // place, keys and order as colDatosAdicionales makes them.
     if (m_colAdicionales && m_colAdicionales.use_count() == 1 && m_colAdicionales->count() == 5) {
         runtime::Collection& data = *m_colAdicionales;
-        static const std::size_t hashes[5] = {
-            runtime::Collection::keyHash("TIPO_REGISTRO"), runtime::Collection::keyHash("TIPO_LIBRO"),
-            runtime::Collection::keyHash("NUM_REGISTRO"), runtime::Collection::keyHash("OBJETO_GENERICO"),
-            runtime::Collection::keyHash("IGIC")};
+        const std::size_t* hashes = additionalHashes();
         runtime::Variant* book = data.replaceable(2, "TIPO_LIBRO", hashes[1]);
         runtime::Variant* number = data.replaceable(3, "NUM_REGISTRO", hashes[2]);
         runtime::Variant* generic = data.replaceable(4, "OBJETO_GENERICO", hashes[3]);
@@ -138,7 +146,7 @@ bool clsGestorValidar340::booValidarFactura(runtime::Collection& p_colDatos, cls
     std::int32_t number = 0;
     std::string letter;
     if (!platform::guarded("booValidarFactura", [&] {
-            const runtime::Collection* common = instanceOf(p_colDatos, strOBJ_FACTURA_COMUN);
+            const runtime::Collection* common = m_claveComun.parte(p_colDatos, strOBJ_FACTURA_COMUN);
             if (!common || !objGO) platform::raiseFailure(runtime::err::InvalidCall);
             objGO->RecuperarValor(kLfComComNumRegistro, number, *common);
             if (!m_tipoLibro || m_tipoLibro->objeto() != strOBJ_FACTURA_COMUN)
@@ -157,7 +165,7 @@ bool clsGestorValidar340::booValidarFactura(runtime::Collection& p_colDatos, cls
         ~Release() { set.reset(); }
     } release{m_objCamposRegistro};
     if (!platform::guarded("booValidarFactura", [&] {
-            if (instanceOf(p_colDatos, strOBJ_FACTURA_COMUN))
+            if (m_claveComun.parte(p_colDatos, strOBJ_FACTURA_COMUN))
                 m_objCamposRegistro = objCamposDelRegistro(generic, p_colDatos);
         }))
         ok = false;
@@ -380,8 +388,23 @@ bool clsGestorValidar340::booValidarPorcentajeLista(runtime::Currency p_curPorce
     }
 
     const runtime::CollectionPtr& lists = books::bookServices().listas;
-    const runtime::Variant* list = lists ? lists->find(p_strListaTipos) : nullptr;
-    const runtime::Collection* rates = list ? list->collectionPtr() : nullptr;
+    if (lists != m_listas || (lists && lists->changes() != m_cambiosListas)) {
+        m_listas = lists;
+        m_cambiosListas = lists ? lists->changes() : 0;
+        m_listasTipos.clear();
+    }
+    const runtime::Collection* rates = nullptr;
+    const ListaTipos* known = nullptr;
+    for (const ListaTipos& kept : m_listasTipos)
+        if (kept.nombre == p_strListaTipos) known = &kept;
+    if (known) {
+        rates = known->tipos;
+    } else {
+        const runtime::Variant* list = lists ? lists->find(p_strListaTipos) : nullptr;
+        rates = list ? list->collectionPtr() : nullptr;
+        // Any text may come as a name: only a handful of them are kept.
+        if (m_listasTipos.size() < 16) m_listasTipos.push_back({p_strListaTipos, rates});
+    }
     if (!rates) {
         platform::MsgBox(runtime::systemText("rules.missingRateList", {p_strListaTipos}), platform::vb::Information);
         return false;

@@ -22,6 +22,9 @@
 namespace books {
 class clsGestorCamposControlados;
 }
+namespace validation {
+class clsValNIF;
+}
 class clsListaErrores;
 
 namespace rules {
@@ -157,6 +160,57 @@ private:
         std::vector<std::pair<objects::PropiedadObjeto, runtime::Currency>> topes;  // the amounts and their ceilings
     };
     const DatosObjeto& datosObjeto(objects::clsgestorObjetos& p_objGestor, const std::string& p_strObjeto);
+
+    // The key of a record's part named by one of the engine's object names,
+    // hashed again only when the name is changed.
+    class ClaveParte {
+    public:
+        const runtime::Variant* en(const runtime::Collection& p_colDatos, const std::string& p_strObjeto)
+        {
+            if (!m_hecha || p_strObjeto != m_nombre) {
+                m_nombre = p_strObjeto;
+                m_hash = runtime::Collection::keyHash(p_strObjeto);
+                m_hecha = true;
+            }
+            return p_colDatos.find(p_strObjeto, m_hash);
+        }
+        const runtime::Collection* parte(const runtime::Collection& p_colDatos, const std::string& p_strObjeto)
+        {
+            const runtime::Variant* item = en(p_colDatos, p_strObjeto);
+            return item ? item->collectionPtr() : nullptr;
+        }
+
+    private:
+        std::string m_nombre;
+        std::size_t m_hash = 0;
+        bool m_hecha = false;
+    };
+    // What the name rules need of the last identifier analysed without an
+    // application revision, so that the counterpart's, which the common rules
+    // have just analysed, is not analysed again. Without one, the build's
+    // revision changes nothing: test identifiers need both.
+    struct NifAnalizado {
+        bool hecho = false;
+        std::string texto;
+        bool formato = false;
+        bool fisica = false;
+        bool extranjeroConNie = false;
+    };
+    NifAnalizado m_nifAnalizado;
+    // The rate lists asked for, by name as asked, found once while the code
+    // lists stay as they are (held, so that no other takes their place unseen).
+    struct ListaTipos {
+        std::string nombre;
+        const runtime::Collection* tipos = nullptr;  // null: no such list
+    };
+    runtime::CollectionPtr m_listas;
+    std::uint64_t m_cambiosListas = 0;
+    std::vector<ListaTipos> m_listasTipos;
+    void recordarNif(const std::string& p_strNif, const validation::clsValNIF& p_Validador);
+
+    ClaveParte m_claveComun;
+    ClaveParte m_claveDeclarante;
+    ClaveParte m_claveDeclaracion;
 
     int m_intBuildRevision;
     std::string m_texto;  // a text value read to be judged, its room kept

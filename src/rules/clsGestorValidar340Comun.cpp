@@ -39,6 +39,24 @@ bool inOperationsList(const std::string& generic, const std::string& key)
     return B_LISTAS::booValidarElementoLista(list ? *list : B_LISTAS::strListaOperacionesLibro(generic), key);
 }
 
+const std::string kDeclaracion{"DECLARACION"};
+
+// Equal once trimmed and in capitals. Capitals keep a text's length in bytes,
+// so texts of different trimmed lengths differ without being put in capitals.
+bool sameInCapitals(std::string_view a, std::string_view b)
+{
+    a = runtime::trimView(a);
+    b = runtime::trimView(b);
+    return a.size() == b.size() && runtime::toUpper(a) == runtime::toUpper(b);
+}
+
+// "X" once trimmed and in capitals.
+bool isMarkX(std::string_view text)
+{
+    text = runtime::trimView(text);
+    return text.size() == 1 && (text[0] == 'X' || text[0] == 'x');
+}
+
 // The common part's values read for every record, named once.
 const objects::PropiedadObjeto kComNumRegistro{"LF_COM", "COM_NUM_REGISTRO"};
 const objects::PropiedadObjeto kComTipoLibro{"LF_COM", "COM_TIPO_LIBRO"};
@@ -88,9 +106,9 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
     const runtime::Collection* header = &empty;  // the return's
     std::string generic;
     step([&] {
-        const runtime::Variant* c = p_colDatos.find(strOBJ_FACTURA_COMUN);
-        const runtime::Variant* d = p_colDatos.find(strOBJ_DECLARANTE);
-        const runtime::Variant* h = p_colDatos.find("DECLARACION");
+        const runtime::Variant* c = m_claveComun.en(p_colDatos, strOBJ_FACTURA_COMUN);
+        const runtime::Variant* d = m_claveDeclarante.en(p_colDatos, strOBJ_DECLARANTE);
+        const runtime::Variant* h = m_claveDeclaracion.en(p_colDatos, kDeclaracion);
         if (c && c->collectionPtr()) common = c->collectionPtr();
         if (d && d->collectionPtr()) declarant = d->collectionPtr();
         if (h && h->collectionPtr()) header = h->collectionPtr();
@@ -103,9 +121,7 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
     const bool haveCommon = common != &empty;
     std::shared_ptr<books::clsGestorCamposControlados> controlled;
     if (haveCommon) step([&] { controlled = objCamposDelRegistro(generic, p_colDatos); });
-    auto calculated = [&](const char* property) {
-        return controlled && controlled->booCampoCalculado("LF_COM", property);
-    };
+    auto calculated = [&](int place) { return controlled && controlled->booCampoCalculado(place); };
 
     CommonRecord& v = m_registro;
     v.reset();
@@ -168,11 +184,11 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
     if (p_colDatosAdicionales)
         if (const runtime::Variant* item = kIgic.in(*p_colDatosAdicionales)) item->tryGetBoolean(v.igic);
     v.suplido = !isOneOf(v.clave, {"Q", "F", "S", "T", "W", "4"}) && v.tipoOperacion != "A" &&
-                runtime::trimUpper(v.suplidos) == "X";
+                isMarkX(v.suplidos);
     if (controlled) {
-        v.codigoCalculoTipo = controlled->lngCodigoCalculo("LF_COM", "COM_TIPO_IMPOSITIVO");
-        v.cuotaCalculada = controlled->booCampoCalculado("LF_COM", "COM_CUOTA_IMPUESTO");
-        v.totalCalculado = controlled->booCampoCalculado("LF_COM", "COM_IMPORTE_TOTAL_FACTURA");
+        v.codigoCalculoTipo = controlled->lngCodigoCalculo(controlledField("LF_COM", "COM_TIPO_IMPOSITIVO"));
+        v.cuotaCalculada = controlled->booCampoCalculado(controlledField("LF_COM", "COM_CUOTA_IMPUESTO"));
+        v.totalCalculado = controlled->booCampoCalculado(controlledField("LF_COM", "COM_IMPORTE_TOTAL_FACTURA"));
     }
 
     auto finding = [&](std::int32_t code, const char* field) {
@@ -188,17 +204,18 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
 
         if (kind == 1) {
             bool naturalCounterpart = false;
-            if (!calculated("COM_NIF")) {
-                if (v.nif.empty() && !calculated("COM_NOMBRE")) finding(1, "COM_NIF");
+            if (!calculated(controlledField("LF_COM", "COM_NIF"))) {
+                if (v.nif.empty() && !calculated(controlledField("LF_COM", "COM_NOMBRE"))) finding(1, "COM_NIF");
                 // The own identifier is normal in self-invoiced, reverse-charge and similar keys.
                 const bool exempt = ((generic == "LF_EXP" || generic == "LF_REC") &&
                                      isOneOf(v.clave, {"I", "D", "K", "3", "6"})) ||
                                     generic == "LF_OPI" || v.clave.empty();
-                if (!v.nif.empty() && runtime::trimUpper(v.nif) == runtime::trimUpper(v.nifDeclarante) && !exempt)
+                if (!v.nif.empty() && sameInCapitals(v.nif, v.nifDeclarante) && !exempt)
                     finding(90, "COM_NIF");
                 if (!v.nif.empty()) {
                     validation::clsValNIF validator;
                     validator.strValor(v.nif);
+                    recordarNif(v.nif, validator);  // for the name rule below
                     if (!validator.booFmt_Correcto()) {
                         finding(205, "COM_NIF");
                         p_booNifOk = false;
@@ -214,7 +231,7 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
             if (!v.nifRepresentante.empty()) {
                 if (v.nif.empty()) finding(211, "COM_NIF_REPRESENTANTE");
                 if (!naturalCounterpart) finding(94, "COM_NIF_REPRESENTANTE");
-                if (runtime::trimUpper(v.nifRepresentante) == runtime::trimUpper(v.nif))
+                if (sameInCapitals(v.nifRepresentante, v.nif))
                     finding(97, "COM_NIF_REPRESENTANTE");
                 validation::clsValNIF validator;
                 validator.strValor(v.nifRepresentante);
@@ -234,7 +251,7 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
             }
         }
 
-        if (!calculated("COM_NOMBRE")) {
+        if (!calculated(controlledField("LF_COM", "COM_NOMBRE"))) {
             if (v.nombre.empty() && !(generic == "LF_EXP" && isOneOf(v.clave, {"A", "B", "J", "1", "5"})))
                 finding(1, "COM_NOMBRE");
             // Stand-in identifiers choose the naming rules of a legal entity or of a natural person.

@@ -34,10 +34,8 @@ runtime::Currency sum(runtime::Currency a, runtime::Currency b)
 runtime::Currency whole(std::int64_t units) { return runtime::Currency::fromRaw(units * runtime::Currency::Scale); }
 runtime::Currency cents(std::int64_t hundredths) { return runtime::Currency::fromRaw(hundredths * 100); }
 
-bool sameSign(runtime::Currency a, runtime::Currency b)
-{
-    return clsGestorValidar340::strSignoImporte(a) == clsGestorValidar340::strSignoImporte(b);
-}
+// As their signs strSignoImporte gives them: zero counts as positive.
+bool sameSign(runtime::Currency a, runtime::Currency b) { return a.isNegative() == b.isNegative(); }
 
 const std::string& rateList(const std::string& book, const std::string& key)
 {

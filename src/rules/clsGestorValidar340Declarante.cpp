@@ -148,11 +148,18 @@ bool clsGestorValidar340::booValidarNombre(const std::string& p_strNif, const st
     bool answer = false;
     platform::guarded("Declarante: booValidarNombre", [&] {
         const std::string_view name = runtime::trimView(p_strNombre);
-        validation::clsValNIF nif(m_intBuildRevision);
-        nif.intAppRevision(p_intAppRevision);
-        nif.strValor(p_strNif);
-        if (!nif.booFmt_Correcto()) return;
-        if (!nif.booPF()) {
+        const bool remembered = p_intAppRevision == 0 && m_nifAnalizado.hecho && m_nifAnalizado.texto == p_strNif;
+        if (!remembered) {
+            validation::clsValNIF validator(m_intBuildRevision);
+            validator.intAppRevision(p_intAppRevision);
+            validator.strValor(p_strNif);
+            recordarNif(p_strNif, validator);
+            // Another revision's answer is for this call only.
+            if (p_intAppRevision != 0) m_nifAnalizado.hecho = false;
+        }
+        const NifAnalizado& nif = m_nifAnalizado;
+        if (!nif.formato) return;
+        if (!nif.fisica) {
             answer = !name.empty();
             return;
         }
@@ -161,10 +168,19 @@ bool clsGestorValidar340::booValidarNombre(const std::string& p_strNif, const st
         // blank or comma, and the identifier is already known to be a person's.
         const std::int16_t words = name.empty() ? 0 : walkNameWords(name, [](char) {});
         // Two surnames and a given name; a foreigner with an identity number may have one surname.
-        const std::int16_t needed = (p_booDiferenciarExtranjeros && nif.booPFExtranjeroConNie()) ? 2 : 3;
+        const std::int16_t needed = (p_booDiferenciarExtranjeros && nif.extranjeroConNie) ? 2 : 3;
         answer = words >= needed;
     });
     return answer;
+}
+
+void clsGestorValidar340::recordarNif(const std::string& p_strNif, const validation::clsValNIF& p_Validador)
+{
+    m_nifAnalizado.hecho = true;
+    m_nifAnalizado.texto = p_strNif;
+    m_nifAnalizado.formato = p_Validador.booFmt_Correcto();
+    m_nifAnalizado.fisica = p_Validador.booPF();
+    m_nifAnalizado.extranjeroConNie = p_Validador.booPFExtranjeroConNie();
 }
 
 std::string clsGestorValidar340::strFormatearNombre(const std::string& p_strNif, const std::string& p_strNombre,

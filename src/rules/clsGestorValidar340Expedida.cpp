@@ -117,7 +117,7 @@ bool clsGestorValidar340::booValidarFactura_01_Expedida(runtime::Collection& p_c
     bool surchargeCalculated = false;
     step([&] {
         const auto controlled = objCamposDelRegistro(generic, p_colDatos);
-        surchargeCalculated = controlled && controlled->booCampoCalculado("LF_EXP", "EXP_RECARGO_EQ_TIPO");
+        surchargeCalculated = controlled && controlled->booCampoCalculado(controlledField("LF_EXP", "EXP_RECARGO_EQ_TIPO"));
     });
 
     auto finding = [&](std::int32_t code, const char* field) {

@@ -25,25 +25,43 @@ std::int32_t numericValue(std::string_view text)
     return static_cast<std::int32_t>(value);
 }
 
+char asciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
+
 // The months of a period code: quarters, the whole year, or one month by number.
+// The codes are matched trimmed and in capitals; they are plain letters and
+// digits, which no other character turns into in capitals.
 void periodMonths(const std::string& p_strPeriodo, std::int32_t& first, std::int32_t& last)
 {
-    const std::string p = runtime::trimUpper(p_strPeriodo);
-    for (int q = 1; q <= 4; ++q) {
-        const std::string a = std::to_string(q) + "T";
-        const std::string b = "T" + std::to_string(q);
-        if (p == a || p == b) {
-            first = 3 * q - 2;
-            last = 3 * q;
-            return;
-        }
+    const std::string_view p = runtime::trimView(p_strPeriodo);
+    const char a = p.empty() ? '\0' : asciiUpper(p[0]);
+    const char b = p.size() == 2 ? asciiUpper(p[1]) : '\0';
+    if (p.size() == 2 && ((a >= '1' && a <= '4' && b == 'T') || (a == 'T' && b >= '1' && b <= '4'))) {
+        const int q = (a == 'T' ? b : a) - '0';
+        first = 3 * q - 2;
+        last = 3 * q;
+        return;
     }
-    if (p == "0" || p == "A" || p == "0A" || p == "A0") {
+    if ((p.size() == 1 && (a == '0' || a == 'A')) || (p.size() == 2 && ((a == '0' && b == 'A') || (a == 'A' && b == '0')))) {
         first = 1;
         last = 12;
         return;
     }
-    first = last = numericValue(p);
+    first = last = numericValue(runtime::trimUpper(p));
+}
+
+// The day, month and year of a date in the form nearly every record has:
+// two digits, a separator, two digits, the same separator and four digits.
+// False for any other text, which the general readers take.
+bool plainDMY(std::string_view t, int& day, int& month, int& year)
+{
+    if (t.size() != 10 || t[2] != t[5] || (t[2] != '/' && t[2] != '-' && t[2] != '.')) return false;
+    for (const std::size_t i : {0, 1, 3, 4, 6, 7, 8, 9})
+        if (!runtime::isDigit(t[i])) return false;
+    const auto digit = [&](std::size_t i) { return t[i] - '0'; };
+    day = digit(0) * 10 + digit(1);
+    month = digit(3) * 10 + digit(4);
+    year = ((digit(6) * 10 + digit(7)) * 10 + digit(8)) * 10 + digit(9);
+    return true;
 }
 
 // The text as a date; false for a text that names no real day.
@@ -53,6 +71,15 @@ bool toDate(const std::string& text, runtime::Date& out) { return runtime::Date:
 
 bool clsGestorValidar340::booFechaValida(const std::string& p_strFecha)
 {
+    // The plain form judged as the date validator judges it (its separators
+    // "/-.", four-digit years from 1500 to 2500), without building one.
+    int day = 0, month = 0, year = 0;
+    if (plainDMY(p_strFecha, day, month, year)) {
+        static constexpr int monthDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        if (day < 1 || month < 1 || month > 12 || year < 1500 || year > 2500) return false;
+        if (day > monthDays[month - 1]) return false;
+        return !(month == 2 && day == 29 && !validation::clsValFecha::booBisiesto(year));
+    }
     bool valid = false;
     platform::quietly([&] {
         validation::clsValFecha validator;
@@ -112,8 +139,14 @@ bool clsGestorValidar340::booFechaPertenecePeriodo(const std::string& p_strFecha
 bool clsGestorValidar340::booFechaValidaPertenecePeriodo(const std::string& p_strFecha, std::int32_t p_lngEjercicio,
                                                          const std::string& p_strPeriodo)
 {
-    std::int16_t day = 0, month = 0, year = 0;
-    QLG_STR::DescomponerFecha(p_strFecha, day, month, year);
+    // A plain date's parts as DescomponerFecha reads them (a year of three or
+    // four digits stays as it is).
+    int day = 0, month = 0, year = 0;
+    if (!plainDMY(p_strFecha, day, month, year) || year < 100) {
+        std::int16_t d = 0, m = 0, y = 0;
+        QLG_STR::DescomponerFecha(p_strFecha, d, m, y);
+        day = d, month = m, year = y;
+    }
     if (year != p_lngEjercicio) return false;
     std::int32_t first = 0, last = 0;
     periodMonths(p_strPeriodo, first, last);

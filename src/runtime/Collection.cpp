@@ -216,13 +216,8 @@ const Variant* Collection::find(const Index& where) const
     return entry ? &entry->value : nullptr;
 }
 
-const Variant* Collection::find(std::string_view key, std::size_t hash, std::int32_t hint) const
+const Variant* Collection::findIndexed(std::string_view key, std::size_t hash) const
 {
-    if (hint >= 1 && hint <= count()) {
-        const Entry& at = m_entries[m_head + static_cast<std::size_t>(hint) - 1];
-        // Keys are unique, so the item holding an equal key is the one asked for.
-        if (at.hasKey && at.hash == hash && sameKey(at.key, key)) return &at.value;
-    }
     if (!m_keys) return nullptr;
     const std::size_t place = m_keys->find(m_entries, key, hash);
     return place == KeyIndex::kNone ? nullptr : &m_entries[place].value;

@@ -93,7 +93,16 @@ public:
     // The item under `key`, whose keyHash() is `hash`; null when missing. When
     // `hint` (a 1-based position) holds that key, it is answered from there
     // without the index; any other hint just goes unused.
-    const Variant* find(std::string_view key, std::size_t hash, std::int32_t hint = 0) const;
+    const Variant* find(std::string_view key, std::size_t hash, std::int32_t hint = 0) const
+    {
+        // The hint answered here, inline: record readers ask by it for every value.
+        if (hint >= 1 && static_cast<std::size_t>(hint) <= m_entries.size() - m_head) {
+            const Entry& at = m_entries[m_head + static_cast<std::size_t>(hint) - 1];
+            // Keys are unique, so the item holding an equal key is the one asked for.
+            if (at.hasKey && at.hash == hash && sameKey(at.key, key)) return &at.value;
+        }
+        return findIndexed(key, hash);
+    }
     bool contains(std::string_view key) const;
     // The item at `position` (1-based) when it was added with exactly `key` (byte for
     // byte), whose keyHash() is `hash`; null otherwise.
@@ -185,6 +194,11 @@ private:
                           word<std::uint32_t>(a + n - 4) == word<std::uint32_t>(b + n - 4);
         if (n <= 16) return word<std::uint64_t>(a) == word<std::uint64_t>(b) &&
                             word<std::uint64_t>(a + n - 8) == word<std::uint64_t>(b + n - 8);
+        // Property names run to some thirty bytes.
+        if (n <= 32) return word<std::uint64_t>(a) == word<std::uint64_t>(b) &&
+                            word<std::uint64_t>(a + 8) == word<std::uint64_t>(b + 8) &&
+                            word<std::uint64_t>(a + n - 16) == word<std::uint64_t>(b + n - 16) &&
+                            word<std::uint64_t>(a + n - 8) == word<std::uint64_t>(b + n - 8);
         return std::memcmp(a, b, n) == 0;
     }
     // Keys equal without regard to case; those spelled alike (nearly every
@@ -201,6 +215,7 @@ private:
         std::memcpy(&w, p, sizeof w);
         return w;
     }
+    const Variant* findIndexed(std::string_view key, std::size_t hash) const;
     bool insertAt(std::size_t offset, Variant&& item, const std::string_view* key, std::size_t hash, Error* error);
     const Entry* entryAt(const Index& where, Error* error) const;
     bool locate(const Index& where, std::size_t& offset, Error* error) const;

@@ -93,13 +93,6 @@ std::string trimUpper(std::string_view text) { return toUpper(trimView(text)); }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool isOneOf(std::string_view text, std::initializer_list<std::string_view> codes)
-{
-    for (const std::string_view code : codes)
-        if (text == code) return true;
-    return false;
-}
-
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to)
 {
     if (from.empty()) return std::string(text);

@@ -38,8 +38,14 @@ std::string trimUpper(std::string_view text);
 
 bool isDigit(char c);  // '0'..'9'
 
-// Whether the text is one of the codes listed.
-bool isOneOf(std::string_view text, std::initializer_list<std::string_view> codes);
+// Whether the text is one of the codes listed. Inline, so that a list of
+// literals becomes a few compares of lengths and bytes.
+inline bool isOneOf(std::string_view text, std::initializer_list<std::string_view> codes)
+{
+    for (const std::string_view code : codes)
+        if (text == code) return true;
+    return false;
+}
 
 // Every occurrence of `from` replaced by `to`, in one pass from left to right.
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);

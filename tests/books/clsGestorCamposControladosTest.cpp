@@ -66,6 +66,42 @@ TEST(clsGestorCamposControlados, BooksFieldsAndOtherPairsAlike)
     EXPECT_EQ(set.lngCodigoCalculo("LF_OTRO", "OTRO_CAMPO"), 7);
 }
 
+// Past 126 entries a field of the table goes in by its names: it must still
+// be found by name and by place, and refused a second time, until the set is
+// emptied for the next record.
+TEST(clsGestorCamposControlados, AFieldOfTheTableBeyondTheRoomOfPlacesIsFoundByName)
+{
+    constexpr int place = clsGestorCamposControlados::lugar("LF_COM", "COM_NIF");
+    clsGestorCamposControlados set;
+    for (int i = 0; i < 127; ++i) set.AgregarCampoControlado("LF_OTRO", "CAMPO_" + std::to_string(i), false, 0, false);
+    set.AgregarCampoControlado(place, true, 4, false);
+    set.AgregarCampoControlado("LF_COM", "COM_PAIS", false, 5, false);
+    ASSERT_EQ(set.lngNumCamposControlados(), 129);
+    EXPECT_EQ(set.strObjeto(128), "LF_COM");
+    EXPECT_EQ(set.strCampo(128), "COM_NIF");
+    EXPECT_TRUE(set.booCampoCalculado(place));
+    EXPECT_EQ(set.lngCodigoCalculo(place), 4);
+    EXPECT_TRUE(set.booCampoCalculado(" lf_com", "com_nif"));
+    EXPECT_EQ(set.lngCodigoCalculo("LF_COM", "COM_PAIS"), 5);
+    EXPECT_FALSE(set.booCampoControlado("LF_COM", "COM_NOMBRE"));
+    EXPECT_TRUE(set.booCampoControlado("LF_OTRO", "campo_126"));
+    EXPECT_TRUE(testsupport::ui().boxes().empty());
+
+    testsupport::ui().answerMessage(platform::vb::OK);
+    set.AgregarCampoControlado("LF_COM", "COM_NIF", false, 0, false);
+    ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
+    EXPECT_EQ(set.lngNumCamposControlados(), 129);
+
+    set.Vaciar();
+    EXPECT_EQ(set.lngNumCamposControlados(), 0);
+    EXPECT_FALSE(set.booCampoControlado("LF_COM", "COM_NIF"));
+    EXPECT_FALSE(set.booCampoControlado("LF_OTRO", "CAMPO_0"));
+    set.AgregarCampoControlado(place, false, 2, false);
+    EXPECT_EQ(set.lngCodigoCalculo("LF_COM", "COM_NIF"), 2);
+    EXPECT_EQ(set.strCampo(1), "COM_NIF");
+    EXPECT_EQ(testsupport::ui().boxes().size(), 1u);
+}
+
 class CamposControlados : public bookstest::BooksTest {
 protected:
     std::shared_ptr<clsGestorCamposControlados> fields(const std::string& letter, const std::string& key,

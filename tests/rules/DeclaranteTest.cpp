@@ -113,6 +113,31 @@ TEST_F(DeclaranteTest, TestIdentifiersPassOnlyInTestBuildsAndNeverAsRepresentati
     EXPECT_EQ(codes(), (std::vector<int>{7, 76}));
 }
 
+// The engine keeps what it last learnt of an identifier: a test identifier
+// judged with and without the application's revision, in turns, and names
+// judged after the common rules analysed another record's identifier.
+TEST_F(DeclaranteTest, NamesAreJudgedByTheIdentifierAndRevisionOfEachCall)
+{
+    engine = std::make_unique<rules::clsGestorValidar340>(3);
+    engine->booInicializar(books::bookServices().objetos, "DECLARANTE", "LF_COM", "LF_EXP", "LF_REC", "LF_BIN",
+                           runtime::Variant("LF_OPI"));
+    for (int turn = 0; turn < 2; ++turn) {
+        EXPECT_FALSE(engine->booValidarNombre("QZRA12345", "PRUEBAS ARDENA SA", true, 0)) << turn;
+        EXPECT_TRUE(engine->booValidarNombre("QZRA12345", "PRUEBAS ARDENA SA", true, 3)) << turn;
+    }
+    struct Case {
+        const char* nif;
+        const char* name;
+        bool fits;
+    } cases[] = {
+        {NaturalPerson, "PEREZ JUAN", false}, {LegalPerson, "PEREZ JUAN", true}, {NaturalPerson, "PEREZ JUAN", false},
+        {Foreigner, "SMITH JOHN", true},      {NaturalPerson, "SMITH JOHN", false}, {"1234", "X", false},
+        {LegalPerson, "X", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(engine->booValidarNombre(c.nif, c.name, true, 0), c.fits) << c.nif << " '" << c.name << "'";
+}
+
 TEST_F(DeclaranteTest, NamesCountWordsAcrossBlanksAndCommas)
 {
     struct Case {

@@ -2,6 +2,8 @@
 // years back, periods of the return and their first month and last day.
 #include "RulesFixture.h"
 
+#include "validation/clsValFecha.h"
+
 namespace rulestest {
 namespace {
 
@@ -15,6 +17,31 @@ TEST(FechasTest, DatesAreReadDayFirstAndMustBeRealDays)
     } cases[] = {{"15/05/2014", true}, {"05/12/2014", true}, {"31/02/2014", false}, {"29/02/2012", true},
                  {"29/02/2014", false}, {"12/31/2014", false}, {"", false}, {"hoy", false}};
     for (const Case& c : cases) EXPECT_EQ(V::booFechaValida(c.text), c.valid) << c.text;
+}
+
+// Dates in the form nearly every record has are judged without the date
+// validator: the answer must be the validator's at every margin of the form.
+TEST(FechasTest, PlainDatesAreJudgedAsTheDateValidatorJudgesThem)
+{
+    struct Case {
+        const char* text;
+        bool valid;
+    } cases[] = {
+        {"31/01/2014", true},  {"31/04/2014", false}, {"30/04/2014", true},  {"31/12/2014", true},
+        {"29/02/2016", true},  {"29/02/2100", false}, {"29/02/2000", true},  {"30/02/2016", false},
+        {"28/02/2014", true},  {"00/01/2014", false}, {"01/00/2014", false}, {"01/13/2014", false},
+        {"32/01/2014", false}, {"01/01/1499", false}, {"01/01/1500", true},  {"31/12/2500", true},
+        {"01/01/2501", false}, {"01/01/0014", false}, {"01-01-2014", true},  {"01.01.2014", true},
+        {"01/01-2014", false}, {"01,01,2014", false}, {"01/01/20a4", false}, {"1/01/20145", false},
+        {"01/1/02014", false}, {" 1/01/2014", false},
+    };
+    for (const Case& c : cases) {
+        validation::clsValFecha validator;
+        validator.Formato(validation::tipffDDMMAAAA);
+        validator.strValor(c.text);
+        EXPECT_EQ(validator.booVal_Correcto(), c.valid) << "validator: " << c.text;
+        EXPECT_EQ(V::booFechaValida(c.text), c.valid) << c.text;
+    }
 }
 
 TEST(FechasTest, BuildingADateLeavesItAloneWhenImpossible)
@@ -83,7 +110,9 @@ TEST(FechasTest, DateBelongsToThePeriodByYearAndMonths)
         {"15/05/2014", 2014, "2T", true},  {"15/05/2014", 2014, "1T", false}, {"15/05/2013", 2014, "A", false},
         {"", 2014, "A", false},            {"15/05/2014", 2014, "05", true},  {"15/05/2014", 2014, "5", true},
         {"15/05/2014", 2014, " t2 ", true}, {"31/12/2014", 2014, "0A", true}, {"01/07/2014", 2014, "2T", false},
-        {"31/02/2014", 2014, "1T", false},
+        {"31/02/2014", 2014, "1T", false}, {"15/05/2014", 2014, "5T", true},  {"15/05/2014", 2014, "T5", false},
+        {"15/11/2014", 2014, "11", true},  {"15/05/2014", 2014, "a0", true},  {"15/05/2014", 2014, "a", true},
+        {"15/5/2014", 2014, "2T", true},   {"15-05-2014", 2014, "2t", true},  {"15/05/2014", 2014, "2TT", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(V::booFechaPertenecePeriodo(c.date, c.year, c.period), c.inside) << c.date << " " << c.period;

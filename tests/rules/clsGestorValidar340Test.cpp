@@ -420,6 +420,36 @@ TEST_F(RulesTest, RateKeysAreTheFloorOfTheRateTimesAThousand)
     for (const Case& c : cases) EXPECT_EQ(engine->booValidarPorcentajeLista(cur(c.rate), "TEST_RATES"), c.listed) << c.rate;
 }
 
+// The engine keeps the rate lists it found: a list added, replaced or
+// changed later must still give the answers of the code lists as they are.
+TEST_F(RulesTest, RateListsAreFollowedAsTheCodeListsChange)
+{
+    runtime::Collection& lists = *books::bookServices().listas;
+    testsupport::ui().answerMessage(platform::vb::OK);
+    EXPECT_FALSE(engine->booValidarPorcentajeLista(cur("7"), "TEST_LATER"));
+    EXPECT_EQ(testsupport::ui().boxes().size(), 1u);
+
+    auto first = runtime::Collection::create();
+    first->add(runtime::Variant("x"), "K_T007000");
+    lists.add(runtime::Variant(first), "TEST_LATER");
+    EXPECT_TRUE(engine->booValidarPorcentajeLista(cur("7"), "TEST_LATER"));
+    EXPECT_FALSE(engine->booValidarPorcentajeLista(cur("8"), "TEST_LATER"));
+    first->add(runtime::Variant("x"), "K_T008000");
+    EXPECT_TRUE(engine->booValidarPorcentajeLista(cur("8"), "TEST_LATER"));
+
+    auto second = runtime::Collection::create();
+    second->add(runtime::Variant("x"), "K_T009000");
+    ASSERT_TRUE(lists.replace("TEST_LATER", runtime::Variant(second)));
+    EXPECT_FALSE(engine->booValidarPorcentajeLista(cur("7"), "TEST_LATER"));
+    EXPECT_TRUE(engine->booValidarPorcentajeLista(cur("9"), "TEST_LATER"));
+    EXPECT_TRUE(engine->booValidarPorcentajeLista(cur("9"), "test_later"));
+
+    ASSERT_TRUE(lists.remove("TEST_LATER"));
+    testsupport::ui().answerMessage(platform::vb::OK);
+    EXPECT_FALSE(engine->booValidarPorcentajeLista(cur("9"), "TEST_LATER"));
+    EXPECT_EQ(testsupport::ui().boxes().size(), 2u);
+}
+
 TEST_F(RulesTest, MissingRateListIsToldInABox)
 {
     testsupport::ui().answerMessage(platform::vb::OK);
