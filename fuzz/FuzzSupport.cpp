@@ -1,10 +1,12 @@
 // The temporary tree and the silent user interface of the fuzz targets.
 #include "FuzzSupport.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
+#include <dirent.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "platform/BatchUserInterface.h"
@@ -63,9 +65,35 @@ void clearFolder(const std::string& folder)
 
 bool writeFile(const std::string& path, std::string_view bytes)
 {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out);
+    // Once per input: a stream would allocate and fill its buffer each time.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    return ::close(fd) == 0 && done == bytes.size();
+}
+
+FolderNames::FolderNames(const std::string& folder) : m_dir(::opendir(folder.c_str()))
+{
+    if (!m_dir) std::abort();
+}
+
+FolderNames::~FolderNames() { ::closedir(static_cast<DIR*>(m_dir)); }
+
+void FolderNames::rewind() { ::rewinddir(static_cast<DIR*>(m_dir)); }
+
+const char* FolderNames::next()
+{
+    while (const dirent* entry = ::readdir(static_cast<DIR*>(m_dir))) {
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != "..") return entry->d_name;
+    }
+    return nullptr;
 }
 
 std::vector<std::string_view> lines(std::string_view input)
@@ -82,3 +110,10 @@ std::vector<std::string_view> lines(std::string_view input)
 }
 
 }  // namespace fuzzsupport
+
+// The address sanitizer keeps freed memory out of use for 256 MB of frees by
+// default; an official-file input frees about 1 MB, so every allocation came
+// from memory long out of the cache and the sanitizer's bookkeeping took more
+// time than the import. 16 MB still holds every block an input frees until
+// well after it ends. ASAN_OPTIONS overrides it.
+extern "C" const char* __asan_default_options() { return "quarantine_size_mb=16"; }

@@ -29,6 +29,32 @@ void clearFolder(const std::string& folder);
 // Writes bytes to a file, replacing it; false when it cannot be written.
 bool writeFile(const std::string& path, std::string_view bytes);
 
+// A folder whose names are read after every input: it stays open and is
+// read again from its start, which costs no allocation each time.
+class FolderNames {
+public:
+    explicit FolderNames(const std::string& folder);  // aborts when it cannot be opened
+    ~FolderNames();
+    FolderNames(const FolderNames&) = delete;
+    FolderNames& operator=(const FolderNames&) = delete;
+    // True when `allowed` accepts every name the folder holds now ("." and
+    // ".." left out); stops at the first it refuses.
+    template <class Allowed>
+    bool only(Allowed allowed)
+    {
+        rewind();
+        for (const char* name = next(); name; name = next())
+            if (!allowed(std::string_view(name))) return false;
+        return true;
+    }
+    bool empty() { return only([](std::string_view) { return false; }); }
+
+private:
+    void rewind();
+    const char* next();
+    void* m_dir;
+};
+
 inline std::string_view text(const std::uint8_t* data, std::size_t size)
 {
     return {reinterpret_cast<const char*>(data), size};

@@ -4,20 +4,16 @@
 // with the real formats, dictionary and code lists; the report then says no,
 // so nothing is stored, and nothing may be left in the work folder.
 // Opening a fresh copy of the template costs far more than reading a small
-// input, so the work copy is made and opened once and its book tables are
-// emptied before each input.
+// input, so the work copy is made and opened once and what each input wrote
+// into it is rolled back.
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "FuzzSupport.h"
 #include "platform/db/Database.h"
-#include "platform/db/Recordset.h"
-#include "platform/db/Statement.h"
-#include "platform/db/JetSql.h"
 #include "app/TQ340_MAIN.h"
 #include "books/B_LISTAS.h"
 #include "books/BookServices.h"
@@ -55,51 +51,39 @@ public:
 };
 
 // The work copy every import of this process fills, with its prepared
-// inserts: the tables the template ships empty are emptied again before each
-// import.
+// inserts. Each import runs inside a transaction begun when it opens the copy
+// and rolled back when it finishes: the import's own transaction is then a
+// savepoint within it, and the next input finds the copy exactly as the
+// template shipped, with no tables to empty or look into.
 class ReusedWorkCopy final : public transfer::ImportWorkCopy {
 public:
     explicit ReusedWorkCopy(const std::string& path)
     {
         db::Error error;
         if (!m_base.open(path, {.exclusive = false, .readOnly = false}, error)) std::abort();
-        std::vector<std::string> tables;
-        if (!m_base.tableNames(tables, error)) std::abort();
-        m_emptying = "BEGIN;";
-        std::string anyRow;
-        for (const std::string& table : tables) {
-            db::Recordset rows;
-            if (!m_base.openRecordset("SELECT * FROM " + db::quoteSqlName(table), rows, error)) std::abort();
-            if (!rows.isEOF()) continue;
-            m_emptying += "DELETE FROM " + db::quoteSqlName(table) + ";";
-            anyRow += (anyRow.empty() ? "" : " UNION ALL ") + ("SELECT 1 FROM " + db::quoteSqlName(table));
-        }
-        m_emptying += "COMMIT;";
-        // An input that stored nothing leaves nothing to empty: a look costs less.
-        if (!m_base.prepare(anyRow, m_anyRow, error)) std::abort();
         // Nothing needs the copy to survive a crash: its journal stays in memory.
         if (!m_base.executeNative("PRAGMA journal_mode = MEMORY; PRAGMA synchronous = OFF;", error)) std::abort();
     }
     db::Database* open() override
     {
         db::Error error;
-        bool filled = true;
-        {
-            db::Recordset rows;
-            if (!m_base.openRecordset(m_anyRow, rows, error, db::RecordsetType::ForwardOnly)) std::abort();
-            filled = !rows.isEOF();
-        }
-        if (filled && !m_base.executeNative(m_emptying, error)) std::abort();
+        // An import that opened the copy and did not finish it would leave
+        // its rows to the next one.
+        if (m_base.transactionDepth() != 0 || !m_base.beginTrans(error)) std::abort();
         return &m_base;
     }
     ~ReusedWorkCopy() override { forgetStores(); }
-    std::string release() override { return m_base.path(); }
-    void finish() override {}
+    // Only storing reads the copy from another connection, and the report
+    // refuses every import.
+    std::string release() override { std::abort(); }
+    void finish() override
+    {
+        db::Error error;
+        if (m_base.transactionDepth() != 1 || !m_base.rollback(error)) std::abort();
+    }
 
 private:
     db::Database m_base;
-    std::string m_emptying;  // one batch that empties them
-    db::Statement m_anyRow;  // a row when any of them has one
 };
 
 std::string g_work;
@@ -162,10 +146,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     transfer::clsImportador340().booImportar(input, nullptr, changed, declarant, header);
     // The report said no: nothing was stored and no work file is left behind.
     if (changed) std::abort();
-    for (const auto& entry : fs::directory_iterator(fuzzsupport::installFolder())) {
-        const std::string name = entry.path().filename().string();
-        if (name.rfind("M340", 0) == 0) std::abort();
-    }
-    if (!fs::is_empty(g_work + "/Datos")) std::abort();
+    static fuzzsupport::FolderNames install(fuzzsupport::installFolder()), books(g_work + "/Datos");
+    if (!install.only([](std::string_view name) { return !name.starts_with("M340"); }) || !books.empty()) std::abort();
     return 0;
 }

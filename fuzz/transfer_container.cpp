@@ -50,10 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // Extraction stays in its folder: beside the container nothing new.
     if (!fs::is_directory(destination)) std::abort();
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        const std::string name = entry.path().filename().string();
-        if (name != "c.dby" && name != "out") std::abort();
-    }
+    static fuzzsupport::FolderNames scratch(folder);
+    if (!scratch.only([](std::string_view name) { return name == "c.dby" || name == "out"; })) std::abort();
     transfer::AtributosItem fields;
     for (std::string_view line : fuzzsupport::lines(bytes.substr(0, 4096)))
         transfer::B_FICHEROS_ESPECIALES::booDescomponerRegistro(std::string(line), fields);

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Runs libFuzzer targets of fuzz/ from the clang tree build/fuzz (configured
 # and built when missing). Usage:
-#   scripts/fuzz.sh [--time SECONDS | --runs N] [--parallel N] [--timeout SECONDS]
-#                   [TARGET... | all]
+#   scripts/fuzz.sh [--time SECONDS | --runs N] [--parallel N] [--workers N]
+#                   [--timeout SECONDS] [TARGET... | all]
 #   scripts/fuzz.sh --list
 # A long run keeps what it finds in build/fuzz/corpus/<target> (the seeds of
 # fuzz/corpus/<target> are read, never written), crashes in
 # build/fuzz/artifacts/<target>/ and its output in build/fuzz/logs/<target>.log.
+# --parallel runs that many targets at once; --workers runs that many
+# processes of each target on its one corpus folder (logs <target>.<n>.log),
+# and the executions printed at the end are summed over them.
 # --smoke (used by ctest) starts from the seeds alone in a fresh scratch folder.
 # --timeout is how long one input may run (10 s); give more on a loaded machine.
 set -euo pipefail
@@ -15,6 +18,7 @@ build="$here/build/fuzz"
 time_limit=""
 runs=""
 parallel=1
+workers=1
 input_timeout=10
 smoke=0
 targets=()
@@ -25,10 +29,11 @@ while (($#)); do
     --time) time_limit=$2; shift 2 ;;
     --runs) runs=$2; shift 2 ;;
     --parallel) parallel=$2; shift 2 ;;
+    --workers) workers=$2; shift 2 ;;
     --timeout) input_timeout=$2; shift 2 ;;
     --smoke) smoke=1; shift ;;
     --list) ls "$here/fuzz/corpus"; exit 0 ;;
-    -h|--help) sed -n '2,13p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,16p' "$0"; exit 0 ;;
     all) targets+=($(ls "$here/fuzz/corpus")); shift ;;
     -*) echo "unknown option $1" >&2; exit 2 ;;
     *) targets+=("$1"); shift ;;
@@ -66,11 +71,27 @@ run_one() {
   else
     work="$build"
     mkdir -p "$work/corpus/$target" "$work/artifacts/$target" "$work/logs"
-    echo "fuzzing $target (log: $work/logs/$target.log)"
-    "$build/fuzz/fuzz_$target" "${args[@]}" -artifact_prefix="$work/artifacts/$target/" \
-      "$work/corpus/$target" "$seeds" >"$work/logs/$target.log" 2>&1 &&
-      echo "$target: done, $(grep -E '^(#[0-9]+|stat::number_of_executed_units)' "$work/logs/$target.log" | tail -1)" ||
-      { echo "$target: FAILED, see $work/logs/$target.log"; return 1; }
+    local logs=() pids=() w failed=0 executions=0 last
+    for ((w = 1; w <= workers; w++)); do
+      if ((workers > 1)); then logs+=("$work/logs/$target.$w.log"); else logs+=("$work/logs/$target.log"); fi
+    done
+    echo "fuzzing $target (log: ${logs[*]})"
+    for log in "${logs[@]}"; do
+      "$build/fuzz/fuzz_$target" "${args[@]}" -artifact_prefix="$work/artifacts/$target/" \
+        "$work/corpus/$target" "$seeds" >"$log" 2>&1 &
+      pids+=($!)
+    done
+    for w in "${pids[@]}"; do wait "$w" || failed=1; done
+    # The last status line of each log ("#N DONE" after a clean end) counts
+    # that process's executions.
+    for log in "${logs[@]}"; do
+      last=$(grep -oE '^#[0-9]+' "$log" | tail -1 || true)
+      last=${last#\#}
+      executions=$((executions + ${last:-0}))
+      echo "$target: $(basename "$log"): $(grep -E '^#[0-9]+' "$log" | tail -1 || true)"
+    done
+    if ((failed)); then echo "$target: FAILED after $executions executions, see ${logs[*]}"; return 1; fi
+    echo "$target: done, $executions executions in $workers process(es)"
   fi
 }
 
