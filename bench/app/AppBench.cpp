@@ -16,12 +16,7 @@
 #include <filesystem>
 #include <string>
 
-#include <QApplication>
-#include <QMainWindow>
-#include <QMdiArea>
-#include <QMenuBar>
-#include <QTimer>
-
+#include "BareWindow.h"
 #include "CloseAll.h"
 #include "app/StartupSequence.h"
 #include "app/TQ340_MAIN.h"
@@ -62,16 +57,7 @@ BENCHMARK(BM_OstreloProgramToMainWindow)->Unit(benchmark::kMillisecond)->UseReal
 
 void BM_BareQtMainWindow(benchmark::State& state)
 {
-    for (auto _ : state) {
-        int argc = 1;
-        QApplication application(argc, arguments);
-        QMainWindow window;
-        window.setCentralWidget(new QMdiArea(&window));
-        window.menuBar()->addMenu("Menu")->addAction("Item");
-        window.show();
-        QTimer::singleShot(0, &window, [&window] { window.close(); });
-        application.exec();
-    }
+    for (auto _ : state) runBareWindow(1, arguments);
 }
 BENCHMARK(BM_BareQtMainWindow)->Unit(benchmark::kMillisecond);
 
