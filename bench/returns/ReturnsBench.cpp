@@ -6,74 +6,35 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "BenchInstallation.h"
 #include "app/TQ340_MAIN.h"
-#include "books/B_LISTAS.h"
 #include "books/BookRecordStore.h"
 #include "books/BookServices.h"
-#include "books/clsControlTiposRecargo.h"
 #include "books/clsGestorLibros.h"
 #include "books/clsLibroFacturas.h"
-#include "data/clsGestorConexSQL.h"
-#include "data/clsInterfazAlmacDAO36.h"
-#include "formats/clsProcesadorFicheros.h"
 #include "messages/clsGestorErrores.h"
-#include "messages/clsGestorMensajes.h"
 #include "messages/clsListaErrores.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/db/ScopedTransaction.h"
 #include "returns/clsDeclaracion340.h"
-#include "rules/ValidationEngineInstall.h"
-#include "rules/clsGestorValidar340.h"
 
 namespace {
 
 constexpr const char* kIdentificativo = "B48123456_20140101000000_001";
 
 struct Setup {
-    std::string folder;
+    // The scratch installation, with the reference services loaded as the
+    // program loads them at start.
+    std::string folder = benchsupport::Installation::get("bench_returns").folder();
     runtime::CollectionPtr declarant, header;
     Setup()
     {
-        folder = (std::filesystem::temp_directory_path() / ("bench_returns_" + std::to_string(::getpid()))).string();
-        std::filesystem::create_directories(folder + "/Datos");
-        setenv("OSTRELO_PROGRAM_DIR", OSTRELO_PROGRAM_BUILD_DIR, 1);
-        setenv("OSTRELO_INSTALL_DIR", folder.c_str(), 1);
-        const std::string referencePath = std::string(OSTRELO_PROGRAM_BUILD_DIR) + "/TQ340R14.MDB";
-        auto reference = std::make_shared<data::clsInterfazAlmacDAO36>();
-        if (!reference->booConectar(referencePath, false, true, 2014)) std::abort();
-        books::BookServices services;
-        services.objetos = std::make_shared<objects::clsgestorObjetos>();
-        services.conexiones = std::make_shared<data::clsGestorConexSQL>();
-        services.mensajes = std::make_shared<clsGestorMensajes>();
-        services.formatos = std::make_shared<formats::clsProcesadorFicheros>();
-        services.recargos = std::make_shared<books::clsControlTiposRecargo>();
-        services.listas = runtime::Collection::create();
-        if (!services.objetos->booCargarGestorObjetos(reference->Dtb.get(), "OBJETOS") ||
-            !services.conexiones->booCargarConexiones(runtime::Variant(reference)) ||
-            !services.mensajes->booInicializar(referencePath, "CLS", "LISTADOS", 2014) ||
-            !services.formatos->booFormatos_Cargar(reference->Dtb.get(), "WV_FORMATO_ENTRADA") ||
-            !services.recargos->booCargarRelaciones(*reference->Dtb) ||
-            !B_LISTAS::booCargarListas(*reference, *services.listas))
-            std::abort();
-        services.carpetaTrabajo = folder;
-        auto& g = TQ340_MAIN::globales();
-        g.gobjBDLectura = reference;
-        books::installBookServices(std::move(services));
-        g.gobjGestorValidar = rules::installValidationEngine();
-        g.gobjGestorErrores = std::make_shared<clsGestorErrores>();
-        g.gobjGestorErrores->strTablaErrores("LISTA_ERRORES");
-        g.gobjGestorErrores->strTablaMaestroObjetos("MAESTRO_OBJETOS");
-        g.gobjGestorErrores->strTablaObjetos("OBJETOS");
-        g.gobjGestorErrores->strBDL(referencePath);
-        if (!g.gobjGestorValidar || !g.gobjGestorErrores->booInicializar(2014)) std::abort();
-
         auto& objects = *books::bookServices().objetos;
         declarant = runtime::Collection::create();
         header = runtime::Collection::create();
@@ -90,7 +51,6 @@ struct Setup {
         for (const auto& [property, value] : headerValues)
             objects.AsignarValor("DECLARACION", property, runtime::Variant(std::string(value)), *header);
     }
-    ~Setup() { std::filesystem::remove_all(folder); }
 };
 
 Setup& setup()
@@ -152,13 +112,6 @@ std::shared_ptr<books::clsLibroFacturas> makeBook(int records)
     return book;
 }
 
-double peakMegabytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
-
 double cpuSeconds()
 {
     rusage usage{};
@@ -202,7 +155,7 @@ void BM_OfficialFile(benchmark::State& state)
     state.counters["graves"] = graves;
     state.counters["warnings"] = warnings;
     state.counters["cpu_s"] = cpu;
-    state.counters["peak_MB"] = peakMegabytes();
+    state.counters["peak_MB"] = benchsupport::peakMegabytes();
 }
 
 void BM_OfficialFileWithoutRecordRules(benchmark::State& state)
@@ -237,7 +190,7 @@ void BM_RawRead(benchmark::State& state)
     benchmark::DoNotOptimize(touched);
     state.counters["records"] = static_cast<double>(state.range(0));
     state.counters["cpu_s"] = cpu;
-    state.counters["peak_MB"] = peakMegabytes();
+    state.counters["peak_MB"] = benchsupport::peakMegabytes();
 }
 
 BENCHMARK(BM_RawRead)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
