@@ -5,8 +5,6 @@
 // count per process to see the peak (--benchmark_filter=/1000000).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,11 +12,11 @@
 #include <memory>
 #include <string>
 
+#include "BenchInstallation.h"
 #include "books/BookRecordStore.h"
 #include "books/BookServices.h"
 #include "books/clsGestorLibros.h"
 #include "books/clsLibroFacturas.h"
-#include "data/clsGestorConexSQL.h"
 #include "data/clsInterfazAlmacDAO36.h"
 #include "listings/ListingFile.h"
 #include "listings/clsGestorListados.h"
@@ -27,43 +25,9 @@
 
 namespace {
 
-struct Setup {
-    std::string folder;
-    std::shared_ptr<data::clsInterfazAlmacDAO36> reference;
-    Setup()
-    {
-        folder = (std::filesystem::temp_directory_path() / ("bench_listings_" + std::to_string(::getpid()))).string();
-        std::filesystem::create_directories(folder + "/Datos");
-        setenv("OSTRELO_PROGRAM_DIR", OSTRELO_PROGRAM_BUILD_DIR, 1);
-        setenv("OSTRELO_INSTALL_DIR", folder.c_str(), 1);
-        // Without the reference database the connection would ask to retry
-        // for ever: build the target refdata_databases first.
-        const std::string referenceFile = std::string(OSTRELO_PROGRAM_BUILD_DIR) + "/TQ340R14.MDB";
-        if (!std::filesystem::exists(referenceFile)) {
-            std::fprintf(stderr, "%s is missing: build the target refdata_databases\n", referenceFile.c_str());
-            std::exit(2);
-        }
-        reference = std::make_shared<data::clsInterfazAlmacDAO36>();
-        if (!reference->booConectar(referenceFile, false, true, 2014)) std::abort();
-        books::BookServices services;
-        services.objetos = std::make_shared<objects::clsgestorObjetos>();
-        services.conexiones = std::make_shared<data::clsGestorConexSQL>();
-        if (!services.objetos->booCargarGestorObjetos(reference->Dtb.get(), "OBJETOS") ||
-            !services.conexiones->booCargarConexiones(runtime::Variant(reference)))
-            std::abort();
-        services.carpetaTrabajo = folder;
-        books::installBookServices(std::move(services));
-    }
-    ~Setup() { std::filesystem::remove_all(folder); }
-};
+benchsupport::Installation& setup() { return benchsupport::Installation::get("bench_listings"); }
 
-Setup& setup()
-{
-    static Setup s;
-    return s;
-}
-
-std::string bookFile() { return setup().folder + "/Datos/D340_2014_BENCH_20140101000000_001.MDB"; }
+std::string bookFile() { return setup().booksFolder() + "/D340_2014_BENCH_20140101000000_001.MDB"; }
 
 // The issued book with `records` invoices at three rates.
 std::shared_ptr<books::clsLibroFacturas> makeBook(int records)
@@ -112,21 +76,14 @@ std::shared_ptr<books::clsLibroFacturas> makeBook(int records)
     return book;
 }
 
-double peakMegabytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
-
 void BM_ListingToFile(benchmark::State& state)
 {
     auto book = makeBook(static_cast<int>(state.range(0)));
     listings::clsGestorListados catalogue;
-    if (!catalogue.booCargar(nullptr, setup().reference->Dtb.get())) std::abort();
+    if (!catalogue.booCargar(nullptr, setup().reference().Dtb.get())) std::abort();
     listings::clsListadoFacturas* listing = catalogue.listado("L_EXP");
     if (!listing) std::abort();
-    const std::string path = setup().folder + "/ours.TXT";
+    const std::string path = setup().folder() + "/ours.TXT";
     for (auto _ : state) {
         listings::ListingFile file;
         file.Abrir(path);
@@ -137,7 +94,7 @@ void BM_ListingToFile(benchmark::State& state)
     }
     state.counters["records"] = static_cast<double>(state.range(0));
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
-    state.counters["peak_MB"] = peakMegabytes();
+    state.counters["peak_MB"] = benchsupport::peakMegabytes();
 }
 
 // The same columns read with raw SQLite and written one line each.
@@ -145,7 +102,7 @@ void BM_PlainLoopToFile(benchmark::State& state)
 {
     auto book = makeBook(static_cast<int>(state.range(0)));
     book->Cerrar();
-    const std::string path = setup().folder + "/plain.TXT";
+    const std::string path = setup().folder() + "/plain.TXT";
     for (auto _ : state) {
         sqlite3* handle = nullptr;
         if (sqlite3_open_v2(bookFile().c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) std::abort();
@@ -172,7 +129,7 @@ void BM_PlainLoopToFile(benchmark::State& state)
         sqlite3_close(handle);
     }
     state.counters["records"] = static_cast<double>(state.range(0));
-    state.counters["peak_MB"] = peakMegabytes();
+    state.counters["peak_MB"] = benchsupport::peakMegabytes();
 }
 
 BENCHMARK(BM_ListingToFile)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);

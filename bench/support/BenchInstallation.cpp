@@ -88,6 +88,8 @@ Installation::Installation(const std::string& name)
     if (!g.gobjBDEscritura->booConectar(user, false, false, 2014)) fail("user database");
 }
 
+data::clsInterfazAlmacDAO36& Installation::reference() const { return *TQ340_MAIN::globales().gobjBDLectura; }
+
 Installation::~Installation()
 {
     auto& g = TQ340_MAIN::globales();

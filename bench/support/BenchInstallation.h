@@ -8,6 +8,10 @@
 #include <cstdint>
 #include <string>
 
+namespace data {
+class clsInterfazAlmacDAO36;
+}
+
 namespace benchsupport {
 
 class Installation {
@@ -19,6 +23,8 @@ public:
     // Where the books of returns are kept.
     std::string booksFolder() const { return m_folder + "/Datos"; }
     std::string programFile(const std::string& name) const;
+    // The reference database the services were loaded from, open read-only.
+    data::clsInterfazAlmacDAO36& reference() const;
     // Boxes answered since the installation was made.
     std::int64_t boxes() const;
 
