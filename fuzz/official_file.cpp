@@ -119,11 +119,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     // The declarant record and every book record are validated as the
     // program does: without these managers the first record stops the import.
     g.gobjGestorValidar = rules::installValidationEngine();
-    g.gobjGestorErrores = std::make_shared<clsGestorErrores>();
-    g.gobjGestorErrores->strTablaErrores("LISTA_ERRORES");
-    g.gobjGestorErrores->strTablaMaestroObjetos("MAESTRO_OBJETOS");
-    g.gobjGestorErrores->strTablaObjetos("OBJETOS");
-    g.gobjGestorErrores->strBDL(reference);
+    g.gobjGestorErrores = clsGestorErrores::forProgramTables(reference);
     if (!g.gobjGestorValidar || !g.gobjGestorErrores->booInicializar(2014)) std::abort();
     const std::string user = g_work + "/TQ340W14.MDB";
     fs::copy_file(fuzzsupport::programFolder() + "/TQ340W14VB.MDB", user, fs::copy_options::overwrite_existing);

@@ -125,11 +125,7 @@ struct Setup {
         services.carpetaTrabajo = folder;
         books::installBookServices(std::move(services));
         if (!rules::installValidationEngine()) std::abort();
-        errors = std::make_shared<clsGestorErrores>();
-        errors->strTablaErrores("LISTA_ERRORES");
-        errors->strTablaMaestroObjetos("MAESTRO_OBJETOS");
-        errors->strTablaObjetos("OBJETOS");
-        errors->strBDL(file);
+        errors = clsGestorErrores::forProgramTables(file);
         if (!errors->booInicializar(2014)) std::abort();
     }
     ~Setup() { std::filesystem::remove_all(folder); }

@@ -75,11 +75,7 @@ Installation::Installation(const std::string& name)
     g.gobjBDLectura = storage;
     books::installBookServices(std::move(services));
     g.gobjGestorValidar = rules::installValidationEngine();
-    g.gobjGestorErrores = std::make_shared<clsGestorErrores>();
-    g.gobjGestorErrores->strTablaErrores("LISTA_ERRORES");
-    g.gobjGestorErrores->strTablaMaestroObjetos("MAESTRO_OBJETOS");
-    g.gobjGestorErrores->strTablaObjetos("OBJETOS");
-    g.gobjGestorErrores->strBDL(reference);
+    g.gobjGestorErrores = clsGestorErrores::forProgramTables(reference);
     if (!g.gobjGestorValidar || !g.gobjGestorErrores->booInicializar(2014)) fail("validation");
 
     const std::string user = m_folder + "/TQ340W14.MDB";

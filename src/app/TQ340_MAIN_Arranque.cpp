@@ -207,11 +207,7 @@ void Arranque::CargarGestores()
     });
     pasoGuardado([&] {
         progreso(runtime::systemText("app.stepErrors"));
-        g.gobjGestorErrores = std::make_shared<clsGestorErrores>();
-        g.gobjGestorErrores->strTablaErrores("LISTA_ERRORES");
-        g.gobjGestorErrores->strTablaMaestroObjetos("MAESTRO_OBJETOS");
-        g.gobjGestorErrores->strTablaObjetos("OBJETOS");
-        g.gobjGestorErrores->strBDL(enPrograma(kBDLectura));
+        g.gobjGestorErrores = clsGestorErrores::forProgramTables(enPrograma(kBDLectura));
         // Read over the reference connection the read-database step opened.
         return g.gobjGestorErrores->booInicializar(kEjercicio, g.gobjBDLectura->Dtb.get());
     });

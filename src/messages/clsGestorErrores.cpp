@@ -61,6 +61,16 @@ std::string asciiUpper(std::string text)
 
 clsGestorErrores::clsGestorErrores() = default;
 
+std::shared_ptr<clsGestorErrores> clsGestorErrores::forProgramTables(const std::string& p_strBDL)
+{
+    auto manager = std::make_shared<clsGestorErrores>();
+    manager->strTablaErrores("LISTA_ERRORES");
+    manager->strTablaMaestroObjetos("MAESTRO_OBJETOS");
+    manager->strTablaObjetos("OBJETOS");
+    manager->strBDL(p_strBDL);
+    return manager;
+}
+
 clsGestorErrores::~clsGestorErrores()
 {
     platform::quietly([&] {

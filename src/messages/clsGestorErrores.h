@@ -32,6 +32,11 @@ public:
     ~clsGestorErrores() override;
     std::string typeName() const override { return "clsGestorErrores"; }
 
+    // A manager over the program's own tables of the reference database at
+    // `p_strBDL` (the error catalogue, the objects' master and their fields),
+    // not yet initialised.
+    static std::shared_ptr<clsGestorErrores> forProgramTables(const std::string& p_strBDL);
+
     // Table names and the path of the database to read.
     const std::string& strTablaErrores() const { return m_strTablaErrores; }
     void strTablaErrores(const std::string& value) { m_strTablaErrores = value; }

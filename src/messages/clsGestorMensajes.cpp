@@ -73,44 +73,41 @@ bool clsGestorMensajes::booCargarGrupos(const std::string& p_strGlobal, const st
     });
 }
 
-bool clsGestorMensajes::booInicializar(const std::string& p_strBaseDatos, const std::string& p_strTablaGlobal,
-                                       const std::string& p_strTablaLocal, std::int32_t p_lngEjercicio)
+bool clsGestorMensajes::booIniciar(const std::string& p_strTablaGlobal, const std::string& p_strTablaLocal,
+                                   std::int32_t p_lngEjercicio, const std::function<void()>& p_conectar)
 {
     std::string global;
     std::string local;
     bool failed = !booIniciarCarga(p_strTablaGlobal, p_strTablaLocal, p_lngEjercicio, global, local);
 
     platform::quietly([&] { closeConnection(); });
-    if (!platform::guarded("Conectar Servidor de Mensajes", [&] {
-            db::Error error;
-            db::OpenOptions options;
-            options.readOnly = true;
-            options.exclusive = false;
-            if (!m_conexion->open(p_strBaseDatos, options, error)) platform::raiseFailure(error);
-        }))
-        failed = true;
+    if (!platform::guarded("Conectar Servidor de Mensajes", p_conectar)) failed = true;
 
     return !failed && booCargarGrupos(global, local);
+}
+
+bool clsGestorMensajes::booInicializar(const std::string& p_strBaseDatos, const std::string& p_strTablaGlobal,
+                                       const std::string& p_strTablaLocal, std::int32_t p_lngEjercicio)
+{
+    return booIniciar(p_strTablaGlobal, p_strTablaLocal, p_lngEjercicio, [&] {
+        db::Error error;
+        db::OpenOptions options;
+        options.readOnly = true;
+        options.exclusive = false;
+        if (!m_conexion->open(p_strBaseDatos, options, error)) platform::raiseFailure(error);
+    });
 }
 
 bool clsGestorMensajes::booInicializar(std::shared_ptr<db::Database> p_conexion, const std::string& p_strTablaGlobal,
                                        const std::string& p_strTablaLocal, std::int32_t p_lngEjercicio)
 {
-    std::string global;
-    std::string local;
-    bool failed = !booIniciarCarga(p_strTablaGlobal, p_strTablaLocal, p_lngEjercicio, global, local);
-
-    platform::quietly([&] { closeConnection(); });
-    if (!platform::guarded("Conectar Servidor de Mensajes", [&] {
-            if (!p_conexion || !p_conexion->isOpen())
-                throw platform::Failure(db::jetDescription(db::jet::ObjectClosed),
-                                        static_cast<int>(db::jet::ObjectClosed));
-            m_conexion = std::move(p_conexion);
-            m_booConexionPropia = false;
-        }))
-        failed = true;
-
-    return !failed && booCargarGrupos(global, local);
+    return booIniciar(p_strTablaGlobal, p_strTablaLocal, p_lngEjercicio, [&] {
+        if (!p_conexion || !p_conexion->isOpen())
+            throw platform::Failure(db::jetDescription(db::jet::ObjectClosed),
+                                    static_cast<int>(db::jet::ObjectClosed));
+        m_conexion = std::move(p_conexion);
+        m_booConexionPropia = false;
+    });
 }
 
 bool clsGestorMensajes::loadGroup(const std::string& p_strGrupo, clsTablaMensajes& p_tabla)

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -66,6 +67,11 @@ private:
     bool booIniciarCarga(const std::string& p_strTablaGlobal, const std::string& p_strTablaLocal,
                          std::int32_t p_lngEjercicio, std::string& p_strGlobal, std::string& p_strLocal);
     bool booCargarGrupos(const std::string& p_strGlobal, const std::string& p_strLocal);
+    // Both ways of starting: the groups' names, the old connection closed,
+    // `p_conectar` setting the new one (it raises a failure when it cannot),
+    // then both groups loaded.
+    bool booIniciar(const std::string& p_strTablaGlobal, const std::string& p_strTablaLocal,
+                    std::int32_t p_lngEjercicio, const std::function<void()>& p_conectar);
     void closeConnection();
     void prepareReading();
 

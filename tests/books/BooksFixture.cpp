@@ -41,11 +41,7 @@ void BooksTest::SetUp()
     services.carpetaTrabajo = workFolder;
     books::installBookServices(std::move(services));
 
-    errors = std::make_shared<clsGestorErrores>();
-    errors->strTablaErrores("LISTA_ERRORES");
-    errors->strTablaMaestroObjetos("MAESTRO_OBJETOS");
-    errors->strTablaObjetos("OBJETOS");
-    errors->strBDL(reference);
+    errors = clsGestorErrores::forProgramTables(reference);
     ASSERT_TRUE(errors->booInicializar(2014));
     ASSERT_TRUE(testsupport::ui().boxes().empty());
 }

@@ -38,11 +38,7 @@ void DeclarantsWorld::setUpWorld()
     g.gobjGestorValidar = rules::installValidationEngine();
     ASSERT_TRUE(g.gobjGestorValidar);
 
-    g.gobjGestorErrores = std::make_shared<clsGestorErrores>();
-    g.gobjGestorErrores->strTablaErrores("LISTA_ERRORES");
-    g.gobjGestorErrores->strTablaMaestroObjetos("MAESTRO_OBJETOS");
-    g.gobjGestorErrores->strTablaObjetos("OBJETOS");
-    g.gobjGestorErrores->strBDL(reference);
+    g.gobjGestorErrores = clsGestorErrores::forProgramTables(reference);
     ASSERT_TRUE(g.gobjGestorErrores->booInicializar(2014));
 
     userDatabase = workFolder / "TQ340W14.MDB";

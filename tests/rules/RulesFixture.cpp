@@ -36,11 +36,7 @@ void RulesTest::SetUp()
     auto objects = services.objetos;
     books::installBookServices(std::move(services));
 
-    errors = std::make_shared<clsGestorErrores>();
-    errors->strTablaErrores("LISTA_ERRORES");
-    errors->strTablaMaestroObjetos("MAESTRO_OBJETOS");
-    errors->strTablaObjetos("OBJETOS");
-    errors->strBDL(reference);
+    errors = clsGestorErrores::forProgramTables(reference);
     ASSERT_TRUE(errors->booInicializar(2014));
     list = errors->objCrearListaErrores();
     ASSERT_TRUE(list);

@@ -55,11 +55,7 @@ void InvoiceEntryTest::SetUp()
     books::bookServices().recargos = std::make_shared<books::clsControlTiposRecargo>();
     ASSERT_TRUE(books::bookServices().recargos->booCargarRelaciones(*storage.Dtb));
     ASSERT_TRUE(rules::installValidationEngine());
-    auto errors = std::make_shared<clsGestorErrores>();
-    errors->strTablaErrores("LISTA_ERRORES");
-    errors->strTablaMaestroObjetos("MAESTRO_OBJETOS");
-    errors->strTablaObjetos("OBJETOS");
-    errors->strBDL(reference);
+    auto errors = clsGestorErrores::forProgramTables(reference);
     ASSERT_TRUE(errors->booInicializar(2014));
     bookswindowui::shellServices().errores = errors;
 

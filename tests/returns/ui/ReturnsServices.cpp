@@ -30,11 +30,7 @@ bool installReturnsServices(const std::filesystem::path& root, std::string& prob
     g.gobjBDLectura = loaded.storage;
     books::installBookServices(std::move(services));
     g.gobjGestorValidar = rules::installValidationEngine();
-    g.gobjGestorErrores = std::make_shared<clsGestorErrores>();
-    g.gobjGestorErrores->strTablaErrores("LISTA_ERRORES");
-    g.gobjGestorErrores->strTablaMaestroObjetos("MAESTRO_OBJETOS");
-    g.gobjGestorErrores->strTablaObjetos("OBJETOS");
-    g.gobjGestorErrores->strBDL(loaded.reference);
+    g.gobjGestorErrores = clsGestorErrores::forProgramTables(loaded.reference);
     g.gobjGestorPantallas = std::make_shared<clsGestorPantallas>();
     if (!g.gobjGestorValidar || !g.gobjGestorErrores->booInicializar(2014) ||
         !g.gobjGestorPantallas->booCargarGestorPantallas(runtime::Variant(loaded.storage), 2014)) {
