@@ -5,6 +5,7 @@
 #include "books/BookServices.h"
 #include "data/clsInterfazAlmacDAO36.h"
 #include "objects/clsgestorObjetos.h"
+#include "platform/CodePage.h"
 #include "platform/Failure.h"
 #include "platform/UserInterface.h"
 #include "platform/db/Database.h"
@@ -43,6 +44,25 @@ bool booObtenerTamañoBuffer(const std::string& p_strFichero, std::int32_t p_lng
             p_strLongitud = std::to_string(static_cast<std::size_t>(p_lngLongitud) + (donde - p_lngLongitud));
     });
     return ok;
+}
+
+CaracteresOficiales::CaracteresOficiales()
+{
+    for (std::size_t b = 0; b < m_textos.size(); ++b) {
+        std::string& texto = m_textos[b];
+        texto = platform::toUtf8(platform::CodePage::Ansi, std::string(1, static_cast<char>(b)));
+        TQ340_MAIN::booNormalizarCadenaHOST(texto);
+    }
+}
+
+void CaracteresOficiales::Convertir(std::string_view p_strBytes, std::string& p_strRegistro) const
+{
+    p_strRegistro.clear();
+    for (const char c : p_strBytes) {
+        const std::string& texto = m_textos[static_cast<unsigned char>(c)];
+        if (texto.size() == 1) p_strRegistro.push_back(texto.front());
+        else p_strRegistro.append(texto);
+    }
 }
 
 bool booRegistroVacio(const std::string& p_strRegistro)

@@ -36,6 +36,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <string_view>
 #include <vector>
 
 namespace transfer {
@@ -444,7 +445,8 @@ bool clsImportador340::booAnalizar(Estado& e)
 
     std::ifstream in(e.fichero, std::ios::binary);
     const std::size_t longitud = static_cast<std::size_t>(std::stoi(e.longitudRegistro));
-    std::string trozo;
+    std::string trozo, registro;
+    const CaracteresOficiales caracteres;
     const std::string registroTexto = strMensaje(7, "Registro");
     e.listaErrores.reset();
     // One database transaction for the whole analysis: the work copy is
@@ -458,10 +460,8 @@ bool clsImportador340::booAnalizar(Estado& e)
         in.read(trozo.data(), static_cast<std::streamsize>(cuanto));
         const std::size_t leidos = static_cast<std::size_t>(in.gcount());
         if (leidos < cuanto) std::fill(trozo.begin() + static_cast<std::ptrdiff_t>(leidos), trozo.end(), ' ');
-        std::string registro = trozo.substr(0, 500);
         // The official character set, from the file's Windows-1252 bytes.
-        registro = platform::toUtf8(platform::CodePage::Ansi, registro);
-        TQ340_MAIN::booNormalizarCadenaHOST(registro);
+        caracteres.Convertir(std::string_view(trozo).substr(0, 500), registro);
 
         ++e.leidos;
         e.pendiente = true;
