@@ -30,8 +30,10 @@
 #include "platform/db/ScopedTransaction.h"
 #include "returns/clsDeclaracion340.h"
 #include "runtime/Text.h"
+#include "runtime/TextCase.h"
 #include "transfer/ConversionRegistro.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -753,12 +755,20 @@ bool clsImportador340::booReemplazarTablas(Estado& e, db::Database& p_Dtb)
             if (runtime::trimUpper(nombre).rfind("XUQTDAT_", 0) == 0 && p_Dtb.hasTable(nombre)) tablas.push_back(nombre);
         std::vector<std::string> columnas;
         for (const std::string& tabla : tablas) {
-            db::TableDef definicion;
-            if (!copia.tableDef(tabla, definicion, error)) throw platform::Failure(error.description);
+            db::TableDef definicion, enDestino;
+            if (!copia.tableDef(tabla, definicion, error) || !p_Dtb.tableDef(tabla, enDestino, error))
+                throw platform::Failure(error.description);
             std::string lista;
             for (const db::FieldDef& campo : definicion.fields)
                 lista += (lista.empty() ? "" : ", ") + db::quoteSqlName(campo.name);
-            columnas.push_back(lista);
+            // The same fields in the same order: the rows are copied whole
+            // ("*" lets SQLite move each row as it is stored, when both tables
+            // are alike); otherwise field by field, by name.
+            const bool iguales = std::equal(definicion.fields.begin(), definicion.fields.end(), enDestino.fields.begin(),
+                                            enDestino.fields.end(), [](const db::FieldDef& a, const db::FieldDef& b) {
+                                                return runtime::equalsNoCase(a.name, b.name);
+                                            });
+            columnas.push_back(iguales ? std::string() : lista);
         }
         e.baseTemporal = nullptr;
         const std::string ruta = e.copiaTrabajo->release();
@@ -769,9 +779,11 @@ bool clsImportador340::booReemplazarTablas(Estado& e, db::Database& p_Dtb)
             if (!p_Dtb.execute("DELETE FROM " + db::quoteSqlName(tabla), error)) throw platform::Failure(error.description);
         for (std::size_t i = 0; i < tablas.size(); ++i) {
             const std::string nombre = db::quoteSqlName(tablas[i]);
-            if (!p_Dtb.execute("INSERT INTO " + nombre + " (" + columnas[i] + ") SELECT " + columnas[i] + " FROM " +
-                                   nombre + enTemporal,
-                               error))
+            const std::string sql = columnas[i].empty()
+                                        ? "INSERT INTO " + nombre + " SELECT * FROM " + nombre + enTemporal
+                                        : "INSERT INTO " + nombre + " (" + columnas[i] + ") SELECT " + columnas[i] +
+                                              " FROM " + nombre + enTemporal;
+            if (!p_Dtb.execute(sql, error))
                 throw platform::Failure(error.description);
         }
         if (!transaccion.commit(error)) throw platform::Failure(error.description);
