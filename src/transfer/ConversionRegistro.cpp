@@ -52,17 +52,22 @@ CaracteresOficiales::CaracteresOficiales()
         std::string& texto = m_textos[b];
         texto = platform::toUtf8(platform::CodePage::Ansi, std::string(1, static_cast<char>(b)));
         TQ340_MAIN::booNormalizarCadenaHOST(texto);
+        if (texto.size() == 1 && texto.front() != '\0') m_unico[b] = texto.front();
     }
 }
 
 void CaracteresOficiales::Convertir(std::string_view p_strBytes, std::string& p_strRegistro) const
 {
-    p_strRegistro.clear();
-    for (const char c : p_strBytes) {
-        const std::string& texto = m_textos[static_cast<unsigned char>(c)];
-        if (texto.size() == 1) p_strRegistro.push_back(texto.front());
-        else p_strRegistro.append(texto);
+    // Byte for byte while each gives one byte, as nearly every record does.
+    p_strRegistro.resize(p_strBytes.size());
+    std::size_t i = 0;
+    for (; i < p_strBytes.size(); ++i) {
+        const char c = m_unico[static_cast<unsigned char>(p_strBytes[i])];
+        if (c == '\0') break;
+        p_strRegistro[i] = c;
     }
+    p_strRegistro.resize(i);
+    for (; i < p_strBytes.size(); ++i) p_strRegistro.append(m_textos[static_cast<unsigned char>(p_strBytes[i])]);
 }
 
 bool booRegistroVacio(const std::string& p_strRegistro)

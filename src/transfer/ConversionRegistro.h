@@ -39,6 +39,7 @@ public:
 
 private:
     std::array<std::string, 256> m_textos;  // by byte
+    std::array<char, 256> m_unico{};        // the text when it is one byte, else 0
 };
 
 // Nothing but blanks, tabs, carriage returns and line feeds.
