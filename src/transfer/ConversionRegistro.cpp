@@ -187,34 +187,40 @@ void PlanAsignacion::Asignar(const runtime::Collection& p_colMAC, runtime::Colle
 
 void CalcularCamposEspecialesImportacion(const std::string& p_strEntidad, runtime::Collection& p_colObjeto)
 {
+    using objects::PropiedadObjeto;
     objects::clsgestorObjetos& objetos = *books::bookServices().objetos;
-    const auto leer = [&](const char* propiedad) {
+    // Named once: the dictionary remembers where each of them is.
+    static const PropiedadObjeto claveId("LF_COM", "COM_CLAVE_ID"), paisOficial("LF_COM", "COM_PAIS_OFICIAL"),
+        numeroOficial("LF_COM", "COM_NUM_ID_OFICIAL"), pais("LF_COM", "COM_PAIS"), numeroId("LF_COM", "COM_NUM_ID"),
+        nif("LF_COM", "COM_NIF"), facturasFichero("LF_REC", "REC_NUM_FACTURAS_FICHERO"),
+        facturas("LF_REC", "REC_NUM_FACTURAS");
+    const auto leer = [&](const PropiedadObjeto& propiedad) {
         std::string valor;
-        objetos.RecuperarValor(p_strEntidad, propiedad, valor, p_colObjeto);
+        objetos.RecuperarValor(propiedad, valor, p_colObjeto);
         return valor;
     };
-    const auto poner = [&](const char* propiedad, const runtime::Variant& valor) {
+    const auto poner = [&](const PropiedadObjeto& propiedad, const runtime::Variant& valor) {
         platform::guarded("CalcularCamposEspecialesImportacion",
-                          [&] { objetos.AsignarValor(p_strEntidad, propiedad, valor, p_colObjeto); });
+                          [&] { objetos.AsignarValor(propiedad, valor, p_colObjeto); });
     };
     if (p_strEntidad == "LF_COM") {
         std::int32_t clave = 0;
-        objetos.RecuperarValor(p_strEntidad, "COM_CLAVE_ID", clave, p_colObjeto);
-        const std::string pais = leer("COM_PAIS_OFICIAL");
-        const std::string numero = leer("COM_NUM_ID_OFICIAL");
+        objetos.RecuperarValor(claveId, clave, p_colObjeto);
+        const std::string paisLeido = leer(paisOficial);
+        const std::string numero = leer(numeroOficial);
         if (clave == 2) {
-            poner("COM_PAIS", runtime::Variant(numero.size() >= 2 ? numero.substr(0, 2) : std::string()));
-            poner("COM_NUM_ID", runtime::Variant(numero.size() > 2 ? numero.substr(2) : std::string()));
+            poner(pais, runtime::Variant(numero.size() >= 2 ? numero.substr(0, 2) : std::string()));
+            poner(numeroId, runtime::Variant(numero.size() > 2 ? numero.substr(2) : std::string()));
         } else {
-            poner("COM_PAIS", runtime::Variant(pais));
-            poner("COM_NUM_ID", runtime::Variant(numero));
+            poner(pais, runtime::Variant(paisLeido));
+            poner(numeroId, runtime::Variant(numero));
         }
-        if (clave == 1 && leer("COM_NIF") == "999999999") poner("COM_NIF", runtime::Variant(std::string()));
+        if (clave == 1 && leer(nif) == "999999999") poner(nif, runtime::Variant(std::string()));
     } else if (p_strEntidad == "LF_REC") {
-        const std::string texto = runtime::trim(leer("REC_NUM_FACTURAS_FICHERO"));
+        const std::string texto = runtime::trim(leer(facturasFichero));
         std::int32_t numero = 0;
         if (!texto.empty() && runtime::Variant(texto).isNumeric()) numero = lngValorLNG(texto);
-        poner("REC_NUM_FACTURAS", runtime::Variant::makeLong(numero));
+        poner(facturas, runtime::Variant::makeLong(numero));
     }
 }
 

@@ -630,7 +630,9 @@ bool clsImportador340::booRegistroDetalle(Estado& e, const std::string& p_strReg
     }
     // The book letter tells the calculation and the validation which book the record is of.
     const std::string letra = books::clsGestorLibros().strCalcularTipoLibro(p_strEntidad, p_booIGIC);
-    poner(*comun, "LF_COM", "COM_TIPO_LIBRO", runtime::Variant(letra));
+    static const objects::PropiedadObjeto comTipoLibro("LF_COM", "COM_TIPO_LIBRO"),
+        comNumRegistro("LF_COM", "COM_NUM_REGISTRO");
+    diccionario().AsignarValor(comTipoLibro, runtime::Variant(letra), *comun);
     runtime::Collection datos;
     datos.add(runtime::Variant(libro), p_strEntidad);
     datos.add(runtime::Variant(comun), "LF_COM");
@@ -664,7 +666,8 @@ bool clsImportador340::booRegistroDetalle(Estado& e, const std::string& p_strReg
     }
     // Numbered per book: an IGIC book is a table of its own, numbered from 1
     // as the official file that it came from numbered it.
-    poner(*comun, "LF_COM", "COM_NUM_REGISTRO", runtime::Variant::makeLong(lngSiguienteNumeroRegistro(e.contadores, letra)));
+    diccionario().AsignarValor(comNumRegistro, runtime::Variant::makeLong(lngSiguienteNumeroRegistro(e.contadores, letra)),
+                               *comun);
     if (booGuardarRegistro(e, p_strEntidad, p_booIGIC, datos)) {
         ++e.procesados;
         IncrementarNumeroRegistro(e.contadores, letra);
