@@ -756,22 +756,28 @@ bool clsImportador340::booReemplazarTablas(Estado& e, db::Database& p_Dtb)
         if (!copia.tableNames(nombres, error)) platform::raiseFailure(error.number);
         for (const std::string& nombre : nombres)
             if (runtime::trimUpper(nombre).rfind("XUQTDAT_", 0) == 0 && p_Dtb.hasTable(nombre)) tablas.push_back(nombre);
-        std::vector<std::string> columnas;
+        // The same fields in the same order: the rows are copied whole ("*"
+        // lets SQLite move each row as it is stored, when both tables are
+        // alike); otherwise, or when the return's table cannot be read here,
+        // field by field, by name.
+        const auto mismosCampos = [&](const std::string& tabla, const db::TableDef& definicion) {
+            db::TableDef enDestino;
+            db::Error sinDefinicion;
+            return p_Dtb.tableDef(tabla, enDestino, sinDefinicion) &&
+                   std::equal(definicion.fields.begin(), definicion.fields.end(), enDestino.fields.begin(),
+                              enDestino.fields.end(), [](const db::FieldDef& a, const db::FieldDef& b) {
+                                  return runtime::equalsNoCase(a.name, b.name);
+                              });
+        };
+        std::vector<std::string> columnas;  // empty: all of them
         for (const std::string& tabla : tablas) {
-            db::TableDef definicion, enDestino;
-            if (!copia.tableDef(tabla, definicion, error) || !p_Dtb.tableDef(tabla, enDestino, error))
-                throw platform::Failure(error.description);
+            db::TableDef definicion;
+            if (!copia.tableDef(tabla, definicion, error)) throw platform::Failure(error.description);
             std::string lista;
-            for (const db::FieldDef& campo : definicion.fields)
-                lista += (lista.empty() ? "" : ", ") + db::quoteSqlName(campo.name);
-            // The same fields in the same order: the rows are copied whole
-            // ("*" lets SQLite move each row as it is stored, when both tables
-            // are alike); otherwise field by field, by name.
-            const bool iguales = std::equal(definicion.fields.begin(), definicion.fields.end(), enDestino.fields.begin(),
-                                            enDestino.fields.end(), [](const db::FieldDef& a, const db::FieldDef& b) {
-                                                return runtime::equalsNoCase(a.name, b.name);
-                                            });
-            columnas.push_back(iguales ? std::string() : lista);
+            if (!mismosCampos(tabla, definicion))
+                for (const db::FieldDef& campo : definicion.fields)
+                    lista += (lista.empty() ? "" : ", ") + db::quoteSqlName(campo.name);
+            columnas.push_back(lista);
         }
         e.baseTemporal = nullptr;
         const std::string ruta = e.copiaTrabajo->release();
@@ -786,8 +792,7 @@ bool clsImportador340::booReemplazarTablas(Estado& e, db::Database& p_Dtb)
                                         ? "INSERT INTO " + nombre + " SELECT * FROM " + nombre + enTemporal
                                         : "INSERT INTO " + nombre + " (" + columnas[i] + ") SELECT " + columnas[i] +
                                               " FROM " + nombre + enTemporal;
-            if (!p_Dtb.execute(sql, error))
-                throw platform::Failure(error.description);
+            if (!p_Dtb.execute(sql, error)) throw platform::Failure(error.description);
         }
         if (!transaccion.commit(error)) throw platform::Failure(error.description);
         return true;
