@@ -5,6 +5,7 @@
 #include "books/BookServices.h"
 #include "data/clsInterfazAlmacDAO36.h"
 #include "objects/clsgestorObjetos.h"
+#include "platform/CodePage.h"
 #include "platform/Failure.h"
 #include "platform/UserInterface.h"
 #include "platform/db/Database.h"
@@ -43,6 +44,30 @@ bool booObtenerTamañoBuffer(const std::string& p_strFichero, std::int32_t p_lng
             p_strLongitud = std::to_string(static_cast<std::size_t>(p_lngLongitud) + (donde - p_lngLongitud));
     });
     return ok;
+}
+
+CaracteresOficiales::CaracteresOficiales()
+{
+    for (std::size_t b = 0; b < m_textos.size(); ++b) {
+        std::string& texto = m_textos[b];
+        texto = platform::toUtf8(platform::CodePage::Ansi, std::string(1, static_cast<char>(b)));
+        TQ340_MAIN::booNormalizarCadenaHOST(texto);
+        if (texto.size() == 1 && texto.front() != '\0') m_unico[b] = texto.front();
+    }
+}
+
+void CaracteresOficiales::Convertir(std::string_view p_strBytes, std::string& p_strRegistro) const
+{
+    // Byte for byte while each gives one byte, as nearly every record does.
+    p_strRegistro.resize(p_strBytes.size());
+    std::size_t i = 0;
+    for (; i < p_strBytes.size(); ++i) {
+        const char c = m_unico[static_cast<unsigned char>(p_strBytes[i])];
+        if (c == '\0') break;
+        p_strRegistro[i] = c;
+    }
+    p_strRegistro.resize(i);
+    for (; i < p_strBytes.size(); ++i) p_strRegistro.append(m_textos[static_cast<unsigned char>(p_strBytes[i])]);
 }
 
 bool booRegistroVacio(const std::string& p_strRegistro)
@@ -162,34 +187,40 @@ void PlanAsignacion::Asignar(const runtime::Collection& p_colMAC, runtime::Colle
 
 void CalcularCamposEspecialesImportacion(const std::string& p_strEntidad, runtime::Collection& p_colObjeto)
 {
+    using objects::PropiedadObjeto;
     objects::clsgestorObjetos& objetos = *books::bookServices().objetos;
-    const auto leer = [&](const char* propiedad) {
+    // Named once: the dictionary remembers where each of them is.
+    static const PropiedadObjeto claveId("LF_COM", "COM_CLAVE_ID"), paisOficial("LF_COM", "COM_PAIS_OFICIAL"),
+        numeroOficial("LF_COM", "COM_NUM_ID_OFICIAL"), pais("LF_COM", "COM_PAIS"), numeroId("LF_COM", "COM_NUM_ID"),
+        nif("LF_COM", "COM_NIF"), facturasFichero("LF_REC", "REC_NUM_FACTURAS_FICHERO"),
+        facturas("LF_REC", "REC_NUM_FACTURAS");
+    const auto leer = [&](const PropiedadObjeto& propiedad) {
         std::string valor;
-        objetos.RecuperarValor(p_strEntidad, propiedad, valor, p_colObjeto);
+        objetos.RecuperarValor(propiedad, valor, p_colObjeto);
         return valor;
     };
-    const auto poner = [&](const char* propiedad, const runtime::Variant& valor) {
+    const auto poner = [&](const PropiedadObjeto& propiedad, const runtime::Variant& valor) {
         platform::guarded("CalcularCamposEspecialesImportacion",
-                          [&] { objetos.AsignarValor(p_strEntidad, propiedad, valor, p_colObjeto); });
+                          [&] { objetos.AsignarValor(propiedad, valor, p_colObjeto); });
     };
     if (p_strEntidad == "LF_COM") {
         std::int32_t clave = 0;
-        objetos.RecuperarValor(p_strEntidad, "COM_CLAVE_ID", clave, p_colObjeto);
-        const std::string pais = leer("COM_PAIS_OFICIAL");
-        const std::string numero = leer("COM_NUM_ID_OFICIAL");
+        objetos.RecuperarValor(claveId, clave, p_colObjeto);
+        const std::string paisLeido = leer(paisOficial);
+        const std::string numero = leer(numeroOficial);
         if (clave == 2) {
-            poner("COM_PAIS", runtime::Variant(numero.size() >= 2 ? numero.substr(0, 2) : std::string()));
-            poner("COM_NUM_ID", runtime::Variant(numero.size() > 2 ? numero.substr(2) : std::string()));
+            poner(pais, runtime::Variant(numero.size() >= 2 ? numero.substr(0, 2) : std::string()));
+            poner(numeroId, runtime::Variant(numero.size() > 2 ? numero.substr(2) : std::string()));
         } else {
-            poner("COM_PAIS", runtime::Variant(pais));
-            poner("COM_NUM_ID", runtime::Variant(numero));
+            poner(pais, runtime::Variant(paisLeido));
+            poner(numeroId, runtime::Variant(numero));
         }
-        if (clave == 1 && leer("COM_NIF") == "999999999") poner("COM_NIF", runtime::Variant(std::string()));
+        if (clave == 1 && leer(nif) == "999999999") poner(nif, runtime::Variant(std::string()));
     } else if (p_strEntidad == "LF_REC") {
-        const std::string texto = runtime::trim(leer("REC_NUM_FACTURAS_FICHERO"));
+        const std::string texto = runtime::trim(leer(facturasFichero));
         std::int32_t numero = 0;
         if (!texto.empty() && runtime::Variant(texto).isNumeric()) numero = lngValorLNG(texto);
-        poner("REC_NUM_FACTURAS", runtime::Variant::makeLong(numero));
+        poner(facturas, runtime::Variant::makeLong(numero));
     }
 }
 

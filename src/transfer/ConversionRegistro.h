@@ -7,10 +7,12 @@
 #include "objects/clsgestorObjetos.h"
 #include "runtime/Collection.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace db {
@@ -24,6 +26,22 @@ namespace transfer {
 // only for a missing file.
 bool booObtenerTamañoBuffer(const std::string& p_strFichero, std::int32_t p_lngLongitud, const std::string& p_strSonda,
                             std::string& p_strLongitud);
+// A record's Windows-1252 bytes in the official character set, as
+// platform::toUtf8 and then TQ340_MAIN::booNormalizarCadenaHOST give them.
+// Both go one character at a time without regard to the characters around,
+// so the text of each byte is worked out once, through those two, and a
+// record is only looked up.
+class CaracteresOficiales {
+public:
+    CaracteresOficiales();
+    // p_strRegistro is overwritten, its room reused.
+    void Convertir(std::string_view p_strBytes, std::string& p_strRegistro) const;
+
+private:
+    std::array<std::string, 256> m_textos;  // by byte
+    std::array<char, 256> m_unico{};        // the text when it is one byte, else 0
+};
+
 // Nothing but blanks, tabs, carriage returns and line feeds.
 bool booRegistroVacio(const std::string& p_strRegistro);
 // The trimmed capitals when LISTA_PERIODOS holds them, else the list's first

@@ -30,12 +30,15 @@
 #include "platform/db/ScopedTransaction.h"
 #include "returns/clsDeclaracion340.h"
 #include "runtime/Text.h"
+#include "runtime/TextCase.h"
 #include "transfer/ConversionRegistro.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <string_view>
 #include <vector>
 
 namespace transfer {
@@ -444,7 +447,8 @@ bool clsImportador340::booAnalizar(Estado& e)
 
     std::ifstream in(e.fichero, std::ios::binary);
     const std::size_t longitud = static_cast<std::size_t>(std::stoi(e.longitudRegistro));
-    std::string trozo;
+    std::string trozo, registro;
+    const CaracteresOficiales caracteres;
     const std::string registroTexto = strMensaje(7, "Registro");
     e.listaErrores.reset();
     // One database transaction for the whole analysis: the work copy is
@@ -458,10 +462,8 @@ bool clsImportador340::booAnalizar(Estado& e)
         in.read(trozo.data(), static_cast<std::streamsize>(cuanto));
         const std::size_t leidos = static_cast<std::size_t>(in.gcount());
         if (leidos < cuanto) std::fill(trozo.begin() + static_cast<std::ptrdiff_t>(leidos), trozo.end(), ' ');
-        std::string registro = trozo.substr(0, 500);
         // The official character set, from the file's Windows-1252 bytes.
-        registro = platform::toUtf8(platform::CodePage::Ansi, registro);
-        TQ340_MAIN::booNormalizarCadenaHOST(registro);
+        caracteres.Convertir(std::string_view(trozo).substr(0, 500), registro);
 
         ++e.leidos;
         e.pendiente = true;
@@ -628,7 +630,9 @@ bool clsImportador340::booRegistroDetalle(Estado& e, const std::string& p_strReg
     }
     // The book letter tells the calculation and the validation which book the record is of.
     const std::string letra = books::clsGestorLibros().strCalcularTipoLibro(p_strEntidad, p_booIGIC);
-    poner(*comun, "LF_COM", "COM_TIPO_LIBRO", runtime::Variant(letra));
+    static const objects::PropiedadObjeto comTipoLibro("LF_COM", "COM_TIPO_LIBRO"),
+        comNumRegistro("LF_COM", "COM_NUM_REGISTRO");
+    diccionario().AsignarValor(comTipoLibro, runtime::Variant(letra), *comun);
     runtime::Collection datos;
     datos.add(runtime::Variant(libro), p_strEntidad);
     datos.add(runtime::Variant(comun), "LF_COM");
@@ -662,7 +666,8 @@ bool clsImportador340::booRegistroDetalle(Estado& e, const std::string& p_strReg
     }
     // Numbered per book: an IGIC book is a table of its own, numbered from 1
     // as the official file that it came from numbered it.
-    poner(*comun, "LF_COM", "COM_NUM_REGISTRO", runtime::Variant::makeLong(lngSiguienteNumeroRegistro(e.contadores, letra)));
+    diccionario().AsignarValor(comNumRegistro, runtime::Variant::makeLong(lngSiguienteNumeroRegistro(e.contadores, letra)),
+                               *comun);
     if (booGuardarRegistro(e, p_strEntidad, p_booIGIC, datos)) {
         ++e.procesados;
         IncrementarNumeroRegistro(e.contadores, letra);
@@ -751,13 +756,27 @@ bool clsImportador340::booReemplazarTablas(Estado& e, db::Database& p_Dtb)
         if (!copia.tableNames(nombres, error)) platform::raiseFailure(error.number);
         for (const std::string& nombre : nombres)
             if (runtime::trimUpper(nombre).rfind("XUQTDAT_", 0) == 0 && p_Dtb.hasTable(nombre)) tablas.push_back(nombre);
-        std::vector<std::string> columnas;
+        // The same fields in the same order: the rows are copied whole ("*"
+        // lets SQLite move each row as it is stored, when both tables are
+        // alike); otherwise, or when the return's table cannot be read here,
+        // field by field, by name.
+        const auto mismosCampos = [&](const std::string& tabla, const db::TableDef& definicion) {
+            db::TableDef enDestino;
+            db::Error sinDefinicion;
+            return p_Dtb.tableDef(tabla, enDestino, sinDefinicion) &&
+                   std::equal(definicion.fields.begin(), definicion.fields.end(), enDestino.fields.begin(),
+                              enDestino.fields.end(), [](const db::FieldDef& a, const db::FieldDef& b) {
+                                  return runtime::equalsNoCase(a.name, b.name);
+                              });
+        };
+        std::vector<std::string> columnas;  // empty: all of them
         for (const std::string& tabla : tablas) {
             db::TableDef definicion;
             if (!copia.tableDef(tabla, definicion, error)) throw platform::Failure(error.description);
             std::string lista;
-            for (const db::FieldDef& campo : definicion.fields)
-                lista += (lista.empty() ? "" : ", ") + db::quoteSqlName(campo.name);
+            if (!mismosCampos(tabla, definicion))
+                for (const db::FieldDef& campo : definicion.fields)
+                    lista += (lista.empty() ? "" : ", ") + db::quoteSqlName(campo.name);
             columnas.push_back(lista);
         }
         e.baseTemporal = nullptr;
@@ -769,10 +788,11 @@ bool clsImportador340::booReemplazarTablas(Estado& e, db::Database& p_Dtb)
             if (!p_Dtb.execute("DELETE FROM " + db::quoteSqlName(tabla), error)) throw platform::Failure(error.description);
         for (std::size_t i = 0; i < tablas.size(); ++i) {
             const std::string nombre = db::quoteSqlName(tablas[i]);
-            if (!p_Dtb.execute("INSERT INTO " + nombre + " (" + columnas[i] + ") SELECT " + columnas[i] + " FROM " +
-                                   nombre + enTemporal,
-                               error))
-                throw platform::Failure(error.description);
+            const std::string sql = columnas[i].empty()
+                                        ? "INSERT INTO " + nombre + " SELECT * FROM " + nombre + enTemporal
+                                        : "INSERT INTO " + nombre + " (" + columnas[i] + ") SELECT " + columnas[i] +
+                                              " FROM " + nombre + enTemporal;
+            if (!p_Dtb.execute(sql, error)) throw platform::Failure(error.description);
         }
         if (!transaccion.commit(error)) throw platform::Failure(error.description);
         return true;

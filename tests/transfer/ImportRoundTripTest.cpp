@@ -103,3 +103,23 @@ TEST_F(RoundTrip, WarningsAndErrorsGoToTheErrorsFileRecordByRecord)
     // Stored anyway: its findings only go to the file.
     EXPECT_EQ(windows->last.lngProcesados, 14);
 }
+
+// A book table of the open return with a field more than the work copy's
+// (a later layout) is refilled field by field: the same rows, the new field
+// empty.
+TEST_F(RoundTrip, ABookTableWithOtherFieldsIsRefilledFieldByField)
+{
+    runtime::CollectionPtr d = owner, h = headerInstance;
+    bool changed = false;
+    ASSERT_TRUE(transfer::clsImportador340().booImportar(original, book->Dtb(), changed, d, h));
+    std::vector<std::string> expected = bookRows(*book->Dtb());
+    ASSERT_EQ(expected.size(), 14u);
+    for (std::string& row : expected)
+        if (row.rfind("XUQTDAT_LF_EXP|", 0) == 0) row += "|";
+
+    db::Error error;
+    ASSERT_TRUE(book->Dtb()->execute("ALTER TABLE XUQTDAT_LF_EXP ADD COLUMN EXTRA_LATER TEXT", error))
+        << error.description;
+    ASSERT_TRUE(transfer::clsImportador340().booImportar(original, book->Dtb(), changed, d, h));
+    EXPECT_EQ(bookRows(*book->Dtb()), expected);
+}

@@ -11,8 +11,10 @@
 #include "data/clsInterfazAlmacDAO36.h"
 #include "formats/clsProcesadorFicheros.h"
 #include "objects/clsgestorObjetos.h"
+#include "platform/CodePage.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "runtime/Text.h"
 #include "transfer/ConversionRegistro.h"
 #include "transfer/clsImportador340.h"
 
@@ -163,6 +165,48 @@ TEST_F(Import, BlankRecordsAndFieldValues)
     const std::vector<std::pair<std::string, std::int64_t>> amounts = {
         {"150", 15000}, {"", 0}, {"12AB", 0}, {"-000000000150", -15000}, {"1", 100}};
     for (const auto& [text, raw] : amounts) EXPECT_EQ(transfer::curValorCUR(text).raw(), raw) << text;
+}
+
+// The record's bytes looked up once per byte give what the code-page
+// conversion and then the official clean-up give, for every byte and for
+// records that mix them.
+TEST_F(Import, RecordBytesInTheOfficialCharacterSet)
+{
+    const transfer::CaracteresOficiales caracteres;
+    const auto byTwoSteps = [](const std::string& bytes) {
+        std::string text = platform::toUtf8(platform::CodePage::Ansi, bytes);
+        TQ340_MAIN::booNormalizarCadenaHOST(text);
+        return text;
+    };
+    std::string every;
+    for (int b = 0; b < 256; ++b) every.push_back(static_cast<char>(b));
+    const struct {
+        std::string bytes;
+        const char* expected;  // written by hand; null: only the same as the two steps
+    } cases[] = {
+        {"\xD1\xE1ndu \xF1", "\xC3\x91" "ANDU \xC3\x91"},                    // Ñ á ñ
+        {"O'Neill <Co> #1*\"[]^`{|}~", "O NEILL (CO)  1          "},  // blanked and bracketed
+        {"\x80\xA5\xD0\xD8\xD7\xF7\xDF\xA3", "E\xC3\x91\xC3\x91" "0X/BL"},   // € ¥ Ð Ø × ÷ ß £
+        {"a\tb\r\nc\x7F\x01", "A B  C  "},
+        {"\x81\x8D\x8F\x90\x9D\xA0\xAD\xBF", nullptr},  // the code page's gaps and odd signs
+        {"", ""},
+        {every, nullptr},
+        {every + every.substr(100) + every.substr(0, 100), nullptr},
+    };
+    std::string registro = "left from the record before";
+    for (const auto& c : cases) {
+        caracteres.Convertir(c.bytes, registro);
+        EXPECT_EQ(registro, byTwoSteps(c.bytes)) << c.bytes;
+        if (c.expected) {
+            EXPECT_EQ(registro, c.expected) << c.bytes;
+        }
+    }
+    for (int b = 0; b < 256; ++b) {
+        const std::string one(1, static_cast<char>(b));
+        caracteres.Convertir(one, registro);
+        EXPECT_EQ(registro, byTwoSteps(one)) << b;
+        EXPECT_EQ(runtime::charCount(registro), 1u) << b;
+    }
 }
 
 TEST_F(Import, SpecialFieldsOfTheCommonAndReceivedParts)
