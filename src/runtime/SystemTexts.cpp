@@ -4,6 +4,7 @@
 // stand for line breaks, tabs and the backslash.
 #include "runtime/SystemTexts.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <map>
@@ -27,9 +28,13 @@ struct Catalogue {
 bool decode(std::string_view field, std::string& out)
 {
     out.clear();
+    out.reserve(field.size());
     for (std::size_t i = 0; i < field.size(); ++i) {
         if (field[i] != '\\') {
-            out += field[i];
+            // The run up to the next escape in one piece.
+            const std::size_t escape = std::min(field.find('\\', i), field.size());
+            out.append(field, i, escape - i);
+            i = escape - 1;
             continue;
         }
         if (++i == field.size()) return false;
@@ -46,8 +51,10 @@ bool decode(std::string_view field, std::string& out)
 
 void readRow(Catalogue& catalogue, std::string_view line, std::size_t number)
 {
-    const std::string where = "line " + std::to_string(number) + ": ";
+    // The row's place, only written into a problem.
+    const auto where = [number] { return "line " + std::to_string(number) + ": "; };
     std::vector<std::string_view> fields;
+    fields.reserve(3);
     std::size_t start = 0;
     for (;;) {
         const std::size_t tab = line.find('\t', start);
@@ -56,21 +63,21 @@ void readRow(Catalogue& catalogue, std::string_view line, std::size_t number)
         start = tab + 1;
     }
     if (fields.size() != 3) {
-        catalogue.problems.push_back(where + "expected 3 fields, found " + std::to_string(fields.size()));
+        catalogue.problems.push_back(where() + "expected 3 fields, found " + std::to_string(fields.size()));
         return;
     }
     SystemTextEntry entry;
     entry.key = std::string(fields[0]);
     if (!decode(fields[1], entry.castilian) || !decode(fields[2], entry.basque)) {
-        catalogue.problems.push_back(where + "bad escape in " + entry.key);
+        catalogue.problems.push_back(where() + "bad escape in " + entry.key);
         return;
     }
     if (entry.key.empty() || entry.castilian.empty() || entry.basque.empty()) {
-        catalogue.problems.push_back(where + "empty key or text in '" + entry.key + "'");
+        catalogue.problems.push_back(where() + "empty key or text in '" + entry.key + "'");
         return;
     }
     if (!catalogue.index.emplace(entry.key, catalogue.entries.size()).second) {
-        catalogue.problems.push_back(where + "key " + entry.key + " appears twice");
+        catalogue.problems.push_back(where() + "key " + entry.key + " appears twice");
         return;
     }
     catalogue.entries.push_back(std::move(entry));

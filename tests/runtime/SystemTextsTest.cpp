@@ -65,6 +65,15 @@ TEST(SystemTexts, FileErrorNumbersHaveTheirOwnDescriptions)
     }
 }
 
+TEST(SystemTexts, EscapesOfTheTableBecomeTheirCharacters)
+{
+    // Line breaks inside a text and at its very end, in both languages.
+    EXPECT_EQ(systemTextIn("C", "data.databaseInUse", {"X"}),
+              "No se ha podido abrir la base de datos \r\nX\r\nporque está siendo utilizada por otro usuario");
+    EXPECT_EQ(systemTextIn("C", "base.tabFailedIn", {"X"}), "X\r\nen B_Utilidades_Comun.EnviarTecla_Tab.\r\n");
+    EXPECT_EQ(systemTextIn("E", "base.tabFailedIn", {"X"}), "X\r\nB_Utilidades_Comun.EnviarTecla_Tab-en.\r\n");
+}
+
 TEST(SystemTexts, ArgumentsFillTheirPlacesOnce)
 {
     EXPECT_EQ(systemText("platform.cannotCreateFolder", {"/tmp/a"}), "No se ha podido crear la carpeta /tmp/a");

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QFont>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -105,11 +106,20 @@ void fitLabelText(QLabel* label, double minimumPoints)
     const QRect room = label->contentsRect();
     const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
     QFont font = label->font();
+    // Quarter points that round to the pixel size already measured draw with
+    // the same glyphs, so they do not fit either: only a new pixel size is
+    // laid out again.
+    int refused = -1;
     while (font.pointSizeF() > minimumPoints) {
-        const QRect needed = QFontMetrics(font).boundingRect(room, flags, label->text());
-        // A one-line label only has to fit across; it grows to its line below.
-        const bool fits = needed.width() <= room.width() && (!label->wordWrap() || needed.height() <= room.height());
-        if (fits) break;
+        const int pixels = QFontInfo(font).pixelSize();
+        if (pixels != refused) {
+            const QRect needed = QFontMetrics(font).boundingRect(room, flags, label->text());
+            // A one-line label only has to fit across; it grows to its line below.
+            const bool fits =
+                needed.width() <= room.width() && (!label->wordWrap() || needed.height() <= room.height());
+            if (fits) break;
+            refused = pixels;
+        }
         font.setPointSizeF(font.pointSizeF() - 0.25);
     }
     label->setFont(font);

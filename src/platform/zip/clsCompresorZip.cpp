@@ -5,6 +5,7 @@
 #include "runtime/SystemTexts.h"
 #include "runtime/Text.h"
 
+#include <dlfcn.h>
 #include <zip.h>
 
 #include <sys/stat.h>
@@ -12,8 +13,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <system_error>
+#include <type_traits>
 
 namespace fs = std::filesystem;
 
@@ -21,27 +24,105 @@ namespace platform {
 
 namespace {
 
+// libzip is opened the first time an archive is written or unpacked, not at
+// every start of the program: it brings the cryptography library with it.
+struct LibZip {
+    decltype(&::zip_close) zip_close;
+    decltype(&::zip_discard) zip_discard;
+    decltype(&::zip_error_fini) zip_error_fini;
+    decltype(&::zip_error_init_with_code) zip_error_init_with_code;
+    decltype(&::zip_error_strerror) zip_error_strerror;
+    decltype(&::zip_fclose) zip_fclose;
+    decltype(&::zip_file_add) zip_file_add;
+    decltype(&::zip_file_get_external_attributes) zip_file_get_external_attributes;
+    decltype(&::zip_file_set_encryption) zip_file_set_encryption;
+    decltype(&::zip_file_strerror) zip_file_strerror;
+    decltype(&::zip_fopen_index) zip_fopen_index;
+    decltype(&::zip_fread) zip_fread;
+    decltype(&::zip_get_num_entries) zip_get_num_entries;
+    decltype(&::zip_open) zip_open;
+    decltype(&::zip_set_default_password) zip_set_default_password;
+    decltype(&::zip_source_file) zip_source_file;
+    decltype(&::zip_source_free) zip_source_free;
+    decltype(&::zip_stat_index) zip_stat_index;
+    decltype(&::zip_stat_init) zip_stat_init;
+    decltype(&::zip_strerror) zip_strerror;
+};
+
+const LibZip* loadedLibZip = nullptr;
+
+// False, with the loader's reason, when libzip or one of its functions is
+// missing.
+bool booCargarLibZip(std::string& p_strError)
+{
+    static std::once_flag once;
+    static LibZip table;
+    static std::string failure;
+    std::call_once(once, [] {
+        void* library = ::dlopen(OSTRELO_LIBZIP_SONAME, RTLD_NOW | RTLD_LOCAL);
+        if (!library) {
+            const char* reason = ::dlerror();
+            failure = reason ? reason : OSTRELO_LIBZIP_SONAME;
+            return;
+        }
+        bool complete = true;
+        const auto load = [&](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(::dlsym(library, name));
+            if (!function && complete) {
+                complete = false;
+                failure = name;
+            }
+        };
+        load(table.zip_close, "zip_close");
+        load(table.zip_discard, "zip_discard");
+        load(table.zip_error_fini, "zip_error_fini");
+        load(table.zip_error_init_with_code, "zip_error_init_with_code");
+        load(table.zip_error_strerror, "zip_error_strerror");
+        load(table.zip_fclose, "zip_fclose");
+        load(table.zip_file_add, "zip_file_add");
+        load(table.zip_file_get_external_attributes, "zip_file_get_external_attributes");
+        load(table.zip_file_set_encryption, "zip_file_set_encryption");
+        load(table.zip_file_strerror, "zip_file_strerror");
+        load(table.zip_fopen_index, "zip_fopen_index");
+        load(table.zip_fread, "zip_fread");
+        load(table.zip_get_num_entries, "zip_get_num_entries");
+        load(table.zip_open, "zip_open");
+        load(table.zip_set_default_password, "zip_set_default_password");
+        load(table.zip_source_file, "zip_source_file");
+        load(table.zip_source_free, "zip_source_free");
+        load(table.zip_stat_index, "zip_stat_index");
+        load(table.zip_stat_init, "zip_stat_init");
+        load(table.zip_strerror, "zip_strerror");
+        if (complete) loadedLibZip = &table;
+    });
+    if (!loadedLibZip) p_strError = failure;
+    return loadedLibZip != nullptr;
+}
+
+// Only reached once booCargarLibZip has succeeded.
+const LibZip& z() { return *loadedLibZip; }
+
 struct ArchiveCloser {
-    void operator()(zip_t* archive) const { zip_discard(archive); }
+    void operator()(zip_t* archive) const { z().zip_discard(archive); }
 };
 using Archive = std::unique_ptr<zip_t, ArchiveCloser>;
 
 struct MemberCloser {
-    void operator()(zip_file_t* file) const { zip_fclose(file); }
+    void operator()(zip_file_t* file) const { z().zip_fclose(file); }
 };
 using Member = std::unique_ptr<zip_file_t, MemberCloser>;
 
 std::string libraryError(zip_t* archive)
 {
-    return archive ? zip_strerror(archive) : std::string("zip");
+    return archive ? z().zip_strerror(archive) : std::string("zip");
 }
 
 std::string openError(int code)
 {
     zip_error_t error;
-    zip_error_init_with_code(&error, code);
-    std::string text = zip_error_strerror(&error);
-    zip_error_fini(&error);
+    z().zip_error_init_with_code(&error, code);
+    std::string text = z().zip_error_strerror(&error);
+    z().zip_error_fini(&error);
     return text;
 }
 
@@ -51,7 +132,7 @@ bool isRegularFileMember(zip_t* archive, zip_uint64_t index)
 {
     zip_uint8_t system = 0;
     zip_uint32_t attributes = 0;
-    if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0) return false;
+    if (z().zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0) return false;
     if (system != ZIP_OPSYS_UNIX) return true;
     const mode_t mode = static_cast<mode_t>(attributes >> 16);
     return mode == 0 || S_ISREG(mode);
@@ -96,14 +177,18 @@ bool clsCompresorZip::booComprimir(const std::string& p_strFile)
         return false;
     }
 
+    if (!booCargarLibZip(m_error)) {
+        MsgBox(m_error, vb::Information, "Comprimir");
+        return false;
+    }
     int code = 0;
-    Archive archive(zip_open(work.path().c_str(), ZIP_TRUNCATE, &code));
+    Archive archive(z().zip_open(work.path().c_str(), ZIP_TRUNCATE, &code));
     if (!archive) {
         m_error = openError(code);
         MsgBox(m_error, vb::Information, "Comprimir");
         return false;
     }
-    if (!strPassword.empty() && zip_set_default_password(archive.get(), strPassword.c_str()) != 0) {
+    if (!strPassword.empty() && z().zip_set_default_password(archive.get(), strPassword.c_str()) != 0) {
         m_error = libraryError(archive.get());
         MsgBox(m_error, vb::Information, "Comprimir");
         return false;
@@ -125,19 +210,19 @@ bool clsCompresorZip::booComprimir(const std::string& p_strFile)
             MsgBox(m_error, vb::Information, "Comprimir");
             return false;
         }
-        zip_source_t* source = zip_source_file(archive.get(), path.c_str(), 0, -1);
+        zip_source_t* source = z().zip_source_file(archive.get(), path.c_str(), 0, -1);
         if (!source) {
             m_error = libraryError(archive.get());
             return false;
         }
-        const zip_int64_t index = zip_file_add(archive.get(), name.c_str(), source, ZIP_FL_ENC_GUESS);
+        const zip_int64_t index = z().zip_file_add(archive.get(), name.c_str(), source, ZIP_FL_ENC_GUESS);
         if (index < 0) {
-            zip_source_free(source);
+            z().zip_source_free(source);
             m_error = libraryError(archive.get());
             return false;
         }
         if (!strPassword.empty() &&
-            zip_file_set_encryption(archive.get(), static_cast<zip_uint64_t>(index), ZIP_EM_AES_256, nullptr) != 0) {
+            z().zip_file_set_encryption(archive.get(), static_cast<zip_uint64_t>(index), ZIP_EM_AES_256, nullptr) != 0) {
             m_error = libraryError(archive.get());
             return false;
         }
@@ -145,7 +230,7 @@ bool clsCompresorZip::booComprimir(const std::string& p_strFile)
 
     // An archive without members is still written, as an empty archive.
     const bool empty = names.empty();
-    if (zip_close(archive.get()) != 0) {
+    if (z().zip_close(archive.get()) != 0) {
         m_error = libraryError(archive.get());
         return false;
     }
@@ -189,12 +274,15 @@ bool clsCompresorZip::booDescomprimir(const std::string& p_strFileZip, const std
     std::error_code ec;
     if (folder.empty() || !fs::is_directory(folder, ec)) return refuse(runtime::systemText("zip.noFolder", {folder}));
 
+    std::string unavailable;
+    if (!booCargarLibZip(unavailable))
+        return refuse(runtime::systemText("zip.cannotOpen", {p_strFileZip, unavailable}));
     int code = 0;
-    Archive archive(zip_open(runtime::trim(p_strFileZip).c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
+    Archive archive(z().zip_open(runtime::trim(p_strFileZip).c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
     if (!archive) return refuse(runtime::systemText("zip.cannotOpen", {p_strFileZip, openError(code)}));
-    if (!strPassword.empty()) zip_set_default_password(archive.get(), strPassword.c_str());
+    if (!strPassword.empty()) z().zip_set_default_password(archive.get(), strPassword.c_str());
 
-    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    const zip_int64_t count = z().zip_get_num_entries(archive.get(), 0);
     if (count < 0) return refuse(runtime::systemText("zip.cannotOpen", {p_strFileZip, libraryError(archive.get())}));
 
     // Every member is checked before the first one is written.
@@ -209,8 +297,8 @@ bool clsCompresorZip::booDescomprimir(const std::string& p_strFileZip, const std
     for (zip_int64_t i = 0; i < count; ++i) {
         const auto index = static_cast<zip_uint64_t>(i);
         zip_stat_t stat;
-        zip_stat_init(&stat);
-        if (zip_stat_index(archive.get(), index, ZIP_FL_ENC_GUESS, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME) ||
+        z().zip_stat_init(&stat);
+        if (z().zip_stat_index(archive.get(), index, ZIP_FL_ENC_GUESS, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME) ||
             !(stat.valid & ZIP_STAT_SIZE))
             return refuse(runtime::systemText("zip.cannotOpen", {p_strFileZip, libraryError(archive.get())}));
         const std::string name = stat.name;
@@ -231,7 +319,7 @@ bool clsCompresorZip::booDescomprimir(const std::string& p_strFileZip, const std
         TempFile part;
         std::string why;
         if (!part.create(".unzip", ".TMP", folder, &why)) return refuse(why);
-        Member in(zip_fopen_index(archive.get(), member.index, 0));
+        Member in(z().zip_fopen_index(archive.get(), member.index, 0));
         if (!in) return refuse(runtime::systemText("zip.damagedMember", {member.name, libraryError(archive.get())}));
         std::FILE* out = std::fopen(part.path().c_str(), "wb");
         if (!out) return refuse(runtime::systemText("zip.cannotWrite", {part.path()}));
@@ -239,7 +327,7 @@ bool clsCompresorZip::booDescomprimir(const std::string& p_strFileZip, const std
         zip_uint64_t written = 0;
         bool ok = true;
         for (;;) {
-            const zip_int64_t got = zip_fread(in.get(), buffer, sizeof buffer);
+            const zip_int64_t got = z().zip_fread(in.get(), buffer, sizeof buffer);
             if (got < 0) {
                 ok = false;
                 break;
@@ -254,7 +342,7 @@ bool clsCompresorZip::booDescomprimir(const std::string& p_strFileZip, const std
         }
         if (std::fclose(out) != 0) ok = false;
         if (!ok || written != member.size)
-            return refuse(runtime::systemText("zip.damagedMember", {member.name, zip_file_strerror(in.get())}));
+            return refuse(runtime::systemText("zip.damagedMember", {member.name, z().zip_file_strerror(in.get())}));
         parts.push_back(std::move(part));
     }
     for (size_t i = 0; i < plan.size(); ++i) {

@@ -3,6 +3,7 @@
 #include "base/ui/ControlNames.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -81,6 +82,47 @@ TEST_F(ControlNamesTest, CaptionsOfATestFormInBothLanguages)
         const auto& box = testsupport::ui().boxes().back();
         EXPECT_EQ(box.text, "No se encuentra el control Lbl(2) de la pantalla 'F_PRUEBA'.");
         EXPECT_EQ(box.style, Information);
+    }
+}
+
+// The font a label is given is the first quarter point, from its own size
+// down, at which its text fits: every size above it was too big.
+TEST_F(ControlNamesTest, FitLabelTextTakesTheLargestQuarterPointAtWhichTheTextFits)
+{
+    struct Case {
+        int width, height;
+        bool wrap;
+        double points;
+        const char* text;
+    };
+    const Case cases[] = {
+        {269, 24, false, 18, "Ardenako Kontseilua"},
+        {269, 122, true, 14.25,
+         "Declaración informativa sobre oper. incluidas en los libros registro del IVA y otras oper.\n\nModelo 340\n"},
+        {287, 35, true, 8.25, "Beharrezkoa da eskuragarri dagoen programaren azken bertsioarekin eguneratzea, arazoak eta "
+                              "erroreak ekiditeko."},
+        {120, 20, false, 12, "Una etiqueta demasiado larga para su sitio"},
+        {40, 10, true, 8, "Nunca cabe en tan poco sitio"},
+    };
+    const auto fits = [](const QLabel& label, double points) {
+        QFont font = label.font();
+        font.setPointSizeF(points);
+        const QRect room = label.contentsRect();
+        const int flags = int(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
+        const QRect needed = QFontMetrics(font).boundingRect(room, flags, label.text());
+        return needed.width() <= room.width() && (!label.wordWrap() || needed.height() <= room.height());
+    };
+    for (const Case& c : cases) {
+        QLabel label;
+        label.setGeometry(0, 0, c.width, c.height);
+        label.setWordWrap(c.wrap);
+        label.setFont(baseui::formFont(c.points));
+        label.setText(QString::fromUtf8(c.text));
+        baseui::fitLabelText(&label);
+        const double chosen = label.font().pointSizeF();
+        EXPECT_TRUE(fits(label, chosen) || chosen <= 6.5) << c.text;
+        for (double larger = chosen + 0.25; larger <= c.points; larger += 0.25)
+            EXPECT_FALSE(fits(label, larger)) << c.text << " at " << larger;
     }
 }
 
