@@ -225,19 +225,16 @@ void DescomponerFecha(const std::string& p_strFecha, std::int16_t& p_intDia, std
 
 std::string strComponerFecha(std::int16_t p_intDia, std::int16_t p_intMes, std::int16_t p_intAnio)
 {
+    // The regional date form is fixed (day/month/year), so its separator is
+    // always "/": it is not looked up for every date.
     std::string result;
     platform::guarded("", [&] {
-        std::string separator = "/";
-        runtime::Date sample;
-        if (runtime::Date::fromDMY(1, 1, 2000, sample)) {
-            for (char c : sample.toDMY()) {
-                if (!runtime::isDigit(c)) {
-                    separator = std::string(1, c);
-                    break;
-                }
-            }
-        }
-        result = padded(p_intDia, 2) + separator + padded(p_intMes, 2) + separator + padded(p_intAnio, 4);
+        result.reserve(16);
+        result += padded(p_intDia, 2);
+        result += '/';
+        result += padded(p_intMes, 2);
+        result += '/';
+        result += padded(p_intAnio, 4);
     });
     return result;
 }
