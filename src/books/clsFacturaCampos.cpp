@@ -38,15 +38,31 @@ struct EntradasControl {
 void leerEntradas(const std::string& p_strObjeto, const runtime::Collection& p_colDatos, EntradasControl& e)
 {
     e.P = p_strObjeto;
-    e.K = detail::text(p_colDatos, kComClaveOperacion);
-    e.I = detail::whole(p_colDatos, kComClaveId);
-    e.nifVacio = detail::text(p_colDatos, kComNif).empty();
-    e.baseCero = detail::amount(p_colDatos, kComBaseImponible).isZero();
-    e.tipoCero = detail::amount(p_colDatos, kComTipoImpositivo).isZero();
-    e.cuotaCero = detail::amount(p_colDatos, kComCuotaImpuesto).isZero();
+    // The common part, found once for its seven values.
+    objects::clsgestorObjetos& objects = detail::dictionary();
+    const runtime::Collection& common = detail::instanceOf(p_colDatos, kComClaveOperacion);
+    std::string text;
+    runtime::Currency amount;
+    e.K.clear();
+    objects.RecuperarValor(kComClaveOperacion, e.K, common);
+    e.I = 0;
+    objects.RecuperarValor(kComClaveId, e.I, common);
+    objects.RecuperarValor(kComNif, text, common);
+    e.nifVacio = text.empty();
+    amount = runtime::Currency();
+    objects.RecuperarValor(kComBaseImponible, amount, common);
+    e.baseCero = amount.isZero();
+    amount = runtime::Currency();
+    objects.RecuperarValor(kComTipoImpositivo, amount, common);
+    e.tipoCero = amount.isZero();
+    amount = runtime::Currency();
+    objects.RecuperarValor(kComCuotaImpuesto, amount, common);
+    e.cuotaCero = amount.isZero();
+    text.clear();
+    objects.RecuperarValor(kComTipoLibro, text, common);
     bool igic = false;
     e.G.clear();
-    clsGestorLibros().booObtenerDatosTipoLibro(detail::text(p_colDatos, kComTipoLibro), e.G, igic);
+    clsGestorLibros().booObtenerDatosTipoLibro(text, e.G, igic);
     e.M = e.P == "LF_REC" ? detail::text(p_colDatos, kRecCuotaDeducibleManual) : "";
 }
 
