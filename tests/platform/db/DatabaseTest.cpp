@@ -288,7 +288,9 @@ TEST_F(DatabaseTest, CurrencyReadGivesWhatTheFieldConvertedGives)
                 const std::string where = "row " + std::to_string(rows + 1) + ", column " + std::to_string(c);
                 EXPECT_EQ(isNull, stored.isNull()) << where;
                 EXPECT_EQ(ok, expectedOk) << where;
-                if (ok && !isNull) EXPECT_EQ(read.raw(), expected.raw()) << where;
+                if (ok && !isNull) {
+                    EXPECT_EQ(read.raw(), expected.raw()) << where;
+                }
             }
         }
         EXPECT_EQ(rows, 5);
