@@ -30,12 +30,20 @@ bool digitsToInt16(const std::string& digits, std::int16_t& out)
     return true;
 }
 
-// The number with at least `width` digits, as the pattern "00" writes it.
-std::string padded(int value, std::size_t width)
+// The number with at least `width` digits, as the pattern "00" writes it,
+// appended to `out`.
+void appendPadded(std::string& out, int value, std::size_t width)
 {
-    std::string digits = std::to_string(value < 0 ? -static_cast<long>(value) : value);
-    if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
-    return value < 0 ? "-" + digits : digits;
+    char digits[16];
+    std::size_t n = 0;
+    long magnitude = value < 0 ? -static_cast<long>(value) : value;
+    do {
+        digits[n++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0) out.push_back('-');
+    if (n < width) out.append(width - n, '0');
+    while (n > 0) out.push_back(digits[--n]);
 }
 
 }  // namespace
@@ -225,19 +233,15 @@ void DescomponerFecha(const std::string& p_strFecha, std::int16_t& p_intDia, std
 
 std::string strComponerFecha(std::int16_t p_intDia, std::int16_t p_intMes, std::int16_t p_intAnio)
 {
+    // The regional date form is fixed (day/month/year), so its separator is
+    // always "/": it is not looked up for every date.
     std::string result;
     platform::guarded("", [&] {
-        std::string separator = "/";
-        runtime::Date sample;
-        if (runtime::Date::fromDMY(1, 1, 2000, sample)) {
-            for (char c : sample.toDMY()) {
-                if (!runtime::isDigit(c)) {
-                    separator = std::string(1, c);
-                    break;
-                }
-            }
-        }
-        result = padded(p_intDia, 2) + separator + padded(p_intMes, 2) + separator + padded(p_intAnio, 4);
+        appendPadded(result, p_intDia, 2);
+        result.push_back('/');
+        appendPadded(result, p_intMes, 2);
+        result.push_back('/');
+        appendPadded(result, p_intAnio, 4);
     });
     return result;
 }

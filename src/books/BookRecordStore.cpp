@@ -158,19 +158,19 @@ bool BookRecordStore::booLeer(const db::Recordset& p_rs, runtime::Collection& p_
             *target = runtime::Variant::makeLong(static_cast<std::int32_t>(number));
             continue;
         }
-        const runtime::Variant stored = p_rs.field(index);
-        runtime::Error conversion;
         if (column.memoryType == Memory::Amount) {
             runtime::Currency amount;
-            if (!stored.isNull() && !stored.toCurrency(amount, &conversion))
-                return db::fail(p_error, db::jet::InvalidArgument, column.property);
-            *target = runtime::Variant(amount);
-        } else {
-            bool flag = false;
-            if (!stored.isNull() && !stored.toBoolean(flag, &conversion))
-                return db::fail(p_error, db::jet::InvalidArgument, column.property);
-            *target = runtime::Variant(flag);
+            bool isNull = false;
+            if (!p_rs.currency(index, amount, isNull)) return db::fail(p_error, db::jet::InvalidArgument, column.property);
+            *target = runtime::Variant(isNull ? runtime::Currency() : amount);
+            continue;
         }
+        const runtime::Variant stored = p_rs.field(index);
+        runtime::Error conversion;
+        bool flag = false;
+        if (!stored.isNull() && !stored.toBoolean(flag, &conversion))
+            return db::fail(p_error, db::jet::InvalidArgument, column.property);
+        *target = runtime::Variant(flag);
     }
     return true;
 }

@@ -95,11 +95,16 @@ bool booImporteDentroMargen(runtime::Currency p_curA, runtime::Currency p_curB, 
 
 std::string strFecha_PAN_AAAAMMDD(const std::string& p_strFecha)
 {
-    std::string date = p_strFecha;
-    if (date.empty()) return {};
-    if (runtime::charCount(date) != 10) date = FCC::strNormalizarFecha(date);
+    if (p_strFecha.empty()) return {};
+    // A text of ten characters is taken as it stands, without a copy.
+    const bool asItStands = runtime::charCount(p_strFecha) == 10;
+    const std::string normalised = asItStands ? std::string() : FCC::strNormalizarFecha(p_strFecha);
+    const std::string& date = asItStands ? p_strFecha : normalised;
     if (date.size() != 10) return {};
-    return date.substr(6, 4) + date.substr(3, 2) + date.substr(0, 2);
+    std::string result;
+    result.reserve(8);
+    result.append(date, 6, 4).append(date, 3, 2).append(date, 0, 2);
+    return result;
 }
 
 void NuevoCampoBD(db::Database& p_Dtb, const std::string& p_strTabla, const std::string& p_strCampo,

@@ -107,6 +107,7 @@ void clsGestorCamposControlados::AgregarCampoControlado(std::string_view p_strOb
 void clsGestorCamposControlados::AgregarCampoControlado(int p_intLugar, bool p_booCalculado,
                                                         std::int32_t p_lngCodigoCalculo, bool p_booEspecial)
 {
+    ++m_cambios;
     // The usual case, a field new to the set with room for its place: no
     // entry by name can hold it, as none of the table's went in by name.
     if (!m_posicion[p_intLugar] && !m_conocidosPorNombre && m_campos.size() < m_campos.capacity() &&
@@ -122,6 +123,7 @@ void clsGestorCamposControlados::AgregarCampoControlado(int p_intLugar, bool p_b
 void clsGestorCamposControlados::agregar(int known, std::string_view p_strObjeto, std::string_view p_strCampo,
                                          bool p_booCalculado, std::int32_t p_lngCodigoCalculo, bool p_booEspecial)
 {
+    ++m_cambios;
     if (entrada(known, p_strObjeto, p_strCampo)) {
         platform::MsgBox("Ya existe el campo " + std::string(p_strObjeto) + ":" + std::string(p_strCampo) + " en la lista de campos controlados.",
                          platform::vb::Information);
@@ -145,6 +147,7 @@ void clsGestorCamposControlados::agregar(int known, std::string_view p_strObjeto
 
 void clsGestorCamposControlados::Vaciar()
 {
+    ++m_cambios;
     m_campos.clear();
     m_nombres.clear();
     m_conocidosPorNombre = false;

@@ -96,6 +96,8 @@ public:
     std::int32_t lngCodigoCalculo(int p_intLugar);
     // No field left; the room for them stays, for the next record's set.
     void Vaciar();
+    // A number that grows with every field added and every emptying.
+    std::uint64_t changes() const { return m_cambios; }
 
 private:
     struct Entry {
@@ -129,6 +131,7 @@ private:
     // A known field went in by its names, the list being too long for
     // m_posicion: from then on known fields are also looked for by name.
     bool m_conocidosPorNombre = false;
+    std::uint64_t m_cambios = 0;
 };
 
 }  // namespace books

@@ -79,10 +79,8 @@ public:
     // itself: a record of ASCII only is written as it is.
     void writeLine(const std::string& record)
     {
-        const bool ascii = std::all_of(record.begin(), record.end(),
-                                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
         const std::string* line = &record;
-        if (!ascii) {
+        if (!runtime::isAscii(record)) {
             m_bytes.clear();
             if (!platform::fromUtf8(platform::CodePage::Ansi, record, m_bytes))
                 platform::raiseFailure(runtime::err::InvalidCall);

@@ -31,6 +31,26 @@ std::int16_t yearOf(const std::string& text)
 
 bool later(const runtime::Date& a, const runtime::Date& b) { return a.dayNumber() - b.dayNumber() > 0; }
 
+// The text's day, month and year as DescomponerFecha reads them; the form
+// nearly every record has ("DD/MM/YYYY", or with "-" or ".", a year of three
+// or four digits, which no window changes) read in place.
+void dateParts(const std::string& text, std::int16_t& day, std::int16_t& month, std::int16_t& year)
+{
+    const auto digit = [&](std::size_t i) { return text[i] - '0'; };
+    if (text.size() == 10 && text[2] == text[5] && (text[2] == '/' || text[2] == '-' || text[2] == '.')) {
+        bool digits = true;
+        for (const std::size_t i : {0, 1, 3, 4, 6, 7, 8, 9}) digits = digits && runtime::isDigit(text[i]);
+        const int y = ((digit(6) * 10 + digit(7)) * 10 + digit(8)) * 10 + digit(9);
+        if (digits && y >= 100) {
+            day = static_cast<std::int16_t>(digit(0) * 10 + digit(1));
+            month = static_cast<std::int16_t>(digit(3) * 10 + digit(4));
+            year = static_cast<std::int16_t>(y);
+            return;
+        }
+    }
+    QLG_STR::DescomponerFecha(text, day, month, year);
+}
+
 }  // namespace
 
 void clsGestorValidar340::ReglasFechasParteComun(const CommonRecord& r, clsListaErrores& p_objListaErrores,
@@ -139,18 +159,26 @@ void clsGestorValidar340::ReglasFechasParteComun(const CommonRecord& r, clsLista
         keylessOutside)
         return;
     std::int16_t od = 0, om = 0, oy = 0, id = 0, im = 0, iy = 0;
-    QLG_STR::DescomponerFecha(r.fechaOperacion, od, om, oy);
-    QLG_STR::DescomponerFecha(r.fechaExpedicion, id, im, iy);
+    dateParts(r.fechaOperacion, od, om, oy);
+    dateParts(r.fechaExpedicion, id, im, iy);
     runtime::Date operation, issue;
     if (!booCrearFecha(od, om, oy, operation) || !booCrearFecha(id, im, iy, issue)) return;
     if (later(operation, issue)) {
         if (!inPeriod(r.fechaOperacion)) finding(266, "COM_FECHA_OPERACION");
-    } else if (!booFecha_Intervalo(QLG_STR::strComponerFecha(od, om, oy),
-                                   QLG_STR::strComponerFecha(id, im, static_cast<std::int16_t>(iy - 4)),
-                                   QLG_STR::strComponerFecha(id, im, iy))) {
-        // Four years whatever the book: an operation long before its invoice.
-        finding(267, "COM_FECHA_OPERACION");
+        return;
     }
+    // Four years whatever the book: an operation long before its invoice. The
+    // dates are compared as they are; only a start that is no date goes
+    // through their texts, whose interval then fails with its box.
+    const auto fourYearsBefore = static_cast<std::int16_t>(iy - 4);
+    runtime::Date start;
+    const bool inside =
+        runtime::Date::fromDMY(id, im, fourYearsBefore, start)
+            ? start.dayNumber() <= operation.dayNumber() && operation.dayNumber() <= issue.dayNumber()
+            : booFecha_Intervalo(QLG_STR::strComponerFecha(od, om, oy),
+                                 QLG_STR::strComponerFecha(id, im, fourYearsBefore),
+                                 QLG_STR::strComponerFecha(id, im, iy));
+    if (!inside) finding(267, "COM_FECHA_OPERACION");
 }
 
 }  // namespace rules

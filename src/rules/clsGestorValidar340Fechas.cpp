@@ -3,7 +3,6 @@
 // of a period is that of this program's fiscal year, 2014, not of the return.
 #include "rules/clsGestorValidar340.h"
 
-#include <cstdio>
 
 #include "base/QLG_STR.h"
 #include "base/RegionalForms.h"
@@ -95,10 +94,9 @@ bool clsGestorValidar340::booCrearFecha(std::int16_t p_intDia, std::int16_t p_in
 {
     if (p_intDia < 1 || p_intDia > 31 || p_intMes < 1 || p_intMes > 12 || p_intAnio < 0 || p_intAnio > 3000)
         return false;
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d/%02d/%04d", p_intDia, p_intMes, p_intAnio);
+    // The parts as they stand: what reading them back from "DD/MM/YYYY" would give.
     runtime::Date date;
-    if (!runtime::Date::parseDMY(text, date)) return false;
+    if (!runtime::Date::fromDMY(p_intDia, p_intMes, p_intAnio, date)) return false;
     p_datFecha = date;
     return true;
 }

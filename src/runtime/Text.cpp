@@ -192,6 +192,18 @@ std::size_t charCount(std::string_view text)
     return count;
 }
 
+bool isAscii(std::string_view text)
+{
+    std::size_t i = 0;
+    for (std::uint64_t word = 0; i + 8 <= text.size(); i += 8) {
+        std::memcpy(&word, text.data() + i, 8);
+        if (word & 0x8080808080808080ULL) return false;
+    }
+    for (; i < text.size(); ++i)
+        if (static_cast<unsigned char>(text[i]) >= 0x80) return false;
+    return true;
+}
+
 std::size_t previousCharStart(std::string_view text, std::size_t offset)
 {
     // A character has at most four bytes: look back for its first byte, and

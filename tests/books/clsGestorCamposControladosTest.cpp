@@ -156,6 +156,42 @@ TEST_F(CamposControlados, AHeldSetKeepsItsRecordsAnswers)
     EXPECT_TRUE(testsupport::ui().boxes().empty());
 }
 
+// A record alike to the one before gets the same answers, also the flag for
+// a rate left out, as does a record after a set that its holder changed.
+TEST_F(CamposControlados, ARecordAlikeGetsTheSameAnswersWhateverWasDoneWithTheLastSet)
+{
+    for (int round = 0; round < 2; ++round) {
+        bool noRate = false;
+        auto set = fields("E", "", "100", "0", "21", noRate);
+        ASSERT_NE(set, nullptr);
+        EXPECT_TRUE(noRate) << round;
+        EXPECT_EQ(set->lngNumCamposControlados(), 25) << round;
+        EXPECT_EQ(set->lngCodigoCalculo("LF_COM", "COM_TIPO_IMPOSITIVO"), 4) << round;
+    }
+    {
+        bool noRate = false;
+        auto set = fields("E", "", "100", "21", "21", noRate);
+        ASSERT_NE(set, nullptr);
+        set->AgregarCampoControlado("LF_OTRO", "CAMPO_1", true, 0, false);
+        EXPECT_EQ(set->lngNumCamposControlados(), 26);
+    }
+    bool noRate = false;
+    auto set = fields("E", "", "100", "21", "21", noRate);
+    ASSERT_NE(set, nullptr);
+    EXPECT_FALSE(noRate);
+    EXPECT_EQ(set->lngNumCamposControlados(), 25);
+    EXPECT_FALSE(set->booCampoControlado("LF_OTRO", "CAMPO_1"));
+    EXPECT_TRUE(set->booCampoCalculado("LF_COM", "COM_CUOTA_IMPUESTO"));
+    set.reset();
+    // The same record asked with the flag already set: the flag decides.
+    noRate = true;
+    set = fields("E", "", "100", "21", "21", noRate);
+    ASSERT_NE(set, nullptr);
+    EXPECT_TRUE(noRate);
+    EXPECT_FALSE(set->booCampoCalculado("LF_COM", "COM_CUOTA_IMPUESTO"));
+    EXPECT_TRUE(testsupport::ui().boxes().empty());
+}
+
 TEST_F(CamposControlados, TaxRateQuotaAndTotalDecisions)
 {
     struct Case {

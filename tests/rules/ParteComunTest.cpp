@@ -1,5 +1,7 @@
 // The rules common to every invoice record: identification of the
 // counterpart, name, country, book and key, with the margins of each rule.
+#include <algorithm>
+
 #include "RulesFixture.h"
 
 #include "books/clsGestorLibros.h"
@@ -274,6 +276,25 @@ std::vector<Change> amounts(const char* rate, const char* base, const char* tax,
                                    amount("LF_COM.COM_IMPORTE_TOTAL_FACTURA", total)};
     changes.insert(changes.end(), more.begin(), more.end());
     return changes;
+}
+
+TEST_F(ParteComunTest, AnOperationWhoseFourYearsBackIsNoDayIsToldInABoxAndFound)
+{
+    // 29/02/1904 four years back is 29/02/1900, which no calendar has: the
+    // interval fails with its box, and the operation counts as outside it.
+    list = errors->objCrearListaErrores();
+    auto data = record("E", 5);
+    set(*data, "LF_COM.COM_CLAVE_OPERACION", runtime::Variant("D"));
+    set(*data, "LF_COM.COM_FECHA_EXPEDICION", runtime::Variant("29/02/1904"));
+    set(*data, "LF_COM.COM_FECHA_OPERACION", runtime::Variant("01/01/1904"));
+    testsupport::ui().answerMessage(platform::vb::OK);
+    bool nifOk = false;
+    engine->booValidarFactura_00_ParteComun(*data, *list, rules::clsGestorValidar340::colDatosAdicionales("E", 5, "LF_EXP", false),
+                                            nifOk);
+    ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
+    EXPECT_EQ(testsupport::ui().boxes()[0].title, "booFecha_Intervalo");
+    const std::vector<Finding> found = findings();
+    EXPECT_NE(std::find(found.begin(), found.end(), Finding{267, "LF_COM", 5, "COM_FECHA_OPERACION", ""}), found.end());
 }
 
 TEST_F(ParteComunTest, RatesAndTheirCalculationCodes)

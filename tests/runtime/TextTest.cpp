@@ -143,3 +143,21 @@ TEST(Text, ReplacesEveryOccurrenceInOnePass)
     EXPECT_EQ(replaceAll("aaa", "aa", "a"), "aa");
     EXPECT_EQ(replaceAll("abc", "", "x"), "abc");
 }
+
+TEST(Text, TellsATextOfAsciiOnly)
+{
+    const std::string longAscii(37, 'a');
+    const struct {
+        std::string text;
+        bool ascii;
+    } cases[] = {
+        {"", true},
+        {"0123456789 ABCDEF", true},
+        {longAscii, true},
+        {longAscii + "\x7f", true},
+        {"\xc3\xb1" + longAscii, false},        // first word
+        {longAscii.substr(0, 9) + "\x80" + longAscii, false},  // a later word
+        {longAscii.substr(0, 33) + "\xff", false},            // the tail after the words
+    };
+    for (const auto& c : cases) EXPECT_EQ(isAscii(c.text), c.ascii) << c.text.size();
+}

@@ -323,6 +323,42 @@ bool Recordset::text(int index, std::string& out) const
     return true;
 }
 
+bool Recordset::currency(int index, runtime::Currency& out, bool& isNull) const
+{
+    isNull = false;
+    Error ignored;
+    if (m_type == RecordsetType::ForwardOnly && checkRow(index, ignored)) {
+        // The amounts columnVariant makes of a field of a numeric type with
+        // decimals, converted as toCurrency converts them; anything else (and
+        // an amount out of range) takes the Variant's way below.
+        const FieldType type = m_types[static_cast<std::size_t>(index)];
+        const bool decimals = type == FieldType::Decimal || type == FieldType::Double || type == FieldType::Single;
+        if (decimals || type == FieldType::Currency) {
+            sqlite3_stmt* stmt = m_handle->stmt.get();
+            switch (sqlite3_column_type(stmt, index)) {
+            case SQLITE_NULL: isNull = true; return true;
+            case SQLITE_INTEGER: {
+                const std::int64_t whole = sqlite3_column_int64(stmt, index);
+                if (decimals ? runtime::Currency::fromDouble(static_cast<double>(whole), out)
+                             : runtime::Currency::fromWhole(whole, out))
+                    return true;
+                break;
+            }
+            case SQLITE_FLOAT:
+                if (runtime::Currency::fromDouble(sqlite3_column_double(stmt, index), out)) return true;
+                break;
+            default: break;
+            }
+        }
+    }
+    const runtime::Variant stored = field(index);
+    if (stored.isNull()) {
+        isNull = true;
+        return true;
+    }
+    return stored.toCurrency(out);
+}
+
 bool Recordset::int64(int index, std::int64_t& out) const
 {
     Error ignored;

@@ -258,6 +258,45 @@ TEST_F(DatabaseTest, RecordsetsReadTypedValuesByNameAndPosition)
     EXPECT_EQ(empty.recordCount(), 0);
 }
 
+TEST_F(DatabaseTest, CurrencyReadGivesWhatTheFieldConvertedGives)
+{
+    // Every stored kind under every declared type, read both ways: the typed
+    // read must agree with field() and toCurrency in the null, the failure
+    // and the amount.
+    Error error;
+    ASSERT_TRUE(database.executeNative(
+        "CREATE TABLE IMPORTES (N INTEGER, C CURRENCY, D NUMERIC, R DOUBLE, L LONG, T TEXT);"
+        "INSERT INTO IMPORTES VALUES (1, 125, 125, 125, 125, '125');"
+        "INSERT INTO IMPORTES VALUES (2, 12.3456, 12.34567, -0.00005, 3, '12,5');"
+        "INSERT INTO IMPORTES VALUES (3, NULL, NULL, NULL, NULL, NULL);"
+        "INSERT INTO IMPORTES VALUES (4, 9000000000000000000, 9000000000000000000, 1e300, 9000000000000000000, 'X');"
+        "INSERT INTO IMPORTES VALUES (5, 'abc', '7', X'01', -922337203685477, '');",
+        error))
+        << error.description;
+    for (RecordsetType type : {RecordsetType::Snapshot, RecordsetType::ForwardOnly}) {
+        Recordset rs;
+        ASSERT_TRUE(database.openRecordset("SELECT C, D, R, L, T, N FROM IMPORTES ORDER BY N", rs, error, type));
+        int rows = 0;
+        for (; !rs.isEOF(); rs.moveNext(error), ++rows) {
+            for (int c = 0; c < 5; ++c) {
+                const Variant stored = rs.field(c);
+                runtime::Currency expected;
+                const bool expectedOk = stored.isNull() || stored.toCurrency(expected);
+                runtime::Currency read = runtime::Currency::fromRaw(1);
+                bool isNull = false;
+                const bool ok = rs.currency(c, read, isNull);
+                const std::string where = "row " + std::to_string(rows + 1) + ", column " + std::to_string(c);
+                EXPECT_EQ(isNull, stored.isNull()) << where;
+                EXPECT_EQ(ok, expectedOk) << where;
+                if (ok && !isNull) {
+                    EXPECT_EQ(read.raw(), expected.raw()) << where;
+                }
+            }
+        }
+        EXPECT_EQ(rows, 5);
+    }
+}
+
 TEST_F(DatabaseTest, SnapshotKeepsItsRowsWhileForwardOnlySeesTheTable)
 {
     Error error;
