@@ -11,13 +11,6 @@ namespace runtime {
 
 namespace {
 
-inline bool isPlainAscii(std::string_view text)
-{
-    for (char ch : text)
-        if (static_cast<unsigned char>(ch) >= 0x80) return false;
-    return true;
-}
-
 inline unsigned char asciiLower(char ch)
 {
     auto c = static_cast<unsigned char>(ch);
@@ -30,7 +23,7 @@ std::string foldCase(std::string_view text) { return toLower(text); }
 
 int compareNoCase(std::string_view a, std::string_view b)
 {
-    if (isPlainAscii(a) && isPlainAscii(b)) {
+    if (isAscii(a) && isAscii(b)) {
         const std::size_t n = a.size() < b.size() ? a.size() : b.size();
         for (std::size_t i = 0; i < n; ++i) {
             unsigned char x = asciiLower(a[i]), y = asciiLower(b[i]);
@@ -101,7 +94,7 @@ std::size_t hashNoCase(std::string_view text)
 {
     // Folding keeps a text ASCII or not ASCII, so texts equal without regard
     // to case always take the same branch.
-    if (isPlainAscii(text)) return static_cast<std::size_t>(hashAsciiFolded(text));
+    if (isAscii(text)) return static_cast<std::size_t>(hashAsciiFolded(text));
     const std::string folded = foldCase(text);
     return static_cast<std::size_t>(mix(hashAsciiFolded(folded) ^ 0x5bd1e995ULL));
 }
