@@ -51,7 +51,9 @@ if ((smoke == 0)); then
   cmake --build "$build" -j"$(nproc)" --target $(printf 'fuzz_%s ' "${targets[@]}")
 fi
 
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
+# Ten frames of an allocation's stack are enough to find where a bad block
+# came from; the default thirty make every allocation several times dearer.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:malloc_context_size=10}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export LC_ALL=C.UTF-8
 
@@ -66,6 +68,10 @@ run_one() {
   # entropic schedule's per-feature bookkeeping then takes about half of every
   # execution: the plain schedule runs the importer 1.8 times as often.
   [[ "$target" == official_file ]] && args+=(-entropic=0)
+  # Workers of one target pick up each other's finds when they reread the
+  # corpus folder; libFuzzer does it every second by default, and with tens
+  # of thousands of files listing it then costs a sixth of every process.
+  ((workers > 1)) && args+=(-reload=60)
   [[ -n "$runs" ]] && args+=(-runs="$runs")
   [[ -n "$time_limit" ]] && args+=(-max_total_time="$time_limit")
   if ((smoke)); then
