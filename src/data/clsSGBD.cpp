@@ -132,6 +132,41 @@ bool clsSGBD::booRecuperarDatos_Extendida(db::Database* p_Dtb, runtime::Collecti
     return ok;
 }
 
+bool clsSGBD::booLeerTextos(db::Database* p_Dtb, const runtime::Collection& p_Campos,
+                            const runtime::Collection& p_Tablas, const runtime::Collection& p_CamposOrdenacion,
+                            std::vector<std::string>& p_Textos)
+{
+    p_Textos.clear();
+    if (!p_Dtb || p_Campos.count() == 0) return false;
+    // Only plain names, which neither the statement nor the places below
+    // can refuse.
+    for (const runtime::Collection* list : {&p_Campos, &p_Tablas, &p_CamposOrdenacion})
+        for (const runtime::Variant& item : *list)
+            if (!item.stringPtr()) return false;
+    const std::string sql = strConstruirSELECT(p_Campos, p_Tablas, std::string(), p_CamposOrdenacion);
+    db::Recordset rs;
+    db::Error error;
+    if (sql.empty() || !p_Dtb->openRecordset(sql, rs, error, db::RecordsetType::ForwardOnly)) return false;
+    std::vector<int> places;
+    places.reserve(static_cast<std::size_t>(p_Campos.count()));
+    for (const runtime::Variant& item : p_Campos) {
+        const int place = rs.fieldIndex(*item.stringPtr());
+        if (place < 0) return false;
+        places.push_back(place);
+    }
+    runtime::Variant value;
+    while (!rs.isEOF()) {
+        for (const int place : places) {
+            if (!rs.value(place, value, error)) return false;
+            std::string cell = QLG_BAS::valueText(std::move(value));
+            const std::string_view kept = runtime::trimView(cell);
+            p_Textos.push_back(kept.size() == cell.size() ? std::move(cell) : std::string(kept));
+        }
+        if (!rs.moveNext(error)) return false;
+    }
+    return true;
+}
+
 bool clsSGBD::booRecuperarDatos(db::Database* p_Dtb, runtime::Collection& p_Campos, runtime::Collection& p_Tablas,
                                 const std::string& p_strWhere, runtime::Collection& p_CamposOrdenacion,
                                 runtime::Collection& p_Datos, const std::string& p_strSQL)
