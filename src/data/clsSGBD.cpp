@@ -78,15 +78,30 @@ struct ColumnPlaces {
     {
         if (!usable) return false;
         row.reserve(places.size());
-        db::Error error;
         runtime::Variant value;
         for (std::size_t i = 0; i < places.size(); ++i) {
-            if (!rs.value(places[i], value, error)) return false;
-            std::string cell = QLG_BAS::valueText(std::move(value));
-            const std::string_view kept = runtime::trimView(cell);
-            runtime::Variant text(kept.size() == cell.size() ? std::move(cell) : std::string(kept));
+            std::string cell;
+            if (!readCell(rs, places[i], value, cell)) return false;
+            runtime::Variant text(std::move(cell));
             if (!(keyed ? row.add(std::move(text), keys[i], hashes[i]) : row.add(std::move(text)))) return false;
         }
+        return true;
+    }
+
+    // One cell trimmed, as booObtenerValores reads it: a stored text straight
+    // from the statement, any other value through its Variant.
+    static bool readCell(const db::Recordset& rs, int place, runtime::Variant& value, std::string& cell)
+    {
+        std::string_view stored;
+        if (rs.storedText(place, stored)) {
+            cell.assign(runtime::trimView(stored));
+            return true;
+        }
+        db::Error error;
+        if (!rs.value(place, value, error)) return false;
+        cell = QLG_BAS::valueText(std::move(value));
+        const std::string_view kept = runtime::trimView(cell);
+        if (kept.size() != cell.size()) cell = std::string(kept);
         return true;
     }
 };
@@ -157,10 +172,8 @@ bool clsSGBD::booLeerTextos(db::Database* p_Dtb, const runtime::Collection& p_Ca
     runtime::Variant value;
     while (!rs.isEOF()) {
         for (const int place : places) {
-            if (!rs.value(place, value, error)) return false;
-            std::string cell = QLG_BAS::valueText(std::move(value));
-            const std::string_view kept = runtime::trimView(cell);
-            p_Textos.push_back(kept.size() == cell.size() ? std::move(cell) : std::string(kept));
+            std::string& cell = p_Textos.emplace_back();
+            if (!ColumnPlaces::readCell(rs, place, value, cell)) return false;
         }
         if (!rs.moveNext(error)) return false;
     }
