@@ -1,5 +1,6 @@
 // The copy of a definition row with its descriptions' variables replaced;
-// the loader keeps the copy only when every step worked.
+// the loader keeps the copy only when every step worked. A row of nothing
+// but the six texts is changed in place to the same contents instead.
 #include "screens/clsDefinicionPantalla.h"
 
 #include "platform/Failure.h"
