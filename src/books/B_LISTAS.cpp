@@ -77,16 +77,32 @@ void sortByCode(runtime::Collection& list, bool numeric)
         std::string code;
         runtime::Variant value;
     };
+    const auto before = [numeric](const std::string& a, const std::string& b) {
+        if (numeric) return std::strtoll(a.c_str(), nullptr, 10) < std::strtoll(b.c_str(), nullptr, 10);
+        return a < b;
+    };
+    // Most tables are stored in code order already: such a list stays as it
+    // is, which is what the stable sort below would make of it.
+    static const std::size_t kCodigo = runtime::Collection::keyHash("CODIGO");
+    std::vector<std::string> codes;
+    codes.reserve(static_cast<std::size_t>(list.count()));
+    bool sorted = true;
+    for (const runtime::Variant& value : list) {
+        std::string code;
+        if (const runtime::Variant* item = value.collectionPtr()->find("CODIGO", kCodigo, 1)) item->toString(code);
+        if (!codes.empty() && before(code, codes.back())) sorted = false;
+        codes.push_back(std::move(code));
+    }
+    if (sorted) return;
+
     std::vector<Element> elements;
     for (std::int32_t i = 1; i <= list.count(); ++i) {
         const runtime::Variant& value = *list.find(i);
         const std::string* key = list.keyAt(i);
-        elements.push_back({key ? *key : std::string(), itemText(*value.collectionPtr(), "CODIGO"), value});
+        elements.push_back({key ? *key : std::string(), std::move(codes[static_cast<std::size_t>(i - 1)]), value});
     }
-    std::stable_sort(elements.begin(), elements.end(), [numeric](const Element& a, const Element& b) {
-        if (numeric) return std::strtoll(a.code.c_str(), nullptr, 10) < std::strtoll(b.code.c_str(), nullptr, 10);
-        return a.code < b.code;
-    });
+    std::stable_sort(elements.begin(), elements.end(),
+                     [&before](const Element& a, const Element& b) { return before(a.code, b.code); });
     list.clear();
     for (Element& element : elements) list.add(std::move(element.value), element.key);
 }

@@ -6,6 +6,7 @@
 #include "data/clsInterfazAlmacDAO36.h"
 
 #include <cmath>
+#include <vector>
 
 #include "base/QLG_BAS.h"
 #include "base/RegionalForms.h"
@@ -248,22 +249,37 @@ bool clsInterfazAlmacDAO36::booCrearLista(runtime::Collection& p_Lista, const ru
         runtime::Collection opciones;
         runtime::Collection orden;
         if (p_booKeyOrden) orden.add(runtime::Variant(detail::itemText(p_Definicion, 4)));
+
+        // The four texts of each row, read straight from the statement; a
+        // list that cannot be read so is read the long way, row by row.
+        std::vector<std::string> textos;
         runtime::Collection filas;
-        if (!booRecuperarDatos(campos, tablas, opciones, orden, filas)) return false;
+        const bool directo = m_SGBD.booLeerTextos(Dtb.get(), campos, tablas, orden, textos);
+        if (!directo && !booRecuperarDatos(campos, tablas, opciones, orden, filas)) return false;
+        const std::size_t filasLeidas = directo ? textos.size() / 4 : static_cast<std::size_t>(filas.count());
+        std::int32_t posicion = 0;
+        const runtime::Collection* fila = nullptr;
+        // Each text is taken once.
+        const auto texto = [&](std::size_t row, std::int32_t column) {
+            if (directo) return std::move(textos[row * 4 + static_cast<std::size_t>(column - 1)]);
+            return detail::itemText(*fila, column);
+        };
 
         // The entries' keys, hashed once for every list.
         static const std::size_t kCodigo = runtime::Collection::keyHash("CODIGO");
         static const std::size_t kDesCas = runtime::Collection::keyHash("DES_CAS");
         static const std::size_t kDesEus = runtime::Collection::keyHash("DES_EUS");
-        p_Lista.reserve(static_cast<std::size_t>(p_Lista.count() + filas.count()));
-        for (const runtime::Variant& item : filas) {
-            const runtime::Collection* fila = item.collectionPtr();
-            if (!fila) platform::raiseFailure(runtime::err::TypeMismatch);
-            std::string codigo = runtime::trimUpper(detail::itemText(*fila, 1));
+        p_Lista.reserve(static_cast<std::size_t>(p_Lista.count()) + filasLeidas);
+        for (std::size_t row = 0; row < filasLeidas; ++row) {
+            if (!directo) {
+                fila = filas.find(++posicion)->collectionPtr();
+                if (!fila) platform::raiseFailure(runtime::err::TypeMismatch);
+            }
+            std::string codigo = runtime::trimUpper(texto(row, 1));
             if (p_booCodigoNumerico) codigo = numericCode(codigo);
-            std::string desCas = m_Variables->strReemplazarVariables(detail::itemText(*fila, 2));
-            std::string desEus = m_Variables->strReemplazarVariables(detail::itemText(*fila, 3));
-            const std::string clave = "K_" + (p_booKeyOrden ? detail::itemText(*fila, 4) : codigo);
+            std::string desCas = m_Variables->strReemplazarVariables(texto(row, 2));
+            std::string desEus = m_Variables->strReemplazarVariables(texto(row, 3));
+            const std::string clave = "K_" + (p_booKeyOrden ? texto(row, 4) : codigo);
             runtime::CollectionPtr entrada = runtime::Collection::create();
             entrada->reserve(3);
             entrada->add(runtime::Variant(std::move(codigo)), "CODIGO", kCodigo);

@@ -78,15 +78,30 @@ struct ColumnPlaces {
     {
         if (!usable) return false;
         row.reserve(places.size());
-        db::Error error;
         runtime::Variant value;
         for (std::size_t i = 0; i < places.size(); ++i) {
-            if (!rs.value(places[i], value, error)) return false;
-            std::string cell = QLG_BAS::valueText(std::move(value));
-            const std::string_view kept = runtime::trimView(cell);
-            runtime::Variant text(kept.size() == cell.size() ? std::move(cell) : std::string(kept));
+            std::string cell;
+            if (!readCell(rs, places[i], value, cell)) return false;
+            runtime::Variant text(std::move(cell));
             if (!(keyed ? row.add(std::move(text), keys[i], hashes[i]) : row.add(std::move(text)))) return false;
         }
+        return true;
+    }
+
+    // One cell trimmed, as booObtenerValores reads it: a stored text straight
+    // from the statement, any other value through its Variant.
+    static bool readCell(const db::Recordset& rs, int place, runtime::Variant& value, std::string& cell)
+    {
+        std::string_view stored;
+        if (rs.storedText(place, stored)) {
+            cell.assign(runtime::trimView(stored));
+            return true;
+        }
+        db::Error error;
+        if (!rs.value(place, value, error)) return false;
+        cell = QLG_BAS::valueText(std::move(value));
+        const std::string_view kept = runtime::trimView(cell);
+        if (kept.size() != cell.size()) cell = std::string(kept);
         return true;
     }
 };
@@ -130,6 +145,39 @@ bool clsSGBD::booRecuperarDatos_Extendida(db::Database* p_Dtb, runtime::Collecti
     });
     rs.close();
     return ok;
+}
+
+bool clsSGBD::booLeerTextos(db::Database* p_Dtb, const runtime::Collection& p_Campos,
+                            const runtime::Collection& p_Tablas, const runtime::Collection& p_CamposOrdenacion,
+                            std::vector<std::string>& p_Textos)
+{
+    p_Textos.clear();
+    if (!p_Dtb || p_Campos.count() == 0) return false;
+    // Only plain names, which neither the statement nor the places below
+    // can refuse.
+    for (const runtime::Collection* list : {&p_Campos, &p_Tablas, &p_CamposOrdenacion})
+        for (const runtime::Variant& item : *list)
+            if (!item.stringPtr()) return false;
+    const std::string sql = strConstruirSELECT(p_Campos, p_Tablas, std::string(), p_CamposOrdenacion);
+    db::Recordset rs;
+    db::Error error;
+    if (sql.empty() || !p_Dtb->openRecordset(sql, rs, error, db::RecordsetType::ForwardOnly)) return false;
+    std::vector<int> places;
+    places.reserve(static_cast<std::size_t>(p_Campos.count()));
+    for (const runtime::Variant& item : p_Campos) {
+        const int place = rs.fieldIndex(*item.stringPtr());
+        if (place < 0) return false;
+        places.push_back(place);
+    }
+    runtime::Variant value;
+    while (!rs.isEOF()) {
+        for (const int place : places) {
+            std::string& cell = p_Textos.emplace_back();
+            if (!ColumnPlaces::readCell(rs, place, value, cell)) return false;
+        }
+        if (!rs.moveNext(error)) return false;
+    }
+    return true;
 }
 
 bool clsSGBD::booRecuperarDatos(db::Database* p_Dtb, runtime::Collection& p_Campos, runtime::Collection& p_Tablas,

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/Collection.h"
 
@@ -35,6 +36,13 @@ public:
     bool booRecuperarDatos(db::Database* p_Dtb, runtime::Collection& p_Campos, runtime::Collection& p_Tablas,
                            const std::string& p_strWhere, runtime::Collection& p_CamposOrdenacion,
                            runtime::Collection& p_Datos, const std::string& p_strSQL);
+    // The rows booRecuperarDatos gives for the lists without a condition,
+    // as the trimmed texts of one row after another (as many per row as
+    // p_Campos holds), without a collection per row. False, with nothing
+    // shown, when they cannot be read so: the caller then reads them the
+    // long way, which tells the user what failed.
+    bool booLeerTextos(db::Database* p_Dtb, const runtime::Collection& p_Campos, const runtime::Collection& p_Tablas,
+                       const runtime::Collection& p_CamposOrdenacion, std::vector<std::string>& p_Textos);
     // [A],[B]: every name bracketed, joined with ",".
     std::string strListaCampos(const runtime::Collection& p_Lista);
     std::string strConstruirSELECT(const runtime::Collection& p_Campos, const runtime::Collection& p_Tablas,

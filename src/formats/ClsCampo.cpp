@@ -28,30 +28,47 @@ std::string ClsCampo::strLeerPropiedad(const Collection& p_Datos, const std::str
 bool ClsCampo::booAsignarPropiedades(const Collection& p_Datos, const std::string& p_strFormato,
                                      const std::string& p_strTablaBD)
 {
-    auto leer = [&](const char* columna) { return strLeerPropiedad(p_Datos, columna, p_strFormato, p_strTablaBD); };
+    // A row read from the table holds its texts under the columns' names, so
+    // most are found by a key hashed once; anything else goes the long way,
+    // which tells what is missing.
+    struct Columna {
+        std::string_view nombre;
+        std::size_t hash;
+    };
+    const auto columna = [](std::string_view nombre) { return Columna{nombre, Collection::keyHash(nombre)}; };
+    static const Columna kNombre = columna("NOMBRE"), kTipoDato = columna("TIPO_DATO"), kValDef = columna("VAL_DEF"),
+                         kDescripcion = columna("DESCRIPCION"), kObjeto = columna("OBJETO"),
+                         kPropiedad = columna("PROPIEDAD"), kTipoVisor = columna("TIPO_VISOR"),
+                         kContador = columna("CONTADOR"), kLongitud = columna("LONGITUD"),
+                         kDefineReg = columna("DEFINE_REG"), kObligatorio = columna("OBLIGATORIO");
+    auto leer = [&](const Columna& c) {
+        if (const Variant* valor = p_Datos.find(c.nombre, c.hash))
+            if (const std::string* texto = valor->stringPtr()) return *texto;
+        return strLeerPropiedad(p_Datos, std::string(c.nombre), p_strFormato, p_strTablaBD);
+    };
     markChanged();
     bool ok = true;
-    m_strNombreCampo = runtime::trimUpper(leer("NOMBRE"));
-    m_strTipoCampo = runtime::trimUpper(leer("TIPO_DATO"));
-    m_strCampoCiego = runtime::trimUpper(leer("VAL_DEF"));
-    m_strCampoDescripcion = leer("DESCRIPCION");
-    m_strObjeto = runtime::trimUpper(leer("OBJETO"));
-    m_strPropiedad = runtime::trimUpper(leer("PROPIEDAD"));
-    m_strTipoVisor = runtime::trimUpper(leer("TIPO_VISOR"));
-    const std::string contador = leer("CONTADOR");
+    m_strNombreCampo = runtime::trimUpper(leer(kNombre));
+    m_strTipoCampo = runtime::trimUpper(leer(kTipoDato));
+    m_strCampoCiego = runtime::trimUpper(leer(kValDef));
+    m_strCampoDescripcion = leer(kDescripcion);
+    m_strObjeto = runtime::trimUpper(leer(kObjeto));
+    m_strPropiedad = runtime::trimUpper(leer(kPropiedad));
+    m_strTipoVisor = runtime::trimUpper(leer(kTipoVisor));
+    const std::string contador = leer(kContador);
     ok &= platform::guarded("Asignar Propiedades", [&] {
         m_lngContador = 0;
         if (isNumberText(contador))
             m_lngContador = static_cast<std::int32_t>(roundHalfEven(leadingNumber(contador), INT32_MIN, INT32_MAX));
     });
-    const std::string longitud = leer("LONGITUD");
+    const std::string longitud = leer(kLongitud);
     ok &= platform::guarded("Asignar Propiedades", [&] {
         m_intLongCampo = 0;
         if (isNumberText(longitud))
             m_intLongCampo = static_cast<std::int16_t>(roundHalfEven(leadingNumber(longitud), INT16_MIN, INT16_MAX));
     });
-    m_booDefineTipo = runtime::trimUpper(leer("DEFINE_REG")) == "S";
-    m_booObligatorio = runtime::trimUpper(leer("OBLIGATORIO")) == "S";
+    m_booDefineTipo = runtime::trimUpper(leer(kDefineReg)) == "S";
+    m_booObligatorio = runtime::trimUpper(leer(kObligatorio)) == "S";
     m_tipo = findFieldKind(m_strTipoCampo);
     m_strClaveMAC = "K_" + digitsOf(m_lngContador);
     m_hashClaveMAC = Collection::keyHash(m_strClaveMAC);

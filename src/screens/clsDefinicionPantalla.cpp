@@ -1,5 +1,6 @@
 // The copy of a definition row with its descriptions' variables replaced;
-// the loader keeps the copy only when every step worked.
+// the loader keeps the copy only when every step worked. A row of nothing
+// but the six texts is changed in place to the same contents instead.
 #include "screens/clsDefinicionPantalla.h"
 
 #include "platform/Failure.h"
@@ -23,4 +24,20 @@ bool clsDefinicionPantalla::booObtenerDefinicionModificada(const runtime::Collec
              }) && ok;
     }
     return ok;
+}
+
+bool clsDefinicionPantalla::booModificarEnSuSitio(runtime::Collection& p_colDefinicion,
+                                                  const clsGestorVariables& p_objGestorVariables)
+{
+    if (p_colDefinicion.count() != TIPOCONTROL) return false;
+    for (std::int32_t position = PANTALLA; position <= TIPOCONTROL; ++position)
+        if (p_colDefinicion.keyAt(position)) return false;
+    const std::string* desCas = p_colDefinicion.find(DES_CAS)->stringPtr();
+    const std::string* desEus = p_colDefinicion.find(DES_EUS)->stringPtr();
+    if (!desCas || !desEus) return false;
+    runtime::Variant cas(p_objGestorVariables.strReemplazarVariables(*desCas));
+    runtime::Variant eus(p_objGestorVariables.strReemplazarVariables(*desEus));
+    p_colDefinicion.replace(DES_CAS, std::move(cas));
+    p_colDefinicion.replace(DES_EUS, std::move(eus));
+    return true;
 }

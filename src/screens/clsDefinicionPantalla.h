@@ -27,4 +27,9 @@ public:
     bool booObtenerDefinicionModificada(const runtime::Collection& p_colDefinicion,
                                         runtime::Collection& p_colDefinicionModificada,
                                         const clsGestorVariables& p_objGestorVariables) const;
+    // The same made of the row itself, when it holds those six items alone,
+    // without keys, both descriptions texts: what the copy would hold. False,
+    // with the row untouched, for any other row.
+    static bool booModificarEnSuSitio(runtime::Collection& p_colDefinicion,
+                                      const clsGestorVariables& p_objGestorVariables);
 };

@@ -86,7 +86,7 @@ bool clsGestorPantallas::booCargarDefiniciones(const runtime::Variant& p_Interfa
 bool clsGestorPantallas::booCargar(runtime::CollectionPtr& p_Destino, runtime::Collection& p_Campos,
                                    runtime::Collection& p_Tablas, runtime::Collection& p_CamposOrdenacion,
                                    const runtime::Variant& p_InterfazAlmacenamiento, const char* p_strTitulo,
-                                   bool (clsGestorPantallas::*p_Fila)(runtime::Collection&))
+                                   bool (clsGestorPantallas::*p_Fila)(const runtime::CollectionPtr&))
 {
     p_Destino->clear();
     runtime::CollectionPtr filas = runtime::Collection::create();
@@ -110,13 +110,13 @@ bool clsGestorPantallas::booCargar(runtime::CollectionPtr& p_Destino, runtime::C
         runtime::CollectionPtr fila;
         const runtime::Variant* first = filas->find(1);
         if (!first || !first->tryGetCollection(fila)) fila = runtime::Collection::create();
-        ok = platform::guarded(p_strTitulo, [&] { return (this->*p_Fila)(*fila); });
+        ok = platform::guarded(p_strTitulo, [&] { return (this->*p_Fila)(fila); });
         filas->remove(1);
     }
     return ok;
 }
 
-bool clsGestorPantallas::booFilaFormato(runtime::Collection& p_Fila)
+bool clsGestorPantallas::booFilaFormato(const runtime::CollectionPtr& p_Fila)
 {
     auto valores = runtime::Collection::create();
     std::int32_t position = 1;
@@ -125,7 +125,7 @@ bool clsGestorPantallas::booFilaFormato(runtime::Collection& p_Fila)
         name.toString(column);
         runtime::Variant value;
         runtime::Error error;
-        platform::check(p_Fila.item(position++, value, &error), error);
+        platform::check(p_Fila->item(position++, value, &error), error);
         platform::check(valores->add(value, column, &error), error);
     }
     auto format = std::make_shared<clsFormato>();
@@ -135,8 +135,9 @@ bool clsGestorPantallas::booFilaFormato(runtime::Collection& p_Fila)
     return true;
 }
 
-bool clsGestorPantallas::booFilaInterfaz(runtime::Collection& p_Fila)
+bool clsGestorPantallas::booFilaInterfaz(const runtime::CollectionPtr& p_FilaLeida)
 {
+    runtime::Collection& p_Fila = *p_FilaLeida;
     bool ok = true;
     const std::string pantalla = textAt(p_Fila, clsInterfazPantalla::PANTALLA);
     clsInterfazPantalla* screen = lastScreen<clsInterfazPantalla>(*Interfaces);
@@ -156,7 +157,8 @@ bool clsGestorPantallas::booFilaInterfaz(runtime::Collection& p_Fila)
     // A screen refused above still holds its rows, so the failure shows
     // where it happened.
     runtime::Error error;
-    platform::check(screen->Controles->add(runtime::Variant(p_Fila.clone()),
+    // The row itself: the load reads it no more.
+    platform::check(screen->Controles->add(runtime::Variant(p_FilaLeida),
                                            strClaveCampoInterfaz(textAt(p_Fila, clsInterfazPantalla::OBJETO),
                                                                  textAt(p_Fila, clsInterfazPantalla::PROPIEDAD)),
                                            &error),
@@ -164,8 +166,9 @@ bool clsGestorPantallas::booFilaInterfaz(runtime::Collection& p_Fila)
     return ok;
 }
 
-bool clsGestorPantallas::booFilaDefinicion(runtime::Collection& p_Fila)
+bool clsGestorPantallas::booFilaDefinicion(const runtime::CollectionPtr& p_FilaLeida)
 {
+    const runtime::Collection& p_Fila = *p_FilaLeida;
     bool ok = true;
     const std::string pantalla = textAt(p_Fila, clsDefinicionPantalla::PANTALLA);
     clsDefinicionPantalla* screen = lastScreen<clsDefinicionPantalla>(*Definiciones);
@@ -175,8 +178,13 @@ bool clsGestorPantallas::booFilaDefinicion(runtime::Collection& p_Fila)
         ok = booAgregarElemento(*Definiciones, created, created->strKey());
         screen = created.get();
     }
-    auto modified = runtime::Collection::create();
-    if (!screen->booObtenerDefinicionModificada(p_Fila, *modified, *m_Variables)) return false;
+    // A row of the six columns alone, without keys, is the modified
+    // definition once its texts are: it is changed in place, not copied.
+    runtime::CollectionPtr modified = p_FilaLeida;
+    if (!clsDefinicionPantalla::booModificarEnSuSitio(*modified, *m_Variables)) {
+        modified = runtime::Collection::create();
+        if (!screen->booObtenerDefinicionModificada(p_Fila, *modified, *m_Variables)) return false;
+    }
     runtime::Error error;
     platform::check(screen->Controles->add(runtime::Variant(modified), &error), error);
     return ok;

@@ -62,10 +62,11 @@ private:
     // stopping after the first row that fails.
     bool booCargar(runtime::CollectionPtr& p_Destino, runtime::Collection& p_Campos, runtime::Collection& p_Tablas,
                    runtime::Collection& p_CamposOrdenacion, const runtime::Variant& p_InterfazAlmacenamiento,
-                   const char* p_strTitulo, bool (clsGestorPantallas::*p_Fila)(runtime::Collection&));
-    bool booFilaFormato(runtime::Collection& p_Fila);
-    bool booFilaInterfaz(runtime::Collection& p_Fila);
-    bool booFilaDefinicion(runtime::Collection& p_Fila);
+                   const char* p_strTitulo, bool (clsGestorPantallas::*p_Fila)(const runtime::CollectionPtr&));
+    // Each is handed a row the load reads no more, which it may keep.
+    bool booFilaFormato(const runtime::CollectionPtr& p_Fila);
+    bool booFilaInterfaz(const runtime::CollectionPtr& p_Fila);
+    bool booFilaDefinicion(const runtime::CollectionPtr& p_Fila);
     bool booAgregarElemento(runtime::Collection& p_Col, const runtime::ObjectPtr& p_Elemento, const std::string& p_strKey);
 
     // No conditions: every row is read.

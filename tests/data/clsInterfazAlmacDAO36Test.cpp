@@ -357,6 +357,53 @@ TEST_F(clsInterfazAlmacDAO36Test, LoadsCodeListsWithTheFiscalYear)
     EXPECT_FALSE(listas.contains("DOBLE"));
 }
 
+TEST_F(clsInterfazAlmacDAO36Test, LoadsCodeListsFromCellsOfEveryKind)
+{
+    // Texts with blanks, numbers, a Null and blobs, in columns of no type,
+    // read as the list's texts.
+    db::Error error;
+    ASSERT_TRUE(storage.Dtb->executeNative(
+        "CREATE TABLE MIXTA (COD, CAS TEXT, EUS, ORDEN);"
+        "INSERT INTO MIXTA VALUES ('  a1 ', '  Uno  ', NULL, 1), (7, 'Siete', 7, 'x'), (X'42', 'Be', X'41', 2);",
+        error))
+        << error.description;
+    runtime::Collection listas;
+    ASSERT_TRUE(storage.booAgregarLista("MIXTA", "COD", false, "CAS", "EUS", "ORDEN", "MIXTA", listas));
+    const runtime::Collection& lista = sub(listas, "MIXTA");
+    struct Entry {
+        const char* key;
+        const char* codigo;
+        const char* desCas;
+        const char* desEus;
+    };
+    const Entry expected[] = {{"K_A1", "A1", "Uno", ""}, {"K_7", "7", "Siete", "7"}, {"K_B", "B", "Be", "A"}};
+    ASSERT_EQ(lista.count(), 3);
+    for (const Entry& entry : expected) {
+        EXPECT_EQ(text(sub(lista, entry.key), "CODIGO"), entry.codigo) << entry.key;
+        EXPECT_EQ(text(sub(lista, entry.key), "DES_CAS"), entry.desCas) << entry.key;
+        EXPECT_EQ(text(sub(lista, entry.key), "DES_EUS"), entry.desEus) << entry.key;
+    }
+
+    // Keyed by the order column, in its order: numbers before texts.
+    ASSERT_TRUE(storage.booAgregarLista("POR_ORDEN", "COD", false, "CAS", "EUS", "ORDEN", "MIXTA", listas, true));
+    const runtime::Collection& porOrden = sub(listas, "POR_ORDEN");
+    ASSERT_EQ(porOrden.count(), 3);
+    EXPECT_EQ(*porOrden.keyAt(1), "K_1");
+    EXPECT_EQ(*porOrden.keyAt(2), "K_2");
+    EXPECT_EQ(*porOrden.keyAt(3), "K_x");
+    EXPECT_EQ(boxCount(), 0u);
+}
+
+TEST_F(clsInterfazAlmacDAO36Test, AListThatCannotBeReadIsToldOnceByTheLongWay)
+{
+    runtime::Collection listas;
+    answerBoxes(1);
+    EXPECT_FALSE(storage.booAgregarLista("LISTA", "NO_HAY", false, "CAS", "EUS", "ORDEN", "LISTA", listas));
+    ASSERT_EQ(boxCount(), 1u);
+    EXPECT_EQ(box(0).title, "Consulta SQL");
+    EXPECT_FALSE(listas.contains("LISTA"));
+}
+
 TEST_F(clsInterfazAlmacDAO36Test, RunsStoredQueriesWithParameters)
 {
     db::Error error;

@@ -26,6 +26,15 @@ long missingFileError(const std::string& path)
     return jet::FileNotFound;
 }
 
+// Before SQLite's first use in the process: no count of the memory it
+// holds, which the program never asks for and which costs a lock on every
+// allocation. Too late once SQLite is in use, where it changes nothing.
+void configureLibrary()
+{
+    static const bool configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    (void)configured;
+}
+
 bool configure(detail::Connection& c, Error& error)
 {
     sqlite3* db = c.db;
@@ -60,6 +69,7 @@ bool openConnection(const std::shared_ptr<detail::Connection>& c, const std::str
         if (systemError == ENOENT) return fail(error, missingFileError(path), path);
         return fail(error, jet::CannotOpen, path);
     }
+    configureLibrary();
     const int flags = (options.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
     const int rc = sqlite3_open_v2(path.c_str(), &c->db, flags, nullptr);
     if (rc != SQLITE_OK) {
@@ -112,6 +122,7 @@ bool Database::create(const std::string& path, Error& error)
     const std::filesystem::path parent = std::filesystem::path(path).parent_path();
     if (!parent.empty() && !std::filesystem::is_directory(parent, ec)) return fail(error, jet::InvalidPath, path);
     sqlite3* raw = nullptr;
+    configureLibrary();
     const int rc = sqlite3_open_v2(path.c_str(), &raw,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {

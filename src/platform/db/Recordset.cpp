@@ -323,6 +323,17 @@ bool Recordset::text(int index, std::string& out) const
     return true;
 }
 
+bool Recordset::storedText(int index, std::string_view& out) const
+{
+    Error ignored;
+    if (m_type != RecordsetType::ForwardOnly || !checkRow(index, ignored)) return false;
+    if (m_types[static_cast<std::size_t>(index)] == FieldType::Date) return false;
+    sqlite3_stmt* stmt = m_handle->stmt.get();
+    if (sqlite3_column_type(stmt, index) != SQLITE_TEXT) return false;
+    out = detail::SqliteStatement::columnText(stmt, index);
+    return true;
+}
+
 bool Recordset::currency(int index, runtime::Currency& out, bool& isNull) const
 {
     isNull = false;

@@ -88,6 +88,10 @@ public:
     bool text(int index, std::string& out) const;
     bool int64(int index, std::int64_t& out) const;
     bool real(int index, double& out) const;
+    // The current row's value of a forward-only recordset as the text it is
+    // stored as, when field() gives that text unchanged (stored as a text,
+    // in any field but a date); false otherwise. Valid until the next move.
+    bool storedText(int index, std::string_view& out) const;
     // The value as field() gives it, converted to currency: a Null sets
     // `isNull` and leaves `out` as it is; false for a value that is no amount.
     // A stored amount of a currency field is read without a Variant.

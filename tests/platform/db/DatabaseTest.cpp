@@ -297,6 +297,44 @@ TEST_F(DatabaseTest, CurrencyReadGivesWhatTheFieldConvertedGives)
     }
 }
 
+TEST_F(DatabaseTest, StoredTextAnswersOnlyWithWhatTheFieldGives)
+{
+    // Every stored kind under every declared type: where the stored text
+    // answers, it is the field's own text; a date column, any storage other
+    // than a text, and a snapshot are left to field().
+    Error error;
+    ASSERT_TRUE(database.executeNative(
+        "CREATE TABLE TEXTOS (N INTEGER, T TEXT, D DATETIME, I INTEGER, C CURRENCY);"
+        "INSERT INTO TEXTOS VALUES (1, ' uno ', '2014-03-05', '12', 'abc');"
+        "INSERT INTO TEXTOS VALUES (2, 7, 'no es fecha', 5, 1.5);"
+        "INSERT INTO TEXTOS VALUES (3, NULL, NULL, NULL, NULL);"
+        "INSERT INTO TEXTOS VALUES (4, X'41', 41000, 'x', '');",
+        error))
+        << error.description;
+    // Per row, the columns T D I C whose stored text answers.
+    const char* const answers[] = {"T--C", "T---", "----", "--IC"};
+    for (RecordsetType type : {RecordsetType::Snapshot, RecordsetType::ForwardOnly}) {
+        Recordset rs;
+        ASSERT_TRUE(database.openRecordset("SELECT T, D, I, C FROM TEXTOS ORDER BY N", rs, error, type));
+        int row = 0;
+        for (; !rs.isEOF(); rs.moveNext(error), ++row) {
+            for (int c = 0; c < 4; ++c) {
+                const std::string where = "row " + std::to_string(row + 1) + ", column " + std::to_string(c);
+                std::string_view stored;
+                const bool answered = rs.storedText(c, stored);
+                EXPECT_EQ(answered, type == RecordsetType::ForwardOnly && answers[row][c] != '-') << where;
+                if (!answered) continue;
+                const Variant field = rs.field(c);
+                ASSERT_NE(field.stringPtr(), nullptr) << where;
+                EXPECT_EQ(stored, *field.stringPtr()) << where;
+            }
+        }
+        EXPECT_EQ(row, 4);
+        std::string_view none;
+        EXPECT_FALSE(rs.storedText(0, none));
+    }
+}
+
 TEST_F(DatabaseTest, SnapshotKeepsItsRowsWhileForwardOnlySeesTheTable)
 {
     Error error;
