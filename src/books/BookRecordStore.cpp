@@ -135,10 +135,17 @@ bool BookRecordStore::booInsertar(const runtime::Collection& p_colDatos, db::Err
         } else if (const std::string* text = item->stringPtr()) {
             // An empty text is stored as NULL, as the generator's literals store it.
             bound = text->empty() ? null() : view(*text);
+        } else if (item->isNull() || item->isEmpty()) {
+            bound = null();
+        } else if (column.bound == Bound::Value && column.value == *item) {
+            bound = true;
         } else {
             column.bound = Bound::Unknown;
             bound = m_insert.bind(position, *item, p_error);
-            if (bound) column.bound = item->isNull() || item->isEmpty() ? Bound::Null : Bound::Value;
+            if (bound) {
+                column.value = *item;
+                column.bound = Bound::Value;
+            }
         }
         if (!bound) return false;
     }

@@ -43,8 +43,9 @@ private:
         bool date = false;
         std::int32_t hint = 0;   // the property's place in its instance
         // What the insert holds for the column: SQLite keeps a binding from
-        // run to run, so a NULL already there is not bound again.
+        // run to run, so a NULL or a value already there is not bound again.
         enum class Bound { Unknown, Null, View, Value } bound = Bound::Unknown;
+        runtime::Variant value;  // the one bound, for Bound::Value
     };
     // An instance of the record data that columns are read from, by its
     // object's name, looked up once per record.
