@@ -15,11 +15,13 @@
 namespace books {
 namespace {
 
-// "DD-MM-YYYY" -> "YYYYMMDD" and back; anything else gives "".
-std::string storedDate(const std::string& memory)
+// "DD-MM-YYYY" -> "YYYYMMDD" and back; anything else gives "". Written over
+// `stored`, keeping its room.
+void storedDate(const std::string& memory, std::string& stored)
 {
-    if (memory.size() != 10) return {};
-    return memory.substr(6, 4) + memory.substr(3, 2) + memory.substr(0, 2);
+    stored.clear();
+    if (memory.size() != 10) return;
+    stored.append(memory, 6, 4).append(memory, 3, 2).append(memory, 0, 2);
 }
 
 // Written over `memory`, keeping its room.
@@ -47,6 +49,7 @@ bool BookRecordStore::booPreparar(db::Database& p_Dtb, const std::string& p_strO
     if (!found || found->tablas().empty()) return db::fail(p_error, db::jet::ItemNotFound, connection);
 
     m_columns.clear();
+    m_sources.clear();
     m_objects[0] = "LF_COM";
     m_objects[1] = p_strObjetoGenerico;
     for (std::size_t i = 0; i < 2; ++i) m_objectHashes[i] = runtime::Collection::keyHash(m_objects[i]);
@@ -64,53 +67,94 @@ bool BookRecordStore::booPreparar(db::Database& p_Dtb, const std::string& p_strO
                                               : Memory::Flag;
         column.instance = runtime::equalsNoCase(column.object, "LF_COM") ? 0 : 1;
         column.date = services.objetos->strTipoDato(column.object, column.property) == "FECHA";
+        // Names alike but for case find the same instance.
+        column.source = 0;
+        while (column.source < m_sources.size() && !runtime::equalsNoCase(m_sources[column.source].object, column.object))
+            ++column.source;
+        if (column.source == m_sources.size()) m_sources.push_back({column.object, column.objectHash});
         names += (names.empty() ? "" : ", ") + db::quoteSqlName(campo->strNombre());
         marks += marks.empty() ? "?" : ", ?";
         m_columns.push_back(std::move(column));
     }
     const std::string table = db::quoteSqlName(catalogue.strTablaLibro(p_strObjetoGenerico, p_booIGIC));
+    m_dates.assign(m_columns.size(), std::string());
     m_select = "SELECT " + names + " FROM " + table + " ORDER BY COM_NUM_REGISTRO";
     m_Dtb = &p_Dtb;
     return p_Dtb.prepare("INSERT INTO " + table + " (" + names + ") VALUES (" + marks + ")", m_insert, p_error);
 }
 
-const runtime::Variant* BookRecordStore::value(const runtime::Collection& data, Column& column) const
+const runtime::Variant* BookRecordStore::value(const runtime::Collection& values, Column& column) const
 {
-    const runtime::Variant* instance = data.find(column.object, column.objectHash);
-    const runtime::Collection* values = instance ? instance->collectionPtr() : nullptr;
-    if (!values) return nullptr;
-    const runtime::Variant* found = values->findAt(column.hint, column.property, column.propertyHash);
+    const runtime::Variant* found = values.findAt(column.hint, column.property, column.propertyHash);
     if (found) return found;
-    for (std::int32_t i = 1; i <= values->count(); ++i)
-        if ((found = values->findAt(i, column.property, column.propertyHash))) {
-            column.hint = i;
-            return found;
-        }
-    return values->find(column.property);
+    // Keys are unique without regard to case: only the item under the key may
+    // hold it spelled alike.
+    const std::int32_t place = values.positionOf(column.property, column.propertyHash);
+    if ((found = values.findAt(place, column.property, column.propertyHash))) {
+        column.hint = place;
+        return found;
+    }
+    return values.find(column.property);
 }
 
 bool BookRecordStore::booInsertar(const runtime::Collection& p_colDatos, db::Error& p_error)
 {
     if (!m_insert.isPrepared()) return db::fail(p_error, db::jet::InvalidOperation);
+    for (Source& source : m_sources) {
+        const runtime::Variant* instance = p_colDatos.find(source.object, source.hash);
+        source.values = instance ? instance->collectionPtr() : nullptr;
+    }
+    // Texts are bound where they stand: the record data and m_dates stay as
+    // they are until the insert has run.
     int position = 0;
     for (Column& column : m_columns) {
         ++position;
-        const runtime::Variant* item = value(p_colDatos, column);
+        const runtime::Collection* values = m_sources[column.source].values;
+        const runtime::Variant* item = values ? value(*values, column) : nullptr;
         if (!item) return db::fail(p_error, db::jet::ItemNotFound, column.property);
+        using Bound = Column::Bound;
+        const auto null = [&] {
+            if (column.bound == Bound::Null) return true;
+            column.bound = Bound::Unknown;
+            if (!m_insert.bindNull(position, p_error)) return false;
+            column.bound = Bound::Null;
+            return true;
+        };
+        const auto view = [&](const std::string& text) {
+            column.bound = Bound::Unknown;
+            if (!m_insert.bindTextView(position, text, p_error)) return false;
+            column.bound = Bound::View;
+            return true;
+        };
         bool bound = false;
         if (column.date) {
-            const std::string* text = item->stringPtr();
-            const std::string stored = text ? storedDate(*text) : std::string();
-            bound = stored.empty() ? m_insert.bindNull(position, p_error) : m_insert.bindText(position, stored, p_error);
+            std::string& stored = m_dates[static_cast<std::size_t>(position - 1)];
+            if (const std::string* text = item->stringPtr()) storedDate(*text, stored);
+            else stored.clear();
+            bound = stored.empty() ? null() : view(stored);
         } else if (const std::string* text = item->stringPtr()) {
             // An empty text is stored as NULL, as the generator's literals store it.
-            bound = text->empty() ? m_insert.bindNull(position, p_error) : m_insert.bindText(position, *text, p_error);
+            bound = text->empty() ? null() : view(*text);
+        } else if (item->isNull() || item->isEmpty()) {
+            bound = null();
+        } else if (column.bound == Bound::Value && column.value == *item) {
+            bound = true;
         } else {
+            column.bound = Bound::Unknown;
             bound = m_insert.bind(position, *item, p_error);
+            if (bound) {
+                column.value = *item;
+                column.bound = Bound::Value;
+            }
         }
         if (!bound) return false;
     }
-    return m_insert.execute(p_error);
+    const bool inserted = m_insert.execute(p_error);
+    // The run unbinds the texts bound by view; after a failure nothing is assumed.
+    for (Column& column : m_columns)
+        if (!inserted || column.bound == Column::Bound::View)
+            column.bound = inserted ? Column::Bound::Null : Column::Bound::Unknown;
+    return inserted;
 }
 
 bool BookRecordStore::booAbrirLectura(db::Recordset& p_rs, db::Error& p_error)

@@ -39,10 +39,22 @@ private:
         std::size_t propertyHash = 0;
         Memory memoryType = Memory::Text;
         int instance = 0;        // 0: LF_COM, 1: the book's object
+        std::size_t source = 0;  // the record data's instance it is read from, in m_sources
         bool date = false;
         std::int32_t hint = 0;   // the property's place in its instance
+        // What the insert holds for the column: SQLite keeps a binding from
+        // run to run, so a NULL or a value already there is not bound again.
+        enum class Bound { Unknown, Null, View, Value } bound = Bound::Unknown;
+        runtime::Variant value;  // the one bound, for Bound::Value
     };
-    const runtime::Variant* value(const runtime::Collection& data, Column& column) const;
+    // An instance of the record data that columns are read from, by its
+    // object's name, looked up once per record.
+    struct Source {
+        std::string object;
+        std::size_t hash = 0;
+        const runtime::Collection* values = nullptr;  // this record's
+    };
+    const runtime::Variant* value(const runtime::Collection& values, Column& column) const;
 
     db::Database* m_Dtb = nullptr;
     db::Statement m_insert;
@@ -50,6 +62,9 @@ private:
     std::vector<Column> m_columns;
     std::string m_objects[2];
     std::size_t m_objectHashes[2] = {0, 0};
+    std::vector<Source> m_sources;
+    // The stored text of each date column, bound by view until the insert runs.
+    std::vector<std::string> m_dates;
     std::string m_buffer;
 };
 

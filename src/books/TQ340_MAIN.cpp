@@ -239,6 +239,8 @@ const runtime::Collection& instanceOf(const runtime::Collection& record, const s
 runtime::Currency hundredths(const std::string& field)
 {
     runtime::Currency value;
+    // Digits alone, as nearly every amount field is, are read as they stand.
+    if (runtime::Currency::fromHundredthsDigits(field, value)) return value;
     // Only digits, a point and a sign are read, and blanks and tabs are
     // trimmed: the text is taken as it stands.
     if (!runtime::Currency::fromText(field, value)) return {};
@@ -341,6 +343,14 @@ std::optional<Conversion> conversionOfProperty(const std::string& entity, const 
     std::optional<Conversion> made(std::in_place, objects::PropiedadObjeto(entity, property));
     Conversion& conversion = *made;
     conversion.tipo = custom.kind;
+    using Clase = Conversion::Clase;
+    const std::string& kind = custom.kind;
+    conversion.clase = kind == "FECHA"               ? Clase::Fecha
+                       : kind == "SUPLIDOS"          ? Clase::Suplidos
+                       : kind == "PORCENTAJE"        ? Clase::Porcentaje
+                       : kind == "IMPORTE_SIGNO"     ? Clase::ImporteSigno
+                       : kind == "IMPORTE_SIN_SIGNO" ? Clase::ImporteSinSigno
+                                                     : Clase::Otra;
     const auto field = [&](std::int32_t piece, bool& present, std::string& key, std::size_t& hash) {
         present = piece <= custom.pieces->count();
         if (!present) return;
@@ -352,46 +362,97 @@ std::optional<Conversion> conversionOfProperty(const std::string& entity, const 
     return made;
 }
 
+// The record's text of a field of the conversion, found where it was last; a
+// piece the tag lacks or a missing field raises.
+const std::string& fieldText(const runtime::Collection& fields, bool present, const std::string& key, std::size_t hash,
+                             std::int32_t& place)
+{
+    if (!present) raiseFailure(runtime::err::SubscriptOutOfRange);
+    const runtime::Variant* value = fields.findAt(place, key, hash);
+    if (!value) {
+        place = fields.positionOf(key, hash);
+        if (place != 0) value = fields.find(key, hash, place);
+    }
+    if (!value || !value->stringPtr()) raiseFailure(runtime::err::InvalidCall);
+    return *value->stringPtr();
+}
+
+// Where the instance holds the converted property's value, when a value of
+// `kind` is of its memory type and the entity is defined; else null, and
+// the dictionary is asked.
+runtime::Variant* placeInInstance(const Conversion& conversion, char kind, bool defined, runtime::Collection& instance)
+{
+    if (!defined || conversion.memoria != kind) return nullptr;
+    const objects::PropiedadObjeto& property = conversion.propiedad;
+    if (runtime::Variant* value =
+            instance.replaceable(conversion.lugarInstancia, property.propiedad(), property.hashPropiedad()))
+        return value;
+    conversion.lugarInstancia = instance.positionOf(property.propiedad(), property.hashPropiedad());
+    if (conversion.lugarInstancia == 0) return nullptr;
+    return instance.replaceable(property.propiedad(), property.hashPropiedad(), conversion.lugarInstancia);
+}
+
 // The record's value of one converted property given to the instance; a
 // failure raises, as reading past the tag's end or a missing field does.
+// `defined`: the entity is in the dictionary.
 bool assignConversion(objects::clsgestorObjetos& objects, const std::string& entity, const Conversion& conversion,
-                      runtime::Collection& instance, const runtime::Collection& fields)
+                      runtime::Collection& instance, const runtime::Collection& fields, bool defined)
 {
-    const auto field = [&](bool present, const std::string& key, std::size_t hash) {
-        if (!present) raiseFailure(runtime::err::SubscriptOutOfRange);
-        const runtime::Variant* value = fields.find(key, hash);
-        if (!value || !value->stringPtr()) raiseFailure(runtime::err::InvalidCall);
-        return *value->stringPtr();
-    };
-    const std::string text = field(conversion.booCampo, conversion.strCampo, conversion.hashCampo);
-    const std::string& kind = conversion.tipo;
-    runtime::Variant value;
-    if (kind == "FECHA") {
-        runtime::Currency number;
-        const bool date =
-            runtime::charCount(text) == 8 && runtime::Currency::fromText(text, number) && number > runtime::Currency{};
-        value = runtime::Variant(date ? text.substr(6, 2) + "-" + text.substr(4, 2) + "-" + text.substr(0, 4)
-                                      : std::string());
-    } else if (kind == "SUPLIDOS") {
-        value = runtime::Variant(text);
-    } else if (kind == "PORCENTAJE") {
-        runtime::Currency rate = hundredths(text);
+    const std::string& text =
+        fieldText(fields, conversion.booCampo, conversion.strCampo, conversion.hashCampo, conversion.lugarCampo);
+    using Clase = Conversion::Clase;
+    const Clase kind = conversion.clase;
+    if (kind == Clase::Fecha || kind == Clase::Suplidos) {
+        bool date = false;
+        if (kind == Clase::Fecha) {
+            runtime::Currency number;
+            if (text.size() == 8 && runtime::Currency::fromHundredthsDigits(text, number))
+                date = number > runtime::Currency{};
+            else
+                date = runtime::charCount(text) == 8 && runtime::Currency::fromText(text, number) &&
+                       number > runtime::Currency{};
+        }
+        // "YYYYMMDD" as "DD-MM-YYYY"; a date that is none as "".
+        const auto write = [&](std::string& value) {
+            value.clear();
+            if (kind == Clase::Suplidos) value = text;
+            else if (date) value.append(text, 6, 2).append(1, '-').append(text, 4, 2).append(1, '-').append(text, 0, 4);
+        };
+        if (runtime::Variant* target = placeInInstance(conversion, 'S', defined, instance)) {
+            if (std::string* held = target->stringPtr()) {
+                write(*held);
+            } else {
+                std::string value;
+                write(value);
+                *target = runtime::Variant(std::move(value));
+            }
+            return true;
+        }
+        std::string value;
+        write(value);
+        return objects.AsignarValor(conversion.propiedad, runtime::Variant(std::move(value)), instance);
+    }
+    runtime::Currency amount;
+    if (kind == Clase::Porcentaje) {
+        amount = hundredths(text);
         runtime::Currency hundred;
         runtime::Currency::fromWhole(100, hundred);
-        if (rate.isNegative() || hundred < rate) rate = {};
-        value = runtime::Variant(rate);
-    } else if (kind == "IMPORTE_SIGNO") {
-        runtime::Currency amount =
-            hundredths(field(conversion.booSegundoCampo, conversion.strSegundoCampo, conversion.hashSegundoCampo));
+        if (amount.isNegative() || hundred < amount) amount = {};
+    } else if (kind == Clase::ImporteSigno) {
+        amount = hundredths(fieldText(fields, conversion.booSegundoCampo, conversion.strSegundoCampo,
+                                      conversion.hashSegundoCampo, conversion.lugarSegundoCampo));
         runtime::Error error;
         if (text == "N") platform::check(runtime::Currency::negate(amount, amount, &error), error);
-        value = runtime::Variant(amount);
-    } else if (kind == "IMPORTE_SIN_SIGNO") {
-        value = runtime::Variant(hundredths(text));
+    } else if (kind == Clase::ImporteSinSigno) {
+        amount = hundredths(text);
     } else {
         wrongKind(objects.strTag(entity, conversion.propiedad.propiedad()));
     }
-    return objects.AsignarValor(conversion.propiedad, value, instance);
+    if (runtime::Variant* target = placeInInstance(conversion, 'C', defined, instance)) {
+        *target = runtime::Variant(amount);
+        return true;
+    }
+    return objects.AsignarValor(conversion.propiedad, runtime::Variant(amount), instance);
 }
 
 }  // namespace
@@ -407,9 +468,13 @@ PlanCamposPersonalizados_MAC::PlanCamposPersonalizados_MAC(const std::string& p_
     const auto& objects = books::bookServices().objetos;
     const std::vector<objects::EtiquetaPropiedad>* tagged = objects ? objects->etiquetas(p_strObjeto) : nullptr;
     if (!tagged) return;
+    m_booDefinido = objects->definicion(p_strObjeto) != nullptr;
     for (const objects::EtiquetaPropiedad& entry : *tagged) {
-        if (std::optional<Conversion> conversion = conversionOfProperty(p_strObjeto, entry.propiedad, entry.etiqueta))
-            m_colConversiones.push_back(std::move(*conversion));
+        std::optional<Conversion> conversion = conversionOfProperty(p_strObjeto, entry.propiedad, entry.etiqueta);
+        if (!conversion) continue;
+        const std::string memory = runtime::trimUpper(objects->strTipoMemoria(p_strObjeto, entry.propiedad));
+        conversion->memoria = memory == "CUR" ? 'C' : memory == "STR" ? 'S' : 0;
+        m_colConversiones.push_back(std::move(*conversion));
     }
     m_booLeido = true;
 }
@@ -420,7 +485,8 @@ bool PlanCamposPersonalizados_MAC::booAsignar(runtime::Collection& p_colObjeto, 
         objects::clsgestorObjetos& objects = dictionary();
         if (m_booLeido) {
             for (const Conversion& conversion : m_colConversiones)
-                if (!assignConversion(objects, m_strObjeto, conversion, p_colObjeto, p_colMAC)) return false;
+                if (!assignConversion(objects, m_strObjeto, conversion, p_colObjeto, p_colMAC, m_booDefinido))
+                    return false;
             return true;
         }
         runtime::Collection properties;
@@ -429,7 +495,9 @@ bool PlanCamposPersonalizados_MAC::booAsignar(runtime::Collection& p_colObjeto, 
             const std::string property = name.stringPtr() ? *name.stringPtr() : std::string();
             const std::optional<Conversion> conversion =
                 conversionOfProperty(m_strObjeto, property, objects.strTag(m_strObjeto, property));
-            if (conversion && !assignConversion(objects, m_strObjeto, *conversion, p_colObjeto, p_colMAC)) return false;
+            // Without the tags read there are no places learnt: all through the dictionary.
+            if (conversion && !assignConversion(objects, m_strObjeto, *conversion, p_colObjeto, p_colMAC, false))
+                return false;
         }
         return true;
     });

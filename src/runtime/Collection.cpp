@@ -223,6 +223,13 @@ const Variant* Collection::findIndexed(std::string_view key, std::size_t hash) c
     return place == KeyIndex::kNone ? nullptr : &m_entries[place].value;
 }
 
+std::int32_t Collection::positionOf(std::string_view key, std::size_t hash) const
+{
+    if (!m_keys) return 0;
+    const std::size_t place = m_keys->find(m_entries, key, hash);
+    return place == KeyIndex::kNone ? 0 : static_cast<std::int32_t>(place - m_head + 1);
+}
+
 bool Collection::contains(std::string_view key) const
 {
     return m_keys && m_keys->find(m_entries, key, hashNoCase(key)) != KeyIndex::kNone;

@@ -104,6 +104,9 @@ public:
         return findIndexed(key, hash);
     }
     bool contains(std::string_view key) const;
+    // The 1-based position of the item under `key` (keyHash() `hash`), to
+    // be given as the hint of later finds; 0 when missing.
+    std::int32_t positionOf(std::string_view key, std::size_t hash) const;
     // The item at `position` (1-based) when it was added with exactly `key` (byte for
     // byte), whose keyHash() is `hash`; null otherwise.
     const Variant* findAt(std::int32_t position, std::string_view key, std::size_t hash) const

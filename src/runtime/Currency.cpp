@@ -139,6 +139,24 @@ bool Currency::fromDigits(bool negative, std::string_view integerDigits,
     return fromMagnitude(negative, mag, out, error);
 }
 
+bool Currency::fromHundredthsDigits(std::string_view digits, Currency& out)
+{
+    if (digits.empty()) return false;
+    std::size_t at = 0;
+    while (at < digits.size() && digits[at] == '0') ++at;
+    // Past the zeros, more digits than MaxWhole has are beyond it.
+    if (digits.size() - at > 15) return false;
+    u64 whole = 0;
+    for (; at < digits.size(); ++at) {
+        const unsigned digit = static_cast<unsigned char>(digits[at]) - unsigned{'0'};
+        if (digit > 9) return false;
+        whole = whole * 10 + digit;
+    }
+    if (whole > static_cast<u64>(MaxWhole)) return false;
+    out = fromRaw(static_cast<std::int64_t>(whole) * (Scale / 100));
+    return true;
+}
+
 double Currency::toDouble() const
 {
     return static_cast<double>(m_raw) / static_cast<double>(Scale);

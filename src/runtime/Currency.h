@@ -53,6 +53,11 @@ public:
                            std::string_view decimalDigits, Currency& out,
                            Error* error = nullptr);
 
+    // A text of ASCII digits alone (no blank, sign or point) whose whole
+    // number fromText can hold, taken as that many hundredths: the amount
+    // fields of fixed-width files. False, leaving `out`, for any other text.
+    static bool fromHundredthsDigits(std::string_view digits, Currency& out);
+
     // ---- reading an amount -------------------------------------------------
     // The nearest double (exact for amounts below 2^53 ten-thousandths).
     double toDouble() const;

@@ -20,8 +20,18 @@ inline bool isContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
 
 std::string_view trimView(std::string_view text)
 {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    // Runs of blanks a word at a time: the fields of fixed-width records
+    // end in them, and a blank field is nothing else.
+    constexpr std::uint64_t blanks = 0x2020202020202020ULL;
+    const auto blankWord = [](const char* at) {
+        std::uint64_t word;
+        std::memcpy(&word, at, sizeof word);
+        return word == blanks;
+    };
+    while (text.size() >= 8 && blankWord(text.data() + text.size() - 8)) text.remove_suffix(8);
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    while (text.size() >= 8 && blankWord(text.data())) text.remove_prefix(8);
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
     return text;
 }
 

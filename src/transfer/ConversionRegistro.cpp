@@ -58,16 +58,23 @@ CaracteresOficiales::CaracteresOficiales()
 
 void CaracteresOficiales::Convertir(std::string_view p_strBytes, std::string& p_strRegistro) const
 {
-    // Byte for byte while each gives one byte, as nearly every record does.
-    p_strRegistro.resize(p_strBytes.size());
-    std::size_t i = 0;
-    for (; i < p_strBytes.size(); ++i) {
+    // Byte for byte, as nearly every record goes: written without a test per
+    // byte, and only when some byte gives another length done again from there.
+    const std::size_t n = p_strBytes.size();
+    p_strRegistro.resize(n);
+    char* const salida = p_strRegistro.data();
+    bool unoAUno = true;
+#pragma GCC unroll 8
+    for (std::size_t i = 0; i < n; ++i) {
         const char c = m_unico[static_cast<unsigned char>(p_strBytes[i])];
-        if (c == '\0') break;
-        p_strRegistro[i] = c;
+        salida[i] = c;
+        unoAUno &= c != '\0';
     }
+    if (unoAUno) return;
+    std::size_t i = 0;
+    while (salida[i] != '\0') ++i;
     p_strRegistro.resize(i);
-    for (; i < p_strBytes.size(); ++i) p_strRegistro.append(m_textos[static_cast<unsigned char>(p_strBytes[i])]);
+    for (; i < n; ++i) p_strRegistro.append(m_textos[static_cast<unsigned char>(p_strBytes[i])]);
 }
 
 bool booRegistroVacio(const std::string& p_strRegistro)
@@ -130,6 +137,9 @@ std::int32_t lngValorLNG(const std::string& p_strTexto)
 
 runtime::Currency curValorCUR(const std::string& p_strTexto)
 {
+    // Digits alone, as nearly every amount is, are read as they stand.
+    if (runtime::Currency importe; runtime::Currency::fromHundredthsDigits(runtime::trimView(p_strTexto), importe))
+        return importe;
     const std::string texto = runtime::trim(p_strTexto);
     runtime::Currency resultado;
     if (texto.empty() || !runtime::Variant(texto).isNumeric()) return resultado;
@@ -147,6 +157,7 @@ void AsignarValores(const runtime::Collection& p_colMAC, runtime::Collection& p_
 PlanAsignacion::PlanAsignacion(const std::string& p_strEntidad) : m_strEntidad(p_strEntidad)
 {
     objects::clsgestorObjetos& objetos = *books::bookServices().objetos;
+    m_booEnSuSitio = objetos.definicion(p_strEntidad) != nullptr;
     runtime::Collection propiedades;
     objetos.ObtenerListaPropiedades(p_strEntidad, propiedades);
     for (const runtime::Variant& nombre : propiedades) {
@@ -165,11 +176,29 @@ void PlanAsignacion::Asignar(const runtime::Collection& p_colMAC, runtime::Colle
     objects::clsgestorObjetos& objetos = *books::bookServices().objetos;
     for (const Campo& campo : m_campos) {
         platform::guarded("AsignarValores", [&] {
-            const runtime::Variant* item = p_colMAC.find(campo.clave, campo.hashClave);
-            if (!item) return;
+            const runtime::Variant* item = p_colMAC.findAt(campo.lugarValores, campo.clave, campo.hashClave);
+            if (!item) {
+                campo.lugarValores = p_colMAC.positionOf(campo.clave, campo.hashClave);
+                if (campo.lugarValores == 0) return;
+                item = p_colMAC.find(campo.clave, campo.hashClave, campo.lugarValores);
+            }
             static const std::string vacio;
             const std::string* texto = item->stringPtr();
             const std::string& valorTexto = texto ? *texto : vacio;
+            // In place where the dictionary would write it; the rest through
+            // the dictionary, with its boxes.
+            if (runtime::Variant* destino = m_booEnSuSitio && campo.letra ? lugar(p_colObjeto, campo) : nullptr) {
+                if (campo.letra == 'L') {
+                    *destino = runtime::Variant::makeLong(lngValorLNG(valorTexto));
+                } else if (campo.letra == 'C') {
+                    *destino = runtime::Variant(curValorCUR(valorTexto));
+                } else if (std::string* actual = destino->stringPtr()) {
+                    actual->assign(runtime::trimView(valorTexto));
+                } else {
+                    *destino = runtime::Variant(runtime::trimView(valorTexto));
+                }
+                return;
+            }
             runtime::Variant valor;
             if (campo.letra == 'L') valor = runtime::Variant::makeLong(lngValorLNG(valorTexto));
             else if (campo.letra == 'C') valor = runtime::Variant(curValorCUR(valorTexto));
@@ -183,6 +212,17 @@ void PlanAsignacion::Asignar(const runtime::Collection& p_colMAC, runtime::Colle
             objetos.AsignarValor(campo.propiedad, valor, p_colObjeto);
         });
     }
+}
+
+runtime::Variant* PlanAsignacion::lugar(runtime::Collection& p_colObjeto, const Campo& p_Campo)
+{
+    const objects::PropiedadObjeto& propiedad = p_Campo.propiedad;
+    if (runtime::Variant* valor = p_colObjeto.replaceable(p_Campo.lugarInstancia, propiedad.propiedad(),
+                                                          propiedad.hashPropiedad()))
+        return valor;
+    p_Campo.lugarInstancia = p_colObjeto.positionOf(propiedad.propiedad(), propiedad.hashPropiedad());
+    if (p_Campo.lugarInstancia == 0) return nullptr;
+    return p_colObjeto.replaceable(propiedad.propiedad(), propiedad.hashPropiedad(), p_Campo.lugarInstancia);
 }
 
 void CalcularCamposEspecialesImportacion(const std::string& p_strEntidad, runtime::Collection& p_colObjeto)

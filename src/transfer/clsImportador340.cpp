@@ -34,10 +34,12 @@
 #include "transfer/ConversionRegistro.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -86,15 +88,17 @@ void poner(runtime::Collection& instancia, const std::string& entidad, const std
     diccionario().AsignarValor(entidad, propiedad, valor, instancia);
 }
 
-std::string numeroConMiles(std::int64_t n)
+// The number with a point between thousands, added to the text.
+void añadirNumeroConMiles(std::string& p_strTexto, std::int64_t n)
 {
-    std::string cifras = std::to_string(n < 0 ? -n : n);
-    std::string resultado;
-    for (std::size_t i = 0; i < cifras.size(); ++i) {
-        if (i && (cifras.size() - i) % 3 == 0) resultado += '.';
-        resultado += cifras[i];
+    char cifras[24];
+    const auto [fin, error] = std::to_chars(cifras, cifras + sizeof cifras, n < 0 ? -n : n);
+    const std::size_t largo = static_cast<std::size_t>(fin - cifras);
+    if (n < 0) p_strTexto += '-';
+    for (std::size_t i = 0; i < largo; ++i) {
+        if (i && (largo - i) % 3 == 0) p_strTexto += '.';
+        p_strTexto += cifras[i];
     }
-    return (n < 0 ? "-" : "") + resultado;
 }
 
 std::string rellenar(const std::string& texto, std::size_t ancho)
@@ -272,6 +276,31 @@ struct clsImportador340::Estado {
     std::map<std::string, runtime::Collection> valoresFormato;  // a detail record's values, by its format
     runtime::CollectionPtr listaErrores;
     std::map<std::string, std::vector<objects::PropiedadObjeto>> fechas;  // the date properties of each entity met
+    // The record data of the detail records: its keys stay from record to
+    // record while they are as they were made, and its values are let go
+    // after each record, so that nothing else holds the instances.
+    runtime::Collection datos;
+
+    // The record data with these instances under these keys, in this order.
+    runtime::Collection& datosRegistro(std::span<const std::pair<std::string_view, runtime::CollectionPtr>> p_Partes)
+    {
+        bool iguales = datos.count() == static_cast<std::int32_t>(p_Partes.size());
+        std::int32_t posicion = 0;
+        for (const auto& parte : p_Partes) {
+            const std::string* clave = iguales ? datos.keyAt(++posicion) : nullptr;
+            iguales = clave && *clave == parte.first && datos.replace(posicion, runtime::Variant(parte.second));
+        }
+        if (!iguales) {
+            datos.clear();
+            for (const auto& [clave, instancia] : p_Partes) datos.add(runtime::Variant(instancia), clave);
+        }
+        return datos;
+    }
+    // The instances let go, the keys kept.
+    void soltarDatos()
+    {
+        for (std::int32_t posicion = 1; posicion <= datos.count(); ++posicion) datos.replace(posicion, runtime::Variant());
+    }
     // How a record fills each entity met, read from the dictionary once.
     struct Entidad {
         explicit Entidad(const std::string& p_strEntidad) : asignacion(p_strEntidad), personalizados(p_strEntidad) {}
@@ -324,12 +353,16 @@ struct clsImportador340::Estado {
     {
         const runtime::Collection& modelo = *p_Entidad.modelo;
         if (p_colInstancia.count() != modelo.count()) return false;
+        // The model is ours and holds the keys in that order: its values are
+        // taken one after the other.
         std::int32_t posicion = 0;
+        auto delModelo = modelo.begin();
         for (const auto& [clave, hash] : p_Entidad.claves) {
             ++posicion;
             runtime::Variant* valor = p_colInstancia.replaceable(posicion, clave, hash);
             if (!valor) return false;
-            *valor = *modelo.findAt(posicion, clave, hash);
+            *valor = *delModelo;
+            ++delModelo;
         }
         return true;
     }
@@ -450,6 +483,9 @@ bool clsImportador340::booAnalizar(Estado& e)
     std::string trozo, registro;
     const CaracteresOficiales caracteres;
     const std::string registroTexto = strMensaje(7, "Registro");
+    // Named once: every record asks for them.
+    static const std::string kTipoRegistro = "TIPO_REG", kClaveLibro = "CLAVE_LIBRO", kSinTabla, kDetalle = "2";
+    std::string mensaje;
     e.listaErrores.reset();
     // One database transaction for the whole analysis: the work copy is
     // private, and this keeps a large file from syncing once per record.
@@ -480,15 +516,17 @@ bool clsImportador340::booAnalizar(Estado& e)
         }
         if (!booRegistroVacio(registro)) {
             ++e.numero;
-            progreso->EstablecerMensaje(registroTexto + " : " + numeroConMiles(e.numero));
-            const std::string tipo = runtime::trim(formatos.strFTO_ExtraerCampo(registro, "TIPO_REG", "", 0, "2"));
+            mensaje.assign(registroTexto).append(" : ");
+            añadirNumeroConMiles(mensaje, e.numero);
+            progreso->EstablecerMensaje(mensaje);
+            const std::string tipo = runtime::trim(formatos.strFTO_ExtraerCampo(registro, kTipoRegistro, kSinTabla, 0, kDetalle));
             bool conocido = false;
             if (tipo == "1") {
                 conocido = true;
                 if (!booRegistroDeclarante(e, registro)) e.fallo = true;
             } else if (tipo == "2") {
                 const std::string clave =
-                    runtime::trimUpper(formatos.strFTO_ExtraerCampo(registro, "CLAVE_LIBRO", "", 0, "2"));
+                    runtime::trimUpper(formatos.strFTO_ExtraerCampo(registro, kClaveLibro, kSinTabla, 0, kDetalle));
                 if (const TipoLibro* libro = tipoLibro(clave)) {
                     conocido = true;
                     booRegistroDetalle(e, registro, libro->entidad, libro->formato, libro->igic);
@@ -633,11 +671,15 @@ bool clsImportador340::booRegistroDetalle(Estado& e, const std::string& p_strReg
     static const objects::PropiedadObjeto comTipoLibro("LF_COM", "COM_TIPO_LIBRO"),
         comNumRegistro("LF_COM", "COM_NUM_REGISTRO");
     diccionario().AsignarValor(comTipoLibro, runtime::Variant(letra), *comun);
-    runtime::Collection datos;
-    datos.add(runtime::Variant(libro), p_strEntidad);
-    datos.add(runtime::Variant(comun), "LF_COM");
-    if (e.declarante) datos.add(runtime::Variant(e.declarante), "DECLARANTE");
-    if (e.declaracion) datos.add(runtime::Variant(e.declaracion), "DECLARACION");
+    std::pair<std::string_view, runtime::CollectionPtr> partes[4] = {{p_strEntidad, libro}, {"LF_COM", comun}};
+    std::size_t numPartes = 2;
+    if (e.declarante) partes[numPartes++] = {"DECLARANTE", e.declarante};
+    if (e.declaracion) partes[numPartes++] = {"DECLARACION", e.declaracion};
+    runtime::Collection& datos = e.datosRegistro(std::span(partes, numPartes));
+    const struct Soltar {
+        Estado& e;
+        ~Soltar() { e.soltarDatos(); }
+    } soltar{e};
 
     books::clsFactura factura;
     factura.booCALCULAR(datos, true);
@@ -686,7 +728,9 @@ bool clsImportador340::booGuardarRegistro(Estado& e, const std::string& p_strEnt
         db::Error error;
         books::BookRecordStore* almacen = e.copiaTrabajo->store(*e.baseTemporal, p_strEntidad, p_booIGIC, error);
         if (!almacen) platform::raiseFailure(error);
-        for (const std::string& objeto : {std::string("LF_COM"), p_strEntidad}) {
+        static const std::string comun = "LF_COM";
+        for (const std::string* nombre : {&comun, &p_strEntidad}) {
+            const std::string& objeto = *nombre;
             auto fechas = e.fechas.find(objeto);
             if (fechas == e.fechas.end()) {
                 std::vector<objects::PropiedadObjeto> nombres;
@@ -698,6 +742,7 @@ bool clsImportador340::booGuardarRegistro(Estado& e, const std::string& p_strEnt
                         nombres.emplace_back(objeto, *texto);
                 fechas = e.fechas.emplace(objeto, std::move(nombres)).first;
             }
+            if (fechas->second.empty()) continue;
             const runtime::Variant* instancia = p_colDatos.find(objeto);
             runtime::Collection* valores = instancia ? instancia->collectionPtr() : nullptr;
             if (!valores) continue;

@@ -58,4 +58,63 @@ TEST_F(RecordStore, RecordsWrittenInOneTransactionReadBackThroughBothPaths)
     EXPECT_TRUE(testsupport::ui().boxes().empty());
 }
 
+// Each row stores its own texts: an empty text and a date that is none are
+// stored as NULL, and record data whose instance holds its values in
+// another order store the same.
+TEST_F(RecordStore, EachRowStoresItsOwnTexts)
+{
+    const auto book = newBook();
+    ASSERT_NE(book, nullptr);
+    books::BookRecordStore store;
+    db::Error error;
+    ASSERT_TRUE(store.booPreparar(*book->Dtb(), "LF_REC", false, error)) << error.description;
+    const struct {
+        const char* name;
+        const char* date;
+        bool reversed;
+        const char* storedName;  // null: NULL
+        const char* storedDate;
+    } rows[] = {
+        {"ANA", "01-02-2014", false, "ANA", "20140201"},
+        {"", "", false, nullptr, nullptr},
+        {"JON ETXEA", "2014", true, "JON ETXEA", nullptr},
+        {"MIREN", "28-02-2014", false, "MIREN", "20140228"},
+    };
+    {
+        db::ScopedTransaction transaction(*book->Dtb(), error);
+        std::int32_t n = 0;
+        for (const auto& row : rows) {
+            auto data = record("R", ++n);
+            if (row.reversed) {
+                const runtime::Collection& common = *data->find("LF_COM")->collectionPtr();
+                auto reversed = runtime::Collection::create();
+                for (std::int32_t i = common.count(); i >= 1; --i) {
+                    ASSERT_TRUE(reversed->add(*common.find(i), *common.keyAt(i)));
+                }
+                ASSERT_TRUE(data->replace("LF_COM", Variant(reversed)));
+            }
+            set(*data, "LF_COM", "COM_NOMBRE", Variant(row.name));
+            set(*data, "LF_COM", "COM_FECHA_OPERACION", Variant(row.date));
+            ASSERT_TRUE(store.booInsertar(*data, error)) << error.description;
+        }
+        ASSERT_TRUE(transaction.commit(error));
+    }
+    db::Recordset rs;
+    ASSERT_TRUE(book->Dtb()->openRecordset("SELECT COM_NOMBRE, COM_FECHA_OPERACION FROM XUQTDAT_LF_REC ORDER BY "
+                                           "COM_NUM_REGISTRO",
+                                           rs, error, db::RecordsetType::ForwardOnly));
+    const auto stored = [&](int column, const char* want) {
+        const Variant value = rs.field(column);
+        return want ? value == Variant(want) : value.isNull();
+    };
+    std::size_t n = 0;
+    for (; !rs.isEOF(); rs.moveNext(error), ++n) {
+        ASSERT_LT(n, std::size(rows));
+        EXPECT_TRUE(stored(0, rows[n].storedName)) << n << " " << rs.field(0).debugText();
+        EXPECT_TRUE(stored(1, rows[n].storedDate)) << n << " " << rs.field(1).debugText();
+    }
+    EXPECT_EQ(n, std::size(rows));
+    EXPECT_TRUE(testsupport::ui().boxes().empty());
+}
+
 }  // namespace

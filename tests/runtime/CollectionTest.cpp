@@ -301,6 +301,24 @@ TEST(Collection, AnItemAtItsPlaceIsFoundOnlyUnderExactlyItsKey)
     EXPECT_EQ(col.replaceable(2, "kb", hashB), nullptr);
 }
 
+// The place of a key, in any case, follows the items as they move; a key
+// that is not there (or an item without one) has none.
+TEST(Collection, TellsThePlaceOfAKey)
+{
+    Collection col = abcd();
+    const struct {
+        const char* key;
+        std::int32_t place;
+    } cases[] = {{"KA", 1}, {"kb", 2}, {"KD", 4}, {"KC", 0}, {"", 0}};
+    for (const auto& c : cases) EXPECT_EQ(col.positionOf(c.key, Collection::keyHash(c.key)), c.place) << c.key;
+    ASSERT_TRUE(col.remove(1));
+    ASSERT_TRUE(col.addBefore(1, "z", "KZ"));
+    ASSERT_TRUE(col.remove("KZ"));
+    EXPECT_EQ(col.positionOf("KD", Collection::keyHash("KD")), 3);
+    EXPECT_EQ(col.positionOf("KA", Collection::keyHash("KA")), 0);
+    EXPECT_EQ(Collection().positionOf("KA", Collection::keyHash("KA")), 0);
+}
+
 // Replacing an item leaves it where it was under the key as first spelled;
 // a missing key or position fails as reading does and changes nothing.
 TEST(Collection, ReplacesAnItemInItsPlaceKeepingItsKey)

@@ -215,6 +215,36 @@ TEST(Currency, BuildsFromDigitParts)
     EXPECT_EQ(error.number, err::TypeMismatch);
 }
 
+// A text of digits alone is that many hundredths, up to the largest whole
+// number fromText reads; any other text is refused and leaves the value.
+TEST(Currency, DigitsAloneAsHundredths)
+{
+    const struct {
+        const char* text;
+        const char* value;  // null: refused
+    } cases[] = {
+        {"0", "0"},
+        {"000000012345", "123.45"},
+        {"7", "0.07"},
+        {"922337203685477", "9223372036854.77"},
+        {"0000922337203685477", "9223372036854.77"},
+        {"922337203685478", nullptr},
+        {"99999999999999999999", nullptr},
+        {"", nullptr},
+        {" 12", nullptr},
+        {"12 ", nullptr},
+        {"+12", nullptr},
+        {"-12", nullptr},
+        {"1.5", nullptr},
+        {"12A", nullptr},
+    };
+    for (const auto& c : cases) {
+        Currency value = cur("-1");
+        EXPECT_EQ(Currency::fromHundredthsDigits(c.text, value), c.value != nullptr) << c.text;
+        EXPECT_EQ(value, cur(c.value ? c.value : "-1")) << c.text;
+    }
+}
+
 TEST(Currency, ArithmeticIsExactAndReportsOverflow)
 {
     Currency out;

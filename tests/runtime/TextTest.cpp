@@ -19,6 +19,10 @@ TEST(Text, TrimsSpacesOnly)
         const char* trimmed;
     } cases[] = {
         {"  Año  ", "Año"}, {"", ""}, {"   ", ""}, {"\tA \t", "\tA \t"}, {"a  b", "a  b"},
+        // Runs longer than a word, and words that are nearly blank.
+        {"                  ", ""}, {"ZUBIRI SA                 ", "ZUBIRI SA"},
+        {"           12345678Z", "12345678Z"}, {"        x        ", "x"}, {"       x        y       ", "x        y"},
+        {"1       ", "1"}, {"       1", "1"}, {"               \t", "\t"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(trim(c.text), c.trimmed) << c.text;

@@ -163,7 +163,8 @@ TEST_F(Import, BlankRecordsAndFieldValues)
         {"-2147483648", 0}, {"2.5", 2}, {"3.5", 4}, {"AB12", 0}, {"-12", -12}};
     for (const auto& [text, expected] : longs) EXPECT_EQ(transfer::lngValorLNG(text), expected) << text;
     const std::vector<std::pair<std::string, std::int64_t>> amounts = {
-        {"150", 15000}, {"", 0}, {"12AB", 0}, {"-000000000150", -15000}, {"1", 100}};
+        {"150", 15000}, {"", 0}, {"12AB", 0}, {"-000000000150", -15000}, {"1", 100}, {"  000150  ", 15000},
+        {"922337203685477", 92233720368547700}, {"922337203685478", 0}, {"1.5", 150}};
     for (const auto& [text, raw] : amounts) EXPECT_EQ(transfer::curValorCUR(text).raw(), raw) << text;
 }
 
@@ -185,6 +186,7 @@ TEST_F(Import, RecordBytesInTheOfficialCharacterSet)
         const char* expected;  // written by hand; null: only the same as the two steps
     } cases[] = {
         {"\xD1\xE1ndu \xF1", "\xC3\x91" "ANDU \xC3\x91"},                    // Ñ á ñ
+        {"ZUBIRI SA 000\xD1" "1", "ZUBIRI SA 000\xC3\x91" "1"},             // plain, then two bytes
         {"O'Neill <Co> #1*\"[]^`{|}~", "O NEILL (CO)  1          "},  // blanked and bracketed
         {"\x80\xA5\xD0\xD8\xD7\xF7\xDF\xA3", "E\xC3\x91\xC3\x91" "0X/BL"},   // € ¥ Ð Ø × ÷ ß £
         {"a\tb\r\nc\x7F\x01", "A B  C  "},
@@ -207,6 +209,59 @@ TEST_F(Import, RecordBytesInTheOfficialCharacterSet)
         EXPECT_EQ(registro, byTwoSteps(one)) << b;
         EXPECT_EQ(runtime::charCount(registro), 1u) << b;
     }
+}
+
+// One plan fills instance after instance: a record's text fields trimmed,
+// its numbers and amounts read, a field the record lacks leaving the
+// instance's value, and an instance that holds its values in another order
+// filled all the same.
+TEST_F(Import, OneAssignmentPlanFillsRecordAfterRecord)
+{
+    auto& objects = *books::bookServices().objetos;
+    const auto key = [&](const char* property) { return "K_" + std::to_string(objects.lngContador("LF_COM", property)); };
+    ASSERT_EQ(objects.strTipoMemoria("LF_COM", "COM_NIF"), "STR");
+    ASSERT_EQ(objects.strTipoMemoria("LF_COM", "COM_CLAVE_ID"), "LNG");
+    ASSERT_NE(key("COM_NIF"), "K_0");
+    ASSERT_NE(key("COM_CLAVE_ID"), "K_0");
+    const struct {
+        const char* nif;  // null: the record lacks the field
+        const char* keyId;
+        bool reversed;  // the instance holds its values last first
+        const char* wantNif;
+        std::int32_t wantKeyId;
+    } cases[] = {
+        {"  12345678Z  ", "2", false, "12345678Z", 2},
+        {"X1", " 3 ", false, "X1", 3},
+        {nullptr, "1", false, "", 1},
+        {"  Y2", "AB", true, "Y2", 0},
+        {"Z3 ", "4", false, "Z3", 4},
+    };
+    const transfer::PlanAsignacion plan("LF_COM");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keyId);
+        runtime::Collection fields;
+        ASSERT_TRUE(fields.add(Variant(std::string("ignored")), "K_999999"));
+        if (c.nif) {
+            ASSERT_TRUE(fields.add(Variant(std::string(c.nif)), key("COM_NIF")));
+        }
+        ASSERT_TRUE(fields.add(Variant(std::string(c.keyId)), key("COM_CLAVE_ID")));
+        auto made = runtime::Collection::create();
+        ASSERT_TRUE(objects.booCrearObjeto("LF_COM", *made));
+        auto instance = made;
+        if (c.reversed) {
+            instance = runtime::Collection::create();
+            for (std::int32_t i = made->count(); i >= 1; --i) {
+                ASSERT_TRUE(instance->add(*made->find(i), *made->keyAt(i)));
+            }
+        }
+        plan.Asignar(fields, *instance);
+        EXPECT_EQ(value(instance, "LF_COM", "COM_NIF"), c.wantNif);
+        std::int32_t keyId = -1;
+        objects.RecuperarValor("LF_COM", "COM_CLAVE_ID", keyId, *instance);
+        EXPECT_EQ(keyId, c.wantKeyId);
+        EXPECT_EQ(instance->count(), made->count());
+    }
+    EXPECT_TRUE(testsupport::ui().boxes().empty());
 }
 
 TEST_F(Import, SpecialFieldsOfTheCommonAndReceivedParts)

@@ -52,6 +52,7 @@ struct StatementHandle {
     std::vector<std::string> aliases;  // attached files this statement uses
     bool inUse = false;                // a forward-only recordset is stepping it
     std::int64_t changes = 0;
+    std::vector<int> views;            // parameters bound to texts held by the caller
     ~StatementHandle();
     void finalize();
 };

@@ -84,6 +84,15 @@ bool Statement::bindText(int position, std::string_view value, Error& error)
                  error);
 }
 
+bool Statement::bindTextView(int position, std::string_view value, Error& error)
+{
+    if (!usable(m_handle, error)) return false;
+    const int rc = sqlite3_bind_text(m_handle->stmt.get(), position, value.data(), static_cast<int>(value.size()),
+                                     SQLITE_STATIC);
+    if (rc == SQLITE_OK) m_handle->views.push_back(position);
+    return bound(m_handle, rc, error);
+}
+
 bool Statement::bindInt64(int position, std::int64_t value, Error& error)
 {
     if (!usable(m_handle, error)) return false;
@@ -104,7 +113,9 @@ bool Statement::bindNull(int position, Error& error)
 
 void Statement::clearBindings()
 {
-    if (m_handle && m_handle->stmt.get()) sqlite3_clear_bindings(m_handle->stmt.get());
+    if (!m_handle || !m_handle->stmt.get()) return;
+    sqlite3_clear_bindings(m_handle->stmt.get());
+    m_handle->views.clear();
 }
 
 bool Statement::execute(Error& error)
@@ -114,21 +125,18 @@ bool Statement::execute(Error& error)
     if (sqlite3_column_count(stmt) > 0 && m_handle->translated.verb == "SELECT")
         return fail(error, jet::SelectNotExecutable);
     sqlite3* db = sqlite3_db_handle(stmt);
-    const std::int64_t before = sqlite3_total_changes64(db);
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
     }
-    m_handle->changes = rc == SQLITE_DONE ? sqlite3_total_changes64(db) - before : 0;
-    if (rc == SQLITE_DONE) {
-        m_handle->changes = sqlite3_changes64(db);
-        sqlite3_reset(stmt);
-        return true;
-    }
+    m_handle->changes = rc == SQLITE_DONE ? sqlite3_changes64(db) : 0;
     // SQLite has already undone this statement's own changes (statement
     // journal), so a failure changes nothing.
-    m_handle->connection->failFromSqlite(error, rc, &m_handle->translated);
+    if (rc != SQLITE_DONE) m_handle->connection->failFromSqlite(error, rc, &m_handle->translated);
     sqlite3_reset(stmt);
-    return false;
+    // A text bound by view may go once the statement has run.
+    for (const int position : m_handle->views) sqlite3_bind_null(stmt, position);
+    m_handle->views.clear();
+    return rc == SQLITE_DONE;
 }
 
 std::int64_t Statement::rowsAffected() const { return m_handle ? m_handle->changes : 0; }

@@ -51,6 +51,11 @@ public:
     bool bind(std::string_view name, const runtime::Variant& value, Error& error);
     // Fast path, no Variant: the text is copied by SQLite.
     bool bindText(int position, std::string_view value, Error& error);
+    // The same without the copy, for bulk work that binds texts it holds: SQLite
+    // reads the text where it stands, so it must stay alive and unchanged until
+    // the next execute, which then unbinds it (NULL), or clearBindings. No
+    // recordset opens on the statement (3219) until then.
+    bool bindTextView(int position, std::string_view value, Error& error);
     bool bindInt64(int position, std::int64_t value, Error& error);
     bool bindDouble(int position, double value, Error& error);
     bool bindNull(int position, Error& error);

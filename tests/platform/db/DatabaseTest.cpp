@@ -393,6 +393,40 @@ TEST_F(DatabaseTest, PreparedStatementRunsInALoopAndTransactionsUndoFailures)
     EXPECT_EQ(error.number, db::jet::ItemNotFound);
 }
 
+// A text bound by view is read where it stands when the statement runs, and
+// only then: the run unbinds it, while a text bound by copy stays bound. No
+// recordset opens on a statement holding one.
+TEST_F(DatabaseTest, TextsBoundByViewServeOneRun)
+{
+    Error error;
+    ASSERT_TRUE(database.executeNative("CREATE TABLE T (A TEXT, B TEXT)", error)) << error.description;
+    db::Statement insert;
+    ASSERT_TRUE(database.prepare("INSERT INTO T (A, B) VALUES (?, ?)", insert, error));
+    std::string held = "Ana";
+    ASSERT_TRUE(insert.bindText(1, "copied", error));
+    ASSERT_TRUE(insert.bindTextView(2, held, error));
+    held[0] = 'E';
+    ASSERT_TRUE(insert.execute(error)) << error.description;
+    held = "gone";
+    ASSERT_TRUE(insert.execute(error)) << error.description;
+    EXPECT_EQ(count("SELECT * FROM T WHERE A = 'copied' AND B = 'Ena'"), 1);
+    EXPECT_EQ(count("SELECT * FROM T WHERE A = 'copied' AND B IS NULL"), 1);
+    EXPECT_EQ(count("SELECT * FROM T"), 2);
+    EXPECT_FALSE(insert.bindTextView(3, held, error));
+    EXPECT_EQ(error.number, db::jet::ItemNotFound);
+
+    db::Statement select;
+    ASSERT_TRUE(database.prepare("SELECT A FROM T WHERE B = ?", select, error));
+    ASSERT_TRUE(select.bindTextView(1, "Ena", error));
+    Recordset rs;
+    EXPECT_FALSE(database.openRecordset(select, rs, error, RecordsetType::ForwardOnly));
+    EXPECT_EQ(error.number, db::jet::InvalidOperation);
+    select.clearBindings();
+    ASSERT_TRUE(select.bindText(1, "Ena", error));
+    ASSERT_TRUE(database.openRecordset(select, rs, error, RecordsetType::ForwardOnly)) << error.description;
+    EXPECT_FALSE(rs.isEOF());
+}
+
 TEST_F(DatabaseTest, OutsideValuesChangeNothingTheyShouldNot)
 {
     Error error;
