@@ -11,6 +11,7 @@
 #include "platform/db/ScopedTransaction.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <vector>
@@ -200,10 +201,40 @@ std::string strLista_ObtenerDescripcion(const std::string& p_strLista, const std
     return description;
 }
 
+namespace {
+
+// The last answers, for the rules that ask the same few lists about the
+// same codes record after record. An answer stands while the lists and the
+// list asked are the collections it came from, unchanged (the lists are held,
+// so that no other takes their place unseen).
+struct Respuesta {
+    runtime::CollectionPtr listas;
+    std::uint64_t cambiosListas = 0;
+    const runtime::Collection* lista = nullptr;
+    std::uint64_t cambiosLista = 0;
+    std::string nombre, codigo;
+    bool esta = false;
+};
+constexpr std::size_t kRespuestas = 8;
+thread_local Respuesta t_respuestas[kRespuestas];
+thread_local std::size_t t_siguiente = 0;
+
+}  // namespace
+
 bool booValidarElementoLista(const std::string& p_strLista, const std::string& p_strCodigo)
 {
+    const runtime::CollectionPtr& lists = books::bookServices().listas;
+    if (!lists) return false;
+    for (const Respuesta& kept : t_respuestas)
+        if (kept.listas == lists && kept.cambiosListas == lists->changes() && kept.codigo == p_strCodigo &&
+            kept.nombre == p_strLista && kept.cambiosLista == kept.lista->changes())
+            return kept.esta;
     const runtime::Collection* list = listNamed(p_strLista);
-    return list && list->contains("K_" + runtime::toUpper(runtime::trim(p_strCodigo)));
+    if (!list) return false;
+    const bool found = list->contains("K_" + runtime::toUpper(runtime::trim(p_strCodigo)));
+    Respuesta& slot = t_respuestas[t_siguiente++ % kRespuestas];
+    slot = {lists, lists->changes(), list, list->changes(), p_strLista, p_strCodigo, found};
+    return found;
 }
 
 std::string strListaOperacionesLibro(const std::string& p_strObjetoGenerico)

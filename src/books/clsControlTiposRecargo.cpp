@@ -58,13 +58,21 @@ std::string clsControlTiposRecargo::strClaveRelacion(const std::string& p_strObj
 const runtime::Collection* clsControlTiposRecargo::colRelacion(const std::string& p_strObjeto, bool p_booIGIC) const
 {
     if (!m_colRelaciones) return nullptr;
-    const runtime::Variant* relation = m_colRelaciones->find(strClaveRelacion(p_strObjeto, p_booIGIC));
+    // The three keys strClaveRelacion gives, hashed once: every record asks.
+    static const std::string keys[3] = {strClaveRelacion("", true), strClaveRelacion("LF_REC", false),
+                                        strClaveRelacion("", false)};
+    static const std::size_t hashes[3] = {runtime::Collection::keyHash(keys[0]), runtime::Collection::keyHash(keys[1]),
+                                          runtime::Collection::keyHash(keys[2])};
+    const int which = p_booIGIC ? 0 : p_strObjeto == "LF_REC" ? 1 : 2;
+    const runtime::Variant* relation = m_colRelaciones->find(keys[which], hashes[which]);
     return relation ? relation->collectionPtr() : nullptr;
 }
 
 bool clsControlTiposRecargo::booComprobarRelacion(const runtime::Collection& p_colRelacion, runtime::Currency p_curTipo,
                                                   runtime::Currency p_curRecargo)
 {
+    // No surcharge goes with any rate, whatever the relation says.
+    if (p_curRecargo.isZero()) return true;
     const std::string surcharge = strCodigoTipo(p_curRecargo);
     const runtime::Variant* rowItem = p_colRelacion.find(strCodigoTipo(p_curTipo));
     const runtime::Collection* row = rowItem ? rowItem->collectionPtr() : nullptr;

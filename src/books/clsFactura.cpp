@@ -170,15 +170,21 @@ bool clsFactura::booBAS_MEM(const std::string& p_strObjetoGenerico, bool p_booIG
 }
 
 bool clsFactura::booVALIDAR(runtime::Collection& p_colDatos, clsListaErrores& p_objListaErrores,
-                            std::string& p_strEstado, bool& p_booNifCorrecto)
+                            bool& p_booNifCorrecto)
 {
-    p_strEstado = "XUQ";
     p_booNifCorrecto = true;
-    bool ok = platform::guarded("booValidar", [&] {
+    return platform::guarded("booValidar", [&] {
         const auto& validator = bookServices().validador;
         if (!validator) throw platform::Failure(runtime::standardDescription(runtime::err::ObjectNotSet), runtime::err::ObjectNotSet);
         return validator->booValidarFactura(p_colDatos, p_objListaErrores, p_booNifCorrecto);
     });
+}
+
+bool clsFactura::booVALIDAR(runtime::Collection& p_colDatos, clsListaErrores& p_objListaErrores,
+                            std::string& p_strEstado, bool& p_booNifCorrecto)
+{
+    p_strEstado = "XUQ";
+    bool ok = booVALIDAR(p_colDatos, p_objListaErrores, p_booNifCorrecto);
     // A list that cannot be asked gives the worse state.
     bool grave = true;
     if (!platform::guarded("booValidar", [&] { grave = p_objListaErrores.booHayErroresGraves(); })) ok = false;

@@ -70,6 +70,9 @@ public:
     // "XUQ" before validation, then "GRAVE", "AVISO" or "CORRECTO".
     bool booVALIDAR(runtime::Collection& p_colDatos, clsListaErrores& p_objListaErrores, std::string& p_strEstado,
                     bool& p_booNifCorrecto);
+    // The same without the state, which asks the whole list for its kinds:
+    // for a caller that validates record after record into one list.
+    bool booVALIDAR(runtime::Collection& p_colDatos, clsListaErrores& p_objListaErrores, bool& p_booNifCorrecto);
     std::string strCambiarNombreTabla(const std::string& p_strSQL, const std::string& p_strObjetoGenerico,
                                       bool p_booIGIC, const std::string& p_strPrefijo);
     bool booGenerarRegistro(const runtime::Collection& p_colDatos, std::string& p_strRegistro);

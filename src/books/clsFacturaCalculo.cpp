@@ -146,7 +146,8 @@ private:
     runtime::Collection& instancia(const objects::PropiedadObjeto& property)
     {
         for (const Hallada& found : m_halladas)
-            if (found.values && found.hash == property.hashObjeto() && *found.objeto == property.objeto())
+            if (found.values && found.hash == property.hashObjeto() &&
+                (found.objeto == &property.objeto() || *found.objeto == property.objeto()))
                 return *found.values;
         runtime::Collection& values = detail::instanceOf(m_data, property);
         for (Hallada& slot : m_halladas)

@@ -222,6 +222,8 @@ private:
                                       std::size_t p_hashObjeto, std::size_t p_hashPropiedad) const;
     // The same, first from the slot the property remembers.
     const PropiedadConocida* conocida(const PropiedadObjeto& p_Propiedad) const;
+    // That slot alone, while it is still good; null otherwise.
+    const PropiedadConocida* conocidaAlDia(const PropiedadObjeto& p_Propiedad) const;
     // The slot is not good: found by the names, and the slot remembered.
     const PropiedadConocida* buscarRecordando(const PropiedadObjeto& p_Propiedad) const;
     // The bits of the slot in PropiedadObjeto's word, below the stamp.

@@ -88,7 +88,7 @@ bool ofKind(const runtime::Variant& value, char type)
 
 // Here, beside the reads through a property named once, so that they take
 // the remembered slot without a call.
-inline const clsgestorObjetos::PropiedadConocida* clsgestorObjetos::conocida(const PropiedadObjeto& p_Propiedad) const
+inline const clsgestorObjetos::PropiedadConocida* clsgestorObjetos::conocidaAlDia(const PropiedadObjeto& p_Propiedad) const
 {
     if (Objetos && m_objetosConocidos == Objetos.get() && m_cambiosObjetosConocidos == Objetos->changes()) {
         const std::uint64_t lugar = p_Propiedad.m_lugar.load(std::memory_order_relaxed);
@@ -101,6 +101,12 @@ inline const clsgestorObjetos::PropiedadConocida* clsgestorObjetos::conocida(con
                 return &k;
         }
     }
+    return nullptr;
+}
+
+inline const clsgestorObjetos::PropiedadConocida* clsgestorObjetos::conocida(const PropiedadObjeto& p_Propiedad) const
+{
+    if (const PropiedadConocida* known = conocidaAlDia(p_Propiedad)) return known;
     return buscarRecordando(p_Propiedad);
 }
 
@@ -114,6 +120,27 @@ const clsgestorObjetos::PropiedadConocida* clsgestorObjetos::buscarRecordando(co
     return found;
 }
 
+namespace {
+
+// The value held as the receiver's own kind.
+template <class T>
+inline bool heldAs(const runtime::Variant& value, T& receiver)
+{
+    if constexpr (std::is_same_v<T, std::string>) {
+        const std::string* text = value.stringPtr();
+        if (text) receiver = *text;
+        return text != nullptr;
+    } else if constexpr (std::is_same_v<T, std::int32_t>) {
+        return value.tryGetLong(receiver);
+    } else if constexpr (std::is_same_v<T, runtime::Currency>) {
+        return value.tryGetCurrency(receiver);
+    } else {
+        return value.tryGetBoolean(receiver);
+    }
+}
+
+}  // namespace
+
 template <class T>
 inline bool clsgestorObjetos::leerTipado(std::string_view entity, std::string_view property,
                                          const PropiedadConocida* known, T& receiver, const runtime::Collection& instance)
@@ -122,19 +149,8 @@ inline bool clsgestorObjetos::leerTipado(std::string_view entity, std::string_vi
     // memory type holding a value of that kind, found through what is known
     // of the property. Anything else takes the checked way below, with its messages.
     if (known && known->tipo == ownMemoryType<T>())
-        if (const runtime::Variant* stored = instance.find(property, known->hashPropiedad, known->posicion)) {
-            bool held = false;
-            if constexpr (std::is_same_v<T, std::string>) {
-                if (const std::string* text = stored->stringPtr()) receiver = *text, held = true;
-            } else if constexpr (std::is_same_v<T, std::int32_t>) {
-                held = stored->tryGetLong(receiver);
-            } else if constexpr (std::is_same_v<T, runtime::Currency>) {
-                held = stored->tryGetCurrency(receiver);
-            } else {
-                held = stored->tryGetBoolean(receiver);
-            }
-            if (held) return true;
-        }
+        if (const runtime::Variant* stored = instance.find(property, known->hashPropiedad, known->posicion))
+            if (heldAs(*stored, receiver)) return true;
     return leerComprobado(entity, property, receiver, instance);
 }
 
@@ -184,12 +200,22 @@ bool clsgestorObjetos::RecuperarValor(std::string_view p_strObjeto, std::string_
     return leerTipado(p_strObjeto, p_strPropiedad, conocida(p_strObjeto, p_strPropiedad), p_valor, p_Objeto);
 }
 
+// The commonest read first, in a few loads and nothing to keep: the value
+// at its place under the property's own spelling. Anything else takes
+// leerTipado, which finds the same value or gives its messages.
 #define OBJECTS_READ_BY_REFERENCE(TYPE)                                                                    \
     bool clsgestorObjetos::RecuperarValor(const PropiedadObjeto& p_Propiedad, TYPE& p_valor,                 \
                                           const runtime::Collection& p_Objeto)                               \
     {                                                                                                        \
-        return leerTipado(p_Propiedad.objeto(), p_Propiedad.propiedad(), conocida(p_Propiedad), p_valor,     \
-                          p_Objeto);                                                                         \
+        if (const PropiedadConocida* known = conocidaAlDia(p_Propiedad))                                     \
+            if (known->tipo == ownMemoryType<TYPE>())                                                        \
+                if (const runtime::Variant* stored =                                                         \
+                        p_Objeto.findAt(known->posicion, p_Propiedad.propiedad(), known->hashPropiedad))      \
+                    if (heldAs(*stored, p_valor)) return true;                                               \
+        return [&]() __attribute__((noinline)) {                                                             \
+            return leerTipado(p_Propiedad.objeto(), p_Propiedad.propiedad(), conocida(p_Propiedad), p_valor, \
+                              p_Objeto);                                                                     \
+        }();                                                                                                 \
     }
 OBJECTS_READ_BY_REFERENCE(std::int32_t)
 OBJECTS_READ_BY_REFERENCE(runtime::Currency)
@@ -200,8 +226,19 @@ OBJECTS_READ_BY_REFERENCE(std::string)
 bool clsgestorObjetos::AsignarValor(const PropiedadObjeto& p_Propiedad, const runtime::Variant& p_valor,
                                     runtime::Collection& p_Objeto)
 {
-    return asignar(p_Propiedad.objeto(), p_Propiedad.propiedad(),
-                   conocida(p_Propiedad), p_valor, p_Objeto);
+    // A value other than a text (whose copy alone can fail) of the property's
+    // own kind, put at its place under its own spelling, as asignar puts it.
+    if (!p_valor.stringPtr())
+        if (const PropiedadConocida* known = conocidaAlDia(p_Propiedad))
+            if (ofKind(p_valor, known->tipo))
+                if (runtime::Variant* stored =
+                        p_Objeto.replaceable(known->posicion, p_Propiedad.propiedad(), known->hashPropiedad)) {
+                    *stored = p_valor;
+                    return true;
+                }
+    return [&]() __attribute__((noinline)) {
+        return asignar(p_Propiedad.objeto(), p_Propiedad.propiedad(), conocida(p_Propiedad), p_valor, p_Objeto);
+    }();
 }
 
 bool clsgestorObjetos::AsignarValor(const std::string& p_strObjeto, const std::string& p_strPropiedad,
@@ -219,8 +256,19 @@ bool clsgestorObjetos::asignar(std::string_view p_strObjeto, std::string_view p_
     // type, written where it stands as the checked way below writes it. A
     // text goes into the string the instance already holds.
     if (known && ofKind(p_valor, known->tipo))
-        if (runtime::Variant* stored = p_Objeto.replaceable(p_strPropiedad, known->hashPropiedad, known->posicion))
-            return platform::guarded(title, [&] { *stored = p_valor; });
+        if (runtime::Variant* stored = p_Objeto.replaceable(p_strPropiedad, known->hashPropiedad, known->posicion)) {
+            const std::string* text = p_valor.stringPtr();
+            // Only a text's copy can fail (for want of memory).
+            if (!text) {
+                *stored = p_valor;
+                return true;
+            }
+            std::string* held = stored->stringPtr();
+            return platform::guarded(title, [&] {
+                if (held) *held = *text;
+                else *stored = p_valor;
+            });
+        }
     if (!platform::guarded(title, [&] { detail::itemByKey(p_Objeto, p_strPropiedad); })) return false;
 
     clsDefinicionObjeto* found = nullptr;

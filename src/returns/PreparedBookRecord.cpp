@@ -31,13 +31,26 @@ std::int32_t fieldOf(const std::string& piece)
     return static_cast<std::int32_t>(std::strtol(piece.c_str(), nullptr, 10));
 }
 
-// The value an instance holds for a property, found where an instance made
-// from the definition holds it.
-const runtime::Variant* valueOf(const runtime::Collection& instance, const std::string& code, std::size_t hash,
-                                std::int32_t position)
+// The value an instance holds for a property, looked for first at
+// `position`. A value found elsewhere moves `position` to where it stands,
+// once, so that the next record's instance answers in place.
+[[gnu::noinline]] const runtime::Variant* valueElsewhere(const runtime::Collection& instance, const std::string& code,
+                                                         std::size_t hash, std::int32_t& position, bool& moved)
+{
+    const runtime::Variant* value = instance.find(code, hash, position);
+    if (value && !moved) {
+        moved = true;
+        for (std::int32_t at = 1; at <= instance.count(); ++at)
+            if (instance.find(at) == value) position = at;
+    }
+    return value;
+}
+
+inline const runtime::Variant* valueOf(const runtime::Collection& instance, const std::string& code, std::size_t hash,
+                                       std::int32_t& position, bool& moved)
 {
     if (const runtime::Variant* value = instance.findAt(position, code, hash)) return value;
-    return instance.find(code, hash, position);
+    return valueElsewhere(instance, code, hash, position, moved);
 }
 
 }  // namespace
@@ -197,11 +210,11 @@ bool PreparedBookRecord::suppliesMark(const runtime::Collection& p_colDatos) con
     static const std::size_t hashComun = runtime::Collection::keyHash(kComun);
     static const std::size_t hashSuplidos = runtime::Collection::keyHash(kSuplidos);
     static const std::size_t hashClave = runtime::Collection::keyHash(kClave);
-    const runtime::Variant* item = p_colDatos.find(kComun, hashComun);
+    const runtime::Variant* item = valueOf(p_colDatos, kComun, hashComun, m_hints[0].position, m_hints[0].moved);
     const runtime::Collection* common = item ? item->collectionPtr() : nullptr;
     if (!common) platform::raiseFailure(runtime::err::InvalidCall);
-    const runtime::Variant* supplied = common->find(kSuplidos, hashSuplidos);
-    const runtime::Variant* key = common->find(kClave, hashClave);
+    const runtime::Variant* supplied = valueOf(*common, kSuplidos, hashSuplidos, m_hints[1].position, m_hints[1].moved);
+    const runtime::Variant* key = valueOf(*common, kClave, hashClave, m_hints[2].position, m_hints[2].moved);
     if (!supplied || !key || !supplied->stringPtr() || !key->stringPtr()) platform::raiseFailure(runtime::err::TypeMismatch);
     return !runtime::trimView(*supplied->stringPtr()).empty() &&
            !runtime::isOneOf(runtime::toUpper(runtime::trim(*key->stringPtr())),
@@ -213,12 +226,13 @@ bool PreparedBookRecord::fill(const runtime::Collection& p_colDatos, bool& p_boo
     // The texts are written where prepare() found them; the values count
     // as changed once per record.
     if (!m_texts.empty() && !m_values.replaceable(m_positions[0], m_keys[0], m_keyHashes[0])) return false;
-    for (const Entity& entity : m_entities) {
-        const runtime::Variant* item = p_colDatos.find(entity.name, entity.hash);
+    for (Entity& entity : m_entities) {
+        const runtime::Variant* item = valueOf(p_colDatos, entity.name, entity.hash, entity.position, entity.moved);
         const runtime::Collection* instance = item ? item->collectionPtr() : nullptr;
         if (!instance) return false;
-        for (const Property& property : entity.properties) {
-            const runtime::Variant* value = valueOf(*instance, property.code, property.hash, property.position);
+        for (Property& property : entity.properties) {
+            const runtime::Variant* value =
+                valueOf(*instance, property.code, property.hash, property.position, property.moved);
             if (!value) return false;
             std::string& text = *m_texts[property.slot];
             const std::string* held = value->stringPtr();
@@ -274,7 +288,7 @@ bool PreparedBookRecord::fill(const runtime::Collection& p_colDatos, bool& p_boo
     }
     // The definition's own texts show their messages themselves.
     for (const Entity& entity : m_entities) {
-        const runtime::Collection& instance = *p_colDatos.find(entity.name, entity.hash)->collectionPtr();
+        const runtime::Collection& instance = *p_colDatos.find(entity.name, entity.hash, entity.position)->collectionPtr();
         for (const Property& property : entity.properties)
             if (property.form == Form::Definition)
                 *m_texts[property.slot] = entity.definition->strValorFIC(property.code, instance);

@@ -57,12 +57,15 @@ private:
         std::string code;
         std::size_t hash = 0;
         std::int32_t position = 0;  // where an instance made from the definition holds it
+        bool moved = false;         // position taken from where a record's instance held it
         Form form = Form::Text;
         std::size_t slot = 0;       // its text in m_values (from 0); SignedAmount also slot + 1
     };
     struct Entity {
         std::string name;
         std::size_t hash = 0;
+        std::int32_t position = 0;  // where the record's data hold its instance
+        bool moved = false;
         objects::clsDefinicionObjeto* definition = nullptr;
         std::vector<Property> properties;
     };
@@ -89,6 +92,12 @@ private:
     std::vector<std::int32_t> m_fields;
     std::vector<std::int32_t> m_positions;
     std::vector<std::string*> m_texts;  // each slot's text in m_values, found once
+    // Where suppliesMark finds the common part, its supplied amounts and its key.
+    struct Hint {
+        std::int32_t position = 0;
+        bool moved = false;
+    };
+    mutable Hint m_hints[3];
 };
 
 }  // namespace returns

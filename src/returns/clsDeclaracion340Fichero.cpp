@@ -12,10 +12,12 @@
 #include "returns/clsDeclaracion340.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include <unistd.h>
 
@@ -77,10 +79,12 @@ public:
     }
     // One record as a line of the file's code page, where ASCII stands for
     // itself: a record of ASCII only is written as it is.
-    void writeLine(const std::string& record)
+    void writeLine(const std::string& record) { writeLine(record, runtime::isAscii(record)); }
+    // The same for a record whose ASCII check the caller has made.
+    void writeLine(const std::string& record, bool ascii)
     {
         const std::string* line = &record;
-        if (!runtime::isAscii(record)) {
+        if (!ascii) {
             m_bytes.clear();
             if (!platform::fromUtf8(platform::CodePage::Ansi, record, m_bytes))
                 platform::raiseFailure(runtime::err::InvalidCall);
@@ -234,6 +238,7 @@ bool clsDeclaracion340::booGenerarRegistrosLibro(db::Database& p_Dtb, const runt
     runtime::Collection objectNames;
     runtime::Collection* common = nullptr;
     runtime::Collection* book = nullptr;
+    runtime::Collection* additional = nullptr;
     objects::clsgestorObjetos* dictionary = nullptr;
     PreparedBookRecord recordBuilder;
     step([&] {
@@ -255,6 +260,7 @@ bool clsDeclaracion340::booGenerarRegistrosLibro(db::Database& p_Dtb, const runt
             objectNames.add(runtime::Variant(name));
             if (name == "LF_COM") common = instance.get();
             else if (name == object) book = instance.get();
+            else additional = instance.get();
         }
         const auto& formats = books::bookServices().formatos;
         if (!formats) platform::raiseFailure(runtime::err::ObjectNotSet);
@@ -270,7 +276,17 @@ bool clsDeclaracion340::booGenerarRegistrosLibro(db::Database& p_Dtb, const runt
         kTotal("LF_COM", "COM_IMPORTE_TOTAL_FACTURA");
     const runtime::Variant bookLetter(letter);
     books::clsFactura invoice;
-    std::string text, state, nif;
+    std::string text, nif;
+    // The detail record's additional data come from the declarant and the
+    // header alone: once worked out, they are the same for every record
+    // while neither those nor the additional data themselves change.
+    const runtime::Collection* declarant = detail::instanceOf(record, kDeclarante).get();
+    const runtime::Collection* header = detail::instanceOf(record, kDeclaracion).get();
+    const auto additionalStamp = [&] {
+        return std::array<std::uint64_t, 4>{record.changes(), declarant->changes(), header->changes(),
+                                            additional->changes()};
+    };
+    std::optional<std::array<std::uint64_t, 4>> additionalDone;
     clsListaErrores& errors = *p_Generacion.errores;
     while (!failed && !rs.isEOF()) {
         ++p_Generacion.lngNumRegistros;
@@ -287,7 +303,7 @@ bool clsDeclaracion340::booGenerarRegistrosLibro(db::Database& p_Dtb, const runt
             dictionary->AsignarValor(kTipoLibro, bookLetter, *common);
             if (!invoice.booCALCULAR(record, false)) return false;
             bool nifCorrect = true;
-            invoice.booVALIDAR(record, errors, state, nifCorrect);
+            invoice.booVALIDAR(record, errors, nifCorrect);
             dictionary->RecuperarValor(kNif, nif, *common);
             p_Generacion.nifs.AgregarNif(nif, nifCorrect);
             runtime::Currency amount;
@@ -297,10 +313,17 @@ bool clsDeclaracion340::booGenerarRegistrosLibro(db::Database& p_Dtb, const runt
             p_Generacion.cuota += amount;
             dictionary->RecuperarValor(kTotal, amount, *common);
             p_Generacion.facturas += amount;
-            if (!invoice.booCALCULAR_DatosAdicionales(record)) return false;
+            if (additionalDone != additionalStamp()) {
+                additionalDone.reset();
+                if (!invoice.booCALCULAR_DatosAdicionales(record)) return false;
+                additionalDone = additionalStamp();
+            }
             if (!recordBuilder.build(record, text)) return false;
-            if (runtime::charCount(text) != kLongitudRegistro) platform::raiseFailure(runtime::err::InvalidCall);
-            p_Generacion.fichero.writeLine(text);
+            // Each byte of an ASCII record is one character.
+            const bool ascii = runtime::isAscii(text);
+            if ((ascii ? text.size() : runtime::charCount(text)) != kLongitudRegistro)
+                platform::raiseFailure(runtime::err::InvalidCall);
+            p_Generacion.fichero.writeLine(text, ascii);
             return true;
         });
         // Asked after every row, also after a row that failed.

@@ -123,9 +123,14 @@ const runtime::CollectionPtr& clsGestorValidar340::adicionalesDe(const std::stri
         const runtime::Variant* kind = data.findAt(1, "TIPO_REGISTRO", hashes[0]);
         const std::string* kindText = kind ? kind->stringPtr() : nullptr;
         if (book && number && generic && igic && kindText && *kindText == "2") {
-            *book = runtime::Variant(p_strTipoLibro);
+            // Texts into the strings the items hold, keeping their room.
+            const auto putText = [](runtime::Variant& item, const std::string& text) {
+                if (std::string* held = item.stringPtr()) *held = text;
+                else item = runtime::Variant(text);
+            };
+            putText(*book, p_strTipoLibro);
             *number = runtime::Variant::makeLong(p_lngNumRegistro);
-            *generic = runtime::Variant(p_strObjetoGenerico);
+            putText(*generic, p_strObjetoGenerico);
             *igic = runtime::Variant(p_booIGIC);
             return m_colAdicionales;
         }
@@ -162,8 +167,16 @@ bool clsGestorValidar340::booValidarFactura(runtime::Collection& p_colDatos, cls
     // One set of controlled fields for the common rules and the book's, let go when the call ends.
     struct Release {
         std::shared_ptr<books::clsGestorCamposControlados>& set;
-        ~Release() { set.reset(); }
-    } release{m_objCamposRegistro};
+        RegistroEspecial& especial;
+        ~Release()
+        {
+            set.reset();
+            especial = {};
+        }
+    } release{m_objCamposRegistro, m_registroEspecial};
+    // The common rules and the book's ask alike whether the record is special.
+    m_registroEspecial = {};
+    m_registroEspecial.recordar = true;
     if (!platform::guarded("booValidarFactura", [&] {
             if (m_claveComun.parte(p_colDatos, strOBJ_FACTURA_COMUN))
                 m_objCamposRegistro = objCamposDelRegistro(generic, p_colDatos);
@@ -334,7 +347,15 @@ void clsGestorValidar340::booRegistroEspecial(const runtime::Collection& p_colDa
     p_booEspecial = false;
     p_booTransmisiones = false;
     p_booMetalico = false;
-    platform::guarded("booRegistroEspecial", [&] {
+    // Asked again within one booValidarFactura call about the same record.
+    RegistroEspecial& kept = m_registroEspecial;
+    if (kept.visto && kept.datos == &p_colDatos && kept.adicionales == &p_colDatosAdicionales) {
+        p_booEspecial = kept.especial;
+        p_booTransmisiones = kept.transmisiones;
+        p_booMetalico = kept.metalico;
+        return;
+    }
+    const bool read = platform::guarded("booRegistroEspecial", [&] {
         const runtime::Variant* generic = kObjetoGenerico.in(p_colDatosAdicionales);
         const std::string* name = generic ? generic->stringPtr() : nullptr;
         if (!name || *name != "LF_EXP") return;
@@ -347,6 +368,8 @@ void clsGestorValidar340::booRegistroEspecial(const runtime::Collection& p_colDa
         if (cash > runtime::Currency()) p_booEspecial = p_booMetalico = true;
         if (transfers > runtime::Currency()) p_booEspecial = p_booTransmisiones = true;
     });
+    if (read && kept.recordar)
+        kept = {true, true, &p_colDatos, &p_colDatosAdicionales, p_booEspecial, p_booTransmisiones, p_booMetalico};
 }
 
 void clsGestorValidar340::AgregarErroresCamposErroneos(const runtime::Collection& p_colCampos,
@@ -394,8 +417,8 @@ bool clsGestorValidar340::booValidarPorcentajeLista(runtime::Currency p_curPorce
         m_listasTipos.clear();
     }
     const runtime::Collection* rates = nullptr;
-    const ListaTipos* known = nullptr;
-    for (const ListaTipos& kept : m_listasTipos)
+    ListaTipos* known = nullptr;
+    for (ListaTipos& kept : m_listasTipos)
         if (kept.nombre == p_strListaTipos) known = &kept;
     if (known) {
         rates = known->tipos;
@@ -403,13 +426,25 @@ bool clsGestorValidar340::booValidarPorcentajeLista(runtime::Currency p_curPorce
         const runtime::Variant* list = lists ? lists->find(p_strListaTipos) : nullptr;
         rates = list ? list->collectionPtr() : nullptr;
         // Any text may come as a name: only a handful of them are kept.
-        if (m_listasTipos.size() < 16) m_listasTipos.push_back({p_strListaTipos, rates});
+        if (m_listasTipos.size() < 16) m_listasTipos.push_back({p_strListaTipos, rates, 0, {}});
     }
     if (!rates) {
         platform::MsgBox(runtime::systemText("rules.missingRateList", {p_strListaTipos}), platform::vb::Information);
         return false;
     }
-    return rates->contains(key);
+    // Records run at a handful of rates: the answers of a list stand while
+    // the list is unchanged.
+    if (known) {
+        if (known->cambiosTipos != rates->changes()) {
+            known->respuestas.clear();
+            known->cambiosTipos = rates->changes();
+        }
+        for (const auto& [rate, listed] : known->respuestas)
+            if (rate == thousandths) return listed;
+    }
+    const bool found = rates->contains(key);
+    if (known && known->respuestas.size() < 8) known->respuestas.emplace_back(thousandths, found);
+    return found;
 }
 
 bool clsGestorValidar340::booComprobarImporte(runtime::Currency p_curImporte, runtime::Currency p_curReferencia,

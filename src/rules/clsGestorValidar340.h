@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "books/BookServices.h"
@@ -202,6 +203,10 @@ private:
     struct ListaTipos {
         std::string nombre;
         const runtime::Collection* tipos = nullptr;  // null: no such list
+        // The rates asked of the list, in thousandths, with the answers, while
+        // the list's changes are these.
+        std::uint64_t cambiosTipos = 0;
+        std::vector<std::pair<std::int64_t, bool>> respuestas;
     };
     runtime::CollectionPtr m_listas;
     std::uint64_t m_cambiosListas = 0;
@@ -246,6 +251,22 @@ private:
     const DatosLibro& datosLibro(const std::string& p_strTipoLibro);
     // Set by booValidarFactura for the length of one call only.
     std::shared_ptr<books::clsGestorCamposControlados> m_objCamposRegistro;
+    // The same for what booRegistroEspecial read of the record, once it read it without a failure.
+    struct RegistroEspecial {
+        bool recordar = false;
+        bool visto = false;
+        const runtime::Collection* datos = nullptr;
+        const runtime::Collection* adicionales = nullptr;
+        bool especial = false, transmisiones = false, metalico = false;
+    };
+    RegistroEspecial m_registroEspecial;
+    // lngMesInicial of the last period text read.
+    struct MesInicial {
+        bool hecho = false;
+        std::string periodo;
+        std::int32_t mes = 0;
+    };
+    MesInicial m_mesInicial;
 };
 
 }  // namespace rules

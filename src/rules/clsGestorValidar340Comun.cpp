@@ -14,6 +14,7 @@
 #include "objects/clsgestorObjetos.h"
 #include "platform/Failure.h"
 #include "runtime/Text.h"
+#include "runtime/TextCase.h"
 #include "validation/ClsValNifIntra.h"
 #include "validation/clsValNIF.h"
 
@@ -47,7 +48,11 @@ bool sameInCapitals(std::string_view a, std::string_view b)
 {
     a = runtime::trimView(a);
     b = runtime::trimView(b);
-    return a.size() == b.size() && runtime::toUpper(a) == runtime::toUpper(b);
+    if (a.size() != b.size()) return false;
+    // ASCII texts are equal in capitals exactly when they are equal without
+    // regard to case: no copies are needed.
+    if (runtime::isAscii(a) && runtime::isAscii(b)) return runtime::equalsNoCase(a, b);
+    return runtime::toUpper(a) == runtime::toUpper(b);
 }
 
 // "X" once trimmed and in capitals.
@@ -180,7 +185,13 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
         bool transfers = false, cash = false;
         booRegistroEspecial(p_colDatos, *p_colDatosAdicionales, v.especial, transfers, cash);
     }
-    v.mesInicial = lngMesInicial(v.periodo);
+    // The return's period is the same record after record.
+    if (!m_mesInicial.hecho || m_mesInicial.periodo != v.periodo) {
+        m_mesInicial.periodo = v.periodo;
+        m_mesInicial.mes = lngMesInicial(v.periodo);
+        m_mesInicial.hecho = true;
+    }
+    v.mesInicial = m_mesInicial.mes;
     if (p_colDatosAdicionales)
         if (const runtime::Variant* item = kIgic.in(*p_colDatosAdicionales)) item->tryGetBoolean(v.igic);
     v.suplido = !isOneOf(v.clave, {"Q", "F", "S", "T", "W", "4"}) && v.tipoOperacion != "A" &&

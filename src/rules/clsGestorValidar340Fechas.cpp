@@ -29,7 +29,7 @@ char asciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32
 // The months of a period code: quarters, the whole year, or one month by number.
 // The codes are matched trimmed and in capitals; they are plain letters and
 // digits, which no other character turns into in capitals.
-void periodMonths(const std::string& p_strPeriodo, std::int32_t& first, std::int32_t& last)
+void periodMonthsOf(const std::string& p_strPeriodo, std::int32_t& first, std::int32_t& last)
 {
     const std::string_view p = runtime::trimView(p_strPeriodo);
     const char a = p.empty() ? '\0' : asciiUpper(p[0]);
@@ -46,6 +46,24 @@ void periodMonths(const std::string& p_strPeriodo, std::int32_t& first, std::int
         return;
     }
     first = last = numericValue(runtime::trimUpper(p));
+}
+
+// The same, kept for the last text: every record of a return asks it of the return's period.
+void periodMonths(const std::string& p_strPeriodo, std::int32_t& first, std::int32_t& last)
+{
+    struct Kept {
+        bool done = false;
+        std::string text;
+        std::int32_t first = 0, last = 0;
+    };
+    thread_local Kept kept;
+    if (!kept.done || kept.text != p_strPeriodo) {
+        periodMonthsOf(p_strPeriodo, kept.first, kept.last);
+        kept.text = p_strPeriodo;
+        kept.done = true;
+    }
+    first = kept.first;
+    last = kept.last;
 }
 
 // The day, month and year of a date in the form nearly every record has:

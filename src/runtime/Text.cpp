@@ -101,8 +101,6 @@ char32_t toLowerChar(char32_t c)
 
 std::string trimUpper(std::string_view text) { return toUpper(trimView(text)); }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to)
 {
     if (from.empty()) return std::string(text);
@@ -205,6 +203,11 @@ std::size_t charCount(std::string_view text)
 bool isAscii(std::string_view text)
 {
     std::size_t i = 0;
+    // Four words at a time through long texts (whole records), then one.
+    for (std::uint64_t w[4]; i + 32 <= text.size(); i += 32) {
+        std::memcpy(w, text.data() + i, 32);
+        if ((w[0] | w[1] | w[2] | w[3]) & 0x8080808080808080ULL) return false;
+    }
     for (std::uint64_t word = 0; i + 8 <= text.size(); i += 8) {
         std::memcpy(&word, text.data() + i, 8);
         if (word & 0x8080808080808080ULL) return false;

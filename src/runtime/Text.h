@@ -36,7 +36,8 @@ char32_t toLowerChar(char32_t c);
 // kept and looked up.
 std::string trimUpper(std::string_view text);
 
-bool isDigit(char c);  // '0'..'9'
+// '0'..'9'. Inline: date and number readers ask it of every character.
+inline bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Whether the text is one of the codes listed. Inline, so that a list of
 // literals becomes a few compares of lengths and bytes.

@@ -170,18 +170,6 @@ bool Variant::tryGetInteger(std::int16_t& out) const
     return false;
 }
 
-bool Variant::tryGetLong(std::int32_t& out) const
-{
-    if (auto p = std::get_if<std::int32_t>(&m_value)) return out = *p, true;
-    return false;
-}
-
-bool Variant::tryGetCurrency(Currency& out) const
-{
-    if (auto p = std::get_if<Currency>(&m_value)) return out = *p, true;
-    return false;
-}
-
 bool Variant::tryGetDouble(double& out) const
 {
     if (auto p = std::get_if<double>(&m_value)) return out = *p, true;
@@ -197,12 +185,6 @@ bool Variant::tryGetDate(Date& out) const
 bool Variant::tryGetString(std::string& out) const
 {
     if (auto p = std::get_if<std::string>(&m_value)) return out = *p, true;
-    return false;
-}
-
-bool Variant::tryGetBoolean(bool& out) const
-{
-    if (auto p = std::get_if<bool>(&m_value)) return out = *p, true;
     return false;
 }
 

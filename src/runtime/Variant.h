@@ -105,13 +105,26 @@ public:
     bool isCollection() const { return kind() == VariantKind::Collection; }
 
     // ---- exact reads: true only when the value is of that kind -------------
+    // (The kinds of the typed property reads inline: records read scores of them.)
     bool tryGetInteger(std::int16_t& out) const;
-    bool tryGetLong(std::int32_t& out) const;
-    bool tryGetCurrency(Currency& out) const;
+    bool tryGetLong(std::int32_t& out) const
+    {
+        if (auto p = std::get_if<std::int32_t>(&m_value)) return out = *p, true;
+        return false;
+    }
+    bool tryGetCurrency(Currency& out) const
+    {
+        if (auto p = std::get_if<Currency>(&m_value)) return out = *p, true;
+        return false;
+    }
     bool tryGetDouble(double& out) const;
     bool tryGetDate(Date& out) const;
     bool tryGetString(std::string& out) const;
-    bool tryGetBoolean(bool& out) const;
+    bool tryGetBoolean(bool& out) const
+    {
+        if (auto p = std::get_if<bool>(&m_value)) return out = *p, true;
+        return false;
+    }
     // Object or Collection kind; Nothing gives true with a null pointer.
     bool tryGetObject(ObjectPtr& out) const;
     bool tryGetCollection(CollectionPtr& out) const;

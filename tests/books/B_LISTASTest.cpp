@@ -95,6 +95,28 @@ TEST_F(CodeLists, MembershipDoesNotNormaliseNumbers)
     EXPECT_TRUE(B_LISTAS::booValidarElementoLista("LISTA_TIPOS_IMPOSITIVOS_XUQ", "t021000"));
 }
 
+// Answers are kept for the codes asked again and again: they must follow the
+// lists as they change, are replaced or go.
+TEST_F(CodeLists, MembershipFollowsTheListsAsTheyChange)
+{
+    runtime::Collection& lists = *books::bookServices().listas;
+    runtime::Collection& books = *lists.find("LISTA_LIBROS")->collectionPtr();
+    EXPECT_FALSE(B_LISTAS::booValidarElementoLista("LISTA_LIBROS", "Q"));
+    ASSERT_TRUE(books.add(runtime::Variant(runtime::Collection::create()), "K_Q"));
+    EXPECT_TRUE(B_LISTAS::booValidarElementoLista("LISTA_LIBROS", "Q"));
+    EXPECT_TRUE(B_LISTAS::booValidarElementoLista("LISTA_LIBROS", "E"));
+    ASSERT_TRUE(books.remove("K_Q"));
+    EXPECT_FALSE(B_LISTAS::booValidarElementoLista("LISTA_LIBROS", "Q"));
+
+    auto other = runtime::Collection::create();
+    ASSERT_TRUE(other->add(runtime::Variant(runtime::Collection::create()), "K_Q"));
+    ASSERT_TRUE(lists.replace("LISTA_LIBROS", runtime::Variant(other)));
+    EXPECT_TRUE(B_LISTAS::booValidarElementoLista("LISTA_LIBROS", "Q"));
+    EXPECT_FALSE(B_LISTAS::booValidarElementoLista("LISTA_LIBROS", "E"));
+    ASSERT_TRUE(lists.remove("LISTA_LIBROS"));
+    EXPECT_FALSE(B_LISTAS::booValidarElementoLista("LISTA_LIBROS", "Q"));
+}
+
 TEST(B_LISTAS, OperationKeyListOfABookComparesExactly)
 {
     EXPECT_EQ(B_LISTAS::strListaOperacionesLibro("LF_EXP"), "LISTA_OPERACION_EXPEDIDAS");

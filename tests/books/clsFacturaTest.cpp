@@ -127,6 +127,13 @@ TEST_F(Factura, StateFollowsTheWorstFindingOfTheList)
         EXPECT_EQ(factura.booVALIDAR(*data, *list, state, nif), c.result) << c.state;
         EXPECT_EQ(state, c.state);
         EXPECT_TRUE(nif);
+        // Without the state: the same verdict and the same findings.
+        const auto alone = errors->objCrearListaErrores();
+        if (c.graveBefore) alone->booAgregarError(263, "DECLARANTE", 0, "NIF");
+        bool nifAlone = false;
+        EXPECT_EQ(factura.booVALIDAR(*record("E", 1), *alone, nifAlone), c.result) << c.state;
+        EXPECT_TRUE(nifAlone);
+        EXPECT_EQ(alone->lngNumElementosRegistrados(), list->lngNumElementosRegistrados()) << c.state;
     }
     validator->nifWrong = true;
     const auto list = errors->objCrearListaErrores();
@@ -134,6 +141,9 @@ TEST_F(Factura, StateFollowsTheWorstFindingOfTheList)
     bool nif = true;
     validator->codes = {};
     EXPECT_TRUE(factura.booVALIDAR(*record("E", 1), *list, state, nif));
+    EXPECT_FALSE(nif);
+    nif = true;
+    EXPECT_TRUE(factura.booVALIDAR(*record("E", 1), *list, nif));
     EXPECT_FALSE(nif);
     EXPECT_TRUE(testsupport::ui().boxes().empty());
 }

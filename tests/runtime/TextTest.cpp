@@ -162,6 +162,10 @@ TEST(Text, TellsATextOfAsciiOnly)
         {"\xc3\xb1" + longAscii, false},        // first word
         {longAscii.substr(0, 9) + "\x80" + longAscii, false},  // a later word
         {longAscii.substr(0, 33) + "\xff", false},            // the tail after the words
+        {longAscii.substr(0, 31) + "\x80" + longAscii, false},  // the last byte of a run of four words
+        {longAscii + "\x80" + longAscii.substr(0, 6), false},   // a word after the runs of four
+        {std::string(400, 'a') + "\x80" + std::string(99, 'a'), false},  // far into a record
+        {std::string(500, 'a'), true},
     };
     for (const auto& c : cases) EXPECT_EQ(isAscii(c.text), c.ascii) << c.text.size();
 }
