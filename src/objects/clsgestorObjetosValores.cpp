@@ -226,16 +226,24 @@ OBJECTS_READ_BY_REFERENCE(std::string)
 bool clsgestorObjetos::AsignarValor(const PropiedadObjeto& p_Propiedad, const runtime::Variant& p_valor,
                                     runtime::Collection& p_Objeto)
 {
-    // A value other than a text (whose copy alone can fail) of the property's
-    // own kind, put at its place under its own spelling, as asignar puts it.
-    if (!p_valor.stringPtr())
-        if (const PropiedadConocida* known = conocidaAlDia(p_Propiedad))
-            if (ofKind(p_valor, known->tipo))
-                if (runtime::Variant* stored =
-                        p_Objeto.replaceable(known->posicion, p_Propiedad.propiedad(), known->hashPropiedad)) {
+    // A value of the property's own kind, put at its place under its own
+    // spelling, as asignar puts it. A text's copy can fail for want of memory,
+    // so only one that fits the string already held is copied here.
+    if (const PropiedadConocida* known = conocidaAlDia(p_Propiedad))
+        if (ofKind(p_valor, known->tipo))
+            if (runtime::Variant* stored =
+                    p_Objeto.replaceable(known->posicion, p_Propiedad.propiedad(), known->hashPropiedad)) {
+                const std::string* text = p_valor.stringPtr();
+                if (!text) {
                     *stored = p_valor;
                     return true;
                 }
+                std::string* held = stored->stringPtr();
+                if (held && held->capacity() >= text->size()) {
+                    *held = *text;
+                    return true;
+                }
+            }
     return [&]() __attribute__((noinline)) {
         return asignar(p_Propiedad.objeto(), p_Propiedad.propiedad(), conocida(p_Propiedad), p_valor, p_Objeto);
     }();

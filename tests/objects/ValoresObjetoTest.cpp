@@ -227,6 +227,17 @@ TEST_F(Instances, WhatIsKnownOfAPropertyFollowsTheDictionary)
     ASSERT_TRUE(manager.AsignarValor(txt, Variant("cd"), instance));
     ASSERT_TRUE(manager.RecuperarValor("ENT", "Txt", text, instance));
     EXPECT_EQ(text, "cd");
+    // Texts longer and shorter than the one held, and none, through the
+    // property spelled otherwise and as the instance spells it.
+    const objects::PropiedadObjeto spelled("ENT", "Txt");
+    for (const objects::PropiedadObjeto* property : {&txt, &spelled})
+        for (const std::string& next : {std::string(40, 'x'), std::string("e"), std::string(), std::string("cd")}) {
+            ASSERT_TRUE(manager.AsignarValor(*property, Variant(next), instance));
+            ASSERT_TRUE(manager.RecuperarValor("ENT", "Txt", text, instance));
+            EXPECT_EQ(text, next);
+            ASSERT_TRUE(manager.RecuperarValor(*property, text, instance));
+            EXPECT_EQ(text, next);
+        }
     // Written as by name: in its place, under the key it had.
     EXPECT_EQ(objtest::keysOf(instance), (std::vector<std::string>{"Num", "Imp", "Flag", "Txt"}));
     expectBoxes({{"Asignar Valor", "Intenta asignar a la propiedad 'TXT'"}},
