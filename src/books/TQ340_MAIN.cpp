@@ -377,26 +377,10 @@ const std::string& fieldText(const runtime::Collection& fields, bool present, co
     return *value->stringPtr();
 }
 
-// Where the instance holds the converted property's value, when a value of
-// `kind` is of its memory type and the entity is defined; else null, and
-// the dictionary is asked.
-runtime::Variant* placeInInstance(const Conversion& conversion, char kind, bool defined, runtime::Collection& instance)
-{
-    if (!defined || conversion.memoria != kind) return nullptr;
-    const objects::PropiedadObjeto& property = conversion.propiedad;
-    if (runtime::Variant* value =
-            instance.replaceable(conversion.lugarInstancia, property.propiedad(), property.hashPropiedad()))
-        return value;
-    conversion.lugarInstancia = instance.positionOf(property.propiedad(), property.hashPropiedad());
-    if (conversion.lugarInstancia == 0) return nullptr;
-    return instance.replaceable(property.propiedad(), property.hashPropiedad(), conversion.lugarInstancia);
-}
-
 // The record's value of one converted property given to the instance; a
 // failure raises, as reading past the tag's end or a missing field does.
-// `defined`: the entity is in the dictionary.
 bool assignConversion(objects::clsgestorObjetos& objects, const std::string& entity, const Conversion& conversion,
-                      runtime::Collection& instance, const runtime::Collection& fields, bool defined)
+                      runtime::Collection& instance, const runtime::Collection& fields)
 {
     const std::string& text =
         fieldText(fields, conversion.booCampo, conversion.strCampo, conversion.hashCampo, conversion.lugarCampo);
@@ -413,23 +397,9 @@ bool assignConversion(objects::clsgestorObjetos& objects, const std::string& ent
                        number > runtime::Currency{};
         }
         // "YYYYMMDD" as "DD-MM-YYYY"; a date that is none as "".
-        const auto write = [&](std::string& value) {
-            value.clear();
-            if (kind == Clase::Suplidos) value = text;
-            else if (date) value.append(text, 6, 2).append(1, '-').append(text, 4, 2).append(1, '-').append(text, 0, 4);
-        };
-        if (runtime::Variant* target = placeInInstance(conversion, 'S', defined, instance)) {
-            if (std::string* held = target->stringPtr()) {
-                write(*held);
-            } else {
-                std::string value;
-                write(value);
-                *target = runtime::Variant(std::move(value));
-            }
-            return true;
-        }
         std::string value;
-        write(value);
+        if (kind == Clase::Suplidos) value = text;
+        else if (date) value.append(text, 6, 2).append(1, '-').append(text, 4, 2).append(1, '-').append(text, 0, 4);
         return objects.AsignarValor(conversion.propiedad, runtime::Variant(std::move(value)), instance);
     }
     runtime::Currency amount;
@@ -448,10 +418,6 @@ bool assignConversion(objects::clsgestorObjetos& objects, const std::string& ent
     } else {
         wrongKind(objects.strTag(entity, conversion.propiedad.propiedad()));
     }
-    if (runtime::Variant* target = placeInInstance(conversion, 'C', defined, instance)) {
-        *target = runtime::Variant(amount);
-        return true;
-    }
     return objects.AsignarValor(conversion.propiedad, runtime::Variant(amount), instance);
 }
 
@@ -468,13 +434,9 @@ PlanCamposPersonalizados_MAC::PlanCamposPersonalizados_MAC(const std::string& p_
     const auto& objects = books::bookServices().objetos;
     const std::vector<objects::EtiquetaPropiedad>* tagged = objects ? objects->etiquetas(p_strObjeto) : nullptr;
     if (!tagged) return;
-    m_booDefinido = objects->definicion(p_strObjeto) != nullptr;
     for (const objects::EtiquetaPropiedad& entry : *tagged) {
-        std::optional<Conversion> conversion = conversionOfProperty(p_strObjeto, entry.propiedad, entry.etiqueta);
-        if (!conversion) continue;
-        const std::string memory = runtime::trimUpper(objects->strTipoMemoria(p_strObjeto, entry.propiedad));
-        conversion->memoria = memory == "CUR" ? 'C' : memory == "STR" ? 'S' : 0;
-        m_colConversiones.push_back(std::move(*conversion));
+        if (std::optional<Conversion> conversion = conversionOfProperty(p_strObjeto, entry.propiedad, entry.etiqueta))
+            m_colConversiones.push_back(std::move(*conversion));
     }
     m_booLeido = true;
 }
@@ -485,8 +447,7 @@ bool PlanCamposPersonalizados_MAC::booAsignar(runtime::Collection& p_colObjeto, 
         objects::clsgestorObjetos& objects = dictionary();
         if (m_booLeido) {
             for (const Conversion& conversion : m_colConversiones)
-                if (!assignConversion(objects, m_strObjeto, conversion, p_colObjeto, p_colMAC, m_booDefinido))
-                    return false;
+                if (!assignConversion(objects, m_strObjeto, conversion, p_colObjeto, p_colMAC)) return false;
             return true;
         }
         runtime::Collection properties;
@@ -495,9 +456,7 @@ bool PlanCamposPersonalizados_MAC::booAsignar(runtime::Collection& p_colObjeto, 
             const std::string property = name.stringPtr() ? *name.stringPtr() : std::string();
             const std::optional<Conversion> conversion =
                 conversionOfProperty(m_strObjeto, property, objects.strTag(m_strObjeto, property));
-            // Without the tags read there are no places learnt: all through the dictionary.
-            if (conversion && !assignConversion(objects, m_strObjeto, *conversion, p_colObjeto, p_colMAC, false))
-                return false;
+            if (conversion && !assignConversion(objects, m_strObjeto, *conversion, p_colObjeto, p_colMAC)) return false;
         }
         return true;
     });

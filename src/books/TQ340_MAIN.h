@@ -73,8 +73,8 @@ public:
     bool booAsignar(runtime::Collection& p_colObjeto, const runtime::Collection& p_colMAC) const;
 
     // One property's conversion as its tag names it. The places of its fields
-    // in the record's values and of the property in the instance are learnt
-    // from the first record and checked at each use.
+    // in the record's values are learnt from the first record and checked at
+    // each use.
     struct Conversion {
         explicit Conversion(objects::PropiedadObjeto p_Propiedad) : propiedad(std::move(p_Propiedad)) {}
         objects::PropiedadObjeto propiedad;
@@ -84,17 +84,11 @@ public:
         bool booCampo = false, booSegundoCampo = false;  // the tag has piece 3 / piece 4
         std::string strCampo, strSegundoCampo;         // "K_<n>", "K_<m>"
         std::size_t hashCampo = 0, hashSegundoCampo = 0;
-        // 'C' or 'S' when the property's memory type is CUR or STR, so that
-        // a value of that kind is written in place as the dictionary writes it.
-        char memoria = 0;
-        mutable std::int32_t lugarCampo = 0, lugarSegundoCampo = 0, lugarInstancia = 0;
+        mutable std::int32_t lugarCampo = 0, lugarSegundoCampo = 0;
     };
 
 private:
     std::string m_strObjeto;
-    // The entity is defined: the dictionary then replaces a present
-    // property's value by one of its memory type, which is done in place.
-    bool m_booDefinido = false;
     // False when the tags could not be read without a box: each record then
     // asks for them property by property, as the call above does.
     bool m_booLeido = false;

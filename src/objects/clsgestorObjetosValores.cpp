@@ -139,6 +139,22 @@ inline bool heldAs(const runtime::Variant& value, T& receiver)
     }
 }
 
+// The value written over `stored` when that takes no allocation, which
+// alone can fail: any value but a text, or a text that fits the string
+// `stored` already holds. False, with `stored` untouched, otherwise.
+inline bool writtenWithoutAllocating(runtime::Variant& stored, const runtime::Variant& value)
+{
+    const std::string* text = value.stringPtr();
+    if (!text) {
+        stored = value;
+        return true;
+    }
+    std::string* held = stored.stringPtr();
+    if (!held || held->capacity() < text->size()) return false;
+    *held = *text;
+    return true;
+}
+
 }  // namespace
 
 template <class T>
@@ -232,18 +248,8 @@ bool clsgestorObjetos::AsignarValor(const PropiedadObjeto& p_Propiedad, const ru
     if (const PropiedadConocida* known = conocidaAlDia(p_Propiedad))
         if (ofKind(p_valor, known->tipo))
             if (runtime::Variant* stored =
-                    p_Objeto.replaceable(known->posicion, p_Propiedad.propiedad(), known->hashPropiedad)) {
-                const std::string* text = p_valor.stringPtr();
-                if (!text) {
-                    *stored = p_valor;
-                    return true;
-                }
-                std::string* held = stored->stringPtr();
-                if (held && held->capacity() >= text->size()) {
-                    *held = *text;
-                    return true;
-                }
-            }
+                    p_Objeto.replaceable(known->posicion, p_Propiedad.propiedad(), known->hashPropiedad))
+                if (writtenWithoutAllocating(*stored, p_valor)) return true;
     return [&]() __attribute__((noinline)) {
         return asignar(p_Propiedad.objeto(), p_Propiedad.propiedad(), conocida(p_Propiedad), p_valor, p_Objeto);
     }();
@@ -261,21 +267,12 @@ bool clsgestorObjetos::asignar(std::string_view p_strObjeto, std::string_view p_
 {
     static const std::string title = "Asignar Valor";
     // The common case: a present property given a value of its own memory
-    // type, written where it stands as the checked way below writes it. A
-    // text goes into the string the instance already holds.
+    // type, written where it stands as the checked way below writes it.
     if (known && ofKind(p_valor, known->tipo))
         if (runtime::Variant* stored = p_Objeto.replaceable(p_strPropiedad, known->hashPropiedad, known->posicion)) {
-            const std::string* text = p_valor.stringPtr();
+            if (writtenWithoutAllocating(*stored, p_valor)) return true;
             // Only a text's copy can fail (for want of memory).
-            if (!text) {
-                *stored = p_valor;
-                return true;
-            }
-            std::string* held = stored->stringPtr();
-            return platform::guarded(title, [&] {
-                if (held) *held = *text;
-                else *stored = p_valor;
-            });
+            return platform::guarded(title, [&] { *stored = p_valor; });
         }
     if (!platform::guarded(title, [&] { detail::itemByKey(p_Objeto, p_strPropiedad); })) return false;
 

@@ -157,7 +157,6 @@ void AsignarValores(const runtime::Collection& p_colMAC, runtime::Collection& p_
 PlanAsignacion::PlanAsignacion(const std::string& p_strEntidad) : m_strEntidad(p_strEntidad)
 {
     objects::clsgestorObjetos& objetos = *books::bookServices().objetos;
-    m_booEnSuSitio = objetos.definicion(p_strEntidad) != nullptr;
     runtime::Collection propiedades;
     objetos.ObtenerListaPropiedades(p_strEntidad, propiedades);
     for (const runtime::Variant& nombre : propiedades) {
@@ -185,20 +184,6 @@ void PlanAsignacion::Asignar(const runtime::Collection& p_colMAC, runtime::Colle
             static const std::string vacio;
             const std::string* texto = item->stringPtr();
             const std::string& valorTexto = texto ? *texto : vacio;
-            // In place where the dictionary would write it; the rest through
-            // the dictionary, with its boxes.
-            if (runtime::Variant* destino = m_booEnSuSitio && campo.letra ? lugar(p_colObjeto, campo) : nullptr) {
-                if (campo.letra == 'L') {
-                    *destino = runtime::Variant::makeLong(lngValorLNG(valorTexto));
-                } else if (campo.letra == 'C') {
-                    *destino = runtime::Variant(curValorCUR(valorTexto));
-                } else if (std::string* actual = destino->stringPtr()) {
-                    actual->assign(runtime::trimView(valorTexto));
-                } else {
-                    *destino = runtime::Variant(runtime::trimView(valorTexto));
-                }
-                return;
-            }
             runtime::Variant valor;
             if (campo.letra == 'L') valor = runtime::Variant::makeLong(lngValorLNG(valorTexto));
             else if (campo.letra == 'C') valor = runtime::Variant(curValorCUR(valorTexto));
@@ -212,17 +197,6 @@ void PlanAsignacion::Asignar(const runtime::Collection& p_colMAC, runtime::Colle
             objetos.AsignarValor(campo.propiedad, valor, p_colObjeto);
         });
     }
-}
-
-runtime::Variant* PlanAsignacion::lugar(runtime::Collection& p_colObjeto, const Campo& p_Campo)
-{
-    const objects::PropiedadObjeto& propiedad = p_Campo.propiedad;
-    if (runtime::Variant* valor = p_colObjeto.replaceable(p_Campo.lugarInstancia, propiedad.propiedad(),
-                                                          propiedad.hashPropiedad()))
-        return valor;
-    p_Campo.lugarInstancia = p_colObjeto.positionOf(propiedad.propiedad(), propiedad.hashPropiedad());
-    if (p_Campo.lugarInstancia == 0) return nullptr;
-    return p_colObjeto.replaceable(propiedad.propiedad(), propiedad.hashPropiedad(), p_Campo.lugarInstancia);
 }
 
 void CalcularCamposEspecialesImportacion(const std::string& p_strEntidad, runtime::Collection& p_colObjeto)

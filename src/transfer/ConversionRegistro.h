@@ -57,9 +57,8 @@ void AsignarValores(const runtime::Collection& p_colMAC, runtime::Collection& p_
 
 // The same, with the entity's properties, field counters and memory types
 // looked up once, for an import that fills one entity for every record. The
-// places of a field in the record's values and of its property in the
-// instance are learnt from the first record and checked at each use; a value
-// is written there as the dictionary would write it.
+// place of a field in the record's values is learnt from the first record and
+// checked at each use.
 class PlanAsignacion {
 public:
     explicit PlanAsignacion(const std::string& p_strEntidad);
@@ -72,15 +71,9 @@ private:
         std::size_t hashClave;  // as the record's values hash it
         std::string tipo;       // the memory type, trimmed, in capitals
         char letra;             // 'L', 'C', 'S' for LNG, CUR, STR; 0 for another type
-        mutable std::int32_t lugarValores = 0;    // the field's place in the record's values
-        mutable std::int32_t lugarInstancia = 0;  // the property's place in the instance
+        mutable std::int32_t lugarValores = 0;  // the field's place in the record's values
     };
-    // Where the instance holds the property's value, or null when it lacks it.
-    static runtime::Variant* lugar(runtime::Collection& p_colObjeto, const Campo& p_Campo);
     std::string m_strEntidad;
-    // The dictionary replaces a present property's value by one of its
-    // memory type wherever the entity is defined: that is done in place.
-    bool m_booEnSuSitio = false;
     std::vector<Campo> m_campos;
 };
 void CalcularCamposEspecialesImportacion(const std::string& p_strEntidad, runtime::Collection& p_colObjeto);
