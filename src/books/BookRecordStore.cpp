@@ -165,6 +165,51 @@ bool BookRecordStore::booAbrirLectura(db::Recordset& p_rs, db::Error& p_error)
 
 bool BookRecordStore::booLeer(const db::Recordset& p_rs, runtime::Collection& p_colDatos, db::Error& p_error)
 {
+    readRow(p_rs, m_row);
+    return putRow(m_row, p_colDatos, p_error);
+}
+
+void BookRecordStore::readRow(const db::Recordset& p_rs, Row& p_Fila) const
+{
+    p_Fila.m_cells.resize(m_columns.size());
+    int index = 0;
+    for (const Column& column : m_columns) {
+        Row::Cell& cell = p_Fila.m_cells[static_cast<std::size_t>(index)];
+        switch (column.memoryType) {
+        case Memory::Text:
+            if (column.date) {
+                cell.read = p_rs.text(index, p_Fila.m_stored);
+                if (cell.read) memoryDate(p_Fila.m_stored, cell.text);
+            } else {
+                cell.read = p_rs.text(index, cell.text);
+            }
+            break;
+        case Memory::Whole:
+            cell.whole = 0;
+            p_rs.int64(index, cell.whole);
+            cell.valid = cell.whole >= INT32_MIN && cell.whole <= INT32_MAX;
+            break;
+        case Memory::Amount: {
+            bool isNull = false;
+            cell.valid = p_rs.currency(index, cell.amount, isNull);
+            if (isNull) cell.amount = runtime::Currency();
+            break;
+        }
+        case Memory::Flag: {
+            const runtime::Variant stored = p_rs.field(index);
+            runtime::Error conversion;
+            cell.flag = false;
+            cell.valid = stored.isNull() || stored.toBoolean(cell.flag, &conversion);
+            break;
+        }
+        }
+        ++index;
+    }
+}
+
+bool BookRecordStore::putRow(const Row& p_Fila, runtime::Collection& p_colDatos, db::Error& p_error)
+{
+    if (p_Fila.m_cells.size() != m_columns.size()) return db::fail(p_error, db::jet::InvalidOperation);
     // The record's two instances, looked up once per row.
     runtime::Collection* instances[2] = {nullptr, nullptr};
     for (std::size_t i = 0; i < 2; ++i) {
@@ -173,9 +218,9 @@ bool BookRecordStore::booLeer(const db::Recordset& p_rs, runtime::Collection& p_
         instances[i] = item ? item->collectionPtr() : nullptr;
         if (!instances[i]) return db::fail(p_error, db::jet::ItemNotFound, object);
     }
-    int field = 0;
+    std::size_t field = 0;
     for (Column& column : m_columns) {
-        const int index = field++;
+        const Row::Cell& cell = p_Fila.m_cells[field++];
         runtime::Collection* values = instances[column.instance];
         // The hint is the property's place in the last instance seen; an
         // instance whose values were replaced in another order is searched.
@@ -187,34 +232,25 @@ bool BookRecordStore::booLeer(const db::Recordset& p_rs, runtime::Collection& p_
             target = values->replaceable(column.hint, column.property, column.propertyHash);
         }
         if (!target) return db::fail(p_error, db::jet::ItemNotFound, column.property);
-        if (column.memoryType == Memory::Text) {
+        switch (column.memoryType) {
+        case Memory::Text:
             // Texts are read into the string the instance already holds.
             if (!target->stringPtr()) *target = runtime::Variant(std::string());
-            std::string& text = *target->stringPtr();
-            p_rs.text(index, column.date ? m_buffer : text);
-            if (column.date) memoryDate(m_buffer, text);
-            continue;
+            if (cell.read) *target->stringPtr() = cell.text;
+            break;
+        case Memory::Whole:
+            if (!cell.valid) return db::fail(p_error, db::jet::InvalidArgument, column.property);
+            *target = runtime::Variant::makeLong(static_cast<std::int32_t>(cell.whole));
+            break;
+        case Memory::Amount:
+            if (!cell.valid) return db::fail(p_error, db::jet::InvalidArgument, column.property);
+            *target = runtime::Variant(cell.amount);
+            break;
+        case Memory::Flag:
+            if (!cell.valid) return db::fail(p_error, db::jet::InvalidArgument, column.property);
+            *target = runtime::Variant(cell.flag);
+            break;
         }
-        if (column.memoryType == Memory::Whole) {
-            std::int64_t number = 0;
-            p_rs.int64(index, number);
-            if (number < INT32_MIN || number > INT32_MAX) return db::fail(p_error, db::jet::InvalidArgument, column.property);
-            *target = runtime::Variant::makeLong(static_cast<std::int32_t>(number));
-            continue;
-        }
-        if (column.memoryType == Memory::Amount) {
-            runtime::Currency amount;
-            bool isNull = false;
-            if (!p_rs.currency(index, amount, isNull)) return db::fail(p_error, db::jet::InvalidArgument, column.property);
-            *target = runtime::Variant(isNull ? runtime::Currency() : amount);
-            continue;
-        }
-        const runtime::Variant stored = p_rs.field(index);
-        runtime::Error conversion;
-        bool flag = false;
-        if (!stored.isNull() && !stored.toBoolean(flag, &conversion))
-            return db::fail(p_error, db::jet::InvalidArgument, column.property);
-        *target = runtime::Variant(flag);
     }
     return true;
 }

@@ -14,6 +14,7 @@
 
 #include "platform/db/Database.h"
 #include "runtime/Collection.h"
+#include "runtime/Currency.h"
 
 namespace books {
 
@@ -29,6 +30,28 @@ public:
     // their values in place.
     bool booLeer(const db::Recordset& p_rs, runtime::Collection& p_colDatos, db::Error& p_error);
     std::size_t columnas() const { return m_columns.size(); }
+
+    // One stored row as booLeer reads it, column by column, before it goes
+    // into the instances; its texts keep their memory from row to row.
+    class Row {
+    private:
+        friend class BookRecordStore;
+        struct Cell {
+            std::string text;
+            std::int64_t whole = 0;
+            runtime::Currency amount;
+            bool flag = false;
+            bool read = true;   // a text that could be read
+            bool valid = true;  // a value its property takes
+        };
+        std::vector<Cell> m_cells;
+        std::string m_stored;  // a date column's stored text
+    };
+    // booLeer in two halves. readRow reads the current row and touches no
+    // instance, so that it may run on another thread than putRow, which puts
+    // the row into the instances as booLeer does, with the same failures.
+    void readRow(const db::Recordset& p_rs, Row& p_Fila) const;
+    bool putRow(const Row& p_Fila, runtime::Collection& p_colDatos, db::Error& p_error);
 
 private:
     enum class Memory { Text, Whole, Amount, Flag };
@@ -65,7 +88,7 @@ private:
     std::vector<Source> m_sources;
     // The stored text of each date column, bound by view until the insert runs.
     std::vector<std::string> m_dates;
-    std::string m_buffer;
+    Row m_row;  // booLeer's
 };
 
 }  // namespace books

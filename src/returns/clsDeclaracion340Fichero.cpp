@@ -24,6 +24,7 @@
 #include "app/TQ340_MAIN.h"
 #include "base/FileFailure.h"
 #include "books/BookRecordStore.h"
+#include "books/BookRowReader.h"
 #include "books/BookServices.h"
 #include "books/clsFactura.h"
 #include "books/clsGestorLibros.h"
@@ -234,6 +235,9 @@ bool clsDeclaracion340::booGenerarRegistrosLibro(db::Database& p_Dtb, const runt
     bool igic = false;
     books::BookRecordStore store;
     db::Recordset rs;
+    // Reads the rows ahead while each record is worked through; declared
+    // after the recordset and the store it reads, so that it stops first.
+    std::optional<books::BookRowReader> rows;
     runtime::Collection record;
     runtime::Collection objectNames;
     runtime::Collection* common = nullptr;
@@ -250,6 +254,7 @@ bool clsDeclaracion340::booGenerarRegistrosLibro(db::Database& p_Dtb, const runt
         db::Error error;
         platform::check(store.booPreparar(p_Dtb, object, igic, error), error);
         platform::check(store.booAbrirLectura(rs, error), error);
+        rows.emplace(store, rs);
         // One set of instances for the whole book, refilled row after row.
         record.add(runtime::Variant(detail::instanceOf(p_colDatos, kDeclarante)), kDeclarante);
         record.add(runtime::Variant(detail::instanceOf(p_colDatos, kDeclaracion)), kDeclaracion);
@@ -288,7 +293,7 @@ bool clsDeclaracion340::booGenerarRegistrosLibro(db::Database& p_Dtb, const runt
     };
     std::optional<std::array<std::uint64_t, 4>> additionalDone;
     clsListaErrores& errors = *p_Generacion.errores;
-    while (!failed && !rs.isEOF()) {
+    while (!failed && rows->atRow()) {
         ++p_Generacion.lngNumRegistros;
         if (objControlador)
             MensajeProceso(p_Generacion.mensajeRegistro + " ...  " + grouped(p_Generacion.lngNumRegistros) +
@@ -299,7 +304,7 @@ bool clsDeclaracion340::booGenerarRegistrosLibro(db::Database& p_Dtb, const runt
                            grouped(errors.lng_NumAvisos_Rapida()));
         step([&] {
             db::Error error;
-            platform::check(store.booLeer(rs, record, error), error);
+            platform::check(rows->put(record, error), error);
             dictionary->AsignarValor(kTipoLibro, bookLetter, *common);
             if (!invoice.booCALCULAR(record, false)) return false;
             bool nifCorrect = true;
@@ -339,7 +344,7 @@ bool clsDeclaracion340::booGenerarRegistrosLibro(db::Database& p_Dtb, const runt
         }
         if (!failed) step([&] {
             db::Error error;
-            platform::check(rs.moveNext(error), error);
+            platform::check(rows->moveNext(error), error);
             return true;
         });
     }

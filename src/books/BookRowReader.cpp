@@ -1,0 +1,96 @@
+#include "books/BookRowReader.h"
+
+namespace books {
+
+BookRowReader::BookRowReader(BookRecordStore& p_Almacen, db::Recordset& p_rs) : m_store(p_Almacen), m_rs(p_rs)
+{
+    m_atRow = !m_rs.isEOF();
+    if (m_atRow) m_thread = std::thread([this] { readAhead(); });
+}
+
+BookRowReader::~BookRowReader()
+{
+    m_ring.close();
+    if (m_thread.joinable()) m_thread.join();
+}
+
+// The reading thread: rows into blocks until the end, a failure, or the
+// caller's close.
+void BookRowReader::readAhead()
+{
+    while (Block* block = m_ring.toFill()) {
+        block->count = 0;
+        block->last = false;
+        block->readFailure = nullptr;
+        block->moveFailed = false;
+        block->moveFailure = nullptr;
+        while (block->count < kRowsPerBlock) {
+            if (block->rows.size() <= block->count) block->rows.emplace_back();
+            try {
+                m_store.readRow(m_rs, block->rows[block->count]);
+            } catch (...) {
+                block->readFailure = std::current_exception();
+                block->last = true;
+                break;
+            }
+            ++block->count;
+            try {
+                block->moveError = db::Error();
+                if (!m_rs.moveNext(block->moveError)) block->moveFailed = true;
+            } catch (...) {
+                block->moveFailed = true;
+                block->moveFailure = std::current_exception();
+            }
+            if (block->moveFailed || m_rs.isEOF()) {
+                block->last = true;
+                break;
+            }
+        }
+        const bool last = block->last;
+        m_ring.filled();
+        if (last) break;
+    }
+    m_ring.finish();
+}
+
+bool BookRowReader::currentBlock()
+{
+    if (!m_block) {
+        m_block = m_ring.toUse();
+        m_row = 0;
+    }
+    return m_block != nullptr;
+}
+
+bool BookRowReader::put(runtime::Collection& p_colDatos, db::Error& p_error)
+{
+    if (!m_atRow || !currentBlock()) return db::fail(p_error, db::jet::NoCurrentRecord);
+    if (m_row == m_block->count) {
+        if (m_block->readFailure) std::rethrow_exception(m_block->readFailure);
+        return db::fail(p_error, db::jet::NoCurrentRecord);
+    }
+    return m_store.putRow(m_block->rows[m_row], p_colDatos, p_error);
+}
+
+bool BookRowReader::moveNext(db::Error& p_error)
+{
+    if (!m_atRow || !currentBlock()) return db::fail(p_error, db::jet::NoCurrentRecord);
+    // A row whose reading failed stays current: there is no row after it.
+    if (m_row == m_block->count) return db::fail(p_error, db::jet::NoCurrentRecord);
+    if (++m_row < m_block->count) return true;
+    if (m_block->readFailure) return true;  // put() gives the failure of that row
+    if (m_block->last) {
+        m_atRow = false;
+        if (m_block->moveFailure) std::rethrow_exception(m_block->moveFailure);
+        if (m_block->moveFailed) {
+            p_error = m_block->moveError;
+            return false;
+        }
+        return true;
+    }
+    m_ring.used();
+    m_block = nullptr;
+    return true;
+}
+
+}  // namespace books

@@ -1,0 +1,94 @@
+// A fixed ring of blocks handed in order from one producing thread to one
+// consuming thread: the producer fills a block while the consumer works
+// through the one before, and neither waits while the ring has room. Blocks
+// are reused as they come back, so what they hold (strings, vectors) keeps its
+// memory from round to round and the ring's memory stays what it was made with.
+//
+// Either side may stop early: the producer by finish() (the consumer then
+// gets what was filled, then null), the consumer by close() (the producer
+// then gets null and should end).
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <mutex>
+#include <vector>
+
+namespace platform {
+
+template <class Block>
+class BlockRing {
+public:
+    explicit BlockRing(std::size_t p_blocks) : m_blocks(p_blocks < 2 ? 2 : p_blocks) {}
+    BlockRing(const BlockRing&) = delete;
+    BlockRing& operator=(const BlockRing&) = delete;
+
+    // ---- the producer ----
+    // The next block to fill, once the consumer has given it back; null once
+    // the consumer has closed the ring.
+    Block* toFill()
+    {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [&] { return m_closed || m_filled - m_used < m_blocks.size(); });
+        if (m_closed) return nullptr;
+        return &m_blocks[m_filled % m_blocks.size()];
+    }
+    // Hands the block of toFill() to the consumer.
+    void filled()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            ++m_filled;
+        }
+        m_changed.notify_all();
+    }
+    // No more blocks will be filled.
+    void finish()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_finished = true;
+        }
+        m_changed.notify_all();
+    }
+
+    // ---- the consumer ----
+    // The next filled block, in order; null once the producer has finished
+    // and every block it filled has been taken.
+    Block* toUse()
+    {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [&] { return m_used < m_filled || m_finished; });
+        if (m_used == m_filled) return nullptr;
+        return &m_blocks[m_used % m_blocks.size()];
+    }
+    // Gives the block of toUse() back to be filled again.
+    void used()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            ++m_used;
+        }
+        m_changed.notify_all();
+    }
+    // Wants no more blocks: a producer waiting for room is woken with null.
+    void close()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_closed = true;
+        }
+        m_changed.notify_all();
+    }
+
+private:
+    std::vector<Block> m_blocks;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::size_t m_filled = 0;  // blocks handed on by the producer, ever
+    std::size_t m_used = 0;    // blocks given back by the consumer, ever
+    bool m_finished = false;
+    bool m_closed = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,147 @@
+// Reading a book's rows ahead on a thread of their own: the rows come as the
+// store reads them from the recordset, over several blocks, with a failure
+// at the row it belongs to, and a reader left midway stops.
+#include "BooksFixture.h"
+
+#include "books/BookRecordStore.h"
+#include "books/BookRowReader.h"
+#include "platform/db/ScopedTransaction.h"
+
+namespace {
+
+using bookstest::cur;
+using runtime::Variant;
+
+class RowReader : public bookstest::BooksTest {
+protected:
+    // A surcharge book of `rows` records, each with values of its own.
+    void fill(int rows)
+    {
+        book = newBook();
+        ASSERT_NE(book, nullptr);
+        db::Error error;
+        ASSERT_TRUE(store.booPreparar(*book->Dtb(), "LF_REC", false, error)) << error.description;
+        const auto data = record("S", 1);
+        db::ScopedTransaction transaction(*book->Dtb(), error);
+        for (int n = 1; n <= rows; ++n) {
+            set(*data, "LF_COM", "COM_NUM_REGISTRO", Variant::makeLong(n));
+            set(*data, "LF_COM", "COM_NOMBRE", Variant(n % 7 ? "NAME " + std::to_string(n) : std::string()));
+            set(*data, "LF_COM", "COM_BASE_IMPONIBLE", Variant(cur((std::to_string(n) + ".25").c_str())));
+            set(*data, "LF_COM", "COM_FECHA_OPERACION",
+                Variant(n % 5 ? (n % 28 < 9 ? "0" : "") + std::to_string(n % 28 + 1) + "-03-2014" : std::string()));
+            set(*data, "LF_REC", "REC_NUM_FACTURAS", Variant::makeLong(n * 3));
+            ASSERT_TRUE(store.booInsertar(*data, error)) << error.description;
+        }
+        ASSERT_TRUE(transaction.commit(error));
+    }
+    std::vector<Variant> values(const runtime::Collection& data)
+    {
+        return {get(data, "LF_COM", "COM_NUM_REGISTRO"), get(data, "LF_COM", "COM_NOMBRE"),
+                get(data, "LF_COM", "COM_BASE_IMPONIBLE"), get(data, "LF_COM", "COM_FECHA_OPERACION"),
+                get(data, "LF_REC", "REC_NUM_FACTURAS")};
+    }
+
+    std::shared_ptr<books::clsLibroFacturas> book;
+    books::BookRecordStore store;
+};
+
+TEST_F(RowReader, RowsComeInOrderOverSeveralBlocksAsTheStoreReadsThem)
+{
+    const int total = static_cast<int>(2 * books::BookRowReader::kRowsPerBlock + 44);
+    fill(total);
+    db::Error error;
+    // The same rows read the plain way, by a second store on a second recordset.
+    books::BookRecordStore plain;
+    ASSERT_TRUE(plain.booPreparar(*book->Dtb(), "LF_REC", false, error));
+    db::Recordset expectedRows, aheadRows;
+    ASSERT_TRUE(plain.booAbrirLectura(expectedRows, error)) << error.description;
+    ASSERT_TRUE(store.booAbrirLectura(aheadRows, error)) << error.description;
+    const auto expected = record("S", 0);
+    const auto read = record("S", 0);
+    int rows = 0;
+    {
+        books::BookRowReader reader(store, aheadRows);
+        while (reader.atRow()) {
+            ASSERT_FALSE(expectedRows.isEOF());
+            ASSERT_TRUE(plain.booLeer(expectedRows, *expected, error)) << error.description;
+            ASSERT_TRUE(reader.put(*read, error)) << error.description;
+            ++rows;
+            ASSERT_EQ(values(*read), values(*expected)) << "row " << rows;
+            ASSERT_TRUE(expectedRows.moveNext(error));
+            ASSERT_TRUE(reader.moveNext(error)) << error.description;
+        }
+        EXPECT_TRUE(expectedRows.isEOF());
+        // Past the end there is no row, as for the recordset.
+        EXPECT_FALSE(reader.put(*read, error));
+        EXPECT_EQ(error.number, db::jet::NoCurrentRecord);
+        EXPECT_FALSE(reader.moveNext(error));
+    }
+    EXPECT_EQ(rows, total);
+    EXPECT_EQ(get(*read, "LF_COM", "COM_NUM_REGISTRO"), Variant::makeLong(total));
+    EXPECT_TRUE(testsupport::ui().boxes().empty());
+}
+
+TEST_F(RowReader, AnEmptyBookHasNoRow)
+{
+    fill(0);
+    db::Error error;
+    db::Recordset rs;
+    ASSERT_TRUE(store.booAbrirLectura(rs, error));
+    books::BookRowReader reader(store, rs);
+    EXPECT_FALSE(reader.atRow());
+}
+
+TEST_F(RowReader, AReaderLeftMidwayStops)
+{
+    fill(static_cast<int>(3 * books::BookRowReader::kRowsPerBlock * books::BookRowReader::kBlocks));
+    db::Error error;
+    db::Recordset rs;
+    ASSERT_TRUE(store.booAbrirLectura(rs, error));
+    const auto read = record("S", 0);
+    {
+        // The reading thread fills every block and waits for room; leaving
+        // the reader then must not hang.
+        books::BookRowReader reader(store, rs);
+        for (int n = 0; n < 5; ++n) {
+            ASSERT_TRUE(reader.put(*read, error)) << error.description;
+            ASSERT_TRUE(reader.moveNext(error));
+        }
+    }
+    EXPECT_EQ(get(*read, "LF_COM", "COM_NUM_REGISTRO"), Variant::makeLong(5));
+}
+
+// A stored value its property cannot take fails the put of its own row,
+// with the store's own error, after every row before it went through.
+TEST_F(RowReader, AValueOutOfRangeFailsAtItsOwnRow)
+{
+    const int bad = static_cast<int>(books::BookRowReader::kRowsPerBlock + 3);
+    fill(bad + 10);
+    db::Error error;
+    ASSERT_TRUE(book->Dtb()->executeNative("UPDATE XUQTDAT_LF_REC SET REC_NUM_FACTURAS = 9999999999 WHERE "
+                                           "COM_NUM_REGISTRO = " + std::to_string(bad),
+                                           error))
+        << error.description;
+    db::Recordset rs;
+    ASSERT_TRUE(store.booAbrirLectura(rs, error));
+    const auto read = record("S", 0);
+    int rows = 0;
+    {
+        books::BookRowReader reader(store, rs);
+        while (reader.atRow()) {
+            if (!reader.put(*read, error)) break;
+            ++rows;
+            ASSERT_TRUE(reader.moveNext(error));
+        }
+    }
+    EXPECT_EQ(rows, bad - 1);
+    EXPECT_EQ(error.number, db::jet::InvalidArgument);
+    // The same failure the store gives reading that row itself.
+    db::Recordset plain;
+    db::Error expected;
+    ASSERT_TRUE(store.booAbrirLectura(plain, expected));
+    for (int n = 1; n < bad; ++n) ASSERT_TRUE(plain.moveNext(expected));
+    EXPECT_FALSE(store.booLeer(plain, *record("S", 0), expected));
+    EXPECT_EQ(error.description, expected.description);
+}
+
+}  // namespace
