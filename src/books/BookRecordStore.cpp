@@ -77,7 +77,6 @@ bool BookRecordStore::booPreparar(db::Database& p_Dtb, const std::string& p_strO
         m_columns.push_back(std::move(column));
     }
     const std::string table = db::quoteSqlName(catalogue.strTablaLibro(p_strObjetoGenerico, p_booIGIC));
-    m_dates.assign(m_columns.size(), std::string());
     m_select = "SELECT " + names + " FROM " + table + " ORDER BY COM_NUM_REGISTRO";
     m_Dtb = &p_Dtb;
     return p_Dtb.prepare("INSERT INTO " + table + " (" + names + ") VALUES (" + marks + ")", m_insert, p_error);
@@ -99,53 +98,79 @@ const runtime::Variant* BookRecordStore::value(const runtime::Collection& values
 
 bool BookRecordStore::booInsertar(const runtime::Collection& p_colDatos, db::Error& p_error)
 {
+    return takeRow(p_colDatos, m_row, p_error) && insertRow(m_row, p_error);
+}
+
+bool BookRecordStore::takeRow(const runtime::Collection& p_colDatos, Row& p_Fila, db::Error& p_error)
+{
     if (!m_insert.isPrepared()) return db::fail(p_error, db::jet::InvalidOperation);
-    for (Source& source : m_sources) {
-        const runtime::Variant* instance = p_colDatos.find(source.object, source.hash);
-        source.values = instance ? instance->collectionPtr() : nullptr;
+    m_sourceValues.resize(m_sources.size());
+    for (std::size_t i = 0; i < m_sources.size(); ++i) {
+        const runtime::Variant* instance = p_colDatos.find(m_sources[i].object, m_sources[i].hash);
+        m_sourceValues[i] = instance ? instance->collectionPtr() : nullptr;
     }
-    // Texts are bound where they stand: the record data and m_dates stay as
-    // they are until the insert has run.
-    int position = 0;
+    p_Fila.m_cells.resize(m_columns.size());
+    std::size_t field = 0;
     for (Column& column : m_columns) {
-        ++position;
-        const runtime::Collection* values = m_sources[column.source].values;
+        Row::Cell& cell = p_Fila.m_cells[field++];
+        const runtime::Collection* values = m_sourceValues[column.source];
         const runtime::Variant* item = values ? value(*values, column) : nullptr;
         if (!item) return db::fail(p_error, db::jet::ItemNotFound, column.property);
-        using Bound = Column::Bound;
-        const auto null = [&] {
-            if (column.bound == Bound::Null) return true;
-            column.bound = Bound::Unknown;
-            if (!m_insert.bindNull(position, p_error)) return false;
-            column.bound = Bound::Null;
-            return true;
-        };
-        const auto view = [&](const std::string& text) {
-            column.bound = Bound::Unknown;
-            if (!m_insert.bindTextView(position, text, p_error)) return false;
-            column.bound = Bound::View;
-            return true;
-        };
-        bool bound = false;
+        using Stored = Row::Cell::Stored;
         if (column.date) {
-            std::string& stored = m_dates[static_cast<std::size_t>(position - 1)];
-            if (const std::string* text = item->stringPtr()) storedDate(*text, stored);
-            else stored.clear();
-            bound = stored.empty() ? null() : view(stored);
+            if (const std::string* text = item->stringPtr()) storedDate(*text, cell.text);
+            else cell.text.clear();
+            cell.stored = cell.text.empty() ? Stored::Null : Stored::Text;
         } else if (const std::string* text = item->stringPtr()) {
             // An empty text is stored as NULL, as the generator's literals store it.
-            bound = text->empty() ? null() : view(*text);
+            cell.stored = text->empty() ? Stored::Null : Stored::Text;
+            cell.text = *text;
         } else if (item->isNull() || item->isEmpty()) {
-            bound = null();
-        } else if (column.bound == Bound::Value && column.value == *item) {
-            bound = true;
+            cell.stored = Stored::Null;
         } else {
-            column.bound = Bound::Unknown;
-            bound = m_insert.bind(position, *item, p_error);
-            if (bound) {
-                column.value = *item;
-                column.bound = Bound::Value;
+            cell.stored = Stored::Value;
+            cell.value = *item;
+        }
+    }
+    return true;
+}
+
+bool BookRecordStore::insertRow(const Row& p_Fila, db::Error& p_error)
+{
+    if (!m_insert.isPrepared()) return db::fail(p_error, db::jet::InvalidOperation);
+    if (p_Fila.m_cells.size() != m_columns.size()) return db::fail(p_error, db::jet::InvalidOperation);
+    // Texts are bound where they stand in the row, which stays as it is
+    // until the insert has run.
+    int position = 0;
+    for (Column& column : m_columns) {
+        const Row::Cell& cell = p_Fila.m_cells[static_cast<std::size_t>(position++)];
+        using Bound = Column::Bound;
+        bool bound = false;
+        switch (cell.stored) {
+        case Row::Cell::Stored::Null:
+            bound = column.bound == Bound::Null;
+            if (!bound) {
+                column.bound = Bound::Unknown;
+                bound = m_insert.bindNull(position, p_error);
+                if (bound) column.bound = Bound::Null;
             }
+            break;
+        case Row::Cell::Stored::Text:
+            column.bound = Bound::Unknown;
+            bound = m_insert.bindTextView(position, cell.text, p_error);
+            if (bound) column.bound = Bound::View;
+            break;
+        case Row::Cell::Stored::Value:
+            bound = column.bound == Bound::Value && column.value == cell.value;
+            if (!bound) {
+                column.bound = Bound::Unknown;
+                bound = m_insert.bind(position, cell.value, p_error);
+                if (bound) {
+                    column.value = cell.value;
+                    column.bound = Bound::Value;
+                }
+            }
+            break;
         }
         if (!bound) return false;
     }

@@ -31,8 +31,9 @@ public:
     bool booLeer(const db::Recordset& p_rs, runtime::Collection& p_colDatos, db::Error& p_error);
     std::size_t columnas() const { return m_columns.size(); }
 
-    // One stored row as booLeer reads it, column by column, before it goes
-    // into the instances; its texts keep their memory from row to row.
+    // One stored row, column by column: as booLeer reads it before it goes
+    // into the instances, or as booInsertar takes it from them before it is
+    // bound. Its texts keep their memory from row to row.
     class Row {
     private:
         friend class BookRecordStore;
@@ -43,6 +44,9 @@ public:
             bool flag = false;
             bool read = true;   // a text that could be read
             bool valid = true;  // a value its property takes
+            // What an insert stores: NULL, the text, or the value.
+            enum class Stored : std::uint8_t { Null, Text, Value } stored = Stored::Null;
+            runtime::Variant value;
         };
         std::vector<Cell> m_cells;
         std::string m_stored;  // a date column's stored text
@@ -52,6 +56,12 @@ public:
     // the row into the instances as booLeer does, with the same failures.
     void readRow(const db::Recordset& p_rs, Row& p_Fila) const;
     bool putRow(const Row& p_Fila, runtime::Collection& p_colDatos, db::Error& p_error);
+    // booInsertar in two halves, likewise: takeRow takes the record's values
+    // as the insert stores them, failing as booInsertar fails for a missing
+    // one; insertRow binds and runs them. takeRow touches no statement, and
+    // insertRow no instance, so each may run on a thread of its own.
+    bool takeRow(const runtime::Collection& p_colDatos, Row& p_Fila, db::Error& p_error);
+    bool insertRow(const Row& p_Fila, db::Error& p_error);
 
 private:
     enum class Memory { Text, Whole, Amount, Flag };
@@ -75,7 +85,6 @@ private:
     struct Source {
         std::string object;
         std::size_t hash = 0;
-        const runtime::Collection* values = nullptr;  // this record's
     };
     const runtime::Variant* value(const runtime::Collection& values, Column& column) const;
 
@@ -86,9 +95,8 @@ private:
     std::string m_objects[2];
     std::size_t m_objectHashes[2] = {0, 0};
     std::vector<Source> m_sources;
-    // The stored text of each date column, bound by view until the insert runs.
-    std::vector<std::string> m_dates;
-    Row m_row;  // booLeer's
+    std::vector<const runtime::Collection*> m_sourceValues;  // takeRow's, this record's
+    Row m_row;  // booLeer's and booInsertar's
 };
 
 }  // namespace books

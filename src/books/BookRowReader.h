@@ -20,8 +20,8 @@ namespace books {
 
 class BookRowReader {
 public:
-    static constexpr std::size_t kBlocks = 4;
-    static constexpr std::size_t kRowsPerBlock = 128;
+    static constexpr std::size_t kBlocks = 8;
+    static constexpr std::size_t kRowsPerBlock = 256;
 
     // p_rs is open on the store's rows (booAbrirLectura); neither may be used
     // by anyone else, nor go away, while the reader lives.

@@ -42,6 +42,12 @@ public:
         }
         m_changed.notify_all();
     }
+    // Returns once the consumer has given back every block handed to it.
+    void drain()
+    {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [&] { return m_used == m_filled || m_closed; });
+    }
     // No more blocks will be filled.
     void finish()
     {

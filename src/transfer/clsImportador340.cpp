@@ -194,17 +194,29 @@ std::shared_ptr<ImportWorkCopy> nuevaCopiaTrabajo()
 
 }  // namespace
 
-books::BookRecordStore* ImportWorkCopy::store(db::Database& p_Dtb, const std::string& p_strObjetoGenerico,
-                                              bool p_booIGIC, db::Error& p_error)
+bool ImportWorkCopy::booInsertar(db::Database& p_Dtb, const std::string& p_strObjetoGenerico, bool p_booIGIC,
+                                 const runtime::Collection& p_colDatos, db::Error& p_error)
 {
     const auto key = std::make_pair(p_strObjetoGenerico, p_booIGIC);
     auto found = m_stores.find(key);
     if (found == m_stores.end()) {
+        // The writer is idle while a statement is prepared on its database.
+        if (m_writer && !m_writer->flush(p_error)) return false;
         books::BookRecordStore made;
-        if (!made.booPreparar(p_Dtb, p_strObjetoGenerico, p_booIGIC, p_error)) return nullptr;
+        if (!made.booPreparar(p_Dtb, p_strObjetoGenerico, p_booIGIC, p_error)) return false;
         found = m_stores.emplace(key, std::move(made)).first;
     }
-    return &found->second;
+    if (!m_writer) m_writer = std::make_unique<books::BookRowWriter>();
+    return m_writer->add(found->second, p_colDatos, p_error);
+}
+
+bool ImportWorkCopy::booTerminarInserciones(db::Error& p_error) { return !m_writer || m_writer->flush(p_error); }
+
+void ImportWorkCopy::forgetStores()
+{
+    // The writer runs what it holds and stops before its stores go.
+    m_writer.reset();
+    m_stores.clear();
 }
 
 ImportWorkCopyFactory installImportWorkCopies(ImportWorkCopyFactory p_objFabrica)
@@ -491,6 +503,23 @@ bool clsImportador340::booAnalizar(Estado& e)
     // private, and this keeps a large file from syncing once per record.
     db::Error error;
     db::ScopedTransaction transaccion(*e.baseTemporal, error);
+    // The inserts run behind the analysis: all of them have run before the
+    // transaction ends, whichever way it ends.
+    const auto terminarInserciones = [&] {
+        return platform::guarded("booMEM_BAS", [&] {
+            db::Error fallo;
+            platform::check(e.copiaTrabajo->booTerminarInserciones(fallo), fallo);
+            return true;
+        });
+    };
+    const struct Terminar {
+        ImportWorkCopy& copia;
+        ~Terminar()
+        {
+            db::Error ignorado;
+            platform::quietly([&] { return copia.booTerminarInserciones(ignorado); });
+        }
+    } terminar{*e.copiaTrabajo};
     while (in && !e.fallo && e.tomados < e.tamaño) {
         const std::size_t cuanto = static_cast<std::size_t>(
             std::min<std::int64_t>(static_cast<std::int64_t>(longitud), e.tamaño - e.tomados));
@@ -554,6 +583,7 @@ bool clsImportador340::booAnalizar(Estado& e)
                 progreso->booCancelarPulsado(false);
         }
     }
+    if (!e.fallo && !terminarInserciones()) e.fallo = true;
     if (!e.fallo && transaccion.isActive() && !transaccion.commit(error)) {
         platform::MsgBox(error.description, platform::vb::Information, "");
         e.fallo = true;
@@ -714,6 +744,10 @@ bool clsImportador340::booRegistroDetalle(Estado& e, const std::string& p_strReg
         ++e.procesados;
         IncrementarNumeroRegistro(e.contadores, letra);
         e.pendiente = false;
+    } else if (e.copiaTrabajo->booEscrituraFallida()) {
+        // The work copy lacks a record it was given: nothing more can be
+        // stored, and the return must stay as it was.
+        e.fallo = true;
     }
     return true;
 }
@@ -726,8 +760,6 @@ bool clsImportador340::booGuardarRegistro(Estado& e, const std::string& p_strEnt
 {
     return platform::guarded("booMEM_BAS", [&] {
         db::Error error;
-        books::BookRecordStore* almacen = e.copiaTrabajo->store(*e.baseTemporal, p_strEntidad, p_booIGIC, error);
-        if (!almacen) platform::raiseFailure(error);
         static const std::string comun = "LF_COM";
         for (const std::string* nombre : {&comun, &p_strEntidad}) {
             const std::string& objeto = *nombre;
@@ -753,7 +785,7 @@ bool clsImportador340::booGuardarRegistro(Estado& e, const std::string& p_strEnt
                     diccionario().AsignarValor(propiedad, runtime::Variant(FCC::strNormalizarFecha(fecha)), *valores);
             }
         }
-        platform::check(almacen->booInsertar(p_colDatos, error), error);
+        platform::check(e.copiaTrabajo->booInsertar(*e.baseTemporal, p_strEntidad, p_booIGIC, p_colDatos, error), error);
         return true;
     });
 }

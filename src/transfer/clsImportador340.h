@@ -9,6 +9,7 @@
 #pragma once
 
 #include "books/BookRecordStore.h"
+#include "books/BookRowWriter.h"
 #include "runtime/Collection.h"
 
 #include <cstdint>
@@ -76,17 +77,25 @@ public:
     // The import has ended, stored or not.
     virtual void finish() = 0;
 
-    // The prepared insert of a book's table (its IGIC twin when asked) in
-    // the open copy, made on first use and kept while the copy stays open.
-    books::BookRecordStore* store(db::Database& p_Dtb, const std::string& p_strObjetoGenerico, bool p_booIGIC,
-                                  db::Error& p_error);
+    // Inserts the record into a book's table (its IGIC twin when asked) of
+    // the open copy, through the insert prepared on first use and kept while
+    // the copy stays open. The inserts run behind on a thread of their own:
+    // false here is a value missing or an insert before that failed.
+    bool booInsertar(db::Database& p_Dtb, const std::string& p_strObjetoGenerico, bool p_booIGIC,
+                     const runtime::Collection& p_colDatos, db::Error& p_error);
+    // Returns once every insert has run; false with the failure of the one
+    // that failed. Nothing else may use the copy's database before.
+    bool booTerminarInserciones(db::Error& p_error);
+    // An insert has failed: every later one fails too.
+    bool booEscrituraFallida() const { return m_writer && m_writer->failed(); }
 
 protected:
     // To be called before the copy's database closes.
-    void forgetStores() { m_stores.clear(); }
+    void forgetStores();
 
 private:
     std::map<std::pair<std::string, bool>, books::BookRecordStore> m_stores;
+    std::unique_ptr<books::BookRowWriter> m_writer;  // made on the first insert
 };
 using ImportWorkCopyFactory = std::function<std::shared_ptr<ImportWorkCopy>()>;
 // Null restores the default; returns the factory installed before.

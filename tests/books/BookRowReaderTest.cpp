@@ -93,7 +93,7 @@ TEST_F(RowReader, AnEmptyBookHasNoRow)
 
 TEST_F(RowReader, AReaderLeftMidwayStops)
 {
-    fill(static_cast<int>(3 * books::BookRowReader::kRowsPerBlock * books::BookRowReader::kBlocks));
+    fill(static_cast<int>((books::BookRowReader::kBlocks + 1) * books::BookRowReader::kRowsPerBlock));
     db::Error error;
     db::Recordset rs;
     ASSERT_TRUE(store.booAbrirLectura(rs, error));

@@ -1,0 +1,93 @@
+#include "books/BookRowWriter.h"
+
+namespace books {
+
+BookRowWriter::BookRowWriter() : m_thread([this] { writeBehind(); }) {}
+
+BookRowWriter::~BookRowWriter()
+{
+    if (m_block && m_block->count > 0) m_ring.filled();
+    m_ring.finish();
+    m_thread.join();
+}
+
+// The writing thread: block after block until the caller finishes; after a
+// failure, blocks are given back unwritten so that the caller never waits.
+void BookRowWriter::writeBehind()
+{
+    bool failed = false;
+    while (Block* block = m_ring.toUse()) {
+        for (std::size_t n = 0; n < block->count && !failed; ++n) {
+            Entry& entry = block->entries[n];
+            db::Error error;
+            bool inserted = false;
+            std::exception_ptr exception;
+            try {
+                inserted = entry.store->insertRow(entry.row, error);
+            } catch (...) {
+                exception = std::current_exception();
+            }
+            if (!inserted) {
+                failed = true;
+                std::lock_guard lock(m_mutex);
+                m_failed = true;
+                m_error = error;
+                m_exception = exception;
+            }
+        }
+        block->count = 0;
+        m_ring.used();
+    }
+}
+
+bool BookRowWriter::noFailure(db::Error& p_error)
+{
+    std::lock_guard lock(m_mutex);
+    if (!m_failed) return true;
+    if (m_exception) std::rethrow_exception(m_exception);
+    p_error = m_error;
+    return false;
+}
+
+bool BookRowWriter::failed() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_failed;
+}
+
+bool BookRowWriter::handOn(db::Error& p_error)
+{
+    if (m_block && m_block->count > 0) {
+        m_ring.filled();
+        m_block = nullptr;
+    }
+    return noFailure(p_error);
+}
+
+bool BookRowWriter::add(BookRecordStore& p_Almacen, const runtime::Collection& p_colDatos, db::Error& p_error)
+{
+    if (!noFailure(p_error)) return false;
+    if (!m_block) {
+        m_block = m_ring.toFill();
+        if (!m_block) return db::fail(p_error, db::jet::InvalidOperation);
+        m_block->count = 0;
+    }
+    if (m_block->entries.size() <= m_block->count) m_block->entries.emplace_back();
+    Entry& entry = m_block->entries[m_block->count];
+    if (!p_Almacen.takeRow(p_colDatos, entry.row, p_error)) return false;
+    entry.store = &p_Almacen;
+    if (++m_block->count == kRowsPerBlock) return handOn(p_error);
+    return true;
+}
+
+bool BookRowWriter::flush(db::Error& p_error)
+{
+    if (m_block && m_block->count > 0) {
+        m_ring.filled();
+        m_block = nullptr;
+    }
+    m_ring.drain();
+    return noFailure(p_error);
+}
+
+}  // namespace books

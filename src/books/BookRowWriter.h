@@ -1,0 +1,69 @@
+// Runs the inserts of book records on a thread of its own, a few blocks
+// behind its caller, so that binding and SQLite's work run beside whatever
+// the caller does with the next records. The caller's thread alone touches
+// the instances (each record's values are taken as it is added); the
+// writer's alone runs the stores' statements, in the order the records came.
+//
+// The first insert that fails ends the writing: every later add, and flush,
+// give its failure, and nothing after it is inserted. While rows are queued
+// the stores' database is the writer's: flush before anything else uses it
+// (a statement prepared, a transaction ended). At most kBlocks blocks of
+// kRowsPerBlock rows are held, however many records come.
+#pragma once
+
+#include <cstddef>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "books/BookRecordStore.h"
+#include "platform/BlockRing.h"
+
+namespace books {
+
+class BookRowWriter {
+public:
+    static constexpr std::size_t kBlocks = 8;
+    static constexpr std::size_t kRowsPerBlock = 256;
+
+    BookRowWriter();
+    // Inserts what is queued, then stops.
+    ~BookRowWriter();
+    BookRowWriter(const BookRowWriter&) = delete;
+    BookRowWriter& operator=(const BookRowWriter&) = delete;
+
+    // Takes the record's values for the store's insert and queues them;
+    // false when a value is missing (the store's failure) or an insert
+    // before failed (that failure). The store must outlive the writer.
+    bool add(BookRecordStore& p_Almacen, const runtime::Collection& p_colDatos, db::Error& p_error);
+    // Returns once every queued insert has run; false with the failure of
+    // the one that failed.
+    bool flush(db::Error& p_error);
+    // An insert has failed.
+    bool failed() const;
+
+private:
+    struct Entry {
+        BookRecordStore* store = nullptr;
+        BookRecordStore::Row row;
+    };
+    struct Block {
+        std::vector<Entry> entries;
+        std::size_t count = 0;
+    };
+    void writeBehind();
+    // The failure of the writer so far, into p_error; false when there is one.
+    bool noFailure(db::Error& p_error);
+    bool handOn(db::Error& p_error);
+
+    platform::BlockRing<Block> m_ring{kBlocks};
+    Block* m_block = nullptr;  // the block being filled, taken from the ring
+    mutable std::mutex m_mutex;  // guards the failure
+    bool m_failed = false;
+    db::Error m_error;
+    std::exception_ptr m_exception;
+    std::thread m_thread;
+};
+
+}  // namespace books

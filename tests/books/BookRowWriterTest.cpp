@@ -1,0 +1,126 @@
+// Inserting a book's records on a thread of their own: rows arrive in order
+// over several blocks, a record that cannot be taken fails at once, and the
+// first insert that fails ends the writing with its own failure.
+#include "BooksFixture.h"
+
+#include "books/BookRecordStore.h"
+#include "books/BookRowWriter.h"
+#include "platform/db/ScopedTransaction.h"
+
+namespace {
+
+using runtime::Variant;
+
+class RowWriter : public bookstest::BooksTest {
+protected:
+    void SetUp() override
+    {
+        bookstest::BooksTest::SetUp();
+        book = newBook();
+        ASSERT_NE(book, nullptr);
+        db::Error error;
+        ASSERT_TRUE(store.booPreparar(*book->Dtb(), "LF_REC", false, error)) << error.description;
+        data = record("S", 1);
+    }
+    void number(std::int32_t n)
+    {
+        set(*data, "LF_COM", "COM_NUM_REGISTRO", Variant::makeLong(n));
+        set(*data, "LF_COM", "COM_NOMBRE", Variant("NAME " + std::to_string(n)));
+    }
+    // "number:name" of every stored row, in record-number order.
+    std::vector<std::string> stored()
+    {
+        std::vector<std::string> rows;
+        db::Error error;
+        db::Recordset rs;
+        EXPECT_TRUE(store.booAbrirLectura(rs, error)) << error.description;
+        const auto read = record("S", 0);
+        for (; rs.isOpen() && !rs.isEOF(); rs.moveNext(error)) {
+            EXPECT_TRUE(store.booLeer(rs, *read, error));
+            std::int32_t n = 0;
+            get(*read, "LF_COM", "COM_NUM_REGISTRO").tryGetLong(n);
+            std::string name;
+            get(*read, "LF_COM", "COM_NOMBRE").tryGetString(name);
+            rows.push_back(std::to_string(n) + ":" + name);
+        }
+        return rows;
+    }
+    static std::vector<std::string> expected(std::int32_t first, std::int32_t last)
+    {
+        std::vector<std::string> rows;
+        for (std::int32_t n = first; n <= last; ++n) rows.push_back(std::to_string(n) + ":NAME " + std::to_string(n));
+        return rows;
+    }
+
+    std::shared_ptr<books::clsLibroFacturas> book;
+    books::BookRecordStore store;
+    runtime::CollectionPtr data;
+};
+
+TEST_F(RowWriter, RowsArriveInOrderOverSeveralBlocks)
+{
+    const auto total = static_cast<std::int32_t>(2 * books::BookRowWriter::kRowsPerBlock + 7);
+    db::Error error;
+    {
+        db::ScopedTransaction transaction(*book->Dtb(), error);
+        books::BookRowWriter writer;
+        for (std::int32_t n = 1; n <= total; ++n) {
+            number(n);
+            ASSERT_TRUE(writer.add(store, *data, error)) << error.description;
+        }
+        ASSERT_TRUE(writer.flush(error)) << error.description;
+        ASSERT_TRUE(transaction.commit(error));
+    }
+    EXPECT_EQ(stored(), expected(1, total));
+}
+
+// A record that cannot be taken fails its own add, and the writing goes on.
+TEST_F(RowWriter, ARecordMissingAnInstanceFailsAtOnce)
+{
+    db::Error error;
+    books::BookRowWriter writer;
+    number(1);
+    ASSERT_TRUE(writer.add(store, *data, error));
+    const auto partial = runtime::Collection::create();
+    partial->add(*data->find("LF_COM"), "LF_COM");
+    EXPECT_FALSE(writer.add(store, *partial, error));
+    EXPECT_EQ(error.number, db::jet::ItemNotFound);
+    EXPECT_FALSE(writer.failed());
+    number(2);
+    ASSERT_TRUE(writer.add(store, *data, error)) << error.description;
+    ASSERT_TRUE(writer.flush(error)) << error.description;
+    EXPECT_EQ(stored(), expected(1, 2));
+}
+
+// A number stored twice fails that insert: the rows before it are stored,
+// none after it, and every later add and the flush give its failure, the
+// one the store gives inserting it itself.
+TEST_F(RowWriter, TheFirstFailedInsertEndsTheWriting)
+{
+    const auto failing = static_cast<std::int32_t>(books::BookRowWriter::kRowsPerBlock + 9);
+    db::Error error;
+    books::BookRowWriter writer;
+    bool refused = false;
+    for (std::int32_t n = 1; n <= failing + 600 && !refused; ++n) {
+        number(n == failing ? 1 : n);
+        refused = !writer.add(store, *data, error);
+    }
+    if (refused) {
+        EXPECT_TRUE(writer.failed());
+    }
+    EXPECT_FALSE(writer.flush(error));
+    EXPECT_TRUE(writer.failed());
+    const db::Error failure = error;
+    number(failing + 1000);
+    EXPECT_FALSE(writer.add(store, *data, error));
+    EXPECT_EQ(error.description, failure.description);
+
+    number(1);
+    db::Error direct;
+    EXPECT_FALSE(store.booInsertar(*data, direct));
+    EXPECT_EQ(failure.number, direct.number);
+    EXPECT_EQ(failure.description, direct.description);
+    EXPECT_EQ(stored(), expected(1, failing - 1));
+}
+
+}  // namespace
