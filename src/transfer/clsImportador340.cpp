@@ -32,6 +32,7 @@
 #include "runtime/Text.h"
 #include "runtime/TextCase.h"
 #include "transfer/ConversionRegistro.h"
+#include "transfer/RecordReadAhead.h"
 
 #include <algorithm>
 #include <charconv>
@@ -490,10 +491,9 @@ bool clsImportador340::booAnalizar(Estado& e)
     progreso->Mostrar();
     const formats::clsProcesadorFicheros& formatos = *books::bookServices().formatos;
 
-    std::ifstream in(e.fichero, std::ios::binary);
     const std::size_t longitud = static_cast<std::size_t>(std::stoi(e.longitudRegistro));
-    std::string trozo, registro;
-    const CaracteresOficiales caracteres;
+    // The file is read and put into the official character set ahead of the analysis.
+    RecordReadAhead lector(e.fichero, longitud, e.tamaño);
     const std::string registroTexto = strMensaje(7, "Registro");
     // Named once: every record asks for them.
     static const std::string kTipoRegistro = "TIPO_REG", kClaveLibro = "CLAVE_LIBRO", kSinTabla, kDetalle = "2";
@@ -520,15 +520,12 @@ bool clsImportador340::booAnalizar(Estado& e)
             platform::quietly([&] { return copia.booTerminarInserciones(ignorado); });
         }
     } terminar{*e.copiaTrabajo};
-    while (in && !e.fallo && e.tomados < e.tamaño) {
-        const std::size_t cuanto = static_cast<std::size_t>(
-            std::min<std::int64_t>(static_cast<std::int64_t>(longitud), e.tamaño - e.tomados));
-        trozo.assign(cuanto, ' ');
-        in.read(trozo.data(), static_cast<std::streamsize>(cuanto));
-        const std::size_t leidos = static_cast<std::size_t>(in.gcount());
-        if (leidos < cuanto) std::fill(trozo.begin() + static_cast<std::ptrdiff_t>(leidos), trozo.end(), ' ');
-        // The official character set, from the file's Windows-1252 bytes.
-        caracteres.Convertir(std::string_view(trozo).substr(0, 500), registro);
+    while (!e.fallo) {
+        const RecordReadAhead::Record* leido = lector.next();
+        if (!leido) break;
+        const std::size_t cuanto = leido->asked;
+        const std::size_t leidos = leido->read;
+        const std::string& registro = leido->text;
 
         ++e.leidos;
         e.pendiente = true;
