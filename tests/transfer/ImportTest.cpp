@@ -403,3 +403,72 @@ TEST_F(Import, EachRecordHasInstancesOfItsOwn)
     }
     EXPECT_EQ(stored, (std::vector<std::string>{"F-1:", "F-2:S", "F-3:", "F-4:"}));
 }
+
+namespace {
+
+// A work copy of the template whose issued book refuses the record numbered
+// kRefused, as a disk that fills refuses a write.
+class RefusingWorkCopy : public transfer::ImportWorkCopy {
+public:
+    static constexpr int kRefused = 300;
+    db::Database* open() override
+    {
+        m_path = (testsupport::tempRoot() / "refusing.MDB").string();
+        fs::copy_file(books::clsGestorLibros().strDeclaracionBase(), m_path, fs::copy_options::overwrite_existing);
+        db::Error error;
+        if (!m_base.open(m_path, {.exclusive = true, .readOnly = false}, error) ||
+            !m_base.executeNative("CREATE TRIGGER refuse BEFORE INSERT ON XUQTDAT_LF_EXP WHEN NEW.COM_NUM_REGISTRO = " +
+                                      std::to_string(kRefused) + " BEGIN SELECT RAISE(ABORT, 'disk full'); END",
+                                  error)) {
+            ADD_FAILURE() << error.description;
+            return nullptr;
+        }
+        return &m_base;
+    }
+    std::string release() override
+    {
+        forgetStores();
+        m_base.close();
+        return m_path;
+    }
+    void finish() override
+    {
+        forgetStores();
+        if (m_base.isOpen()) m_base.close();
+    }
+    ~RefusingWorkCopy() override { finish(); }
+
+private:
+    std::string m_path;
+    db::Database m_base;
+};
+
+}  // namespace
+
+// An insert into the work copy that fails ends the import at once, with one
+// box, and stores nothing; it used to fail every record after it, each with a
+// box of its own, and store the others.
+TEST_F(Import, AFailedInsertIntoTheWorkCopyEndsTheImport)
+{
+    std::string text = declarantRecord("2014", "1T") + "\r\n";
+    for (int n = 1; n <= 2 * RefusingWorkCopy::kRefused; ++n)
+        text += record("2", {{"TIPO_REG", "2"}, {"MODELO", "340"}, {"EJERCICIO", "2014"},
+                             {"NIF_DECLARANTE", "12345678Z"}, {"CLAVE_LIBRO", "E"}, {"NOMBRE", "ZUBIRI SA"},
+                             {"ID_FACTURA", "F-" + std::to_string(n)}}) +
+                "\r\n";
+    auto before = transfer::installImportWorkCopies([] { return std::make_shared<RefusingWorkCopy>(); });
+    auto engine = std::exchange(books::bookServices().validador, std::make_shared<MarkingValidator>());
+    testsupport::ui().clear();
+    testsupport::ui().answerMessage(platform::vb::OK);
+    runtime::CollectionPtr declarant, header;
+    const bool imported = import(text, declarant, header);
+    books::bookServices().validador = engine;
+    transfer::installImportWorkCopies(before);
+    EXPECT_FALSE(imported);
+    // The box of the failed insert: the refusal as the database layer words it.
+    ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
+    EXPECT_EQ(testsupport::ui().boxes().front().title, "booMEM_BAS");
+    EXPECT_NE(testsupport::ui().boxes().front().text.find("regla de validación"), std::string::npos)
+        << testsupport::ui().boxes().front().text;
+    EXPECT_TRUE(rows("SELECT NIF FROM DECLARACIONES").empty());
+}
