@@ -13,6 +13,10 @@
 #include "runtime/Collection.h"
 #include "runtime/Currency.h"
 
+namespace books {
+class ControlledFieldSink;
+}
+
 namespace books::detail {
 
 
@@ -103,5 +107,17 @@ inline runtime::Currency sum(runtime::Currency a, runtime::Currency b)
     if (!runtime::Currency::add(a, b, out, &error)) throw platform::Failure(error.description, static_cast<int>(error.number));
     return out;
 }
+
+// What a record's controlled fields depend on, read from it in this order.
+struct EntradasControl {
+    std::string P, K, G, M;
+    std::int32_t I = 0;
+    bool nifVacio = false, baseCero = false, tipoCero = false, cuotaCero = false;
+    bool operator==(const EntradasControl&) const = default;
+};
+void leerEntradas(const std::string& p_strObjeto, const runtime::Collection& p_colDatos, EntradasControl& e);
+// The rules, each field handed to the sink in the order a set adds them: the
+// same inputs and flag always hand the same fields.
+void aplicarReglas(const EntradasControl& e, bool& p_booSinTipo, ControlledFieldSink& p_Campos);
 
 }  // namespace books::detail

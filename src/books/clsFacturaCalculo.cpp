@@ -217,26 +217,59 @@ public:
             m_set.AgregarCampoControlado(place, calculated, code, false);
             return;
         }
-        if (m_estado[place] != Ausente) {
+        if (m_campos.estado[place] != Ausente) {
             Conjunto();
             m_set.AgregarCampoControlado(place, calculated, code, false);
             return;
         }
-        m_estado[place] = calculated ? Calculado : NoCalculado;
-        m_codigo[place] = code;
-        m_orden[m_agregados++] = static_cast<std::int8_t>(place);
+        m_campos.estado[place] = calculated ? Calculado : NoCalculado;
+        m_campos.codigo[place] = code;
+        m_campos.orden[m_campos.agregados++] = static_cast<std::int8_t>(place);
     }
     bool booCalculado(int place)
     {
-        if (!m_conjunto && m_estado[place] != Ausente) return m_estado[place] == Calculado;
+        if (!m_conjunto && m_campos.estado[place] != Ausente) return m_campos.estado[place] == Calculado;
         Conjunto();
         return m_set.booCampoCalculado(place);
     }
     std::int32_t lngCodigo(int place)
     {
-        if (!m_conjunto && m_estado[place] != Ausente) return m_codigo[place];
+        if (!m_conjunto && m_campos.estado[place] != Ausente) return m_campos.codigo[place];
         Conjunto();
         return m_set.lngCodigoCalculo(place);
+    }
+    // The record's fields as booCamposControlados hands them to an empty
+    // sink. The same inputs and flag always hand the same fields, so those of
+    // the last record of this thread with such inputs are taken as they were
+    // when no field went in twice (which would have been told).
+    bool booDelRegistro(const std::string& p_strObjeto, const runtime::Collection& p_colDatos, bool& p_booSinTipo)
+    {
+        return platform::guarded("objCamposControlados", [&] {
+            struct Ultimo {
+                detail::EntradasControl entradas;
+                bool sinTipoAntes = false, sinTipoDespues = false;
+                Fijados campos;
+                bool valido = false;
+            };
+            static thread_local Ultimo last;
+            detail::EntradasControl inputs;
+            detail::leerEntradas(p_strObjeto, p_colDatos, inputs);
+            const bool empty = !m_conjunto && m_campos.agregados == 0;
+            if (empty && last.valido && last.sinTipoAntes == p_booSinTipo && last.entradas == inputs) {
+                m_campos = last.campos;
+                p_booSinTipo = last.sinTipoDespues;
+                return;
+            }
+            const bool before = p_booSinTipo;
+            last.valido = false;
+            detail::aplicarReglas(inputs, p_booSinTipo, *this);
+            if (!empty || m_conjunto) return;
+            last.entradas = std::move(inputs);
+            last.sinTipoAntes = before;
+            last.sinTipoDespues = p_booSinTipo;
+            last.campos = m_campos;
+            last.valido = true;
+        });
     }
 
 private:
@@ -245,18 +278,21 @@ private:
     {
         if (m_conjunto) return;
         m_conjunto = true;
-        for (std::size_t i = 0; i < m_agregados; ++i) {
-            const int place = m_orden[i];
-            m_set.AgregarCampoControlado(place, m_estado[place] == Calculado, m_codigo[place], false);
+        for (std::size_t i = 0; i < m_campos.agregados; ++i) {
+            const int place = m_campos.orden[i];
+            m_set.AgregarCampoControlado(place, m_campos.estado[place] == Calculado, m_campos.codigo[place], false);
         }
     }
 
     enum : std::int8_t { Ausente, NoCalculado, Calculado };
     static constexpr std::size_t Conocidos = std::size(camposControlados::Conocidos);
-    std::int8_t m_estado[Conocidos] = {};
-    std::int32_t m_codigo[Conocidos] = {};
-    std::int8_t m_orden[Conocidos] = {};  // every place at most once, so never more than the table
-    std::size_t m_agregados = 0;
+    struct Fijados {
+        std::int8_t estado[Conocidos] = {};
+        std::int32_t codigo[Conocidos] = {};
+        std::int8_t orden[Conocidos] = {};  // every place at most once, so never more than the table
+        std::size_t agregados = 0;
+    };
+    Fijados m_campos;
     bool m_conjunto = false;
     clsGestorCamposControlados m_set;
 };
@@ -311,7 +347,7 @@ bool clsFactura::booCalcular(runtime::Collection& p_colDatos, bool p_booImportad
         bool igic = false;
         clsGestorLibros().booObtenerDatosTipoLibro(R.text(kComTipoLibro), G, igic);
         bool noRate = false;
-        controlled = booCamposControlados(G, data, noRate, C);
+        controlled = C.booDelRegistro(G, data, noRate);
     });
     if (G.empty()) step([&] { detail::instanceOf(data, G); });
     const auto calculated = [&](int place) { return controlled && C.booCalculado(place); };

@@ -27,15 +27,9 @@ using runtime::isOneOf;
 namespace {
 consteval int at(std::string_view object, std::string_view field) { return clsGestorCamposControlados::lugar(object, field); }
 
-// What a record's controlled fields depend on, read from it in this order.
-struct EntradasControl {
-    std::string P, K, G, M;
-    std::int32_t I = 0;
-    bool nifVacio = false, baseCero = false, tipoCero = false, cuotaCero = false;
-    bool operator==(const EntradasControl&) const = default;
-};
+}  // namespace
 
-void leerEntradas(const std::string& p_strObjeto, const runtime::Collection& p_colDatos, EntradasControl& e)
+void detail::leerEntradas(const std::string& p_strObjeto, const runtime::Collection& p_colDatos, EntradasControl& e)
 {
     e.P = p_strObjeto;
     // The common part, found once for its seven values.
@@ -67,7 +61,7 @@ void leerEntradas(const std::string& p_strObjeto, const runtime::Collection& p_c
 }
 
 // The rules, each field handed to the sink in the order a set adds them.
-void aplicarReglas(const EntradasControl& e, bool& p_booSinTipo, ControlledFieldSink& p_Campos)
+void detail::aplicarReglas(const EntradasControl& e, bool& p_booSinTipo, ControlledFieldSink& p_Campos)
 {
     const std::string& K = e.K;
     const std::int32_t I = e.I;
@@ -151,8 +145,6 @@ void aplicarReglas(const EntradasControl& e, bool& p_booSinTipo, ControlledField
     }
 }
 
-}  // namespace
-
 std::shared_ptr<clsGestorCamposControlados> clsFactura::objCamposControlados(const std::string& p_strObjeto,
                                                                              const runtime::Collection& p_colDatos,
                                                                              bool& p_booSinTipo)
@@ -163,15 +155,15 @@ std::shared_ptr<clsGestorCamposControlados> clsFactura::objCamposControlados(con
     // from and nobody changed it since (records alike follow one another).
     static thread_local std::shared_ptr<clsGestorCamposControlados> spare;
     struct Construido {
-        EntradasControl entradas;
+        detail::EntradasControl entradas;
         bool sinTipoAntes = false, sinTipoDespues = false;
         std::uint64_t cambios = 0;
         bool valido = false;
     };
     static thread_local Construido built;
     static const char* const title = "objCamposControlados";
-    EntradasControl inputs;
-    if (!platform::guarded(title, [&] { leerEntradas(p_strObjeto, p_colDatos, inputs); })) return nullptr;
+    detail::EntradasControl inputs;
+    if (!platform::guarded(title, [&] { detail::leerEntradas(p_strObjeto, p_colDatos, inputs); })) return nullptr;
     if (spare && spare.use_count() == 1 && built.valido && built.cambios == spare->changes() &&
         built.sinTipoAntes == p_booSinTipo && built.entradas == inputs) {
         p_booSinTipo = built.sinTipoDespues;
@@ -195,7 +187,7 @@ std::shared_ptr<clsGestorCamposControlados> clsFactura::objCamposControlados(con
         }
     } into(*set);
     const bool before = p_booSinTipo;
-    if (!platform::guarded(title, [&] { aplicarReglas(inputs, p_booSinTipo, into); })) return nullptr;
+    if (!platform::guarded(title, [&] { detail::aplicarReglas(inputs, p_booSinTipo, into); })) return nullptr;
     built.entradas = std::move(inputs);
     built.sinTipoAntes = before;
     built.sinTipoDespues = p_booSinTipo;
@@ -208,9 +200,9 @@ bool clsFactura::booCamposControlados(const std::string& p_strObjeto, const runt
                                       bool& p_booSinTipo, ControlledFieldSink& p_Campos)
 {
     return platform::guarded("objCamposControlados", [&] {
-        EntradasControl inputs;
-        leerEntradas(p_strObjeto, p_colDatos, inputs);
-        aplicarReglas(inputs, p_booSinTipo, p_Campos);
+        detail::EntradasControl inputs;
+        detail::leerEntradas(p_strObjeto, p_colDatos, inputs);
+        detail::aplicarReglas(inputs, p_booSinTipo, p_Campos);
     });
 }
 

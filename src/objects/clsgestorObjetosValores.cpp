@@ -223,15 +223,20 @@ bool clsgestorObjetos::RecuperarValor(std::string_view p_strObjeto, std::string_
     bool clsgestorObjetos::RecuperarValor(const PropiedadObjeto& p_Propiedad, TYPE& p_valor,                 \
                                           const runtime::Collection& p_Objeto)                               \
     {                                                                                                        \
+        /* Names of up to 32 bytes compare without a call (longer ones go the other way). */                \
         if (const PropiedadConocida* known = conocidaAlDia(p_Propiedad))                                     \
-            if (known->tipo == ownMemoryType<TYPE>())                                                        \
+            if (known->tipo == ownMemoryType<TYPE>() && p_Propiedad.propiedad().size() <= 32)                \
                 if (const runtime::Variant* stored =                                                         \
                         p_Objeto.findAt(known->posicion, p_Propiedad.propiedad(), known->hashPropiedad))      \
                     if (heldAs(*stored, p_valor)) return true;                                               \
-        return [&]() __attribute__((noinline)) {                                                             \
-            return leerTipado(p_Propiedad.objeto(), p_Propiedad.propiedad(), conocida(p_Propiedad), p_valor, \
-                              p_Objeto);                                                                     \
-        }();                                                                                                 \
+        /* A tail call, so that the common case above takes no frame of its own. */                        \
+        static constexpr auto otherwise = [](clsgestorObjetos& self, const PropiedadObjeto& property,        \
+                                             TYPE& value, const runtime::Collection& instance)               \
+                                              __attribute__((noinline)) {                                    \
+            return self.leerTipado(property.objeto(), property.propiedad(), self.conocida(property), value,  \
+                                   instance);                                                                \
+        };                                                                                                   \
+        return otherwise(*this, p_Propiedad, p_valor, p_Objeto);                                             \
     }
 OBJECTS_READ_BY_REFERENCE(std::int32_t)
 OBJECTS_READ_BY_REFERENCE(runtime::Currency)
@@ -250,9 +255,13 @@ bool clsgestorObjetos::AsignarValor(const PropiedadObjeto& p_Propiedad, const ru
             if (runtime::Variant* stored =
                     p_Objeto.replaceable(known->posicion, p_Propiedad.propiedad(), known->hashPropiedad))
                 if (writtenWithoutAllocating(*stored, p_valor)) return true;
-    return [&]() __attribute__((noinline)) {
-        return asignar(p_Propiedad.objeto(), p_Propiedad.propiedad(), conocida(p_Propiedad), p_valor, p_Objeto);
-    }();
+    // A tail call, as for the reads.
+    static constexpr auto otherwise = [](clsgestorObjetos& self, const PropiedadObjeto& property,
+                                         const runtime::Variant& value, runtime::Collection& instance)
+                                          __attribute__((noinline)) {
+        return self.asignar(property.objeto(), property.propiedad(), self.conocida(property), value, instance);
+    };
+    return otherwise(*this, p_Propiedad, p_valor, p_Objeto);
 }
 
 bool clsgestorObjetos::AsignarValor(const std::string& p_strObjeto, const std::string& p_strPropiedad,

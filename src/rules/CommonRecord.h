@@ -6,12 +6,48 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <string_view>
+#include <type_traits>
 
+#include "runtime/Collection.h"
 #include "runtime/Currency.h"
 
 namespace rules {
 
 struct CommonRecord {
+    // The values read from the common part or from the return's header, each
+    // with the entity and property it is read as.
+    enum Campo : std::uint8_t {
+        Numero, TipoLibro, Nif, NifRepresentante, Pais, ClaveId, NumId, Nombre, Clave, FechaExpedicion,
+        FechaOperacion, Tipo, Base, Cuota, Total, BaseCoste, IdFactura, Suplidos, ModificadoPan, Ejercicio, Periodo,
+        NumCampos
+    };
+    struct Lectura {
+        std::string_view objeto;
+        std::string_view propiedad;
+    };
+    static constexpr Lectura Lecturas[NumCampos] = {
+        {"LF_COM", "COM_NUM_REGISTRO"},         {"LF_COM", "COM_TIPO_LIBRO"},
+        {"LF_COM", "COM_NIF"},                  {"LF_COM", "COM_NIF_REPRESENTANTE"},
+        {"LF_COM", "COM_PAIS"},                 {"LF_COM", "COM_CLAVE_ID"},
+        {"LF_COM", "COM_NUM_ID"},               {"LF_COM", "COM_NOMBRE"},
+        {"LF_COM", "COM_CLAVE_OPERACION"},      {"LF_COM", "COM_FECHA_EXPEDICION"},
+        {"LF_COM", "COM_FECHA_OPERACION"},      {"LF_COM", "COM_TIPO_IMPOSITIVO"},
+        {"LF_COM", "COM_BASE_IMPONIBLE"},       {"LF_COM", "COM_CUOTA_IMPUESTO"},
+        {"LF_COM", "COM_IMPORTE_TOTAL_FACTURA"}, {"LF_COM", "COM_BASE_IMPONIBLE_COSTE"},
+        {"LF_COM", "COM_ID_FACTURA"},           {"LF_COM", "COM_SUPLIDOS"},
+        {"LF_COM", "COM_MODIFICADO_PAN"},       {"DECLARACION", "EJERCICIO"},
+        {"DECLARACION", "PERIODO"},
+    };
+    static constexpr bool deCabecera(Campo c) { return c == Ejercicio || c == Periodo; }
+    // The value read as that entity and property spelled exactly so, or NumCampos.
+    static Campo campoDe(std::string_view p_objeto, std::string_view p_propiedad)
+    {
+        for (int c = 0; c < NumCampos; ++c)
+            if (Lecturas[c].propiedad == p_propiedad && Lecturas[c].objeto == p_objeto) return static_cast<Campo>(c);
+        return NumCampos;
+    }
+
     std::string generic;  // the book's object: "LF_EXP", "LF_REC", "LF_BIN", "LF_OPI" or ""
     std::int32_t ejercicio = 0;
     std::string periodo;
@@ -50,6 +86,75 @@ struct CommonRecord {
     bool cuotaCalculada = false;
     bool totalCalculado = false;
 
+    // The values read without a failure, from these instances as they stood
+    // (their changes()) before the first of them was read: a later reader of
+    // the same value from the same unchanged instance takes it from here.
+    std::uint32_t leidos = 0;
+    const runtime::Collection* comun = nullptr;
+    std::uint64_t cambiosComun = 0;
+    const runtime::Collection* cabecera = nullptr;
+    std::uint64_t cambiosCabecera = 0;
+    bool leido(Campo c) const { return (leidos >> c & 1u) != 0; }
+    void marcar(Campo c) { leidos |= 1u << c; }
+    // The value is read from `instance` (the common part or the header).
+    bool desde(Campo c, const runtime::Collection& instance) const
+    {
+        return &instance == (deCabecera(c) ? cabecera : comun);
+    }
+    // The value read from `instance`, while it stands as it did.
+    bool vigente(Campo c, const runtime::Collection& instance) const
+    {
+        if (!leido(c)) return false;
+        return deCabecera(c) ? &instance == cabecera && instance.changes() == cambiosCabecera
+                             : &instance == comun && instance.changes() == cambiosComun;
+    }
+    // The field of the value, when it is of type T; null otherwise.
+    template <class T>
+    T* campo(Campo c)
+    {
+        if constexpr (std::is_same_v<T, std::string>) {
+            switch (c) {
+            case TipoLibro: return &tipoLibro;
+            case Nif: return &nif;
+            case NifRepresentante: return &nifRepresentante;
+            case Pais: return &pais;
+            case NumId: return &numId;
+            case Nombre: return &nombre;
+            case Clave: return &clave;
+            case FechaExpedicion: return &fechaExpedicion;
+            case FechaOperacion: return &fechaOperacion;
+            case IdFactura: return &idFactura;
+            case Suplidos: return &suplidos;
+            case ModificadoPan: return &modificadoPan;
+            case Periodo: return &periodo;
+            default: return nullptr;
+            }
+        } else if constexpr (std::is_same_v<T, std::int32_t>) {
+            switch (c) {
+            case Numero: return &numero;
+            case ClaveId: return &claveId;
+            case Ejercicio: return &ejercicio;
+            default: return nullptr;
+            }
+        } else if constexpr (std::is_same_v<T, runtime::Currency>) {
+            switch (c) {
+            case Tipo: return &tipo;
+            case Base: return &base;
+            case Cuota: return &cuota;
+            case Total: return &total;
+            case BaseCoste: return &baseCoste;
+            default: return nullptr;
+            }
+        } else {
+            return nullptr;
+        }
+    }
+    template <class T>
+    const T* campo(Campo c) const
+    {
+        return const_cast<CommonRecord*>(this)->campo<T>(c);
+    }
+
     // Back to the values of a new record, each text emptied but keeping its
     // room, so reading the next record's texts into it allocates nothing. A
     // field added above is reset here too.
@@ -68,6 +173,9 @@ struct CommonRecord {
         suplido = false;
         codigoCalculoTipo = 0;
         cuotaCalculada = totalCalculado = false;
+        leidos = 0;
+        comun = cabecera = nullptr;
+        cambiosComun = cambiosCabecera = 0;
     }
 };
 

@@ -150,13 +150,32 @@ bool clsGestorValidar340::booValidarFactura(runtime::Collection& p_colDatos, cls
 
     std::int32_t number = 0;
     std::string letter;
+    // The book's rules take what the common rules read; both take what is read here.
+    struct Release {
+        clsGestorValidar340& engine;
+        ~Release()
+        {
+            engine.m_objCamposRegistro.reset();
+            engine.m_registroEspecial = {};
+            engine.m_compartirLecturas = false;
+            engine.m_previas = {};
+        }
+    } release{*this};
+    m_compartirLecturas = true;
+    m_previas = {};
     if (!platform::guarded("booValidarFactura", [&] {
             const runtime::Collection* common = m_claveComun.parte(p_colDatos, strOBJ_FACTURA_COMUN);
             if (!common || !objGO) platform::raiseFailure(runtime::err::InvalidCall);
-            objGO->RecuperarValor(kLfComComNumRegistro, number, *common);
+            m_previas.comun = common;
+            m_previas.cambios = common->changes();
+            m_previas.numero = objGO->RecuperarValor(kLfComComNumRegistro, number, *common);
+            m_previas.valorNumero = number;
             if (!m_tipoLibro || m_tipoLibro->objeto() != strOBJ_FACTURA_COMUN)
                 m_tipoLibro.emplace(strOBJ_FACTURA_COMUN, "COM_TIPO_LIBRO");
-            objGO->RecuperarValor(*m_tipoLibro, letter, *common);
+            // The common rules read the letter as the common part's entity under its usual name.
+            m_previas.letra = objGO->RecuperarValor(*m_tipoLibro, letter, *common) &&
+                              m_tipoLibro->objeto() == CommonRecord::Lecturas[CommonRecord::TipoLibro].objeto;
+            m_previas.valorLetra = &letter;
         }))
         ok = false;
 
@@ -165,15 +184,6 @@ bool clsGestorValidar340::booValidarFactura(runtime::Collection& p_colDatos, cls
     const bool igic = book.igic;
     const runtime::CollectionPtr additional = adicionalesDe(letter, number, generic, igic);
     // One set of controlled fields for the common rules and the book's, let go when the call ends.
-    struct Release {
-        std::shared_ptr<books::clsGestorCamposControlados>& set;
-        RegistroEspecial& especial;
-        ~Release()
-        {
-            set.reset();
-            especial = {};
-        }
-    } release{m_objCamposRegistro, m_registroEspecial};
     // The common rules and the book's ask alike whether the record is special.
     m_registroEspecial = {};
     m_registroEspecial.recordar = true;
@@ -246,26 +256,47 @@ bool clsGestorValidar340::booCamposObligatorios(const std::string& p_strObjeto, 
             // The mandatory ones, as booErrorDatoObligatorio tells them, reported when empty.
             // The four memory types are judged here as booVacio judges them,
             // through the property named once; any other is left to booVacio.
+            // The values read here fill the common record the common rules are reading.
+            CommonRecord* filling = manager == objGO.get() ? m_llenando : nullptr;
+            const auto keep = [&](CommonRecord::Campo campo, bool read, const auto& value) {
+                if (!read || !filling || campo == CommonRecord::NumCampos || !filling->desde(campo, p_colDatos)) return;
+                using T = std::decay_t<decltype(value)>;
+                if (T* field = filling->campo<T>(campo)) {
+                    *field = value;
+                    filling->marcar(campo);
+                }
+            };
+            // Or are taken from it, when an earlier reader of this call read them.
+            const auto kept = [&](CommonRecord::Campo campo, auto& value) {
+                using T = std::decay_t<decltype(value)>;
+                if (!filling || campo == CommonRecord::NumCampos || !filling->vigente(campo, p_colDatos)) return false;
+                const T* field = filling->campo<T>(campo);
+                if (field) value = *field;
+                return field != nullptr;
+            };
             for (const DatosObjeto::Obligatoria& mandatory : datosObjeto(*manager, p_strObjeto).obligatorias) {
                 const objects::PropiedadObjeto& property = mandatory.propiedad;
                 bool empty = false;
                 switch (mandatory.tipo) {
                 case 'C': {
                     runtime::Currency amount;
-                    manager->RecuperarValor(property, amount, p_colDatos);
+                    if (!kept(mandatory.campo, amount))
+                        keep(mandatory.campo, manager->RecuperarValor(property, amount, p_colDatos), amount);
                     empty = amount.isZero();
                     break;
                 }
                 case 'L': {
                     std::int32_t number = 0;
-                    manager->RecuperarValor(property, number, p_colDatos);
+                    if (!kept(mandatory.campo, number))
+                        keep(mandatory.campo, manager->RecuperarValor(property, number, p_colDatos), number);
                     empty = number == 0;
                     break;
                 }
                 case 'B': break;
                 case 'S':
                     m_texto.clear();
-                    manager->RecuperarValor(property, m_texto, p_colDatos);
+                    if (!kept(mandatory.campo, m_texto))
+                        keep(mandatory.campo, manager->RecuperarValor(property, m_texto, p_colDatos), m_texto);
                     empty = runtime::trimView(m_texto).empty();
                     break;
                 default: empty = manager->booVacio(p_strObjeto, property.propiedad(), p_colDatos); break;
@@ -288,9 +319,17 @@ bool clsGestorValidar340::booTopesImportes(const std::string& p_strObjeto, const
     bool ok = true;
     if (!platform::guarded("Topes Importes", [&] {
             if (!objGO) platform::raiseFailure(runtime::err::ObjectNotSet);
-            for (const auto& [property, ceiling] : datosObjeto(*objGO, p_strObjeto).topes) {
+            for (const DatosObjeto::Tope& amount : datosObjeto(*objGO, p_strObjeto).topes) {
+                const objects::PropiedadObjeto& property = amount.propiedad;
+                const runtime::Currency& ceiling = amount.tope;
                 runtime::Currency value;
-                objGO->RecuperarValor(property, value, p_colObjeto);
+                // The values read here fill the common record the common rules are reading.
+                if (objGO->RecuperarValor(property, value, p_colObjeto) && m_llenando &&
+                    amount.campo != CommonRecord::NumCampos && m_llenando->desde(amount.campo, p_colObjeto))
+                    if (runtime::Currency* field = m_llenando->campo<runtime::Currency>(amount.campo)) {
+                        *field = value;
+                        m_llenando->marcar(amount.campo);
+                    }
                 const runtime::Currency magnitude = absolute(value);
                 if (magnitude > ceiling) {
                     std::string shown;
@@ -324,7 +363,8 @@ const clsGestorValidar340::DatosObjeto& clsGestorValidar340::datosObjeto(objects
             const std::string memory = p_objGestor.strTipoMemoria(p_strObjeto, *property);
             const char kind = memory == "CUR" ? 'C' : memory == "LNG" ? 'L' : memory == "BOO" ? 'B'
                               : memory == "STR" ? 'S' : 0;
-            datos.obligatorias.push_back({objects::PropiedadObjeto(p_strObjeto, *property), kind});
+            datos.obligatorias.push_back(
+                {objects::PropiedadObjeto(p_strObjeto, *property), kind, CommonRecord::campoDe(p_strObjeto, *property)});
         }
         if (p_objGestor.strTipoDato(p_strObjeto, *property) != "IMPORTE") continue;
         // N nines over 100: a length of 13 gives 99999999999.99. From 17
@@ -333,8 +373,9 @@ const clsGestorValidar340::DatosObjeto& clsGestorValidar340::datosObjeto(objects
         if (length >= 17) continue;
         std::int64_t nines = 0;
         for (std::int32_t i = 0; i < length; ++i) nines = nines * 10 + 9;
-        datos.topes.emplace_back(objects::PropiedadObjeto(p_strObjeto, *property),
-                                 runtime::Currency::fromRaw(nines * (runtime::Currency::Scale / 100)));
+        datos.topes.push_back({objects::PropiedadObjeto(p_strObjeto, *property),
+                               runtime::Currency::fromRaw(nines * (runtime::Currency::Scale / 100)),
+                               CommonRecord::campoDe(p_strObjeto, *property)});
     }
     m_datosObjetos.push_back(std::move(datos));
     return m_datosObjetos.back();

@@ -153,12 +153,19 @@ private:
         std::string objeto;
         // A mandatory property and its memory type as booVacio judges it: 'C', 'L', 'B' or 'S',
         // 0 for any other (left to booVacio and its message).
+        // Each with the value of the common record it is read as, or NumCampos.
         struct Obligatoria {
             objects::PropiedadObjeto propiedad;
             char tipo;
+            CommonRecord::Campo campo;
         };
-        std::vector<Obligatoria> obligatorias;                                      // in dictionary order
-        std::vector<std::pair<objects::PropiedadObjeto, runtime::Currency>> topes;  // the amounts and their ceilings
+        std::vector<Obligatoria> obligatorias;  // in dictionary order
+        struct Tope {
+            objects::PropiedadObjeto propiedad;
+            runtime::Currency tope;
+            CommonRecord::Campo campo;
+        };
+        std::vector<Tope> topes;  // the amounts and their ceilings
     };
     const DatosObjeto& datosObjeto(objects::clsgestorObjetos& p_objGestor, const std::string& p_strObjeto);
 
@@ -236,6 +243,42 @@ private:
     // The common part's values of the record under validation, kept from one
     // record to the next so that its texts keep their room.
     CommonRecord m_registro;
+    // Set by booValidarFactura for the length of one call: the rules of the
+    // record's book then take the values the common rules read of the same
+    // unchanged instances instead of reading them again.
+    bool m_compartirLecturas = false;
+    // The common record being filled while the common rules' first checks
+    // read its values (null otherwise), so that it does not read them again.
+    CommonRecord* m_llenando = nullptr;
+    // The record number and book letter booValidarFactura read of the common
+    // part, for the common rules of the same call.
+    struct Previas {
+        const runtime::Collection* comun = nullptr;
+        std::uint64_t cambios = 0;
+        bool numero = false, letra = false;  // read without a failure, as the common rules read them
+        std::int32_t valorNumero = 0;
+        const std::string* valorLetra = nullptr;
+    };
+    Previas m_previas;
+    // What the common rules read as each value: the property, named once.
+    static const std::array<objects::PropiedadObjeto, CommonRecord::NumCampos> s_propiedadesComunes;
+    // The value the common rules of this call read as c from `instance`
+    // unchanged since; false, `out` untouched, when there is none.
+    template <class T>
+    bool tomarLeido(CommonRecord::Campo c, const runtime::Collection& instance, T& out) const
+    {
+        if (!m_compartirLecturas || !m_registro.vigente(c, instance)) return false;
+        const T* value = m_registro.campo<T>(c);
+        if (!value) return false;
+        out = *value;
+        return true;
+    }
+    // That value, or the value read now as the common rules read it.
+    template <class T>
+    void leerComun(CommonRecord::Campo c, T& out, const runtime::Collection& instance)
+    {
+        if (!tomarLeido(c, instance, out)) objGO->RecuperarValor(s_propiedadesComunes[c], out, instance);
+    }
     // The declarant's identifier and the book letter, named once for as long
     // as the engine's object names stay as they are.
     std::optional<objects::PropiedadObjeto> m_nifDeclarante;

@@ -26,8 +26,6 @@ bool dayOf(const std::string& text, runtime::Date& out)
 
 // The values read for every record, named once.
 const objects::PropiedadObjeto kLfComComCuotaImpuesto{"LF_COM", "COM_CUOTA_IMPUESTO"};
-const objects::PropiedadObjeto kLfComComNumRegistro{"LF_COM", "COM_NUM_REGISTRO"};
-const objects::PropiedadObjeto kLfComComFechaOperacion{"LF_COM", "COM_FECHA_OPERACION"};
 const objects::PropiedadObjeto kLfBinBinProrrataAnual{"LF_BIN", "BIN_PRORRATA_ANUAL"};
 const objects::PropiedadObjeto kLfBinBinRegulAnual{"LF_BIN", "BIN_REGUL_ANUAL"};
 const objects::PropiedadObjeto kLfBinBinIdEntrega{"LF_BIN", "BIN_ID_ENTREGA"};
@@ -51,9 +49,9 @@ bool clsGestorValidar340::booValidarFactura_03_BIN(runtime::Collection& p_colDat
             const runtime::Collection* common = instanceOf(p_colDatos, kLfComComCuotaImpuesto);
             const runtime::Collection* goods = instanceOf(p_colDatos, kLfBinBinProrrataAnual);
             if (common) {
-                objGO->RecuperarValor(kLfComComCuotaImpuesto, cuota, *common);
-                objGO->RecuperarValor(kLfComComNumRegistro, numero, *common);
-                objGO->RecuperarValor(kLfComComFechaOperacion, fechaOperacion, *common);
+                leerComun(CommonRecord::Cuota, cuota, *common);
+                leerComun(CommonRecord::Numero, numero, *common);
+                leerComun(CommonRecord::FechaOperacion, fechaOperacion, *common);
             }
             if (goods) {
                 objGO->RecuperarValor(kLfBinBinProrrataAnual, prorrata, *goods);

@@ -62,34 +62,26 @@ bool isMarkX(std::string_view text)
     return text.size() == 1 && (text[0] == 'X' || text[0] == 'x');
 }
 
-// The common part's values read for every record, named once.
-const objects::PropiedadObjeto kComNumRegistro{"LF_COM", "COM_NUM_REGISTRO"};
-const objects::PropiedadObjeto kComTipoLibro{"LF_COM", "COM_TIPO_LIBRO"};
-const objects::PropiedadObjeto kComNif{"LF_COM", "COM_NIF"};
-const objects::PropiedadObjeto kComNifRepresentante{"LF_COM", "COM_NIF_REPRESENTANTE"};
-const objects::PropiedadObjeto kComPais{"LF_COM", "COM_PAIS"};
-const objects::PropiedadObjeto kComClaveId{"LF_COM", "COM_CLAVE_ID"};
-const objects::PropiedadObjeto kComNumId{"LF_COM", "COM_NUM_ID"};
-const objects::PropiedadObjeto kComNombre{"LF_COM", "COM_NOMBRE"};
-const objects::PropiedadObjeto kComClaveOperacion{"LF_COM", "COM_CLAVE_OPERACION"};
-const objects::PropiedadObjeto kComFechaExpedicion{"LF_COM", "COM_FECHA_EXPEDICION"};
-const objects::PropiedadObjeto kComFechaOperacion{"LF_COM", "COM_FECHA_OPERACION"};
-const objects::PropiedadObjeto kComTipoImpositivo{"LF_COM", "COM_TIPO_IMPOSITIVO"};
-const objects::PropiedadObjeto kComBaseImponible{"LF_COM", "COM_BASE_IMPONIBLE"};
-const objects::PropiedadObjeto kComCuotaImpuesto{"LF_COM", "COM_CUOTA_IMPUESTO"};
-const objects::PropiedadObjeto kComImporteTotalFactura{"LF_COM", "COM_IMPORTE_TOTAL_FACTURA"};
-const objects::PropiedadObjeto kComBaseImponibleCoste{"LF_COM", "COM_BASE_IMPONIBLE_COSTE"};
-const objects::PropiedadObjeto kComIdFactura{"LF_COM", "COM_ID_FACTURA"};
-const objects::PropiedadObjeto kComSuplidos{"LF_COM", "COM_SUPLIDOS"};
-const objects::PropiedadObjeto kComModificadoPan{"LF_COM", "COM_MODIFICADO_PAN"};
+// The book's own values read for every record, named once.
 const objects::PropiedadObjeto kOpiTipoOperacion{"LF_OPI", "OPI_TIPO_OPERACION"};
 const objects::PropiedadObjeto kRecFechaPago{"LF_REC", "REC_FECHA_PAGO"};
 const objects::PropiedadObjeto kRecCuotaDeducible{"LF_REC", "REC_CUOTA_DEDUCIBLE"};
 const objects::PropiedadObjeto kExpFechaCobro{"LF_EXP", "EXP_FECHA_COBRO"};
-const objects::PropiedadObjeto kDeclaracionEjercicio{"DECLARACION", "EJERCICIO"};
-const objects::PropiedadObjeto kDeclaracionPeriodo{"DECLARACION", "PERIODO"};
 
 }  // namespace
+
+namespace {
+
+template <std::size_t... I>
+std::array<objects::PropiedadObjeto, CommonRecord::NumCampos> named(std::index_sequence<I...>)
+{
+    return {objects::PropiedadObjeto(CommonRecord::Lecturas[I].objeto, CommonRecord::Lecturas[I].propiedad)...};
+}
+
+}  // namespace
+
+const std::array<objects::PropiedadObjeto, CommonRecord::NumCampos> clsGestorValidar340::s_propiedadesComunes =
+    named(std::make_index_sequence<CommonRecord::NumCampos>());
 
 bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p_colDatos,
                                                           clsListaErrores& p_objListaErrores,
@@ -131,10 +123,41 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
     CommonRecord& v = m_registro;
     v.reset();
     v.generic = generic;
+    // Each value is read once: the first reader of it keeps it for the later
+    // ones, which take it while the instance it came from stands as it was.
     if (haveCommon) {
-        step([&] { objGO->RecuperarValor(kComNumRegistro, v.numero, *common); });
+        v.comun = common;
+        v.cambiosComun = common->changes();
+    }
+    if (header != &empty) {
+        v.cabecera = header;
+        v.cambiosCabecera = header->changes();
+    }
+    const auto read = [&](CommonRecord::Campo c, auto& out, const runtime::Collection& instance)
+                          __attribute__((always_inline)) {
+        if (v.vigente(c, instance)) return;
+        if (objGO->RecuperarValor(s_propiedadesComunes[c], out, instance)) v.marcar(c);
+    };
+    // What booValidarFactura has just read of the same common part.
+    if (haveCommon && m_compartirLecturas && m_previas.comun == common && common->changes() == m_previas.cambios) {
+        if (m_previas.numero) {
+            v.numero = m_previas.valorNumero;
+            v.marcar(CommonRecord::Numero);
+        }
+        if (m_previas.letra && m_previas.valorLetra) {
+            v.tipoLibro = *m_previas.valorLetra;
+            v.marcar(CommonRecord::TipoLibro);
+        }
+    }
+    if (haveCommon) {
+        step([&] { read(CommonRecord::Numero, v.numero, *common); });
         // Their findings judge the record through the grave count like any
         // other rule's, so a refused record always has a grave message to show.
+        m_llenando = &v;
+        struct Done {
+            CommonRecord*& filling;
+            ~Done() { filling = nullptr; }
+        } done{m_llenando};
         booCamposObligatorios(strOBJ_FACTURA_COMUN, *common, p_objListaErrores, nullptr, v.numero,
                               p_colDatosAdicionales);
         booTopesImportes(strOBJ_FACTURA_COMUN, *common, p_objListaErrores, v.numero, p_colDatosAdicionales);
@@ -145,24 +168,24 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
         objGO->RecuperarValor(*m_nifDeclarante, v.nifDeclarante, *declarant);
     });
     if (haveCommon) step([&] {
-        objGO->RecuperarValor(kComTipoLibro, v.tipoLibro, *common);
-        objGO->RecuperarValor(kComNif, v.nif, *common);
-        objGO->RecuperarValor(kComNifRepresentante, v.nifRepresentante, *common);
-        objGO->RecuperarValor(kComPais, v.pais, *common);
-        objGO->RecuperarValor(kComClaveId, v.claveId, *common);
-        objGO->RecuperarValor(kComNumId, v.numId, *common);
-        objGO->RecuperarValor(kComNombre, v.nombre, *common);
-        objGO->RecuperarValor(kComClaveOperacion, v.clave, *common);
-        objGO->RecuperarValor(kComFechaExpedicion, v.fechaExpedicion, *common);
-        objGO->RecuperarValor(kComFechaOperacion, v.fechaOperacion, *common);
-        objGO->RecuperarValor(kComTipoImpositivo, v.tipo, *common);
-        objGO->RecuperarValor(kComBaseImponible, v.base, *common);
-        objGO->RecuperarValor(kComCuotaImpuesto, v.cuota, *common);
-        objGO->RecuperarValor(kComImporteTotalFactura, v.total, *common);
-        objGO->RecuperarValor(kComBaseImponibleCoste, v.baseCoste, *common);
-        objGO->RecuperarValor(kComIdFactura, v.idFactura, *common);
-        objGO->RecuperarValor(kComSuplidos, v.suplidos, *common);
-        objGO->RecuperarValor(kComModificadoPan, v.modificadoPan, *common);
+        read(CommonRecord::TipoLibro, v.tipoLibro, *common);
+        read(CommonRecord::Nif, v.nif, *common);
+        read(CommonRecord::NifRepresentante, v.nifRepresentante, *common);
+        read(CommonRecord::Pais, v.pais, *common);
+        read(CommonRecord::ClaveId, v.claveId, *common);
+        read(CommonRecord::NumId, v.numId, *common);
+        read(CommonRecord::Nombre, v.nombre, *common);
+        read(CommonRecord::Clave, v.clave, *common);
+        read(CommonRecord::FechaExpedicion, v.fechaExpedicion, *common);
+        read(CommonRecord::FechaOperacion, v.fechaOperacion, *common);
+        read(CommonRecord::Tipo, v.tipo, *common);
+        read(CommonRecord::Base, v.base, *common);
+        read(CommonRecord::Cuota, v.cuota, *common);
+        read(CommonRecord::Total, v.total, *common);
+        read(CommonRecord::BaseCoste, v.baseCoste, *common);
+        read(CommonRecord::IdFactura, v.idFactura, *common);
+        read(CommonRecord::Suplidos, v.suplidos, *common);
+        read(CommonRecord::ModificadoPan, v.modificadoPan, *common);
     });
     step([&] {
         // The book's own values, from the book's part when the record is of that book.
@@ -177,8 +200,8 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
         if (generic == "LF_EXP") read(kExpFechaCobro, v.fechaCobroPago);
     });
     if (header != &empty) step([&] {
-        objGO->RecuperarValor(kDeclaracionEjercicio, v.ejercicio, *header);
-        objGO->RecuperarValor(kDeclaracionPeriodo, v.periodo, *header);
+        read(CommonRecord::Ejercicio, v.ejercicio, *header);
+        read(CommonRecord::Periodo, v.periodo, *header);
     });
     v.aniosAtras = generic == "LF_BIN" ? 10 : 4;
     if (p_colDatosAdicionales) {

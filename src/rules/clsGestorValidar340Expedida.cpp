@@ -28,9 +28,6 @@ bool blank(const std::string& text) { return runtime::trim(text).empty(); }
 
 // The values read for every record, named once.
 const objects::PropiedadObjeto kLfComComClaveOperacion{"LF_COM", "COM_CLAVE_OPERACION"};
-const objects::PropiedadObjeto kLfComComNumRegistro{"LF_COM", "COM_NUM_REGISTRO"};
-const objects::PropiedadObjeto kLfComComTipoImpositivo{"LF_COM", "COM_TIPO_IMPOSITIVO"};
-const objects::PropiedadObjeto kLfComComImporteTotalFactura{"LF_COM", "COM_IMPORTE_TOTAL_FACTURA"};
 const objects::PropiedadObjeto kLfExpExpNumFacturas{"LF_EXP", "EXP_NUM_FACTURAS"};
 const objects::PropiedadObjeto kLfExpExpNumRegistros{"LF_EXP", "EXP_NUM_REGISTROS"};
 const objects::PropiedadObjeto kLfExpExpIntervaloInicio{"LF_EXP", "EXP_INTERVALO_INICIO"};
@@ -47,7 +44,6 @@ const objects::PropiedadObjeto kLfExpExpImptesCobrados{"LF_EXP", "EXP_IMPTES_COB
 const objects::PropiedadObjeto kLfExpExpCodMedio{"LF_EXP", "EXP_COD_MEDIO"};
 const objects::PropiedadObjeto kLfExpExpMedio{"LF_EXP", "EXP_MEDIO"};
 const objects::PropiedadObjeto kDeclaracionEjercicio{"DECLARACION", "EJERCICIO"};
-const objects::PropiedadObjeto kDeclaracionPeriodo{"DECLARACION", "PERIODO"};
 
 }  // namespace
 
@@ -86,10 +82,10 @@ bool clsGestorValidar340::booValidarFactura_01_Expedida(runtime::Collection& p_c
         const runtime::Collection* issued = instanceOf(p_colDatos, kLfExpExpNumFacturas);
         const runtime::Collection* header = instanceOf(p_colDatos, kDeclaracionEjercicio);
         if (common) {
-            objGO->RecuperarValor(kLfComComClaveOperacion, clave, *common);
-            objGO->RecuperarValor(kLfComComNumRegistro, numero, *common);
-            objGO->RecuperarValor(kLfComComTipoImpositivo, tipo, *common);
-            objGO->RecuperarValor(kLfComComImporteTotalFactura, cobro.total, *common);
+            leerComun(CommonRecord::Clave, clave, *common);
+            leerComun(CommonRecord::Numero, numero, *common);
+            leerComun(CommonRecord::Tipo, tipo, *common);
+            leerComun(CommonRecord::Total, cobro.total, *common);
         }
         if (issued) {
             objGO->RecuperarValor(kLfExpExpNumFacturas, numFacturas, *issued);
@@ -109,8 +105,8 @@ bool clsGestorValidar340::booValidarFactura_01_Expedida(runtime::Collection& p_c
             objGO->RecuperarValor(kLfExpExpMedio, cobro.medio, *issued);
         }
         if (header) {
-            objGO->RecuperarValor(kDeclaracionEjercicio, cobro.ejercicio, *header);
-            objGO->RecuperarValor(kDeclaracionPeriodo, cobro.periodo, *header);
+            leerComun(CommonRecord::Ejercicio, cobro.ejercicio, *header);
+            leerComun(CommonRecord::Periodo, cobro.periodo, *header);
         }
         if (!common || !issued || !header) platform::raiseFailure(runtime::err::InvalidCall);
     });

@@ -46,7 +46,7 @@ bool clsGestorValidar340::booValidarFactura_04_OPI(runtime::Collection& p_colDat
     step([&] {
         const runtime::Collection* common = instanceOf(p_colDatos, kLfComComNumRegistro);
         const runtime::Collection* operation = instanceOf(p_colDatos, kLfOpiOpiTipoOperacion);
-        if (common) objGO->RecuperarValor(kLfComComNumRegistro, numero, *common);
+        if (common) leerComun(CommonRecord::Numero, numero, *common);
         if (operation) {
             objGO->RecuperarValor(kLfOpiOpiTipoOperacion, tipoOperacion, *operation);
             objGO->RecuperarValor(kLfOpiOpiClaveDeclarado, claveDeclarado, *operation);

@@ -21,11 +21,7 @@ using runtime::isOneOf;
 
 // The values read for every record, named once.
 const objects::PropiedadObjeto kLfComComClaveOperacion{"LF_COM", "COM_CLAVE_OPERACION"};
-const objects::PropiedadObjeto kLfComComImporteTotalFactura{"LF_COM", "COM_IMPORTE_TOTAL_FACTURA"};
-const objects::PropiedadObjeto kLfComComCuotaImpuesto{"LF_COM", "COM_CUOTA_IMPUESTO"};
-const objects::PropiedadObjeto kLfComComNumRegistro{"LF_COM", "COM_NUM_REGISTRO"};
 const objects::PropiedadObjeto kDeclaracionEjercicio{"DECLARACION", "EJERCICIO"};
-const objects::PropiedadObjeto kDeclaracionPeriodo{"DECLARACION", "PERIODO"};
 const objects::PropiedadObjeto kLfRecRecNumFacturas{"LF_REC", "REC_NUM_FACTURAS"};
 const objects::PropiedadObjeto kLfRecRecNumRegistros{"LF_REC", "REC_NUM_REGISTROS"};
 const objects::PropiedadObjeto kLfRecRecIntervaloInicio{"LF_REC", "REC_INTERVALO_INICIO"};
@@ -61,14 +57,14 @@ bool clsGestorValidar340::booValidarFactura_02_Recibida(runtime::Collection& p_c
         const runtime::Collection* received = instanceOf(p_colDatos, kLfRecRecNumFacturas);
         const runtime::Collection* header = instanceOf(p_colDatos, kDeclaracionEjercicio);
         if (common) {
-            objGO->RecuperarValor(kLfComComClaveOperacion, clave, *common);
-            objGO->RecuperarValor(kLfComComImporteTotalFactura, pago.total, *common);
-            objGO->RecuperarValor(kLfComComCuotaImpuesto, cuota, *common);
-            objGO->RecuperarValor(kLfComComNumRegistro, numero, *common);
+            leerComun(CommonRecord::Clave, clave, *common);
+            leerComun(CommonRecord::Total, pago.total, *common);
+            leerComun(CommonRecord::Cuota, cuota, *common);
+            leerComun(CommonRecord::Numero, numero, *common);
         }
         if (header) {
-            objGO->RecuperarValor(kDeclaracionEjercicio, pago.ejercicio, *header);
-            objGO->RecuperarValor(kDeclaracionPeriodo, pago.periodo, *header);
+            leerComun(CommonRecord::Ejercicio, pago.ejercicio, *header);
+            leerComun(CommonRecord::Periodo, pago.periodo, *header);
         }
         if (received) {
             objGO->RecuperarValor(kLfRecRecNumFacturas, numFacturas, *received);

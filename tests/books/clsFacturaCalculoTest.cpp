@@ -27,6 +27,88 @@ protected:
     }
 };
 
+// Every value of the record's parts, "PART.KEY=value" in order.
+std::string everyValue(const runtime::Collection& data)
+{
+    std::string out;
+    std::int32_t part = 0;
+    for (const Variant& item : data) {
+        ++part;
+        const runtime::Collection* values = item.collectionPtr();
+        if (!values) continue;
+        std::int32_t at = 0;
+        for (const Variant& value : *values) {
+            ++at;
+            std::string text;
+            if (!value.toString(text)) text = "?";
+            out += *data.keyAt(part) + "." + *values->keyAt(at) + "=" + text + "\n";
+        }
+    }
+    return out;
+}
+
+// Records alike follow one another, and the fields a record's values make
+// calculated are those of its own values whatever record came before: each
+// record of the table calculates to the same values after every other one.
+TEST_F(Calculo, EachRecordsCalculatedFieldsAreItsOwnWhateverCameBefore)
+{
+    struct Case {
+        const char* letter;
+        const char* key;
+        std::int32_t kind;  // of identification
+        const char* nif;
+        const char* base;
+        const char* rate;
+        const char* quota;
+        const char* manual;  // deductible quota of the taxpayer's own, of a received record
+    } cases[] = {
+        {"E", "", 1, "B48123456", "100", "21", "21", ""},
+        {"E", "", 2, "B48123456", "100", "21", "21", ""},   // another kind of identification
+        {"E", "", 1, "", "100", "21", "21", ""},            // no identifier
+        {"E", "B", 1, "", "100", "21", "21", ""},           // a summary without identifier: no name
+        {"E", "S", 1, "B48123456", "100", "21", "21", ""},  // no tax
+        {"E", "", 1, "B48123456", "0", "21", "21", ""},     // no base
+        {"E", "", 1, "B48123456", "100", "0", "21", ""},    // a quota without a rate
+        {"E", "", 1, "B48123456", "100", "21", "0", ""},    // no quota
+        {"E", "J", 1, "B48123456", "200", "7", "42", ""},   // the rate from quota and base
+        {"E", "D", 1, "B48123456", "0", "21", "0", ""},     // corrective without base
+        {"R", "", 1, "B48123456", "100", "21", "21", ""},   // another book
+        {"R", "", 1, "B48123456", "100", "21", "21", "S"},  // its own deductible quota
+        {"I", "", 1, "B48123456", "100", "21", "21", ""},
+    };
+    const auto calculate = [&](const Case& c) {
+        const auto data = record(c.letter, 1);
+        set(*data, "LF_COM", "COM_CLAVE_OPERACION", Variant(c.key));
+        set(*data, "LF_COM", "COM_CLAVE_ID", Variant::makeLong(c.kind));
+        set(*data, "LF_COM", "COM_NIF", Variant(c.nif));
+        set(*data, "LF_COM", "COM_NUM_ID", Variant("X1"));
+        set(*data, "LF_COM", "COM_PAIS", Variant("FR"));
+        set(*data, "LF_COM", "COM_BASE_IMPONIBLE", Variant(cur(c.base)));
+        set(*data, "LF_COM", "COM_TIPO_IMPOSITIVO", Variant(cur(c.rate)));
+        set(*data, "LF_COM", "COM_CUOTA_IMPUESTO", Variant(cur(c.quota)));
+        set(*data, "LF_COM", "COM_IMPORTE_TOTAL_FACTURA", Variant(cur("5")));
+        if (std::string(c.letter) == "R") {
+            set(*data, "LF_REC", "REC_CUOTA_DEDUCIBLE_MANUAL", Variant(c.manual));
+            set(*data, "LF_REC", "REC_CUOTA_DEDUCIBLE", Variant(cur("3")));
+        }
+        EXPECT_TRUE(clsFactura().booCALCULAR(*data, false)) << c.letter << " " << c.key;
+        return everyValue(*data);
+    };
+    std::vector<std::string> alone;
+    for (const Case& c : cases) {
+        calculate(c);
+        alone.push_back(calculate(c));
+    }
+    for (std::size_t before = 0; before < std::size(cases); ++before)
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            calculate(cases[before]);
+            EXPECT_EQ(calculate(cases[i]), alone[i]) << "case " << i << " after case " << before;
+        }
+    // The cases are not alike: each calculates to values of its own.
+    for (std::size_t i = 1; i < std::size(cases); ++i) EXPECT_NE(alone[i], alone[i - 1]) << "case " << i;
+    EXPECT_TRUE(testsupport::ui().boxes().empty());
+}
+
 TEST_F(Calculo, QuotaIsBaseTimesRateRoundedHalfAwayFromZero)
 {
     struct Case {

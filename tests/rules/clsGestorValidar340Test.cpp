@@ -5,6 +5,7 @@
 
 #include "books/BookServices.h"
 #include "books/clsFactura.h"
+#include "books/clsGestorLibros.h"
 #include "messages/clsGestorErrores.h"
 #include "messages/clsListaErrores.h"
 #include "messages/clsCampoRegError.h"
@@ -207,6 +208,116 @@ TEST_F(RulesTest, EachBookGetsItsOwnRulesAfterTheCommonOnes)
         EXPECT_FALSE(engine->booValidarFactura(*data, *list, nifOk)) << c.letter;
         EXPECT_EQ(findings(), (std::vector<Finding>{{93, "LF_COM", 4, "COM_NUM_ID", ""}, c.expected})) << c.letter;
     }
+}
+
+// Through the dispatcher the book's rules take the values the common rules
+// have just read of the same record (key, number, rate, amounts, period)
+// instead of reading them again: each record's findings are those of the
+// common rules alone followed by those of its book's rules alone, each read
+// by an engine of its own, and the book's findings are the ones stated.
+TEST_F(RulesTest, BookRulesAfterTheCommonOnesJudgeTheRecordsOwnValues)
+{
+    const auto lng = [](std::int32_t n) { return runtime::Variant::makeLong(n); };
+    const auto amount = [](const char* property, const char* value) {
+        return Change{property, runtime::Variant(cur(value))};
+    };
+    const Change key = {"LF_COM.COM_CLAVE_OPERACION", "A"};
+    const Change collected = {"LF_EXP.EXP_FECHA_COBRO", "15/03/2014"};
+    const Change collectedLate = {"LF_EXP.EXP_FECHA_COBRO", "15/04/2014"};
+    const Change code = {"LF_EXP.EXP_COD_MEDIO", "C"};
+    const Change means = {"LF_EXP.EXP_MEDIO", "ES7620770024003102575766"};
+    const Change paidOn = {"LF_REC.REC_FECHA_PAGO", "15/03/2014"};
+    const Change payCode = {"LF_REC.REC_COD_MEDIO", "C"};
+    const Change payMeans = {"LF_REC.REC_MEDIO", "ES7620770024003102575766"};
+    const struct Case {
+        const char* name;
+        const char* letter;
+        std::vector<Change> changes;
+        std::vector<int> book;  // the codes of the book's findings, in order
+    } cases[] = {
+        {"the whole total collected", "E", {collected, amount("LF_EXP.EXP_IMPTES_COBRADOS", "121"), code, means}, {}},
+        {"a cent above the total", "E", {collected, amount("LF_EXP.EXP_IMPTES_COBRADOS", "121.01"), code, means},
+         {300}},
+        {"above a smaller total", "E",
+         {amount("LF_COM.COM_IMPORTE_TOTAL_FACTURA", "120"), collected, amount("LF_EXP.EXP_IMPTES_COBRADOS", "121"),
+          code, means},
+         {300}},
+        {"collected outside the period", "E", {collectedLate, amount("LF_EXP.EXP_IMPTES_COBRADOS", "121"), code, means},
+         {302}},
+        {"inside a later period", "E",
+         {{"DECLARACION.PERIODO", "2T"}, collectedLate, amount("LF_EXP.EXP_IMPTES_COBRADOS", "121"), code, means}, {}},
+        {"a surcharge of another rate", "E",
+         {amount("LF_EXP.EXP_RECARGO_EQ_TIPO", "1.4"), amount("LF_EXP.EXP_RECARGO_EQ_CUOTA", "1.4")}, {263}},
+        {"the surcharge of its rate", "E",
+         {amount("LF_EXP.EXP_RECARGO_EQ_TIPO", "5.2"), amount("LF_EXP.EXP_RECARGO_EQ_CUOTA", "5.2")}, {}},
+        {"a summary of one invoice", "E",
+         {key, {"LF_EXP.EXP_INTERVALO_INICIO", "F1"}, {"LF_EXP.EXP_INTERVALO_FIN", "F9"}}, {220}},
+        {"cash of the return's year", "E",
+         {amount("LF_EXP.EXP_IMPTE_METALICO", "6000"), {"LF_EXP.EXP_EJ_METALICO", lng(2014)}},
+         {115, 284, 284, 284, 284, 284}},
+        {"cash of a later year", "E",
+         {amount("LF_COM.COM_TIPO_IMPOSITIVO", "0"), amount("LF_COM.COM_BASE_IMPONIBLE", "0"),
+          amount("LF_COM.COM_CUOTA_IMPUESTO", "0"), amount("LF_COM.COM_IMPORTE_TOTAL_FACTURA", "0"),
+          {"LF_COM.COM_ID_FACTURA", ""}, amount("LF_EXP.EXP_IMPTE_METALICO", "7000"),
+          {"LF_EXP.EXP_EJ_METALICO", lng(2015)}},
+         {117}},
+        {"a summary received", "R", {key}, {220, 225, 226}},
+        {"a deductible beyond the tax", "R", {amount("LF_REC.REC_CUOTA_DEDUCIBLE", "21.91")}, {232}},
+        {"a deductible within the margin of a larger tax", "R",
+         {amount("LF_COM.COM_CUOTA_IMPUESTO", "22"), amount("LF_REC.REC_CUOTA_DEDUCIBLE", "22.90")}, {}},
+        {"paid above the total", "R",
+         {paidOn, amount("LF_REC.REC_IMPTES_PAGADOS", "121.01"), payCode, payMeans}, {299}},
+        {"paid outside the period", "R",
+         {{"LF_REC.REC_FECHA_PAGO", "15/04/2014"}, amount("LF_REC.REC_IMPTES_PAGADOS", "121"), payCode, payMeans},
+         {301}},
+        {"a regularisation above the tax", "I",
+         {amount("LF_BIN.BIN_REGUL_ANUAL", "5.01"), amount("LF_COM.COM_CUOTA_IMPUESTO", "5")}, {235}},
+        {"used before the operation", "I",
+         {{"LF_BIN.BIN_FECHA_INICIO_UTIL", "16/02/2014"}, {"LF_COM.COM_FECHA_OPERACION", "15/02/2014"}}, {250}},
+        {"used from the operation's day", "I",
+         {{"LF_BIN.BIN_FECHA_INICIO_UTIL", "16/02/2014"}, {"LF_COM.COM_FECHA_OPERACION", "16/02/2014"}}, {}},
+        {"no term of an intra-community operation", "U", {{"LF_OPI.OPI_PLAZO_OP", lng(0)}}, {242}},
+    };
+    std::int32_t number = 10;
+    for (const Case& c : cases) {
+        ++number;
+        const auto data = record(c.letter, number);
+        for (const Change& change : c.changes) set(*data, change.property, change.value);
+        books::clsGestorLibros catalogue;
+        std::string generic;
+        bool igic = false;
+        catalogue.booObtenerDatosTipoLibro(c.letter, generic, igic);
+
+        // Each part alone, on an engine of its own.
+        std::vector<Finding> expected;
+        std::vector<int> bookCodes;
+        for (const bool common : {true, false}) {
+            rules::clsGestorValidar340 alone(0);
+            ASSERT_TRUE(alone.booInicializar(books::bookServices().objetos, "DECLARANTE", "LF_COM", "LF_EXP", "LF_REC",
+                                             "LF_BIN", runtime::Variant("LF_OPI")));
+            list = errors->objCrearListaErrores();
+            const auto additional = rules::clsGestorValidar340::colDatosAdicionales(c.letter, number, generic, igic);
+            bool nifOk = false;
+            if (common) alone.booValidarFactura_00_ParteComun(*data, *list, additional, nifOk);
+            else if (generic == "LF_EXP") alone.booValidarFactura_01_Expedida(*data, *list, additional);
+            else if (generic == "LF_REC") alone.booValidarFactura_02_Recibida(*data, *list, additional);
+            else if (generic == "LF_BIN") alone.booValidarFactura_03_BIN(*data, *list, additional);
+            else alone.booValidarFactura_04_OPI(*data, *list, additional);
+            for (const Finding& f : findings()) {
+                expected.push_back(f);
+                if (!common) bookCodes.push_back(f.code);
+            }
+        }
+        EXPECT_EQ(bookCodes, c.book) << c.name;
+
+        // Through the dispatcher, on the engine that validated the records before.
+        list = errors->objCrearListaErrores();
+        bool nifOk = false;
+        engine->booValidarFactura(*data, *list, nifOk);
+        EXPECT_EQ(findings(), expected) << c.name;
+        for (const Finding& f : findings()) EXPECT_EQ(f.number, number) << c.name;
+    }
+    EXPECT_TRUE(testsupport::ui().boxes().empty());
 }
 
 TEST_F(RulesTest, BookFindingsJudgeTheRecordByTheirSeverityAlone)
