@@ -70,6 +70,7 @@ private:
         bool moved = false;
         objects::clsDefinicionObjeto* definition = nullptr;
         std::vector<Property> properties;
+        bool definitionTexts = false;  // some property takes the definition's own file text
     };
 
     bool prepareEntity(const std::string& p_strNombre, objects::clsgestorObjetos& p_objObjetos);
