@@ -89,9 +89,6 @@ public:
     // How a value found under the key can be written in place, mandatory or
     // not (directField() writes no mandatory field in place).
     DirectField::Escritura valueWriting() const;
-    // Writes one value in place as writeDirectFields does; false, with
-    // nothing written, for a value it leaves to the appending path.
-    static bool writeDirectValue(const DirectField& p_Campo, char* p_pDestino, std::string_view p_strValor);
     // The type is one of the table's (no box at each request).
     bool booTipoConocido() const { return m_tipo != nullptr; }
     bool booEnTabla() const { return m_booEnTabla; }

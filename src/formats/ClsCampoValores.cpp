@@ -444,7 +444,6 @@ DirectField::Escritura ClsCampo::valueWriting() const
     return DirectField::Escritura::No;
 }
 
-
 std::size_t ClsCampo::writeDirectFields(const DirectField* p_Campos, std::size_t p_lngCampos,
                                           const Collection& p_Datos, char* p_pDestino, std::size_t p_lngEspacio,
                                           std::size_t& p_lngBytes)
@@ -465,11 +464,6 @@ std::size_t ClsCampo::writeDirectFields(const DirectField* p_Campos, std::size_t
     }
     p_lngBytes = at;
     return hechos;
-}
-
-bool ClsCampo::writeDirectValue(const DirectField& p_Campo, char* p_pDestino, std::string_view p_strValor)
-{
-    return direct::writeField(p_Campo, p_pDestino, p_strValor.data(), p_strValor.size());
 }
 
 bool RecordLayout::writeAppended(const Place& p_Place, std::string_view p_strValor, char* p_pRegistro,

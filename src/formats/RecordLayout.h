@@ -75,7 +75,8 @@ private:
 // Where a field outside any table lies in the records of a named format,
 // taken once so that record after record it is read without finding the
 // format and the field by name. When they could not be found (or have
-// changed since), read() asks by name, with the messages of that way.
+// changed since), read() asks by name, with the messages of that way. The
+// processor it was taken from must outlive it.
 class FieldPlace {
 public:
     FieldPlace() = default;
