@@ -94,7 +94,7 @@ bool PreparedBookRecord::prepareEntity(const std::string& p_strNombre, objects::
         else if (type == "CODIGO" || type == "ENTERO")
             property.form = Form::Whole;
         else
-            property.form = Form::Definition;
+            property.form = Form::Definition, entity.definitionTexts = true;
         property.slot = m_keys.size();
         if (!addSlot(field)) return false;
         entity.properties.push_back(std::move(property));
@@ -306,6 +306,7 @@ bool PreparedBookRecord::fill(const runtime::Collection& p_colDatos, bool& p_boo
     }
     // The definition's own texts show their messages themselves.
     for (const Entity& entity : m_entities) {
+        if (!entity.definitionTexts) continue;
         const runtime::Collection& instance = *p_colDatos.find(entity.name, entity.hash, entity.position)->collectionPtr();
         for (const Property& property : entity.properties)
             if (property.form == Form::Definition)
