@@ -86,6 +86,12 @@ public:
     // ---- the fast paths -------------------------------------------------
     // The field as those paths see it; valid until generation() changes.
     DirectField directField() const;
+    // How a value found under the key can be written in place, mandatory or
+    // not (directField() writes no mandatory field in place).
+    DirectField::Escritura valueWriting() const;
+    // The type is one of the table's (no box at each request).
+    bool booTipoConocido() const { return m_tipo != nullptr; }
+    bool booEnTabla() const { return m_booEnTabla; }
     // A number that grows whenever any field changes its properties or its
     // place, so that what was taken with directField() can be retaken.
     static std::uint64_t generation() { return s_generacion.load(std::memory_order_relaxed); }

@@ -3,6 +3,8 @@
 // record, the writing of a value into a record, and the value a field takes
 // from each kind of value collection when a record is built.
 #include "formats/ClsCampo.h"
+#include "formats/DirectWrite.h"
+#include "formats/RecordLayout.h"
 
 #include "runtime/Text.h"
 #include "runtime/SystemTexts.h"
@@ -426,102 +428,21 @@ DirectField ClsCampo::directField() const
         d.prefijo = m_tipo->prefijo;
         d.sufijo = m_tipo->sufijo;
     }
-    if (m_lngContador != 0 && !m_booObligatorio && m_tipo && m_intLongCampo >= 0) {
-        // Text types put no marks around the value; one with marks would not
-        // fill the room the record gives it.
-        if (m_tipo->clase == FieldClass::TXT && d.prefijo.empty() && d.sufijo.empty())
-            d.escritura = DirectField::Escritura::Texto;
-        else if (m_tipo->clase == FieldClass::NUM)
-            d.escritura = DirectField::Escritura::Numero;
-    }
+    if (!m_booObligatorio) d.escritura = valueWriting();
     return d;
 }
 
-namespace {
-
-// Tests of eight bytes at a time; each is exact as to whether any byte of
-// the word qualifies (the high bit of such a byte is set in the answer).
-constexpr std::uint64_t kUnos = 0x0101010101010101ull;
-constexpr std::uint64_t kAltos = 0x8080808080808080ull;
-// A byte outside printable ASCII (below 0x20, or 0x80 and over).
-constexpr std::uint64_t NoImprimibles(std::uint64_t w) { return ((w - kUnos * 0x20) | w) & kAltos; }
-// A byte other than a digit.
-constexpr std::uint64_t NoDigitos(std::uint64_t w) { return ((w - kUnos * '0') | (w + kUnos * (127 - '9')) | w) & kAltos; }
-
-// The bytes of a short text as words (the last one overlapping the one
-// before); the filling of a word shorter than eight bytes is digits, which
-// count for nothing in either test.
-template <typename Test>
-inline std::uint64_t Examinar(const char* p, std::size_t n, Test test)
+DirectField::Escritura ClsCampo::valueWriting() const
 {
-    std::uint64_t marcas = 0;
-    std::uint64_t w, v;
-    if (n >= 8 && n <= 16) {
-        std::memcpy(&w, p, 8);
-        std::memcpy(&v, p + n - 8, 8);
-        marcas = test(w) | test(v);
-    } else if (n > 16) {
-        std::size_t i = 0;
-        for (; i + 8 <= n; i += 8) {
-            std::memcpy(&w, p + i, 8);
-            marcas |= test(w);
-        }
-        std::memcpy(&w, p + n - 8, 8);
-        marcas |= test(w);
-    } else if (n >= 4) {
-        std::uint32_t a, b;
-        std::memcpy(&a, p, 4);
-        std::memcpy(&b, p + n - 4, 4);
-        marcas = test(a | static_cast<std::uint64_t>(b) << 32);
-    } else if (n > 0) {
-        w = 0x3030303030303030ull;
-        for (std::size_t i = 0; i < n; ++i) w = (w << 8) | static_cast<unsigned char>(p[i]);
-        marcas = test(w);
+    if (m_lngContador != 0 && m_tipo && m_intLongCampo >= 0) {
+        // Text types put no marks around the value; one with marks would not
+        // fill the room the record gives it.
+        if (m_tipo->clase == FieldClass::TXT && m_tipo->prefijo.empty() && m_tipo->sufijo.empty())
+            return DirectField::Escritura::Texto;
+        if (m_tipo->clase == FieldClass::NUM) return DirectField::Escritura::Numero;
     }
-    return marcas;
+    return DirectField::Escritura::No;
 }
-
-// Writes one value in place (see writeDirectFields); false for a value that
-// is left to the appending path.
-inline bool writeDirectField(const DirectField& campo, char* destino, const char* p, std::size_t n)
-{
-    const std::size_t L = static_cast<std::size_t>(campo.longitud);
-    if (campo.escritura == DirectField::Escritura::Texto) {
-        // Anything outside printable ASCII (a control character that
-        // formatting drops, a character of several bytes) takes the
-        // appending path.
-        if (Examinar(p, n, NoImprimibles)) return false;
-        // Trimmed, cut to L and padded with spaces to L: once the leading
-        // spaces are gone that is the first L bytes, padded, since trailing
-        // spaces that are cut off come back as padding.
-        while (n > 0 && *p == ' ') ++p, --n;
-        if (n >= L) {
-            copyShort(destino, p, L);
-        } else {
-            copyShort(destino, p, n);
-            fillShort(destino + n, ' ', L - n);
-        }
-        return true;
-    }
-    // An unsigned number of digits only (one with spaces around or anything
-    // else takes the appending path).
-    if (Examinar(p, n, NoDigitos)) return false;
-    // Zeros stripped and zeros put back to L: only the zeros beyond L go.
-    while (n > L && n > 1 && *p == '0') ++p, --n;
-    if (n > L) return false;
-    const std::string_view prefijo = campo.prefijo;
-    const std::string_view sufijo = campo.sufijo;
-    if (!prefijo.empty()) {
-        copyShort(destino, prefijo.data(), prefijo.size());
-        destino += prefijo.size();
-    }
-    if (n < L) fillShort(destino, '0', L - n);
-    copyShort(destino + (L - n), p, n);
-    if (!sufijo.empty()) copyShort(destino + L, sufijo.data(), sufijo.size());
-    return true;
-}
-
-}  // namespace
 
 std::size_t ClsCampo::writeDirectFields(const DirectField* p_Campos, std::size_t p_lngCampos,
                                           const Collection& p_Datos, char* p_pDestino, std::size_t p_lngEspacio,
@@ -537,12 +458,26 @@ std::size_t ClsCampo::writeDirectFields(const DirectField* p_Campos, std::size_t
         // A field written in place has a length of 0 or more.
         const std::size_t largo = static_cast<std::size_t>(campo.largo);
         if (!valor || largo > p_lngEspacio - at ||
-            !writeDirectField(campo, p_pDestino + at, valor->data(), valor->size()))
+            !direct::writeField(campo, p_pDestino + at, valor->data(), valor->size()))
             break;
         at += largo;
     }
     p_lngBytes = at;
     return hechos;
+}
+
+bool RecordLayout::writeAppended(const Place& p_Place, std::string_view p_strValor, char* p_pRegistro,
+                                 std::string& p_strTrabajo)
+{
+    // The appending path without its messages: a text it would refuse (and
+    // so show) is left to the usual way, as is anything but ASCII of the
+    // field's room.
+    p_strTrabajo.clear();
+    std::string mensaje;
+    p_Place.campo.campo->appendFileValue(p_strTrabajo, p_strValor, false, mensaje);
+    if (!mensaje.empty() || p_strTrabajo.size() != p_Place.largo || !runtime::isAscii(p_strTrabajo)) return false;
+    copyShort(p_pRegistro + p_Place.inicio, p_strTrabajo.data(), p_strTrabajo.size());
+    return true;
 }
 
 std::string ClsCampo::strValorFichero_PorObjetoyPropiedad(const Collection& p_Datos) const

@@ -2,6 +2,7 @@
 // loaded, computing their positions, lookups by name, and the blank field of
 // the editing aids.
 #include "formats/ClsFormato.h"
+#include "formats/RecordLayout.h"
 
 #include "runtime/Text.h"
 #include "runtime/SystemTexts.h"
@@ -331,6 +332,50 @@ std::string ClsFormato::buildWholeRecord(const Collection& p_Datos, std::string_
     std::string registro = strConstruirRegistro(p_Datos, p_strMa);
     if (static_cast<std::int64_t>(runtime::charCount(registro)) != lnglongitud()) return {};
     return registro;
+}
+
+std::shared_ptr<RecordLayout> ClsFormato::recordLayout() const
+{
+    const std::shared_ptr<const Plan> plan = currentPlan();
+    if (!plan->soloCampos || plan->longitud < 0 || plan->longitud > kMaxDirecto) return nullptr;
+    auto layout = std::make_shared<RecordLayout>();
+    layout->m_campos = m_colCampos;
+    layout->m_cambiosCampos = plan->cambios;
+    layout->m_generacion = plan->generacion;
+    std::string& blank = layout->m_blank;
+    blank.assign(static_cast<std::size_t>(plan->longitud), ' ');
+    std::size_t at = 0;
+    std::string texto, mensaje;
+    for (const DirectField& directo : plan->campos) {
+        const ClsCampo& campo = *directo.campo;
+        // A type outside the table shows its box at every record.
+        if (directo.largo < 0 || !campo.booTipoConocido()) return nullptr;
+        const auto largo = static_cast<std::size_t>(directo.largo);
+        if (directo.contador == 0) {
+            // The default, formatted as the builder formats it every time.
+            texto.clear();
+            campo.appendFileValue(texto, campo.strValorDefectoCampo(), false, mensaje);
+            if (!mensaje.empty() || texto.size() != largo || !runtime::isAscii(texto)) return nullptr;
+            if (largo > 0) std::memcpy(blank.data() + at, texto.data(), largo);
+        } else {
+            RecordLayout::Place& place = layout->m_places.emplace_back();
+            place.clave = directo.clave;
+            place.inicio = at;
+            place.largo = largo;
+            place.obligatorio = campo.booObligatorio();
+            place.campo = directo;
+            place.campo.escritura = campo.valueWriting();
+        }
+        at += largo;
+    }
+    return layout;
+}
+
+const ClsCampo* ClsFormato::plainField(const std::string& p_strCampo) const
+{
+    const Variant* item = m_colCampos->find(p_strCampo);
+    const ClsCampo* campo = item ? fieldOf(*item) : nullptr;
+    return campo && !campo->booEnTabla() ? campo : nullptr;
 }
 
 bool ClsFormato::refillMasterValues(const RecordView& p_strRegistro, Collection& p_Maestro, bool& p_booOk) const

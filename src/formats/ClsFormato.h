@@ -18,6 +18,7 @@
 namespace formats {
 
 class clsInformeErrores;
+class RecordLayout;
 
 class ClsFormato final : public runtime::Object {
 public:
@@ -55,6 +56,14 @@ public:
     // collection, perhaps partly replaced, is to be emptied and filled as
     // usual, and p_booOk is not set.
     bool refillMasterValues(const RecordView& p_strRegistro, runtime::Collection& p_Maestro, bool& p_booOk) const;
+    // Where the fields of a record built from a MAC collection lie (see
+    // RecordLayout); null when the builder does not lay every field in
+    // place with the same text every time (a table, a type outside the
+    // table, a default it refuses, a length it cannot take).
+    std::shared_ptr<RecordLayout> recordLayout() const;
+    // The field outside any table of that name, found without a message;
+    // null when there is none.
+    const ClsCampo* plainField(const std::string& p_strCampo) const;
     bool booAgregar_LngIni_Campos();
     void AgregarCampoTabla(const std::string& p_strTabla, const runtime::Collection& p_Datos,
                            const std::string& p_strNomFto, const std::string& p_strNomTablaBD,
@@ -73,6 +82,7 @@ public:
     bool booFicheroFormato(const std::string& p_strSeparador, runtime::Collection& p_Datos) const;
     // The live collection of items (ClsCampo and clsTabla), keyed by name.
     runtime::Collection& colCampos() const { return *m_colCampos; }
+    const runtime::CollectionPtr& colCamposPtr() const { return m_colCampos; }
 
     bool booIdentificarCampo(const std::string& p_strCampo, const std::string& p_strTabla) const;
     void AgregarCabeceraInforme(runtime::Collection& p_Datos) const;

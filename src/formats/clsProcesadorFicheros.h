@@ -6,9 +6,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "formats/RecordLayout.h"
 #include "runtime/Collection.h"
 #include "runtime/Currency.h"
 #include "runtime/Object.h"
@@ -97,6 +99,13 @@ public:
     // Record builders: the record of exactly the format's length, or "".
     std::string strGenerarRegistro(const std::string& p_strRegistro, const runtime::Collection& p_Datos) const;
     std::string strGenerarRegistroValDefecto(const std::string& p_strTipo) const;
+    // Where strGenerarRegistro lays each field of the format (see
+    // RecordLayout), found without a message; null when the format cannot
+    // be laid out so.
+    std::shared_ptr<const RecordLayout> recordLayout(const std::string& p_strTipo) const;
+    // Where a field outside any table lies in the records of a named format,
+    // for reading it record after record as strFTO_ExtraerCampo does.
+    FieldPlace fieldPlace(const std::string& p_strFormato, const std::string& p_strCampo) const;
     std::string strMAVAC_FTO(const std::string& p_strTipo) const;
     std::string strMAO_FTO(const std::string& p_strTipo, const runtime::Collection& p_Datos) const;
     std::string strMAC_FTO(const std::string& p_strTipo, const runtime::Collection& p_Datos) const;

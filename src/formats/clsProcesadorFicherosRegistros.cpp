@@ -88,6 +88,28 @@ std::string clsProcesadorFicheros::strGenerarRegistroValDefecto(const std::strin
     return registro;
 }
 
+std::shared_ptr<const RecordLayout> clsProcesadorFicheros::recordLayout(const std::string& p_strTipo) const
+{
+    std::shared_ptr<RecordLayout> layout;
+    platform::quietly([&] {
+        // The format buildRecord finds for the name.
+        const Variant* item = m_colFormatos->find(runtime::trimUpper(p_strTipo));
+        const ClsFormato* formato = item ? dynamic_cast<const ClsFormato*>(item->objectPtr()) : nullptr;
+        if (!formato) return;
+        layout = formato->recordLayout();
+        if (!layout) return;
+        layout->m_formatos = m_colFormatos;
+        layout->m_cambiosFormatos = m_colFormatos->changes();
+    });
+    return layout;
+}
+
+bool RecordLayout::current(const clsProcesadorFicheros& p_objFormatos) const
+{
+    return &p_objFormatos.colFormatos() == m_formatos.get() && m_formatos->changes() == m_cambiosFormatos &&
+           m_campos->changes() == m_cambiosCampos && ClsCampo::generation() == m_generacion;
+}
+
 // ---- finding a record's format ----------------------------------------------------------
 
 ClsFormato* clsProcesadorFicheros::objFormato(const RecordView& p_strRegistro) const
@@ -237,6 +259,52 @@ std::string clsProcesadorFicheros::strFTO_ExtraerCampo(const std::string& p_strR
         if (formato) texto = formato->strExtraerCampo(vista, p_strNombre, p_strTabla, p_intNumFila);
     });
     return texto;
+}
+
+FieldPlace clsProcesadorFicheros::fieldPlace(const std::string& p_strFormato, const std::string& p_strCampo) const
+{
+    FieldPlace place;
+    place.m_formatos = this;
+    place.m_strFormato = p_strFormato;
+    place.m_strCampo = p_strCampo;
+    if (p_strFormato.empty() || p_strCampo.empty()) return place;
+    platform::quietly([&] {
+        // The format and the field strFTO_ExtraerCampo finds by these names.
+        const Variant* item = m_colFormatos->find(p_strFormato);
+        const ClsFormato* formato = item ? dynamic_cast<const ClsFormato*>(item->objectPtr()) : nullptr;
+        const ClsCampo* campo = formato ? formato->plainField(p_strCampo) : nullptr;
+        if (!campo) return;
+        const DirectField directo = campo->directField();
+        const std::int64_t fin = std::int64_t{directo.inicio} + directo.largo;
+        if (fin > INT32_MAX || fin < INT32_MIN) return;  // its overflow message is the usual way's
+        place.m_inicio = directo.inicio;
+        place.m_largo = directo.largo;
+        place.m_ultima = fin - 1;
+        place.m_colFormatos = m_colFormatos;
+        place.m_cambiosFormatos = m_colFormatos->changes();
+        place.m_campos = formato->colCamposPtr();
+        place.m_cambiosCampos = place.m_campos->changes();
+        place.m_generacion = ClsCampo::generation();
+        place.m_encontrado = true;
+    });
+    return place;
+}
+
+std::string FieldPlace::read(const std::string& p_strRegistro) const
+{
+    if (!m_formatos) return {};
+    if (m_encontrado && &m_formatos->colFormatos() == m_colFormatos.get() &&
+        m_colFormatos->changes() == m_cambiosFormatos && m_campos->changes() == m_cambiosCampos &&
+        ClsCampo::generation() == m_generacion && m_ultima >= 0 &&
+        static_cast<std::uint64_t>(m_ultima) <= p_strRegistro.size()) {
+        // Characters are bytes up to the field's end when those bytes are
+        // ASCII, and the record then reaches it.
+        if (runtime::isAscii(std::string_view(p_strRegistro).substr(0, static_cast<std::size_t>(m_ultima)))) {
+            if (m_inicio <= 0 || m_largo <= 0) return {};
+            return p_strRegistro.substr(static_cast<std::size_t>(m_inicio) - 1, static_cast<std::size_t>(m_largo));
+        }
+    }
+    return m_formatos->strFTO_ExtraerCampo(p_strRegistro, m_strCampo, std::string(), 0, m_strFormato);
 }
 
 bool clsProcesadorFicheros::booFTO_AsignarValor(std::string& p_strRegistro, const std::string& p_strValor,

@@ -5,6 +5,7 @@
 
 #include "base/FCC.h"
 #include "books/TQ340_MAIN.h"
+#include "formats/RecordLayout.h"
 #include "formats/clsProcesadorFicheros.h"
 #include "objects/clsDefinicionObjeto.h"
 #include "objects/clsgestorObjetos.h"
@@ -93,7 +94,7 @@ bool PreparedBookRecord::prepareEntity(const std::string& p_strNombre, objects::
         else if (type == "CODIGO" || type == "ENTERO")
             property.form = Form::Whole;
         else
-            property.form = Form::Definition;
+            property.form = Form::Definition, entity.definitionTexts = true;
         property.slot = m_keys.size();
         if (!addSlot(field)) return false;
         entity.properties.push_back(std::move(property));
@@ -152,6 +153,8 @@ bool PreparedBookRecord::prepare(const std::string& p_strFormato, const runtime:
     m_keyHashes.clear();
     m_fields.clear();
     m_positions.clear();
+    m_layout.reset();
+    m_laid.clear();
     m_hasSupplies = false;
     for (const runtime::Variant& name : p_colObjetos) m_objects.add(name);
     const bool worked = platform::quietly([&] {
@@ -195,6 +198,21 @@ bool PreparedBookRecord::prepare(const std::string& p_strFormato, const runtime:
         runtime::Variant* value = m_values.replaceable(m_positions[slot], m_keys[slot], m_keyHashes[slot]);
         m_texts[slot] = value ? value->stringPtr() : nullptr;
         if (!m_texts[slot]) return false;
+    }
+    // The places of the fields, each with the slot of its key.
+    m_layout = m_keys.empty() ? nullptr : p_objFormatos.recordLayout(p_strFormato);
+    m_laid.clear();
+    if (m_layout) {
+        for (const formats::RecordLayout::Place& place : m_layout->places()) {
+            std::size_t slot = 0;
+            while (slot < m_keys.size() && !runtime::equalsNoCase(m_keys[slot], place.clave)) ++slot;
+            if (slot == m_keys.size()) {
+                m_layout.reset();
+                m_laid.clear();
+                break;
+            }
+            m_laid.push_back({&place, slot});
+        }
     }
     m_prepared = true;
     return true;
@@ -288,6 +306,7 @@ bool PreparedBookRecord::fill(const runtime::Collection& p_colDatos, bool& p_boo
     }
     // The definition's own texts show their messages themselves.
     for (const Entity& entity : m_entities) {
+        if (!entity.definitionTexts) continue;
         const runtime::Collection& instance = *p_colDatos.find(entity.name, entity.hash, entity.position)->collectionPtr();
         for (const Property& property : entity.properties)
             if (property.form == Form::Definition)
@@ -301,6 +320,15 @@ bool PreparedBookRecord::usual(const runtime::Collection& p_colDatos, std::strin
     return TQ340_MAIN::booGENERAR_REGISTRO(m_format, m_objects, p_colDatos, p_strRegistro);
 }
 
+bool PreparedBookRecord::lay(std::string& p_strRegistro)
+{
+    p_strRegistro.assign(m_layout->blank());
+    char* const record = p_strRegistro.data();
+    for (const Laid& laid : m_laid)
+        if (!formats::RecordLayout::write(*laid.place, *m_texts[laid.slot], record, m_scratch)) return false;
+    return true;
+}
+
 bool PreparedBookRecord::build(const runtime::Collection& p_colDatos, std::string& p_strRegistro)
 {
     if (!m_prepared) return usual(p_colDatos, p_strRegistro);
@@ -308,6 +336,14 @@ bool PreparedBookRecord::build(const runtime::Collection& p_colDatos, std::strin
     bool filled = false;
     if (!platform::quietly([&] { filled = fill(p_colDatos, endsInX); }) || !filled)
         return usual(p_colDatos, p_strRegistro);
+    if (m_layout && m_layout->current(*m_formats) && lay(p_strRegistro)) {
+        // All ASCII: the first 499 characters are bytes.
+        if (endsInX) {
+            if (p_strRegistro.size() > 499) p_strRegistro.resize(499);
+            p_strRegistro.push_back('X');
+        }
+        return true;
+    }
     // The record engine answers a record it cannot build with an empty text,
     // after its own message: that is a failure of this record.
     p_strRegistro = m_formats->strGenerarRegistro(m_format, m_values);

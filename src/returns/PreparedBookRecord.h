@@ -13,9 +13,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "formats/RecordLayout.h"
 #include "runtime/Collection.h"
 
 namespace objects {
@@ -68,6 +70,7 @@ private:
         bool moved = false;
         objects::clsDefinicionObjeto* definition = nullptr;
         std::vector<Property> properties;
+        bool definitionTexts = false;  // some property takes the definition's own file text
     };
 
     bool prepareEntity(const std::string& p_strNombre, objects::clsgestorObjetos& p_objObjetos);
@@ -76,6 +79,9 @@ private:
     // the usual way.
     bool fill(const runtime::Collection& p_colDatos, bool& p_booTerminaEnX);
     bool suppliesMark(const runtime::Collection& p_colDatos) const;
+    // The record laid from the texts at the places the format gives them;
+    // false sends it to the record engine.
+    bool lay(std::string& p_strRegistro);
     bool usual(const runtime::Collection& p_colDatos, std::string& p_strRegistro) const;
 
     bool m_prepared = false;
@@ -92,6 +98,15 @@ private:
     std::vector<std::int32_t> m_fields;
     std::vector<std::int32_t> m_positions;
     std::vector<std::string*> m_texts;  // each slot's text in m_values, found once
+    // Where the record engine lays each field, and the slot of each field's
+    // value; no layout when some field has no slot (the engine's message).
+    std::shared_ptr<const formats::RecordLayout> m_layout;
+    struct Laid {
+        const formats::RecordLayout::Place* place;
+        std::size_t slot;
+    };
+    std::vector<Laid> m_laid;
+    std::string m_scratch;
     // Where suppliesMark finds the common part, its supplied amounts and its key.
     struct Hint {
         std::int32_t position = 0;

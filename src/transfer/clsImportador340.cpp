@@ -495,8 +495,9 @@ bool clsImportador340::booAnalizar(Estado& e)
     // The file is read and put into the official character set ahead of the analysis.
     RecordReadAhead lector(e.fichero, longitud, e.tamaño);
     const std::string registroTexto = strMensaje(7, "Registro");
-    // Named once: every record asks for them.
-    static const std::string kTipoRegistro = "TIPO_REG", kClaveLibro = "CLAVE_LIBRO", kSinTabla, kDetalle = "2";
+    // Found once: every record asks for them.
+    const formats::FieldPlace tipoRegistro = formatos.fieldPlace("2", "TIPO_REG");
+    const formats::FieldPlace claveLibro = formatos.fieldPlace("2", "CLAVE_LIBRO");
     std::string mensaje;
     e.listaErrores.reset();
     // One database transaction for the whole analysis: the work copy is
@@ -545,14 +546,13 @@ bool clsImportador340::booAnalizar(Estado& e)
             mensaje.assign(registroTexto).append(" : ");
             añadirNumeroConMiles(mensaje, e.numero);
             progreso->EstablecerMensaje(mensaje);
-            const std::string tipo = runtime::trim(formatos.strFTO_ExtraerCampo(registro, kTipoRegistro, kSinTabla, 0, kDetalle));
+            const std::string tipo = runtime::trim(tipoRegistro.read(registro));
             bool conocido = false;
             if (tipo == "1") {
                 conocido = true;
                 if (!booRegistroDeclarante(e, registro)) e.fallo = true;
             } else if (tipo == "2") {
-                const std::string clave =
-                    runtime::trimUpper(formatos.strFTO_ExtraerCampo(registro, kClaveLibro, kSinTabla, 0, kDetalle));
+                const std::string clave = runtime::trimUpper(claveLibro.read(registro));
                 if (const TipoLibro* libro = tipoLibro(clave)) {
                     conocido = true;
                     booRegistroDetalle(e, registro, libro->entidad, libro->formato, libro->igic);
