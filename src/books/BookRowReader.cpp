@@ -35,8 +35,11 @@ void BookRowReader::readAhead()
             }
             ++block->count;
             try {
-                block->moveError = db::Error();
-                if (!m_rs.moveNext(block->moveError)) block->moveFailed = true;
+                db::Error error;
+                if (!m_rs.moveNext(error)) {
+                    block->moveFailed = true;
+                    block->moveError = error;
+                }
             } catch (...) {
                 block->moveFailed = true;
                 block->moveFailure = std::current_exception();

@@ -6,7 +6,7 @@ BookRowWriter::BookRowWriter() : m_thread([this] { writeBehind(); }) {}
 
 BookRowWriter::~BookRowWriter()
 {
-    if (m_block && m_block->count > 0) m_ring.filled();
+    handOnPartialBlock();
     m_ring.finish();
     m_thread.join();
 }
@@ -55,12 +55,17 @@ bool BookRowWriter::failed() const
     return m_failed;
 }
 
-bool BookRowWriter::handOn(db::Error& p_error)
+void BookRowWriter::handOnPartialBlock()
 {
     if (m_block && m_block->count > 0) {
         m_ring.filled();
         m_block = nullptr;
     }
+}
+
+bool BookRowWriter::handOn(db::Error& p_error)
+{
+    handOnPartialBlock();
     return noFailure(p_error);
 }
 
@@ -82,10 +87,7 @@ bool BookRowWriter::add(BookRecordStore& p_Almacen, const runtime::Collection& p
 
 bool BookRowWriter::flush(db::Error& p_error)
 {
-    if (m_block && m_block->count > 0) {
-        m_ring.filled();
-        m_block = nullptr;
-    }
+    handOnPartialBlock();
     m_ring.drain();
     return noFailure(p_error);
 }

@@ -55,6 +55,8 @@ private:
     void writeBehind();
     // The failure of the writer so far, into p_error; false when there is one.
     bool noFailure(db::Error& p_error);
+    // Gives the block being filled, if it holds rows, to the writing thread.
+    void handOnPartialBlock();
     bool handOn(db::Error& p_error);
 
     platform::BlockRing<Block> m_ring{kBlocks};
