@@ -13,15 +13,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <optional>
 
-#include <unistd.h>
-
 #include "app/TQ340_MAIN.h"
+#include "base/BackgroundFileWriter.h"
 #include "base/FileFailure.h"
 #include "books/BookRecordStore.h"
 #include "books/BookRowReader.h"
@@ -63,21 +60,11 @@ std::string grouped(std::int64_t value)
     return value < 0 ? "-" + digits : digits;
 }
 
-// The output file: buffered, every write checked, so that a full disk is a
-// failure of the run and never a short file.
+// The output file: written behind on a thread of its own, every write
+// checked, so that a full disk is a failure of the run and never a short file.
 class OutputFile {
 public:
-    ~OutputFile()
-    {
-        if (m_file) std::fclose(m_file);
-    }
-    void open(const std::string& path)
-    {
-        m_path = path;
-        m_file = std::fopen(path.c_str(), "wb");
-        if (!m_file) throw base::fileFailure(errno, path);
-        std::setvbuf(m_file, nullptr, _IOFBF, 1 << 20);
-    }
+    void open(const std::string& path) { m_file.open(path); }
     // One record as a line of the file's code page, where ASCII stands for
     // itself: a record of ASCII only is written as it is.
     void writeLine(const std::string& record) { writeLine(record, runtime::isAscii(record)); }
@@ -91,30 +78,16 @@ public:
                 platform::raiseFailure(runtime::err::InvalidCall);
             line = &m_bytes;
         }
-        write(line->data(), line->size());
-        write(kFinLinea, 2);
+        m_file.write(line->data(), line->size());
+        m_file.write(kFinLinea, 2);
     }
-    void write(const char* bytes, std::size_t size)
-    {
-        if (std::fwrite(bytes, 1, size, m_file) != size) throw base::fileFailure(errno ? errno : EIO, m_path);
-    }
-    void rewind()
-    {
-        if (std::fflush(m_file) != 0 || std::fseek(m_file, 0, SEEK_SET) != 0) throw base::fileFailure(errno ? errno : EIO, m_path);
-    }
+    void rewind() { m_file.rewind(); }
     // Flushed to the disk and closed; a failure here is a failure of the run.
-    void close()
-    {
-        const bool flushed = std::fflush(m_file) == 0 && ::fsync(fileno(m_file)) == 0;
-        const bool closed = std::fclose(m_file) == 0;
-        m_file = nullptr;
-        if (!flushed || !closed) throw base::fileFailure(errno ? errno : EIO, m_path);
-    }
-    bool isOpen() const { return m_file != nullptr; }
+    void close() { m_file.close(); }
+    bool isOpen() const { return m_file.isOpen(); }
 
 private:
-    std::string m_path;
-    std::FILE* m_file = nullptr;
+    base::BackgroundFileWriter m_file;
     std::string m_bytes;
 };
 

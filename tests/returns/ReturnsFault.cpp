@@ -71,7 +71,9 @@ TEST_F(ReturnsFault, AFileThatCannotBeWrittenInFullLeavesNoFileAtItsName)
     const auto header = this->header(kHeader);
     auto book = newReturn(declarant, header);
     ASSERT_TRUE(book);
-    for (int n = 1; n <= 40; ++n) addRecord(*book, "E", {{"COM_NUM_REGISTRO", std::to_string(n)}}, {});
+    // More records than the file's writer hands on at once, so that the
+    // failure meets the run while it is still writing records.
+    for (int n = 1; n <= 400; ++n) addRecord(*book, "E", {{"COM_NUM_REGISTRO", std::to_string(n)}}, {});
     const std::string target = (workFolder / "XUQ340.TMP").string();
     writeFile(target, "an older file");
 
@@ -84,11 +86,14 @@ TEST_F(ReturnsFault, AFileThatCannotBeWrittenInFullLeavesNoFileAtItsName)
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
     testsupport::ui().answerMessage(platform::vb::OK);
     const auto list = errorList();
+    list->lngNumMax_Errores(100000);  // these records' findings never stop the run
     clsDeclaracion340 record;
     const bool written = record.booGenerarFicheroDeclaracion(*book->Dtb(), *dataOf(declarant, header), target, *list);
     ::setrlimit(RLIMIT_FSIZE, &previous);
     EXPECT_FALSE(written);
-    EXPECT_EQ(testsupport::ui().boxes().back().title, "booGenerarRegistrosLibro");
+    // The box names the file that could not be written.
+    EXPECT_NE(testsupport::ui().boxes().back().text.find("XUQ340.TMP"), std::string::npos)
+        << testsupport::ui().boxes().back().text;
     EXPECT_FALSE(fs::exists(target));
     for (const auto& entry : fs::directory_iterator(workFolder))
         EXPECT_TRUE(entry.path().filename() == "Datos" || entry.path().filename() == "TQ340W14.MDB") << entry.path();

@@ -1,0 +1,108 @@
+#include "base/BackgroundFileWriter.h"
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "base/FileFailure.h"
+
+namespace base {
+
+BackgroundFileWriter::~BackgroundFileWriter() { stop(); }
+
+void BackgroundFileWriter::open(const std::string& p_strRuta)
+{
+    stop();
+    m_path = p_strRuta;
+    m_failure = 0;
+    m_fd = ::open(p_strRuta.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (m_fd < 0) throw fileFailure(errno, p_strRuta);
+    m_ring.emplace(kBlocks);
+    m_thread = std::thread([this] { writeBlocks(); });
+}
+
+void BackgroundFileWriter::write(const char* p_bytes, std::size_t p_size)
+{
+    if (!m_block) {
+        m_block = m_ring->toFill();
+        if (!m_block) throwFailure();
+        m_block->clear();
+    }
+    m_block->append(p_bytes, p_size);
+    if (m_block->size() >= kBlockBytes) handOn();
+}
+
+void BackgroundFileWriter::rewind()
+{
+    handOn();
+    m_ring->drain();
+    if (m_failure) throwFailure();
+    // The writing thread waits for the next block: the file is the caller's.
+    if (::lseek(m_fd, 0, SEEK_SET) != 0) throw fileFailure(errno, m_path);
+}
+
+void BackgroundFileWriter::close()
+{
+    if (!isOpen()) return;
+    handOn();
+    m_ring->finish();
+    m_thread.join();
+    const int fd = m_fd;
+    m_fd = -1;
+    if (m_failure) {
+        ::close(fd);
+        throwFailure();
+    }
+    if (::fsync(fd) != 0) {
+        const int failure = errno;
+        ::close(fd);
+        throw fileFailure(failure, m_path);
+    }
+    if (::close(fd) != 0) throw fileFailure(errno, m_path);
+}
+
+void BackgroundFileWriter::handOn()
+{
+    if (!m_block) return;
+    if (m_block->empty()) return;
+    m_block = nullptr;
+    m_ring->filled();
+}
+
+// The writing thread: blocks into the file in order, until the caller has
+// finished or a write fails.
+void BackgroundFileWriter::writeBlocks()
+{
+    while (const Block* block = m_ring->toUse()) {
+        const char* at = block->data();
+        std::size_t left = block->size();
+        while (left > 0) {
+            const ssize_t put = ::write(m_fd, at, left);
+            if (put < 0 && errno == EINTR) continue;
+            if (put <= 0) {
+                m_failure = put < 0 ? errno : EIO;
+                m_ring->close();
+                return;
+            }
+            at += put;
+            left -= static_cast<std::size_t>(put);
+        }
+        m_ring->used();
+    }
+}
+
+void BackgroundFileWriter::throwFailure() const { throw fileFailure(m_failure ? m_failure : EIO, m_path); }
+
+void BackgroundFileWriter::stop()
+{
+    if (m_thread.joinable()) {
+        m_ring->finish();
+        m_thread.join();
+    }
+    if (m_fd >= 0) ::close(m_fd);
+    m_fd = -1;
+    m_block = nullptr;
+}
+
+}  // namespace base

@@ -1,0 +1,57 @@
+// A file written on a thread of its own: the caller's bytes are gathered into
+// blocks, and each full block goes to a writing thread while the caller goes
+// on, so that the system's copying into the file costs the caller nothing.
+// At most kBlocks blocks of about kBlockBytes are held, however long the file.
+//
+// A failed write is kept and thrown, as base::fileFailure of the file, by the
+// caller's next write, rewind or close: nothing written after it reaches the
+// file, and the file is never reported whole when it is not. A writer gone
+// without close() writes what it had handed on, stops its thread and closes
+// the file without flushing it.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "platform/BlockRing.h"
+
+namespace base {
+
+class BackgroundFileWriter {
+public:
+    static constexpr std::size_t kBlocks = 16;
+    static constexpr std::size_t kBlockBytes = 64 * 1024;
+
+    BackgroundFileWriter() = default;
+    ~BackgroundFileWriter();
+    BackgroundFileWriter(const BackgroundFileWriter&) = delete;
+    BackgroundFileWriter& operator=(const BackgroundFileWriter&) = delete;
+
+    // Creates the file, or empties it, and starts the writing thread.
+    void open(const std::string& p_strRuta);
+    void write(const char* p_bytes, std::size_t p_size);
+    // Once all written so far is in the file, goes on writing at its start.
+    void rewind();
+    // Everything into the file, flushed to the disk, and the file closed.
+    void close();
+    bool isOpen() const { return m_fd >= 0; }
+
+private:
+    using Block = std::string;
+    void handOn();
+    void writeBlocks();
+    // Throws the writing thread's failure, once the ring says it has ended.
+    [[noreturn]] void throwFailure() const;
+    void stop();
+
+    std::string m_path;
+    int m_fd = -1;
+    std::optional<platform::BlockRing<Block>> m_ring;  // one per opening
+    Block* m_block = nullptr;  // the one being filled, taken from the ring
+    int m_failure = 0;         // the writing thread's errno, read once it has closed the ring
+    std::thread m_thread;
+};
+
+}  // namespace base

@@ -1,0 +1,132 @@
+// The file written behind: bytes reach the file in order over many blocks,
+// the start can be rewritten at the end, and a write that fails on the
+// writing thread reaches the caller instead of passing for a whole file.
+#include "base/BackgroundFileWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "platform/Failure.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class BackgroundFileWriterTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = fs::temp_directory_path() / ("background_writer_" + std::to_string(::getpid()));
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+    std::string contents(const fs::path& path) const
+    {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream out;
+        out << in.rdbuf();
+        return out.str();
+    }
+    fs::path folder;
+};
+
+TEST_F(BackgroundFileWriterTest, WritesInOrderOverManyBlocksAndRewritesTheStart)
+{
+    const fs::path path = folder / "out.txt";
+    std::string expected;
+    base::BackgroundFileWriter file;
+    file.open(path.string());
+    file.write("..........", 10);  // rewritten below
+    expected += "FIRST LINE";
+    // Lines of 1 to 997 bytes, over many more bytes than the ring holds.
+    for (int n = 0; expected.size() < 3 * base::BackgroundFileWriter::kBlocks * base::BackgroundFileWriter::kBlockBytes;
+         ++n) {
+        std::string line(static_cast<std::size_t>(1 + (n * 37) % 997), static_cast<char>('a' + n % 26));
+        line += std::to_string(n) + "\r\n";
+        file.write(line.data(), line.size());
+        expected += line;
+    }
+    // A single write larger than a block.
+    const std::string large(3 * base::BackgroundFileWriter::kBlockBytes + 5, 'Z');
+    file.write(large.data(), large.size());
+    expected += large;
+    file.rewind();
+    file.write("FIRST LINE", 10);
+    file.close();
+    EXPECT_FALSE(file.isOpen());
+    const std::string written = contents(path);
+    ASSERT_EQ(written.size(), expected.size());
+    EXPECT_TRUE(written == expected);
+}
+
+TEST_F(BackgroundFileWriterTest, AFailedWriteReachesTheCaller)
+{
+    const fs::path path = folder / "full.txt";
+    // The disk "fills" after 100,000 bytes.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit previous{};
+    ::getrlimit(RLIMIT_FSIZE, &previous);
+    rlimit limited = previous;
+    limited.rlim_cur = 100000;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const std::string line(502, 'x');
+    // Written far past the limit, the failure comes back through a write.
+    bool writeFailed = false;
+    {
+        base::BackgroundFileWriter file;
+        file.open(path.string());
+        try {
+            for (int n = 0; n < 20000; ++n) file.write(line.data(), line.size());
+        } catch (const platform::Failure&) {
+            writeFailed = true;
+        }
+        EXPECT_THROW(file.close(), platform::Failure);
+    }
+    // Written just past it, through close.
+    bool closeFailed = false;
+    {
+        base::BackgroundFileWriter file;
+        file.open(path.string());
+        for (int n = 0; n < 220; ++n) file.write(line.data(), line.size());
+        try {
+            file.close();
+        } catch (const platform::Failure& failure) {
+            closeFailed = true;
+            EXPECT_NE(std::string(failure.what()).find("full.txt"), std::string::npos) << failure.what();
+        }
+    }
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    EXPECT_TRUE(writeFailed);
+    EXPECT_TRUE(closeFailed);
+}
+
+TEST_F(BackgroundFileWriterTest, OpeningInAMissingFolderFailsAndAWriterLeftOpenStops)
+{
+    base::BackgroundFileWriter file;
+    EXPECT_THROW(file.open((folder / "missing" / "out.txt").string()), platform::Failure);
+    EXPECT_FALSE(file.isOpen());
+    {
+        base::BackgroundFileWriter left;
+        left.open((folder / "left.txt").string());
+        const std::string line(502, 'y');
+        for (int n = 0; n < 5000; ++n) left.write(line.data(), line.size());
+    }  // stops without close
+    // The same writer opens again after a close.
+    file.open((folder / "again.txt").string());
+    file.write("A", 1);
+    file.close();
+    file.open((folder / "again.txt").string());
+    file.write("BC", 2);
+    file.close();
+    EXPECT_EQ(contents(folder / "again.txt"), "BC");
+}
+
+}  // namespace
