@@ -4,6 +4,7 @@
 #include <functional>
 
 namespace base {
+
 namespace {
 
 std::uint32_t hashOf(std::string_view text)
@@ -28,7 +29,7 @@ std::size_t TextSet::probe(std::string_view text, std::uint32_t hash) const
 
 void TextSet::grow()
 {
-    std::vector<Slot> old = std::move(m_slots);
+    auto old = std::move(m_slots);
     m_slots.assign(old.empty() ? 64 : old.size() * 2, Slot{});
     const std::size_t mask = m_slots.size() - 1;
     for (const Slot& slot : old) {
@@ -56,6 +57,11 @@ bool TextSet::insert(std::string_view text)
 bool TextSet::contains(std::string_view text) const
 {
     return !m_slots.empty() && m_slots[probe(text, hashOf(text))].size != 0;
+}
+
+void TextSet::prefetch(std::string_view text) const
+{
+    if (!m_slots.empty()) __builtin_prefetch(&m_slots[hashOf(text) & (m_slots.size() - 1)]);
 }
 
 void TextSet::clear()

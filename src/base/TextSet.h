@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/HugePageAllocator.h"
+
 namespace base {
 
 class TextSet {
@@ -19,6 +21,10 @@ public:
     // byte for byte; each is shorter than 4 GB.
     bool insert(std::string_view text);
     bool contains(std::string_view text) const;
+    // Asks for the memory where the text would be found, for a caller that
+    // knows a text it will insert a little later: in a long run, the table is
+    // far larger than the caches.
+    void prefetch(std::string_view text) const;
     std::size_t size() const { return m_count; }
     void clear();
 
@@ -31,7 +37,7 @@ private:
     std::size_t probe(std::string_view text, std::uint32_t hash) const;
     void grow();
 
-    std::vector<Slot> m_slots;  // a power of two, at most half used
+    std::vector<Slot, HugePageAllocator<Slot>> m_slots;  // a power of two, at most half used
     std::string m_bytes;
     std::size_t m_count = 0;
 };

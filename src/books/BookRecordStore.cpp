@@ -24,17 +24,34 @@ void storedDate(const std::string& memory, std::string& stored)
     stored.append(memory, 6, 4).append(memory, 3, 2).append(memory, 0, 2);
 }
 
-// Written over `memory`, keeping its room.
-void memoryDate(const std::string& stored, std::string& memory)
+// Appended to `memory`.
+void appendMemoryDate(std::string_view stored, std::string& memory)
 {
-    memory.clear();
     if (stored.size() != 8) return;
     for (const char c : stored)
         if (c < '0' || c > '9') return;
-    memory.append(stored, 6, 2).append(1, '-').append(stored, 4, 2).append(1, '-').append(stored, 0, 4);
+    memory.append(stored.substr(6, 2)).append(1, '-').append(stored.substr(4, 2)).append(1, '-').append(stored.substr(0, 4));
 }
 
 }  // namespace
+
+void BookRecordStore::Row::setText(Cell& cell, std::string_view text)
+{
+    cell.textAt = static_cast<std::uint32_t>(m_texts.size());
+    cell.textSize = static_cast<std::uint32_t>(text.size());
+    m_texts.append(text);
+}
+
+void BookRecordStore::Row::prefetch() const
+{
+    constexpr std::size_t kLine = 64;
+    const auto ask = [](const void* memory, std::size_t size) {
+        const char* bytes = static_cast<const char*>(memory);
+        for (std::size_t at = 0; at < size; at += kLine) __builtin_prefetch(bytes + at);
+    };
+    ask(m_cells.data(), m_cells.size() * sizeof(Cell));
+    ask(m_texts.data(), m_texts.size());
+}
 
 bool BookRecordStore::booPreparar(db::Database& p_Dtb, const std::string& p_strObjetoGenerico, bool p_booIGIC,
                                   db::Error& p_error)
@@ -110,27 +127,31 @@ bool BookRecordStore::takeRow(const runtime::Collection& p_colDatos, Row& p_Fila
         m_sourceValues[i] = instance ? instance->collectionPtr() : nullptr;
     }
     p_Fila.m_cells.resize(m_columns.size());
+    p_Fila.m_values.resize(m_columns.size());
+    p_Fila.m_texts.clear();
     std::size_t field = 0;
     for (Column& column : m_columns) {
-        Row::Cell& cell = p_Fila.m_cells[field++];
+        Row::Cell& cell = p_Fila.m_cells[field];
         const runtime::Collection* values = m_sourceValues[column.source];
         const runtime::Variant* item = values ? value(*values, column) : nullptr;
         if (!item) return db::fail(p_error, db::jet::ItemNotFound, column.property);
         using Stored = Row::Cell::Stored;
         if (column.date) {
-            if (const std::string* text = item->stringPtr()) storedDate(*text, cell.text);
-            else cell.text.clear();
-            cell.stored = cell.text.empty() ? Stored::Null : Stored::Text;
+            if (const std::string* text = item->stringPtr()) storedDate(*text, p_Fila.m_scratch);
+            else p_Fila.m_scratch.clear();
+            p_Fila.setText(cell, p_Fila.m_scratch);
+            cell.stored = cell.textSize == 0 ? Stored::Null : Stored::Text;
         } else if (const std::string* text = item->stringPtr()) {
             // An empty text is stored as NULL, as the generator's literals store it.
             cell.stored = text->empty() ? Stored::Null : Stored::Text;
-            cell.text = *text;
+            p_Fila.setText(cell, *text);
         } else if (item->isNull() || item->isEmpty()) {
             cell.stored = Stored::Null;
         } else {
             cell.stored = Stored::Value;
-            cell.value = *item;
+            p_Fila.m_values[field] = *item;
         }
+        ++field;
     }
     return true;
 }
@@ -143,7 +164,8 @@ bool BookRecordStore::insertRow(const Row& p_Fila, db::Error& p_error)
     // until the insert has run.
     int position = 0;
     for (Column& column : m_columns) {
-        const Row::Cell& cell = p_Fila.m_cells[static_cast<std::size_t>(position++)];
+        const std::size_t field = static_cast<std::size_t>(position++);
+        const Row::Cell& cell = p_Fila.m_cells[field];
         using Bound = Column::Bound;
         bool bound = false;
         switch (cell.stored) {
@@ -157,20 +179,22 @@ bool BookRecordStore::insertRow(const Row& p_Fila, db::Error& p_error)
             break;
         case Row::Cell::Stored::Text:
             column.bound = Bound::Unknown;
-            bound = m_insert.bindTextView(position, cell.text, p_error);
+            bound = m_insert.bindTextView(position, p_Fila.text(cell), p_error);
             if (bound) column.bound = Bound::View;
             break;
-        case Row::Cell::Stored::Value:
-            bound = column.bound == Bound::Value && column.value == cell.value;
+        case Row::Cell::Stored::Value: {
+            const runtime::Variant& value = p_Fila.m_values[field];
+            bound = column.bound == Bound::Value && column.value == value;
             if (!bound) {
                 column.bound = Bound::Unknown;
-                bound = m_insert.bind(position, cell.value, p_error);
+                bound = m_insert.bind(position, value, p_error);
                 if (bound) {
-                    column.value = cell.value;
+                    column.value = value;
                     column.bound = Bound::Value;
                 }
             }
             break;
+        }
         }
         if (!bound) return false;
     }
@@ -197,34 +221,36 @@ bool BookRecordStore::booLeer(const db::Recordset& p_rs, runtime::Collection& p_
 void BookRecordStore::readRow(const db::Recordset& p_rs, Row& p_Fila) const
 {
     p_Fila.m_cells.resize(m_columns.size());
+    p_Fila.m_texts.clear();
     int index = 0;
     for (const Column& column : m_columns) {
         Row::Cell& cell = p_Fila.m_cells[static_cast<std::size_t>(index)];
         switch (column.memoryType) {
         case Memory::Text:
-            if (column.date) {
-                cell.read = p_rs.text(index, p_Fila.m_stored);
-                if (cell.read) memoryDate(p_Fila.m_stored, cell.text);
-            } else {
-                cell.read = p_rs.text(index, cell.text);
-            }
+            cell.read = p_rs.text(index, p_Fila.m_scratch);
+            cell.textAt = static_cast<std::uint32_t>(p_Fila.m_texts.size());
+            if (cell.read && column.date) appendMemoryDate(p_Fila.m_scratch, p_Fila.m_texts);
+            else if (cell.read) p_Fila.m_texts += p_Fila.m_scratch;
+            cell.textSize = static_cast<std::uint32_t>(p_Fila.m_texts.size() - cell.textAt);
             break;
         case Memory::Whole:
-            cell.whole = 0;
-            p_rs.int64(index, cell.whole);
-            cell.valid = cell.whole >= INT32_MIN && cell.whole <= INT32_MAX;
+            cell.number = 0;
+            p_rs.int64(index, cell.number);
+            cell.valid = cell.number >= INT32_MIN && cell.number <= INT32_MAX;
             break;
         case Memory::Amount: {
             bool isNull = false;
-            cell.valid = p_rs.currency(index, cell.amount, isNull);
-            if (isNull) cell.amount = runtime::Currency();
+            runtime::Currency amount;
+            cell.valid = p_rs.currency(index, amount, isNull);
+            cell.number = isNull ? 0 : amount.raw();
             break;
         }
         case Memory::Flag: {
             const runtime::Variant stored = p_rs.field(index);
             runtime::Error conversion;
-            cell.flag = false;
-            cell.valid = stored.isNull() || stored.toBoolean(cell.flag, &conversion);
+            bool flag = false;
+            cell.valid = stored.isNull() || stored.toBoolean(flag, &conversion);
+            cell.number = flag ? 1 : 0;
             break;
         }
         }
@@ -261,19 +287,19 @@ bool BookRecordStore::putRow(const Row& p_Fila, runtime::Collection& p_colDatos,
         case Memory::Text:
             // Texts are read into the string the instance already holds.
             if (!target->stringPtr()) *target = runtime::Variant(std::string());
-            if (cell.read) *target->stringPtr() = cell.text;
+            if (cell.read) target->stringPtr()->assign(p_Fila.text(cell));
             break;
         case Memory::Whole:
             if (!cell.valid) return db::fail(p_error, db::jet::InvalidArgument, column.property);
-            *target = runtime::Variant::makeLong(static_cast<std::int32_t>(cell.whole));
+            *target = runtime::Variant::makeLong(static_cast<std::int32_t>(cell.number));
             break;
         case Memory::Amount:
             if (!cell.valid) return db::fail(p_error, db::jet::InvalidArgument, column.property);
-            *target = runtime::Variant(cell.amount);
+            *target = runtime::Variant(runtime::Currency::fromRaw(cell.number));
             break;
         case Memory::Flag:
             if (!cell.valid) return db::fail(p_error, db::jet::InvalidArgument, column.property);
-            *target = runtime::Variant(cell.flag);
+            *target = runtime::Variant(cell.number != 0);
             break;
         }
     }

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/db/Database.h"
@@ -33,23 +34,34 @@ public:
 
     // One stored row, column by column: as booLeer reads it before it goes
     // into the instances, or as booInsertar takes it from them before it is
-    // bound. Its texts keep their memory from row to row.
+    // bound. Rows often cross to another thread, so a row is kept small and
+    // in few places: a short cell per column, the texts one after the other
+    // in one buffer, and the values an insert binds in a side list that only
+    // inserts touch. Its memory is kept from row to row.
     class Row {
+    public:
+        // Asks for the row's memory ahead of its use, so that a thread other
+        // than the one that wrote it does not wait for it line by line.
+        void prefetch() const;
+
     private:
         friend class BookRecordStore;
         struct Cell {
-            std::string text;
-            std::int64_t whole = 0;
-            runtime::Currency amount;
-            bool flag = false;
+            std::int64_t number = 0;  // a whole number, an amount's raw value, or a flag
+            std::uint32_t textAt = 0;  // the text's place and size in m_texts
+            std::uint32_t textSize = 0;
             bool read = true;   // a text that could be read
             bool valid = true;  // a value its property takes
-            // What an insert stores: NULL, the text, or the value.
+            // What an insert stores: NULL, the text, or the value (in m_values).
             enum class Stored : std::uint8_t { Null, Text, Value } stored = Stored::Null;
-            runtime::Variant value;
         };
+        std::string_view text(const Cell& cell) const { return std::string_view(m_texts).substr(cell.textAt, cell.textSize); }
+        void setText(Cell& cell, std::string_view text);
+
         std::vector<Cell> m_cells;
-        std::string m_stored;  // a date column's stored text
+        std::string m_texts;
+        std::vector<runtime::Variant> m_values;  // an insert's values, column by column
+        std::string m_scratch;                   // a text on its way into m_texts
     };
     // booLeer in two halves. readRow reads the current row and touches no
     // instance, so that it may run on another thread than putRow, which puts

@@ -61,6 +61,7 @@ bool BookRowReader::currentBlock()
     if (!m_block) {
         m_block = m_ring.toUse();
         m_row = 0;
+        if (m_block && m_block->count > 1) m_block->rows[1].prefetch();
     }
     return m_block != nullptr;
 }
@@ -80,7 +81,11 @@ bool BookRowReader::moveNext(db::Error& p_error)
     if (!m_atRow || !currentBlock()) return db::fail(p_error, db::jet::NoCurrentRecord);
     // A row whose reading failed stays current: there is no row after it.
     if (m_row == m_block->count) return db::fail(p_error, db::jet::NoCurrentRecord);
-    if (++m_row < m_block->count) return true;
+    if (++m_row < m_block->count) {
+        // The row after this one is fetched while this one is worked through.
+        if (m_row + 1 < m_block->count) m_block->rows[m_row + 1].prefetch();
+        return true;
+    }
     if (m_block->readFailure) return true;  // put() gives the failure of that row
     if (m_block->last) {
         m_atRow = false;

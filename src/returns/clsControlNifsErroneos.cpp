@@ -22,6 +22,8 @@ void clsControlNifsErroneos::AgregarNif(const std::string& p_strNif, bool p_booC
     m_colNifsErroneos->add(runtime::Variant(nif), nif);
 }
 
+void clsControlNifsErroneos::prefetch(const std::string& p_strNif) const { m_colNifs.prefetch(runtime::trimUpper(p_strNif)); }
+
 std::int32_t clsControlNifsErroneos::lngNumNifs() const { return static_cast<std::int32_t>(m_colNifs.size()); }
 
 std::int32_t clsControlNifsErroneos::lngNumMaximoPermitido() const

@@ -22,6 +22,9 @@ public:
     runtime::Currency curPorcentajePermitido;
 
     void AgregarNif(const std::string& p_strNif, bool p_booCorrecto);
+    // For an identifier that AgregarNif will be given shortly: its place in
+    // the set is fetched meanwhile, so that adding it does not wait for memory.
+    void prefetch(const std::string& p_strNif) const;
     // True while the wrong identifiers do not exceed lngNumMaximoPermitido.
     bool booComprobarPorcentaje() const;
     std::int32_t lngNumErroneos() const { return m_lngNumErroneos; }

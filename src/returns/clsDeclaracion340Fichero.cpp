@@ -278,6 +278,8 @@ bool clsDeclaracion340::booGenerarRegistrosLibro(db::Database& p_Dtb, const runt
         step([&] {
             db::Error error;
             platform::check(rows->put(record, error), error);
+            dictionary->RecuperarValor(kNif, nif, *common);
+            p_Generacion.nifs.prefetch(nif);
             dictionary->AsignarValor(kTipoLibro, bookLetter, *common);
             if (!invoice.booCALCULAR(record, false)) return false;
             bool nifCorrect = true;
