@@ -42,15 +42,24 @@ void BookRecordStore::Row::setText(Cell& cell, std::string_view text)
     m_texts.append(text);
 }
 
-void BookRecordStore::Row::prefetch() const
+namespace {
+
+void prefetchBytes(const void* memory, std::size_t size)
 {
     constexpr std::size_t kLine = 64;
-    const auto ask = [](const void* memory, std::size_t size) {
-        const char* bytes = static_cast<const char*>(memory);
-        for (std::size_t at = 0; at < size; at += kLine) __builtin_prefetch(bytes + at);
-    };
-    ask(m_cells.data(), m_cells.size() * sizeof(Cell));
-    ask(m_texts.data(), m_texts.size());
+    const char* bytes = static_cast<const char*>(memory);
+    for (std::size_t at = 0; at < size; at += kLine) __builtin_prefetch(bytes + at);
+    if (size > 0) __builtin_prefetch(bytes + size - 1);
+}
+
+}  // namespace
+
+void BookRecordStore::Row::prefetchHeader() const { prefetchBytes(this, sizeof(Row)); }
+
+void BookRecordStore::Row::prefetchContents() const
+{
+    prefetchBytes(m_cells.data(), m_cells.size() * sizeof(Cell));
+    prefetchBytes(m_texts.data(), m_texts.size());
 }
 
 bool BookRecordStore::booPreparar(db::Database& p_Dtb, const std::string& p_strObjetoGenerico, bool p_booIGIC,

@@ -40,9 +40,11 @@ public:
     // inserts touch. Its memory is kept from row to row.
     class Row {
     public:
-        // Asks for the row's memory ahead of its use, so that a thread other
-        // than the one that wrote it does not wait for it line by line.
-        void prefetch() const;
+        // Ask for the row's memory ahead of its use, so that a thread other
+        // than the one that wrote it does not wait for it line by line: the
+        // row itself, then (once that is at hand) its cells and texts.
+        void prefetchHeader() const;
+        void prefetchContents() const;
 
     private:
         friend class BookRecordStore;

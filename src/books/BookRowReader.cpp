@@ -61,9 +61,18 @@ bool BookRowReader::currentBlock()
     if (!m_block) {
         m_block = m_ring.toUse();
         m_row = 0;
-        if (m_block && m_block->count > 1) m_block->rows[1].prefetch();
+        if (m_block) prefetchAhead();
     }
     return m_block != nullptr;
+}
+
+// While the current row is worked through, the rows after it are fetched
+// from the reading thread's memory: the next one's cells and texts, and the
+// one after that's own place, where the next one's were found.
+void BookRowReader::prefetchAhead() const
+{
+    if (m_row + 2 < m_block->count) m_block->rows[m_row + 2].prefetchHeader();
+    if (m_row + 1 < m_block->count) m_block->rows[m_row + 1].prefetchContents();
 }
 
 bool BookRowReader::put(runtime::Collection& p_colDatos, db::Error& p_error)
@@ -82,8 +91,7 @@ bool BookRowReader::moveNext(db::Error& p_error)
     // A row whose reading failed stays current: there is no row after it.
     if (m_row == m_block->count) return db::fail(p_error, db::jet::NoCurrentRecord);
     if (++m_row < m_block->count) {
-        // The row after this one is fetched while this one is worked through.
-        if (m_row + 1 < m_block->count) m_block->rows[m_row + 1].prefetch();
+        prefetchAhead();
         return true;
     }
     if (m_block->readFailure) return true;  // put() gives the failure of that row

@@ -52,6 +52,7 @@ private:
     };
     void readAhead();
     bool currentBlock();
+    void prefetchAhead() const;
 
     BookRecordStore& m_store;
     db::Recordset& m_rs;
