@@ -157,12 +157,39 @@ bool BookRecordStore::takeRow(const runtime::Collection& p_colDatos, Row& p_Fila
         } else if (item->isNull() || item->isEmpty()) {
             cell.stored = Stored::Null;
         } else {
-            cell.stored = Stored::Value;
-            p_Fila.m_values[field] = *item;
+            // The usual kinds stay in the cell; only others take a Variant.
+            std::int32_t whole = 0;
+            runtime::Currency amount;
+            bool flag = false;
+            if (item->tryGetLong(whole)) {
+                cell.stored = Stored::Whole;
+                cell.number = whole;
+            } else if (item->tryGetCurrency(amount)) {
+                cell.stored = Stored::Amount;
+                cell.number = amount.raw();
+            } else if (item->tryGetBoolean(flag)) {
+                cell.stored = Stored::Flag;
+                cell.number = flag ? 1 : 0;
+            } else {
+                cell.stored = Stored::Value;
+                p_Fila.m_values[field] = *item;
+            }
         }
         ++field;
     }
     return true;
+}
+
+// The value an insert binds for a cell of a value.
+runtime::Variant BookRecordStore::cellValue(const Row& p_Fila, std::size_t p_field)
+{
+    const Row::Cell& cell = p_Fila.m_cells[p_field];
+    switch (cell.stored) {
+    case Row::Cell::Stored::Whole: return runtime::Variant::makeLong(static_cast<std::int32_t>(cell.number));
+    case Row::Cell::Stored::Amount: return runtime::Variant(runtime::Currency::fromRaw(cell.number));
+    case Row::Cell::Stored::Flag: return runtime::Variant(cell.number != 0);
+    default: return p_Fila.m_values[p_field];
+    }
 }
 
 bool BookRecordStore::insertRow(const Row& p_Fila, db::Error& p_error)
@@ -191,8 +218,11 @@ bool BookRecordStore::insertRow(const Row& p_Fila, db::Error& p_error)
             bound = m_insert.bindTextView(position, p_Fila.text(cell), p_error);
             if (bound) column.bound = Bound::View;
             break;
+        case Row::Cell::Stored::Whole:
+        case Row::Cell::Stored::Amount:
+        case Row::Cell::Stored::Flag:
         case Row::Cell::Stored::Value: {
-            const runtime::Variant& value = p_Fila.m_values[field];
+            const runtime::Variant value = cellValue(p_Fila, field);
             bound = column.bound == Bound::Value && column.value == value;
             if (!bound) {
                 column.bound = Bound::Unknown;

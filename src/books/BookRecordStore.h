@@ -54,15 +54,16 @@ public:
             std::uint32_t textSize = 0;
             bool read = true;   // a text that could be read
             bool valid = true;  // a value its property takes
-            // What an insert stores: NULL, the text, or the value (in m_values).
-            enum class Stored : std::uint8_t { Null, Text, Value } stored = Stored::Null;
+            // What an insert stores: NULL, the text, a whole number, an
+            // amount or a flag held in `number`, or another value (in m_values).
+            enum class Stored : std::uint8_t { Null, Text, Whole, Amount, Flag, Value } stored = Stored::Null;
         };
         std::string_view text(const Cell& cell) const { return std::string_view(m_texts).substr(cell.textAt, cell.textSize); }
         void setText(Cell& cell, std::string_view text);
 
         std::vector<Cell> m_cells;
         std::string m_texts;
-        std::vector<runtime::Variant> m_values;  // an insert's values, column by column
+        std::vector<runtime::Variant> m_values;  // an insert's other values, column by column
         std::string m_scratch;                   // a text on its way into m_texts
     };
     // booLeer in two halves. readRow reads the current row and touches no
@@ -101,6 +102,7 @@ private:
         std::size_t hash = 0;
     };
     const runtime::Variant* value(const runtime::Collection& values, Column& column) const;
+    static runtime::Variant cellValue(const Row& p_Fila, std::size_t p_field);
 
     db::Database* m_Dtb = nullptr;
     db::Statement m_insert;
