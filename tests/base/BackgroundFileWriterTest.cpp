@@ -5,16 +5,15 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include "platform/Failure.h"
+#include "support/FileSizeLimit.h"
 
 namespace {
 
@@ -71,12 +70,8 @@ TEST_F(BackgroundFileWriterTest, AFailedWriteReachesTheCaller)
 {
     const fs::path path = folder / "full.txt";
     // The disk "fills" after 100,000 bytes.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit previous{};
-    ::getrlimit(RLIMIT_FSIZE, &previous);
-    rlimit limited = previous;
-    limited.rlim_cur = 100000;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    testsupport::FileSizeLimit full(100000);
+    ASSERT_TRUE(full.active());
     const std::string line(502, 'x');
     // Written far past the limit, the failure comes back through a write.
     bool writeFailed = false;
@@ -103,7 +98,7 @@ TEST_F(BackgroundFileWriterTest, AFailedWriteReachesTheCaller)
             EXPECT_NE(std::string(failure.what()).find("full.txt"), std::string::npos) << failure.what();
         }
     }
-    ::setrlimit(RLIMIT_FSIZE, &previous);
+    full.lift();
     EXPECT_TRUE(writeFailed);
     EXPECT_TRUE(closeFailed);
 }

@@ -5,14 +5,12 @@
 
 #include "returns/ReturnsFixture.h"
 
-#include <csignal>
 #include <filesystem>
-
-#include <sys/resource.h>
 
 #include "messages/clsListaErrores.h"
 #include "platform/UserInterface.h"
 #include "platform/db/FaultInjection.h"
+#include "support/FileSizeLimit.h"
 
 namespace {
 
@@ -78,18 +76,14 @@ TEST_F(ReturnsFault, AFileThatCannotBeWrittenInFullLeavesNoFileAtItsName)
     writeFile(target, "an older file");
 
     // The disk fills after 8,000 bytes: the sixteenth record cannot be written.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit previous{};
-    ::getrlimit(RLIMIT_FSIZE, &previous);
-    rlimit limited = previous;
-    limited.rlim_cur = 8000;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    testsupport::FileSizeLimit full(8000);
+    ASSERT_TRUE(full.active());
     testsupport::ui().answerMessage(platform::vb::OK);
     const auto list = errorList();
     list->lngNumMax_Errores(100000);  // these records' findings never stop the run
     clsDeclaracion340 record;
     const bool written = record.booGenerarFicheroDeclaracion(*book->Dtb(), *dataOf(declarant, header), target, *list);
-    ::setrlimit(RLIMIT_FSIZE, &previous);
+    full.lift();
     EXPECT_FALSE(written);
     // The box names the file that could not be written.
     EXPECT_NE(testsupport::ui().boxes().back().text.find("XUQ340.TMP"), std::string::npos)

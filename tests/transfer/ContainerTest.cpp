@@ -1,13 +1,12 @@
 #include "transfer/clsFicheroMultiple.h"
 
+#include "support/FileSizeLimit.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <sys/time.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -297,16 +296,11 @@ TEST_F(Container, AFailedAppendLeavesNoPartialItem)
     ASSERT_TRUE(c.booAgregarFichero(path("small.mdb"), "", "", "", "", "", "", ""));
     const std::string before = readFile(root / "f.dby");
 
-    struct rlimit old {};
-    getrlimit(RLIMIT_FSIZE, &old);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit limited = old;
-    limited.rlim_cur = before.size() + 1000;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    testsupport::FileSizeLimit full(before.size() + 1000);
+    ASSERT_TRUE(full.active());
     testsupport::ui().answerMessage(platform::vb::OK);
     const bool appended = c.booAgregarFichero(path("large.mdb"), "", "", "", "", "", "", "");
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    full.lift();
 
     EXPECT_FALSE(appended);
     EXPECT_EQ(readFile(root / "f.dby"), before);
