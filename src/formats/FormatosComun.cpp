@@ -6,7 +6,6 @@
 #include "runtime/Text.h"
 #include "platform/Failure.h"
 #include "platform/UserInterface.h"
-#include "runtime/Text.h"
 
 namespace formats {
 
@@ -137,9 +136,7 @@ std::string digitsOf(std::int64_t valor) { return std::to_string(valor); }
 
 RecordView::RecordView(std::string_view texto) : m_texto(texto)
 {
-    unsigned char todos = 0;
-    for (char c : texto) todos |= static_cast<unsigned char>(c);
-    if ((todos & 0x80) == 0) {
+    if (runtime::isAscii(texto)) {
         m_caracteres = static_cast<std::int64_t>(texto.size());
         return;
     }
