@@ -3,6 +3,8 @@
 
 #include <functional>
 
+#include "platform/Prefetch.h"
+
 namespace base {
 
 namespace {
@@ -61,7 +63,7 @@ bool TextSet::contains(std::string_view text) const
 
 void TextSet::prefetch(std::string_view text) const
 {
-    if (!m_slots.empty()) __builtin_prefetch(&m_slots[hashOf(text) & (m_slots.size() - 1)]);
+    if (!m_slots.empty()) platform::prefetchBytes(&m_slots[hashOf(text) & (m_slots.size() - 1)], sizeof(Slot));
 }
 
 void TextSet::clear()

@@ -8,6 +8,7 @@
 #include "data/clsConexionTabla.h"
 #include "data/clsGestorConexSQL.h"
 #include "objects/clsgestorObjetos.h"
+#include "platform/Prefetch.h"
 #include "runtime/TextCase.h"
 
 #include <cstdint>
@@ -42,24 +43,12 @@ void BookRecordStore::Row::setText(Cell& cell, std::string_view text)
     m_texts.append(text);
 }
 
-namespace {
-
-void prefetchBytes(const void* memory, std::size_t size)
-{
-    constexpr std::size_t kLine = 64;
-    const char* bytes = static_cast<const char*>(memory);
-    for (std::size_t at = 0; at < size; at += kLine) __builtin_prefetch(bytes + at);
-    if (size > 0) __builtin_prefetch(bytes + size - 1);
-}
-
-}  // namespace
-
-void BookRecordStore::Row::prefetchHeader() const { prefetchBytes(this, sizeof(Row)); }
+void BookRecordStore::Row::prefetchHeader() const { platform::prefetchBytes(this, sizeof(Row)); }
 
 void BookRecordStore::Row::prefetchContents() const
 {
-    prefetchBytes(m_cells.data(), m_cells.size() * sizeof(Cell));
-    prefetchBytes(m_texts.data(), m_texts.size());
+    platform::prefetchBytes(m_cells.data(), m_cells.size() * sizeof(Cell));
+    platform::prefetchBytes(m_texts.data(), m_texts.size());
 }
 
 bool BookRecordStore::booPreparar(db::Database& p_Dtb, const std::string& p_strObjetoGenerico, bool p_booIGIC,
