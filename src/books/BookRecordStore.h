@@ -35,9 +35,9 @@ public:
     // One stored row, column by column: as booLeer reads it before it goes
     // into the instances, or as booInsertar takes it from them before it is
     // bound. Rows often cross to another thread, so a row is kept small and
-    // in few places: a short cell per column, the texts one after the other
-    // in one buffer, and the values an insert binds in a side list that only
-    // inserts touch. Its memory is kept from row to row.
+    // in few places: a short cell per column holding its number, the texts
+    // one after the other in one buffer, and an insert's values of other
+    // kinds in a side list. Its memory is kept from row to row.
     class Row {
     public:
         // Ask for the row's memory ahead of its use, so that a thread other
