@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "books/BookServices.h"
 #include "objects/clsgestorObjetos.h"
@@ -116,6 +117,25 @@ struct EntradasControl {
     bool operator==(const EntradasControl&) const = default;
 };
 void leerEntradas(const std::string& p_strObjeto, const runtime::Collection& p_colDatos, EntradasControl& e);
+// The inputs and the no-rate flag, before and after, of the last record
+// whose controlled fields were worked out: records alike follow one another,
+// and the same inputs and flag always give the same fields and flag.
+struct UltimoControl {
+    EntradasControl entradas;
+    bool sinTipoAntes = false, sinTipoDespues = false;
+    bool valido = false;
+    bool igual(const EntradasControl& e, bool p_booSinTipo) const
+    {
+        return valido && sinTipoAntes == p_booSinTipo && entradas == e;
+    }
+    void recordar(EntradasControl&& e, bool p_booAntes, bool p_booDespues)
+    {
+        entradas = std::move(e);
+        sinTipoAntes = p_booAntes;
+        sinTipoDespues = p_booDespues;
+        valido = true;
+    }
+};
 // The rules, each field handed to the sink in the order a set adds them: the
 // same inputs and flag always hand the same fields.
 void aplicarReglas(const EntradasControl& e, bool& p_booSinTipo, ControlledFieldSink& p_Campos);

@@ -246,29 +246,24 @@ public:
     {
         return platform::guarded("objCamposControlados", [&] {
             struct Ultimo {
-                detail::EntradasControl entradas;
-                bool sinTipoAntes = false, sinTipoDespues = false;
+                detail::UltimoControl ultimo;
                 Fijados campos;
-                bool valido = false;
             };
             static thread_local Ultimo last;
             detail::EntradasControl inputs;
             detail::leerEntradas(p_strObjeto, p_colDatos, inputs);
             const bool empty = !m_conjunto && m_campos.agregados == 0;
-            if (empty && last.valido && last.sinTipoAntes == p_booSinTipo && last.entradas == inputs) {
+            if (empty && last.ultimo.igual(inputs, p_booSinTipo)) {
                 m_campos = last.campos;
-                p_booSinTipo = last.sinTipoDespues;
+                p_booSinTipo = last.ultimo.sinTipoDespues;
                 return;
             }
             const bool before = p_booSinTipo;
-            last.valido = false;
+            last.ultimo.valido = false;
             detail::aplicarReglas(inputs, p_booSinTipo, *this);
             if (!empty || m_conjunto) return;
-            last.entradas = std::move(inputs);
-            last.sinTipoAntes = before;
-            last.sinTipoDespues = p_booSinTipo;
             last.campos = m_campos;
-            last.valido = true;
+            last.ultimo.recordar(std::move(inputs), before, p_booSinTipo);
         });
     }
 

@@ -155,18 +155,16 @@ std::shared_ptr<clsGestorCamposControlados> clsFactura::objCamposControlados(con
     // from and nobody changed it since (records alike follow one another).
     static thread_local std::shared_ptr<clsGestorCamposControlados> spare;
     struct Construido {
-        detail::EntradasControl entradas;
-        bool sinTipoAntes = false, sinTipoDespues = false;
-        std::uint64_t cambios = 0;
-        bool valido = false;
+        detail::UltimoControl ultimo;
+        std::uint64_t cambios = 0;  // the set's, as built
     };
     static thread_local Construido built;
     static const char* const title = "objCamposControlados";
     detail::EntradasControl inputs;
     if (!platform::guarded(title, [&] { detail::leerEntradas(p_strObjeto, p_colDatos, inputs); })) return nullptr;
-    if (spare && spare.use_count() == 1 && built.valido && built.cambios == spare->changes() &&
-        built.sinTipoAntes == p_booSinTipo && built.entradas == inputs) {
-        p_booSinTipo = built.sinTipoDespues;
+    if (spare && spare.use_count() == 1 && built.ultimo.igual(inputs, p_booSinTipo) &&
+        built.cambios == spare->changes()) {
+        p_booSinTipo = built.ultimo.sinTipoDespues;
         return spare;
     }
     std::shared_ptr<clsGestorCamposControlados> set;
@@ -177,7 +175,7 @@ std::shared_ptr<clsGestorCamposControlados> clsFactura::objCamposControlados(con
         set = std::make_shared<clsGestorCamposControlados>();
         spare = set;
     }
-    built.valido = false;
+    built.ultimo.valido = false;
     struct IntoSet final : ControlledFieldSink {
         clsGestorCamposControlados& set;
         explicit IntoSet(clsGestorCamposControlados& s) : set(s) {}
@@ -188,11 +186,8 @@ std::shared_ptr<clsGestorCamposControlados> clsFactura::objCamposControlados(con
     } into(*set);
     const bool before = p_booSinTipo;
     if (!platform::guarded(title, [&] { detail::aplicarReglas(inputs, p_booSinTipo, into); })) return nullptr;
-    built.entradas = std::move(inputs);
-    built.sinTipoAntes = before;
-    built.sinTipoDespues = p_booSinTipo;
+    built.ultimo.recordar(std::move(inputs), before, p_booSinTipo);
     built.cambios = set->changes();
-    built.valido = true;
     return set;
 }
 

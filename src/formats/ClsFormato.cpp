@@ -339,9 +339,9 @@ std::shared_ptr<RecordLayout> ClsFormato::recordLayout() const
     const std::shared_ptr<const Plan> plan = currentPlan();
     if (!plan->soloCampos || plan->longitud < 0 || plan->longitud > kMaxDirecto) return nullptr;
     auto layout = std::make_shared<RecordLayout>();
-    layout->m_campos = m_colCampos;
-    layout->m_cambiosCampos = plan->cambios;
-    layout->m_generacion = plan->generacion;
+    layout->m_taken.campos = m_colCampos;
+    layout->m_taken.cambiosCampos = plan->cambios;
+    layout->m_taken.generacion = plan->generacion;
     std::string& blank = layout->m_blank;
     blank.assign(static_cast<std::size_t>(plan->longitud), ' ');
     std::size_t at = 0;

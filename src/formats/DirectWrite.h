@@ -93,5 +93,4 @@ inline bool writeField(const DirectField& campo, char* destino, const char* p, s
     return true;
 }
 
-
 }  // namespace formats::direct

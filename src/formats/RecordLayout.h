@@ -22,6 +22,18 @@ namespace formats {
 class clsProcesadorFicheros;
 class ClsFormato;
 
+// What a layout or a field's place was taken from: the set of formats and
+// the format's items, each as it had changed, and the fields' generation. It
+// is current while the processor holds that set and none of them has changed.
+struct FormatsStamp {
+    runtime::CollectionPtr formatos;
+    std::uint64_t cambiosFormatos = 0;
+    runtime::CollectionPtr campos;
+    std::uint64_t cambiosCampos = 0;
+    std::uint64_t generacion = 0;  // ClsCampo::generation()
+    bool current(const clsProcesadorFicheros& p_objFormatos) const;
+};
+
 class RecordLayout {
 public:
     // A field that takes its value from the collection.
@@ -41,7 +53,7 @@ public:
     const std::string& blank() const { return m_blank; }
     // True while the formats and their fields are what they were when the
     // layout was taken.
-    bool current(const clsProcesadorFicheros& p_objFormatos) const;
+    bool current(const clsProcesadorFicheros& p_objFormatos) const { return m_taken.current(p_objFormatos); }
     // Writes the text that the builder makes of p_strValor at the field's
     // place in p_pRegistro (which holds blank()); false, with nothing shown,
     // when the builder would make anything else of it. p_strTrabajo is
@@ -65,11 +77,7 @@ private:
 
     std::vector<Place> m_places;
     std::string m_blank;
-    runtime::CollectionPtr m_formatos;  // the set of formats it was taken from
-    std::uint64_t m_cambiosFormatos = 0;
-    runtime::CollectionPtr m_campos;    // the format's items
-    std::uint64_t m_cambiosCampos = 0;
-    std::uint64_t m_generacion = 0;     // ClsCampo::generation()
+    FormatsStamp m_taken;
 };
 
 // Where a field outside any table lies in the records of a named format,
@@ -94,11 +102,7 @@ private:
     std::int32_t m_inicio = 0;  // its first position (1-based; 0 for none)
     std::int32_t m_largo = 0;
     std::int64_t m_ultima = 0;  // the last position the record must reach
-    runtime::CollectionPtr m_colFormatos;
-    std::uint64_t m_cambiosFormatos = 0;
-    runtime::CollectionPtr m_campos;
-    std::uint64_t m_cambiosCampos = 0;
-    std::uint64_t m_generacion = 0;
+    FormatsStamp m_taken;       // when found
 };
 
 }  // namespace formats

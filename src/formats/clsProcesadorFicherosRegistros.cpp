@@ -98,16 +98,16 @@ std::shared_ptr<const RecordLayout> clsProcesadorFicheros::recordLayout(const st
         if (!formato) return;
         layout = formato->recordLayout();
         if (!layout) return;
-        layout->m_formatos = m_colFormatos;
-        layout->m_cambiosFormatos = m_colFormatos->changes();
+        layout->m_taken.formatos = m_colFormatos;
+        layout->m_taken.cambiosFormatos = m_colFormatos->changes();
     });
     return layout;
 }
 
-bool RecordLayout::current(const clsProcesadorFicheros& p_objFormatos) const
+bool FormatsStamp::current(const clsProcesadorFicheros& p_objFormatos) const
 {
-    return &p_objFormatos.colFormatos() == m_formatos.get() && m_formatos->changes() == m_cambiosFormatos &&
-           m_campos->changes() == m_cambiosCampos && ClsCampo::generation() == m_generacion;
+    return formatos && &p_objFormatos.colFormatos() == formatos.get() && formatos->changes() == cambiosFormatos &&
+           campos && campos->changes() == cambiosCampos && ClsCampo::generation() == generacion;
 }
 
 // ---- finding a record's format ----------------------------------------------------------
@@ -280,11 +280,11 @@ FieldPlace clsProcesadorFicheros::fieldPlace(const std::string& p_strFormato, co
         place.m_inicio = directo.inicio;
         place.m_largo = directo.largo;
         place.m_ultima = fin - 1;
-        place.m_colFormatos = m_colFormatos;
-        place.m_cambiosFormatos = m_colFormatos->changes();
-        place.m_campos = formato->colCamposPtr();
-        place.m_cambiosCampos = place.m_campos->changes();
-        place.m_generacion = ClsCampo::generation();
+        place.m_taken.formatos = m_colFormatos;
+        place.m_taken.cambiosFormatos = m_colFormatos->changes();
+        place.m_taken.campos = formato->colCamposPtr();
+        place.m_taken.cambiosCampos = place.m_taken.campos->changes();
+        place.m_taken.generacion = ClsCampo::generation();
         place.m_encontrado = true;
     });
     return place;
@@ -293,9 +293,7 @@ FieldPlace clsProcesadorFicheros::fieldPlace(const std::string& p_strFormato, co
 std::string FieldPlace::read(const std::string& p_strRegistro) const
 {
     if (!m_formatos) return {};
-    if (m_encontrado && &m_formatos->colFormatos() == m_colFormatos.get() &&
-        m_colFormatos->changes() == m_cambiosFormatos && m_campos->changes() == m_cambiosCampos &&
-        ClsCampo::generation() == m_generacion && m_ultima >= 0 &&
+    if (m_encontrado && m_taken.current(*m_formatos) && m_ultima >= 0 &&
         static_cast<std::uint64_t>(m_ultima) <= p_strRegistro.size()) {
         // Characters are bytes up to the field's end when those bytes are
         // ASCII, and the record then reaches it.

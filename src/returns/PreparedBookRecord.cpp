@@ -93,8 +93,10 @@ bool PreparedBookRecord::prepareEntity(const std::string& p_strNombre, objects::
             property.form = Form::Text;
         else if (type == "CODIGO" || type == "ENTERO")
             property.form = Form::Whole;
-        else
-            property.form = Form::Definition, entity.definitionTexts = true;
+        else {
+            property.form = Form::Definition;
+            entity.definitionTexts = true;
+        }
         property.slot = m_keys.size();
         if (!addSlot(field)) return false;
         entity.properties.push_back(std::move(property));
@@ -201,7 +203,6 @@ bool PreparedBookRecord::prepare(const std::string& p_strFormato, const runtime:
     }
     // The places of the fields, each with the slot of its key.
     m_layout = m_keys.empty() ? nullptr : p_objFormatos.recordLayout(p_strFormato);
-    m_laid.clear();
     if (m_layout) {
         for (const formats::RecordLayout::Place& place : m_layout->places()) {
             std::size_t slot = 0;

@@ -278,6 +278,8 @@ bool clsDeclaracion340::booGenerarRegistrosLibro(db::Database& p_Dtb, const runt
         step([&] {
             db::Error error;
             platform::check(rows->put(record, error), error);
+            // The identifier as stored, so that its place in the set is at
+            // hand once the record's own verdict on it is known below.
             dictionary->RecuperarValor(kNif, nif, *common);
             p_Generacion.nifs.prefetch(nif);
             dictionary->AsignarValor(kTipoLibro, bookLetter, *common);

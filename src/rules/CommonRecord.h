@@ -108,6 +108,27 @@ struct CommonRecord {
         return deCabecera(c) ? &instance == cabecera && instance.changes() == cambiosCabecera
                              : &instance == comun && instance.changes() == cambiosComun;
     }
+    // A value just read from `instance` without a failure, kept when it is
+    // one of these and read from the instance this record reads it from.
+    template <class T>
+    void guardar(Campo c, const runtime::Collection& instance, const T& value)
+    {
+        if (c == NumCampos || !desde(c, instance)) return;
+        if (T* field = campo<T>(c)) {
+            *field = value;
+            marcar(c);
+        }
+    }
+    // The value, when an earlier reader of this call kept it from `instance`
+    // as it still stands; false leaves `value` as it was.
+    template <class T>
+    bool tomar(Campo c, const runtime::Collection& instance, T& value) const
+    {
+        if (c == NumCampos || !vigente(c, instance)) return false;
+        const T* field = campo<T>(c);
+        if (field) value = *field;
+        return field != nullptr;
+    }
     // The field of the value, when it is of type T; null otherwise.
     template <class T>
     T* campo(Campo c)

@@ -259,20 +259,11 @@ bool clsGestorValidar340::booCamposObligatorios(const std::string& p_strObjeto, 
             // The values read here fill the common record the common rules are reading.
             CommonRecord* filling = manager == objGO.get() ? m_llenando : nullptr;
             const auto keep = [&](CommonRecord::Campo campo, bool read, const auto& value) {
-                if (!read || !filling || campo == CommonRecord::NumCampos || !filling->desde(campo, p_colDatos)) return;
-                using T = std::decay_t<decltype(value)>;
-                if (T* field = filling->campo<T>(campo)) {
-                    *field = value;
-                    filling->marcar(campo);
-                }
+                if (read && filling) filling->guardar(campo, p_colDatos, value);
             };
             // Or are taken from it, when an earlier reader of this call read them.
             const auto kept = [&](CommonRecord::Campo campo, auto& value) {
-                using T = std::decay_t<decltype(value)>;
-                if (!filling || campo == CommonRecord::NumCampos || !filling->vigente(campo, p_colDatos)) return false;
-                const T* field = filling->campo<T>(campo);
-                if (field) value = *field;
-                return field != nullptr;
+                return filling && filling->tomar(campo, p_colDatos, value);
             };
             for (const DatosObjeto::Obligatoria& mandatory : datosObjeto(*manager, p_strObjeto).obligatorias) {
                 const objects::PropiedadObjeto& property = mandatory.propiedad;
@@ -324,12 +315,8 @@ bool clsGestorValidar340::booTopesImportes(const std::string& p_strObjeto, const
                 const runtime::Currency& ceiling = amount.tope;
                 runtime::Currency value;
                 // The values read here fill the common record the common rules are reading.
-                if (objGO->RecuperarValor(property, value, p_colObjeto) && m_llenando &&
-                    amount.campo != CommonRecord::NumCampos && m_llenando->desde(amount.campo, p_colObjeto))
-                    if (runtime::Currency* field = m_llenando->campo<runtime::Currency>(amount.campo)) {
-                        *field = value;
-                        m_llenando->marcar(amount.campo);
-                    }
+                if (objGO->RecuperarValor(property, value, p_colObjeto) && m_llenando)
+                    m_llenando->guardar(amount.campo, p_colObjeto, value);
                 const runtime::Currency magnitude = absolute(value);
                 if (magnitude > ceiling) {
                     std::string shown;

@@ -267,11 +267,7 @@ private:
     template <class T>
     bool tomarLeido(CommonRecord::Campo c, const runtime::Collection& instance, T& out) const
     {
-        if (!m_compartirLecturas || !m_registro.vigente(c, instance)) return false;
-        const T* value = m_registro.campo<T>(c);
-        if (!value) return false;
-        out = *value;
-        return true;
+        return m_compartirLecturas && m_registro.tomar(c, instance, out);
     }
     // That value, or the value read now as the common rules read it.
     template <class T>
