@@ -134,6 +134,10 @@ std::string strMEM_PAN(const runtime::Variant& p_varValor, std::int32_t p_lngLon
         case runtime::VariantKind::String:
             result = strSTR_PAN(*p_varValor.stringPtr(), p_lngLongitud, p_strFormato, p_booCodigo, p_booCerosDerecha,
                                 p_booCerosIzquierda);
+            // A date the user typed wrong is shown as typed, not blanked.
+            if (result.empty() && p_lngLongitud > 0 && runtime::trimUpper(p_strFormato) == "FECHA")
+                result = runtime::trim(
+                    runtime::leftChars(runtime::trim(*p_varValor.stringPtr()), static_cast<std::size_t>(p_lngLongitud)));
             break;
         case runtime::VariantKind::Boolean: {
             bool value = false;
@@ -168,8 +172,12 @@ std::string strPAN_MEM(std::string p_strValor, std::int32_t p_lngLongitud, const
         result = runtime::trim(p_strValor);
         if (p_lngLongitud <= 0) return;
         const std::string kind = runtime::trimUpper(p_strFormato);
-        if (kind == "FECHA") result = strNormalizarFecha(result);
-        else if (kind == "HORA") result = strNormalizarHora(result);
+        if (kind == "FECHA") {
+            // A text that is no date stays as typed: the record's validation
+            // names it, and the box shows it again.
+            const std::string date = strNormalizarFecha(result);
+            if (!date.empty()) result = date;
+        } else if (kind == "HORA") result = strNormalizarHora(result);
         else if (runtime::charCount(result) > static_cast<std::size_t>(p_lngLongitud))
             result = runtime::trim(runtime::leftChars(result, static_cast<std::size_t>(p_lngLongitud)));
     });

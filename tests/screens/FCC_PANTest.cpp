@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "base/FCC.h"
+#include "runtime/Text.h"
+#include "runtime/Variant.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -31,9 +33,22 @@ TEST(FCC_PAN, DatesAndTimesTypedOnScreenAreNormalisedOrRefused)
         {"HORA", "12:60:00", ""},            {"HORA", "12.30", ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(FCC::strPAN_MEM(c.typed, 10, c.kind), c.expected) << c.kind << " " << c.typed;
+        // A typed text that is no date is kept as typed, for the record's
+        // validation to name it; the base conversion still refuses it.
+        const bool wrongDate = runtime::trimUpper(c.kind) == "FECHA" && std::string(c.expected).empty();
+        const std::string screen = wrongDate ? runtime::trim(c.typed) : std::string(c.expected);
+        EXPECT_EQ(FCC::strPAN_MEM(c.typed, 10, c.kind), screen) << c.kind << " " << c.typed;
         EXPECT_EQ(FCC::strSTR_PAN(c.typed, 10, c.kind, false, false, false), c.expected) << c.kind << " " << c.typed;
+        if (wrongDate) {
+            EXPECT_EQ(FCC::strMEM_PAN(runtime::Variant(std::string(c.typed)), 10, 0, false, false, false, c.kind, false,
+                                      false),
+                      screen)
+                << c.typed;
+        }
     }
+    EXPECT_EQ(FCC::strMEM_PAN(runtime::Variant(std::string("31-12-2014")), 10, 0, false, false, false, "FECHA", false,
+                              false),
+              "31-12-2014");
     // Without a length the text is only trimmed, whatever its kind.
     EXPECT_EQ(FCC::strPAN_MEM(" 311214 ", 0, "FECHA"), "311214");
     EXPECT_EQ(FCC::strPAN_MEM("  abcdef ", 3, "TEXTO"), "abc");

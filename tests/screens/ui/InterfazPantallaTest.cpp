@@ -193,7 +193,7 @@ TEST_F(ScreenInterface, ValuesGoToTheControlsAndComeBackForEveryKind)
     EXPECT_TRUE(chk->isChecked());
     EXPECT_TRUE(opt1->isChecked());
     EXPECT_EQ(cbo->currentIndex(), 2);
-    EXPECT_EQ(fecha->text(), "");  // a database date is no screen date
+    EXPECT_EQ(fecha->text(), "2014-12-31");  // no screen date: shown as it stands, not blanked
     EXPECT_EQ(codigo->text(), "00042");
     EXPECT_EQ(nota->text(), "nota");
 
