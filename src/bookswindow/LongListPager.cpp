@@ -344,6 +344,9 @@ void LongListPager::Actualizar(bool p_booReconsultar)
                 db::Error error;
                 if (m_source.positionOfKey(code, position, error) && position >= 0) m_lngActual = position;
             }
+        } else {
+            // A redraw shows the rows as stored, not as first read.
+            m_source.forgetRows();
         }
         Mostrar();
         if (!p_booReconsultar) MarcarFila(index);

@@ -52,6 +52,10 @@ public:
     // the present order, or -1 when no record has it.
     bool positionOfKey(const std::string& valorClave, std::int32_t& position, db::Error& error);
 
+    // Drops the blocks read so far: the next reads show what is stored now,
+    // as after an edit of a record on the page.
+    void forgetRows() { m_blocks.clear(); }
+
     // Blocks read from the database since open (for the benchmark and tests).
     std::int64_t blocksRead() const { return m_blocksRead; }
 

@@ -258,8 +258,8 @@ bool clsDeclaracion340::booGenerarRegistrosLibro(db::Database& p_Dtb, const runt
     // The detail record's additional data come from the declarant and the
     // header alone: once worked out, they are the same for every record
     // while neither those nor the additional data themselves change.
-    const runtime::Collection* declarant = detail::instanceOf(record, kDeclarante).get();
-    const runtime::Collection* header = detail::instanceOf(record, kDeclaracion).get();
+    const runtime::CollectionPtr declarant = detail::instanceOf(record, kDeclarante);
+    const runtime::CollectionPtr header = detail::instanceOf(record, kDeclaracion);
     const auto additionalStamp = [&] {
         return std::array<std::uint64_t, 4>{record.changes(), declarant->changes(), header->changes(),
                                             additional->changes()};

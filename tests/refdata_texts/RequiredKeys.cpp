@@ -25,7 +25,7 @@ std::vector<MessageKey> buildMessages() {
     range(m, "F_DECLARACION_LISTA", 1, 8);
     range(m, "F_FACTURAS", 1, 47);
     range(m, "F_FACTURAS", 49, 75);
-    range(m, "F_FACTURA", 1, 9);
+    range(m, "F_FACTURA", 1, 4);
     range(m, "F_BUSCAR_DECLARADO", 1, 12);
     range(m, "F_CAMB_NUM", 1, 2);
     numbers(m, "CLSDECLARACION", {2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});

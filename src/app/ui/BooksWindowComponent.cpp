@@ -91,6 +91,16 @@ bookswindowui::PosicionError MostrarErrores(clsListaErrores& p_Lista)
     return {window.booPosicionar, window.strObjetoGenerico, window.booIGIC, window.lngNumReg};
 }
 
+// The findings of one invoice record, from its entry form.
+void MostrarMensajesFactura(QWidget* p_Propietario, std::shared_ptr<clsListaErrores> p_Lista)
+{
+    F_LISTA_ERRORES window(p_Propietario);
+    window.booVisibleNumReg = false;
+    window.booVisibleObjeto = false;
+    window.objListaErrores = std::move(p_Lista);
+    window.exec();
+}
+
 void MostrarResumen(F_FACTURAS& p_Ventana, runtime::CollectionPtr p_colResumen)
 {
     F_RESUMEN_DEC window;
@@ -119,6 +129,7 @@ void CompletarServiciosPrograma()
     if (!declaracion.generar) declaracion.generar = GenerarDeclaracion;
     if (!declaracion.presentar) declaracion.presentar = PresentarDeclaracion;
     if (!declaracion.mostrarErrores) declaracion.mostrarErrores = MostrarErrores;
+    if (!services.mostrarMensajesFactura) services.mostrarMensajesFactura = MostrarMensajesFactura;
     if (!services.abrirResumen) services.abrirResumen = MostrarResumen;
     if (!services.reabrirDeclaraciones)
         services.reabrirDeclaraciones = [](runtime::CollectionPtr p_colDeclarante, runtime::CollectionPtr p_colDeclaracion) {

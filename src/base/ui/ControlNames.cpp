@@ -130,6 +130,20 @@ void fitLabelText(QLabel* label, double minimumPoints)
     }
 }
 
+QString plainCaption(const QString& caption)
+{
+    QString plain;
+    plain.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&')) {
+            if (i + 1 >= caption.size()) break;
+            ++i;
+        }
+        plain += caption[i];
+    }
+    return plain;
+}
+
 void WidgetCaptions::setWindowCaption(const std::string& text)
 {
     m_window->setWindowTitle(QString::fromStdString(text));

@@ -53,6 +53,8 @@ QWidget* findControl(const QWidget* window, const std::string& name, std::int32_
 // The caption of a label, button, group box or check box; false when the
 // control has no caption.
 bool setCaption(QWidget* control, const QString& text);
+// A caption as it reads: the access-key marks dropped, "&&" kept as "&".
+QString plainCaption(const QString& caption);
 
 // The forms' Arial at the given size, with the metric-compatible faces and
 // a condensed face as fallbacks where Arial is not installed.

@@ -13,6 +13,7 @@
 #include "runtime/Collection.h"
 
 class F_FACTURAS;
+class QWidget;
 class clsListaErrores;
 
 namespace db {
@@ -58,6 +59,9 @@ struct GeneracionDeclaracion {
 struct BooksWindowServices {
     AbrirFactura abrirFactura;
     GeneracionDeclaracion declaracion;
+    // The findings of one record for the entry form (its owner), modal: the
+    // errors window without its record-number and object columns.
+    std::function<void(QWidget* p_Propietario, std::shared_ptr<clsListaErrores> p_Lista)> mostrarMensajesFactura;
     // The windows of other subsystems the bar opens, given the books window.
     std::function<void(F_FACTURAS&)> abrirImportacion;
     std::function<void(F_FACTURAS&, runtime::CollectionPtr p_colResumen)> abrirResumen;

@@ -28,9 +28,9 @@
 #include "books/clsGestorCamposControlados.h"
 #include "books/clsGestorLibros.h"
 #include "books/clsLibroFacturas.h"
+#include "bookswindow/ui/BooksWindowSeams.h"
 #include "bookswindow/ui/F_GDI.h"
 #include "bookswindow/ui/InvoiceEntryLayout.h"
-#include "bookswindow/ui/InvoiceFindingsWindow.h"
 #include "bookswindow/ui/ShellServices.h"
 #include "bookswindow/ui/clsControlCampos.h"
 #include "messages/clsGestorErrores.h"
@@ -990,9 +990,9 @@ void F_FACTURA::Impl::cmdMover_Click(std::int32_t index)
     bool move = false;
     platform::guarded("cmdMover_Click", [&] {
         bool cancelled = false;
-        // A grave finding keeps the form on the record with its edits,
-        // whichever button the user pressed: nothing typed is dropped.
-        move = booProcesoAceptar(true, cancelled, false);
+        // Saved, or refused and the user chose Cancel: the edits are dropped
+        // unsaved and the form moves on. OK keeps it on the record.
+        move = booProcesoAceptar(true, cancelled, false) || cancelled;
     });
     if (move) {
         std::int32_t number = 0;
@@ -1027,9 +1027,7 @@ void F_FACTURA::Impl::cmdMensajes_Click()
 {
     platform::guarded("cmdMensajes_Click", [&] {
         if (!objListaErroresFactura) return;
-        InvoiceFindingsWindow window(q);
-        window.objListaErrores = objListaErroresFactura;
-        window.exec();
+        if (const auto& show = booksWindowServices().mostrarMensajesFactura) show(q, objListaErroresFactura);
     });
 }
 

@@ -350,6 +350,12 @@ void F_FACTURAS::CargarToolTipTexts()
                                             {7, 53}, {9, 54}, {8, 55}, {10, 56}, {11, 57}, {12, 61}};
         for (const auto& [button, message] : tips)
             m_cmd[static_cast<std::size_t>(button)]->setToolTip(QString::fromStdString(strMensaje(message, "")));
+        // The buttons with a caption have no message of their own: the
+        // caption, in the language it is shown in, says what they do.
+        for (const int button : {13, 14, 15}) {
+            QPushButton* captioned = m_cmd[static_cast<std::size_t>(button)];
+            captioned->setToolTip(baseui::plainCaption(captioned->text()));
+        }
     });
 }
 
@@ -1118,9 +1124,10 @@ void F_FACTURAS::ObtenerDeclaracion(std::int32_t p_lngIndice)
 
     if (cancelled || !position.booPosicionar) return;
     guarded("cargarFormularioErrores", [&] {
-        books::clsGestorLibros catalogue;
+        // Held here: a range over the returned pointer's target would outlive it.
+        const runtime::CollectionPtr catalogue = books::clsGestorLibros().colLista_TiposLibroFacturas();
         std::int32_t panel = 0, n = 0;
-        for (const runtime::Variant& item : *catalogue.colLista_TiposLibroFacturas()) {
+        for (const runtime::Variant& item : *catalogue) {
             ++n;
             const runtime::Collection* entry = item.collectionPtr();
             bool igic = false;

@@ -32,6 +32,7 @@ using returnstest::Values;
 // The form-test fixture's application, held by a returns test.
 struct FormSteps : testsupport::FormTest {
     void TestBody() override {}
+    using FormTest::show;
 };
 
 const Values kHeader{{"IDENTIFICATIVO", "B48123456_20140309170503_042"},
@@ -191,6 +192,81 @@ TEST_F(BooksWindowWiring, ShowErrorsOpensTheValidationResultsOnTheList)
     const bookswindowui::PosicionError position = mostrar(*list);
     EXPECT_TRUE(opened);
     EXPECT_FALSE(position.booPosicionar);
+}
+
+// The whole return validated, then a double click on an invoice record's
+// finding: the results close and the books window opens that record of its
+// book, through the catalogue it walks to find the book's panel.
+TEST_F(BooksWindowWiring, ADoubleClickOnARecordsFindingOpensThatRecord)
+{
+    const Values clean{{"COM_NUM_REGISTRO", "1"}, {"COM_NIF", "00000001R"}, {"COM_CLAVE_ID", "1"},
+                       {"COM_NOMBRE", "PEREZ LOPEZ JUAN"}, {"COM_FECHA_EXPEDICION", "15-03-2014"},
+                       {"COM_FECHA_OPERACION", "14-03-2014"}};
+    Values faulty = clean;
+    faulty["COM_NUM_REGISTRO"] = "2";
+    faulty.erase("COM_NIF");
+    faulty.erase("COM_NOMBRE");
+    addRecord(*book, "R", clean, {});
+    addRecord(*book, "R", faulty, {});
+    std::vector<std::string> openings;
+    bookswindowui::booksWindowServices().abrirFactura = [&](bookswindowui::AperturaFactura& request) {
+        std::string number;
+        const runtime::Collection* common = request.Datos->find("LF_COM")->collectionPtr();
+        if (const runtime::Variant* value = common ? common->find("COM_NUM_REGISTRO") : nullptr) value->toString(number);
+        openings.push_back(number);
+        return runtime::CollectionPtr();
+    };
+    window->resize(1100, 600);
+    steps.show(*window);
+
+    std::string clicked;
+    onNextModal([&](QWidget& modal) {
+        auto* results = qobject_cast<F_LISTA_ERRORES*>(&modal);
+        ASSERT_NE(results, nullptr);
+        QTreeWidget* rows = results->lvErrores();
+        for (int i = 0; i < rows->topLevelItemCount() && clicked.empty(); ++i) {
+            QTreeWidgetItem* row = rows->topLevelItem(i);
+            if (row->text(0).trimmed() != "2") continue;
+            rows->setCurrentItem(row);
+            row->setSelected(true);
+            clicked = row->text(1).toStdString();
+            results->lvErrores_DblClick();
+        }
+        EXPECT_FALSE(clicked.empty()) << "no finding of record 2 among " << rows->topLevelItemCount();
+        EXPECT_TRUE(results->booPosicionar);
+    });
+    window->cmd_Click(15);
+    ASSERT_FALSE(clicked.empty());
+    EXPECT_EQ(window->lngApartado(), 2);
+    EXPECT_EQ(openings, std::vector<std::string>{"2"});
+}
+
+// The entry form's messages: the validation results of one record, modal,
+// without the record-number and object columns or the book selector.
+TEST_F(BooksWindowWiring, RecordMessagesOpenTheValidationResultsWithoutRecordOrObject)
+{
+    const auto& mostrar = bookswindowui::booksWindowServices().mostrarMensajesFactura;
+    ASSERT_TRUE(mostrar);
+    const auto list = errorList();
+    list->booAgregarError(1, "DECLARANTE", 0, "NIF");
+    QWidget owner;
+    bool opened = false;
+    onNextModal([&](QWidget& modal) {
+        auto* results = qobject_cast<F_LISTA_ERRORES*>(&modal);
+        ASSERT_NE(results, nullptr);
+        opened = true;
+        EXPECT_TRUE(results->isModal());
+        EXPECT_EQ(results->parentWidget(), &owner);
+        EXPECT_FALSE(results->booVisibleNumReg);
+        EXPECT_FALSE(results->booVisibleObjeto);
+        EXPECT_FALSE(results->booHabilitarPosicionamiento);
+        EXPECT_EQ(results->objListaErrores.get(), list.get());
+        EXPECT_EQ(results->strNombreLista(), "ListaErrores6");
+        EXPECT_EQ(results->lvErrores()->columnCount(), 2);
+        EXPECT_EQ(results->lvErrores()->topLevelItemCount(), 1);
+    });
+    mostrar(&owner, list);
+    EXPECT_TRUE(opened);
 }
 
 TEST_F(BooksWindowWiring, SummaryOpensTheSummaryWindowOnTheReturn)

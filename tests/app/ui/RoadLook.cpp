@@ -431,13 +431,30 @@ void walk(Mdi& mdi)
              return fillInvoice("12345678Z", "GARCIA LOPEZ JUAN", "F-2014-001", "15032014", "1000,00",
                                 "11-invoice-issued");
          }},
-        {"issued record corrected", [] {
+        {"issued record, an impossible date", [] {
              auto* form = modal<bookswindowui::F_FACTURA>();
              if (!form) {
                  std::cerr << "STEP FAILED: a date outside the period was accepted\n";
                  ++failures;
                  return true;
              }
+             // Kept as typed, with the date's own finding.
+             type(form, "txt", 6, "31022014");
+             tab();
+             shot("11-invoice-issued-impossible-date");
+             clickLater(form, "cmdMensajes", 0);
+             return true;
+         }},
+        {"issued record, its messages", [] {
+             auto* results = modal<F_LISTA_ERRORES>();
+             if (!results) return false;
+             shot("11-invoice-issued-messages");
+             QTimer::singleShot(0, results, [results] { results->close(); });
+             return true;
+         }},
+        {"issued record corrected", [] {
+             auto* form = modal<bookswindowui::F_FACTURA>();
+             if (!form) return false;
              type(form, "txt", 6, "15012014");
              type(form, "txt", 7, "15012014");
              tab();

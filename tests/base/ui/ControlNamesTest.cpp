@@ -126,4 +126,14 @@ TEST_F(ControlNamesTest, FitLabelTextTakesTheLargestQuarterPointAtWhichTheTextFi
     }
 }
 
+TEST(PlainCaption, DropsTheAccessKeyMarksAndKeepsADoubledOne)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"&Importar", "Importar"}, {"I&nportatu", "Inportatu"}, {"Altas && bajas", "Altas & bajas"},
+        {"Sin marca", "Sin marca"}, {"Final&", "Final"}, {"", ""},
+    };
+    for (const auto& [caption, plain] : cases)
+        EXPECT_EQ(baseui::plainCaption(QString::fromUtf8(caption)).toStdString(), plain) << caption;
+}
+
 }  // namespace

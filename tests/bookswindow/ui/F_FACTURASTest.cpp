@@ -254,6 +254,41 @@ TEST_F(BooksWindowTest, ANewRecordSavedIsQueriedAgainAndSelected)
     EXPECT_EQ(opened, (std::vector<int>{0, 1}));
 }
 
+// An existing record changed in the entry form: its row shows what is
+// stored as soon as the form closes, and still does after a tab switch.
+TEST_F(BooksWindowTest, AnEditedRecordsRowShowsWhatIsStoredOnceTheFormCloses)
+{
+    fill("XUQTDAT_LF_EXP", 3);
+    open();
+    const auto row = [this](int n) {
+        std::string all;
+        const auto* model = window->lvRegistros(window->lngApartado())->model();
+        for (int column = 0; column < model->columnCount(); ++column) all += "|" + shown(n, column);
+        return all + "|";
+    };
+    ASSERT_NE(row(1).find("|NOMBRE 2|"), std::string::npos) << row(1);
+    bookswindowui::booksWindowServices().abrirFactura = [this](bookswindowui::AperturaFactura& request) {
+        opened.push_back(request.booAlta ? 0 : 1);
+        db::Error error;
+        EXPECT_TRUE(book->Dtb()->execute(
+            "UPDATE XUQTDAT_LF_EXP SET COM_NOMBRE = 'NOMBRE CAMBIADO', COM_TIPO_IMPOSITIVO = 10 "
+            "WHERE COM_NUM_REGISTRO = 2",
+            error))
+            << error.description;
+        return request.Datos;
+    };
+    window->Lista()->SeleccionarElementoAbsoluto(2);
+    window->cmd_Click(1);
+    EXPECT_EQ(opened, std::vector<int>{1});
+    EXPECT_NE(row(1).find("|NOMBRE CAMBIADO|"), std::string::npos) << row(1);
+    EXPECT_NE(row(1).find("|10,00%|"), std::string::npos) << row(1);
+    EXPECT_EQ(selectedNumber(), "2");
+
+    window->lbl_Click(2);
+    window->lbl_Click(1);
+    EXPECT_NE(row(1).find("|NOMBRE CAMBIADO|"), std::string::npos) << row(1);
+}
+
 TEST_F(BooksWindowTest, InternetFilingRefusesMoreThanFiftyThousandRecords)
 {
     fill("XUQTDAT_LF_EXP", 49999);
@@ -303,6 +338,15 @@ TEST_F(BooksWindowTest, CaptionsComeFromTheScreenDefinitionInTheUsersLanguage)
         EXPECT_EQ(text(window->cmd(10)), texts[3]);
         EXPECT_EQ(window->Lista()->Columnas()[1].strTitulo, texts[4]);
         EXPECT_EQ(window->cmd(0)->toolTip().toStdString(), texts[5]);
+        // The captioned buttons of the bar: their caption as it reads.
+        for (int button : {13, 14, 15}) {
+            const QString caption = window->cmd(button)->text();
+            EXPECT_FALSE(caption.isEmpty()) << button;
+            EXPECT_EQ(window->cmd(button)->toolTip(), QString(caption).remove('&')) << button;
+        }
+        if (std::string(language) == "C") {
+            EXPECT_EQ(window->cmd(13)->toolTip().toStdString(), "Importar");
+        }
         window->close();
         window.reset();
     }
@@ -328,6 +372,7 @@ TEST_F(BooksWindowTest, ALanguageSwitchRetitlesThePanelsAlreadySetUp)
         EXPECT_EQ(window->lvRegistros(panel)->model()->headerData(1, Qt::Horizontal).toString().toStdString(), "Zk.");
     }
     EXPECT_EQ(window->cmd(0)->toolTip().toStdString(), "Erregistro berria");
+    EXPECT_EQ(window->cmd(15)->toolTip(), QString(window->cmd(15)->text()).remove('&'));
     setLanguage("C");
 }
 

@@ -13,8 +13,11 @@
 
 #include "InvoiceEntryFixture.h"
 
+#include "bookswindow/ui/BooksWindowSeams.h"
 #include "bookswindow/ui/InvoiceEntryLayout.h"
 #include "bookswindow/ui/clsControlCampos.h"
+#include "messages/clsListaErrores.h"
+#include "messages/clsRegError.h"
 #include "platform/UserInterface.h"
 
 namespace bookswindowtest {
@@ -110,18 +113,18 @@ TEST_F(InvoiceEntryTest, ARecordRefusedWithItsMessageIsSavedOnceCorrected)
     EXPECT_EQ(read(*saved, "LF_COM", "COM_MODIFICADO_PAN"), "X");
 }
 
-TEST_F(InvoiceEntryTest, NextWithAGraveFindingKeepsTheEditsWhicheverTheAnswer)
+TEST_F(InvoiceEntryTest, NextWithAGraveFindingStaysOnOKAndDropsTheEditsOnCancel)
 {
     store(1);
     store(2, "SEGUNDO CLIENTE SL");
     window.selected = 0;
-    for (const int answer : {platform::vb::OK, platform::vb::Cancel}) {
-        SCOPED_TRACE(answer);
+    {
+        // OK: the form stays on the record with its edits, nothing saved.
         F_FACTURA form;
         open(form, 1);
         retype(form, 5, "F-EDITADA");
         retype(form, 4, "");
-        testsupport::ui().answerMessage(answer);
+        testsupport::ui().answerMessage(platform::vb::OK);
         click(control(form, "cmdMover", 1));
         ASSERT_FALSE(testsupport::ui().boxes().empty());
         EXPECT_EQ(testsupport::ui().boxes().back().style, platform::vb::OKCancel | platform::vb::Critical);
@@ -132,6 +135,30 @@ TEST_F(InvoiceEntryTest, NextWithAGraveFindingKeepsTheEditsWhicheverTheAnswer)
         EXPECT_EQ(read(*stored(1), "LF_COM", "COM_NOMBRE"), "PEREZ LOPEZ JUAN");
         EXPECT_TRUE(control(form, "cmd", 0)->isEnabled());
         form.close();
+    }
+    {
+        // Cancel: the edits are dropped unsaved and the next record is shown.
+        testsupport::ui().clear();
+        F_FACTURA form;
+        open(form, 1);
+        retype(form, 5, "F-EDITADA");
+        retype(form, 4, "");
+        testsupport::ui().answerMessage(platform::vb::Cancel);
+        click(control(form, "cmdMover", 1));
+        EXPECT_EQ(testsupport::ui().boxes().size(), 1u);
+        EXPECT_EQ(window.calls, std::vector<std::string>{"Siguiente 1"});
+        EXPECT_EQ(read(*form.Datos, "LF_COM", "COM_NUM_REGISTRO"), "2");
+        EXPECT_EQ(text(control(form, "lblNumero", 0)), "2");
+        EXPECT_EQ(text(box(form, 4)), "SEGUNDO CLIENTE SL");
+        EXPECT_EQ(text(control(form, "lblErrores", 0)), "0");
+        const auto first = stored(1);
+        EXPECT_EQ(read(*first, "LF_COM", "COM_NOMBRE"), "PEREZ LOPEZ JUAN");
+        EXPECT_EQ(read(*first, "LF_COM", "COM_ID_FACTURA"), "F1");
+        EXPECT_TRUE(control(form, "cmd", 0)->isEnabled());
+        form.close();
+        window.calls.clear();
+        window.selected = 0;
+        testsupport::ui().clear();
     }
 
     // Corrected, the record is saved and the next one is shown.
@@ -150,7 +177,7 @@ TEST_F(InvoiceEntryTest, NextWithAGraveFindingKeepsTheEditsWhicheverTheAnswer)
     // Cancel closes without handing back the records saved on the way.
     click(control(form, "cmd", 1));
     EXPECT_EQ(form.DatosGrabados, nullptr);
-    EXPECT_EQ(testsupport::ui().boxes().size(), 2u);
+    EXPECT_TRUE(testsupport::ui().boxes().empty());
 }
 
 TEST_F(InvoiceEntryTest, LeavingAChangedBoxCompletesTheTaxIdentifiers)
@@ -268,6 +295,66 @@ TEST_F(InvoiceEntryTest, AWarningColoursItsLabelAndStillSaves)
             EXPECT_EQ(read(*saved, "LF_REC", "REC_CUOTA_DEDUCIBLE_MANUAL"), "S");
         }
     }
+}
+
+// The messages button hands the last validation's list to the errors
+// window the program installs, the form as its owner.
+TEST_F(InvoiceEntryTest, TheMessagesButtonShowsTheLastValidationsFindings)
+{
+    store(1);
+    std::vector<std::pair<QWidget*, std::shared_ptr<clsListaErrores>>> shownLists;
+    bookswindowui::booksWindowServices().mostrarMensajesFactura = [&](QWidget* owner,
+                                                                      std::shared_ptr<clsListaErrores> list) {
+        shownLists.emplace_back(owner, std::move(list));
+    };
+    F_FACTURA form;
+    open(form, 1);
+    QWidget* messages = control(form, "cmdMensajes", 0);
+    EXPECT_FALSE(messages->isEnabled());
+    retype(form, 4, "");
+    ASSERT_TRUE(messages->isEnabled());
+    click(messages);
+    ASSERT_EQ(shownLists.size(), 1u);
+    EXPECT_EQ(shownLists[0].first, &form);
+    ASSERT_TRUE(shownLists[0].second && shownLists[0].second->colErrores());
+    EXPECT_EQ(text(messages).substr(text(messages).rfind(' ') + 1),
+              std::to_string(shownLists[0].second->colErrores()->count()));
+    EXPECT_GE(shownLists[0].second->lng_NumErroresGraves_Rapida(), 1);
+    bookswindowui::booksWindowServices().mostrarMensajesFactura = nullptr;
+    form.close();
+}
+
+// An impossible date typed in a date box stays as typed when the box is
+// left, and the finding is the date's own, not a missing value.
+TEST_F(InvoiceEntryTest, AnImpossibleDateIsKeptWithItsOwnFinding)
+{
+    store(1);
+    std::shared_ptr<clsListaErrores> findings;
+    bookswindowui::booksWindowServices().mostrarMensajesFactura = [&](QWidget*, std::shared_ptr<clsListaErrores> list) {
+        findings = std::move(list);
+    };
+    F_FACTURA form;
+    open(form, 1);
+    retype(form, 6, "31/02/2014");
+    EXPECT_EQ(text(box(form, 6)), "31/02/2014");
+    EXPECT_EQ(text(control(form, "lblErrores", 0)), "1");
+    click(control(form, "cmdMensajes", 0));
+    ASSERT_TRUE(findings);
+    std::vector<std::pair<std::int32_t, std::string>> codes;
+    for (std::int32_t i = 1; i <= findings->lngNumElementosRegistrados(); ++i)
+        if (const auto entry = findings->objRegistro(i)) codes.emplace_back(entry->lngCodigo, entry->objCampo->strNombre);
+    EXPECT_EQ(codes, (std::vector<std::pair<std::int32_t, std::string>>{{105, "COM_FECHA_EXPEDICION"}}));
+
+    // Accept refuses it with that message; nothing is saved.
+    testsupport::ui().answerMessage(platform::vb::OK);
+    click(control(form, "cmd", 0));
+    ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
+    EXPECT_NE(testsupport::ui().boxes().back().text.find("dd/mm/aaaa"), std::string::npos)
+        << testsupport::ui().boxes().back().text;
+    EXPECT_EQ(text(box(form, 6)), "31/02/2014");
+    EXPECT_EQ(read(*stored(1), "LF_COM", "COM_FECHA_EXPEDICION"), read(*form.Datos, "LF_COM", "COM_FECHA_EXPEDICION"));
+    bookswindowui::booksWindowServices().mostrarMensajesFactura = nullptr;
+    form.close();
 }
 
 TEST_F(InvoiceEntryTest, DisbursementsAreSavedWithoutAmounts)
