@@ -4,6 +4,8 @@
 // database's WV_PARAMETROS; the folder picker takes its captions from
 // WV_MENSAJES. It writes nothing but the dialog's own file in the settings
 // folder the OSTRELO_* variables give.
+#include <QWidget>
+
 #include "base/ui/PrinterList.h"
 #include "platform/UserInterface.h"
 #include "platform/db/Database.h"
@@ -16,6 +18,7 @@
 #include "runtime/SystemTexts.h"
 
 #include <QApplication>
+#include <QWidget>
 #include <QEventLoop>
 #include <QTimer>
 
