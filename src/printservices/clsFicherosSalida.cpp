@@ -69,6 +69,22 @@ bool booSoloUnidad(const std::string& p_strDestino)
            ((target[0] >= 'A' && target[0] <= 'Z') || (target[0] >= 'a' && target[0] <= 'z'));
 }
 
+// Puts the file under a name nobody holds: 0, EEXIST when the name is taken,
+// or the system's error number. Folders that know no links (a memory stick)
+// take a rename that refuses to replace.
+int ponerSinReemplazar(const std::string& p_strTemporal, const std::string& p_strDestino)
+{
+    if (::link(p_strTemporal.c_str(), p_strDestino.c_str()) == 0) {
+        ::unlink(p_strTemporal.c_str());
+        return 0;
+    }
+    if (errno != EPERM && errno != ENOTSUP && errno != EOPNOTSUPP && errno != EMLINK) return errno;
+    if (::renameat2(AT_FDCWD, p_strTemporal.c_str(), AT_FDCWD, p_strDestino.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return errno;
+    if (QLG_FIC::booExisteFichero(p_strDestino)) return EEXIST;
+    return std::rename(p_strTemporal.c_str(), p_strDestino.c_str()) == 0 ? 0 : errno;
+}
+
 // Streams the source into a new file beside the destination, then puts it
 // in place: renamed over the destination, or linked under it when the name
 // must be a free one. 0, or the system's error number.
@@ -123,11 +139,10 @@ int copiar(const std::string& p_strOrigen, const std::string& p_strCarpeta, std:
     }
     // A name taken meanwhile by someone else is never overwritten.
     for (;;) {
-        if (::link(temporary.c_str(), p_strDestino.c_str()) == 0) break;
-        if (errno != EEXIST || !p_siguienteNombre(p_strDestino)) return fail(errno == EEXIST ? EEXIST : errno);
+        const int put = ponerSinReemplazar(temporary, p_strDestino);
+        if (put == 0) return 0;
+        if (put != EEXIST || !p_siguienteNombre(p_strDestino)) return fail(put);
     }
-    ::unlink(temporary.c_str());
-    return 0;
 }
 
 const char* codigoDeError(int p_intError)

@@ -207,6 +207,7 @@ bool clsGestorParametros::booCargar_FicParametros(const std::string& p_strFicher
 
 bool clsGestorParametros::booValidarParametros(std::string& p_strError) const
 {
+    enum class Fallo { Ninguno, NoNumerico, NoPositivo, SinValor, RutaCortada };
     p_strError.clear();
     for (const runtime::Variant& item : m_colParametros) {
         const runtime::Collection* row = item.collectionPtr();
@@ -216,24 +217,37 @@ bool clsGestorParametros::booValidarParametros(std::string& p_strError) const
         const runtime::Variant* stored = m_colValoresParametros.find(strFilaTexto(*row, "NOMBRE"));
         std::string value;
         if (stored) stored->toString(value);
-        std::string key;
+        Fallo fallo = Fallo::Ninguno;
         if (tipo == "NUM") {
             if (!value.empty() && !runtime::Variant(value).isNumeric())
-                key = "printservices.parameterNotNumeric";
+                fallo = Fallo::NoNumerico;
             else if (obligatorio && !(regional::Val(value) > 0))
-                key = "printservices.parameterNotPositive";
+                fallo = Fallo::NoPositivo;
         } else if (tipo == "TXT") {
-            if (obligatorio && value.empty()) key = "printservices.parameterMissing";
+            if (obligatorio && value.empty()) fallo = Fallo::SinValor;
         }
         // A file path at the read limit may have been cut short.
-        if (key.empty() && strFilaTexto(*row, "TIPO_CONTROL_PANTALLA") == "SFC" &&
+        if (fallo == Fallo::Ninguno && strFilaTexto(*row, "TIPO_CONTROL_PANTALLA") == "SFC" &&
             runtime::charCount(value) >= kBufferIni - 1)
-            key = "printservices.parameterPathTooLong";
-        if (!key.empty()) {
-            p_strError =
-                runtime::systemText(key, {strFilaTexto(*row, "ENTRADA_INI"), strFilaTexto(*row, "SECCION_INI")});
-            return false;
+            fallo = Fallo::RutaCortada;
+        if (fallo == Fallo::Ninguno) continue;
+        const std::string entrada = strFilaTexto(*row, "ENTRADA_INI");
+        const std::string seccion = strFilaTexto(*row, "SECCION_INI");
+        switch (fallo) {
+        case Fallo::NoNumerico:
+            p_strError = runtime::systemText("printservices.parameterNotNumeric", {entrada, seccion});
+            break;
+        case Fallo::NoPositivo:
+            p_strError = runtime::systemText("printservices.parameterNotPositive", {entrada, seccion});
+            break;
+        case Fallo::SinValor:
+            p_strError = runtime::systemText("printservices.parameterMissing", {entrada, seccion});
+            break;
+        default:
+            p_strError = runtime::systemText("printservices.parameterPathTooLong", {entrada, seccion});
+            break;
         }
+        return false;
     }
     return true;
 }

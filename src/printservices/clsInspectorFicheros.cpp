@@ -21,7 +21,7 @@ namespace printservices {
 
 namespace {
 
-constexpr std::size_t kBloque = 1 << 20;
+constexpr std::size_t kBloque = 1 << 16;
 
 char mayuscula(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 

@@ -112,14 +112,16 @@ void F_SELECDIRECT::Form_Load()
     const std::string language = runtime::trimUpper(strIdioma) == "C" ? "C" : "E";
     const auto text = [](const std::string& caption) { return QString::fromStdString(caption); };
     // A caller with captions of its own (the print module's message table) gives them.
-    const auto caption = [&](const std::string& own, const char* key) {
-        return text(own.empty() ? runtime::systemTextIn(language, key) : own);
+    const auto caption = [&](const std::string& own, const std::string& program) {
+        return text(own.empty() ? program : own);
     };
-    setWindowTitle(caption(strTitulo, "app.selectFolderCaption"));
+    setWindowTitle(caption(strTitulo, runtime::systemTextIn(language, "app.selectFolderCaption")));
     findChild<QLabel*>("Lbl(0)")->setText(text(runtime::systemTextIn(language, "app.selectFolderTarget")));
     findChild<QLabel*>("Lbl(2)")->setText(text(runtime::systemTextIn(language, "app.selectFolderDrives")));
-    findChild<QPushButton*>("Cmd(0)")->setText(caption(strTextoAceptar, "app.selectFolderSelect"));
-    findChild<QPushButton*>("Cmd(1)")->setText(caption(strTextoCancelar, "app.selectFolderCancel"));
+    findChild<QPushButton*>("Cmd(0)")->setText(
+        caption(strTextoAceptar, runtime::systemTextIn(language, "app.selectFolderSelect")));
+    findChild<QPushButton*>("Cmd(1)")->setText(
+        caption(strTextoCancelar, runtime::systemTextIn(language, "app.selectFolderCancel")));
     findChild<QPushButton*>("Cmd(2)")->setText(text(runtime::systemTextIn(language, "app.selectFolderCreate")));
     EstablecerRutaInicial(strArchivoDefecto, true);
 }
