@@ -72,7 +72,9 @@ clsPresentacion340::Registro clsPresentacion340::RevisarRegistro(const std::stri
         while (std::getline(log, line)) {
             if (!line.empty() && line.back() == '\r') line.pop_back();
             if (runtime::isBlank(line)) continue;
-            if (runtime::trim(processor.strFTO_ExtraerCampo(line, "TIPO_ERROR", "", 0)) == "GRV") {
+            // The print module writes "GRV"; its run-time errors carry "GRAVE".
+            const std::string severity = runtime::trim(processor.strFTO_ExtraerCampo(line, "TIPO_ERROR", "", 0));
+            if (severity == "GRV" || severity == "GRAVE") {
                 found = Registro::Grave;
                 break;
             }

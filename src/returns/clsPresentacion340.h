@@ -55,7 +55,7 @@ public:
                                        const std::string& p_strPeriodo, std::int32_t p_lngNumDeclaraciones,
                                        const std::string& p_strModelo, std::string& p_strNif);
 
-    // The log's verdict. Grave: a line whose TIPO_ERROR, trimmed, is "GRV".
+    // The log's verdict. Grave: a line whose TIPO_ERROR, trimmed, is "GRV" or "GRAVE".
     enum class Registro { Limpio, Grave, Ilegible };
     static Registro RevisarRegistro(const std::string& p_strFicheroErrores);
 

@@ -37,7 +37,7 @@ TEST(Formats, EveryRecordTypeAddsUpToItsLength) {
     ASSERT_NE(field(log.at("ERROR"), "TIPO_ERROR"), nullptr);
     ASSERT_NE(field(log.at("ERROR"), "DESCRIPCION_ERROR"), nullptr);
     EXPECT_EQ(log.at("ERROR").size(), 9u) << "the error log writes nine values per record";
-    EXPECT_GE(field(log.at("ERROR"), "TIPO_ERROR")->length, 3);
+    EXPECT_GE(field(log.at("ERROR"), "TIPO_ERROR")->length, 5) << "\"GRAVE\" and \"-----\" fit";
 }
 
 TEST(Formats, FieldsUseKnownTypesAndPositiveLengths) {

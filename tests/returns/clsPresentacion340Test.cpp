@@ -157,8 +157,8 @@ protected:
     bool nubaro = false;
 };
 
-const std::string kWarning = "000001 0000000000001 A01 AVI Aviso de prueba\r\n";
-const std::string kGrave = "000002 0000000000001 E17 GRV Error grave de prueba\r\n";
+const std::string kWarning = "0000000001 0000000000001 A01 AVI   Aviso de prueba\r\n";
+const std::string kGrave = "0000000002 0000000000001 E17 GRV   Error grave de prueba\r\n";
 
 TEST_F(Presentacion340, APaperFilingWritesEveryKeyInOrderAndIsRecordedAfterACleanLog)
 {
@@ -241,12 +241,16 @@ TEST_F(Presentacion340, TheLogJudgement)
     } cases[] = {
         {"empty", "", clsPresentacion340::Registro::Limpio},
         {"blank lines", "\r\n   \r\n", clsPresentacion340::Registro::Limpio},
-        {"warnings and messages", kWarning + "000003 0000000000001 M01 MEN Mensaje\r\n",
+        {"warnings and messages", kWarning + "0000000003 0000000000001 M01 MEN   Mensaje\r\n",
          clsPresentacion340::Registro::Limpio},
         {"grave after warnings", kWarning + kGrave, clsPresentacion340::Registro::Grave},
-        {"grave with blanks around", "000002 0000000000001 E17 GRV \r\n", clsPresentacion340::Registro::Grave},
-        {"grave in a line feed file", "000002 0000000000001 E17 GRV x\n", clsPresentacion340::Registro::Grave},
-        {"GRV elsewhere", "000002 GRV0000000001 E17 AVI GRV\r\n", clsPresentacion340::Registro::Limpio},
+        {"grave with blanks around", "0000000002 0000000000001 E17 GRV   \r\n", clsPresentacion340::Registro::Grave},
+        {"grave in a line feed file", "0000000002 0000000000001 E17 GRV   x\n", clsPresentacion340::Registro::Grave},
+        {"GRV elsewhere", "0000000002 GRV0000000001 E17 AVI   GRV\r\n", clsPresentacion340::Registro::Limpio},
+        {"run-time error", "0000000000 0000000000001 000 GRAVE Error de ejecución\r\n",
+         clsPresentacion340::Registro::Grave},
+        {"continuation of a warning", kWarning + "0000000001 0000000000001 000 ----- GRV\r\n",
+         clsPresentacion340::Registro::Limpio},
     };
     int n = 0;
     for (const auto& c : cases) {

@@ -1,7 +1,7 @@
 // The network-folder dialog, laid out in twips as drawn.
 #include "app/ui/F_RUTA_BD.h"
 
-#include "app/ui/F_SELECDIRECT.h"
+#include "base/ui/F_SELECDIRECT.h"
 #include "app/ui/InstallationBand.h"
 #include "base/QLG_FIC.h"
 #include "base/ui/ControlNames.h"

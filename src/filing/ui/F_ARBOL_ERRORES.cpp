@@ -21,7 +21,7 @@
 #include "filing/clsGesMSG.h"
 #include "filing/ui/CargarMensajes.h"
 #include "filing/ui/FormControls.h"
-#include "filing/ui/PrinterList.h"
+#include "base/ui/PrinterList.h"
 #include "platform/Failure.h"
 
 namespace {
@@ -127,10 +127,10 @@ void F_ARBOL_ERRORES::Cargar()
 void F_ARBOL_ERRORES::CargarComboImpresoras()
 {
     platform::quietly([&] {
-        filingui::fillPrinterList(m_cboImpresoras);
+        baseui::fillPrinterList(m_cboImpresoras);
         // The current printer is found trimmed and without regard to case;
         // with two equal names the later one is chosen.
-        const QString current = filingui::currentPrinter().trimmed().toUpper();
+        const QString current = baseui::currentPrinter().trimmed().toUpper();
         for (int i = 0; i < m_cboImpresoras->count(); ++i)
             if (m_cboImpresoras->itemText(i).trimmed().toUpper() == current) m_cboImpresoras->setCurrentIndex(i);
     });

@@ -7,7 +7,7 @@
 #include "base/ui/ControlNames.h"
 #include "filing/ui/FormControls.h"
 #include "filing/PrintOptions.h"
-#include "filing/ui/PrinterList.h"
+#include "base/ui/PrinterList.h"
 #include "platform/Clock.h"
 #include "platform/Failure.h"
 #include "platform/UserInterface.h"
@@ -218,7 +218,7 @@ void F_IMPRESORA::Cargar()
         colocar();
     });
     step([&] {
-        if (!filingui::fillPrinterList(m_cboImpresoras)) {
+        if (!baseui::fillPrinterList(m_cboImpresoras)) {
             m_opt[0]->setChecked(false);
             m_opt[0]->setEnabled(false);
             m_chkPreVi->setChecked(false);

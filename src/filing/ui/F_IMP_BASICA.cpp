@@ -2,7 +2,7 @@
 
 #include "base/RegionalForms.h"
 #include "base/ui/ControlNames.h"
-#include "filing/ui/PrinterList.h"
+#include "base/ui/PrinterList.h"
 #include "platform/Failure.h"
 #include "platform/UserInterface.h"
 #include "runtime/SystemTexts.h"
@@ -85,7 +85,7 @@ void F_IMP_BASICA::Cargar()
         m_txtCopias->setMaxLength(2);
         m_txtCopias->setText(QStringLiteral("1"));
     });
-    step([&] { m_cmdAceptar->setEnabled(filingui::fillPrinterList(m_cboImpresoras)); });
+    step([&] { m_cmdAceptar->setEnabled(baseui::fillPrinterList(m_cboImpresoras)); });
 }
 
 void F_IMP_BASICA::Aceptar()

@@ -2,7 +2,7 @@
 
 #include "base/ui/ControlNames.h"
 #include "filing/ui/FormControls.h"
-#include "filing/ui/PrinterList.h"
+#include "base/ui/PrinterList.h"
 #include "platform/Failure.h"
 #include "runtime/SystemTexts.h"
 
@@ -87,7 +87,7 @@ void F_MOSTRAR::Cargar()
     });
     step([&] { setWindowTitle(QString::fromStdString(strTitulo)); });
     step([&] {
-        const bool any = filingui::fillPrinterList(m_cboImpresoras);
+        const bool any = baseui::fillPrinterList(m_cboImpresoras);
         m_cboImpresoras->setEnabled(any);
         m_cmd->setEnabled(any);
     });

@@ -10,7 +10,7 @@
 #include "filing/clsGesPresentacion.h"
 #include "filing/ui/CargarMensajes.h"
 #include "filing/ui/F_ORDEN.h"
-#include "filing/ui/PrinterList.h"
+#include "base/ui/PrinterList.h"
 #include "platform/Failure.h"
 #include "platform/UserInterface.h"
 #include "runtime/SystemTexts.h"
@@ -393,7 +393,7 @@ void F_SELECCION::ImprimirListaPulsado()
         shell.setApplicationTitle(caption);
         QPrinter chosen(QPrinterInfo::defaultPrinter());
         if (!printer.empty() && !runtime::equalsNoCase(runtime::trim(printer), runtime::trim(chosen.printerName().toStdString()))) {
-            for (const QString& name : filingui::installedPrinters())
+            for (const QString& name : baseui::installedPrinters())
                 if (runtime::equalsNoCase(runtime::trim(name.toStdString()), runtime::trim(printer))) {
                     chosen.setPrinterName(name);
                     chosen.setCopyCount(copies);
@@ -409,7 +409,7 @@ void F_SELECCION::ImprimirLista(QPrinter* p_Impresora)
 {
     platform::guarded("Imprimir Lista", [&] {
         const std::vector<std::string> lines = filing::lineasListaImpresa(objGesPresentacion);
-        if (filingui::installedPrinters().isEmpty() && !p_Impresora) return;
+        if (baseui::installedPrinters().isEmpty() && !p_Impresora) return;
         QApplication::setOverrideCursor(Qt::WaitCursor);
         QPrinter own(QPrinterInfo::defaultPrinter());
         QPrinter& printer = p_Impresora ? *p_Impresora : own;

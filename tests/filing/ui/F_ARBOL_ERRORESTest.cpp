@@ -6,7 +6,7 @@
 #include "../PresentationMessages.h"
 #include "filing/clsArbolErrores.h"
 #include "filing/ui/F_NUBARO.h"
-#include "filing/ui/PrinterList.h"
+#include "base/ui/PrinterList.h"
 #include "platform/IniFile.h"
 #include "support/FormTest.h"
 
@@ -27,7 +27,7 @@ class ErrorTreeWindow : public testsupport::FormTest {
 protected:
     void TearDown() override
     {
-        filingui::clearPrintersForTesting();
+        baseui::clearPrintersForTesting();
         FormTest::TearDown();
     }
 
@@ -65,7 +65,7 @@ TEST_F(ErrorTreeWindow, ShowsTheGroupsAndTheirErrorsWithCaptionsOfTheLanguage)
     for (const char* language : {"C", "E"}) {
         SCOPED_TRACE(language);
         auto messages = filingtest::presentationMessages(language);
-        filingui::setPrintersForTesting({"Oficina", "Planta 2"}, " oficina ");
+        baseui::setPrintersForTesting({"Oficina", "Planta 2"}, " oficina ");
         clsArbolErrores tree = sampleTree();
         F_ARBOL_ERRORES window(*messages, tree.colErrores());
         window.strModelo("340");
@@ -100,7 +100,7 @@ TEST_F(ErrorTreeWindow, ShowsTheGroupsAndTheirErrorsWithCaptionsOfTheLanguage)
 TEST_F(ErrorTreeWindow, WithoutPrintersThePrintButtonIsDisabled)
 {
     auto messages = filingtest::presentationMessages();
-    filingui::setPrintersForTesting({}, "");
+    baseui::setPrintersForTesting({}, "");
     clsArbolErrores tree;
     tree.AgregarGrupo("Vacío", "V", "", true, "GRUPO");
     F_ARBOL_ERRORES window(*messages, tree.colErrores());

@@ -2,7 +2,7 @@
 #include "filing/ui/F_IMPRESORA.h"
 
 #include "filing/PrintOptions.h"
-#include "filing/ui/PrinterList.h"
+#include "base/ui/PrinterList.h"
 #include "platform/IniFile.h"
 #include "support/FormTest.h"
 
@@ -22,11 +22,11 @@ protected:
     void SetUp() override
     {
         FormTest::SetUp();
-        filingui::setPrintersForTesting({"Oficina", "Planta 2"}, "Oficina");
+        baseui::setPrintersForTesting({"Oficina", "Planta 2"}, "Oficina");
     }
     void TearDown() override
     {
-        filingui::clearPrintersForTesting();
+        baseui::clearPrintersForTesting();
         FormTest::TearDown();
     }
     void fill(QDialog& dialog, const QString& place, const QString& taxpayer, const QString& administration)

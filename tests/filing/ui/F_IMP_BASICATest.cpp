@@ -1,7 +1,7 @@
 // The printer and copies dialog over a stand-in list of printers.
 #include "filing/ui/F_IMP_BASICA.h"
 
-#include "filing/ui/PrinterList.h"
+#include "base/ui/PrinterList.h"
 #include "support/FormTest.h"
 
 #include <QComboBox>
@@ -17,11 +17,11 @@ protected:
     void SetUp() override
     {
         FormTest::SetUp();
-        filingui::setPrintersForTesting({"Oficina", "Planta 2"}, "Planta 2");
+        baseui::setPrintersForTesting({"Oficina", "Planta 2"}, "Planta 2");
     }
     void TearDown() override
     {
-        filingui::clearPrintersForTesting();
+        baseui::clearPrintersForTesting();
         FormTest::TearDown();
     }
     F_IMP_BASICA dialog;
@@ -66,7 +66,7 @@ TEST_F(PrinterDialog, RefusesNoCopiesAndSpeaksBasque)
 
 TEST_F(PrinterDialog, WithoutPrintersOnlyCancelCloses)
 {
-    filingui::setPrintersForTesting({}, "");
+    baseui::setPrintersForTesting({}, "");
     runModal(dialog, [&] {
         EXPECT_FALSE(control(dialog, "Cmd", 0)->isEnabled());
         click(control(dialog, "Cmd", 1));

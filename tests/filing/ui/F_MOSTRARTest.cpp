@@ -1,7 +1,7 @@
 // The text viewer: lines handed over come first, then the file's.
 #include "filing/ui/F_MOSTRAR.h"
 
-#include "filing/ui/PrinterList.h"
+#include "base/ui/PrinterList.h"
 #include "support/FormTest.h"
 
 #include <QListWidget>
@@ -15,7 +15,7 @@ class TextViewer : public testsupport::FormTest {
 protected:
     void TearDown() override
     {
-        filingui::clearPrintersForTesting();
+        baseui::clearPrintersForTesting();
         FormTest::TearDown();
     }
 };
@@ -24,7 +24,7 @@ TEST_F(TextViewer, ShowsHandedLinesThenTheFileInTextStyle)
 {
     const std::string file = (testsupport::tempRoot() / "XUQERR.TXT").string();
     std::ofstream(file, std::ios::binary) << "GRV 1\r\nAVI 2";  // no break after the last line
-    filingui::setPrintersForTesting({}, "");
+    baseui::setPrintersForTesting({}, "");
     F_MOSTRAR viewer;
     viewer.AddMensaje("Cabecera");
     viewer.strFichero = file;

@@ -9,7 +9,7 @@
 #include "filing/ui/F_MOSTRAR.h"
 #include "filing/ui/F_ORDEN.h"
 #include "filing/ui/F_SELECCION.h"
-#include "filing/ui/PrinterList.h"
+#include "base/ui/PrinterList.h"
 #include "filing/ui/QtFilingWindows.h"
 #include "filing/ui/frmProgreso.h"
 #include "platform/UserInterface.h"
@@ -30,7 +30,7 @@ int main(int argc, char** argv)
     runtime::setSystemLanguage(language);
     platform::installUserInterface(std::make_unique<platform::QtUserInterface>());
     filingui::installQtFilingWindows();
-    filingui::setPrintersForTesting({"Oficina", "Planta 2 (color)"}, "Oficina");
+    baseui::setPrintersForTesting({"Oficina", "Planta 2 (color)"}, "Oficina");
 
     if (window == "impresora" || window == "internet") {
         filing::PrintOptions options;

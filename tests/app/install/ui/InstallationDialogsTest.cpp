@@ -8,7 +8,7 @@
 #include "app/ui/F_BUSCAR_BD.h"
 #include "app/ui/F_RED.h"
 #include "app/ui/F_RUTA_BD.h"
-#include "app/ui/F_SELECDIRECT.h"
+#include "base/ui/F_SELECDIRECT.h"
 #include "runtime/SystemTexts.h"
 #include "support/FormTest.h"
 

@@ -1,8 +1,7 @@
 // The folder chooser, laid out in twips as drawn. The "drives" are the root
 // folder and the user's home folder.
-#include "app/ui/F_SELECDIRECT.h"
+#include "base/ui/F_SELECDIRECT.h"
 
-#include "app/ui/InstallationBand.h"
 #include "base/QLG_FIC.h"
 #include "base/ui/ControlNames.h"
 #include "platform/Failure.h"
@@ -11,9 +10,12 @@
 #include "runtime/Text.h"
 
 #include <QComboBox>
+
+#include <algorithm>
 #include <QDir>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QPalette>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -39,7 +41,13 @@ F_SELECDIRECT::F_SELECDIRECT(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt:
     setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
     setFixedSize(baseui::pixels(4395), baseui::pixels(3810));
 
-    QFrame* fra = appui::colouredFrame(this, "Fra", 0, 0, 3075, 3810, appui::kGrisClaro);
+    auto* fra = new QFrame(this);
+    fra->setObjectName("Fra");
+    fra->setGeometry(0, 0, baseui::pixels(3075), baseui::pixels(3810));
+    fra->setAutoFillBackground(true);
+    QPalette colours = fra->palette();
+    colours.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+    fra->setPalette(colours);
 
     QLabel* destino = label(fra, 0, 60, 150, 2955, 270, 8.25, true);
     destino->setWordWrap(true);
@@ -103,11 +111,17 @@ void F_SELECDIRECT::Form_Load()
     // Castilian for "C" in any case, Basque for anything else.
     const std::string language = runtime::trimUpper(strIdioma) == "C" ? "C" : "E";
     const auto text = [](const std::string& caption) { return QString::fromStdString(caption); };
-    setWindowTitle(text(runtime::systemTextIn(language, "app.selectFolderCaption")));
+    // A caller with captions of its own (the print module's message table) gives them.
+    const auto caption = [&](const std::string& own, const std::string& program) {
+        return text(own.empty() ? program : own);
+    };
+    setWindowTitle(caption(strTitulo, runtime::systemTextIn(language, "app.selectFolderCaption")));
     findChild<QLabel*>("Lbl(0)")->setText(text(runtime::systemTextIn(language, "app.selectFolderTarget")));
     findChild<QLabel*>("Lbl(2)")->setText(text(runtime::systemTextIn(language, "app.selectFolderDrives")));
-    findChild<QPushButton*>("Cmd(0)")->setText(text(runtime::systemTextIn(language, "app.selectFolderSelect")));
-    findChild<QPushButton*>("Cmd(1)")->setText(text(runtime::systemTextIn(language, "app.selectFolderCancel")));
+    findChild<QPushButton*>("Cmd(0)")->setText(
+        caption(strTextoAceptar, runtime::systemTextIn(language, "app.selectFolderSelect")));
+    findChild<QPushButton*>("Cmd(1)")->setText(
+        caption(strTextoCancelar, runtime::systemTextIn(language, "app.selectFolderCancel")));
     findChild<QPushButton*>("Cmd(2)")->setText(text(runtime::systemTextIn(language, "app.selectFolderCreate")));
     EstablecerRutaInicial(strArchivoDefecto, true);
 }

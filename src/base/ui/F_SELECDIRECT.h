@@ -1,5 +1,6 @@
-// The folder chooser of the network-folder dialog: a drive (root) list, a
-// folder list entered by a single click, the current path shortened to fit
+// The folder chooser of both programs (the main program's network-folder
+// dialog, the print module's copier): a drive (root) list, a folder list
+// entered by a single click, the current path shortened to fit
 // ("/..../last folders") and a button that creates a folder. Captions in
 // Castilian or Basque.
 #pragma once
@@ -22,6 +23,8 @@ public:
     // Settings, before the dialog shows.
     std::string strArchivoDefecto;
     std::string strIdioma = "C";
+    // Caption and accept and cancel texts; empty: the program's own.
+    std::string strTitulo, strTextoAceptar, strTextoCancelar;
 
     // The folder the list shows.
     const std::string& carpetaActual() const { return m_carpeta; }

@@ -1,0 +1,48 @@
+// Copies the support file the print module assembled to the folder where the
+// user hands it in: the folder the parameters name, or one picked in the
+// folder picker. It can take a free numbered name, reports device errors
+// with Retry and Cancel, and deletes the assembled file once the copy is done
+// or given up. The copy is streamed into a new file at the target and renamed
+// into place only when complete, so a failed copy leaves no part file.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <sys/types.h>
+
+#include "runtime/Collection.h"
+
+namespace printservices {
+
+class ClsGestorErrores;
+class clsGestorMensajes;
+class ProgressSink;
+
+class clsFicherosSalida {
+public:
+    clsGestorMensajes* GestorMensajes = nullptr;
+    ProgressSink* GestorProgreso = nullptr;
+    ClsGestorErrores* GestorErrores = nullptr;
+    std::string strFicheroDisco;
+    std::string strFicheroSalida;
+    std::string strRutaSoporte;
+    std::int16_t intFicheroDisco = 0;
+    std::string strIdioma;
+    bool BooAceptar = false;
+
+    // True unless a step failed; also true when the user cancelled the
+    // picker, which BooAceptar tells.
+    bool booMostrar(const std::string& p_strUnidad, runtime::Collection* p_colErrores, bool p_booBuscarNombre);
+
+    // Tests put a failing write in place of the system's (empty: the system's).
+    using WriteCall = std::function<ssize_t(int fd, const void* data, std::size_t size)>;
+    static void setWriteForTesting(WriteCall write);
+
+private:
+    bool booGenerarFicheros(const std::string& p_strDestino, bool p_booBuscarNombre);
+    std::string strTexto(const char* p_strCodigo) const;
+};
+
+}  // namespace printservices

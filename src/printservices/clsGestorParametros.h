@@ -1,0 +1,56 @@
+// The parameters of one print-module run: their definitions are rows of the
+// reference table WV_PARAMETROS (name, INI section and key, default, type,
+// mandatory flag, dialog control, order), their values are read from the
+// parameter file Ostrelo wrote, or from the parameter dialog's file when the
+// program was started without one. Everything later asks for values by name.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "runtime/Collection.h"
+
+namespace db {
+class Database;
+}
+
+namespace printservices {
+
+class clsGestorParametros {
+public:
+    // Values are read into a buffer of this size, as the system's profile
+    // read does: at most 254 characters come back.
+    static constexpr std::size_t kBufferIni = 255;
+
+    std::string strFicheroParametros;
+
+    const std::string& strFicheroINI() const { return m_strFicheroINI; }
+    void strFicheroINI(const std::string& p_strValor) { m_strFicheroINI = p_strValor; }
+
+    // Replace the default of the definition named p_strNomClave, in place.
+    void FicheroDatosDefecto(const std::string& p_strValor, const std::string& p_strNomClave);
+    void FicheroLOGDefecto(const std::string& p_strValor, const std::string& p_strNomClave);
+
+    std::int32_t lngParametro(const std::string& p_strNombre) const;
+    std::string strParametro(const std::string& p_strNombre) const;
+    void strParametro(const std::string& p_strNombre, const std::string& p_strValor);
+    bool BooXuq() const;
+    bool BooAbrirPDF() const;
+    std::string strParametroCont(std::int16_t p_intContador) const;
+
+    bool booCargarConfiguracion(db::Database* p_Dtb, const std::string& p_strTabla);
+    bool booCargar_FicParametros(const std::string& p_strFichero, bool& p_booAceptado, bool p_booValDef);
+    bool booValidarParametros(std::string& p_strError) const;
+
+    const runtime::Collection& colParametros() const { return m_colParametros; }
+    const runtime::Collection& colValoresParametros() const { return m_colValoresParametros; }
+
+private:
+    bool booLeerIndicador(const std::string& p_strClave, bool p_booAvisar) const;
+
+    runtime::Collection m_colParametros;
+    runtime::Collection m_colValoresParametros;
+    std::string m_strFicheroINI;
+};
+
+}  // namespace printservices

@@ -1,0 +1,43 @@
+// The print module's progress window as its driver and the copier use it:
+// created hidden, loaded at its first use, shown modeless with the hourglass,
+// and released with the pointer given back. No operation shows a failure.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "printservices/PrintServiceWindows.h"
+#include "runtime/Currency.h"
+
+namespace printservices {
+
+class frmProgreso;
+
+class clsGestorProgreso : public ProgressSink {
+public:
+    static constexpr int curAnchoBarra = 4995;
+
+    clsGestorProgreso();
+    ~clsGestorProgreso() override;
+    clsGestorProgreso(const clsGestorProgreso&) = delete;
+    clsGestorProgreso& operator=(const clsGestorProgreso&) = delete;
+
+    void strIdioma(const std::string& p_strIdioma);
+    void Mostrar();
+    void strProcesoEnCurso(const std::string& p_strTexto) override;
+    void strIconoAplicacion(const std::string& p_strFichero);
+    void curProgreso(runtime::Currency p_curPorcentaje) override;
+    runtime::Currency curProgreso() const;
+    void strTituloProceso(const std::string& p_strTexto);
+    void strProcesoGeneral(const std::string& p_strTexto) override;
+    void strMensajeCancelacion(const std::string& p_strTexto);
+    bool booCancelado() const;
+
+    frmProgreso& ventana() const { return *m_frmProgreso; }
+
+private:
+    std::unique_ptr<frmProgreso> m_frmProgreso;
+    bool m_booCursor = false;
+};
+
+}  // namespace printservices

@@ -1,0 +1,278 @@
+#include "printservices/clsGestorParametros.h"
+
+#include "PrintServicesFixture.h"
+#include "base/PrinterSeam.h"
+#include "filing/FicheroParametrosImpresion.h"
+#include "printservices/FilaTexto.h"
+#include "printservices/PrintServiceWindows.h"
+#include "runtime/Collection.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+using namespace printservicestest;
+using printservices::clsGestorParametros;
+namespace vb = platform::vb;
+
+namespace {
+
+struct Definition {
+    const char* nombre;
+    const char* entrada;
+    const char* defecto;
+    const char* obligatorio;
+    const char* tipo;
+    const char* control;
+    int secuencia;
+};
+
+std::string quoted(const std::string& text) { return "'" + text + "'"; }
+
+std::unique_ptr<db::Database> definitions(const std::vector<Definition>& rows)
+{
+    std::vector<std::string> sql{
+        "CREATE TABLE WV_PARAMETROS (NOMBRE TEXT, SECCION_INI TEXT, ENTRADA_INI TEXT, VALOR_DEFECTO TEXT, "
+        "OBLIGATORIO TEXT, TIPO_DATO TEXT, TIPO_CONTROL_PANTALLA TEXT, SECUENCIA INTEGER)"};
+    for (const Definition& d : rows)
+        sql.push_back("INSERT INTO WV_PARAMETROS VALUES (" + quoted(d.nombre) + ",'Parametros'," + quoted(d.entrada) +
+                      "," + quoted(d.defecto) + "," + quoted(d.obligatorio) + "," + quoted(d.tipo) + "," +
+                      quoted(d.control) + "," + std::to_string(d.secuencia) + ")");
+    return databaseWith(sql);
+}
+
+class GestorParametros : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        base::clearPrintersForTesting();
+        printservices::installParameterDialog({});
+    }
+    std::string file(const std::string& content)
+    {
+        const auto path = testsupport::tempRoot() / "FicPar.ini";
+        writeFile(path, content);
+        return path.string();
+    }
+    // Loads the definitions and the file, which must both succeed.
+    void load(const std::vector<Definition>& rows, const std::string& content)
+    {
+        auto database = definitions(rows);
+        ASSERT_TRUE(manager.booCargarConfiguracion(database.get(), "WV_PARAMETROS"));
+        bool accepted = false;
+        ASSERT_TRUE(manager.booCargar_FicParametros(file(content), accepted, false));
+        ASSERT_TRUE(accepted);
+    }
+    clsGestorParametros manager;
+};
+
+const Definition kCopias{"COP_INT", "CopiasInteresado", "", "S", "NUM", "TXT", 1};
+
+TEST_F(GestorParametros, ValidationMessagesQuoteTheKeyAndSection)
+{
+    struct Case {
+        const char* tipo;
+        const char* obligatorio;
+        const char* value;
+        const char* message;  // "" when the value passes
+    };
+    const std::string notNumeric =
+        "Error en Fichero de Parámetros. No hay un dato numérico en la entrada 'CopiasInteresado' de la sección "
+        "'Parametros'";
+    const std::string notPositive =
+        "Error en Fichero de Parámetros. Se espera un valor numérico mayor que 0 en la entrada 'CopiasInteresado' de "
+        "la sección 'Parametros'";
+    const std::string missing =
+        "Error en Fichero de Parámetros. Se espera un valor en la entrada 'CopiasInteresado' de la sección "
+        "'Parametros'";
+    const Case cases[] = {
+        {"NUM", "S", "0", notPositive.c_str()},  {"NUM", "S", "-2", notPositive.c_str()},
+        {"NUM", "S", "", notPositive.c_str()},   {"NUM", "S", "abc", notNumeric.c_str()},
+        {"NUM", "S", "1x", notNumeric.c_str()},  {"NUM", "N", "abc", notNumeric.c_str()},
+        {"NUM", "S", "12", ""},                  {"NUM", "N", "", ""},
+        {"NUM", "N", "0", ""},                   {"num ", "s", "0", ""},
+        {"TXT", "S", "", missing.c_str()},       {"TXT", "S", "  ", ""},
+        {"TXT", "N", "", ""},                    {"XYZ", "S", "", ""},
+    };
+    for (const Case& c : cases) {
+        clsGestorParametros own;
+        auto database = definitions({{"COP_INT", "CopiasInteresado", "", c.obligatorio, c.tipo, "TXT", 1}});
+        ASSERT_TRUE(own.booCargarConfiguracion(database.get(), "WV_PARAMETROS"));
+        bool accepted = false;
+        ASSERT_TRUE(own.booCargar_FicParametros(file(""), accepted, false));
+        own.strParametro("COP_INT", c.value);
+        std::string error = "before";
+        EXPECT_EQ(own.booValidarParametros(error), std::string(c.message).empty())
+            << c.tipo << " " << c.obligatorio << " '" << c.value << "'";
+        EXPECT_EQ(error, c.message) << c.tipo << " " << c.obligatorio << " '" << c.value << "'";
+    }
+}
+
+TEST_F(GestorParametros, OnlyTheFirstFailingParameterInOrderIsReported)
+{
+    // The rows are stored out of order; SECUENCIA decides.
+    load({{"B", "Segunda", "", "S", "TXT", "TXT", 2}, {"A", "Primera", "", "S", "NUM", "TXT", 1}}, "");
+    std::string error;
+    EXPECT_FALSE(manager.booValidarParametros(error));
+    EXPECT_NE(error.find("'Primera'"), std::string::npos) << error;
+    EXPECT_EQ(error.find("Segunda"), std::string::npos) << error;
+}
+
+TEST_F(GestorParametros, AXuqRowIsRefusedAndTheOthersAreLoaded)
+{
+    auto database = definitions({kCopias, {" xuq ", "XUQ", "", "N", "TXT", "TXT", 2}, {"IDIOMA", "IDIOMA", "C", "N", "TXT", "TXT", 3}});
+    testsupport::ui().answerMessage(vb::OK);
+    EXPECT_FALSE(manager.booCargarConfiguracion(database.get(), "WV_PARAMETROS"));
+    ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
+    EXPECT_EQ(testsupport::ui().boxes()[0].text, "No se puede utilizar XUQ como parametro");
+    EXPECT_EQ(testsupport::ui().boxes()[0].title, "Mirdol");
+    ASSERT_EQ(manager.colParametros().count(), 2);
+    EXPECT_TRUE(manager.colParametros().contains("COP_INT"));
+    EXPECT_TRUE(manager.colParametros().contains("IDIOMA"));
+}
+
+TEST_F(GestorParametros, XuqIsReadFromTheFileItself)
+{
+    load({kCopias}, "[Parametros]\r\nXUQ= s \r\nAbrirPDF=S\r\n");
+    EXPECT_EQ(manager.strParametro(" xuq "), "S");
+    EXPECT_EQ(manager.strParametro("XUQ"), "S");
+    EXPECT_TRUE(manager.BooAbrirPDF());
+    writeFile(manager.strFicheroParametros, "[Parametros]\r\nXUQ=N\r\n");
+    EXPECT_EQ(manager.strParametro("Xuq"), "N");
+    EXPECT_FALSE(manager.BooAbrirPDF());
+
+    clsGestorParametros unloaded;
+    testsupport::ui().answerMessage(vb::OK);
+    EXPECT_EQ(unloaded.strParametro("XUQ"), "N");
+    ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
+    EXPECT_EQ(testsupport::ui().boxes()[0].text, "No se puede recupera Xuq antes de cargar el fichero de parámetros");
+    EXPECT_FALSE(unloaded.BooAbrirPDF());
+}
+
+TEST_F(GestorParametros, AMissingFileOrEmptyKeyGivesTheDefaults)
+{
+    base::setPrintersForTesting({"Oficina", "Planta 2"}, "Planta 2");
+    auto database = definitions({{"IDIOMA", "IDIOMA", "C", "N", "TXT", "TXT", 1},
+                                 {"IMPRESORA", "IMPRESORA", " $(printer) ", "N", "TXT", "PRI", 2},
+                                 {"MOSTRAR_AVISOS", "MostrarAvisos", "S", "N", "TXT", "TXT", 3}});
+    ASSERT_TRUE(manager.booCargarConfiguracion(database.get(), "WV_PARAMETROS"));
+    bool accepted = false;
+    ASSERT_TRUE(manager.booCargar_FicParametros((testsupport::tempRoot() / "missing.ini").string(), accepted, false));
+    EXPECT_EQ(manager.strParametro("IDIOMA"), "C");
+    EXPECT_EQ(manager.strParametro("impresora"), "Planta 2");
+    EXPECT_EQ(manager.strParametro("MOSTRAR_AVISOS"), "S");
+
+    base::setPrintersForTesting({}, "");
+    ASSERT_TRUE(manager.booCargar_FicParametros(file("[Parametros]\r\nIDIOMA=\r\nMostrarAvisos=N\r\n"), accepted, false));
+    EXPECT_EQ(manager.strParametro("IDIOMA"), "C");
+    EXPECT_EQ(manager.strParametro("IMPRESORA"), "");
+    EXPECT_EQ(manager.strParametro("MOSTRAR_AVISOS"), "N");
+}
+
+TEST_F(GestorParametros, APathFillingTheReadLimitIsRefused)
+{
+    const std::string folder = "/datos/" + std::string(240, 'd') + "/";
+    for (const std::size_t length : {253u, 254u, 300u}) {
+        clsGestorParametros own;
+        auto database = definitions({{"F_DATOS", "FICHERODATOS", "", "S", "TXT", "SFC", 1}});
+        ASSERT_TRUE(own.booCargarConfiguracion(database.get(), "WV_PARAMETROS"));
+        const std::string path = (folder + std::string(300, 'f')).substr(0, length);
+        bool accepted = false;
+        ASSERT_TRUE(own.booCargar_FicParametros(file("[Parametros]\r\nFICHERODATOS=" + path + "\r\n"), accepted, false));
+        EXPECT_EQ(own.strParametro("F_DATOS"), path.substr(0, 254)) << length;
+        std::string error;
+        EXPECT_EQ(own.booValidarParametros(error), length < 254) << length;
+        if (length >= 254) {
+            EXPECT_NE(error.find("'FICHERODATOS'"), std::string::npos) << error;
+        }
+    }
+}
+
+TEST_F(GestorParametros, ValuesByNameAndByOrder)
+{
+    load({kCopias, {"IDIOMA", "IDIOMA", "C", "N", "TXT", "TXT", 7}}, "[Parametros]\r\nCopiasInteresado=12\r\n");
+    EXPECT_EQ(manager.lngParametro("cop_int"), 12);
+    EXPECT_EQ(manager.strParametroCont(7), "C");
+    EXPECT_EQ(manager.strParametroCont(3), "");
+
+    manager.strParametro("COP_INT", "");
+    testsupport::ui().answerMessage(vb::OK);
+    EXPECT_EQ(manager.lngParametro("COP_INT"), 0);
+    ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
+    EXPECT_EQ(testsupport::ui().boxes()[0].title, "lngParametro");
+
+    testsupport::ui().answerMessage(vb::OK);
+    EXPECT_EQ(manager.strParametro("NINGUNO"), "");
+    ASSERT_EQ(testsupport::ui().boxes().size(), 2u);
+    EXPECT_EQ(testsupport::ui().boxes()[1].title, "strParametro");
+}
+
+TEST_F(GestorParametros, ANewDefaultKeepsTheRowInItsOrder)
+{
+    auto database = definitions({{"F_DATOS", "FICHERODATOS", "viejo", "N", "TXT", "SFC", 1}});
+    ASSERT_TRUE(manager.booCargarConfiguracion(database.get(), "WV_PARAMETROS"));
+    const runtime::Collection& row = *manager.colParametros().find("F_DATOS")->collectionPtr();
+    std::vector<std::string> before;
+    for (std::int32_t n = 1; n <= row.count(); ++n) before.push_back(*row.keyAt(n));
+    manager.FicheroDatosDefecto("/datos/nuevo.txt", "F_DATOS");
+    std::vector<std::string> after;
+    for (std::int32_t n = 1; n <= row.count(); ++n) after.push_back(*row.keyAt(n));
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(printservices::strFilaTexto(row, "VALOR_DEFECTO"), "/datos/nuevo.txt");
+}
+
+TEST_F(GestorParametros, AnEmptyCommandLineReadsTheDialogsFileAlsoAfterCancel)
+{
+    auto database = definitions({{"IDIOMA", "IDIOMA", "C", "N", "TXT", "TXT", 1}});
+    ASSERT_TRUE(manager.booCargarConfiguracion(database.get(), "WV_PARAMETROS"));
+    int shown = 0;
+    printservices::installParameterDialog([&](const runtime::Collection& plantilla, bool valdef, bool& aceptar) {
+        ++shown;
+        EXPECT_EQ(plantilla.count(), 1);
+        EXPECT_TRUE(valdef);
+        aceptar = false;
+        return true;
+    });
+    writeFile(testsupport::settingsFolder() / "~FicPar.ini", "[Parametros]\r\nIDIOMA=E\r\n");
+    bool accepted = true;
+    EXPECT_TRUE(manager.booCargar_FicParametros("", accepted, true));
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(accepted);
+    EXPECT_EQ(manager.strFicheroParametros, (testsupport::settingsFolder() / "~FicPar.ini").string());
+    EXPECT_EQ(manager.strParametro("IDIOMA"), "E");
+
+    // A dialog that cannot be built is not shown and the load fails.
+    printservices::installParameterDialog([](const runtime::Collection&, bool, bool&) { return false; });
+    EXPECT_FALSE(manager.booCargar_FicParametros("", accepted, true));
+}
+
+TEST_F(GestorParametros, TheReferenceRowsReadWhatOstreloWrites)
+{
+    auto reference = referenceDatabase();
+    ASSERT_TRUE(manager.booCargarConfiguracion(reference.get(), "WV_PARAMETROS"));
+    const auto& written = filing::FicheroParametrosImpresion::kClaves;
+    std::set<std::string> names;
+    for (const runtime::Variant& item : manager.colParametros()) {
+        const runtime::Collection& row = *item.collectionPtr();
+        const std::string nombre = printservices::strFilaTexto(row, "NOMBRE");
+        const std::string entrada = printservices::strFilaTexto(row, "ENTRADA_INI");
+        names.insert(nombre);
+        EXPECT_EQ(printservices::strFilaTexto(row, "SECCION_INI"), filing::FicheroParametrosImpresion::kSeccion) << nombre;
+        const bool writes = std::find(written.begin(), written.end(), entrada) != written.end();
+        // Ostrelo writes no "only one document" key: its default is the empty text.
+        if (nombre == "SOLO_UN_DOC") {
+            EXPECT_FALSE(writes);
+            EXPECT_EQ(entrada, "SoloUnDocumento");
+            EXPECT_EQ(printservices::strFilaTexto(row, "VALOR_DEFECTO"), "");
+        } else {
+            EXPECT_TRUE(writes) << nombre << " reads " << entrada << ", which Ostrelo does not write";
+        }
+    }
+    for (const char* asked : {"F_DATOS", "F_ERRORES", "F_INTERNET", "F_PDF", "IDIOMA", "IMPRESORA", "UNIDAD", "COP_INT",
+                              "COP_ADM", "SOLO_UN_DOC", "TIPO_CARACTERES", "TIPO_ORIGEN", "MOSTRAR_AVISOS"})
+        EXPECT_TRUE(names.count(asked)) << asked;
+    EXPECT_EQ(names.size(), 13u);
+}
+
+}  // namespace
