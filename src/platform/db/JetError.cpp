@@ -79,6 +79,11 @@ bool fail(Error& error, long number, std::string_view subject, int sqliteCode,
     return false;
 }
 
+bool isRowRefusal(const Error& error)
+{
+    return error.isSet() && (error.sqliteCode & 0xFF) == SQLITE_CONSTRAINT;
+}
+
 long jetNumberForSqlite(int extendedCode, std::string_view message)
 {
     switch (extendedCode) {
