@@ -1,5 +1,7 @@
 #include "books/BookRowWriter.h"
 
+#include "platform/db/RowRefusal.h"
+
 #include <utility>
 
 namespace books {

@@ -6,6 +6,7 @@
 #include "platform/db/Definitions.h"
 #include "platform/db/JetSql.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/RowRefusal.h"
 #include "platform/db/ScopedTransaction.h"
 #include "runtime/Text.h"
 

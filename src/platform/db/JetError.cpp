@@ -2,6 +2,7 @@
 // the mapping of SQLite result codes onto them. A "|" in a description is where
 // the file, table or field name goes; without a name the quotes around it go too.
 #include "platform/db/JetError.h"
+#include "platform/db/RowRefusal.h"
 
 #include "runtime/SystemTexts.h"
 

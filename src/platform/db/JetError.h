@@ -74,11 +74,6 @@ std::string jetDescription(long number, std::string_view subject = {});
 bool fail(Error& error, long number, std::string_view subject = {}, int sqliteCode = 0,
           std::string_view detail = {});
 
-// A constraint of the table refused the row (a duplicate key, a missing
-// parent, a required or checked value): the statement changed nothing and an
-// open transaction goes on, unlike a failure of the storage itself.
-bool isRowRefusal(const Error& error);
-
 // The engine number for a SQLite result code (extended codes understood).
 // Constraint failures that need the statement to tell a missing parent from
 // existing children are resolved by the connection; here FOREIGN KEY gives
