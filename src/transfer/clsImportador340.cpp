@@ -782,14 +782,14 @@ bool clsImportador340::booRegistroDetalle(Estado& e, const std::string& p_strReg
         e.avisos += avisos;
         e.erroresN += graves;
     }
-    // Numbered per book entity: a general-VAT book and its IGIC twin, each a
-    // table of its own, draw from one counter, so no number is met twice in
-    // either table.
-    const std::int32_t numero = lngSiguienteNumeroRegistro(e.contadores, p_strEntidad);
+    // Numbered per book: an IGIC book is a table of its own, numbered from 1
+    // as the official file that it came from numbered it (the number is a
+    // field of its records), so no number is met twice in a table.
+    const std::int32_t numero = lngSiguienteNumeroRegistro(e.contadores, letra);
     diccionario().AsignarValor(comNumRegistro, runtime::Variant::makeLong(numero), *comun);
     if (booGuardarRegistro(e, p_strEntidad, p_booIGIC, datos, numero, p_strRegistro)) {
         ++e.procesados;
-        IncrementarNumeroRegistro(e.contadores, p_strEntidad);
+        IncrementarNumeroRegistro(e.contadores, letra);
         e.pendiente = false;
     } else if (e.copiaTrabajo->booEscrituraFallida()) {
         // The work copy lacks a record it was given: nothing more can be
@@ -842,19 +842,19 @@ bool clsImportador340::booGuardarRegistro(Estado& e, const std::string& p_strEnt
 
 // The records their book table refused, known once the inserts have run:
 // each is told as its insert's failure, counted and written as rejected,
-// and gives its number back, the later records of its book entity moving
-// down so that the numbers stay 1, 2, 3 ... in file order.
+// and gives its number back, the later records of its book moving down so
+// that the numbers stay 1, 2, 3 ... in file order.
 bool clsImportador340::booApartarRechazados(Estado& e)
 {
     std::vector<ImportWorkCopy::RegistroRechazado> rechazados = e.copiaTrabajo->colRechazados();
     if (rechazados.empty()) return true;
-    std::map<std::string, std::vector<std::int32_t>> numeros;  // by book entity
+    std::map<std::string, std::vector<std::int32_t>> numeros;  // by book table
     for (const ImportWorkCopy::RegistroRechazado& registro : rechazados) {
         platform::MsgBox(registro.error.description, platform::vb::Information, "booMEM_BAS");
         --e.procesados;
         ++e.rechazadosN;
         e.salidaRechazados << platform::fromUtf8Lossy(platform::CodePage::Ansi, registro.texto) << "\r\n";
-        numeros[registro.entidad].push_back(registro.numero);
+        numeros["XUQTDAT_" + registro.entidad + (registro.igic ? "_IGIC" : "")].push_back(registro.numero);
     }
     return platform::guarded("booImportar", [&] {
         db::Database& copia = *e.baseTemporal;
@@ -866,7 +866,8 @@ bool clsImportador340::booApartarRechazados(Estado& e)
         db::Statement anotar;
         if (!copia.prepare("INSERT INTO temp.M340_RECHAZADOS (N) VALUES (?)", anotar, error))
             throw platform::Failure(error.description);
-        for (const auto& [entidad, lista] : numeros) {
+        for (const auto& [tabla, lista] : numeros) {
+            if (!copia.hasTable(tabla)) continue;
             ejecutar("DELETE FROM temp.M340_RECHAZADOS");
             for (std::int32_t numero : lista)
                 if (!anotar.bindInt64(1, numero, error) || !anotar.execute(error))
@@ -874,14 +875,10 @@ bool clsImportador340::booApartarRechazados(Estado& e)
             // Through negative numbers, so that no row meets another's on its way down.
             const std::string hueco =
                 "(SELECT COUNT(*) FROM temp.M340_RECHAZADOS R WHERE R.N < COM_NUM_REGISTRO)";
-            for (const char* sufijo : {"", "_IGIC"}) {
-                const std::string tabla = "XUQTDAT_" + entidad + sufijo;
-                if (!copia.hasTable(tabla)) continue;
-                const std::string nombre = db::quoteSqlName(tabla);
-                ejecutar("UPDATE " + nombre + " SET COM_NUM_REGISTRO = -(COM_NUM_REGISTRO - " + hueco + ") WHERE " +
-                         hueco + " > 0");
-                ejecutar("UPDATE " + nombre + " SET COM_NUM_REGISTRO = -COM_NUM_REGISTRO WHERE COM_NUM_REGISTRO < 0");
-            }
+            const std::string nombre = db::quoteSqlName(tabla);
+            ejecutar("UPDATE " + nombre + " SET COM_NUM_REGISTRO = -(COM_NUM_REGISTRO - " + hueco + ") WHERE " + hueco +
+                     " > 0");
+            ejecutar("UPDATE " + nombre + " SET COM_NUM_REGISTRO = -COM_NUM_REGISTRO WHERE COM_NUM_REGISTRO < 0");
         }
         ejecutar("DROP TABLE temp.M340_RECHAZADOS");
         return true;

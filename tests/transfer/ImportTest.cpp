@@ -420,10 +420,10 @@ TEST_F(Import, AShortLastRecordIsPaddedUnlessANumberIsCut)
     EXPECT_TRUE(rows("SELECT NIF FROM DECLARACIONES").empty());
 }
 
-// A general-VAT book and its IGIC twin are tables of their own that draw
-// their record numbers from one counter per book entity: no number is met
-// twice in either table, and both keep file order.
-TEST_F(Import, TwinBooksShareTheirEntitysNumbersWithoutCollidingInATable)
+// A general-VAT book and its IGIC twin are tables of their own, each
+// numbered 1, 2, 3 ... in file order as the official file numbers its books:
+// no number is met twice in a table.
+TEST_F(Import, TwinBooksAreNumberedEachInItsOwnTable)
 {
     std::string text = declarantRecord("2014", "1T") + "\r\n";
     for (const auto& [key, id] : std::vector<std::pair<std::string, std::string>>{
@@ -451,8 +451,8 @@ TEST_F(Import, TwinBooksShareTheirEntitysNumbersWithoutCollidingInATable)
             numbered.push_back(std::string(table).substr(8) + ":" + number + ":" + id);
         }
     }
-    EXPECT_EQ(numbered, (std::vector<std::string>{"LF_EXP:1:E-1", "LF_EXP:3:E-2", "LF_EXP_IGIC:2:F-1",
-                                                  "LF_EXP_IGIC:4:F-2", "LF_REC:1:R-1"}));
+    EXPECT_EQ(numbered, (std::vector<std::string>{"LF_EXP:1:E-1", "LF_EXP:2:E-2", "LF_EXP_IGIC:1:F-1",
+                                                  "LF_EXP_IGIC:2:F-2", "LF_REC:1:R-1"}));
 }
 
 // Each record is converted into instances of its own: what the checks of
