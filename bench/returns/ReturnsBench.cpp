@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr const char* kIdentificativo = "B48123456_20140101000000_001";
+constexpr const char* kIdentificativo = "B48123459_20140101000000_001";
 
 struct Setup {
     // The scratch installation, with the reference services loaded as the
@@ -41,12 +41,12 @@ struct Setup {
         objects.booCrearObjeto("DECLARANTE", *declarant);
         objects.booCrearObjeto("DECLARACION", *header);
         const std::pair<const char*, const char*> declarantValues[] = {
-            {"NIF", "B48123456"}, {"NOM", "EMPRESA EJEMPLO SL"}, {"NOM_CONTACTO", "GARCIA LOPEZ ANA"},
+            {"NIF", "B48123459"}, {"NOM", "EMPRESA EJEMPLO SL"}, {"NOM_CONTACTO", "GARCIA LOPEZ ANA"},
             {"TEL_CONTACTO", "944123456"}};
         for (const auto& [property, value] : declarantValues)
             objects.AsignarValor("DECLARANTE", property, runtime::Variant(std::string(value)), *declarant);
         const std::pair<const char*, const char*> headerValues[] = {
-            {"IDENTIFICATIVO", kIdentificativo}, {"NIF", "B48123456"}, {"PERIODO", "03"},
+            {"IDENTIFICATIVO", kIdentificativo}, {"NIF", "B48123459"}, {"PERIODO", "03"},
             {"TIPO", "N"}, {"MOTIVO", "D"}, {"CODIGO_ELECTRONICO", "A1B2C3D4E"}};
         for (const auto& [property, value] : headerValues)
             objects.AsignarValor("DECLARACION", property, runtime::Variant(std::string(value)), *header);

@@ -3,9 +3,11 @@
 #include "app/EjercicioAnterior.h"
 
 #include "app/InstallationDialogs.h"
+#include "app/TQ340_MAIN.h"
 #include "app/clsObtenerBdAnterior.h"
 #include "base/QLG_BAS.h"
 #include "base/QLG_FIC.h"
+#include "data/clsInterfazAlmacDAO36.h"
 #include "platform/Failure.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbFailure.h"
@@ -52,9 +54,14 @@ void RecuperarDatosEjercicioAnterior(const std::string& p_strIdioma, const std::
         std::string previous;
         if (!finder.booObtenerBdEjAnterior(previous)) return;
         // A take-over that fails has told the user; the start goes on, so
-        // the first run is still recorded as done.
-        app::installationDialogs().booTraspasarEjercicioAnterior(
-            p_strIdioma, previous, QLG_FIC::strComponerRuta(p_strCarpetaTrabajo, "TQ340W14.MDB"));
+        // the first run is still recorded as done. It holds the user database
+        // exclusively: the program's own connection lets it go meanwhile.
+        const std::string destino = QLG_FIC::strComponerRuta(p_strCarpetaTrabajo, "TQ340W14.MDB");
+        const auto& escritura = globales().gobjBDEscritura;
+        const bool abierta = escritura && escritura->Dtb && escritura->Dtb->isOpen();
+        if (abierta) escritura->CerrarBD();
+        app::installationDialogs().booTraspasarEjercicioAnterior(p_strIdioma, previous, destino);
+        if (abierta) escritura->booConectar(destino, false, false, kEjercicio);
     });
 }
 

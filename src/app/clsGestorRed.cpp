@@ -96,7 +96,9 @@ namespace app {
 bool booSlotOcupado(const std::string& p_strRutaFichero)
 {
     const int fd = ::open(p_strRutaFichero.c_str(), O_RDWR | O_CLOEXEC);
-    if (fd < 0) return false;
+    // Only a file that is gone is free: one we may not open (another
+    // account's slot on a shared folder, an I/O error) may well be held.
+    if (fd < 0) return errno != ENOENT;
     const bool held = !bloquearFichero(fd);
     ::close(fd);
     return held;

@@ -79,6 +79,7 @@ private:
 
 namespace app {
 // Whether a slot file of the users' folder is held by a running program: its
-// lock cannot be taken. A missing file is no holder.
+// lock cannot be taken, or the file cannot be opened for any reason but its
+// absence. A missing file is no holder.
 bool booSlotOcupado(const std::string& p_strRutaFichero);
 }  // namespace app

@@ -1,8 +1,12 @@
 #include "books/BookRowWriter.h"
 
+#include "platform/db/RowRefusal.h"
+
+#include <utility>
+
 namespace books {
 
-BookRowWriter::BookRowWriter() : m_thread([this] { writeBehind(); }) {}
+BookRowWriter::BookRowWriter(Refused p_Rechazadas) : m_rechazadas(p_Rechazadas), m_thread([this] { writeBehind(); }) {}
 
 BookRowWriter::~BookRowWriter()
 {
@@ -27,7 +31,10 @@ void BookRowWriter::writeBehind()
             } catch (...) {
                 exception = std::current_exception();
             }
-            if (!inserted) {
+            if (!inserted && !exception && m_rechazadas == Refused::SetAside && db::isRowRefusal(error)) {
+                std::lock_guard lock(m_mutex);
+                m_refused.push_back({entry.store, entry.tag, entry.text, error});
+            } else if (!inserted) {
                 failed = true;
                 std::lock_guard lock(m_mutex);
                 m_failed = true;
@@ -55,6 +62,12 @@ bool BookRowWriter::failed() const
     return m_failed;
 }
 
+std::vector<BookRowWriter::RefusedRow> BookRowWriter::takeRefused()
+{
+    std::lock_guard lock(m_mutex);
+    return std::exchange(m_refused, {});
+}
+
 void BookRowWriter::handOnPartialBlock()
 {
     if (m_block && m_block->count > 0) {
@@ -69,7 +82,8 @@ bool BookRowWriter::handOn(db::Error& p_error)
     return noFailure(p_error);
 }
 
-bool BookRowWriter::add(BookRecordStore& p_Almacen, const runtime::Collection& p_colDatos, db::Error& p_error)
+bool BookRowWriter::add(BookRecordStore& p_Almacen, const runtime::Collection& p_colDatos, db::Error& p_error,
+                        std::int64_t p_lngEtiqueta, std::string_view p_strTexto)
 {
     if (!noFailure(p_error)) return false;
     if (!m_block) {
@@ -81,6 +95,8 @@ bool BookRowWriter::add(BookRecordStore& p_Almacen, const runtime::Collection& p
     Entry& entry = m_block->entries[m_block->count];
     if (!p_Almacen.takeRow(p_colDatos, entry.row, p_error)) return false;
     entry.store = &p_Almacen;
+    entry.tag = p_lngEtiqueta;
+    if (m_rechazadas == Refused::SetAside) entry.text.assign(p_strTexto);
     if (++m_block->count == kRowsPerBlock) return handOn(p_error);
     return true;
 }

@@ -5,15 +5,21 @@
 // writer's alone runs the stores' statements, in the order the records came.
 //
 // The first insert that fails ends the writing: every later add, and flush,
-// give its failure, and nothing after it is inserted. While rows are queued
+// give its failure, and nothing after it is inserted. A writer made to keep
+// going past refused rows sets a row that a constraint of its table refuses
+// aside instead, with the tag and text its caller gave, and writes on; only a
+// failure of the storage ends it then. While rows are queued
 // the stores' database is the writer's: flush before anything else uses it
 // (a statement prepared, a transaction ended). At most kBlocks blocks of
 // kRowsPerBlock rows are held, however many records come.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <mutex>
+#include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -27,7 +33,17 @@ public:
     static constexpr std::size_t kBlocks = 8;
     static constexpr std::size_t kRowsPerBlock = 256;
 
-    BookRowWriter();
+    enum class Refused { EndTheWriting, SetAside };
+    // A row its table refuses, set aside: its store, the tag and text its
+    // caller gave, and the refusal.
+    struct RefusedRow {
+        BookRecordStore* store = nullptr;
+        std::int64_t tag = 0;
+        std::string text;
+        db::Error error;
+    };
+
+    explicit BookRowWriter(Refused p_Rechazadas = Refused::EndTheWriting);
     // Inserts what is queued, then stops.
     ~BookRowWriter();
     BookRowWriter(const BookRowWriter&) = delete;
@@ -36,17 +52,23 @@ public:
     // Takes the record's values for the store's insert and queues them;
     // false when a value is missing (the store's failure) or an insert
     // before failed (that failure). The store must outlive the writer.
-    bool add(BookRecordStore& p_Almacen, const runtime::Collection& p_colDatos, db::Error& p_error);
+    bool add(BookRecordStore& p_Almacen, const runtime::Collection& p_colDatos, db::Error& p_error,
+             std::int64_t p_lngEtiqueta = 0, std::string_view p_strTexto = {});
     // Returns once every queued insert has run; false with the failure of
     // the one that failed.
     bool flush(db::Error& p_error);
     // An insert has failed.
     bool failed() const;
+    // The rows set aside so far, in the order they came; taken after a
+    // flush, they are all there.
+    std::vector<RefusedRow> takeRefused();
 
 private:
     struct Entry {
         BookRecordStore* store = nullptr;
         BookRecordStore::Row row;
+        std::int64_t tag = 0;
+        std::string text;  // kept only when refused rows are set aside
     };
     struct Block {
         std::vector<Entry> entries;
@@ -61,8 +83,10 @@ private:
 
     platform::BlockRing<Block> m_ring{kBlocks};
     Block* m_block = nullptr;  // the block being filled, taken from the ring
-    mutable std::mutex m_mutex;  // guards the failure
+    const Refused m_rechazadas;
+    mutable std::mutex m_mutex;  // guards the failure and the rows set aside
     bool m_failed = false;
+    std::vector<RefusedRow> m_refused;
     db::Error m_error;
     std::exception_ptr m_exception;
     std::thread m_thread;

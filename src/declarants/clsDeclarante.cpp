@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "app/TQ340_MAIN.h"
-#include "base/FileFailure.h"
 #include "books/clsGestorLibros.h"
 #include "data/clsGestorConexSQL.h"
 #include "data/clsInterfazAlmacDAO36.h"
@@ -28,6 +27,9 @@ namespace {
 
 constexpr const char* kPersona = "DEC_DATOS_PERSONA";
 constexpr const char* kDeclarante = "DEC_DATOS_DECLARANTE";
+// The list window's messages: its second row tells of a book file that
+// could not be removed.
+constexpr const char* kPantallaLista = "F_DECLARANTE_LISTA";
 
 // The person statement and the declarant statement, in this order.
 std::vector<std::string> statementsOf(bool insert, const runtime::Collection& data)
@@ -117,15 +119,17 @@ bool clsDeclarante::booMEM_BAS(const runtime::Collection& p_Datos, bool p_booAlt
         detail::Transaction transaction(database);
         const bool personStored = detail::rowExists(database, "PERSONAS", nif);
         const bool declarantStored = detail::rowExists(database, "DECLARANTES", nif);
-        if (p_booAlta && (personStored || declarantStored)) {
-            // The stored person keeps its name only if the user is told.
+        if (p_booAlta && declarantStored) {
             duplicateWarning(p_strIdioma);
             return false;
         }
         if (!p_booAlta && !(personStored && declarantStored))
             platform::raiseFailure(db::jet::NoCurrentRecord);
-        for (const std::string& sql : statements) {
-            if (storage.booEjecutarSQL(sql, true, false)) continue;
+        for (std::size_t i = 0; i < statements.size(); ++i) {
+            // A person row left behind (by a change of NIF, say) is the new
+            // declarant's: it keeps its stored values and gets its declarant row.
+            if (i == 0 && p_booAlta && personStored) continue;
+            if (storage.booEjecutarSQL(statements[i], true, false)) continue;
             if (storage.booClaveDuplicada()) duplicateWarning(p_strIdioma);
             return false;
         }
@@ -140,17 +144,17 @@ bool clsDeclarante::booGUARDAR(const runtime::Collection& p_Datos, bool p_booAlt
     return saved;
 }
 
+// A NIF that is not stored still loads: the instance holds it and the
+// defaults, or the person row's values when only that row is stored.
 bool clsDeclarante::booCargarEn(runtime::Collection& p_Datos, const std::string& p_strNif, const char* p_strTitulo)
 {
-    bool loaded = false;
-    const bool ok = platform::guarded(p_strTitulo, [&] {
+    return platform::guarded(p_strTitulo, [&] {
         auto declarant = runtime::Collection::create();
-        loaded = booBAS_MEM(*declarant, p_strNif);
+        booBAS_MEM(*declarant, p_strNif);
         runtime::Error error;
         if (!p_Datos.add(runtime::Variant(declarant), kObjetoDeclarante, &error)) platform::raiseFailure(error);
         return true;
     });
-    return ok && loaded;
 }
 
 bool clsDeclarante::booCargar(runtime::Collection& p_Datos, const std::string& p_strNif)
@@ -186,6 +190,7 @@ bool clsDeclarante::booExisteNifDecte(const std::string& p_strNif)
 bool clsDeclarante::booEliminar(const runtime::Collection& p_Declarante)
 {
     std::vector<MovedFile> moved;
+    std::string unmovable;
     const bool deleted = platform::guarded("(Declarante) ELIMINAR", [&] {
         std::string nif;
         detail::dictionary().RecuperarValor(kObjetoDeclarante, "NIF", nif, const_cast<runtime::Collection&>(p_Declarante));
@@ -212,7 +217,10 @@ bool clsDeclarante::booEliminar(const runtime::Collection& p_Declarante)
             MovedFile aside{file, file.string() + ".borrar"};
             std::error_code error;
             std::filesystem::rename(aside.original, aside.aside, error);
-            if (error) throw base::fileFailure(error, file.string());
+            if (error) {
+                unmovable = file.string();
+                return false;
+            }
             moved.push_back(aside);
         }
         if (!transaction.commit()) return false;
@@ -224,6 +232,10 @@ bool clsDeclarante::booEliminar(const runtime::Collection& p_Declarante)
         return true;
     });
     putBack(moved);
+    if (!unmovable.empty())
+        platform::MsgBox(TQ340_MAIN::strMensajeDefecto(kPantallaLista, 2, "No se pudo eliminar el fichero de la declaracion") +
+                             "\n\n" + unmovable,
+                         platform::vb::OKOnly, "Ardenako Kontseilua");
     return deleted;
 }
 

@@ -40,8 +40,13 @@ void RecordReadAhead::readAhead()
                 trozo.assign(record.asked, ' ');
                 m_in.read(trozo.data(), static_cast<std::streamsize>(record.asked));
                 record.read = static_cast<std::size_t>(m_in.gcount());
-                if (record.read < record.asked)
+                if (record.read < record.asked) {
+                    // The file's last line: its line end is none of the
+                    // record, and what it lacks is blank.
+                    while (record.read > 0 && (trozo[record.read - 1] == '\n' || trozo[record.read - 1] == '\r'))
+                        --record.read;
                     std::fill(trozo.begin() + static_cast<std::ptrdiff_t>(record.read), trozo.end(), ' ');
+                }
                 m_caracteres.Convertir(std::string_view(trozo).substr(0, 500), record.text);
                 tomados += static_cast<std::int64_t>(std::min<std::size_t>(record.asked, 500));
                 ++block->count;

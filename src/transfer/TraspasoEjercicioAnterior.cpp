@@ -6,6 +6,8 @@
 #include "platform/db/Definitions.h"
 #include "platform/db/JetSql.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/RowRefusal.h"
+#include "platform/db/ScopedTransaction.h"
 #include "runtime/Text.h"
 
 #include <vector>
@@ -52,34 +54,40 @@ bool booRecuperarAñoAnterior(const std::string& p_strBaseDatosAnterior, const s
         }
         anterior.close();
 
+        // This year's database is held exclusively too, and both tables go
+        // in one transaction: a write that fails leaves it as it was. A table
+        // whose rows a key refuses keeps none of them, and the next follows.
         db::Database destino;
-        if (!destino.open(p_strBaseDestino, {.exclusive = false, .readOnly = false}, error))
+        if (!destino.open(p_strBaseDestino, {.exclusive = true, .readOnly = false}, error))
             throw platform::Failure(error.description);
+        db::ScopedTransaction transaccion(destino, error);
+        if (!transaccion.isActive()) throw platform::Failure(error.description);
         const std::string enAnterior = " IN " + db::quoteSqlText(p_strBaseDatosAnterior);
         std::size_t i = 0;
         for (const char* tabla : {"PERSONAS", "DECLARANTES"}) {
             const std::string& lista = columnas[i++];
             const std::string nombre = db::quoteSqlName(tabla);
-            platform::guarded(kTitulo, [&] {
-                const std::int64_t antes = contar(destino, "SELECT COUNT(*) FROM " + nombre);
-                const std::int64_t total = contar(destino, "SELECT COUNT(*) FROM " + nombre + enAnterior);
-                std::int64_t añadidas = 0;
-                if (!destino.execute("INSERT INTO " + nombre + " (" + lista + ") SELECT " + lista + " FROM " + nombre +
-                                         enAnterior + " WHERE NIF NOT IN (SELECT NIF FROM " + nombre + ")",
-                                     error, &añadidas))
-                    throw platform::Failure(error.description);
-                (void)antes;
-                if (std::string(tabla) == "PERSONAS") {
-                    resultado.lngPersonas = añadidas;
-                    resultado.lngPersonasExistentes = total - añadidas;
-                } else {
-                    resultado.lngDeclarantes = añadidas;
-                    resultado.lngDeclarantesExistentes = total - añadidas;
-                }
-            });
+            const std::int64_t total = contar(destino, "SELECT COUNT(*) FROM " + nombre + enAnterior);
+            std::int64_t añadidas = 0;
+            if (!destino.execute("INSERT INTO " + nombre + " (" + lista + ") SELECT " + lista + " FROM " + nombre +
+                                     enAnterior + " WHERE NIF NOT IN (SELECT NIF FROM " + nombre + ")",
+                                 error, &añadidas)) {
+                if (!db::isRowRefusal(error)) throw platform::Failure(error.description);
+                platform::MsgBox(error.description, platform::vb::Information, kTitulo);
+                continue;
+            }
+            if (std::string(tabla) == "PERSONAS") {
+                resultado.lngPersonas = añadidas;
+                resultado.lngPersonasExistentes = total - añadidas;
+            } else {
+                resultado.lngDeclarantes = añadidas;
+                resultado.lngDeclarantesExistentes = total - añadidas;
+            }
         }
+        if (!transaccion.commit(error)) throw platform::Failure(error.description);
         return true;
     });
+    if (!ok) resultado = {};
     if (p_objResultado) *p_objResultado = resultado;
     return ok;
 }

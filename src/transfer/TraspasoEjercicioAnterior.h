@@ -1,6 +1,7 @@
 // The previous year's take-over: the persons and the declarants of last
 // year's user database appended to this year's. Last year's file is opened
-// read-only and exclusively while it is read; each table is copied in one
+// read-only and exclusively while it is read, this year's exclusively while it
+// is written, both tables in one transaction; each table is copied in one
 // statement, the rows whose tax identifier this year's table already holds
 // being left as they are, so a person entered twice does not keep the
 // others out.
@@ -18,8 +19,9 @@ struct ResultadoTraspaso {
     std::int64_t lngDeclarantesExistentes = 0;
 };
 
-// False when last year's database cannot be opened (nothing is copied); a
-// table whose statement fails is reported (title "Recuperar Año Anterior")
+// False when last year's database, or this year's, cannot be opened
+// exclusively, or a write fails: nothing is copied then. A table whose rows a
+// key of this year's refuses is reported (title "Recuperar Año Anterior")
 // and the next one still follows. An empty previous path copies nothing.
 bool booRecuperarAñoAnterior(const std::string& p_strBaseDatosAnterior, const std::string& p_strBaseDestino,
                              ResultadoTraspaso* p_objResultado = nullptr);

@@ -127,6 +127,36 @@ const TipoLibro* tipoLibro(const std::string& clave)
     return nullptr;
 }
 
+// Whether a record short of its 500 characters was cut inside a number it
+// had begun: a number is never padded with blanks, while the blanks a text
+// field or the record's tail lost (as a text editor strips them) come back
+// as the padding. Records of no known kind, or whose format cannot be laid
+// out, are taken as padded.
+bool booNumeroCortado(const formats::clsProcesadorFicheros& p_objFormatos, const std::string& p_strFormato,
+                      const std::string& p_strRegistro, std::size_t p_lngLeidos)
+{
+    const std::shared_ptr<const formats::RecordLayout> layout = p_objFormatos.recordLayout(p_strFormato);
+    if (!layout) return false;
+    const std::size_t corte = runtime::byteOffset(p_strRegistro, p_lngLeidos);
+    for (const formats::RecordLayout::Place& campo : layout->places()) {
+        if (campo.inicio >= corte || campo.inicio + campo.largo <= corte) continue;
+        return campo.campo.campo && campo.campo.campo->strTipoCampo() == "NUM" &&
+               !runtime::isBlank(std::string_view(p_strRegistro).substr(campo.inicio, corte - campo.inicio));
+    }
+    return false;
+}
+
+// The record format of a record, by its kind; empty for none known.
+std::string formatoDe(const formats::FieldPlace& p_TipoRegistro, const formats::FieldPlace& p_ClaveLibro,
+                      const std::string& p_strRegistro)
+{
+    const std::string tipo = runtime::trim(p_TipoRegistro.read(p_strRegistro));
+    if (tipo == "1") return "1";
+    if (tipo != "2") return {};
+    const TipoLibro* libro = tipoLibro(runtime::trimUpper(p_ClaveLibro.read(p_strRegistro)));
+    return libro ? libro->formato : std::string();
+}
+
 // The default work copy: the template copied under a new name into the
 // installation folder and opened exclusively; at the end it is left as
 // XUQIMP.MDB for the user.
@@ -196,7 +226,8 @@ std::shared_ptr<ImportWorkCopy> nuevaCopiaTrabajo()
 }  // namespace
 
 bool ImportWorkCopy::booInsertar(db::Database& p_Dtb, const std::string& p_strObjetoGenerico, bool p_booIGIC,
-                                 const runtime::Collection& p_colDatos, db::Error& p_error)
+                                 const runtime::Collection& p_colDatos, db::Error& p_error, std::int32_t p_lngNumero,
+                                 const std::string& p_strRegistro)
 {
     const auto key = std::make_pair(p_strObjetoGenerico, p_booIGIC);
     auto found = m_stores.find(key);
@@ -207,11 +238,27 @@ bool ImportWorkCopy::booInsertar(db::Database& p_Dtb, const std::string& p_strOb
         if (!made.booPreparar(p_Dtb, p_strObjetoGenerico, p_booIGIC, p_error)) return false;
         found = m_stores.emplace(key, std::move(made)).first;
     }
-    if (!m_writer) m_writer = std::make_unique<books::BookRowWriter>();
-    return m_writer->add(found->second, p_colDatos, p_error);
+    if (!m_writer) m_writer = std::make_unique<books::BookRowWriter>(books::BookRowWriter::Refused::SetAside);
+    return m_writer->add(found->second, p_colDatos, p_error, p_lngNumero, p_strRegistro);
 }
 
 bool ImportWorkCopy::booTerminarInserciones(db::Error& p_error) { return !m_writer || m_writer->flush(p_error); }
+
+std::vector<ImportWorkCopy::RegistroRechazado> ImportWorkCopy::colRechazados()
+{
+    std::vector<RegistroRechazado> rechazados;
+    if (!m_writer) return rechazados;
+    for (books::BookRowWriter::RefusedRow& fila : m_writer->takeRefused()) {
+        RegistroRechazado registro{{}, false, static_cast<std::int32_t>(fila.tag), std::move(fila.text), fila.error};
+        for (const auto& [clave, almacen] : m_stores)
+            if (&almacen == fila.store) {
+                registro.entidad = clave.first;
+                registro.igic = clave.second;
+            }
+        rechazados.push_back(std::move(registro));
+    }
+    return rechazados;
+}
 
 void ImportWorkCopy::forgetStores()
 {
@@ -533,7 +580,8 @@ bool clsImportador340::booAnalizar(Estado& e)
         // The line end is not counted: the position is that of the records.
         e.tomados += static_cast<std::int64_t>(std::min<std::size_t>(cuanto, 500));
         progreso->EstablecerAvance(e.tomados);
-        if (!booRegistroVacio(registro) && leidos < std::min<std::size_t>(cuanto, 500)) {
+        if (!booRegistroVacio(registro) && leidos < std::min<std::size_t>(cuanto, 500) &&
+            booNumeroCortado(formatos, formatoDe(tipoRegistro, claveLibro, registro), registro, leidos)) {
             // A record cut short: the file is incomplete, and nothing of it is taken.
             platform::MsgBox(strMensaje(16, "El fichero está incompleto: el último registro tiene menos de 500 caracteres.") +
                                  "\r\n\r\n" + e.fichero,
@@ -581,6 +629,7 @@ bool clsImportador340::booAnalizar(Estado& e)
         }
     }
     if (!e.fallo && !terminarInserciones()) e.fallo = true;
+    if (!e.fallo && !booApartarRechazados(e)) e.fallo = true;
     if (!e.fallo && transaccion.isActive() && !transaccion.commit(error)) {
         platform::MsgBox(error.description, platform::vb::Information, "");
         e.fallo = true;
@@ -734,10 +783,11 @@ bool clsImportador340::booRegistroDetalle(Estado& e, const std::string& p_strReg
         e.erroresN += graves;
     }
     // Numbered per book: an IGIC book is a table of its own, numbered from 1
-    // as the official file that it came from numbered it.
-    diccionario().AsignarValor(comNumRegistro, runtime::Variant::makeLong(lngSiguienteNumeroRegistro(e.contadores, letra)),
-                               *comun);
-    if (booGuardarRegistro(e, p_strEntidad, p_booIGIC, datos)) {
+    // as the official file that it came from numbered it (the number is a
+    // field of its records), so no number is met twice in a table.
+    const std::int32_t numero = lngSiguienteNumeroRegistro(e.contadores, letra);
+    diccionario().AsignarValor(comNumRegistro, runtime::Variant::makeLong(numero), *comun);
+    if (booGuardarRegistro(e, p_strEntidad, p_booIGIC, datos, numero, p_strRegistro)) {
         ++e.procesados;
         IncrementarNumeroRegistro(e.contadores, letra);
         e.pendiente = false;
@@ -753,7 +803,8 @@ bool clsImportador340::booRegistroDetalle(Estado& e, const std::string& p_strReg
 // prepared once per import. A date is stored as the single-record save stores
 // it: a text that is not ten characters long is normalised first.
 bool clsImportador340::booGuardarRegistro(Estado& e, const std::string& p_strEntidad, bool p_booIGIC,
-                                          const runtime::Collection& p_colDatos)
+                                          const runtime::Collection& p_colDatos, std::int32_t p_lngNumero,
+                                          const std::string& p_strRegistro)
 {
     return platform::guarded("booMEM_BAS", [&] {
         db::Error error;
@@ -782,7 +833,54 @@ bool clsImportador340::booGuardarRegistro(Estado& e, const std::string& p_strEnt
                     diccionario().AsignarValor(propiedad, runtime::Variant(FCC::strNormalizarFecha(fecha)), *valores);
             }
         }
-        platform::check(e.copiaTrabajo->booInsertar(*e.baseTemporal, p_strEntidad, p_booIGIC, p_colDatos, error), error);
+        platform::check(e.copiaTrabajo->booInsertar(*e.baseTemporal, p_strEntidad, p_booIGIC, p_colDatos, error,
+                                                    p_lngNumero, p_strRegistro),
+                        error);
+        return true;
+    });
+}
+
+// The records their book table refused, known once the inserts have run:
+// each is told as its insert's failure, counted and written as rejected,
+// and gives its number back, the later records of its book moving down so
+// that the numbers stay 1, 2, 3 ... in file order.
+bool clsImportador340::booApartarRechazados(Estado& e)
+{
+    std::vector<ImportWorkCopy::RegistroRechazado> rechazados = e.copiaTrabajo->colRechazados();
+    if (rechazados.empty()) return true;
+    std::map<std::string, std::vector<std::int32_t>> numeros;  // by book table
+    for (const ImportWorkCopy::RegistroRechazado& registro : rechazados) {
+        platform::MsgBox(registro.error.description, platform::vb::Information, "booMEM_BAS");
+        --e.procesados;
+        ++e.rechazadosN;
+        e.salidaRechazados << platform::fromUtf8Lossy(platform::CodePage::Ansi, registro.texto) << "\r\n";
+        numeros["XUQTDAT_" + registro.entidad + (registro.igic ? "_IGIC" : "")].push_back(registro.numero);
+    }
+    return platform::guarded("booImportar", [&] {
+        db::Database& copia = *e.baseTemporal;
+        db::Error error;
+        const auto ejecutar = [&](const std::string& sql) {
+            if (!copia.executeNative(sql, error)) throw platform::Failure(error.description);
+        };
+        ejecutar("CREATE TEMP TABLE IF NOT EXISTS M340_RECHAZADOS (N INTEGER PRIMARY KEY)");
+        db::Statement anotar;
+        if (!copia.prepare("INSERT INTO temp.M340_RECHAZADOS (N) VALUES (?)", anotar, error))
+            throw platform::Failure(error.description);
+        for (const auto& [tabla, lista] : numeros) {
+            if (!copia.hasTable(tabla)) continue;
+            ejecutar("DELETE FROM temp.M340_RECHAZADOS");
+            for (std::int32_t numero : lista)
+                if (!anotar.bindInt64(1, numero, error) || !anotar.execute(error))
+                    throw platform::Failure(error.description);
+            // Through negative numbers, so that no row meets another's on its way down.
+            const std::string hueco =
+                "(SELECT COUNT(*) FROM temp.M340_RECHAZADOS R WHERE R.N < COM_NUM_REGISTRO)";
+            const std::string nombre = db::quoteSqlName(tabla);
+            ejecutar("UPDATE " + nombre + " SET COM_NUM_REGISTRO = -(COM_NUM_REGISTRO - " + hueco + ") WHERE " + hueco +
+                     " > 0");
+            ejecutar("UPDATE " + nombre + " SET COM_NUM_REGISTRO = -COM_NUM_REGISTRO WHERE COM_NUM_REGISTRO < 0");
+        }
+        ejecutar("DROP TABLE temp.M340_RECHAZADOS");
         return true;
     });
 }

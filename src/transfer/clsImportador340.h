@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace db {
 class Database;
@@ -80,12 +81,25 @@ public:
     // Inserts the record into a book's table (its IGIC twin when asked) of
     // the open copy, through the insert prepared on first use and kept while
     // the copy stays open. The inserts run behind on a thread of their own:
-    // false here is a value missing or an insert before that failed.
+    // false here is a value missing or an insert before that failed. A row
+    // that a constraint of its table refuses is set aside with its record
+    // number and text, and the inserts go on.
     bool booInsertar(db::Database& p_Dtb, const std::string& p_strObjetoGenerico, bool p_booIGIC,
-                     const runtime::Collection& p_colDatos, db::Error& p_error);
+                     const runtime::Collection& p_colDatos, db::Error& p_error, std::int32_t p_lngNumero = 0,
+                     const std::string& p_strRegistro = {});
     // Returns once every insert has run; false with the failure of the one
     // that failed. Nothing else may use the copy's database before.
     bool booTerminarInserciones(db::Error& p_error);
+    // The rows set aside since the last call, in file order; complete once
+    // the inserts have ended.
+    struct RegistroRechazado {
+        std::string entidad;
+        bool igic = false;
+        std::int32_t numero = 0;
+        std::string texto;
+        db::Error error;
+    };
+    std::vector<RegistroRechazado> colRechazados();
     // An insert has failed: every later one fails too.
     bool booEscrituraFallida() const { return m_writer && m_writer->failed(); }
 
@@ -123,7 +137,9 @@ private:
     bool booRegistroDetalle(Estado& e, const std::string& p_strRegistro, const std::string& p_strEntidad,
                             const std::string& p_strFormato, bool p_booIGIC);
     bool booGuardarRegistro(Estado& e, const std::string& p_strEntidad, bool p_booIGIC,
-                            const runtime::Collection& p_colDatos);
+                            const runtime::Collection& p_colDatos, std::int32_t p_lngNumero,
+                            const std::string& p_strRegistro);
+    bool booApartarRechazados(Estado& e);
     bool booAlmacenar(Estado& e);
     bool booReemplazarTablas(Estado& e, db::Database& p_Dtb);
 };

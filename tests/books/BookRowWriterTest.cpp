@@ -123,4 +123,30 @@ TEST_F(RowWriter, TheFirstFailedInsertEndsTheWriting)
     EXPECT_EQ(stored(), expected(1, failing - 1));
 }
 
+// A writer that sets refused rows aside keeps the one a key refuses, with
+// its tag and text, and writes every row after it; a storage failure would
+// still end it.
+TEST_F(RowWriter, ARefusedRowIsSetAsideAndTheWritingGoesOn)
+{
+    const auto total = static_cast<std::int32_t>(books::BookRowWriter::kRowsPerBlock + 9);
+    db::Error error;
+    books::BookRowWriter writer(books::BookRowWriter::Refused::SetAside);
+    for (std::int32_t n = 1; n <= total; ++n) {
+        number(n == total - 1 ? 1 : n);
+        ASSERT_TRUE(writer.add(store, *data, error, n, "record " + std::to_string(n))) << error.description;
+    }
+    ASSERT_TRUE(writer.flush(error)) << error.description;
+    EXPECT_FALSE(writer.failed());
+    const std::vector<books::BookRowWriter::RefusedRow> refused = writer.takeRefused();
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_EQ(refused[0].store, &store);
+    EXPECT_EQ(refused[0].tag, total - 1);
+    EXPECT_EQ(refused[0].text, "record " + std::to_string(total - 1));
+    EXPECT_EQ(refused[0].error.number, db::jet::DuplicateKey);
+    EXPECT_TRUE(writer.takeRefused().empty());
+    std::vector<std::string> rows = expected(1, total - 2);
+    rows.push_back(std::to_string(total) + ":NAME " + std::to_string(total));
+    EXPECT_EQ(stored(), rows);
+}
+
 }  // namespace

@@ -62,19 +62,19 @@ TEST_F(Calculo, EachRecordsCalculatedFieldsAreItsOwnWhateverCameBefore)
         const char* quota;
         const char* manual;  // deductible quota of the taxpayer's own, of a received record
     } cases[] = {
-        {"E", "", 1, "B48123456", "100", "21", "21", ""},
-        {"E", "", 2, "B48123456", "100", "21", "21", ""},   // another kind of identification
+        {"E", "", 1, "B48123459", "100", "21", "21", ""},
+        {"E", "", 2, "B48123459", "100", "21", "21", ""},   // another kind of identification
         {"E", "", 1, "", "100", "21", "21", ""},            // no identifier
         {"E", "B", 1, "", "100", "21", "21", ""},           // a summary without identifier: no name
-        {"E", "S", 1, "B48123456", "100", "21", "21", ""},  // no tax
-        {"E", "", 1, "B48123456", "0", "21", "21", ""},     // no base
-        {"E", "", 1, "B48123456", "100", "0", "21", ""},    // a quota without a rate
-        {"E", "", 1, "B48123456", "100", "21", "0", ""},    // no quota
-        {"E", "J", 1, "B48123456", "200", "7", "42", ""},   // the rate from quota and base
-        {"E", "D", 1, "B48123456", "0", "21", "0", ""},     // corrective without base
-        {"R", "", 1, "B48123456", "100", "21", "21", ""},   // another book
-        {"R", "", 1, "B48123456", "100", "21", "21", "S"},  // its own deductible quota
-        {"I", "", 1, "B48123456", "100", "21", "21", ""},
+        {"E", "S", 1, "B48123459", "100", "21", "21", ""},  // no tax
+        {"E", "", 1, "B48123459", "0", "21", "21", ""},     // no base
+        {"E", "", 1, "B48123459", "100", "0", "21", ""},    // a quota without a rate
+        {"E", "", 1, "B48123459", "100", "21", "0", ""},    // no quota
+        {"E", "J", 1, "B48123459", "200", "7", "42", ""},   // the rate from quota and base
+        {"E", "D", 1, "B48123459", "0", "21", "0", ""},     // corrective without base
+        {"R", "", 1, "B48123459", "100", "21", "21", ""},   // another book
+        {"R", "", 1, "B48123459", "100", "21", "21", "S"},  // its own deductible quota
+        {"I", "", 1, "B48123459", "100", "21", "21", ""},
     };
     const auto calculate = [&](const Case& c) {
         const auto data = record(c.letter, 1);

@@ -30,7 +30,7 @@ protected:
     {
         const auto data = record(letter, letter == std::string("E") ? 1 : 2);
         auto declarante = instance("DECLARANTE");
-        books::bookServices().objetos->AsignarValor("DECLARANTE", "NIF", Variant("B48123456"), *declarante);
+        books::bookServices().objetos->AsignarValor("DECLARANTE", "NIF", Variant("B48123459"), *declarante);
         data->add(Variant(declarante), "DECLARANTE");
         data->add(Variant(instance("DECLARACION")), "DECLARACION");
         data->add(Variant(instance("DA_REG_FACTURA")), "DA_REG_FACTURA");
@@ -76,7 +76,7 @@ TEST_F(RegistroOficial, IssuedRecordsOfBothBooksUseTheIssuedFormat)
     ASSERT_TRUE(factura.booCALCULAR_DatosAdicionales(*f));
     ASSERT_TRUE(factura.booGenerarRegistro(*f, text));
     EXPECT_EQ(text, golden[2]);
-    EXPECT_EQ(get(*f, "DA_REG_FACTURA", "NIF_DECLARANTE"), Variant("B48123456"));
+    EXPECT_EQ(get(*f, "DA_REG_FACTURA", "NIF_DECLARANTE"), Variant("B48123459"));
     EXPECT_TRUE(testsupport::ui().boxes().empty());
 }
 

@@ -15,7 +15,7 @@ using runtime::Variant;
 
 using StandInHeaders = bookstest::MemoryReturnHeaders;
 
-const std::string kId = "B48123456_20140309170503_042";
+const std::string kId = "B48123459_20140309170503_042";
 
 class Propiedades : public bookstest::BooksTest {
 protected:
@@ -25,15 +25,15 @@ protected:
         headers = std::make_shared<StandInHeaders>();
         books::bookServices().declaraciones = headers;
         auto d = instance("DECLARANTE");
-        put(*d, "DECLARANTE", "NIF", Variant("B48123456"));
+        put(*d, "DECLARANTE", "NIF", Variant("B48123459"));
         put(*d, "DECLARANTE", "NOM", Variant("O'Hara & Hijos, S.L."));
-        headers->declarants["B48123456"] = d;
+        headers->declarants["B48123459"] = d;
         auto r = declaracion(kId);
-        put(*r, "DECLARACION", "NIF", Variant("B48123456"));
+        put(*r, "DECLARACION", "NIF", Variant("B48123459"));
         put(*r, "DECLARACION", "PERIODO", Variant("2T"));
         put(*r, "DECLARACION", "MOTIVO", Variant(""));
         headers->returns[kId] = r;
-        headers->owner[kId] = "B48123456";
+        headers->owner[kId] = "B48123459";
     }
     void put(runtime::Collection& instance, const char* object, const char* property, Variant value)
     {
@@ -58,8 +58,8 @@ TEST_F(Propiedades, ExportTwiceThenImportIntoAnotherInstallation)
     newBook(kId)->Cerrar();
     books::clsGestorLibros gestor;
     const std::string path = gestor.strCalcularNombreArchivo(kId);
-    ASSERT_TRUE(gestor.booExportarPropiedades("B48123456", kId));
-    ASSERT_TRUE(gestor.booExportarPropiedades("B48123456", kId));
+    ASSERT_TRUE(gestor.booExportarPropiedades("B48123459", kId));
+    ASSERT_TRUE(gestor.booExportarPropiedades("B48123459", kId));
     EXPECT_EQ(rows(path), 6 + 10);
 
     // The other installation knows neither the declarant nor the return.
@@ -71,8 +71,8 @@ TEST_F(Propiedades, ExportTwiceThenImportIntoAnotherInstallation)
     headers->owner.clear();
     ASSERT_TRUE(gestor.booImportarDeclaracion(outside));
     EXPECT_TRUE(std::filesystem::exists(path));
-    ASSERT_EQ(headers->declarants.count("B48123456"), 1u);
-    EXPECT_EQ(*headers->declarants["B48123456"]->find("NOM"), Variant("O'Hara & Hijos, S.L."));
+    ASSERT_EQ(headers->declarants.count("B48123459"), 1u);
+    EXPECT_EQ(*headers->declarants["B48123459"]->find("NOM"), Variant("O'Hara & Hijos, S.L."));
     EXPECT_EQ(*headers->returns[kId]->find("MOTIVO"), Variant("V"));
     EXPECT_EQ(*headers->returns[kId]->find("EJERCICIO"), Variant::makeLong(2014));
     EXPECT_TRUE(testsupport::ui().boxes().empty());
@@ -89,11 +89,11 @@ TEST_F(Propiedades, ImportRefusesForeignIdentifiersAndOtherDeclarantsBeforeTouch
         const char* message;
     } cases[] = {{"../x", "", "El identificativo de la declaración no es válido\n\n../x"},
                  {"/tmp/evil", "", "El identificativo de la declaración no es válido\n\n/tmp/evil"},
-                 {"B48123456_20140309170503_042", "A01111111", "La declaración importada pertenece a otro declarante"}};
+                 {"B48123459_20140309170503_042", "A01111111", "La declaración importada pertenece a otro declarante"}};
     for (const Case& c : cases) {
         auto r = declaracion(c.identifier);
         headers->returns[kId] = r;
-        ASSERT_TRUE(gestor.booExportarPropiedades("B48123456", kId));
+        ASSERT_TRUE(gestor.booExportarPropiedades("B48123459", kId));
         const std::string outside = (testsupport::tempRoot() / "received.MDB").string();
         std::filesystem::copy_file(path, outside, std::filesystem::copy_options::overwrite_existing);
         headers->owner.clear();
@@ -113,7 +113,7 @@ TEST_F(Propiedades, AmountsAndWholeNumbersAsText)
 {
     newBook(kId)->Cerrar();
     books::clsGestorLibros gestor;
-    ASSERT_TRUE(gestor.booExportarPropiedades("B48123456", kId));
+    ASSERT_TRUE(gestor.booExportarPropiedades("B48123459", kId));
     db::Database database;
     db::Error error;
     ASSERT_TRUE(database.open(gestor.strCalcularNombreArchivo(kId), {.readOnly = true}, error));
@@ -133,7 +133,7 @@ TEST_F(Propiedades, ExportOfAHeldBookDatabaseTellsTheUser)
     books::clsGestorLibros gestor;
     testsupport::ui().answerMessage(platform::vb::OK);
     testsupport::ui().answerMessage(platform::vb::OK);
-    EXPECT_FALSE(gestor.booExportarPropiedades("B48123456", kId));
+    EXPECT_FALSE(gestor.booExportarPropiedades("B48123459", kId));
     ASSERT_EQ(testsupport::ui().boxes().size(), 2u);
     EXPECT_EQ(testsupport::ui().boxes()[0].title, "booExportarPropiedades");
     EXPECT_EQ(testsupport::ui().boxes()[1].text, "No se puede acceder a la declaración en modo exclusivo");

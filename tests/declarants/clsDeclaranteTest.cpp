@@ -46,23 +46,21 @@ TEST_F(Declarante, QuotesInNamesSurviveSaveLoadModifyAndDelete)
     EXPECT_TRUE(testsupport::ui().boxes().empty());
 }
 
-TEST_F(Declarante, InsertOverAStoredPersonOrDeclarantWarnsAndKeepsTheRows)
+TEST_F(Declarante, InsertOverAStoredDeclarantWarnsAndKeepsTheRows)
 {
     const struct {
         const char* language;
-        bool personOnly;
         const char* title;
     } cases[] = {
-        {"C", false, "AVISO: Alta de declarante"},
-        {"E", false, "OHARRA: Aitortzaile-alta"},
-        {"C", true, "AVISO: Alta de declarante"},
+        {"C", "AVISO: Alta de declarante"},
+        {"E", "OHARRA: Aitortzaile-alta"},
     };
     clsDeclarante service;
     for (const auto& c : cases) {
         execute("DELETE FROM DECLARANTES");
         execute("DELETE FROM PERSONAS");
         execute("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('11111111H', 'STORED')");
-        if (!c.personOnly) execute("INSERT INTO DECLARANTES (NIF, TEL_CONTACTO) VALUES ('11111111H', '111')");
+        execute("INSERT INTO DECLARANTES (NIF, TEL_CONTACTO) VALUES ('11111111H', '111')");
         testsupport::ui().clear();
         testsupport::ui().answerMessage(platform::vb::OK);
         EXPECT_FALSE(service.booGUARDAR(*declarant("11111111H", "NEW NAME"), true, c.language)) << c.language;
@@ -71,13 +69,50 @@ TEST_F(Declarante, InsertOverAStoredPersonOrDeclarantWarnsAndKeepsTheRows)
         EXPECT_EQ(testsupport::ui().boxes()[0].text, TQ340_MAIN::strObtenerMensaje("CLS", 3, c.language));
         EXPECT_EQ(testsupport::ui().boxes()[0].style, platform::vb::Information);
         EXPECT_EQ(rows("SELECT NOMBRE FROM PERSONAS"), std::vector<std::string>{"STORED"});
-        EXPECT_EQ(rows("SELECT TEL_CONTACTO FROM DECLARANTES"),
-                  c.personOnly ? std::vector<std::string>{} : std::vector<std::string>{"111"});
+        EXPECT_EQ(rows("SELECT TEL_CONTACTO FROM DECLARANTES"), std::vector<std::string>{"111"});
     }
     EXPECT_NE(TQ340_MAIN::strObtenerMensaje("CLS", 3, "E"), TQ340_MAIN::strObtenerMensaje("CLS", 3, "C"));
 }
 
-TEST_F(Declarante, UpdatesAndLoadsOfWhatIsNotStoredFail)
+// A person row left behind, by a change of NIF for instance, becomes the new
+// declarant's person: its declarant row is added and its name stays.
+TEST_F(Declarante, InsertOverAStalePersonRowAddsTheDeclarantAndKeepsThePerson)
+{
+    clsDeclarante service;
+    execute("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('11111111H', 'STORED')");
+    EXPECT_TRUE(service.booGUARDAR(*declarant("11111111H", "NEW NAME"), true, "C"));
+    EXPECT_TRUE(testsupport::ui().boxes().empty());
+    EXPECT_EQ(rows("SELECT NOMBRE FROM PERSONAS"), std::vector<std::string>{"STORED"});
+    EXPECT_EQ(rows("SELECT NIF || '/' || TEL_CONTACTO FROM DECLARANTES"),
+              std::vector<std::string>{"11111111H/944000000"});
+
+    runtime::Collection loaded;
+    ASSERT_TRUE(service.booCargar(loaded, "11111111H"));
+    EXPECT_EQ(value(loaded, "DECLARANTE", "NOM"), "STORED");
+    EXPECT_TRUE(service.booELIMINAR_NIF("11111111H"));
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM PERSONAS"), std::vector<std::string>{"0"});
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM DECLARANTES"), std::vector<std::string>{"0"});
+}
+
+// Deleting what is not stored deletes no row but takes the NIF's returns'
+// import marks, those of another NIF it begins left alone.
+TEST_F(Declarante, DeletingANifThatIsNotStoredTakesItsMarksAndSucceeds)
+{
+    clsDeclarante service;
+    execute("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('22222222JX', 'OTHER')");
+    clsGestorMarImpTQ marks;
+    db::Database* database = TQ340_MAIN::globales().gobjBDEscritura->Dtb.get();
+    ASSERT_TRUE(marks.booMarcar("22222222J_20140101000000_001", database));
+    ASSERT_TRUE(marks.booMarcar("22222222JX_20140101000000_002", database));
+
+    EXPECT_TRUE(service.booELIMINAR_NIF(" 22222222j "));
+    EXPECT_TRUE(testsupport::ui().boxes().empty());
+    EXPECT_FALSE(marks.booMarcado("22222222J_20140101000000_001", database));
+    EXPECT_TRUE(marks.booMarcado("22222222JX_20140101000000_002", database));
+    EXPECT_EQ(rows("SELECT NIF FROM PERSONAS"), std::vector<std::string>{"22222222JX"});
+}
+
+TEST_F(Declarante, UpdatesOfWhatIsNotStoredFailAndLoadsGiveTheDefaults)
 {
     clsDeclarante service;
     testsupport::ui().answerMessage(platform::vb::OK);
@@ -86,9 +121,9 @@ TEST_F(Declarante, UpdatesAndLoadsOfWhatIsNotStoredFail)
     EXPECT_EQ(testsupport::ui().boxes()[0].title, "(Declarante) MEM->BAS");
     EXPECT_EQ(rows("SELECT COUNT(*) FROM PERSONAS"), std::vector<std::string>{"0"});
 
-    // Unknown: False, with the NIF in capitals and the defaults.
+    // Unknown: True, with the NIF in capitals and the defaults.
     runtime::Collection unknown;
-    EXPECT_FALSE(service.booCargar(unknown, " 22222222j "));
+    EXPECT_TRUE(service.booCargar(unknown, " 22222222j "));
     EXPECT_EQ(value(unknown, "DECLARANTE", "NIF"), "22222222J");
     EXPECT_EQ(value(unknown, "DECLARANTE", "TIPO_CON"), "D");
 
@@ -166,7 +201,10 @@ TEST_F(Declarante, ABookFileThatCannotBeRemovedKeepsEveryRowAndFile)
 
     testsupport::ui().answerMessage(platform::vb::OK);
     EXPECT_FALSE(service.booELIMINAR_NIF("11111111H"));
-    EXPECT_EQ(testsupport::ui().boxes().size(), 1u);
+    ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
+    EXPECT_EQ(testsupport::ui().boxes()[0].text,
+              "No se pudo eliminar el fichero de la declaracion\n\n" + bookFile("11111111H_20140201000000_002").string());
+    EXPECT_EQ(testsupport::ui().boxes()[0].title, "Ardenako Kontseilua");
     EXPECT_EQ(rows("SELECT NIF FROM PERSONAS"), std::vector<std::string>{"11111111H"});
     EXPECT_EQ(rows("SELECT NIF FROM DECLARANTES"), std::vector<std::string>{"11111111H"});
     EXPECT_EQ(rows("SELECT COUNT(*) FROM DECLARACIONES"), std::vector<std::string>{"2"});

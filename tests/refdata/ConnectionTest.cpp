@@ -152,15 +152,15 @@ private:
 
 TEST(Templates, DeletingOrRenamingAPersonCarriesOverToDeclarantAndReturns) {
     TemplateCopy user("TQ340W14VB.MDB");
-    ASSERT_TRUE(user.run("INSERT INTO PERSONAS VALUES ('12345678Z', 'UNO'), ('B48123456', 'DOS')"));
-    ASSERT_TRUE(user.run("INSERT INTO DECLARANTES (NIF) VALUES ('12345678Z'), ('B48123456')"));
+    ASSERT_TRUE(user.run("INSERT INTO PERSONAS VALUES ('12345678Z', 'UNO'), ('B48123459', 'DOS')"));
+    ASSERT_TRUE(user.run("INSERT INTO DECLARANTES (NIF) VALUES ('12345678Z'), ('B48123459')"));
     ASSERT_TRUE(user.run("INSERT INTO DECLARACIONES (IDENTIFICATIVO, NIF) VALUES ('12345678Z_1', '12345678Z'), "
-                         "('B48123456_1', 'B48123456')"));
+                         "('B48123459_1', 'B48123459')"));
     EXPECT_FALSE(user.run("INSERT INTO DECLARANTES (NIF) VALUES ('00000000T')")) << "declarant without person";
     ASSERT_TRUE(user.run("DELETE FROM PERSONAS WHERE NIF = '12345678z'"));
     EXPECT_EQ(user.count("DECLARANTES"), 1);
     EXPECT_EQ(user.count("DECLARACIONES"), 1);
-    ASSERT_TRUE(user.run("UPDATE PERSONAS SET NIF = 'B48999999' WHERE NIF = 'B48123456'"));
+    ASSERT_TRUE(user.run("UPDATE PERSONAS SET NIF = 'B48999999' WHERE NIF = 'B48123459'"));
     EXPECT_EQ(user.count("DECLARACIONES WHERE NIF = 'B48999999'"), 1);
 }
 
@@ -168,7 +168,7 @@ TEST(Templates, LockTableRefusesASecondLockOnOneThing) {
     TemplateCopy network("TQ340N14.MDB");
     ASSERT_TRUE(network.run("INSERT INTO BLOQUEOS VALUES ('DECLARANTE', '12345678Z', 'Usuario_0001.TXT')"));
     EXPECT_FALSE(network.run("INSERT INTO BLOQUEOS VALUES ('declarante', '12345678Z', 'Usuario_0002.TXT')"));
-    EXPECT_TRUE(network.run("INSERT INTO BLOQUEOS VALUES ('DECLARANTE', 'B48123456', 'Usuario_0002.TXT')"));
+    EXPECT_TRUE(network.run("INSERT INTO BLOQUEOS VALUES ('DECLARANTE', 'B48123459', 'Usuario_0002.TXT')"));
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ std::vector<std::string> goldenLines() {
 const std::map<std::string, std::string> kDeclaracion{
     {"EJERCICIO", "2014"}, {"PERIODO", "03"}, {"TIPO", "N"}, {"MOTIVO", "D"}, {"CODIGO_ELECTRONICO", "A1B2C3D4E"}};
 const std::map<std::string, std::string> kFactura{
-    {"MODELO", "340"}, {"EJERCICIO", "2014"}, {"NIF_DECLARANTE", "B48123456"}};
+    {"MODELO", "340"}, {"EJERCICIO", "2014"}, {"NIF_DECLARANTE", "B48123459"}};
 
 struct Sample {
     const char* name;
@@ -36,7 +36,7 @@ struct Sample {
 
 std::vector<Sample> samples() {
     Values declarant{
-        {"DECLARANTE", {{"NIF", "B48123456"}, {"NOM", "EMPRESA EJEMPLO SL"}, {"NIF_REPR", ""}, {"TIPO_CON", "D"},
+        {"DECLARANTE", {{"NIF", "B48123459"}, {"NOM", "EMPRESA EJEMPLO SL"}, {"NIF_REPR", ""}, {"TIPO_CON", "D"},
                         {"NOM_CONTACTO", "GARCIA LOPEZ ANA"}, {"TEL_CONTACTO", "944123456"}}},
         {"DECLARACION", kDeclaracion},
         {"DA_REG_DECLARANTE", {{"SUSTITUTIVA", ""}, {"NUM_REGISTROS", "6"}, {"SIGNO_BI", ""},

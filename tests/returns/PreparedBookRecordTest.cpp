@@ -88,8 +88,8 @@ protected:
         objects::clsgestorObjetos& dictionary = *books::bookServices().objetos;
         auto data = runtime::Collection::create();
         data->add(runtime::Variant(sampleDeclarant()), "DECLARANTE");
-        data->add(runtime::Variant(header({{"IDENTIFICATIVO", "B48123456_20140309170503_042"},
-                                           {"NIF", "B48123456"},
+        data->add(runtime::Variant(header({{"IDENTIFICATIVO", "B48123459_20140309170503_042"},
+                                           {"NIF", "B48123459"},
                                            {"PERIODO", "03"}})),
                   "DECLARACION");
         for (const std::string& entity : {std::string("LF_COM"), object}) {

@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 using returns::clsDeclaracion340;
 using returnstest::Values;
 
-const Values kHeader{{"IDENTIFICATIVO", "B48123456_20140309170503_042"}, {"NIF", "B48123456"}, {"PERIODO", "03"},
+const Values kHeader{{"IDENTIFICATIVO", "B48123459_20140309170503_042"}, {"NIF", "B48123459"}, {"PERIODO", "03"},
                      {"TIPO", "N"}, {"MOTIVO", "D"}, {"CODIGO_ELECTRONICO", "A1B2C3D4E"}};
 
 class ReturnsFault : public returnstest::ReturnsTest {
@@ -39,10 +39,10 @@ TEST_F(ReturnsFault, AFailingWriteLosesNothing)
     ASSERT_TRUE(book);
     addRecord(*book, "E", {{"COM_NUM_REGISTRO", "1"}}, {});
     book.reset();
-    const fs::path file = bookFile("B48123456_20140309170503_042");
+    const fs::path file = bookFile("B48123459_20140309170503_042");
     const std::string before = fileText(file.string());
     Values other = kHeader;
-    other["IDENTIFICATIVO"] = "B48123456_20140309170503_043";
+    other["IDENTIFICATIVO"] = "B48123459_20140309170503_043";
     {
         db::testing::ScopedFault fault(db::testing::FaultPoint::Write, 1, db::testing::FaultKind::IoError);
         testsupport::ui().answerMessage(platform::vb::OK);
@@ -56,7 +56,7 @@ TEST_F(ReturnsFault, AFailingWriteLosesNothing)
         testsupport::ui().clear();
     }
     EXPECT_EQ(rows("SELECT IDENTIFICATIVO FROM DECLARACIONES"),
-              std::vector<std::string>{"B48123456_20140309170503_042"});
+              std::vector<std::string>{"B48123459_20140309170503_042"});
     EXPECT_EQ(fileText(file.string()), before);
     std::vector<std::string> books;
     for (const auto& entry : fs::directory_iterator(file.parent_path())) books.push_back(entry.path().filename());

@@ -54,8 +54,8 @@ void ReturnsTest::TearDown() { DeclarantsTest::TearDown(); }
 
 runtime::CollectionPtr ReturnsTest::sampleDeclarant()
 {
-    const auto data = declarant("B48123456", "EMPRESA EJEMPLO SL", "O", "GARCIA LOPEZ ANA", "944123456");
-    if (rows("SELECT NIF FROM DECLARANTES WHERE NIF = 'B48123456'").empty()) {
+    const auto data = declarant("B48123459", "EMPRESA EJEMPLO SL", "O", "GARCIA LOPEZ ANA", "944123456");
+    if (rows("SELECT NIF FROM DECLARANTES WHERE NIF = 'B48123459'").empty()) {
         EXPECT_TRUE(declarants::clsDeclarante().booGUARDAR(*data, true, "C"));
     }
     runtime::CollectionPtr instance;

@@ -24,7 +24,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // The DECLARANTE instance of the sample declarant (B48123456).
+    // The DECLARANTE instance of the sample declarant (B48123459).
     runtime::CollectionPtr sampleDeclarant();
     // A DECLARACION instance with the dictionary's defaults and these values.
     runtime::CollectionPtr header(const Values& values);

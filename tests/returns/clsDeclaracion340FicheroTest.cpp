@@ -19,8 +19,8 @@ namespace fs = std::filesystem;
 using returns::clsDeclaracion340;
 using returnstest::Values;
 
-const Values kHeader{{"IDENTIFICATIVO", "B48123456_20140309170503_042"},
-                     {"NIF", "B48123456"},
+const Values kHeader{{"IDENTIFICATIVO", "B48123459_20140309170503_042"},
+                     {"NIF", "B48123459"},
                      {"PERIODO", "03"},
                      {"TIPO", "N"},
                      {"MOTIVO", "D"},

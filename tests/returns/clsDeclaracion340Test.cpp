@@ -29,8 +29,8 @@ namespace fs = std::filesystem;
 using returns::clsDeclaracion340;
 using returnstest::Values;
 
-const Values kMonthly{{"IDENTIFICATIVO", "B48123456_20140309170503_042"},
-                      {"NIF", "B48123456"},
+const Values kMonthly{{"IDENTIFICATIVO", "B48123459_20140309170503_042"},
+                      {"NIF", "B48123459"},
                       {"PERIODO", "03"},
                       {"TIPO", "N"},
                       {"MOTIVO", "D"},
@@ -73,13 +73,13 @@ TEST_F(Declaracion340, AHeaderSavedIsReadBackAndAMissingOneGivesTheDefaults)
     const auto declarant = sampleDeclarant();
     ASSERT_TRUE(record.booMEM_BAS(true, declarant, header(kMonthly)));
     runtime::CollectionPtr read;
-    ASSERT_TRUE(record.booBAS_MEM(declarant, "B48123456_20140309170503_042", read));
+    ASSERT_TRUE(record.booBAS_MEM(declarant, "B48123459_20140309170503_042", read));
     // The row's NIF column is the declarant's; the header's own NIF is not stored.
     for (const auto& [property, value] : kMonthly)
         if (property != "NIF") {
             EXPECT_EQ(text(*read, "DECLARACION", property), value) << property;
         }
-    EXPECT_EQ(rows("SELECT NIF FROM DECLARACIONES"), std::vector<std::string>{"B48123456"});
+    EXPECT_EQ(rows("SELECT NIF FROM DECLARACIONES"), std::vector<std::string>{"B48123459"});
 
     // An update changes the row; an insert of the same identifier fails and changes nothing.
     Values changed = kMonthly;
@@ -90,9 +90,9 @@ TEST_F(Declaracion340, AHeaderSavedIsReadBackAndAMissingOneGivesTheDefaults)
     EXPECT_EQ(rows("SELECT PERIODO FROM DECLARACIONES"), std::vector<std::string>{"04"});
 
     runtime::CollectionPtr missing;
-    EXPECT_FALSE(record.booBAS_MEM(declarant, "B48123456_20990101000000_000", missing));
+    EXPECT_FALSE(record.booBAS_MEM(declarant, "B48123459_20990101000000_000", missing));
     ASSERT_TRUE(missing);
-    EXPECT_EQ(text(*missing, "DECLARACION", "IDENTIFICATIVO"), "B48123456_20990101000000_000");
+    EXPECT_EQ(text(*missing, "DECLARACION", "IDENTIFICATIVO"), "B48123459_20990101000000_000");
     EXPECT_EQ(text(*missing, "DECLARACION", "DESTINO"), "-");
     EXPECT_EQ(testsupport::ui().boxes().size(), 1u);
 }
@@ -154,10 +154,10 @@ TEST_F(Declaracion340, DeleteTakesRowAndBookFileTogether)
     const auto declarant = sampleDeclarant();
     const auto withBook = header(kMonthly);
     newReturn(declarant, withBook).reset();
-    const fs::path book = bookFile("B48123456_20140309170503_042");
+    const fs::path book = bookFile("B48123459_20140309170503_042");
     ASSERT_TRUE(fs::exists(book));
     Values other = kMonthly;
-    other["IDENTIFICATIVO"] = "B48123456_20140309170503_043";
+    other["IDENTIFICATIVO"] = "B48123459_20140309170503_043";
     const auto withoutBook = header(other);
     ASSERT_TRUE(record.booMEM_BAS(true, declarant, withoutBook));
 
@@ -176,7 +176,7 @@ TEST_F(Declaracion340, ABookFileThatCannotGoKeepsItsRow)
     const auto declarant = sampleDeclarant();
     const auto data = header(kMonthly);
     newReturn(declarant, data).reset();
-    const fs::path folder = bookFile("B48123456_20140309170503_042").parent_path();
+    const fs::path folder = bookFile("B48123459_20140309170503_042").parent_path();
     fs::permissions(folder, fs::perms::owner_write, fs::perm_options::remove);
     testsupport::ui().answerMessage(platform::vb::OK);
     const bool deleted = record.booEliminar(declarant, data);
@@ -184,7 +184,7 @@ TEST_F(Declaracion340, ABookFileThatCannotGoKeepsItsRow)
     EXPECT_FALSE(deleted);
     EXPECT_EQ(testsupport::ui().boxes().back().title, "booELIMINAR");
     EXPECT_EQ(rows("SELECT COUNT(*) FROM DECLARACIONES"), std::vector<std::string>{"1"});
-    EXPECT_TRUE(fs::exists(bookFile("B48123456_20140309170503_042")));
+    EXPECT_TRUE(fs::exists(bookFile("B48123459_20140309170503_042")));
 }
 
 TEST_F(Declaracion340, ACopyKeepsEverythingButTheIdentifierAndNeverTakesAnExistingFile)
@@ -199,16 +199,16 @@ TEST_F(Declaracion340, ACopyKeepsEverythingButTheIdentifierAndNeverTakesAnExisti
     book.reset();
     platform::installClock(std::make_unique<platform::FixedClock>(moment(2014, 4, 1, 9, 0, 0)));
 
-    set(*dataOf(declarant, source), "DECLARANTE", "NIF", runtime::Variant(std::string(" b48123456 ")));
+    set(*dataOf(declarant, source), "DECLARANTE", "NIF", runtime::Variant(std::string(" b48123459 ")));
     runtime::CollectionPtr copy;
     ASSERT_TRUE(record.booCOPIAR(declarant, source, copy));
     const std::string identifier = text(*copy, "DECLARACION", "IDENTIFICATIVO");
-    EXPECT_EQ(identifier, "B48123456_20140401090000_500");
+    EXPECT_EQ(identifier, "B48123459_20140401090000_500");
     for (const auto& [property, value] : kMonthly)
         if (property != "IDENTIFICATIVO" && property != "NIF") {
             EXPECT_EQ(text(*copy, "DECLARACION", property), value) << property;
         }
-    EXPECT_EQ(fileText(bookFile(identifier)), fileText(bookFile("B48123456_20140309170503_042")));
+    EXPECT_EQ(fileText(bookFile(identifier)), fileText(bookFile("B48123459_20140309170503_042")));
     EXPECT_EQ(rows("SELECT COUNT(*) FROM DECLARACIONES"), std::vector<std::string>{"2"});
 
     // The next copy would get the same name: the file there is neither taken
@@ -225,7 +225,7 @@ TEST_F(Declaracion340, ACopyKeepsEverythingButTheIdentifierAndNeverTakesAnExisti
 
     // A return without a book file yet is copied as a header alone.
     Values empty = kMonthly;
-    empty["IDENTIFICATIVO"] = "B48123456_20140309170503_777";
+    empty["IDENTIFICATIVO"] = "B48123459_20140309170503_777";
     const auto bare = header(empty);
     ASSERT_TRUE(record.booMEM_BAS(true, declarant, bare));
     platform::installClock(std::make_unique<platform::FixedClock>(moment(2014, 4, 2, 9, 0, 0)));
@@ -283,10 +283,10 @@ TEST_F(Declaracion340, RepairAndCompactRenumbersInPlaceWithItsProgress)
     // A book file without one of its tables is left as it was, with the table named.
     {
         db::Database raw;
-        ASSERT_TRUE(raw.open(bookFile("B48123456_20140309170503_042").string(), db::OpenOptions{}, error));
+        ASSERT_TRUE(raw.open(bookFile("B48123459_20140309170503_042").string(), db::OpenOptions{}, error));
         ASSERT_TRUE(raw.execute("DROP TABLE XUQTDAT_LF_BIN", error));
     }
-    const std::string before = fileText(bookFile("B48123456_20140309170503_042").string());
+    const std::string before = fileText(bookFile("B48123459_20140309170503_042").string());
     controller.texts.clear();
     testsupport::ui().answerMessage(platform::vb::OK);
     testsupport::ui().answerMessage(platform::vb::OK);

@@ -59,6 +59,32 @@ TEST_F(ImportFault, AWriteThatFailsAnywhereLeavesTheBooksAsTheyWere)
     EXPECT_GT(failures, 2);
 }
 
+// A full disk while the analysis stores the records ends the import at once:
+// no report, the books as they were. A row a constraint refuses would be
+// rejected and the import would go on (ImportTest); a failing storage is no
+// refused row.
+TEST_F(ImportFault, AFullDiskDuringTheAnalysisEndsTheImportAndStoresNothing)
+{
+    int reports = 0;
+    windows->onReport = [&] { ++reports; };
+    testsupport::ui().setFailureCallback([](const std::string&) {});
+    runtime::CollectionPtr d = owner, h = headerInstance;
+    bool changed = true;
+    bool ok = true;
+    {
+        db::testing::ScopedFault fault(db::testing::FaultPoint::Write, 1, db::testing::FaultKind::DiskFull);
+        ok = transfer::clsImportador340().booImportar(original, book->Dtb(), changed, d, h);
+        EXPECT_TRUE(fault.fired());
+    }
+    testsupport::ui().setFailureCallback([](const std::string& what) { ADD_FAILURE() << what; });
+    EXPECT_FALSE(ok);
+    EXPECT_FALSE(changed);
+    EXPECT_EQ(reports, 0);
+    EXPECT_FALSE(testsupport::ui().boxes().empty());
+    testsupport::ui().clear();
+    EXPECT_EQ(bookRows(*book->Dtb()), before);
+}
+
 // A child process imports and is killed while it reads the records. The
 // books it was importing into are as they were.
 TEST_F(ImportFault, AnImportKilledMidwayLeavesTheBooksAsTheyWere)

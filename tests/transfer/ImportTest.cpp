@@ -76,6 +76,13 @@ public:
     }
 };
 
+// The marking checks in place of the validation engine while it lives.
+struct StandInChecks {
+    StandInChecks() : engine(std::exchange(books::bookServices().validador, std::make_shared<MarkingValidator>())) {}
+    ~StandInChecks() { books::bookServices().validador = engine; }
+    std::shared_ptr<books::InvoiceValidator> engine;
+};
+
 class Import : public declarantstest::DeclarantsTest {
 protected:
     void SetUp() override
@@ -363,6 +370,90 @@ TEST_F(Import, TruncatedAndUnknownFilesStoreNothing)
     }
 }
 
+// The last line of a file lost its trailing blanks in a text editor: it is
+// padded with blanks and imports, whatever its line end. Cut inside a number
+// it had begun, it is a record cut short: the file is refused with its message.
+TEST_F(Import, AShortLastRecordIsPaddedUnlessANumberIsCut)
+{
+    const auto invoice = [&](const std::string& id) {
+        return record("2", {{"TIPO_REG", "2"}, {"MODELO", "340"}, {"EJERCICIO", "2014"}, {"NIF_DECLARANTE", "12345678Z"},
+                            {"CLAVE_LIBRO", "E"}, {"NOMBRE", "ZUBIRI SA"}, {"FECHA_EXPED", "20140315"},
+                            {"ID_FACTURA", id}});
+    };
+    const std::string head = declarantRecord("2014", "1T") + "\r\n" + invoice("F-1") + "\r\n";
+    const std::string last = invoice("F-2");
+    const std::string stripped = last.substr(0, last.find_last_not_of(' ') + 1);
+    ASSERT_LT(stripped.size(), 500u);
+    const StandInChecks checks;
+    for (const char* end : {"", "\r\n", "\n"}) {
+        SCOPED_TRACE(std::string("line end of ") + std::to_string(std::string(end).size()));
+        execute("DELETE FROM DECLARACIONES");
+        runtime::CollectionPtr declarant, header;
+        ASSERT_TRUE(import(head + stripped + end, declarant, header));
+        EXPECT_EQ(windows->last.lngProcesados, 3);
+        EXPECT_EQ(windows->last.lngRechazados, 0);
+        db::Database book;
+        db::Error error;
+        ASSERT_TRUE(book.open(books::clsGestorLibros().strArchivoDeclaracion(*header), {.readOnly = true}, error));
+        db::Recordset rs;
+        ASSERT_TRUE(book.openRecordset("SELECT COM_ID_FACTURA FROM XUQTDAT_LF_EXP ORDER BY COM_NUM_REGISTRO", rs, error,
+                                       db::RecordsetType::ForwardOnly));
+        std::vector<std::string> ids;
+        for (; !rs.isEOF(); rs.moveNext(error)) {
+            std::string id;
+            rs.text(0, id);
+            ids.push_back(id);
+        }
+        EXPECT_EQ(ids, (std::vector<std::string>{"F-1", "F-2"}));
+    }
+
+    // Cut within the date of issue, after its year.
+    const std::size_t date = last.find("20140315");
+    ASSERT_NE(date, std::string::npos);
+    execute("DELETE FROM DECLARACIONES");
+    testsupport::ui().clear();
+    testsupport::ui().answerMessage(platform::vb::OK);
+    runtime::CollectionPtr declarant, header;
+    EXPECT_FALSE(import(head + last.substr(0, date + 4) + "\r\n", declarant, header));
+    ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
+    EXPECT_NE(testsupport::ui().boxes()[0].text.find("500"), std::string::npos) << testsupport::ui().boxes()[0].text;
+    EXPECT_TRUE(rows("SELECT NIF FROM DECLARACIONES").empty());
+}
+
+// A general-VAT book and its IGIC twin are tables of their own, each
+// numbered 1, 2, 3 ... in file order as the official file numbers its books:
+// no number is met twice in a table.
+TEST_F(Import, TwinBooksAreNumberedEachInItsOwnTable)
+{
+    std::string text = declarantRecord("2014", "1T") + "\r\n";
+    for (const auto& [key, id] : std::vector<std::pair<std::string, std::string>>{
+             {"E", "E-1"}, {"F", "F-1"}, {"E", "E-2"}, {"F", "F-2"}, {"R", "R-1"}})
+        text += record("2", {{"TIPO_REG", "2"}, {"MODELO", "340"}, {"EJERCICIO", "2014"},
+                             {"NIF_DECLARANTE", "12345678Z"}, {"CLAVE_LIBRO", key}, {"NOMBRE", "ZUBIRI SA"},
+                             {"ID_FACTURA", id}}) +
+                "\r\n";
+    const StandInChecks checks;
+    runtime::CollectionPtr declarant, header;
+    ASSERT_TRUE(import(text, declarant, header));
+    db::Database book;
+    db::Error error;
+    ASSERT_TRUE(book.open(books::clsGestorLibros().strArchivoDeclaracion(*header), {.readOnly = true}, error));
+    std::vector<std::string> numbered;
+    for (const char* table : {"XUQTDAT_LF_EXP", "XUQTDAT_LF_EXP_IGIC", "XUQTDAT_LF_REC"}) {
+        db::Recordset rs;
+        ASSERT_TRUE(book.openRecordset(std::string("SELECT COM_NUM_REGISTRO, COM_ID_FACTURA FROM ") + table +
+                                           " ORDER BY COM_NUM_REGISTRO",
+                                       rs, error, db::RecordsetType::ForwardOnly));
+        for (; !rs.isEOF(); rs.moveNext(error)) {
+            std::string number, id;
+            rs.text(0, number);
+            rs.text(1, id);
+            numbered.push_back(std::string(table).substr(8) + ":" + number + ":" + id);
+        }
+    }
+    EXPECT_EQ(numbered, (std::vector<std::string>{"LF_EXP:1:E-1", "LF_EXP:2:E-2", "LF_EXP_IGIC:1:F-1",
+                                                  "LF_EXP_IGIC:2:F-2", "LF_REC:1:R-1"}));
+}
 
 // Each record is converted into instances of its own: what the checks of
 // one record leave on it is not on the next, and an instance they keep
@@ -407,7 +498,7 @@ TEST_F(Import, EachRecordHasInstancesOfItsOwn)
 namespace {
 
 // A work copy of the template whose issued book refuses the record numbered
-// kRefused, as a disk that fills refuses a write.
+// kRefused, as a constraint of the table would.
 class RefusingWorkCopy : public transfer::ImportWorkCopy {
 public:
     static constexpr int kRefused = 300;
@@ -445,17 +536,21 @@ private:
 
 }  // namespace
 
-// An insert into the work copy that fails ends the import at once, with one
-// box, and stores nothing; it used to fail every record after it, each with a
-// box of its own, and store the others.
-TEST_F(Import, AFailedInsertIntoTheWorkCopyEndsTheImport)
+// A row its book table refuses goes to the rejected records with its own
+// box, and the import goes on; the records after it take the numbers on, so
+// the book is numbered 1, 2, 3 ... in file order. (A storage failure ends the
+// import instead: ImportFault.)
+TEST_F(Import, ARowTheBookTableRefusesIsRejectedAndTheImportGoesOn)
 {
     std::string text = declarantRecord("2014", "1T") + "\r\n";
-    for (int n = 1; n <= 2 * RefusingWorkCopy::kRefused; ++n)
-        text += record("2", {{"TIPO_REG", "2"}, {"MODELO", "340"}, {"EJERCICIO", "2014"},
-                             {"NIF_DECLARANTE", "12345678Z"}, {"CLAVE_LIBRO", "E"}, {"NOMBRE", "ZUBIRI SA"},
-                             {"ID_FACTURA", "F-" + std::to_string(n)}}) +
-                "\r\n";
+    std::string refused;
+    for (int n = 1; n <= 2 * RefusingWorkCopy::kRefused; ++n) {
+        const std::string line = record("2", {{"TIPO_REG", "2"}, {"MODELO", "340"}, {"EJERCICIO", "2014"},
+                                              {"NIF_DECLARANTE", "12345678Z"}, {"CLAVE_LIBRO", "E"},
+                                              {"NOMBRE", "ZUBIRI SA"}, {"ID_FACTURA", "F-" + std::to_string(n)}});
+        if (n == RefusingWorkCopy::kRefused) refused = line;
+        text += line + "\r\n";
+    }
     auto before = transfer::installImportWorkCopies([] { return std::make_shared<RefusingWorkCopy>(); });
     auto engine = std::exchange(books::bookServices().validador, std::make_shared<MarkingValidator>());
     testsupport::ui().clear();
@@ -464,11 +559,34 @@ TEST_F(Import, AFailedInsertIntoTheWorkCopyEndsTheImport)
     const bool imported = import(text, declarant, header);
     books::bookServices().validador = engine;
     transfer::installImportWorkCopies(before);
-    EXPECT_FALSE(imported);
-    // The box of the failed insert: the refusal as the database layer words it.
+    ASSERT_TRUE(imported);
+    // The box of the refused insert: the refusal as the database layer words it.
     ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
     EXPECT_EQ(testsupport::ui().boxes().front().title, "booMEM_BAS");
     EXPECT_NE(testsupport::ui().boxes().front().text.find("regla de validación"), std::string::npos)
         << testsupport::ui().boxes().front().text;
-    EXPECT_TRUE(rows("SELECT NIF FROM DECLARACIONES").empty());
+    EXPECT_EQ(windows->last.lngProcesados, 2 * RefusingWorkCopy::kRefused);  // the declarant and all but one
+    EXPECT_EQ(windows->last.lngRechazados, 1);
+    EXPECT_EQ(windows->last.strFicheroRechazados, transfer::clsImportador340::strFicheroRechazados());
+    std::ifstream in(transfer::clsImportador340::strFicheroRechazados(), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), refused + "\r\n");
+
+    db::Database book;
+    db::Error error;
+    ASSERT_TRUE(book.open(books::clsGestorLibros().strArchivoDeclaracion(*header), {.readOnly = true}, error));
+    db::Recordset rs;
+    ASSERT_TRUE(book.openRecordset("SELECT COUNT(*), MIN(COM_NUM_REGISTRO), MAX(COM_NUM_REGISTRO), "
+                                   "SUM(COM_ID_FACTURA = 'F-" + std::to_string(RefusingWorkCopy::kRefused) + "'), "
+                                   "MAX(CASE WHEN COM_NUM_REGISTRO = " + std::to_string(RefusingWorkCopy::kRefused) +
+                                       " THEN COM_ID_FACTURA END) FROM XUQTDAT_LF_EXP",
+                                   rs, error, db::RecordsetType::ForwardOnly));
+    std::string count, low, high, refusedStored, atRefused;
+    rs.text(0, count);
+    rs.text(1, low);
+    rs.text(2, high);
+    rs.text(3, refusedStored);
+    rs.text(4, atRefused);
+    const std::string stored = std::to_string(2 * RefusingWorkCopy::kRefused - 1);
+    EXPECT_EQ(count + "/" + low + "/" + high + "/" + refusedStored + "/" + atRefused,
+              stored + "/1/" + stored + "/0/F-" + std::to_string(RefusingWorkCopy::kRefused + 1));
 }

@@ -18,8 +18,8 @@ using runtime::Variant;
 
 namespace {
 
-const std::string kId = "B48123456_20140309170503_042";
-const std::string kId2 = "B48123456_20140410100000_007";
+const std::string kId = "B48123459_20140309170503_042";
+const std::string kId2 = "B48123459_20140410100000_007";
 
 using StandInHeaders = bookstest::MemoryReturnHeaders;
 
@@ -38,9 +38,9 @@ protected:
         DeclarantsTest::SetUp();
         headers = std::make_shared<StandInHeaders>();
         books::bookServices().declaraciones = headers;
-        addDeclarant("B48123456", "Garai: Hijos");
-        addReturnOf("B48123456", kId, 2014, "2T");
-        addReturnOf("B48123456", kId2, 2014, "05");
+        addDeclarant("B48123459", "Garai: Hijos");
+        addReturnOf("B48123459", kId, 2014, "2T");
+        addReturnOf("B48123459", kId2, 2014, "05");
     }
     void TearDown() override
     {
@@ -148,7 +148,7 @@ TEST_F(Transfer, ExportListsByYearAndAnEmptyExportWritesAnEmptyContainer)
     EXPECT_EQ(t.colDeclaraciones()->count(), 3);
     ASSERT_TRUE(t.booCargarDatosExportacion(&window, 2014));
     ASSERT_EQ(t.colDeclaraciones()->count(), 2);
-    EXPECT_NE(t.colDeclaraciones()->find("K_B48123456_" + kId), nullptr);
+    EXPECT_NE(t.colDeclaraciones()->find("K_B48123459_" + kId), nullptr);
     setMarked(t, kId, false);
     setMarked(t, kId2, false);
     const std::string container = (testsupport::tempRoot() / "none.dby").string();
@@ -172,7 +172,7 @@ TEST_F(Transfer, ReturnsTravelInTheContainerAndComeBack)
     ASSERT_EQ(c.lngItemNumero(), 2);
     EXPECT_EQ(c.strItemDescripcion(1), "Declaración 340-2014");
     // In the list's order: by NIF, then period.
-    EXPECT_EQ(c.strItemTag(2), "NIF:B48123456#NOMBRE:Garai: Hijos#EJERCICIO:2014#PERIODO:2T#TIPO:N#IDENTIFICATIVO:" + kId);
+    EXPECT_EQ(c.strItemTag(2), "NIF:B48123459#NOMBRE:Garai: Hijos#EJERCICIO:2014#PERIODO:2T#TIPO:N#IDENTIFICATIVO:" + kId);
 
     // The other installation: neither return is there.
     fs::remove(bookFile(kId));
@@ -187,7 +187,7 @@ TEST_F(Transfer, ReturnsTravelInTheContainerAndComeBack)
     EXPECT_EQ(taken, 2);
     EXPECT_TRUE(fs::exists(bookFile(kId)));
     EXPECT_TRUE(fs::exists(bookFile(kId2)));
-    EXPECT_EQ(headers->owner[kId], "B48123456");
+    EXPECT_EQ(headers->owner[kId], "B48123459");
     EXPECT_EQ(in.colDeclaraciones()->count(), 0);  // released after every transfer
 
     // Both already here: the question for each, No for both takes nothing.
@@ -219,7 +219,7 @@ TEST_F(Transfer, HostileContainersTakeNothingOver)
         ASSERT_TRUE(c.booCrear(bad));
         const std::string book = (testsupport::tempRoot() / "book.mdb").string();
         fs::copy_file(books::clsGestorLibros().strDeclaracionBase(), book);
-        ASSERT_TRUE(c.booAgregarFichero(book, "", "", "NIF:B48123456#IDENTIFICATIVO:../../x", "", "", "", ""));
+        ASSERT_TRUE(c.booAgregarFichero(book, "", "", "NIF:B48123459#IDENTIFICATIVO:../../x", "", "", "", ""));
         transfer::clsImpDeclaraciones in;
         testsupport::ui().answerMessage(platform::vb::OK);
         ASSERT_TRUE(in.booCargarDatosImportacion(bad, &window));

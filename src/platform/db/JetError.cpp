@@ -2,6 +2,7 @@
 // the mapping of SQLite result codes onto them. A "|" in a description is where
 // the file, table or field name goes; without a name the quotes around it go too.
 #include "platform/db/JetError.h"
+#include "platform/db/RowRefusal.h"
 
 #include "runtime/SystemTexts.h"
 
@@ -77,6 +78,11 @@ bool fail(Error& error, long number, std::string_view subject, int sqliteCode,
     error.sqliteCode = sqliteCode;
     error.detail = std::string(detail);
     return false;
+}
+
+bool isRowRefusal(const Error& error)
+{
+    return error.isSet() && (error.sqliteCode & 0xFF) == SQLITE_CONSTRAINT;
 }
 
 long jetNumberForSqlite(int extendedCode, std::string_view message)

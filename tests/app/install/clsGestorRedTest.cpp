@@ -148,6 +148,60 @@ TEST_F(NetworkTest, ARunningHoldersLockIsRefusedAndADeadHoldersLockIsTakenOver)
     EXPECT_FALSE(fs::exists(fs::path(users) / "Usuario_0001.TXT"));
 }
 
+// A slot file that cannot be opened, for a reason other than its absence, may
+// be held by a program this account cannot see: its locks stay and are
+// refused, and the slot search passes it over. Once it can be opened and
+// locked, it is free and its lock is taken over.
+class UnopenableSlotTest : public NetworkTest {
+protected:
+    void expectHeldUntilOpenable(void (*block)(const fs::path&), void (*unblock)(const fs::path&))
+    {
+        const std::string other = startOther("DECLARANTE", "X");
+        ASSERT_EQ(other, "Usuario_0001.TXT");
+        kill(0);  // its file and its row stay
+        const fs::path slot = fs::path(users) / other;
+        block(slot);
+        EXPECT_TRUE(app::booSlotOcupado(slot.string()));
+        {
+            auto red = connect();
+            EXPECT_EQ(red->strNombreUsuario(), "Usuario_0002.TXT");
+            EXPECT_FALSE(red->booBloquear("DECLARANTE", "X"));
+            EXPECT_EQ(red->strUsuarioenLinea, other);
+        }
+        EXPECT_EQ(locks(), std::vector<std::string>{"DECLARANTE/X/" + other});
+        EXPECT_TRUE(fs::exists(slot));
+
+        unblock(slot);
+        EXPECT_FALSE(app::booSlotOcupado(slot.string()));
+        auto red = connect();
+        EXPECT_EQ(red->strNombreUsuario(), "Usuario_0001.TXT");
+        EXPECT_TRUE(red->booBloquear("DECLARANTE", "X"));
+        EXPECT_EQ(locks(), std::vector<std::string>{"DECLARANTE/X/Usuario_0001.TXT"});
+    }
+};
+
+TEST_F(UnopenableSlotTest, AnotherAccountsSlotFileCountsAsOnline)
+{
+    if (::geteuid() == 0) GTEST_SKIP() << "root opens a file whatever its permissions";
+    expectHeldUntilOpenable([](const fs::path& p) { fs::permissions(p, fs::perms::none); },
+                            [](const fs::path& p) {
+                                fs::permissions(p, fs::perms::owner_read | fs::perms::owner_write);
+                            });
+}
+
+TEST_F(UnopenableSlotTest, AFolderInPlaceOfTheSlotFileCountsAsOnline)
+{
+    expectHeldUntilOpenable(
+        [](const fs::path& p) {
+            fs::remove(p);
+            fs::create_directory(p);
+        },
+        [](const fs::path& p) {
+            fs::remove(p);
+            std::ofstream(p).close();
+        });
+}
+
 TEST_F(NetworkTest, LocksAreStoredTrimmedInCapitalsAndReleasedByTheirOwnerOnly)
 {
     auto red = connect();

@@ -35,8 +35,8 @@ struct FormSteps : testsupport::FormTest {
     using FormTest::show;
 };
 
-const Values kHeader{{"IDENTIFICATIVO", "B48123456_20140309170503_042"},
-                     {"NIF", "B48123456"},
+const Values kHeader{{"IDENTIFICATIVO", "B48123459_20140309170503_042"},
+                     {"NIF", "B48123459"},
                      {"PERIODO", "03"},
                      {"EJERCICIO", "2014"},
                      {"TIPO", "N"},

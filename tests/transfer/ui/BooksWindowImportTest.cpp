@@ -32,8 +32,8 @@ TEST_F(BooksWindowImport, ImportOpensTheImportWindowOnTheBooksWindowsReturn)
     ASSERT_TRUE(transferui::registerTransferComponents());
     const auto& abrir = bookswindowui::booksWindowServices().abrirImportacion;
     ASSERT_TRUE(abrir);
-    auto book = newReturn(sampleDeclarant(), header({{"IDENTIFICATIVO", "B48123456_20140309170503_042"},
-                                                     {"NIF", "B48123456"},
+    auto book = newReturn(sampleDeclarant(), header({{"IDENTIFICATIVO", "B48123459_20140309170503_042"},
+                                                     {"NIF", "B48123459"},
                                                      {"PERIODO", "03"},
                                                      {"EJERCICIO", "2014"}}));
     ASSERT_TRUE(book);

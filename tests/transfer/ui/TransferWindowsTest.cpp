@@ -130,8 +130,8 @@ TEST_F(TransferWindows, ThePeriodColumnShowsTheWholeDescription)
         ASSERT_TRUE(c.booCrear(dby));
         for (const auto& [period, number] : {std::pair<std::string, std::string>{"3T", "042"}, {"05", "043"}})
             c.booAgregarFichero(book.string(), "", "",
-                                "NIF:B48123456#NOMBRE:GARAI ETA SEMEAK SL#EJERCICIO:2014#PERIODO:" + period +
-                                    "#TIPO:N#IDENTIFICATIVO:B48123456_20140309170503_" + number,
+                                "NIF:B48123459#NOMBRE:GARAI ETA SEMEAK SL#EJERCICIO:2014#PERIODO:" + period +
+                                    "#TIPO:N#IDENTIFICATIVO:B48123459_20140309170503_" + number,
                                 "", "", "", "");
     }
     for (const std::string lang : {"C", "E"}) {
@@ -168,8 +168,8 @@ TEST_F(TransferWindows, DISABLED_Screenshots)
         transfer::clsFicheroMultiple c;
         ASSERT_TRUE(c.booCrear(dby));
         c.booAgregarFichero(book.string(), "", "",
-                            "NIF:B48123456#NOMBRE:GARAI ETA SEMEAK SL#EJERCICIO:2014#PERIODO:2T#TIPO:N#IDENTIFICATIVO:"
-                            "B48123456_20140309170503_042",
+                            "NIF:B48123459#NOMBRE:GARAI ETA SEMEAK SL#EJERCICIO:2014#PERIODO:2T#TIPO:N#IDENTIFICATIVO:"
+                            "B48123459_20140309170503_042",
                             "", "", "", "");
         c.booAgregarFichero(book.string(), "", "",
                             "NIF:A01234567#NOMBRE:ZUBIETA INDUSTRIAL SA#EJERCICIO:2014#PERIODO:05#TIPO:S#IDENTIFICATIVO:"
