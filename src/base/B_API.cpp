@@ -7,6 +7,7 @@
 #include "platform/Process.h"
 #include "runtime/SystemTexts.h"
 
+#include <cerrno>
 #include <utility>
 
 namespace B_API {
@@ -16,7 +17,11 @@ namespace {
 bool xdgOpen(const std::string& target, std::string& error) {
     platform::Process opener;
     // The child keeps running when `opener` goes, and is reaped later.
-    return opener.start("xdg-open", {target}, &error);
+    if (opener.start("xdg-open", {target}, &error)) return true;
+    // Without the desktop's opener the document is still there: say what is
+    // missing, once, naming the document.
+    if (opener.startError() == ENOENT) error = runtime::systemText("base.noDesktopOpener", {target});
+    return false;
 }
 
 DesktopOpener& installed() {

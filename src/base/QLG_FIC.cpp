@@ -197,6 +197,13 @@ std::string strExtraerRuta(const std::string& ruta, bool quitarBarras) {
     return quitarBarras ? strQuitarBarras(result) : result;
 }
 
+std::string strCarpetaInicialDialogo(const std::string& ruta) {
+    std::string folder = strExtraerRuta(ruta, false);
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    if (!folder.empty() && booExisteCarpeta(folder)) return folder;
+    return platform::installationFolder();
+}
+
 std::string strExtraerNombreFichero(const std::string& ruta) {
     const std::string path = runtime::trim(ruta);
     const std::size_t last = path.rfind('/');

@@ -32,6 +32,9 @@ std::string strDirectorioWindows();
 std::string strDirectorioSystem();
 // The temporary folder, with its final "/".
 std::string strDirectorioTemporal();
+// Where a file dialog starts: the folder of the given path when it exists,
+// else the installation folder (never the root of the disk).
+std::string strCarpetaInicialDialogo(const std::string& ruta);
 
 // ---- tests (silent) -------------------------------------------------------
 bool booExisteFichero(const std::string& ruta);

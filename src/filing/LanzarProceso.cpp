@@ -30,7 +30,8 @@ CommandLine splitProgramAndArgument(const std::string& p_strComando)
     return parts;
 }
 
-bool booLanzarProceso(const std::string& p_strComando, bool p_booEsperar, std::int32_t& p_lngCodigoSalida)
+bool booLanzarProceso(const std::string& p_strComando, bool p_booEsperar, std::int32_t& p_lngCodigoSalida,
+                      const std::function<bool()>& p_fnCancelar)
 {
     p_lngCodigoSalida = -1;
     if (runtime::isBlank(p_strComando)) return true;
@@ -42,7 +43,15 @@ bool booLanzarProceso(const std::string& p_strComando, bool p_booEsperar, std::i
         std::string error;
         if (!process.start(parts.program, arguments, &error)) throw platform::Failure(error, 53);
         if (!p_booEsperar) return true;
-        process.wait([] { filingWindows().processEvents(); }, 50);
+        bool ending = false;
+        process.wait(
+            [&] {
+                filingWindows().processEvents();
+                if (ending || !p_fnCancelar || !p_fnCancelar()) return;
+                ending = true;
+                process.terminate();
+            },
+            50);
         p_lngCodigoSalida = process.exitCode();
         return true;
     });

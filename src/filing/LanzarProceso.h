@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace filing {
@@ -20,7 +21,10 @@ CommandLine splitProgramAndArgument(const std::string& p_strComando);
 // True when the trimmed command line is empty, or when the program was
 // started (and waited for when asked). A program that cannot be started shows
 // the reason titled "booLanzarProceso" and gives False. p_lngCodigoSalida
-// gets the exit status after a wait, -1 otherwise.
-bool booLanzarProceso(const std::string& p_strComando, bool p_booEsperar, std::int32_t& p_lngCodigoSalida);
+// gets the exit status after a wait, -1 otherwise. While waiting, the
+// windows are served and p_fnCancelar is asked at each round: once it says
+// True the program is asked to end, and the wait goes on until it has.
+bool booLanzarProceso(const std::string& p_strComando, bool p_booEsperar, std::int32_t& p_lngCodigoSalida,
+                      const std::function<bool()>& p_fnCancelar = {});
 
 }  // namespace filing

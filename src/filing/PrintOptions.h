@@ -27,6 +27,9 @@ public:
     bool booHabilImpHojasInternas = false;
     bool booAdministracion = true;
     std::string strFicPDF;
+    // Where the return's data file is kept after the filing, told in the
+    // dialog; empty tells nothing (a file from disk stays where it is).
+    std::string strCopiaDatos;
     bool booAceptarPulsado = false;
     std::vector<std::string> colMensajes;
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -99,9 +100,13 @@ public:
 
     // ---- print module and text display --------------------------------------
     // Starts the command line (program, then its parameter file) and waits,
-    // keeping the windows alive; the exit status is in lngCodigoSalida.
+    // keeping the windows alive; the exit status is in lngCodigoSalida. The
+    // caller's fnCancelar is asked while it runs: True ends the print module,
+    // and booCancelado tells so afterwards.
     runtime::Variant booLlamarModuloImpresion(const std::string& p_strComando);
+    std::function<bool()> fnCancelar;
     std::int32_t lngCodigoSalida() const { return m_lngCodigoSalida; }
+    bool booCancelado() const { return m_booCancelado; }
     void booMostrarFichero(const std::string& p_strFichero);
 
     // ---- output file names --------------------------------------------------
@@ -129,5 +134,6 @@ private:
     std::string m_strPregunta, m_strCheck, m_strAviso;
     std::unique_ptr<filing::SelectionScreen> m_Seleccion;
     std::int32_t m_lngCodigoSalida = -1;
+    bool m_booCancelado = false;
     bool m_booCerrado = false;
 };

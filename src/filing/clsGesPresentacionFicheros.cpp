@@ -109,7 +109,13 @@ std::string clsGesPresentacion::strNombreFichero(std::int16_t p_intEjercicio, co
 runtime::Variant clsGesPresentacion::booLlamarModuloImpresion(const std::string& p_strComando)
 {
     bool started = false;
-    platform::quietly([&] { started = filing::booLanzarProceso(p_strComando, true, m_lngCodigoSalida); });
+    m_booCancelado = false;
+    const auto cancel = [this] {
+        if (m_booCancelado || !fnCancelar || !fnCancelar()) return false;
+        m_booCancelado = true;
+        return true;
+    };
+    platform::quietly([&] { started = filing::booLanzarProceso(p_strComando, true, m_lngCodigoSalida, cancel); });
     return runtime::Variant(started);
 }
 

@@ -5,8 +5,8 @@
 #include "runtime/SystemTexts.h"
 
 #include <cerrno>
-#include <cstring>
 #include <ctime>
+#include <csignal>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/syscall.h>
@@ -67,7 +67,8 @@ Process::Process(Process&& other) noexcept
     : pid_(std::exchange(other.pid_, -1)),
       pidfd_(std::exchange(other.pidfd_, -1)),
       reaped_(std::exchange(other.reaped_, false)),
-      exitCode_(std::exchange(other.exitCode_, -1)) {}
+      exitCode_(std::exchange(other.exitCode_, -1)),
+      startError_(std::exchange(other.startError_, 0)) {}
 
 Process& Process::operator=(Process&& other) noexcept {
     if (this != &other) {
@@ -76,11 +77,17 @@ Process& Process::operator=(Process&& other) noexcept {
         pidfd_ = std::exchange(other.pidfd_, -1);
         reaped_ = std::exchange(other.reaped_, false);
         exitCode_ = std::exchange(other.exitCode_, -1);
+        startError_ = std::exchange(other.startError_, 0);
     }
     return *this;
 }
 
+void Process::terminate() {
+    if (pid_ > 0 && !finished()) ::kill(pid_, SIGTERM);
+}
+
 void Process::reset() {
+    startError_ = 0;
     if (pidfd_ >= 0) ::close(pidfd_);
     pidfd_ = -1;
     if (pid_ > 0 && !reaped_) {
@@ -127,7 +134,15 @@ bool Process::start(const std::string& program, const std::vector<std::string>& 
     const int result = searchPath ? ::posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ)
                                   : ::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);
     if (result != 0) {
-        if (error) *error = runtime::systemText("platform.cannotStart", {program}) + ": " + std::strerror(result);
+        startError_ = result;
+        // Told in the program's words and by the program's name: the user
+        // has no use for our folders or for the system's English reason.
+        const std::string name = program.substr(program.find_last_of('/') + 1);
+        if (error) {
+            if (result == ENOENT) *error = runtime::systemText("platform.programNotFound", {name});
+            else if (result == EACCES) *error = runtime::systemText("platform.programNotExecutable", {name});
+            else *error = runtime::systemText("platform.cannotStart", {name}) + " (" + std::to_string(result) + ")";
+        }
         return false;
     }
     pid_ = pid;

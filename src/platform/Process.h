@@ -25,7 +25,8 @@ public:
     // quotes when it holds blanks); an unclosed quote runs to the end.
     static std::vector<std::string> splitCommandLine(const std::string& commandLine);
 
-    // Starts the program (searched in PATH when the name has no "/").
+    // Starts the program (searched in PATH when the name has no "/"). A
+    // program that is not there, or may not be run, is told by its name.
     bool start(const std::string& program, const std::vector<std::string>& arguments, std::string* error = nullptr);
     // Starts from a command line: its first word is the program.
     bool startCommandLine(const std::string& commandLine, std::string* error = nullptr);
@@ -35,6 +36,8 @@ public:
     bool wait(const std::function<void()>& pump = {}, int pumpIntervalMs = 50);
     // True once the child has ended (never blocks).
     bool finished();
+    // Asks a running child to end (SIGTERM); wait() then sees its end.
+    void terminate();
 
     bool started() const { return pid_ > 0; }
     pid_t id() const { return pid_; }
@@ -44,6 +47,8 @@ public:
     // A descriptor that becomes readable when the child ends (a pidfd), or -1
     // when the system offers none.
     int waitDescriptor() const { return pidfd_; }
+    // Why the last start failed (an errno value such as ENOENT), 0 otherwise.
+    int startError() const { return startError_; }
 
 private:
     void reset();
@@ -53,6 +58,7 @@ private:
     int pidfd_ = -1;
     bool reaped_ = false;
     int exitCode_ = -1;
+    int startError_ = 0;
 };
 
 // Starts a command line and waits for its end; the shape of the system's

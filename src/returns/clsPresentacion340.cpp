@@ -2,7 +2,6 @@
 // filing record and the copies of the last filing.
 #include "returns/clsPresentacion340.h"
 
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -14,17 +13,16 @@
 #include "data/clsInterfazAlmacDAO36.h"
 #include "filing/FicheroParametrosImpresion.h"
 #include "filing/FilingWindows.h"
-#include "filing/LanzarProceso.h"
 #include "filing/clsGesPresentacion.h"
 #include "formats/clsProcesadorFicheros.h"
 #include "platform/Clock.h"
 #include "platform/Failure.h"
 #include "platform/Folders.h"
-#include "platform/Process.h"
 #include "platform/TempFile.h"
 #include "platform/UserInterface.h"
 #include "platform/db/Database.h"
 #include "returns/ReturnsSupport.h"
+#include "runtime/SystemTexts.h"
 #include "runtime/Text.h"
 
 namespace returns {
@@ -125,6 +123,12 @@ std::string clsPresentacion340::strNombreFicheroSalida(const std::string& p_strQ
     return name;
 }
 
+std::string clsPresentacion340::strCopiaGenerados(const std::string& p_strFicheroInternet)
+{
+    if (p_strFicheroInternet.empty()) return {};
+    return QLG_FIC::strComponerRuta(inInstallation("Generados"), fs::path(p_strFicheroInternet).stem().string() + ".TXT");
+}
+
 void clsPresentacion340::ActualizarDatosPresentacion(const std::string& p_strIdentificativo,
                                                      const std::string& p_strTipo)
 {
@@ -161,15 +165,17 @@ bool clsPresentacion340::booRealizarPresentacion(Solicitud p_Solicitud)
     const bool paper = p_Solicitud.strTipo == "P";
 
     clsGesPresentacion manager;
-    platform::guarded("Realizar Presentación", [&] {
+    step([&] {
         manager.strIdioma = language;
-        if (const auto& user = TQ340_MAIN::globales().gobjBDEscritura; user && user->Dtb)
-            manager.strBD = user->Dtb->path();
+        const auto& user = TQ340_MAIN::globales().gobjBDEscritura;
+        if (!user || !user->Dtb) platform::raiseFailure(runtime::err::ObjectNotSet);
+        manager.strBD = user->Dtb->path();
         manager.strCaption.clear();
         manager.strConsulta = "GESTOR_PRESENTACIONES";
         manager.strFicConfiguracion = TQ340_MAIN::strFicheroINI();
         manager.booExclusivo = false;
         manager.booCargarConfiguracion(QLG_FIC::strComponerRuta(platform::programFolder(), TQ340_MAIN::kBDLectura));
+        return true;
     });
 
     std::string internetName, printer, preview, pdfName;
@@ -188,10 +194,14 @@ bool clsPresentacion340::booRealizarPresentacion(Solicitud p_Solicitud)
             options.strFicPDF = p_Solicitud.strFicheroPDF;
         } else {
             std::string nif = p_Solicitud.strNif;
-            options.strValorParametro("FIN", strNombreFicheroSalida("INTERNET", p_Solicitud.lngEjercicio,
-                                                                    p_Solicitud.strPeriodo, 1, "340", nif));
+            const std::string internet =
+                strNombreFicheroSalida("INTERNET", p_Solicitud.lngEjercicio, p_Solicitud.strPeriodo, 1, "340", nif);
+            options.strValorParametro("FIN", internet);
             options.strFicPDF = strNombreFicheroSalida("PDF", p_Solicitud.lngEjercicio, p_Solicitud.strPeriodo, 1,
                                                        "340", nif);
+            // The print module's outputs go where the names say; the user is
+            // told too where the return's own file is kept.
+            options.strCopiaDatos = strCopiaGenerados(internet);
         }
         manager.MostrarFormularioImpresion();
         windows.setBusy(true);
@@ -249,27 +259,27 @@ bool clsPresentacion340::booRealizarPresentacion(Solicitud p_Solicitud)
         const std::string program = strModuloImpresion.empty()
                                         ? QLG_FIC::strComponerRuta(platform::programFolder(), "VEXDIR/Prelmo")
                                         : strModuloImpresion;
-        platform::Process process;
-        std::string reason;
-        if (!process.start(program, {parameterPath}, &reason)) throw platform::Failure(reason, 53);
-        bool ended = false;
-        // The windows are served while the print module runs; the user may end it.
-        process.wait(
-            [&] {
-                windows.processEvents();
-                if (ended || !objControlador || !objControlador->booCancelarPulsado()) return;
-                objControlador->booCancelarPulsado(false);
-                if (platform::MsgBox(TQ340_MAIN::strMensajeDefecto("CLSDECLARACION", 13, "¿Desea cancelar el proceso?"),
-                                     platform::vb::Question | platform::vb::YesNo,
-                                     "Ardenako Kontseilua") == platform::vb::Yes) {
-                    ended = true;
-                    ::kill(process.id(), SIGTERM);
-                }
-            },
-            50);
+        // The user may end the print module from the window that drives the
+        // run; the windows are served meanwhile by the manager's launcher.
+        manager.fnCancelar = [this] {
+            if (!objControlador || !objControlador->booCancelarPulsado()) return false;
+            objControlador->booCancelarPulsado(false);
+            return platform::MsgBox(TQ340_MAIN::strMensajeDefecto("CLSDECLARACION", 13, "¿Desea cancelar el proceso?"),
+                                    platform::vb::Question | platform::vb::YesNo,
+                                    "Ardenako Kontseilua") == platform::vb::Yes;
+        };
+        bool started = false;
+        manager.booLlamarModuloImpresion("\"" + program + "\" " + parameterPath).toBoolean(started);
         windows.setBusy(false);
-        // Only a normal end counts: an exit status other than 0 is a failed filing.
-        return !ended && process.exitCode() == 0;
+        if (!started || manager.booCancelado()) return false;
+        // Only a normal end counts: an exit status other than 0 is a failed
+        // filing, and the user is told so.
+        if (manager.lngCodigoSalida() != 0) {
+            platform::MsgBox(runtime::systemText("returns.printModuleFailed", {std::to_string(manager.lngCodigoSalida())}),
+                             platform::vb::Information, "Realizar Presentación");
+            return false;
+        }
+        return true;
     });
     windows.setBusy(false);
 
@@ -298,10 +308,9 @@ bool clsPresentacion340::booRealizarPresentacion(Solicitud p_Solicitud)
         if (!QLG_FIC::booExisteCarpeta(generated)) QLG_FIC::booCrearCarpeta(generated);
         if (p_Solicitud.booDesdeFichero || !QLG_FIC::booExisteCarpeta(generated)) return;
         std::string nif = p_Solicitud.strNif;
-        const std::string internet =
-            strNombreFicheroSalida("INTERNET", p_Solicitud.lngEjercicio, p_Solicitud.strPeriodo, 1, "340", nif);
-        if (internet.empty()) return;
-        const std::string copy = QLG_FIC::strComponerRuta(generated, fs::path(internet).stem().string() + ".TXT");
+        const std::string copy = strCopiaGenerados(
+            strNombreFicheroSalida("INTERNET", p_Solicitud.lngEjercicio, p_Solicitud.strPeriodo, 1, "340", nif));
+        if (copy.empty()) return;
         std::error_code ignored;
         fs::remove(copy, ignored);
         QLG_FIC::booCopiarFichero(p_Solicitud.strFicheroDatos, copy);

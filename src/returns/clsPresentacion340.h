@@ -6,7 +6,8 @@
 // per-user installation folder as XUQPAR.TXT, XUQERR.TXT and XUQDAT.TXT.
 //
 // A filing counts as done only when the print module ended with status 0 and
-// left a readable log without a grave entry.
+// left a readable log without a grave entry. The print module is started and
+// waited for by the presentation manager's launcher, the one way to it.
 #pragma once
 
 #include <cstdint>
@@ -54,6 +55,10 @@ public:
     std::string strNombreFicheroSalida(const std::string& p_strQue, std::int32_t p_lngEjercicio,
                                        const std::string& p_strPeriodo, std::int32_t p_lngNumDeclaraciones,
                                        const std::string& p_strModelo, std::string& p_strNif);
+
+    // Where the data file of a return is kept after its filing: Generados,
+    // under the proposed internet file's name with ".TXT" ("" for none).
+    static std::string strCopiaGenerados(const std::string& p_strFicheroInternet);
 
     // The log's verdict. Grave: a line whose TIPO_ERROR, trimmed, is "GRV" or "GRAVE".
     enum class Registro { Limpio, Grave, Ilegible };

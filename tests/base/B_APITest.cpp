@@ -1,6 +1,7 @@
 // Opening documents with the desktop's associated program.
 #include "base/B_API.h"
 
+#include "runtime/SystemTexts.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +62,9 @@ TEST(B_API, ReturnsTrueEvenWhenNoProgramIsAssociated) {
     ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
     EXPECT_EQ(testsupport::ui().boxes()[0].title, "Abrir con programa asociado");
     EXPECT_EQ(testsupport::ui().boxes()[0].style, platform::vb::Information);
+    // Said in the program's words, naming the document and what is missing.
+    EXPECT_EQ(testsupport::ui().boxes()[0].text, runtime::systemText("base.noDesktopOpener", {"/tmp/none.pdf"}));
+    EXPECT_NE(testsupport::ui().boxes()[0].text.find("xdg-open"), std::string::npos);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // Starting a program and waiting for it.
 #include "platform/Process.h"
 
+#include "runtime/SystemTexts.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -60,10 +62,31 @@ TEST(Process, MissingProgramIsAClearFailure) {
     Process child;
     std::string error;
     EXPECT_FALSE(child.start("/no/such/program", {}, &error));
-    EXPECT_NE(error.find("/no/such/program"), std::string::npos);
+    // Told by the program's name in the program's words, not by our folders.
+    EXPECT_EQ(error, runtime::systemText("platform.programNotFound", {"program"}));
+    EXPECT_EQ(child.startError(), ENOENT);
     EXPECT_FALSE(child.started());
     EXPECT_FALSE(child.wait());
     EXPECT_FALSE(child.startCommandLine("   ", &error));
+}
+
+TEST(Process, AProgramThatMayNotBeRunIsToldByName) {
+    const std::filesystem::path file = testsupport::tempRoot() / "not-executable";
+    std::ofstream(file) << "#!/bin/sh\n";
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    Process child;
+    std::string error;
+    EXPECT_FALSE(child.start(file.string(), {}, &error));
+    EXPECT_EQ(error, runtime::systemText("platform.programNotExecutable", {"not-executable"}));
+    EXPECT_EQ(child.startError(), EACCES);
+}
+
+TEST(Process, TerminateEndsARunningChild) {
+    Process child;
+    ASSERT_TRUE(child.start("sleep", {"30"}));
+    child.terminate();
+    EXPECT_TRUE(child.wait());
+    EXPECT_EQ(child.exitCode(), 128 + 15);
 }
 
 TEST(Process, RunCommandLine) {

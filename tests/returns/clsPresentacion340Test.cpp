@@ -20,6 +20,9 @@
 #include "platform/UserInterface.h"
 #include "returns/clsDeclaracion340.h"
 #include "runtime/Date.h"
+#include "runtime/SystemTexts.h"
+#include "app/TQ340_MAIN.h"
+#include "returns/ControladorProceso.h"
 
 namespace {
 
@@ -33,13 +36,21 @@ public:
     bool accept = true;
     std::string printer = "Laser Oficina", preview = " ", pdf = "/tmp/out.pdf", openPdf = "N";
     std::string taxpayer = "2", administration = "1";
-    std::string shownFin, shownPdf;
+    std::string shownFin, shownPdf, shownCopy;
     std::vector<std::string> viewed;
-    int onlineAsked = 0;
+    int onlineAsked = 0, optionsShown = 0;
+    // Called at each round of events, while the print module runs too.
+    std::function<void()> onEvents;
+    void processEvents() override
+    {
+        if (onEvents) onEvents();
+    }
     void showPrintOptions(filing::PrintOptions& o) override
     {
+        ++optionsShown;
         shownFin = o.strValorParametro("FIN");
         shownPdf = o.strFicPDF;
+        shownCopy = o.strCopiaDatos;
         o.booAceptarPulsado = accept;
         if (!accept) return;
         o.strValorParametro("IMP", printer);
@@ -223,11 +234,108 @@ TEST_F(Presentacion340, OnlyANormalEndWithAReadableCleanLogIsAFiling)
         execute("UPDATE DECLARACIONES SET DESTINO = '-', FECHA = NULL, HORA = NULL");
         writeFile(dataFile, "data");
         printModule(c.log, c.exit);
+        const std::size_t before = testsupport::ui().boxes().size();
+        if (c.exit != 0) testsupport::ui().answerMessage(platform::vb::OK);
         EXPECT_EQ(file(ofReturn("P")), c.filed) << c.label;
         EXPECT_EQ(row(), c.filed ? "P|2014/03/09|17:05:03" : "-||") << c.label;
+        // A failed end is told once, in the program's words.
+        ASSERT_EQ(testsupport::ui().boxes().size(), before + (c.exit != 0 ? 1 : 0)) << c.label;
+        if (c.exit != 0) {
+            EXPECT_EQ(testsupport::ui().boxes().back().text,
+                      runtime::systemText("returns.printModuleFailed", {std::to_string(c.exit)}))
+                << c.label;
+            EXPECT_EQ(testsupport::ui().boxes().back().title, "Realizar Presentación");
+        }
     }
     // The grave log was shown in the viewer (it is short).
     EXPECT_EQ(windows->viewed.size(), 1u);
+}
+
+// The window that drives the run: its cancel flag, and what it was told.
+class ControladorPrueba : public returns::ControladorProceso {
+public:
+    void MensajeProceso(const std::string&) override {}
+    bool booCancelarPulsado() const override { return cancel; }
+    void booCancelarPulsado(bool p_booPulsado) override { cancel = p_booPulsado; }
+    bool cancel = false;
+};
+
+TEST_F(Presentacion340, TheUserMayEndThePrintModuleWhileTheWindowsAreServed)
+{
+    const std::string marker = (testsupport::tempRoot() / "go").string();
+    platform::IniFile::writeString(control, "StandIn", "WaitFor", marker);
+    printModule(kWarning);
+    ControladorPrueba controller;
+    clsPresentacion340 handOver;
+    handOver.strModuloImpresion = OSTRELO_STAND_IN;
+    handOver.objControlador = &controller;
+
+    // No: the print module goes on and ends by itself; the filing is made.
+    int rounds = 0;
+    windows->onEvents = [&] {
+        ++rounds;
+        if (rounds == 3) controller.cancel = true;
+        if (rounds == 6) writeFile(marker, "x");
+    };
+    testsupport::ui().answerMessage(platform::vb::No);
+    EXPECT_TRUE(handOver.booRealizarPresentacion(ofReturn("P")));
+    EXPECT_GE(rounds, 6);
+    ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
+    EXPECT_EQ(testsupport::ui().boxes()[0].title, "Ardenako Kontseilua");
+    EXPECT_FALSE(controller.cancel);
+    EXPECT_EQ(row(), "P|2014/03/09|17:05:03");
+
+    // Yes: the print module is ended, nothing is recorded and nothing more is said.
+    execute("UPDATE DECLARACIONES SET DESTINO = '-', FECHA = NULL, HORA = NULL");
+    fs::remove(marker);
+    writeFile(dataFile, "data");
+    rounds = 0;
+    windows->onEvents = [&] {
+        if (++rounds == 3) controller.cancel = true;
+    };
+    testsupport::ui().answerMessage(platform::vb::Yes);
+    EXPECT_FALSE(handOver.booRealizarPresentacion(ofReturn("P")));
+    EXPECT_EQ(testsupport::ui().boxes().size(), 2u);
+    EXPECT_EQ(row(), "-||");
+}
+
+TEST_F(Presentacion340, AMissingPrintModuleIsToldByNameInTheUsersLanguage)
+{
+    for (const char* language : {"C", "E"}) {
+        runtime::setSystemLanguage(language);
+        testsupport::ui().clear();
+        writeFile(dataFile, "data");
+        clsPresentacion340 handOver;
+        handOver.strModuloImpresion = (testsupport::tempRoot() / "VEXDIR" / "Prelmo").string();
+        testsupport::ui().answerMessage(platform::vb::OK);
+        EXPECT_FALSE(handOver.booRealizarPresentacion(ofReturn("P"))) << language;
+        ASSERT_EQ(testsupport::ui().boxes().size(), 1u) << language;
+        const auto& box = testsupport::ui().boxes()[0];
+        EXPECT_EQ(box.title, "booLanzarProceso");
+        EXPECT_EQ(box.text, runtime::systemTextIn(language, "platform.programNotFound", {"Prelmo"})) << language;
+        EXPECT_EQ(box.text.find('/'), std::string::npos) << box.text;
+        EXPECT_EQ(row(), "-||");
+        // The return's file is kept where the dialog said.
+        EXPECT_EQ(windows->shownCopy, installed("Generados/2014T01i12345678.TXT"));
+        EXPECT_EQ(fileText(windows->shownCopy), "data");
+    }
+    runtime::setSystemLanguage("C");
+}
+
+TEST_F(Presentacion340, AManagerThatCannotBeSetUpIsAFailedFiling)
+{
+    printModule(kWarning);
+    auto& user = TQ340_MAIN::globales().gobjBDEscritura;
+    auto kept = std::move(user);
+    user.reset();
+    testsupport::ui().answerMessage(platform::vb::OK);
+    const bool filed = file(ofReturn("P"));
+    user = std::move(kept);
+    EXPECT_FALSE(filed);
+    ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
+    EXPECT_EQ(testsupport::ui().boxes()[0].title, "Realizar Presentación");
+    EXPECT_EQ(windows->optionsShown, 0);
+    EXPECT_EQ(row(), "-||");
 }
 
 TEST_F(Presentacion340, TheLogJudgement)

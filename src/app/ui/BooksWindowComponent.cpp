@@ -65,8 +65,9 @@ T ValorDe(const runtime::Collection& p_colDatos, const char* p_strObjeto, const 
 }
 
 // The filing step on the written file; its result is the filing's own
-// business (it shows its messages itself).
-void PresentarDeclaracion(const std::string& p_strFichero, const std::string& p_strTipo,
+// business (it shows its messages itself). The window's Cancel button may end
+// the print module.
+void PresentarDeclaracion(F_FACTURAS& p_Ventana, const std::string& p_strFichero, const std::string& p_strTipo,
                           runtime::Collection& p_colDatos)
 {
     returns::clsPresentacion340::Solicitud request;
@@ -77,7 +78,10 @@ void PresentarDeclaracion(const std::string& p_strFichero, const std::string& p_
     request.strPeriodo = ValorDe<std::string>(p_colDatos, returns::kDeclaracion, "PERIODO");
     request.strNif = ValorDe<std::string>(p_colDatos, returns::kDeclarante, "NIF");
     request.strMotivo = ValorDe<std::string>(p_colDatos, returns::kDeclaracion, "MOTIVO");
-    returns::clsPresentacion340().booRealizarPresentacion(std::move(request));
+    ControladorVentanaLibros controller(p_Ventana);
+    returns::clsPresentacion340 handOver;
+    handOver.objControlador = &controller;
+    handOver.booRealizarPresentacion(std::move(request));
 }
 
 // The errors window, modal, with positioning; where the user chose to go.

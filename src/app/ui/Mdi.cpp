@@ -479,7 +479,11 @@ void Mdi::mnuParams_Click()
 void Mdi::closeEvent(QCloseEvent* p_Evento)
 {
     if (!m_area->subWindowList().isEmpty()) {
+        // A refusal without a word looks like a dead menu: the user is told
+        // what to do first.
         p_Evento->ignore();
+        platform::MsgBox(runtime::systemText("app.closeWindowsFirst"), platform::vb::Information,
+                         "Ardenako Kontseilua");
         return;
     }
     p_Evento->accept();

@@ -49,8 +49,10 @@ struct GeneracionDeclaracion {
     std::function<bool(F_FACTURAS& p_Ventana, db::Database& p_Dtb, runtime::Collection& p_colDatos,
                        const std::string& p_strFichero, clsListaErrores& p_Lista)>
         generar;
-    // The filing step on the file: type "P" printed or "I" internet.
-    std::function<void(const std::string& p_strFichero, const std::string& p_strTipo, runtime::Collection& p_colDatos)>
+    // The filing step on the file: type "P" printed or "I" internet. The
+    // window's cancel flag may end the print module.
+    std::function<void(F_FACTURAS& p_Ventana, const std::string& p_strFichero, const std::string& p_strTipo,
+                       runtime::Collection& p_colDatos)>
         presentar;
     // The errors window on the list, modal.
     std::function<PosicionError(clsListaErrores& p_Lista)> mostrarErrores;

@@ -1107,7 +1107,7 @@ void F_FACTURAS::ObtenerDeclaracion(std::int32_t p_lngIndice)
         if (errors->lngNumErroresGraves(manager.get()) > 0) {
             if (services.mostrarErrores) position = services.mostrarErrores(*errors);
         } else if (!validationOnly) {
-            if (services.presentar) services.presentar(file, p_lngIndice == 7 ? "P" : "I", *datos);
+            if (services.presentar) services.presentar(*this, file, p_lngIndice == 7 ? "P" : "I", *datos);
         } else if (errors->lngNumAvisos(manager.get()) > 0) {
             if (services.mostrarErrores) position = services.mostrarErrores(*errors);
         } else {

@@ -45,6 +45,7 @@ QFrame* frame(QWidget* parent, int index, int left, int top, int width, int heig
 constexpr int kAncho = 6705;
 constexpr int kAltoFila = 420;
 constexpr int kAltoPrevisualizar = 375;
+constexpr int kAltoCopiaDatos = 510;
 
 }  // namespace
 
@@ -105,6 +106,10 @@ F_IMPRESORA::F_IMPRESORA(filing::PrintOptions& p_Opciones, QWidget* parent)
     m_chk[1] = filingui::makeControl<QCheckBox>(m_fraDeudaAplaza, "Chk", 1, 3240, 75, 2900, 285);
     m_fraHojas = frame(this, 6, 120, 4320, 6465, kAltoFila);
     m_chk[4] = filingui::makeControl<QCheckBox>(m_fraHojas, "Chk", 4, 120, 75, 6000, 285);
+    // Where the return's own file is kept, whatever the print module makes.
+    m_lblCopiaDatos = filingui::makeControl<QLabel>(this, "lblCopiaDatos", -1, 120, 4320, 6465, kAltoCopiaDatos);
+    m_lblCopiaDatos->setWordWrap(true);
+    m_lblCopiaDatos->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     for (QLineEdit* box : {m_txt[0], m_txt[1], m_txt[2], m_txt[3], m_txtFichero}) box->installEventFilter(this);
     connect(m_opt[0], &QRadioButton::toggled, this, [this](bool on) {
@@ -159,6 +164,10 @@ void F_IMPRESORA::colocar()
         rowTop += kAltoFila + 50;
         height += kAltoFila + 50;
     }
+    if (!m_lblCopiaDatos->isHidden()) {
+        placeY(m_lblCopiaDatos, rowTop);
+        height += kAltoCopiaDatos + 50;
+    }
     setFixedSize(px(kAncho), px(height));
 }
 
@@ -196,6 +205,10 @@ void F_IMPRESORA::Cargar()
         m_lbl[2]->setVisible(m_opciones.booAdministracion);
         m_txt[2]->setVisible(m_opciones.booAdministracion);
         m_lblInternet->setVisible(!paper);
+        const std::string copy = runtime::trim(m_opciones.strCopiaDatos);
+        m_lblCopiaDatos->setText(copy.empty() ? QString()
+                                              : qt(runtime::systemTextIn(idioma(), "filing.optionsDataCopy", {copy})));
+        m_lblCopiaDatos->setVisible(!copy.empty());
     });
     step([&] { m_opciones.AgregarMensajes(); });
     step([&] {

@@ -67,4 +67,5 @@ private:
     std::array<QCheckBox*, 5> m_chk{};
     QPushButton* m_cmdAceptar;
     QPushButton* m_cmdCancelar;
+    QLabel* m_lblCopiaDatos;
 };

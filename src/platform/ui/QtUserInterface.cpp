@@ -1,6 +1,7 @@
 // Qt dialogs behind the user-interface seam.
 #include "platform/ui/QtUserInterface.h"
 
+#include "platform/Folders.h"
 #include "runtime/SystemTexts.h"
 
 #include <QFileDialog>
@@ -106,7 +107,9 @@ bool QtUserInterface::inputBox(const InputBoxRequest& request, std::string& answ
 bool QtUserInterface::chooseFile(const FileChoiceRequest& request, std::string& path) {
     QStringList filters;
     for (const std::string& filter : request.filters) filters << qtFilter(filter);
-    QString start = fromUtf8(request.initialFolder);
+    // A dialog without a folder of its own starts in the installation
+    // folder, not wherever the program happened to be started.
+    QString start = fromUtf8(request.initialFolder.empty() ? installationFolder() : request.initialFolder);
     if (!request.initialName.empty()) {
         start = start.isEmpty() ? fromUtf8(request.initialName) : start + QLatin1Char('/') + fromUtf8(request.initialName);
     }
@@ -120,7 +123,9 @@ bool QtUserInterface::chooseFile(const FileChoiceRequest& request, std::string& 
 
 bool QtUserInterface::chooseFolder(const FolderChoiceRequest& request, std::string& path) {
     const QString chosen =
-        QFileDialog::getExistingDirectory(parent_, titleOf(request.title), fromUtf8(request.initialFolder));
+        QFileDialog::getExistingDirectory(parent_, titleOf(request.title),
+                                          fromUtf8(request.initialFolder.empty() ? installationFolder()
+                                                                                 : request.initialFolder));
     path = toUtf8(chosen);
     return !chosen.isEmpty();
 }

@@ -3,6 +3,7 @@
 #include "returns/ui/F_DECLARACION.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -218,7 +219,13 @@ void F_DECLARACION::FiltrarPeriodos()
 
 bool F_DECLARACION::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_cbo[0] && event->type() == QEvent::FocusIn) FiltrarPeriodos();
+    // The focus that comes back from the combo's own open list, or from
+    // another window, is no entry into the combo: refilling it then would
+    // drop the item just clicked.
+    if (watched == m_cbo[0] && event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) FiltrarPeriodos();
+    }
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (box && event->type() == QEvent::FocusIn) QTimer::singleShot(0, box, [box] { box->selectAll(); });
     if (box && event->type() == QEvent::KeyPress && !box->isReadOnly()) {

@@ -3,7 +3,6 @@
 // filing is deleted afterwards, and the chosen file is never changed.
 #include "returns/ui/F_PRES340.h"
 
-#include <filesystem>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -26,8 +25,6 @@
 #include "screens/ui/Pantallas.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr const char* kTitulo = "Ardenako Kontseilua";
 constexpr int kAncho = 11190;
@@ -188,11 +185,8 @@ void F_PRES340::cmdSalir_Click() { close(); }
 void F_PRES340::Examinar()
 {
     platform::guarded("cmd_Click", [&] {
-        std::string folder = fs::path(m_txt0->text().toStdString()).parent_path().string();
-        if (!QLG_FIC::booExisteCarpeta(folder)) folder = "/";
-        if (!QLG_FIC::booExisteCarpeta(folder)) folder = platform::programFolder();
         platform::FileChoiceRequest request;
-        request.initialFolder = folder;
+        request.initialFolder = QLG_FIC::strCarpetaInicialDialogo(m_txt0->text().toStdString());
         request.filters = {TQ340_MAIN::strMensajeDefecto(kPantalla, 2, "Todos") + " (*.*)|*",
                            TQ340_MAIN::strMensajeDefecto(kPantalla, 2, "Archivos de texto") + "(*.txt)|*.txt"};
         std::string chosen;

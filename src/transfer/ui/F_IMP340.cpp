@@ -9,7 +9,6 @@
 #include "books/clsGestorLibros.h"
 #include "books/clsLibroFacturas.h"
 #include "platform/Failure.h"
-#include "platform/Folders.h"
 #include "platform/UserInterface.h"
 #include "transfer/clsImportador340.h"
 #include "transfer/ui/TransferWindows.h"
@@ -135,13 +134,8 @@ void F_IMP340::resizeEvent(QResizeEvent* event)
 void F_IMP340::cmdElegir_Click()
 {
     platform::guarded("cmd_Click", [&] {
-        std::string folder;
-        const std::string current = m_txt->text().toStdString();
-        if (!current.empty()) folder = QLG_FIC::strExtraerRuta(current, false);
-        while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-        if (folder.empty() || !QLG_FIC::booExisteCarpeta(folder)) folder = QLG_FIC::booExisteCarpeta("/") ? "/" : platform::programFolder();
         platform::FileChoiceRequest request;
-        request.initialFolder = folder;
+        request.initialFolder = QLG_FIC::strCarpetaInicialDialogo(m_txt->text().toStdString());
         request.filters = {strTexto(3, "Todos") + " (*.*)|*.*", strTexto(4, "Archivos de texto") + "(*.txt)|*.txt"};
         std::string path;
         if (!platform::userInterface().chooseFile(request, path) || path.empty()) return;

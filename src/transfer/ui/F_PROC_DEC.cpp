@@ -352,13 +352,8 @@ void F_PROC_DEC::ActualizarBotones()
 
 void F_PROC_DEC::cmdElegir_Click()
 {
-    std::string folder;
-    const std::string current = m_txt->text().toStdString();
-    if (!current.empty()) folder = QLG_FIC::strExtraerRuta(current, false);
-    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-    if (folder.empty() || !QLG_FIC::booExisteCarpeta(folder)) folder = platform::installationFolder();
     platform::FileChoiceRequest request;
-    request.initialFolder = folder;
+    request.initialFolder = QLG_FIC::strCarpetaInicialDialogo(m_txt->text().toStdString());
     request.filters = {strMensaje(1) + " (*.DBY)|*.DBY;*.dby", strMensaje(2) + "(*.*)|*.*"};
     std::string path;
     if (!platform::userInterface().chooseFile(request, path) || path.empty()) return;
@@ -440,9 +435,7 @@ void F_PROC_DEC::cmdEjecutar_Click()
             return;
         }
         const std::string saved = QLG_FINI::strLeerClaveIni(strIni(), "Opciones", "SaveAs", "");
-        std::string folder = QLG_FIC::strExtraerRuta(saved, false);
-        while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-        if (folder.empty() || !QLG_FIC::booExisteCarpeta(folder)) folder = platform::installationFolder();
+        const std::string folder = QLG_FIC::strCarpetaInicialDialogo(saved);
         const runtime::Date today = platform::clock().today();
         platform::FileChoiceRequest request;
         request.title = strMensaje(9);

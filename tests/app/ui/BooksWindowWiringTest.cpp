@@ -164,7 +164,7 @@ TEST_F(BooksWindowWiring, FileHandsTheWrittenFileToTheFilingStep)
     ASSERT_TRUE(generate(*list));
     auto* windows = new CancellingFilingWindows;
     auto previous = filing::installFilingWindows(std::unique_ptr<filing::FilingWindows>(windows));
-    presentar(target, "P", *dataOf(declarantInstance, headerInstance));
+    presentar(*window, target, "P", *dataOf(declarantInstance, headerInstance));
     EXPECT_EQ(windows->shown, 1);
     // The proposed PDF name is made of the return's year and period, read
     // from the data collection the window handed over.

@@ -103,11 +103,18 @@ TEST(Ostrelo, StartsSwitchesLanguageRefusesToCloseWithAChildAndReleasesOnClose)
         EXPECT_EQ(platform::IniFile::readString(ini(), "OPCIONES", "Idioma", ""), "marker");
         platform::IniFile::writeString(ini(), "OPCIONES", "Idioma", "E");
 
-        // Refused without a word while the child is open.
-        window.close();
+        // Refused while the child is open, saying why, in the language in force.
+        testsupport::ui().answerMessage(platform::vb::OK);
+        window.accion("MnuDec", 3)->trigger();
         EXPECT_TRUE(window.isVisible());
         EXPECT_NE(TQ340_MAIN::globales().gobjBDLectura, nullptr);
-        EXPECT_TRUE(testsupport::ui().boxes().size() == 1u);
+        ASSERT_EQ(testsupport::ui().boxes().size(), 2u);
+        EXPECT_EQ(testsupport::ui().boxes().back().text, runtime::systemTextIn("E", "app.closeWindowsFirst"));
+        EXPECT_EQ(testsupport::ui().boxes().back().title, "Ardenako Kontseilua");
+        testsupport::ui().answerMessage(platform::vb::OK);
+        window.close();
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(testsupport::ui().boxes().size(), 3u);
         delete window.area()->subWindowList().front();
         window.close();
         EXPECT_FALSE(window.isVisible());

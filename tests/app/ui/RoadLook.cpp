@@ -1,7 +1,8 @@
 // The road a user takes through the running program, for a look under a real
 // display: a fresh installation in its own folders, the main window, the
-// Declarant menu, the declarant list, a new declarant, the returns list, a
-// new return, its books window with a new record in two books, then the
+// Declarant menu, the declarant list, a new declarant, a refused leave while
+// the list is open, the returns list, a new return chosen by mouse clicks,
+// its books window with a new record in two books, then the
 // validation results, the summary, the return file for printed filing, the
 // import window and the listings window, and back to the lists. Every step
 // goes through the program's own menu entries, buttons and fields, and a
@@ -21,6 +22,7 @@
 #include <string>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -206,18 +208,35 @@ void tab()
     QApplication::processEvents();
 }
 
-void choose(QWidget* form, const char* name, int index, int item)
+// Chooses the item with the mouse: a click opens the list, a look, a click
+// on the item; the combo must then show it.
+void clickItem(QWidget* form, const char* name, int index, int item, const std::string& shotName)
 {
     auto* combo = qobject_cast<QComboBox*>(control(form, name, index));
-    if (!combo || item >= combo->count()) {
-        std::cerr << "STEP: no item " << item << " in " << name << "(" << index << ")\n";
+    if (!combo) {
+        std::cerr << "STEP: no combo " << name << "(" << index << ")\n";
         ++failures;
         return;
     }
-    combo->setFocus(Qt::TabFocusReason);
+    QTest::mouseClick(combo, Qt::LeftButton);
+    QAbstractItemView* list = combo->view();
+    if (!QTest::qWaitFor([list] { return list->isVisible(); }, 3000) || item >= combo->count()) {
+        std::cerr << "STEP FAILED: no open list with item " << item << " in " << name << "(" << index << ")\n";
+        ++failures;
+        return;
+    }
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    if (!shotName.empty()) shot(shotName);
+    const QModelIndex at = list->model()->index(item, combo->modelColumn());
+    const QString wanted = combo->itemText(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(at).center());
+    static_cast<void>(QTest::qWaitFor([list] { return !list->isVisible(); }, 3000));
     QApplication::processEvents();
-    combo->setCurrentIndex(item);
-    QApplication::processEvents();
+    if (combo->currentText() != wanted) {
+        std::cerr << "STEP FAILED: a click on " << wanted.toStdString() << " left " << name << "(" << index
+                  << ") showing '" << combo->currentText().toStdString() << "'\n";
+        ++failures;
+    }
 }
 
 // Steps one after the other; a step that finds its window not up yet (it
@@ -388,6 +407,20 @@ void walk(Mdi& mdi)
              triggerLater(mdi.accion(language == "E" ? "mnuIdEus" : "mnuIdCas"));
              return true;
          }},
+        {"leave while the list is open", [&mdi] {
+             if (mdi.strIdioma() != language || QApplication::activeModalWidget()) return false;
+             // Refused while a child window is open, and the box says why.
+             triggerLater(mdi.accion("MnuDec", 3));
+             return true;
+         }},
+        {"still running after the refused close", [&mdi] {
+             if (QApplication::activeModalWidget()) return false;
+             if (!mdi.isVisible()) {
+                 std::cerr << "STEP FAILED: the program ended with a child window open\n";
+                 ++failures;
+             }
+             return true;
+         }},
         {"returns of the declarant", [&mdi] {
              auto* list = shown<F_DECLARANTE_LISTA>();
              if (!list || mdi.strIdioma() != language) return false;
@@ -410,10 +443,11 @@ void walk(Mdi& mdi)
              auto* header = modal<F_DECLARACION>();
              if (!header) return false;
              shot("08-return-new-empty");
-             choose(header, "cbo", 3, 0);
-             choose(header, "cbo", 2, 0);
-             choose(header, "cbo", 0, 0);
-             choose(header, "cbo", 1, 0);
+             // Every combo by the mouse, as a new user chooses.
+             clickItem(header, "cbo", 3, 0, "");
+             clickItem(header, "cbo", 2, 0, "");
+             clickItem(header, "cbo", 0, 0, "08-return-period-list-open");
+             clickItem(header, "cbo", 1, 0, "");
              shot("09-return-new-filled");
              clickLater(header, "cmd", 0);
              return true;

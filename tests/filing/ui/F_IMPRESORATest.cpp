@@ -4,6 +4,7 @@
 #include "filing/PrintOptions.h"
 #include "base/ui/PrinterList.h"
 #include "platform/IniFile.h"
+#include "runtime/SystemTexts.h"
 #include "support/FormTest.h"
 
 #include <QLineEdit>
@@ -56,6 +57,34 @@ TEST_F(PrintOptionsDialog, AcceptWritesTheSixRememberedOptions)
         EXPECT_EQ(platform::IniFile::readString(xuqIni(), "OPCIONES IMPRESION", key, "?"), value) << key;
     EXPECT_EQ(options.strValorParametro("IMP"), "Oficina");
     EXPECT_EQ(options.strValorParametro("FICPDF"), "");
+    EXPECT_TRUE(ui().boxes().empty());
+}
+
+// The user is told where the return's own file is kept, in the dialog's
+// language; with no such file the line is not there and takes no room.
+TEST_F(PrintOptionsDialog, TellsWhereTheReturnsFileIsKept)
+{
+    const std::string copy = "/home/ana/.local/share/Ostrelo/Generados/2014T01i12345678.TXT";
+    for (const char* language : {"C", "E"}) {
+        options.strIdioma = language;
+        options.strCopiaDatos = copy;
+        F_IMPRESORA dialog(options);
+        int withLine = 0;
+        runModal(dialog, [&] {
+            QWidget* line = control(dialog, "lblCopiaDatos");
+            ASSERT_NE(line, nullptr);
+            EXPECT_TRUE(line->isVisible()) << language;
+            EXPECT_EQ(text(line), runtime::systemTextIn(language, "filing.optionsDataCopy", {copy})) << language;
+            EXPECT_NE(text(line).find(copy), std::string::npos) << language;
+            withLine = dialog.height();
+        });
+        options.strCopiaDatos.clear();
+        F_IMPRESORA without(options);
+        runModal(without, [&] {
+            EXPECT_FALSE(control(without, "lblCopiaDatos")->isVisible()) << language;
+            EXPECT_LT(without.height(), withLine) << language;
+        });
+    }
     EXPECT_TRUE(ui().boxes().empty());
 }
 

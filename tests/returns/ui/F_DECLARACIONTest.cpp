@@ -1,6 +1,7 @@
 // The return header dialog: a new return's empty screen, the electronic
 // code's keys, the periods that follow the motive, validation with the focus
 // on the field in error, saving, and Cancel.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -94,6 +95,32 @@ TEST_F(HeaderDialogTest, PeriodsFollowTheMotiveWhenThePeriodComboIsEntered)
     period->setFocus();
     EXPECT_EQ(period->count(), 12);
     EXPECT_EQ(period->currentText().toStdString(), "Marzo") << "a month stays chosen";
+}
+
+// The mouse as a new user holds it: a click opens the period list, a click
+// on an item chooses it, also when entering the combo refilled the list.
+TEST_F(HeaderDialogTest, APeriodIsChosenByAClickOnAnItemOfTheOpenList)
+{
+    F_DECLARACION dialog;
+    dialog.booAlta = true;
+    dialog.colDeclarante = declarant();
+    show(dialog);
+    QComboBox* period = dialog.cbo(0);
+    QComboBox* motive = dialog.cbo(3);
+    motive->setFocus();
+    motive->setCurrentIndex(0);  // months only, filled as the period combo is entered
+    click(period);
+    QAbstractItemView* list = period->view();
+    ASSERT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }));
+    EXPECT_EQ(period->count(), 12);
+    // The open list takes no release that comes as fast as a double click.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    const QModelIndex march = list->model()->index(2, period->modelColumn());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(march).center());
+    ASSERT_TRUE(QTest::qWaitFor([list] { return !list->isVisible(); }));
+    QApplication::processEvents();
+    EXPECT_EQ(period->currentText().toStdString(), "Marzo");
+    EXPECT_EQ(period->count(), 12);
 }
 
 TEST_F(HeaderDialogTest, CancelSavesNothing)

@@ -90,6 +90,16 @@ TEST_F(Pres340Form, CaptionsInBothLanguagesAndTheRememberedFile)
     books::bookServices().idioma = "C";
 }
 
+TEST_F(Pres340Form, TheFileChoiceStartsInTheInstallationFolder)
+{
+    F_PRES340 form;
+    show(form);
+    testsupport::ui().answerFile(std::nullopt);
+    form.cmd_Click(0);
+    ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
+    EXPECT_EQ(testsupport::ui().boxes()[0].initialFolder, testsupport::installFolder().string());
+}
+
 TEST_F(Pres340Form, NothingIsHandedOverBeforeTheChecksAndTheQuestion)
 {
     F_PRES340 form;

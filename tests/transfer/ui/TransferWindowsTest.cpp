@@ -7,6 +7,7 @@
 #include "app/TQ340_MAIN.h"
 #include "books/BookServices.h"
 #include "data/clsInterfazAlmacDAO36.h"
+#include "platform/Folders.h"
 #include "screens/clsGestorPantallas.h"
 #include "transfer/clsFicheroMultiple.h"
 #include "transfer/ui/F_IMP340.h"
@@ -53,6 +54,23 @@ protected:
 };
 
 }  // namespace
+
+// The file dialog starts in the installation folder, never at the root of
+// the disk, and after a choice in the folder of the file chosen.
+TEST_F(TransferWindows, TheImportFileChoiceStartsInTheInstallationFolderThenWhereTheFileIs)
+{
+    transferui::F_IMP340 window;
+    const fs::path folder = testsupport::tempRoot() / "Ficheros oficiales";
+    fs::create_directories(folder);
+    testsupport::ui().answerFile((folder / "A.TXT").string());
+    window.cmdElegir_Click();
+    testsupport::ui().answerFile(std::nullopt);
+    window.cmdElegir_Click();
+    const auto& boxes = testsupport::ui().boxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].initialFolder, platform::installationFolder());
+    EXPECT_EQ(boxes[1].initialFolder, folder.string());
+}
 
 TEST_F(TransferWindows, ProgressBarFollowsThePositionWithinItsBounds)
 {
