@@ -39,7 +39,7 @@ const AvisoFormaPago::Textos AvisoEuskera{
     "Banku Helbideraketa",
     "Ordain gutuna",
     "OHARRA: Ordainketa-gutuna duten aitorpenak ezin izango dituzte ezereztu igorri ostean",
-    "Ezin izan dira aitorpenaren banku-datuak grabatu."};
+    "Ezin izan dira aitorpenaren banku-datuak gorde."};
 
 }  // namespace
 

@@ -18,6 +18,7 @@ const char* const kTable =
     ;
 
 std::atomic<bool> g_basque{false};
+std::atomic<SystemLanguageListener> g_listener{nullptr};
 
 struct Catalogue {
     std::vector<SystemTextEntry> entries;
@@ -147,7 +148,13 @@ std::string compose(bool basque, std::string_view key, std::initializer_list<std
 
 }  // namespace
 
-void setSystemLanguage(std::string_view code) { g_basque.store(isBasque(code)); }
+void setSystemLanguage(std::string_view code)
+{
+    g_basque.store(isBasque(code));
+    if (const SystemLanguageListener listener = g_listener.load()) listener(g_basque.load());
+}
+
+void setSystemLanguageListener(SystemLanguageListener listener) { g_listener.store(listener); }
 
 std::string systemLanguage() { return g_basque.load() ? "E" : "C"; }
 

@@ -15,6 +15,10 @@ namespace runtime {
 // trimmed and upper-cased, "E" is Basque and every other code Castilian "C".
 // The language chosen at start-up and in the main window is set here.
 void setSystemLanguage(std::string_view code);
+// Told of every setting of the language (true for Basque), so that texts kept
+// outside this catalogue, the toolkit's own, follow it; nullptr for none.
+using SystemLanguageListener = void (*)(bool basque);
+void setSystemLanguageListener(SystemLanguageListener listener);
 // "C" or "E".
 std::string systemLanguage();
 

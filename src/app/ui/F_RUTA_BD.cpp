@@ -15,12 +15,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-
-constexpr const char* kTitulo = "Buscar Base de Datos";
-
-}  // namespace
-
 F_RUTA_BD::F_RUTA_BD(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName("F_RUTA_BD");
@@ -56,7 +50,7 @@ F_RUTA_BD::F_RUTA_BD(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Framele
 void F_RUTA_BD::Examinar()
 {
     booAceptado = false;
-    platform::guarded(kTitulo, [&] {
+    platform::guarded(runtime::systemText("app.networkFolderTitle"), [&] {
         F_SELECDIRECT chooser(this);
         chooser.strIdioma = runtime::systemLanguage();
         chooser.exec();
@@ -67,7 +61,7 @@ void F_RUTA_BD::Examinar()
 void F_RUTA_BD::Aceptar()
 {
     booAceptado = false;
-    platform::guarded(kTitulo, [&] {
+    platform::guarded(runtime::systemText("app.networkFolderTitle"), [&] {
         std::string ruta = runtime::trim(m_txt->text().toStdString());
         if (ruta.empty()) {
             platform::MsgBox(runtime::systemText("app.pathMissing"), platform::vb::Information);
@@ -76,7 +70,8 @@ void F_RUTA_BD::Aceptar()
         }
         if (ruta.size() > 1 && (ruta.back() == '/' || ruta.back() == '\\')) ruta.pop_back();
         if (!QLG_FIC::booCrearRuta(ruta)) {
-            platform::MsgBox(runtime::systemText("app.cannotCreateFolder", {ruta}), platform::vb::Information, kTitulo);
+            platform::MsgBox(runtime::systemText("app.cannotCreateFolder", {ruta}), platform::vb::Information,
+                             runtime::systemText("app.networkFolderTitle"));
             return;
         }
         booAceptado = true;

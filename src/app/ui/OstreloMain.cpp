@@ -10,7 +10,9 @@
 #include "app/ui/InstallationWindows.h"
 #include "app/ui/Mdi.h"
 #include "platform/UserInterface.h"
+#include "platform/ui/QtStockTexts.h"
 #include "platform/ui/QtUserInterface.h"
+#include "runtime/SystemTexts.h"
 #include "screens/ui/F_INICIO.h"
 #include "screens/ui/GestorPantallasQt.h"
 
@@ -70,6 +72,9 @@ int runOstrelo(int argc, char** argv, const std::function<void(Mdi&)>& started, 
 {
     QApplication application(argc, argv);
     application.setApplicationName("Ostrelo");
+    // Qt's own dialogs and menus follow every change of the program's language.
+    runtime::setSystemLanguageListener(&platform::setQtLanguage);
+    platform::setQtLanguage(runtime::systemLanguage() == "E");
     platform::QtUserInterface* qtBoxes = nullptr;
     std::unique_ptr<platform::UserInterface> previous;
     if (qtDialogs) {
@@ -95,5 +100,6 @@ int runOstrelo(int argc, char** argv, const std::function<void(Mdi&)>& started, 
     TQ340_MAIN::LiberarObjetosGlobales();
     TQ340_MAIN::LiberarGestorRed();
     if (qtDialogs) platform::installUserInterface(std::move(previous));
+    runtime::setSystemLanguageListener(nullptr);
     return code;
 }

@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include "platform/Failure.h"
+#include "runtime/SystemTexts.h"
 
 namespace baseui {
 
@@ -67,12 +68,11 @@ QWidget* findControl(const QWidget* window, const std::string& name, std::int32_
 
 void raiseMissingControl(const std::string& name, std::int32_t index)
 {
-    throw platform::Failure("El elemento '" + controlObjectName(name, index).toStdString() +
-                                "' de la matriz de controles no existe",
+    throw platform::Failure(runtime::systemText("base.noSuchControl", {controlObjectName(name, index).toStdString()}),
                             340);
 }
 
-void raiseNoSuchProperty() { throw platform::Failure("El objeto no admite esta propiedad o método", 438); }
+void raiseNoSuchProperty() { throw platform::Failure(runtime::systemText("platform.noSuchOperation"), 438); }
 
 bool setCaption(QWidget* control, const QString& text)
 {

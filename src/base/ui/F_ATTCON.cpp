@@ -21,6 +21,7 @@
 #include "platform/Folders.h"
 #include "platform/IniFile.h"
 #include "runtime/Collection.h"
+#include "runtime/SystemTexts.h"
 
 namespace {
 
@@ -288,7 +289,7 @@ void F_ATTCON::CargarMensajesPantalla()
     m_messages->strIdioma = strIdioma;
     runtime::Collection rows;
     platform::guarded(Title, [&] {
-        if (!referenceDatabase()) throw platform::Failure("La base de datos de referencia no está abierta.", 91);
+        if (!referenceDatabase()) throw platform::Failure(runtime::systemText("base.referenceNotOpen"), 91);
         QLG_BAS::booConsultaBaseDatos(referenceDatabase(), rows,
                                       "SELECT CODIGO, TXT_CAS, TXT_EUS FROM MENSAJES WHERE OBJETO = 'F_ATTCON'", 0,
                                       "CODIGO");
@@ -299,9 +300,8 @@ void F_ATTCON::CargarMensajesPantalla()
             if (entry.code != 0) {
                 const runtime::Variant* row = rows.find(std::to_string(entry.code));
                 if (!row || !row->collectionPtr())
-                    throw platform::Failure("No se pudo encontrar el mensaje '" + std::string(Screen) + " " +
-                                                std::to_string(entry.code) + "'.",
-                                            5);
+                    throw platform::Failure(
+                        runtime::systemText("base.screenMessageMissing", {Screen, std::to_string(entry.code)}), 5);
                 cas = itemText(*row->collectionPtr(), "TXT_CAS");
                 eus = itemText(*row->collectionPtr(), "TXT_EUS");
             }

@@ -21,6 +21,7 @@
 #include "platform/CodePage.h"
 #include "platform/Folders.h"
 #include "platform/IniFile.h"
+#include "runtime/SystemTexts.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ void clsListView::requireHeader(std::int32_t column) const
 {
     requireControl();
     if (column < 1 || column > headerCount())
-        throw platform::Failure("El índice está fuera de los límites", 35600);
+        throw platform::Failure(runtime::systemText("base.indexOutOfBounds"), 35600);
 }
 
 void clsListView::Conectar(QTreeWidget* p_Control, bool p_booInicializar, bool p_booPermitirOrdenar,
@@ -274,7 +275,7 @@ void clsListView::insertRow(QTreeWidgetItem* item, std::int32_t position)
         return;
     }
     if (position > 0) {
-        if (position > m_control->topLevelItemCount() + 1) throw platform::Failure("El índice está fuera de los límites", 35600);
+        if (position > m_control->topLevelItemCount() + 1) throw platform::Failure(runtime::systemText("base.indexOutOfBounds"), 35600);
         m_control->insertTopLevelItem(position - 1, item);
     } else {
         m_control->addTopLevelItem(item);
@@ -313,7 +314,7 @@ bool clsListView::booAgregarFila(const runtime::Collection& p_colFila, const std
                 if (!p_strkey.empty()) {
                     for (int r = 0; r < m_control->topLevelItemCount(); ++r)
                         if (sameKey(m_control->topLevelItem(r)->data(0, KeyRole).toString(), p_strkey))
-                            throw platform::Failure("La clave no es única en la colección", 35602);
+                            throw platform::Failure(runtime::systemText("base.keyNotUnique"), 35602);
                 }
                 auto* created = new QTreeWidgetItem;
                 created->setData(0, KeyRole, QString::fromStdString(p_strkey));
@@ -330,7 +331,7 @@ bool clsListView::booAgregarFila(const runtime::Collection& p_colFila, const std
                 item->setData(0, TagRole, QString::fromStdString(p_strTag));
             } else {
                 ++column;
-                if (column >= headerCount()) throw platform::Failure("El índice está fuera de los límites", 35600);
+                if (column >= headerCount()) throw platform::Failure(runtime::systemText("base.indexOutOfBounds"), 35600);
                 item->setText(column, QString::fromStdString(cell));
             }
             QFont font = item->font(column);

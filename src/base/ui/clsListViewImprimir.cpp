@@ -14,10 +14,10 @@
 #include "base/RegionalForms.h"
 #include "platform/Clock.h"
 #include "platform/Failure.h"
+#include "runtime/SystemTexts.h"
 
 namespace {
 
-constexpr const char* Title = "Imprimir";
 constexpr int AlignmentRole = Qt::UserRole + 2;
 constexpr int TagRole = Qt::UserRole + 1;
 
@@ -89,9 +89,10 @@ void clsListView::Imprimir(const std::string& p_strTitulo, const runtime::Collec
                            const runtime::Collection* p_colTitulos, const std::string& p_strFichero)
 {
     WaitCursor hourglass;
+    const std::string title = runtime::systemText("base.titlePrint");
     bool failed = false;
     std::vector<std::int32_t> widths;
-    failed |= !platform::guarded(Title, [&] {
+    failed |= !platform::guarded(title, [&] {
         if (p_colAnchos) {
             for (const runtime::Variant& item : *p_colAnchos) {
                 std::int32_t width = 0;
@@ -110,9 +111,9 @@ void clsListView::Imprimir(const std::string& p_strTitulo, const runtime::Collec
     });
     const bool toPrinter = p_strFichero.empty();
     if (toPrinter)
-        failed |= !platform::guarded(Title, [&] {
+        failed |= !platform::guarded(title, [&] {
             if (QPrinterInfo::defaultPrinter().isNull())
-                throw platform::Failure("No hay ninguna impresora predeterminada instalada.", 482);
+                throw platform::Failure(runtime::systemText("base.noDefaultPrinter"), 482);
             return true;
         });
     if (failed) return;
@@ -122,11 +123,11 @@ void clsListView::Imprimir(const std::string& p_strTitulo, const runtime::Collec
         listing::writeListingFile(p_strFichero, lines);
         return;
     }
-    platform::guarded(Title, [&] {
+    platform::guarded(title, [&] {
         QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
         printer.setPageOrientation(p_lngOrientacion == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
         if (!printLines(printer, lines, p_strFont, p_lngTama))
-            throw platform::Failure("No se pudo imprimir en " + printer.printerName().toStdString() + ".", 482);
+            throw platform::Failure(runtime::systemText("base.printFailed", {printer.printerName().toStdString()}), 482);
         return true;
     });
 }

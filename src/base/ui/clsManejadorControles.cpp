@@ -19,6 +19,7 @@
 #include "platform/Failure.h"
 #include "platform/IniFile.h"
 #include "platform/UserInterface.h"
+#include "runtime/SystemTexts.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ void clsManejadorControles::setValueOf(QWidget* control, const std::string& valu
     if (auto* check = qobject_cast<QCheckBox*>(control)) {
         // A check box's value is 0, 1 or 2; any other text does not convert.
         const std::string v = runtime::trim(value);
-        if (v != "0" && v != "1" && v != "2") throw platform::Failure("No coinciden los tipos", 13);
+        if (v != "0" && v != "1" && v != "2") throw platform::Failure(runtime::systemText("runtime.typeMismatch"), 13);
         check->setCheckState(v == "1" ? Qt::Checked : v == "2" ? Qt::PartiallyChecked : Qt::Unchecked);
         return;
     }
@@ -124,7 +125,7 @@ void clsManejadorControles::setValueOf(QWidget* control, const std::string& valu
 void clsManejadorControles::InicializarFormularioNormal(QWidget* p_Form)
 {
     if (isMdiChild(p_Form)) {
-        platform::MsgBox("Lo formularios MDIChild deben inicilizarse con la función InicializarFormularioMDIChild");
+        platform::MsgBox(runtime::systemText("base.mdiChildNeedsItsCall"));
         return;
     }
     m_referenceWidth = outerWidth(p_Form);
@@ -135,8 +136,7 @@ void clsManejadorControles::InicializarFormularioMdiChild(QWidget* p_Form, std::
                                                           std::int32_t p_lngAlto)
 {
     if (!isMdiChild(p_Form)) {
-        platform::MsgBox(
-            "Lo formularios Normales (no MDIchild) deben inicilizarse con la función InicializarFormularioNormal");
+        platform::MsgBox(runtime::systemText("base.normalFormNeedsItsCall"));
         return;
     }
     m_referenceWidth = p_lngAncho;
@@ -146,7 +146,7 @@ void clsManejadorControles::InicializarFormularioMdiChild(QWidget* p_Form, std::
 bool clsManejadorControles::initialisedOrSay() const
 {
     if (booInicializado()) return true;
-    platform::MsgBox("No ha inicializado todavía el control", Information, "Desarrollo");
+    platform::MsgBox(runtime::systemText("base.binderNotInitialised"), Information, runtime::systemText("base.titleDevelopment"));
     return false;
 }
 
@@ -266,8 +266,8 @@ void clsManejadorControles::Resize(QWidget* p_Form)
         });
         if (!found) {
             if (!control && !name.empty())
-                platform::MsgBox("No se pudo recuperar el control '" + name + "'" +
-                                     (index >= 0 ? " de índice '" + std::to_string(index) + "'" : std::string()) + ".",
+                platform::MsgBox(index >= 0 ? runtime::systemText("base.controlNotFoundAt", {name, std::to_string(index)})
+                                            : runtime::systemText("base.controlNotFound", {name}),
                                  Information);
             continue;
         }

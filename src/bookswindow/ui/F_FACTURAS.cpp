@@ -42,6 +42,7 @@
 #include "platform/Failure.h"
 #include "platform/UserInterface.h"
 #include "runtime/Text.h"
+#include "runtime/SystemTexts.h"
 
 namespace {
 
@@ -429,7 +430,7 @@ const runtime::Collection* F_FACTURAS::datosApartado(std::int32_t p_lngApartado)
 {
     if (Apartado* a = apartado(p_lngApartado)) return a->colDatos.get();
     const std::int32_t n = p_lngApartado == -1 ? m_lngApartado : p_lngApartado;
-    platform::MsgBox("No se pudo localizar el apartado '" + std::to_string(n) + "'.", platform::vb::Information);
+    platform::MsgBox(runtime::systemText("bookswindow.sectionNotFound", {std::to_string(n)}), platform::vb::Information);
     return nullptr;
 }
 

@@ -12,6 +12,7 @@
 
 #include "platform/Clock.h"
 #include "platform/IniFile.h"
+#include "runtime/SystemTexts.h"
 #include "support/FormTest.h"
 
 namespace {
@@ -115,6 +116,21 @@ TEST_F(clsListViewTest, RefusedRowsAndExtraCellsAreReported)
     EXPECT_FALSE(list.booAgregarFila(*cells({"d", "e", "f", "g", "h"}), "K2"));
     EXPECT_EQ(testsupport::ui().boxes().size(), 3u);
     EXPECT_EQ(column(1).back(), "f");
+}
+
+TEST_F(clsListViewTest, KeyAndIndexFailuresSpeakTheProgramLanguage)
+{
+    struct Case {
+        const char* language;
+        const char* keyTaken;
+    } cases[] = {{"C", "La clave no es única en la colección"}, {"E", "Gakoa ez da bakarra bilduman"}};
+    threeColumns({{"a", "b", "c"}});
+    for (const Case& c : cases) {
+        runtime::setSystemLanguage(c.language);
+        testsupport::ui().answerMessage(OK);
+        EXPECT_FALSE(list.booAgregarFila(*cells({"otra", "b", "c"}), "k1"));
+        EXPECT_EQ(testsupport::ui().boxes().back().text, c.keyTaken) << c.language;
+    }
 }
 
 TEST_F(clsListViewTest, SortingByColumnMarksTheTitle)

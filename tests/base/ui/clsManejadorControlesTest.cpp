@@ -12,6 +12,7 @@
 
 #include "base/ui/ctlTextBox.h"
 #include "platform/IniFile.h"
+#include "runtime/SystemTexts.h"
 #include "support/FormTest.h"
 
 namespace {
@@ -109,6 +110,50 @@ TEST_F(clsManejadorControlesTest, UseBeforeInitialisingAndAControlThatIsGone)
     EXPECT_EQ(testsupport::ui().boxes()[2].title, "Resize Control");
     expectBox("No se pudo recuperar el control 'cmd' de índice '0'.", "", Information);
     EXPECT_EQ(list->width(), 330);  // the next control was laid out
+}
+
+TEST_F(clsManejadorControlesTest, BoxesSpeakTheProgramLanguage)
+{
+    struct Case {
+        const char* language;
+        const char* notInitialised;
+        const char* title;
+        const char* notNormal;
+        const char* missing;
+        const char* gone;
+    } cases[] = {
+        {"C", "No ha inicializado todavía el control", "Desarrollo",
+         "Lo formularios Normales (no MDIchild) deben inicilizarse con la función InicializarFormularioNormal",
+         "El elemento 'cmdOtro(3)' de la matriz de controles no existe", "No se pudo recuperar el control 'cmdOtro' de índice '3'."},
+        {"E", "Oraindik ez duzu kontrola hasieratu", "Garapena",
+         "Formulario arruntak (ez MDIchild) InicializarFormularioNormal funtzioarekin hasieratu behar dira",
+         "Kontrol-matrizeko 'cmdOtro(3)' elementua ez dago", "Ezin izan da '3' indizeko 'cmdOtro' kontrola lortu."},
+    };
+    int width = 430;
+    for (const Case& c : cases) {
+        runtime::setSystemLanguage(c.language);
+        auto* gone = new QPushButton(&form);
+        gone->setObjectName(QStringLiteral("cmdOtro(3)"));
+        clsManejadorControles binder;
+        testsupport::ui().answerMessage(OK);
+        binder.AsignarControlAdaptable(list, true, true, true, true);
+        expectBox(c.notInitialised, c.title, Information);
+        testsupport::ui().answerMessage(OK);
+        binder.InicializarFormularioMdiChild(&form, 6000, 4500);
+        expectBox(c.notNormal, "", 0);
+        binder.InicializarFormularioNormal(&form);
+        binder.AsignarControlAdaptable(gone, true, false, false, false);
+        delete gone;
+        form.resize(width++, 300);
+        // The failure of the search, then the binder's own word on it.
+        testsupport::ui().answerMessage(OK);
+        testsupport::ui().answerMessage(OK);
+        binder.Resize(&form);
+        const auto& boxes = testsupport::ui().boxes();
+        ASSERT_GE(boxes.size(), 2u);
+        EXPECT_EQ(boxes[boxes.size() - 2].text, c.missing);
+        expectBox(c.gone, "", Information);
+    }
 }
 
 TEST_F(clsManejadorControlesTest, MdiChildTakesTheGivenReferenceSize)

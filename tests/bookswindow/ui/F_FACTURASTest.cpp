@@ -323,7 +323,7 @@ TEST_F(BooksWindowTest, CaptionsComeFromTheScreenDefinitionInTheUsersLanguage)
     fill("XUQTDAT_LF_EXP", 40);
     const std::pair<const char*, std::vector<std::string>> languages[] = {
         {"C", {"Facturas Emitidas", "Operaciones Intracomunitarias", "Libros IGIC", "&Cerrar", "Núm.", "Nuevo registro"}},
-        {"E", {"Igorritako fakturak", "Erkidego barneko eragiketak", "IGIC liburuak", "&Itxi", "Zk.",
+        {"E", {"Igorritako fakturak", "Erkidego barruko eragiketak", "IGIC liburuak", "&Itxi", "Zk.",
                "Erregistro berria"}},
     };
     for (const auto& [language, texts] : languages) {

@@ -190,7 +190,7 @@ TEST_F(ListWindow, ALanguageSwitchRetitlesTheColumnsWhereverTheyStand)
 
     std::vector<std::string> titles;
     for (int c = 0; c < 3; ++c) titles.push_back(view->headerItem()->text(c).toStdString());
-    EXPECT_EQ(titles, (std::vector<std::string>{"IFZ", "Izena / Sozietatearen izena", "Ordezkariaren IFZ"}));
+    EXPECT_EQ(titles, (std::vector<std::string>{"IFZ", "Izena / Sozietate-izena", "Ordezkariaren IFZ"}));
     EXPECT_EQ(header->visualIndex(0), 2);
     EXPECT_EQ(header->sectionSize(0), 173);
     for (int box = 0; box < 2; ++box)

@@ -32,7 +32,7 @@ TEST_F(Captions, TaggedControlsTakeTheirMessageInTheLanguage)
         EXPECT_EQ(untagged->text().toStdString(), "sin etiqueta");
         filingui::CargarMensajes(&window, *messages, "M_LISTA_ERRORES");
         EXPECT_EQ(window.windowTitle().toStdString(),
-                  std::string(language) == "C" ? "Lista de errores" : "Erroreen zerrenda");
+                  std::string(language) == "C" ? "Lista de errores" : "Akatsen zerrenda");
     }
 }
 

@@ -71,7 +71,7 @@ TEST_F(ErrorTreeWindow, ShowsTheGroupsAndTheirErrorsWithCaptionsOfTheLanguage)
         window.strModelo("340");
         runModal(window, [&] {
             const bool castilian = std::string(language) == "C";
-            EXPECT_EQ(window.windowTitle().toStdString(), castilian ? "Lista de errores" : "Erroreen zerrenda");
+            EXPECT_EQ(window.windowTitle().toStdString(), castilian ? "Lista de errores" : "Akatsen zerrenda");
             EXPECT_EQ(text(control(window, "cmd", 4)), castilian ? "&Salir" : "&Irten");
             QTreeWidget* tree = window.arbol();
             ASSERT_EQ(tree->topLevelItemCount(), 2);
@@ -90,7 +90,7 @@ TEST_F(ErrorTreeWindow, ShowsTheGroupsAndTheirErrorsWithCaptionsOfTheLanguage)
             EXPECT_TRUE(control(window, "cmdImprimir")->isEnabled());
             const auto pages = window.paginasListado();
             ASSERT_FALSE(pages.empty());
-            EXPECT_NE(pages[0][3].find(castilian ? "Lista de errores" : "Erroreen zerrenda"), std::string::npos);
+            EXPECT_NE(pages[0][3].find(castilian ? "Lista de errores" : "Akatsen zerrenda"), std::string::npos);
             EXPECT_NE(pages[0][5].find(castilian ? "Modelo 340" : "Eredua 340"), std::string::npos);
             keepShot(window, std::string("F_ARBOL_ERRORES_") + language);
         });
