@@ -27,11 +27,6 @@ constexpr std::uint32_t kSine[64] = {
     0xf4292244, 0x432aff97, 0xab9423a7, 0xfc93a039, 0x655b59c3, 0x8f0ccc92, 0xffeff47d, 0x85845dd1,
     0x6fa87e4f, 0xfe2ce6e0, 0xa3014314, 0x4e0811a1, 0xf7537e82, 0xbd3af235, 0x2ad7d2bb, 0xeb86d391};
 
-constexpr int kShift[64] = {7, 12, 17, 22, 7, 12, 17, 22, 7, 12, 17, 22, 7, 12, 17, 22,
-                            5, 9,  14, 20, 5, 9,  14, 20, 5, 9,  14, 20, 5, 9,  14, 20,
-                            4, 11, 16, 23, 4, 11, 16, 23, 4, 11, 16, 23, 4, 11, 16, 23,
-                            6, 10, 15, 21, 6, 10, 15, 21, 6, 10, 15, 21, 6, 10, 15, 21};
-
 inline std::uint32_t rotl(std::uint32_t x, int n) { return (x << n) | (x >> (32 - n)); }
 
 // The system's file-access numbers: 53 missing file, 75 refused access,
@@ -82,6 +77,18 @@ void clsMD5::MD5Init()
     m_count = 0;
 }
 
+// The 64 steps written out, so every shift and word index is a constant.
+#define OSTRELO_MD5_STEP(f, a, b, c, d, k, s, t) \
+    a += f(b, c, d) + x[k] + t;                  \
+    a = rotl(a, s) + b;
+
+namespace {
+inline std::uint32_t F(std::uint32_t b, std::uint32_t c, std::uint32_t d) { return d ^ (b & (c ^ d)); }
+inline std::uint32_t G(std::uint32_t b, std::uint32_t c, std::uint32_t d) { return c ^ (d & (b ^ c)); }
+inline std::uint32_t H(std::uint32_t b, std::uint32_t c, std::uint32_t d) { return b ^ c ^ d; }
+inline std::uint32_t I(std::uint32_t b, std::uint32_t c, std::uint32_t d) { return c ^ (b | ~d); }
+}  // namespace
+
 void clsMD5::transform(const std::uint8_t* block)
 {
     std::uint32_t x[16];
@@ -89,33 +96,36 @@ void clsMD5::transform(const std::uint8_t* block)
         x[i] = std::uint32_t(block[4 * i]) | (std::uint32_t(block[4 * i + 1]) << 8) |
                (std::uint32_t(block[4 * i + 2]) << 16) | (std::uint32_t(block[4 * i + 3]) << 24);
     std::uint32_t a = m_state[0], b = m_state[1], c = m_state[2], d = m_state[3];
-    for (int i = 0; i < 64; ++i) {
-        std::uint32_t f;
-        int g;
-        if (i < 16) {
-            f = d ^ (b & (c ^ d));
-            g = i;
-        } else if (i < 32) {
-            f = c ^ (d & (b ^ c));
-            g = (5 * i + 1) & 15;
-        } else if (i < 48) {
-            f = b ^ c ^ d;
-            g = (3 * i + 5) & 15;
-        } else {
-            f = c ^ (b | ~d);
-            g = (7 * i) & 15;
-        }
-        const std::uint32_t next = b + rotl(a + f + kSine[i] + x[g], kShift[i]);
-        a = d;
-        d = c;
-        c = b;
-        b = next;
+    for (int i = 0; i < 16; i += 4) {
+        OSTRELO_MD5_STEP(F, a, b, c, d, i, 7, kSine[i])
+        OSTRELO_MD5_STEP(F, d, a, b, c, i + 1, 12, kSine[i + 1])
+        OSTRELO_MD5_STEP(F, c, d, a, b, i + 2, 17, kSine[i + 2])
+        OSTRELO_MD5_STEP(F, b, c, d, a, i + 3, 22, kSine[i + 3])
+    }
+    for (int i = 16; i < 32; i += 4) {
+        OSTRELO_MD5_STEP(G, a, b, c, d, (5 * i + 1) & 15, 5, kSine[i])
+        OSTRELO_MD5_STEP(G, d, a, b, c, (5 * i + 6) & 15, 9, kSine[i + 1])
+        OSTRELO_MD5_STEP(G, c, d, a, b, (5 * i + 11) & 15, 14, kSine[i + 2])
+        OSTRELO_MD5_STEP(G, b, c, d, a, (5 * i + 16) & 15, 20, kSine[i + 3])
+    }
+    for (int i = 32; i < 48; i += 4) {
+        OSTRELO_MD5_STEP(H, a, b, c, d, (3 * i + 5) & 15, 4, kSine[i])
+        OSTRELO_MD5_STEP(H, d, a, b, c, (3 * i + 8) & 15, 11, kSine[i + 1])
+        OSTRELO_MD5_STEP(H, c, d, a, b, (3 * i + 11) & 15, 16, kSine[i + 2])
+        OSTRELO_MD5_STEP(H, b, c, d, a, (3 * i + 14) & 15, 23, kSine[i + 3])
+    }
+    for (int i = 48; i < 64; i += 4) {
+        OSTRELO_MD5_STEP(I, a, b, c, d, (7 * i) & 15, 6, kSine[i])
+        OSTRELO_MD5_STEP(I, d, a, b, c, (7 * i + 7) & 15, 10, kSine[i + 1])
+        OSTRELO_MD5_STEP(I, c, d, a, b, (7 * i + 14) & 15, 15, kSine[i + 2])
+        OSTRELO_MD5_STEP(I, b, c, d, a, (7 * i + 21) & 15, 21, kSine[i + 3])
     }
     m_state[0] += a;
     m_state[1] += b;
     m_state[2] += c;
     m_state[3] += d;
 }
+#undef OSTRELO_MD5_STEP
 
 bool clsMD5::MD5Update(std::int32_t InputLen, const std::uint8_t* InputBuffer, runtime::Error* error)
 {
@@ -283,7 +293,7 @@ std::string clsMD5::digestFile(const std::string& FileName, std::int32_t markLen
     const std::int64_t blocks = data / 64 + (data % 64 != 0 ? 1 : 0);
     const bool watched = receiver.isObject();
     // Read in large pieces; the digest still takes the data a block at a time.
-    constexpr std::size_t kPiece = 1 << 16;
+    constexpr std::size_t kPiece = 1 << 18;
     std::vector<std::uint8_t> piece(kPiece);
     std::int64_t remaining = data;
     std::int64_t block = 0;

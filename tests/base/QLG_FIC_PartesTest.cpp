@@ -114,6 +114,16 @@ TEST(QLG_FIC_Partes, XuqIniIsInTheSettingsFolder)
     EXPECT_EQ(QLG_FIC::strRutaXuqIni(), (testsupport::settingsFolder() / "XUQ.INI").string());
 }
 
+TEST(QLG_FIC_Partes, DeletionTrimsThePathAndTakesReadOnlyFiles)
+{
+    const std::string file = write("solo-lectura.txt", "x");
+    fs::permissions(file, fs::perms::owner_read);
+    EXPECT_TRUE(QLG_FIC::booBorrarFichero("  " + file + "  "));
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_FALSE(QLG_FIC::booBorrarFichero(file));
+    EXPECT_EQ(basetest::boxCount(), 0u);
+}
+
 class Loader : public ::testing::Test {
 protected:
     runtime::CollectionPtr load(const std::string& content, const std::string& group = "", bool header = true,
