@@ -55,8 +55,10 @@ std::vector<std::int32_t> widthsFromTags(const std::vector<std::string>& tags)
 
 std::vector<Line> buildListing(const std::string& title, const std::vector<std::int32_t>& widths,
                                const std::vector<Header>& headers, const std::vector<std::vector<std::string>>& rows,
-                               const std::vector<std::string>& extraTitles, runtime::Date moment)
+                               const std::vector<std::string>& extraTitles, runtime::Date moment,
+                               Etiquetas labels)
 {
+    const bool castilian = labels == Etiquetas::Castellano;
     std::string columns = B5;
     for (std::size_t i = 0; i < headers.size(); ++i) {
         std::int32_t width = 0;
@@ -70,9 +72,9 @@ std::vector<Line> buildListing(const std::string& title, const std::vector<std::
     lines.push_back({rule});
     lines.push_back({""});
     for (const std::string& extra : extraTitles) lines.push_back({B10 + extra, true});
-    lines.push_back({B5 + "     Listatu/Listado : " + title, true});
-    lines.push_back({B5 + "     Data/Fecha      : " + moment.toDMY('/'), true});
-    lines.push_back({B5 + "     Ordua/Hora      : " + moment.toTime(), true});
+    lines.push_back({B5 + (castilian ? "     Listado     : " : "     Listatu/Listado : ") + title, true});
+    lines.push_back({B5 + (castilian ? "     Fecha       : " : "     Data/Fecha      : ") + moment.toDMY('/'), true});
+    lines.push_back({B5 + (castilian ? "     Hora        : " : "     Ordua/Hora      : ") + moment.toTime(), true});
     lines.push_back({""});
     lines.push_back({rule});
     lines.push_back({B5 + columns});

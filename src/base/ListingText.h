@@ -27,13 +27,17 @@ struct Line {
 // ("." as decimal point), an empty tag giving 0.
 std::vector<std::int32_t> widthsFromTags(const std::vector<std::string>& tags);
 
+// The labels of the title block: "Listatu/Listado" or "Listado" alone.
+enum class Etiquetas { Bilingues, Castellano };
+
 // The listing's lines. `widths` is by header position; a header without a
 // width there is reported ("Imprimir") and left out, as is any width of 0 or
 // less. Each row holds the row text and then its sub-items; missing cells
 // print as blanks. `moment` gives the date and time lines.
 std::vector<Line> buildListing(const std::string& title, const std::vector<std::int32_t>& widths,
                                const std::vector<Header>& headers, const std::vector<std::vector<std::string>>& rows,
-                               const std::vector<std::string>& extraTitles, runtime::Date moment);
+                               const std::vector<std::string>& extraTitles, runtime::Date moment,
+                               Etiquetas labels = Etiquetas::Bilingues);
 
 // Writes the lines to the file in Windows-1252 with CR LF, through a new file
 // beside it that replaces it at the end, so a failed listing never leaves half

@@ -134,4 +134,20 @@ std::string strDAO_FieldPropiedad(const db::FieldDef& p_Field, const std::string
 bool booObtenerItem(const runtime::Collection& p_col, const std::string& p_strClave, std::string& p_strValor);
 bool booExisteItem(const runtime::Collection& p_col, const std::string& p_strClave);
 
+// ---- the print module's record probe (QLG_BAS_ExisteRegistro.cpp) ---------
+// One column/value pair of the additional condition of booExisteRegistro.
+struct CondicionCampo {
+    std::string strCampo;
+    std::string strValor;
+};
+// Whether the table holds a row whose field equals the value and, when the
+// condition is not empty, whose field of at least one pair equals that
+// pair's value ("MODELO is '*' or the model"). Names are quoted, values
+// bound. booExisteRegistro opens the file shared and read-only and closes
+// it; failures are shown under the procedure's name and give False.
+bool booExisteRegistro(const std::string& p_strBD, const std::string& p_strTabla, const std::string& p_strCampo,
+                       const std::string& p_strValor, const std::vector<CondicionCampo>& p_colCondicion = {});
+bool booDAO_ExisteRegistro(db::Database& p_Dtb, const std::string& p_strTabla, const std::string& p_strCampo,
+                           const std::string& p_strValor, const std::vector<CondicionCampo>& p_colCondicion = {});
+
 }  // namespace QLG_BAS

@@ -6,7 +6,9 @@
 
 #include "runtime/Collection.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace QLG_FIC {
@@ -79,5 +81,41 @@ bool booBorrarCarpeta(const std::string& carpeta);
 bool booCrearRuta(const std::string& carpeta);
 void VaciarCarpeta(const std::string& carpeta);
 bool booEliminarCarpeta(const std::string& carpeta, bool borrarFicheros);
+
+// ---- the print module's and the external library's file helpers (QLG_FIC_Partes.cpp)
+// Path of the settings file "XUQ.INI" that the programs share in the
+// settings folder (the system's Windows folder); neither made nor looked for.
+std::string strRutaXuqIni();
+// Appends every byte of the origin to the destination (made when missing),
+// in pieces of kPiezaAgregar bytes; each piece's size goes to p_alCopiar
+// when given. A failure is shown under "booAgregarFichero".
+inline constexpr std::size_t kPiezaAgregar = 5000;
+bool booAgregarFichero(const std::string& p_strDestino, const std::string& p_strOrigen,
+                       const std::function<void(std::size_t)>& p_alCopiar = {});
+// With p_lngLongitud 0 copies the source whole to the target; otherwise a
+// source of at least that many bytes gives its first ones as the leading
+// text and the rest as the target, a shorter one becomes the target whole.
+// The target is written to a temporary name and renamed; a failure is shown
+// under "booExtraerCadenaFichero" and leaves no target.
+bool booExtraerCadenaFichero(const std::string& p_strOrigen, const std::string& p_strDestino,
+                             std::int32_t p_lngLongitud, std::string& p_strCadena);
+// Reads a delimited text file into collections: lines split at the
+// separator into trimmed values, keyed by the column names of the first
+// line when p_booNombresEnPrimeraLinea; a filter column and value keep only
+// matching lines; a key column keys each line "K_" + value (with
+// p_booCeroSinClave a zero value gives no key); a group column gathers
+// consecutive lines into groups keyed "K_" + value. Any failure adds its
+// text to p_colErrores and gives null. Lines longer than kLineaMaxima
+// characters are refused.
+inline constexpr std::size_t kLineaMaxima = 8192;
+runtime::CollectionPtr colCargarFicheroGenerico(const std::string& p_strFichero, const std::string& p_strSeparador,
+                                                const std::string& p_strColumnaGrupo, bool p_booNombresEnPrimeraLinea,
+                                                const std::string& p_strColumnaClave, bool p_booCeroSinClave,
+                                                const std::string& p_strColumnaFiltro,
+                                                const std::string& p_strValorFiltro, runtime::Collection& p_colErrores);
+// Re-keys the values of one line by the column names, in place; values
+// beyond the last name are dropped. A failing value is noted and skipped.
+void IndexarValores(runtime::Collection& p_colValores, const runtime::Collection& p_colColumnas,
+                    runtime::Collection& p_colErrores);
 
 }  // namespace QLG_FIC

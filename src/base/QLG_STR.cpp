@@ -246,4 +246,24 @@ std::string strComponerFecha(std::int16_t p_intDia, std::int16_t p_intMes, std::
     return result;
 }
 
+std::string strExtraerTextoDelimitado(const std::string& p_strTexto, const std::string& p_strInicio,
+                                      const std::string& p_strFin)
+{
+    const std::size_t start = p_strTexto.find(p_strInicio);
+    if (start == std::string::npos || p_strInicio.empty()) return {};
+    const std::size_t from = start + p_strInicio.size();
+    if (from >= p_strTexto.size() || p_strFin.empty()) return {};
+    const std::size_t end = p_strTexto.find(p_strFin, from);
+    if (end == std::string::npos || end == from) return {};
+    return p_strTexto.substr(from, end - from);
+}
+
+std::string strQuitarComillas(std::string p_strTexto)
+{
+    while (!p_strTexto.empty() && p_strTexto.front() == '"') p_strTexto = runtime::trim(p_strTexto.substr(1));
+    while (!p_strTexto.empty() && p_strTexto.back() == '"')
+        p_strTexto = runtime::trim(p_strTexto.substr(0, p_strTexto.size() - 1));
+    return p_strTexto;
+}
+
 }  // namespace QLG_STR

@@ -62,4 +62,13 @@ void DescomponerFecha(const std::string& p_strFecha, std::int16_t& p_intDia, std
 // "DD/MM/YYYY" (the short-date separator of the settings), always day first.
 std::string strComponerFecha(std::int16_t p_intDia, std::int16_t p_intMes, std::int16_t p_intAnio);
 
+// The print module's text helpers. The text after the first start delimiter
+// up to the next end delimiter (exact case); "" when either is missing or
+// nothing lies between.
+std::string strExtraerTextoDelimitado(const std::string& p_strTexto, const std::string& p_strInicio,
+                                      const std::string& p_strFin);
+// The text without the double quotes at its ends, trimmed after each one
+// taken; apostrophes and inner quotes stay.
+std::string strQuitarComillas(std::string p_strTexto);
+
 }  // namespace QLG_STR

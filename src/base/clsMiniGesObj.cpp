@@ -3,6 +3,7 @@
 // operation's title, and the operation then goes on as its steps say.
 #include "base/clsMiniGesObj.h"
 
+#include "base/RegionalForms.h"
 #include "platform/Failure.h"
 #include "platform/UserInterface.h"
 #include "runtime/Text.h"
@@ -103,7 +104,7 @@ void message(const std::string& text, int style) { platform::MsgBox(text, style,
 
 }  // namespace
 
-clsMiniGesObj::clsMiniGesObj() : colObjetos(Collection::create()) {}
+clsMiniGesObj::clsMiniGesObj(Variante p_Variante) : colObjetos(Collection::create()), m_Variante(p_Variante) {}
 
 namespace {
 Collection& objects(const CollectionPtr& colObjetos) {
@@ -156,6 +157,9 @@ bool clsMiniGesObj::booAgregarPropiedad(const std::string& p_strObjeto, const st
         converted = platform::guarded(title, [&] {
             defaultValue = Variant(regionalLong(blankDefault ? std::string("0") : p_strValorDefecto));
         });
+    } else if (type == "BOO" && m_Variante == Variante::Impresion) {
+        const std::string letter = runtime::trimUpper(p_strValorDefecto);
+        defaultValue = Variant(letter == "S" || letter == "X");
     } else if (type == "BOO") {
         converted = platform::guarded(title, [&] {
             defaultValue = Variant(blankDefault ? false : regionalBoolean(p_strValorDefecto));
@@ -167,7 +171,13 @@ bool clsMiniGesObj::booAgregarPropiedad(const std::string& p_strObjeto, const st
     if (!converted) return false;
 
     if (p_strCampoBD.empty()) p_strCampoBD = property;
-    if (p_strSeparadorBD.empty()) p_strSeparadorBD.assign(1, '\'');
+    std::string separator = p_strSeparadorBD;
+    if (m_Variante == Variante::Impresion) {
+        if (separator == kSinDefinir) separator = type == "STR" || type == "BOO" ? "'" : "";
+    } else if (p_strSeparadorBD.empty()) {
+        p_strSeparadorBD.assign(1, '\'');
+        separator = p_strSeparadorBD;
+    }
     return platform::guarded(title, [&] {
         CollectionPtr definition = Collection::create();
         addTo(*definition, Variant(property), "PR_NOMBRE");
@@ -176,7 +186,7 @@ bool clsMiniGesObj::booAgregarPropiedad(const std::string& p_strObjeto, const st
         addTo(*definition, defaultValue, "PR_VDEF");
         addTo(*definition, Variant(p_booObligatorio), "PR_OBLIGATORIO");
         addTo(*definition, Variant(p_strCampoBD), "PR_CAMPO_BD");
-        addTo(*definition, Variant(p_strSeparadorBD), "PR_SEPARADOR_BD");
+        addTo(*definition, Variant(separator), "PR_SEPARADOR_BD");
         addTo(*definition, Variant(Collection::create()), "PR_VALORES_POSIBLES");
         addTo(*properties, Variant(definition), property);
     });
@@ -357,4 +367,119 @@ std::string clsMiniGesObj::booPropiedadObligatorio(const std::string& p_strObjet
 }
 std::string clsMiniGesObj::strPropiedadTipo(const std::string& p_strObjeto, const std::string& p_strPropiedad) {
     return propertyEntry(p_strObjeto, p_strPropiedad, "PR_TIPO", "Tipo de Propiedad");
+}
+
+std::string clsMiniGesObj::strPropiedadValorDefecto(const std::string& p_strObjeto,
+                                                    const Collection::Index& p_strPropiedad) {
+    return propertyEntry(p_strObjeto, p_strPropiedad, "PR_VDEF", "Valor por defecto de Propiedad");
+}
+
+std::string clsMiniGesObj::strValorSQL(const Collection& p_colValores, const std::string& p_strObjeto,
+                                       const std::string& p_strPropiedad) {
+    const std::string object = runtime::trimUpper(p_strObjeto);
+    const std::string property = runtime::trimUpper(p_strPropiedad);
+    const std::string type = strPropiedadTipo(object, property);
+    std::string result;
+    const bool read = platform::guarded("Property get strValor", [&] {
+        const Variant value = itemOf(p_colValores, property);
+        if (type == "STR") {
+            result = runtime::trim(textOf(value));
+        } else if (type == "CUR") {
+            Currency amount;
+            runtime::Error error;
+            if (!value.toCurrency(amount, &error)) platform::raiseFailure(error);
+            result = amount.toText();
+        } else if (type == "LNG") {
+            std::int32_t number = 0;
+            runtime::Error error;
+            if (!value.toLong(number, &error)) platform::raiseFailure(error);
+            result = std::to_string(number);
+        } else if (type == "BOO") {
+            bool flag = false;
+            runtime::Error error;
+            if (!value.toBoolean(flag, &error)) platform::raiseFailure(error);
+            result = flag ? "S" : "";
+        }
+    });
+    return read ? result : std::string();
+}
+
+CollectionPtr clsMiniGesObj::colValoresPosibles(const std::string& p_strObjeto, const std::string& p_strPropiedad) {
+    CollectionPtr values;
+    platform::guarded("Tipo de Propiedad", [&] {
+        const CollectionPtr properties = collectionOf(*collectionOf(objects(colObjetos), p_strObjeto), "OBJ_PROPIEDADES");
+        values = collectionOf(*collectionOf(*properties, p_strPropiedad), "PR_VALORES_POSIBLES");
+    });
+    return values;
+}
+
+bool clsMiniGesObj::booAgregarValorPosible(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                                           const std::string& p_strCodigo, const std::string& p_strDescripcion) {
+    Failure failure;
+    const bool added = platform::catchFailure(
+        [&] {
+            const CollectionPtr properties =
+                collectionOf(*collectionOf(objects(colObjetos), p_strObjeto), "OBJ_PROPIEDADES");
+            const CollectionPtr values = collectionOf(*collectionOf(*properties, p_strPropiedad), "PR_VALORES_POSIBLES");
+            CollectionPtr record = Collection::create();
+            addTo(*record, Variant(p_strCodigo), "CODIGO");
+            addTo(*record, Variant(p_strDescripcion), "DESCRIPCION");
+            addTo(*values, Variant(record), p_strCodigo);
+        },
+        failure);
+    if (!added)
+        message(runtime::systemText("base.agregarValorPosible", {p_strCodigo, p_strDescripcion, failure.description()}),
+                platform::vb::Information);
+    return added;
+}
+
+bool clsMiniGesObj::booValidarDatosObligatorios(const std::string& p_strObjeto, const Collection& p_colValores,
+                                                Collection& p_colErrores) {
+    const char* title = "Validar Datos Obligatorios";
+    p_colErrores.clear();
+    bool failed = false;
+    const CollectionPtr names = colPropiedades(p_strObjeto);
+    for (const Variant& entry : *names) {
+        std::string name;
+        entry.toString(name);
+        if (booPropiedadObligatorio(p_strObjeto, name) != "True") continue;
+        if (!platform::guarded(title, [&] {
+                const std::string text = runtime::trim(textOf(itemOf(p_colValores, name)));
+                const std::string type = strPropiedadTipo(p_strObjeto, name);
+                bool missing = false;
+                if (type == "STR") missing = text.empty();
+                // The text of the value read as a number ("." the only
+                // decimal mark): a value that reads as 0 is missing.
+                else if (type == "LNG" || type == "CUR") missing = regional::Val(text) == 0;
+                if (missing)
+                    AgregarError(name, strPropiedadDescripcion(p_strObjeto, name),
+                                 runtime::systemText("base.faltaDatoObligatorio"), p_colErrores);
+            }))
+            failed = true;
+    }
+    return !failed && p_colErrores.count() == 0;
+}
+
+void clsMiniGesObj::AgregarError(const std::string& p_strCampo, const std::string& p_strDescripcion,
+                                 const std::string& p_strError, Collection& p_colErrores) {
+    platform::guarded("Agregar Error", [&] {
+        CollectionPtr record = Collection::create();
+        addTo(*record, Variant(p_strCampo), "CAMPO");
+        addTo(*record, Variant(p_strDescripcion), "DESCRIPCION");
+        addTo(*record, Variant(p_strError), "ERROR");
+        runtime::Error error;
+        if (!p_colErrores.add(Variant(record), &error)) platform::raiseFailure(error);
+    });
+}
+
+void clsMiniGesObj::MostrarError(const std::string& p_strTitulo, const Collection& p_colError) {
+    const auto entry = [&](const char* key) {
+        std::string text;
+        if (const Variant* value = p_colError.find(std::string_view(key))) value->toString(text);
+        return text;
+    };
+    const std::string description = entry("DESCRIPCION");
+    std::string text = runtime::systemText("base.errorLinea", {entry("ERROR")});
+    if (!description.empty()) text = runtime::systemText("base.campoLinea", {description}) + "\r\n" + text;
+    platform::MsgBox(text, platform::vb::Information, p_strTitulo);
 }

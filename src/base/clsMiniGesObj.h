@@ -13,7 +13,15 @@
 
 class clsMiniGesObj {
 public:
-    clsMiniGesObj();
+    // The print module's store differs in how a property is declared: a
+    // separator "SIN_DEFINIR" is left to the type ("'" for STR and BOO, none
+    // for CUR and LNG) and any other one is kept as passed, the caller's
+    // separator is never changed, and a Boolean default is True only for "S"
+    // or "X".
+    enum class Variante { Principal, Impresion };
+    static constexpr const char* kSinDefinir = "SIN_DEFINIR";
+
+    explicit clsMiniGesObj(Variante p_Variante = Variante::Principal);
 
     // Object definitions keyed by object name ("OBJ_NOMBRE", "OBJ_DESCRIPCION",
     // "OBJ_TABLA", "OBJ_PROPIEDADES").
@@ -67,8 +75,30 @@ public:
     // "True" or "False".
     std::string booPropiedadObligatorio(const std::string& p_strObjeto, const std::string& p_strPropiedad);
     std::string strPropiedadTipo(const std::string& p_strObjeto, const std::string& p_strPropiedad);
+    std::string strPropiedadValorDefecto(const std::string& p_strObjeto,
+                                         const runtime::Collection::Index& p_strPropiedad);
+
+    // The value as text for a statement, without delimiter: STR trimmed,
+    // CUR and LNG as plain numbers with "." before decimals, BOO "S" or "";
+    // callers bind it or double its apostrophes.
+    std::string strValorSQL(const runtime::Collection& p_colValores, const std::string& p_strObjeto,
+                            const std::string& p_strPropiedad);
+    // The store's own collection of possible values of the property; null
+    // when it is not declared.
+    runtime::CollectionPtr colValoresPosibles(const std::string& p_strObjeto, const std::string& p_strPropiedad);
+    bool booAgregarValorPosible(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                                const std::string& p_strCodigo, const std::string& p_strDescripcion);
+    // Empties the error list and adds "Falta dato obligatorio." for each
+    // mandatory STR value that is empty or CUR/LNG value that reads as 0.
+    bool booValidarDatosObligatorios(const std::string& p_strObjeto, const runtime::Collection& p_colValores,
+                                     runtime::Collection& p_colErrores);
+    void AgregarError(const std::string& p_strCampo, const std::string& p_strDescripcion,
+                      const std::string& p_strError, runtime::Collection& p_colErrores);
+    void MostrarError(const std::string& p_strTitulo, const runtime::Collection& p_colError);
 
 private:
+    Variante m_Variante;
+
     bool booTipoCorrecto(const std::string& objeto, const std::string& propiedad, const std::string& tipo);
     void write(runtime::Collection& values, const std::string& object, const std::string& property,
                const char* type, const char* title, runtime::Variant value);

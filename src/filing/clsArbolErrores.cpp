@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "filing/FilingWindows.h"
-#include "filing/clsGesMSG.h"
+#include "base/clsGesMSG.h"
 #include "platform/Failure.h"
 #include "platform/UserInterface.h"
 #include "runtime/SystemTexts.h"

@@ -19,7 +19,7 @@
 #include "filing/PrintOptions.h"
 #include "filing/clsCampoConsulta.h"
 #include "filing/clsComboConsulta.h"
-#include "filing/clsGesMSG.h"
+#include "base/clsGesMSG.h"
 #include "filing/iPresentacion.h"
 #include "platform/db/Database.h"
 #include "runtime/Collection.h"

@@ -201,4 +201,37 @@ TEST(QLG_STR, PutsDatesTogetherDayFirst)
     EXPECT_EQ(QLG_STR::strComponerFecha(0, 0, 0), "00/00/0000");
 }
 
+TEST(QLG_STRTest, DelimitedTextIsWhatLiesBetweenTheFirstDelimiters)
+{
+    struct Case {
+        const char* text;
+        const char* start;
+        const char* end;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"<VALUE>12,50</VALUE>", "<VALUE>", "</VALUE>", "12,50"},
+        {"<VALUE>12,50", "<VALUE>", "</VALUE>", ""},
+        {"<VALUE></VALUE>", "<VALUE>", "</VALUE>", ""},
+        {"<FIELD NAME=\"A\" TYPE=\"N\">", "<FIELD", ">", " NAME=\"A\" TYPE=\"N\""},
+        {"texto <VALUE>", "<VALUE>", "</VALUE>", ""},
+        {"<value>x</value>", "<VALUE>", "</VALUE>", ""},
+        {"a<b>c<b>d", "<b>", "<b>", "c"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(QLG_STR::strExtraerTextoDelimitado(c.text, c.start, c.end), c.expected) << c.text;
+}
+
+TEST(QLG_STRTest, QuotesGoFromBothEndsWithTheBlanksBetween)
+{
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"\"valor\"", "valor"},          {"\"\" valor \"\"", "valor"}, {"\"a \"b\" c\"", "a \"b\" c"},
+        {"\"", ""},                      {"  sin comillas ", "  sin comillas "}, {"'apostrofes'", "'apostrofes'"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(QLG_STR::strQuitarComillas(c.text), c.expected) << c.text;
+}
+
 }  // namespace

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "FilingFixture.h"
-#include "filing/clsGesMSG.h"
+#include "base/clsGesMSG.h"
 #include "platform/db/Database.h"
 
 namespace filingtest {

@@ -87,7 +87,7 @@ bool sameKey(const QString& a, const std::string& b)
 
 }  // namespace
 
-clsListView::clsListView() : m_columnas(runtime::Collection::create()) {}
+clsListView::clsListView(Variante p_Variante) : m_variante(p_Variante), m_columnas(runtime::Collection::create()) {}
 
 clsListView::~clsListView()
 {
@@ -349,7 +349,7 @@ bool clsListView::booAgregarFila(const runtime::Collection& p_colFila, const std
     if (item) {
         ok &= platform::guarded("Agregar Fila", [&] {
             try {
-                insertRow(item, p_lngPosicion);
+                insertRow(item, m_variante == Variante::Impresion ? 0 : p_lngPosicion);
             } catch (...) {
                 delete item;
                 throw;

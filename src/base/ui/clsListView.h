@@ -25,7 +25,11 @@ class QTreeWidgetItem;
 class clsListView : public QObject {
     Q_OBJECT
 public:
-    clsListView();
+    // The print module's and the external library's list view: booAgregarFila
+    // always appends (the position is not used) and Imprimir writes its
+    // header lines with Castilian labels only.
+    enum class Variante { Principal, Impresion };
+    explicit clsListView(Variante p_Variante = Variante::Principal);
     ~clsListView() override;
 
     std::string strNombre;
@@ -95,6 +99,7 @@ public:
                            std::int32_t size);
 
 private:
+    Variante m_variante;
     std::string strSeccionConfiguracion() const;
     std::string strSeccionColumna(std::int32_t n) const;
     std::string strNuevaClaveColumna();

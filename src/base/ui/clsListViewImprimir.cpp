@@ -56,7 +56,9 @@ std::vector<listing::Line> clsListView::lineasListado(const std::string& p_strTi
             extra.push_back(text);
         }
     }
-    return listing::buildListing(p_strTitulo, widths, headers, rows, extra, platform::clock().now());
+    return listing::buildListing(p_strTitulo, widths, headers, rows, extra, platform::clock().now(),
+                                 m_variante == Variante::Impresion ? listing::Etiquetas::Castellano
+                                                                   : listing::Etiquetas::Bilingues);
 }
 
 bool clsListView::printLines(QPrinter& printer, const std::vector<listing::Line>& lines, const std::string& font,

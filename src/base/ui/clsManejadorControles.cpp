@@ -26,9 +26,9 @@ namespace {
 using platform::vb::Information;
 
 void declare(clsMiniGesObj& store, const char* object, const char* property, const std::string& type,
-             bool mandatory, const char* defaultValue, const char* description)
+             bool mandatory, const char* defaultValue, const char* description, const std::string& separatorIn)
 {
-    std::string field, separator;
+    std::string field, separator = separatorIn;
     store.booAgregarPropiedad(object, property, description, type, mandatory, defaultValue, field, separator);
 }
 
@@ -41,30 +41,36 @@ QWidget* locate(const QWidget* window, const std::string& name, std::int32_t ind
 
 }  // namespace
 
-clsManejadorControles::clsManejadorControles() : m_savedStates(runtime::Collection::create())
+clsManejadorControles::clsManejadorControles(clsMiniGesObj::Variante p_Variante)
+    : m_store(p_Variante), m_savedStates(runtime::Collection::create())
 {
+    const std::string sep = p_Variante == clsMiniGesObj::Variante::Impresion ? clsMiniGesObj::kSinDefinir : "";
+    const auto declare = [&](const char* object, const char* property, const std::string& type, bool mandatory,
+                             const char* defaultValue, const char* description) {
+        ::declare(m_store, object, property, type, mandatory, defaultValue, description, sep);
+    };
     const std::string STR = m_store.strTipoString(), LNG = m_store.strTipoLong(), BOO = m_store.strTipoBoolean();
     m_store.booAgregarObjeto("OBJ1", "Control que cuando cambia de tamaño el fomulario se adapta al nuevo tamaño.", "");
-    declare(m_store, "OBJ1", "strNombre", STR, true, "", "Propiedad Name del control");
-    declare(m_store, "OBJ1", "lngIndex", LNG, false, "-1", "Propiedad Index del control");
-    declare(m_store, "OBJ1", "lngLeft", LNG, true, "0", "Propiedad Left del control");
-    declare(m_store, "OBJ1", "lngTop", LNG, true, "0", "Propiedad Top del control");
-    declare(m_store, "OBJ1", "lngWidth", LNG, true, "0", "Propiedad Width del control");
-    declare(m_store, "OBJ1", "lngHeight", LNG, true, "0", "Propiedad Height del control");
-    declare(m_store, "OBJ1", "booControlAncho", BOO, false, "False", "Indica si vamos a controlar la anchura del control");
-    declare(m_store, "OBJ1", "booControlAlto", BOO, false, "False", "Indica si vamos a controlar la altura del control");
-    declare(m_store, "OBJ1", "booControlHorizontal", BOO, false, "False",
+    declare("OBJ1", "strNombre", STR, true, "", "Propiedad Name del control");
+    declare("OBJ1", "lngIndex", LNG, false, "-1", "Propiedad Index del control");
+    declare("OBJ1", "lngLeft", LNG, true, "0", "Propiedad Left del control");
+    declare("OBJ1", "lngTop", LNG, true, "0", "Propiedad Top del control");
+    declare("OBJ1", "lngWidth", LNG, true, "0", "Propiedad Width del control");
+    declare("OBJ1", "lngHeight", LNG, true, "0", "Propiedad Height del control");
+    declare("OBJ1", "booControlAncho", BOO, false, "False", "Indica si vamos a controlar la anchura del control");
+    declare("OBJ1", "booControlAlto", BOO, false, "False", "Indica si vamos a controlar la altura del control");
+    declare("OBJ1", "booControlHorizontal", BOO, false, "False",
             "Indica si vamos a controlar la posición horizontal del control");
-    declare(m_store, "OBJ1", "booControlVertical", BOO, false, "False",
+    declare("OBJ1", "booControlVertical", BOO, false, "False",
             "Indica si vamos a controlar la posición vertical del control");
-    declare(m_store, "OBJ1", "lngProporcionAncho", LNG, false, "1", "Indica la proporción del control de anchura.");
-    declare(m_store, "OBJ1", "lngProporcionAlto", LNG, false, "1", "Indica la proporción del control de altura.");
+    declare("OBJ1", "lngProporcionAncho", LNG, false, "1", "Indica la proporción del control de anchura.");
+    declare("OBJ1", "lngProporcionAlto", LNG, false, "1", "Indica la proporción del control de altura.");
     m_store.booAgregarObjeto("OBJ2", "Control cuyo valor se guarda/recupera automáticamente", "");
-    declare(m_store, "OBJ2", "strNombre", STR, true, "", "Propiedad Name del Control");
-    declare(m_store, "OBJ2", "lngIndex", LNG, true, "", "Propiedad Index del Control");
-    declare(m_store, "OBJ2", "strSECCION", STR, true, "", "Nombre de la sección donde se guarda.");
-    declare(m_store, "OBJ2", "strVARIABLE", STR, true, "", "Nombre de la variable donde se guarda.");
-    declare(m_store, "OBJ2", "strVDEFECTO", STR, true, "", "Valor por defecto para el control.");
+    declare("OBJ2", "strNombre", STR, true, "", "Propiedad Name del Control");
+    declare("OBJ2", "lngIndex", LNG, true, "", "Propiedad Index del Control");
+    declare("OBJ2", "strSECCION", STR, true, "", "Nombre de la sección donde se guarda.");
+    declare("OBJ2", "strVARIABLE", STR, true, "", "Nombre de la variable donde se guarda.");
+    declare("OBJ2", "strVDEFECTO", STR, true, "", "Valor por defecto para el control.");
 }
 
 std::int32_t clsManejadorControles::outerWidth(const QWidget* window)
@@ -204,7 +210,8 @@ std::string clsManejadorControles::readRemembered(const runtime::Collection& reg
     return runtime::trim(value);
 }
 
-clsManejadorControles::clsManejadorControles(std::string p_strFicheroConfiguracion) : clsManejadorControles()
+clsManejadorControles::clsManejadorControles(std::string p_strFicheroConfiguracion)
+    : clsManejadorControles(clsMiniGesObj::Variante::Principal)
 {
     strFicheroConfiguracion = std::move(p_strFicheroConfiguracion);
 }

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "base/clsMiniGesObj.h"
@@ -18,7 +19,9 @@ class QWidget;
 
 class clsManejadorControles {
 public:
-    clsManejadorControles();
+    // The print module's binder keeps its registrations in the print
+    // module's store (separators left to the type).
+    explicit clsManejadorControles(clsMiniGesObj::Variante p_Variante = clsMiniGesObj::Variante::Principal);
     explicit clsManejadorControles(std::string p_strFicheroConfiguracion);
 
     // The settings file of the forms that name none of their own.
@@ -43,6 +46,18 @@ public:
     void RecuperarEstadoControles(QWidget* p_Form);
     void DeshabilitarControles(QWidget* p_Form);
 
+    // The Tag index (clsManejadorControlesTag.cpp): the form's controls by
+    // their tag (the property "tag"), trimmed and in capitals; a repeated
+    // tag is shown and the first control keeps it.
+    void RecuperarTagControles(QWidget* p_Form);
+    // Writes the value, untrimmed, into the Text of the control with the
+    // tag, or its caption; an empty tag does nothing.
+    void strValorControl(const std::string& p_strTag, const std::string& p_strValor);
+    // The control's Text, or its caption, trimmed; "" after the not-found box.
+    std::string strValorControl(const std::string& p_strTag) const;
+    // The store of the registrations, for the checks of its declarations.
+    clsMiniGesObj& objAlmacen() { return m_store; }
+
     bool booInicializado() const { return m_referenceWidth >= 0 && m_referenceHeight >= 0; }
     std::int32_t lngAnchoReferencia() const { return m_referenceWidth; }
     std::int32_t lngAltoReferencia() const { return m_referenceHeight; }
@@ -66,4 +81,5 @@ private:
     runtime::CollectionPtr m_savedStates;
     std::vector<runtime::CollectionPtr> m_adaptable;
     std::vector<runtime::CollectionPtr> m_remembered;
+    std::unordered_map<std::string, QWidget*> m_tags;
 };

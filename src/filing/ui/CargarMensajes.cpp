@@ -1,27 +1,14 @@
 #include "filing/ui/CargarMensajes.h"
 
-#include "base/ui/ControlNames.h"
-#include "filing/clsGesMSG.h"
-#include "platform/Failure.h"
-
-#include <QVariant>
-#include <QWidget>
+#include "base/ui/CargarMensajes.h"
 
 namespace filingui {
 
-void setTag(QWidget* p_Control, const char* p_strCodigo) { p_Control->setProperty("tag", QString::fromUtf8(p_strCodigo)); }
+void setTag(QWidget* p_Control, const char* p_strCodigo) { baseui::setTag(p_Control, p_strCodigo); }
 
 void CargarMensajes(QWidget* p_Formulario, const clsGesMSG& p_Mensajes, const std::string& p_strCodigoCaption)
 {
-    if (!p_strCodigoCaption.empty())
-        platform::quietly([&] { p_Formulario->setWindowTitle(QString::fromStdString(p_Mensajes.strMensaje(p_strCodigoCaption))); });
-    for (QWidget* control : p_Formulario->findChildren<QWidget*>()) {
-        const QString tag = control->property("tag").toString();
-        if (tag.isEmpty()) continue;
-        platform::quietly([&] {
-            baseui::setCaption(control, QString::fromStdString(p_Mensajes.strMensaje(tag.toStdString())));
-        });
-    }
+    baseui::CargarMensajes(p_Formulario, p_Mensajes, p_strCodigoCaption, baseui::ModoEtiquetas::EtiquetaEntera);
 }
 
 }  // namespace filingui

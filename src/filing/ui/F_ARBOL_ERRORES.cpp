@@ -18,7 +18,7 @@
 #include <unordered_map>
 
 #include "filing/FilingWindows.h"
-#include "filing/clsGesMSG.h"
+#include "base/clsGesMSG.h"
 #include "filing/ui/CargarMensajes.h"
 #include "filing/ui/FormControls.h"
 #include "base/ui/PrinterList.h"

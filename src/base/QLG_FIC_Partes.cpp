@@ -1,0 +1,252 @@
+// The file helpers that the print module and the external library add to
+// QLG_FIC: appending one file to another, taking a leading block off a file,
+// the path of XUQ.INI, and the loader of the ";" definition files. The
+// definition files come from outside: long lines are refused and nothing a
+// line holds is more than a value.
+#include "base/QLG_FIC.h"
+
+#include "base/FileFailure.h"
+#include "base/QLG_STR.h"
+#include "base/RegionalForms.h"
+#include "platform/CodePage.h"
+#include "platform/Failure.h"
+#include "platform/TempFile.h"
+#include "platform/UserInterface.h"
+#include "runtime/SystemTexts.h"
+#include "runtime/Text.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace QLG_FIC {
+
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+File openOrThrow(const std::string& path, const char* mode)
+{
+    File file(std::fopen(path.c_str(), mode));
+    if (!file) throw base::fileFailure(errno, path);
+    return file;
+}
+
+void writeOrThrow(std::FILE* file, const char* bytes, std::size_t size, const std::string& path)
+{
+    if (size != 0 && std::fwrite(bytes, 1, size, file) != size) throw base::fileFailure(errno, path);
+}
+
+std::string upperTrim(const std::string& text) { return runtime::toUpper(runtime::trim(text)); }
+
+std::string valueText(const runtime::Variant& value)
+{
+    std::string text;
+    value.toString(text);
+    return text;
+}
+
+// The value of a line in a column given by name (with a header) or by its
+// position written as a number (without one).
+std::string columnValue(const runtime::Collection& line, const std::string& column, bool byName)
+{
+    runtime::Variant value;
+    runtime::Error error;
+    if (byName) {
+        platform::check(line.item(std::string_view(column), value, &error), error);
+    } else {
+        const double position = regional::Val(column);
+        if (position < 1 || position > line.count()) platform::raiseFailure(runtime::err::SubscriptOutOfRange);
+        platform::check(line.item(static_cast<std::int32_t>(position), value, &error), error);
+    }
+    return valueText(value);
+}
+
+}  // namespace
+
+std::string strRutaXuqIni()
+{
+    const std::string folder = strDirectorioWindows();
+    return folder.empty() ? std::string("XUQ.INI") : strComponerRuta(folder, "XUQ.INI");
+}
+
+bool booAgregarFichero(const std::string& p_strDestino, const std::string& p_strOrigen,
+                       const std::function<void(std::size_t)>& p_alCopiar)
+{
+    return platform::guarded("booAgregarFichero", [&] {
+        File origin = openOrThrow(p_strOrigen, "rb");
+        File destination = openOrThrow(p_strDestino, "ab");
+        std::vector<char> piece(kPiezaAgregar);
+        for (;;) {
+            const std::size_t read = std::fread(piece.data(), 1, piece.size(), origin.get());
+            if (read == 0) {
+                if (std::ferror(origin.get())) throw base::fileFailure(EIO, p_strOrigen);
+                break;
+            }
+            writeOrThrow(destination.get(), piece.data(), read, p_strDestino);
+            if (p_alCopiar) p_alCopiar(read);
+        }
+        if (std::fclose(destination.release()) != 0) throw base::fileFailure(errno, p_strDestino);
+        return true;
+    });
+}
+
+bool booExtraerCadenaFichero(const std::string& p_strOrigen, const std::string& p_strDestino,
+                             std::int32_t p_lngLongitud, std::string& p_strCadena)
+{
+    booBorrarFichero(p_strDestino);
+    p_strCadena.clear();
+    if (p_lngLongitud <= 0) {
+        std::string failure;
+        if (booReemplazarFichero(p_strOrigen, p_strDestino, failure)) return true;
+        platform::MsgBox(failure, platform::vb::Information, "booExtraerCadenaFichero");
+        return false;
+    }
+    return platform::guarded("booExtraerCadenaFichero", [&] {
+        File source = openOrThrow(p_strOrigen, "rb");
+        const std::filesystem::path target(p_strDestino);
+        platform::TempFile beside;
+        std::string error;
+        if (!beside.create("." + target.filename().string() + ".", ".TMP", target.parent_path().string(), &error))
+            throw platform::Failure(error, 75);
+        File out = openOrThrow(beside.path(), "wb");
+        std::string head(static_cast<std::size_t>(p_lngLongitud), '\0');
+        const std::size_t first = std::fread(head.data(), 1, head.size(), source.get());
+        if (first < head.size() && std::ferror(source.get())) throw base::fileFailure(EIO, p_strOrigen);
+        std::string leading;
+        if (first == head.size()) leading = platform::toUtf8(platform::CodePage::Ansi, head);
+        else writeOrThrow(out.get(), head.data(), first, beside.path());
+        std::vector<char> piece(1 << 16);
+        for (;;) {
+            const std::size_t read = std::fread(piece.data(), 1, piece.size(), source.get());
+            if (read == 0) {
+                if (std::ferror(source.get())) throw base::fileFailure(EIO, p_strOrigen);
+                break;
+            }
+            writeOrThrow(out.get(), piece.data(), read, beside.path());
+        }
+        if (std::fclose(out.release()) != 0) throw base::fileFailure(errno, beside.path());
+        std::error_code renamed;
+        std::filesystem::rename(beside.path(), target, renamed);
+        if (renamed) throw base::fileFailure(renamed, p_strDestino);
+        beside.release();
+        p_strCadena = leading;
+        return true;
+    });
+}
+
+void IndexarValores(runtime::Collection& p_colValores, const runtime::Collection& p_colColumnas,
+                    runtime::Collection& p_colErrores)
+{
+    const std::int32_t count = p_colValores.count();
+    for (std::int32_t i = 1; i <= count; ++i) {
+        if (i > p_colColumnas.count()) continue;
+        platform::Failure failure;
+        if (!platform::catchFailure(
+                [&] {
+                    runtime::Variant value;
+                    runtime::Variant name;
+                    runtime::Error error;
+                    platform::check(p_colValores.item(i, value, &error), error);
+                    platform::check(p_colColumnas.item(i, name, &error), error);
+                    platform::check(p_colValores.add(value, valueText(name), &error), error);
+                },
+                failure))
+            p_colErrores.add(runtime::Variant(runtime::systemText("base.indexarValores", {failure.description()})));
+    }
+    for (std::int32_t i = 0; i < count; ++i) p_colValores.remove(1);
+}
+
+runtime::CollectionPtr colCargarFicheroGenerico(const std::string& p_strFichero, const std::string& p_strSeparador,
+                                                const std::string& p_strColumnaGrupo, bool p_booNombresEnPrimeraLinea,
+                                                const std::string& p_strColumnaClave, bool p_booCeroSinClave,
+                                                const std::string& p_strColumnaFiltro,
+                                                const std::string& p_strValorFiltro, runtime::Collection& p_colErrores)
+{
+    if (!booExisteFichero(p_strFichero)) {
+        p_colErrores.add(runtime::Variant(runtime::systemText("base.cargaSinFichero", {p_strFichero})));
+        return nullptr;
+    }
+    auto result = std::make_shared<runtime::Collection>();
+    platform::Failure failure;
+    const bool loaded = platform::catchFailure(
+        [&] {
+            File file = openOrThrow(p_strFichero, "rb");
+            runtime::Collection columns;
+            bool haveHeader = false;
+            std::string previousGroup;
+            runtime::CollectionPtr group;
+            std::string raw;
+            const auto takeLine = [&](std::string line) {
+                if (!line.empty() && line.back() == '\r') line.pop_back();
+                if (line.empty()) return;
+                if (line.size() > kLineaMaxima) throw platform::Failure(runtime::systemText("base.lineaLarga"), 6);
+                auto values = std::make_shared<runtime::Collection>();
+                QLG_STR::DescomponerCadena(platform::toUtf8(platform::CodePage::Ansi, line), p_strSeparador, *values,
+                                           haveHeader ? static_cast<std::int16_t>(columns.count()) : 0, true, false);
+                if (p_booNombresEnPrimeraLinea && !haveHeader) {
+                    for (const runtime::Variant& name : *values) columns.add(name);
+                    haveHeader = true;
+                    return;
+                }
+                if (p_booNombresEnPrimeraLinea) IndexarValores(*values, columns, p_colErrores);
+                const bool byName = p_booNombresEnPrimeraLinea;
+                if (!p_strColumnaFiltro.empty()) {
+                    if (!byName) platform::raiseFailure(runtime::err::InvalidCall);
+                    if (upperTrim(columnValue(*values, p_strColumnaFiltro, true)) != upperTrim(p_strValorFiltro))
+                        return;
+                }
+                std::string key;
+                if (!p_strColumnaClave.empty()) {
+                    if (!byName) platform::raiseFailure(runtime::err::InvalidCall);
+                    key = upperTrim(columnValue(*values, p_strColumnaClave, true));
+                    if (p_booCeroSinClave && regional::Val(key) == 0) key.clear();
+                    if (!key.empty()) key = "K_" + key;
+                }
+                runtime::Collection* target = result.get();
+                if (!p_strColumnaGrupo.empty()) {
+                    const std::string groupKey = "K_" + upperTrim(columnValue(*values, p_strColumnaGrupo, byName));
+                    if (!group || groupKey != previousGroup) {
+                        group = std::make_shared<runtime::Collection>();
+                        runtime::Error error;
+                        platform::check(result->add(runtime::Variant(group), groupKey, &error), error);
+                        previousGroup = groupKey;
+                    }
+                    target = group.get();
+                }
+                runtime::Error error;
+                if (key.empty()) platform::check(target->add(runtime::Variant(values), &error), error);
+                else platform::check(target->add(runtime::Variant(values), key, &error), error);
+            };
+            char buffer[1 << 14];
+            for (;;) {
+                const std::size_t read = std::fread(buffer, 1, sizeof buffer, file.get());
+                if (read == 0) {
+                    if (std::ferror(file.get())) throw base::fileFailure(EIO, p_strFichero);
+                    break;
+                }
+                for (std::size_t i = 0; i < read; ++i) {
+                    if (buffer[i] == '\n') {
+                        takeLine(std::move(raw));
+                        raw.clear();
+                    } else if (raw.size() > kLineaMaxima + 1) {
+                        throw platform::Failure(runtime::systemText("base.lineaLarga"), 6);
+                    } else {
+                        raw += buffer[i];
+                    }
+                }
+            }
+            takeLine(std::move(raw));
+        },
+        failure);
+    if (loaded) return result;
+    p_colErrores.add(runtime::Variant(runtime::systemText("base.cargaFallida", {failure.description()})));
+    return nullptr;
+}
+
+}  // namespace QLG_FIC
