@@ -46,11 +46,6 @@ bool contains(const std::string& text, std::string_view part)
     return text.find(part) != std::string::npos;
 }
 
-void showConversionFailure(const char* key, const std::string& value, const std::string& type)
-{
-    platform::MsgBox(runtime::systemText(key, {value, type}));
-}
-
 }  // namespace
 
 namespace B_FUN_IMAGEN {
@@ -89,11 +84,11 @@ bool booConversionValorTipoXML(const std::string& p_strTipoPartida, const std::s
             } else if (value.empty()) {
                 p_strValorConvertido.clear();
             } else {
-                showConversionFailure("printengine.xmlDateValue", p_strValor, code);
+                platform::MsgBox(runtime::systemText("printengine.xmlDateValue", {p_strValor, code}));
                 return false;
             }
         } else {
-            showConversionFailure("printengine.xmlUnknownType", p_strValor, code);
+            platform::MsgBox(runtime::systemText("printengine.xmlUnknownType", {p_strValor, code}));
             return false;
         }
         return true;

@@ -50,9 +50,10 @@ std::string strAlinearCentro(const std::string& p_strValor, std::int16_t p_intLo
     const std::size_t length = runtime::charCount(p_strValor);
     if (length >= width) return std::string(runtime::leftChars(p_strValor, width));
     const std::size_t missing = width - length;
-    // Half the blanks in front, the half rounded to even (3 -> 1, 5 -> 3).
-    const auto front = static_cast<std::size_t>(std::nearbyint(static_cast<double>(missing) / 2.0));
-    return std::string(front, ' ') + p_strValor + std::string(missing - front, ' ');
+    // Half the blanks after, the half rounded to even, the rest in front:
+    // 3 missing give 1 in front and 2 after, 5 give 3 in front and 2 after.
+    const auto after = static_cast<std::size_t>(std::nearbyint(static_cast<double>(missing) / 2.0));
+    return std::string(missing - after, ' ') + p_strValor + std::string(after, ' ');
 }
 
 std::string strAlinearIzquierda(const std::string& p_strValor, std::int16_t p_intLongitud)

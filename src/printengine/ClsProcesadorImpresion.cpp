@@ -356,7 +356,8 @@ std::string ClsProcesadorImpresion::strPaginaInicioDeclaracion() const
             }
         }
     if (count == 1) return code;
-    platform::MsgBox(runtime::systemText(count == 0 ? "printengine.noStartPage" : "printengine.severalStartPages"),
+    platform::MsgBox(count == 0 ? runtime::systemText("printengine.noStartPage")
+                                : runtime::systemText("printengine.severalStartPages"),
                      platform::vb::Critical, "");
     return {};
 }

@@ -29,9 +29,12 @@ std::string schema(const std::string& file)
 
 DefinitionDatabase::DefinitionDatabase()
 {
-    m_images = testsupport::tempRoot() / "_WMF";
+    // Several databases may be made in one test.
+    static int made = 0;
+    ++made;
+    m_images = testsupport::tempRoot() / ("_WMF" + std::to_string(made));
     std::filesystem::create_directories(m_images);
-    const std::string path = (testsupport::tempRoot() / "DEFIMP.MDB").string();
+    const std::string path = (testsupport::tempRoot() / ("DEFIMP" + std::to_string(made) + ".MDB")).string();
     db::Error error;
     EXPECT_TRUE(m_database.create(path, error)) << error.description;
     for (const char* file : {"WV_DEFIMP_DOCUMENTOS.sql", "WV_DEFIMP_PAGINAS.sql", "WV_DEFIMP_CAMPOS.sql",
