@@ -3,10 +3,13 @@
 
 #include "PrintFixture.h"
 #include "printengine/ClsProcesadorImpresion.h"
+#include "printengine/clsCampoImpresion.h"
+#include "printengine/clsFicFC_XML.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -119,6 +122,38 @@ TEST(DocumentWriter, MissingFolderRefusesTheStart)
     EXPECT_FALSE(other.booIniciarDOC(w.folder + "/none", "I", "", 2, w.pi, "", nullptr));
     EXPECT_EQ(ui().boxes().at(0).text, "No se encuentra la carpeta '" + w.folder + "/none'.");
     EXPECT_FALSE(other.booModoGeneracionFicXML());
+}
+
+TEST(DocumentWriter, CommonFormatDataGetsWholeValuesAndEveryPage)
+{
+    Writer w;
+    F_PROCESADOR_DOC xmlDoc;
+    const std::string folder = w.folder + "/xml";
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(xmlDoc.booIniciarDOC(folder, "I", "", 2, w.pi, "/tmp/common.xml", nullptr));
+    ASSERT_TRUE(xmlDoc.booModoGeneracionFicXML());
+    auto* recorder = dynamic_cast<CommonFormatRecorder*>(xmlDoc.objFicFC_XML());
+    ASSERT_NE(recorder, nullptr);
+    EXPECT_EQ(recorder->strBD, w.defs.database().path());
+    EXPECT_EQ(recorder->fichero, "/tmp/common.xml");
+
+    auto shared = std::shared_ptr<F_PROCESADOR_DOC>(&xmlDoc, [](F_PROCESADOR_DOC*) {});
+    w.pi.EstablecerModo(1, shared);
+    auto row = printtest::texts({{"PX", "10"}, {"PY", "20"}, {"NUM", "5"}, {"CONTADORPARTIDA", "105"}, {"TAG", ""},
+                                 {"VITAL", ""}, {"PARTIDA_NUMERO", "25"}, {"PARTIDA_TIPO", "TX"}, {"ALINEACION", "D"},
+                                 {"TABLA", ""}, {"TIPO", "T"}, {"LST_ID", ""}, {"LST_TIPO", ""}, {"LST_FTO_COMUN", ""}});
+    clsCampoImpresion field;
+    ASSERT_TRUE(field.booAsignarPropiedades(row.get(), false, ""));
+    EXPECT_EQ(field.strValor(printtest::texts({{"K_105", "ABCDEFG"}}).get(), &w.pi), "ABCDEFG");
+    EXPECT_EQ(field.strValor(printtest::texts({{"K_105", "AB"}}).get(), &w.pi), "   AB");
+    field.ImprimirCampo(w.pi, printtest::texts({{"K_105", "ABCDEFG"}}).get(), 0);
+    xmlDoc.FinDocumento();
+    w.pi.EstablecerModo(0, nullptr);
+    EXPECT_TRUE(recorder->cerrado);
+    ASSERT_EQ(recorder->paginas.size(), 1u);
+    EXPECT_NE(std::find(recorder->paginas[0].begin(), recorder->paginas[0].end(), "      <VALOR>ABCDEFG</VALOR>"),
+              recorder->paginas[0].end());
+    EXPECT_NE(printtest::readBytes(xmlDoc.strFicheroDOC()).find("VALOR='ABCDEFG'"), std::string::npos);
 }
 
 TEST(DocumentWriter, CloseRemovesTheFolder)
