@@ -42,6 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     PropertyCollection doc;
     auto index = B_FUN_IMAGEN::colCargarIndicePaginas(g_source, doc);
     check(index.has_value());
+    // Every entry is checked; the first few are loaded (each load opens the file).
+    std::size_t loads = 0;
     for (const PropertyCollection& entry : *index) {
         const Propiedad* seek = entry.find("SEEK");
         check(seek != nullptr);
@@ -49,6 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(at >= 1 && at <= static_cast<double>(size));
         const auto offset = static_cast<std::size_t>(at) - 1;
         check(offset == 0 || input[offset - 1] == '\n');
+        if (++loads > 8) continue;
         auto page = B_FUN_IMAGEN::colCargarPagina_PorIndice(g_source, entry);
         if (page) check(page->PROPIEDADES.has_value());
     }

@@ -103,7 +103,9 @@ void appendBlanked(std::string& line, std::string_view value)
     }
 }
 
-constexpr std::size_t kBufferSize = 1 << 20;
+constexpr std::size_t kBufferSize = 1 << 16;
+// Reads go straight into the reader's own buffer, which grows for a long line.
+constexpr std::size_t kReadSize = 1 << 14;
 
 }  // namespace
 
@@ -122,8 +124,8 @@ bool PageRecordOutput::open(const std::string& path, bool append, std::string& e
         error = std::strerror(errno);
         return false;
     }
-    m_buffer.resize(kBufferSize);
-    std::setvbuf(m_file, m_buffer.data(), _IOFBF, m_buffer.size());
+    if (!m_buffer) m_buffer.reset(new char[kBufferSize]);
+    std::setvbuf(m_file, m_buffer.get(), _IOFBF, kBufferSize);
     return true;
 }
 
@@ -178,7 +180,11 @@ bool PageRecordReader::open(const std::string& path, std::string& error)
     const long size = std::ftell(m_file);
     std::fseek(m_file, 0, SEEK_SET);
     m_size = size < 0 ? 0 : static_cast<std::uint64_t>(size);
-    m_buffer.resize(1 << 16);
+    std::setvbuf(m_file, nullptr, _IONBF, 0);
+    if (!m_buffer) {
+        m_capacity = kReadSize;
+        m_buffer.reset(new char[m_capacity]);
+    }
     m_at = m_end = 0;
     m_bufferStart = 0;
     return true;
@@ -188,13 +194,19 @@ bool PageRecordReader::fill()
 {
     // Keeps the unread tail, then reads after it.
     if (m_at > 0) {
-        std::memmove(m_buffer.data(), m_buffer.data() + m_at, m_end - m_at);
+        std::memmove(m_buffer.get(), m_buffer.get() + m_at, m_end - m_at);
         m_bufferStart += m_at;
         m_end -= m_at;
         m_at = 0;
     }
-    if (m_end == m_buffer.size()) m_buffer.resize(m_buffer.size() * 2);
-    const std::size_t got = std::fread(m_buffer.data() + m_end, 1, m_buffer.size() - m_end, m_file);
+    if (m_end == m_capacity) {
+        // A line longer than the buffer: twice the room, the read part kept.
+        std::unique_ptr<char[]> larger(new char[m_capacity * 2]);
+        std::memcpy(larger.get(), m_buffer.get(), m_end);
+        m_buffer = std::move(larger);
+        m_capacity *= 2;
+    }
+    const std::size_t got = std::fread(m_buffer.get() + m_end, 1, m_capacity - m_end, m_file);
     m_end += got;
     return got > 0;
 }
@@ -204,13 +216,13 @@ bool PageRecordReader::nextRaw(std::string& bytes, std::uint64_t& position)
     if (!m_file) return false;
     std::size_t scanned = m_at;
     for (;;) {
-        const void* found = std::memchr(m_buffer.data() + scanned, '\n', m_end - scanned);
+        const void* found = std::memchr(m_buffer.get() + scanned, '\n', m_end - scanned);
         if (found) {
-            const std::size_t lf = static_cast<std::size_t>(static_cast<const char*>(found) - m_buffer.data());
+            const std::size_t lf = static_cast<std::size_t>(static_cast<const char*>(found) - m_buffer.get());
             position = m_bufferStart + m_at + 1;
             std::size_t stop = lf;
             if (stop > m_at && m_buffer[stop - 1] == '\r') --stop;
-            bytes.assign(m_buffer.data() + m_at, stop - m_at);
+            bytes.assign(m_buffer.get() + m_at, stop - m_at);
             m_at = lf + 1;
             return true;
         }
@@ -221,7 +233,7 @@ bool PageRecordReader::nextRaw(std::string& bytes, std::uint64_t& position)
             position = m_bufferStart + m_at + 1;
             std::size_t stop = m_end;
             if (stop > m_at && m_buffer[stop - 1] == '\r') --stop;
-            bytes.assign(m_buffer.data() + m_at, stop - m_at);
+            bytes.assign(m_buffer.get() + m_at, stop - m_at);
             m_at = m_end;
             return true;
         }

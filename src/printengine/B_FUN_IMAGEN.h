@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,7 +43,8 @@ public:
 private:
     std::FILE* m_file = nullptr;
     std::string m_bytes;
-    std::vector<char> m_buffer;
+    // Not filled at allocation: a short file touches only what it writes.
+    std::unique_ptr<char[]> m_buffer;
 };
 
 // A page-record file read line by line, knowing the byte position of the next
@@ -66,7 +68,8 @@ public:
 private:
     bool fill();
     std::FILE* m_file = nullptr;
-    std::vector<char> m_buffer;
+    std::unique_ptr<char[]> m_buffer;
+    std::size_t m_capacity = 0;
     std::size_t m_at = 0;
     std::size_t m_end = 0;
     std::uint64_t m_bufferStart = 0;  // file offset (from 0) of m_buffer[0]
