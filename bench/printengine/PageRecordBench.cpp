@@ -5,8 +5,6 @@
 // process is reported with each (counter peak_MB).
 #include "printengine/B_FUN_IMAGEN.h"
 
-#include "BenchInstallation.h"
-
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -14,6 +12,7 @@
 #include <fstream>
 #include <string>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -100,9 +99,13 @@ const IndicePaginas& indexOfDocument()
     return index;
 }
 
+// The engine needs none of the scratch installation of the other benchmarks,
+// so the peak is read here rather than through their support library.
 void peak(benchmark::State& state)
 {
-    state.counters["peak_MB"] = benchsupport::peakMegabytes();
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
 void BM_WritePageRecordFile(benchmark::State& state)
