@@ -8,6 +8,7 @@
 #include "platform/Failure.h"
 #include "runtime/Text.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -101,6 +102,23 @@ void appendBlanked(std::string& line, std::string_view value)
         const char c = line[i];
         if (c == '\'' || c == '"' || c == '\r' || c == '\n') line[i] = ' ';
     }
+}
+
+// A name trimmed and in capitals where it stands; names are short and nearly
+// always plain ASCII, so this is the reader's hot path.
+void upperInPlace(std::string& name)
+{
+    bool ascii = true;
+    for (char& c : name) {
+        if (static_cast<unsigned char>(c) >= 0x80) ascii = false;
+        else if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    if (!ascii) {
+        name = runtime::trimUpper(name);
+        return;
+    }
+    const std::string_view trimmed = runtime::trimView(name);
+    if (trimmed.size() != name.size()) name.assign(std::string(trimmed));
 }
 
 constexpr std::size_t kBufferSize = 1 << 16;
@@ -333,7 +351,11 @@ bool booDescomponerRegistroImpresion(std::string_view p_strLinea, std::string& p
 std::optional<PropertyCollection> colObtenerValoresRegistro(std::string_view p_strResto)
 {
     PropertyCollection col;
-    col.reserve(16);
+    // Room for the pairs of the line and one more (the index adds SEEK), so
+    // a record is one small block however it is used.
+    std::size_t quotes = 0;
+    for (char c : p_strResto) quotes += (c == '\'' || c == '"') ? 1 : 0;
+    col.reserve(std::min<std::size_t>(quotes / 2, 64) + 1);
     std::string name;
     std::string value;
     bool inValue = false;
@@ -349,7 +371,7 @@ std::optional<PropertyCollection> colObtenerValoresRegistro(std::string_view p_s
                 value.push_back(c);
             }
         } else if (c == '=') {
-            name = runtime::trimUpper(name);
+            upperInPlace(name);
         } else if (c == '\'' || c == '"') {
             inValue = true;
         } else {

@@ -52,6 +52,13 @@ std::string_view restOf(std::string_view line)
     return line.substr(line.find(':') + 1);
 }
 
+bool isAscii(std::string_view bytes)
+{
+    for (char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
 std::string toProgramText(const std::string& bytes)
 {
     for (char c : bytes)
@@ -178,17 +185,21 @@ std::optional<IndicePaginas> colCargarIndicePaginas(const std::string& p_strFich
         while (reader.nextRaw(bytes, position)) {
             const Kind kind = kindOf(bytes);
             if (kind != Kind::PAG && kind != Kind::DOC) continue;
-            const std::string line = toProgramText(bytes);
+            const std::string converted = isAscii(bytes) ? std::string() : toProgramText(bytes);
+            const std::string_view line = converted.empty() ? std::string_view(bytes) : std::string_view(converted);
             std::optional<PropertyCollection> properties = colObtenerValoresRegistro(restOf(line));
             if (kind == Kind::DOC) {
                 if (properties) p_colDOC = std::move(*properties);
                 continue;
             }
             if (!properties) {
-                platform::MsgBox(runtime::systemText("printengine.indexLineError", {line}));
+                platform::MsgBox(runtime::systemText("printengine.indexLineError", {std::string(line)}));
                 continue;
             }
-            properties->add("SEEK", "", std::to_string(position));
+            // The position is the index's own: a SEEK written in the line
+            // itself must not send a load elsewhere.
+            if (Propiedad* seek = properties->find("SEEK")) seek->strValor = std::to_string(position);
+            else properties->add("SEEK", "", std::to_string(position));
             const Propiedad* special = properties->find("ESPECIAL");
             if (special && special->strValor == "NOIMPRIMIBLE") continue;
             pages.push_back(std::move(*properties));

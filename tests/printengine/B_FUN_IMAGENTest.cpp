@@ -279,6 +279,17 @@ TEST(StoredPages, GoldenThreePageFile)
     EXPECT_EQ(B_FUN_IMAGEN::strPropiedadObjeto(hiddenLoaded->CAMPOS.at(0), "VALOR"), "interno");
 }
 
+TEST(StoredPages, IndexPositionIsNeverTakenFromTheLine)
+{
+    const std::string path = tempPath("seek.txt");
+    printtest::writeBytes(path, "DOC: A='1'\r\nPAG: NUM_CAMPOS='0' SEEK='1'\r\n");
+    PropertyCollection doc;
+    auto index = B_FUN_IMAGEN::colCargarIndicePaginas(path, doc);
+    ASSERT_TRUE(index);
+    ASSERT_EQ(index->size(), 1u);
+    EXPECT_EQ(B_FUN_IMAGEN::strPropiedadObjeto((*index)[0], "SEEK"), "13");
+}
+
 TEST(StoredPages, AppendTakesPageAndFieldLinesOnly)
 {
     const std::string source = tempPath("source.txt");
