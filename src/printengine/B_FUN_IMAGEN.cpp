@@ -1,0 +1,391 @@
+// Records of the page-record file: the three catalogues, the writer of one
+// line and the two readers of one line, and the buffered file ends they use.
+// A line is converted to Windows-1252 as it is written and back to the
+// program's text as it is read; a line of plain ASCII is not converted at all.
+#include "printengine/B_FUN_IMAGEN.h"
+
+#include "platform/CodePage.h"
+#include "platform/Failure.h"
+#include "runtime/Text.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+
+namespace printengine {
+
+namespace {
+
+struct CatalogueRow {
+    std::string_view name;
+    std::string_view description;
+};
+
+constexpr std::array<CatalogueRow, 7> kDOC = {{
+    {"CODIGO_APLICACION", "Código de la aplicación"},
+    {"VERSION_APLICACION", "Versión de la aplicación"},
+    {"VERSION_LIBRERIA", "Versión de la librería de impresión"},
+    {"TIPO_EJEMPLAR", "Tipo ejemplar: (I)nt,(A)dmón,(B)orr"},
+    {"REFERENCIA", "Referencia de la declaración"},
+    {"FECHA", "Fecha de generación"},
+    {"HORA", "Hora de generación"},
+}};
+
+constexpr std::array<CatalogueRow, 11> kPAG = {{
+    {"COD_PAGINA", "Código de la página"},
+    {"PREIMPRESO_WMF", "Archivo WMF"},
+    {"NUM_CAMPOS", "Número de campos impresos"},
+    {"NUM_HOJA", "Número de Hoja"},
+    {"DESCRIPCION", "Descripción"},
+    {"GRUPO", "Grupo"},
+    {"ID_CONTENIDO", "ID Contenido"},
+    {"ORIENTACION", "Orientacion"},
+    {"ESPECIAL", "Especial"},
+    {"IDENTIFICATIVO", "Identificativo"},
+    {"ID_PAG_FTO_COMUN", "Id.Pág formato común"},
+}};
+
+constexpr std::array<CatalogueRow, 14> kCAM = {{
+    {"PX", "Posición X"},
+    {"PY", "Posición Y"},
+    {"VALOR", "Valor"},
+    {"TIPO", "Tipo (TXT,BMP)"},
+    {"PARTIDA_CONTADOR", "Partida_Contador"},
+    {"PARTIDA_NUMERO", "Partida_Numero"},
+    {"PARTIDA_SECUENCIA", "Partida_Secuencia"},
+    {"PARTIDA_TIPO", "Partida_Tipo"},
+    {"PAGINA_DESGLOSE", "PaginaDesglose"},
+    {"TAG", "Tag"},
+    {"LISTA_MARCA", "Lista_Marca"},
+    {"LISTA_ID", "Lista_ID"},
+    {"LISTA_TIPO", "Lista_Tipo"},
+    {"LISTA_FTO_COMUN", "Lista_fto_comun"},
+}};
+
+// Names a reader meets on nearly every line besides the catalogues'.
+constexpr std::array<std::string_view, 1> kOtherNames = {"SEEK"};
+
+template <std::size_t N>
+PropertyCollection catalogue(const std::array<CatalogueRow, N>& rows)
+{
+    PropertyCollection col;
+    col.reserve(N + 1);
+    for (const CatalogueRow& row : rows) col.addStatic(row.name, row.description, std::string());
+    return col;
+}
+
+template <std::size_t N>
+std::string_view findIn(const std::array<CatalogueRow, N>& rows, std::string_view text)
+{
+    for (const CatalogueRow& row : rows) {
+        if (row.name == text) return row.name;
+        if (row.description == text) return row.description;
+    }
+    return {};
+}
+
+bool isAsciiBytes(std::string_view text)
+{
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
+// A value as written: apostrophes, double quotes and line breaks blanked, so
+// nothing in it can end the value or the line.
+void appendBlanked(std::string& line, std::string_view value)
+{
+    const std::size_t from = line.size();
+    line.append(value);
+    for (std::size_t i = from; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '\'' || c == '"' || c == '\r' || c == '\n') line[i] = ' ';
+    }
+}
+
+// A name trimmed and in capitals where it stands; names are short and nearly
+// always plain ASCII, so this is the reader's hot path.
+void upperInPlace(std::string& name)
+{
+    bool ascii = true;
+    for (char& c : name) {
+        if (static_cast<unsigned char>(c) >= 0x80) ascii = false;
+        else if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    if (!ascii) {
+        name = runtime::trimUpper(name);
+        return;
+    }
+    const std::string_view trimmed = runtime::trimView(name);
+    if (trimmed.size() != name.size()) name.assign(std::string(trimmed));
+}
+
+constexpr std::size_t kBufferSize = 1 << 16;
+// Reads go straight into the reader's own buffer, which grows for a long line.
+constexpr std::size_t kReadSize = 1 << 14;
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+PageRecordOutput::~PageRecordOutput()
+{
+    close();
+}
+
+bool PageRecordOutput::open(const std::string& path, bool append, std::string& error)
+{
+    close();
+    m_file = std::fopen(path.c_str(), append ? "ab" : "wb");
+    if (!m_file) {
+        error = std::strerror(errno);
+        return false;
+    }
+    if (!m_buffer) m_buffer.reset(new char[kBufferSize]);
+    std::setvbuf(m_file, m_buffer.get(), _IOFBF, kBufferSize);
+    return true;
+}
+
+bool PageRecordOutput::writeLine(std::string_view utf8)
+{
+    if (!m_file) return false;
+    std::string_view bytes = utf8;
+    if (!isAsciiBytes(utf8)) {
+        m_bytes = platform::fromUtf8Lossy(platform::CodePage::Ansi, utf8);
+        bytes = m_bytes;
+    }
+    if (std::fwrite(bytes.data(), 1, bytes.size(), m_file) != bytes.size()) return false;
+    return std::fwrite("\r\n", 1, 2, m_file) == 2;
+}
+
+bool PageRecordOutput::writeRawLine(std::string_view bytes)
+{
+    if (!m_file) return false;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), m_file) != bytes.size()) return false;
+    return std::fwrite("\r\n", 1, 2, m_file) == 2;
+}
+
+bool PageRecordOutput::flush()
+{
+    return m_file && std::fflush(m_file) == 0;
+}
+
+bool PageRecordOutput::close()
+{
+    if (!m_file) return true;
+    const bool ok = std::fclose(m_file) == 0;
+    m_file = nullptr;
+    return ok;
+}
+
+// ---------------------------------------------------------------------------
+
+PageRecordReader::~PageRecordReader()
+{
+    if (m_file) std::fclose(m_file);
+}
+
+bool PageRecordReader::open(const std::string& path, std::string& error)
+{
+    if (m_file) std::fclose(m_file);
+    m_file = std::fopen(path.c_str(), "rb");
+    if (!m_file) {
+        error = std::strerror(errno);
+        return false;
+    }
+    std::fseek(m_file, 0, SEEK_END);
+    const long size = std::ftell(m_file);
+    std::fseek(m_file, 0, SEEK_SET);
+    m_size = size < 0 ? 0 : static_cast<std::uint64_t>(size);
+    std::setvbuf(m_file, nullptr, _IONBF, 0);
+    if (!m_buffer) {
+        m_capacity = kReadSize;
+        m_buffer.reset(new char[m_capacity]);
+    }
+    m_at = m_end = 0;
+    m_bufferStart = 0;
+    return true;
+}
+
+bool PageRecordReader::fill()
+{
+    // Keeps the unread tail, then reads after it.
+    if (m_at > 0) {
+        std::memmove(m_buffer.get(), m_buffer.get() + m_at, m_end - m_at);
+        m_bufferStart += m_at;
+        m_end -= m_at;
+        m_at = 0;
+    }
+    if (m_end == m_capacity) {
+        // A line longer than the buffer: twice the room, the read part kept.
+        std::unique_ptr<char[]> larger(new char[m_capacity * 2]);
+        std::memcpy(larger.get(), m_buffer.get(), m_end);
+        m_buffer = std::move(larger);
+        m_capacity *= 2;
+    }
+    const std::size_t got = std::fread(m_buffer.get() + m_end, 1, m_capacity - m_end, m_file);
+    m_end += got;
+    return got > 0;
+}
+
+bool PageRecordReader::nextRaw(std::string& bytes, std::uint64_t& position)
+{
+    if (!m_file) return false;
+    std::size_t scanned = m_at;
+    for (;;) {
+        const void* found = std::memchr(m_buffer.get() + scanned, '\n', m_end - scanned);
+        if (found) {
+            const std::size_t lf = static_cast<std::size_t>(static_cast<const char*>(found) - m_buffer.get());
+            position = m_bufferStart + m_at + 1;
+            std::size_t stop = lf;
+            if (stop > m_at && m_buffer[stop - 1] == '\r') --stop;
+            bytes.assign(m_buffer.get() + m_at, stop - m_at);
+            m_at = lf + 1;
+            return true;
+        }
+        const std::size_t before = m_end - m_at;
+        if (!fill()) {
+            if (m_at == m_end) return false;
+            // The last line, without a line end.
+            position = m_bufferStart + m_at + 1;
+            std::size_t stop = m_end;
+            if (stop > m_at && m_buffer[stop - 1] == '\r') --stop;
+            bytes.assign(m_buffer.get() + m_at, stop - m_at);
+            m_at = m_end;
+            return true;
+        }
+        scanned = m_at + before;
+    }
+}
+
+bool PageRecordReader::next(std::string& line, std::uint64_t& position)
+{
+    if (!nextRaw(line, position)) return false;
+    if (!isAsciiBytes(line)) line = platform::toUtf8(platform::CodePage::Ansi, line);
+    return true;
+}
+
+bool PageRecordReader::seek(std::uint64_t position)
+{
+    if (!m_file || position < 1 || position > m_size + 1) return false;
+    const std::uint64_t offset = position - 1;
+    if (offset >= m_bufferStart && offset <= m_bufferStart + m_end) {
+        m_at = static_cast<std::size_t>(offset - m_bufferStart);
+        return true;
+    }
+    if (std::fseek(m_file, static_cast<long>(offset), SEEK_SET) != 0) return false;
+    m_bufferStart = offset;
+    m_at = m_end = 0;
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+
+namespace B_FUN_IMAGEN {
+
+std::string_view strTextoCatalogo(std::string_view text)
+{
+    std::string_view known = findIn(kCAM, text);
+    if (known.empty()) known = findIn(kPAG, text);
+    if (known.empty()) known = findIn(kDOC, text);
+    if (known.empty())
+        for (std::string_view name : kOtherNames)
+            if (name == text) return name;
+    return known;
+}
+
+PropertyCollection colPropiedadesDOC() { return catalogue(kDOC); }
+PropertyCollection colPropiedadesPAG() { return catalogue(kPAG); }
+PropertyCollection colPropiedadesCAM() { return catalogue(kCAM); }
+
+void AgregarPropiedad(PropertyCollection& p_col, std::string_view p_strNombre, std::string_view p_strDescripcion,
+                      std::string p_strValor)
+{
+    platform::guarded("AgregarPropiedad", [&] {
+        if (!p_col.add(p_strNombre, p_strDescripcion, std::move(p_strValor))) platform::raiseFailure(457);
+    });
+}
+
+std::string strLineaRegistro(std::string_view p_strTipo, const PropertyCollection& p_col)
+{
+    std::string line;
+    line.reserve(32 + p_col.size() * 24);
+    line.append(p_strTipo);
+    line.push_back(':');
+    for (const Propiedad& property : p_col) {
+        line.push_back(' ');
+        line.append(property.strPropiedad);
+        line.append("='");
+        appendBlanked(line, property.strValor);
+        line.push_back('\'');
+    }
+    return line;
+}
+
+bool booGenerarRegistro(PageRecordOutput* p_fichero, std::string_view p_strTipo, const PropertyCollection& p_col,
+                        std::vector<std::string>* p_colDestino)
+{
+    return platform::guarded("booGenerarRegistro", [&] {
+        std::string line = strLineaRegistro(p_strTipo, p_col);
+        if (p_colDestino) {
+            p_colDestino->push_back(std::move(line));
+            return true;
+        }
+        if (!p_fichero || !p_fichero->writeLine(line)) platform::raiseFailure(57);
+        return true;
+    });
+}
+
+bool booDescomponerRegistroImpresion(std::string_view p_strLinea, std::string& p_strTipo, std::string& p_strResto)
+{
+    p_strTipo.clear();
+    p_strResto.clear();
+    const std::size_t colon = p_strLinea.find(':');
+    if (colon == std::string_view::npos || colon == 0) return false;
+    p_strTipo = runtime::trimUpper(p_strLinea.substr(0, colon));
+    p_strResto.assign(p_strLinea.substr(colon + 1));
+    return true;
+}
+
+std::optional<PropertyCollection> colObtenerValoresRegistro(std::string_view p_strResto)
+{
+    PropertyCollection col;
+    // Room for the pairs of the line and one more (the index adds SEEK), so
+    // a record is one small block however it is used.
+    std::size_t quotes = 0;
+    for (char c : p_strResto) quotes += (c == '\'' || c == '"') ? 1 : 0;
+    col.reserve(std::min<std::size_t>(quotes / 2, 64) + 1);
+    std::string name;
+    std::string value;
+    bool inValue = false;
+    for (char c : p_strResto) {
+        if (inValue) {
+            if (c == '\'' || c == '"') {
+                if (!col.add(name, name, std::move(value)))
+                    platform::guarded("AgregarPropiedad", [] { platform::raiseFailure(457); });
+                name.clear();
+                value.clear();
+                inValue = false;
+            } else {
+                value.push_back(c);
+            }
+        } else if (c == '=') {
+            upperInPlace(name);
+        } else if (c == '\'' || c == '"') {
+            inValue = true;
+        } else {
+            name.push_back(c);
+        }
+    }
+    return col;
+}
+
+bool booValorNulo(std::string_view p_strValor)
+{
+    return runtime::trimUpper(p_strValor).find("NULL:") != std::string::npos;
+}
+
+}  // namespace B_FUN_IMAGEN
+
+}  // namespace printengine

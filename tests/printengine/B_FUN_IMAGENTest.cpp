@@ -1,0 +1,321 @@
+// The page-record file: one record written and read back, whole pages, the
+// page index and the append of one file to another.
+#include "printengine/B_FUN_IMAGEN.h"
+
+#include "PrintFixture.h"
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace printengine;
+using testsupport::ui;
+
+std::string tempPath(const char* name)
+{
+    return (testsupport::tempRoot() / name).string();
+}
+
+PropertyCollection camExample()
+{
+    PropertyCollection cam = B_FUN_IMAGEN::colPropiedadesCAM();
+    B_FUN_IMAGEN::strPropiedadObjeto(cam, "PX", "1200");
+    B_FUN_IMAGEN::strPropiedadObjeto(cam, "PY", "3400");
+    B_FUN_IMAGEN::strPropiedadObjeto(cam, "VALOR", "12,50");
+    B_FUN_IMAGEN::strPropiedadObjeto(cam, "TIPO", "TXT");
+    B_FUN_IMAGEN::strPropiedadObjeto(cam, "PARTIDA_NUMERO", "25");
+    B_FUN_IMAGEN::strPropiedadObjeto(cam, "PARTIDA_SECUENCIA", "0");
+    B_FUN_IMAGEN::strPropiedadObjeto(cam, "PARTIDA_TIPO", "IM");
+    B_FUN_IMAGEN::strPropiedadObjeto(cam, "PAGINA_DESGLOSE", "0");
+    return cam;
+}
+
+TEST(PageRecord, WritesTheFieldRecordByteForByte)
+{
+    const std::string path = tempPath("one.txt");
+    PageRecordOutput out;
+    std::string reason;
+    ASSERT_TRUE(out.open(path, false, reason));
+    ASSERT_TRUE(B_FUN_IMAGEN::booGenerarRegistro(&out, "CAM", camExample(), nullptr));
+    ASSERT_TRUE(out.close());
+    EXPECT_EQ(printtest::readBytes(path),
+              "CAM: PX='1200' PY='3400' VALOR='12,50' TIPO='TXT' PARTIDA_CONTADOR='' PARTIDA_NUMERO='25' "
+              "PARTIDA_SECUENCIA='0' PARTIDA_TIPO='IM' PAGINA_DESGLOSE='0' TAG='' LISTA_MARCA='' LISTA_ID='' "
+              "LISTA_TIPO='' LISTA_FTO_COMUN=''\r\n");
+}
+
+TEST(PageRecord, BlanksWhatWouldEndAValueAndReadsItBackAsWritten)
+{
+    struct Case {
+        std::string value;
+        std::string written;
+    };
+    const Case cases[] = {
+        {"O'Hara", "O Hara"},
+        {"a\r\nb", "a  b"},
+        {"dice \"si\"", "dice  si "},
+        {"#1 = 2: x", "#1 = 2: x"},
+        {"Muñoz", "Muñoz"},
+    };
+    for (const Case& c : cases) {
+        PropertyCollection col;
+        col.add("VALOR", "Valor", c.value);
+        std::vector<std::string> lines;
+        ASSERT_TRUE(B_FUN_IMAGEN::booGenerarRegistro(nullptr, "CAM", col, &lines));
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0], "CAM: VALOR='" + c.written + "'") << c.value;
+        std::string kind, rest;
+        ASSERT_TRUE(B_FUN_IMAGEN::booDescomponerRegistroImpresion(lines[0], kind, rest));
+        auto read = B_FUN_IMAGEN::colObtenerValoresRegistro(rest);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(B_FUN_IMAGEN::strPropiedadObjeto(*read, "VALOR"), c.written);
+    }
+}
+
+TEST(PageRecord, EmptyRecordIsItsKindAndColon)
+{
+    std::vector<std::string> lines;
+    ASSERT_TRUE(B_FUN_IMAGEN::booGenerarRegistro(nullptr, "DOC", PropertyCollection(), &lines));
+    EXPECT_EQ(lines.at(0), "DOC:");
+}
+
+TEST(PageRecord, SplitsLinesIntoKindAndRest)
+{
+    struct Case {
+        std::string line;
+        bool record;
+        std::string kind;
+        std::string rest;
+    };
+    const Case cases[] = {
+        {" cam : PX='1'", true, "CAM", " PX='1'"},
+        {"PAG:", true, "PAG", ""},
+        {"no colon here", false, "", ""},
+        {":PX='1'", false, "", ""},
+    };
+    for (const Case& c : cases) {
+        std::string kind = "x", rest = "x";
+        EXPECT_EQ(B_FUN_IMAGEN::booDescomponerRegistroImpresion(c.line, kind, rest), c.record) << c.line;
+        EXPECT_EQ(kind, c.kind) << c.line;
+        EXPECT_EQ(rest, c.rest) << c.line;
+    }
+}
+
+TEST(PageRecord, ReadsPropertiesOfALine)
+{
+    auto col = B_FUN_IMAGEN::colObtenerValoresRegistro(" px=\"12\" VALOR='a=b:c' CUT='never closed");
+    ASSERT_TRUE(col);
+    ASSERT_EQ(col->size(), 2u);
+    EXPECT_EQ(col->at(0).strPropiedad, "PX");
+    EXPECT_EQ(B_FUN_IMAGEN::strPropiedadObjeto(*col, "px"), "12");
+    EXPECT_EQ(B_FUN_IMAGEN::strPropiedadObjeto(*col, "VALOR"), "a=b:c");
+    EXPECT_EQ(col->find("CUT"), nullptr);
+}
+
+TEST(PageRecord, KeepsTheFirstOfARepeatedName)
+{
+    ui().answerMessage(platform::vb::OK);
+    auto col = B_FUN_IMAGEN::colObtenerValoresRegistro(" A='1' A='2'");
+    ASSERT_TRUE(col);
+    EXPECT_EQ(B_FUN_IMAGEN::strPropiedadObjeto(*col, "A"), "1");
+    ASSERT_EQ(ui().boxes().size(), 1u);
+    EXPECT_EQ(ui().boxes()[0].title, "AgregarPropiedad");
+}
+
+TEST(PageRecord, MissingPropertyIsReportedAndReadsEmpty)
+{
+    ui().answerMessage(platform::vb::OK);
+    PropertyCollection cam = B_FUN_IMAGEN::colPropiedadesCAM();
+    EXPECT_EQ(B_FUN_IMAGEN::strPropiedadObjeto(cam, "NADA"), "");
+    EXPECT_EQ(ui().boxes().at(0).text, "No se encontró la propiedad 'NADA'.");
+}
+
+TEST(PageRecord, NullMarkerInAnyCase)
+{
+    EXPECT_TRUE(B_FUN_IMAGEN::booValorNulo("  null: x "));
+    EXPECT_FALSE(B_FUN_IMAGEN::booValorNulo("NULL"));
+}
+
+// ---- pages ----
+
+TEST(StoredPages, PageAnnouncingMoreFieldsThanFollowIsRefused)
+{
+    const std::string path = tempPath("short.txt");
+    printtest::writeBytes(path, "PAG: COD_PAGINA='1' NUM_CAMPOS='3'\r\nCAM: PX='1'\r\nCAM: PX='2'\r\n");
+    ui().answerMessage(platform::vb::OK);
+    PageRecordReader reader;
+    std::string reason;
+    ASSERT_TRUE(reader.open(path, reason));
+    EXPECT_FALSE(B_FUN_IMAGEN::colCargarPagina(reader, "", nullptr));
+    EXPECT_EQ(ui().boxes().at(0).text, "Error al cargar la página, se esperaba cargar 3, pero se cargaron 2.");
+}
+
+TEST(StoredPages, BrokenLinesNeverReadPastTheEnd)
+{
+    struct Case {
+        std::string bytes;
+        bool loads;
+    };
+    const Case cases[] = {
+        // A value cut by the end of the file: the field is still a record.
+        {"PAG: NUM_CAMPOS='1'\r\nCAM: PX='1' VALOR='cut", true},
+        // An unknown kind between the fields is passed over.
+        {"PAG: NUM_CAMPOS='1'\r\nXYZ: A='1'\r\nCAM: PX='1'\r\n", true},
+        // No line end at all.
+        {"PAG: NUM_CAMPOS='0'", true},
+        {"PAG: NUM_CAMPOS='2'\r\nCAM: PX='1'\r", false},
+        {"", true},
+    };
+    for (const Case& c : cases) {
+        const std::string path = tempPath("broken.txt");
+        printtest::writeBytes(path, c.bytes);
+        if (!c.loads) ui().answerMessage(platform::vb::OK);
+        PageRecordReader reader;
+        std::string reason;
+        ASSERT_TRUE(reader.open(path, reason));
+        EXPECT_EQ(B_FUN_IMAGEN::colCargarPagina(reader, "", nullptr).has_value(), c.loads) << c.bytes;
+    }
+}
+
+TEST(StoredPages, AdditionalFieldGoesAfterTheFirstFieldOfItsPage)
+{
+    const std::string path = tempPath("extra.txt");
+    printtest::writeBytes(path, "PAG: IDENTIFICATIVO='34001' NUM_CAMPOS='2'\r\nCAM: PX='1'\r\nCAM: PX='2'\r\n"
+                                "PAG: IDENTIFICATIVO='34002' NUM_CAMPOS='0'\r\n");
+    PropertyCollection extra;
+    extra.add("PX", "", "99");
+    PageRecordReader reader;
+    std::string reason;
+    ASSERT_TRUE(reader.open(path, reason));
+    auto page = B_FUN_IMAGEN::colCargarPagina(reader, "34001", &extra);
+    ASSERT_TRUE(page);
+    ASSERT_EQ(page->CAMPOS.size(), 3u);
+    EXPECT_EQ(B_FUN_IMAGEN::strPropiedadObjeto(page->CAMPOS[1], "PX"), "99");
+    // The reader stands at the next page.
+    auto next = B_FUN_IMAGEN::colCargarPagina(reader, "34001", &extra);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(B_FUN_IMAGEN::strPropiedadPagina(*next, "IDENTIFICATIVO"), "34002");
+    EXPECT_TRUE(next->CAMPOS.empty());
+}
+
+// The three-page file written by hand: the writer gives it byte for byte, the
+// index lists the two printable pages at their byte positions (the "ñ" of a
+// description is one byte), and each loads from its position.
+TEST(StoredPages, GoldenThreePageFile)
+{
+    const std::string path = tempPath("PRELMO.TXT");
+    PropertyCollection doc = B_FUN_IMAGEN::colPropiedadesDOC();
+    for (auto [name, value] : {std::pair{"CODIGO_APLICACION", "PRELMO"}, {"VERSION_APLICACION", "V0100"},
+                               {"VERSION_LIBRERIA", "1.0.0"}, {"TIPO_EJEMPLAR", "I"}, {"REFERENCIA", "REF-1"},
+                               {"FECHA", "05/03/2014"}, {"HORA", "10:07:30"}})
+        B_FUN_IMAGEN::strPropiedadObjeto(doc, name, value);
+    PageRecordOutput out;
+    ASSERT_TRUE(B_FUN_IMAGEN::booIniciarFicheroDOC(out, path, doc));
+
+    struct PageSpec {
+        const char* code;
+        const char* sheet;
+        const char* description;
+        const char* orientation;
+        const char* special;
+        const char* common;
+    };
+    auto page = [&](const PageSpec& spec) {
+        PaginaAlmacenada p = B_FUN_IMAGEN::colNuevaPagina();
+        B_FUN_IMAGEN::strPropiedadPagina(p, "COD_PAGINA", spec.code);
+        B_FUN_IMAGEN::strPropiedadPagina(p, "PREIMPRESO_WMF", std::string("/img/") + spec.code + ".WMF");
+        B_FUN_IMAGEN::strPropiedadPagina(p, "NUM_HOJA", spec.sheet);
+        B_FUN_IMAGEN::strPropiedadPagina(p, "DESCRIPCION", spec.description);
+        B_FUN_IMAGEN::strPropiedadPagina(p, "ORIENTACION", spec.orientation);
+        B_FUN_IMAGEN::strPropiedadPagina(p, "ESPECIAL", spec.special);
+        B_FUN_IMAGEN::strPropiedadPagina(p, "IDENTIFICATIVO", spec.code);
+        B_FUN_IMAGEN::strPropiedadPagina(p, "ID_PAG_FTO_COMUN", spec.common);
+        return p;
+    };
+    PaginaAlmacenada first = page({"34001", "1", "Portada", "V", "", "01"});
+    B_FUN_IMAGEN::AgregarCampo(first, 1200, 3400, "12,50", "TXT", "105", "25", 0, "IM", "", "", "", "", 0, "");
+    B_FUN_IMAGEN::AgregarCampo(first, 1200, 3600, "O'Brien\"\"dijo\r\nhola'", "TXT", "106", "26", 0, "TX", "", "", "",
+                               "", 0, "");
+    ASSERT_TRUE(B_FUN_IMAGEN::booAgregarPagina(out, first, nullptr, nullptr));
+    PaginaAlmacenada hidden = page({"34099", "9", "Copia interna", "V", "NOIMPRIMIBLE", "09"});
+    B_FUN_IMAGEN::AgregarCampo(hidden, 100, 100, "interno", "TXT", "1", "1", 0, "TX", "", "", "", "", 0, "");
+    ASSERT_TRUE(B_FUN_IMAGEN::booAgregarPagina(out, hidden, nullptr, nullptr));
+    PaginaAlmacenada third = page({"34011", "2", "Año 2014", "H", "", "02"});
+    B_FUN_IMAGEN::AgregarCampo(third, 500, 700, "Muñoz #1", "TXT", "107", "27", 3, "TX", " s ", "l1", "detalle",
+                               "no_agrupar", 2, "T1");
+    ASSERT_TRUE(B_FUN_IMAGEN::booAgregarPagina(out, third, nullptr, nullptr));
+    ASSERT_TRUE(out.close());
+
+    const std::string golden = printtest::readBytes(std::string(OSTRELO_SOURCE_DIR) +
+                                                    "/tests/printengine/golden/three_pages.txt");
+    ASSERT_FALSE(golden.empty());
+    EXPECT_EQ(printtest::readBytes(path), golden);
+
+    PropertyCollection read;
+    auto index = B_FUN_IMAGEN::colCargarIndicePaginas(path, read);
+    ASSERT_TRUE(index);
+    EXPECT_EQ(B_FUN_IMAGEN::strPropiedadObjeto(read, "REFERENCIA"), "REF-1");
+    ASSERT_EQ(index->size(), 2u);
+    const std::size_t firstPag = golden.find("PAG:") + 1;
+    const std::size_t lastPag = golden.rfind("PAG:") + 1;
+    EXPECT_EQ(B_FUN_IMAGEN::strPropiedadObjeto((*index)[0], "SEEK"), std::to_string(firstPag));
+    EXPECT_EQ(B_FUN_IMAGEN::strPropiedadObjeto((*index)[1], "SEEK"), std::to_string(lastPag));
+    EXPECT_EQ(B_FUN_IMAGEN::strPropiedadObjeto((*index)[1], "DESCRIPCION"), "Año 2014");
+
+    auto loaded = B_FUN_IMAGEN::colCargarPagina_PorIndice(path, (*index)[1]);
+    ASSERT_TRUE(loaded);
+    ASSERT_EQ(loaded->CAMPOS.size(), 1u);
+    EXPECT_EQ(B_FUN_IMAGEN::strPropiedadObjeto(loaded->CAMPOS[0], "VALOR"), "Muñoz #1");
+    EXPECT_EQ(B_FUN_IMAGEN::strPropiedadObjeto(loaded->CAMPOS[0], "LISTA_ID"), "L1");
+
+    // The page left out of the index still loads from its own position.
+    const std::size_t hiddenPag = golden.find("PAG:", firstPag) + 1;
+    PropertyCollection entry;
+    entry.add("SEEK", "", std::to_string(hiddenPag));
+    auto hiddenLoaded = B_FUN_IMAGEN::colCargarPagina_PorIndice(path, entry);
+    ASSERT_TRUE(hiddenLoaded);
+    EXPECT_EQ(B_FUN_IMAGEN::strPropiedadPagina(*hiddenLoaded, "ESPECIAL"), "NOIMPRIMIBLE");
+    EXPECT_EQ(B_FUN_IMAGEN::strPropiedadObjeto(hiddenLoaded->CAMPOS.at(0), "VALOR"), "interno");
+}
+
+TEST(StoredPages, IndexPositionIsNeverTakenFromTheLine)
+{
+    const std::string path = tempPath("seek.txt");
+    printtest::writeBytes(path, "DOC: A='1'\r\nPAG: NUM_CAMPOS='0' SEEK='1'\r\n");
+    PropertyCollection doc;
+    auto index = B_FUN_IMAGEN::colCargarIndicePaginas(path, doc);
+    ASSERT_TRUE(index);
+    ASSERT_EQ(index->size(), 1u);
+    EXPECT_EQ(B_FUN_IMAGEN::strPropiedadObjeto((*index)[0], "SEEK"), "13");
+}
+
+TEST(StoredPages, AppendTakesPageAndFieldLinesOnly)
+{
+    const std::string source = tempPath("source.txt");
+    const std::string target = tempPath("target.txt");
+    printtest::writeBytes(source, "DOC: A='1'\r\nPAG: NUM_CAMPOS='1'\r\nCAM: PX='1'\r\nno colon\r\nPAG: NUM_CAMPOS='0'\r\n");
+    printtest::writeBytes(target, "DOC: A='0'\r\n");
+    ASSERT_TRUE(B_FUN_IMAGEN::booAgregarFicImpresion(source, target));
+    EXPECT_EQ(printtest::readBytes(target), "DOC: A='0'\r\nPAG: NUM_CAMPOS='1'\r\nCAM: PX='1'\r\nPAG: NUM_CAMPOS='0'\r\n");
+}
+
+TEST(StoredPages, AppendToItselfIsRefusedAndChangesNothing)
+{
+    const std::string path = tempPath("self.txt");
+    printtest::writeBytes(path, "DOC: A='0'\r\nPAG: NUM_CAMPOS='0'\r\n");
+    ui().answerMessage(platform::vb::OK);
+    EXPECT_FALSE(B_FUN_IMAGEN::booAgregarFicImpresion(path, path));
+    EXPECT_EQ(ui().boxes().at(0).title, "booAgregarFicImpresion");
+    EXPECT_EQ(printtest::readBytes(path), "DOC: A='0'\r\nPAG: NUM_CAMPOS='0'\r\n");
+}
+
+TEST(StoredPages, MissingFileGivesABoxAndNoIndex)
+{
+    ui().answerMessage(platform::vb::OK);
+    PropertyCollection doc;
+    EXPECT_FALSE(B_FUN_IMAGEN::colCargarIndicePaginas(tempPath("none.txt"), doc));
+    EXPECT_EQ(ui().boxes().at(0).title, "colCargarIndicePaginas");
+}
+
+}  // namespace

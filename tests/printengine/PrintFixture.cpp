@@ -1,0 +1,109 @@
+#include "PrintFixture.h"
+
+#include "platform/db/JetSql.h"
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace printtest {
+
+namespace {
+
+std::string q(const std::string& text)
+{
+    return db::quoteSqlText(text);
+}
+
+std::string schema(const std::string& file)
+{
+    std::ifstream in(std::string(OSTRELO_SOURCE_DIR) + "/refdata/TQ340R14/" + file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+DefinitionDatabase::DefinitionDatabase()
+{
+    // Several databases may be made in one test.
+    static int made = 0;
+    ++made;
+    m_images = testsupport::tempRoot() / ("_WMF" + std::to_string(made));
+    std::filesystem::create_directories(m_images);
+    const std::string path = (testsupport::tempRoot() / ("DEFIMP" + std::to_string(made) + ".MDB")).string();
+    db::Error error;
+    EXPECT_TRUE(m_database.create(path, error)) << error.description;
+    for (const char* file : {"WV_DEFIMP_DOCUMENTOS.sql", "WV_DEFIMP_PAGINAS.sql", "WV_DEFIMP_CAMPOS.sql",
+                             "WV_DEFIMP_LISTAS.sql", "PARTIDAS MAESTRO.sql", "WV_MENSAJES_PROIMP.sql"})
+        EXPECT_TRUE(m_database.executeNative(schema(file), error)) << file << ": " << error.description;
+    exec("INSERT INTO WV_MENSAJES_PROIMP (CODIGO, DES_CAS, DES_EUS) VALUES ('IMPRIMIR', 'Imprimir', 'Inprimatu')");
+}
+
+void DefinitionDatabase::exec(const std::string& sql)
+{
+    db::Error error;
+    EXPECT_TRUE(m_database.executeNative(sql, error)) << sql << ": " << error.description;
+}
+
+void DefinitionDatabase::document(const std::string& code, const std::string& marks)
+{
+    exec("INSERT INTO WV_DEFIMP_DOCUMENTOS (ID_DOCUMENTO, DES_CAS, DES_EUS, MARCAS) VALUES (" + q(code) +
+         ", 'Documento', 'Dokumentua', " + q(marks) + ")");
+}
+
+void DefinitionDatabase::page(const Page& p)
+{
+    exec("INSERT INTO WV_DEFIMP_PAGINAS (ID_DOCUMENTO, ID_PAGINA, ORDEN, MARCAS, NUM_HOJA, ID_PAG_FTO_COMUN, DES_CAS, "
+         "DES_EUS, FIC_CAS, FIC_EUS, ORIENTACION, ANEXO, ESPECIAL, VITAL, TAG, INICIO_DECLARACION) VALUES (" +
+         q(p.document) + ", " + q(p.code) + ", " + std::to_string(p.order) + ", " + q(p.marks) + ", " + q(p.numHoja) +
+         ", NULL, 'Hoja castellano', 'Euskarazko orria', " + q(p.ficCas) + ", " + q(p.ficEus) + ", 'V', " +
+         q(p.anexo) + ", " + q(p.especial) + ", 'S', '', " + q(p.inicio) + ")");
+}
+
+void DefinitionDatabase::field(const Field& f)
+{
+    exec("INSERT OR IGNORE INTO \"PARTIDAS MAESTRO\" (CONTADOR, PARTIDA, TIPO) VALUES (" + std::to_string(f.counter) +
+         ", " + std::to_string(f.counter + 1000) + ", " + q(f.boxType) + ")");
+    exec("INSERT INTO WV_DEFIMP_CAMPOS (ID_DOCUMENTO, ID_PAGINA, CONTADORPARTIDA, PX, PY, NUM, TIPO, ALINEACION, VITAL, "
+         "TABLA, TAG, LST_ID, LST_VITAL, LST_TIPO, LST_FTO_COMUN) VALUES ('340', " +
+         q(f.page) + ", " + std::to_string(f.counter) + ", " + std::to_string(f.px) + ", " + std::to_string(f.py) +
+         ", " + std::to_string(f.length) + ", " + q(f.type) + ", " + q(f.align) + ", 'S', " + q(f.tabla) + ", '', " +
+         q(f.list) + ", '', " + q(f.listRole) + ", '')");
+}
+
+void DefinitionDatabase::list(const List& l)
+{
+    exec("INSERT INTO WV_DEFIMP_LISTAS (ID_DOCUMENTO, ID_PAGINA, ID_LISTA, CONTADOR, NUM_LINEAS, SALTO, ORIENTACION, "
+         "ID_PAGINA_ADICIONAL, ADI_PX, ADI_PY, ADI_NUM_LINEAS, SUBL_NUMERO, SUBL_SALTO, SUBL_TIPO, CAMPO_LIBRE) VALUES "
+         "('340', " +
+         q(l.page) + ", " + q(l.code) + ", 0, " + std::to_string(l.lines) + ", " + std::to_string(l.step) + ", " +
+         q(l.orientation) + ", " + q(l.annexPage) + ", 0, 0, 0, " + std::to_string(l.subNumber) + ", " +
+         std::to_string(l.subStep) + ", " + q(l.subType) + ", '')");
+}
+
+runtime::CollectionPtr texts(const std::vector<std::pair<std::string, std::string>>& items)
+{
+    auto col = runtime::Collection::create();
+    for (const auto& [key, value] : items) col->add(runtime::Variant(value), key);
+    return col;
+}
+
+std::string readBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void writeBytes(const std::string& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+}
+
+}  // namespace printtest

@@ -1,0 +1,76 @@
+// A definition database of the print engine in the test's own tree: the six
+// definition tables made from their schemas in refdata/, filled by the test
+// with small rows, and an image folder; and helpers to read files back.
+#pragma once
+
+#include "platform/db/Database.h"
+#include "runtime/Collection.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace printtest {
+
+class DefinitionDatabase {
+public:
+    DefinitionDatabase();
+    db::Database& database() { return m_database; }
+    // Runs one statement; the test fails when it does not run.
+    void exec(const std::string& sql);
+    void document(const std::string& code, const std::string& marks = "");
+    // Page row: code, order and the columns most tests vary.
+    struct Page {
+        std::string document = "340";
+        std::string code;
+        int order = 1;
+        std::string marks;
+        std::string anexo;
+        std::string especial;
+        std::string inicio;
+        std::string numHoja = "1";
+        std::string ficCas = "P_CAS.WMF";
+        std::string ficEus = "P_EUS.WMF";
+    };
+    void page(const Page& page);
+    // Field row with its box in the master (box number = counter + 1000).
+    struct Field {
+        std::string page;
+        int counter = 0;
+        int px = 0;
+        int py = 0;
+        int length = 10;
+        std::string type = "T";
+        std::string align = "I";
+        std::string list;
+        std::string listRole;
+        std::string boxType = "TX";
+        std::string tabla = "N";
+    };
+    void field(const Field& field);
+    struct List {
+        std::string page;
+        std::string code;
+        int lines = 10;
+        int step = 200;
+        std::string orientation = "F";
+        std::string annexPage;
+        int subNumber = 0;
+        int subStep = 0;
+        std::string subType = "SIMPLE";
+    };
+    void list(const List& list);
+    std::string imageFolder() const { return m_images.string(); }
+
+private:
+    std::filesystem::path m_images;
+    db::Database m_database;
+};
+
+// A keyed collection of texts.
+runtime::CollectionPtr texts(const std::vector<std::pair<std::string, std::string>>& items);
+std::string readBytes(const std::string& path);
+void writeBytes(const std::string& path, const std::string& bytes);
+
+}  // namespace printtest
