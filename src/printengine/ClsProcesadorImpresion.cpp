@@ -5,7 +5,7 @@
 
 #include "base/QLG_FIC.h"
 #include "base/RegionalForms.h"
-#include "filing/clsGesMSG.h"
+#include "base/clsGesMSG.h"
 #include "platform/Failure.h"
 #include "platform/UserInterface.h"
 #include "platform/db/Database.h"
