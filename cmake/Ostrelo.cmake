@@ -215,6 +215,9 @@ function(ostrelo_test name)
   add_dependencies(${name} refdata_databases)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
+    # Listing takes well under a second, but on a loaded two-core machine
+    # the largest programs have needed more than the default five.
+    DISCOVERY_TIMEOUT 60
     TEST_PREFIX "${name}."
     # One variable only: ctest drops the rest of a list here. The sanitizer
     # options and the locale are set by the test support itself.
