@@ -20,6 +20,41 @@ if(OSTRELO_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Unity builds: every target made after this point (libraries, tests,
+# benchmarks, fuzz programs, in any folder) compiles its sources in batches of
+# OSTRELO_UNITY_BATCH files, so that the standard, Qt and GoogleTest headers
+# are read, and their templates compiled, once per batch instead of once per
+# file. Sources that define a file-local name (anonymous namespace, static)
+# which another file of the same target also defines or overloads, or that
+# set a macro or a using-directive the next file would see, stay out of the
+# batches: mark them in the folder's CMakeLists.txt with
+#   ostrelo_keep_apart(File.cpp ui/Other.cpp)
+# A redefinition shows as a compile error, and so does a class outside the
+# anonymous namespace built on a type inside it (a TEST_F written after the
+# namespace of its fixture: -Wsubobject-linkage); an overload of a neighbour's
+# function shows nothing, so look for those. OSTRELO_UNITY=OFF builds every
+# file alone.
+option(OSTRELO_UNITY "Compile each target's sources in unity batches" ON)
+set(OSTRELO_UNITY_BATCH 8 CACHE STRING "Sources per unity batch")
+if(OSTRELO_UNITY)
+  set(CMAKE_UNITY_BUILD ON)
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE ${OSTRELO_UNITY_BATCH})
+endif()
+
+# ostrelo_keep_apart(<sources...>): these sources of the calling folder
+# (relative to it, or absolute) are compiled alone, outside the unity batches.
+function(ostrelo_keep_apart)
+  set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
+
+# The linker: lld when the compiler can use it (a fraction of the time of
+# GNU ld on the sanitizer build's large test programs).
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld OSTRELO_HAVE_LLD)
+if(OSTRELO_HAVE_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
@@ -56,6 +91,10 @@ endfunction()
 # included as "<folder>/<Header>.h" from src/.
 function(ostrelo_library target)
   add_library(${target} STATIC ${ARGN})
+  list(LENGTH ARGN count)
+  if(count LESS 2)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD OFF)
+  endif()
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
 endfunction()
 
@@ -159,6 +198,14 @@ function(ostrelo_test name)
     file(GLOB T_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   endif()
   add_executable(${name} ${T_SOURCES})
+  list(LENGTH T_SOURCES count)
+  if(count LESS 2)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
+  endif()
+  # Not position-independent: ctest starts the program once per test, and a
+  # position-independent one spends a third of its start applying its own
+  # relocations (a million of them in a sanitizer build).
+  target_link_options(${name} PRIVATE -no-pie)
   target_link_libraries(${name} PRIVATE ${T_LIBS} ostrelo_testing GTest::gtest GTest::gmock)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE
@@ -168,6 +215,9 @@ function(ostrelo_test name)
   add_dependencies(${name} refdata_databases)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
+    # Listing takes well under a second, but on a loaded two-core machine
+    # the largest programs have needed more than the default five.
+    DISCOVERY_TIMEOUT 60
     TEST_PREFIX "${name}."
     # One variable only: ctest drops the rest of a list here. The sanitizer
     # options and the locale are set by the test support itself.
