@@ -1,5 +1,8 @@
 #include "prelmo/Principal.h"
 
+#include "platform/db/Database.h"
+#include "printservices/PrintServiceWindows.h"
+#include "printservices/clsGestorMensajes.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -107,6 +110,40 @@ TEST(Principal, ReferenceDatabaseAndWorkFolder)
     const std::string carpeta = prelmo::strCarpetaTrabajo();
     EXPECT_EQ(carpeta, (testsupport::installFolder() / "VEXDIR").string());
     EXPECT_EQ(fs::status(carpeta).permissions() & fs::perms::all, fs::perms::owner_all);
+}
+
+}  // namespace
+
+namespace {
+
+class SinProgreso : public printservices::ProgressSink {
+public:
+    void strProcesoEnCurso(const std::string&) override {}
+    void strProcesoGeneral(const std::string&) override {}
+    void curProgreso(runtime::Currency) override {}
+};
+
+TEST(Principal, ARunThatStopsAtStartUpExitsWithFailure)
+{
+    printservices::installParameterDialog([](const runtime::Collection&, bool, bool& aceptar) {
+        aceptar = false;
+        return true;
+    });
+    SinProgreso progreso;
+    EXPECT_EQ(prelmo::Main("", prelmo::factoriasProvisionales(), progreso), prelmo::kSalidaFallo);
+    printservices::installParameterDialog({});
+}
+
+TEST(Principal, MessageOfAMissingDataFileIsInBothLanguages)
+{
+    db::Database referencia;
+    db::Error error;
+    ASSERT_TRUE(referencia.open(prelmo::strBaseDatosReferencia(), {.readOnly = true}, error)) << error.description;
+    printservices::clsGestorMensajes mensajes;
+    ASSERT_TRUE(mensajes.booCargarMensajes(&referencia, "WV_MENSAJES"));
+    EXPECT_FALSE(mensajes.strMensaje("504", "MEN", "C").empty());
+    EXPECT_FALSE(mensajes.strMensaje("504", "MEN", "E").empty());
+    EXPECT_NE(mensajes.strMensaje("504", "MEN", "C"), mensajes.strMensaje("504", "MEN", "E"));
 }
 
 }  // namespace
