@@ -21,3 +21,12 @@ int main(int argc, char** argv)
     printservices::clsGestorProgreso progreso;
     return prelmo::Main(lineaComandos, prelmo::factoriasProvisionales(), progreso);
 }
+
+// In a sanitizer build a leak report changes the exit status, which Ostrelo
+// reads as the run's outcome: leaks inside these system libraries are not
+// the module's own.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n"
+           "leak:libdbus-1.so\n";
+}
