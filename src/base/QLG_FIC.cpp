@@ -204,6 +204,18 @@ std::string strCarpetaInicialDialogo(const std::string& ruta) {
     return platform::installationFolder();
 }
 
+std::string strCarpetaPadre(const std::string& ruta) {
+    std::string path = ruta;
+    while (!path.empty() && path.back() == '/') {
+        path.back() = ' ';
+        path = runtime::trim(path);
+    }
+    const std::size_t last = path.rfind('/');
+    if (last == std::string::npos) return std::string();
+    if (last == 0) return "/";
+    return path.substr(0, last);
+}
+
 std::string strExtraerNombreFichero(const std::string& ruta) {
     const std::string path = runtime::trim(ruta);
     const std::size_t last = path.rfind('/');

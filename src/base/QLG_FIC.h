@@ -24,6 +24,9 @@ std::string strExtraerExtension(const std::string& ruta);
 std::string strExtraerNombreSinExtension(const std::string& ruta);
 std::string strCambiarExtension(const std::string& fichero, const std::string& extension);
 std::string strQuitarBarras(const std::string& texto);
+// The folder that holds the path, without a final "/" (closing "/" dropped
+// first); "" for a path without a folder, "/" for a path right under the root.
+std::string strCarpetaPadre(const std::string& ruta);
 // Short names are the long names here: the trimmed path when it exists, else "".
 std::string strRutaCorta(const std::string& ruta);
 

@@ -56,6 +56,22 @@ TEST(QLG_FIC, ComposesPathsWithExactlyOneSeparator) {
     }
 }
 
+TEST(QLG_FIC, ParentFolderDropsClosingSeparatorsFirst) {
+    struct Case {
+        const char* ruta;
+        const char* padre;
+    };
+    const Case cases[] = {
+        {"C:/A/B/prog", "C:/A/B"}, {"C:/A/B/", "C:/A"}, {"C:/A//", "C:"}, {"C:/prog", "C:"},
+        {"prog", ""},              {"", ""},            {"/opt/Ostrelo/VEXDIR", "/opt/Ostrelo"},
+        {"/prog", "/"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(QLG_FIC::strCarpetaPadre(c.ruta), c.padre) << c.ruta;
+    const std::string ruta = "C:/A/B/";
+    QLG_FIC::strCarpetaPadre(ruta);
+    EXPECT_EQ(ruta, "C:/A/B/");
+}
+
 TEST(QLG_FIC, SplitsPathTexts) {
     EXPECT_EQ(QLG_FIC::strExtraerRuta("C:/A/B.TXT", false), "C:/A/");
     EXPECT_EQ(QLG_FIC::strExtraerRuta("C:/A/B.TXT", true), "C:/A");

@@ -1,0 +1,136 @@
+#include "prelmo/Principal.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "base/FileFailure.h"
+#include "base/QLG_ConfigRegional.h"
+#include "base/QLG_FIC.h"
+#include "platform/Failure.h"
+#include "platform/Folders.h"
+#include "platform/db/Database.h"
+#include "prelmo/clsMain.h"
+#include "runtime/Text.h"
+
+namespace prelmo {
+
+namespace {
+
+struct CierreFichero {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using Fichero = std::unique_ptr<std::FILE, CierreFichero>;
+
+// The system error met on the file, with its path.
+[[noreturn]] void fallar(const std::string& p_strFichero, int p_intError = 0)
+{
+    throw base::fileFailure(p_intError ? p_intError : (errno ? errno : EIO), p_strFichero);
+}
+
+}  // namespace
+
+std::string strBaseDatosReferencia()
+{
+    const char* carpeta = std::getenv("OSTRELO_PROGRAM_DIR");
+    const std::string programa = carpeta && *carpeta ? std::string(carpeta)
+                                                     : QLG_FIC::strCarpetaPadre(platform::executableFolder());
+    return QLG_FIC::strComponerRuta(programa, "TQ340R14.MDB");
+}
+
+std::string strCarpetaTrabajo()
+{
+    const std::string carpeta = QLG_FIC::strComponerRuta(platform::installationFolder(), "VEXDIR");
+    platform::createFolders(carpeta);
+    ::chmod(carpeta.c_str(), 0700);
+    return carpeta;
+}
+
+int Main(const std::string& p_strLineaComandos, const Factorias& p_Factorias, printservices::ProgressSink& p_Progreso)
+{
+    bool correcto = false;
+    // A failure here ends the run at once, without a log: Ostrelo sees the
+    // exit status.
+    platform::quietly([&] {
+        QLG_ConfigRegional::ComprobarConfiguracionRegional();
+        db::Database referencia;
+        db::OpenOptions modo;
+        modo.readOnly = true;
+        db::Error error;
+        if (!referencia.open(strBaseDatosReferencia(), modo, error)) return;
+        clsMain principal(p_Factorias, &referencia, strCarpetaTrabajo(), p_strLineaComandos);
+        correcto = principal.booRealizarDeclaraciones(p_Progreso);
+    });
+    return correcto ? 0 : kSalidaFallo;
+}
+
+bool booAgregarFichero(const std::string& p_strOrigen, const std::string& p_strDestino)
+{
+    bool resultado = false;
+    platform::guarded("Agregar Fichero", [&] {
+        Fichero origen(std::fopen(p_strOrigen.c_str(), "rb"));
+        if (!origen) fallar(p_strOrigen);
+        Fichero destino(std::fopen(p_strDestino.c_str(), "ab"));
+        if (!destino) fallar(p_strDestino);
+        // The last two bytes are held back until the end shows whether they
+        // are the final line break, the one part not copied.
+        std::string bloque(64 * 1024, '\0');
+        std::string pendiente;
+        std::uint64_t total = 0;
+        for (;;) {
+            const std::size_t leidos = std::fread(bloque.data(), 1, bloque.size(), origen.get());
+            if (leidos == 0) break;
+            total += leidos;
+            pendiente.append(bloque.data(), leidos);
+            if (pendiente.size() > 2) {
+                const std::size_t escribir = pendiente.size() - 2;
+                if (std::fwrite(pendiente.data(), 1, escribir, destino.get()) != escribir)
+                    fallar(p_strDestino);
+                pendiente.erase(0, escribir);
+            }
+        }
+        if (std::ferror(origen.get())) fallar(p_strOrigen);
+        if (total < 2) platform::raiseFailure(runtime::err::InvalidCall);
+        if (pendiente != "\r\n") pendiente += "\r\n";
+        if (std::fwrite(pendiente.data(), 1, pendiente.size(), destino.get()) != pendiente.size() ||
+            std::fflush(destino.get()) != 0)
+            fallar(p_strDestino);
+        resultado = true;
+    });
+    return resultado;
+}
+
+bool booAgregarRegistro(const std::string& p_strFichero, const std::string& p_strTexto)
+{
+    bool resultado = false;
+    platform::guarded("Agregar Registro", [&] {
+        Fichero destino(std::fopen(p_strFichero.c_str(), "ab"));
+        if (!destino) fallar(p_strFichero);
+        const std::string linea = p_strTexto + "\r\n";
+        if (std::fwrite(linea.data(), 1, linea.size(), destino.get()) != linea.size() ||
+            std::fflush(destino.get()) != 0)
+            fallar(p_strFichero);
+        resultado = true;
+    });
+    return resultado;
+}
+
+std::string strAjustarCadenaIzq(const std::string& p_strTexto, std::int32_t p_lngLongitud)
+{
+    const std::size_t longitud = p_lngLongitud > 0 ? static_cast<std::size_t>(p_lngLongitud) : 0;
+    const std::size_t caracteres = runtime::charCount(p_strTexto);
+    if (caracteres < longitud) return p_strTexto + std::string(longitud - caracteres, ' ');
+    return std::string(runtime::leftChars(p_strTexto, longitud));
+}
+
+bool booRealizarCopia(const std::string& p_strOrigen, const std::string& p_strDestino)
+{
+    return platform::guarded("Realizar Copia", [&] {
+        if (p_strOrigen != p_strDestino) QLG_FIC::booCopiarFichero(p_strOrigen, p_strDestino);
+    });
+}
+
+}  // namespace prelmo

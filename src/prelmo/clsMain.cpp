@@ -1,0 +1,249 @@
+#include "prelmo/clsMain.h"
+#include "prelmo/Principal.h"
+
+#include <sys/stat.h>
+
+#include <utility>
+
+#include "base/QLG_FIC.h"
+#include "formats/clsProcesadorFicheros.h"
+#include "objects/clsgestorObjetos.h"
+#include "platform/Failure.h"
+#include "printservices/ClsGestorErrores.h"
+#include "printservices/clsGestorMensajes.h"
+#include "printservices/clsGestorParametros.h"
+#include "printservices/clsInspectorFicheros.h"
+#include "runtime/Text.h"
+
+#ifndef OSTRELO_VERSION_MAJOR
+#define OSTRELO_VERSION_MAJOR 1
+#endif
+#ifndef OSTRELO_VERSION_MINOR
+#define OSTRELO_VERSION_MINOR 0
+#endif
+#ifndef OSTRELO_VERSION_REVISION
+#define OSTRELO_VERSION_REVISION 0
+#endif
+
+namespace prelmo {
+
+const std::array<ListaCodigos, kNumListas> kListasCodigos = {{
+    {"LISTA_PAISES_INTRAC", "CODIGO"},
+    {"LISTA_PAISES", "VALOR"},
+    {"LISTA_PERIODOS", "VALOR"},
+    {"LISTA_SIGLAS", "CODIGO"},
+    {"LISTA_PROVINCIAS", "CODIGO"},
+    {"LISTA_ID_PAIS_RESID", "CODIGO"},
+    {"LISTA_LIBROS", "CODIGO"},
+    {"LISTA_OPERACION_EXPEDIDAS", "CODIGO"},
+    {"LISTA_OPERACION_RECIBIDAS", "CODIGO"},
+    {"LISTA_OPERACION_BIENES_INVERSION", "CODIGO"},
+    {"LISTA_OPER_INTRAC", "CODIGO"},
+    {"LISTA_DECLARADO", "CODIGO"},
+    {"LISTA_TIPOS_IMPOSITIVOS_XUQ", "CODIGO"},
+    {"LISTA_TIPOS_IMPOSITIVOS_XUQ_RECIBIDAS", "CODIGO"},
+    {"LISTA_TIPOS_IMPOSITIVOS_IGIC", "CODIGO"},
+    {"LISTA_TIPOS_RECARGO_EQUIVALENCIA", "CODIGO"},
+    {"LISTA_TIPOS_RECARGO_EQUIVALENCIA_IGIC", "CODIGO"},
+    {"LISTA_SITUACION_INMUEBLE", "CODIGO"},
+    {"LISTA_MEDIO_COBRO", "CODIGO"},
+    {"LISTA_MEDIO_PAGO", "CODIGO"},
+}};
+
+namespace {
+
+std::string texto(const runtime::Variant* p_Valor)
+{
+    std::string resultado;
+    if (p_Valor) p_Valor->toString(resultado);
+    return resultado;
+}
+
+}  // namespace
+
+clsMain::clsMain(Factorias p_Factorias, db::Database* p_Dtb, std::string p_strCarpeta, std::string p_strLineaComandos)
+    : m_Factorias(std::move(p_Factorias)),
+      m_Dtb(p_Dtb),
+      m_strCarpeta(std::move(p_strCarpeta)),
+      m_strLineaComandos(std::move(p_strLineaComandos)),
+      m_objParametros(std::make_unique<printservices::clsGestorParametros>()),
+      m_objProcesador(std::make_unique<formats::clsProcesadorFicheros>()),
+      m_objObjetos(std::make_unique<objects::clsgestorObjetos>()),
+      m_objErrores(std::make_unique<printservices::ClsGestorErrores>())
+{
+    m_objErrores->lngNumMaximoAvisos = 1000;
+    m_objErrores->lngNumMaximoErrores = 1000;
+    if (m_Factorias.gestorXML) m_objGestorXML = m_Factorias.gestorXML();
+    m_objMensajes = std::make_unique<printservices::clsGestorMensajes>();
+}
+
+clsMain::~clsMain() = default;
+
+std::string clsMain::strFicheroTrabajo(const char* p_strNombre) const
+{
+    return QLG_FIC::strComponerRuta(m_strCarpeta, p_strNombre);
+}
+
+void clsMain::CopiarATrabajo(const std::string& p_strOrigen, const char* p_strNombre) const
+{
+    const std::string destino = strFicheroTrabajo(p_strNombre);
+    booRealizarCopia(p_strOrigen, destino);
+    // The copies hold the taxpayer's data: for the owner's eyes only.
+    ::chmod(destino.c_str(), 0600);
+}
+
+bool clsMain::booRealizarDeclaraciones(printservices::ProgressSink& p_Progreso)
+{
+    bool correcto = true;
+    if (!platform::quietly([&] { return booInicializarAplicacion(); })) return false;
+    if (!platform::quietly([&] {
+        if (booComprobarFicheroDatos()) {
+            CopiarATrabajo(m_objParametros->strFicheroParametros, "XUQPAR.TXT");
+            CopiarATrabajo(m_objParametros->strParametro("F_DATOS"), "XUQDAT.TXT");
+            if (!booLeerFicheroDatos(p_Progreso)) correcto = false;
+            CopiarATrabajo(m_objParametros->strParametro("F_ERRORES"), "XUQERR.TXT");
+        } else {
+            correcto = false;
+        }
+    }))
+        correcto = false;
+    // Also after a failed check, when no log was written: the copier then
+    // says so.
+    const std::string copia = strFicheroTrabajo("XUQERR.TXT");
+    if (!platform::quietly([&] { QLG_FIC::booCopiarFichero(m_objParametros->strParametro("F_ERRORES"), copia); }))
+        correcto = false;
+    ::chmod(copia.c_str(), 0600);
+    return correcto;
+}
+
+bool clsMain::booInicializarAplicacion()
+{
+    std::string paso;
+    bool correcto = false;
+    platform::Failure fallo;
+    const bool sinFallo = platform::catchFailure(
+        [&] {
+            paso = "Inicializando variables ...";
+            const std::string lineaComandos = m_strLineaComandos;
+
+            paso = "Cargando fichero de configuración ...";
+            if (!m_objParametros->booCargarConfiguracion(m_Dtb, "WV_PARAMETROS")) return;
+
+            paso = "Cargando fichero de parámetros ...";
+            bool aceptado = false;
+            if (!m_objParametros->booCargar_FicParametros(lineaComandos, aceptado, false) || !aceptado) return;
+
+            paso = "Validando Fichero de parámetros ...";
+            std::string error;
+            if (!m_objParametros->booValidarParametros(error)) {
+                platform::MsgBox(error, platform::vb::Exclamation, "Fichero INI");
+                return;
+            }
+
+            paso = "Obteniendo nombre del fichero de datos ...";
+            const std::string datos = m_objParametros->strParametro("F_DATOS");
+            if (runtime::trim(m_objParametros->strParametro("F_INTERNET")).empty()) {
+                printservices::clsInspectorFicheros contador;
+                m_booSoporteH = contador.booCalculoGeneral_MarcaH(datos, 0);
+            }
+
+            paso = "Cargando el gestor de Objetos ...";
+            if (!m_objObjetos->booCargarGestorObjetos(m_Dtb, "WV_OBJETOS")) return;
+
+            paso = "Cargando el gestor de Ficheros ...";
+            if (!m_objProcesador->booFormatos_Cargar(m_Dtb, "WV_FORMATO_ENTRADA")) return;
+
+            paso = "Cargando el gestor XML ...";
+            if (!m_objGestorXML) return;
+            m_objGestorXML->strXUQNET = strFicheroTrabajo("XUQNET.TXT");
+            m_objGestorXML->lngMaxDeclaraciones = 101;
+            m_objGestorXML->lngMaxTamaño = 2000000;
+            if (!m_objGestorXML->booCargarFormato(m_Dtb, "WV_FORMATO_XML")) return;
+
+            paso = "Cargando el gestor de Errores ...";
+            const std::string log = m_objParametros->strParametro("F_ERRORES");
+            m_objErrores->strFicheroErrores = log;
+            if (QLG_FIC::booExisteFichero(log) && !QLG_FIC::booBorrarFichero(log))
+                throw platform::Failure(QLG_FIC::lastErrorText());
+            if (!m_objErrores->booInicializar(m_Dtb, "WV_FORMATO_LOG")) return;
+
+            paso = "Cargando gestor de mensajes ...";
+            if (!m_objMensajes->booCargarMensajes(m_Dtb, "WV_MENSAJES")) return;
+
+            for (std::size_t i = 0; i < kNumListas; ++i)
+                if (!m_Listas[i].booCargar_Descripciones(m_Dtb, kListasCodigos[i].strTabla,
+                                                         kListasCodigos[i].strCampoClave))
+                    return;
+            correcto = true;
+        },
+        fallo);
+    if (!sinFallo) {
+        platform::MsgBox(paso + "\r\n" + fallo.description(), platform::vb::Information, "Inicializando Aplicación");
+        return false;
+    }
+    return correcto;
+}
+
+bool clsMain::booComprobarFicheroDatos()
+{
+    std::string titulo = "Ardenako Kontseilua 340 -2014 (Test V." + std::to_string(OSTRELO_VERSION_MAJOR) + "." +
+                         std::to_string(OSTRELO_VERSION_MINOR);
+    if (OSTRELO_VERSION_REVISION > 0) titulo += "." + std::to_string(OSTRELO_VERSION_REVISION);
+    titulo += ")";
+
+    bool correcto = false;
+    std::string extra;
+    if (!platform::guarded("Realizar Copia", [&] {
+            const std::string datos = m_objParametros->strParametro("F_DATOS");
+            const std::string limpio = runtime::trim(datos);
+            if (limpio.empty() || limpio == "-") return;
+            if (!QLG_FIC::booExisteFichero(datos)) {
+                extra = " (" + datos + ")";
+                return;
+            }
+            correcto = true;
+        }))
+        correcto = false;
+    if (correcto) return true;
+    const std::string idioma = m_objParametros->strParametro("IDIOMA");
+    platform::MsgBox(m_objMensajes->strMensaje("504", "MEN", idioma) + extra, platform::vb::Information, titulo);
+    return false;
+}
+
+std::int32_t clsMain::lngPosicionCampo(const std::string& p_strFormato, const std::string& p_strCampo,
+                                       const formats::clsProcesadorFicheros& p_Procesador)
+{
+    // Each entry: format name, number, first column, last column, length,
+    // type, default, field name, description...
+    const std::string buscado = runtime::trimUpper(p_strCampo);
+    runtime::Collection datos;
+    p_Procesador.ObtenerDatosFormato(p_strFormato, datos);
+    for (const runtime::Variant& entrada : datos) {
+        const runtime::Collection* campo = entrada.collectionPtr();
+        if (!campo || campo->count() < 8) continue;
+        if (runtime::trimUpper(texto(campo->find(runtime::Collection::Index(8)))) != buscado) continue;
+        std::int32_t ultima = 0;
+        const runtime::Variant* columna = campo->find(runtime::Collection::Index(4));
+        if (columna && columna->tryGetLong(ultima)) return ultima;
+        return 0;
+    }
+    return 0;
+}
+
+bool clsMain::booLeerFicheroDatos(printservices::ProgressSink&)
+{
+    // The loop over the records comes with the declaration model; until then
+    // the filing object runs alone and its findings are written to the log.
+    runtime::Collection errores;
+    bool correcto = false;
+    std::unique_ptr<iPresentacion> presentacion = m_Factorias.presentacion ? m_Factorias.presentacion() : nullptr;
+    if (presentacion) {
+        correcto = presentacion->booInicializar() && presentacion->booAsignarValoresPorDefecto() &&
+                   presentacion->booObtenerSalidas(errores);
+        presentacion->Terminar();
+    }
+    if (!m_objErrores->booGrabarListaErrores(errores)) correcto = false;
+    return correcto;
+}
+
+}  // namespace prelmo

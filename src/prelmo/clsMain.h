@@ -1,0 +1,86 @@
+// The print module's main object: it owns the managers of one run, starts
+// them from the reference database, checks the data file, runs the loop over
+// it and leaves copies of the run's files in its work folder.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "prelmo/Interfaces.h"
+#include "prelmo/clsLstDescrip.h"
+
+namespace db {
+class Database;
+}
+namespace formats {
+class clsProcesadorFicheros;
+}
+namespace objects {
+class clsgestorObjetos;
+}
+namespace printservices {
+class ClsGestorErrores;
+class clsGestorMensajes;
+class clsGestorParametros;
+class ProgressSink;
+}  // namespace printservices
+
+namespace prelmo {
+
+// The code lists the start-up loads, in their order: table and key column.
+struct ListaCodigos {
+    const char* strTabla;
+    const char* strCampoClave;
+};
+inline constexpr std::size_t kNumListas = 20;
+extern const std::array<ListaCodigos, kNumListas> kListasCodigos;
+
+class clsMain {
+public:
+    // p_strCarpeta is the work folder of the run's copies; p_strLineaComandos
+    // the parameter file ("" opens the parameter dialog).
+    clsMain(Factorias p_Factorias, db::Database* p_Dtb, std::string p_strCarpeta, std::string p_strLineaComandos);
+    ~clsMain();
+    clsMain(const clsMain&) = delete;
+    clsMain& operator=(const clsMain&) = delete;
+
+    bool booRealizarDeclaraciones(printservices::ProgressSink& p_Progreso);
+
+    // The last column of the field described p_strCampo in the record format
+    // p_strFormato; 0 when the format describes no such field.
+    static std::int32_t lngPosicionCampo(const std::string& p_strFormato, const std::string& p_strCampo,
+                                         const formats::clsProcesadorFicheros& p_Procesador);
+
+    printservices::clsGestorParametros& objParametros() { return *m_objParametros; }
+    formats::clsProcesadorFicheros& objProcesador() { return *m_objProcesador; }
+    objects::clsgestorObjetos& objObjetos() { return *m_objObjetos; }
+    printservices::ClsGestorErrores& objErrores() { return *m_objErrores; }
+    printservices::clsGestorMensajes& objMensajes() { return *m_objMensajes; }
+    iGestorXML& objGestorXML() { return *m_objGestorXML; }
+    const clsLstDescrip& objLista(std::size_t p_lngIndice) const { return m_Listas.at(p_lngIndice); }
+    bool booSoporteH() const { return m_booSoporteH; }
+
+private:
+    bool booInicializarAplicacion();
+    bool booComprobarFicheroDatos();
+    bool booLeerFicheroDatos(printservices::ProgressSink& p_Progreso);
+    std::string strFicheroTrabajo(const char* p_strNombre) const;
+    void CopiarATrabajo(const std::string& p_strOrigen, const char* p_strNombre) const;
+
+    Factorias m_Factorias;
+    db::Database* m_Dtb;
+    std::string m_strCarpeta;
+    std::string m_strLineaComandos;
+    std::unique_ptr<printservices::clsGestorParametros> m_objParametros;
+    std::unique_ptr<formats::clsProcesadorFicheros> m_objProcesador;
+    std::unique_ptr<objects::clsgestorObjetos> m_objObjetos;
+    std::unique_ptr<printservices::ClsGestorErrores> m_objErrores;
+    std::unique_ptr<iGestorXML> m_objGestorXML;
+    std::unique_ptr<printservices::clsGestorMensajes> m_objMensajes;
+    std::array<clsLstDescrip, kNumListas> m_Listas;
+    bool m_booSoporteH = false;
+};
+
+}  // namespace prelmo

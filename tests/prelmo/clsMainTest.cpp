@@ -1,0 +1,118 @@
+#include "prelmo/clsMain.h"
+
+#include "formats/clsProcesadorFicheros.h"
+#include "platform/db/Database.h"
+#include "printservices/PrintServiceWindows.h"
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::unique_ptr<db::Database> referencia()
+{
+    auto database = std::make_unique<db::Database>();
+    db::Error error;
+    EXPECT_TRUE(database->open((testsupport::programFolder() / "TQ340R14.MDB").string(), {.readOnly = true}, error))
+        << error.description;
+    return database;
+}
+
+class SinProgreso : public printservices::ProgressSink {
+public:
+    void strProcesoEnCurso(const std::string&) override {}
+    void strProcesoGeneral(const std::string&) override {}
+    void curProgreso(runtime::Currency) override {}
+};
+
+// Records what the driver asked of the generator and the filing object.
+struct Registro {
+    std::string strXUQNET;
+    std::int32_t lngMaxDeclaraciones = 0;
+    std::int32_t lngMaxTamaño = 0;
+    std::string strTablaXML;
+    int presentaciones = 0;
+};
+
+class GestorXMLGrabador : public prelmo::iGestorXML {
+public:
+    explicit GestorXMLGrabador(Registro& r) : m_r(r) {}
+    bool booCargarFormato(db::Database*, const std::string& p_strTabla) override
+    {
+        m_r.strXUQNET = strXUQNET;
+        m_r.lngMaxDeclaraciones = lngMaxDeclaraciones;
+        m_r.lngMaxTamaño = lngMaxTamaño;
+        m_r.strTablaXML = p_strTabla;
+        return true;
+    }
+
+private:
+    Registro& m_r;
+};
+
+prelmo::Factorias factorias(Registro& r)
+{
+    prelmo::Factorias f = prelmo::factoriasProvisionales();
+    f.gestorXML = [&r] { return std::make_unique<GestorXMLGrabador>(r); };
+    return f;
+}
+
+TEST(clsMain, FieldPositionIsFoundByName)
+{
+    auto database = referencia();
+    formats::clsProcesadorFicheros procesador;
+    ASSERT_TRUE(procesador.booFormatos_Cargar(database.get(), "WV_FORMATO_ENTRADA"));
+    // The book key is column 99 of a book record (107 is its counter).
+    EXPECT_EQ(prelmo::clsMain::lngPosicionCampo("2", "CLAVE_LIBRO", procesador), 99);
+    EXPECT_EQ(prelmo::clsMain::lngPosicionCampo("2", " clave_libro ", procesador), 99);
+    EXPECT_EQ(prelmo::clsMain::lngPosicionCampo("2", "NOMBRE", procesador), 75);
+    // Matched by name, never by description.
+    EXPECT_EQ(prelmo::clsMain::lngPosicionCampo("2", "Clave tipo de libro", procesador), 0);
+    EXPECT_EQ(prelmo::clsMain::lngPosicionCampo("2", "NO_EXISTE", procesador), 0);
+}
+
+TEST(clsMain, ARefusedParameterDialogEndsTheRunWithoutALog)
+{
+    const fs::path log = testsupport::tempRoot() / "F_LOG.txt";
+    {
+        std::ofstream out(log, std::ios::binary);
+        out << "anterior";
+    }
+    printservices::installParameterDialog([](const runtime::Collection&, bool, bool& aceptar) {
+        aceptar = false;
+        return true;
+    });
+    auto database = referencia();
+    Registro r;
+    SinProgreso progreso;
+    const fs::path carpeta = testsupport::installFolder() / "VEXDIR";
+    fs::create_directories(carpeta);
+    prelmo::clsMain principal(factorias(r), database.get(), carpeta.string(), "");
+    EXPECT_FALSE(principal.booRealizarDeclaraciones(progreso));
+    printservices::installParameterDialog({});
+    std::ifstream in(log, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), "anterior");
+    EXPECT_FALSE(fs::exists(carpeta / "XUQERR.TXT"));
+    EXPECT_FALSE(fs::exists(carpeta / "XUQPAR.TXT"));
+    EXPECT_TRUE(r.strTablaXML.empty());
+}
+
+TEST(clsMain, CodeListsAreTheTwentyOfTheReferenceDatabase)
+{
+    auto database = referencia();
+    for (const prelmo::ListaCodigos& lista : prelmo::kListasCodigos) {
+        prelmo::clsLstDescrip objLista;
+        EXPECT_TRUE(objLista.booCargar_Descripciones(database.get(), lista.strTabla, lista.strCampoClave))
+            << lista.strTabla;
+        EXPECT_GT(objLista.colPlantilla().count(), 0) << lista.strTabla;
+    }
+}
+
+}  // namespace
