@@ -1,5 +1,7 @@
 #include "barcodes/clsPDF.h"
 
+#include "barcodes/clsXuqCode1D.h"
+
 #include "backup/clsFicTemporal.h"
 #include "base/FCC.h"
 #include "base/QLG_BAS.h"
@@ -447,5 +449,8 @@ bool clsPDF::booExtraerRC(const std::string& p_strFicheroConRC, std::string& p_s
 }
 
 namespace barcodes {
-void registerComponents() { platform::ComponentRegistry::registerClassUnder<clsPDF>({"Mexlun"}, "clsPDF"); }
+void registerComponents() {
+    platform::ComponentRegistry::registerClassUnder<clsPDF>({"Mexlun"}, "clsPDF");
+    platform::ComponentRegistry::registerClassUnder<clsXuqCode1D>({"Mexlun"}, "clsXuqCode1D");
+}
 }  // namespace barcodes
