@@ -1,0 +1,184 @@
+#include "platform/barcode/Pdf417Encoder.h"
+
+#include <zint.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <system_error>
+
+namespace platform {
+
+namespace {
+
+// A symbol holds at most 928 codewords and 30 data columns.
+constexpr int kMaximumCodewords = 928;
+constexpr int kMaximumColumns = 30;
+// Room for the length word, the byte latch and the Macro control block
+// (segment index, file id of up to 30 digits, segment count, terminator).
+constexpr int kOverheadCodewords = 24;
+
+struct SymbolDeleter {
+    void operator()(zint_symbol* symbol) const { ZBarcode_Delete(symbol); }
+};
+
+int largestSymbol(int rows) { return std::min(kMaximumCodewords, rows * kMaximumColumns); }
+
+void put16(std::string& out, std::uint16_t value) {
+    out.push_back(static_cast<char>(value & 0xFF));
+    out.push_back(static_cast<char>(value >> 8));
+}
+
+void put32(std::string& out, std::uint32_t value) {
+    for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<char>((value >> shift) & 0xFF));
+}
+
+std::string bitmapFile(const zint_symbol& symbol) {
+    const std::uint32_t width = static_cast<std::uint32_t>(symbol.bitmap_width);
+    const std::uint32_t height = static_cast<std::uint32_t>(symbol.bitmap_height);
+    const std::uint32_t stride = (width * 3 + 3) / 4 * 4;
+    const std::uint32_t pixels = stride * height;
+    std::string out;
+    out.reserve(54 + pixels);
+    out += "BM";
+    put32(out, 54 + pixels);
+    put32(out, 0);
+    put32(out, 54);
+    put32(out, 40);
+    put32(out, width);
+    put32(out, height);
+    put16(out, 1);
+    put16(out, 24);
+    put32(out, 0);
+    put32(out, pixels);
+    put32(out, 3780);  // 96 dpi
+    put32(out, 3780);
+    put32(out, 0);
+    put32(out, 0);
+    for (std::uint32_t y = height; y-- > 0;) {
+        const unsigned char* row = symbol.bitmap + static_cast<std::size_t>(y) * width * 3;
+        for (std::uint32_t x = 0; x < width; ++x) {
+            // zint gives RGB, a bitmap stores BGR.
+            out.push_back(static_cast<char>(row[x * 3 + 2]));
+            out.push_back(static_cast<char>(row[x * 3 + 1]));
+            out.push_back(static_cast<char>(row[x * 3]));
+        }
+        out.append(stride - width * 3, '\0');
+    }
+    return out;
+}
+
+}  // namespace
+
+bool Pdf417Encoder::setRows(int rows) {
+    if (rows < kMinimumRows || rows > kMaximumRows) return false;
+    rows_ = rows;
+    return true;
+}
+
+bool Pdf417Encoder::setCheckPercent(int percent) {
+    if (percent < 1 || percent > 90) return false;
+    checkPercent_ = percent;
+    return true;
+}
+
+int Pdf417Encoder::eccLevel() const {
+    const int needed = (largestSymbol(rows_) * checkPercent_ + 99) / 100;
+    for (int level = 0; level < 8; ++level) {
+        if ((2 << level) >= needed) return level;
+    }
+    return 8;
+}
+
+std::size_t Pdf417Encoder::blockCapacity() const {
+    const int data = largestSymbol(rows_) - (2 << eccLevel()) - kOverheadCodewords;
+    if (data < 5) return 0;
+    // Byte compaction: 6 bytes in 5 codewords at worst.
+    return static_cast<std::size_t>(data / 5) * 6;
+}
+
+bool Pdf417Encoder::fits(std::string_view bytes) const {
+    std::unique_ptr<zint_symbol, SymbolDeleter> symbol(ZBarcode_Create());
+    if (!symbol) return false;
+    symbol->symbology = BARCODE_PDF417;
+    symbol->input_mode = DATA_MODE;
+    symbol->option_1 = eccLevel();
+    symbol->option_3 = rows_;
+    symbol->structapp.index = 99998;
+    symbol->structapp.count = 99999;
+    std::snprintf(symbol->structapp.id, sizeof symbol->structapp.id, "%s", "899899899");
+    return ZBarcode_Encode(symbol.get(), reinterpret_cast<const unsigned char*>(bytes.data()),
+                           static_cast<int>(bytes.size())) < ZINT_ERROR;
+}
+
+std::vector<Pdf417Encoder::Block> Pdf417Encoder::split(std::string_view bytes) const {
+    std::vector<Block> blocks;
+    const std::size_t capacity = blockCapacity();
+    if (capacity == 0) return blocks;
+    blocks.reserve(bytes.size() / capacity + 1);
+    for (std::size_t start = 0; start < bytes.size();) {
+        std::size_t length = std::min(capacity, bytes.size() - start);
+        // Mixed runs of digits and binary can cost more than byte compaction.
+        while (length > 1 && !fits(bytes.substr(start, length))) length -= std::max<std::size_t>(1, length / 20);
+        if (!fits(bytes.substr(start, length))) return {};
+        blocks.push_back({start, length});
+        start += length;
+    }
+    return blocks;
+}
+
+bool Pdf417Encoder::writeBlock(std::string_view bytes, int index, int count, const std::string& fileId,
+                               const std::string& bmpPath, std::string& error) const {
+    std::unique_ptr<zint_symbol, SymbolDeleter> symbol(ZBarcode_Create());
+    if (!symbol) {
+        error = "zint: no memory";
+        return false;
+    }
+    symbol->symbology = BARCODE_PDF417;
+    symbol->input_mode = DATA_MODE;
+    symbol->option_1 = eccLevel();
+    symbol->option_3 = rows_;
+    symbol->whitespace_width = 4;
+    symbol->whitespace_height = 4;
+    if (count > 1) {
+        symbol->structapp.index = index;
+        symbol->structapp.count = count;
+        std::snprintf(symbol->structapp.id, sizeof symbol->structapp.id, "%s", fileId.c_str());
+    }
+    int status = ZBarcode_Encode(symbol.get(), reinterpret_cast<const unsigned char*>(bytes.data()),
+                                 static_cast<int>(bytes.size()));
+    if (status < ZINT_ERROR) status = ZBarcode_Buffer(symbol.get(), 0);
+    if (status >= ZINT_ERROR) {
+        error = symbol->errtxt;
+        return false;
+    }
+    const std::string image = bitmapFile(*symbol);
+    const std::filesystem::path target(bmpPath);
+    std::filesystem::path partial = target;
+    partial += ".part";
+    {
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        out.write(image.data(), static_cast<std::streamsize>(image.size()));
+        out.close();
+        if (!out) {
+            std::error_code ignored;
+            std::filesystem::remove(partial, ignored);
+            error = "cannot write " + bmpPath;
+            return false;
+        }
+    }
+    std::error_code failure;
+    std::filesystem::rename(partial, target, failure);
+    if (failure) {
+        std::error_code ignored;
+        std::filesystem::remove(partial, ignored);
+        error = failure.message();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,55 @@
+// Macro PDF417 over libzint: a run of bytes is cut into blocks that each fit
+// one symbol of the chosen row count, and each block is written as one
+// symbol of the sequence (index, count, file id) into a 24-bit bitmap file.
+// The error correction is the smallest level whose check words are at least
+// the asked share of the largest symbol of those rows, so every block of the
+// sequence carries at least that share.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class Pdf417Encoder {
+public:
+    static constexpr int kMinimumRows = 3;
+    static constexpr int kMaximumRows = 90;
+
+    // False (nothing changed) for a row count outside 3..90.
+    bool setRows(int rows);
+    // False (nothing changed) for a share outside 1..90 percent.
+    bool setCheckPercent(int percent);
+    int rows() const { return rows_; }
+    int checkPercent() const { return checkPercent_; }
+    // Error-correction level (0..8), and bytes per block when byte compaction
+    // is used throughout (the first guess of split).
+    int eccLevel() const;
+    std::size_t blockCapacity() const;
+
+    // Start and length of each block of the bytes; none when empty. Each
+    // block is the longest run from its start that zint fits in one symbol
+    // of these rows with the largest Macro control block, so it fits at any
+    // index and count.
+    struct Block {
+        std::size_t start;
+        std::size_t length;
+    };
+    std::vector<Block> split(std::string_view bytes) const;
+
+    // Writes symbol `index` (1-based) of `count` as a bitmap file: to a
+    // temporary name beside the target, renamed over it when complete.
+    // False with the reason; no partial file is left.
+    bool writeBlock(std::string_view bytes, int index, int count, const std::string& fileId,
+                    const std::string& bmpPath, std::string& error) const;
+
+private:
+    bool fits(std::string_view bytes) const;
+
+    int rows_ = 58;
+    int checkPercent_ = 10;
+};
+
+}  // namespace platform

@@ -1,0 +1,95 @@
+#include "platform/barcode/Pdf417Encoder.h"
+
+#include "support/BarcodeReader.h"
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <random>
+
+namespace {
+
+std::string randomBytes(std::size_t size, unsigned seed) {
+    std::mt19937 engine(seed);
+    std::string bytes(size, '\0');
+    for (char& c : bytes) c = static_cast<char>(engine() & 0xFF);
+    return bytes;
+}
+
+std::string slurp(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(Pdf417Encoder, RowsOutsideTheSymbolAreRefused) {
+    platform::Pdf417Encoder encoder;
+    EXPECT_FALSE(encoder.setRows(2));
+    EXPECT_FALSE(encoder.setRows(91));
+    EXPECT_EQ(encoder.rows(), 58);
+    EXPECT_TRUE(encoder.setRows(90));
+    EXPECT_FALSE(encoder.setCheckPercent(0));
+}
+
+TEST(Pdf417Encoder, CheckWordsAreAtLeastTheAskedShare) {
+    platform::Pdf417Encoder encoder;
+    // 58 rows hold up to 928 codewords: 10 % is 93, level 6 gives 128.
+    EXPECT_EQ(encoder.eccLevel(), 6);
+    ASSERT_TRUE(encoder.setRows(3));
+    // 3 rows of 30 columns: 9 words needed, level 3 gives 16.
+    EXPECT_EQ(encoder.eccLevel(), 3);
+}
+
+TEST(Pdf417Encoder, SplitCoversEveryByteOnce) {
+    platform::Pdf417Encoder encoder;
+    const std::size_t capacity = encoder.blockCapacity();
+    EXPECT_TRUE(encoder.split("").empty());
+    const std::string plain(2 * capacity + 1, '\xFF');
+    const auto blocks = encoder.split(plain);
+    ASSERT_EQ(blocks.size(), 3u);
+    EXPECT_EQ(blocks[0].start, 0u);
+    EXPECT_EQ(blocks[1].start, capacity);
+    EXPECT_EQ(blocks[2].length, 1u);
+    EXPECT_EQ(encoder.split(plain.substr(0, capacity)).size(), 1u);
+}
+
+TEST(Pdf417Encoder, BlocksOfTheWorstBytesDecodeToTheirBytes) {
+    platform::Pdf417Encoder encoder;
+    // Binary broken by short runs of digits costs zint more than byte
+    // compaction: the blocks must still fit.
+    std::string data = randomBytes(2 * encoder.blockCapacity() + 77, 7);
+    for (std::size_t i = 0; i < data.size(); i += 4) data[i] = static_cast<char>('0' + i % 10);
+    const auto blocks = encoder.split(data);
+    ASSERT_GE(blocks.size(), 3u);
+    std::string joined;
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        const std::string bmp = (testsupport::tempFolder() / ("block" + std::to_string(i) + ".TMP")).string();
+        std::string error;
+        ASSERT_TRUE(encoder.writeBlock(std::string_view(data).substr(blocks[i].start, blocks[i].length),
+                                       static_cast<int>(i + 1), static_cast<int>(blocks.size()), "001002003", bmp, error))
+            << error;
+        EXPECT_EQ(slurp(bmp).substr(0, 2), "BM");
+        EXPECT_FALSE(std::filesystem::exists(bmp + ".part"));
+        const std::string info = testsupport::zxingRead("-format PDF417 -ispure", bmp);
+        EXPECT_NE(info.find("symbol " + std::to_string(i + 1) + " of " + std::to_string(blocks.size())), std::string::npos) << info;
+        joined += testsupport::zxingRead("-format PDF417 -ispure -bytes", bmp);
+    }
+    EXPECT_TRUE(joined == data);
+}
+
+TEST(Pdf417Encoder, AFailedWriteLeavesNoFile) {
+    platform::Pdf417Encoder encoder;
+    std::string error;
+    const std::string bmp = (testsupport::tempFolder() / "missing" / "x.bmp").string();
+    EXPECT_FALSE(encoder.writeBlock("abc", 1, 1, "", bmp, error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(std::filesystem::exists(bmp + ".part"));
+    // More than one symbol holds.
+    const std::string big = randomBytes(encoder.blockCapacity() * 2, 3);
+    const std::string target = (testsupport::tempFolder() / "big.bmp").string();
+    EXPECT_FALSE(encoder.writeBlock(big, 1, 1, "", target, error));
+    EXPECT_FALSE(std::filesystem::exists(target));
+}
+
+}  // namespace
