@@ -55,6 +55,12 @@ bool IniFile::readString(const std::string& path, const std::string& section, co
     return found.has_value();
 }
 
+std::string IniFile::readString(const IniDocument& document, const std::string& section, const std::string& key,
+                                const std::string& defaultValue, std::size_t bufferSize) {
+    const std::optional<std::string> found = document.value(section, key);
+    return cutToBuffer(found ? *found : withoutTrailingBlanks(defaultValue), bufferSize);
+}
+
 std::string IniFile::readString(const std::string& path, const std::string& section, const std::string& key,
                                 const std::string& defaultValue, std::size_t bufferSize) {
     std::string value;

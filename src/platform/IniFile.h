@@ -11,6 +11,8 @@
 
 namespace platform {
 
+class IniDocument;
+
 class IniFile {
 public:
     // GetPrivateProfileString: the value, trimmed of blanks and enclosing
@@ -20,6 +22,11 @@ public:
     // The same, telling whether the key was there (false: `value` is the default).
     static bool readString(const std::string& path, const std::string& section, const std::string& key,
                            const std::string& defaultValue, std::size_t bufferSize, std::string& value);
+
+    // The same over a file already loaded, for a caller that reads many keys
+    // of one file: the answers are those of reading the file each time.
+    static std::string readString(const IniDocument& document, const std::string& section, const std::string& key,
+                                  const std::string& defaultValue, std::size_t bufferSize = 256);
 
     // The key names of a section and the section names, in file order.
     static std::vector<std::string> readKeys(const std::string& path, const std::string& section);

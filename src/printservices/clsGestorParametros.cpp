@@ -8,6 +8,7 @@
 #include "base/QLG_BAS.h"
 #include "base/RegionalForms.h"
 #include "platform/Failure.h"
+#include "platform/IniDocument.h"
 #include "platform/IniFile.h"
 #include "platform/db/JetSql.h"
 #include "printservices/FilaTexto.h"
@@ -189,11 +190,14 @@ bool clsGestorParametros::booCargar_FicParametros(const std::string& p_strFicher
                 return;
             }
             strFicheroParametros = fichero;
+            // Read once: an unreadable file gives every parameter its default.
+            platform::IniDocument documento;
+            if (!documento.load(fichero)) documento = platform::IniDocument();
             for (const runtime::Variant& item : m_colParametros) {
                 const runtime::Collection& row = fila(item);
                 std::string defecto = strFilaTexto(row, "VALOR_DEFECTO");
                 if (runtime::trimUpper(defecto) == "$(PRINTER)") defecto = base::installedPrinterSet().current;
-                std::string value = platform::IniFile::readString(fichero, strFilaTexto(row, "SECCION_INI"),
+                std::string value = platform::IniFile::readString(documento, strFilaTexto(row, "SECCION_INI"),
                                                                   strFilaTexto(row, "ENTRADA_INI"), defecto, kBufferIni);
                 if (value.empty()) value = defecto;
                 runtime::Error error;

@@ -2,6 +2,7 @@
 #include "platform/IniFile.h"
 
 #include "platform/CodePage.h"
+#include "platform/IniDocument.h"
 #include "runtime/Text.h"
 #include "support/TestEnvironment.h"
 
@@ -69,9 +70,14 @@ TEST(IniFile, ReadsWithProfileRules) {
         {"Rota", "Clave", "d", "d"},                       // malformed header: ignored
         {"Opciones", "Clave", "d", "d"},
     };
+    platform::IniDocument loaded;
+    ASSERT_TRUE(loaded.load(path));
     for (const Case& c : cases) {
         EXPECT_EQ(IniFile::readString(path, c.section, c.key, c.defaultValue), c.expected)
             << c.section << "/" << c.key;
+        // A file loaded once answers as reading it each time.
+        EXPECT_EQ(IniFile::readString(loaded, c.section, c.key, c.defaultValue), c.expected)
+            << "loaded " << c.section << "/" << c.key;
     }
     EXPECT_EQ(IniFile::readSections(path),
               (std::vector<std::string>{"Opciones", "Instalacion", "Instalacion", "Opciones"}));
@@ -104,6 +110,10 @@ TEST(IniFile, CutsValuesToTheBuffer) {
         EXPECT_EQ(runtime::charCount(IniFile::readString(path, "S", "N", "", c.size)), c.expected) << c.size;
     }
     EXPECT_EQ(IniFile::readString(path, "S", "K", ""), std::string(255, 'x'));
+    platform::IniDocument loaded;
+    ASSERT_TRUE(loaded.load(path));
+    EXPECT_EQ(IniFile::readString(loaded, "S", "K", ""), std::string(255, 'x'));
+    EXPECT_EQ(IniFile::readString(loaded, "S", "none", std::string(2000, 'd'), 1024), std::string(1023, 'd'));
     // The limit counts characters: "ñ" is one character though two UTF-8 bytes.
     const std::string path2 = writeBytes("chars.ini", "[S]\r\nK=\xF1\xF1\xF1\r\n");
     EXPECT_EQ(IniFile::readString(path2, "S", "K", "", 3), "ññ");
