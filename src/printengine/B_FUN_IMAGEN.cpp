@@ -362,8 +362,13 @@ std::optional<PropertyCollection> colObtenerValoresRegistro(std::string_view p_s
     for (char c : p_strResto) {
         if (inValue) {
             if (c == '\'' || c == '"') {
-                if (!col.add(name, name, std::move(value)))
-                    platform::guarded("AgregarPropiedad", [] { platform::raiseFailure(457); });
+                if (!col.add(name, name, std::move(value))) {
+                    // A repeated name is shown and skipped; shown without a
+                    // throw, since damaged files repeat names on every line.
+                    runtime::Error repeated;
+                    repeated.number = 457;
+                    platform::showFailure(platform::failureOf(repeated), "AgregarPropiedad");
+                }
                 name.clear();
                 value.clear();
                 inValue = false;
