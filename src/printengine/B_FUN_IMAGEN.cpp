@@ -12,6 +12,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <unordered_map>
 
 namespace printengine {
 
@@ -73,16 +74,6 @@ PropertyCollection catalogue(const std::array<CatalogueRow, N>& rows)
     col.reserve(N + 1);
     for (const CatalogueRow& row : rows) col.addStatic(row.name, row.description, std::string());
     return col;
-}
-
-template <std::size_t N>
-std::string_view findIn(const std::array<CatalogueRow, N>& rows, std::string_view text)
-{
-    for (const CatalogueRow& row : rows) {
-        if (row.name == text) return row.name;
-        if (row.description == text) return row.description;
-    }
-    return {};
 }
 
 bool isAsciiBytes(std::string_view text)
@@ -286,13 +277,25 @@ namespace B_FUN_IMAGEN {
 
 std::string_view strTextoCatalogo(std::string_view text)
 {
-    std::string_view known = findIn(kCAM, text);
-    if (known.empty()) known = findIn(kPAG, text);
-    if (known.empty()) known = findIn(kDOC, text);
-    if (known.empty())
-        for (std::string_view name : kOtherNames)
-            if (name == text) return name;
-    return known;
+    // Every line read adds its names through here: one hash lookup instead of
+    // walking the catalogues. The first catalogue that has a text wins, as
+    // the walk in order of field, page, document and other names would.
+    static const std::unordered_map<std::string_view, std::string_view> known = [] {
+        std::unordered_map<std::string_view, std::string_view> texts;
+        auto addRows = [&texts](const auto& rows) {
+            for (const CatalogueRow& row : rows) {
+                texts.emplace(row.name, row.name);
+                texts.emplace(row.description, row.description);
+            }
+        };
+        addRows(kCAM);
+        addRows(kPAG);
+        addRows(kDOC);
+        for (std::string_view name : kOtherNames) texts.emplace(name, name);
+        return texts;
+    }();
+    const auto found = known.find(text);
+    return found == known.end() ? std::string_view() : found->second;
 }
 
 PropertyCollection colPropiedadesDOC() { return catalogue(kDOC); }
@@ -356,13 +359,17 @@ std::optional<PropertyCollection> colObtenerValoresRegistro(std::string_view p_s
     std::size_t quotes = 0;
     for (char c : p_strResto) quotes += (c == '\'' || c == '"') ? 1 : 0;
     col.reserve(std::min<std::size_t>(quotes / 2, 64) + 1);
-    std::string name;
-    std::string value;
+    // The name buffer keeps its room from pair to pair and line to line; a
+    // value is copied once, whole, from the line.
+    thread_local std::string name;
+    name.clear();
     bool inValue = false;
-    for (char c : p_strResto) {
+    std::size_t valueStart = 0;
+    for (std::size_t i = 0; i < p_strResto.size(); ++i) {
+        const char c = p_strResto[i];
         if (inValue) {
             if (c == '\'' || c == '"') {
-                if (!col.add(name, name, std::move(value))) {
+                if (!col.add(name, name, std::string(p_strResto.substr(valueStart, i - valueStart)))) {
                     // A repeated name is shown and skipped; shown without a
                     // throw, since damaged files repeat names on every line.
                     runtime::Error repeated;
@@ -370,15 +377,13 @@ std::optional<PropertyCollection> colObtenerValoresRegistro(std::string_view p_s
                     platform::showFailure(platform::failureOf(repeated), "AgregarPropiedad");
                 }
                 name.clear();
-                value.clear();
                 inValue = false;
-            } else {
-                value.push_back(c);
             }
         } else if (c == '=') {
             upperInPlace(name);
         } else if (c == '\'' || c == '"') {
             inValue = true;
+            valueStart = i + 1;
         } else {
             name.push_back(c);
         }
