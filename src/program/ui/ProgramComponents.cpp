@@ -7,6 +7,7 @@
 #include "data/DataComponents.h"
 #include "filing/ui/QtPresentationWindows.h"
 #include "formats/FormatsComponents.h"
+#include "help/ui/F_INTERNET.h"
 #include "importer/clsGestorMarImpTQ.h"
 #include "listings/ui/ListingsComponents.h"
 #include "messages/MessagesComponents.h"
@@ -31,6 +32,7 @@ void registerProgramComponents()
     appui::registerDeclarantWindows();
     appui::registerReturnsComponents();
     transferui::registerTransferComponents();
+    help::registerHelpComponents();
 }
 
 }  // namespace program
