@@ -306,6 +306,18 @@ std::string strDoubleVAL_PAN(double p_dblValor, std::int16_t p_intDecimales, boo
     return result;
 }
 
+std::string strCurrencyVAL_PAN(runtime::Currency p_curValor, std::string p_strTipo)
+{
+    std::string stored, sign, integer, decimals;
+    platform::guarded(title("strCurrencyVAL_PAN"), [&] { stored = strCurrencyVAL_BAS(p_curValor, p_strTipo); });
+    platform::guarded(title("strCurrencyVAL_PAN"), [&] { voidTrocearNumero(stored, sign, integer, decimals, "."); });
+    std::string result;
+    platform::guarded(title("strCurrencyVAL_PAN"), [&] {
+        result = StrValorPantalla(sign, integer, decimals, p_strTipo == "P" ? 0 : 2, true);
+    });
+    return result;
+}
+
 std::string StrValorPantalla(std::string p_strSigno, std::string p_strEntero, std::string p_strDecimales,
                              std::int16_t p_intDecimales, bool p_booMiles)
 {

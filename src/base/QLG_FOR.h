@@ -42,6 +42,10 @@ std::int32_t lngBAS_VAL(std::string p_strTexto);
 std::string strCurrencyVAL_BAS(runtime::Currency p_curValor, std::string p_strUnidad);
 std::string strDoubleVAL_BAS(double p_dblValor, std::int16_t p_intDecimales);
 std::string strDoubleVAL_PAN(double p_dblValor, std::int16_t p_intDecimales, bool p_booMiles);
+// An amount as the file viewer shows it: kind "E" two decimals, "P" none
+// (any other kind whole units shown with two zero decimals), thousands
+// points, a decimal comma, rounded half away from zero; empty for zero.
+std::string strCurrencyVAL_PAN(runtime::Currency p_curValor, std::string p_strTipo);
 std::string StrValorPantalla(std::string p_strSigno, std::string p_strEntero, std::string p_strDecimales,
                              std::int16_t p_intDecimales, bool p_booMiles);
 

@@ -118,6 +118,21 @@ TEST(QLG_FOR, ReadsRealsAndIntegers)
     EXPECT_EQ(testsupport::ui().boxes()[0].title, "Funciones generales de conversión de formatos:lngBAS_VAL");
 }
 
+TEST(QLG_FOR, ShowsAmountsAsTheViewerDoes)
+{
+    struct Case {
+        const char* amount;
+        const char* kind;
+        const char* shown;
+    } cases[] = {
+        {"1234567.891", "E", "1.234.567,89"}, {"0.005", "E", "0,01"}, {"-0.005", "E", "-0,01"},
+        {"0.004", "E", ""},                   {"0", "E", ""},         {"0", "P", ""},
+        {"1234.5", "P", "1.235"},             {"-2.5", "P", "-3"},    {"999", "E", "999,00"},
+        {"1000", "E", "1.000,00"},            {"12.34", "X", "12,00"},  // other kinds: whole units
+    };
+    for (const Case& c : cases) EXPECT_EQ(QLG_FOR::strCurrencyVAL_PAN(cur(c.amount), c.kind), c.shown) << c.amount << c.kind;
+}
+
 TEST(QLG_FOR, WritesValuesInTheDatabaseForm)
 {
     EXPECT_EQ(QLG_FOR::strCurrencyVAL_BAS(cur("1234.5"), "E"), "1234.5");
