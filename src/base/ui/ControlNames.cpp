@@ -58,6 +58,8 @@ std::vector<QWidget*> windowControls(const QWidget* window)
     return controls;
 }
 
+bool ownEnabled(const QWidget* control) { return !control->testAttribute(Qt::WA_ForceDisabled); }
+
 QWidget* findControl(const QWidget* window, const std::string& name, std::int32_t index)
 {
     const QString wanted = controlObjectName(name, index);

@@ -45,6 +45,10 @@ std::vector<QWidget*> windowControls(const QWidget* window);
 // in an array); null when the window has none.
 QWidget* findControl(const QWidget* window, const std::string& name, std::int32_t index = -1);
 
+// The control's own enabled flag, not the one its container imposes: what a
+// save of the window's state notes and a restore gives back.
+bool ownEnabled(const QWidget* control);
+
 // The failures of a control access: the window has no such control (340),
 // or the control has no such property (438).
 [[noreturn]] void raiseMissingControl(const std::string& name, std::int32_t index);

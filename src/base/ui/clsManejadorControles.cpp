@@ -310,8 +310,7 @@ void clsManejadorControles::GuardarEstadoControles(QWidget* p_Form)
             auto state = runtime::Collection::create();
             state->add(id.index < 0 ? std::string() : std::to_string(id.index), "INDEX");
             state->add(id.name, "NAME");
-            // The control's own flag, not the one its container imposes.
-            state->add(!control->testAttribute(Qt::WA_ForceDisabled), "ENABLED");
+            state->add(baseui::ownEnabled(control), "ENABLED");
             m_savedStates->add(state);
         }
     });
