@@ -1,0 +1,6 @@
+-- The file viewer's window texts by code, in Castilian and Basque.
+CREATE TABLE VISOR_MENSAJES (
+    TAG     TEXT(30)  COLLATE NOCASE NOT NULL PRIMARY KEY,
+    DES_CAS TEXT(255) COLLATE NOCASE,
+    DES_EUS TEXT(255) COLLATE NOCASE
+);
