@@ -1,4 +1,4 @@
-// The lookup follows the freedesktop specifications as far as a document's
+// The lookup follows the freedesktop shared MIME and association rules as far as a document's
 // name goes: globs2 files give the type (highest weight wins, globs compare
 // without regard to case unless marked "cs"), and the association is the
 // first desktop entry, in the order mimeapps.list, defaults.list,
