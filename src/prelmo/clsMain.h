@@ -49,6 +49,8 @@ public:
     clsMain(const clsMain&) = delete;
     clsMain& operator=(const clsMain&) = delete;
 
+    // The whole run. A message box repeated within it is shown once and
+    // fails the run.
     bool booRealizarDeclaraciones(printservices::ProgressSink& p_Progreso);
 
     // The run's import marks (none when null) and the clock of its first
@@ -71,6 +73,7 @@ public:
     bool booSoporteH() const { return m_booSoporteH; }
 
 private:
+    bool booRealizar(printservices::ProgressSink& p_Progreso);
     bool booInicializarAplicacion();
     bool booComprobarFicheroDatos();
     bool booLeerFicheroDatos(printservices::ProgressSink& p_Progreso);

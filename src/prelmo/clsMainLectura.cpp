@@ -418,10 +418,9 @@ bool clsMain::booLeerFicheroDatos(printservices::ProgressSink& p_Progreso)
                 return;
             }
             p_Progreso.curProgreso(runtime::Currency());
-            // The outputs compare with the empty text without trimming: a
-            // name of blanks takes the internet branch.
+            // A name of blanks is no name here either: the paper branch.
             const std::string internet = m_objParametros->strParametro("F_INTERNET");
-            if (!internet.empty()) {
+            if (!runtime::trim(internet).empty()) {
                 if (!presentacion->booValidarEjercicioPeriodoXML(errores)) declaracionInvalida = true;
                 if (!errorEjecucion && !declaracionInvalida && !presentacion->booObtenerInternet(errores, visto0))
                     errorEjecucion = true;

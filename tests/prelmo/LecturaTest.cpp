@@ -195,6 +195,43 @@ TEST_F(Lectura, TheInternetFilingTakesAtMostFiftyThousandRecords)
     }
 }
 
+TEST_F(Lectura, AnInternetFileNameOfBlanksIsNoName)
+{
+    esperarSoporte();
+    EXPECT_TRUE(ejecutar({declarante(1), libro('E')}, {{"FICHEROINTERNET", "   "}}));
+    EXPECT_THAT(codigos(), ElementsAre("094", "098"));
+    EXPECT_EQ(m_Guion.intSalidas, 1);
+    EXPECT_EQ(m_Guion.intInternet, 0);
+}
+
+TEST_F(Lectura, ABoxRepeatedWithinTheRunIsShownOnceAndFailsIt)
+{
+    esperarSoporte();  // the book's box
+    esperarSoporte();
+    m_Guion.strCajaPorLibro = "Revise el libro";
+    const std::size_t antes = testsupport::ui().messageTexts().size();
+    ::testing::internal::CaptureStderr();
+    const bool correcto = ejecutar({declarante(3), libro('E'), libro('E'), libro('E')});
+    const std::string avisos = ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(correcto);
+    const std::vector<std::string> textos = testsupport::ui().messageTexts();
+    EXPECT_EQ(std::count(textos.begin() + static_cast<std::ptrdiff_t>(antes), textos.end(), "Revise el libro"), 1);
+    std::size_t repeticiones = 0;
+    for (std::size_t i = avisos.find("Libro: Revise el libro"); i != std::string::npos;
+         i = avisos.find("Libro: Revise el libro", i + 1))
+        ++repeticiones;
+    EXPECT_EQ(repeticiones, 2u);
+    // The next run shows the box again.
+    m_Guion = {};
+    m_Guion.strCajaPorLibro = "Revise el libro";
+    esperarSoporte();
+    esperarSoporte();
+    const std::size_t segunda = testsupport::ui().messageTexts().size();
+    EXPECT_TRUE(ejecutar({declarante(1), libro('E')}));
+    const std::vector<std::string> otra = testsupport::ui().messageTexts();
+    EXPECT_EQ(std::count(otra.begin() + static_cast<std::ptrdiff_t>(segunda), otra.end(), "Revise el libro"), 1);
+}
+
 TEST_F(Lectura, InternetFileNamesAreChecked)
 {
     struct Case {

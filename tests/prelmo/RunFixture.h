@@ -40,6 +40,8 @@ struct Guion {
     std::vector<std::string> colNifsErroneos;
     // A grave finding ("618") made by the book rules of every record.
     bool booGravePorLibro = false;
+    // A box the book rules show for every record (empty: none).
+    std::string strCajaPorLibro;
     int intSalidas = 0;
     int intInternet = 0;
     std::vector<std::string> colLlamadas;
