@@ -3,12 +3,16 @@
 
 #include <sys/stat.h>
 
+#include <cstdio>
+#include <memory>
+#include <map>
 #include <utility>
 
 #include "base/QLG_FIC.h"
 #include "formats/clsProcesadorFicheros.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/Failure.h"
+#include "platform/UserInterface.h"
 #include "printservices/ClsGestorErrores.h"
 #include "printservices/clsGestorMensajes.h"
 #include "printservices/clsGestorParametros.h"
@@ -75,6 +79,7 @@ clsMain::clsMain(Factorias p_Factorias, db::Database* p_Dtb, std::string p_strCa
     m_objErrores->lngNumMaximoErrores = 1000;
     if (m_Factorias.gestorXML) m_objGestorXML = m_Factorias.gestorXML();
     m_objMensajes = std::make_unique<printservices::clsGestorMensajes>();
+    m_objReferencia = std::make_unique<clsReferencia>();
 }
 
 clsMain::~clsMain() = default;
@@ -92,7 +97,81 @@ void clsMain::CopiarATrabajo(const std::string& p_strOrigen, const char* p_strNo
     ::chmod(destino.c_str(), 0600);
 }
 
+namespace {
+
+// While a run lasts, each message box is shown once: a box of the same text
+// and title met again is not shown, takes the answer given the first time
+// and is written to standard error, and the run then fails.
+class CajasUnicas final : public platform::UserInterface {
+public:
+    explicit CajasUnicas(platform::UserInterface& p_Interior) : m_Interior(p_Interior) {}
+
+    bool booRepetidas() const { return m_booRepetidas; }
+
+    int messageBox(const platform::MessageBoxRequest& p_Caja) override
+    {
+        auto clave = std::make_pair(p_Caja.text, p_Caja.title);
+        const auto vista = m_colRespuestas.find(clave);
+        if (vista != m_colRespuestas.end()) {
+            m_booRepetidas = true;
+            std::fprintf(stderr, "Prelmo: %s%s%s\n", p_Caja.title.c_str(), p_Caja.title.empty() ? "" : ": ",
+                         p_Caja.text.c_str());
+            return vista->second;
+        }
+        const int respuesta = m_Interior.messageBox(p_Caja);
+        m_colRespuestas.emplace(std::move(clave), respuesta);
+        return respuesta;
+    }
+    bool inputBox(const platform::InputBoxRequest& p_Caja, std::string& p_strRespuesta) override
+    {
+        return m_Interior.inputBox(p_Caja, p_strRespuesta);
+    }
+    bool chooseFile(const platform::FileChoiceRequest& p_Caja, std::string& p_strRuta) override
+    {
+        return m_Interior.chooseFile(p_Caja, p_strRuta);
+    }
+    bool chooseFolder(const platform::FolderChoiceRequest& p_Caja, std::string& p_strRuta) override
+    {
+        return m_Interior.chooseFolder(p_Caja, p_strRuta);
+    }
+
+private:
+    platform::UserInterface& m_Interior;
+    std::map<std::pair<std::string, std::string>, int> m_colRespuestas;
+    bool m_booRepetidas = false;
+};
+
+// Installs the boxes of one run and puts back, on every way out, the ones in
+// use before it.
+class CajasDeLaEjecucion {
+public:
+    CajasDeLaEjecucion()
+    {
+        auto cajas = std::make_unique<CajasUnicas>(platform::userInterface());
+        m_Cajas = cajas.get();
+        m_Previas = platform::installUserInterface(std::move(cajas));
+    }
+    ~CajasDeLaEjecucion() { platform::installUserInterface(std::move(m_Previas)); }
+    CajasDeLaEjecucion(const CajasDeLaEjecucion&) = delete;
+    CajasDeLaEjecucion& operator=(const CajasDeLaEjecucion&) = delete;
+
+    bool booRepetidas() const { return m_Cajas->booRepetidas(); }
+
+private:
+    CajasUnicas* m_Cajas;
+    std::unique_ptr<platform::UserInterface> m_Previas;
+};
+
+}  // namespace
+
 bool clsMain::booRealizarDeclaraciones(printservices::ProgressSink& p_Progreso)
+{
+    const CajasDeLaEjecucion cajas;
+    const bool correcto = booRealizar(p_Progreso);
+    return correcto && !cajas.booRepetidas();
+}
+
+bool clsMain::booRealizar(printservices::ProgressSink& p_Progreso)
 {
     bool correcto = true;
     if (!platform::quietly([&] { return booInicializarAplicacion(); })) return false;
@@ -228,22 +307,6 @@ std::int32_t clsMain::lngPosicionCampo(const std::string& p_strFormato, const st
         return 0;
     }
     return 0;
-}
-
-bool clsMain::booLeerFicheroDatos(printservices::ProgressSink&)
-{
-    // The loop over the records comes with the declaration model; until then
-    // the filing object runs alone and its findings are written to the log.
-    runtime::Collection errores;
-    bool correcto = false;
-    std::unique_ptr<iPresentacion> presentacion = m_Factorias.presentacion ? m_Factorias.presentacion() : nullptr;
-    if (presentacion) {
-        correcto = presentacion->booInicializar() && presentacion->booAsignarValoresPorDefecto() &&
-                   presentacion->booObtenerSalidas(errores);
-        presentacion->Terminar();
-    }
-    if (!m_objErrores->booGrabarListaErrores(errores)) correcto = false;
-    return correcto;
 }
 
 }  // namespace prelmo

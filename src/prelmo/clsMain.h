@@ -10,6 +10,7 @@
 
 #include "prelmo/Interfaces.h"
 #include "prelmo/clsLstDescrip.h"
+#include "prelmo/clsReferencia.h"
 
 namespace db {
 class Database;
@@ -19,6 +20,9 @@ class clsProcesadorFicheros;
 }
 namespace objects {
 class clsgestorObjetos;
+}
+namespace platform {
+class Clock;
 }
 namespace printservices {
 class ClsGestorErrores;
@@ -34,7 +38,6 @@ struct ListaCodigos {
     const char* strTabla;
     const char* strCampoClave;
 };
-inline constexpr std::size_t kNumListas = 20;
 extern const std::array<ListaCodigos, kNumListas> kListasCodigos;
 
 class clsMain {
@@ -46,7 +49,14 @@ public:
     clsMain(const clsMain&) = delete;
     clsMain& operator=(const clsMain&) = delete;
 
+    // The whole run. A message box repeated within it is shown once and
+    // fails the run.
     bool booRealizarDeclaraciones(printservices::ProgressSink& p_Progreso);
+
+    // The run's import marks (none when null) and the clock of its first
+    // finding (the system's when null); not owned.
+    const clsGestorMarImpWV* objMarcasImportacion = nullptr;
+    const platform::Clock* objReloj = nullptr;
 
     // The last column of the field described p_strCampo in the record format
     // p_strFormato; 0 when the format describes no such field.
@@ -63,6 +73,7 @@ public:
     bool booSoporteH() const { return m_booSoporteH; }
 
 private:
+    bool booRealizar(printservices::ProgressSink& p_Progreso);
     bool booInicializarAplicacion();
     bool booComprobarFicheroDatos();
     bool booLeerFicheroDatos(printservices::ProgressSink& p_Progreso);
@@ -80,6 +91,7 @@ private:
     std::unique_ptr<iGestorXML> m_objGestorXML;
     std::unique_ptr<printservices::clsGestorMensajes> m_objMensajes;
     std::array<clsLstDescrip, kNumListas> m_Listas;
+    std::unique_ptr<clsReferencia> m_objReferencia;
     bool m_booSoporteH = false;
 };
 
