@@ -48,4 +48,20 @@ std::string StrValorPantalla(std::string p_strSigno, std::string p_strEntero, st
 std::string strCeroSiVacio(std::string p_strTexto);
 std::string strIncorporarSeparadoresDeMiles(std::string p_strEntero, std::string p_strSeparador);
 
+// ---- values of a split data-file record ("." decimal point) ----------------
+// True for "S" or "X" (trimmed, any case).
+bool booMAO_VAL(const std::string& p_strTexto);
+std::int32_t lngMAO_VAL(const std::string& p_strTexto);
+std::string strMAO_VAL(const std::string& p_strTexto);
+runtime::Currency curMAO_MEM(const std::string& p_strTexto, std::int32_t p_lngDecimales);
+
+// "DD/MM/YYYY" of a date text with or without separators; empty when the
+// day, month or year is out of range (the day is not checked against the
+// month).
+std::string strFecha_DDMMAAAA(const std::string& p_strFecha);
+// A path fitted into a width for printing: the drive, "/..." and the tail;
+// the file name alone when that does not fit; "#" characters when not even
+// the name fits.
+std::string strAjustarRuta(const std::string& p_strRuta, std::int32_t p_lngAncho);
+
 }  // namespace QLG_FOR

@@ -4,6 +4,8 @@
 // recording stand-ins and the program the real ones.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -14,26 +16,176 @@
 namespace db {
 class Database;
 }
+namespace formats {
+class clsProcesadorFicheros;
+}
+namespace objects {
+class clsgestorObjetos;
+}
+namespace printservices {
+class ClsGestorErrores;
+class clsGestorMensajes;
+class clsGestorParametros;
+class ProgressSink;
+}  // namespace printservices
 
 namespace prelmo {
 
+class clsDeclaracion;
+class clsGestorMarImpWV;
+class clsLstDescrip;
+class clsPresentador;
+class iGestorXML;
+class iPresentacion;
+
+// The code lists the start-up loads, in their order (the filing object
+// hands them on by these names).
+enum class Lista : std::size_t {
+    IntraComunitario,
+    Paises,
+    Periodos,
+    Siglas,
+    Provincias,
+    ClavesNumId,
+    ClavesLibro,
+    ClavesOperExped,
+    ClavesOperRecib,
+    ClavesOperInver,
+    OperIntrac,
+    Declarado,
+    TipoImpositivoXUQ,
+    TipoImpositivoXUQRecib,
+    TipoImpositivoIGIC,
+    TipoRecargo,
+    TipoRecargoIGIC,
+    Situacion,
+    MediosCobro,
+    MediosPago,
+};
+inline constexpr std::size_t kNumListas = 20;
+
+// The second validation of every record. The filing object owns it; its
+// booInicializar hands it the run's managers and itself. Findings go into the
+// collection handed to each check; a check answers False when it made a
+// finding that fails it.
 class iValidaciones {
 public:
     virtual ~iValidaciones() = default;
+
+    // The declaration and record in process, and the reference filed with
+    // every finding; set by the loaders before each check.
     std::int32_t lngNumeroDeclaracionProceso = 0;
     std::int32_t lngNumeroRegistro = 0;
     std::string strReferencia;
+
+    // Not owned: the filing object's managers and the filing object itself.
+    printservices::ClsGestorErrores* clsGestorErrores = nullptr;
+    printservices::clsGestorMensajes* clsGestorMensajes = nullptr;
+    objects::clsgestorObjetos* clsGestorObjetos = nullptr;
+    printservices::clsGestorParametros* clsGestorParametros = nullptr;
+    iPresentacion* objPresentacion = nullptr;
+
+    // Every mandatory property of p_strObjeto that is empty in the instance
+    // gives one finding.
+    virtual bool booValidarDatosObligatorios(const runtime::Collection& p_colObjeto, runtime::Collection& p_colErrores,
+                                             const std::string& p_strObjeto) = 0;
+    // The amounts of p_strObjeto in the record's MAO values against their
+    // ceilings; p_strTipoRegistro is the record-format key.
+    virtual bool booValidarTopesImportes(const std::string& p_strObjeto, const runtime::Collection& p_MAO,
+                                         const std::string& p_strTipoRegistro, runtime::Collection& p_colErrores) = 0;
+    virtual bool booValidarImportesDeclarante(const std::string& p_strObjeto, runtime::Collection& p_MAO,
+                                              runtime::Collection& p_colErrores) = 0;
+    // Turns the file digits of the amounts in the MAO values into what the
+    // copy into memory reads.
+    virtual bool booFormatearImportes(const std::string& p_strObjeto, runtime::Collection& p_MAO,
+                                      const std::string& p_strTipoRegistro, runtime::Collection& p_colErrores) = 0;
+    // p_colDatos: the record's instances keyed by object name.
+    virtual bool booValidarDeclarante(runtime::Collection& p_colDatos, runtime::Collection& p_colErrores) = 0;
+    // Sets p_booNifDeclaradoCorrecto when it examines the counterpart's
+    // identifier; leaves it as it was otherwise.
+    virtual bool booValidarRegistroLibro(runtime::Collection& p_colDatos, runtime::Collection& p_colErrores,
+                                         const std::string& p_strNifDeclarante, bool& p_booNifDeclaradoCorrecto) = 0;
+    virtual bool booValidarLibro(runtime::Collection& p_colDatos, runtime::Collection& p_colErrores,
+                                 const std::string& p_strMarcaSustitutiva) = 0;
+    virtual bool booValidarExpedidas(const std::string& p_strLibro, runtime::Collection& p_colDatos,
+                                     const std::string& p_strReferencia, runtime::Collection& p_colErrores) = 0;
+    virtual bool booValidarRecibidas(const std::string& p_strLibro, runtime::Collection& p_colDatos,
+                                     const std::string& p_strReferencia, runtime::Collection& p_colErrores) = 0;
+    virtual bool booValidarInversion(const std::string& p_strLibro, runtime::Collection& p_colDatos,
+                                     const std::string& p_strReferencia, runtime::Collection& p_colErrores) = 0;
+    virtual bool booValidarIntracomunitarias(const std::string& p_strLibro, runtime::Collection& p_colDatos,
+                                             const std::string& p_strReferencia,
+                                             runtime::Collection& p_colErrores) = 0;
+    // The motive of the filing: from the parameter file for an XUQ run, else
+    // from the period ("T" in it: "V"; numeric: "D"); False for any other
+    // period, the motive left as it was.
+    virtual bool booMotivoCalculado(bool p_booXUQ, const std::string& p_strPeriodo, std::string& p_strMotivo) = 0;
 };
 
+// The filing object of one run. The run loop sets the managers and lists
+// before any record is read; the filing object owns the presenter holder,
+// the validator and the declarations. What the outputs add (internet file,
+// support file, printed forms) is virtual.
 class iPresentacion {
 public:
-    virtual ~iPresentacion() = default;
-    virtual bool booInicializar() = 0;
-    virtual bool booAsignarValoresPorDefecto() = 0;
-    // Validation and outputs of the whole filing once its records are read;
-    // findings go into p_colErrores.
-    virtual bool booObtenerSalidas(runtime::Collection& p_colErrores) = 0;
-    virtual void Terminar() = 0;
+    iPresentacion();
+    virtual ~iPresentacion();
+    iPresentacion(const iPresentacion&) = delete;
+    iPresentacion& operator=(const iPresentacion&) = delete;
+
+    // Not owned; set by the run loop.
+    formats::clsProcesadorFicheros* clsProcesadorFicheros = nullptr;
+    printservices::clsGestorParametros* clsGestorParametros = nullptr;
+    objects::clsgestorObjetos* clsGestorObjetos = nullptr;
+    printservices::clsGestorMensajes* clsGestorMensajes = nullptr;
+    printservices::ClsGestorErrores* clsGestorErrores = nullptr;
+    iGestorXML* clsGestorXML = nullptr;
+    printservices::ProgressSink* clsGestorProgreso = nullptr;
+    std::array<const clsLstDescrip*, kNumListas> Listas{};
+    const clsGestorMarImpWV* objMarcasImportacion = nullptr;
+    bool booSoporteH = false;
+    std::string strSelloElectronico;
+
+    // A code list by name; the list must have been handed in.
+    const clsLstDescrip& lista(Lista p_Lista) const { return *Listas[static_cast<std::size_t>(p_Lista)]; }
+
+    // Owned: the presenter holder (its objPresentacion is this object), the
+    // validator (null until the run loop hands one in), the declarations
+    // (clsDeclaracion objects in the order added) and the further instances
+    // ("ETIQUETA").
+    std::unique_ptr<clsPresentador> objPresentador;
+    std::unique_ptr<iValidaciones> objValidador;
+    runtime::Collection colDeclaraciones;
+    runtime::Collection colOtros;
+
+    // The declaration numbered p_lngNumero (from 1, in colDeclaraciones), or
+    // null.
+    clsDeclaracion* objDeclaracion(std::int32_t p_lngNumero) const;
+
+    // REFERENCIA_IMP of the presenter's instance; "" when it cannot be read.
+    std::string strReferencia() const;
+    std::int32_t lngNumRegDeclaracion() const { return m_lngNumRegDeclaracion; }
+    // Adds to the filing's record counter; an overflow leaves it unchanged.
+    void lngIncrNumRegDeclaracion(std::int32_t p_lngIncremento);
+    // An internet filing holds at most 50000 records.
+    bool booValidar_NumRegPresentación(runtime::Collection& p_colErrores);
+
+    // Hands the managers and this object to the validator.
+    virtual bool booInicializar();
+    // Fills the label instance "ETIQUETA" of colOtros with its defaults.
+    virtual bool booAsignarValoresPorDefecto();
+    virtual bool booValidarEjercicioPeriodoXML(runtime::Collection& p_colErrores) = 0;
+    virtual bool booObtenerInternet(runtime::Collection& p_colErrores, bool p_booPresentador) = 0;
+    // p_booCancelado stays True until the copy has been made.
+    virtual bool booSeleccionarUnidad(bool& p_booCancelado, runtime::Collection& p_colErrores,
+                                      std::string& p_strRutaSoporte) = 0;
+    virtual bool booObtenerSalidas(const std::string& p_strRutaSoporte) = 0;
+    // Ends every declaration (their disk files are deleted) and releases the
+    // presenter holder and the further instances; failures are ignored.
+    virtual void Terminar();
+
+private:
+    std::int32_t m_lngNumRegDeclaracion = 0;
 };
 
 class iGestorXML {
@@ -48,10 +200,12 @@ public:
 struct Factorias {
     std::function<std::unique_ptr<iGestorXML>()> gestorXML;
     std::function<std::unique_ptr<iPresentacion>()> presentacion;
+    std::function<std::unique_ptr<iValidaciones>()> validaciones;
 };
 
-// Until the outputs and the generator exist: a generator that loads nothing
-// and a filing object that records nothing.
+// Until the validator, the outputs and the generator exist: a validator that
+// passes every record, a generator that loads nothing and a filing object
+// whose outputs succeed without making anything.
 Factorias factoriasProvisionales();
 
 }  // namespace prelmo

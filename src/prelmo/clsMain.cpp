@@ -238,8 +238,9 @@ bool clsMain::booLeerFicheroDatos(printservices::ProgressSink&)
     bool correcto = false;
     std::unique_ptr<iPresentacion> presentacion = m_Factorias.presentacion ? m_Factorias.presentacion() : nullptr;
     if (presentacion) {
+        if (m_Factorias.validaciones) presentacion->objValidador = m_Factorias.validaciones();
         correcto = presentacion->booInicializar() && presentacion->booAsignarValoresPorDefecto() &&
-                   presentacion->booObtenerSalidas(errores);
+                   presentacion->booObtenerSalidas(std::string());
         presentacion->Terminar();
     }
     if (!m_objErrores->booGrabarListaErrores(errores)) correcto = false;

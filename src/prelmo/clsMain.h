@@ -34,7 +34,6 @@ struct ListaCodigos {
     const char* strTabla;
     const char* strCampoClave;
 };
-inline constexpr std::size_t kNumListas = 20;
 extern const std::array<ListaCodigos, kNumListas> kListasCodigos;
 
 class clsMain {

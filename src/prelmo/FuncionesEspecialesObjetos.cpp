@@ -1,0 +1,256 @@
+#include "prelmo/FuncionesEspecialesObjetos.h"
+
+#include "base/FCC.h"
+#include "base/QLG_FOR.h"
+#include "objects/clsgestorObjetos.h"
+#include "platform/Failure.h"
+#include "platform/UserInterface.h"
+#include "prelmo/Interfaces.h"
+#include "printservices/ClsGestorErrores.h"
+#include "printservices/clsGestorMensajes.h"
+#include "printservices/clsGestorParametros.h"
+#include "runtime/Text.h"
+
+namespace prelmo::FuncionesEspecialesObjetos {
+
+namespace {
+
+constexpr std::int32_t kMaxDigitos = 28;
+
+std::int32_t decimalesValidos(std::int32_t p_lngDecimales)
+{
+    return p_lngDecimales < 0 ? 0 : (p_lngDecimales > 4 ? 4 : p_lngDecimales);
+}
+
+Decimal::Unidades potenciaDiez(std::int32_t p_lngExponente)
+{
+    Decimal::Unidades p = 1;
+    for (std::int32_t i = 0; i < p_lngExponente; ++i) p *= 10;
+    return p;
+}
+
+// Digits of one part; a part past the decimal range is shown and counts 0.
+bool booLeerDigitos(const std::string& p_strDigitos, Decimal::Unidades& p_Valor)
+{
+    p_Valor = 0;
+    std::size_t significativos = 0;
+    for (char c : p_strDigitos) {
+        if (c < '0' || c > '9') throw platform::Failure("Type mismatch");
+        if (significativos > 0 || c != '0') ++significativos;
+        p_Valor = p_Valor * 10 + (c - '0');
+        if (significativos > kMaxDigitos) {
+            platform::MsgBox("Importe demasiado grande", platform::vb::Information, "");
+            p_Valor = 0;
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+void ColeccionarError(iPresentacion& p_objPresentacion, const std::string& p_strCodigo, std::int32_t p_lngNumero,
+                      const std::string& p_strReferencia, const std::string& p_strIdioma,
+                      runtime::Collection& p_colErrores, const std::string& p_strTipo,
+                      const std::string& p_strTextoExtra)
+{
+    std::string texto;
+    bool descartar = false;
+    platform::guarded("Coleccionar Error", [&] {
+        if (p_strTipo == "AVI")
+            descartar = runtime::trimUpper(p_objPresentacion.clsGestorParametros->strParametro("MOSTRAR_AVISOS")) == "N";
+    });
+    if (descartar) return;
+    platform::guarded("Coleccionar Error", [&] {
+        texto = p_objPresentacion.clsGestorMensajes->strMensaje(p_strCodigo, p_strTipo, p_strIdioma);
+    });
+    platform::guarded("Coleccionar Error", [&] {
+        if (!runtime::trim(p_strTextoExtra).empty()) texto += " " + p_strTextoExtra;
+    });
+    platform::guarded("Coleccionar Error", [&] {
+        p_objPresentacion.clsGestorErrores->booActualizarColeccionErrores(p_lngNumero, p_strCodigo, p_strTipo, texto,
+                                                                          p_strReferencia, &p_colErrores);
+    });
+}
+
+bool booAgregarObjeto(objects::clsgestorObjetos& p_Objetos, const std::string& p_strObjeto,
+                      runtime::Collection& p_colObjetos)
+{
+    bool correcto = false;
+    if (!platform::guarded("Agregar Objeto", [&] {
+            const std::string nombre = runtime::trimUpper(p_strObjeto);
+            runtime::CollectionPtr instancia = runtime::Collection::create();
+            if (!p_Objetos.booCrearObjeto(nombre, *instancia)) return;
+            runtime::Error error;
+            if (!p_colObjetos.add(runtime::Variant(instancia), nombre, &error)) platform::raiseFailure(error);
+            correcto = true;
+        }))
+        return false;
+    return correcto;
+}
+
+bool booExisteValorMAO(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                       const runtime::Collection& p_MAO)
+{
+    const runtime::Variant* objeto = p_MAO.find(p_strObjeto);
+    const runtime::Collection* valores = objeto ? objeto->collectionPtr() : nullptr;
+    return valores && valores->find(p_strPropiedad) != nullptr;
+}
+
+bool booMAO_MEM(objects::clsgestorObjetos& p_Objetos, const runtime::Collection& p_MAO,
+                runtime::Collection& p_colObjetos, const std::string& p_strObjeto)
+{
+    bool correcto = true;
+    runtime::Collection propiedades;
+    if (!platform::guarded("MAO->MEM", [&] { p_Objetos.ObtenerListaPropiedades(p_strObjeto, propiedades); }))
+        return false;
+    const runtime::Variant* objeto = p_MAO.find(p_strObjeto);
+    const runtime::Collection* valores = objeto ? objeto->collectionPtr() : nullptr;
+    for (const runtime::Variant& item : propiedades) {
+        if (!platform::guarded("MAO->MEM", [&] {
+                std::string propiedad;
+                item.toString(propiedad);
+                const runtime::Variant* valor = valores ? valores->find(propiedad) : nullptr;
+                if (!valor) return true;
+                std::string texto;
+                valor->toString(texto);
+                const runtime::Variant* instanciaItem = p_colObjetos.find(p_strObjeto);
+                runtime::Collection* instancia = instanciaItem ? instanciaItem->collectionPtr() : nullptr;
+                if (!instancia) throw platform::Failure("Invalid procedure call or argument");
+                const std::string tipo = p_Objetos.strTipoMemoria(p_strObjeto, propiedad);
+                runtime::Variant memoria;
+                if (tipo == "CUR") {
+                    memoria = runtime::Variant(QLG_FOR::curMAO_MEM(texto, 2));
+                } else if (tipo == "BOO") {
+                    memoria = runtime::Variant(QLG_FOR::booMAO_VAL(texto));
+                } else if (tipo == "LNG") {
+                    memoria = runtime::Variant::makeLong(QLG_FOR::lngMAO_VAL(texto));
+                } else {
+                    memoria = runtime::Variant(QLG_FOR::strMAO_VAL(texto));
+                }
+                return p_Objetos.AsignarValor(p_strObjeto, propiedad, memoria, *instancia);
+            }))
+            correcto = false;
+    }
+    return correcto;
+}
+
+std::string strConvertirValorFIC(const std::string& p_strTipoDato, const std::string& p_strValor)
+{
+    std::string resultado = p_strValor;
+    platform::guarded("Convertir valor FIC", [&] {
+        const std::string tipo = runtime::trimUpper(p_strTipoDato);
+        if (tipo != "IMPORTE" && tipo != "TEXTO") return;
+        if (p_strValor.size() < 2) throw platform::Failure("Invalid procedure call or argument");
+        resultado = p_strValor.substr(0, p_strValor.size() - 2) + "." + p_strValor.substr(p_strValor.size() - 2);
+    });
+    return resultado;
+}
+
+Decimal varFormarVariantDecimal(const std::string& p_strSigno, const std::string& p_strEntero,
+                                const std::string& p_strDecimales)
+{
+    Decimal resultado;
+    platform::guarded("Formar Variant-Decimal", [&] {
+        const std::string entero = runtime::trim(p_strEntero);
+        std::string decimales = runtime::trim(p_strDecimales);
+        Decimal::Unidades parteEntera = 0;
+        booLeerDigitos(entero, parteEntera);
+        // Only four decimals are kept: the rest of a longer fraction is cut.
+        if (decimales.size() > 4) decimales.resize(4);
+        Decimal::Unidades fraccion = 0;
+        booLeerDigitos(decimales, fraccion);
+        fraccion *= potenciaDiez(4 - static_cast<std::int32_t>(decimales.size()));
+        Decimal::Unidades unidades = parteEntera * Decimal::kEscala + fraccion;
+        if (runtime::trim(p_strSigno) == "-") unidades = -unidades;
+        resultado = Decimal::deUnidades(unidades);
+    });
+    return resultado;
+}
+
+Decimal varRedondear(const Decimal& p_varImporte, std::int32_t p_lngDecimales)
+{
+    Decimal resultado = p_varImporte;
+    platform::guarded("Redondear", [&] {
+        if (p_varImporte.esCero()) return;
+        const std::int32_t n = decimalesValidos(p_lngDecimales);
+        const bool negativo = p_varImporte.esNegativo();
+        const Decimal::Unidades absoluto = negativo ? -p_varImporte.unidades() : p_varImporte.unidades();
+        const Decimal::Unidades paso = potenciaDiez(4 - n);
+        Decimal::Unidades redondeado = absoluto / paso * paso;
+        // Half away from zero: the digit after the last kept one decides.
+        if (absoluto % paso * 2 >= paso) redondeado += paso;
+        resultado = Decimal::deUnidades(negativo ? -redondeado : redondeado);
+    });
+    return resultado;
+}
+
+std::string strMEM_PAN_Decimal(const Decimal& p_varImporte, bool p_booMiles, std::int32_t p_lngDecimales,
+                               bool p_booMostrarCero)
+{
+    std::string resultado;
+    platform::guarded("MEM->PAN (decimal)", [&] {
+        const std::int32_t n = decimalesValidos(p_lngDecimales);
+        if (p_varImporte.esCero() && !p_booMostrarCero) return;
+        std::string texto = varRedondear(p_varImporte, n).strCuatroDecimales();
+        texto[texto.size() - 5] = ',';
+        std::string signo, entero, decimales;
+        FCC::SepararNumeroEnPartes(texto, ",", signo, entero, decimales, 4);
+        if (p_booMiles) entero = FCC::strPonerSeparadoresMiles(entero);
+        decimales = decimales.substr(0, static_cast<std::size_t>(n));
+        resultado = signo + entero + (decimales.empty() ? "" : "," + decimales);
+    });
+    return resultado;
+}
+
+std::string strMEM_PAN_Importe(const Decimal& p_varImporte)
+{
+    std::string resultado;
+    platform::quietly([&] { resultado = strMEM_PAN_Decimal(p_varImporte, true, 2, false); });
+    return resultado;
+}
+
+std::string strMEM_BAS_Decimal(const Decimal& p_varImporte, std::int32_t p_lngDecimales)
+{
+    std::string resultado;
+    platform::guarded("MEM->BAS (decimal)", [&] {
+        resultado = strMEM_PAN_Decimal(p_varImporte, false, p_lngDecimales, false);
+        for (char& c : resultado)
+            if (c == ',') c = '.';
+    });
+    return resultado;
+}
+
+std::string strMEM_FIC_Decimal(const Decimal& p_varImporte, std::int32_t p_lngDecimales)
+{
+    std::string resultado;
+    platform::guarded("MEM->FIC (decimal)", [&] { resultado = strMEM_BAS_Decimal(p_varImporte, p_lngDecimales); });
+    return resultado;
+}
+
+Decimal varPAN_MEM_Decimal(const std::string& p_strTexto, std::int32_t p_lngDecimales)
+{
+    Decimal resultado;
+    platform::guarded("PAN->MEM (decimal)", [&] {
+        const std::string texto = runtime::trim(p_strTexto);
+        if (texto.empty()) return;
+        std::string signo, entero, decimales;
+        FCC::SepararNumeroEnPartes(texto, ",", signo, entero, decimales, 4);
+        resultado = varRedondear(varFormarVariantDecimal(signo, entero, decimales), p_lngDecimales);
+    });
+    return resultado;
+}
+
+Decimal varFIC_MEM_Decimal(const std::string& p_strTexto)
+{
+    Decimal resultado;
+    platform::guarded("FIC->MEM (decimal)", [&] {
+        std::string texto = p_strTexto;
+        for (char& c : texto)
+            if (c == '.') c = ',';
+        resultado = varPAN_MEM_Decimal(texto, 2);
+    });
+    return resultado;
+}
+
+}  // namespace prelmo::FuncionesEspecialesObjetos

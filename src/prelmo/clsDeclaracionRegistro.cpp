@@ -1,0 +1,181 @@
+// The store of a declaration's records: the support fields a record takes on
+// its way to the disk file (the declarant's additional fields, support kind,
+// stamp and period; a book record's placeholder counterpart, country code and
+// emptied fields), written in place by the record formats.
+#include "prelmo/clsDeclaracion.h"
+
+#include "formats/clsProcesadorFicheros.h"
+#include "objects/clsgestorObjetos.h"
+#include "platform/Failure.h"
+#include "platform/UserInterface.h"
+#include "prelmo/FuncionesBasicas.h"
+#include "prelmo/Interfaces.h"
+#include "prelmo/clsLstDescrip.h"
+#include "printservices/clsGestorMensajes.h"
+#include "printservices/clsGestorParametros.h"
+#include "runtime/Text.h"
+
+namespace prelmo {
+
+namespace {
+
+const char* const kTituloGuardar = "Guardar Registros";
+
+std::string strFormatoLibro(const std::string& p_strTipoLibro)
+{
+    if (p_strTipoLibro == "E" || p_strTipoLibro == "F") return "2";
+    if (p_strTipoLibro == "R" || p_strTipoLibro == "S") return "3";
+    if (p_strTipoLibro == "I" || p_strTipoLibro == "J") return "4";
+    if (p_strTipoLibro == "U") return "5";
+    return std::string();
+}
+
+runtime::Collection* instanciaDe(runtime::Collection& p_colValores, const char* p_strObjeto)
+{
+    const runtime::Variant* item = p_colValores.find(p_strObjeto);
+    return item ? item->collectionPtr() : nullptr;
+}
+
+}  // namespace
+
+bool clsDeclaracion::booGuardarRegistro(const std::string& p_strRegistro, const std::string& p_strTipo)
+{
+    bool correcto = true;
+    std::string registro = p_strRegistro;
+    std::string idioma;
+    if (!platform::guarded(kTituloGuardar,
+                           [&] { idioma = objPresentacion->clsGestorParametros->strParametro("IDIOMA"); }))
+        correcto = false;
+    const bool libro = p_strTipo == "2" || p_strTipo == "3" || p_strTipo == "4" || p_strTipo == "5";
+    if (!(libro ? booGuardarLibro(registro, p_strTipo, idioma) : booGuardarDeclarante(registro, idioma)))
+        correcto = false;
+    // Written even when a field could not be: the run fails on the answer.
+    if (!platform::guarded(kTituloGuardar, [&] { return objFicheroDisco && objFicheroDisco->booGuardarRegistro(registro); }))
+        correcto = false;
+    return correcto;
+}
+
+bool clsDeclaracion::booGuardarDeclarante(std::string& p_strRegistro, const std::string&)
+{
+    iPresentacion& presentacion = *objPresentacion;
+    objects::clsgestorObjetos& objetos = *presentacion.clsGestorObjetos;
+    formats::clsProcesadorFicheros& procesador = *presentacion.clsProcesadorFicheros;
+    bool correcto = true;
+    const auto paso = [&](auto&& p_Paso) {
+        if (!platform::guarded(kTituloGuardar, p_Paso)) correcto = false;
+    };
+    bool periodoAnual = false;
+    runtime::Collection valores;
+    paso([&] {
+        const std::string fichero = presentacion.clsGestorParametros->strFicheroParametros;
+        const bool xuq = runtime::toUpper(FuncionesBasicas::strLeerIni(fichero, "PARAMETROS", "XUQ", "N")) == "S";
+        const bool importacion =
+            runtime::toUpper(FuncionesBasicas::strLeerIni(fichero, "PARAMETROS", "IMPORTACION", "N")) == "S";
+        const char* origen = !xuq ? "2" : (importacion ? "3" : "1");
+        runtime::Collection* declarante = instanciaDe(objDeclarante->colValores, "DECLARANTE");
+        runtime::Collection* etiqueta = instanciaDe(presentacion.colOtros, "ETIQUETA");
+        if (!declarante || !etiqueta) throw platform::Failure("Invalid procedure call or argument");
+        std::string periodo;
+        objetos.RecuperarValor("DECLARANTE", "PERIODO", periodo, *declarante);
+        std::string motivo;
+        if (!presentacion.objValidador->booMotivoCalculado(xuq, periodo, motivo)) motivo.clear();
+        objetos.AsignarValor("ETIQUETA", "MOTIVO_PRES", runtime::Variant(motivo), *etiqueta);
+        const std::string motivoLimpio = runtime::trimUpper(motivo);
+        const std::string periodoLimpio = runtime::trim(periodo);
+        if ((motivoLimpio == "V" || motivoLimpio == "R") && (periodoLimpio == "0A" || periodoLimpio == "4T")) {
+            objetos.AsignarValor("ETIQUETA", "PERIODO_ORIG", runtime::Variant(periodo), *etiqueta);
+            // The annual return of such a motive goes out as the fourth
+            // quarter's.
+            periodoAnual = periodoLimpio == "0A";
+        }
+        objetos.AsignarValor("ETIQUETA", "ORIGEN_GRABACION_PDF", runtime::Variant(origen), *etiqueta);
+        const bool deEtiqueta = objetos.booObtenerMAC_FIC(*etiqueta, "ETIQUETA", valores);
+        const bool deDeclarante = objetos.booObtenerMAC_FIC(*declarante, "DECLARANTE", valores);
+        return deEtiqueta && deDeclarante;
+    });
+    if (correcto)
+        paso([&] {
+            std::string adicionales = procesador.strGenerarRegistro("A", valores);
+            runtime::Collection* declarante = instanciaDe(objDeclarante->colValores, "DECLARANTE");
+            std::string marca;
+            if (declarante) objetos.RecuperarValor("DECLARANTE", "MARCA_IMPORTACION", marca, *declarante);
+            const std::string soporte = presentacion.booSoporteH ? "H" : "C";
+            bool escrito = procesador.booFTO_AsignarValor(adicionales, marca, "TIPO_PRESENTACION", "", 0);
+            if (!adicionales.empty()) adicionales.erase(0, 1);
+            if (!procesador.booFTO_AsignarValor(p_strRegistro, adicionales, "CAMPOS_ADICIONALES", "", 0))
+                escrito = false;
+            if (!procesador.booFTO_AsignarValor(p_strRegistro, soporte, "SOPORTE", "", 0)) escrito = false;
+            return escrito;
+        });
+    paso([&] {
+        return procesador.booFTO_AsignarValor(p_strRegistro, presentacion.strSelloElectronico, "SELLO", "", 0);
+    });
+    if (periodoAnual) paso([&] { return procesador.booFTO_AsignarValor(p_strRegistro, "4T", "PERIODO", "", 0); });
+    return correcto;
+}
+
+bool clsDeclaracion::booGuardarLibro(std::string& p_strRegistro, const std::string& p_strTipo,
+                                     const std::string& p_strIdioma)
+{
+    iPresentacion& presentacion = *objPresentacion;
+    objects::clsgestorObjetos& objetos = *presentacion.clsGestorObjetos;
+    bool correcto = true;
+    platform::guarded(kTituloGuardar, [&] {
+        runtime::Collection* comun = instanciaDe(*objLibro->colValores, "LIBRO_COM");
+        if (!comun) throw platform::Failure("Invalid procedure call or argument");
+        std::string claveOper, residencia, nombre, nif, libro, idFiscal;
+        objetos.RecuperarValor("LIBRO_COM", "CLAVE_OPER", claveOper, *comun);
+        objetos.RecuperarValor("LIBRO_COM", "CLAVE_PAIS_RESID", residencia, *comun);
+        objetos.RecuperarValor("LIBRO_COM", "NOM_DECLARADO", nombre, *comun);
+        objetos.RecuperarValor("LIBRO_COM", "NIF_DECLARADO", nif, *comun);
+        objetos.RecuperarValor("LIBRO_COM", "CLAVE_LIBRO", libro, *comun);
+        objetos.RecuperarValor("LIBRO_COM", "NUM_ID_FISCAL", idFiscal, *comun);
+        const auto escribir = [&](const char* p_strCampo, const std::string& p_strValor) {
+            if (!booAsignarValorString_CampoFichero(p_strRegistro, libro, p_strCampo, p_strValor)) correcto = false;
+        };
+        const std::string residenciaLimpia = runtime::trim(residencia);
+        if (residenciaLimpia == "1") {
+            const std::string clave = runtime::trimUpper(claveOper);
+            bool marcador = clave == "B" || clave == "J" || clave == "A" || clave == "5" || clave == "1";
+            if (claveOper == "A" || claveOper == "1") marcador = libro == "E" || libro == "F";
+            if (marcador && runtime::trim(nif).empty()) {
+                escribir("NIF_DECDO", "999999999");
+                if (runtime::trim(nombre).empty())
+                    escribir("NOMBRE",
+                             runtime::trim(presentacion.clsGestorMensajes->strMensaje("310", "MEN", p_strIdioma)));
+            }
+            escribir("COD_PAIS", "ES");
+        } else if (residenciaLimpia == "2") {
+            const std::string prefijo = runtime::trimUpper(idFiscal.substr(0, 2));
+            std::string codigo;
+            presentacion.lista(Lista::IntraComunitario).booObtenerCodigoPaisListaPaises(prefijo, codigo);
+            escribir("COD_PAIS", codigo);
+        }
+        static const char* const kClavesConMedio[] = {"Z", "1", "2", "3", "4", "5", "6", "7", "8"};
+        bool conservaMedio = false;
+        for (const char* c : kClavesConMedio)
+            if (claveOper == c) conservaMedio = true;
+        if (!conservaMedio) escribir(p_strTipo == "2" ? "EXP_MEDIO" : "MARCA_SUPLIDOS", "");
+    });
+    return correcto;
+}
+
+bool clsDeclaracion::booAsignarValorString_CampoFichero(std::string& p_strRegistro, const std::string& p_strTipoLibro,
+                                                        const std::string& p_strCampo, const std::string& p_strValor)
+{
+    bool correcto = false;
+    platform::guarded("booAsignarValorString_CampoFichero", [&] {
+        const std::string formato = strFormatoLibro(p_strTipoLibro);
+        if (objPresentacion->clsProcesadorFicheros->booFTO_AsignarValor(p_strRegistro, p_strValor, p_strCampo, "", 0,
+                                                                        formato)) {
+            correcto = true;
+            return;
+        }
+        platform::MsgBox("No se  pudo asignar el valor '" + p_strValor + "' al campo '" + p_strCampo +
+                             "' del formato '" + formato + "'",
+                         platform::vb::Information);
+    });
+    return correcto;
+}
+
+}  // namespace prelmo
