@@ -1,0 +1,26 @@
+// What the validator's files share beyond the class: the amount forms of the
+// data file and the fixed fiscal year of the rules.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "runtime/Currency.h"
+
+namespace printrules {
+
+inline constexpr std::int16_t kEjercicio = 2014;
+
+// The ceiling of an amount of p_lngDigitos digits, two of them hundredths:
+// 999...9.99. False when the field is too short or too long to have one.
+bool booTopeImporte(std::int32_t p_lngDigitos, runtime::Currency& p_curTope);
+
+// The hundredths of the data file as an amount (a leading sign allowed);
+// blanks alone are zero. False for any other text.
+bool booImporteFIC(std::string_view p_strTexto, runtime::Currency& p_curImporte);
+
+// A whole number as decimal digits: the text form of a stored date.
+std::string strTextoEntero(std::int32_t p_lngValor);
+
+}  // namespace printrules
