@@ -26,7 +26,7 @@ const Campos& camposLibro(const std::string& p_strFormato)
 {
     static const Campos comun = {
         {"TIPO_REG", "2"},       {"MODELO", "340"},           {"EJERCICIO", "2014"},
-        {"NIF_DECLARANTE", "B48123459"}, {"NIF_DECDO", "A48000007"}, {"NOMBRE", "CLIENTE SA"},
+        {"NIF_DECLARANTE", "B48123459"}, {"NIF_DECDO", "A48000004"}, {"NOMBRE", "CLIENTE SA"},
         {"CLAVE_PAIS_RESID", "1"}, {"FECHA_EXPED", "20140115"}, {"FECHA_OPER", "20140115"},
         {"TIPO_IMPOS", "2100"},  {"BASE_IMPONIBLE", "10000"},   {"CUOTA_IMPUESTO", "2100"},
         {"IMP_FACTURA", "12100"}, {"ID_FACTURA", "F-1"},         {"NUM_REGISTRO", "1"},
