@@ -221,29 +221,27 @@ void clsValidaciones::ValidarFechasCriterioCaja(const std::string& p_strObjeto, 
         Hallazgo(p_colErrores, p_strIdioma, p_strCodigo, "GRV", p_strExtra);
         p_booOk = false;
     };
-    runtime::Date diaExpedicion, diaCobroPago, diaOperacion, diaFin, dia2009;
-    const bool hayExpedicion = booDiaDeTexto(expedicion, diaExpedicion);
+    runtime::Date diaCobroPago, diaOperacion, diaFin;
     const bool hayCobroPago = booDiaDeTexto(cobroPago, diaCobroPago);
     const bool hayOperacion = booDiaDeTexto(operacion, diaOperacion);
     const bool hayFin = booDiaDeTexto(finPeriodo, diaFin);
-    runtime::Date::fromDMY(1, 1, 2009, dia2009);
     const auto posterior = [](const runtime::Date& a, const runtime::Date& b) { return a.dayNumber() > b.dayNumber(); };
+    // What Ostrelo's own rules compare of the same dates, compared the same way.
+    const validation::FechasCriterioCaja caja =
+        validation::CompararFechasCriterioCaja(expedicion, operacion, cobroPago, kEjercicio);
     const std::string extraExpedicion = " - " + descripcion + ": " + expedicion;
     const std::string extraOperacion = " - " + operacion;
 
     if (hayCobroPago && hayFin && posterior(diaCobroPago, diaFin)) grave("769", extraExpedicion);
-    if (hayExpedicion && hayCobroPago && posterior(diaExpedicion, diaCobroPago))
-        grave(emitidas ? "770" : "771", extraExpedicion);
+    if (caja.expedicionPosteriorCobroPago) grave(emitidas ? "770" : "771", extraExpedicion);
     // The cash criterion holds for invoices of this fiscal year.
-    if (hayExpedicion && diaExpedicion.year() != kEjercicio) grave("772", extraExpedicion);
+    if (caja.expedicionFueraEjercicio) grave("772", extraExpedicion);
     // An invoice older than the year before its collection or payment must say when the operation was.
-    const bool antigua = hayExpedicion && hayCobroPago && diaExpedicion.year() < diaCobroPago.year() - 1;
-    if (antigua && !hayOperacion) grave("773", std::string());
-    if (hayOperacion && hayCobroPago && posterior(diaOperacion, diaCobroPago))
-        grave(emitidas ? "774" : "775", extraOperacion);
+    if (caja.expedicionAntigua && !hayOperacion) grave("773", std::string());
+    if (caja.operacionPosteriorCobroPago) grave(emitidas ? "774" : "775", extraOperacion);
     if (hayOperacion && hayFin && posterior(diaOperacion, diaFin)) grave("776", extraOperacion);
-    if (hayOperacion && hayCobroPago && diaOperacion.year() < diaCobroPago.year() - 1) grave("777", extraOperacion);
-    if (hayExpedicion && posterior(dia2009, diaExpedicion)) grave("778", " - " + expedicion);
+    if (caja.operacionAnteriorAñoCobroPago) grave("777", extraOperacion);
+    if (caja.expedicionAnterior2009) grave("778", " - " + expedicion);
 }
 
 }  // namespace printrules

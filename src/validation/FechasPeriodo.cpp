@@ -4,6 +4,7 @@
 
 #include "base/QLG_STR.h"
 #include "base/RegionalForms.h"
+#include "runtime/Date.h"
 #include "runtime/Text.h"
 
 namespace validation {
@@ -16,6 +17,15 @@ std::int32_t lngValorInicial(std::string_view text)
     const double value = regional::Val(text);
     if (!(value > -2147483648.0 && value < 2147483648.0)) return 0;
     return static_cast<std::int32_t>(value);
+}
+
+// A "DD/MM/YYYY" text as a day, its parts as DescomponerFecha reads them.
+bool booDiaDeTexto(const std::string& p_strFecha, runtime::Date& p_Dia)
+{
+    std::int16_t dia = 0, mes = 0, anio = 0;
+    QLG_STR::DescomponerFecha(p_strFecha, dia, mes, anio);
+    if (dia < 1 || dia > 31 || mes < 1 || mes > 12 || anio < 0 || anio > 3000) return false;
+    return runtime::Date::fromDMY(dia, mes, anio, p_Dia);
 }
 
 char chrMayuscula(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
@@ -58,6 +68,30 @@ bool booAñoBisiesto(std::int16_t p_intAnio)
     if (p_intAnio == 0) return false;
     if (p_intAnio % 100 != 0) return p_intAnio % 4 == 0;
     return (p_intAnio / 100) % 4 == 0;
+}
+
+FechasCriterioCaja CompararFechasCriterioCaja(const std::string& p_strExpedicion, const std::string& p_strOperacion,
+                                              const std::string& p_strCobroPago, std::int16_t p_intEjercicio)
+{
+    FechasCriterioCaja c;
+    runtime::Date expedicion, operacion, cobroPago, limite;
+    const bool hayExpedicion = booDiaDeTexto(p_strExpedicion, expedicion);
+    const bool hayOperacion = booDiaDeTexto(p_strOperacion, operacion);
+    const bool hayCobroPago = booDiaDeTexto(p_strCobroPago, cobroPago);
+    runtime::Date::fromDMY(1, 1, 2009, limite);
+    if (hayExpedicion) {
+        c.expedicionFueraEjercicio = expedicion.year() != p_intEjercicio;
+        c.expedicionAnterior2009 = expedicion.dayNumber() < limite.dayNumber();
+    }
+    if (hayExpedicion && hayCobroPago) {
+        c.expedicionPosteriorCobroPago = expedicion.dayNumber() > cobroPago.dayNumber();
+        c.expedicionAntigua = expedicion.year() < cobroPago.year() - 1;
+    }
+    if (hayOperacion && hayCobroPago) {
+        c.operacionPosteriorCobroPago = operacion.dayNumber() > cobroPago.dayNumber();
+        c.operacionAnteriorAñoCobroPago = operacion.year() < cobroPago.year() - 1;
+    }
+    return c;
 }
 
 }  // namespace validation

@@ -1,6 +1,7 @@
 // The calendar of a return's period, shared by the main program's rules and
 // the print module's: the months a period code covers, the last day of a
-// period of a fiscal year and the leap-year test both engines apply.
+// period of a fiscal year, the leap-year test and the comparisons of the
+// dates of a cash-criterion record.
 #pragma once
 
 #include <cstdint>
@@ -19,5 +20,21 @@ std::string strFechaFinPeriodo(const std::string& p_strPeriodo, std::int16_t p_i
 
 // Year 0 is no leap year; a century is one when its hundreds divide by four.
 bool booAñoBisiesto(std::int16_t p_intAnio);
+
+// The comparisons both engines make of the dates of a cash-criterion
+// record, which belongs to the period of its collection or payment. A date
+// that names no day leaves the comparisons it takes part in false.
+struct FechasCriterioCaja {
+    bool expedicionPosteriorCobroPago = false;
+    bool expedicionFueraEjercicio = false;
+    // Issued more than one year before the year of its collection or payment.
+    bool expedicionAntigua = false;
+    bool operacionPosteriorCobroPago = false;
+    bool operacionAnteriorAñoCobroPago = false;
+    bool expedicionAnterior2009 = false;
+};
+// The three dates as "DD/MM/YYYY" texts.
+FechasCriterioCaja CompararFechasCriterioCaja(const std::string& p_strExpedicion, const std::string& p_strOperacion,
+                                              const std::string& p_strCobroPago, std::int16_t p_intEjercicio);
 
 }  // namespace validation

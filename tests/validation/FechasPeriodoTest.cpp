@@ -40,3 +40,42 @@ TEST(PalabrasNombre, CountsRunsBetweenBlanksAndCommas)
 }
 
 }  // namespace
+
+namespace {
+
+// The comparisons of a cash-criterion record that both rule engines report.
+TEST(FechasPeriodo, CashCriterionComparisons)
+{
+    struct Case {
+        const char* expedicion;
+        const char* operacion;
+        const char* cobro;
+        bool posterior, fuera, antigua, operacionPosterior, operacionAnterior, anterior2009;
+    };
+    const Case cases[] = {
+        {"10/01/2014", "10/01/2014", "20/01/2014", false, false, false, false, false, false},
+        {"25/01/2014", "10/01/2014", "20/01/2014", true, false, false, false, false, false},
+        {"20/01/2014", "20/01/2014", "20/01/2014", false, false, false, false, false, false},
+        {"15/12/2013", "15/12/2013", "20/01/2014", false, true, false, false, false, false},
+        {"15/12/2012", "", "20/01/2014", false, true, true, false, false, false},
+        {"10/01/2014", "25/01/2014", "20/01/2014", false, false, false, true, false, false},
+        {"10/01/2014", "31/12/2012", "20/01/2014", false, false, false, false, true, false},
+        {"31/12/2008", "31/12/2013", "20/01/2014", false, true, true, false, false, true},
+        {"01/01/2009", "", "20/01/2014", false, true, true, false, false, false},
+        // A date that names no day takes part in no comparison.
+        {"30/02/2014", "30/02/2014", "20/01/2014", false, false, false, false, false, false},
+        {"10/01/2014", "25/01/2014", "", false, false, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        const validation::FechasCriterioCaja r =
+            validation::CompararFechasCriterioCaja(c.expedicion, c.operacion, c.cobro, 2014);
+        EXPECT_EQ(r.expedicionPosteriorCobroPago, c.posterior) << c.expedicion << " " << c.cobro;
+        EXPECT_EQ(r.expedicionFueraEjercicio, c.fuera) << c.expedicion;
+        EXPECT_EQ(r.expedicionAntigua, c.antigua) << c.expedicion << " " << c.cobro;
+        EXPECT_EQ(r.operacionPosteriorCobroPago, c.operacionPosterior) << c.operacion << " " << c.cobro;
+        EXPECT_EQ(r.operacionAnteriorAñoCobroPago, c.operacionAnterior) << c.operacion << " " << c.cobro;
+        EXPECT_EQ(r.expedicionAnterior2009, c.anterior2009) << c.expedicion;
+    }
+}
+
+}  // namespace
