@@ -79,6 +79,53 @@ void ObtenerCamposBloqueados_RegEspecial_Transmisiones_TQ(runtime::Collection& p
     });
 }
 
+namespace {
+
+// The fields both special records of the print module leave empty; the two
+// counts may hold 1.
+void camposComunesWV(runtime::Collection& p_colLista, const char* p_strTitulo)
+{
+    const auto agregar = [&](const char* p_strObjeto, const char* p_strCampo, bool p_booPermitir) {
+        // Each entry on its own: a failed one is shown and the rest still added.
+        platform::guarded(p_strTitulo, [&] {
+            AgregarCampoBloqueado(p_strObjeto, p_strCampo, p_colLista, p_booPermitir, p_booPermitir ? "1" : "", false);
+        });
+    };
+    for (const char* campo : {"CLAVE_OPER", "FECHA_OPER", "TIPO_IMPOS", "SIGNO_BASE_IMPONIBLE", "BASE_IMPONIBLE",
+                              "SIGNO_CUOTA_IMPUESTO", "CUOTA_IMPUESTO", "SIGNO_IMP_FACTURA", "IMP_FACTURA",
+                              "SIGNO_BASE_IMP_COSTE", "BASE_IMP_COSTE", "ID_FACTURA"})
+        agregar("LIBRO_COM", campo, false);
+    agregar("LIBRO_EXP", "EXP_NUM_FACTURAS", true);
+    agregar("LIBRO_EXP", "EXP_DESGLOSE", true);
+    for (const char* campo : {"EXP_INTERVALO_ID_PRIM", "EXP_INTERVALO_ID_ULT", "EXP_ID_FACTURA_RECT",
+                              "EXP_TIPO_RECARGO", "SIGNO_EXP_CUOTA_RECARGO", "EXP_CUOTA_RECARGO", "EXP_SITUACION",
+                              "EXP_REFERENCIA"})
+        agregar("LIBRO_EXP", campo, false);
+}
+
+}  // namespace
+
+void ObtenerCamposBloqueados_RegEspecial_Metalico_WV(runtime::Collection& p_colLista)
+{
+    const char* titulo = "ObtenerCamposBloqueados_RegEspecial_Metalico_WV";
+    camposComunesWV(p_colLista, titulo);
+    platform::guarded(titulo, [&] {
+        AgregarCampoBloqueado("LIBRO_EXP", "EXP_IMPTE_TRANSMISIONES", p_colLista, false, "", true);
+    });
+}
+
+void ObtenerCamposBloqueados_RegEspecial_Transmisiones_WV(runtime::Collection& p_colLista)
+{
+    const char* titulo = "ObtenerCamposBloqueados_RegEspecial_Transmisiones_WV";
+    camposComunesWV(p_colLista, titulo);
+    platform::guarded(titulo, [&] {
+        AgregarCampoBloqueado("LIBRO_EXP", "EXP_IMPTE_METALICO", p_colLista, false, "", true);
+    });
+    platform::guarded(titulo, [&] {
+        AgregarCampoBloqueado("LIBRO_EXP", "EXP_EJ_METALICO", p_colLista, false, "", false);
+    });
+}
+
 bool booComprobarCamposBloqueados(objects::clsgestorObjetos& p_objGestorObjetos, const runtime::Collection& p_colDatos,
                                   const runtime::Collection& p_colLista, runtime::Collection& p_colResultado)
 {

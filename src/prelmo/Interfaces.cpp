@@ -36,8 +36,10 @@ public:
         return true;
     }
     bool booValidarDeclarante(runtime::Collection&, runtime::Collection&) override { return true; }
-    bool booValidarRegistroLibro(runtime::Collection&, runtime::Collection&, const std::string&, bool&) override
+    bool booValidarRegistroLibro(runtime::Collection&, runtime::Collection&, const std::string&,
+                                 bool& p_booNifDeclaradoCorrecto) override
     {
+        p_booNifDeclaradoCorrecto = true;
         return true;
     }
     bool booValidarLibro(runtime::Collection&, runtime::Collection&, const std::string&) override { return true; }

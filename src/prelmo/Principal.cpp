@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "platform/Failure.h"
 #include "platform/Folders.h"
 #include "platform/db/Database.h"
+#include "prelmo/clsGestorMarImpWV.h"
 #include "prelmo/clsMain.h"
 #include "runtime/Text.h"
 
@@ -31,7 +33,19 @@ using Fichero = std::unique_ptr<std::FILE, CierreFichero>;
     throw base::fileFailure(p_intError ? p_intError : (errno ? errno : EIO), p_strFichero);
 }
 
+volatile std::sig_atomic_t g_terminacion = 0;
+
 }  // namespace
+
+void PedirTerminacion()
+{
+    g_terminacion = 1;
+}
+
+bool booTerminacionPedida()
+{
+    return g_terminacion != 0;
+}
 
 std::string strBaseDatosReferencia()
 {
@@ -62,6 +76,9 @@ int Main(const std::string& p_strLineaComandos, const Factorias& p_Factorias, pr
         db::Error error;
         if (!referencia.open(strBaseDatosReferencia(), modo, error)) return;
         clsMain principal(p_Factorias, &referencia, strCarpetaTrabajo(), p_strLineaComandos);
+        clsGestorMarImpWV marcas;
+        marcas.booCargarFicheroMarcas(p_strLineaComandos);
+        principal.objMarcasImportacion = &marcas;
         correcto = principal.booRealizarDeclaraciones(p_Progreso);
     });
     return correcto ? 0 : kSalidaFallo;

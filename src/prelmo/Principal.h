@@ -30,6 +30,11 @@ std::string strBaseDatosReferencia();
 // readable by its owner only.
 std::string strCarpetaTrabajo();
 
+// Ostrelo's cancel (SIGTERM) asks the run to stop as the Cancel button
+// does; safe to call from a signal handler.
+void PedirTerminacion();
+bool booTerminacionPedida();
+
 bool booAgregarFichero(const std::string& p_strOrigen, const std::string& p_strDestino);
 bool booAgregarRegistro(const std::string& p_strFichero, const std::string& p_strTexto);
 std::string strAjustarCadenaIzq(const std::string& p_strTexto, std::int32_t p_lngLongitud);

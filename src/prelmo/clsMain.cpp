@@ -75,6 +75,7 @@ clsMain::clsMain(Factorias p_Factorias, db::Database* p_Dtb, std::string p_strCa
     m_objErrores->lngNumMaximoErrores = 1000;
     if (m_Factorias.gestorXML) m_objGestorXML = m_Factorias.gestorXML();
     m_objMensajes = std::make_unique<printservices::clsGestorMensajes>();
+    m_objReferencia = std::make_unique<clsReferencia>();
 }
 
 clsMain::~clsMain() = default;
@@ -228,23 +229,6 @@ std::int32_t clsMain::lngPosicionCampo(const std::string& p_strFormato, const st
         return 0;
     }
     return 0;
-}
-
-bool clsMain::booLeerFicheroDatos(printservices::ProgressSink&)
-{
-    // The loop over the records comes with the declaration model; until then
-    // the filing object runs alone and its findings are written to the log.
-    runtime::Collection errores;
-    bool correcto = false;
-    std::unique_ptr<iPresentacion> presentacion = m_Factorias.presentacion ? m_Factorias.presentacion() : nullptr;
-    if (presentacion) {
-        if (m_Factorias.validaciones) presentacion->objValidador = m_Factorias.validaciones();
-        correcto = presentacion->booInicializar() && presentacion->booAsignarValoresPorDefecto() &&
-                   presentacion->booObtenerSalidas(std::string());
-        presentacion->Terminar();
-    }
-    if (!m_objErrores->booGrabarListaErrores(errores)) correcto = false;
-    return correcto;
 }
 
 }  // namespace prelmo

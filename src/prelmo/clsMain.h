@@ -10,6 +10,7 @@
 
 #include "prelmo/Interfaces.h"
 #include "prelmo/clsLstDescrip.h"
+#include "prelmo/clsReferencia.h"
 
 namespace db {
 class Database;
@@ -19,6 +20,9 @@ class clsProcesadorFicheros;
 }
 namespace objects {
 class clsgestorObjetos;
+}
+namespace platform {
+class Clock;
 }
 namespace printservices {
 class ClsGestorErrores;
@@ -46,6 +50,11 @@ public:
     clsMain& operator=(const clsMain&) = delete;
 
     bool booRealizarDeclaraciones(printservices::ProgressSink& p_Progreso);
+
+    // The run's import marks (none when null) and the clock of its first
+    // finding (the system's when null); not owned.
+    const clsGestorMarImpWV* objMarcasImportacion = nullptr;
+    const platform::Clock* objReloj = nullptr;
 
     // The last column of the field described p_strCampo in the record format
     // p_strFormato; 0 when the format describes no such field.
@@ -79,6 +88,7 @@ private:
     std::unique_ptr<iGestorXML> m_objGestorXML;
     std::unique_ptr<printservices::clsGestorMensajes> m_objMensajes;
     std::array<clsLstDescrip, kNumListas> m_Listas;
+    std::unique_ptr<clsReferencia> m_objReferencia;
     bool m_booSoporteH = false;
 };
 

@@ -8,10 +8,11 @@
 #include <memory>
 #include <string>
 
+#include "platform/RandomSource.h"
+
 namespace platform {
 class Clock;
-class RandomSource;
-}  // namespace platform
+}
 
 namespace prelmo {
 

@@ -32,13 +32,22 @@ const SelectorCarpeta& folderPicker();
 // folder (the program folder is read-only).
 std::string strFicheroDialogoParametros();
 
-// The progress window as the copier drives it.
+// The progress window as the copier and the print module's run drive it.
+// The run polls booCancelado; ProcesarEventos lets the window repaint and its
+// Cancel button work between records.
 class ProgressSink {
 public:
     virtual ~ProgressSink() = default;
     virtual void strProcesoEnCurso(const std::string& p_strTexto) = 0;
     virtual void strProcesoGeneral(const std::string& p_strTexto) = 0;
     virtual void curProgreso(runtime::Currency p_curPorcentaje) = 0;
+    virtual runtime::Currency curProgreso() const { return runtime::Currency(); }
+    virtual void strIdioma(const std::string&) {}
+    virtual void strTituloProceso(const std::string&) {}
+    virtual void strMensajeCancelacion(const std::string&) {}
+    virtual void Mostrar() {}
+    virtual bool booCancelado() const { return false; }
+    virtual void ProcesarEventos() {}
 };
 
 }  // namespace printservices

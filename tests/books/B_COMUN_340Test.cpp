@@ -55,6 +55,54 @@ TEST_F(CamposBloqueados, ListsInTheirOrder)
     EXPECT_EQ(transfers.count(), 19);
 }
 
+TEST_F(CamposBloqueados, ThePrintModulesListsHaveTheirSignFieldsAndZeroMarks)
+{
+    struct Entrada {
+        std::string objeto, campo, valor;
+        bool permitir = false, tcn = false;
+    };
+    const auto leer = [](const runtime::Collection& lista) {
+        std::vector<Entrada> out;
+        for (const Variant& item : lista) {
+            const runtime::Collection& e = *item.collectionPtr();
+            Entrada x;
+            e.find("CB_OBJETO")->toString(x.objeto);
+            e.find("CB_CAMPO")->toString(x.campo);
+            e.find("CB_VALOR_PERMITIDO")->toString(x.valor);
+            e.find("CB_PERMITIR_VALOR")->tryGetBoolean(x.permitir);
+            e.find("CB_TCN")->tryGetBoolean(x.tcn);
+            out.push_back(x);
+        }
+        return out;
+    };
+    runtime::Collection metalico, transmisiones;
+    B_COMUN_340::ObtenerCamposBloqueados_RegEspecial_Metalico_WV(metalico);
+    B_COMUN_340::ObtenerCamposBloqueados_RegEspecial_Transmisiones_WV(transmisiones);
+    const std::vector<Entrada> m = leer(metalico), t = leer(transmisiones);
+    ASSERT_EQ(m.size(), 23u);
+    ASSERT_EQ(t.size(), 24u);
+    EXPECT_EQ(m.front().objeto + "." + m.front().campo, "LIBRO_COM.CLAVE_OPER");
+    EXPECT_EQ(m[3].campo, "SIGNO_BASE_IMPONIBLE");
+    EXPECT_EQ(m.back().objeto + "." + m.back().campo, "LIBRO_EXP.EXP_IMPTE_TRANSMISIONES");
+    EXPECT_TRUE(m.back().tcn);
+    EXPECT_EQ(t[22].campo, "EXP_IMPTE_METALICO");
+    EXPECT_TRUE(t[22].tcn);
+    EXPECT_EQ(t[23].campo, "EXP_EJ_METALICO");
+    EXPECT_FALSE(t[23].tcn || t[23].permitir);
+    // Only the two counts admit a value, and it is 1.
+    for (const std::vector<Entrada>* lista : {&m, &t})
+        for (const Entrada& e : *lista) {
+            const bool cuenta = e.campo == "EXP_NUM_FACTURAS" || e.campo == "EXP_DESGLOSE";
+            EXPECT_EQ(e.permitir, cuenta) << e.campo;
+            EXPECT_EQ(e.valor, cuenta ? "1" : "") << e.campo;
+            const bool otroImporte = e.campo == "EXP_IMPTE_TRANSMISIONES" || e.campo == "EXP_IMPTE_METALICO";
+            EXPECT_EQ(e.tcn, otroImporte) << e.campo;
+        }
+    // A list is appended to, never emptied.
+    B_COMUN_340::ObtenerCamposBloqueados_RegEspecial_Metalico_WV(metalico);
+    EXPECT_EQ(metalico.count(), 46);
+}
+
 TEST_F(CamposBloqueados, OffendingFieldsOfASpecialRecord)
 {
     struct Case {

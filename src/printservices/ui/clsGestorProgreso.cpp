@@ -94,3 +94,12 @@ void clsGestorProgreso::strMensajeCancelacion(const std::string& p_strTexto)
 bool clsGestorProgreso::booCancelado() const { return m_frmProgreso->booCancelado; }
 
 }  // namespace printservices
+
+namespace printservices {
+
+void clsGestorProgreso::ProcesarEventos()
+{
+    platform::quietly([] { QApplication::processEvents(); });
+}
+
+}  // namespace printservices

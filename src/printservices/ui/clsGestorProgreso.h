@@ -22,16 +22,17 @@ public:
     clsGestorProgreso(const clsGestorProgreso&) = delete;
     clsGestorProgreso& operator=(const clsGestorProgreso&) = delete;
 
-    void strIdioma(const std::string& p_strIdioma);
-    void Mostrar();
+    void strIdioma(const std::string& p_strIdioma) override;
+    void Mostrar() override;
     void strProcesoEnCurso(const std::string& p_strTexto) override;
     void strIconoAplicacion(const std::string& p_strFichero);
     void curProgreso(runtime::Currency p_curPorcentaje) override;
-    runtime::Currency curProgreso() const;
-    void strTituloProceso(const std::string& p_strTexto);
+    runtime::Currency curProgreso() const override;
+    void strTituloProceso(const std::string& p_strTexto) override;
     void strProcesoGeneral(const std::string& p_strTexto) override;
-    void strMensajeCancelacion(const std::string& p_strTexto);
-    bool booCancelado() const;
+    void strMensajeCancelacion(const std::string& p_strTexto) override;
+    bool booCancelado() const override;
+    void ProcesarEventos() override;
 
     frmProgreso& ventana() const { return *m_frmProgreso; }
 

@@ -1,0 +1,465 @@
+// The run over the data file: the filing object is set up, the file read
+// line by line, each record checked and handed to its loader and to the
+// declaration's disk file, the declaration closed and checked, the outputs
+// made when nothing went wrong, and every finding written to the log.
+#include "prelmo/clsMain.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+
+#include "base/FCC.h"
+#include "base/QLG_FIC.h"
+#include "formats/clsProcesadorFicheros.h"
+#include "objects/clsgestorObjetos.h"
+#include "platform/Clock.h"
+#include "platform/CodePage.h"
+#include "platform/Failure.h"
+#include "prelmo/FuncionesBasicas.h"
+#include "prelmo/FuncionesEspecialesObjetos.h"
+#include "prelmo/Principal.h"
+#include "prelmo/clsDeclaracion.h"
+#include "prelmo/clsPresentador.h"
+#include "prelmo/clsReferencia.h"
+#include "printservices/ClsGestorErrores.h"
+#include "printservices/PrintServiceWindows.h"
+#include "printservices/clsGestorMensajes.h"
+#include "printservices/clsGestorParametros.h"
+#include "runtime/Date.h"
+#include "runtime/Text.h"
+#include "screens/FCC_PAN.h"
+
+#ifndef OSTRELO_VERSION_MAJOR
+#define OSTRELO_VERSION_MAJOR 1
+#endif
+#ifndef OSTRELO_VERSION_MINOR
+#define OSTRELO_VERSION_MINOR 0
+#endif
+#ifndef OSTRELO_VERSION_REVISION
+#define OSTRELO_VERSION_REVISION 0
+#endif
+
+namespace prelmo {
+
+namespace {
+
+constexpr const char* kTituloLectura = "Leer Fichero de Datos";
+
+// The book key of the file, the key the format check and the loader see,
+// and the record-format key.
+struct ClaveLibro {
+    char chrFichero;
+    char chrCarga;
+    const char* strFormato;
+};
+constexpr ClaveLibro kClavesLibro[] = {{'E', 'E', "2"}, {'F', 'E', "2"}, {'R', 'R', "3"}, {'S', 'R', "3"},
+                                       {'I', 'I', "4"}, {'J', 'I', "4"}, {'U', 'U', "5"}};
+
+std::string strFechaHora(const runtime::Date& p_Momento)
+{
+    char texto[32];
+    std::snprintf(texto, sizeof texto, "%02d/%02d/%04d %02d:%02d:%02d", p_Momento.day(), p_Momento.month(),
+                  p_Momento.year(), p_Momento.hour(), p_Momento.minute(), p_Momento.second());
+    return texto;
+}
+
+std::string strTituloProceso()
+{
+    std::string titulo = "Ardenako Kontseilua - 2014 (V." + std::to_string(OSTRELO_VERSION_MAJOR) + "." +
+                         std::to_string(OSTRELO_VERSION_MINOR);
+    if (OSTRELO_VERSION_REVISION > 0) titulo += "." + std::to_string(OSTRELO_VERSION_REVISION);
+    return titulo + ")";
+}
+
+}  // namespace
+
+bool clsMain::booLeerFicheroDatos(printservices::ProgressSink& p_Progreso)
+{
+    bool errorEjecucion = false;
+    bool registroRechazado = false;
+    bool declaracionInvalida = false;
+    bool declaranteCorrecto = true;
+    bool visto0 = false, visto6 = false, vistoDeclarante = false, vistoLibro = false;
+    bool canceladoSalida = false;
+    std::int32_t declaraciones = 0;
+    std::int32_t registros = 0;
+    std::int64_t bytes = 0;
+    std::int64_t longitudFichero = 0;
+    std::string referencia;
+    std::string idioma;
+    std::string fichero;
+    std::string textoDetalle;
+
+    // Any unexpected failure of a step is shown, fails the run and the run
+    // goes on with its next step: the next test of the loop ends the reading.
+    const auto paso = [&](auto&& p_Paso) {
+        if (!platform::guarded(kTituloLectura, p_Paso)) errorEjecucion = true;
+    };
+    const auto cancelado = [&] { return p_Progreso.booCancelado() || booTerminacionPedida(); };
+
+    runtime::Collection errores;
+    std::unique_ptr<iPresentacion> presentacion;
+    std::int32_t columnaClave = 0;
+    const auto mensaje = [&](const char* p_strCodigo) {
+        return runtime::trim(m_objMensajes->strMensaje(p_strCodigo, "MEN", idioma));
+    };
+    const auto hallazgo = [&](const char* p_strCodigo, std::int32_t p_lngNumero, const std::string& p_strTipo,
+                              const std::string& p_strExtra) {
+        if (!presentacion) return;
+        FuncionesEspecialesObjetos::ColeccionarError(*presentacion, p_strCodigo, p_lngNumero, referencia, idioma,
+                                                     errores, p_strTipo, p_strExtra);
+    };
+    const auto numeroDeclaraciones = [&] { return presentacion ? presentacion->colDeclaraciones.count() : 0; };
+    const auto porcentaje = [&] {
+        if (longitudFichero <= 0) return runtime::Currency();
+        const double dos = std::nearbyint(static_cast<double>(bytes) / static_cast<double>(longitudFichero) * 10000.0) /
+                           100.0;
+        return runtime::Currency::fromRaw(static_cast<std::int64_t>(std::nearbyint(dos)) * runtime::Currency::Scale);
+    };
+
+    paso([&] {
+        columnaClave = lngPosicionCampo("2", "CLAVE_LIBRO", *m_objProcesador);
+        fichero = m_objParametros->strParametro("F_DATOS");
+        idioma = m_objParametros->strParametro("IDIOMA");
+        p_Progreso.strIdioma(idioma);
+        p_Progreso.strTituloProceso(strTituloProceso());
+        p_Progreso.strMensajeCancelacion(mensaje("229"));
+        p_Progreso.curProgreso(runtime::Currency());
+        p_Progreso.Mostrar();
+    });
+    paso([&] {
+        presentacion = m_Factorias.presentacion ? m_Factorias.presentacion() : nullptr;
+        if (!presentacion) throw platform::Failure("Object variable or With block variable not set", 91);
+        presentacion->clsProcesadorFicheros = m_objProcesador.get();
+        presentacion->clsGestorParametros = m_objParametros.get();
+        presentacion->clsGestorObjetos = m_objObjetos.get();
+        presentacion->clsGestorMensajes = m_objMensajes.get();
+        presentacion->clsGestorErrores = m_objErrores.get();
+        presentacion->clsGestorXML = m_objGestorXML.get();
+        presentacion->clsGestorProgreso = &p_Progreso;
+        for (std::size_t i = 0; i < kNumListas; ++i) presentacion->Listas[i] = &m_Listas[i];
+        presentacion->objMarcasImportacion = objMarcasImportacion;
+        if (m_Factorias.validaciones) presentacion->objValidador = m_Factorias.validaciones();
+    });
+    if (presentacion) {
+        paso([&] {
+            return FuncionesEspecialesObjetos::booAgregarObjeto(*m_objObjetos, "PRESENTADOR",
+                                                                presentacion->objPresentador->colValores);
+        });
+        paso([&] { return presentacion->booInicializar(); });
+        paso([&] { return presentacion->booAsignarValoresPorDefecto(); });
+        paso([&] {
+            presentacion->booSoporteH = m_booSoporteH;
+            presentacion->strSelloElectronico = m_objReferencia->strValor();
+        });
+        paso([&] {
+            const platform::SystemClock sistema;
+            const platform::Clock& reloj = objReloj ? *objReloj : static_cast<const platform::Clock&>(sistema);
+            textoDetalle = strFechaHora(reloj.now()) + " " + fichero;
+            hallazgo("094", declaraciones, "MEN", textoDetalle);
+        });
+        paso([&] {
+            const std::string internet = m_objParametros->strParametro("F_INTERNET");
+            if (runtime::trim(internet).empty()) return;
+            if (QLG_FIC::strExtraerExtension(internet) != "340") {
+                hallazgo("637", declaraciones, "GRV", "");
+                errorEjecucion = true;
+            }
+            if (runtime::charCount(QLG_FIC::strExtraerNombreSinExtension(internet)) > 16) {
+                hallazgo("724", declaraciones, "GRV", "");
+                errorEjecucion = true;
+            }
+        });
+    }
+
+    std::ifstream datos;
+    paso([&] {
+        datos.open(fichero, std::ios::binary);
+        if (!datos) throw platform::Failure("File not found: " + fichero, 53);
+        datos.seekg(0, std::ios::end);
+        longitudFichero = static_cast<std::int64_t>(datos.tellg());
+        datos.seekg(0, std::ios::beg);
+        if (longitudFichero == 0) {
+            hallazgo("613", declaraciones, "GRV", "");
+            errorEjecucion = true;
+        }
+    });
+
+    if (!errorEjecucion && presentacion) {
+        std::string tipoCaracteres;
+        paso([&] { tipoCaracteres = runtime::toUpper(m_objParametros->strParametro("TIPO_CARACTERES")); });
+        const bool oem = tipoCaracteres == "ASCII";
+        clsPresentador& presentador = *presentacion->objPresentador;
+        std::string bruto;
+        std::string linea;
+        while (!cancelado() && !errorEjecucion && !registroRechazado && std::getline(datos, bruto)) {
+            paso([&] {
+                if (!bruto.empty() && bruto.back() == '\r') bruto.pop_back();
+                linea = oem ? FuncionesBasicas::strOemAnsi(bruto) : platform::toUtf8(platform::CodePage::Ansi, bruto);
+                if (!FCC::booConvertir_Cadena_HOST(linea, true, true, true, true)) errorEjecucion = true;
+                registroRechazado = false;
+                if (runtime::trim(linea).empty()) return;
+                ++registros;
+                const std::string tipo(runtime::firstChar(linea));
+                std::string formato = tipo;
+                std::string carga = linea;
+                std::string libro;
+                if (tipo == "2") {
+                    const std::size_t desplazamiento =
+                        columnaClave > 0 ? runtime::byteOffset(linea, static_cast<std::size_t>(columnaClave - 1))
+                                         : linea.size();
+                    const ClaveLibro* clave = nullptr;
+                    if (desplazamiento < linea.size()) {
+                        libro = linea.substr(desplazamiento, runtime::charBytes(linea, desplazamiento));
+                        for (const ClaveLibro& c : kClavesLibro)
+                            if (libro.size() == 1 && libro[0] == c.chrFichero) clave = &c;
+                    }
+                    if (clave) {
+                        carga[desplazamiento] = clave->chrCarga;
+                        formato = clave->strFormato;
+                    } else {
+                        hallazgo("050", presentacion->objValidador ? presentacion->objValidador->lngNumeroRegistro + 1
+                                                                   : 1,
+                                 "GRV", "");
+                        registroRechazado = true;
+                    }
+                }
+                if (!registroRechazado) {
+                    runtime::Collection fallos;
+                    if (!m_objProcesador->booFTO_Validar(carga, fallos, true)) {
+                        const std::int32_t numero =
+                            presentacion->objValidador ? presentacion->objValidador->lngNumeroRegistro + 1 : 1;
+                        for (const runtime::Variant& fallo : fallos) {
+                            std::string texto;
+                            fallo.toString(texto);
+                            textoDetalle = texto;
+                            hallazgo("050", numero, "GRV", texto);
+                        }
+                        registroRechazado = true;
+                    }
+                }
+                if (registroRechazado) return;
+                const auto longitud = static_cast<std::int32_t>(runtime::charCount(linea));
+                const auto etiqueta = [&](const std::string& p_strTipo, const char* p_strMensaje,
+                                          const std::string& p_strValor) {
+                    return "(" + mensaje("102") + " " + p_strTipo + "): " + mensaje(p_strMensaje) + " = " + p_strValor;
+                };
+
+                if (formato == "0" || formato == "6") {
+                    bool longitudMal = false;
+                    if (formato == "0") {
+                        if (longitud != 500) longitudMal = true;
+                        visto0 = true;
+                        bytes += 500;
+                    } else {
+                        if (longitud != 300) longitudMal = true;
+                        visto6 = true;
+                        bytes += 300;
+                    }
+                    if (longitudMal) {
+                        errorEjecucion = true;
+                        referencia.clear();
+                        hallazgo("007", numeroDeclaraciones(), "GRV",
+                                 etiqueta(tipo, "501",
+                                          m_objProcesador->strFTO_ExtraerCampo(linea, "NIF_PRESENTADOR", "", 0)));
+                    }
+                    if (visto6 && !visto0) {
+                        errorEjecucion = true;
+                        hallazgo("611", declaraciones, "GRV", "");
+                    }
+                    if (!errorEjecucion) {
+                        if (!presentador.booCargarRegistro(linea, errores, tipo, declaranteCorrecto) ||
+                            !declaranteCorrecto)
+                            declaracionInvalida = true;
+                        if (vistoDeclarante || vistoLibro) {
+                            errorEjecucion = true;
+                            declaracionInvalida = true;
+                            const std::string anterior = referencia;
+                            referencia = presentacion->strReferencia();
+                            hallazgo("640", 0, "GRV", "");
+                            referencia = anterior;
+                        }
+                    }
+                } else if (formato == "1") {
+                    vistoDeclarante = true;
+                    if (visto0 && !visto6) {
+                        errorEjecucion = true;
+                        hallazgo("605", declaraciones, "GRV", "");
+                    }
+                    if (presentacion->colDeclaraciones.count() > 0 && !errorEjecucion) {
+                        errorEjecucion = true;
+                        hallazgo("723", numeroDeclaraciones(), "GRV", "");
+                        clsDeclaracion* primera = presentacion->objDeclaracion(presentacion->colDeclaraciones.count());
+                        if (primera && primera->objFicheroDisco) primera->objFicheroDisco->Cerrar();
+                        if (primera && !primera->booValidarPorcentajeNifsErroneos(errores)) {
+                            declaranteCorrecto = false;
+                            declaracionInvalida = true;
+                        }
+                        vistoDeclarante = false;
+                    }
+                    if (longitud != 500) {
+                        errorEjecucion = true;
+                        hallazgo("007", declaraciones, "GRV",
+                                 etiqueta(tipo, "502",
+                                          m_objProcesador->strFTO_ExtraerCampo(linea, "NIF_DECLARANTE", "", 0)));
+                    }
+                    if (!errorEjecucion) {
+                        auto declaracion = std::make_shared<clsDeclaracion>();
+                        ++declaraciones;
+                        declaranteCorrecto = true;
+                        declaracion->lngNumeroDeclaracion = presentacion->colDeclaraciones.count() + 1;
+                        declaracion->objPresentacion = presentacion.get();
+                        if (!declaracion->objDeclarante->booCargarRegistro(linea, errores, tipo, declaranteCorrecto))
+                            errorEjecucion = true;
+                        if (!declaranteCorrecto) declaracionInvalida = true;
+                        bytes += 500;
+                        presentacion->colDeclaraciones.add(runtime::Variant(declaracion));
+                        p_Progreso.ProcesarEventos();
+                        if (!errorEjecucion && !declaracion->booGuardarRegistro(linea, tipo)) errorEjecucion = true;
+                        p_Progreso.curProgreso(porcentaje());
+                        p_Progreso.strProcesoEnCurso(mensaje("149") + " " +
+                                                     std::to_string(declaracion->lngNumeroDeclaracion));
+                        p_Progreso.ProcesarEventos();
+                    }
+                } else if (formato == "2" || formato == "3" || formato == "4" || formato == "5") {
+                    clsDeclaracion* declaracion = presentacion->objDeclaracion(presentacion->colDeclaraciones.count());
+                    if (declaracion && declaranteCorrecto) {
+                        if (longitud != 500) {
+                            errorEjecucion = true;
+                            std::string nif = m_objProcesador->strFTO_ExtraerCampo(linea, "NIF_DECDO", "", 0);
+                            if (runtime::trim(nif).empty())
+                                nif = m_objProcesador->strFTO_ExtraerCampo(linea, "NOMBRE", "", 0);
+                            hallazgo("007", presentacion->objValidador ? presentacion->objValidador->lngNumeroRegistro
+                                                                       : 0,
+                                     "GRV", etiqueta("2", "503", nif));
+                        }
+                        vistoLibro = true;
+                        if (!declaracion->objLibro->booCargarRegistro(carga, errores, formato, libro, registros,
+                                                                      idioma))
+                            declaracionInvalida = true;
+                        if (!errorEjecucion && !declaracion->booGuardarRegistro(linea, formato)) errorEjecucion = true;
+                        bytes += 500;
+                    } else {
+                        errorEjecucion = true;
+                        const std::string anterior = referencia;
+                        referencia.clear();
+                        hallazgo("603", declaraciones, "GRV", "");
+                        referencia = anterior;
+                    }
+                    p_Progreso.curProgreso(porcentaje());
+                    p_Progreso.strProcesoEnCurso(mensaje("149") + " " + std::to_string(declaraciones) + " (" +
+                                                 FCC::strPonerSeparadoresMiles(std::to_string(registros)) + ")");
+                    p_Progreso.ProcesarEventos();
+                } else {
+                    errorEjecucion = true;
+                    const std::string anterior = referencia;
+                    referencia.clear();
+                    hallazgo("607", registros, "GRV", "");
+                    referencia = anterior;
+                }
+            });
+            paso([&] {
+                if (m_objErrores->booDemasiadosErroresGraves()) {
+                    errorEjecucion = true;
+                    const std::string anterior = referencia;
+                    referencia.clear();
+                    hallazgo("721", numeroDeclaraciones(), "MEN", std::to_string(m_objErrores->lngNumMaximoErrores));
+                    referencia = anterior;
+                }
+            });
+            if (cancelado() || errorEjecucion) break;
+        }
+        paso([&] {
+            if (m_objErrores->booDemasiadosAvisos()) {
+                const std::string anterior = referencia;
+                referencia.clear();
+                hallazgo("722", numeroDeclaraciones(), "MEN", std::to_string(m_objErrores->lngNumMaximoAvisos));
+                referencia = anterior;
+            }
+        });
+    }
+    datos.close();
+
+    if (presentacion) {
+        paso([&] {
+            if (!errorEjecucion && presentacion->colDeclaraciones.count() == 0 && visto0) {
+                errorEjecucion = true;
+                referencia.clear();
+                hallazgo("638", 0, "GRV", textoDetalle);
+            }
+        });
+        paso([&] {
+            if (errorEjecucion || registroRechazado || presentacion->colDeclaraciones.count() == 0) return;
+            clsDeclaracion* declaracion = presentacion->objDeclaracion(presentacion->colDeclaraciones.count());
+            if (declaracion->objFicheroDisco) declaracion->objFicheroDisco->Cerrar();
+            if (declaranteCorrecto && !declaracionInvalida && !declaracion->booValidarDeclaracion(errores)) {
+                declaranteCorrecto = false;
+                declaracionInvalida = true;
+            }
+            referencia = declaracion->strReferencia;
+            if (!declaracion->booValidarPorcentajeNifsErroneos(errores)) {
+                declaranteCorrecto = false;
+                declaracionInvalida = true;
+            }
+            p_Progreso.curProgreso(porcentaje());
+            p_Progreso.strProcesoEnCurso(mensaje("149") + " " + std::to_string(declaracion->lngNumeroDeclaracion));
+        });
+
+        const bool canceladoLectura = cancelado();
+        paso([&] {
+            if (canceladoLectura) {
+                errorEjecucion = true;
+                referencia.clear();
+                hallazgo("111", 0, "MEN", "");
+                return;
+            }
+            if (errorEjecucion || declaracionInvalida || registroRechazado) {
+                hallazgo("099", numeroDeclaraciones(), "MEN", "");
+                return;
+            }
+            p_Progreso.curProgreso(runtime::Currency());
+            // The outputs compare with the empty text without trimming: a
+            // name of blanks takes the internet branch.
+            const std::string internet = m_objParametros->strParametro("F_INTERNET");
+            if (!internet.empty()) {
+                if (!presentacion->booValidarEjercicioPeriodoXML(errores)) declaracionInvalida = true;
+                if (!errorEjecucion && !declaracionInvalida && !presentacion->booObtenerInternet(errores, visto0))
+                    errorEjecucion = true;
+            } else {
+                std::string soporte;
+                if (!presentacion->booSeleccionarUnidad(canceladoSalida, errores, soporte)) errorEjecucion = true;
+                const std::string anterior = referencia;
+                if (canceladoSalida) {
+                    errorEjecucion = true;
+                    referencia.clear();
+                    hallazgo("304", 0, "AVI", "");
+                } else if (errorEjecucion) {
+                    referencia.clear();
+                    hallazgo("085", 0, "GRV", "");
+                } else if (!presentacion->booObtenerSalidas(soporte)) {
+                    errorEjecucion = true;
+                }
+                referencia = anterior;
+                if (!errorEjecucion)
+                    platform::MsgBox("Soporte generado correctamente: " + soporte, platform::vb::Information);
+            }
+            hallazgo(!errorEjecucion && !declaracionInvalida ? "098" : "099", numeroDeclaraciones(), "MEN", "");
+        });
+    }
+
+    if (declaracionInvalida || registroRechazado) errorEjecucion = true;
+    const bool sinCancelar = !cancelado() && !canceladoSalida;
+    if (sinCancelar) platform::quietly([&] { p_Progreso.strProcesoEnCurso(mensaje("114")); });
+    // The log is written also when the run failed or was cancelled, every
+    // entry in one write: each write renames a whole new log into place.
+    platform::quietly([&] { m_objErrores->booGrabarListaErrores(errores); });
+    if (sinCancelar)
+        platform::quietly([&] {
+            p_Progreso.curProgreso(runtime::Currency::fromRaw(p_Progreso.curProgreso().raw() + 50 * runtime::Currency::Scale));
+        });
+    if (presentacion) platform::quietly([&] { presentacion->Terminar(); });
+    presentacion.reset();
+    return !errorEjecucion;
+}
+
+}  // namespace prelmo

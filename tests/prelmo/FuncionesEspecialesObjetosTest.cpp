@@ -1,0 +1,237 @@
+// Finding recording and the exact decimal conversions between memory, file
+// and printed forms.
+#include "prelmo/FuncionesEspecialesObjetos.h"
+
+#include "RunFixture.h"
+#include "objects/clsgestorObjetos.h"
+#include "prelmo/Interfaces.h"
+#include "printservices/ClsGestorErrores.h"
+#include "printservices/clsGestorMensajes.h"
+#include "printservices/clsGestorParametros.h"
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+namespace fseo = prelmo::FuncionesEspecialesObjetos;
+using prelmo::Decimal;
+
+Decimal dec(const char* texto)
+{
+    return fseo::varFIC_MEM_Decimal(texto);
+}
+
+Decimal unidades(long long diezmilesimas)
+{
+    return Decimal::deUnidades(diezmilesimas);
+}
+
+TEST(Decimales, RoundHalfAwayFromZero)
+{
+    struct Case {
+        long long valor;  // ten-thousandths
+        int decimales;
+        const char* esperado;
+    };
+    const Case cases[] = {
+        {26750, 2, "2.68"}, {-26750, 2, "-2.68"}, {-1250, 2, "-0.13"}, {1250, 2, "0.13"}, {9940, 2, "0.99"},
+        {9950, 2, "1"},     {75000, 0, "8"},      {-75000, 0, "-8"},   {12345, 6, "1.2345"}, {12345, -1, "1"},
+        {0, 2, "0"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fseo::varRedondear(unidades(c.valor), c.decimales).toString(), c.esperado)
+            << c.valor << " " << c.decimales;
+}
+
+TEST(Decimales, PrintedAndFileForms)
+{
+    struct Case {
+        long long valor;
+        bool miles;
+        int decimales;
+        bool cero;
+        const char* pan;
+    };
+    const Case cases[] = {
+        {12345678910LL, true, 2, false, "1.234.567,89"},
+        {-12345000, true, 2, false, "-1.234,50"},
+        {-1250, false, 2, false, "-0,13"},
+        {120000, true, 0, false, "12"},
+        {12345000, true, 3, false, "1.234,500"},
+        {0, true, 2, false, ""},
+        {0, false, 2, true, "0,00"},
+        {10, false, 2, false, "0,00"},
+        {12345000, false, 7, false, "1234,5000"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fseo::strMEM_PAN_Decimal(unidades(c.valor), c.miles, c.decimales, c.cero), c.pan) << c.valor;
+    EXPECT_EQ(fseo::strMEM_PAN_Importe(unidades(12345000)), "1.234,50");
+    EXPECT_EQ(fseo::strMEM_PAN_Importe(Decimal()), "");
+    EXPECT_EQ(fseo::strMEM_FIC_Decimal(unidades(12345000), 2), "1234.50");
+    EXPECT_EQ(fseo::strMEM_FIC_Decimal(unidades(-30000), 2), "-3.00");
+    EXPECT_EQ(fseo::strMEM_FIC_Decimal(unidades(50), 2), "0.01");
+    EXPECT_EQ(fseo::strMEM_FIC_Decimal(Decimal(), 2), "");
+    EXPECT_EQ(fseo::strMEM_BAS_Decimal(unidades(12345000), 0), "1235");
+}
+
+TEST(Decimales, TextsIntoAmounts)
+{
+    struct Case {
+        const char* texto;
+        const char* esperado;
+    };
+    const Case fic[] = {{"1234.56", "1234.56"}, {"-0.125", "-0.13"}, {"0012345", "12345"},
+                        {"12.3", "12.3"},       {"1.234.56", "1.23"}, {"", "0"}};
+    for (const Case& c : fic) EXPECT_EQ(dec(c.texto).toString(), c.esperado) << c.texto;
+    const Case pan[] = {{"1.234,567", "1234.57"}, {"-0,5", "-0.5"}, {"12", "12"}, {"abc", "0"}, {"   ", "0"}, {"-", "0"}};
+    for (const Case& c : pan) EXPECT_EQ(fseo::varPAN_MEM_Decimal(c.texto, 2).toString(), c.esperado) << c.texto;
+    EXPECT_EQ(fseo::varPAN_MEM_Decimal("1,23456", 4).toString(), "1.2345");
+    EXPECT_EQ(fseo::varFormarVariantDecimal("-", "12", "05").toString(), "-12.05");
+    EXPECT_EQ(fseo::varFormarVariantDecimal("", "", "500").toString(), "0.5");
+}
+
+TEST(Decimales, TooManyDigitsAreShownAndCountZero)
+{
+    testsupport::ui().answerMessage(1);
+    EXPECT_EQ(fseo::varFormarVariantDecimal("", "12345678901234567890123456789", "5").toString(), "0.5");
+    EXPECT_EQ(testsupport::ui().messageTexts().back(), "Importe demasiado grande");
+}
+
+TEST(Decimales, FileAmountsTakeTheirPointBeforeTheCents)
+{
+    struct Case {
+        const char* tipo;
+        const char* valor;
+        const char* esperado;
+    };
+    const Case cases[] = {{"IMPORTE", "12345", "123.45"}, {"texto", "0012345", "00123.45"}, {"IMPORTE", "05", ".05"},
+                          {"FECHA", "20140101", "20140101"}};
+    for (const Case& c : cases) EXPECT_EQ(fseo::strConvertirValorFIC(c.tipo, c.valor), c.esperado) << c.valor;
+    testsupport::ui().answerMessage(1);
+    EXPECT_EQ(fseo::strConvertirValorFIC("IMPORTE", "5"), "5");
+    EXPECT_EQ(testsupport::ui().boxes().back().title, "Convertir valor FIC");
+}
+
+// The recorder against the run's real managers.
+class Coleccionar : public prelmotest::RunFixture {
+protected:
+    class Presentacion final : public prelmo::iPresentacion {
+    public:
+        bool booValidarEjercicioPeriodoXML(runtime::Collection&) override { return true; }
+        bool booObtenerInternet(runtime::Collection&, bool) override { return true; }
+        bool booSeleccionarUnidad(bool&, runtime::Collection&, std::string&) override { return true; }
+        bool booObtenerSalidas(const std::string&) override { return true; }
+    };
+
+    void preparar(const char* p_strMostrarAvisos)
+    {
+        const std::string ini = (testsupport::tempRoot() / "P.INI").string();
+        {
+            std::ofstream out(ini, std::ios::binary | std::ios::trunc);
+            out << "[Parametros]\r\nFICHEROERRORES=x\r\n";
+            if (p_strMostrarAvisos) out << "MostrarAvisos=" << p_strMostrarAvisos << "\r\n";
+        }
+        ASSERT_TRUE(m_Parametros.booCargarConfiguracion(m_Dtb.get(), "WV_PARAMETROS"));
+        bool aceptado = false;
+        ASSERT_TRUE(m_Parametros.booCargar_FicParametros(ini, aceptado, false));
+        ASSERT_TRUE(m_Mensajes.booCargarMensajes(m_Dtb.get(), "WV_MENSAJES"));
+        m_Presentacion.clsGestorParametros = &m_Parametros;
+        m_Presentacion.clsGestorMensajes = &m_Mensajes;
+        m_Presentacion.clsGestorErrores = &m_Errores;
+    }
+
+    std::vector<std::string> registrar(const std::string& p_strTipo, const std::string& p_strExtra)
+    {
+        runtime::Collection errores;
+        fseo::ColeccionarError(m_Presentacion, "304", 7, "REF", "C", errores, p_strTipo, p_strExtra);
+        std::vector<std::string> textos;
+        for (const runtime::Variant& e : errores) {
+            std::string t;
+            e.collectionPtr()->find("DESCRIPCION")->toString(t);
+            textos.push_back(t);
+        }
+        return textos;
+    }
+
+    printservices::clsGestorParametros m_Parametros;
+    printservices::clsGestorMensajes m_Mensajes;
+    printservices::ClsGestorErrores m_Errores;
+    Presentacion m_Presentacion;
+};
+
+TEST_F(Coleccionar, WarningsAreDroppedOnlyWhenSwitchedOff)
+{
+    struct Case {
+        const char* mostrar;
+        const char* tipo;
+        bool registrado;
+    };
+    const Case cases[] = {{" n ", "AVI", false}, {"N", "AVI", false}, {"S", "AVI", true},
+                          {"", "AVI", true},     {"N", "avi", true},  {"N", "AVISO", true}};
+    for (const Case& c : cases) {
+        preparar(c.mostrar);
+        // The table holds "AVI", in any case; "AVISO" finds no text and the
+        // manager says so.
+        const bool sinTexto = std::string(c.tipo) == "AVISO";
+        if (sinTexto && c.registrado) testsupport::ui().answerMessage(1);
+        EXPECT_EQ(registrar(c.tipo, "").size(), c.registrado ? 1u : 0u) << c.mostrar << " " << c.tipo;
+    }
+}
+
+TEST_F(Coleccionar, TheExtraTextFollowsAfterOneBlank)
+{
+    preparar("S");
+    const std::string base = "Se ha cancelado la elección del destino del fichero de soporte";
+    EXPECT_EQ(registrar("AVI", "   "), std::vector<std::string>{base});
+    EXPECT_EQ(registrar("AVI", ": campo"), std::vector<std::string>{base + " : campo"});
+    EXPECT_EQ(registrar("AVI", " X"), std::vector<std::string>{base + "  X"});
+}
+
+TEST_F(Coleccionar, AnInstanceIsAddedOnceUnderItsName)
+{
+    objects::clsgestorObjetos objetos;
+    ASSERT_TRUE(objetos.booCargarGestorObjetos(m_Dtb.get(), "WV_OBJETOS"));
+    runtime::Collection instancias;
+    EXPECT_TRUE(fseo::booAgregarObjeto(objetos, " declarante ", instancias));
+    ASSERT_NE(instancias.find("DECLARANTE"), nullptr);
+    testsupport::ui().answerMessage(1);
+    EXPECT_FALSE(fseo::booAgregarObjeto(objetos, "DECLARANTE", instancias));
+    EXPECT_EQ(instancias.count(), 1);
+    EXPECT_EQ(testsupport::ui().boxes().back().title, "Agregar Objeto");
+}
+
+TEST_F(Coleccionar, ASplitRecordIsCopiedByMemoryType)
+{
+    objects::clsgestorObjetos objetos;
+    ASSERT_TRUE(objetos.booCargarGestorObjetos(m_Dtb.get(), "WV_OBJETOS"));
+    runtime::Collection instancias;
+    ASSERT_TRUE(fseo::booAgregarObjeto(objetos, "LIBRO_COM", instancias));
+    auto valores = runtime::Collection::create();
+    valores->add(runtime::Variant(" B48123459 "), "NIF_DECLARADO");
+    valores->add(runtime::Variant("1234.567"), "BASE_IMPONIBLE");
+    valores->add(runtime::Variant("2014"), "EJERCICIO");
+    runtime::Collection mao;
+    mao.add(runtime::Variant(valores), "LIBRO_COM");
+    EXPECT_TRUE(fseo::booMAO_MEM(objetos, mao, instancias, "LIBRO_COM"));
+    const runtime::Collection& comun = *instancias.find("LIBRO_COM")->collectionPtr();
+    std::string nif, clave;
+    runtime::Currency base;
+    std::int32_t ejercicio = 0, modelo = 0;
+    objetos.RecuperarValor("LIBRO_COM", "NIF_DECLARADO", nif, comun);
+    objetos.RecuperarValor("LIBRO_COM", "BASE_IMPONIBLE", base, comun);
+    objetos.RecuperarValor("LIBRO_COM", "EJERCICIO", ejercicio, comun);
+    objetos.RecuperarValor("LIBRO_COM", "MODELO", modelo, comun);
+    EXPECT_EQ(nif, "B48123459");
+    EXPECT_EQ(base.raw(), 12345700);
+    EXPECT_EQ(ejercicio, 2014);
+    // Not in the record: the default stays.
+    EXPECT_EQ(modelo, 340);
+    EXPECT_TRUE(fseo::booExisteValorMAO("LIBRO_COM", "EJERCICIO", mao));
+    EXPECT_FALSE(fseo::booExisteValorMAO("LIBRO_COM", "MODELO", mao));
+    EXPECT_FALSE(fseo::booExisteValorMAO("LIBRO_EXP", "EJERCICIO", mao));
+}
+
+}  // namespace

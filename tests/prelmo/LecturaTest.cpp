@@ -1,0 +1,244 @@
+// The run over the data file: the order and length of the records, the book
+// keys, the closing checks of the declaration and the findings in the log.
+#include "RunFixture.h"
+
+#include "support/TestEnvironment.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using prelmotest::RunFixture;
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+
+class Lectura : public RunFixture {
+protected:
+    void esperarSoporte() { testsupport::ui().answerMessage(1); }
+    static std::string recortar(std::string r, std::size_t n) { return r.substr(0, n); }
+};
+
+TEST_F(Lectura, AnEmptyDataFileFailsWithoutOutputs)
+{
+    EXPECT_FALSE(ejecutar({}));
+    EXPECT_THAT(codigos(), ElementsAre("094", "613", "099"));
+    EXPECT_EQ(m_Guion.intSalidas, 0);
+}
+
+TEST_F(Lectura, ACleanDeclarationMakesTheOutputs)
+{
+    esperarSoporte();
+    EXPECT_TRUE(ejecutar({declarante(1), libro('E')}));
+    EXPECT_THAT(codigos(), ElementsAre("094", "098"));
+    EXPECT_EQ(m_Guion.intSalidas, 1);
+    EXPECT_EQ(testsupport::ui().messageTexts().back(), "Soporte generado correctamente: /destino/MOD340.TXT");
+    EXPECT_NE(buscar("094")->descripcion.find("DATOS.TXT"), std::string::npos);
+}
+
+TEST_F(Lectura, BookKeysChooseTheFormatAndAreStoredAsRead)
+{
+    struct Case {
+        char clave;
+        const char* formato;
+        const char* objeto;
+    };
+    const Case cases[] = {{'E', "2", "LIBRO_EXP"}, {'F', "2", "LIBRO_EXP"}, {'R', "3", "LIBRO_REC"},
+                          {'S', "3", "LIBRO_REC"}, {'I', "4", "LIBRO_INV"}, {'J', "4", "LIBRO_INV"},
+                          {'U', "5", "LIBRO_INT"}};
+    for (const Case& c : cases) {
+        m_Guion = {};
+        testsupport::ui().clear();
+        esperarSoporte();
+        const std::string registroLibro = libro(c.clave);
+        EXPECT_TRUE(ejecutar({declarante(1), registroLibro})) << c.clave;
+        const std::vector<std::string>& llamadas = m_Guion.colLlamadas;
+        EXPECT_NE(std::find(llamadas.begin(), llamadas.end(), std::string("Topes LIBRO_COM ") + c.formato),
+                  llamadas.end())
+            << c.clave;
+        EXPECT_NE(std::find(llamadas.begin(), llamadas.end(), std::string("Libro ") + c.objeto), llamadas.end())
+            << c.clave;
+        // The rules see the key of the file, the disk file keeps it.
+        EXPECT_THAT(m_Guion.colClavesLibro, ElementsAre(std::string(1, c.clave)));
+        ASSERT_GE(m_Guion.strDisco.size(), 1004u) << c.clave;
+        EXPECT_EQ(m_Guion.strDisco[502 + 98], c.clave);
+    }
+}
+
+TEST_F(Lectura, AnUnknownBookKeyRejectsTheRecord)
+{
+    EXPECT_FALSE(ejecutar({declarante(2), libro('X'), libro('E')}));
+    EXPECT_THAT(codigos(), ElementsAre("094", "050", "099"));
+    // The first book record after the declarant record.
+    EXPECT_EQ(buscar("050")->numero, 2);
+    EXPECT_EQ(m_Guion.intSalidas, 0);
+}
+
+TEST_F(Lectura, AShortDeclarantRecordCreatesNoDeclaration)
+{
+    EXPECT_FALSE(ejecutar({recortar(declarante(0), 499)}));
+    EXPECT_THAT(codigos(), ElementsAre("094", "007", "099"));
+    EXPECT_EQ(buscar("007")->descripcion,
+              "La longitud del registro no es correcta (Registro tipo 1): NIF del declarante = B48123459");
+    EXPECT_TRUE(m_Guion.strDisco.empty());
+}
+
+TEST_F(Lectura, ASecondDeclarantRecordStopsTheReading)
+{
+    EXPECT_FALSE(ejecutar({declarante(1), libro('E'), declarante(1), libro('E')}));
+    EXPECT_THAT(codigos(), ElementsAre("094", "723", "099"));
+    EXPECT_EQ(m_Guion.colClavesLibro.size(), 1u);
+}
+
+TEST_F(Lectura, PresenterRecordsAreRefusedOrOutOfOrder)
+{
+    const std::string p0 = registro("0", {{"NIF_PRESENTADOR", "B48123459"}});
+    const std::string p6 = registro("6", {{"NIF_PRESENTADOR", "B48123459"}});
+    struct Case {
+        std::vector<std::string> lineas;
+        std::vector<std::string> codigos;
+    };
+    const Case cases[] = {
+        {{p0, p6, declarante(1), libro('E')}, {"094", "643", "614", "099"}},
+        {{p0, declarante(1), libro('E')}, {"094", "643", "605", "099"}},
+        {{p6, declarante(1)}, {"094", "611", "099"}},
+        {{declarante(1), p0}, {"094", "643", "640", "099"}},
+    };
+    for (const Case& c : cases) {
+        m_Guion = {};
+        EXPECT_FALSE(ejecutar(c.lineas));
+        EXPECT_THAT(codigos(), ElementsAreArray(c.codigos));
+        EXPECT_EQ(m_Guion.intSalidas, 0);
+    }
+}
+
+TEST_F(Lectura, TheGraveLimitStopsTheReadingAtTheThousandAndFirst)
+{
+    m_Guion.booGravePorLibro = true;
+    std::vector<std::string> lineas = {declarante(1200)};
+    lineas.resize(1201, libro('E'));
+    EXPECT_FALSE(ejecutar(lineas));
+    EXPECT_EQ(m_Guion.colClavesLibro.size(), 1001u);
+    const std::vector<std::string> c = codigos();
+    ASSERT_GE(c.size(), 2u);
+    EXPECT_EQ(c[c.size() - 2], "721");
+    EXPECT_EQ(buscar("721")->descripcion.substr(buscar("721")->descripcion.size() - 4), "1000");
+    EXPECT_EQ(c.back(), "099");
+    // At most one grave finding past the limit is kept.
+    EXPECT_EQ(std::count(c.begin(), c.end(), "618"), 1001);
+}
+
+TEST_F(Lectura, DeclaredCountAndTotalsAreComparedWithTheBooks)
+{
+    std::vector<std::string> lineas = {declarante(3, {{"IMP_BASE_IMPONIBLE", "100000"},
+                                                      {"IMP_CUOTA", "21000"},
+                                                      {"IMP_FACTURAS", "121001"}})};
+    lineas.push_back(libro('E', {{"BASE_IMPONIBLE", "99999"}, {"CUOTA_IMPUESTO", "20999"}, {"IMP_FACTURA", "1"}}));
+    lineas.push_back(libro('R', {{"IMP_FACTURA", "120999"}}));
+    EXPECT_FALSE(ejecutar(lineas));
+    EXPECT_THAT(codigos(), ElementsAre("094", "618", "619", "620", "621", "099"));
+    EXPECT_EQ(buscar("618")->descripcion,
+              "El número total de registros no coincide con los registros de los libros. El número de registros "
+              "debería ser: 2");
+    EXPECT_NE(buscar("619")->descripcion.find("debería ser: 999.99"), std::string::npos);
+    EXPECT_EQ(buscar("618")->numero, 1);
+}
+
+TEST_F(Lectura, WrongCounterpartIdentifiersMayBeFivePerCent)
+{
+    for (int erroneos : {5, 6}) {
+        m_Guion = {};
+        testsupport::ui().clear();
+        std::vector<std::string> lineas = {declarante(104)};
+        for (int i = 0; i < 100; ++i) {
+            const std::string nif = "N" + std::to_string(10000000 + i);
+            if (i < erroneos) m_Guion.colNifsErroneos.push_back(nif);
+            lineas.push_back(libro('E', {{"NIF_DECDO", nif}}));
+        }
+        // Placeholders of operations without identifier are not counted.
+        for (const char* clave : {"B", "J", "5"})
+            lineas.push_back(libro('E', {{"NIF_DECDO", "999999999"}, {"CLAVE_OPER", clave}}));
+        m_Guion.colNifsErroneos.push_back("999999999");
+        lineas.push_back(libro('E', {{"NIF_DECDO", "N10000000"}}));
+        if (erroneos == 5) {
+            esperarSoporte();
+            EXPECT_TRUE(ejecutar(lineas));
+            EXPECT_EQ(buscar("682"), nullptr);
+        } else {
+            EXPECT_FALSE(ejecutar(lineas));
+            ASSERT_NE(buscar("682"), nullptr);
+            EXPECT_EQ(buscar("682")->descripcion,
+                      "Demasiados NIF de declarados incorrectos. Número máximo permitido: 5");
+            EXPECT_EQ(buscar("683")->descripcion,
+                      "NIF incorrectos : N10000000, N10000001, N10000002, N10000003, N10000004");
+        }
+    }
+}
+
+TEST_F(Lectura, TheInternetFilingTakesAtMostFiftyThousandRecords)
+{
+    const std::string internet = (testsupport::tempRoot() / "MOD.340").string();
+    for (int anunciados : {49999, 50000}) {
+        m_Guion = {};
+        ejecutar({declarante(anunciados), libro('E')}, {{"FICHEROINTERNET", internet}});
+        const prelmotest::Hallazgo* h = buscar("642");
+        if (anunciados == 50000) {
+            ASSERT_NE(h, nullptr);
+            EXPECT_EQ(h->descripcion.substr(h->descripcion.size() - 13), " (Reg. 50001)");
+            EXPECT_EQ(h->numero, 0);
+        } else {
+            EXPECT_EQ(h, nullptr);
+        }
+    }
+}
+
+TEST_F(Lectura, InternetFileNamesAreChecked)
+{
+    struct Case {
+        const char* nombre;
+        std::vector<std::string> codigos;
+    };
+    const Case cases[] = {
+        {"MODELO.TXT", {"094", "637", "099"}},
+        {"UN_NOMBRE_DEMASIADO_LARGO.340", {"094", "724", "099"}},
+        {"NOMBRE_MUY_LARGO_MAL.TXT", {"094", "637", "724", "099"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(ejecutar({declarante(1), libro('E')},
+                              {{"FICHEROINTERNET", (testsupport::tempRoot() / c.nombre).string()}}));
+        EXPECT_THAT(codigos(), ElementsAreArray(c.codigos)) << c.nombre;
+    }
+}
+
+TEST_F(Lectura, ACancelDuringTheReadingIsLoggedWithoutOutputs)
+{
+    m_Guion.intCancelarTrasRegistros = 2;
+    EXPECT_FALSE(ejecutar({declarante(5), libro('E'), libro('E'), libro('E'), libro('E'), libro('E')}));
+    EXPECT_EQ(codigos().back(), "111");
+    EXPECT_EQ(m_Guion.colClavesLibro.size(), 2u);
+    EXPECT_EQ(m_Guion.intSalidas, 0);
+}
+
+TEST_F(Lectura, ACancelledDestinationIsAWarningUnlessWarningsAreOff)
+{
+    m_Guion.booCancelarDestino = true;
+    EXPECT_FALSE(ejecutar({declarante(1), libro('E')}));
+    EXPECT_THAT(codigos(), ElementsAre("094", "304", "099"));
+    m_Guion = {};
+    m_Guion.booCancelarDestino = true;
+    EXPECT_FALSE(ejecutar({declarante(1), libro('E')}, {{"MostrarAvisos", " n "}}));
+    EXPECT_THAT(codigos(), ElementsAre("094", "099"));
+}
+
+TEST_F(Lectura, DiskFilesAreGoneAfterTheRun)
+{
+    esperarSoporte();
+    EXPECT_TRUE(ejecutar({declarante(1), libro('E')}));
+    for (const auto& entrada : std::filesystem::directory_iterator(testsupport::tempFolder()))
+        EXPECT_NE(entrada.path().filename().string().rfind("XUD", 0), 0u) << entrada.path();
+}
+
+}  // namespace
