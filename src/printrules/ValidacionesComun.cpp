@@ -4,12 +4,16 @@
 
 namespace printrules {
 
-bool booTopeImporte(std::int32_t p_lngDigitos, runtime::Currency& p_curTope)
+bool booExcedeTope(std::string_view p_strTexto, std::int32_t p_lngDigitos, bool& p_booExcede)
 {
-    if (p_lngDigitos <= 2 || p_lngDigitos > 16) return false;
-    std::int64_t unidades = 1;
-    for (std::int32_t i = 0; i < p_lngDigitos - 2; ++i) unidades *= 10;
-    p_curTope = runtime::Currency::fromRaw(unidades * runtime::Currency::Scale - 100);
+    if (p_lngDigitos <= 2) return false;
+    std::string_view texto = runtime::trimView(p_strTexto);
+    if (!texto.empty() && (texto.front() == '-' || texto.front() == '+')) texto.remove_prefix(1);
+    for (const char c : texto)
+        if (!runtime::isDigit(c)) return false;
+    while (!texto.empty() && texto.front() == '0') texto.remove_prefix(1);
+    // The ceiling in hundredths is p_lngDigitos nines: more digits pass it.
+    p_booExcede = texto.size() > static_cast<std::size_t>(p_lngDigitos);
     return true;
 }
 

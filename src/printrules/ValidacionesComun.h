@@ -12,9 +12,12 @@ namespace printrules {
 
 inline constexpr std::int16_t kEjercicio = 2014;
 
-// The ceiling of an amount of p_lngDigitos digits, two of them hundredths:
-// 999...9.99. False when the field is too short or too long to have one.
-bool booTopeImporte(std::int32_t p_lngDigitos, runtime::Currency& p_curTope);
+// Whether the hundredths of the data file (a leading sign allowed, blanks
+// alone are zero) pass the ceiling of an amount of p_lngDigitos digits, two
+// of them hundredths: 999...9.99. Worked on the digits, so that no amount is
+// too large for the test. False when the text is no number or the field is
+// too short to have a ceiling.
+bool booExcedeTope(std::string_view p_strTexto, std::int32_t p_lngDigitos, bool& p_booExcede);
 
 // The hundredths of the data file as an amount (a leading sign allowed);
 // blanks alone are zero. False for any other text.

@@ -3,6 +3,8 @@
 // properties, a code against its list and the amount ceilings.
 #include "printrules/clsValidaciones.h"
 
+#include <vector>
+
 #include "objects/clsgestorObjetos.h"
 #include "platform/Failure.h"
 #include "prelmo/FuncionesEspecialesObjetos.h"
@@ -32,6 +34,23 @@ std::string clsValidaciones::strIdioma() const
 {
     if (!clsGestorParametros) platform::raiseFailure(runtime::err::ObjectNotSet);
     return clsGestorParametros->strParametro("IDIOMA");
+}
+
+void clsValidaciones::RecorrerPropiedades(const std::string& p_strObjeto,
+                                          const std::function<void(const std::string&, const std::string&)>& p_Hacer)
+{
+    // The dictionary keeps each object's list with its tags: no list is built per record.
+    if (const std::vector<objects::EtiquetaPropiedad>* lista = clsGestorObjetos->etiquetas(p_strObjeto)) {
+        for (const objects::EtiquetaPropiedad& propiedad : *lista) p_Hacer(propiedad.propiedad, propiedad.etiqueta);
+        return;
+    }
+    runtime::Collection propiedades;
+    clsGestorObjetos->ObtenerListaPropiedades(p_strObjeto, propiedades);
+    for (const runtime::Variant& item : propiedades) {
+        std::string propiedad;
+        item.toString(propiedad);
+        p_Hacer(propiedad, clsGestorObjetos->strTag(p_strObjeto, propiedad));
+    }
 }
 
 bool clsValidaciones::booXUQ() const
@@ -138,15 +157,11 @@ bool clsValidaciones::booValidarDatosObligatorios(const runtime::Collection& p_c
     bool ok = true;
     const bool hecho = platform::guarded("Validar Datos Obligatorios", [&] {
         const std::string idioma = strIdioma();
-        runtime::Collection propiedades;
-        clsGestorObjetos->ObtenerListaPropiedades(p_strObjeto, propiedades);
-        for (const runtime::Variant& item : propiedades) {
-            std::string propiedad;
-            item.toString(propiedad);
-            if (!clsGestorObjetos->booErrorDatoObligatorio(p_strObjeto, propiedad, p_colObjeto)) continue;
-            Hallazgo(p_colErrores, idioma, "095", "GRV", strDescripcion(p_strObjeto, propiedad, idioma));
+        RecorrerPropiedades(p_strObjeto, [&](const std::string& p_strPropiedad, const std::string&) {
+            if (!clsGestorObjetos->booErrorDatoObligatorio(p_strObjeto, p_strPropiedad, p_colObjeto)) return;
+            Hallazgo(p_colErrores, idioma, "095", "GRV", strDescripcion(p_strObjeto, p_strPropiedad, idioma));
             ok = false;
-        }
+        });
     });
     return hecho && ok;
 }
@@ -181,37 +196,28 @@ bool clsValidaciones::booValidarTopesImportes(const std::string& p_strObjeto, co
     bool ok = true;
     const bool hecho = platform::guarded("Validar Topes Importes", [&] {
         const std::string idioma = strIdioma();
-        runtime::Collection propiedades;
-        clsGestorObjetos->ObtenerListaPropiedades(p_strObjeto, propiedades);
         const runtime::Collection& valores = instancia(p_MAO, p_strObjeto);
-        for (const runtime::Variant& item : propiedades) {
-            std::string propiedad;
-            item.toString(propiedad);
+        RecorrerPropiedades(p_strObjeto, [&](const std::string& propiedad, const std::string& tag) {
+            if (tag.empty() || !booCoincideTagRegistro(tag, p_strTipoRegistro)) return;
             // Each property on its own: one that cannot be judged fails the check and the loop goes on.
             const bool juzgada = platform::guarded("Validar Topes Importes", [&] {
                 const std::string tipo = runtime::trimUpper(clsGestorObjetos->strTipoDato(p_strObjeto, propiedad));
-                const std::string tag = clsGestorObjetos->strTag(p_strObjeto, propiedad);
-                if (tag.empty() || !booCoincideTagRegistro(tag, p_strTipoRegistro)) return true;
                 if (tipo != "IMPORTE" && tipo != "TEXTO") return true;
-                const std::string descripcion = strDescripcion(p_strObjeto, propiedad, idioma);
                 const std::int32_t digitos = clsGestorObjetos->lngNumero(p_strObjeto, propiedad);
-                runtime::Currency tope;
-                if (!booTopeImporte(digitos, tope)) platform::raiseFailure(runtime::err::InvalidCall);
                 std::string texto;
                 if (const runtime::Variant* valor = valores.find(runtime::Collection::Index(propiedad)))
                     valor->toString(texto);
-                runtime::Currency importe;
-                if (!booImporteFIC(texto, importe)) platform::raiseFailure(runtime::err::TypeMismatch);
-                if (importe.isNegative()) importe = runtime::Currency::fromRaw(-importe.raw());
-                if (importe.raw() > tope.raw()) {
+                bool excede = false;
+                if (!booExcedeTope(texto, digitos, excede)) platform::raiseFailure(runtime::err::InvalidCall);
+                if (excede) {
                     ColeccionarError("631", lngNumeroDeclaracionProceso, idioma, p_colErrores, "GRV",
-                                     ": " + descripcion);
+                                     ": " + strDescripcion(p_strObjeto, propiedad, idioma));
                     ok = false;
                 }
                 return true;
             });
             if (!juzgada) ok = false;
-        }
+        });
     });
     return hecho && ok;
 }

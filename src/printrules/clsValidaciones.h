@@ -6,6 +6,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -131,6 +133,9 @@ public:
 private:
     // ---- the frame every check uses --------------------------------------------
     std::string strIdioma() const;
+    // Each property of the object with its tag, in dictionary order.
+    void RecorrerPropiedades(const std::string& p_strObjeto,
+                             const std::function<void(const std::string&, const std::string&)>& p_Hacer);
     // One finding, numbered p_lngNumero, with the run's reference.
     void ColeccionarError(const std::string& p_strCodigo, std::int32_t p_lngNumero, const std::string& p_strIdioma,
                           runtime::Collection& p_colErrores, const std::string& p_strTipo,

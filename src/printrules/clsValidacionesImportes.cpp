@@ -5,6 +5,9 @@
 // with the record being loaded, one after the record last handed in.
 #include "printrules/clsValidaciones.h"
 
+#include <utility>
+#include <vector>
+
 #include "base/QLG_STR.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/Failure.h"
@@ -98,14 +101,14 @@ bool clsValidaciones::booFormatearImportes(const std::string& p_strObjeto, runti
 {
     bool ok = true;
     const bool hecho = platform::guarded("booFormatearImportes", [&] {
-        runtime::Collection propiedades;
-        clsGestorObjetos->ObtenerListaPropiedades(p_strObjeto, propiedades);
+        std::vector<std::pair<std::string, std::string>> propiedades;
+        RecorrerPropiedades(p_strObjeto, [&](const std::string& p_strPropiedad, const std::string& p_strTag) {
+            propiedades.emplace_back(p_strPropiedad, p_strTag);
+        });
         runtime::Collection& valores = instanciaEscribible(p_colMAO, p_strObjeto);
         const auto tieneSigno = [&](const std::string& p_strSigno) {
-            for (const runtime::Variant& item : propiedades) {
-                std::string nombre;
-                if (item.toString(nombre) && nombre == p_strSigno) return true;
-            }
+            for (const auto& nombre : propiedades)
+                if (nombre.first == p_strSigno) return true;
             return false;
         };
         // The sign of an amount: False when the sign field fails its check.
@@ -119,13 +122,10 @@ bool clsValidaciones::booFormatearImportes(const std::string& p_strObjeto, runti
             p_booNegativo = signo == "N";
             return valido;
         };
-        for (const runtime::Variant& item : propiedades) {
-            std::string propiedad;
-            item.toString(propiedad);
+        for (const auto& [propiedad, tag] : propiedades) {
             // Each amount on its own: one that does not convert stays as it was, and the record fails.
             const bool convertido = platform::guarded("booFormatearImportes", [&] {
                 const std::string tipo = runtime::trimUpper(clsGestorObjetos->strTipoDato(p_strObjeto, propiedad));
-                const std::string tag = clsGestorObjetos->strTag(p_strObjeto, propiedad);
                 if (tipo == "IMPORTE" && runtime::trim(tag).find("IMPORTE_SIN_SIGNO") != std::string::npos) {
                     std::string texto;
                     if (!clsGestorObjetos->RecuperarValor(p_strObjeto, propiedad, texto, valores)) return false;

@@ -31,6 +31,17 @@ TEST_F(ValidacionesTest, AmountCeilingOfThirteenDigits)
     EXPECT_EQ(campo(1, "REFERENCIA"), "REF");
 }
 
+TEST_F(ValidacionesTest, DeclarantTotalsOfSeventeenDigitsHaveTheirCeiling)
+{
+    runtime::Collection mao = colMAO(strDeclarante({{"IMP_BASE_IMPONIBLE", "99999999999999999"}}), "1");
+    EXPECT_TRUE(v->booValidarTopesImportes("DECLARANTE", mao, "1", errores));
+    EXPECT_TRUE(errores.isEmpty());
+    PonerMAO(mao, "DECLARANTE", "IMP_FACTURAS", "100000000000000000");
+    EXPECT_FALSE(v->booValidarTopesImportes("DECLARANTE", mao, "1", errores));
+    ASSERT_EQ(codigos(), Strings{"631"});
+    EXPECT_EQ(texto(1), "El importe supera el máximo admitido : Importe total de las facturas");
+}
+
 TEST_F(ValidacionesTest, OnlyTheAmountOverItsCeilingIsReported)
 {
     runtime::Collection mao = colMAO(strLibro("2"), "2");
