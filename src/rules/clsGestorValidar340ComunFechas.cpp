@@ -7,6 +7,7 @@
 #include "base/QLG_STR.h"
 #include "rules/CommonRecord.h"
 #include "runtime/Text.h"
+#include "validation/FechasPeriodo.h"
 
 namespace rules {
 
@@ -20,13 +21,6 @@ bool built(const std::string& text, runtime::Date& out)
     std::int16_t day = 0, month = 0, year = 0;
     QLG_STR::DescomponerFecha(text, day, month, year);
     return clsGestorValidar340::booCrearFecha(day, month, year, out);
-}
-
-std::int16_t yearOf(const std::string& text)
-{
-    std::int16_t day = 0, month = 0, year = 0;
-    QLG_STR::DescomponerFecha(text, day, month, year);
-    return year;
 }
 
 bool later(const runtime::Date& a, const runtime::Date& b) { return a.dayNumber() - b.dayNumber() > 0; }
@@ -88,23 +82,25 @@ void clsGestorValidar340::ReglasFechasParteComun(const CommonRecord& r, clsLista
                 if (inPeriod(r.fechaCobroPago) && built(strFechaFinPeriodo(r.periodo), periodEnd) &&
                     built(r.fechaExpedicion, issue)) {
                     const bool paidBuilt = built(r.fechaCobroPago, paid);
+                    // The comparisons the print module makes of the same dates.
+                    const validation::FechasCriterioCaja caja = validation::CompararFechasCriterioCaja(
+                        r.fechaExpedicion, r.fechaOperacion, r.fechaCobroPago, 2014);
                     if (later(issue, periodEnd)) finding(304, "COM_FECHA_EXPEDICION");
-                    else if (paidBuilt && later(issue, paid)) finding(exp ? 306 : 305, "COM_FECHA_EXPEDICION");
-                    if (!booFechaPertenecePeriodo(r.fechaExpedicion, 2014, "A")) {
+                    else if (caja.expedicionPosteriorCobroPago) finding(exp ? 306 : 305, "COM_FECHA_EXPEDICION");
+                    if (caja.expedicionFueraEjercicio) {
                         finding(307, "COM_FECHA_EXPEDICION");
-                    } else if (yearOf(r.fechaExpedicion) < yearOf(r.fechaCobroPago) - 1) {
+                    } else if (caja.expedicionAntigua) {
                         runtime::Date operation;
                         if (runtime::trim(r.fechaOperacion).empty()) {
                             finding(1, "COM_FECHA_OPERACION");
                         } else if (built(r.fechaOperacion, operation)) {
                             if (paidBuilt) {
-                                if (later(operation, paid)) finding(exp ? 308 : 309, "COM_FECHA_OPERACION");
+                                if (caja.operacionPosteriorCobroPago) finding(exp ? 308 : 309, "COM_FECHA_OPERACION");
                                 if (later(periodEnd, paid)) finding(310, "COM_FECHA_OPERACION");
                             }
-                            runtime::Date limit;
-                            if (operation.year() < yearOf(r.fechaCobroPago) - 1) {
+                            if (caja.operacionAnteriorAñoCobroPago) {
                                 finding(exp ? 311 : 303, "COM_FECHA_OPERACION");
-                            } else if (booCrearFecha(1, 1, 2009, limit) && later(limit, issue)) {
+                            } else if (caja.expedicionAnterior2009) {
                                 finding(312, "COM_FECHA_EXPEDICION");
                             }
                         }

@@ -10,6 +10,7 @@
 #include "objects/clsgestorObjetos.h"
 #include "platform/Failure.h"
 #include "runtime/Text.h"
+#include "validation/PalabrasNombre.h"
 #include "validation/clsValNIF.h"
 
 namespace rules {
@@ -25,30 +26,6 @@ constexpr std::int32_t ErrContactoObligatorio = 48;
 constexpr std::int32_t ErrRepresentanteNoFisico = 76;
 constexpr std::int32_t ErrRepresentanteNoAdmitido = 200;
 constexpr std::int32_t ErrRepresentanteMismoNif = 202;
-
-// Walks a natural person's name (trimmed, in capitals) as the formatted name
-// is built: a comma is a blank, a run of blanks is one, and every blank kept
-// ends a word (a blank is added after the last). Each character kept is handed
-// to `keep`; the answer is the number of words.
-template <class Keep>
-std::int16_t walkNameWords(std::string_view name, Keep&& keep)
-{
-    std::int16_t words = 0;
-    char previous = '\0';
-    const auto step = [&](char c) {
-        if (c == ',') c = ' ';
-        if (c != ' ') {
-            keep(c);
-        } else if (previous != ' ') {
-            keep(c);
-            ++words;
-        }
-        previous = c;
-    };
-    for (char c : name) step(c);
-    step(' ');
-    return words;
-}
 
 }  // namespace
 
@@ -166,7 +143,7 @@ bool clsGestorValidar340::booValidarNombre(const std::string& p_strNif, const st
         // The words strFormatearNombre would count for this natural person,
         // counted without building the formatted name: capitals change no
         // blank or comma, and the identifier is already known to be a person's.
-        const std::int16_t words = name.empty() ? 0 : walkNameWords(name, [](char) {});
+        const std::int16_t words = name.empty() ? 0 : validation::RecorrerPalabrasNombre(name, [](char) {});
         // Two surnames and a given name; a foreigner with an identity number may have one surname.
         const std::int16_t needed = (p_booDiferenciarExtranjeros && nif.extranjeroConNie) ? 2 : 3;
         answer = words >= needed;
@@ -197,7 +174,7 @@ std::string clsGestorValidar340::strFormatearNombre(const std::string& p_strNif,
     }
     std::string built;
     built.reserve(s.size() + 1);
-    const std::int16_t words = walkNameWords(s, [&](char c) { built += c; });
+    const std::int16_t words = validation::RecorrerPalabrasNombre(s, [&](char c) { built += c; });
     if (p_intNumPalabras) *p_intNumPalabras = words;
     return runtime::trim(built);
 }

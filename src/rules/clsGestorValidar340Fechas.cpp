@@ -8,6 +8,7 @@
 #include "base/RegionalForms.h"
 #include "platform/Failure.h"
 #include "runtime/Text.h"
+#include "validation/FechasPeriodo.h"
 #include "validation/clsValFecha.h"
 
 namespace rules {
@@ -24,29 +25,6 @@ std::int32_t numericValue(std::string_view text)
     return static_cast<std::int32_t>(value);
 }
 
-char asciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
-
-// The months of a period code: quarters, the whole year, or one month by number.
-// The codes are matched trimmed and in capitals; they are plain letters and
-// digits, which no other character turns into in capitals.
-void periodMonthsOf(const std::string& p_strPeriodo, std::int32_t& first, std::int32_t& last)
-{
-    const std::string_view p = runtime::trimView(p_strPeriodo);
-    const char a = p.empty() ? '\0' : asciiUpper(p[0]);
-    const char b = p.size() == 2 ? asciiUpper(p[1]) : '\0';
-    if (p.size() == 2 && ((a >= '1' && a <= '4' && b == 'T') || (a == 'T' && b >= '1' && b <= '4'))) {
-        const int q = (a == 'T' ? b : a) - '0';
-        first = 3 * q - 2;
-        last = 3 * q;
-        return;
-    }
-    if ((p.size() == 1 && (a == '0' || a == 'A')) || (p.size() == 2 && ((a == '0' && b == 'A') || (a == 'A' && b == '0')))) {
-        first = 1;
-        last = 12;
-        return;
-    }
-    first = last = numericValue(runtime::trimUpper(p));
-}
 
 // The same, kept for the last text: every record of a return asks it of the return's period.
 void periodMonths(const std::string& p_strPeriodo, std::int32_t& first, std::int32_t& last)
@@ -58,7 +36,7 @@ void periodMonths(const std::string& p_strPeriodo, std::int32_t& first, std::int
     };
     thread_local Kept kept;
     if (!kept.done || kept.text != p_strPeriodo) {
-        periodMonthsOf(p_strPeriodo, kept.first, kept.last);
+        validation::MesesPeriodo(p_strPeriodo, kept.first, kept.last);
         kept.text = p_strPeriodo;
         kept.done = true;
     }
@@ -180,21 +158,9 @@ std::int32_t clsGestorValidar340::lngMesInicial(const std::string& p_strPeriodo)
 
 std::string clsGestorValidar340::strFechaFinPeriodo(const std::string& p_strPeriodo)
 {
-    static const std::int16_t monthDays[] = {31, 0, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const std::string p = runtime::trimUpper(p_strPeriodo);
-    // A quarter or the year ends with its last month; a month number outside 1..12 gives day 0.
-    std::int32_t first = 0, month = 0;
-    periodMonths(p, first, month);
-    std::int16_t day = 0;
-    if (month >= 1 && month <= 12) day = month == 2 ? (booAñoBisiesto(ProgramYear) ? 29 : 28) : monthDays[month - 1];
-    return QLG_STR::strComponerFecha(day, static_cast<std::int16_t>(month), ProgramYear);
+    return validation::strFechaFinPeriodo(p_strPeriodo, ProgramYear);
 }
 
-bool clsGestorValidar340::booAñoBisiesto(std::int16_t p_intAnio)
-{
-    if (p_intAnio == 0) return false;
-    if (p_intAnio % 100 != 0) return p_intAnio % 4 == 0;
-    return (p_intAnio / 100) % 4 == 0;
-}
+bool clsGestorValidar340::booAñoBisiesto(std::int16_t p_intAnio) { return validation::booAñoBisiesto(p_intAnio); }
 
 }  // namespace rules

@@ -7,10 +7,12 @@
 #include <csignal>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/BatchUserInterface.h"
 #include "platform/ui/QtUserInterface.h"
 #include "prelmo/Principal.h"
+#include "printrules/clsValidaciones.h"
 #include "printservices/ui/InstalarVentanas.h"
 #include "printservices/ui/clsGestorProgreso.h"
 
@@ -43,7 +45,9 @@ int main(int argc, char** argv)
     printservices::instalarVentanasImpresion();
     const std::string lineaComandos = argc > 1 ? std::string(argv[1]) : std::string();
     printservices::clsGestorProgreso progreso;
-    return prelmo::Main(lineaComandos, prelmo::factoriasProvisionales(), progreso);
+    prelmo::Factorias factorias = prelmo::factoriasProvisionales();
+    factorias.validaciones = printrules::crearValidaciones;
+    return prelmo::Main(lineaComandos, std::move(factorias), progreso);
 }
 
 // In a sanitizer build a leak report changes the exit status, which Ostrelo

@@ -130,10 +130,14 @@ protected:
             << "\r\n";
         const std::string libro = hacer("2", {{"EJERCICIO", "2014"},
                                               {"NIF_DECLARANTE", "B48123459"},
-                                              {"NIF_DECDO", "A48000005"},
+                                              {"NIF_DECDO", "A48000004"},
                                               {"NOMBRE", "CLIENTE"},
                                               {"CLAVE_PAIS_RESID", "1"},
-                                              {"CLAVE_OPER", "Z"}});
+                                              {"CLAVE_LIBRO", "E"},
+                                              {"CLAVE_OPER", "A"},
+                                              {"FECHA_EXPED", "20140115"},
+                                              {"FECHA_OPER", "20140115"},
+                                              {"ID_FACTURA", "F-1"}});
         for (int i = 0; i < p_intLibros; ++i) out << libro << "\r\n";
     }
 

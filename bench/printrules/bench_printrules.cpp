@@ -1,0 +1,250 @@
+// The print module's checks of book records (amount ceilings, mandatory
+// data, declared party, registration fields, dates and keys) over 1,000,000
+// records of the four books, beside the format engine splitting the same
+// records, in one run. One record in ten has a finding. Run by hand:
+//   bench_printrules --benchmark_counters_tabular=true
+#include "BenchInstallation.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/QLG_BAS.h"
+#include "formats/clsProcesadorFicheros.h"
+#include "objects/clsgestorObjetos.h"
+#include "platform/db/Database.h"
+#include "prelmo/FuncionesEspecialesObjetos.h"
+#include "prelmo/clsDeclaracion.h"
+#include "prelmo/clsLstDescrip.h"
+#include "prelmo/clsMain.h"
+#include "printrules/clsValidaciones.h"
+#include "printservices/ClsGestorErrores.h"
+#include "printservices/clsGestorMensajes.h"
+#include "printservices/clsGestorParametros.h"
+#include "runtime/Text.h"
+
+namespace {
+
+constexpr int kRegistros = 1000000;
+// Distinct records, used over and over: the memory a record needs stays the same.
+constexpr int kMuestra = 1000;
+
+class PresentacionBanco final : public prelmo::iPresentacion {
+public:
+    bool booValidarEjercicioPeriodoXML(runtime::Collection&) override { return true; }
+    bool booObtenerInternet(runtime::Collection&, bool) override { return true; }
+    bool booSeleccionarUnidad(bool&, runtime::Collection&, std::string&) override { return true; }
+    bool booObtenerSalidas(const std::string&) override { return true; }
+};
+
+using Campos = std::vector<std::pair<std::string, std::string>>;
+
+// A record of the format with every field blank (zeros for numbers) but the given ones.
+std::string registro(db::Database& p_Dtb, const std::string& p_strFormato, const Campos& p_Campos)
+{
+    auto filas = QLG_BAS::colConsultaDAO(&p_Dtb, "SELECT NOMBRE, TIPO_DATO, LONGITUD FROM WV_FORMATO_ENTRADA WHERE "
+                                                 "TIPO_REG = '" + p_strFormato + "' ORDER BY ORDEN");
+    std::string r;
+    if (!filas) return r;
+    for (const runtime::Variant& item : *filas) {
+        const runtime::Collection& fila = *item.collectionPtr();
+        std::string nombre, tipo, longitud;
+        fila.find("NOMBRE")->toString(nombre);
+        fila.find("TIPO_DATO")->toString(tipo);
+        fila.find("LONGITUD")->toString(longitud);
+        const bool numero = runtime::trimUpper(tipo) == "NUM";
+        const std::size_t ancho = std::stoul(longitud);
+        std::string valor = numero ? std::string(ancho, '0') : std::string(ancho, ' ');
+        for (const auto& c : p_Campos) {
+            if (c.first != nombre) continue;
+            valor = numero ? std::string(ancho - std::min(ancho, c.second.size()), '0') + c.second
+                           : (c.second + std::string(ancho, ' ')).substr(0, ancho);
+        }
+        r += valor;
+    }
+    return r;
+}
+
+// A book record of the four books in turn; one in ten with a wrong check character.
+std::string registroLibro(db::Database& p_Dtb, int p_lngFila)
+{
+    static const char* const letras = "TRWAGMYFPDXBNJZSQVHLCKE";
+    static const char* const formatos[] = {"2", "3", "4", "5"};
+    static const char* const libros = "ERIU";
+    const int libro = p_lngFila % 4;
+    const int dni = 10000000 + p_lngFila * 7919 % 80000000;
+    std::string nif = std::to_string(dni) + letras[dni % 23];
+    if (p_lngFila % 10 == 9) nif[8] = nif[8] == 'A' ? 'B' : 'A';
+    const bool intra = libros[libro] == 'U';
+    Campos campos = {
+        {"TIPO_REG", "2"}, {"MODELO", "340"}, {"EJERCICIO", "2014"}, {"NIF_DECLARANTE", "B48123459"},
+        {"NOMBRE", "GARCIA LOPEZ ANA"}, {"CLAVE_LIBRO", std::string(1, libros[libro])},
+        {"FECHA_EXPED", "20140115"}, {"FECHA_OPER", "20140115"}, {"TIPO_IMPOS", "2100"},
+        {"BASE_IMPONIBLE", "10000"}, {"CUOTA_IMPUESTO", "2100"}, {"IMP_FACTURA", "12100"},
+        {"ID_FACTURA", "F-" + std::to_string(p_lngFila)}, {"NUM_REGISTRO", std::to_string(p_lngFila + 1)},
+    };
+    if (intra) {
+        campos.push_back({"CLAVE_PAIS_RESID", "2"});
+        campos.push_back({"COD_PAIS", "FR"});
+        campos.push_back({"NUM_ID_FISCAL", "FR12345678901"});
+        campos.push_back({"INT_TIPO_OPER", "A"});
+    } else {
+        campos.push_back({"CLAVE_PAIS_RESID", "1"});
+        campos.push_back({"NIF_DECDO", nif});
+        campos.push_back({"CLAVE_OPER", libro == 2 ? "C" : "A"});
+    }
+    return registro(p_Dtb, formatos[libro], campos);
+}
+
+struct Banco {
+    Banco()
+    {
+        benchsupport::Installation& instalacion = benchsupport::Installation::get("printrules");
+        db::Error error;
+        dtb.open(instalacion.programFile("TQ340R14.MDB"), {.readOnly = true}, error);
+        procesador.booFormatos_Cargar(&dtb, "WV_FORMATO_ENTRADA");
+        objetos.booCargarGestorObjetos(&dtb, "WV_OBJETOS");
+        mensajes.booCargarMensajes(&dtb, "WV_MENSAJES");
+        parametros.booCargarConfiguracion(&dtb, "WV_PARAMETROS");
+        bool aceptado = false;
+        parametros.booCargar_FicParametros(instalacion.folder() + "/XUQPAR.INI", aceptado, false);
+        listas.resize(prelmo::kNumListas);
+        for (std::size_t i = 0; i < prelmo::kNumListas; ++i) {
+            listas[i].booCargar_Descripciones(&dtb, prelmo::kListasCodigos[i].strTabla,
+                                              prelmo::kListasCodigos[i].strCampoClave);
+            presentacion.Listas[i] = &listas[i];
+        }
+        presentacion.clsProcesadorFicheros = &procesador;
+        presentacion.clsGestorParametros = &parametros;
+        presentacion.clsGestorObjetos = &objetos;
+        presentacion.clsGestorMensajes = &mensajes;
+        presentacion.clsGestorErrores = &errores;
+        auto nuevo = std::make_unique<printrules::clsValidaciones>();
+        validador = nuevo.get();
+        presentacion.objValidador = std::move(nuevo);
+        presentacion.booInicializar();
+        presentacion.colDeclaraciones.add(runtime::Variant(std::make_shared<prelmo::clsDeclaracion>()));
+        prelmo::clsDeclaracion& declaracion = *presentacion.objDeclaracion(1);
+        declaracion.objPresentacion = &presentacion;
+        declaracion.lngNumeroDeclaracion = 1;
+        const std::string declarante =
+            registro(dtb, "1", {{"TIPO_REG", "1"}, {"MODELO", "340"}, {"EJERCICIO", "2014"},
+                                {"NIF_DECLARANTE", "B48123459"}, {"NOM_DECLARANTE", "EMPRESA SL"}, {"PERIODO", "1T"}});
+        runtime::Collection mao;
+        std::string formato = "1";
+        procesador.booFTO_MAO(declarante, mao, formato);
+        prelmo::FuncionesEspecialesObjetos::booAgregarObjeto(objetos, "DECLARANTE", declaracion.objDeclarante->colValores);
+        prelmo::FuncionesEspecialesObjetos::booMAO_MEM(objetos, mao, declaracion.objDeclarante->colValores, "DECLARANTE");
+        validador->lngNumeroDeclaracionProceso = 1;
+        for (int i = 0; i < kMuestra; ++i) muestra.push_back(registroLibro(dtb, i));
+    }
+    ~Banco() { presentacion.Terminar(); }
+
+    static const char* formato(const std::string& p_strRegistro)
+    {
+        switch (p_strRegistro[98]) {
+        case 'R': return "3";
+        case 'I': return "4";
+        case 'U': return "5";
+        default: return "2";
+        }
+    }
+    static const char* libro(const char* p_strFormato)
+    {
+        static const std::array<const char*, 4> libros = {"LIBRO_EXP", "LIBRO_REC", "LIBRO_INV", "LIBRO_INT"};
+        return libros[static_cast<std::size_t>(p_strFormato[0] - '2')];
+    }
+
+    db::Database dtb;
+    formats::clsProcesadorFicheros procesador;
+    objects::clsgestorObjetos objetos;
+    printservices::clsGestorMensajes mensajes;
+    printservices::clsGestorParametros parametros;
+    printservices::ClsGestorErrores errores;
+    std::vector<prelmo::clsLstDescrip> listas;
+    PresentacionBanco presentacion;
+    printrules::clsValidaciones* validador = nullptr;
+    std::vector<std::string> muestra;
+};
+
+Banco& banco()
+{
+    static Banco b;
+    return b;
+}
+
+void BM_SplitBookRecords(benchmark::State& state)
+{
+    Banco& b = banco();
+    for (auto _ : state) {
+        runtime::Collection mao;
+        for (int n = 0; n < kRegistros; ++n) {
+            const std::string& registro = b.muestra[static_cast<std::size_t>(n % kMuestra)];
+            std::string formato = Banco::formato(registro);
+            benchmark::DoNotOptimize(b.procesador.booFTO_MAO(registro, mao, formato));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kRegistros);
+    state.counters["peak_MB"] = benchsupport::peakMegabytes();
+}
+
+// The checks alone, on records split and copied into memory beforehand.
+void BM_CheckBookRecords(benchmark::State& state)
+{
+    Banco& b = banco();
+    struct Preparado {
+        runtime::Collection mao;
+        runtime::Collection instancias;
+        const char* formato;
+        const char* libro;
+    };
+    std::vector<Preparado> preparados(kMuestra);
+    runtime::Collection descartados;
+    for (int i = 0; i < kMuestra; ++i) {
+        Preparado& p = preparados[static_cast<std::size_t>(i)];
+        p.formato = Banco::formato(b.muestra[static_cast<std::size_t>(i)]);
+        p.libro = Banco::libro(p.formato);
+        std::string formato = p.formato;
+        b.procesador.booFTO_MAO(b.muestra[static_cast<std::size_t>(i)], p.mao, formato);
+        runtime::Collection formateado;
+        b.procesador.booFTO_MAO(b.muestra[static_cast<std::size_t>(i)], formateado, formato);
+        b.validador->booFormatearImportes("LIBRO_COM", formateado, p.formato, descartados);
+        b.validador->booFormatearImportes(p.libro, formateado, p.formato, descartados);
+        for (const char* objeto : {"LIBRO_COM", p.libro}) {
+            prelmo::FuncionesEspecialesObjetos::booAgregarObjeto(b.objetos, objeto, p.instancias);
+            prelmo::FuncionesEspecialesObjetos::booMAO_MEM(b.objetos, formateado, p.instancias, objeto);
+        }
+    }
+    std::int64_t hallazgos = 0;
+    for (auto _ : state) {
+        hallazgos = 0;
+        for (int n = 0; n < kRegistros; ++n) {
+            Preparado& p = preparados[static_cast<std::size_t>(n % kMuestra)];
+            runtime::Collection errores;
+            printrules::clsValidaciones& v = *b.validador;
+            v.lngNumeroRegistro = n + 2;
+            v.booValidarTopesImportes("LIBRO_COM", p.mao, p.formato, errores);
+            v.booValidarTopesImportes(p.libro, p.mao, p.formato, errores);
+            const runtime::Collection& comun = *p.instancias.find("LIBRO_COM")->collectionPtr();
+            v.booValidarDatosObligatorios(comun, errores, "LIBRO_COM");
+            bool nifCorrecto = true;
+            v.booValidarRegistroLibro(p.instancias, errores, "B48123459", nifCorrecto);
+            v.booValidarLibro(p.instancias, errores, "");
+            hallazgos += errores.count();
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kRegistros);
+    state.counters["findings"] = static_cast<double>(hallazgos);
+    state.counters["boxes"] = static_cast<double>(benchsupport::Installation::get("printrules").boxes());
+    state.counters["peak_MB"] = benchsupport::peakMegabytes();
+}
+
+}  // namespace
+
+BENCHMARK(BM_SplitBookRecords)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_CheckBookRecords)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_MAIN();

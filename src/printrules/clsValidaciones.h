@@ -1,0 +1,185 @@
+// The print module's validator: before anything is made to hand in, every
+// presenter, declarant and book record of the data file is checked again,
+// field by field, and each finding goes by code and severity into the run's
+// error list. Keys are compared trimmed and in capitals by every rule, so a
+// lower-case key that its list accepts cannot slip past an exact comparison.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "prelmo/Interfaces.h"
+#include "runtime/Collection.h"
+#include "runtime/Currency.h"
+
+namespace prelmo {
+class clsLstDescrip;
+}
+
+namespace printrules {
+
+// An operation, book or residence key as every rule compares it.
+std::string strClave(std::string_view p_strClave);
+
+class clsValidaciones final : public prelmo::iValidaciones {
+public:
+    // ---- generic checks -------------------------------------------------------
+    bool booValidarDatosObligatorios(const runtime::Collection& p_colObjeto, runtime::Collection& p_colErrores,
+                                     const std::string& p_strObjeto) override;
+    // Makes no finding: True when the code has a Castilian description.
+    bool booValidarCodigoLista(const std::string& p_strCodigo, const prelmo::clsLstDescrip& p_lstLista);
+    bool booValidarTopesImportes(const std::string& p_strObjeto, const runtime::Collection& p_MAO,
+                                 const std::string& p_strTipoRegistro, runtime::Collection& p_colErrores) override;
+    static bool booCoincideTagRegistro(const std::string& p_strTag, const std::string& p_strTipoRegistro);
+
+    // ---- presenter and declarant ----------------------------------------------
+    bool booValidarPresentador(runtime::Collection& p_colValores, runtime::Collection& p_colErrores);
+    bool booValidarDeclarante(runtime::Collection& p_colDatos, runtime::Collection& p_colErrores) override;
+    bool booValidarCompararModelosEjercicios(const std::string& p_strObjeto, const runtime::Collection& p_colValores,
+                                             runtime::Collection& p_colErrores);
+    bool booValidarPeriodo(const std::string& p_strObjeto, const runtime::Collection& p_colValores,
+                           runtime::Collection& p_colErrores);
+    bool booValidarTelefono(const std::string& p_strObjeto, const runtime::Collection& p_colValores,
+                            runtime::Collection& p_colErrores);
+    bool booValidarCompSust(const runtime::Collection& p_colValores, runtime::Collection& p_colErrores);
+    bool booValidarCodigoElectronico(const std::string& p_strObjeto, const runtime::Collection& p_colValores,
+                                     runtime::Collection& p_colErrores);
+    bool booMotivoCalculado(bool p_booXUQ, const std::string& p_strPeriodo, std::string& p_strMotivo) override;
+
+    // ---- identities of presenter, declarant and representative ------------------
+    bool booValidarNifPresDecte(const std::string& p_strNif, runtime::Collection& p_colErrores,
+                                std::int16_t p_intTipoNif, std::int16_t p_intAppRevision);
+    bool booValidarCompararNifyNombre(const std::string& p_strObjeto, const runtime::Collection& p_colValores,
+                                      runtime::Collection& p_colErrores, std::int16_t p_intAppRevision);
+    bool booValidarNumPalabras(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                               const std::string& p_strNombre, const std::string& p_strNif,
+                               runtime::Collection& p_colErrores);
+    static std::int16_t intObtenerNumeroPalabras(const std::string& p_strTexto);
+    bool booValidarNifRepresentante(const std::string& p_strObjeto, const runtime::Collection& p_colValores,
+                                    runtime::Collection& p_colErrores);
+
+    // ---- declarant totals and signed amounts -------------------------------------
+    bool booValidarImportesDeclarante(const std::string& p_strObjeto, runtime::Collection& p_colDatos,
+                                      runtime::Collection& p_colErrores) override;
+    bool booFormatearImportes(const std::string& p_strObjeto, runtime::Collection& p_colMAO,
+                              const std::string& p_strTipoRegistro, runtime::Collection& p_colErrores) override;
+
+    // ---- registration fields and special records ----------------------------------
+    void CalcularCamposRegistroEspecial(const runtime::Collection& p_colDatos, bool& p_booRegistroEspecial,
+                                        bool& p_booRegistroEspecial_Metalico,
+                                        bool& p_booRegistroEspecial_Transmisiones);
+    bool booEsRegistroEspecial(const runtime::Collection& p_colDatos);
+    bool booValidarModeloEjercicio(const runtime::Collection& p_colDatos, runtime::Collection& p_colErrores,
+                                   const std::string& p_strObjeto);
+    bool booValidarNombreDeclarado(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                                   const runtime::Collection& p_colValores, runtime::Collection& p_colErrores);
+    bool booValidarPais(const std::string& p_strObjeto, const runtime::Collection& p_colDatos,
+                        runtime::Collection& p_colErrores);
+    bool booValidarClave(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                         const prelmo::clsLstDescrip& p_lstLista, const runtime::Collection& p_colDatos,
+                         runtime::Collection& p_colErrores);
+    bool booValidarIdentFactura(const std::string& p_strObjeto, const runtime::Collection& p_colDatos,
+                                runtime::Collection& p_colErrores);
+
+    // ---- the declared party of a book record ---------------------------------------
+    bool booValidarRegistroLibro(runtime::Collection& p_colDatos, runtime::Collection& p_colErrores,
+                                 const std::string& p_strNifDeclarante, bool& p_booNifDeclaradoCorrecto) override;
+    bool booValidarNifDeclarado(const std::string& p_strNif, runtime::Collection& p_colErrores,
+                                std::int16_t p_intTipoNif, bool& p_booNifCorrecto,
+                                const runtime::Collection& p_colDatos);
+    bool booValidarNifIntracomunitario(const runtime::Collection& p_Valores, runtime::Collection& p_Errores);
+
+    // ---- dates --------------------------------------------------------------------
+    bool booValidarFechaExped(const std::string& p_strObjeto, bool& p_booFechaExpedFueraPeriodo,
+                              const runtime::Collection& p_colDatos, runtime::Collection& p_colErrores);
+    bool booFechaDentroPeriodo(const std::string& p_strFecha, const std::string& p_strPeriodo);
+    bool booFechaDentroPeriodo(const std::string& p_strFecha, const std::string& p_strPeriodo,
+                               std::int32_t& p_lngMesInicial);
+    static bool booValidarFecha(const std::string& p_strFecha);
+    static bool booFecha_Intervalo(const std::string& p_strFecha, const std::string& p_strInferior,
+                                   const std::string& p_strSuperior);
+    static std::string strFechaFinPeriodo(const std::string& p_strPeriodo);
+    static bool booEsBisiesto(std::int16_t p_intAnio);
+    // "DD/MM/YYYY" of a YYYYMMDD text; "" when it names no day and month.
+    static std::string strFechaCalendario(const std::string& p_strFecha);
+
+    // ---- operation date, register number and operation key --------------------------
+    bool booValidarFechaOperacion(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                                  bool p_booFechaExpedFueraPeriodo, const runtime::Collection& p_colDatos,
+                                  runtime::Collection& p_colErrores);
+    bool booValidarNumRegistro(const std::string& p_strObjeto, const runtime::Collection& p_colDatos,
+                               runtime::Collection& p_colErrores);
+    bool booValidarOperacion(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                             const runtime::Collection& p_colDatos, runtime::Collection& p_colErrores);
+
+    // ---- one book record ------------------------------------------------------------
+    bool booValidarLibro(runtime::Collection& p_colDatos, runtime::Collection& p_colErrores,
+                         const std::string& p_strMarcaSustitutiva) override;
+    bool booValidarExpedidas(const std::string& p_strLibro, runtime::Collection& p_colDatos,
+                             const std::string& p_strReferencia, runtime::Collection& p_colErrores) override;
+    bool booValidarRecibidas(const std::string& p_strLibro, runtime::Collection& p_colDatos,
+                             const std::string& p_strReferencia, runtime::Collection& p_colErrores) override;
+    bool booValidarInversion(const std::string& p_strLibro, runtime::Collection& p_colDatos,
+                             const std::string& p_strReferencia, runtime::Collection& p_colErrores) override;
+    bool booValidarIntracomunitarias(const std::string& p_strLibro, runtime::Collection& p_colDatos,
+                                     const std::string& p_strReferencia, runtime::Collection& p_colErrores) override;
+
+    // The revision of this build, with which a declarant's identifier is judged.
+    static std::int16_t intRevisionAplicacion();
+
+private:
+    // ---- the frame every check uses --------------------------------------------
+    std::string strIdioma() const;
+    // Each property of the object with its tag, in dictionary order.
+    void RecorrerPropiedades(const std::string& p_strObjeto,
+                             const std::function<void(const std::string&, const std::string&)>& p_Hacer);
+    // One finding, numbered p_lngNumero, with the run's reference.
+    void ColeccionarError(const std::string& p_strCodigo, std::int32_t p_lngNumero, const std::string& p_strIdioma,
+                          runtime::Collection& p_colErrores, const std::string& p_strTipo,
+                          const std::string& p_strTextoAdicional);
+    // The same numbered with the record in process.
+    void Hallazgo(runtime::Collection& p_colErrores, const std::string& p_strIdioma, const std::string& p_strCodigo,
+                  const std::string& p_strTipo, const std::string& p_strTextoAdicional = std::string());
+
+    // An instance of the record; a missing one is a failure of the check.
+    static const runtime::Collection& instancia(const runtime::Collection& p_colDatos, std::string_view p_strObjeto);
+    static runtime::Collection& instanciaEscribible(runtime::Collection& p_colDatos, std::string_view p_strObjeto);
+    std::string strTexto(const runtime::Collection& p_colDatos, std::string_view p_strObjeto,
+                         std::string_view p_strPropiedad);
+    std::int32_t lngEntero(const runtime::Collection& p_colDatos, std::string_view p_strObjeto,
+                           std::string_view p_strPropiedad);
+    std::string strDescripcion(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                               const std::string& p_strIdioma);
+    const prelmo::clsLstDescrip& lista(prelmo::Lista p_Lista) const;
+    // The DECLARANTE instance of the declaration in process.
+    const runtime::Collection& colDeclaranteProceso() const;
+    // The presenter's instance once a presenter record was loaded; null before.
+    const runtime::Collection* colPresentadorCargado() const;
+    // The XUQ flag of the parameter file, read afresh.
+    bool booXUQ() const;
+
+    // ---- steps of the checks ------------------------------------------------------
+    bool booValidarImportesDecimal(const std::string& p_strObjeto, const std::string& p_strImporte,
+                                   const std::string& p_strSigno, const std::string& p_strIdioma,
+                                   const runtime::Collection& p_colDatos, runtime::Collection& p_colErrores);
+    bool booValidarSigno(const std::string& p_strObjeto, const std::string& p_strPropiedadSigno,
+                         std::string& p_strSigno, runtime::Collection& p_colErrores);
+    bool booCumpleCondicionesFicticio(const std::string& p_strNif, std::int16_t p_intTipoNif,
+                                      const runtime::Collection& p_colDatos);
+    bool booValidarPaisIntracomunitario(const std::string& p_strCodigo);
+    // The checks of a cash-criterion record whose collection or payment date is given.
+    void ValidarFechasCriterioCaja(const std::string& p_strObjeto, const runtime::Collection& p_colDatos,
+                                   const std::string& p_strLibro, const std::string& p_strFechaExped,
+                                   const std::string& p_strFechaCobroPago, const std::string& p_strPeriodo,
+                                   const std::string& p_strIdioma, runtime::Collection& p_colErrores, bool& p_booOk);
+    // The collection or payment date of the record's book, 0 for other books.
+    std::int32_t lngFechaCobroPago(const runtime::Collection& p_colDatos, const std::string& p_strLibro);
+};
+
+// The validator the driver's factory hands out.
+std::unique_ptr<prelmo::iValidaciones> crearValidaciones();
+
+}  // namespace printrules

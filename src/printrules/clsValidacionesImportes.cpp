@@ -1,0 +1,170 @@
+// The amounts of a record while it is loaded: the data file holds unsigned
+// hundredths with a sign field beside each signed amount (blank or "N");
+// here the declarant's totals are checked and every amount of an instance is
+// turned into the form the later rules read. Findings made here are numbered
+// with the record being loaded, one after the record last handed in.
+#include "printrules/clsValidaciones.h"
+
+#include <utility>
+#include <vector>
+
+#include "base/QLG_STR.h"
+#include "objects/clsgestorObjetos.h"
+#include "platform/Failure.h"
+#include "printrules/ValidacionesComun.h"
+#include "runtime/Error.h"
+#include "runtime/Text.h"
+
+namespace printrules {
+
+namespace {
+
+// The decimal text of an amount: a point, two decimals, "-" when negative,
+// nothing for zero.
+std::string strDecimalFIC(runtime::Currency p_curImporte)
+{
+    runtime::Currency redondeado;
+    if (!p_curImporte.round(2, redondeado)) platform::raiseFailure(runtime::err::Overflow);
+    if (redondeado.isZero()) return std::string();
+    return redondeado.toFixed(2);
+}
+
+runtime::Currency curNegado(runtime::Currency p_curImporte)
+{
+    runtime::Currency negado;
+    runtime::Error error;
+    platform::check(runtime::Currency::negate(p_curImporte, negado, &error), error);
+    return negado;
+}
+
+}  // namespace
+
+bool clsValidaciones::booValidarImportesDeclarante(const std::string& p_strObjeto, runtime::Collection& p_colDatos,
+                                                   runtime::Collection& p_colErrores)
+{
+    bool ok = true;
+    const bool hecho = platform::guarded("Validar Importes del Operador", [&] {
+        const std::string idioma = strIdioma();
+        static const char* const importes[] = {"IMP_BASE_IMPONIBLE", "IMP_CUOTA", "IMP_FACTURAS"};
+        for (const char* importe : importes) {
+            const std::string nombre = importe;
+            if (!booValidarImportesDecimal(p_strObjeto, nombre, "SIGNO_" + nombre, idioma, p_colDatos, p_colErrores))
+                ok = false;
+        }
+    });
+    return hecho && ok;
+}
+
+bool clsValidaciones::booValidarImportesDecimal(const std::string& p_strObjeto, const std::string& p_strImporte,
+                                                const std::string& p_strSigno, const std::string& p_strIdioma,
+                                                const runtime::Collection& p_colDatos,
+                                                runtime::Collection& p_colErrores)
+{
+    bool ok = true;
+    const bool hecho = platform::guarded("booValidarImportesDecimal", [&] {
+        const std::string importe = strTexto(p_colDatos, p_strObjeto, p_strImporte);
+        std::string signo = strTexto(p_colDatos, p_strObjeto, p_strSigno);
+        const std::string descripcion = strDescripcion(p_strObjeto, p_strImporte, p_strIdioma);
+        if (!booValidarSigno(p_strObjeto, p_strSigno, signo, p_colErrores)) {
+            ok = false;
+            return;
+        }
+        if (!QLG_STR::booTodoDigitos(importe)) {
+            ColeccionarError("662", lngNumeroRegistro + 1, p_strIdioma, p_colErrores, "GRV",
+                             descripcion + " : " + importe);
+            ok = false;
+        }
+    });
+    return hecho && ok;
+}
+
+bool clsValidaciones::booValidarSigno(const std::string& p_strObjeto, const std::string& p_strPropiedadSigno,
+                                      std::string& p_strSigno, runtime::Collection& p_colErrores)
+{
+    bool ok = true;
+    const bool hecho = platform::guarded("Validar Signo", [&] {
+        p_strSigno = runtime::trimUpper(p_strSigno);
+        const std::string idioma = strIdioma();
+        const std::string descripcion = strDescripcion(p_strObjeto, p_strPropiedadSigno, idioma);
+        // Blank is positive and "N" negative; a plus or minus character is no sign here.
+        if (!p_strSigno.empty() && p_strSigno != "N") {
+            ColeccionarError("661", lngNumeroRegistro + 1, idioma, p_colErrores, "GRV",
+                             descripcion + " - " + p_strSigno);
+            ok = false;
+        }
+    });
+    return hecho && ok;
+}
+
+bool clsValidaciones::booFormatearImportes(const std::string& p_strObjeto, runtime::Collection& p_colMAO,
+                                           const std::string& /*p_strTipoRegistro*/, runtime::Collection& p_colErrores)
+{
+    bool ok = true;
+    const bool hecho = platform::guarded("booFormatearImportes", [&] {
+        std::vector<std::pair<std::string, std::string>> propiedades;
+        RecorrerPropiedades(p_strObjeto, [&](const std::string& p_strPropiedad, const std::string& p_strTag) {
+            propiedades.emplace_back(p_strPropiedad, p_strTag);
+        });
+        runtime::Collection& valores = instanciaEscribible(p_colMAO, p_strObjeto);
+        const auto tieneSigno = [&](const std::string& p_strSigno) {
+            for (const auto& nombre : propiedades)
+                if (nombre.first == p_strSigno) return true;
+            return false;
+        };
+        // The sign of an amount: False when the sign field fails its check.
+        const auto negativo = [&](const std::string& p_strPropiedad, bool& p_booNegativo) {
+            p_booNegativo = false;
+            const std::string propiedadSigno = "SIGNO_" + p_strPropiedad;
+            if (!tieneSigno(propiedadSigno)) return true;
+            std::string signo;
+            clsGestorObjetos->RecuperarValor(p_strObjeto, propiedadSigno, signo, valores);
+            const bool valido = booValidarSigno(p_strObjeto, propiedadSigno, signo, p_colErrores);
+            p_booNegativo = signo == "N";
+            return valido;
+        };
+        for (const auto& [propiedad, tag] : propiedades) {
+            // Each amount on its own: one that does not convert stays as it was, and the record fails.
+            const bool convertido = platform::guarded("booFormatearImportes", [&] {
+                const std::string tipo = runtime::trimUpper(clsGestorObjetos->strTipoDato(p_strObjeto, propiedad));
+                if (tipo == "IMPORTE" && runtime::trim(tag).find("IMPORTE_SIN_SIGNO") != std::string::npos) {
+                    std::string texto;
+                    if (!clsGestorObjetos->RecuperarValor(p_strObjeto, propiedad, texto, valores)) return false;
+                    runtime::Currency importe;
+                    if (!booImporteFIC(texto, importe)) platform::raiseFailure(runtime::err::TypeMismatch);
+                    return clsGestorObjetos->AsignarValor(p_strObjeto, propiedad, runtime::Variant(strDecimalFIC(importe)),
+                                                          valores);
+                }
+                if (tipo == "IMPORTE") {
+                    runtime::Currency importe;
+                    if (!clsGestorObjetos->RecuperarValor(p_strObjeto, propiedad, importe, valores)) return false;
+                    runtime::Currency centesimas;
+                    runtime::Error error;
+                    if (!importe.isZero()) {
+                        platform::check(runtime::Currency::divide(importe, 100, centesimas, &error), error);
+                        importe = centesimas;
+                    }
+                    bool signoNegativo = false;
+                    if (!negativo(propiedad, signoNegativo)) ok = false;
+                    if (signoNegativo) importe = curNegado(importe);
+                    return clsGestorObjetos->AsignarValor(p_strObjeto, propiedad, runtime::Variant(importe), valores);
+                }
+                if (tipo == "TEXTO" && tag == "REG1") {
+                    std::string texto;
+                    if (!clsGestorObjetos->RecuperarValor(p_strObjeto, propiedad, texto, valores)) return false;
+                    runtime::Currency importe;
+                    if (!booImporteFIC(texto, importe)) platform::raiseFailure(runtime::err::TypeMismatch);
+                    bool signoNegativo = false;
+                    if (!negativo(propiedad, signoNegativo)) ok = false;
+                    if (signoNegativo) importe = curNegado(importe);
+                    return clsGestorObjetos->AsignarValor(p_strObjeto, propiedad, runtime::Variant(strDecimalFIC(importe)),
+                                                          valores);
+                }
+                return true;
+            });
+            if (!convertido) ok = false;
+        }
+    });
+    return hecho && ok;
+}
+
+}  // namespace printrules

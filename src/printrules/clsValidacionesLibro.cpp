@@ -1,0 +1,73 @@
+// One book record: the checks of its common part in their fixed order, each
+// run whatever the ones before it found; a special record skips those that
+// concern an invoice. The rules of each book follow from the driver.
+#include "printrules/clsValidaciones.h"
+
+#include "platform/Failure.h"
+
+namespace printrules {
+
+bool clsValidaciones::booValidarLibro(runtime::Collection& p_colDatos, runtime::Collection& p_colErrores,
+                                      const std::string& /*p_strMarcaSustitutiva*/)
+{
+    bool ok = true;
+    const auto paso = [&](auto&& p_Comprobar) {
+        if (!platform::guarded("booValidarLibro", [&] { return p_Comprobar(); })) ok = false;
+    };
+    const std::string objeto = "LIBRO_COM";
+    bool especial = false, metalico = false, transmisiones = false;
+    if (!platform::guarded("booValidarLibro", [&] {
+            strIdioma();
+            CalcularCamposRegistroEspecial(p_colDatos, especial, metalico, transmisiones);
+        }))
+        ok = false;
+    paso([&] { return booValidarModeloEjercicio(p_colDatos, p_colErrores, objeto); });
+    paso([&] { return booValidarNombreDeclarado(objeto, "NOM_DECLARADO", p_colDatos, p_colErrores); });
+    paso([&] { return booValidarPais(objeto, p_colDatos, p_colErrores); });
+    paso([&] {
+        return booValidarClave(objeto, "CLAVE_PAIS_RESID", lista(prelmo::Lista::ClavesNumId), p_colDatos, p_colErrores);
+    });
+    paso([&] {
+        return booValidarClave(objeto, "CLAVE_LIBRO", lista(prelmo::Lista::ClavesLibro), p_colDatos, p_colErrores);
+    });
+    if (!especial) paso([&] { return booValidarOperacion(objeto, "CLAVE_OPER", p_colDatos, p_colErrores); });
+    bool fueraPeriodo = false;
+    paso([&] { return booValidarFechaExped(objeto, fueraPeriodo, p_colDatos, p_colErrores); });
+    if (!especial) {
+        paso([&] { return booValidarFechaOperacion(objeto, "FECHA_OPER", fueraPeriodo, p_colDatos, p_colErrores); });
+        paso([&] { return booValidarIdentFactura(objeto, p_colDatos, p_colErrores); });
+    }
+    paso([&] { return booValidarNumRegistro(objeto, p_colDatos, p_colErrores); });
+    return ok;
+}
+
+// The rules of each book are not built yet: every record passes them.
+bool clsValidaciones::booValidarExpedidas(const std::string&, runtime::Collection&, const std::string& p_strReferencia,
+                                          runtime::Collection&)
+{
+    strReferencia = p_strReferencia;
+    return true;
+}
+
+bool clsValidaciones::booValidarRecibidas(const std::string&, runtime::Collection&, const std::string& p_strReferencia,
+                                          runtime::Collection&)
+{
+    strReferencia = p_strReferencia;
+    return true;
+}
+
+bool clsValidaciones::booValidarInversion(const std::string&, runtime::Collection&, const std::string& p_strReferencia,
+                                          runtime::Collection&)
+{
+    strReferencia = p_strReferencia;
+    return true;
+}
+
+bool clsValidaciones::booValidarIntracomunitarias(const std::string&, runtime::Collection&,
+                                                  const std::string& p_strReferencia, runtime::Collection&)
+{
+    strReferencia = p_strReferencia;
+    return true;
+}
+
+}  // namespace printrules

@@ -1,0 +1,152 @@
+// The operation date of a book record (against its key, its issue date and
+// the period), its register number and its operation key against the key
+// list of its book. The intra-community book carries no operation key.
+#include "printrules/clsValidaciones.h"
+
+#include "base/QLG_STR.h"
+#include "objects/clsgestorObjetos.h"
+#include "platform/Failure.h"
+#include "prelmo/clsLstDescrip.h"
+#include "printrules/ValidacionesComun.h"
+#include "runtime/Date.h"
+#include "runtime/Text.h"
+
+namespace printrules {
+
+using runtime::isOneOf;
+
+bool clsValidaciones::booValidarFechaOperacion(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                                               bool p_booFechaExpedFueraPeriodo, const runtime::Collection& p_colDatos,
+                                               runtime::Collection& p_colErrores)
+{
+    bool ok = true;
+    const bool hecho = platform::guarded("booValidarFechaOperacion", [&] {
+        if (booEsRegistroEspecial(p_colDatos)) return;
+        const std::string idioma = strIdioma();
+        const std::int32_t lngOperacion = lngEntero(p_colDatos, p_strObjeto, p_strPropiedad);
+        const std::int32_t lngExpedicion = lngEntero(p_colDatos, p_strObjeto, "FECHA_EXPED");
+        const std::string clave = strClave(strTexto(p_colDatos, p_strObjeto, "CLAVE_OPER"));
+        const std::string libro = strClave(strTexto(p_colDatos, p_strObjeto, "CLAVE_LIBRO"));
+        const std::int32_t cobroPago = lngFechaCobroPago(p_colDatos, libro);
+        std::string periodo;
+        clsGestorObjetos->RecuperarValor("DECLARANTE", "PERIODO", periodo, colDeclaranteProceso());
+        const std::string descripcion = strDescripcion(p_strObjeto, p_strPropiedad, idioma);
+        const std::string textoOperacion = strTextoEntero(lngOperacion);
+        const std::string textoExpedicion = strTextoEntero(lngExpedicion);
+        const std::string operacion = strFechaCalendario(textoOperacion);
+        const std::string expedicion = strFechaCalendario(textoExpedicion);
+        const bool hayOperacion = !operacion.empty();
+        const bool hayExpedicion = !expedicion.empty();
+        const bool claveST = isOneOf(clave, {"S", "T"});
+        const bool flag = p_booFechaExpedFueraPeriodo;
+        const auto grave = [&](const char* p_strCodigo, const std::string& p_strExtra) {
+            Hallazgo(p_colErrores, idioma, p_strCodigo, "GRV", p_strExtra);
+            ok = false;
+        };
+        const std::string extraTexto = "- " + descripcion + " : " + textoOperacion;
+
+        if (!hayOperacion) {
+            const bool requerida = flag || isOneOf(clave, {"I", "E"}) || (claveST && !hayExpedicion);
+            if (requerida) grave(claveST ? "745" : "664", extraTexto);
+            else if (clave == "D") Hallazgo(p_colErrores, idioma, "706", "AVI");
+        }
+        const bool criterioCaja = (clave == "Z" || isOneOf(clave, {"1", "2", "3", "4", "5", "6", "7", "8"})) &&
+                                  isOneOf(libro, {"E", "F", "R", "S"}) && cobroPago != 0;
+        bool ventana = false;
+        std::int32_t mesInicial = 0;
+        bool valida = false;
+        if (hayOperacion) {
+            if (!booValidarFecha(textoOperacion)) {
+                grave("653", extraTexto);
+                return;
+            }
+            valida = true;
+            if (criterioCaja) return;
+            const bool hayPeriodo = !runtime::isBlank(periodo);
+            if ((clave == "E" || flag) && hayPeriodo && !booFechaDentroPeriodo(textoOperacion, periodo, mesInicial)) {
+                if (isOneOf(libro, {"R", "S", "I", "J"}) && flag) ventana = true;
+                else grave("725", ": " + operacion);
+            }
+            if (claveST && !hayExpedicion && hayPeriodo && !booFechaDentroPeriodo(textoOperacion, periodo))
+                grave("745", extraTexto);
+        }
+        if (hayExpedicion && valida && !flag) {
+            runtime::Date diaOperacion, diaExpedicion;
+            std::int16_t d = 0, m = 0, a = 0;
+            QLG_STR::DescomponerFecha(operacion, d, m, a);
+            const bool conOperacion = runtime::Date::fromDMY(d, m, a, diaOperacion);
+            QLG_STR::DescomponerFecha(expedicion, d, m, a);
+            const bool conExpedicion = runtime::Date::fromDMY(d, m, a, diaExpedicion);
+            if (conOperacion && conExpedicion && diaOperacion.dayNumber() - diaExpedicion.dayNumber() > 0) {
+                if (claveST) grave("748", descripcion + " " + operacion);
+                else if (!booFechaDentroPeriodo(textoOperacion, periodo))
+                    Hallazgo(p_colErrores, idioma, "701", "AVI", descripcion + " " + operacion);
+            } else if (!claveST) {
+                // Four years back from the issue date, same day and month.
+                const std::string desde = QLG_STR::strComponerFecha(d, m, static_cast<std::int16_t>(a - 4));
+                if (!booFecha_Intervalo(operacion, desde, expedicion)) Hallazgo(p_colErrores, idioma, "719", "AVI");
+            }
+        }
+        if (ventana) {
+            const bool inversion = isOneOf(libro, {"I", "J"});
+            const auto mes = static_cast<std::int16_t>(mesInicial);
+            const std::string desde = QLG_STR::strComponerFecha(1, mes, inversion ? 2004 : 2010);
+            const std::string hasta = QLG_STR::strComponerFecha(1, mes, kEjercicio);
+            if (!booFecha_Intervalo(operacion, desde, hasta)) grave(inversion ? "729" : "728", std::string());
+        }
+    });
+    return hecho && ok;
+}
+
+bool clsValidaciones::booValidarNumRegistro(const std::string& p_strObjeto, const runtime::Collection& p_colDatos,
+                                            runtime::Collection& p_colErrores)
+{
+    bool ok = true;
+    const bool hecho = platform::guarded("booValidarNumRegistro", [&] {
+        const std::string idioma = strIdioma();
+        const std::string numero = runtime::trim(strTexto(p_colDatos, p_strObjeto, "NUM_REGISTRO"));
+        const std::string descripcion = strDescripcion(p_strObjeto, "NUM_REGISTRO", idioma);
+        if (!QLG_STR::booTodoDigitos(numero)) {
+            Hallazgo(p_colErrores, idioma, "662", "GRV", ": " + descripcion);
+            ok = false;
+        }
+    });
+    return hecho && ok;
+}
+
+bool clsValidaciones::booValidarOperacion(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                                          const runtime::Collection& p_colDatos, runtime::Collection& p_colErrores)
+{
+    bool ok = true;
+    const bool hecho = platform::guarded("booValidarOperacion", [&] {
+        const std::string idioma = strIdioma();
+        const std::string valor = strTexto(p_colDatos, p_strObjeto, p_strPropiedad);
+        const std::string clave = strClave(valor);
+        const std::string libro = strClave(strTexto(p_colDatos, p_strObjeto, "CLAVE_LIBRO"));
+        const std::string residencia = strClave(strTexto(p_colDatos, p_strObjeto, "CLAVE_PAIS_RESID"));
+        const std::string descripcion = strDescripcion(p_strObjeto, p_strPropiedad, idioma);
+        if (libro == "U") {
+            if (!clave.empty()) {
+                Hallazgo(p_colErrores, idioma, "708", "GRV", descripcion);
+                ok = false;
+            }
+            return;
+        }
+        const prelmo::clsLstDescrip* claves = nullptr;
+        if (isOneOf(libro, {"E", "F"})) claves = &lista(prelmo::Lista::ClavesOperExped);
+        else if (isOneOf(libro, {"R", "S"})) claves = &lista(prelmo::Lista::ClavesOperRecib);
+        else if (isOneOf(libro, {"I", "J"})) claves = &lista(prelmo::Lista::ClavesOperInver);
+        // A book letter of no list is reported by the book-key check alone.
+        if (!claves) return;
+        if (!clave.empty() && !booValidarClave(p_strObjeto, p_strPropiedad, *claves, p_colDatos, p_colErrores))
+            ok = false;
+        if (clave == "E" && !isOneOf(libro, {"E", "F"})) Hallazgo(p_colErrores, idioma, "700", "AVI");
+        if (clave == "G" && residencia != "1") {
+            Hallazgo(p_colErrores, idioma, "702", "GRV");
+            ok = false;
+        }
+    });
+    return hecho && ok;
+}
+
+}  // namespace printrules

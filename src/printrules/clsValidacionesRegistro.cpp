@@ -1,0 +1,170 @@
+// The registration fields of a book record's common part: model and year,
+// the declared party's name, the country of residence, a code against its
+// list and the invoice identifier; and the special-record test. A special
+// record of the issued books declares a cash or property-transfer amount,
+// not an invoice, so the invoice rules skip it.
+#include "printrules/clsValidaciones.h"
+
+#include "base/QLG_STR.h"
+#include "base/RegionalForms.h"
+#include "objects/clsgestorObjetos.h"
+#include "platform/Failure.h"
+#include "prelmo/clsLstDescrip.h"
+#include "printrules/ValidacionesComun.h"
+#include "runtime/Text.h"
+
+namespace printrules {
+
+using runtime::isOneOf;
+
+void clsValidaciones::CalcularCamposRegistroEspecial(const runtime::Collection& p_colDatos,
+                                                     bool& p_booRegistroEspecial, bool& p_booRegistroEspecial_Metalico,
+                                                     bool& p_booRegistroEspecial_Transmisiones)
+{
+    p_booRegistroEspecial = p_booRegistroEspecial_Metalico = p_booRegistroEspecial_Transmisiones = false;
+    platform::guarded("CalcularCamposRegistroEspecial", [&] {
+        if (!isOneOf(strClave(strTexto(p_colDatos, "LIBRO_COM", "CLAVE_LIBRO")), {"E", "F"})) return;
+        const std::string metalico = strTexto(p_colDatos, "LIBRO_EXP", "EXP_IMPTE_METALICO");
+        const std::string transmisiones = strTexto(p_colDatos, "LIBRO_EXP", "EXP_IMPTE_TRANSMISIONES");
+        if (regional::Val(metalico) != 0) p_booRegistroEspecial = p_booRegistroEspecial_Metalico = true;
+        if (regional::Val(transmisiones) != 0) p_booRegistroEspecial = p_booRegistroEspecial_Transmisiones = true;
+    });
+}
+
+bool clsValidaciones::booEsRegistroEspecial(const runtime::Collection& p_colDatos)
+{
+    bool especial = false, metalico = false, transmisiones = false;
+    platform::quietly([&] { CalcularCamposRegistroEspecial(p_colDatos, especial, metalico, transmisiones); });
+    return especial;
+}
+
+bool clsValidaciones::booValidarModeloEjercicio(const runtime::Collection& p_colDatos,
+                                                runtime::Collection& p_colErrores, const std::string& p_strObjeto)
+{
+    bool ok = true;
+    const bool hecho = platform::guarded("Validar Modelo y Ejercicio", [&] {
+        const std::string idioma = strIdioma();
+        const std::int32_t modelo = lngEntero(p_colDatos, p_strObjeto, "MODELO");
+        const std::int32_t ejercicio = lngEntero(p_colDatos, p_strObjeto, "EJERCICIO");
+        if (modelo != 340) {
+            Hallazgo(p_colErrores, idioma, "005", "GRV");
+            ok = false;
+        }
+        if (!QLG_STR::booTodoDigitos(strTextoEntero(ejercicio))) {
+            Hallazgo(p_colErrores, idioma, "004", "GRV");
+            ok = false;
+        }
+        std::int32_t ejercicioDeclarante = 0;
+        clsGestorObjetos->RecuperarValor("DECLARANTE", "EJERCICIO", ejercicioDeclarante, colDeclaranteProceso());
+        if (ejercicio != ejercicioDeclarante) {
+            Hallazgo(p_colErrores, idioma, "628", "GRV");
+            ok = false;
+        }
+    });
+    return hecho && ok;
+}
+
+bool clsValidaciones::booValidarNombreDeclarado(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                                                const runtime::Collection& p_colValores,
+                                                runtime::Collection& p_colErrores)
+{
+    bool ok = true;
+    const bool hecho = platform::guarded("Validar Nombre Declarado", [&] {
+        const std::string idioma = strIdioma();
+        const std::string nombre = strTexto(p_colValores, p_strObjeto, p_strPropiedad);
+        const std::string nif = strTexto(p_colValores, p_strObjeto, "NIF_DECLARADO");
+        const std::string libro = strClave(strTexto(p_colValores, p_strObjeto, "CLAVE_LIBRO"));
+        const std::string operacion = strClave(strTexto(p_colValores, p_strObjeto, "CLAVE_OPER"));
+        const std::string residencia = strClave(strTexto(p_colValores, p_strObjeto, "CLAVE_PAIS_RESID"));
+        bool requerido = true;
+        if (isOneOf(libro, {"E", "F"})) {
+            // Summaries of tickets and the like name nobody.
+            requerido = !isOneOf(operacion, {"B", "J", "A", "5", "1"});
+        } else if (residencia == "1" && isOneOf(operacion, {"B", "J", "5"}) && !isOneOf(libro, {"R", "S"})) {
+            requerido = !nif.empty();
+        }
+        if (requerido && runtime::isBlank(nombre)) {
+            Hallazgo(p_colErrores, idioma, "703", "GRV");
+            ok = false;
+        }
+        if (!runtime::isBlank(nombre) && !runtime::isBlank(nif) &&
+            !booValidarNumPalabras(p_strObjeto, p_strPropiedad, nombre, nif, p_colErrores))
+            ok = false;
+    });
+    return hecho && ok;
+}
+
+bool clsValidaciones::booValidarPais(const std::string& p_strObjeto, const runtime::Collection& p_colDatos,
+                                     runtime::Collection& p_colErrores)
+{
+    bool ok = true;
+    const bool hecho = platform::guarded("Validar País", [&] {
+        const std::string idioma = strIdioma();
+        const std::string clave = strClave(strTexto(p_colDatos, p_strObjeto, "CLAVE_PAIS_RESID"));
+        const std::string pais = strTexto(p_colDatos, p_strObjeto, "COD_PAIS");
+        const std::string identificador = strTexto(p_colDatos, p_strObjeto, "NUM_ID_FISCAL");
+        if (clave == "1") return;
+        if (runtime::isBlank(pais)) {
+            if (!isOneOf(clave, {"3", "4", "5", "6"})) return;
+            Hallazgo(p_colErrores, idioma, "648", "AVI");
+            if (runtime::isBlank(identificador)) {
+                Hallazgo(p_colErrores, idioma, "691", "GRV");
+                ok = false;
+            }
+            return;
+        }
+        if (clave == "2") return;
+        // Spain is no foreign country, in whatever case it is written.
+        if (isOneOf(clave, {"3", "4", "5"}) && runtime::trimUpper(pais) == "ES") {
+            Hallazgo(p_colErrores, idioma, "754", "GRV", pais);
+            ok = false;
+            return;
+        }
+        std::string descripcion;
+        lista(prelmo::Lista::Paises).booObtenerDescripcion(pais, descripcion, "C");
+        if (runtime::isBlank(descripcion)) {
+            Hallazgo(p_colErrores, idioma, "660", "GRV", pais);
+            ok = false;
+        }
+    });
+    return hecho && ok;
+}
+
+bool clsValidaciones::booValidarClave(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                                      const prelmo::clsLstDescrip& p_lstLista, const runtime::Collection& p_colDatos,
+                                      runtime::Collection& p_colErrores)
+{
+    bool ok = true;
+    const bool hecho = platform::guarded("booValidarClave", [&] {
+        const std::string idioma = strIdioma();
+        const std::string valor = strTexto(p_colDatos, p_strObjeto, p_strPropiedad);
+        const std::string descripcion = strDescripcion(p_strObjeto, p_strPropiedad, idioma);
+        if (runtime::isBlank(valor)) return;
+        if (!booValidarCodigoLista(strClave(valor), p_lstLista)) {
+            Hallazgo(p_colErrores, idioma, "649", "GRV", descripcion + " : " + valor);
+            ok = false;
+        }
+    });
+    return hecho && ok;
+}
+
+bool clsValidaciones::booValidarIdentFactura(const std::string& p_strObjeto, const runtime::Collection& p_colDatos,
+                                             runtime::Collection& p_colErrores)
+{
+    return platform::guarded("booValidarIdentFactura", [&] {
+        const std::string idioma = strIdioma();
+        const std::string factura = strTexto(p_colDatos, p_strObjeto, "ID_FACTURA");
+        const std::string descripcion = strDescripcion(p_strObjeto, "ID_FACTURA", idioma);
+        const std::string libro = strClave(strTexto(p_colDatos, "LIBRO_COM", "CLAVE_LIBRO"));
+        const std::string operacion = strClave(strTexto(p_colDatos, "LIBRO_COM", "CLAVE_OPER"));
+        std::string tipoIntracomunitario;
+        if (libro == "U") tipoIntracomunitario = strClave(strTexto(p_colDatos, "LIBRO_INT", "INT_TIPO_OPER"));
+        if (!runtime::isBlank(factura)) return;
+        if (isOneOf(libro, {"E", "R", "F", "S"}) && isOneOf(operacion, {"A", "B", "S", "T", "W", "1"})) return;
+        if (libro == "U" && tipoIntracomunitario != "B") return;
+        // A warning: the check still passes.
+        Hallazgo(p_colErrores, idioma, "680", "AVI", descripcion);
+    });
+}
+
+}  // namespace printrules

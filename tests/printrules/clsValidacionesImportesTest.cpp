@@ -1,0 +1,138 @@
+// The declarant's totals and the signed amounts of a record being loaded.
+#include "ValidacionesFixture.h"
+
+#include "runtime/Currency.h"
+#include "support/TestEnvironment.h"
+
+namespace printrulestest {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+runtime::Variant valorMAO(const runtime::Collection& p_MAO, const char* p_strObjeto, const char* p_strPropiedad)
+{
+    return *p_MAO.find(p_strObjeto)->collectionPtr()->find(p_strPropiedad);
+}
+
+std::string textoMAO(const runtime::Collection& p_MAO, const char* p_strObjeto, const char* p_strPropiedad)
+{
+    std::string texto;
+    valorMAO(p_MAO, p_strObjeto, p_strPropiedad).toString(texto);
+    return texto;
+}
+
+runtime::Currency importeMAO(const runtime::Collection& p_MAO, const char* p_strObjeto, const char* p_strPropiedad)
+{
+    const runtime::Variant valor = valorMAO(p_MAO, p_strObjeto, p_strPropiedad);
+    EXPECT_EQ(valor.kind(), runtime::VariantKind::Currency) << p_strPropiedad;
+    runtime::Currency importe;
+    valor.toCurrency(importe);
+    return importe;
+}
+
+TEST_F(ValidacionesTest, SignedAmountsTakeTheirSign)
+{
+    struct Case {
+        const char* signo;
+        std::int64_t centesimas;  // of 250 read from the file
+    };
+    for (const Case& c : {Case{"", 250}, Case{"N", -250}, Case{"n", -250}}) {
+        errores.clear();
+        runtime::Collection mao =
+            colMAO(strLibro("2", {{"SIGNO_BASE_IMPONIBLE", c.signo}, {"BASE_IMPONIBLE", "250"}}), "2");
+        EXPECT_TRUE(v->booFormatearImportes("LIBRO_COM", mao, "2", errores)) << c.signo;
+        EXPECT_EQ(importeMAO(mao, "LIBRO_COM", "BASE_IMPONIBLE").raw(), c.centesimas * 100) << c.signo;
+        EXPECT_TRUE(errores.isEmpty());
+    }
+    runtime::Collection mao = colMAO(strLibro("2", {{"SIGNO_BASE_IMPONIBLE", "N"}, {"BASE_IMPONIBLE", "0"}}), "2");
+    EXPECT_TRUE(v->booFormatearImportes("LIBRO_COM", mao, "2", errores));
+    EXPECT_TRUE(importeMAO(mao, "LIBRO_COM", "BASE_IMPONIBLE").isZero());
+}
+
+TEST_F(ValidacionesTest, ASignThatIsNoSignIsReportedAndTheOtherAmountsStillFormat)
+{
+    struct Case {
+        const char* signo;
+        const char* normalizado;
+    };
+    for (const Case& c : {Case{"-", "-"}, Case{"+", "+"}, Case{"S", "S"}, Case{"s", "S"}}) {
+        const char* signo = c.signo;
+        errores.clear();
+        runtime::Collection mao = colMAO(
+            strLibro("2", {{"SIGNO_BASE_IMPONIBLE", signo}, {"BASE_IMPONIBLE", "250"}, {"CUOTA_IMPUESTO", "5250"}}),
+            "2");
+        EXPECT_FALSE(v->booFormatearImportes("LIBRO_COM", mao, "2", errores)) << signo;
+        ASSERT_EQ(codigos(), Strings{"661"}) << signo;
+        EXPECT_EQ(texto(1), std::string("Signo incorrecto, debe ser blanco o \"N\": Base imponible: signo - ") +
+                                c.normalizado);
+        // Logged with the record being loaded, one after the last handed in.
+        EXPECT_EQ(numero(1), 3);
+        EXPECT_EQ(importeMAO(mao, "LIBRO_COM", "CUOTA_IMPUESTO").raw(), 525000);
+    }
+}
+
+TEST_F(ValidacionesTest, UnsignedAmountsBecomeDecimalText)
+{
+    runtime::Collection mao =
+        colMAO(strLibro("2", {{"EXP_IMPTE_METALICO", "250"}, {"EXP_IMPTE_TRANSMISIONES", "0"}}), "2");
+    EXPECT_TRUE(v->booFormatearImportes("LIBRO_EXP", mao, "2", errores));
+    EXPECT_EQ(textoMAO(mao, "LIBRO_EXP", "EXP_IMPTE_METALICO"), "2.50");
+    EXPECT_EQ(textoMAO(mao, "LIBRO_EXP", "EXP_IMPTE_TRANSMISIONES"), "");
+}
+
+TEST_F(ValidacionesTest, DeclarantTextTotalsTakeTheirSign)
+{
+    runtime::Collection mao = colMAO(strDeclarante({{"SIGNO_IMP_BASE_IMPONIBLE", "N"}, {"IMP_BASE_IMPONIBLE", "500"},
+                                                    {"IMP_CUOTA", "105"}}),
+                                     "1");
+    EXPECT_TRUE(v->booValidarImportesDeclarante("DECLARANTE", mao, errores));
+    EXPECT_TRUE(v->booFormatearImportes("DECLARANTE", mao, "1", errores));
+    EXPECT_EQ(textoMAO(mao, "DECLARANTE", "IMP_BASE_IMPONIBLE"), "-5.00");
+    EXPECT_EQ(textoMAO(mao, "DECLARANTE", "IMP_CUOTA"), "1.05");
+    EXPECT_EQ(textoMAO(mao, "DECLARANTE", "IMP_FACTURAS"), "");
+    EXPECT_TRUE(errores.isEmpty());
+}
+
+TEST_F(ValidacionesTest, DeclarantTotals)
+{
+    struct Case {
+        const char* signoCuota;
+        const char* cuota;
+        Strings codigos;
+        const char* texto;
+    };
+    const Case cases[] = {
+        {"", "00000000000000105", {}, ""},
+        {"", "0000000000000010A", {"662"},
+         "El campo debe ser numérico Importe total de la cuota del impuesto : 0000000000000010A"},
+        {"X", "0000000000000010A", {"661"},
+         "Signo incorrecto, debe ser blanco o \"N\": Importe total de la cuota del impuesto: signo - X"},
+    };
+    for (const Case& c : cases) {
+        errores.clear();
+        runtime::Collection mao = colMAO(
+            strDeclarante({{"SIGNO_IMP_CUOTA", c.signoCuota}, {"IMP_CUOTA", c.cuota}, {"SIGNO_IMP_FACTURAS", "Z"}}),
+            "1");
+        EXPECT_FALSE(v->booValidarImportesDeclarante("DECLARANTE", mao, errores));
+        Strings esperados = c.codigos;
+        // The third total is checked whatever the second gave.
+        esperados.push_back("661");
+        EXPECT_EQ(codigos(), esperados) << c.cuota;
+        if (!c.codigos.empty()) {
+            EXPECT_EQ(texto(1), c.texto);
+        }
+    }
+}
+
+TEST_F(ValidacionesTest, AnAmountThatDoesNotConvertStaysAsItWas)
+{
+    runtime::Collection mao = colMAO(strLibro("2", {{"BASE_IMPONIBLE", "00000000002A0"}}), "2");
+    // The dictionary's read of the text tells why it fails.
+    testsupport::ui().answerMessage(1);
+    EXPECT_FALSE(v->booFormatearImportes("LIBRO_COM", mao, "2", errores));
+    EXPECT_EQ(textoMAO(mao, "LIBRO_COM", "BASE_IMPONIBLE"), "00000000002A0");
+    EXPECT_EQ(importeMAO(mao, "LIBRO_COM", "CUOTA_IMPUESTO").raw(), 210000);
+}
+
+}  // namespace
+}  // namespace printrulestest
