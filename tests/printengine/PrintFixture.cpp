@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -104,6 +105,27 @@ void writeBytes(const std::string& path, const std::string& bytes)
 {
     std::ofstream out(path, std::ios::binary);
     out << bytes;
+}
+
+std::shared_ptr<printengine::RecordingSurface> printerRecorder()
+{
+    auto surface = std::make_shared<printengine::RecordingSurface>();
+    surface->twipsPerPoint = 161.0 / 8;
+    return surface;
+}
+
+std::vector<DrawnValue> drawnValues(const printengine::RecordingSurface& surface)
+{
+    std::vector<DrawnValue> drawn;
+    for (const std::string& operation : surface.only("text")) {
+        DrawnValue value;
+        int used = 0;
+        std::sscanf(operation.c_str(), "text %d %d %n", &value.x, &value.y, &used);
+        value.y -= 10;
+        value.valor = operation.substr(static_cast<std::size_t>(used));
+        drawn.push_back(value);
+    }
+    return drawn;
 }
 
 }  // namespace printtest

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/db/Database.h"
+#include "printengine/B_PRINTER.h"
 #include "runtime/Collection.h"
 
 #include <filesystem>
@@ -71,6 +72,17 @@ private:
 // A keyed collection of texts.
 runtime::CollectionPtr texts(const std::vector<std::pair<std::string, std::string>>& items);
 std::string readBytes(const std::string& path);
+
+// A recording printer whose 8-point line is 161 twips high, so that a value
+// is drawn 10 twips below the Y it was printed at; and the values it drew as
+// text, at the positions they were printed at.
+struct DrawnValue {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    std::string valor;
+};
+std::shared_ptr<printengine::RecordingSurface> printerRecorder();
+std::vector<DrawnValue> drawnValues(const printengine::RecordingSurface& surface);
 void writeBytes(const std::string& path, const std::string& bytes);
 
 }  // namespace printtest
