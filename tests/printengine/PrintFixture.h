@@ -33,6 +33,8 @@ public:
         std::string numHoja = "1";
         std::string ficCas = "P_CAS.WMF";
         std::string ficEus = "P_EUS.WMF";
+        std::string vital = "S";
+        std::string orientation = "V";
     };
     void page(const Page& page);
     // Field row with its box in the master (box number = counter + 1000).
@@ -48,6 +50,7 @@ public:
         std::string listRole;
         std::string boxType = "TX";
         std::string tabla = "N";
+        std::string vital = "S";
     };
     void field(const Field& field);
     struct List {
@@ -60,6 +63,7 @@ public:
         int subNumber = 0;
         int subStep = 0;
         std::string subType = "SIMPLE";
+        int annexLines = 0;
     };
     void list(const List& list);
     std::string imageFolder() const { return m_images.string(); }
