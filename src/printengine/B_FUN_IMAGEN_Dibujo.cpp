@@ -111,7 +111,8 @@ void EscribirValorEnPicBox(PrinterSurface& p_pic, std::int32_t p_lngX, std::int3
         p_pic.setFont("Courier New", 8);
         p_pic.setTextColor(0, 0, 0);
         std::int32_t x = p_lngX;
-        for (std::string_view character : runtime::characters(runtime::replaceAll(p_strValor, "#", "'"))) {
+        const std::string text = runtime::replaceAll(p_strValor, "#", "'");
+        for (std::string_view character : runtime::characters(text)) {
             p_pic.drawText(x, y, std::string(character));
             x += kPasoCaracter;
         }
