@@ -53,9 +53,10 @@ QImage drawnMark(const std::vector<QString>& lines)
     return image;
 }
 
-QString markLine(const char* key)
+// The mark's sentence without its full stop.
+QString markLine(const std::string& text)
 {
-    QString line = QString::fromStdString(runtime::systemText(key));
+    QString line = QString::fromStdString(text);
     if (line.endsWith(QLatin1Char('.'))) line.chop(1);
     return line;
 }
@@ -64,12 +65,13 @@ QString markLine(const char* key)
 
 QImage picEjemplarNoValido()
 {
-    return drawnMark({markLine("printengine.markNotValid")});
+    return drawnMark({markLine(runtime::systemText("printengine.markNotValid"))});
 }
 
 QImage picEjemplarNoValidoDesarrollo()
 {
-    return drawnMark({markLine("printengine.markNotValid"), markLine("printengine.markDevelopment")});
+    return drawnMark({markLine(runtime::systemText("printengine.markNotValid")),
+                      markLine(runtime::systemText("printengine.markDevelopment"))});
 }
 
 printengine::Picture toPicture(const QImage& image)
