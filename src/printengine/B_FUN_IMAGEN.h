@@ -18,6 +18,7 @@
 namespace printengine {
 
 class ClsProcesadorImpresion;
+class PrinterSurface;
 class clsFicFC_XML;
 
 // A page-record file open for output, written through a large buffer.
@@ -133,6 +134,26 @@ std::optional<PaginaAlmacenada> colCargarPagina(PageRecordReader& p_fichero, con
 bool booAgregarFicImpresion(const std::string& p_strOrigen, const std::string& p_strDestino);
 bool booValorNulo(std::string_view p_strValor);
 bool booVersionDesarrollo();
+
+// ---- page images and field drawing ----
+// The image sub-path of a page: application code / version / image file
+// name of its PREIMPRESO_WMF, each trimmed and in capitals.
+std::string strSubRutaFicheroImagen(const PropertyCollection& p_colDOC, const PaginaAlmacenada& p_Pagina);
+// The page's own image when it exists (unless told to pass over it), else
+// the image under the folder of page images; false when neither exists.
+bool booObtenerPreimpreso(const PropertyCollection& p_colDOC, const PaginaAlmacenada& p_Pagina,
+                          const std::string& p_strCarpetaImagenes, std::string& p_strRuta,
+                          bool p_booIgnorarRutaPropia = false);
+// A name "XUQBMPRBC_x_WIDTH_HEIGHT..." carries its drawing size in twips.
+bool booDimensionesNombreImagen(const std::string& p_strImagen, std::int32_t& p_lngAncho, std::int32_t& p_lngAlto);
+// One value on a page image: marks ("MBO") whole in grey Impact 14, other
+// text one character every 96 twips in Courier New 8, both 40 twips up.
+void EscribirValorEnPicBox(PrinterSurface& p_pic, std::int32_t p_lngX, std::int32_t p_lngY,
+                           const std::string& p_strValor, const std::string& p_strTipo);
+// Every field of a stored page drawn on the image; with the notice, the
+// missing blank form is named at the top-left corner.
+void CargarCamposPic(PrinterSurface& p_pic, const PropertyCollection& p_colDOC, const PaginaAlmacenada& p_Pagina,
+                     bool p_booAviso);
 
 // ---- the page in the common format ----
 // The page's lines handed to the common-format writer (after its records

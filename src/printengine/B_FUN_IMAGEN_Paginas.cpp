@@ -238,6 +238,11 @@ std::optional<PaginaAlmacenada> colCargarPagina(PageRecordReader& p_fichero, con
         std::uint64_t position = 0;
         while (p_fichero.nextRaw(bytes, position)) {
             const Kind kind = kindOf(bytes);
+            if (kind == Kind::DOC && page.PROPIEDADES) {
+                // A second document in the file: left for the caller to see.
+                p_fichero.seek(position);
+                break;
+            }
             if (kind != Kind::PAG && kind != Kind::CAM) continue;
             if (kind == Kind::PAG && page.PROPIEDADES) {
                 // The next page: left for the next load.

@@ -1,6 +1,9 @@
 // Alignment of printed values and the surface they are drawn on.
 #include "printengine/B_Impresion.h"
 
+#include "platform/Failure.h"
+#include "printengine/ClsProcesadorImpresion.h"
+#include "printengine/F_PROCESADOR_DOC.h"
 #include "runtime/Text.h"
 
 #include <cmath>
@@ -9,30 +12,18 @@ namespace printengine {
 
 namespace {
 
-std::shared_ptr<PrinterSurface>& surface()
-{
-    static std::shared_ptr<PrinterSurface> current = std::make_shared<PrinterSurfaceRecorder>();
-    return current;
-}
-
 std::size_t widthOf(std::int16_t length)
 {
     return length < 0 ? 0 : static_cast<std::size_t>(length);
 }
 
+std::string& applicationTitle()
+{
+    static std::string title;
+    return title;
+}
+
 }  // namespace
-
-std::shared_ptr<PrinterSurface> installPrinterSurface(std::shared_ptr<PrinterSurface> next)
-{
-    std::shared_ptr<PrinterSurface> previous = surface();
-    surface() = next ? std::move(next) : std::make_shared<PrinterSurfaceRecorder>();
-    return previous;
-}
-
-PrinterSurface& printerSurface()
-{
-    return *surface();
-}
 
 namespace B_Impresion {
 
@@ -66,15 +57,32 @@ std::string strAlinearIzquierda(const std::string& p_strValor, std::int16_t p_in
 
 std::string Alinear(const std::string& p_strValor, const std::string& p_strAlineacion, std::int16_t p_intLongitud)
 {
-    if (p_strAlineacion == "D") return strAlinearDerecha(p_strValor, p_intLongitud);
-    if (p_strAlineacion == "C") return strAlinearCentro(p_strValor, p_intLongitud);
+    const std::string code = runtime::trimUpper(p_strAlineacion);
+    if (code == "D") return strAlinearDerecha(p_strValor, p_intLongitud);
+    if (code == "C") return strAlinearCentro(p_strValor, p_intLongitud);
     return strAlinearIzquierda(p_strValor, p_intLongitud);
 }
 
-void Impresora_ImprimirValor(ClsProcesadorImpresion& p_objPi, std::int32_t p_lngX, std::int32_t p_lngY,
-                             const std::string& p_strTipo, const std::string& p_strValor)
+std::string strTituloAplicacion()
 {
-    printerSurface().ImprimirValor(p_objPi, p_lngX, p_lngY, p_strTipo, p_strValor);
+    return applicationTitle();
+}
+
+void strTituloAplicacion(const std::string& p_strTitulo)
+{
+    applicationTitle() = p_strTitulo;
+}
+
+void AvanzarPagina(ClsProcesadorImpresion& p_objPi)
+{
+    platform::quietly([&] {
+        if (p_objPi.lngModo() == 1) {
+            if (F_PROCESADOR_DOC* writer = p_objPi.objProcesadorDOC()) writer->NuevaPagina();
+        } else if (p_objPi.lngModo() == 2) {
+            bool ignored = false;
+            Impresora_NuevaPagina(ignored);
+        }
+    });
 }
 
 }  // namespace B_Impresion

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,8 +23,30 @@ class Database;
 namespace printengine {
 
 class F_PROCESADOR_DOC;
+class PropertyCollection;
+class clsDocPDF;
 class clsGestorImpresionPDF;
+class clsListaImpresion;
 class clsPaginaImpresion;
+class ClsProcesadorImpresion;
+
+// What the preview window is given; the window answers whether the user
+// pressed its first button. Installed by the Qt side.
+struct PreviewRequest {
+    std::string strImpresora;
+    std::string strReferencia;
+    bool booMostrarEjemplarNoValido = false;
+    ClsProcesadorImpresion* objPI = nullptr;
+    std::string strFichero;
+    std::int32_t lngTipoPreview = 0;  // 0 free, 1 draft, 2 declaration
+};
+using PreviewWindow = std::function<bool(const PreviewRequest&)>;
+PreviewWindow installPreviewWindow(PreviewWindow window);
+
+// Whether PDF output can be had; the PDF layer's check unless a test
+// installs another.
+using PdfCheck = std::function<bool()>;
+PdfCheck installPdfCheck(PdfCheck check);
 
 class ClsProcesadorImpresion : public runtime::Object {
 public:
@@ -77,6 +100,64 @@ public:
     bool booEsPaginaAnexo(const std::string& p_strCodigoPagina) const;
     std::string strPaginaInicioDeclaracion() const;
 
+    // ---- output modes ----
+    // A new processor of this family in file mode (pages recorded in a
+    // page-record file of a temporary folder of its own) or printer mode.
+    std::shared_ptr<ClsProcesadorImpresion> objProcesadorImpresion_ModoFichero(
+        const std::string& p_strTipoEjemplar, const std::string& p_strReferenciaDocumento, bool p_booSoloDatos,
+        const std::string& p_strFicheroImpresionXML = "",
+        const runtime::CollectionPtr& p_colValoresObjetoPropiedad = nullptr);
+    std::shared_ptr<ClsProcesadorImpresion> objProcesadorImpresion_ModoImpresion(const std::string& p_strImpresora);
+    // Printer mode only; -1 is the processor's own orientation.
+    void EstablecerOrientacion(std::int32_t p_lngOrientacion = -1);
+    void FinalizarDocumento();
+    void Cerrar_DOC();
+    std::string strFicheroDOC() const;
+    void Preview_ModoBorrador(const std::string& p_strReferenciaDocumento, const std::string& p_strIdioma,
+                              const std::string& p_strImpresora);
+    void Preview_ModoDeclaracion(const std::string& p_strReferenciaDocumento, const std::string& p_strIdioma,
+                                 const std::string& p_strImpresora, bool& p_booImpresionSolicitada);
+    void Preview_ModoLibre(const std::string& p_strIdioma, const std::string& p_strImpresora,
+                           bool& p_booImpresionSolicitada);
+    bool booImprimir_DocFichero(const std::string& p_strFichero, const std::string& p_strImpresora,
+                                bool p_booEndDoc = true, const std::string& p_strPaginaAdic = "",
+                                const PropertyCollection* p_colDatoAdic = nullptr,
+                                const std::string& p_strTitulo = "");
+    bool booImprimirPDF_DocFichero(const std::string& p_strFichero, std::shared_ptr<clsDocPDF>& p_objDocPDF,
+                                   const std::string& p_strPDF_CodigoBiblioteca, const std::string& p_strPDF_Fichero,
+                                   bool p_booAbrir, const std::string& p_strPaginaAdic = "",
+                                   const PropertyCollection* p_colDatoAdic = nullptr);
+    bool booIniciarDocumentoPDF(std::shared_ptr<clsDocPDF>& p_objDocPDF, const std::string& p_strBiblioteca);
+    void FinImpresionDocFichero();
+    bool booAgregarFicheroImpresion(const std::string& p_strFichero);
+    void DestruirCarpetasTemporales();
+    void CalcularParametrosImpresion(std::string& p_strImpresora, std::string& p_strDocPDF,
+                                     bool& p_booImpresionNormal, bool& p_booImpresionPDF, bool& p_booPrevisualizar);
+    bool booComprobarLibreriaPdfCom();
+    bool booIniciarImpresionPDF(const std::string& p_strCodigoBiblioteca, std::shared_ptr<clsDocPDF>& p_objDocPDF);
+
+    // ---- printing pages ----
+    void ImprimirDePrueba(const std::string& p_strPagina);
+    void COL_ImprimirAnexo(runtime::Collection& p_Datos, const std::string& p_strPagina);
+    void ImprimirPagina(const runtime::Collection& p_Datos, const std::string& p_strPagina,
+                        const std::string& p_strTitulo, bool p_booImprimirSiempre = false,
+                        const runtime::Collection* p_colDatosImpresionListas = nullptr, bool* p_booImpresa = nullptr);
+    void MAC_ImprimirPagina(const runtime::Collection& p_Datos, const std::string& p_strPagina,
+                            bool p_booImprimirSiempre = false,
+                            const runtime::Collection* p_colDatosImpresionListas = nullptr,
+                            bool* p_booImpresa = nullptr);
+    // The page with its lists; lines beyond a list's room go onto copies of
+    // the page or onto its annex pages. The caller's list data is not changed.
+    bool booImprimirPagina_y_Anexos(const std::string& p_strCodigoPagina, runtime::Collection& p_colDatosMAC,
+                                    const runtime::Collection* p_colDatosImpresionListas, bool p_booImprimirSiempre,
+                                    bool* p_booPaginaImpresa = nullptr);
+    bool booImprimirPagina(const std::string& p_strCodigoPagina, const runtime::Collection& p_colDatosMAC,
+                           const runtime::Collection* p_colDatosImpresionListas, bool p_booImprimirSiempre,
+                           bool* p_booPaginaImpresa = nullptr);
+    void MAC_ImprimirListado(const runtime::Collection& p_Datos, runtime::Collection& p_DatosLista,
+                             const std::string& p_strPagina, std::int32_t p_lngMax, const std::string& p_strTitulo,
+                             std::int32_t p_lngSalto = 200);
+
     // ---- reached only by the engine's own classes ----
     const std::shared_ptr<clsGestorImpresionPDF>& objGestorImpresionPDF() const { return m_objGestorImpresionPDF; }
     db::Database* objBaseDatos() const { return m_objBaseDatos; }
@@ -89,6 +170,17 @@ public:
     void EstablecerModo(std::int32_t p_lngModo, std::shared_ptr<F_PROCESADOR_DOC> p_objProcesadorDOC);
 
 private:
+    std::shared_ptr<ClsProcesadorImpresion> objCopiaProcesadorImpresion();
+    bool booIniciarDOC_ModoFichero(const std::string& p_strTipoEjemplar, const std::string& p_strReferenciaDocumento,
+                                   bool p_booSoloDatos, const std::string& p_strFicheroImpresionXML,
+                                   const runtime::CollectionPtr& p_colValoresObjetoPropiedad);
+    bool booIniciarDOC_ModoImpresora(const std::string& p_strImpresora);
+    void Preview(bool p_booMostrarEjemplarNoValido, const std::string& p_strReferencia, const std::string& p_strImpresora,
+                 std::int32_t p_lngTipoPreview, bool& p_booImpresionSolicitada);
+    std::shared_ptr<clsPaginaImpresion> paginaExacta(const std::string& p_strPagina, const char* p_strTitulo) const;
+    void CombinarMaestros(const clsListaImpresion& p_objLista, const runtime::Collection& p_colTotales,
+                          runtime::Collection& p_colDatosMAC, runtime::Collection& p_colRestaurar);
+    void DeshacerCombinacion(runtime::Collection& p_colDatosMAC, const runtime::Collection& p_colRestaurar);
     bool booIniciarObjeto(db::Database& p_Dtb, const std::string& p_strIdioma, const std::string& p_strDocumento,
                           const std::string& p_strCarpetaWMF, const std::string& p_strCodigoAplicacion,
                           std::int32_t p_lngAppMajor, std::int32_t p_lngAppMinor, std::int32_t p_lngAppRevision,

@@ -49,6 +49,21 @@ public:
     std::string strPropiedadesGrid() const;
     std::string strPropiedadesCampos(ClsProcesadorImpresion& p_objPi, std::int32_t p_lngNum);
 
+    // ---- printing ----
+    void ImprimirPaginaPrueba(ClsProcesadorImpresion& p_objPi);
+    // One print of the page with its boxes and lists when it is to come out
+    // (always asked, vital, a list with lines or a vital box with a value);
+    // ends its page.
+    void ImprimirPag(ClsProcesadorImpresion& p_objPi, const runtime::Collection& p_Datos, bool p_booImprimirSiempre,
+                     const runtime::Collection* p_colDatosListas, bool* p_booPaginaImpresa);
+    // One listing page of up to p_lngMax rows, taken from the front of the
+    // rows; leaves the page open.
+    void ImprimirListado(ClsProcesadorImpresion& p_objPi, const runtime::Collection& p_Datos,
+                         runtime::Collection& p_DatosList, std::int32_t p_lngMax, std::int32_t p_lngSalto);
+    // The image and every free value of the annex data, which is emptied.
+    void ImprimirAnexo(ClsProcesadorImpresion& p_objPi, runtime::Collection& p_Datos);
+    void ImprimirPreImpreso(ClsProcesadorImpresion& p_objPi);
+
     // ---- used inside the engine ----
     bool booAsignarPropiedadesPagina(db::Database& p_Dtb, const clsDocumentoImpresion& p_Documento,
                                      const runtime::Collection& p_Fila, const std::string& p_strTablaListas,
@@ -59,6 +74,12 @@ public:
     bool booAgregarMarca(const std::string& p_strNombre, const std::string& p_strValor);
 
 private:
+    void ImprimirContenidoPagina(ClsProcesadorImpresion& p_objPi, const runtime::Collection& p_Datos,
+                                 const runtime::Collection* p_colDatosListas);
+    void ImprimirPaginaListado(ClsProcesadorImpresion& p_objPi, const runtime::Collection& p_Datos,
+                               runtime::Collection& p_DatosList, std::int32_t p_lngMax, std::int32_t p_lngSalto);
+    bool booAlgunCampoVitalConValor(ClsProcesadorImpresion& p_objPi, const runtime::Collection& p_Datos,
+                                    const char* p_strTitulo);
     bool booAsignarMarcas(const std::string& p_strMarcas, const clsDocumentoImpresion& p_Documento);
     bool booCargarListas(db::Database& p_Dtb, const clsDocumentoImpresion& p_Documento,
                          const std::string& p_strTablaListas, const std::string& p_strTablaCampos,

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -60,8 +61,9 @@ void DefinitionDatabase::page(const Page& p)
     exec("INSERT INTO WV_DEFIMP_PAGINAS (ID_DOCUMENTO, ID_PAGINA, ORDEN, MARCAS, NUM_HOJA, ID_PAG_FTO_COMUN, DES_CAS, "
          "DES_EUS, FIC_CAS, FIC_EUS, ORIENTACION, ANEXO, ESPECIAL, VITAL, TAG, INICIO_DECLARACION) VALUES (" +
          q(p.document) + ", " + q(p.code) + ", " + std::to_string(p.order) + ", " + q(p.marks) + ", " + q(p.numHoja) +
-         ", NULL, 'Hoja castellano', 'Euskarazko orria', " + q(p.ficCas) + ", " + q(p.ficEus) + ", 'V', " +
-         q(p.anexo) + ", " + q(p.especial) + ", 'S', '', " + q(p.inicio) + ")");
+         ", NULL, 'Hoja castellano', 'Euskarazko orria', " + q(p.ficCas) + ", " + q(p.ficEus) + ", " +
+         q(p.orientation) + ", " + q(p.anexo) + ", " + q(p.especial) + ", " + q(p.vital) + ", '', " + q(p.inicio) +
+         ")");
 }
 
 void DefinitionDatabase::field(const Field& f)
@@ -71,7 +73,7 @@ void DefinitionDatabase::field(const Field& f)
     exec("INSERT INTO WV_DEFIMP_CAMPOS (ID_DOCUMENTO, ID_PAGINA, CONTADORPARTIDA, PX, PY, NUM, TIPO, ALINEACION, VITAL, "
          "TABLA, TAG, LST_ID, LST_VITAL, LST_TIPO, LST_FTO_COMUN) VALUES ('340', " +
          q(f.page) + ", " + std::to_string(f.counter) + ", " + std::to_string(f.px) + ", " + std::to_string(f.py) +
-         ", " + std::to_string(f.length) + ", " + q(f.type) + ", " + q(f.align) + ", 'S', " + q(f.tabla) + ", '', " +
+         ", " + std::to_string(f.length) + ", " + q(f.type) + ", " + q(f.align) + ", " + q(f.vital) + ", " + q(f.tabla) + ", '', " +
          q(f.list) + ", '', " + q(f.listRole) + ", '')");
 }
 
@@ -81,7 +83,8 @@ void DefinitionDatabase::list(const List& l)
          "ID_PAGINA_ADICIONAL, ADI_PX, ADI_PY, ADI_NUM_LINEAS, SUBL_NUMERO, SUBL_SALTO, SUBL_TIPO, CAMPO_LIBRE) VALUES "
          "('340', " +
          q(l.page) + ", " + q(l.code) + ", 0, " + std::to_string(l.lines) + ", " + std::to_string(l.step) + ", " +
-         q(l.orientation) + ", " + q(l.annexPage) + ", 0, 0, 0, " + std::to_string(l.subNumber) + ", " +
+         q(l.orientation) + ", " + q(l.annexPage) + ", 0, 0, " + std::to_string(l.annexLines) + ", " +
+         std::to_string(l.subNumber) + ", " +
          std::to_string(l.subStep) + ", " + q(l.subType) + ", '')");
 }
 
@@ -104,6 +107,27 @@ void writeBytes(const std::string& path, const std::string& bytes)
 {
     std::ofstream out(path, std::ios::binary);
     out << bytes;
+}
+
+std::shared_ptr<printengine::RecordingSurface> printerRecorder()
+{
+    auto surface = std::make_shared<printengine::RecordingSurface>();
+    surface->twipsPerPoint = 161.0 / 8;
+    return surface;
+}
+
+std::vector<DrawnValue> drawnValues(const printengine::RecordingSurface& surface)
+{
+    std::vector<DrawnValue> drawn;
+    for (const std::string& operation : surface.only("text")) {
+        DrawnValue value;
+        int used = 0;
+        std::sscanf(operation.c_str(), "text %d %d %n", &value.x, &value.y, &used);
+        value.y -= 10;
+        value.valor = operation.substr(static_cast<std::size_t>(used));
+        drawn.push_back(value);
+    }
+    return drawn;
 }
 
 }  // namespace printtest

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/db/Database.h"
+#include "printengine/B_PRINTER.h"
 #include "runtime/Collection.h"
 
 #include <filesystem>
@@ -32,6 +33,8 @@ public:
         std::string numHoja = "1";
         std::string ficCas = "P_CAS.WMF";
         std::string ficEus = "P_EUS.WMF";
+        std::string vital = "S";
+        std::string orientation = "V";
     };
     void page(const Page& page);
     // Field row with its box in the master (box number = counter + 1000).
@@ -47,6 +50,7 @@ public:
         std::string listRole;
         std::string boxType = "TX";
         std::string tabla = "N";
+        std::string vital = "S";
     };
     void field(const Field& field);
     struct List {
@@ -59,6 +63,7 @@ public:
         int subNumber = 0;
         int subStep = 0;
         std::string subType = "SIMPLE";
+        int annexLines = 0;
     };
     void list(const List& list);
     std::string imageFolder() const { return m_images.string(); }
@@ -71,6 +76,17 @@ private:
 // A keyed collection of texts.
 runtime::CollectionPtr texts(const std::vector<std::pair<std::string, std::string>>& items);
 std::string readBytes(const std::string& path);
+
+// A recording printer whose 8-point line is 161 twips high, so that a value
+// is drawn 10 twips below the Y it was printed at; and the values it drew as
+// text, at the positions they were printed at.
+struct DrawnValue {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    std::string valor;
+};
+std::shared_ptr<printengine::RecordingSurface> printerRecorder();
+std::vector<DrawnValue> drawnValues(const printengine::RecordingSurface& surface);
 void writeBytes(const std::string& path, const std::string& bytes);
 
 }  // namespace printtest

@@ -29,9 +29,14 @@ clsCampoImpresion fieldOf(const std::string& type, const std::string& align, int
 // A processor in printer mode whose drawings the test reads.
 struct PrinterMode {
     ClsProcesadorImpresion pi;
-    std::shared_ptr<PrinterSurfaceRecorder> printer = std::make_shared<PrinterSurfaceRecorder>();
-    PrinterMode() { installPrinterSurface(printer); pi.EstablecerModo(2, nullptr); }
+    std::shared_ptr<RecordingSurface> printer = printtest::printerRecorder();
+    PrinterMode()
+    {
+        installPrinterSurface(printer);
+        pi.EstablecerModo(2, nullptr);
+    }
     ~PrinterMode() { installPrinterSurface(nullptr); }
+    std::vector<printtest::DrawnValue> valores() const { return printtest::drawnValues(*printer); }
 };
 
 TEST(PrintedFields, TypeCodesAndAlignments)
@@ -118,9 +123,9 @@ TEST(PrintedFields, ListingRowsAndBlankValues)
     field.ImprimirCampoListado(mode.pi, row.get(), 3, 0, 200);
     auto blank = texts({{"K_105", "   "}});
     field.ImprimirCampo(mode.pi, blank.get(), 0);
-    ASSERT_EQ(mode.printer->valores.size(), 1u);
-    EXPECT_EQ(mode.printer->valores[0].x, 1200);
-    EXPECT_EQ(mode.printer->valores[0].y, 3400 + 400);
+    ASSERT_EQ(mode.valores().size(), 1u);
+    EXPECT_EQ(mode.valores()[0].x, 1200);
+    EXPECT_EQ(mode.valores()[0].y, 3400 + 400);
     EXPECT_EQ(field.lngSalto, 200);
 }
 
@@ -148,9 +153,9 @@ TEST(PrintedFields, ListElementsAndTotalsArePlacedByTheListsSteps)
         clsCampoImpresion field = fieldOf("T", "I", 3);
         field.strLST_Tipo = c.role;
         field.ImprimirCampoListaImpresion(mode.pi, list, c.sublist, c.element, "v", 0);
-        ASSERT_EQ(mode.printer->valores.size(), 1u);
-        EXPECT_EQ(mode.printer->valores[0].x, c.x) << c.orientation << c.role;
-        EXPECT_EQ(mode.printer->valores[0].y, c.y) << c.orientation << c.role;
+        ASSERT_EQ(mode.valores().size(), 1u);
+        EXPECT_EQ(mode.valores()[0].x, c.x) << c.orientation << c.role;
+        EXPECT_EQ(mode.valores()[0].y, c.y) << c.orientation << c.role;
     }
 }
 
@@ -162,7 +167,7 @@ TEST(PrintedFields, PositionOverflowPrintsNothing)
     clsCampoImpresion field = fieldOf("T", "I", 3);
     ui().answerMessage(platform::vb::OK);
     field.ImprimirCampoListaImpresion(mode.pi, list, 0, 3, "v", 0);
-    EXPECT_TRUE(mode.printer->valores.empty());
+    EXPECT_TRUE(mode.valores().empty());
     EXPECT_EQ(ui().boxes().at(0).title, "ImprimirCampoListaImpresion");
 }
 

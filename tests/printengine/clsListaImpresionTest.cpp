@@ -22,7 +22,7 @@ using testsupport::ui;
 struct ListPage {
     DefinitionDatabase defs;
     ClsProcesadorImpresion pi;
-    std::shared_ptr<PrinterSurfaceRecorder> printer = std::make_shared<PrinterSurfaceRecorder>();
+    std::shared_ptr<RecordingSurface> printer = printtest::printerRecorder();
     std::shared_ptr<clsListaImpresion> list;
 
     explicit ListPage(const std::string& subType, int subNumber = 2)
@@ -68,7 +68,7 @@ TEST(PrintedLists, SimpleListFlowsThroughItsSublistsWithTotalsInEach)
     ASSERT_TRUE(page.list->booImprimir(page.pi, *simpleData(25)));
     std::vector<std::int32_t> perSublist(3, 0);
     std::vector<std::int32_t> totals;
-    for (const auto& drawn : page.printer->valores) {
+    for (const auto& drawn : printtest::drawnValues(*page.printer)) {
         if (drawn.x == 5000) {
             totals.push_back(drawn.y);
             continue;
@@ -78,8 +78,8 @@ TEST(PrintedLists, SimpleListFlowsThroughItsSublistsWithTotalsInEach)
     EXPECT_EQ(perSublist, (std::vector<std::int32_t>{10, 10, 5}));
     EXPECT_EQ(totals, (std::vector<std::int32_t>{2000, 5000, 8000}));
     // Element 21 is the first of the third sublist.
-    EXPECT_EQ(page.printer->valores[22].valor, "21  ");
-    EXPECT_EQ(page.printer->valores[22].y, 2000 + 6000);
+    EXPECT_EQ(printtest::drawnValues(*page.printer)[22].valor, "21  ");
+    EXPECT_EQ(printtest::drawnValues(*page.printer)[22].y, 2000 + 6000);
 }
 
 TEST(PrintedLists, MoreElementsThanTheCapacityAreWarnedAndCut)
@@ -91,14 +91,14 @@ TEST(PrintedLists, MoreElementsThanTheCapacityAreWarnedAndCut)
     EXPECT_EQ(ui().boxes()[0].text, "Página: 34001\r\nLista: L1\r\nTamaño (núm.elementos): 30\r\n"
                                     "Elementos solicitados para imprimir: 35\r\n"
                                     "Aviso: Solo se imprimirán los 30 primeros elementos.");
-    EXPECT_EQ(page.printer->valores.size(), 30u + 3u);
+    EXPECT_EQ(printtest::drawnValues(*page.printer).size(), 30u + 3u);
 }
 
 TEST(PrintedLists, NoElementsPrintNothing)
 {
     ListPage page("SIMPLE");
     ASSERT_TRUE(page.list->booImprimir(page.pi, *simpleData(0)));
-    EXPECT_TRUE(page.printer->valores.empty());
+    EXPECT_TRUE(printtest::drawnValues(*page.printer).empty());
 }
 
 TEST(PrintedLists, DetailSublistWithoutTotalsIsRefused)
@@ -115,7 +115,7 @@ TEST(PrintedLists, DetailSublistWithoutTotalsIsRefused)
     ASSERT_EQ(ui().boxes().size(), 1u);
     EXPECT_EQ(ui().boxes()[0].text, "No se pasó la colección 'TOTALES' en la sublista '2'para imprimir la Lista 'L1' "
                                     "de la página '34001'.");
-    EXPECT_TRUE(page.printer->valores.empty());
+    EXPECT_TRUE(printtest::drawnValues(*page.printer).empty());
 }
 
 TEST(PrintedLists, DetailListPrintsEachSublistWithItsOwnTotals)
@@ -125,7 +125,7 @@ TEST(PrintedLists, DetailListPrintsEachSublistWithItsOwnTotals)
     for (int i = 0; i < 3; ++i) data->add(runtime::Variant(simpleData(2)));
     ASSERT_TRUE(page.list->booImprimir(page.pi, *data));
     // Two sublists on the page: two elements and a total each.
-    EXPECT_EQ(page.printer->valores.size(), 6u);
+    EXPECT_EQ(printtest::drawnValues(*page.printer).size(), 6u);
 }
 
 TEST(PrintedLists, MissingValueFailsItsElementOnly)
@@ -142,7 +142,7 @@ TEST(PrintedLists, MissingValueFailsItsElementOnly)
     EXPECT_EQ(ui().boxes()[0].title, "booImprimirElementoLista");
     EXPECT_EQ(ui().boxes()[1].text, "No se encontró el valor impresión de ...\r\nDocumento: 340\r\nPágina: 34001\r\n"
                                     "Lista: L1\r\nFila/Columna: 2\r\nContador: 1");
-    EXPECT_EQ(page.printer->valores.size(), 3u);
+    EXPECT_EQ(printtest::drawnValues(*page.printer).size(), 3u);
 }
 
 }  // namespace

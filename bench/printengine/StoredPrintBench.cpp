@@ -1,0 +1,140 @@
+// A stored document of 10,000 pages of 30 fields printed from its
+// page-record file into a PDF-format QPrinter through the engine, beside a
+// bare QPainter loop drawing the same texts at the same places on the same
+// kind of printer. The peak memory of the process goes with each (peak_MB).
+#include "printengine/B_FUN_IMAGEN.h"
+#include "printengine/B_Impresion.h"
+#include "printengine/ClsProcesadorImpresion.h"
+#include "printengine/clsGestorImpresionPDF.h"
+#include "printengine/ui/QtPrinterSurface.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPrinter>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace printengine;
+
+constexpr int kPages = 10000;
+constexpr int kFields = 30;
+
+std::string scratch()
+{
+    static const std::string path = [] {
+        const auto dir =
+            std::filesystem::temp_directory_path() / ("ostrelo_bench_storedprint_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        return dir.string();
+    }();
+    static const struct Remover {
+        ~Remover()
+        {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+    } remover;
+    return path;
+}
+
+std::string valueOf(int page, int field)
+{
+    return std::to_string(page * 100 + field) + ",50";
+}
+
+const std::string& storedDocument()
+{
+    static const std::string path = [] {
+        const std::string form = scratch() + "/34001.SVG";
+        std::ofstream(form) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="190mm" height="270mm"/>)";
+        std::string file = scratch() + "/PRELMO.TXT";
+        PropertyCollection doc = B_FUN_IMAGEN::colPropiedadesDOC();
+        B_FUN_IMAGEN::strPropiedadObjeto(doc, "CODIGO_APLICACION", "PRELMO");
+        PageRecordOutput out;
+        B_FUN_IMAGEN::booIniciarFicheroDOC(out, file, doc);
+        for (int p = 1; p <= kPages; ++p) {
+            PaginaAlmacenada page = B_FUN_IMAGEN::colNuevaPagina();
+            B_FUN_IMAGEN::strPropiedadPagina(page, "COD_PAGINA", "34001");
+            B_FUN_IMAGEN::strPropiedadPagina(page, "PREIMPRESO_WMF", form);
+            for (int f = 1; f <= kFields; ++f)
+                B_FUN_IMAGEN::AgregarCampo(page, 1200, 400 * f, valueOf(p, f), "TXT", std::to_string(100 + f),
+                                           std::to_string(f), 0, "IM", "", "", "", "", 0, "");
+            B_FUN_IMAGEN::booAgregarPagina(out, page, nullptr, nullptr);
+        }
+        out.close();
+        return file;
+    }();
+    return path;
+}
+
+void peak(benchmark::State& state)
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void BM_StoredFileToPdfPrinter(benchmark::State& state)
+{
+    const std::string& file = storedDocument();
+    auto surface = std::make_shared<printengineui::QtPrinterSurface>();
+    surface->setPdfOutput(QString::fromStdString(scratch() + "/ENGINE.PDF"));
+    installPrinterSurface(surface);
+    ClsProcesadorImpresion pi;
+    for (auto _ : state) {
+        std::shared_ptr<clsDocPDF> none;
+        if (!B_Impresion::booImprimirDocumentoFichero(pi, file, "PDF", none, "", "", false, true, "", nullptr))
+            state.SkipWithError("print");
+    }
+    if (surface->pagesPrinted() != kPages) state.SkipWithError("pages");
+    installPrinterSurface(nullptr);
+    peak(state);
+}
+
+void BM_BareQPainterLoop(benchmark::State& state)
+{
+    for (auto _ : state) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(scratch() + "/BARE.PDF"));
+        printer.setResolution(1440);
+        QPainter painter(&printer);
+        QFont font(QStringLiteral("Liberation Mono"));
+        font.setPointSizeF(8);
+        painter.setFont(font);
+        const double ascent = QFontMetricsF(font, &printer).ascent();
+        for (int p = 1; p <= kPages; ++p) {
+            if (p > 1) printer.newPage();
+            for (int f = 1; f <= kFields; ++f)
+                painter.drawText(QPointF(1200, 400 * f + ascent), QString::fromStdString(valueOf(p, f)));
+        }
+        painter.end();
+    }
+    peak(state);
+}
+
+BENCHMARK(BM_StoredFileToPdfPrinter)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_BareQPainterLoop)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,263 @@
+// The printer primitives: values, images and page images drawn in twips on
+// the installed surface, and the choice and preparation of the printer.
+#include "printengine/B_PRINTER.h"
+
+#include "base/QLG_FIC.h"
+#include "platform/Failure.h"
+#include "platform/UserInterface.h"
+#include "printengine/B_FUN_IMAGEN.h"
+#include "printengine/ClsProcesadorImpresion.h"
+#include "printengine/clsGestorImpresionPDF.h"
+#include "runtime/SystemTexts.h"
+#include "runtime/Text.h"
+
+#include <cmath>
+
+namespace printengine {
+
+namespace {
+
+using platform::vb::Information;
+
+// Every text and image lies this much below its position, and the top of a
+// text line a further 161 twips less the height of "[": so the line's
+// bottom is 171 twips below Y whatever the size.
+constexpr std::int32_t kDesplazamientoBase = 161;
+constexpr std::int32_t kDesplazamientoExtra = 10;
+
+std::shared_ptr<PrinterSurface>& currentSurface()
+{
+    static std::shared_ptr<PrinterSurface> current = std::make_shared<RecordingSurface>();
+    return current;
+}
+
+std::shared_ptr<const MarkPictures>& currentMarks()
+{
+    static std::shared_ptr<const MarkPictures> current = std::make_shared<MarkPictures>();
+    return current;
+}
+
+std::string twips(std::int32_t value)
+{
+    return std::to_string(value);
+}
+
+}  // namespace
+
+// ---- the recorder ----
+
+void RecordingSurface::selectPrinter(const std::string& name)
+{
+    current = name;
+    operations.push_back("printer " + name);
+}
+
+void RecordingSurface::setFont(const std::string& name, double points)
+{
+    m_points = points;
+    const std::string wanted = runtime::trimUpper(name);
+    bool missing = false;
+    for (const std::string& font : missingFonts)
+        if (runtime::trimUpper(font) == wanted) missing = true;
+    m_font = missing ? std::string("ARIAL") : wanted;
+    char size[32];
+    std::snprintf(size, sizeof size, "%g", points);
+    operations.push_back("font " + m_font + " " + size);
+}
+
+void RecordingSurface::setTextColor(int red, int green, int blue)
+{
+    operations.push_back("color " + std::to_string(red) + " " + std::to_string(green) + " " + std::to_string(blue));
+}
+
+void RecordingSurface::drawText(std::int32_t x, std::int32_t y, const std::string& text)
+{
+    operations.push_back("text " + twips(x) + " " + twips(y) + " " + text);
+}
+
+bool RecordingSurface::drawImage(const std::string& path, std::int32_t x, std::int32_t y, std::int32_t width,
+                                 std::int32_t height)
+{
+    operations.push_back("image " + QLG_FIC::strExtraerNombreFichero(path) + " " + twips(x) + " " + twips(y) + " " +
+                         twips(width) + " " + twips(height));
+    return true;
+}
+
+void RecordingSurface::drawPictureAnd(const Picture& picture, std::int32_t x, std::int32_t y)
+{
+    operations.push_back("picture " + twips(picture.width) + "x" + twips(picture.height) + " " + twips(x) + " " +
+                         twips(y));
+}
+
+void RecordingSurface::setOrientation(std::int32_t orientation)
+{
+    m_orientation = orientation;
+    operations.push_back("orientation " + twips(orientation));
+}
+
+std::vector<std::string> RecordingSurface::only(const std::string& word) const
+{
+    std::vector<std::string> kept;
+    for (const std::string& operation : operations)
+        if (operation == word || operation.rfind(word + " ", 0) == 0) kept.push_back(operation);
+    return kept;
+}
+
+std::shared_ptr<PrinterSurface> installPrinterSurface(std::shared_ptr<PrinterSurface> next)
+{
+    std::shared_ptr<PrinterSurface> previous = currentSurface();
+    currentSurface() = next ? std::move(next) : std::make_shared<RecordingSurface>();
+    return previous;
+}
+
+PrinterSurface& printerSurface()
+{
+    return *currentSurface();
+}
+
+void installMarkPictures(std::shared_ptr<const MarkPictures> pictures)
+{
+    currentMarks() = pictures ? std::move(pictures) : std::make_shared<MarkPictures>();
+}
+
+std::shared_ptr<const MarkPictures> markPictures()
+{
+    return currentMarks();
+}
+
+// ---- choosing and preparing the printer ----
+
+namespace B_PRINTER {
+
+bool booSeleccionarImpresora(const std::string& p_strImpresora)
+{
+    bool selected = false;
+    platform::guarded(runtime::systemText("printengine.titlePrinterError"), [&] {
+        PrinterSurface& surface = printerSurface();
+        const std::vector<std::string> names = surface.printers();
+        if (names.empty()) return;
+        selected = true;
+        const std::string wanted = runtime::trimUpper(p_strImpresora);
+        if (wanted.empty() || runtime::trimUpper(surface.currentPrinter()) == wanted) return;
+        for (const std::string& name : names)
+            if (runtime::trimUpper(name) == wanted) {
+                surface.selectPrinter(name);
+                return;
+            }
+    });
+    return selected;
+}
+
+void Impresora_Preparar()
+{
+    platform::quietly([] { printerSurface().prepare(); });
+}
+
+bool booInicializarImpresora(const std::string& p_strImpresora, std::int32_t p_lngOrientacion)
+{
+    if (!booSeleccionarImpresora(p_strImpresora)) return false;
+    platform::guarded(runtime::systemText("printengine.titleInitPrinter"), [&] {
+        Impresora_Preparar();
+        B_Impresion::EstablecerOrientacion(p_lngOrientacion);
+    });
+    return true;
+}
+
+}  // namespace B_PRINTER
+
+// ---- drawing ----
+
+namespace B_Impresion {
+
+void EstablecerOrientacion(std::int32_t p_lngOrientacion)
+{
+    if (p_lngOrientacion != 1 && p_lngOrientacion != 2) return;
+    platform::quietly([&] {
+        PrinterSurface& surface = printerSurface();
+        if (surface.orientation() != p_lngOrientacion) surface.setOrientation(p_lngOrientacion);
+    });
+}
+
+void Impresora_ImprimirValor(ClsProcesadorImpresion& p_objPi, std::int32_t p_lngX, std::int32_t p_lngY,
+                             const std::string& p_strTipo, const std::string& p_strValor, clsDocPDF* p_objDocPDF)
+{
+    platform::guarded("Impresora_ImprimirValor", [&] {
+        const std::string kind = runtime::trimUpper(p_strTipo);
+        const bool image = kind == "BMP";
+        std::string value = image ? runtime::trim(p_strValor) : runtime::replaceAll(p_strValor, "#", "'");
+        if (p_objDocPDF) {
+            if (const auto& manager = p_objPi.objGestorImpresionPDF())
+                manager->booImprimirValor(*p_objDocPDF, p_lngX, p_lngY, value, image, 0);
+            return;
+        }
+        PrinterSurface& surface = printerSurface();
+        surface.prepare();
+        const double size = p_objPi.dblTamañoLetra();
+        surface.setFont(p_objPi.strTipoLetra(), size);
+        const std::string wanted = runtime::trimUpper(p_objPi.strTipoLetra());
+        if (runtime::trimUpper(surface.fontName()).rfind(wanted, 0) != 0) surface.setFont("COURIER", size);
+        const auto offset =
+            static_cast<std::int32_t>(std::lround(kDesplazamientoBase - surface.textHeight("[")));
+        const std::int32_t y = p_lngY + offset + kDesplazamientoExtra;
+        const bool mark = kind == "MBO";
+        if (mark) {
+            surface.setTextColor(128, 128, 128);
+            surface.setFont("Impact", 14);
+        }
+        if (image) {
+            if (!value.empty()) Impresora_ImprimirImagen(value, p_lngX, y);
+        } else {
+            surface.drawText(p_lngX, y, value);
+        }
+        if (mark) surface.setTextColor(0, 0, 0);
+    });
+}
+
+void Impresora_ImprimirImagen(const std::string& p_strImagen, std::int32_t p_lngX, std::int32_t p_lngY)
+{
+    platform::guarded("Impresora_ImprimirImagen", [&] {
+        if (!QLG_FIC::booExisteFichero(p_strImagen)) {
+            platform::MsgBox(runtime::systemText("printengine.imageMissing", {p_strImagen}), Information);
+            return;
+        }
+        std::int32_t width = 0;
+        std::int32_t height = 0;
+        if (!B_FUN_IMAGEN::booDimensionesNombreImagen(p_strImagen, width, height)) width = height = 0;
+        if (!printerSurface().drawImage(p_strImagen, p_lngX, p_lngY, width, height)) platform::raiseFailure(481);
+    });
+}
+
+void Impresora_ImprimirPreimpreso(const std::string& p_strImagen, bool& p_booError)
+{
+    const bool ran = platform::guarded("Impresora_ImprimirPreimpreso", [&] {
+        if (!QLG_FIC::booExisteFichero(p_strImagen)) {
+            platform::MsgBox(runtime::systemText("printengine.blankFormMissing", {p_strImagen}), Information);
+            return;
+        }
+        if (!printerSurface().drawImage(p_strImagen, 0, 0, 0, 0)) platform::raiseFailure(481);
+    });
+    if (!ran) p_booError = true;
+}
+
+void Impresora_ImprimirPictureConTransparencia(const Picture& p_pic, std::int32_t p_lngX, std::int32_t p_lngY)
+{
+    platform::guarded("Impresora_ImprimirPictureConTransparencia", [&] {
+        if (!p_pic.empty()) printerSurface().drawPictureAnd(p_pic, p_lngX, p_lngY);
+    });
+}
+
+void Impresora_NuevaPagina(bool& p_booError)
+{
+    const bool ran = platform::guarded("Impresora_NuevaPagina", [] { printerSurface().newPage(); });
+    if (!ran) p_booError = true;
+    B_PRINTER::Impresora_Preparar();
+}
+
+void Impresora_FinDocumento(ClsProcesadorImpresion&)
+{
+    platform::guarded("Impresora_FinDocumento", [] { printerSurface().endDocument(); });
+}
+
+}  // namespace B_Impresion
+
+}  // namespace printengine

@@ -1,0 +1,16 @@
+#include "printengine/ui/PrintEngineUi.h"
+
+#include "printengine/ui/F_IMAGENES.h"
+#include "printengine/ui/QtPrinterSurface.h"
+
+namespace printengineui {
+
+std::shared_ptr<QtPrinterSurface> installPrintEngineUi()
+{
+    auto surface = std::make_shared<QtPrinterSurface>();
+    printengine::installPrinterSurface(surface);
+    F_IMAGENES::Cargar();
+    return surface;
+}
+
+}  // namespace printengineui
