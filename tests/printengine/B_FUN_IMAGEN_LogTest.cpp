@@ -13,7 +13,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using namespace printengine::B_FUN_IMAGEN;
+namespace plog = printengine::B_FUN_IMAGEN;
 
 std::string logLeer(const fs::path& path)
 {
@@ -24,17 +24,17 @@ std::string logLeer(const fs::path& path)
 // Logging on for one test; the switch is the module's, so put it back.
 class ProcessingLog : public ::testing::Test {
 protected:
-    void SetUp() override { AsignarLogActivo(true); }
-    void TearDown() override { AsignarLogActivo(false); }
+    void SetUp() override { plog::AsignarLogActivo(true); }
+    void TearDown() override { plog::AsignarLogActivo(false); }
 };
 
 TEST_F(ProcessingLog, EntriesCarryKindContextAndText)
 {
-    ListaLog lista;
-    AgregarLog("Cargado", " inf ", " Ctx de Carga ", lista);
-    AgregarLogError("Error al decodificar B64", "C", lista, false);
-    AgregarLogError("Error al decodificar B64", "C", lista, true);
-    AgregarLogInformacion("Fin", "booCargar", lista);
+    plog::ListaLog lista;
+    plog::AgregarLog("Cargado", " inf ", " Ctx de Carga ", lista);
+    plog::AgregarLogError("Error al decodificar B64", "C", lista, false);
+    plog::AgregarLogError("Error al decodificar B64", "C", lista, true);
+    plog::AgregarLogInformacion("Fin", "booCargar", lista);
     ASSERT_TRUE(lista.has_value());
     const std::vector<std::string> esperado = {
         "[INF]:[ Ctx de Carga ]:Cargado",
@@ -47,32 +47,32 @@ TEST_F(ProcessingLog, EntriesCarryKindContextAndText)
 
 TEST_F(ProcessingLog, ErrorListGivesOneErrorEntryEach)
 {
-    ListaLog lista;
-    AgregarLogErrores("X", {}, lista);
+    plog::ListaLog lista;
+    plog::AgregarLogErrores("X", {}, lista);
     EXPECT_FALSE(lista.has_value());
-    AgregarLogErrores("X", {"uno", "dos"}, lista);
+    plog::AgregarLogErrores("X", {"uno", "dos"}, lista);
     ASSERT_TRUE(lista.has_value());
     EXPECT_EQ(*lista, (std::vector<std::string>{"[ERR]:[X]:uno", "[ERR]:[X]:dos"}));
 }
 
 TEST_F(ProcessingLog, SwitchedOffAddsNothingAndCreatesNoList)
 {
-    AsignarLogActivo(false);
-    ListaLog nula;
-    AgregarLogInformacion("texto", "C", nula);
-    AgregarLogError("texto", "C", nula, true);
+    plog::AsignarLogActivo(false);
+    plog::ListaLog nula;
+    plog::AgregarLogInformacion("texto", "C", nula);
+    plog::AgregarLogError("texto", "C", nula, true);
     EXPECT_FALSE(nula.has_value());
-    ListaLog existente = std::vector<std::string>{"[INF]:[C]:antes"};
-    AgregarLogInformacion("texto", "C", existente);
+    plog::ListaLog existente = std::vector<std::string>{"[INF]:[C]:antes"};
+    plog::AgregarLogInformacion("texto", "C", existente);
     EXPECT_EQ(existente->size(), 1u);
 }
 
 TEST_F(ProcessingLog, SavedLogIsTheOwnBase64OfItsLinesInWindows1252)
 {
-    ListaLog lista;
-    AgregarLogInformacion("Año", "C", lista);
-    AgregarLogError("mal", "D", lista, false);
-    GuardarLog(lista, "XUQ-LOAD");
+    plog::ListaLog lista;
+    plog::AgregarLogInformacion("Año", "C", lista);
+    plog::AgregarLogError("mal", "D", lista, false);
+    plog::GuardarLog(lista, "XUQ-LOAD");
     const fs::path fichero = testsupport::installFolder() / "VEXDIR" / "XUQ-LOAD.LOG";
     ASSERT_TRUE(fs::exists(fichero));
     clsB64 b64;
@@ -93,7 +93,7 @@ TEST_F(ProcessingLog, SavingANullListWritesAnEmptyLog)
     const fs::path fichero = testsupport::installFolder() / "VEXDIR" / "XUQ-SAVE.LOG";
     fs::create_directories(fichero.parent_path());
     std::ofstream(fichero) << "viejo";
-    GuardarLog(ListaLog(), "XUQ-SAVE");
+    plog::GuardarLog(plog::ListaLog(), "XUQ-SAVE");
     ASSERT_TRUE(fs::exists(fichero));
     EXPECT_EQ(fs::file_size(fichero), 0u);
 }
