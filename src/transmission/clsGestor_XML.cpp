@@ -7,7 +7,6 @@
 #include "base/QLG_BAS.h"
 #include "base/QLG_FIC.h"
 #include "platform/CodePage.h"
-#include "platform/ComponentRegistry.h"
 #include "platform/Failure.h"
 #include "platform/Folders.h"
 #include "platform/UserInterface.h"
@@ -44,8 +43,6 @@ std::string subreg(std::size_t orden, std::string_view linea)
 
 clsGestor_XML::clsGestor_XML()
 {
-    lngMaxDeclaraciones = 100;
-    lngMaxTamaño = 10000;
     strXUQNET = QLG_FIC::strComponerRuta(QLG_FIC::strComponerRuta(platform::installationFolder(), "VEXDIR"),
                                          "XUQNET.TXT");
     platform::guarded("Añadir declaración", [&] {
@@ -58,11 +55,6 @@ clsGestor_XML::~clsGestor_XML()
 {
     // What the generator was given and did not write is still its own.
     platform::quietly([&] { BorrarFicherosImpresos(); });
-}
-
-bool registerTransmissionComponents()
-{
-    return platform::ComponentRegistry::registerClass<clsGestor_XML>({"Xemlin.clsGestor_XML"});
 }
 
 const std::vector<clsCampo_XML>* clsGestor_XML::colDefiniciones(const std::string& p_strTipo) const

@@ -9,7 +9,6 @@
 #pragma once
 
 #include "platform/TempFile.h"
-#include "prelmo/Interfaces.h"
 #include "runtime/Collection.h"
 #include "runtime/Object.h"
 #include "transmission/clsCampo_XML.h"
@@ -31,17 +30,20 @@ class SalidaXML;
 // The official-file lines of one declaration, in file order.
 using LineasDatos = std::vector<std::string>;
 
-class clsGestor_XML : public runtime::Object, public prelmo::iGestorXML {
+class clsGestor_XML : public runtime::Object {
 public:
-    // strXUQNET, lngMaxDeclaraciones and lngMaxTamaño come from the print
-    // module's interface; a new generator holds VEXDIR/XUQNET.TXT of the
-    // installation folder, 100 and 10000.
     clsGestor_XML();
     ~clsGestor_XML() override;
     clsGestor_XML(const clsGestor_XML&) = delete;
     clsGestor_XML& operator=(const clsGestor_XML&) = delete;
     std::string typeName() const override { return "clsGestor_XML"; }
 
+    // The uncompressed copy of the final file: by default XUQNET.TXT in
+    // VEXDIR of the installation folder, beside the print module's files.
+    std::string strXUQNET;
+    // Most declarations of one file and most bytes of the final file.
+    std::int32_t lngMaxDeclaraciones = 100;
+    std::int32_t lngMaxTamaño = 10000;
     // An element without a value is written empty, without a box.
     bool booDesarrollo = false;
     // Record kind of each declaration's detail part; tagged "RP".
@@ -49,7 +51,7 @@ public:
     // "E1", "E2" or "E3" after a refused generation; cleared when one starts.
     std::string strCodigoError;
 
-    bool booCargarFormato(db::Database* p_Dtb, const std::string& p_strTabla) override;
+    bool booCargarFormato(db::Database* p_Dtb, const std::string& p_strTabla);
     // The value collection kept for the presenter, or for the n-th (from 1)
     // declaration; null, after a box, when there is none.
     runtime::CollectionPtr colObtenerMAC_RP(bool p_booPresentador, std::int32_t p_lngDeclarante);
@@ -107,8 +109,5 @@ private:
     // The message of the first value refused while adding declarations.
     std::string m_strRechazo;
 };
-
-// Registers the generator as "Xemlin.clsGestor_XML"; safe to call again.
-bool registerTransmissionComponents();
 
 }  // namespace transmission

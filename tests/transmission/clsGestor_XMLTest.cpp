@@ -2,7 +2,6 @@
 
 #include "packed/clsMD5.h"
 #include "platform/Clock.h"
-#include "platform/ComponentRegistry.h"
 #include "platform/db/Database.h"
 #include "platform/db/JetSql.h"
 #include "platform/zip/clsCompresorZip.h"
@@ -526,18 +525,6 @@ TEST_F(GestorXML, NumberPatternsPadWithZerosAndShowOptionalDigits)
     EXPECT_EQ(clsGestor_XML::strFormatearNumero(12, "L-000"), "L-012");
     EXPECT_EQ(clsGestor_XML::strTextoVersion("1", "0", "3"), "010003");
     EXPECT_EQ(clsGestor_XML::strTextoVersion("2014", "7", "0"), "140700");
-}
-
-TEST(GestorXMLRegistry, CreatedByClassIdentifierForThePrintModule)
-{
-    ASSERT_TRUE(transmission::registerTransmissionComponents());
-    std::shared_ptr<prelmo::iGestorXML> gestor;
-    ASSERT_TRUE(platform::ComponentRegistry::createAs("Xemlin.clsGestor_XML", gestor));
-    ASSERT_NE(std::dynamic_pointer_cast<clsGestor_XML>(gestor), nullptr);
-    // A new generator's settings.
-    EXPECT_EQ(gestor->lngMaxDeclaraciones, 100);
-    EXPECT_EQ(gestor->lngMaxTamaño, 10000);
-    EXPECT_EQ(fs::path(gestor->strXUQNET), testsupport::installFolder() / "VEXDIR" / "XUQNET.TXT");
 }
 
 }  // namespace
