@@ -92,6 +92,9 @@ bool clsGestor_XML::booCrearFicNet(const std::string& p_strFic, const std::strin
             throw platform::Failure(error);
         if (p_booComprimir) {
             platform::clsCompresorZip zip;
+            // zlib's usual level: the archive of a large filing is written
+            // several times faster than at the highest one, and barely larger.
+            zip.nivelCompresion = 6;
             zip.AddFile(sobre);
             if (!zip.booComprimir(temporalFinal.path())) {
                 platform::MsgBox(runtime::systemText("transmission.errorComprimir"), platform::vb::Information,
