@@ -42,6 +42,7 @@ struct LibZip {
     decltype(&::zip_get_num_entries) zip_get_num_entries;
     decltype(&::zip_open) zip_open;
     decltype(&::zip_set_default_password) zip_set_default_password;
+    decltype(&::zip_set_file_compression) zip_set_file_compression;
     decltype(&::zip_source_file) zip_source_file;
     decltype(&::zip_source_free) zip_source_free;
     decltype(&::zip_stat_index) zip_stat_index;
@@ -88,6 +89,7 @@ bool booCargarLibZip(std::string& p_strError)
         load(table.zip_get_num_entries, "zip_get_num_entries");
         load(table.zip_open, "zip_open");
         load(table.zip_set_default_password, "zip_set_default_password");
+        load(table.zip_set_file_compression, "zip_set_file_compression");
         load(table.zip_source_file, "zip_source_file");
         load(table.zip_source_free, "zip_source_free");
         load(table.zip_stat_index, "zip_stat_index");
@@ -218,6 +220,12 @@ bool clsCompresorZip::booComprimir(const std::string& p_strFile)
         const zip_int64_t index = z().zip_file_add(archive.get(), name.c_str(), source, ZIP_FL_ENC_GUESS);
         if (index < 0) {
             z().zip_source_free(source);
+            m_error = libraryError(archive.get());
+            return false;
+        }
+        if (nivelCompresion != 0 &&
+            z().zip_set_file_compression(archive.get(), static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE,
+                                         nivelCompresion) != 0) {
             m_error = libraryError(archive.get());
             return false;
         }

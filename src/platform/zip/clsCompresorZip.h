@@ -20,6 +20,9 @@ class clsCompresorZip {
 public:
     // Password of the archive; empty means none.
     std::string strPassword;
+    // Deflate level of the members written, 1 (fastest) to 9; 0 keeps
+    // libzip's own choice.
+    std::uint32_t nivelCompresion = 0;
     // A number the caller may keep here; the facade never uses it.
     std::int32_t lngFiles = 0;
     // Before a compression: the paths added, oldest first. After an

@@ -233,3 +233,29 @@ TEST_F(ZipFacade, AFileThatCannotBeAddedLeavesTheOldArchiveInPlace)
     EXPECT_TRUE(zip.colFiles.empty());
     EXPECT_EQ(folderNames(root), (std::vector<std::string>{"keep.zip", "out"}));
 }
+
+TEST_F(ZipFacade, ChosenDeflateLevelChangesTheArchiveNotTheMember)
+{
+    std::string text;
+    std::uint32_t x = 340;
+    while (text.size() < 200000) {
+        x = x * 1103515245u + 12345u;
+        text += "REGISTRO " + std::to_string(x % 100000) + (x & 0x100 ? " EXPEDIDA\r\n" : " RECIBIDA ");
+    }
+    writeFile(root / "libro.txt", text);
+    std::uintmax_t sizes[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        clsCompresorZip zip;
+        zip.nivelCompresion = i == 0 ? 1 : 9;
+        zip.AddFile((root / "libro.txt").string());
+        const fs::path archive = root / ("nivel" + std::to_string(i) + ".zip");
+        ASSERT_TRUE(zip.booComprimir(archive.string())) << zip.strUltimoError();
+        sizes[i] = fs::file_size(archive);
+        clsCompresorZip unzip;
+        fs::remove_all(out);
+        fs::create_directories(out);
+        ASSERT_TRUE(unzip.booDescomprimir(archive.string(), out.string()));
+        EXPECT_EQ(readFile(out / "libro.txt"), text);
+    }
+    EXPECT_GT(sizes[0], sizes[1]);
+}

@@ -1,0 +1,77 @@
+#include "transmission/SalidaXML.h"
+
+#include "base/FileFailure.h"
+#include "platform/CodePage.h"
+
+#include <cerrno>
+#include <vector>
+
+namespace transmission {
+
+namespace {
+constexpr std::size_t kBufferSalida = 1 << 16;
+}
+
+SalidaXML::~SalidaXML()
+{
+    if (m_file) std::fclose(m_file);
+}
+
+void SalidaXML::fallo(int systemError) { throw base::fileFailure(systemError ? systemError : EIO, m_ruta); }
+
+void SalidaXML::abrir(const std::string& p_strRuta, bool anadir)
+{
+    if (m_file) cerrar();
+    m_ruta = p_strRuta;
+    m_file = std::fopen(p_strRuta.c_str(), anadir ? "ab" : "wb");
+    if (!m_file) fallo(errno);
+    if (!m_buffer) m_buffer = std::make_unique<char[]>(kBufferSalida);
+    std::setvbuf(m_file, m_buffer.get(), _IOFBF, kBufferSalida);
+}
+
+void SalidaXML::bytes(std::string_view ansi)
+{
+    if (ansi.empty()) return;
+    errno = 0;
+    if (std::fwrite(ansi.data(), 1, ansi.size(), m_file) != ansi.size()) fallo(errno);
+}
+
+void SalidaXML::linea(std::string_view utf8)
+{
+    bytes(platform::fromUtf8Lossy(platform::CodePage::Ansi, utf8));
+    finLinea();
+}
+
+void SalidaXML::anadirFichero(const std::string& p_strOrigen)
+{
+    std::FILE* origen = std::fopen(p_strOrigen.c_str(), "rb");
+    if (!origen) throw base::fileFailure(errno, p_strOrigen);
+    std::vector<char> pieza(kBufferSalida);
+    for (;;) {
+        const std::size_t leidos = std::fread(pieza.data(), 1, pieza.size(), origen);
+        if (leidos < pieza.size() && std::ferror(origen)) {
+            const int error = errno;
+            std::fclose(origen);
+            throw base::fileFailure(error ? error : EIO, p_strOrigen);
+        }
+        try {
+            bytes(std::string_view(pieza.data(), leidos));
+        } catch (...) {
+            std::fclose(origen);
+            throw;
+        }
+        if (leidos < pieza.size()) break;
+    }
+    std::fclose(origen);
+}
+
+void SalidaXML::cerrar()
+{
+    if (!m_file) return;
+    std::FILE* file = m_file;
+    m_file = nullptr;
+    errno = 0;
+    if (std::fclose(file) != 0) fallo(errno);
+}
+
+}  // namespace transmission

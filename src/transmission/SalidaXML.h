@@ -1,0 +1,39 @@
+// A text file of the filing written line by line through a large buffer, in
+// Windows-1252 with CR LF. Every failure (a full disk included) is raised as
+// a Failure naming the file, so a step that fails stops where it is.
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace transmission {
+
+class SalidaXML {
+public:
+    SalidaXML() = default;
+    ~SalidaXML();
+    SalidaXML(const SalidaXML&) = delete;
+    SalidaXML& operator=(const SalidaXML&) = delete;
+
+    // Opens for appending, or emptied when `anadir` is false.
+    void abrir(const std::string& p_strRuta, bool anadir);
+    bool abierto() const { return m_file != nullptr; }
+    // A line of the program's text and its line end.
+    void linea(std::string_view utf8);
+    // Bytes already in the file's code page, with or without a line end.
+    void bytes(std::string_view ansi);
+    void finLinea() { bytes("\r\n"); }
+    // Every byte of the file at the end of this one.
+    void anadirFichero(const std::string& p_strOrigen);
+    void cerrar();
+
+private:
+    void fallo(int systemError);
+    std::FILE* m_file = nullptr;
+    std::string m_ruta;
+    std::unique_ptr<char[]> m_buffer;
+};
+
+}  // namespace transmission

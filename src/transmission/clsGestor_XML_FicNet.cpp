@@ -1,0 +1,133 @@
+// The final file: the envelope (ENVIO) with its control section RC carrying
+// the keyed mark of the data part, kept uncompressed at strXUQNET and written
+// zipped (or plain) under a temporary name beside the final file, renamed
+// only when it is whole and within lngMaxTamaño bytes.
+#include "transmission/clsGestor_XML.h"
+
+#include "base/FileFailure.h"
+#include "base/QLG_FIC.h"
+#include "packed/MarkingKey.h"
+#include "packed/clsXuqMD5.h"
+#include "platform/Failure.h"
+#include "platform/Folders.h"
+#include "platform/UserInterface.h"
+#include "platform/zip/clsCompresorZip.h"
+#include "runtime/SystemTexts.h"
+#include "runtime/Text.h"
+#include "transmission/SalidaXML.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace transmission {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The envelope's name is the zip entry's: N_E.tmp for a final file N.E.
+std::string nombreSobre(const std::string& p_strFicNet)
+{
+    return QLG_FIC::strExtraerNombreSinExtension(p_strFicNet) + "_" + QLG_FIC::strExtraerExtension(p_strFicNet) +
+           ".tmp";
+}
+
+}  // namespace
+
+bool clsGestor_XML::booCrearFicNet(const std::string& p_strFic, const std::string& p_strFicNet, bool p_booComprimir)
+{
+    const std::string titulo = "Generar fichero";
+    // The key is shared with the receiver: only its setting gives it.
+    if (packed::strClaveMarcado().empty()) {
+        platform::MsgBox(runtime::systemText("transmission.sinClave"), platform::vb::Critical, titulo);
+        return false;
+    }
+    std::string marca;
+    {
+        clsXuqMD5 marcador;
+        marcador.booUtilizarTemporal = true;
+        if (!marcador.booCodificarFichero(p_strFic)) {
+            platform::MsgBox(runtime::systemText("transmission.errorMD5"), platform::vb::Critical, titulo);
+            return false;
+        }
+        marca = marcador.strMD5();
+        marcador.DestruirFicheroTemporal();
+    }
+
+    std::string rechazo;
+    const std::vector<std::string> rc = booGenerarSeccion("RC", nullptr, nullptr, true, marca, 1, rechazo);
+    if (!rechazo.empty()) {
+        AvisarRechazo(rechazo);
+        return false;
+    }
+
+    const std::string final = runtime::trim(p_strFicNet);
+    platform::TempFolder privada;
+    platform::TempFile temporalFinal;
+    const bool escrito = platform::guarded("Crear fichero", [&] {
+        std::string error;
+        if (!privada.create("XUQNET")) throw platform::Failure(runtime::systemText("transmission.sinCarpeta"));
+        const std::string sobre = QLG_FIC::strComponerRuta(privada.path(), nombreSobre(final));
+        SalidaXML salida;
+        salida.abrir(sobre, false);
+        salida.linea("<ENVIO>");
+        EscribirSeccion("RC", salida, rc);
+        salida.anadirFichero(p_strFic);
+        salida.finLinea();
+        salida.linea("</ENVIO>");
+        salida.cerrar();
+
+        // The inspection copy; the filing does not depend on it.
+        const std::string copia = runtime::trim(strXUQNET);
+        if (!copia.empty()) {
+            platform::createFolders(fs::path(copia).parent_path().string());
+            std::string ignorado;
+            QLG_FIC::booReemplazarFichero(sobre, copia, ignorado);
+        }
+
+        const fs::path destino(final);
+        const std::string carpeta = destino.has_parent_path() ? destino.parent_path().string() : ".";
+        if (!temporalFinal.create("." + destino.filename().string() + ".", ".tmp", carpeta, &error))
+            throw platform::Failure(error);
+        if (p_booComprimir) {
+            platform::clsCompresorZip zip;
+            // zlib's usual level: the archive of a large filing is written
+            // several times faster than at the highest one, and barely larger.
+            zip.nivelCompresion = 6;
+            zip.AddFile(sobre);
+            if (!zip.booComprimir(temporalFinal.path())) {
+                platform::MsgBox(runtime::systemText("transmission.errorComprimir"), platform::vb::Information,
+                                 "Crear Fichero");
+                return false;
+            }
+        } else {
+            std::error_code copiado;
+            fs::copy_file(sobre, temporalFinal.path(), fs::copy_options::overwrite_existing, copiado);
+            if (copiado) throw base::fileFailure(copiado, final);
+        }
+        return true;
+    });
+    if (!escrito) return false;
+
+    std::error_code medido;
+    const std::uintmax_t tamano = fs::file_size(temporalFinal.path(), medido);
+    if (medido) {
+        platform::showFailure(base::fileFailure(medido, final), "Crear fichero");
+        return false;
+    }
+    if (tamano > static_cast<std::uintmax_t>(std::max<std::int32_t>(lngMaxTamaño, 0))) {
+        strCodigoError = "E2";
+        return false;
+    }
+    std::error_code renombrado;
+    fs::rename(temporalFinal.path(), final, renombrado);
+    if (renombrado) {
+        platform::showFailure(base::fileFailure(renombrado, final), "Crear fichero");
+        return false;
+    }
+    temporalFinal.release();
+    return true;
+}
+
+}  // namespace transmission
