@@ -118,6 +118,11 @@ void XuqBarCodeX::setSize(std::int16_t width, std::int16_t height) {
 }
 
 void XuqBarCodeX::paintBarcode() {
+    drawSurface();
+    update();
+}
+
+void XuqBarCodeX::drawSurface() {
     if (surface_.size() != size()) surface_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     surface_.fill(colourOf(backColor_));
     std::vector<barcodes::BarElement> elements;
@@ -141,7 +146,6 @@ void XuqBarCodeX::paintBarcode() {
                                  QString::fromStdString(text.text));
         }
     }
-    update();
     if (!drawn) throw failure;
 }
 
@@ -171,7 +175,8 @@ std::int16_t XuqBarCodeX::saveToBMP(const std::string& p_strNombre) {
 }
 
 void XuqBarCodeX::paintEvent(QPaintEvent*) {
-    platform::quietly([&] { paintBarcode(); });
+    // Nobody to tell of a failure here: what was drawn before it shows.
+    platform::quietly([&] { drawSurface(); });
     QPainter painter(this);
     painter.drawImage(0, 0, surface_);
 }

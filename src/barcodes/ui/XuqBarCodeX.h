@@ -124,6 +124,7 @@ private:
         afterSet(name, true);
     }
     void afterSet(const char* name, bool notify);
+    void drawSurface();
 
     barcodes::BarcodeProps p_;
     barcodes::BarLayout layout_;
