@@ -25,7 +25,9 @@ std::int32_t valueOf(const QColor& colour) {
 }
 
 // The texts of the supplement switches in the program's language.
-std::string booleanText(bool value) { return runtime::systemText(value ? "barcodes.verdadero" : "barcodes.falso"); }
+std::string booleanText(bool value) {
+    return value ? runtime::systemText("barcodes.verdadero") : runtime::systemText("barcodes.falso");
+}
 
 // A switch's text: the words of either language for true and false, or a
 // number (zero is false); anything else is the runtime's type mismatch.

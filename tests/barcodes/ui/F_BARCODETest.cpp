@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/RandomSource.h"
 #include "runtime/Currency.h"
+#include "runtime/SystemTexts.h"
 #include "support/BarcodeReader.h"
 #include "support/FileSizeLimit.h"
 #include "support/FormTest.h"
@@ -153,6 +154,11 @@ TEST_F(F_BARCODETest, TheFormsControlHasItsDesignValues) {
     EXPECT_EQ(c.barleftMargin(), 10);
     EXPECT_EQ(c.geometry(), QRect(0, 0, 1173, 45));
     EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.windowTitle().toStdString(), runtime::systemText("barcodes.formulario"));
+    runtime::setSystemLanguage("E");
+    EXPECT_EQ(F_BARCODE().windowTitle(), QString("Barra-kodea"));
+    runtime::setSystemLanguage("C");
+    EXPECT_EQ(F_BARCODE().windowTitle(), QString::fromUtf8("Código de barras"));
 }
 
 }  // namespace
