@@ -1,5 +1,6 @@
 #include "barcodes/clsXuqCode1D.h"
 
+#include "barcodes/clsConvAnagr.h"
 #include "base/QLG_FIC.h"
 #include "base/QLG_FINI.h"
 #include "base/QLG_STR.h"
@@ -8,11 +9,14 @@
 #include "platform/ComponentRegistry.h"
 #include "platform/Failure.h"
 #include "platform/RandomSource.h"
+#include "platform/TempFile.h"
 #include "platform/UserInterface.h"
 #include "runtime/SystemTexts.h"
 #include "runtime/Text.h"
 
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <cstdio>
 #include <mutex>
 
@@ -31,9 +35,21 @@ std::shared_ptr<clsXuqCode1D::Renderer>& renderer() {
     static std::shared_ptr<clsXuqCode1D::Renderer> r;
     return r;
 }
-std::function<std::string(const std::string&)>& nameCode() {
-    static std::function<std::string(const std::string&)> f;
-    return f;
+
+// A new file for the picture: the base name, or with "_2", "_3"... when a
+// picture of that name is there already (also in capitals, as names were
+// once compared). The name ends in ".bmp", the extension the control writes.
+std::string claimPictureName(const std::string& folder, const std::string& base) {
+    for (unsigned attempt = 1; attempt <= 1000; ++attempt) {
+        const std::string name = attempt == 1 ? base : base + "_" + std::to_string(attempt);
+        if (QLG_FIC::booExisteFichero(folder + name + ".BMP")) continue;
+        std::string path;
+        int systemError = 0;
+        if (platform::createNewFile([&](unsigned) { return folder + name + ".bmp"; }, 1, path, systemError))
+            return path;
+        if (systemError != EEXIST) throw platform::Failure(std::strerror(systemError), 75);
+    }
+    throw platform::Failure(std::strerror(EEXIST), 58);
 }
 
 std::string twoDigits(int value) {
@@ -91,12 +107,6 @@ std::shared_ptr<clsXuqCode1D::Renderer> clsXuqCode1D::installRenderer(std::share
     return r;
 }
 
-std::function<std::string(const std::string&)> clsXuqCode1D::installNameCode(
-    std::function<std::string(const std::string&)> provider) {
-    std::lock_guard lock(guard());
-    std::swap(nameCode(), provider);
-    return provider;
-}
 
 clsXuqCode1D::clsXuqCode1D() {
     platform::quietly([&] { strRutaIni_ = QLG_FIC::strComponerRuta(QLG_FIC::strDirectorioWindows(), "XUQCODE1D.INI"); });
@@ -192,16 +202,51 @@ std::string clsXuqCode1D::strGenerarRegistro(const std::string& p_strFormato,
     return registro;
 }
 
-bool clsXuqCode1D::booObtenerBMP_EAN128(const std::string& p_strRegistro, std::string& p_strArchivo,
-                                        std::int32_t p_lngAnchoImpresion, std::int32_t p_lngAltoImpresion,
-                                        std::int32_t p_lngAnchoOCX) {
+bool clsXuqCode1D::booDibujar(const std::string& titulo, const std::string& base,
+                              const std::string& p_strRegistro, std::int32_t anchoOcx, std::string& p_strArchivo) {
+    std::string path;
+    if (!platform::guarded(titulo, [&] { path = claimPictureName(QLG_FIC::strDirectorioTemporal(), base); }))
+        return false;
     std::shared_ptr<Renderer> r;
     {
         std::lock_guard lock(guard());
         r = renderer();
     }
-    return r && r->booObtenerBMP_EAN128(p_strRegistro, p_strArchivo, p_lngAnchoImpresion, p_lngAltoImpresion,
-                                        p_lngAnchoOCX);
+    bool ok = platform::guarded(titulo, [&] {
+        if (!r) throw platform::Failure(runtime::systemText("barcodes.sinDibujo"));
+    });
+    ok = ok && r->booObtenerCodigoBarras(p_strRegistro, path, anchoOcx);
+    if (!ok) {
+        QLG_FIC::booBorrarFichero(path);
+        return false;
+    }
+    p_strArchivo = path;
+    return true;
+}
+
+bool clsXuqCode1D::booObtenerBMP_EAN128(const std::string& p_strRegistro, std::string& p_strArchivo,
+                                        std::int32_t p_lngAnchoImpresion, std::int32_t p_lngAltoImpresion,
+                                        std::int32_t p_lngAnchoOCX) {
+    const runtime::Date now = platform::clock().now();
+    const std::string base = "XUQBMPRBC_D_" + std::to_string(p_lngAnchoImpresion) + "_" +
+                             std::to_string(p_lngAltoImpresion) + "_" + std::to_string(now.year()) +
+                             twoDigits(now.month()) + twoDigits(now.day()) + twoDigits(now.hour()) +
+                             twoDigits(now.minute()) + twoDigits(now.second());
+    return booDibujar("booObtenerBMP_EAN128", base, p_strRegistro, p_lngAnchoOCX, p_strArchivo);
+}
+
+bool clsXuqCode1D::booObtenerBMP(const std::string& p_strFormato, const std::string& p_strJustificante8,
+                                 const std::string& p_strRegistro, std::string& p_strArchivo) {
+    std::string base;
+    std::int32_t ancho = 0;
+    if (!platform::guarded("booObtenerBMP", [&] {
+            const Formato& f = colFormatos_.at(p_strFormato);
+            base = "XUQBMPRBC_" + f.CODIGO_BMP + "_" + std::to_string(f.ANCHO_BMP) + "_" +
+                   std::to_string(f.ALTO_BMP) + "_" + p_strJustificante8;
+            ancho = f.ANCHO_OCX;
+        }))
+        return false;
+    return booDibujar("booObtenerBMP", base, p_strRegistro, ancho, p_strArchivo);
 }
 
 bool clsXuqCode1D::booGenerarEtiquetas(const std::string& p_strModelo, const std::string& p_strNif, bool p_booPF,
@@ -219,6 +264,7 @@ bool clsXuqCode1D::booGenerarEtiquetas(const std::string& p_strModelo, const std
     std::string bmp[3];
     std::string reg[3];
     std::string receipt13;
+    std::string receipt8;
     const bool ok = platform::guarded("booGenerarEtiquetas", [&] {
         const runtime::Date now = platform::clock().now();
         const std::string hora = twoDigits(now.hour()) + twoDigits(now.minute()) + twoDigits(now.second());
@@ -226,19 +272,11 @@ bool clsXuqCode1D::booGenerarEtiquetas(const std::string& p_strModelo, const std
         const std::string modelo =
             QLG_STR::strJustificar(leadingNumber(p_strModelo), CampoNumerico, AlineadoDerecha, 3);
         std::string anagrama;
-        if (p_booPF) {
-            std::function<std::string(const std::string&)> provider;
-            {
-                std::lock_guard lock(guard());
-                provider = nameCode();
-            }
-            if (provider) platform::quietly([&] { anagrama = provider(p_strNombre); });
-        }
+        if (p_booPF) clsConvAnagr().booGenerarAnagrama(p_strNombre, anagrama);
         anagrama = QLG_STR::strJustificar(anagrama, CampoTexto, AlineadoIzquierda, 4);
 
         char azar[16];
         std::snprintf(azar, sizeof azar, "%08d", platform::randomSource().between(0, 99999999));
-        std::string receipt8;
         platform::guarded("strGenerarClaveMD5", [&] {
             const std::string digest =
                 runtime::trimUpper(clsMD5().DigestStrToHexStr(p_strNif + fecha + hora + azar));
@@ -265,9 +303,7 @@ bool clsXuqCode1D::booGenerarEtiquetas(const std::string& p_strModelo, const std
             if (reg[i].empty()) todo = false;
         }
         for (int i = 0; i < 3; ++i) {
-            const Formato& f = colFormatos_.at(formatos[i]);
-            if (reg[i].empty() || !booObtenerBMP_EAN128(reg[i], bmp[i], f.ANCHO_BMP, f.ALTO_BMP, f.ANCHO_OCX))
-                todo = false;
+            if (reg[i].empty() || !booObtenerBMP(formatos[i], receipt8, reg[i], bmp[i])) todo = false;
         }
         return todo;
     });

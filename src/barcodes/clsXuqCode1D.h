@@ -1,14 +1,14 @@
 // The three records of a payment document (identification F01, receipt F02,
 // accounting data F03) and their EAN-128 bitmaps. The layouts are built in;
 // XUQCODE1D.INI of the settings folder may change their constants. The
-// bitmaps are drawn by a renderer that the forms library installs.
+// bitmaps are drawn by a renderer that the forms library installs; their
+// names are given here.
 #pragma once
 
 #include "runtime/Currency.h"
 #include "runtime/Object.h"
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,20 +16,16 @@
 
 class clsXuqCode1D : public runtime::Object {
 public:
-    // Draws a record as an EAN-128 bitmap: the path written, or false.
+    // Draws a record as an EAN-128 picture into the file p_strBMP (a name
+    // ending in ".bmp", already made), the control p_lngAncho twips wide.
     class Renderer {
     public:
         virtual ~Renderer() = default;
-        virtual bool booObtenerBMP_EAN128(const std::string& p_strRegistro, std::string& p_strArchivo,
-                                          std::int32_t p_lngAnchoImpresion, std::int32_t p_lngAltoImpresion,
-                                          std::int32_t p_lngAnchoOCX) = 0;
+        virtual bool booObtenerCodigoBarras(const std::string& p_strRegistro, const std::string& p_strBMP,
+                                            std::int32_t p_lngAncho) = 0;
     };
     // The renderer every instance uses; returns the previous one.
     static std::shared_ptr<Renderer> installRenderer(std::shared_ptr<Renderer> renderer);
-    // The name code of a natural person; until the name-code class is there
-    // the caller's provider (or none: an empty code) gives it.
-    static std::function<std::string(const std::string&)> installNameCode(
-        std::function<std::string(const std::string&)> provider);
 
     clsXuqCode1D();
     std::string typeName() const override { return "clsXuqCode1D"; }
@@ -40,6 +36,8 @@ public:
                              std::string& p_strIdentificativo_REG, std::string& p_strIdentificativo_BMP,
                              std::string& p_strJustificante_REG, std::string& p_strJustificante_BMP,
                              std::string& p_strDatosContables_REG, std::string& p_strDatosContables_BMP);
+    // Any record as a bitmap named with its printed size in twips (third and
+    // fourth "_" fields); p_strArchivo is the file written, unchanged on failure.
     bool booObtenerBMP_EAN128(const std::string& p_strRegistro, std::string& p_strArchivo,
                               std::int32_t p_lngAnchoImpresion, std::int32_t p_lngAltoImpresion,
                               std::int32_t p_lngAnchoOCX);
@@ -67,6 +65,11 @@ public:
     };
 
 private:
+    bool booObtenerBMP(const std::string& p_strFormato, const std::string& p_strJustificante8,
+                       const std::string& p_strRegistro, std::string& p_strArchivo);
+    // Names the file, has the renderer draw it, deletes it on failure.
+    bool booDibujar(const std::string& titulo, const std::string& base, const std::string& p_strRegistro,
+                    std::int32_t anchoOcx, std::string& p_strArchivo);
     void CargarFormatos();
     void AgregarFormato(const std::string& nombre, const std::string& codigo, std::int32_t ancho, std::int32_t alto,
                         std::int32_t anchoOcx);

@@ -136,4 +136,36 @@ bool TempFolder::remove() {
     return gone;
 }
 
+bool replaceFileWith(const std::string& path, std::string_view bytes, std::string& error) {
+    const std::filesystem::path target(path);
+    TempFile partial;
+    if (!partial.create(target.filename().string() + ".", ".tmp", target.parent_path().string(), &error)) return false;
+    const int fd = ::open(partial.path().c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    const char* at = bytes.data();
+    std::size_t left = bytes.size();
+    int failure = 0;
+    while (left > 0 && failure == 0) {
+        const ssize_t written = ::write(fd, at, left);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) failure = written < 0 ? errno : EIO;
+        else {
+            at += written;
+            left -= static_cast<std::size_t>(written);
+        }
+    }
+    if (failure == 0 && ::fsync(fd) != 0) failure = errno;
+    if (::close(fd) != 0 && failure == 0) failure = errno;
+    if (failure == 0 && ::rename(partial.path().c_str(), path.c_str()) != 0) failure = errno;
+    if (failure != 0) {
+        error = std::strerror(failure);
+        return false;
+    }
+    partial.release();
+    return true;
+}
+
 }  // namespace platform

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -16,6 +17,11 @@ namespace platform {
 // tried was taken (EEXIST).
 bool createNewFile(const std::function<std::string(unsigned attempt)>& nameFor, unsigned attempts,
                    std::string& path, int& systemError);
+
+// Puts the bytes in the place of the file at `path` in one step: written to a
+// new name beside it, flushed to disk and renamed over it, so the path holds
+// either what it held or all the bytes. False with the system's description.
+bool replaceFileWith(const std::string& path, std::string_view bytes, std::string& error);
 
 class TempFile {
 public:

@@ -78,12 +78,11 @@ class FakeRenderer : public clsXuqCode1D::Renderer {
 public:
     std::vector<std::string> records;
     int failAt = 0;
-    bool booObtenerBMP_EAN128(const std::string& record, std::string& file, std::int32_t width, std::int32_t height,
-                              std::int32_t) override {
+    std::vector<std::int32_t> widths;
+    bool booObtenerCodigoBarras(const std::string& record, const std::string& file, std::int32_t width) override {
         records.push_back(record);
+        widths.push_back(width);
         if (static_cast<int>(records.size()) == failAt) return false;
-        file = (testsupport::tempFolder() / (record + "_" + std::to_string(width) + "_" + std::to_string(height)))
-                   .string();
         std::ofstream(file) << record;
         return true;
     }
@@ -101,7 +100,6 @@ bool generate(clsXuqCode1D& code, const std::string& model, std::int32_t year, c
 TEST(clsXuqCode1D, GenerateFillsTheRecordsAndBitmaps) {
     auto renderer = std::make_shared<FakeRenderer>();
     auto previous = clsXuqCode1D::installRenderer(renderer);
-    clsXuqCode1D::installNameCode([](const std::string&) { return std::string("FRANCISCO"); });
     clsXuqCode1D code;
     Labels labels;
     ASSERT_TRUE(generate(code, "340", 2014, "12345678Z", labels));
@@ -123,7 +121,6 @@ TEST(clsXuqCode1D, GenerateFillsTheRecordsAndBitmaps) {
     ASSERT_TRUE(generate(code, "X1", 5, "", other));
     EXPECT_EQ(other.reg02.substr(0, 3), "000");
     EXPECT_EQ(other.reg03.substr(35, 5), "00005");
-    clsXuqCode1D::installNameCode({});
     clsXuqCode1D::installRenderer(previous);
 }
 
@@ -138,7 +135,7 @@ TEST(clsXuqCode1D, AFailedBitmapLeavesNone) {
     EXPECT_EQ(labels.reg01 + labels.bmp01 + labels.bmp02 + labels.bmp03, "");
     EXPECT_TRUE(fs::is_empty(testsupport::tempFolder()) ||
                 std::none_of(fs::directory_iterator(testsupport::tempFolder()), fs::directory_iterator(),
-                             [](const auto& e) { return e.path().filename().string().rfind("9001", 0) == 0; }));
+                             [](const auto& e) { return e.path().filename().string().rfind("XUQBMPRBC_", 0) == 0; }));
     clsXuqCode1D::installRenderer(previous);
 }
 

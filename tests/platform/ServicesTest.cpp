@@ -4,12 +4,14 @@
 #include "platform/SystemIdentity.h"
 #include "platform/TempFile.h"
 
+#include "support/FileSizeLimit.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -137,6 +139,27 @@ TEST(TempFile, NewFilesTakeTheFirstFreeNameOfTheirRule) {
     int systemError = 0;
     EXPECT_FALSE(platform::createNewFile([&](unsigned) { return folder + "missing/X.TMP"; }, 100, path, systemError));
     EXPECT_EQ(systemError, ENOENT);
+}
+
+TEST(TempFile, AReplacedFileHoldsTheOldBytesOrAllTheNew) {
+    const std::filesystem::path folder = testsupport::tempFolder();
+    const std::string target = (folder / "picture.bmp").string();
+    std::ofstream(target) << "old";
+    std::string error;
+    ASSERT_TRUE(platform::replaceFileWith(target, "new bytes", error)) << error;
+    std::ifstream in(target);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "new bytes");
+    // A full disk: the write fails, the old file stays whole, no partial one is left.
+    {
+        testsupport::FileSizeLimit full(4);
+        ASSERT_TRUE(full.active());
+        EXPECT_FALSE(platform::replaceFileWith(target, std::string(100, 'x'), error));
+    }
+    EXPECT_FALSE(error.empty());
+    std::ifstream again(target);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(again), {}), "new bytes");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
+    EXPECT_FALSE(platform::replaceFileWith((folder / "missing" / "x.bmp").string(), "x", error));
 }
 
 }  // namespace

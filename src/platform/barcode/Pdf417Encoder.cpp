@@ -36,37 +36,42 @@ void put32(std::string& out, std::uint32_t value) {
     for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<char>((value >> shift) & 0xFF));
 }
 
+// A two-colour bitmap, one bit a pixel (white 0, black 1), as small as the
+// symbol allows: a block set is written for every payment document.
 std::string bitmapFile(const zint_symbol& symbol) {
     const std::uint32_t width = static_cast<std::uint32_t>(symbol.bitmap_width);
     const std::uint32_t height = static_cast<std::uint32_t>(symbol.bitmap_height);
-    const std::uint32_t stride = (width * 3 + 3) / 4 * 4;
+    const std::uint32_t stride = (width + 31) / 32 * 4;
     const std::uint32_t pixels = stride * height;
+    constexpr std::uint32_t kHeader = 54 + 2 * 4;
     std::string out;
-    out.reserve(54 + pixels);
+    out.reserve(kHeader + pixels);
     out += "BM";
-    put32(out, 54 + pixels);
+    put32(out, kHeader + pixels);
     put32(out, 0);
-    put32(out, 54);
+    put32(out, kHeader);
     put32(out, 40);
     put32(out, width);
     put32(out, height);
     put16(out, 1);
-    put16(out, 24);
+    put16(out, 1);
     put32(out, 0);
     put32(out, pixels);
     put32(out, 3780);  // 96 dpi
     put32(out, 3780);
+    put32(out, 2);
     put32(out, 0);
-    put32(out, 0);
+    put32(out, 0x00FFFFFF);  // white
+    put32(out, 0x00000000);  // black
+    std::string row(stride, '\0');
     for (std::uint32_t y = height; y-- > 0;) {
-        const unsigned char* row = symbol.bitmap + static_cast<std::size_t>(y) * width * 3;
+        const unsigned char* rgb = symbol.bitmap + static_cast<std::size_t>(y) * width * 3;
+        std::fill(row.begin(), row.end(), '\0');
         for (std::uint32_t x = 0; x < width; ++x) {
-            // zint gives RGB, a bitmap stores BGR.
-            out.push_back(static_cast<char>(row[x * 3 + 2]));
-            out.push_back(static_cast<char>(row[x * 3 + 1]));
-            out.push_back(static_cast<char>(row[x * 3]));
+            const unsigned sum = rgb[x * 3] + rgb[x * 3 + 1] + rgb[x * 3 + 2];
+            if (sum < 3 * 128) row[x / 8] = static_cast<char>(row[x / 8] | (0x80 >> (x % 8)));
         }
-        out.append(stride - width * 3, '\0');
+        out += row;
     }
     return out;
 }
