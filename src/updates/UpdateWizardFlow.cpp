@@ -131,6 +131,7 @@ void UpdateWizardFlow::EscribirLog(const std::string& p_strLinea)
 {
     if (!booLogActivado) return;
     if (!m_booLogAbierto) {
+        platform::createFolders(platform::installationFolder());
         m_log.open(strArchivoLog(), std::ios::binary | std::ios::trunc);
         if (!m_log) return;
         m_booLogAbierto = true;

@@ -111,24 +111,35 @@ bool clsXUQ_FTP::booDescargarFicheroFTP(const std::string& p_strFile_FTP, const 
                 return;
             }
             bool cancelled = false, writeFailed = false;
-            const auto receive = [&](const char* data, std::size_t size) {
-                for (std::size_t done = 0; done < size;) {
-                    const std::size_t piece = std::min(kBloque, size - done);
-                    Anunciar(p_objControlador, 4, bytes);
-                    if (std::fwrite(data + done, 1, piece, local.file) != piece) {
-                        writeFailed = true;
+            // The file goes in blocks of 4096 bytes, one notice before each,
+            // whatever pieces the connection hands over.
+            std::string block;
+            block.reserve(kBloque);
+            const auto writeBlock = [&]() {
+                Anunciar(p_objControlador, 4, bytes);
+                if (std::fwrite(block.data(), 1, block.size(), local.file) != block.size()) {
+                    writeFailed = true;
+                    return false;
+                }
+                bytes += static_cast<std::int64_t>(block.size());
+                block.clear();
+                if (m_booCancelar) {
+                    if (platform::MsgBox(strTexto(messages, 50), platform::vb::YesNo | platform::vb::Question, "") ==
+                        platform::vb::Yes) {
+                        cancelled = true;
                         return false;
                     }
-                    done += piece;
-                    bytes += static_cast<std::int64_t>(piece);
-                    if (m_booCancelar) {
-                        if (platform::MsgBox(strTexto(messages, 50), platform::vb::YesNo | platform::vb::Question, "") ==
-                            platform::vb::Yes) {
-                            cancelled = true;
-                            return false;
-                        }
-                        m_booCancelar = false;
-                    }
+                    m_booCancelar = false;
+                }
+                return true;
+            };
+            const auto receive = [&](const char* data, std::size_t size) {
+                while (size > 0) {
+                    const std::size_t piece = std::min(kBloque - block.size(), size);
+                    block.append(data, piece);
+                    data += piece;
+                    size -= piece;
+                    if (block.size() == kBloque && !writeBlock()) return false;
                 }
                 return true;
             };
@@ -137,9 +148,13 @@ bool clsXUQ_FTP::booDescargarFicheroFTP(const std::string& p_strFile_FTP, const 
             limits.stallSeconds = lngSegundosSinDatos;
             limits.maxBytes = lngMaximoBytes;
             const platform::DownloadOutcome outcome = platform::UrlDownload().fetch(address, limits, receive);
-            if (outcome.status == platform::DownloadStatus::Complete) Anunciar(p_objControlador, 4, bytes);
+            platform::DownloadOutcome result = outcome;
+            if (result.status == platform::DownloadStatus::Complete) {
+                if (!block.empty() && !writeBlock()) result.status = platform::DownloadStatus::Stopped;
+                else Anunciar(p_objControlador, 4, bytes);
+            }
             const bool closed = local.close();
-            switch (outcome.status) {
+            switch (result.status) {
             case platform::DownloadStatus::Complete:
                 if (!closed) {
                     p_strMensajeError = runtime::systemTextIn(idioma, "updates.executionError",
@@ -148,7 +163,7 @@ bool clsXUQ_FTP::booDescargarFicheroFTP(const std::string& p_strFile_FTP, const 
                 }
                 return;
             case platform::DownloadStatus::LibraryMissing:
-                p_strMensajeError = strTexto(messages, 48) + ".\r\n\r\n" + outcome.reason;
+                p_strMensajeError = strTexto(messages, 48) + ".\r\n\r\n" + result.reason;
                 break;
             case platform::DownloadStatus::Stopped:
                 p_strMensajeError = cancelled ? strTexto(messages, 51)
@@ -165,7 +180,7 @@ bool clsXUQ_FTP::booDescargarFicheroFTP(const std::string& p_strFile_FTP, const 
                 p_strMensajeError = cannotOpen;
                 break;
             case platform::DownloadStatus::Failed:
-                p_strMensajeError = cannotOpen + "\r\n\r\n" + outcome.reason;
+                p_strMensajeError = cannotOpen + "\r\n\r\n" + result.reason;
                 break;
             }
             failed = true;
