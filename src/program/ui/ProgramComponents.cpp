@@ -12,6 +12,7 @@
 #include "messages/MessagesComponents.h"
 #include "objects/ObjectsComponents.h"
 #include "transfer/ui/TransferWindows.h"
+#include "updates/ui/UpdatesComponents.h"
 #include "validation/ValidationComponents.h"
 
 namespace program {
@@ -31,6 +32,7 @@ void registerProgramComponents()
     appui::registerDeclarantWindows();
     appui::registerReturnsComponents();
     transferui::registerTransferComponents();
+    updatesui::registerUpdatesComponents();
 }
 
 }  // namespace program
