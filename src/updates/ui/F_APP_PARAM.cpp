@@ -204,6 +204,7 @@ void F_APP_PARAM::fromControls()
 
 void F_APP_PARAM::ActualizarHabilitados()
 {
+    if (!m_txtIntervalo || !m_txtCarpetaRed || !m_cmdCarpetaRed) return;  // still being built
     m_txtIntervalo->setEnabled(m_optComprobar[ParamAppDialog::CadaDias]->isChecked());
     const bool network = m_optTipoInstalacion[1]->isChecked();
     m_txtCarpetaRed->setEnabled(network);

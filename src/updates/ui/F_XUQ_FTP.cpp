@@ -178,6 +178,7 @@ void F_XUQ_FTP::showEvent(QShowEvent* event)
 
 void F_XUQ_FTP::Form_Load()
 {
+    m_cargando = true;
     platform::guarded("Form_Load", [&] {
         if (m_flow.objGesMsg) {
             setWindowTitle(QString::fromStdString(m_flow.strTexto(56)));
@@ -187,6 +188,7 @@ void F_XUQ_FTP::Form_Load()
         updatesui::fitWrappedLabels(this);
         m_flow.Cargar(this);
     });
+    m_cargando = false;
 }
 
 void F_XUQ_FTP::Refrescar()
@@ -246,6 +248,9 @@ void F_XUQ_FTP::MostrarEstado(const std::string& p_strTexto, bool p_booAnimar, b
         }
     }
     m_lblStatus->repaint();
+    // While the window loads, exec() has not begun its loop yet: a close
+    // handled now would leave it waiting on a hidden window.
+    if (m_cargando) return;
     platform::sleepMilliseconds(5);
     QApplication::processEvents();
 }

@@ -51,4 +51,5 @@ private:
     QTimer* m_timEjecucion = nullptr;
     bool m_loaded = false;
     bool m_closing = false;
+    bool m_cargando = false;
 };
