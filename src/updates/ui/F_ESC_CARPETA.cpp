@@ -72,14 +72,18 @@ void F_ESC_CARPETA::Form_Load()
             m_dir->setRootIndex(m_model->index(m_drive->itemText(best)));
         }
     });
-    platform::quietly([&] {
-        const QModelIndex folder = m_model->index(start);
-        if (folder.isValid()) {
+    const auto showStart = [this, start] {
+        platform::quietly([&] {
+            const QModelIndex folder = m_model->index(start);
+            if (!folder.isValid()) return;
             m_dir->setCurrentIndex(folder);
-            m_dir->scrollTo(folder);
-            m_dir->expand(folder);
-        }
-    });
+            m_dir->scrollTo(folder, QAbstractItemView::PositionAtCenter);
+        });
+    };
+    showStart();
+    // The tree reads its folders as it goes: the start is shown again once
+    // the folders above it are read.
+    connect(m_model, &QFileSystemModel::directoryLoaded, this, [showStart](const QString&) { showStart(); });
     if (strIdioma == "E") {
         setWindowTitle("Karpeta aukeratu");
         baseui::setCaption(baseui::findControl(this, "cmd", 0), "&Onartu");
