@@ -25,10 +25,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct IndexLine {
-    std::string alias, name, subPath;
-};
-
 std::vector<std::string> splitIndexPath(const std::string& subPath)
 {
     std::vector<std::string> parts;
@@ -125,6 +121,40 @@ bool clsInstalacionCIN::booSubRutaSegura(const std::string& p_strSubRuta)
     return true;
 }
 
+bool clsInstalacionCIN::booLeerIndice(const std::string& p_strTexto, std::vector<EntradaIndice>& p_colEntradas,
+                                      std::string& p_strLineaRechazada)
+{
+    p_colEntradas.clear();
+    std::size_t start = 0;
+    while (start < p_strTexto.size()) {
+        const std::size_t end = p_strTexto.find('\n', start);
+        std::string line = p_strTexto.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        start = end == std::string::npos ? p_strTexto.size() : end + 1;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (runtime::trim(line).empty()) continue;
+        std::vector<std::string> parts;
+        std::string part;
+        for (char c : line + "|") {
+            if (c == '|') {
+                parts.push_back(runtime::trim(part));
+                part.clear();
+            } else {
+                part += c;
+            }
+        }
+        parts.resize(std::max<std::size_t>(parts.size(), 3));
+        EntradaIndice entry{parts[0], parts[1], parts[2]};
+        if (!platform::booNombreMiembroSeguro(entry.strAlias) || !platform::booNombreMiembroSeguro(entry.strNombre) ||
+            entry.strNombre.find('\\') != std::string::npos || entry.strNombre.find(':') != std::string::npos ||
+            !booSubRutaSegura(entry.strSubRuta)) {
+            p_strLineaRechazada = line;
+            return false;
+        }
+        p_colEntradas.push_back(std::move(entry));
+    }
+    return true;
+}
+
 std::string clsInstalacionCIN::strNombreUnico()
 {
     const runtime::Date now = platform::clock().now();
@@ -175,35 +205,21 @@ bool clsInstalacionCIN::booInstalarPaquete_CIN(const std::string& p_strArchivoCI
             return;
         }
         // Every line is read and checked before the destination is touched.
-        std::vector<IndexLine> lines;
-        {
-            std::ifstream in(index, std::ios::binary);
-            std::string line;
-            while (std::getline(in, line)) {
-                if (!line.empty() && line.back() == '\r') line.pop_back();
-                if (runtime::trim(line).empty()) continue;
-                std::vector<std::string> parts;
-                std::string part;
-                for (char c : line + "|") {
-                    if (c == '|') {
-                        parts.push_back(runtime::trim(part));
-                        part.clear();
-                    } else {
-                        part += c;
-                    }
-                }
-                parts.resize(std::max<std::size_t>(parts.size(), 3));
-                IndexLine entry{parts[0], parts[1], parts[2]};
-                const fs::path source = fs::path(work) / entry.alias;
-                std::error_code ec;
-                if (!platform::booNombreMiembroSeguro(entry.alias) || !platform::booNombreMiembroSeguro(entry.name) ||
-                    entry.name.find('\\') != std::string::npos || !booSubRutaSegura(entry.subPath) ||
-                    !fs::is_regular_file(fs::symlink_status(source, ec))) {
-                    fail(runtime::systemText("updates.cin.unsafePath", {package, line}));
-                    return;
-                }
-                lines.push_back(entry);
+        std::vector<EntradaIndice> lines;
+        std::string refused;
+        std::ifstream in(index, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        bool valid = booLeerIndice(text, lines, refused);
+        for (const EntradaIndice& entry : lines) {
+            std::error_code ec;
+            if (valid && !fs::is_regular_file(fs::symlink_status(fs::path(work) / entry.strAlias, ec))) {
+                valid = false;
+                refused = entry.strAlias + " | " + entry.strNombre + " | " + entry.strSubRuta;
             }
+        }
+        if (!valid) {
+            fail(runtime::systemText("updates.cin.unsafePath", {package, refused}));
+            return;
         }
         // The new tree beside the destination, then swapped in.
         staging = target + ".nuevo" + unique;
@@ -212,16 +228,17 @@ bool clsInstalacionCIN::booInstalarPaquete_CIN(const std::string& p_strArchivoCI
             fail(runtime::systemText("updates.cin.cannotCreate", {staging}));
             return;
         }
-        for (const IndexLine& entry : lines) {
+        for (const EntradaIndice& entry : lines) {
             fs::path folder = staging;
-            for (const std::string& piece : entry.subPath.empty() ? std::vector<std::string>() : splitIndexPath(entry.subPath))
+            for (const std::string& piece :
+                 entry.strSubRuta.empty() ? std::vector<std::string>() : splitIndexPath(entry.strSubRuta))
                 folder /= piece;
             if (!QLG_FIC::booExisteCarpeta(folder.string()) && !platform::createFolders(folder.string())) {
                 fail(runtime::systemText("updates.cin.cannotMakeFolder", {folder.string()}));
                 return;
             }
-            const std::string source = QLG_FIC::strComponerRuta(work, entry.alias);
-            if (!QLG_FIC::booCopiarFichero(source, (folder / entry.name).string())) {
+            const std::string source = QLG_FIC::strComponerRuta(work, entry.strAlias);
+            if (!QLG_FIC::booCopiarFichero(source, (folder / entry.strNombre).string())) {
                 failed = true;
                 return;
             }

@@ -14,6 +14,7 @@
 #include "platform/Dispatchable.h"
 
 #include <string>
+#include <vector>
 
 class clsInstalacionCIN : public runtime::Object, public platform::Dispatchable {
 public:
@@ -29,6 +30,16 @@ public:
     static std::string strAlias(long p_lngNumero);
     // Whether an index sub-path stays inside the destination.
     static bool booSubRutaSegura(const std::string& p_strSubRuta);
+
+    struct EntradaIndice {
+        std::string strAlias, strNombre, strSubRuta;
+    };
+    // Reads the index text (one line per file, "alias | name | sub-path",
+    // blank lines skipped); false, with the first line refused, when a line
+    // names something else than a plain member and file name or leaves the
+    // destination.
+    static bool booLeerIndice(const std::string& p_strTexto, std::vector<EntradaIndice>& p_colEntradas,
+                              std::string& p_strLineaRechazada);
 
     std::string typeName() const override { return "clsInstalacionCIN"; }
     bool invoke(const std::string& operation, platform::Arguments& arguments, runtime::Variant& result,

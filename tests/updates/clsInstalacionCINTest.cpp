@@ -165,3 +165,27 @@ TEST_F(clsInstalacionCINTest, BuildsOnlyOnTheDevelopmentWorkstationAndInstallsWh
 }
 
 }  // namespace
+
+namespace {
+
+TEST(clsInstalacionCINIndex, ReadsTheThreeFieldsAndRefusesLinesThatLeave)
+{
+    std::vector<clsInstalacionCIN::EntradaIndice> entries;
+    std::string refused;
+    ASSERT_TRUE(clsInstalacionCIN::booLeerIndice("A00003.DAT | Z.WMF | IMG\r\n  \r\nA00004.DAT|B.TXT\r\n", entries, refused));
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].strAlias, "A00003.DAT");
+    EXPECT_EQ(entries[0].strNombre, "Z.WMF");
+    EXPECT_EQ(entries[0].strSubRuta, "IMG");
+    EXPECT_EQ(entries[1].strSubRuta, "");
+    const char* refusedLines[] = {"A00001.DAT | A.TXT | ..\\x", "A00001.DAT | ..\\A.TXT | ", "..\\A00001.DAT | A | ",
+                                  "A00001.DAT | A.TXT | \\raiz", "A00001.DAT | C:A | ", "A00001.DAT |  | "};
+    for (const char* line : refusedLines) {
+        EXPECT_FALSE(clsInstalacionCIN::booLeerIndice(std::string("A00009.DAT | OK.TXT | \r\n") + line + "\r\n",
+                                                      entries, refused))
+            << line;
+        EXPECT_EQ(refused, line);
+    }
+}
+
+}  // namespace
