@@ -13,6 +13,7 @@
 #include "messages/MessagesComponents.h"
 #include "objects/ObjectsComponents.h"
 #include "transfer/ui/TransferWindows.h"
+#include "updates/ui/UpdatesComponents.h"
 #include "validation/ValidationComponents.h"
 
 namespace program {
@@ -33,6 +34,7 @@ void registerProgramComponents()
     appui::registerReturnsComponents();
     transferui::registerTransferComponents();
     help::registerHelpComponents();
+    updatesui::registerUpdatesComponents();
 }
 
 }  // namespace program

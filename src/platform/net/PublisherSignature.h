@@ -1,0 +1,34 @@
+// Proof that a file comes from its publisher: a detached Ed25519 signature,
+// made over the file's SHA-512 digest (so that a large file is read once, in
+// blocks, never held whole), checked against the publisher's public key that
+// the program folder pins. libcrypto is opened on the first check. The
+// signature file holds the 64 signature bytes and nothing else.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+class PublisherSignature {
+public:
+    // The publisher's public key: 64 hexadecimal digits (32 bytes).
+    explicit PublisherSignature(std::string publicKeyHex) : m_clave(std::move(publicKeyHex)) {}
+
+    // True only when the key is well formed, the signature file holds one
+    // signature and it verifies over the file. Otherwise false, with the
+    // reason in strMotivo().
+    bool booVerificarFichero(const std::string& p_strFichero, const std::string& p_strFirma);
+
+    const std::string& strMotivo() const { return m_motivo; }
+
+    // The SHA-512 digest of a file that is signed, as raw bytes; "" when the
+    // file cannot be read. Shared with whoever signs (tests, the publisher's
+    // tools) so that both sides digest alike.
+    static std::string strResumenFichero(const std::string& p_strFichero, std::string* error = nullptr);
+
+private:
+    std::string m_clave;
+    std::string m_motivo;
+};
+
+}  // namespace platform

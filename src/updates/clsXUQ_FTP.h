@@ -1,0 +1,43 @@
+// One internet transfer of the update process (the descriptor or the
+// installer package) into a local file, with progress notices to a receiver
+// (its ControlProceso, called by name) and a cancel request that the
+// receiver's window raises. A test build sends the public server's addresses
+// to the test server. The address comes from outside: only ftp and http
+// addresses are fetched, never past the byte limit, within the connect and
+// stall time-outs; a transfer that does not complete leaves no local file.
+#pragma once
+
+#include "runtime/Variant.h"
+#include "updates/clsGesMsgDll.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class clsXUQ_FTP {
+public:
+    std::shared_ptr<clsGesMsgDll> objGesMensajes;
+    bool booPruebas = false;
+    // Largest size accepted (bytes); -1 means no limit.
+    std::int64_t lngMaximoBytes = -1;
+    long lngSegundosConexion = 30;
+    long lngSegundosSinDatos = 60;
+
+    void Socilitud_CancelarProceso() { m_booCancelar = true; }
+
+    bool booDescargarFicheroFTP(const std::string& p_strFile_FTP, const std::string& p_strFile_Local,
+                                std::string& p_strMensajeError, const runtime::Variant& p_objControlador,
+                                std::int32_t& p_lngEstado);
+
+    // The address as a transfer of this build requests it.
+    std::string strDireccionEfectiva(const std::string& p_strFile_FTP) const;
+
+    // The text of the update set in the table's language; "$" + the Castilian
+    // wording without a table.
+    static std::string strTexto(const clsGesMsgDll* p_objGesMsg, std::int32_t p_lngCodigo);
+
+private:
+    void Anunciar(const runtime::Variant& p_objControlador, std::int32_t p_lngEstado, std::int64_t p_lngBytes);
+
+    bool m_booCancelar = false;
+};
