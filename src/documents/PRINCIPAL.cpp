@@ -36,7 +36,7 @@ namespace documents::PRINCIPAL {
 
 namespace {
 
-std::string firstText(const runtime::Collection& p_Filas)
+std::string primerTextoPrincipal(const runtime::Collection& p_Filas)
 {
     std::string text;
     if (const runtime::Variant* row = p_Filas.find(1))
@@ -45,7 +45,7 @@ std::string firstText(const runtime::Collection& p_Filas)
     return text;
 }
 
-std::string textOf(const runtime::Collection& p_colInstancia, const std::string& p_strObjeto,
+std::string textoPrincipal(const runtime::Collection& p_colInstancia, const std::string& p_strObjeto,
                    const std::string& p_strPropiedad)
 {
     std::string value;
@@ -98,6 +98,8 @@ bool booInicializarComponente(bool p_booPruebas, const std::string& p_strDocumen
     });
     step([&] {
         g.gobjGestorPantallas = std::make_shared<clsGestorPantallas>();
+        // Letters keep what the user typed: their texts never reach the official file.
+        g.gobjGestorPantallas->booNormalizarTextos = false;
         return g.gobjGestorPantallas->booCargarGestorPantallas(runtime::Variant(g.gobjBDLectura), kEjercicio);
     });
     step([&] {
@@ -205,7 +207,7 @@ std::string strDescripcionPeriodo(const std::string& p_strOrden, const std::stri
         if (!lectura().booRecuperarDatosSQL(
                 "SELECT " + column + " FROM LISTA_PERIODOS WHERE ORDEN = " + std::to_string(order), rows))
             return;
-        text = firstText(rows);
+        text = primerTextoPrincipal(rows);
     });
     return text;
 }
@@ -262,8 +264,8 @@ bool booGuardarPersonas(clsDocumento& p_objCarta, runtime::Collection& p_colDato
         runtime::Collection& instance = instancia(p_colDatos, objeto);
         std::string taxpayer, representative;
         platform::guarded("Recuperar NIFs", [&] {
-            taxpayer = textOf(instance, objeto, p_strCabPer + "NIF");
-            representative = textOf(instance, objeto, p_strCabRep + "NIF");
+            taxpayer = textoPrincipal(instance, objeto, p_strCabPer + "NIF");
+            representative = textoPrincipal(instance, objeto, p_strCabRep + "NIF");
         });
         db::Database* database = escritura().Dtb.get();
         if (!database) platform::raiseFailure(runtime::err::ObjectNotSet);

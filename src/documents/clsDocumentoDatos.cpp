@@ -25,7 +25,7 @@ namespace documents {
 
 namespace {
 
-std::string textOf(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+std::string textoCarta(const std::string& p_strObjeto, const std::string& p_strPropiedad,
                    const runtime::Collection& p_colInstancia)
 {
     std::string value;
@@ -115,11 +115,11 @@ bool clsDocumento::booBAS_MEM(runtime::Collection& p_colDatos)
             // The persons are read by the identifiers the letter's row holds;
             // a letter without them is complete without its persons.
             if (i + 2 == count &&
-                runtime::trim(textOf(objeto, std::string(m_Definicion.strPrefijoContribuyente) + "NIF", *instance))
+                runtime::trim(textoCarta(objeto, std::string(m_Definicion.strPrefijoContribuyente) + "NIF", *instance))
                     .empty())
                 break;
             if (i + 1 == count &&
-                runtime::trim(textOf(objeto, std::string(m_Definicion.strPrefijoRepresentante) + "NIF", *instance))
+                runtime::trim(textoCarta(objeto, std::string(m_Definicion.strPrefijoRepresentante) + "NIF", *instance))
                     .empty())
                 break;
             if (!PRINCIPAL::booRecuperarDatosConexion(m_Definicion.colConexiones[i], p_colDatos)) return false;
@@ -184,7 +184,7 @@ bool clsDocumento::booValidar(runtime::Collection& p_colDatos, const std::string
 void clsDocumento::BooleanToCheck(const std::string& p_strPropiedad, runtime::Collection& p_colInstancia)
 {
     platform::guarded("BooleanToCheck", [&] {
-        const std::string value = textOf("RECURSO", p_strPropiedad, p_colInstancia);
+        const std::string value = textoCarta("RECURSO", p_strPropiedad, p_colInstancia);
         objetos().AsignarValor("RECURSO", p_strPropiedad,
                                runtime::Variant(std::string(runtime::trimUpper(value) == "S" ? "X" : "")),
                                p_colInstancia);
@@ -205,19 +205,19 @@ void clsDocumento::ObtenerValoresCalculados(runtime::Collection& p_colDatos, con
                 BooleanToCheck(box, instance);
         }
         put(m_Definicion.propiedad("PER_DES"),
-            PRINCIPAL::strDescripcionPeriodo(textOf(objeto, m_Definicion.propiedad("PERIODO"), instance),
+            PRINCIPAL::strDescripcionPeriodo(textoCarta(objeto, m_Definicion.propiedad("PERIODO"), instance),
                                              p_strIdioma));
         bool body = true;
         if (m_Definicion.tipo == TipoDocumento::Recurso) {
             // For these models the body is typed unless the first act box is ticked.
             if (runtime::isOneOf(m_strModelo, {"200", "220", "208"}) &&
-                textOf(objeto, kActosRecurridos[0], instance) != "X")
+                textoCarta(objeto, kActosRecurridos[0], instance) != "X")
                 body = false;
-            if (textOf(objeto, "RECU_ORGANO", instance).empty()) body = false;
+            if (textoCarta(objeto, "RECU_ORGANO", instance).empty()) body = false;
         }
         if (body) put(m_Definicion.propiedad("ORGANO"), objPeriodo->strDescripcionOrgano(p_strIdioma));
         put(m_Definicion.propiedad("CONC_IMP"),
-            objPeriodo->strDescripcionConcepto(textOf(objeto, m_Definicion.propiedad("CONC_IMP"), instance),
+            objPeriodo->strDescripcionConcepto(textoCarta(objeto, m_Definicion.propiedad("CONC_IMP"), instance),
                                                p_strIdioma));
     });
 }

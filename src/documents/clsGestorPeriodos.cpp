@@ -20,7 +20,7 @@ namespace documents {
 
 namespace {
 
-std::string cellText(const runtime::Collection& p_Fila, int p_intColumna)
+std::string celdaPeriodos(const runtime::Collection& p_Fila, int p_intColumna)
 {
     std::string text;
     if (const runtime::Variant* value = p_Fila.find(p_intColumna)) value->toString(text);
@@ -28,7 +28,7 @@ std::string cellText(const runtime::Collection& p_Fila, int p_intColumna)
 }
 
 // The rows of a query whose values are not keyed; none when it fails.
-std::vector<const runtime::Collection*> rowsOf(const runtime::Collection& p_Datos)
+std::vector<const runtime::Collection*> filasPeriodos(const runtime::Collection& p_Datos)
 {
     std::vector<const runtime::Collection*> rows;
     for (const runtime::Variant& row : p_Datos)
@@ -37,7 +37,7 @@ std::vector<const runtime::Collection*> rowsOf(const runtime::Collection& p_Dato
 }
 
 // The number its leading digits make, as the system's Val reads a text.
-double leadingNumber(const std::string& p_strTexto)
+double numeroInicialPeriodo(const std::string& p_strTexto)
 {
     const std::string text = runtime::trim(p_strTexto);
     double value = 0;
@@ -48,7 +48,7 @@ double leadingNumber(const std::string& p_strTexto)
     return value;
 }
 
-bool isNumber(const std::string& p_strTexto)
+bool esNumeroPeriodo(const std::string& p_strTexto)
 {
     const std::string text = runtime::trim(p_strTexto);
     if (text.empty()) return false;
@@ -57,7 +57,7 @@ bool isNumber(const std::string& p_strTexto)
     return true;
 }
 
-void addItem(runtime::Collection& p_Col, runtime::Variant p_Valor, const std::string& p_strClave)
+void agregarPeriodo(runtime::Collection& p_Col, runtime::Variant p_Valor, const std::string& p_strClave)
 {
     runtime::Error error;
     platform::check(p_Col.add(std::move(p_Valor), p_strClave, &error), error);
@@ -79,17 +79,17 @@ void clsGestorPeriodos::Inicializar(data::clsInterfazAlmacDAO36& p_objInterfazBa
                                                 " FROM LISTA_PERIODOS ORDER BY ORDEN",
                                             rows))
             return;
-        for (const runtime::Collection* row : rowsOf(rows))
-            periods.push_back({cellText(*row, 1), cellText(*row, 2), cellText(*row, 3),
-                               QLG_FOR::lngBAS_VAL(cellText(*row, 2))});
+        for (const runtime::Collection* row : filasPeriodos(rows))
+            periods.push_back({celdaPeriodos(*row, 1), celdaPeriodos(*row, 2), celdaPeriodos(*row, 3),
+                               QLG_FOR::lngBAS_VAL(celdaPeriodos(*row, 2))});
     });
 
     platform::guarded("Inicializar", [&] {
         runtime::Collection models;
         p_objInterfazBaseDatos.booRecuperarDatosSQL("SELECT DISTINCT MODELO FROM DA_MOD_EJ_PER ORDER BY MODELO",
                                                     models);
-        for (const runtime::Collection* modelRow : rowsOf(models)) {
-            const std::string model = cellText(*modelRow, 1);
+        for (const runtime::Collection* modelRow : filasPeriodos(models)) {
+            const std::string model = celdaPeriodos(*modelRow, 1);
             auto years = runtime::Collection::create();
             runtime::Collection yearRows;
             // The model comes from the same table; quoted all the same.
@@ -97,8 +97,8 @@ void clsGestorPeriodos::Inicializar(data::clsInterfazAlmacDAO36& p_objInterfazBa
                 "SELECT DISTINCT EJERCICIO FROM DA_MOD_EJ_PER WHERE MODELO = " + db::quoteSqlText(model) +
                     " ORDER BY EJERCICIO",
                 yearRows);
-            for (const runtime::Collection* yearRow : rowsOf(yearRows)) {
-                const std::string year = cellText(*yearRow, 1);
+            for (const runtime::Collection* yearRow : filasPeriodos(yearRows)) {
+                const std::string year = celdaPeriodos(*yearRow, 1);
                 platform::guarded("Inicializar", [&] {
                     years->add(runtime::Variant(year));
                     auto entries = runtime::Collection::create();
@@ -107,25 +107,25 @@ void clsGestorPeriodos::Inicializar(data::clsInterfazAlmacDAO36& p_objInterfazBa
                         "SELECT DISTINCT TIPO_PERIODO FROM DA_MOD_EJ_PER WHERE MODELO = " + db::quoteSqlText(model) +
                             " AND EJERCICIO = " + std::to_string(QLG_FOR::lngBAS_VAL(year)),
                         kinds);
-                    for (const runtime::Collection* kindRow : rowsOf(kinds)) {
-                        const std::string kind = runtime::trimUpper(cellText(*kindRow, 1));
+                    for (const runtime::Collection* kindRow : filasPeriodos(kinds)) {
+                        const std::string kind = runtime::trimUpper(celdaPeriodos(*kindRow, 1));
                         for (const Periodo& period : periods) {
                             const bool wanted = (kind == "A" && runtime::trim(period.valor) == "0") ||
-                                                (kind == "T" && leadingNumber(period.valor) > 0) ||
-                                                (kind == "M" && !isNumber(period.valor));
+                                                (kind == "T" && numeroInicialPeriodo(period.valor) > 0) ||
+                                                (kind == "M" && !esNumeroPeriodo(period.valor));
                             if (!wanted) continue;
                             platform::guarded("Inicializar", [&] {
                                 auto entry = runtime::Collection::create();
                                 entry->add(runtime::Variant(period.orden), "ORDEN");
                                 entry->add(runtime::Variant(period.texto), "VALOR");
-                                addItem(*entries, runtime::Variant(entry), period.texto);
+                                agregarPeriodo(*entries, runtime::Variant(entry), period.texto);
                             });
                         }
                     }
-                    addItem(*colPeriodos, runtime::Variant(entries), model + year);
+                    agregarPeriodo(*colPeriodos, runtime::Variant(entries), model + year);
                 });
             }
-            platform::guarded("Inicializar", [&] { addItem(*colEjercicios, runtime::Variant(years), model); });
+            platform::guarded("Inicializar", [&] { agregarPeriodo(*colEjercicios, runtime::Variant(years), model); });
         }
     });
 
@@ -133,15 +133,15 @@ void clsGestorPeriodos::Inicializar(data::clsInterfazAlmacDAO36& p_objInterfazBa
         runtime::Collection rows;
         p_objInterfazBaseDatos.booRecuperarDatosSQL(
             "SELECT [INDEX], CONC_CAS, CONC_EUS, MODELO FROM DA_CONCEPTOS ORDER BY [INDEX]", rows);
-        for (const runtime::Collection* row : rowsOf(rows)) {
+        for (const runtime::Collection* row : filasPeriodos(rows)) {
             platform::guarded("Inicializar", [&] {
-                const std::int32_t index = QLG_FOR::lngBAS_VAL(cellText(*row, 1));
+                const std::int32_t index = QLG_FOR::lngBAS_VAL(celdaPeriodos(*row, 1));
                 auto entry = runtime::Collection::create();
-                entry->add(runtime::Variant(cellText(*row, 2)), "CAS");
-                entry->add(runtime::Variant(cellText(*row, 3)), "EUS");
-                entry->add(runtime::Variant(cellText(*row, 4)), "MOD");
+                entry->add(runtime::Variant(celdaPeriodos(*row, 2)), "CAS");
+                entry->add(runtime::Variant(celdaPeriodos(*row, 3)), "EUS");
+                entry->add(runtime::Variant(celdaPeriodos(*row, 4)), "MOD");
                 entry->add(runtime::Variant(index), "INDEX");
-                addItem(*colConceptos, runtime::Variant(entry), "K_" + std::to_string(index));
+                agregarPeriodo(*colConceptos, runtime::Variant(entry), "K_" + std::to_string(index));
             });
         }
     });
@@ -149,10 +149,10 @@ void clsGestorPeriodos::Inicializar(data::clsInterfazAlmacDAO36& p_objInterfazBa
     platform::guarded("Inicializar", [&] {
         runtime::Collection rows;
         p_objInterfazBaseDatos.booRecuperarDatosSQL("SELECT ORG_CAS, ORG_EUS FROM DA_ORGANO ORDER BY [INDEX]", rows);
-        const std::vector<const runtime::Collection*> found = rowsOf(rows);
+        const std::vector<const runtime::Collection*> found = filasPeriodos(rows);
         if (found.size() != 1) return;
-        strOrganoCas = cellText(*found.front(), 1);
-        strOrganoEus = cellText(*found.front(), 2);
+        strOrganoCas = celdaPeriodos(*found.front(), 1);
+        strOrganoEus = celdaPeriodos(*found.front(), 2);
     });
 }
 

@@ -15,7 +15,7 @@ namespace documents {
 
 namespace {
 
-std::string textOf(const std::string& p_strObjeto, const std::string& p_strProp, const runtime::Collection& p_colDatos)
+std::string textoValidado(const std::string& p_strObjeto, const std::string& p_strProp, const runtime::Collection& p_colDatos)
 {
     std::string value;
     objetos().RecuperarValor(p_strObjeto, p_strProp, value, p_colDatos);
@@ -90,7 +90,7 @@ bool clsValidaciones::booNIF_Correcto(const std::string& p_strObjeto, std::strin
         const DefinicionDocumento& kind = kindOf(p_strObjeto);
         const std::string property =
             std::string(p_booContribuyente ? kind.strPrefijoContribuyente : kind.strPrefijoRepresentante) + "NIF";
-        const std::string value = textOf(p_strObjeto, property, p_colDatos);
+        const std::string value = textoValidado(p_strObjeto, property, p_colDatos);
         if (!p_booContribuyente && runtime::trim(value).empty()) return;
         validation::clsValNIF validator;
         validator.strValor(value);
@@ -108,10 +108,10 @@ bool clsValidaciones::booDatosBancarios_Correctos(const std::string& p_strObjeto
 {
     bool ok = true;
     platform::guarded("Datos bancarios correctos", [&] {
-        const std::string bank = textOf(p_strObjeto, "RECU_REC_CODENT", p_colDatos);
-        const std::string branch = textOf(p_strObjeto, "RECU_REC_CODSUC", p_colDatos);
-        const std::string control = textOf(p_strObjeto, "RECU_REC_DIGCON", p_colDatos);
-        const std::string account = textOf(p_strObjeto, "RECU_REC_NUMCTA", p_colDatos);
+        const std::string bank = textoValidado(p_strObjeto, "RECU_REC_CODENT", p_colDatos);
+        const std::string branch = textoValidado(p_strObjeto, "RECU_REC_CODSUC", p_colDatos);
+        const std::string control = textoValidado(p_strObjeto, "RECU_REC_DIGCON", p_colDatos);
+        const std::string account = textoValidado(p_strObjeto, "RECU_REC_NUMCTA", p_colDatos);
         if (dblValorNumerico(bank) + dblValorNumerico(branch) + dblValorNumerico(control) +
                 dblValorNumerico(account) <= 0)
             return;
@@ -134,8 +134,8 @@ bool clsValidaciones::booAlegDocRellenas(const std::string& p_strObjeto, std::st
     bool ok = true;
     platform::guarded("Alegaciones/documentación rellenas", [&] {
         const DefinicionDocumento& kind = kindOf(p_strObjeto);
-        if (!runtime::trim(textOf(p_strObjeto, kind.strPropiedadAlegacion, p_colDatos)).empty() ||
-            !runtime::trim(textOf(p_strObjeto, kind.strPropiedadDocumentacion, p_colDatos)).empty())
+        if (!runtime::trim(textoValidado(p_strObjeto, kind.strPropiedadAlegacion, p_colDatos)).empty() ||
+            !runtime::trim(textoValidado(p_strObjeto, kind.strPropiedadDocumentacion, p_colDatos)).empty())
             return;
         AñadirError(1, p_strObjeto, "AVI", p_colErrores);
         p_strProp = kind.strPropiedadAlegacion;
@@ -152,10 +152,10 @@ bool clsValidaciones::booDatosRepresentanteCorrectos(const std::string& p_strObj
     platform::guarded("Datos del representante correctos", [&] {
         const DefinicionDocumento& kind = kindOf(p_strObjeto);
         const std::string prefix = kind.strPrefijoRepresentante;
-        const std::string nif = textOf(p_strObjeto, prefix + "NIF", p_colDatos);
+        const std::string nif = textoValidado(p_strObjeto, prefix + "NIF", p_colDatos);
         if (!runtime::trim(nif).empty()) {
             const std::string taxpayer =
-                textOf(p_strObjeto, std::string(kind.strPrefijoContribuyente) + "NIF", p_colDatos);
+                textoValidado(p_strObjeto, std::string(kind.strPrefijoContribuyente) + "NIF", p_colDatos);
             if (runtime::trimUpper(nif) == runtime::trimUpper(taxpayer)) {
                 AñadirError(6, p_strObjeto, "GRV", p_colErrores, prefix + "NIF");
                 ok = false;
@@ -185,7 +185,7 @@ bool clsValidaciones::booActoRecurrido(std::string& p_strProp, const runtime::Co
     bool ok = true;
     platform::guarded("Acto recurrido", [&] {
         std::string marks;
-        for (const char* box : kActosRecurridos) marks += textOf("RECURSO", box, p_colDatos);
+        for (const char* box : kActosRecurridos) marks += textoValidado("RECURSO", box, p_colDatos);
         const std::size_t s = marks.find('S');
         bool holds = false;
         if (s != std::string::npos) {
@@ -210,7 +210,7 @@ bool clsValidaciones::booCampoRepresentanteVacio(const std::string& p_strProp, c
     platform::guarded("Campo representante", [&] {
         const std::string kind = objetos().strTipoDato(p_strObjeto, p_strProp);
         if (kind == "TEXTO") {
-            empty = runtime::trim(textOf(p_strObjeto, p_strProp, p_colDatos)).empty();
+            empty = runtime::trim(textoValidado(p_strObjeto, p_strProp, p_colDatos)).empty();
         } else if (kind == "ENTERO") {
             std::int32_t value = 0;
             objetos().RecuperarValor(p_strObjeto, p_strProp, value, p_colDatos);
@@ -240,7 +240,7 @@ bool clsValidaciones::booExisteDatoRepresentante(const std::string& p_strObjeto,
     platform::guarded("Existe dato representante", [&] {
         found = false;
         for (const char* key : {"NOM", "VIA", "NUM", "PISO", "CPO", "MUN", "PRO", "TEL", "EMAIL"}) {
-            const std::string value = textOf(p_strObjeto, p_strPrefijo + key, p_colDatos);
+            const std::string value = textoValidado(p_strObjeto, p_strPrefijo + key, p_colDatos);
             if (runtime::trim(value).empty()) continue;
             if (std::string(key) == "CPO" && dblValorNumerico(value) == 0) continue;
             found = true;

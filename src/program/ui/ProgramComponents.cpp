@@ -5,6 +5,7 @@
 #include "app/ui/ReturnsComponents.h"
 #include "backup/ClsConversionBD.h"
 #include "data/DataComponents.h"
+#include "documents/ui/DocumentsWindows.h"
 #include "filing/ui/QtPresentationWindows.h"
 #include "formats/FormatsComponents.h"
 #include "importer/clsGestorMarImpTQ.h"
@@ -31,6 +32,7 @@ void registerProgramComponents()
     appui::registerDeclarantWindows();
     appui::registerReturnsComponents();
     transferui::registerTransferComponents();
+    documentsui::registerDocumentsComponents();
 }
 
 }  // namespace program
