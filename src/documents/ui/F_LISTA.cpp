@@ -108,6 +108,10 @@ void F_LISTA::Form_Load()
         grid.AddColumna(6, basque ? 1700 : 0, basque ? 1 : 7);
         grid.AddColumna(7, m_booRequerimiento ? kAnchoSecuencia : 0, 7);
         grid.AddColumna(8, 0, 7);
+        // The restriction comes before the controller's start, which finds
+        // its database field; every later load keeps it.
+        if (!runtime::trim(m_strNif).empty())
+            grid.AddCondicionConsulta("NIF", "=", runtime::Variant(runtime::trim(m_strNif)));
         m_Grid = std::make_unique<screensui::FlexGrid>(grid, m_grdLista, this);
         grid.Inicializar(documents::pantallas(), runtime::Variant(documents::globales().gobjGestorConexSQL),
                          runtime::Variant(documents::globales().gobjBDEscritura), documents::globales().gobjGestorObjetos,
@@ -136,15 +140,11 @@ void F_LISTA::CargarListaDocumentos(std::int32_t p_lngSecuencia)
         grid.ValoresSeleccion_RESET();
         grid.strIdioma = m_strIdioma;
         if (p_lngSecuencia > 0) grid.ValoresSeleccion_ADD(runtime::Variant(p_lngSecuencia));
-        // The condition is made once; every later load keeps it.
-        if (!runtime::trim(m_strNif).empty() && grid.CondicionesConsulta->isEmpty())
-            grid.AddCondicionConsulta("NIF", "=", runtime::Variant(runtime::trim(m_strNif)));
         grid.CargarGrid(order, false);
         if (p_lngSecuencia > 0 && grid.lngFilas() > 0) {
             const std::int32_t row = grid.lngFilaSeleccionada();
             if (row >= 1 && row <= grid.lngFilas()) m_Grid->FilaSuperior(row - 1);
         }
-        QApplication::processEvents();
     });
 }
 

@@ -84,6 +84,9 @@ F_PERSONAS::~F_PERSONAS()
 {
     for (ctlTextBox* box : m_txt)
         if (box) disconnect(box, nullptr, this, nullptr);
+    // A box that holds the focus loses it now, while it is whole: the
+    // focus leaving it as the window is taken down reaches the box itself.
+    if (QWidget* focused = focusWidget()) focused->clearFocus();
 }
 
 void F_PERSONAS::build()
@@ -240,6 +243,22 @@ bool F_PERSONAS::PAN_MEM(runtime::Collection& p_colDatos)
         p_colDatos.add(runtime::Variant(instance), m_strObjeto);
         screensui::QtFormControls controls(this);
         if (!interfazPersonas(m_strNombre).booPAN_MEM(controls, p_colDatos, documents::objetos())) return false;
+        // The year and the period are on the header, accepted before this
+        // form: the stored letter's are checked with the persons.
+        if (m_objClase->lngSecuencia > 0) {
+            runtime::Collection stored;
+            if (m_objClase->booBAS_MEM(stored) && stored.find(m_strObjeto)) {
+                const runtime::Collection& letter = documents::instancia(stored, m_strObjeto);
+                const std::string year = m_objClase->Definicion().propiedad("EJERCICIO");
+                const std::string period = m_objClase->Definicion().propiedad("PERIODO");
+                std::int32_t number = 0;
+                std::string text;
+                documents::objetos().RecuperarValor(m_strObjeto, year, number, letter);
+                documents::objetos().RecuperarValor(m_strObjeto, period, text, letter);
+                documents::objetos().AsignarValor(m_strObjeto, year, runtime::Variant(number), *instance);
+                documents::objetos().AsignarValor(m_strObjeto, period, runtime::Variant(text), *instance);
+            }
+        }
         for (const std::string& prefix : {m_strCabPer, m_strCabRep}) {
             platform::guarded("Formatear código postal", [&] {
                 std::string code;

@@ -68,6 +68,9 @@ FormCabecera::FormCabecera(documents::TipoDocumento p_Tipo, QWidget* parent)
 FormCabecera::~FormCabecera()
 {
     for (ctlTextBox* box : findChildren<ctlTextBox*>()) disconnect(box, nullptr, this, nullptr);
+    // A box that holds the focus loses it now, while it is whole: the
+    // focus leaving it as the window is taken down reaches the box itself.
+    if (QWidget* focused = focusWidget()) focused->clearFocus();
 }
 
 void FormCabecera::build()
