@@ -275,6 +275,13 @@ std::int32_t lngBAS_VAL(std::string p_strTexto)
     return value;
 }
 
+double lngPAN_VAL(std::string p_strTexto)
+{
+    double value = 0;
+    platform::guarded(title("lngPAN_VAL"), [&] { value = lngBAS_VAL(std::move(p_strTexto)); });
+    return value;
+}
+
 std::string strCurrencyVAL_BAS(runtime::Currency p_curValor, std::string p_strUnidad)
 {
     std::string result;

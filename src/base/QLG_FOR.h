@@ -38,6 +38,8 @@ std::string strFormalizarValorBaseDatos(std::string p_strNumero);
 runtime::Currency curBAS_VAL(std::string p_strNumero, std::string p_strUnidad);
 double dblBAS_VAL(std::string p_strNumero, std::int16_t p_intDecimales);
 std::int32_t lngBAS_VAL(std::string p_strTexto);
+// A screen text's whole number as lngBAS_VAL reads it, as a double.
+double lngPAN_VAL(std::string p_strTexto);
 
 std::string strCurrencyVAL_BAS(runtime::Currency p_curValor, std::string p_strUnidad);
 std::string strDoubleVAL_BAS(double p_dblValor, std::int16_t p_intDecimales);

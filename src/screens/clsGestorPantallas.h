@@ -35,6 +35,9 @@ public:
     runtime::CollectionPtr Formatos_Campos = runtime::Collection::create();
     runtime::CollectionPtr Formatos_CamposOrdenacion = runtime::Collection::create();
     runtime::CollectionPtr Formatos_Tablas = runtime::Collection::create();
+    // Typed texts are cleaned for the official file on their way to memory;
+    // a manager whose texts never reach that file keeps them as typed.
+    bool booNormalizarTextos = true;
 
     // Reads formats, then interfaces, then definitions through the storage
     // object's booRecuperarDatos; a year above 0 is the variable EJERCICIO

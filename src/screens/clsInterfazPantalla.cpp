@@ -90,7 +90,7 @@ bool clsInterfazPantalla::booTransferencia(FormControls* p_Form, const runtime::
                      return true;
                  case ModoPAN_MEM: {
                      std::string text = p_Form->RecuperarValorControl(kind);
-                     FCC::booNormalizarCadenaPAN(text);
+                     if (!GestorPantallas || GestorPantallas->booNormalizarTextos) FCC::booNormalizarCadenaPAN(text);
                      const runtime::Variant value =
                          FCC::varPAN_MEM(text, p_GestorObjetos.strTipoMemoria(objeto, propiedad), format.lngLongitud,
                                          format.lngDecimales, format.strFormatoGenerico, format.booPuntoComa,

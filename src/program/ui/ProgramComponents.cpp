@@ -5,6 +5,7 @@
 #include "app/ui/ReturnsComponents.h"
 #include "backup/ClsConversionBD.h"
 #include "data/DataComponents.h"
+#include "documents/ui/DocumentsWindows.h"
 #include "filing/ui/QtPresentationWindows.h"
 #include "formats/FormatsComponents.h"
 #include "help/ui/F_INTERNET.h"
@@ -35,6 +36,7 @@ void registerProgramComponents()
     transferui::registerTransferComponents();
     help::registerHelpComponents();
     updatesui::registerUpdatesComponents();
+    documentsui::registerDocumentsComponents();
 }
 
 }  // namespace program

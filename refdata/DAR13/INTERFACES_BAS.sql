@@ -1,0 +1,12 @@
+-- Connections of the SQL generator: one row per mapped column, naming the
+-- dictionary object and property whose value the column holds.
+CREATE TABLE INTERFACES_BAS (
+    CONEXION  TEXT(50) COLLATE NOCASE NOT NULL,
+    TABLA     TEXT(64) COLLATE NOCASE NOT NULL,
+    CAMPO     TEXT(64) COLLATE NOCASE NOT NULL,
+    CLAVE     TEXT(1)  COLLATE NOCASE,
+    OBJETO    TEXT(30) COLLATE NOCASE NOT NULL,
+    PROPIEDAD TEXT(40) COLLATE NOCASE NOT NULL,
+    TIPO_BAS  TEXT(3)  COLLATE NOCASE NOT NULL,
+    PRIMARY KEY (CONEXION, TABLA, CAMPO)
+);

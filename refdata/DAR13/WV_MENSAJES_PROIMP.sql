@@ -1,0 +1,6 @@
+-- Texts of the form print engine's windows by code, in Castilian and Basque.
+CREATE TABLE WV_MENSAJES_PROIMP (
+    CODIGO  TEXT(40)  COLLATE NOCASE NOT NULL PRIMARY KEY,
+    DES_CAS TEXT(255) COLLATE NOCASE NOT NULL,
+    DES_EUS TEXT(255) COLLATE NOCASE NOT NULL
+);

@@ -1,0 +1,16 @@
+-- The stored letters of DA_RECURSO as their list shows them: the taxpayer's
+-- identifier and name, concept, year, the period in both languages, the
+-- letter's number (seventh, as the list finds a letter by it) and model.
+-- A letter whose persons are not stored yet shows with an empty name.
+CREATE VIEW V_DA_LISTA_RECURSO AS
+SELECT L.CON_NIF AS NIF,
+       P.NOMBRE AS NOMBRE,
+       L.CONC_IMP AS CONC_IMP,
+       L.EJERCICIO AS EJERCICIO,
+       R.TXTCAS AS PER_CAS,
+       R.TXTEUS AS PER_EUS,
+       L.SECUENCIA AS SECUENCIA,
+       L.MODELO AS MODELO
+FROM DA_RECURSO AS L
+LEFT JOIN DA_PERSONAS AS P ON P.NIF = L.CON_NIF
+LEFT JOIN DA_LISTA_PERIODOS AS R ON R.ORDEN = CAST(L.PERIODO AS INTEGER);
