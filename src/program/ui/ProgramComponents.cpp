@@ -4,6 +4,7 @@
 #include "app/ui/DeclarantWindows.h"
 #include "app/ui/ReturnsComponents.h"
 #include "backup/ClsConversionBD.h"
+#include "backup/ui/QtVentanasCopia.h"
 #include "data/DataComponents.h"
 #include "filing/ui/QtPresentationWindows.h"
 #include "formats/FormatsComponents.h"
@@ -24,6 +25,7 @@ void registerProgramComponents()
     formats::registerFormatsComponents();
     validation::registerValidationComponents();
     backup::registerComponents();
+    backupui::installQtVentanasCopia();
     importer::registerComponents();
     listingsui::registerListingsComponents();
     appui::registerBooksWindowComponent();
