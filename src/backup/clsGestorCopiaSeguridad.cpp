@@ -358,7 +358,11 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado, bool p_booUtili
             ok = booSustituirFicheros(expanded, p_booUtilizarConversor);
         }
     }
-    QLG_FIC::booEliminarCarpeta(temporary, true);
+    // Everything in it goes, hidden names too; a link in it is removed, not followed.
+    platform::quietly([&] {
+        std::error_code ignored;
+        fs::remove_all(temporary, ignored);
+    });
     return ok;
 }
 
@@ -404,7 +408,13 @@ std::string clsGestorCopiaSeguridad::strCopiaBAK(const std::string& p_strFichero
     for (int n = 1; n <= 32767; ++n) {
         const std::string candidate = QLG_FIC::strComponerRuta(folder, base + std::to_string(n) + ".BAK");
         if (fs::exists(fs::symlink_status(candidate, error))) continue;
-        // The copy is taken under its number at once, so no other copy gets it.
+        // The copy is taken under its number at once, so no other copy gets
+        // it. A second name of the file holds its bytes once the new file is
+        // renamed over it; where the folder cannot have one, a copy is written.
+        fs::create_hard_link(p_strFichero, candidate, error);
+        if (!error) return candidate;
+        if (error == std::errc::file_exists) continue;
+        error.clear();
         if (!fs::copy_file(p_strFichero, candidate, fs::copy_options::none, error)) {
             if (error == std::errc::file_exists) continue;
             throw base::fileFailure(error, candidate);
@@ -441,9 +451,23 @@ bool clsGestorCopiaSeguridad::booSustituirFicheros(const std::vector<std::string
                                          target.parent_path().string(), &error))
                 throw platform::Failure(error);
             const bool convert = p_booUtilizarConversor && n + 1 == staged.size();
+            // An expanded file moves beside its destination when nothing
+            // after it needs it (a file registered twice); else it is copied.
+            const bool lastUse =
+                std::find(p_Expandidos.begin() + static_cast<std::ptrdiff_t>(n) + 1, p_Expandidos.end(),
+                          p_Expandidos[n]) == p_Expandidos.end();
             std::error_code copyError;
-            fs::copy_file(convert ? staged[n].destination : p_Expandidos[n], staged[n].staged.path(),
-                          fs::copy_options::overwrite_existing, copyError);
+            if (convert || !lastUse) {
+                fs::copy_file(convert ? staged[n].destination : p_Expandidos[n], staged[n].staged.path(),
+                              fs::copy_options::overwrite_existing, copyError);
+            } else {
+                fs::rename(p_Expandidos[n], staged[n].staged.path(), copyError);
+                if (copyError == std::errc::cross_device_link) {
+                    copyError.clear();
+                    fs::copy_file(p_Expandidos[n], staged[n].staged.path(), fs::copy_options::overwrite_existing,
+                                  copyError);
+                }
+            }
             if (copyError) throw base::fileFailure(copyError, staged[n].staged.path());
             if (convert && !objConversorBD->booTranspasarDatos(p_Expandidos[n], staged[n].staged.path())) return false;
             syncFile(staged[n].staged.path());
@@ -463,11 +487,14 @@ bool clsGestorCopiaSeguridad::booSustituirFicheros(const std::vector<std::string
                 staged[n].staged.release();
                 continue;
             }
-            // Put back what was already replaced, from its copy in "_bak".
+            // Put back what was already replaced, from its copy in "_bak";
+            // the copies of the files still in place go (a copy may share
+            // the file itself).
             for (std::size_t back = 0; back < n; ++back) {
                 std::string ignored;
                 QLG_FIC::booReemplazarFichero(staged[back].bak, staged[back].destination, ignored);
             }
+            for (std::size_t kept = n; kept < staged.size(); ++kept) QLG_FIC::booBorrarFichero(staged[kept].bak);
             throw base::fileFailure(error, staged[n].destination);
         }
     });

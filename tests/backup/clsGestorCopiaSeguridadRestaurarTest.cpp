@@ -210,6 +210,16 @@ TEST_F(RestoreTest, ThreeFilesReplaceTheirOwn)
     EXPECT_FALSE(fs::exists(temporary()));
 }
 
+TEST_F(RestoreTest, HiddenNamesRestoreAndLeaveNoTemporaryFolder)
+{
+    writeAll(work / ".oculto", "antes");
+    archiveOf(handArchive("Ardena 340", {{"", ".oculto", "despues"}}));
+    bool cancelled = true;
+    ASSERT_TRUE(restore(cancelled));
+    EXPECT_EQ(readAll(work / ".oculto"), "despues");
+    EXPECT_FALSE(fs::exists(temporary()));
+}
+
 TEST_F(RestoreTest, SecondOfThreeFailingToExpandChangesNothing)
 {
     writeAll(work / "UNO", "uno de hoy");
