@@ -259,7 +259,11 @@ bool F_INFORME_CS::booCargarDeclaraciones(db::Database& p_Dtb)
         }
         runtime::Collection rows;
         if (!QLG_BAS::booConsultaBaseDatos(&p_Dtb, rows, "SELECT * FROM " + query)) return false;
-        findChild<QLabel*>("LblDato(0)")->setText(QString::fromStdString(strRutaCs));
+        // A long path keeps its start and its file name; the whole is the tip.
+        QLabel* path = findChild<QLabel*>("LblDato(0)");
+        const QString full = QString::fromStdString(strRutaCs);
+        path->setText(path->fontMetrics().elidedText(full, Qt::ElideMiddle, path->width() - 4));
+        path->setToolTip(full);
         // The archive file's own last change, not a date stored inside it.
         struct stat status {};
         if (::stat(strRutaCs.c_str(), &status) == 0) {

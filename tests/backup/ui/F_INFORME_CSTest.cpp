@@ -83,7 +83,7 @@ TEST_F(ContentsReport, ShowsPresenterDeclarantsAndCount)
     prepare(form, "C", {"RESUMEN_PRESENTADOR", "RESUMEN_DECLARANTES"});
     show(form);
     EXPECT_EQ(text(control(form, "LblDato", 2)), "A00000000  arrasate");
-    EXPECT_EQ(text(control(form, "LblDato", 0)), archive);
+    EXPECT_EQ(control(form, "LblDato", 0)->toolTip().toStdString(), archive);
     EXPECT_EQ(text(control(form, "Lbl", 4)), "Nº Declarantes: 3");
     auto* list = control<QTreeWidget>(form, "LtCS");
     EXPECT_EQ(column(list, 0), (std::vector<std::string>{"A00000000", "B48123459", "C00000000"}));
