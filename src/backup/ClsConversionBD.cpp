@@ -3,6 +3,9 @@
 
 #include "backup/ClsConversionBD.h"
 
+#include "backup/ClsLLamarInforme.h"
+#include "backup/clsGestorCopiaSeguridad.h"
+
 #include "backup/clsFicTemporal.h"
 #include "base/QLG_FIC.h"
 #include "platform/ComponentRegistry.h"
@@ -224,6 +227,8 @@ void registerComponents()
 {
     platform::ComponentRegistry::registerClassUnder<ClsConversionBD>({"Zendra"}, "ClsConversionBD");
     platform::ComponentRegistry::registerClassUnder<clsFicTemporal>({"Zendra"}, "clsFicTemporal");
+    platform::ComponentRegistry::registerClassUnder<clsGestorCopiaSeguridad>({"Zendra"}, "clsGestorCopiaSeguridad");
+    platform::ComponentRegistry::registerClassUnder<ClsLLamarInforme>({"Zendra"}, "ClsLLamarInforme");
 }
 
 }  // namespace backup

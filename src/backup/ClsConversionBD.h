@@ -65,6 +65,7 @@ private:
 
 namespace backup {
 // Registers the library's public classes ("Zendra.ClsConversionBD",
-// "Zendra.clsFicTemporal") with the component registry.
+// "Zendra.clsFicTemporal", "Zendra.clsGestorCopiaSeguridad",
+// "Zendra.ClsLLamarInforme") with the component registry.
 void registerComponents();
 }  // namespace backup

@@ -10,7 +10,11 @@
 
 #include <limits>
 
-bool clsCampoConsulta::castilian() const { return !objGesPresentacion || objGesPresentacion->strIdioma == "C"; }
+bool clsCampoConsulta::castilian() const
+{
+    if (m_variante == Variante::CopiaSeguridad) return strIdioma == "C";
+    return !objGesPresentacion || objGesPresentacion->strIdioma == "C";
+}
 
 bool clsCampoConsulta::booCargar(const runtime::Collection& p_Valores)
 {
@@ -28,6 +32,12 @@ bool clsCampoConsulta::booCargar(const runtime::Collection& p_Valores)
     });
     step([&] { strAlinecion = clean("ALINEACION"); });
     step([&] { strDescripcion = rowText(p_Valores, castilian() ? "DES_CAS" : "DES_EUS"); });
+    if (m_variante == Variante::CopiaSeguridad) {
+        strValorSeleccion.clear();
+        step([&] { strTitulo = rowText(p_Valores, castilian() ? "TIT_CAS" : "TIT_EUS"); });
+        step([&] { booVisible = clean("VISIBLE") == "S"; });
+        return ok;
+    }
     step([&] { booVisible = clean("VISIBLE") == "S"; });
     step([&] { booOrdenable = clean("ORDENABLE") == "S"; });
     step([&] {

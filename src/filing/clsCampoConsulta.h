@@ -1,6 +1,9 @@
 // One configured column of the returns query: its name, its database column
 // in each language, title, description, width, alignment, visibility, sort
 // use, place in the initial order, and the value chosen for it as a filter.
+// The backup contents report's columns are the same class in its backup
+// option: their own language code, no sort use, initial order, table columns
+// or format read, and a hidden column keeps its alignment.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +17,12 @@ class clsGesPresentacion;
 
 class clsCampoConsulta {
 public:
+    enum class Variante { Presentacion, CopiaSeguridad };
+    explicit clsCampoConsulta(Variante p_Variante = Variante::Presentacion) : m_variante(p_Variante) {}
+
     clsGesPresentacion* objGesPresentacion = nullptr;  // the owner; its language chooses the texts
+    // The backup option's language: "C" Castilian, any other code Basque.
+    std::string strIdioma = "C";
     std::string strNombre;
     std::string strTipo;
     std::int32_t lngLongitud = 0;
@@ -45,4 +53,5 @@ public:
 
 private:
     bool castilian() const;
+    Variante m_variante;
 };

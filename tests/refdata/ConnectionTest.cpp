@@ -105,7 +105,7 @@ TEST(Templates, UserDatabaseHoldsExactlyItsTablesAndCodeRows) {
                                              "MARCAS_IMPORTACION", "T_DESTINOS", "T_VERSION", "T_EJERCICIOS",
                                              "T_MOTIVOS", "T_PERIODOS", "TIPOS_DECLARACION", "ABECEDARIO",
                                              "DA_PERSONAS", "DA_RECTIFICACION", "DA_RECURSO", "DA_REQUERIMIENTO",
-                                             "DA_LISTA_PERIODOS"}));
+                                             "DA_LISTA_PERIODOS", "MSYSQUERIES"}));
     auto codes = [](const std::string& sql) {
         std::vector<std::string> values;
         for (const Row& row : query("TQ340W14VB.MDB", sql)) values.push_back(row.begin()->second);

@@ -349,7 +349,7 @@ bool clsListView::booAgregarFila(const runtime::Collection& p_colFila, const std
     if (item) {
         ok &= platform::guarded("Agregar Fila", [&] {
             try {
-                insertRow(item, m_variante == Variante::Impresion ? 0 : p_lngPosicion);
+                insertRow(item, m_variante == Variante::Principal ? p_lngPosicion : 0);
             } catch (...) {
                 delete item;
                 throw;
@@ -459,8 +459,10 @@ void clsListView::GuardarConfiguracion(std::string& p_strFichero)
     if (p_strFichero.empty()) p_strFichero = strFicheroConfiguracion;
     const std::string file = p_strFichero;
     const std::string main = strSeccionConfiguracion();
-    platform::quietly([&] { platform::IniFile::writeString(file, main, "Sorted", m_sorted ? "S" : "N"); });
-    if (m_sorted) {
+    const bool sortState = m_variante != Variante::CopiaSeguridad;
+    if (sortState)
+        platform::quietly([&] { platform::IniFile::writeString(file, main, "Sorted", m_sorted ? "S" : "N"); });
+    if (sortState && m_sorted) {
         platform::quietly([&] { platform::IniFile::writeString(file, main, "SortKey", std::to_string(m_sortKey)); });
         platform::quietly(
             [&] { platform::IniFile::writeString(file, main, "SortOrder", std::to_string(m_sortOrder)); });
@@ -492,6 +494,7 @@ void clsListView::CargarConfiguracion(std::string& p_strFichero)
             });
         }
     }
+    if (m_variante == Variante::CopiaSeguridad) return;
     const std::string main = strSeccionConfiguracion();
     std::string sorted;
     platform::quietly([&] { sorted = platform::IniFile::readString(file, main, "Sorted", "N"); });

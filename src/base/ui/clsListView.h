@@ -27,8 +27,10 @@ class clsListView : public QObject {
 public:
     // The print module's and the external library's list view: booAgregarFila
     // always appends (the position is not used) and Imprimir writes its
-    // header lines with Castilian labels only.
-    enum class Variante { Principal, Impresion };
+    // header lines with Castilian labels only. The backup manager's keeps
+    // only column widths in its settings file (no sort state) and always
+    // appends its rows.
+    enum class Variante { Principal, Impresion, CopiaSeguridad };
     explicit clsListView(Variante p_Variante = Variante::Principal);
     ~clsListView() override;
 

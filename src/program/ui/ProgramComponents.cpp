@@ -4,6 +4,7 @@
 #include "app/ui/DeclarantWindows.h"
 #include "app/ui/ReturnsComponents.h"
 #include "backup/ClsConversionBD.h"
+#include "backup/ui/QtVentanasCopia.h"
 #include "data/DataComponents.h"
 #include "documents/ui/DocumentsWindows.h"
 #include "filing/ui/QtPresentationWindows.h"
@@ -27,6 +28,7 @@ void registerProgramComponents()
     formats::registerFormatsComponents();
     validation::registerValidationComponents();
     backup::registerComponents();
+    backupui::installQtVentanasCopia();
     importer::registerComponents();
     listingsui::registerListingsComponents();
     appui::registerBooksWindowComponent();

@@ -40,6 +40,8 @@ protected:
     {
         writeIni("[Instalacion]\r\nPrimeraVez=N\r\nTipoInstalacion=LOCAL\r\n");
         fs::copy_file(program / "TQ340W14.MDB", install / "TQ340W14.MDB");
+        // A user database of the first layout beside the template of the second.
+        setVersion(install / "TQ340W14.MDB", 1);
         run(install / "TQ340W14.MDB", "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('A1234567Z', 'Ane')");
         const fs::path old = testsupport::tempRoot() / "old.MDB";
         fs::copy_file(install / "TQ340W14.MDB", old);
@@ -183,6 +185,7 @@ TEST_F(ConfTest, AnUpgradeWaitsUntilNoOtherWorkstationIsConnected)
     writeIni("[Instalacion]\r\nPrimeraVez=N\r\nTipoInstalacion=LOCAL\r\n");
     fs::copy_file(program / "TQ340W14.MDB", install / "TQ340W14.MDB");
     fs::copy_file(program / "TQ340N14.MDB", install / "TQ340N14.MDB");
+    setVersion(install / "TQ340W14.MDB", 1);
     setVersion(program / "TQ340W14VB.MDB", 2);
     ASSERT_TRUE(conf.booCompletarInstalacion());
 

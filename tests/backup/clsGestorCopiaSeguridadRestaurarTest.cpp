@@ -1,0 +1,338 @@
+// Restoring: the key check, archives that are refused before anything is
+// written, the content check and the report, and a restore that replaces
+// every file or none.
+#include "BackupFixture.h"
+
+#include "backup/ClsConversionBD.h"
+#include "platform/db/Database.h"
+#include "platform/db/FaultInjection.h"
+
+using namespace backuptest;
+namespace vb = platform::vb;
+
+namespace {
+
+class RestoreTest : public BackupTest {
+protected:
+    void SetUp() override
+    {
+        BackupTest::SetUp();
+        db::testing::installFaultInjection();
+    }
+    fs::path archiveOf(const std::string& bytes, const std::string& name = "copia.XUQ")
+    {
+        const fs::path path = archives / name;
+        writeAll(path, bytes);
+        windows->elegir.push_back(path.string());
+        return path;
+    }
+    bool restore(bool& cancelled, bool convert = false) { return gestor.booRestaurar(cancelled, convert); }
+    fs::path temporary() const { return work / "_TmpCs"; }
+
+    // A user database with the declarants query or without it.
+    std::string database(bool withQuery, const std::string& name)
+    {
+        const fs::path path = testsupport::tempFolder() / (name + ".MDB");
+        {
+            db::Database database;
+            db::Error error;
+            EXPECT_TRUE(database.create(path.string(), error)) << error.description;
+            std::string script = "CREATE TABLE PERSONAS (NIF TEXT PRIMARY KEY COLLATE NOCASE, NOMBRE TEXT);"
+                                 "INSERT INTO PERSONAS VALUES ('B48123459', '" + name + "');";
+            if (withQuery)
+                script += "CREATE TABLE MSysQueries (NAME TEXT PRIMARY KEY COLLATE NOCASE, SQL TEXT NOT NULL);"
+                          "INSERT INTO MSysQueries VALUES ('RESUMEN_DECLARANTES', 'SELECT NIF, NOMBRE FROM PERSONAS');";
+            EXPECT_TRUE(database.executeNative(script, error)) << error.description;
+        }
+        std::string bytes = readAll(path);
+        fs::remove(path);
+        return bytes;
+    }
+};
+
+TEST_F(RestoreTest, KeyDifferingInCaseRestoresAndKeepsTheOldFile)
+{
+    writeAll(work / "DATOS", "hoy");
+    archiveOf(handArchive("ARDENA 340", {{"", "DATOS", "la copia"}}));
+    bool cancelled = true;
+    ASSERT_TRUE(restore(cancelled));
+    EXPECT_FALSE(cancelled);
+    EXPECT_EQ(readAll(work / "DATOS"), "la copia");
+    EXPECT_EQ(readAll(work / "_bak" / "DATOS1.BAK"), "hoy");
+    EXPECT_EQ(gestor.strFicheroBAK, (work / "_bak" / "DATOS1.BAK").string());
+    EXPECT_FALSE(fs::exists(temporary()));
+
+    // The next copy takes the next number.
+    archiveOf(handArchive("ardena 340", {{"", "DATOS", "otra"}}));
+    ASSERT_TRUE(restore(cancelled));
+    EXPECT_EQ(readAll(work / "_bak" / "DATOS2.BAK"), "la copia");
+    EXPECT_EQ(readAll(work / "DATOS"), "otra");
+}
+
+TEST_F(RestoreTest, OtherKeyIsRefusedWithoutNamingIt)
+{
+    writeAll(work / "DATOS", "hoy");
+    archiveOf(handArchive("Ardena 341", {{"", "DATOS", "la copia"}}));
+    const auto before = snapshot(work);
+    testsupport::ui().answerMessage(vb::OK);
+    bool cancelled = true;
+    EXPECT_FALSE(restore(cancelled));
+    EXPECT_FALSE(cancelled);
+    ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
+    EXPECT_EQ(testsupport::ui().boxes()[0].text, "La clave no coincide con la de esta copia de seguridad.");
+    EXPECT_EQ(testsupport::ui().boxes()[0].title, "Restaurar copia de seguridad");
+    EXPECT_TRUE(gestor.colCabeceras().empty());
+    EXPECT_EQ(snapshot(work), before);
+    EXPECT_FALSE(fs::exists(temporary()));
+}
+
+TEST_F(RestoreTest, MalformedArchivesAreRefusedBeforeAnythingIsWritten)
+{
+    writeAll(work / "DATOS", "hoy");
+    const std::string part = compressed("la copia");
+    const std::string size = std::to_string(part.size());
+    const auto archive = [&](const std::string& length, const std::string& count, const std::string& line) {
+        return headerLine(length, "Ardena 340", count) + line + part;
+    };
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* title;
+    } cases[] = {
+        {"length without digits", archive("abc", "1", indexLine("", "DATOS", size, "8")), "Recuperar cabeceras"},
+        {"stored size not a number", archive("185", "1", indexLine("", "DATOS", "x1", "8")), "Recuperar cabeceras"},
+        {"count not a number", archive("185", "uno", indexLine("", "DATOS", size, "8")), "Recuperar cabeceras"},
+        {"parent folder", archive("185", "1", indexLine("../..", "DATOS", size, "8")), "Recuperar cabeceras"},
+        {"absolute folder", archive("185", "1", indexLine("/tmp", "DATOS", size, "8")), "Recuperar cabeceras"},
+        {"drive", archive("185", "1", indexLine("C:", "DATOS", size, "8")), "Recuperar cabeceras"},
+        {"name with a folder", archive("185", "1", indexLine("", "../DATOS", size, "8")), "Recuperar cabeceras"},
+        {"part larger than the file", archive("185", "1", indexLine("", "DATOS", "900", "8")), "Recuperar cabeceras"},
+        {"length not the index's end", archive("186", "1", indexLine("", "DATOS", size, "8")), "Recuperar cabeceras"},
+        {"expands past its size", archive("185", "1", indexLine("", "DATOS", size, "5")), "XUQ"},
+    };
+    const auto before = snapshot(testsupport::tempRoot() / "trabajo");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::ui().clear();
+        archiveOf(c.bytes);
+        testsupport::ui().answerMessage(vb::OK);
+        bool cancelled = true;
+        EXPECT_FALSE(restore(cancelled));
+        ASSERT_FALSE(testsupport::ui().boxes().empty());
+        EXPECT_EQ(testsupport::ui().boxes().back().title, c.title);
+        EXPECT_EQ(snapshot(work), before);
+        EXPECT_FALSE(fs::exists(testsupport::tempRoot() / "DATOS"));
+        EXPECT_FALSE(fs::exists(fs::path("/tmp/DATOS")));
+    }
+}
+
+TEST_F(RestoreTest, TotalLimitRefusesTheArchive)
+{
+    writeAll(work / "DATOS", "hoy");
+    archiveOf(handArchive("Ardena 340", {{"", "DATOS", std::string(5000, 'x')}}));
+    gestor.lngLimiteRestauracion = 4999;
+    testsupport::ui().answerMessage(vb::OK);
+    bool cancelled = false;
+    EXPECT_FALSE(restore(cancelled));
+    EXPECT_EQ(testsupport::ui().boxes().back().title, "Recomponer ficheros");
+    EXPECT_EQ(readAll(work / "DATOS"), "hoy");
+}
+
+TEST_F(RestoreTest, QueriesWithoutTheDeclarantsQueryRefuseTheContent)
+{
+    const std::string today = database(true, "HOY");
+    writeAll(work / "TQ340W14.MDB", today);
+    archiveOf(handArchive("Ardena 340", {{"", "TQ340W14.MDB", database(false, "COPIA")}}));
+    gestor.colConsultas->add("RESUMEN_DECLARANTES");
+    testsupport::ui().answerMessage(vb::OK);
+    bool cancelled = false;
+    EXPECT_TRUE(restore(cancelled));
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(testsupport::ui().boxes().back().text,
+              "No se recuperarán los datos por no ser una copia de seguridad de este ejercicio");
+    EXPECT_EQ(testsupport::ui().boxes().back().title, "XUQ");
+    EXPECT_EQ(readAll(work / "TQ340W14.MDB"), today);
+    EXPECT_FALSE(fs::exists(temporary()));
+}
+
+TEST_F(RestoreTest, TheReportDecidesWhenQueriesAreRegistered)
+{
+    const std::string today = database(true, "HOY");
+    const std::string copy = database(true, "COPIA");
+    writeAll(work / "TQ340W14.MDB", today);
+    gestor.colConsultas->add("RESUMEN_PRESENTADOR");
+    gestor.colConsultas->add("RESUMEN_DECLARANTES");
+
+    archiveOf(handArchive("Ardena 340", {{"", "TQ340W14.MDB", copy}}));
+    windows->informe.push_back(false);
+    bool cancelled = false;
+    EXPECT_TRUE(restore(cancelled));
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(readAll(work / "TQ340W14.MDB"), today);
+    ASSERT_EQ(windows->informeConsultas.size(), 1u);
+    EXPECT_EQ(windows->informeConsultas[0], (std::vector<std::string>{"RESUMEN_PRESENTADOR", "RESUMEN_DECLARANTES"}));
+
+    archiveOf(handArchive("Ardena 340", {{"", "TQ340W14.MDB", copy}}));
+    windows->informe.push_back(true);
+    EXPECT_TRUE(restore(cancelled));
+    EXPECT_FALSE(cancelled);
+    EXPECT_EQ(readAll(work / "TQ340W14.MDB"), copy);
+    EXPECT_EQ(readAll(work / "_bak" / "TQ340W141.BAK"), today);
+}
+
+TEST_F(RestoreTest, MissingProgramFileCopiesNothing)
+{
+    archiveOf(handArchive("Ardena 340", {{"", "DATOS", "la copia"}}));
+    testsupport::ui().answerMessage(vb::OK);
+    bool cancelled = false;
+    EXPECT_FALSE(restore(cancelled));
+    EXPECT_EQ(testsupport::ui().boxes().back().text, "No se pudo encontrar la base de datos del programa.");
+    EXPECT_FALSE(fs::exists(work / "DATOS"));
+    EXPECT_FALSE(fs::exists(work / "_bak"));
+}
+
+TEST_F(RestoreTest, ThreeFilesReplaceTheirOwn)
+{
+    writeAll(work / "UNO", "uno de hoy");
+    writeAll(work / "sub" / "Dos", "dos de hoy");
+    writeAll(work / "TRES", "tres de hoy");
+    archiveOf(handArchive("Ardena 340",
+                          {{"", "UNO", "uno copiado"}, {"sub", "Dos", "dos copiado"}, {"", "TRES", "tres copiado"}}));
+    bool cancelled = true;
+    ASSERT_TRUE(restore(cancelled));
+    EXPECT_FALSE(cancelled);
+    EXPECT_EQ(readAll(work / "UNO"), "uno copiado");
+    EXPECT_EQ(readAll(work / "sub" / "Dos"), "dos copiado");
+    EXPECT_EQ(readAll(work / "TRES"), "tres copiado");
+    EXPECT_EQ(readAll(work / "_bak" / "UNO1.BAK"), "uno de hoy");
+    EXPECT_EQ(readAll(work / "_bak" / "Dos1.BAK"), "dos de hoy");
+    EXPECT_EQ(readAll(work / "_bak" / "TRES1.BAK"), "tres de hoy");
+    EXPECT_FALSE(fs::exists(temporary()));
+}
+
+TEST_F(RestoreTest, HiddenNamesRestoreAndLeaveNoTemporaryFolder)
+{
+    writeAll(work / ".oculto", "antes");
+    archiveOf(handArchive("Ardena 340", {{"", ".oculto", "despues"}}));
+    bool cancelled = true;
+    ASSERT_TRUE(restore(cancelled));
+    EXPECT_EQ(readAll(work / ".oculto"), "despues");
+    EXPECT_FALSE(fs::exists(temporary()));
+}
+
+TEST_F(RestoreTest, SecondOfThreeFailingToExpandChangesNothing)
+{
+    writeAll(work / "UNO", "uno de hoy");
+    writeAll(work / "DOS", "dos de hoy");
+    writeAll(work / "TRES", "tres de hoy");
+    std::string bytes = handArchive("Ardena 340", {{"", "UNO", "uno"}, {"", "DOS", "dos"}, {"", "TRES", "tres"}});
+    // The second part's bytes are not a compressed stream (same length).
+    const std::size_t first = std::stoul(bytes.substr(120 + 45, 9));
+    const std::size_t second = std::stoul(bytes.substr(185 + 45, 9));
+    for (std::size_t n = 0; n < second; ++n) bytes[315 + first + n] = static_cast<char>(0xAA);
+    archiveOf(bytes);
+    const auto before = snapshot(work);
+    testsupport::ui().answerMessage(vb::OK);
+    bool cancelled = false;
+    EXPECT_FALSE(restore(cancelled));
+    EXPECT_EQ(testsupport::ui().boxes().back().text, "No se ha podido descomprimir el fichero");
+    EXPECT_EQ(snapshot(work), before);
+}
+
+TEST_F(RestoreTest, FileThatCannotBeWrittenChangesNothing)
+{
+    writeAll(work / "UNO", "uno de hoy");
+    writeAll(work / "DOS", "dos de hoy");
+    writeAll(work / "TRES", "tres de hoy");
+    archiveOf(handArchive("Ardena 340", {{"", "UNO", "uno"}, {"", "DOS", "dos"}, {"", "TRES", "tres"}}));
+    // "_bak" is a file, so no copy of the old files can be kept: nothing may
+    // then be replaced.
+    writeAll(work / "_bak", "ocupado");
+    const auto before = snapshot(work);
+    testsupport::ui().answerMessage(vb::OK);
+    bool cancelled = false;
+    EXPECT_FALSE(restore(cancelled));
+    EXPECT_EQ(testsupport::ui().boxes().back().title, "Restaurar");
+    EXPECT_EQ(snapshot(work), before);
+}
+
+TEST_F(RestoreTest, FailingConversionChangesNoFile)
+{
+    // The work folder's database has the newer layout, so its rows are carried over.
+    const auto make = [](const fs::path& path, const std::string& rows, const std::string& versions) {
+        db::Database database;
+        db::Error error;
+        ASSERT_TRUE(database.create(path.string(), error)) << error.description;
+        ASSERT_TRUE(database.executeNative("CREATE TABLE PERSONAS (NIF TEXT PRIMARY KEY COLLATE NOCASE, NOMBRE TEXT);"
+                                           "CREATE TABLE T_VERSION (NUMERO INTEGER PRIMARY KEY);"
+                                           "INSERT INTO T_VERSION VALUES " + versions + ";"
+                                           "INSERT INTO PERSONAS VALUES " + rows + ";",
+                                           error))
+            << error.description;
+    };
+    make(testsupport::tempFolder() / "copia.MDB", "('B48123459', 'Copia')", "(1)");
+    const std::string copy = readAll(testsupport::tempFolder() / "copia.MDB");
+    make(work / "TQ340W14.MDB", "('A1', 'Hoy')", "(1), (2)");
+    writeAll(work / "UNO", "uno de hoy");
+    archiveOf(handArchive("Ardena 340", {{"", "UNO", "uno"}, {"", "TQ340W14.MDB", copy}}));
+    gestor.objConversorBD->booAgregarTabla("PERSONAS", true);
+    gestor.objConversorBD->booAgregarTabla("T_VERSION", false);
+    const auto before = snapshot(work);
+    {
+        db::testing::ScopedFault fault(db::testing::FaultPoint::Write, 1, db::testing::FaultKind::DiskFull);
+        testsupport::ui().answerMessage(vb::OK);
+        bool cancelled = false;
+        EXPECT_FALSE(restore(cancelled, true));
+        EXPECT_TRUE(fault.fired());
+    }
+    EXPECT_EQ(snapshot(work), before);
+
+    // Without the fault the same restore carries the rows over.
+    archiveOf(handArchive("Ardena 340", {{"", "UNO", "uno"}, {"", "TQ340W14.MDB", copy}}));
+    bool cancelled = false;
+    ASSERT_TRUE(restore(cancelled, true));
+    EXPECT_EQ(readAll(work / "UNO"), "uno");
+    db::Database restored;
+    db::Error error;
+    ASSERT_TRUE(restored.open((work / "TQ340W14.MDB").string(), {true, true}, error));
+    db::Recordset rs;
+    ASSERT_TRUE(restored.openRecordset("SELECT NOMBRE FROM PERSONAS", rs, error));
+    runtime::Variant name;
+    ASSERT_TRUE(rs.value(0, name, error));
+    EXPECT_EQ(name, runtime::Variant("Copia"));
+}
+
+TEST_F(RestoreTest, CancelledChoiceLeavesNoTemporaryFolder)
+{
+    windows->elegir.push_back(std::nullopt);
+    bool cancelled = false;
+    EXPECT_TRUE(restore(cancelled));
+    EXPECT_TRUE(cancelled);
+    EXPECT_FALSE(fs::exists(temporary()));
+}
+
+TEST_F(RestoreTest, EmptyArchiveRestoresNothing)
+{
+    archiveOf(headerLine("120", "Ardena 340", "0"));
+    testsupport::ui().answerMessage(vb::OK);
+    bool cancelled = false;
+    EXPECT_FALSE(restore(cancelled));
+    EXPECT_EQ(testsupport::ui().boxes().back().text,
+              "No se pudo completar la restauración ya que no se encontró el archivo temporal de la copia: ''.");
+}
+
+TEST_F(RestoreTest, SavedArchiveRestores)
+{
+    writeAll(work / "DATOS", "guardado");
+    gestor.booAgregarFichero("", "DATOS");
+    windows->guardar.push_back((archives / "ida.XUQ").string());
+    std::string path;
+    bool cancelled = false;
+    ASSERT_TRUE(gestor.booSalvar(path, cancelled));
+    writeAll(work / "DATOS", "cambiado");
+    windows->elegir.push_back(path);
+    ASSERT_TRUE(restore(cancelled));
+    EXPECT_EQ(readAll(work / "DATOS"), "guardado");
+}
+
+}  // namespace

@@ -1,0 +1,201 @@
+// Saving: the archive's bytes as written by hand, the dialog's answers, the
+// overwrite question, and a failed save that leaves no archive behind.
+#include "BackupFixture.h"
+
+#include "backup/ClsConversionBD.h"
+#include "platform/ComponentRegistry.h"
+#include "runtime/Text.h"
+
+using namespace backuptest;
+namespace vb = platform::vb;
+
+namespace {
+
+TEST_F(BackupTest, EmptySaveWritesTheBareHeader)
+{
+    const fs::path target = archives / "vacia.XUQ";
+    windows->guardar.push_back(target.string());
+    std::string path;
+    bool cancelled = true;
+    ASSERT_TRUE(gestor.booSalvar(path, cancelled));
+    EXPECT_FALSE(cancelled);
+    EXPECT_EQ(path, target.string());
+    // Written out by hand: length, key, date, time, comment, count.
+    const std::string expected = "120       " + padded("Ardena 340", 40) + "01/02/2014  " + "10:20:30  " +
+                                 padded("Comentario", 40) + "0     " + "\r\n";
+    EXPECT_EQ(readAll(target), expected);
+    EXPECT_EQ(expected.size(), 120u);
+    EXPECT_EQ(expected.substr(72, 40), padded("Comentario", 40));
+}
+
+TEST_F(BackupTest, OneFileSaveHasItsIndexLineAndItsPart)
+{
+    writeAll(work / "DATOS", "contenido de la base de datos del usuario\n");
+    ASSERT_TRUE(gestor.booAgregarFichero("", "DATOS"));
+    const fs::path target = archives / "una.XUQ";
+    windows->guardar.push_back(target.string());
+    std::string path;
+    bool cancelled = true;
+    ASSERT_TRUE(gestor.booSalvar(path, cancelled));
+
+    const std::string archive = readAll(target);
+    ASSERT_GT(archive.size(), 185u);
+    const std::string part = archive.substr(185);
+    const std::string expected = "185       " + padded("Ardena 340", 40) + "01/02/2014  " + "10:20:30  " +
+                                 padded("Comentario", 40) + "1     " + "\r\n" + std::string(30, ' ') +
+                                 "DATOS" + std::string(10, ' ') + padded(std::to_string(part.size()), 9) +
+                                 padded("42", 9) + "\r\n";
+    EXPECT_EQ(archive.substr(0, 185), expected);
+    EXPECT_EQ(archive.substr(150, 5), "DATOS");
+    // The part is the file in the PKWARE form, nothing else.
+    EXPECT_EQ(part, compressed("contenido de la base de datos del usuario\n"));
+}
+
+TEST_F(BackupTest, CancelledDialogWritesNothing)
+{
+    writeAll(work / "DATOS", "x");
+    gestor.booAgregarFichero("", "DATOS");
+    windows->guardar.push_back(std::nullopt);
+    std::string path = "sin cambiar";
+    bool cancelled = false;
+    EXPECT_TRUE(gestor.booSalvar(path, cancelled));
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(path, "sin cambiar");
+    EXPECT_TRUE(fs::is_empty(archives));
+    ASSERT_EQ(windows->guardarDefecto.size(), 1u);
+    EXPECT_EQ(windows->guardarDefecto.front(), "Copia Seguridad 340 2014");
+}
+
+TEST_F(BackupTest, DefaultNameTakesTheYearText)
+{
+    EXPECT_EQ(gestor.strNombrePorDefecto(), "Copia Seguridad 340 2014");
+    gestor.strEjercicio = "2014-B";
+    EXPECT_EQ(gestor.strNombrePorDefecto(), "Copia Seguridad 340 2014-B");
+}
+
+TEST_F(BackupTest, OverwriteQuestionInBothLanguagesAndNoKeepsTheFile)
+{
+    struct Case {
+        std::string idioma;
+        std::string question;
+    } cases[] = {{"C", "El Fichero ya existe ¿Desea sobreescribirlo?"},
+                 {" e ", "Fitxategi hau badago. Gainean idatzi nahi duzu?"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.idioma);
+        const fs::path target = archives / "existe.XUQ";
+        writeAll(target, "anterior");
+        gestor.strIdioma = c.idioma;
+        windows->guardar.push_back(target.string());
+        testsupport::ui().clear();
+        testsupport::ui().answerMessage(vb::No);
+        std::string path;
+        bool cancelled = false;
+        EXPECT_TRUE(gestor.booSalvar(path, cancelled));
+        EXPECT_TRUE(cancelled);
+        EXPECT_EQ(path, target.string());
+        EXPECT_EQ(readAll(target), "anterior");
+        ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
+        EXPECT_EQ(testsupport::ui().boxes()[0].text, c.question);
+        EXPECT_EQ(testsupport::ui().boxes()[0].title, "Ardenako Kontseilua");
+        EXPECT_EQ(testsupport::ui().boxes()[0].style, vb::YesNo + vb::Question);
+    }
+}
+
+TEST_F(BackupTest, MissingRegisteredFileFailsAndLeavesTheOldArchive)
+{
+    writeAll(work / "DATOS", "x");
+    gestor.booAgregarFichero("", "DATOS");
+    gestor.booAgregarFichero("", "FALTA");
+    const fs::path target = archives / "copia.XUQ";
+    writeAll(target, "la copia de ayer");
+    windows->guardar.push_back(target.string());
+    testsupport::ui().answerMessage(vb::Yes);
+    testsupport::ui().answerMessage(vb::OK);
+    std::string path;
+    bool cancelled = false;
+    EXPECT_FALSE(gestor.booSalvar(path, cancelled));
+    EXPECT_FALSE(cancelled);
+    EXPECT_TRUE(path.empty());
+    EXPECT_EQ(readAll(target), "la copia de ayer");
+    EXPECT_EQ(snapshot(archives).size(), 1u);  // no temporary archive left
+    EXPECT_EQ(testsupport::ui().boxes().back().text, "No se ha podido comprimir el fichero");
+    EXPECT_EQ(testsupport::ui().boxes().back().title, "XUQ");
+}
+
+TEST_F(BackupTest, MissingFileWithNoArchiveBeforeLeavesNone)
+{
+    gestor.booAgregarFichero("", "FALTA");
+    windows->guardar.push_back((archives / "nueva.XUQ").string());
+    testsupport::ui().answerMessage(vb::OK);
+    std::string path;
+    bool cancelled = false;
+    EXPECT_FALSE(gestor.booSalvar(path, cancelled));
+    EXPECT_TRUE(fs::is_empty(archives));
+}
+
+TEST_F(BackupTest, RegistrationRefusesNamesTheIndexCannotHold)
+{
+    struct Case {
+        std::string sub;
+        std::string name;
+        std::string message;
+    } cases[] = {
+        {"", "DIECISEISLETRAS1", "El nombre del fichero 'DIECISEISLETRAS1' tiene más de 15 caracteres."},
+        {std::string(31, 'c'), "DATOS", "La subcarpeta '" + std::string(31, 'c') + "' tiene más de 30 caracteres."},
+        {"../fuera", "DATOS", "La copia de seguridad nombra un fichero fuera de la carpeta de trabajo."},
+        {"", "a/b", "La copia de seguridad nombra un fichero fuera de la carpeta de trabajo."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::ui().answerMessage(vb::OK);
+        EXPECT_FALSE(gestor.booAgregarFichero(c.sub, c.name));
+        EXPECT_EQ(testsupport::ui().boxes().back().text, c.message);
+        EXPECT_EQ(testsupport::ui().boxes().back().title, "Agregar fichero");
+    }
+    EXPECT_TRUE(gestor.colFicheros().empty());
+    EXPECT_TRUE(gestor.booAgregarFichero(std::string(30, 'c'), "QUINCELETRAS123"));
+    EXPECT_EQ(gestor.colFicheros().size(), 1u);
+}
+
+TEST_F(BackupTest, TwoSavesEachListTheRegisteredFiles)
+{
+    writeAll(work / "UNO", "1");
+    writeAll(work / "sub" / "Dos", "22");
+    gestor.booAgregarFichero("", "UNO");
+    gestor.booAgregarFichero("sub", "Dos");
+    for (const char* name : {"a.XUQ", "b.XUQ"}) {
+        windows->guardar.push_back((archives / name).string());
+        std::string path;
+        bool cancelled = false;
+        ASSERT_TRUE(gestor.booSalvar(path, cancelled));
+        const std::string archive = readAll(path);
+        EXPECT_EQ(archive.substr(0, 10), "250       ");
+        EXPECT_EQ(archive.substr(112, 6), "2     ");
+        // The sub-folder and the name as registered, not in capitals.
+        EXPECT_EQ(archive.substr(185, 3), "sub");
+        EXPECT_EQ(archive.substr(215, 3), "Dos");
+        ASSERT_EQ(gestor.colCabeceras().size(), 2u);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BackupComponents, ManagerAndReportAreCreatedByName)
+{
+    backup::registerComponents();
+    std::shared_ptr<clsGestorCopiaSeguridad> gestor;
+    ASSERT_TRUE(platform::ComponentRegistry::createAs("Zendra.clsGestorCopiaSeguridad", gestor));
+    EXPECT_EQ(gestor->strIdioma, "C");
+    EXPECT_TRUE(gestor->objConversorBD);
+    std::shared_ptr<ClsLLamarInforme> report;
+    ASSERT_TRUE(platform::ComponentRegistry::createAs("Zendra.ClsLLamarInforme", report));
+    EXPECT_TRUE(report->booAgregarConsultas("RESUMEN_DECLARANTES"));
+    testsupport::ui().answerMessage(platform::vb::OK);
+    EXPECT_FALSE(report->booAgregarConsultas("resumen_declarantes"));
+    EXPECT_EQ(testsupport::ui().boxes().back().title, "Agregar Consultas");
+    EXPECT_EQ(report->colConsultas()->count(), 1);
+}
+
+}  // namespace
