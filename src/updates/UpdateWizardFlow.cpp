@@ -474,7 +474,12 @@ void UpdateWizardFlow::Instalacion()
     platform::guarded("cmd_Click", [&] {
         booSalirHabilitado = false;
         const std::string stored = strFicheroMemorizado();
-        if (stored.empty() || !QLG_FIC::booExisteFichero(stored)) {
+        if (stored.empty()) {
+            Informar(runtime::systemTextIn(strIdioma(), "updates.emptyProgram"));
+            failed = true;
+            return;
+        }
+        if (!QLG_FIC::booExisteFichero(stored)) {
             Informar(strTexto(17) + " '" + stored + "'.");
             failed = true;
             return;
