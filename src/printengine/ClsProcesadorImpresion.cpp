@@ -19,7 +19,6 @@
 #include "runtime/Text.h"
 
 #include <cmath>
-#include <filesystem>
 #include <cstdio>
 #include <limits>
 
@@ -46,16 +45,6 @@ std::string twoDigits(std::int32_t number)
 
 ClsProcesadorImpresion::ClsProcesadorImpresion() = default;
 ClsProcesadorImpresion::~ClsProcesadorImpresion() = default;
-
-void ClsProcesadorImpresion::DestruirCarpetasTemporales()
-{
-    if (!colCarpetasTemporales) return;
-    for (const std::string& folder : *colCarpetasTemporales) {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
-    colCarpetasTemporales->clear();
-}
 
 bool ClsProcesadorImpresion::booModoGeneracionFicXML() const
 {

@@ -58,10 +58,6 @@ public:
     std::string strGrupo;
     std::string strIDContenido;
     std::shared_ptr<std::vector<std::string>> colCarpetasTemporales = std::make_shared<std::vector<std::string>>();
-    // Removes every temporary folder of page-record files made here, then
-    // forgets them; never fails.
-    void DestruirCarpetasTemporales();
-
     bool booModoGeneracionFicXML() const;
     const runtime::CollectionPtr& colPaginas() const { return m_colPaginas; }
     bool booDesarrollo() const { return m_lngRevision > 0; }
