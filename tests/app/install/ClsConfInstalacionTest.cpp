@@ -43,7 +43,7 @@ protected:
         run(install / "TQ340W14.MDB", "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('A1234567Z', 'Ane')");
         const fs::path old = testsupport::tempRoot() / "old.MDB";
         fs::copy_file(install / "TQ340W14.MDB", old);
-        setVersion(program / "TQ340W14VB.MDB", 2);
+        setVersion(program / "TQ340W14VB.MDB", 3);
         return old;
     }
     void writeIni(const std::string& text) { std::ofstream(ini, std::ios::binary) << text; }
@@ -127,7 +127,7 @@ TEST_F(ConfTest, AUserDatabaseNewerThanTheProgramStopsTheStart)
 {
     writeIni("[Instalacion]\r\nPrimeraVez=N\r\nTipoInstalacion=LOCAL\r\n");
     fs::copy_file(program / "TQ340W14.MDB", install / "TQ340W14.MDB");
-    setVersion(install / "TQ340W14.MDB", 3);
+    setVersion(install / "TQ340W14.MDB", 4);
     testsupport::ui().answerMessage(platform::vb::OK);
     EXPECT_FALSE(conf.booCompletarInstalacion());
     ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
@@ -135,7 +135,7 @@ TEST_F(ConfTest, AUserDatabaseNewerThanTheProgramStopsTheStart)
               "Está trabajando con una versión de programa inferior, debe instalarse la versión superior");
     EXPECT_EQ(testsupport::ui().boxes()[0].title, "XUQ");
     EXPECT_EQ(testsupport::ui().boxes()[0].style, platform::vb::OKOnly);
-    EXPECT_EQ(version(install / "TQ340W14.MDB"), 3);
+    EXPECT_EQ(version(install / "TQ340W14.MDB"), 4);
 }
 
 TEST_F(ConfTest, AnOlderUserDatabaseIsUpgradedKeepingItsDataAndABackup)
@@ -145,10 +145,10 @@ TEST_F(ConfTest, AnOlderUserDatabaseIsUpgradedKeepingItsDataAndABackup)
     EXPECT_TRUE(conf.booCompletarInstalacion());
     // Nothing is converted before the workstation holds its slot.
     EXPECT_TRUE(conf.booActualizacionPendiente());
-    EXPECT_EQ(version(install / "TQ340W14.MDB"), 1);
+    EXPECT_EQ(version(install / "TQ340W14.MDB"), 2);
 
     EXPECT_TRUE(conf.booActualizarVersion());
-    EXPECT_EQ(version(install / "TQ340W14.MDB"), 2);
+    EXPECT_EQ(version(install / "TQ340W14.MDB"), 3);
     db::Database database;
     db::Error error;
     ASSERT_TRUE(database.open((install / "TQ340W14.MDB").string(), {false, true}, error));
@@ -183,7 +183,7 @@ TEST_F(ConfTest, AnUpgradeWaitsUntilNoOtherWorkstationIsConnected)
     writeIni("[Instalacion]\r\nPrimeraVez=N\r\nTipoInstalacion=LOCAL\r\n");
     fs::copy_file(program / "TQ340W14.MDB", install / "TQ340W14.MDB");
     fs::copy_file(program / "TQ340N14.MDB", install / "TQ340N14.MDB");
-    setVersion(program / "TQ340W14VB.MDB", 2);
+    setVersion(program / "TQ340W14VB.MDB", 3);
     ASSERT_TRUE(conf.booCompletarInstalacion());
 
     std::string users = (install / "_Usuarios").string();
@@ -198,7 +198,7 @@ TEST_F(ConfTest, AnUpgradeWaitsUntilNoOtherWorkstationIsConnected)
 
     testsupport::ui().answerMessage(platform::vb::OK);
     EXPECT_FALSE(conf.booActualizarVersion(&mine));
-    EXPECT_EQ(version(install / "TQ340W14.MDB"), 1);
+    EXPECT_EQ(version(install / "TQ340W14.MDB"), 2);
     EXPECT_TRUE(mine.booConectado());
 }
 
