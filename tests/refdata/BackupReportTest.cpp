@@ -9,11 +9,12 @@
 
 namespace {
 
+// Shared, read-only: other tests read the template at the same time.
 std::vector<std::string> fieldsOf(const std::string& query)
 {
     db::Database database;
     db::Error error;
-    EXPECT_TRUE(database.open(refdata::programDatabase("TQ340W14VB.MDB"), {true, true}, error)) << error.description;
+    EXPECT_TRUE(database.open(refdata::programDatabase("TQ340W14VB.MDB"), {.readOnly = true}, error)) << error.description;
     db::Recordset rs;
     EXPECT_TRUE(database.openRecordset("SELECT * FROM " + query, rs, error)) << query << ": " << error.description;
     std::vector<std::string> names;
