@@ -14,7 +14,8 @@ std::vector<std::string> fieldsOf(const std::string& query)
 {
     db::Database database;
     db::Error error;
-    EXPECT_TRUE(database.open(refdata::programDatabase("TQ340W14VB.MDB"), {.readOnly = true}, error)) << error.description;
+    EXPECT_TRUE(database.open(refdata::programDatabase("TQ340W14VB.MDB"), {.readOnly = true}, error))
+        << error.description;
     db::Recordset rs;
     EXPECT_TRUE(database.openRecordset("SELECT * FROM " + query, rs, error)) << query << ": " << error.description;
     std::vector<std::string> names;
