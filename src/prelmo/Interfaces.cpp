@@ -2,10 +2,12 @@
 
 #include "objects/clsgestorObjetos.h"
 #include "platform/Failure.h"
+#include "platform/UserInterface.h"
 #include "prelmo/FuncionesEspecialesObjetos.h"
 #include "prelmo/clsDeclaracion.h"
 #include "prelmo/clsPresentador.h"
 #include "printservices/clsGestorParametros.h"
+#include "runtime/SystemTexts.h"
 #include "runtime/Text.h"
 
 namespace prelmo {
@@ -97,7 +99,12 @@ public:
         p_strRutaSoporte.clear();
         return true;
     }
-    bool booObtenerSalidas(const std::string&) override { return true; }
+    // Nothing is made yet: the filing must not count as done.
+    bool booObtenerSalidas(const std::string&) override
+    {
+        platform::MsgBox(runtime::systemText("prelmo.outputsNotBuilt"), platform::vb::Exclamation);
+        return false;
+    }
 };
 
 }  // namespace

@@ -171,16 +171,21 @@ protected:
     std::string datos;
 };
 
-TEST_F(PrelmoEndToEnd, ACleanReturnIsFiled)
+// The print module checks a clean return through to its end, but makes no
+// outputs yet: the return must not be marked as filed.
+TEST_F(PrelmoEndToEnd, ACleanReturnIsCheckedButNotFiledWithoutOutputs)
 {
     escribirDatos(2);
     clsPresentacion340 entrega;
     entrega.strModuloImpresion = OSTRELO_PRELMO;
-    EXPECT_TRUE(entrega.booRealizarPresentacion(enPapel()));
-    EXPECT_EQ(destino(), "P");
+    testsupport::ui().answerMessage(platform::vb::OK);
+    EXPECT_FALSE(entrega.booRealizarPresentacion(enPapel()));
+    EXPECT_EQ(destino(), "-");
+    ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
+    EXPECT_NE(testsupport::ui().boxes()[0].text.find("no se ha presentado"), std::string::npos);
     const std::string log = fileText(instalado("XUQERR.TXT"));
-    EXPECT_EQ(clsPresentacion340::RevisarRegistro(instalado("XUQERR.TXT")), clsPresentacion340::Registro::Limpio);
-    EXPECT_NE(log.find(" 098 MEN "), std::string::npos) << log;
+    EXPECT_NE(log.find(" 099 MEN "), std::string::npos) << log;
+    EXPECT_EQ(log.find(" 098 MEN "), std::string::npos) << log;
     EXPECT_FALSE(quedanTemporales());
 }
 
