@@ -273,8 +273,10 @@ bool clsPresentacion340::booRealizarPresentacion(Solicitud p_Solicitud)
         windows.setBusy(false);
         if (!started || manager.booCancelado()) return false;
         // Only a normal end counts: an exit status other than 0 is a failed
-        // filing, and the user is told so.
-        if (manager.lngCodigoSalida() != 0) {
+        // filing, and the user is told so. A run that ended on grave findings
+        // also ends that way; its log then tells more than the code, so the
+        // next step shows the findings instead.
+        if (manager.lngCodigoSalida() != 0 && RevisarRegistro(errorsPath) != Registro::Grave) {
             platform::MsgBox(runtime::systemText("returns.printModuleFailed", {std::to_string(manager.lngCodigoSalida())}),
                              platform::vb::Information, "Realizar Presentación");
             return false;

@@ -229,26 +229,29 @@ TEST_F(Presentacion340, OnlyANormalEndWithAReadableCleanLogIsAFiling)
         {"grave", kWarning + kGrave, 0, false},
         {"failed exit", kWarning, 3, false},
         {"killed", "", 128 + 9, false},
+        // A run stopped by its findings: the findings are shown, not the code.
+        {"grave with a failed exit", kWarning + kGrave, 1, false},
     };
     for (const auto& c : cases) {
         execute("UPDATE DECLARACIONES SET DESTINO = '-', FECHA = NULL, HORA = NULL");
         writeFile(dataFile, "data");
         printModule(c.log, c.exit);
         const std::size_t before = testsupport::ui().boxes().size();
-        if (c.exit != 0) testsupport::ui().answerMessage(platform::vb::OK);
+        const bool toldByCode = c.exit != 0 && c.log.find(kGrave) == std::string::npos;
+        if (toldByCode) testsupport::ui().answerMessage(platform::vb::OK);
         EXPECT_EQ(file(ofReturn("P")), c.filed) << c.label;
         EXPECT_EQ(row(), c.filed ? "P|2014/03/09|17:05:03" : "-||") << c.label;
         // A failed end is told once, in the program's words.
-        ASSERT_EQ(testsupport::ui().boxes().size(), before + (c.exit != 0 ? 1 : 0)) << c.label;
-        if (c.exit != 0) {
+        ASSERT_EQ(testsupport::ui().boxes().size(), before + (toldByCode ? 1 : 0)) << c.label;
+        if (toldByCode) {
             EXPECT_EQ(testsupport::ui().boxes().back().text,
                       runtime::systemText("returns.printModuleFailed", {std::to_string(c.exit)}))
                 << c.label;
             EXPECT_EQ(testsupport::ui().boxes().back().title, "Realizar Presentación");
         }
     }
-    // The grave log was shown in the viewer (it is short).
-    EXPECT_EQ(windows->viewed.size(), 1u);
+    // Both grave logs were shown in the viewer (they are short).
+    EXPECT_EQ(windows->viewed.size(), 2u);
 }
 
 // The window that drives the run: its cancel flag, and what it was told.
