@@ -83,6 +83,7 @@ TEST_F(CriterioCajaTest, CashKeyAsksForCoherentFields)
         {"2", {{"CLAVE_OPER", "Z"}}, {}, true},
         {"2", {{"CLAVE_OPER", "Z"}, {"EXP_IMPTES_COBRADOS", "100"}}, {"095"}, false},
         {"2", con({{"EXP_FECHA_COBRO", "20141231"}}), {}, true},
+        {"2", {{"CLAVE_OPER", "Z"}, {"EXP_FECHA_COBRO", "20141231"}}, {"095"}, false},
         {"2", con({{"EXP_FECHA_COBRO", "20141230"}}), {"095", "095"}, false},
         {"2", con({{"EXP_FECHA_COBRO", "20140230"}}), {"095", "095", "653"}, false},
         {"2", con({{"EXP_FECHA_COBRO", "20140301"}, {"EXP_COD_MEDIO", "C"}, {"EXP_MEDIO", "ES0000000000000000000000"}}),
@@ -101,12 +102,14 @@ TEST_F(CriterioCajaTest, CashKeyAsksForCoherentFields)
     Caja(cases[1]);
     EXPECT_EQ(texto(1), "Falta un dato obligatorio: Fecha de cobro");
     Caja(cases[3]);
+    EXPECT_EQ(texto(1), "Falta un dato obligatorio: Importes cobrados");
+    Caja(cases[4]);
     EXPECT_EQ(texto(1), "Falta un dato obligatorio: Medio de cobro utilizado");
     EXPECT_EQ(texto(2), "Falta un dato obligatorio: Cuenta bancaria o medio de cobro utilizado");
-    Caja(cases[6]);
+    Caja(cases[7]);
     EXPECT_EQ(texto(1), "Los importes cobrados superan el importe total de la factura : 121,01");
     Idioma("E");
-    Caja(cases[9]);
+    Caja(cases[10]);
     EXPECT_EQ(texto(1), "Kobrantza-data ez dagokio aitorpenaren aldiari: Kobrantza-data : 01/03/2015");
 }
 

@@ -219,7 +219,7 @@ TEST_F(LibrosTest, IntraCommunityOperations)
     for (const CasoLibro& c : cases) Intracomunitarias(c);
     v->strReferencia = "OTRA";
     Intracomunitarias(cases[3]);
-    EXPECT_EQ(texto(1), "Signo incorrecto, debe ser blanco o \"N\": Código del Estado miembro - US");
+    EXPECT_EQ(texto(1), "Valor incorrecto en el campo: Código del Estado miembro - US");
     EXPECT_EQ(campo(1, "REFERENCIA"), "REF-LIBRO");
     Intracomunitarias(cases[1]);
     EXPECT_EQ(texto(1), "Clave no admitida: Tipo de operación intracomunitaria - Z");
