@@ -55,7 +55,6 @@ bool clsValidaciones::booValidarCamposCriterioCaja(const std::string& p_strObjet
     bool ok = true;
     const bool hecho = platform::guarded("booValidarCamposCriterioCaja", [&] {
         const std::string idioma = strIdioma();
-        const bool xuq = booXUQ();
         const CamposCaja& campos = p_strObjeto == "LIBRO_REC" ? kPago : kCobro;
         const std::string claveLeida = strTexto(p_colDatos, "LIBRO_COM", "CLAVE_OPER");
         const std::string clave = strClave(claveLeida);
@@ -82,8 +81,8 @@ bool clsValidaciones::booValidarCamposCriterioCaja(const std::string& p_strObjet
 
         if (!isOneOf(clave, {"Z", "1", "2", "3", "4", "5", "6", "7", "8"})) {
             // An XUQ filing marks a disbursement with a lone "X" as means.
-            if (xuq && !medio.empty() && (medio.back() == 'X' || medio.back() == 'x') &&
-                runtime::trimUpper(medio) == "X")
+            if (!medio.empty() && (medio.back() == 'X' || medio.back() == 'x') && runtime::trimUpper(medio) == "X" &&
+                booXUQ())
                 hayMedio = false;
             if (hayImporte || hayFecha || hayCodigo || hayMedio)
                 grave("764", " - " + strDescripcion("LIBRO_COM", "CLAVE_OPER", idioma) + ": " + claveLeida);

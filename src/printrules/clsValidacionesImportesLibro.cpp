@@ -155,7 +155,8 @@ bool clsValidaciones::booValidarImportesLibro(const std::string& p_strObjeto, co
         const Currency absCuota = curAbs(cuota);
         const bool sinImportes = base.isZero() && tipo == 0 && cuota.isZero() && total.isZero() && coste.isZero();
         const bool suplido = !isOneOf(clave, {"Q", "F", "S", "T", "W", "Z", "1", "2", "3", "4", "5", "6", "7", "8"}) &&
-                             libro != "U" && sinImportes && runtime::trimUpper(marca) == "X" && booXUQ();
+                             libro != "U" && sinImportes && runtime::trimUpper(marca) == "X" &&
+                             booXUQ();  // read last: it reads the parameter file
         const bool claveSTW = isOneOf(clave, {"S", "T", "W"});
         const bool claveSinBase = isOneOf(clave, {"B", "J", "D", "K", "5", "3", "6"});
         const bool libroCuatro = isOneOf(libro, {"E", "R", "F", "S"});
@@ -289,12 +290,11 @@ bool clsValidaciones::booValidarCuotaRecargoEquivalencia(const std::string& p_st
         const std::string signoCuota = strTexto(p_colDatos, p_strObjeto, "SIGNO_EXP_CUOTA_RECARGO");
         const Currency base = curImporte(p_colDatos, "LIBRO_COM", "BASE_IMPONIBLE");
         const std::string signoBase = strTexto(p_colDatos, "LIBRO_COM", "SIGNO_BASE_IMPONIBLE");
-        const std::string descripcion = strDescripcion(p_strObjeto, p_strPropiedad, idioma);
 
         if (booClaveSinCuota(clave)) {
             antesDeCuota = false;
             if (!cuota.isZero()) {
-                Hallazgo(p_colErrores, idioma, "716", "GRV", " " + descripcion);
+                Hallazgo(p_colErrores, idioma, "716", "GRV", " " + strDescripcion(p_strObjeto, p_strPropiedad, idioma));
                 grave = true;
             }
             return;

@@ -41,9 +41,8 @@ bool clsValidaciones::booValidarClavesIntracom(const std::string& p_strObjeto, c
     const bool hecho = platform::guarded("booValidarClavesIntracom", [&] {
         const std::string idioma = strIdioma();
         const std::string valor = strTexto(p_colDatos, p_strObjeto, p_strPropiedad);
-        const std::string descripcion = strDescripcion(p_strObjeto, p_strPropiedad, idioma);
         if (booValidarCodigoLista(valor, p_lstLista)) return;
-        const std::string extra = descripcion + " - " + valor;
+        const std::string extra = strDescripcion(p_strObjeto, p_strPropiedad, idioma) + " - " + valor;
         if (p_strPropiedad == "INT_COD_ESTADO") {
             Hallazgo(p_colErrores, idioma, "661", "GRV", extra);
             ok = false;
@@ -62,9 +61,8 @@ bool clsValidaciones::booPlazoOperacion(const std::string& p_strObjeto, const st
     const bool hecho = platform::guarded("booPlazoOperacion", [&] {
         const std::string idioma = strIdioma();
         const std::int32_t plazo = lngEntero(p_colDatos, p_strObjeto, p_strPropiedad);
-        const std::string descripcion = strDescripcion(p_strObjeto, p_strPropiedad, idioma);
         if (!QLG_STR::booTodoDigitos(strTextoEntero(plazo))) {
-            Hallazgo(p_colErrores, idioma, "662", "GRV", descripcion);
+            Hallazgo(p_colErrores, idioma, "662", "GRV", strDescripcion(p_strObjeto, p_strPropiedad, idioma));
             ok = false;
             negativo = true;
         }

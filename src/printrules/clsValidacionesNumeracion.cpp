@@ -29,7 +29,6 @@ bool clsValidaciones::booValidarNumFactRegInt(const std::string& p_strObjeto, co
         if (texto) valorTexto = strTexto(p_colDatos, p_strObjeto, p_strPropiedad);
         else valor = lngEntero(p_colDatos, p_strObjeto, p_strPropiedad);
         const std::string clave = strClave(strTexto(p_colDatos, "LIBRO_COM", "CLAVE_OPER"));
-        const std::string descripcion = strDescripcion(p_strObjeto, p_strPropiedad, idioma);
         const bool listada = !clave.empty() && p_strClaves.find(clave) != std::string::npos;
 
         const char* codigo = nullptr;
@@ -40,7 +39,7 @@ bool clsValidaciones::booValidarNumFactRegInt(const std::string& p_strObjeto, co
         } else if (p_strPropiedad == "REC_NUM_FACTURAS") {
             // The received book writes its count in eighteen digits.
             if (valorTexto.size() < 18 || !QLG_STR::booTodoDigitos(valorTexto)) {
-                Hallazgo(p_colErrores, idioma, "662", "GRV", descripcion);
+                Hallazgo(p_colErrores, idioma, "662", "GRV", strDescripcion(p_strObjeto, p_strPropiedad, idioma));
                 ok = false;
                 return;
             }

@@ -75,9 +75,8 @@ bool clsValidaciones::booValidarProrrata(const std::string& p_strObjeto, const s
     const bool hecho = platform::guarded("booValidarProrrata", [&] {
         const std::string idioma = strIdioma();
         const std::int32_t prorrata = lngEntero(p_colDatos, p_strObjeto, p_strPropiedad);
-        const std::string descripcion = strDescripcion(p_strObjeto, p_strPropiedad, idioma);
         if (!QLG_STR::booTodoDigitos(strTextoEntero(prorrata))) {
-            Hallazgo(p_colErrores, idioma, "662", "GRV", descripcion);
+            Hallazgo(p_colErrores, idioma, "662", "GRV", strDescripcion(p_strObjeto, p_strPropiedad, idioma));
             ok = false;
             return;
         }
@@ -168,8 +167,8 @@ bool clsValidaciones::booValidarObligatorio(const std::string& p_strObjeto, cons
         bool falta = false;
         if (tipo == "ENTERO") falta = lngEntero(p_colDatos, p_strObjeto, p_strPropiedad) == 0;
         else if (tipo == "TEXTO") falta = runtime::isBlank(strTexto(p_colDatos, p_strObjeto, p_strPropiedad));
-        const std::string descripcion = strDescripcion(p_strObjeto, p_strPropiedad, idioma);
         if (!falta) return;
+        const std::string descripcion = strDescripcion(p_strObjeto, p_strPropiedad, idioma);
         if (p_booAviso) {
             Hallazgo(p_colErrores, idioma, "680", "AVI", descripcion);
         } else {

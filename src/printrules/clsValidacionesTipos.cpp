@@ -49,7 +49,8 @@ bool clsValidaciones::booValidarTipoImpositivo(const std::string& p_strObjeto, c
         const runtime::Currency cuota = curImporte(p_colDatos, p_strObjeto, "CUOTA_IMPUESTO");
         const runtime::Currency base = curImporte(p_colDatos, p_strObjeto, "BASE_IMPONIBLE");
         const std::string clave = strClave(strTexto(p_colDatos, p_strObjeto, "CLAVE_OPER"));
-        const std::string descripcion = strDescripcion(p_strObjeto, "TIPO_IMPOS", idioma);
+        // The description only when a finding names it: most records make none.
+        const auto descripcion = [&] { return strDescripcion(p_strObjeto, "TIPO_IMPOS", idioma); };
         const auto grave = [&](const char* p_strCodigo, const std::string& p_strExtra) {
             Hallazgo(p_colErrores, idioma, p_strCodigo, "GRV", p_strExtra);
             ok = false;
@@ -57,7 +58,7 @@ bool clsValidaciones::booValidarTipoImpositivo(const std::string& p_strObjeto, c
 
         if (isOneOf(clave, {"S", "T", "W"})) return;
         if (tipo < 0 || tipo > 10000) {
-            grave("715", descripcion + ": " + strTextoPorcentaje(tipo) + "%");
+            grave("715", descripcion() + ": " + strTextoPorcentaje(tipo) + "%");
             return;
         }
         if (tipo == 0) {
@@ -107,7 +108,7 @@ bool clsValidaciones::booValidarTipoRecargoEquivalencia(const std::string& p_str
         const std::string clave = strClave(strTexto(p_colDatos, "LIBRO_COM", "CLAVE_OPER"));
         const std::string libro = strClave(strTexto(p_colDatos, "LIBRO_COM", "CLAVE_LIBRO"));
         const std::int32_t tipoImpositivo = lngEntero(p_colDatos, "LIBRO_COM", "TIPO_IMPOS");
-        const std::string descripcion = strDescripcion(p_strObjeto, p_strPropiedad, idioma);
+        const auto descripcion = [&] { return strDescripcion(p_strObjeto, p_strPropiedad, idioma); };
         const std::string codigo = strComponerCodigoTipo(tipo);
         const std::string codigoImpositivo = strComponerCodigoTipo(tipoImpositivo);
         const std::string porcentaje = ": " + strTextoPorcentaje(tipo) + " %";
@@ -117,12 +118,12 @@ bool clsValidaciones::booValidarTipoRecargoEquivalencia(const std::string& p_str
         };
 
         if (isOneOf(clave, {"B", "J", "5"})) {
-            if (tipo != 0) grave("716", " " + descripcion);
+            if (tipo != 0) grave("716", " " + descripcion());
             return;
         }
         if (isOneOf(clave, {"S", "T", "W"})) return;
         if (tipo < 0 || tipo > 10000) {
-            grave("715", descripcion + porcentaje);
+            grave("715", descripcion() + porcentaje);
             return;
         }
         if (!cuota.isZero() && tipo == 0) Hallazgo(p_colErrores, idioma, "674", "AVI", ": " + strTextoEntero(tipo) + " %");
