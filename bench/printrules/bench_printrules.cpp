@@ -199,32 +199,39 @@ void BM_SplitBookRecords(benchmark::State& state)
     state.counters["peak_MB"] = benchsupport::peakMegabytes();
 }
 
+// A record split and copied into memory as the driver does it, its amounts formatted.
+struct Preparado {
+    runtime::Collection mao;
+    runtime::Collection instancias;
+    const char* formato;
+    const char* libro;
+};
+
+void Preparar(Banco& b, const std::string& p_strRegistro, const char* p_strFormato, Preparado& p)
+{
+    runtime::Collection descartados;
+    p.formato = p_strFormato;
+    p.libro = Banco::libro(p_strFormato);
+    std::string formato = p.formato;
+    b.procesador.booFTO_MAO(p_strRegistro, p.mao, formato);
+    runtime::Collection formateado;
+    b.procesador.booFTO_MAO(p_strRegistro, formateado, formato);
+    b.validador->booFormatearImportes("LIBRO_COM", formateado, p.formato, descartados);
+    b.validador->booFormatearImportes(p.libro, formateado, p.formato, descartados);
+    for (const char* objeto : {"LIBRO_COM", p.libro}) {
+        prelmo::FuncionesEspecialesObjetos::booAgregarObjeto(b.objetos, objeto, p.instancias);
+        prelmo::FuncionesEspecialesObjetos::booMAO_MEM(b.objetos, formateado, p.instancias, objeto);
+    }
+}
+
 // The checks alone, on records split and copied into memory beforehand.
 void BM_CheckBookRecords(benchmark::State& state)
 {
     Banco& b = banco();
-    struct Preparado {
-        runtime::Collection mao;
-        runtime::Collection instancias;
-        const char* formato;
-        const char* libro;
-    };
     std::vector<Preparado> preparados(kMuestra);
-    runtime::Collection descartados;
     for (int i = 0; i < kMuestra; ++i) {
-        Preparado& p = preparados[static_cast<std::size_t>(i)];
-        p.formato = Banco::formato(b.muestra[static_cast<std::size_t>(i)]);
-        p.libro = Banco::libro(p.formato);
-        std::string formato = p.formato;
-        b.procesador.booFTO_MAO(b.muestra[static_cast<std::size_t>(i)], p.mao, formato);
-        runtime::Collection formateado;
-        b.procesador.booFTO_MAO(b.muestra[static_cast<std::size_t>(i)], formateado, formato);
-        b.validador->booFormatearImportes("LIBRO_COM", formateado, p.formato, descartados);
-        b.validador->booFormatearImportes(p.libro, formateado, p.formato, descartados);
-        for (const char* objeto : {"LIBRO_COM", p.libro}) {
-            prelmo::FuncionesEspecialesObjetos::booAgregarObjeto(b.objetos, objeto, p.instancias);
-            prelmo::FuncionesEspecialesObjetos::booMAO_MEM(b.objetos, formateado, p.instancias, objeto);
-        }
+        const std::string& registro = b.muestra[static_cast<std::size_t>(i)];
+        Preparar(b, registro, Banco::formato(registro), preparados[static_cast<std::size_t>(i)]);
     }
     std::int64_t hallazgos = 0;
     for (auto _ : state) {
@@ -337,29 +344,10 @@ std::vector<Fila>& filas()
 void BM_PrelmoBookRecordsMixedKeys(benchmark::State& state)
 {
     Banco& b = banco();
-    struct Preparado {
-        runtime::Collection mao;
-        runtime::Collection instancias;
-        const char* formato;
-        const char* libro;
-    };
     std::vector<Preparado> preparados(kMuestra);
-    runtime::Collection descartados;
     for (int i = 0; i < kMuestra; ++i) {
         const Fila& f = filas()[static_cast<std::size_t>(i)];
-        Preparado& p = preparados[static_cast<std::size_t>(i)];
-        p.formato = f.formato;
-        p.libro = f.libro;
-        std::string formato = p.formato;
-        b.procesador.booFTO_MAO(f.registro, p.mao, formato);
-        runtime::Collection formateado;
-        b.procesador.booFTO_MAO(f.registro, formateado, formato);
-        b.validador->booFormatearImportes("LIBRO_COM", formateado, p.formato, descartados);
-        b.validador->booFormatearImportes(p.libro, formateado, p.formato, descartados);
-        for (const char* objeto : {"LIBRO_COM", p.libro}) {
-            prelmo::FuncionesEspecialesObjetos::booAgregarObjeto(b.objetos, objeto, p.instancias);
-            prelmo::FuncionesEspecialesObjetos::booMAO_MEM(b.objetos, formateado, p.instancias, objeto);
-        }
+        Preparar(b, f.registro, f.formato, preparados[static_cast<std::size_t>(i)]);
     }
     std::int64_t hallazgos = 0, fallidos = 0;
     for (auto _ : state) {

@@ -35,6 +35,16 @@ Currency curCuotaCalculada(Currency p_curBase, Currency p_curTipo)
     return curRedondear2(curDeReal(producto.toDouble() / 100.0));
 }
 
+// Whether the amount lies within the margin of the centre, both bounds included.
+bool booDentro(Currency p_curValor, Currency p_curCentro, Currency p_curMargen)
+{
+    Currency desde, hasta;
+    runtime::Error error;
+    platform::check(Currency::subtract(p_curCentro, p_curMargen, desde, &error), error);
+    platform::check(Currency::add(p_curCentro, p_curMargen, hasta, &error), error);
+    return desde <= p_curValor && p_curValor <= hasta;
+}
+
 // A key that gives its quota through a summary of tickets, or none.
 bool booClaveSinCuota(const std::string& p_strClave) { return isOneOf(p_strClave, {"B", "J", "5"}); }
 
@@ -48,13 +58,7 @@ bool clsValidaciones::booCasiIgual(Currency p_curValor, Currency p_curCalculado,
     platform::guarded("Obtener Valores Partidas", [&] {
         // Zero counts as positive: zero and a negative amount are never nearly equal.
         if (strSignoImporte(p_curValor) != strSignoImporte(p_curCalculado)) return;
-        const Currency valor = curAbs(p_curValor);
-        const Currency calculado = curAbs(p_curCalculado);
-        Currency desde, hasta;
-        runtime::Error error;
-        platform::check(Currency::subtract(calculado, p_curMargenError, desde, &error), error);
-        platform::check(Currency::add(calculado, p_curMargenError, hasta, &error), error);
-        igual = desde <= valor && valor <= hasta;
+        igual = booDentro(curAbs(p_curValor), curAbs(p_curCalculado), p_curMargenError);
     });
     return igual;
 }
@@ -72,13 +76,9 @@ bool clsValidaciones::booTipoImpositivo(Currency p_curCuota, Currency p_curBase,
         const Currency cuota = curAbs(p_curCuota);
         const Currency base = curAbs(p_curBase);
         const Currency tipo = curAbs(p_curTipo);
-        Currency desde, hasta;
-        runtime::Error error;
-        platform::check(Currency::subtract(tipo, p_curMargen, desde, &error), error);
-        platform::check(Currency::add(tipo, p_curMargen, hasta, &error), error);
         const Currency calculado =
             base.isZero() ? Currency() : curRedondear2(curDeReal(cuota.toDouble() / base.toDouble() * 100.0));
-        if (desde <= calculado && calculado <= hasta) {
+        if (booDentro(calculado, tipo, p_curMargen)) {
             cabe = true;
             return;
         }
@@ -86,6 +86,7 @@ bool clsValidaciones::booTipoImpositivo(Currency p_curCuota, Currency p_curBase,
         if (base.isZero() || tipo.isZero()) return;
         const Currency esperada = curRedondear2(curDeReal((base.toDouble() / 10.0) * (tipo.toDouble() / 10.0)));
         Currency diferencia;
+        runtime::Error error;
         platform::check(Currency::subtract(cuota, esperada, diferencia, &error), error);
         cabe = curAbs(diferencia) < curCentesimas(100);
     });
