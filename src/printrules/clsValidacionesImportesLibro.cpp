@@ -165,6 +165,7 @@ bool clsValidaciones::booValidarImportesLibro(const std::string& p_strObjeto, co
         if (!claveSTW) {
             if (base.isZero()) {
                 if (clave == "Q") {
+                    // Key Q may leave the base at zero.
                 } else if (claveSinBase) {
                     if (!libroCuatro) hallazgo("666", "GRV", std::string());
                 } else if (libro != "U") {
