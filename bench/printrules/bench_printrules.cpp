@@ -1,9 +1,13 @@
 // The print module's checks of book records (amount ceilings, mandatory
 // data, declared party, registration fields, dates and keys) over 1,000,000
 // records of the four books, beside the format engine splitting the same
-// records, in one run. One record in ten has a finding. Run by hand:
+// records, in one run. One record in ten has a finding. Then the whole
+// validation of a book record, its book's own rules included, over records
+// of the seven books with mixed keys, beside Ostrelo's engine validating the
+// same rows. Run by hand:
 //   bench_printrules --benchmark_counters_tabular=true
 #include "BenchInstallation.h"
+#include "OstreloInvoiceRecords.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +18,9 @@
 #include <vector>
 
 #include "base/QLG_BAS.h"
+#include "books/BookServices.h"
+#include "messages/clsGestorErrores.h"
+#include "messages/clsListaErrores.h"
 #include "formats/clsProcesadorFicheros.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/db/Database.h"
@@ -133,7 +140,7 @@ struct Banco {
         declaracion.lngNumeroDeclaracion = 1;
         const std::string declarante =
             registro(dtb, "1", {{"TIPO_REG", "1"}, {"MODELO", "340"}, {"EJERCICIO", "2014"},
-                                {"NIF_DECLARANTE", "B48123459"}, {"NOM_DECLARANTE", "EMPRESA SL"}, {"PERIODO", "1T"}});
+                                {"NIF_DECLARANTE", "B48123459"}, {"NOM_DECLARANTE", "EMPRESA SL"}, {"PERIODO", "0A"}});
         runtime::Collection mao;
         std::string formato = "1";
         procesador.booFTO_MAO(declarante, mao, formato);
@@ -192,32 +199,39 @@ void BM_SplitBookRecords(benchmark::State& state)
     state.counters["peak_MB"] = benchsupport::peakMegabytes();
 }
 
+// A record split and copied into memory as the driver does it, its amounts formatted.
+struct Preparado {
+    runtime::Collection mao;
+    runtime::Collection instancias;
+    const char* formato;
+    const char* libro;
+};
+
+void Preparar(Banco& b, const std::string& p_strRegistro, const char* p_strFormato, Preparado& p)
+{
+    runtime::Collection descartados;
+    p.formato = p_strFormato;
+    p.libro = Banco::libro(p_strFormato);
+    std::string formato = p.formato;
+    b.procesador.booFTO_MAO(p_strRegistro, p.mao, formato);
+    runtime::Collection formateado;
+    b.procesador.booFTO_MAO(p_strRegistro, formateado, formato);
+    b.validador->booFormatearImportes("LIBRO_COM", formateado, p.formato, descartados);
+    b.validador->booFormatearImportes(p.libro, formateado, p.formato, descartados);
+    for (const char* objeto : {"LIBRO_COM", p.libro}) {
+        prelmo::FuncionesEspecialesObjetos::booAgregarObjeto(b.objetos, objeto, p.instancias);
+        prelmo::FuncionesEspecialesObjetos::booMAO_MEM(b.objetos, formateado, p.instancias, objeto);
+    }
+}
+
 // The checks alone, on records split and copied into memory beforehand.
 void BM_CheckBookRecords(benchmark::State& state)
 {
     Banco& b = banco();
-    struct Preparado {
-        runtime::Collection mao;
-        runtime::Collection instancias;
-        const char* formato;
-        const char* libro;
-    };
     std::vector<Preparado> preparados(kMuestra);
-    runtime::Collection descartados;
     for (int i = 0; i < kMuestra; ++i) {
-        Preparado& p = preparados[static_cast<std::size_t>(i)];
-        p.formato = Banco::formato(b.muestra[static_cast<std::size_t>(i)]);
-        p.libro = Banco::libro(p.formato);
-        std::string formato = p.formato;
-        b.procesador.booFTO_MAO(b.muestra[static_cast<std::size_t>(i)], p.mao, formato);
-        runtime::Collection formateado;
-        b.procesador.booFTO_MAO(b.muestra[static_cast<std::size_t>(i)], formateado, formato);
-        b.validador->booFormatearImportes("LIBRO_COM", formateado, p.formato, descartados);
-        b.validador->booFormatearImportes(p.libro, formateado, p.formato, descartados);
-        for (const char* objeto : {"LIBRO_COM", p.libro}) {
-            prelmo::FuncionesEspecialesObjetos::booAgregarObjeto(b.objetos, objeto, p.instancias);
-            prelmo::FuncionesEspecialesObjetos::booMAO_MEM(b.objetos, formateado, p.instancias, objeto);
-        }
+        const std::string& registro = b.muestra[static_cast<std::size_t>(i)];
+        Preparar(b, registro, Banco::formato(registro), preparados[static_cast<std::size_t>(i)]);
     }
     std::int64_t hallazgos = 0;
     for (auto _ : state) {
@@ -243,8 +257,161 @@ void BM_CheckBookRecords(benchmark::State& state)
     state.counters["peak_MB"] = benchsupport::peakMegabytes();
 }
 
+// ---- the same rows through both engines -----------------------------------------
+
+// Operation keys of the rows, in turn; the intra-community book carries none.
+constexpr std::array<const char*, 5> kClaves = {"", "C", "", "D", "A"};
+
+// The row's date "DD/MM/2014" as the data file's YYYYMMDD.
+std::string strAAAAMMDD(const std::string& p_strFecha)
+{
+    return p_strFecha.substr(6, 4) + p_strFecha.substr(3, 2) + p_strFecha.substr(0, 2);
+}
+
+std::string centesimas(std::int64_t p_lngDiezMilesimas) { return std::to_string(p_lngDiezMilesimas / 100); }
+
+// Row n of the mix as a record of the data file and as Ostrelo's invoice record.
+struct Fila {
+    std::string registro;
+    const char* formato;
+    const char* libro;
+    std::unique_ptr<benchsupport::BookRecord> factura;
+};
+
+std::vector<Fila> filasMixtas(db::Database& p_Dtb)
+{
+    benchsupport::setup();
+    std::vector<Fila> filas;
+    std::array<std::int32_t, 7> siguiente{};
+    benchsupport::RowValues v;
+    for (int n = 0; n < kMuestra; ++n) {
+        const auto b = static_cast<std::size_t>(benchsupport::Mix[static_cast<std::size_t>(n) % benchsupport::Mix.size()]);
+        const benchsupport::Book& book = benchsupport::Books[b];
+        v.make(n, ++siguiente[b], book);
+        const std::string letra = book.letter;
+        const bool intra = letra == "U";
+        // Keys every list of the book holds; the investment books take no summaries.
+        const bool inversion = letra == "I" || letra == "J";
+        const char* clave = intra || inversion ? "" : kClaves[static_cast<std::size_t>(n) % kClaves.size()];
+        Fila f;
+        f.factura = std::make_unique<benchsupport::BookRecord>(book);
+        f.factura->fill(v);
+        books::bookServices().objetos->AsignarValor("LF_COM", "COM_CLAVE_OPERACION", runtime::Variant(clave),
+                                                    *f.factura->common);
+        if (std::string(clave) == "D" && std::string(book.object) == "LF_EXP")
+            books::bookServices().objetos->AsignarValor("LF_EXP", "EXP_ID_RECTIFICADA", runtime::Variant("F-0"),
+                                                        *f.factura->data->find(book.object)->collectionPtr());
+        Campos campos = {
+            {"TIPO_REG", "2"}, {"MODELO", "340"}, {"EJERCICIO", "2014"}, {"NIF_DECLARANTE", "B48123459"},
+            {"NIF_DECDO", v.nif}, {"NOMBRE", "PEREZ LOPEZ JUAN"}, {"CLAVE_PAIS_RESID", "1"}, {"CLAVE_LIBRO", letra},
+            {"CLAVE_OPER", clave}, {"FECHA_EXPED", strAAAAMMDD(v.date)}, {"FECHA_OPER", strAAAAMMDD(v.date)},
+            {"TIPO_IMPOS", std::to_string(book.rate * 100)}, {"BASE_IMPONIBLE", centesimas(v.base)},
+            {"CUOTA_IMPUESTO", centesimas(v.quota)}, {"IMP_FACTURA", centesimas(v.total)}, {"ID_FACTURA", v.id},
+            {"NUM_REGISTRO", std::to_string(v.number)},
+        };
+        if (letra == "E" || letra == "F") {
+            f.formato = "2";
+            campos.insert(campos.end(), {{"EXP_NUM_FACTURAS", "1"}, {"EXP_DESGLOSE", "1"}});
+            if (std::string(clave) == "D") campos.push_back({"EXP_ID_FACTURA_RECT", "F-0"});
+        } else if (letra == "R" || letra == "S") {
+            f.formato = "3";
+            campos.insert(campos.end(), {{"REC_NUM_FACTURAS", "000000000000000001"}, {"REC_DESGLOSE", "1"}});
+        } else if (letra == "I" || letra == "J") {
+            f.formato = "4";
+            campos.insert(campos.end(), {{"INV_PRORRATA", "100"}, {"INV_ID_ENTREGA", "E1"},
+                                         {"INV_FECHA_INI", strAAAAMMDD(v.date)}, {"INV_ID_BIEN", "MAQUINA 1"}});
+        } else {
+            f.formato = "5";
+            campos.insert(campos.end(), {{"INT_TIPO_OPER", "A"}, {"INT_CLAVE_DECLARADO", "D"}, {"INT_COD_ESTADO", "FR"},
+                                         {"INT_PLAZO_OPER", "30"}, {"INT_DESC_BIENES", "MUESTRAS"},
+                                         {"INT_DOMIC_OPER", "RUE DE LA PAIX 1"}, {"INT_POBLACION_OPER", "PARIS"},
+                                         {"INT_CP_OPER", "75002"}});
+        }
+        f.libro = Banco::libro(f.formato);
+        f.registro = registro(p_Dtb, f.formato, campos);
+        filas.push_back(std::move(f));
+    }
+    return filas;
+}
+
+std::vector<Fila>& filas()
+{
+    static std::vector<Fila> f = filasMixtas(banco().dtb);
+    return f;
+}
+
+// Everything the print module checks of a book record once it is split and in memory.
+void BM_PrelmoBookRecordsMixedKeys(benchmark::State& state)
+{
+    Banco& b = banco();
+    std::vector<Preparado> preparados(kMuestra);
+    for (int i = 0; i < kMuestra; ++i) {
+        const Fila& f = filas()[static_cast<std::size_t>(i)];
+        Preparar(b, f.registro, f.formato, preparados[static_cast<std::size_t>(i)]);
+    }
+    std::int64_t hallazgos = 0, fallidos = 0;
+    for (auto _ : state) {
+        hallazgos = fallidos = 0;
+        for (int n = 0; n < kRegistros; ++n) {
+            Preparado& p = preparados[static_cast<std::size_t>(n % kMuestra)];
+            runtime::Collection errores;
+            printrules::clsValidaciones& v = *b.validador;
+            v.lngNumeroRegistro = n + 2;
+            bool ok = v.booValidarTopesImportes("LIBRO_COM", p.mao, p.formato, errores);
+            ok = v.booValidarTopesImportes(p.libro, p.mao, p.formato, errores) && ok;
+            const runtime::Collection& comun = *p.instancias.find("LIBRO_COM")->collectionPtr();
+            ok = v.booValidarDatosObligatorios(comun, errores, "LIBRO_COM") && ok;
+            bool nifCorrecto = true;
+            ok = v.booValidarRegistroLibro(p.instancias, errores, "B48123459", nifCorrecto) && ok;
+            ok = v.booValidarLibro(p.instancias, errores, "") && ok;
+            switch (p.formato[0]) {
+            case '2': ok = v.booValidarExpedidas(p.libro, p.instancias, "REF", errores) && ok; break;
+            case '3': ok = v.booValidarRecibidas(p.libro, p.instancias, "REF", errores) && ok; break;
+            case '4': ok = v.booValidarInversion(p.libro, p.instancias, "REF", errores) && ok; break;
+            default: ok = v.booValidarIntracomunitarias(p.libro, p.instancias, "REF", errores) && ok; break;
+            }
+            if (!ok) ++fallidos;
+            hallazgos += errores.count();
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kRegistros);
+    state.counters["failed"] = static_cast<double>(fallidos);
+    state.counters["findings"] = static_cast<double>(hallazgos);
+    state.counters["boxes"] = static_cast<double>(benchsupport::Installation::get("printrules").boxes());
+    state.counters["peak_MB"] = benchsupport::peakMegabytes();
+}
+
+// Ostrelo's engine on the same rows: the baseline.
+void BM_OstreloSameRecords(benchmark::State& state)
+{
+    std::vector<Fila>& muestra = filas();
+    auto& engine = *books::bookServices().validador;
+    std::int64_t fallidos = 0, hallazgos = 0;
+    for (auto _ : state) {
+        fallidos = hallazgos = 0;
+        auto lista = benchsupport::setup().errors->objCrearListaErrores();
+        for (int n = 0; n < kRegistros; ++n) {
+            // A list per thousand records, as a caller that shows them keeps it short.
+            if (lista->lngNumElementosRegistrados() >= 1000) {
+                hallazgos += lista->lngNumElementosRegistrados();
+                lista = benchsupport::setup().errors->objCrearListaErrores();
+            }
+            bool nifOk = true;
+            if (!engine.booValidarFactura(*muestra[static_cast<std::size_t>(n % kMuestra)].factura->data, *lista, nifOk))
+                ++fallidos;
+        }
+        hallazgos += lista->lngNumElementosRegistrados();
+    }
+    state.SetItemsProcessed(state.iterations() * kRegistros);
+    state.counters["failed"] = static_cast<double>(fallidos);
+    state.counters["findings"] = static_cast<double>(hallazgos);
+    state.counters["peak_MB"] = benchsupport::peakMegabytes();
+}
+
 }  // namespace
 
+BENCHMARK(BM_OstreloSameRecords)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PrelmoBookRecordsMixedKeys)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_SplitBookRecords)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_CheckBookRecords)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_MAIN();

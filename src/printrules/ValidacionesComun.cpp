@@ -1,5 +1,10 @@
 #include "printrules/ValidacionesComun.h"
 
+#include <cmath>
+
+#include "base/FCC.h"
+#include "base/RegionalForms.h"
+#include "platform/Failure.h"
 #include "runtime/Text.h"
 
 namespace printrules {
@@ -34,5 +39,42 @@ bool booImporteFIC(std::string_view p_strTexto, runtime::Currency& p_curImporte)
 }
 
 std::string strTextoEntero(std::int32_t p_lngValor) { return std::to_string(p_lngValor); }
+
+std::string strTextoImporte(runtime::Currency p_curImporte)
+{
+    std::string texto = p_curImporte.toText();
+    const std::size_t punto = texto.find('.');
+    if (punto != std::string::npos) texto.replace(punto, 1, regional::DecimalSymbol);
+    return texto;
+}
+
+std::string strTextoPorcentaje(std::int32_t p_lngTipo) { return regional::generalNumber(p_lngTipo / 100.0); }
+
+runtime::Currency curDeReal(double p_dblValor)
+{
+    // The default rounding of the processor is to the nearest, ties to even.
+    const double escalado = std::nearbyint(p_dblValor * static_cast<double>(runtime::Currency::Scale));
+    if (!(escalado >= -9.2233720368547748e18 && escalado < 9.2233720368547748e18))
+        platform::raiseFailure(runtime::err::Overflow);
+    return runtime::Currency::fromRaw(static_cast<std::int64_t>(escalado));
+}
+
+runtime::Currency curRedondear2(runtime::Currency p_curImporte) { return FCC::curRedondear(p_curImporte, 2); }
+
+runtime::Currency curAbs(runtime::Currency p_curImporte)
+{
+    runtime::Currency valor;
+    runtime::Error error;
+    platform::check(runtime::Currency::abs(p_curImporte, valor, &error), error);
+    return valor;
+}
+
+runtime::Currency curSuma(runtime::Currency p_curA, runtime::Currency p_curB)
+{
+    runtime::Currency suma;
+    runtime::Error error;
+    platform::check(runtime::Currency::add(p_curA, p_curB, suma, &error), error);
+    return suma;
+}
 
 }  // namespace printrules

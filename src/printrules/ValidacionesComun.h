@@ -26,4 +26,16 @@ bool booImporteFIC(std::string_view p_strTexto, runtime::Currency& p_curImporte)
 // A whole number as decimal digits: the text form of a stored date.
 std::string strTextoEntero(std::int32_t p_lngValor);
 
+// An amount as the regional settings write a currency value: decimal comma,
+// no grouping, no trailing decimal zeros (121.5 gives "121,5").
+std::string strTextoImporte(runtime::Currency p_curImporte);
+// A rate in hundredths of a percent as a percentage: 2100 gives "21", 1050 "10,5".
+std::string strTextoPorcentaje(std::int32_t p_lngTipo);
+// A real taken as an amount: to the nearest ten-thousandth, ties to even.
+runtime::Currency curDeReal(double p_dblValor);
+// Half away from zero to two decimals.
+runtime::Currency curRedondear2(runtime::Currency p_curImporte);
+runtime::Currency curAbs(runtime::Currency p_curImporte);
+runtime::Currency curSuma(runtime::Currency p_curA, runtime::Currency p_curB);
+
 }  // namespace printrules

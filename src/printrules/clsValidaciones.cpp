@@ -120,6 +120,14 @@ std::int32_t clsValidaciones::lngEntero(const runtime::Collection& p_colDatos, s
     return valor;
 }
 
+runtime::Currency clsValidaciones::curImporte(const runtime::Collection& p_colDatos, std::string_view p_strObjeto,
+                                             std::string_view p_strPropiedad)
+{
+    runtime::Currency valor;
+    clsGestorObjetos->RecuperarValor(p_strObjeto, p_strPropiedad, valor, instancia(p_colDatos, p_strObjeto));
+    return valor;
+}
+
 std::string clsValidaciones::strDescripcion(const std::string& p_strObjeto, const std::string& p_strPropiedad,
                                             const std::string& p_strIdioma)
 {

@@ -127,6 +127,69 @@ public:
     bool booValidarIntracomunitarias(const std::string& p_strLibro, runtime::Collection& p_colDatos,
                                      const std::string& p_strReferencia, runtime::Collection& p_colErrores) override;
 
+    // ---- rates, amounts and numbering of a book record --------------------------
+    bool booValidarTipoImpositivo(const std::string& p_strObjeto, const runtime::Collection& p_colDatos,
+                                  runtime::Collection& p_colErrores);
+    bool booValidarTipoRecargoEquivalencia(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                                           const runtime::Collection& p_colDatos, runtime::Collection& p_colErrores);
+    // "T" and the rate in thousandths of a percent; "" when the tenfold does not fit.
+    static std::string strComponerCodigoTipo(std::int32_t p_lngTipo);
+    bool booCasiIgual(runtime::Currency p_curValor, runtime::Currency p_curCalculado,
+                      runtime::Currency p_curMargenError);
+    static std::string strSignoImporte(runtime::Currency p_curImporte);
+    // p_curTipo is the rate as an amount (21 for 21 %).
+    bool booTipoImpositivo(runtime::Currency p_curCuota, runtime::Currency p_curBase, runtime::Currency p_curTipo,
+                           runtime::Currency p_curMargen);
+    bool booValidarImporteFacturaEspecial(runtime::Currency p_curTotal, runtime::Currency p_curBase,
+                                          runtime::Currency p_curCuota, const std::string& p_strSignoTotal,
+                                          const std::string& p_strSignoBase, const std::string& p_strSignoCuota,
+                                          runtime::Collection& p_colErrores);
+    bool booValidarImportesLibro(const std::string& p_strObjeto, const runtime::Collection& p_colDatos,
+                                 runtime::Collection& p_colErrores);
+    bool booValidarNumFactRegInt(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                                 const std::string& p_strClaves, const runtime::Collection& p_colDatos,
+                                 runtime::Collection& p_colErrores);
+    bool booValidarIdAcumulacion(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                                 const runtime::Collection& p_colDatos, runtime::Collection& p_colErrores);
+    bool booValidarCuotaRecargoEquivalencia(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                                            const runtime::Collection& p_colDatos, runtime::Collection& p_colErrores);
+    bool booTipoRecargo(runtime::Currency p_curCuota, runtime::Currency p_curBase, runtime::Currency p_curTipo);
+
+    // ---- the fields of each book ---------------------------------------------------
+    bool booValidarSituacionInmueble(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                                     const runtime::Collection& p_colDatos, runtime::Collection& p_colErrores);
+    bool booValidarReferenciaCatastral(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                                       const runtime::Collection& p_colDatos, runtime::Collection& p_colErrores);
+    bool booValidarImporteMetalico(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                                   const runtime::Collection& p_colDatos, runtime::Collection& p_colErrores);
+    bool booValidarImporteTransmisiones(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                                        const runtime::Collection& p_colDatos, runtime::Collection& p_colErrores);
+    bool booValidarEjImporteMetalico(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                                     const runtime::Collection& p_colDatos, runtime::Collection& p_colErrores);
+    void GuardarErroresCamposIncompatibles(std::int32_t p_lngCodigo, const runtime::Collection* p_colCampos,
+                                           runtime::Collection& p_colErrores, const std::string& p_strIdioma);
+    bool booValidarCuotaDeducible(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                                  const runtime::Collection& p_colDatos, runtime::Collection& p_colErrores);
+    bool booValidarProrrata(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                            const runtime::Collection& p_colDatos, runtime::Collection& p_colErrores);
+    bool booValidarRegularizacionAnual(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                                       const runtime::Collection& p_colDatos, runtime::Collection& p_colErrores);
+    bool booValidarRegularizacionDeduccion(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                                           const runtime::Collection& p_colDatos, runtime::Collection& p_colErrores);
+    bool booValidarFechaInicioUtil(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                                   const runtime::Collection& p_colDatos, runtime::Collection& p_colErrores);
+    // A missing value is a warning when p_booAviso, else a grave finding.
+    bool booValidarObligatorio(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                               const runtime::Collection& p_colDatos, runtime::Collection& p_colErrores,
+                               bool p_booAviso);
+    bool booValidarClavesIntracom(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                                  const runtime::Collection& p_colDatos, const prelmo::clsLstDescrip& p_lstLista,
+                                  runtime::Collection& p_colErrores);
+    bool booPlazoOperacion(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                           const runtime::Collection& p_colDatos, runtime::Collection& p_colErrores);
+    bool booValidarCamposCriterioCaja(const std::string& p_strObjeto, const runtime::Collection& p_colDatos,
+                                      runtime::Collection& p_colErrores);
+
     // The revision of this build, with which a declarant's identifier is judged.
     static std::int16_t intRevisionAplicacion();
 
@@ -151,6 +214,8 @@ private:
                          std::string_view p_strPropiedad);
     std::int32_t lngEntero(const runtime::Collection& p_colDatos, std::string_view p_strObjeto,
                            std::string_view p_strPropiedad);
+    runtime::Currency curImporte(const runtime::Collection& p_colDatos, std::string_view p_strObjeto,
+                                 std::string_view p_strPropiedad);
     std::string strDescripcion(const std::string& p_strObjeto, const std::string& p_strPropiedad,
                                const std::string& p_strIdioma);
     const prelmo::clsLstDescrip& lista(prelmo::Lista p_Lista) const;

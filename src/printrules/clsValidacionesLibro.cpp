@@ -1,6 +1,7 @@
 // One book record: the checks of its common part in their fixed order, each
 // run whatever the ones before it found; a special record skips those that
-// concern an invoice. The rules of each book follow from the driver.
+// concern an invoice: key, operation date, rate, amounts and identifier. The
+// rules of each book follow from the driver.
 #include "printrules/clsValidaciones.h"
 
 #include "platform/Failure.h"
@@ -35,39 +36,12 @@ bool clsValidaciones::booValidarLibro(runtime::Collection& p_colDatos, runtime::
     paso([&] { return booValidarFechaExped(objeto, fueraPeriodo, p_colDatos, p_colErrores); });
     if (!especial) {
         paso([&] { return booValidarFechaOperacion(objeto, "FECHA_OPER", fueraPeriodo, p_colDatos, p_colErrores); });
+        paso([&] { return booValidarTipoImpositivo(objeto, p_colDatos, p_colErrores); });
+        paso([&] { return booValidarImportesLibro(objeto, p_colDatos, p_colErrores); });
         paso([&] { return booValidarIdentFactura(objeto, p_colDatos, p_colErrores); });
     }
     paso([&] { return booValidarNumRegistro(objeto, p_colDatos, p_colErrores); });
     return ok;
-}
-
-// The rules of each book are not built yet: every record passes them.
-bool clsValidaciones::booValidarExpedidas(const std::string&, runtime::Collection&, const std::string& p_strReferencia,
-                                          runtime::Collection&)
-{
-    strReferencia = p_strReferencia;
-    return true;
-}
-
-bool clsValidaciones::booValidarRecibidas(const std::string&, runtime::Collection&, const std::string& p_strReferencia,
-                                          runtime::Collection&)
-{
-    strReferencia = p_strReferencia;
-    return true;
-}
-
-bool clsValidaciones::booValidarInversion(const std::string&, runtime::Collection&, const std::string& p_strReferencia,
-                                          runtime::Collection&)
-{
-    strReferencia = p_strReferencia;
-    return true;
-}
-
-bool clsValidaciones::booValidarIntracomunitarias(const std::string&, runtime::Collection&,
-                                                  const std::string& p_strReferencia, runtime::Collection&)
-{
-    strReferencia = p_strReferencia;
-    return true;
 }
 
 }  // namespace printrules

@@ -4,8 +4,6 @@
 // rule sets share (mandatory values, amount ceilings, special records, rates).
 #include "rules/clsGestorValidar340.h"
 
-#include <cstdio>
-#include <cstring>
 #include <utility>
 
 #include "books/clsFactura.h"
@@ -19,6 +17,7 @@
 #include "rules/RuleParts.h"
 #include "runtime/SystemTexts.h"
 #include "runtime/Text.h"
+#include "validation/CodigoTipo.h"
 #include "validation/clsValNIF.h"
 
 namespace rules {
@@ -426,17 +425,9 @@ bool clsGestorValidar340::booValidarPorcentajeLista(runtime::Currency p_curPorce
     // currency make that the raw value over 10, rounded down.
     std::int64_t thousandths = p_curPorcentaje.raw() / 10;
     if (p_curPorcentaje.raw() < 0 && p_curPorcentaje.raw() % 10 != 0) --thousandths;
-    // "K_T" and at least six digits; the usual rates written by hand, as
-    // formatting them for every record costs more than the lookup.
-    char key[32];
-    if (thousandths >= 0 && thousandths < 1000000) {
-        std::memcpy(key, "K_T", 3);
-        std::int64_t rest = thousandths;
-        for (int i = 8; i >= 3; --i, rest /= 10) key[i] = static_cast<char>('0' + rest % 10);
-        key[9] = '\0';
-    } else {
-        std::snprintf(key, sizeof key, "K_T%06lld", static_cast<long long>(thousandths));
-    }
+    // The list's key is "K_" before the rate code.
+    char key[2 + validation::kLongitudCodigoTipo] = {'K', '_'};
+    validation::lngComponerCodigoTipo(thousandths, key + 2);
 
     const runtime::CollectionPtr& lists = books::bookServices().listas;
     if (lists != m_listas || (lists && lists->changes() != m_cambiosListas)) {

@@ -41,7 +41,7 @@ const Campos& camposLibro(const std::string& p_strFormato)
     static const Campos recibidas = [] {
         Campos c = comun;
         c.push_back({"CLAVE_LIBRO", "R"});
-        c.push_back({"REC_NUM_FACTURAS", "1"});
+        c.push_back({"REC_NUM_FACTURAS", "000000000000000001"});
         c.push_back({"REC_DESGLOSE", "1"});
         return c;
     }();
@@ -60,7 +60,11 @@ const Campos& camposLibro(const std::string& p_strFormato)
         c.push_back({"INT_TIPO_OPER", "A"});
         c.push_back({"INT_CLAVE_DECLARADO", "D"});
         c.push_back({"INT_COD_ESTADO", "FR"});
+        c.push_back({"INT_PLAZO_OPER", "30"});
         c.push_back({"INT_DESC_BIENES", "PIEZAS"});
+        c.push_back({"INT_DOMIC_OPER", "RUE DE LA PAIX 1"});
+        c.push_back({"INT_POBLACION_OPER", "PARIS"});
+        c.push_back({"INT_CP_OPER", "75002"});
         return c;
     }();
     if (p_strFormato == "3") return recibidas;
@@ -253,6 +257,31 @@ void ValidacionesTest::PresentadorCargado(const runtime::Collection& p_colPresen
     presentador.colValores.add(*p_colPresentador.find("PRESENTADOR"), "PRESENTADOR");
     presentador.colRegistros.clear();
     presentador.colRegistros.add(runtime::Variant("0"));
+}
+
+void ValidacionesTest::Asignar(runtime::Collection& p_colInstancias, const std::string& p_strObjeto,
+                               const std::string& p_strPropiedad, const runtime::Variant& p_Valor)
+{
+    runtime::Collection& instancia = const_cast<runtime::Collection&>(*p_colInstancias.find(p_strObjeto)->collectionPtr());
+    ASSERT_TRUE(m_Objetos.AsignarValor(p_strObjeto, p_strPropiedad, p_Valor, instancia)) << p_strPropiedad;
+}
+
+void ValidacionesTest::ListaSin(prelmo::Lista p_Lista, const std::string& p_strCodigo)
+{
+    const std::size_t i = static_cast<std::size_t>(p_Lista);
+    const std::string tabla = prelmo::kListasCodigos[i].strTabla;
+    const std::string ruta = (testsupport::tempRoot() / ("LISTA" + std::to_string(m_ListasCambiadas.size()) + ".MDB")).string();
+    db::Database dtb;
+    db::Error error;
+    ASSERT_TRUE(dtb.create(ruta, error)) << error.description;
+    ASSERT_TRUE(dtb.executeNative("ATTACH DATABASE '" + (testsupport::programFolder() / "TQ340R14.MDB").string() +
+                                      "' AS ref; CREATE TABLE " + tabla + " AS SELECT * FROM ref." + tabla +
+                                      " WHERE CODIGO <> '" + p_strCodigo + "'; DETACH DATABASE ref;",
+                                  error))
+        << error.description;
+    m_ListasCambiadas.push_back(std::make_unique<prelmo::clsLstDescrip>());
+    ASSERT_TRUE(m_ListasCambiadas.back()->booCargar_Descripciones(&dtb, tabla, prelmo::kListasCodigos[i].strCampoClave));
+    m_Presentacion->Listas[i] = m_ListasCambiadas.back().get();
 }
 
 void ValidacionesTest::Idioma(const std::string& p_strIdioma) { Parametro("IDIOMA", p_strIdioma); }

@@ -63,6 +63,12 @@ protected:
     // The presenter record as loaded before the declarants.
     void PresentadorCargado(const runtime::Collection& p_colPresentador);
 
+    // One value of an instance, written as the copy into memory would hold it.
+    void Asignar(runtime::Collection& p_colInstancias, const std::string& p_strObjeto,
+                 const std::string& p_strPropiedad, const runtime::Variant& p_Valor);
+    // The code list without one of its codes, for the rest of the test.
+    void ListaSin(prelmo::Lista p_Lista, const std::string& p_strCodigo);
+
     void Idioma(const std::string& p_strIdioma);
     void Parametro(const std::string& p_strNombre, const std::string& p_strValor);
     // Writes the parameter file's own section (XUQ, MOTIVO).
@@ -83,6 +89,7 @@ protected:
     printservices::clsGestorParametros m_Parametros;
     std::unique_ptr<printservices::ClsGestorErrores> m_Errores;
     std::vector<prelmo::clsLstDescrip> m_Listas;
+    std::vector<std::unique_ptr<prelmo::clsLstDescrip>> m_ListasCambiadas;
     std::unique_ptr<PresentacionPrueba> m_Presentacion;
     printrules::clsValidaciones* v = nullptr;  // owned by the filing object
     runtime::Collection errores;

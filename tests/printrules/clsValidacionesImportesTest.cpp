@@ -63,7 +63,7 @@ TEST_F(ValidacionesTest, ASignThatIsNoSignIsReportedAndTheOtherAmountsStillForma
             "2");
         EXPECT_FALSE(v->booFormatearImportes("LIBRO_COM", mao, "2", errores)) << signo;
         ASSERT_EQ(codigos(), Strings{"661"}) << signo;
-        EXPECT_EQ(texto(1), std::string("Signo incorrecto, debe ser blanco o \"N\": Base imponible: signo - ") +
+        EXPECT_EQ(texto(1), std::string("Valor incorrecto en el campo: Base imponible: signo - ") +
                                 c.normalizado);
         // Logged with the record being loaded, one after the last handed in.
         EXPECT_EQ(numero(1), 3);
@@ -106,7 +106,7 @@ TEST_F(ValidacionesTest, DeclarantTotals)
         {"", "0000000000000010A", {"662"},
          "El campo debe ser numérico Importe total de la cuota del impuesto : 0000000000000010A"},
         {"X", "0000000000000010A", {"661"},
-         "Signo incorrecto, debe ser blanco o \"N\": Importe total de la cuota del impuesto: signo - X"},
+         "Valor incorrecto en el campo: Importe total de la cuota del impuesto: signo - X"},
     };
     for (const Case& c : cases) {
         errores.clear();

@@ -1,0 +1,199 @@
+// The issued-invoices part of a book record (books E and F): numbering,
+// surcharge, cash criterion and the leased property of an invoice; the cash
+// amount and its year; and the special records, which declare a cash or a
+// property-transfer amount and must leave every invoice field empty.
+#include "printrules/clsValidaciones.h"
+
+#include "books/B_COMUN_340.h"
+#include "objects/clsgestorObjetos.h"
+#include "platform/Failure.h"
+#include "prelmo/clsLstDescrip.h"
+#include "printrules/ValidacionesComun.h"
+#include "runtime/Error.h"
+#include "runtime/Text.h"
+
+namespace printrules {
+
+using runtime::isOneOf;
+
+namespace {
+
+// A leased property.
+bool booClaveArrendamiento(const std::string& p_strClave) { return isOneOf(p_strClave, {"R", "8"}); }
+
+// The cash amount in units: the data file's hundredths, or the decimal text
+// the amounts of a loaded record are turned into.
+runtime::Currency curImporteMetalico(const std::string& p_strTexto)
+{
+    runtime::Currency importe;
+    runtime::Error error;
+    if (p_strTexto.find('.') != std::string::npos)
+        platform::check(runtime::Currency::fromText(p_strTexto, importe, &error), error);
+    else if (!booImporteFIC(p_strTexto, importe))
+        platform::raiseFailure(runtime::err::TypeMismatch);
+    return importe;
+}
+
+}  // namespace
+
+bool clsValidaciones::booValidarExpedidas(const std::string& p_strLibro, runtime::Collection& p_colDatos,
+                                          const std::string& p_strReferencia, runtime::Collection& p_colErrores)
+{
+    bool ok = true;
+    const auto paso = [&](bool p_booPasa) {
+        if (!p_booPasa) ok = false;
+    };
+    bool especial = false, metalico = false, transmisiones = false;
+    CalcularCamposRegistroEspecial(p_colDatos, especial, metalico, transmisiones);
+    strReferencia = p_strReferencia;
+    if (!especial) {
+        paso(booValidarNumFactRegInt(p_strLibro, "EXP_NUM_FACTURAS", "A|B", p_colDatos, p_colErrores));
+        paso(booValidarNumFactRegInt(p_strLibro, "EXP_DESGLOSE", "C", p_colDatos, p_colErrores));
+        paso(booValidarNumFactRegInt(p_strLibro, "EXP_INTERVALO_ID_PRIM", "A|B", p_colDatos, p_colErrores));
+        paso(booValidarIdAcumulacion(p_strLibro, "EXP_ID_FACTURA_RECT", p_colDatos, p_colErrores));
+        paso(booValidarTipoRecargoEquivalencia(p_strLibro, "EXP_TIPO_RECARGO", p_colDatos, p_colErrores));
+        paso(booValidarCuotaRecargoEquivalencia(p_strLibro, "EXP_CUOTA_RECARGO", p_colDatos, p_colErrores));
+        paso(booValidarCamposCriterioCaja(p_strLibro, p_colDatos, p_colErrores));
+        paso(booValidarSituacionInmueble(p_strLibro, "EXP_SITUACION", p_colDatos, p_colErrores));
+        paso(booValidarReferenciaCatastral(p_strLibro, "EXP_REFERENCIA", p_colDatos, p_colErrores));
+    }
+    paso(booValidarImporteMetalico(p_strLibro, "EXP_IMPTE_METALICO", p_colDatos, p_colErrores));
+    paso(booValidarEjImporteMetalico(p_strLibro, "EXP_EJ_METALICO", p_colDatos, p_colErrores));
+    paso(booValidarImporteTransmisiones(p_strLibro, "EXP_IMPTE_TRANSMISIONES", p_colDatos, p_colErrores));
+    return ok;
+}
+
+bool clsValidaciones::booValidarSituacionInmueble(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                                                  const runtime::Collection& p_colDatos,
+                                                  runtime::Collection& p_colErrores)
+{
+    bool ok = true;
+    const bool hecho = platform::guarded("booValidarSituacionInmueble", [&] {
+        const std::string idioma = strIdioma();
+        const std::int32_t situacion = lngEntero(p_colDatos, p_strObjeto, p_strPropiedad);
+        const std::string clave = strClave(strTexto(p_colDatos, "LIBRO_COM", "CLAVE_OPER"));
+        if (booClaveArrendamiento(clave)) {
+            if (situacion == 0) {
+                Hallazgo(p_colErrores, idioma, "737", "GRV");
+                ok = false;
+            }
+        } else if (situacion != 0 &&
+                   !booValidarCodigoLista(strTextoEntero(situacion), lista(prelmo::Lista::Situacion))) {
+            Hallazgo(p_colErrores, idioma, "738", "GRV", ": " + strTextoEntero(situacion));
+            ok = false;
+        }
+    });
+    return hecho && ok;
+}
+
+bool clsValidaciones::booValidarReferenciaCatastral(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                                                    const runtime::Collection& p_colDatos,
+                                                    runtime::Collection& p_colErrores)
+{
+    bool ok = true;
+    const bool hecho = platform::guarded("booValidarReferenciaCatastral", [&] {
+        const std::string idioma = strIdioma();
+        const std::string referencia = strTexto(p_colDatos, p_strObjeto, p_strPropiedad);
+        const std::string clave = strClave(strTexto(p_colDatos, "LIBRO_COM", "CLAVE_OPER"));
+        const std::int32_t situacion = lngEntero(p_colDatos, p_strObjeto, "EXP_SITUACION");
+        if (booClaveArrendamiento(clave) && (situacion == 1 || situacion == 2) && runtime::isBlank(referencia)) {
+            Hallazgo(p_colErrores, idioma, "739", "GRV");
+            ok = false;
+        }
+    });
+    return hecho && ok;
+}
+
+bool clsValidaciones::booValidarImporteMetalico(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                                                const runtime::Collection& p_colDatos,
+                                                runtime::Collection& p_colErrores)
+{
+    bool ok = true;
+    const bool hecho = platform::guarded("booValidarImporteMetalico", [&] {
+        bool especial = false, metalico = false, transmisiones = false;
+        CalcularCamposRegistroEspecial(p_colDatos, especial, metalico, transmisiones);
+        const std::string idioma = strIdioma();
+        const runtime::Currency importe = curImporteMetalico(strTexto(p_colDatos, p_strObjeto, p_strPropiedad));
+        const std::int32_t ejercicio = lngEntero(p_colDatos, p_strObjeto, "EXP_EJ_METALICO");
+        // Cash of the fiscal year is declared only above 6,000.
+        if (ejercicio == kEjercicio && !importe.isZero() && importe <= runtime::Currency::fromRaw(6000 * 10000)) {
+            Hallazgo(p_colErrores, idioma, "740", "GRV");
+            ok = false;
+        }
+        if (!metalico) return;
+        runtime::Collection bloqueados, ocupados;
+        B_COMUN_340::ObtenerCamposBloqueados_RegEspecial_Metalico_WV(bloqueados);
+        if (!B_COMUN_340::booComprobarCamposBloqueados(*clsGestorObjetos, p_colDatos, bloqueados, ocupados)) {
+            ok = false;
+            GuardarErroresCamposIncompatibles(749, &ocupados, p_colErrores, idioma);
+        }
+    });
+    return hecho && ok;
+}
+
+bool clsValidaciones::booValidarImporteTransmisiones(const std::string& /*p_strObjeto*/,
+                                                     const std::string& /*p_strPropiedad*/,
+                                                     const runtime::Collection& p_colDatos,
+                                                     runtime::Collection& p_colErrores)
+{
+    bool ok = true;
+    const bool hecho = platform::guarded("booValidarImporteTransmisiones", [&] {
+        bool especial = false, metalico = false, transmisiones = false;
+        CalcularCamposRegistroEspecial(p_colDatos, especial, metalico, transmisiones);
+        if (!transmisiones) return;
+        const std::string idioma = strIdioma();
+        runtime::Collection bloqueados, ocupados;
+        B_COMUN_340::ObtenerCamposBloqueados_RegEspecial_Transmisiones_WV(bloqueados);
+        if (!B_COMUN_340::booComprobarCamposBloqueados(*clsGestorObjetos, p_colDatos, bloqueados, ocupados)) {
+            ok = false;
+            GuardarErroresCamposIncompatibles(750, &ocupados, p_colErrores, idioma);
+        }
+    });
+    return hecho && ok;
+}
+
+bool clsValidaciones::booValidarEjImporteMetalico(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                                                  const runtime::Collection& p_colDatos,
+                                                  runtime::Collection& p_colErrores)
+{
+    bool ok = true;
+    const bool hecho = platform::guarded("booValidarEjImporteMetalico", [&] {
+        bool especial = false, metalico = false, transmisiones = false;
+        CalcularCamposRegistroEspecial(p_colDatos, especial, metalico, transmisiones);
+        const std::string idioma = strIdioma();
+        const std::int32_t ejercicio = lngEntero(p_colDatos, p_strObjeto, p_strPropiedad);
+        const char* codigo = nullptr;
+        if (metalico) {
+            if (ejercicio == 0) codigo = "741";
+            else if (ejercicio > kEjercicio) codigo = "742";
+            else if (ejercicio < 1900) codigo = "744";
+        } else if (ejercicio != 0) {
+            codigo = "751";
+        }
+        if (codigo) {
+            Hallazgo(p_colErrores, idioma, codigo, "GRV");
+            ok = false;
+        }
+    });
+    return hecho && ok;
+}
+
+void clsValidaciones::GuardarErroresCamposIncompatibles(std::int32_t p_lngCodigo, const runtime::Collection* p_colCampos,
+                                                        runtime::Collection& p_colErrores,
+                                                        const std::string& p_strIdioma)
+{
+    if (!p_colCampos) return;
+    platform::guarded("GuardarErroresCamposIncompatibles", [&] {
+        for (const runtime::Variant& item : *p_colCampos) {
+            const runtime::Collection* campo = item.collectionPtr();
+            if (!campo) platform::raiseFailure(runtime::err::ObjectNotSet);
+            std::string objeto, propiedad;
+            if (const runtime::Variant* valor = campo->find("OBJETO")) valor->toString(objeto);
+            if (const runtime::Variant* valor = campo->find("CAMPO")) valor->toString(propiedad);
+            Hallazgo(p_colErrores, p_strIdioma, strTextoEntero(p_lngCodigo), "GRV",
+                     ": " + strDescripcion(objeto, propiedad, p_strIdioma));
+        }
+    });
+}
+
+}  // namespace printrules

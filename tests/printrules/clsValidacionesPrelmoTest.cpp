@@ -1,0 +1,129 @@
+// A data file with a faulty record of each book, run through the print
+// module's driver with this validator: the log it leaves is the one a
+// reader of the rules expects, line by line.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "formats/clsProcesadorFicheros.h"
+#include "platform/db/Database.h"
+#include "prelmo/clsMain.h"
+#include "printrules/clsValidaciones.h"
+#include "printservices/PrintServiceWindows.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Campos = std::vector<std::pair<std::string, std::string>>;
+
+std::string leerFichero(const fs::path& p_Ruta)
+{
+    std::ifstream in(p_Ruta, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class SinProgreso : public printservices::ProgressSink {
+public:
+    void strProcesoEnCurso(const std::string&) override {}
+    void strProcesoGeneral(const std::string&) override {}
+    void curProgreso(runtime::Currency c) override { m_cur = c; }
+    runtime::Currency curProgreso() const override { return m_cur; }
+    bool booCancelado() const override { return false; }
+
+private:
+    runtime::Currency m_cur;
+};
+
+class PrelmoLibros : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        db::Error error;
+        ASSERT_TRUE(m_Dtb.open((testsupport::programFolder() / "TQ340R14.MDB").string(), {.readOnly = true}, error))
+            << error.description;
+        ASSERT_TRUE(m_Formatos.booFormatos_Cargar(&m_Dtb, "WV_FORMATO_ENTRADA"));
+    }
+    std::string registro(const char* p_strFormato, const Campos& p_Campos)
+    {
+        std::string r = m_Formatos.strGenerarRegistroValDefecto(p_strFormato);
+        for (const auto& [campo, valor] : p_Campos) {
+            std::string formato = p_strFormato;
+            EXPECT_TRUE(m_Formatos.booFTO_AsignarValor(r, valor, campo, "", 0, formato, false)) << campo;
+        }
+        return r;
+    }
+    std::string libro(const char* p_strFormato, const char* p_strLibro, Campos p_Cambios)
+    {
+        Campos campos = {{"EJERCICIO", "2014"},      {"NIF_DECLARANTE", "B48123459"}, {"NIF_DECDO", "A48000004"},
+                         {"NOMBRE", "CLIENTE SA"},   {"CLAVE_PAIS_RESID", "1"},      {"CLAVE_LIBRO", p_strLibro},
+                         {"FECHA_EXPED", "20140115"}, {"FECHA_OPER", "20140115"},     {"TIPO_IMPOS", "2100"},
+                         {"BASE_IMPONIBLE", "10000"}, {"CUOTA_IMPUESTO", "2100"},     {"IMP_FACTURA", "12100"},
+                         {"ID_FACTURA", "F-1"},       {"NUM_REGISTRO", "1"}};
+        campos.insert(campos.end(), p_Cambios.begin(), p_Cambios.end());
+        return registro(p_strFormato, campos);
+    }
+
+    db::Database m_Dtb;
+    formats::clsProcesadorFicheros m_Formatos;
+};
+
+TEST_F(PrelmoLibros, LogOfAFaultyRecordOfEachBookIsTheGoldenLog)
+{
+    std::vector<std::string> lineas = {
+        registro("1", {{"EJERCICIO", "2014"}, {"NIF_DECLARANTE", "B48123459"},
+                       {"NOM_DECLARANTE", "EMPRESA DE PRUEBAS SL"}, {"SOPORTE", "T"}, {"TELF_CONTACTO", "944000000"},
+                       {"NOM_CONTACTO", "GARCIA LOPEZ ANA"}, {"COD_ELECTRONICO", "ABCDEFGHI"}, {"PERIODO", "01"},
+                       {"NUM_REGISTROS", "4"},
+                       {"IMP_BASE_IMPONIBLE", "40000"}, {"IMP_CUOTA", "8400"}, {"IMP_FACTURAS", "48401"}}),
+        // Issued: the quota of a summary above its rate, and its count of invoices.
+        libro("2", "E", {{"CLAVE_OPER", "A"}, {"CUOTA_IMPUESTO", "2250"}, {"IMP_FACTURA", "12250"},
+                         {"EXP_NUM_FACTURAS", "1"}, {"EXP_DESGLOSE", "1"}, {"EXP_INTERVALO_ID_PRIM", "F1"}}),
+        // Received: a total that is not the sum, a deductible quota above the quota.
+        libro("3", "R", {{"IMP_FACTURA", "12101"}, {"REC_NUM_FACTURAS", "000000000000000001"}, {"REC_DESGLOSE", "1"},
+                         {"REC_CUOTA_DEDUCIBLE", "2200"}}),
+        // Investment goods: a rate missing from its list, a pro-rata above 100.
+        libro("4", "I", {{"TIPO_IMPOS", "1900"}, {"CUOTA_IMPUESTO", "1900"}, {"IMP_FACTURA", "11900"},
+                         {"INV_PRORRATA", "101"}, {"INV_ID_ENTREGA", "E-1"}, {"INV_FECHA_INI", "20140115"},
+                         {"INV_ID_BIEN", "MAQUINA"}}),
+        // Intra-community: a member state outside the Union and a cost base.
+        libro("5", "U", {{"BASE_IMP_COSTE", "5000"}, {"INT_TIPO_OPER", "A"}, {"INT_CLAVE_DECLARADO", "D"},
+                         {"INT_COD_ESTADO", "US"}, {"INT_PLAZO_OPER", "30"}, {"INT_DESC_BIENES", "PIEZAS"},
+                         {"INT_DOMIC_OPER", "MAIN STREET 1"}, {"INT_POBLACION_OPER", "BOSTON"},
+                         {"INT_CP_OPER", "02108"}}),
+    };
+    const fs::path datos = testsupport::tempRoot() / "DATOS.TXT";
+    const fs::path log = testsupport::tempRoot() / "ERRORES.TXT";
+    const fs::path parametros = testsupport::tempRoot() / "PARAM.INI";
+    {
+        std::ofstream out(datos, std::ios::binary | std::ios::trunc);
+        for (const std::string& l : lineas) out << l << "\r\n";
+    }
+    {
+        std::ofstream out(parametros, std::ios::binary | std::ios::trunc);
+        out << "[Parametros]\r\nFICHERODATOS=" << datos.string() << "\r\nFICHEROERRORES=" << log.string()
+            << "\r\nIDIOMA=C\r\n";
+    }
+    const fs::path carpeta = testsupport::installFolder() / "VEXDIR";
+    fs::create_directories(carpeta);
+    prelmo::Factorias factorias = prelmo::factoriasProvisionales();
+    factorias.validaciones = [] { return printrules::crearValidaciones(); };
+    SinProgreso progreso;
+    {
+        prelmo::clsMain principal(factorias, &m_Dtb, carpeta.string(), parametros.string());
+        EXPECT_FALSE(principal.booRealizarDeclaraciones(progreso));
+    }
+    // The first line names the moment and the file of the run.
+    std::string escrito = leerFichero(log);
+    ASSERT_EQ(escrito.rfind("0000000000               094 MEN ", 0), 0u) << escrito;
+    escrito.erase(0, escrito.find("\r\n") + 2);
+    EXPECT_EQ(escrito,
+              leerFichero(fs::path(OSTRELO_SOURCE_DIR) / "tests/printrules/golden/log_libros_erroneos.txt"));
+    EXPECT_TRUE(testsupport::ui().boxes().empty());
+}
+
+}  // namespace
