@@ -5,6 +5,8 @@
 // line holds is more than a value.
 #include "base/QLG_FIC.h"
 
+#include <algorithm>
+
 #include "base/FileFailure.h"
 #include "base/QLG_STR.h"
 #include "base/RegionalForms.h"
@@ -174,6 +176,8 @@ runtime::CollectionPtr colCargarFicheroGenerico(const std::string& p_strFichero,
     }
     auto result = std::make_shared<runtime::Collection>();
     platform::Failure failure;
+    // The line a failure stopped at is told with the file: these files come from outside.
+    std::size_t lineNumber = 0;
     const bool loaded = platform::catchFailure(
         [&] {
             File file = openOrThrow(p_strFichero, "rb");
@@ -183,6 +187,7 @@ runtime::CollectionPtr colCargarFicheroGenerico(const std::string& p_strFichero,
             runtime::CollectionPtr group;
             std::string raw;
             const auto takeLine = [&](std::string line) {
+                ++lineNumber;
                 if (!line.empty() && line.back() == '\r') line.pop_back();
                 if (line.empty()) return;
                 if (line.size() > kLineaMaxima) throw platform::Failure(runtime::systemText("base.lineaLarga"), 6);
@@ -245,7 +250,9 @@ runtime::CollectionPtr colCargarFicheroGenerico(const std::string& p_strFichero,
         },
         failure);
     if (loaded) return result;
-    p_colErrores.add(runtime::Variant(runtime::systemText("base.cargaFallida", {failure.description()})));
+    p_colErrores.add(runtime::Variant(
+        runtime::systemText("base.cargaFallida", {failure.description()}) + " " +
+        runtime::systemText("base.cargaLinea", {p_strFichero, std::to_string(std::max<std::size_t>(lineNumber, 1))})));
     return nullptr;
 }
 
