@@ -5,7 +5,6 @@
 // line holds is more than a value.
 #include "base/QLG_FIC.h"
 
-#include <algorithm>
 
 #include "base/FileFailure.h"
 #include "base/QLG_STR.h"
@@ -177,7 +176,7 @@ runtime::CollectionPtr colCargarFicheroGenerico(const std::string& p_strFichero,
     auto result = std::make_shared<runtime::Collection>();
     platform::Failure failure;
     // The line a failure stopped at is told with the file: these files come from outside.
-    std::size_t lineNumber = 0;
+    std::size_t lineNumber = 1;
     const bool loaded = platform::catchFailure(
         [&] {
             File file = openOrThrow(p_strFichero, "rb");
@@ -187,7 +186,6 @@ runtime::CollectionPtr colCargarFicheroGenerico(const std::string& p_strFichero,
             runtime::CollectionPtr group;
             std::string raw;
             const auto takeLine = [&](std::string line) {
-                ++lineNumber;
                 if (!line.empty() && line.back() == '\r') line.pop_back();
                 if (line.empty()) return;
                 if (line.size() > kLineaMaxima) throw platform::Failure(runtime::systemText("base.lineaLarga"), 6);
@@ -239,6 +237,7 @@ runtime::CollectionPtr colCargarFicheroGenerico(const std::string& p_strFichero,
                     if (buffer[i] == '\n') {
                         takeLine(std::move(raw));
                         raw.clear();
+                        ++lineNumber;
                     } else if (raw.size() > kLineaMaxima + 1) {
                         throw platform::Failure(runtime::systemText("base.lineaLarga"), 6);
                     } else {
@@ -252,7 +251,7 @@ runtime::CollectionPtr colCargarFicheroGenerico(const std::string& p_strFichero,
     if (loaded) return result;
     p_colErrores.add(runtime::Variant(
         runtime::systemText("base.cargaFallida", {failure.description()}) + " " +
-        runtime::systemText("base.cargaLinea", {p_strFichero, std::to_string(std::max<std::size_t>(lineNumber, 1))})));
+        runtime::systemText("base.cargaLinea", {p_strFichero, std::to_string(lineNumber)})));
     return nullptr;
 }
 
