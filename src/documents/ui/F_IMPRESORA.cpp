@@ -76,7 +76,7 @@ F_IMPRESORA::F_IMPRESORA(QWidget* parent)
     m_cmd[0]->setDefault(true);
     m_cmd[0]->setAutoDefault(true);
 
-    auto* focus = new filingui::PrintOptionsFocus(this, [this] {
+    auto* focus = m_foco = new filingui::PrintOptionsFocus(this, [this] {
         RecogerValores();
         MostrarValores();
     });
@@ -86,6 +86,8 @@ F_IMPRESORA::F_IMPRESORA(QWidget* parent)
     connect(m_cmd[1], &QPushButton::clicked, this, [this] { Cmd_Click(1); });
     (new EnterComoTab(this))->Vigilar();
 }
+
+F_IMPRESORA::~F_IMPRESORA() { m_foco->Detener(); }
 
 std::string F_IMPRESORA::strMensaje(int p_intCodigo) const
 {

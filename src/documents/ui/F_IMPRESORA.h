@@ -18,11 +18,16 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace filingui {
+class PrintOptionsFocus;
+}
+
 namespace documentsui {
 
 class F_IMPRESORA : public QDialog {
 public:
     explicit F_IMPRESORA(QWidget* parent = nullptr);
+    ~F_IMPRESORA() override;
 
     // Set before the dialog is shown; they take effect when it loads.
     std::string strIdioma = "C";
@@ -58,6 +63,7 @@ private:
     bool booTeclaFecha(QKeyEvent* p_Tecla);
 
     filing::PrintOptions m_opciones;
+    filingui::PrintOptionsFocus* m_foco = nullptr;
     bool m_loaded = false;
     QFrame* m_fra = nullptr;
     std::array<QLabel*, 4> m_lbl{};

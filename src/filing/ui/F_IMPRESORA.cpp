@@ -112,7 +112,7 @@ F_IMPRESORA::F_IMPRESORA(filing::PrintOptions& p_Opciones, QWidget* parent)
     m_lblCopiaDatos->setWordWrap(true);
     m_lblCopiaDatos->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    auto* focus = new filingui::PrintOptionsFocus(this, [this] {
+    auto* focus = m_foco = new filingui::PrintOptionsFocus(this, [this] {
         RecogerValores();
         MostrarValores();
     });
@@ -136,6 +136,8 @@ F_IMPRESORA::F_IMPRESORA(filing::PrintOptions& p_Opciones, QWidget* parent)
         reject();
     });
 }
+
+F_IMPRESORA::~F_IMPRESORA() { m_foco->Detener(); }
 
 std::string F_IMPRESORA::idioma() const { return m_opciones.booBasque() ? "E" : "C"; }
 

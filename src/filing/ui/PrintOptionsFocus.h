@@ -18,6 +18,9 @@ public:
     // that collects loses the focus.
     PrintOptionsFocus(QObject* parent, std::function<void()> p_alSalir);
     void Vigilar(QLineEdit* p_Caja, bool p_booRecogerAlSalir = true);
+    // Called from the dialog's destructor: the boxes lose the focus while
+    // the dialog is taken down, when there is nothing left to collect into.
+    void Detener() { m_alSalir = nullptr; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
