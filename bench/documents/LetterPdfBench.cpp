@@ -15,6 +15,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "ScratchFolder.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -25,8 +27,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include <sys/resource.h>
-#include <unistd.h>
 
 namespace {
 
@@ -35,22 +35,7 @@ constexpr int kFirstLines = 16;
 constexpr int kSheetLines = 55;
 constexpr int kSheets = 20;
 
-std::string scratch()
-{
-    static const std::string path = [] {
-        const auto dir = fs::temp_directory_path() / ("ostrelo_bench_letters_" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-        return dir.string();
-    }();
-    static const struct Remover {
-        ~Remover()
-        {
-            std::error_code ignored;
-            fs::remove_all(path, ignored);
-        }
-    } remover;
-    return path;
-}
+std::string scratch() { return benchsupport::scratchFolder("letters"); }
 
 std::string line(int n) { return "ALEGACION " + std::to_string(n) + ": LA DECLARACION DEL PERIODO SE PRESENTO EN PLAZO Y ES CORRECTA."; }
 
@@ -88,12 +73,6 @@ World& world()
     return made;
 }
 
-void peak(benchmark::State& state)
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
 
 void BM_LetterToPdf(benchmark::State& state)
 {
@@ -113,7 +92,7 @@ void BM_LetterToPdf(benchmark::State& state)
         if (!document->booImprimir_DocFichero(document->strFicheroDOC(), "PDF")) state.SkipWithError("print");
     }
     state.counters["pages"] = w.surface->pagesPrinted();
-    peak(state);
+    benchsupport::reportPeak(state);
 }
 
 void BM_BareQPdfWriter(benchmark::State& state)
@@ -140,7 +119,7 @@ void BM_BareQPdfWriter(benchmark::State& state)
             for (int i = 0; i < lines; ++i) painter.drawText(QPointF(600, top + i * 220 + ascent), QString::fromStdString(line(++n)));
         }
     }
-    peak(state);
+    benchsupport::reportPeak(state);
 }
 
 BENCHMARK(BM_BareQPdfWriter)->Unit(benchmark::kMillisecond);

@@ -7,14 +7,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include "ScratchFolder.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <sys/resource.h>
-#include <unistd.h>
 
 namespace {
 
@@ -22,22 +22,7 @@ constexpr int kPages = 10000;
 constexpr int kBoxes = 30;
 constexpr int kListRows = 3;
 
-std::string folder()
-{
-    static const std::string path = [] {
-        const auto dir = std::filesystem::temp_directory_path() / ("ostrelo_bench_xmlformat_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        return dir.string();
-    }();
-    static const struct Remover {
-        ~Remover()
-        {
-            std::error_code ignored;
-            std::filesystem::remove_all(path, ignored);
-        }
-    } remover;
-    return path;
-}
+std::string folder() { return benchsupport::scratchFolder("xmlformat"); }
 
 runtime::CollectionPtr values()
 {
@@ -91,12 +76,6 @@ void fill(xmlformat::clsFicFC_XML& writer, const std::string& path)
     }
 }
 
-void peak(benchmark::State& state)
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
 
 std::string finishedBytes()
 {
@@ -129,7 +108,7 @@ void BM_CloseXmlPrintFile(benchmark::State& state)
         state.ResumeTiming();
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(std::filesystem::file_size(path)));
-    peak(state);
+    benchsupport::reportPeak(state);
 }
 
 void BM_WritePlainOfstream(benchmark::State& state)
@@ -148,7 +127,7 @@ void BM_WritePlainOfstream(benchmark::State& state)
         for (const std::string& line : lines) out << line << "\r\n";
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
-    peak(state);
+    benchsupport::reportPeak(state);
 }
 
 BENCHMARK(BM_WritePlainOfstream)->Unit(benchmark::kMillisecond);
