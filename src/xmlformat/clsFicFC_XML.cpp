@@ -49,6 +49,23 @@ bool booAbrePagina(std::string_view p_strLinea, std::string_view p_strPagina)
     return number == p_strPagina;
 }
 
+// Whether the line can hold a CODIGO element: it names it, in any case.
+bool booLineaCodigo(std::string_view p_strLinea)
+{
+    static constexpr std::string_view kCodigo = "CODIGO";
+    for (std::size_t at = 0; at + kCodigo.size() <= p_strLinea.size(); ++at) {
+        std::size_t i = 0;
+        while (i < kCodigo.size()) {
+            char c = p_strLinea[at + i];
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+            if (c != kCodigo[i]) break;
+            ++i;
+        }
+        if (i == kCodigo.size()) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 clsFicFC_XML::clsFicFC_XML() = default;
@@ -168,7 +185,8 @@ bool clsFicFC_XML::booEliminarSegundasPaginasTFI(const std::string& p_strFichero
                         addAfter = true;
                     }
                     box.clear();
-                } else if (inBox) {
+                } else if (inBox && booLineaCodigo(line)) {
+                    // Only a box's code line decides what the table adds after it.
                     box.emplace_back(strRecortar(line));
                 }
                 if (!pass.write(line)) throw platform::Failure(runtime::systemText("xmlformat.writeFailed", {p_strSalida}));
