@@ -8,7 +8,6 @@
 #include "documents/ui/DocumentForms.h"
 #include "documents/ui/F_IMPRESORA.h"
 #include "documents/ui/VentanaCarta.h"
-#include "printengine/ui/PrintEngineUi.h"
 
 namespace documentsui {
 
@@ -24,7 +23,7 @@ bool registerDocumentsComponents()
     });
     InstalarEnvioTabulador();
     InstalarDialogoImpresion();
-    printengineui::installPrintEngineUi();
+    InstalarImpresoraAlImprimir();
     return documents::registerDocumentsComponents();
 }
 

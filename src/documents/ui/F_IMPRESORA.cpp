@@ -22,6 +22,7 @@
 #include "documents/ui/DocumentForms.h"
 #include "filing/ui/PrintOptionsFocus.h"
 #include "messages/clsGestorMensajes.h"
+#include "printengine/ui/PrintEngineUi.h"
 #include "platform/Clock.h"
 #include "platform/Failure.h"
 #include "platform/UserInterface.h"
@@ -246,6 +247,23 @@ bool F_IMPRESORA::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_txt[3] && event->type() == QEvent::KeyPress) return booTeclaFecha(static_cast<QKeyEvent*>(event));
     return QDialog::eventFilter(watched, event);
+}
+
+namespace {
+bool& impresoraPendiente()
+{
+    static bool pending = false;
+    return pending;
+}
+}  // namespace
+
+void InstalarImpresoraAlImprimir() { impresoraPendiente() = true; }
+
+void PrepararImpresora()
+{
+    if (!impresoraPendiente() || !QApplication::instance()) return;
+    impresoraPendiente() = false;
+    printengineui::installPrintEngineUi();
 }
 
 void InstalarDialogoImpresion()

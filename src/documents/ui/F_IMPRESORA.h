@@ -74,5 +74,10 @@ private:
 
 // Makes this dialog the one the letters' printing asks.
 void InstalarDialogoImpresion();
+// The system's printers are put behind the print engine the first time a
+// letter is printed (the program registers the letters before its
+// application exists, and a printer needs one).
+void InstalarImpresoraAlImprimir();
+void PrepararImpresora();
 
 }  // namespace documentsui

@@ -17,6 +17,7 @@
 #include "documents/clsDocumento.h"
 #include "documents/ui/DocumentForms.h"
 #include "documents/ui/F_ALEG_DOCU.h"
+#include "documents/ui/F_IMPRESORA.h"
 #include "documents/ui/F_LISTA.h"
 #include "documents/ui/F_PERSONAS.h"
 #include "documents/ui/F_SOL_SUSPENSION.h"
@@ -243,6 +244,7 @@ void VentanaCarta::MostrarLista()
 
 void VentanaCarta::ImprimirDocumento()
 {
+    PrepararImpresora();
     documents::AvisosVentana avisos;
     avisos.Reloj = [](bool p_booEspera) {
         if (p_booEspera) QApplication::setOverrideCursor(Qt::WaitCursor);
