@@ -6,6 +6,7 @@
 #include "documents/DocumentsComponents.h"
 #include "documents/clsDocumento.h"
 #include "documents/ui/DocumentForms.h"
+#include "documents/ui/F_IMPRESORA.h"
 #include "documents/ui/VentanaCarta.h"
 
 namespace documentsui {
@@ -21,6 +22,8 @@ bool registerDocumentsComponents()
         window.exec();
     });
     InstalarEnvioTabulador();
+    InstalarDialogoImpresion();
+    InstalarImpresoraAlImprimir();
     return documents::registerDocumentsComponents();
 }
 
