@@ -21,6 +21,22 @@ struct Job {
     int pages = 0;
 };
 
+struct Settings {
+    std::int32_t orientation = 1;
+    std::int32_t copies = 1;
+};
+
+Settings& settings()
+{
+    static Settings current;
+    return current;
+}
+
+void applySettings(QPagedPaintDevice& device)
+{
+    device.setPageOrientation(settings().orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
 Job& job()
 {
     static Job current;
@@ -34,6 +50,7 @@ QPagedPaintDevice* usedDevice(Job& state)
         state.ownPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
         const QString name = baseui::currentPrinter();
         if (!name.isEmpty()) state.ownPrinter->setPrinterName(name);
+        state.ownPrinter->setCopyCount(settings().copies);
     }
     return state.ownPrinter.get();
 }
@@ -41,7 +58,9 @@ QPagedPaintDevice* usedDevice(Job& state)
 bool begun(Job& state)
 {
     if (state.painter.isActive()) return true;
-    if (!state.painter.begin(usedDevice(state))) return false;
+    QPagedPaintDevice* device = usedDevice(state);
+    applySettings(*device);
+    if (!state.painter.begin(device)) return false;
     state.painter.setBackgroundMode(Qt::TransparentMode);
     state.y = 0;
     state.pages = 1;
@@ -112,6 +131,11 @@ void CancelarDocumento()
 }
 
 int intPaginas() { return job().pages; }
+
+void Orientacion(std::int32_t p_lngOrientacion) { settings().orientation = p_lngOrientacion == 2 ? 2 : 1; }
+std::int32_t Orientacion() { return settings().orientation; }
+void Copias(std::int32_t p_lngCopias) { settings().copies = std::max<std::int32_t>(1, p_lngCopias); }
+std::int32_t Copias() { return settings().copies; }
 
 void usarDispositivo(QPagedPaintDevice* p_Dispositivo)
 {

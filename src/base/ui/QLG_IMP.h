@@ -27,6 +27,13 @@ void CancelarDocumento();
 // The sheets printed so far in the job.
 int intPaginas();
 
+// The current printer's orientation (1 portrait, 2 landscape) and copies,
+// kept for the jobs that follow, as the system's Printer keeps them.
+void Orientacion(std::int32_t p_lngOrientacion);
+std::int32_t Orientacion();
+void Copias(std::int32_t p_lngCopias);
+std::int32_t Copias();
+
 // Where the lines go until the job ends: a printer or PDF writer the caller
 // keeps alive; null (the default) is the current printer of the system.
 void usarDispositivo(QPagedPaintDevice* p_Dispositivo);
