@@ -102,20 +102,6 @@ bool readNumber(std::string_view text, double& out)
     return regionalToPlain(text, plain) && parseDouble(plain, out);
 }
 
-std::string groupedWhole(std::int64_t value)
-{
-    const bool negative = value < 0;
-    // Through unsigned, so the smallest value has a magnitude too.
-    std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-    std::string digits = std::to_string(magnitude);
-    std::string out;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out += ThousandsSymbol;
-        out += digits[i];
-    }
-    return negative ? "-" + out : out;
-}
-
 std::string generalNumber(double value)
 {
     if (value == 0.0) return "0";

@@ -31,10 +31,6 @@ bool readNumber(std::string_view text, double& out);
 // whole numbers without decimals, decimal comma, no grouping.
 std::string generalNumber(double value);
 
-// A whole number as the pattern "###,###,##0" writes it: thousands points,
-// at least one digit, a leading "-" when negative.
-std::string groupedWhole(std::int64_t value);
-
 // The runtime's Val: the leading decimal number of the text, blanks (spaces,
 // tabs, line ends) skipped anywhere, "." as the only decimal mark, an optional
 // exponent; reading stops at the first other character; no number gives 0.

@@ -8,8 +8,10 @@
 #include "runtime/Collection.h"
 #include "runtime/Text.h"
 #include "viewer/clsVisor.h"
+#include "viewer/ui/CuentaMiles.h"
 
 #include <QHeaderView>
+
 #include <QLabel>
 #include <QResizeEvent>
 #include <QTableWidget>
@@ -146,7 +148,7 @@ void F_DatoFormat::CargarGridValorCampo(const Collection& p_Valores, const Colle
     step([&] {
         QString label = m_lblLongitud->text();
         if (!label.isEmpty() && !label.endsWith(' ')) label += ' ';
-        label += QString::fromStdString(regional::groupedWhole(total));
+        label += QString::fromStdString(miles(total));
         label += objVisor->strIdioma == "E" ? " Karaktere." : " Caracteres.";
         m_lblLongitud->setText(label);
     });

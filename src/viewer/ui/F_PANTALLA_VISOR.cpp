@@ -21,6 +21,7 @@
 #include "viewer/ListadoVisor.h"
 #include "viewer/VisorLineas.h"
 #include "viewer/clsVisor.h"
+#include "viewer/ui/CuentaMiles.h"
 #include "viewer/ui/F_DatoFormat.h"
 #include "viewer/ui/ModeloArbolVisor.h"
 
@@ -317,7 +318,7 @@ void F_PANTALLA_VISOR::CargarArbol(const std::string& p_strRuta)
                 const std::int64_t paso = leidos / escala - mostrado;
                 mostrado += paso;
                 avance.Incrementar(static_cast<std::int32_t>(paso),
-                                   regional::groupedWhole(leidos) + " / " + regional::groupedWhole(total) + " Bytes.");
+                                   miles(leidos) + " / " + miles(total) + " Bytes.");
             }
             return avance.booCancelarPulsado;
         });
