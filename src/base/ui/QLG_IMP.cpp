@@ -104,6 +104,20 @@ void ImprimirCadena(bool p_booNegrita, const std::string& p_strTexto, std::int32
     state.y += metrics.height();
 }
 
+void ImprimirCadenaEn(std::int32_t p_lngX, std::int32_t p_lngY, bool p_booNegrita, const std::string& p_strTexto,
+                      std::int32_t p_lngTamaño)
+{
+    Job& state = job();
+    if (!begun(state)) return;
+    const QFont font = fuenteLinea(p_lngTamaño, p_booNegrita);
+    state.painter.setFont(font);
+    const QPaintDevice* device = state.painter.device();
+    const QFontMetrics metrics(font, device);
+    const int x = static_cast<int>(static_cast<std::int64_t>(p_lngX) * device->logicalDpiX() / 1440);
+    const int y = static_cast<int>(static_cast<std::int64_t>(p_lngY) * device->logicalDpiY() / 1440);
+    state.painter.drawText(x, y + metrics.ascent(), QString::fromStdString(p_strTexto));
+}
+
 void NuevaPagina()
 {
     Job& state = job();

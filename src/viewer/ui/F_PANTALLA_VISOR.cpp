@@ -37,6 +37,7 @@
 #include <QToolButton>
 #include <QTreeView>
 
+#include <algorithm>
 #include <climits>
 
 namespace viewerui {
