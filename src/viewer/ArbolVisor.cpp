@@ -1,5 +1,7 @@
 #include "viewer/ArbolVisor.h"
 
+#include "formats/RecordLayout.h"
+#include "formats/clsProcesadorFicheros.h"
 #include "platform/CodePage.h"
 #include "platform/Failure.h"
 #include "runtime/SystemTexts.h"
@@ -9,6 +11,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <unordered_map>
 
 namespace viewer {
 
@@ -67,6 +70,27 @@ ResultadoCarga CargarArbolVisor(clsVisor& p_Visor, const std::string& p_strFiche
         return resultado;
     }
     const std::int64_t total = lector.lngLongitud();
+    // What the load asks of a record type, asked once per type: the type's
+    // rows do not change while a file is read, and the kind of file is
+    // settled by the first record, before any type is asked.
+    struct Tipo {
+        std::string descripcion;
+        std::string padre;
+        std::string campo;
+        formats::FieldPlace lugar;  // where the naming field lies
+        std::int32_t ultimo = -1;   // the node added last for the type
+    };
+    std::unordered_map<std::string, Tipo> vistos;
+    auto datosTipo = [&](const std::string& tipo) -> Tipo& {
+        auto [it, nuevo] = vistos.try_emplace(tipo);
+        if (nuevo) {
+            it->second.descripcion = p_Visor.strObtenerDescripcion(tipo);
+            it->second.padre = p_Visor.strObtenerTipoPadre(tipo);
+            it->second.campo = p_Visor.strObtenerCampoContenido(tipo);
+            it->second.lugar = p_Visor.GesFicheros->fieldPlace(tipo, it->second.campo);
+        }
+        return it->second;
+    };
     std::int64_t leidos = 0;
     std::int64_t registros = 0;
     std::string linea;
@@ -86,29 +110,36 @@ ResultadoCarga CargarArbolVisor(clsVisor& p_Visor, const std::string& p_strFiche
                 linea = strRegistroXML(linea);
             }
             if (linea.empty()) return;
-            linea = platform::toUtf8(platform::CodePage::Ansi, linea);
+            if (!runtime::isAscii(linea)) linea = platform::toUtf8(platform::CodePage::Ansi, linea);
             const std::string tipo = p_Visor.strObtenerFormato(linea);
             if (tipo.empty()) return;
             if (registros == 0 && p_Visor.booExclusivoColectivas(tipo)) tipos.booFicheroColectivo = true;
             ++registros;
-            const std::string campo = p_Visor.strObtenerCampoContenido(tipo);
-            const std::string valor = runtime::trim(p_Visor.strObtenerValorCampo(linea, campo));
-            std::string texto = p_Visor.strObtenerDescripcion(tipo) + ": " + valor;
+            Tipo& datos = datosTipo(tipo);
+            // A record taken as the format for unknown records is named as
+            // the viewer names it; any other by the field of its own format.
+            const std::string valor = runtime::trim(
+                tipo == p_Visor.strFormatoDesconocido || !datos.lugar.found()
+                    ? p_Visor.strObtenerValorCampo(linea, datos.campo)
+                    : datos.lugar.read(linea));
             if (registros == 1) {
                 resultado.strPrefijo = valor;
                 resultado.booHayPrefijo = true;
             }
-            const std::string padre = p_Visor.strObtenerTipoPadre(tipo);
             std::int32_t nodoPadre = -1;
-            if (padre != "RAIZ") {
-                nodoPadre = p_Arbol.intNodo(tipos.strValorUltimaInsercion(padre));
+            if (datos.padre != "RAIZ") {
+                const auto padre = vistos.find(datos.padre);
+                nodoPadre = padre == vistos.end() ? -1 : padre->second.ultimo;
                 if (nodoPadre < 0)
                     throw platform::Failure(runtime::systemText("viewer.parentNodeMissing"), kElementoNoEncontrado);
             }
-            const std::int32_t nodo = p_Arbol.Agregar(nodoPadre, posicion, std::move(texto));
-            tipos.strValorUltimaInsercion(tipo, ArbolVisor::strClave(nodo));
+            datos.ultimo = p_Arbol.Agregar(nodoPadre, posicion, datos.descripcion + ": " + valor);
         });
     }
+    // The types keep the key of the node added last for each, as the window
+    // reads them.
+    for (const auto& [tipo, datos] : vistos)
+        if (datos.ultimo >= 0) tipos.strValorUltimaInsercion(tipo, ArbolVisor::strClave(datos.ultimo));
     if (p_Avance && resultado.booCorrecto && !resultado.booCancelado) p_Avance(std::min(leidos, total), total);
     return resultado;
 }

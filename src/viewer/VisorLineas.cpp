@@ -3,6 +3,8 @@
 #include "runtime/Text.h"
 
 #include <cctype>
+#include <algorithm>
+#include <cstring>
 
 namespace viewer {
 
@@ -17,6 +19,7 @@ bool LectorLineas::booAbrir(const std::string& p_strRuta)
     if (m_longitud < 0) m_longitud = 0;
     std::fseek(m_file, 0, SEEK_SET);
     m_posicion = 0;
+    m_inicio = m_fin = 0;
     return true;
 }
 
@@ -26,6 +29,7 @@ void LectorLineas::Cerrar()
     m_file = nullptr;
     m_longitud = 0;
     m_posicion = 0;
+    m_inicio = m_fin = 0;
 }
 
 bool LectorLineas::booSituar(std::int64_t p_lngPosicion)
@@ -33,7 +37,16 @@ bool LectorLineas::booSituar(std::int64_t p_lngPosicion)
     if (!m_file || p_lngPosicion < 0 || p_lngPosicion > m_longitud) return false;
     if (std::fseek(m_file, static_cast<long>(p_lngPosicion), SEEK_SET) != 0) return false;
     m_posicion = p_lngPosicion;
+    m_inicio = m_fin = 0;
     return true;
+}
+
+bool LectorLineas::booLlenar()
+{
+    if (m_buffer.empty()) m_buffer.resize(256 * 1024);
+    m_inicio = 0;
+    m_fin = std::fread(m_buffer.data(), 1, m_buffer.size(), m_file);
+    return m_fin > 0;
 }
 
 bool LectorLineas::booLeerLinea(std::string& p_strLinea, std::int64_t& p_lngPosicion, std::int64_t& p_lngLeidos)
@@ -42,14 +55,24 @@ bool LectorLineas::booLeerLinea(std::string& p_strLinea, std::int64_t& p_lngPosi
     p_lngPosicion = m_posicion;
     p_lngLeidos = 0;
     if (!m_file) return false;
-    int c = std::getc(m_file);
-    if (c == EOF) return false;
-    while (c != EOF && c != '\n') {
-        ++p_lngLeidos;
-        if (p_strLinea.size() < kLongitudMaximaLinea) p_strLinea.push_back(static_cast<char>(c));
-        c = std::getc(m_file);
+    if (m_inicio == m_fin && !booLlenar()) return false;
+    bool fin = false;
+    while (!fin) {
+        if (m_inicio == m_fin && !booLlenar()) break;
+        const char* desde = m_buffer.data() + m_inicio;
+        const std::size_t quedan = m_fin - m_inicio;
+        const void* salto = std::memchr(desde, '\n', quedan);
+        const std::size_t tramo = salto ? static_cast<std::size_t>(static_cast<const char*>(salto) - desde) : quedan;
+        if (p_strLinea.size() < kLongitudMaximaLinea)
+            p_strLinea.append(desde, std::min(tramo, kLongitudMaximaLinea - p_strLinea.size()));
+        p_lngLeidos += static_cast<std::int64_t>(tramo);
+        m_inicio += tramo;
+        if (salto) {
+            ++m_inicio;
+            fin = true;
+        }
     }
-    m_posicion += p_lngLeidos + (c == '\n' ? 1 : 0);
+    m_posicion += p_lngLeidos + (fin ? 1 : 0);
     if (!p_strLinea.empty() && p_strLinea.back() == '\r' && p_lngLeidos <= static_cast<std::int64_t>(p_strLinea.size())) {
         p_strLinea.pop_back();
         --p_lngLeidos;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstddef>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -36,9 +37,15 @@ public:
     bool booLeerLinea(std::string& p_strLinea, std::int64_t& p_lngPosicion, std::int64_t& p_lngLeidos);
 
 private:
+    // Refills the buffer; false at the end of the file.
+    bool booLlenar();
+
     std::FILE* m_file = nullptr;
     std::int64_t m_longitud = 0;
-    std::int64_t m_posicion = 0;
+    std::int64_t m_posicion = 0;  // of the next byte the caller reads
+    std::string m_buffer;
+    std::size_t m_inicio = 0;  // next unread byte of the buffer
+    std::size_t m_fin = 0;
 };
 
 // Whether a line of an online-filing file carries a record: its first seven
