@@ -78,10 +78,14 @@ void endJob(Job& state)
 
 QFont fuenteLinea(std::int32_t p_lngTamaño, bool p_booNegrita)
 {
-    QFont font(QStringLiteral("Courier New"));
+    // Liberation Mono is Courier New's metric twin where Courier New is not
+    // installed: lines keep the height and width the reports were laid out for.
+    QFont font;
+    font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")});
     font.setPointSize(std::max<std::int32_t>(1, p_lngTamaño));
     font.setBold(p_booNegrita);
-    if (!QFontInfo(font).family().trimmed().toUpper().startsWith(QStringLiteral("COURIER NEW"))) {
+    const QString family = QFontInfo(font).family().trimmed().toUpper();
+    if (!family.startsWith(QStringLiteral("COURIER NEW")) && !family.startsWith(QStringLiteral("LIBERATION MONO"))) {
         font = QFont(QStringLiteral("Courier"));
         font.setStyleHint(QFont::TypeWriter);
         font.setFixedPitch(true);

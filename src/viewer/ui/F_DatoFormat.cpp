@@ -125,6 +125,8 @@ void F_DatoFormat::CargarGridValorCampo(const Collection& p_Valores, const Colle
         m_grid->setColumnWidth(0, baseui::pixels(1600));
         m_grid->setColumnWidth(1, baseui::pixels(1600));
         m_grid->setColumnWidth(2, baseui::pixels(20100));
+        // The value column runs far to the right: its title stays where it begins.
+        m_grid->horizontalHeaderItem(2)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     });
     std::int64_t total = 0;
     for (std::int32_t i = 1; i <= p_Valores.count(); ++i) {
@@ -144,6 +146,8 @@ void F_DatoFormat::CargarGridValorCampo(const Collection& p_Valores, const Colle
     }
     step([&] {
         if (m_grid->rowCount() > 1) m_grid->removeRow(0);
+        // Long descriptions wrap in their narrow column; each row takes the lines it needs.
+        m_grid->resizeRowsToContents();
     });
     step([&] {
         QString label = m_lblLongitud->text();

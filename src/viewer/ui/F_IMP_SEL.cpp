@@ -103,6 +103,9 @@ void F_IMP_SEL::Form_Load()
         Cmd[1]->setText(QString::fromUtf8(t.cancelar));
         Lbl[1]->setText(QString::fromUtf8(t.copias));
         Lbl[0]->setText(QString::fromUtf8(t.seleccione));
+        // The drawn dialog's face is of 6.75 points: the prompt goes down to
+        // it only where it would not fit otherwise.
+        baseui::fitLabelText(Lbl[0], 6.75);
     });
     step([&] {
         txt1->setMaxLength(2);

@@ -106,7 +106,8 @@ std::string officialFile(viewer::clsVisor& visor)
             const bool recibida = f == 3;
             const long long base = 62525LL * d + f;
             const long long cuota = (base * 21 + 50) / 100;
-            Fields comunes = {{"TIPO_REG", recibida ? "3" : "2"}, {"MODELO", "340"}, {"EJERCICIO", "2014"},
+            // Both books' records are of type 2; the book key tells them apart.
+            Fields comunes = {{"TIPO_REG", "2"}, {"MODELO", "340"}, {"EJERCICIO", "2014"},
                               {"NIF_DECLARANTE", declarante}, {"NIF_DECDO", nif(20000000 + d * 10 + f)},
                               {"NOMBRE", "CONTRAPARTE " + digits(d * 10 + f, 4) + " SA"}, {"CLAVE_PAIS_RESID", "1"},
                               {"CLAVE_LIBRO", recibida ? "R" : "E"}, {"FECHA_EXPED", "201403" + digits(f, 2)},
@@ -215,9 +216,12 @@ int main(int argc, char** argv)
     if (!visor.booInicializar()) return 1;
     const std::string file = officialFile(visor);
 
+    // The file as the last one viewed: the window loads it when it opens.
+    visor.strFicheroConfiguracion = (root / "settings" / "VISOR.INI").string();
+    std::ofstream(visor.strFicheroConfiguracion) << "[Visor]\r\nFichero=" << file << "\r\n";
     viewerui::F_PANTALLA_VISOR window(&visor);
     window.show();
-    window.CargarArbol(file);
+    settle();
     QTreeView* tree = window.Arbol();
     const QModelIndex presenter = tree->model()->index(0, 0);
     const QModelIndex second = tree->model()->index(1, 0, presenter);
