@@ -22,30 +22,10 @@ namespace {
 
 using runtime::Collection;
 
-std::string textoItem(const Collection& p_Col, std::int32_t p_intItem)
-{
-    std::string text;
-    if (const runtime::Variant* value = p_Col.find(p_intItem)) value->toString(text);
-    return text;
-}
-
 const Collection* coleccionItem(const Collection& p_Col, std::int32_t p_intItem)
 {
     const runtime::Variant* value = p_Col.find(p_intItem);
     return value ? value->collectionPtr() : nullptr;
-}
-
-std::vector<std::string> piezas(const std::string& p_strTipoVisor)
-{
-    Collection partes;
-    QLG_STR::DescomponerCadena(p_strTipoVisor, ",", partes, 10, true, false);
-    std::vector<std::string> lista;
-    for (const runtime::Variant& parte : partes) {
-        std::string text;
-        parte.toString(text);
-        lista.push_back(runtime::trim(text));
-    }
-    return lista;
 }
 
 bool booEsImporte(const std::string& p_strTipoVisor) { return p_strTipoVisor.find("IMPORTE") != std::string::npos; }
@@ -95,7 +75,7 @@ std::string strNumeroPlano(double p_dblValor) { return regional::generalNumber(p
 
 std::string strTextoCampo(const std::string& p_strValor, const std::string& p_strTipoVisor, std::int32_t p_lngAncho)
 {
-    const std::string clase = strClase(piezas(p_strTipoVisor));
+    const std::string clase = strClase(PiezasTipoVisor(p_strTipoVisor));
     if (clase == "IMPORTE") {
         runtime::Currency importe;
         if (!runtime::Currency::fromDouble(regional::Val(p_strValor) / 100.0, importe))
@@ -118,10 +98,30 @@ std::string strTextoCampo(const std::string& p_strValor, const std::string& p_st
 
 std::int32_t lngLongitudDescripcion(const Collection& p_Descripcion)
 {
-    return static_cast<std::int32_t>(regional::Val(textoItem(p_Descripcion, 5)));
+    return static_cast<std::int32_t>(regional::Val(strItem(p_Descripcion, 5)));
 }
 
 }  // namespace
+
+std::string strItem(const Collection& p_Entrada, std::int32_t p_intItem)
+{
+    std::string text;
+    if (const runtime::Variant* value = p_Entrada.find(p_intItem)) value->toString(text);
+    return text;
+}
+
+std::vector<std::string> PiezasTipoVisor(const std::string& p_strTipoVisor)
+{
+    Collection partes;
+    QLG_STR::DescomponerCadena(p_strTipoVisor, ",", partes, 10, true, false);
+    std::vector<std::string> lista;
+    for (const runtime::Variant& parte : partes) {
+        std::string text;
+        parte.toString(text);
+        lista.push_back(runtime::trim(text));
+    }
+    return lista;
+}
 
 void TiposVisor(std::vector<std::string>& p_Lista)
 {
@@ -141,9 +141,9 @@ std::string strFormateoValor(const Collection& p_Descripciones, std::int32_t p_i
     platform::guarded("Formateo Valor", [&] {
         const Collection* descripcion = coleccionItem(p_Descripciones, p_intCampo);
         if (!descripcion) platform::raiseFailure(runtime::err::SubscriptOutOfRange);
-        const std::string tipoVisor = textoItem(*descripcion, 13);
-        if (booOcultoOFiller(piezas(tipoVisor))) return;
-        text = ajustar(runtime::trim(textoItem(*descripcion, 9)), QLG_STR::CampoTexto,
+        const std::string tipoVisor = strItem(*descripcion, 13);
+        if (booOcultoOFiller(PiezasTipoVisor(tipoVisor))) return;
+        text = ajustar(runtime::trim(strItem(*descripcion, 9)), QLG_STR::CampoTexto,
                                       booEsImporte(tipoVisor) ? QLG_STR::AlineadoDerecha : QLG_STR::AlineadoIzquierda,
                                       lngLongitudCampo(tipoVisor, lngLongitudDescripcion(*descripcion)));
     });
@@ -162,8 +162,8 @@ std::string strComponerRegistro(const Collection& p_Valores, const Collection& p
                 const Collection* descripcion = coleccionItem(p_Descripciones, i);
                 const Collection* valor = coleccionItem(p_Valores, i);
                 if (!descripcion || !valor) platform::raiseFailure(runtime::err::SubscriptOutOfRange);
-                const std::string tipoVisor = textoItem(*descripcion, 13);
-                line += strTextoCampo(textoItem(*valor, 2), tipoVisor,
+                const std::string tipoVisor = strItem(*descripcion, 13);
+                line += strTextoCampo(strItem(*valor, 2), tipoVisor,
                                       lngLongitudCampo(tipoVisor, lngLongitudDescripcion(*descripcion)));
             }
             line += ' ';

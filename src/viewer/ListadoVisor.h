@@ -17,6 +17,11 @@ namespace viewer {
 
 class clsVisor;
 
+// Item n (from 1) of a field's description or value entry, as text.
+std::string strItem(const runtime::Collection& p_Entrada, std::int32_t p_intItem);
+// The pieces of a field's viewer type, split at its commas and trimmed.
+std::vector<std::string> PiezasTipoVisor(const std::string& p_strTipoVisor);
+
 // The display kind words, in the order fields are matched against them.
 void TiposVisor(std::vector<std::string>& p_Lista);
 // Display width of a field: an amount takes room for its separators.

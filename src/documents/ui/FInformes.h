@@ -4,6 +4,7 @@
 // printer surface.
 #pragma once
 
+#include "base/QLG_STR.h"
 #include "runtime/Collection.h"
 #include "runtime/Variant.h"
 
@@ -37,12 +38,12 @@ SuperficieInforme& superficieImpresora();
 namespace FInformes {
 
 // Alignment and type codes.
-inline constexpr std::int32_t AlinDerecha = 10;
-inline constexpr std::int32_t AlinIzquierda = 11;
-inline constexpr std::int32_t AlinCentro = 12;
-inline constexpr std::int32_t TipoTexto = 31;
+inline constexpr std::int32_t AlinDerecha = QLG_STR::AlineadoDerecha;
+inline constexpr std::int32_t AlinIzquierda = QLG_STR::AlineadoIzquierda;
+inline constexpr std::int32_t AlinCentro = QLG_STR::AlineadoCentro;
+inline constexpr std::int32_t TipoTexto = QLG_STR::CampoTexto;
 inline constexpr std::int32_t TipoFecha = 32;
-inline constexpr std::int32_t TipoEntero = 33;
+inline constexpr std::int32_t TipoEntero = QLG_STR::CampoNumerico;
 inline constexpr std::int32_t TipoDosDecimales = 34;
 inline constexpr std::int32_t TipoUnDecimal = 35;
 inline constexpr std::int32_t TipoTresDecimales = 36;

@@ -180,6 +180,15 @@ void clsInformeBase::ImprimirFila(const Collection& p_Fila, bool p_booConRaya)
     });
 }
 
+void clsInformeBase::SaltoPagina(std::int32_t& p_lngPagina, std::int32_t p_lngTotal, std::int32_t& p_lngUsadas)
+{
+    ImprimirPie(p_lngPagina, p_lngTotal);
+    m_impresora->NuevaPagina();
+    ImprimirCabecera();
+    p_lngUsadas = 0;
+    ++p_lngPagina;
+}
+
 void clsInformeBase::ImprimirPie(std::int32_t p_lngPagina, std::int32_t p_lngTotal)
 {
     platform::quietly([&] {
@@ -211,13 +220,7 @@ bool clsInformeBase::booLanzarInforme()
         const std::int32_t total = lngPaginasInforme(filas, L);
         std::int32_t usadas = 0;
         for (const Variant& item : *m_colDatos) {
-            if (usadas >= L) {
-                ImprimirPie(pagina, total);
-                m_impresora->NuevaPagina();
-                ImprimirCabecera();
-                usadas = 0;
-                ++pagina;
-            }
+            if (usadas >= L) SaltoPagina(pagina, total, usadas);
             if (const Collection* fila = item.collectionPtr()) ImprimirFila(*fila, true);
             else ImprimirFila(Collection(), true);
             usadas += 2;
@@ -244,13 +247,7 @@ bool clsInformeBase::booLanzarTexto()
         std::int32_t usadas = 0;
         std::string resto = m_Texto;
         while (!resto.empty()) {
-            if (usadas >= L) {
-                ImprimirPie(pagina, total);
-                m_impresora->NuevaPagina();
-                ImprimirCabecera();
-                usadas = 0;
-                ++pagina;
-            }
+            if (usadas >= L) SaltoPagina(pagina, total, usadas);
             m_impresora->Linea(false, strSiguienteLinea(resto, W), 9);
             ++usadas;
         }

@@ -52,6 +52,8 @@ private:
     void ImprimirCabecera();
     void ImprimirFila(const runtime::Collection& p_Fila, bool p_booConRaya);
     void ImprimirPie(std::int32_t p_lngPagina, std::int32_t p_lngTotal);
+    // The footer of the full page, a new sheet and its header.
+    void SaltoPagina(std::int32_t& p_lngPagina, std::int32_t p_lngTotal, std::int32_t& p_lngUsadas);
 
     SuperficieInforme* m_impresora;
     runtime::CollectionPtr m_colDatos;

@@ -1,12 +1,12 @@
 #include "viewer/ui/F_DatoFormat.h"
 
-#include "base/QLG_STR.h"
 #include "base/RegionalForms.h"
 #include "base/ui/CargarMensajes.h"
 #include "base/ui/ControlNames.h"
 #include "platform/Failure.h"
 #include "runtime/Collection.h"
 #include "runtime/Text.h"
+#include "viewer/ListadoVisor.h"
 #include "viewer/clsVisor.h"
 #include "viewer/ui/CuentaMiles.h"
 
@@ -22,13 +22,6 @@ namespace {
 
 using runtime::Collection;
 
-std::string textoItem(const Collection& p_Col, std::int32_t p_intItem)
-{
-    std::string text;
-    if (const runtime::Variant* value = p_Col.find(p_intItem)) value->toString(text);
-    return text;
-}
-
 std::string textoClave(const Collection& p_Col, const char* p_strClave)
 {
     std::string text;
@@ -38,13 +31,8 @@ std::string textoClave(const Collection& p_Col, const char* p_strClave)
 
 bool booOculto(const std::string& p_strTipoVisor)
 {
-    Collection piezas;
-    QLG_STR::DescomponerCadena(p_strTipoVisor, ",", piezas, 10, true, false);
-    for (const runtime::Variant& pieza : piezas) {
-        std::string text;
-        pieza.toString(text);
-        if (runtime::trimUpper(text) == "OCULTO") return true;
-    }
+    for (const std::string& pieza : viewer::PiezasTipoVisor(p_strTipoVisor))
+        if (runtime::trimUpper(pieza) == "OCULTO") return true;
     return false;
 }
 
@@ -135,13 +123,13 @@ void F_DatoFormat::CargarGridValorCampo(const Collection& p_Valores, const Colle
             const Collection* descripcion = p_Descripciones.find(i) ? p_Descripciones.find(i)->collectionPtr() : nullptr;
             if (!valor || !descripcion) platform::raiseFailure(runtime::err::SubscriptOutOfRange);
             const std::string texto = textoClave(*valor, "VALOR");
-            const bool oculto = booOculto(textoItem(*descripcion, 13));
+            const bool oculto = booOculto(viewer::strItem(*descripcion, 13));
             const int fila = m_grid->rowCount();
             m_grid->insertRow(fila);
-            m_grid->setItem(fila, 0, celda(oculto ? std::string() : textoItem(*descripcion, 9), Qt::AlignLeft | Qt::AlignVCenter));
+            m_grid->setItem(fila, 0, celda(oculto ? std::string() : viewer::strItem(*descripcion, 9), Qt::AlignLeft | Qt::AlignVCenter));
             m_grid->setItem(fila, 1, celda(std::to_string(runtime::charCount(texto)), Qt::AlignHCenter | Qt::AlignTop));
             m_grid->setItem(fila, 2, celda(oculto ? std::string() : texto, Qt::AlignLeft | Qt::AlignVCenter));
-            total += static_cast<std::int64_t>(regional::Val(textoItem(*descripcion, 5)));
+            total += static_cast<std::int64_t>(regional::Val(viewer::strItem(*descripcion, 5)));
         });
     }
     step([&] {

@@ -8,13 +8,10 @@
 #include "platform/UserInterface.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 namespace viewerui {
 
@@ -41,7 +38,7 @@ const Textos& textos(const std::string& idioma)
 
 }  // namespace
 
-F_IMP_SEL::F_IMP_SEL(QWidget* parent) : QDialog(parent)
+F_IMP_SEL::F_IMP_SEL(QWidget* parent) : baseui::SeleccionImpresora(parent)
 {
     setObjectName("F_IMP_SEL");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -64,7 +61,6 @@ F_IMP_SEL::F_IMP_SEL(QWidget* parent) : QDialog(parent)
     txt1 = new QLineEdit(fra);
     txt1->setObjectName(baseui::controlObjectName("txt", 1));
     txt1->setAlignment(Qt::AlignCenter);
-    txt1->installEventFilter(this);
     baseui::setTwipsGeometry(txt1, 2550, 810, 630, 300);
     Lbl[4] = new QLabel(this);
     Lbl[4]->setObjectName(baseui::controlObjectName("Lbl", 4));
@@ -78,6 +74,7 @@ F_IMP_SEL::F_IMP_SEL(QWidget* parent) : QDialog(parent)
         connect(Cmd[i], &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
     }
     Cmd[0]->setDefault(true);
+    ControlesCompartidos(Cmd[0], txt1);
     connect(this, &QDialog::rejected, this, [this] { booAceptarPulsado = false; });
 }
 
@@ -111,31 +108,8 @@ void F_IMP_SEL::Form_Load()
         txt1->setMaxLength(2);
         txt1->setText("1");
     });
-    step([&] {
-        cboImpresoras->clear();
-        const QString current = baseui::currentPrinter();
-        for (const QString& name : baseui::installedPrinters()) {
-            cboImpresoras->addItem(name);
-            if (name == current) cboImpresoras->setCurrentIndex(cboImpresoras->count() - 1);
-        }
-    });
+    step([&] { baseui::fillPrinterList(cboImpresoras); });
     step([&] { Cmd[0]->setEnabled(cboImpresoras->count() > 0); });
-}
-
-void F_IMP_SEL::keyPressEvent(QKeyEvent* event)
-{
-    // Enter moves the focus on, as a Tab, where the default button does not take it.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !Cmd[0]->isEnabled()) {
-        focusNextChild();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-bool F_IMP_SEL::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == txt1 && event->type() == QEvent::FocusIn) QTimer::singleShot(0, txt1, [this] { txt1->selectAll(); });
-    return QDialog::eventFilter(watched, event);
 }
 
 void F_IMP_SEL::Cmd_Click(int p_intIndice)

@@ -3,7 +3,7 @@
 // nothing itself; the viewer reads the choice once it has closed.
 #pragma once
 
-#include <QDialog>
+#include "base/ui/SeleccionImpresora.h"
 
 #include <cstdint>
 #include <string>
@@ -15,7 +15,7 @@ class QPushButton;
 
 namespace viewerui {
 
-class F_IMP_SEL : public QDialog {
+class F_IMP_SEL : public baseui::SeleccionImpresora {
     Q_OBJECT
 public:
     explicit F_IMP_SEL(QWidget* parent = nullptr);
@@ -31,8 +31,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Form_Load();
