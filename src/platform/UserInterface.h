@@ -4,6 +4,7 @@
 // every box to the log and answers with its default button.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,6 +59,7 @@ struct FileChoiceRequest {
     std::string initialName;
     std::vector<std::string> filters;  // "Description|*.ext;*.ext2"
     bool forSaving = false;
+    std::size_t selectedFilter = 0;    // the filter chosen at first, from 0
 };
 
 struct FolderChoiceRequest {

@@ -7,6 +7,16 @@
 
 namespace baseui {
 
+namespace {
+
+QString& chosenPrinter()
+{
+    static QString chosen;
+    return chosen;
+}
+
+}  // namespace
+
 void setPrintersForTesting(const QStringList& names, const QString& current)
 {
     std::vector<std::string> list;
@@ -28,8 +38,19 @@ QStringList installedPrinters()
 QString currentPrinter()
 {
     base::PrinterSet standIn;
-    if (!base::printersStandIn(standIn)) return QPrinterInfo::defaultPrinterName();
+    if (!base::printersStandIn(standIn))
+        return chosenPrinter().isEmpty() ? QPrinterInfo::defaultPrinterName() : chosenPrinter();
     return QString::fromStdString(standIn.current);
+}
+
+void setCurrentPrinter(const QString& name)
+{
+    base::PrinterSet standIn;
+    if (base::printersStandIn(standIn)) {
+        base::setPrintersForTesting(standIn.names, name.toStdString());
+        return;
+    }
+    chosenPrinter() = name;
 }
 
 void installSystemPrinters()

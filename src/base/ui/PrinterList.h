@@ -13,6 +13,9 @@ namespace baseui {
 
 QStringList installedPrinters();
 QString currentPrinter();
+// Makes the printer the current one of the process, as the system's
+// "Set Printer" does: what currentPrinter() gives from now on.
+void setCurrentPrinter(const QString& name);
 // Fills the list with the printers whose names are not blank and selects the
 // current one; false when there is none.
 bool fillPrinterList(QComboBox* list);

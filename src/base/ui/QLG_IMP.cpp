@@ -21,6 +21,22 @@ struct Job {
     int pages = 0;
 };
 
+struct Settings {
+    std::int32_t orientation = 1;
+    std::int32_t copies = 1;
+};
+
+Settings& settings()
+{
+    static Settings current;
+    return current;
+}
+
+void applySettings(QPagedPaintDevice& device)
+{
+    device.setPageOrientation(settings().orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
 Job& job()
 {
     static Job current;
@@ -34,6 +50,7 @@ QPagedPaintDevice* usedDevice(Job& state)
         state.ownPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
         const QString name = baseui::currentPrinter();
         if (!name.isEmpty()) state.ownPrinter->setPrinterName(name);
+        state.ownPrinter->setCopyCount(settings().copies);
     }
     return state.ownPrinter.get();
 }
@@ -41,7 +58,9 @@ QPagedPaintDevice* usedDevice(Job& state)
 bool begun(Job& state)
 {
     if (state.painter.isActive()) return true;
-    if (!state.painter.begin(usedDevice(state))) return false;
+    QPagedPaintDevice* device = usedDevice(state);
+    applySettings(*device);
+    if (!state.painter.begin(device)) return false;
     state.painter.setBackgroundMode(Qt::TransparentMode);
     state.y = 0;
     state.pages = 1;
@@ -59,10 +78,14 @@ void endJob(Job& state)
 
 QFont fuenteLinea(std::int32_t p_lngTamaño, bool p_booNegrita)
 {
-    QFont font(QStringLiteral("Courier New"));
+    // Liberation Mono is Courier New's metric twin where Courier New is not
+    // installed: lines keep the height and width the reports were laid out for.
+    QFont font;
+    font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")});
     font.setPointSize(std::max<std::int32_t>(1, p_lngTamaño));
     font.setBold(p_booNegrita);
-    if (!QFontInfo(font).family().trimmed().toUpper().startsWith(QStringLiteral("COURIER NEW"))) {
+    const QString family = QFontInfo(font).family().trimmed().toUpper();
+    if (!family.startsWith(QStringLiteral("COURIER NEW")) && !family.startsWith(QStringLiteral("LIBERATION MONO"))) {
         font = QFont(QStringLiteral("Courier"));
         font.setStyleHint(QFont::TypeWriter);
         font.setFixedPitch(true);
@@ -83,6 +106,20 @@ void ImprimirCadena(bool p_booNegrita, const std::string& p_strTexto, std::int32
     if (state.y > 0 && state.y + metrics.height() > pageHeight) NuevaPagina();
     state.painter.drawText(0, state.y + metrics.ascent(), QString::fromStdString(p_strTexto));
     state.y += metrics.height();
+}
+
+void ImprimirCadenaEn(std::int32_t p_lngX, std::int32_t p_lngY, bool p_booNegrita, const std::string& p_strTexto,
+                      std::int32_t p_lngTamaño)
+{
+    Job& state = job();
+    if (!begun(state)) return;
+    const QFont font = fuenteLinea(p_lngTamaño, p_booNegrita);
+    state.painter.setFont(font);
+    const QPaintDevice* device = state.painter.device();
+    const QFontMetrics metrics(font, device);
+    const int x = static_cast<int>(static_cast<std::int64_t>(p_lngX) * device->logicalDpiX() / 1440);
+    const int y = static_cast<int>(static_cast<std::int64_t>(p_lngY) * device->logicalDpiY() / 1440);
+    state.painter.drawText(x, y + metrics.ascent(), QString::fromStdString(p_strTexto));
 }
 
 void NuevaPagina()
@@ -112,6 +149,11 @@ void CancelarDocumento()
 }
 
 int intPaginas() { return job().pages; }
+
+void Orientacion(std::int32_t p_lngOrientacion) { settings().orientation = p_lngOrientacion == 2 ? 2 : 1; }
+std::int32_t Orientacion() { return settings().orientation; }
+void Copias(std::int32_t p_lngCopias) { settings().copies = std::max<std::int32_t>(1, p_lngCopias); }
+std::int32_t Copias() { return settings().copies; }
 
 void usarDispositivo(QPagedPaintDevice* p_Dispositivo)
 {

@@ -17,6 +17,12 @@ namespace QLG_IMP {
 // has no Courier New) at the size, bold or not; an empty text is an empty
 // line of that size.
 void ImprimirCadena(bool p_booNegrita, const std::string& p_strTexto, std::int32_t p_lngTamaño);
+// Prints the text as one line with its top-left corner at the position, in
+// twips from the corner of the printable area, where a form's footer goes;
+// the next line goes on under the last one printed by ImprimirCadena, and
+// no new sheet is started.
+void ImprimirCadenaEn(std::int32_t p_lngX, std::int32_t p_lngY, bool p_booNegrita, const std::string& p_strTexto,
+                      std::int32_t p_lngTamaño);
 // The next lines start on a new sheet.
 void NuevaPagina();
 // Ends the job, so its sheets are printed; false when nothing was printed
@@ -26,6 +32,13 @@ bool FinDocumento();
 void CancelarDocumento();
 // The sheets printed so far in the job.
 int intPaginas();
+
+// The current printer's orientation (1 portrait, 2 landscape) and copies,
+// kept for the jobs that follow, as the system's Printer keeps them.
+void Orientacion(std::int32_t p_lngOrientacion);
+std::int32_t Orientacion();
+void Copias(std::int32_t p_lngCopias);
+std::int32_t Copias();
 
 // Where the lines go until the job ends: a printer or PDF writer the caller
 // keeps alive; null (the default) is the current printer of the system.

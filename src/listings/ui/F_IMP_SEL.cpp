@@ -2,14 +2,11 @@
 #include "listings/ui/F_IMP_SEL.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinterInfo>
 #include <QPushButton>
-#include <QTimer>
 
 #include "base/ui/ControlNames.h"
 #include "books/BookServices.h"
@@ -26,7 +23,7 @@ using listingsui::placeInTwips;
 
 }  // namespace
 
-F_IMP_SEL::F_IMP_SEL(QWidget* parent) : QDialog(parent)
+F_IMP_SEL::F_IMP_SEL(QWidget* parent) : baseui::SeleccionImpresora(parent)
 {
     setObjectName("F_IMP_SEL");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -52,7 +49,6 @@ F_IMP_SEL::F_IMP_SEL(QWidget* parent) : QDialog(parent)
     txt1->setObjectName(baseui::controlObjectName("txt", 1));
     txt1->setAlignment(Qt::AlignCenter);
     txt1->setMaxLength(2);
-    txt1->installEventFilter(this);
     placeInTwips(txt1, 1260, 1005, 540, 330);
     Lbl[4] = new QLabel("Impresora_", this);
     Lbl[4]->setObjectName(baseui::controlObjectName("Lbl", 4));
@@ -61,6 +57,7 @@ F_IMP_SEL::F_IMP_SEL(QWidget* parent) : QDialog(parent)
     Cmd[0] = new QPushButton("Aceptar_", this);
     Cmd[0]->setObjectName(baseui::controlObjectName("Cmd", 0));
     Cmd[0]->setDefault(true);
+    ControlesCompartidos(Cmd[0], txt1);
     placeInTwips(Cmd[0], 2520, 1620, 1290, 390);
     Cmd[1] = new QPushButton("Cancelar_", this);
     Cmd[1]->setObjectName(baseui::controlObjectName("Cmd", 1));
@@ -102,22 +99,6 @@ void F_IMP_SEL::Form_Load()
         }
     });
     step([&] { Cmd[0]->setEnabled(cboImpresoras->count() > 0); });
-}
-
-void F_IMP_SEL::keyPressEvent(QKeyEvent* event)
-{
-    // An Enter the default button does not take moves the focus on.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !Cmd[0]->isEnabled()) {
-        focusNextChild();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-bool F_IMP_SEL::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == txt1 && event->type() == QEvent::FocusIn) QTimer::singleShot(0, txt1, [this] { txt1->selectAll(); });
-    return QDialog::eventFilter(watched, event);
 }
 
 void F_IMP_SEL::Cmd_Click(int p_intIndice)

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include <QDialog>
+#include "base/ui/SeleccionImpresora.h"
 
 #include "runtime/Object.h"
 
@@ -16,7 +16,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class F_IMP_SEL : public QDialog, public runtime::Object {
+class F_IMP_SEL : public baseui::SeleccionImpresora, public runtime::Object {
     Q_OBJECT
 public:
     explicit F_IMP_SEL(QWidget* parent = nullptr);
@@ -33,8 +33,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Form_Load();

@@ -115,8 +115,12 @@ bool QtUserInterface::chooseFile(const FileChoiceRequest& request, std::string& 
     }
     const QString title = titleOf(request.title);
     const QString filter = filters.join(QStringLiteral(";;"));
-    const QString chosen = request.forSaving ? QFileDialog::getSaveFileName(parent_, title, start, filter)
-                                             : QFileDialog::getOpenFileName(parent_, title, start, filter);
+    QString selected = request.selectedFilter < static_cast<std::size_t>(filters.size())
+                           ? filters[static_cast<qsizetype>(request.selectedFilter)]
+                           : QString();
+    const QString chosen = request.forSaving
+                               ? QFileDialog::getSaveFileName(parent_, title, start, filter, &selected)
+                               : QFileDialog::getOpenFileName(parent_, title, start, filter, &selected);
     path = toUtf8(chosen);
     return !chosen.isEmpty();
 }

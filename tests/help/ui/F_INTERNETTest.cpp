@@ -158,3 +158,28 @@ TEST_F(HelpWindow, ExitCloses)
 }
 
 }  // namespace
+
+// The hand-written help pages of both languages, as the help manager names them.
+TEST_F(HelpWindow, TheHandWrittenPagesOpenInTheirLanguageAndRunNoScript)
+{
+    struct Case {
+        const char* idioma;
+        const char* titulo;
+        const char* siguiente;
+    } cases[] = {{"C", "Ayuda del visor de ficheros", "Datos de un registro"},
+                 {"E", "Fitxategi-ikustailearen laguntza", "Erregistro baten datuak"}};
+    const fs::path fixtures = fs::path(OSTRELO_SOURCE_DIR) / "tests/help/fixtures";
+    for (const Case& c : cases) {
+        F_INTERNET pages;
+        pages.strIdioma = c.idioma;
+        pages.strURL = (fixtures / (std::string("X_") + c.idioma + ".HTML")).string() + "#";
+        pages.Cargar();
+        show(pages);
+        EXPECT_EQ(pages.windowTitle().toStdString(), c.titulo);
+        EXPECT_EQ(pages.Explorador()->toPlainText().indexOf("document.write"), -1);
+        pages.SeguirEnlace(QUrl(QString("X1_") + c.idioma + ".HTML"));
+        EXPECT_EQ(pages.windowTitle().toStdString(), c.siguiente);
+        pages.Boton("ATRAS");
+        EXPECT_EQ(pages.windowTitle().toStdString(), c.titulo);
+    }
+}

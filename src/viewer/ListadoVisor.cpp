@@ -1,0 +1,292 @@
+#include "viewer/ListadoVisor.h"
+
+#include "base/QLG_FIC.h"
+#include "base/QLG_FOR.h"
+#include "base/QLG_STR.h"
+#include "base/RegionalForms.h"
+#include "platform/CodePage.h"
+#include "platform/Failure.h"
+#include "platform/Folders.h"
+#include "platform/TempFile.h"
+#include "runtime/Currency.h"
+#include "runtime/Text.h"
+#include "viewer/VisorLineas.h"
+#include "viewer/clsVisor.h"
+
+#include <cstdio>
+#include <filesystem>
+
+namespace viewer {
+
+namespace {
+
+using runtime::Collection;
+
+const Collection* coleccionItem(const Collection& p_Col, std::int32_t p_intItem)
+{
+    const runtime::Variant* value = p_Col.find(p_intItem);
+    return value ? value->collectionPtr() : nullptr;
+}
+
+bool booEsImporte(const std::string& p_strTipoVisor) { return p_strTipoVisor.find("IMPORTE") != std::string::npos; }
+
+bool booOcultoOFiller(const std::vector<std::string>& p_Piezas)
+{
+    for (const std::string& pieza : p_Piezas) {
+        const std::string word = runtime::trimUpper(pieza);
+        if (word == "FILLER" || word == "OCULTO") return true;
+    }
+    return false;
+}
+
+// The field's display kind: the first piece that begins with a kind word,
+// in capitals, when it is one of the words; "" otherwise.
+std::string strClase(const std::vector<std::string>& p_Piezas)
+{
+    static const std::vector<std::string> words = [] {
+        std::vector<std::string> list;
+        TiposVisor(list);
+        return list;
+    }();
+    for (const std::string& pieza : p_Piezas) {
+        for (const std::string& word : words) {
+            if (pieza.compare(0, word.size(), word) != 0) continue;
+            const std::string upper = runtime::trimUpper(pieza);
+            for (const std::string& other : words)
+                if (upper == other) return other;
+            return {};
+        }
+    }
+    return {};
+}
+
+// The base routine leaves a cut text trimmed and short; a column must keep
+// its width, so the cut is fitted once more.
+std::string ajustar(const std::string& p_strTexto, std::int16_t p_intTipo, std::int16_t p_intAlineacion,
+                    std::int32_t p_lngAncho)
+{
+    std::string text = QLG_STR::strJustificar(p_strTexto, p_intTipo, p_intAlineacion, p_lngAncho);
+    if (static_cast<std::int32_t>(runtime::charCount(text)) < p_lngAncho)
+        text = QLG_STR::strJustificar(text, p_intTipo, p_intAlineacion, p_lngAncho);
+    return text;
+}
+
+std::string strNumeroPlano(double p_dblValor) { return regional::generalNumber(p_dblValor); }
+
+std::string strTextoCampo(const std::string& p_strValor, const std::string& p_strTipoVisor, std::int32_t p_lngAncho)
+{
+    const std::string clase = strClase(PiezasTipoVisor(p_strTipoVisor));
+    if (clase == "IMPORTE") {
+        runtime::Currency importe;
+        if (!runtime::Currency::fromDouble(regional::Val(p_strValor) / 100.0, importe))
+            platform::raiseFailure(runtime::err::Overflow);
+        return ajustar(QLG_FOR::strCurrencyVAL_PAN(importe, "E"), QLG_STR::CampoTexto,
+                                      QLG_STR::AlineadoDerecha, p_lngAncho);
+    }
+    if (clase == "CODIGO_IZQ" || clase == "CODIGO_DER")
+        return ajustar(strNumeroPlano(regional::Val(p_strValor)), QLG_STR::CampoNumerico,
+                                      clase == "CODIGO_IZQ" ? QLG_STR::AlineadoIzquierda : QLG_STR::AlineadoDerecha,
+                                      p_lngAncho);
+    if (clase == "NUMERO" || clase == "NUMERO_CERO") {
+        const double numero = regional::Val(p_strValor);
+        const std::string text = numero == 0 ? (clase == "NUMERO" ? std::string() : "0") : strNumeroPlano(numero);
+        return ajustar(text, QLG_STR::CampoTexto, QLG_STR::AlineadoDerecha, p_lngAncho);
+    }
+    if (clase == "FILLER" || clase == "OCULTO") return {};
+    return ajustar(p_strValor, QLG_STR::CampoTexto, QLG_STR::AlineadoIzquierda, p_lngAncho);
+}
+
+std::int32_t lngLongitudDescripcion(const Collection& p_Descripcion)
+{
+    return static_cast<std::int32_t>(regional::Val(strItem(p_Descripcion, 5)));
+}
+
+}  // namespace
+
+std::string strItem(const Collection& p_Entrada, std::int32_t p_intItem)
+{
+    std::string text;
+    if (const runtime::Variant* value = p_Entrada.find(p_intItem)) value->toString(text);
+    return text;
+}
+
+std::vector<std::string> PiezasTipoVisor(const std::string& p_strTipoVisor)
+{
+    Collection partes;
+    QLG_STR::DescomponerCadena(p_strTipoVisor, ",", partes, 10, true, false);
+    std::vector<std::string> lista;
+    for (const runtime::Variant& parte : partes) {
+        std::string text;
+        parte.toString(text);
+        lista.push_back(runtime::trim(text));
+    }
+    return lista;
+}
+
+void TiposVisor(std::vector<std::string>& p_Lista)
+{
+    for (const char* word : {"IMPORTE", "NUMERO", "CODIGO_DER", "CODIGO_IZQ", "NUMERO_CERO", "FILLER", "OCULTO"})
+        p_Lista.emplace_back(word);
+}
+
+std::int32_t lngLongitudCampo(const std::string& p_strTipoVisor, std::int32_t p_lngLongitud)
+{
+    if (booEsImporte(p_strTipoVisor)) return p_lngLongitud + p_lngLongitud / 3 + 1;
+    return p_lngLongitud;
+}
+
+std::string strFormateoValor(const Collection& p_Descripciones, std::int32_t p_intCampo)
+{
+    std::string text;
+    platform::guarded("Formateo Valor", [&] {
+        const Collection* descripcion = coleccionItem(p_Descripciones, p_intCampo);
+        if (!descripcion) platform::raiseFailure(runtime::err::SubscriptOutOfRange);
+        const std::string tipoVisor = strItem(*descripcion, 13);
+        if (booOcultoOFiller(PiezasTipoVisor(tipoVisor))) return;
+        text = ajustar(runtime::trim(strItem(*descripcion, 9)), QLG_STR::CampoTexto,
+                                      booEsImporte(tipoVisor) ? QLG_STR::AlineadoDerecha : QLG_STR::AlineadoIzquierda,
+                                      lngLongitudCampo(tipoVisor, lngLongitudDescripcion(*descripcion)));
+    });
+    return text;
+}
+
+std::string strComponerRegistro(const Collection& p_Valores, const Collection& p_Descripciones)
+{
+    std::string line;
+    const bool ok = platform::guarded("Componer Registro", [&] {
+        const bool cabecera = p_Valores.count() == 0;
+        for (std::int32_t i = 1; i <= p_Descripciones.count(); ++i) {
+            if (cabecera) {
+                line += strFormateoValor(p_Descripciones, i);
+            } else {
+                const Collection* descripcion = coleccionItem(p_Descripciones, i);
+                const Collection* valor = coleccionItem(p_Valores, i);
+                if (!descripcion || !valor) platform::raiseFailure(runtime::err::SubscriptOutOfRange);
+                const std::string tipoVisor = strItem(*descripcion, 13);
+                line += strTextoCampo(strItem(*valor, 2), tipoVisor,
+                                      lngLongitudCampo(tipoVisor, lngLongitudDescripcion(*descripcion)));
+            }
+            line += ' ';
+        }
+    });
+    return ok ? line : std::string();
+}
+
+std::int32_t intNivelFormato(const std::string& p_strFormato, const std::string& p_strFormatoDesconocido)
+{
+    if (p_strFormato == p_strFormatoDesconocido) return 2;
+    const double nivel = regional::Val(p_strFormato);
+    if (nivel < 0 || nivel > 100) return 0;
+    return static_cast<std::int32_t>(nivel);
+}
+
+std::string strCarpetaListado(const clsVisor& p_Visor)
+{
+    std::string base = runtime::trim(p_Visor.strRutaFicImp).empty() ? platform::installationFolder() : p_Visor.strRutaFicImp;
+    return QLG_FIC::strComponerRuta(base, p_Visor.strIdioma == "C" ? "VISOR" : "BISOREA");
+}
+
+std::string strNombreListado(const std::string& p_strPrefijo, const runtime::Date& p_Momento)
+{
+    char stamp[16];
+    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d%02d%02d%02d", p_Momento.year(), p_Momento.month(), p_Momento.day(),
+                  p_Momento.hour(), p_Momento.minute(), p_Momento.second());
+    return runtime::trim(p_strPrefijo) + "_" + stamp + ".txt";
+}
+
+bool booListarFichero(clsVisor& p_Visor, const std::string& p_strFichero, bool p_booInternet, SalidaListado& p_Salida)
+{
+    LectorLineas lector;
+    if (!platform::guarded("Click Boton", [&] {
+            if (!lector.booAbrir(p_strFichero)) platform::raiseFailure(53);  // file not found
+        }))
+        return false;
+    std::string anterior;
+    std::string sangria;
+    bool ok = true;
+    std::string bytes;
+    std::int64_t posicion = 0;
+    std::int64_t leidos = 0;
+    while (ok && lector.booLeerLinea(bytes, posicion, leidos)) {
+        ok = platform::guarded("Click Boton", [&] {
+            if (p_booInternet) {
+                if (!booLineaSubreg(bytes)) return;
+                bytes = strRegistroXML(bytes);
+            }
+            if (bytes.empty()) return;
+            const std::string linea = platform::toUtf8(platform::CodePage::Ansi, bytes);
+            const std::string formato = p_Visor.strObtenerFormato(linea);
+            if (formato.empty()) return;
+            Collection descripciones;
+            p_Visor.GesFicheros->ObtenerDatosFormato(formato, descripciones);
+            if (formato != anterior) {
+                anterior = formato;
+                sangria.assign(static_cast<std::size_t>(2 * intNivelFormato(formato, p_Visor.strFormatoDesconocido)), ' ');
+                const std::string cabecera = strComponerRegistro(Collection(), descripciones);
+                p_Salida.Linea(true, "", 7);
+                p_Salida.Linea(true, sangria + cabecera, p_Visor.lngTamaño);
+                p_Salida.Linea(true, sangria + std::string(runtime::charCount(runtime::trim(cabecera)), '-'),
+                               p_Visor.lngTamaño);
+            }
+            Collection valores;
+            if (!p_Visor.GesFicheros->booFTO_CamposValoresCOL(linea, valores, formato)) {
+                ok = false;
+                return;
+            }
+            p_Salida.Linea(false, sangria + strComponerRegistro(valores, descripciones), p_Visor.lngTamaño);
+        }) && ok;
+    }
+    return ok;
+}
+
+ListadoFichero::~ListadoFichero() { Descartar(); }
+
+bool ListadoFichero::booAbrir(const std::string& p_strCarpeta, const std::string& p_strNombre)
+{
+    Descartar();
+    if (!QLG_FIC::booExisteCarpeta(p_strCarpeta) && !QLG_FIC::booCrearCarpeta(p_strCarpeta)) return false;
+    platform::TempFile temporal;
+    if (!temporal.create("~lst", ".tmp", p_strCarpeta)) return false;
+    m_file = std::fopen(temporal.path().c_str(), "wb");
+    if (!m_file) return false;
+    m_temporal = temporal.release();
+    m_ruta = QLG_FIC::strComponerRuta(p_strCarpeta, p_strNombre);
+    m_fallo = false;
+    return true;
+}
+
+void ListadoFichero::Linea(bool, const std::string& p_strTexto, std::int32_t)
+{
+    if (!m_file) return;
+    const std::string bytes = platform::fromUtf8Lossy(platform::CodePage::Ansi, p_strTexto) + "\r\n";
+    if (std::fwrite(bytes.data(), 1, bytes.size(), m_file) != bytes.size()) m_fallo = true;
+}
+
+bool ListadoFichero::booTerminar()
+{
+    if (!m_file) return false;
+    const bool escrito = std::fflush(m_file) == 0 && !m_fallo;
+    const bool cerrado = std::fclose(m_file) == 0;
+    m_file = nullptr;
+    std::error_code error;
+    if (escrito && cerrado) std::filesystem::rename(m_temporal, m_ruta, error);
+    if (!escrito || !cerrado || error) {
+        Descartar();
+        return false;
+    }
+    m_temporal.clear();
+    return true;
+}
+
+void ListadoFichero::Descartar()
+{
+    if (m_file) std::fclose(m_file);
+    m_file = nullptr;
+    if (!m_temporal.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove(m_temporal, ignored);
+    }
+    m_temporal.clear();
+}
+
+}  // namespace viewer

@@ -1,0 +1,113 @@
+// The listing of a viewed file: column widths and texts by viewer type, the
+// header blocks and indentation, the file name, and a whole listing against
+// one written by hand.
+#include "viewer/ListadoVisor.h"
+
+#include "VisorFixture.h"
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+using viewer::clsVisor;
+
+std::string leer(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+TEST(ViewerListing, AmountsTakeRoomForTheirSeparators)
+{
+    struct Case {
+        const char* tipo;
+        int longitud;
+        int ancho;
+    } cases[] = {{"IMPORTE", 15, 21}, {"X,IMPORTE", 15, 21}, {"", 15, 15}, {"importe", 15, 15}, {"IMPORTE", 2, 3}};
+    for (const Case& c : cases) EXPECT_EQ(viewer::lngLongitudCampo(c.tipo, c.longitud), c.ancho) << c.tipo;
+}
+
+TEST(ViewerListing, IndentationFollowsTheFormatsNumber)
+{
+    EXPECT_EQ(viewer::intNivelFormato("1", ""), 1);
+    EXPECT_EQ(viewer::intNivelFormato("2", "Q"), 2);
+    EXPECT_EQ(viewer::intNivelFormato("A", ""), 0);
+    EXPECT_EQ(viewer::intNivelFormato("Q", "Q"), 2);
+}
+
+TEST(ViewerListing, FileIsNamedByPrefixAndStartInTheLanguagesFolder)
+{
+    runtime::Date moment;
+    ASSERT_TRUE(runtime::Date::fromParts(5, 3, 2014, 9, 7, 2, moment));
+    EXPECT_EQ(viewer::strNombreListado(" X ", moment), "X_20140305090702.txt");
+    clsVisor visor;
+    visor.strRutaFicImp = "/datos/listados";
+    EXPECT_EQ(viewer::strCarpetaListado(visor), "/datos/listados/VISOR");
+    visor.strIdioma = "E";
+    EXPECT_EQ(viewer::strCarpetaListado(visor), "/datos/listados/BISOREA");
+    // Without a folder of its own, the per-user installation folder.
+    visor.strRutaFicImp = "  ";
+    EXPECT_EQ(viewer::strCarpetaListado(visor), (testsupport::installFolder() / "BISOREA").string());
+}
+
+TEST(ViewerListing, ListsTheFileAsWrittenByHand)
+{
+    clsVisor visor;
+    ASSERT_TRUE(viewertest::prepararVisor(visor));
+    const std::string fichero = viewertest::escribirFichero(
+        "DATOS.340", {viewertest::registro1("12345678Z"), viewertest::registro2("FAC001"), "ZZZ desconocido", "",
+                      viewertest::registro2("FAC002"),
+                      viewertest::registro1("87654321X", "000000000000000", "0012", "000", "I\xf1" "aki")});
+    const fs::path carpeta = testsupport::tempFolder() / "VISOR";
+    viewer::ListadoFichero salida;
+    ASSERT_TRUE(salida.booAbrir(carpeta.string(), "X_20140305090702.txt"));
+    ASSERT_TRUE(viewer::booListarFichero(visor, fichero, false, salida));
+    // Nothing under the final name until the listing is complete.
+    EXPECT_FALSE(fs::exists(carpeta / "X_20140305090702.txt"));
+    ASSERT_TRUE(salida.booTerminar());
+    EXPECT_EQ(leer(carpeta / "X_20140305090702.txt"),
+              leer(fs::path(OSTRELO_SOURCE_DIR) / "tests/viewer/golden/listado_visor.txt"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(carpeta), fs::directory_iterator()), 1);
+    EXPECT_TRUE(testsupport::ui().boxes().empty());
+}
+
+TEST(ViewerListing, AnOnlineFilingFileListsOnlyItsRecords)
+{
+    clsVisor visor;
+    ASSERT_TRUE(viewertest::prepararVisor(visor));
+    const std::string fichero = viewertest::escribirFichero(
+        "XUQNET.TXT", {"<ENVIO>", "<subreg>" + viewertest::registro2("FAC009") + "</SUBREG>",
+                       viewertest::registro2("FAC010")});
+    struct Lineas : viewer::SalidaListado {
+        void Linea(bool negrita, const std::string& texto, std::int32_t tamano) override
+        {
+            lineas.push_back((negrita ? "B" : "R") + std::to_string(tamano) + "|" + texto);
+        }
+        std::vector<std::string> lineas;
+    } salida;
+    visor.lngTamaño = 9;
+    ASSERT_TRUE(viewer::booListarFichero(visor, fichero, true, salida));
+    EXPECT_EQ(salida.lineas, (std::vector<std::string>{"B7|", "B9|    T Refere ", "B9|    --------",
+                                                       "R9|    2 FAC009 "}));
+}
+
+TEST(ViewerListing, AnUnfinishedFileLeavesNothingBehind)
+{
+    const fs::path carpeta = testsupport::tempFolder() / "BISOREA";
+    {
+        viewer::ListadoFichero salida;
+        ASSERT_TRUE(salida.booAbrir(carpeta.string(), "X.txt"));
+        salida.Linea(false, "una", 7);
+    }
+    EXPECT_TRUE(fs::is_empty(carpeta));
+}
+
+}  // namespace
