@@ -1,0 +1,124 @@
+// The import wizard: the checks of step 0 and its settings, the results
+// panel built again the same, reading through to storing, and closing.
+#include "ImportFixture.h"
+
+#include "importer/PanelLayout.h"
+#include "importer/ui/F_IMPORTAR.h"
+#include "support/FormTest.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+using namespace importtest;
+
+namespace {
+
+class Wizard : public testsupport::FormTest {
+protected:
+    void SetUp() override
+    {
+        FormTest::SetUp();
+        defs = crearDefiniciones(testsupport::tempRoot().string());
+        gestor = crearGestor(defs, caller);
+    }
+    std::string fichero(const std::vector<std::string>& lineas)
+    {
+        return crearFichero((testsupport::tempRoot() / "datos.txt").string(), lineas);
+    }
+    void siguiente(F_IMPORTAR& w) { control<QPushButton>(w, "cmd", 1)->click(); }
+
+    std::string defs;
+    std::shared_ptr<Caller> caller = std::make_shared<Caller>();
+    std::shared_ptr<clsGesImportacion> gestor;
+};
+
+TEST_F(Wizard, StepZeroWantsAnExistingFile)
+{
+    F_IMPORTAR w(*gestor);
+    show(w);
+    auto& ui = testsupport::ui();
+    ui.answerMessage(1);
+    siguiente(w);
+    EXPECT_EQ(ui.boxes().back().text, "Debe consignar el fichero de datos.");
+    EXPECT_EQ(gestor->strParametroIni("Fichero"), "");
+    control<QLineEdit>(w, "txt", 0)->setText("/no/existe.txt");
+    ui.answerMessage(1);
+    siguiente(w);
+    EXPECT_EQ(ui.boxes().back().text, "No se encuentra el fichero de datos.");
+    EXPECT_EQ(w.lngPaso(), 0);
+}
+
+TEST_F(Wizard, TheCharacterSetSettingChoosesAsciiOnlyForOne)
+{
+    for (const auto& [valor, esperado] : std::vector<std::pair<std::string, std::string>>{
+             {"1", "ASCII"}, {"7", "ANSI"}, {"x", "ANSI"}, {"", "ANSI"}}) {
+        gestor->strParametroIni("Juego Caracteres", valor);
+        F_IMPORTAR w(*gestor);
+        show(w);
+        EXPECT_EQ(control<QComboBox>(w, "cboJuego")->currentText().toStdString(), esperado) << valor;
+    }
+}
+
+TEST_F(Wizard, ReadsShowsAndStoresAndEndsWithTheFinalHeading)
+{
+    caller->existentes = {"P1"};
+    F_IMPORTAR w(*gestor);
+    show(w);
+    control<QLineEdit>(w, "txt", 0)->setText(QString::fromStdString(
+        fichero({persona("P1", "Ana"), cuenta("C11", "5"), "9 desconocido", cuenta("C12", "7")})));
+    siguiente(w);
+    ASSERT_EQ(w.lngPaso(), 1);
+    EXPECT_EQ(text(control(w, "lblProcesados", 1)), "2");
+    EXPECT_EQ(text(control(w, "lblRechazados", 99)), "1");
+    EXPECT_EQ(control<QTableWidget>(w, "GrdEntidad", 1)->rowCount(), 2);
+    EXPECT_EQ(control<QTableWidget>(w, "GrdEntidad", 1)->item(0, 1)->text().toStdString(), "C11  ");
+    // Three entities share the panel: rows of 1510 twips.
+    EXPECT_EQ(control(w, "shaRectangulo", 2)->property("twipsHeight").toInt(), 1510);
+    EXPECT_TRUE(control(w, "cmd", 3)->isEnabled());
+
+    siguiente(w);
+    ASSERT_EQ(w.lngPaso(), 2);
+    EXPECT_TRUE(control(w, "opt", 1)->isEnabled());
+    testsupport::ui().answerMessage(1);
+    siguiente(w);  // no choice made
+    EXPECT_EQ(testsupport::ui().boxes().back().text, "Debe seleccionar una opción.");
+    control<QRadioButton>(w, "opt", 1)->setChecked(true);
+    siguiente(w);
+    ASSERT_EQ(w.lngPaso(), 3);
+    EXPECT_EQ(caller->importaciones, 3);
+    EXPECT_EQ(text(control(w, "lbl", 9)), "La importación ha terminado.");
+    EXPECT_FALSE(control(w, "cmd", 1)->isEnabled());
+}
+
+TEST_F(Wizard, ClosingWhileTheResultsAreShownAsksFirst)
+{
+    F_IMPORTAR w(*gestor);
+    show(w);
+    control<QLineEdit>(w, "txt", 0)->setText(QString::fromStdString(fichero({persona("P1", "Ana")})));
+    siguiente(w);
+    testsupport::ui().answerMessage(platform::vb::No);
+    w.close();
+    EXPECT_EQ(testsupport::ui().boxes().back().text, "¿Desea salir de la importación?");
+    EXPECT_TRUE(w.booActivo);
+    EXPECT_TRUE(w.isVisible());
+    testsupport::ui().answerMessage(platform::vb::Yes);
+    w.close();
+    EXPECT_FALSE(w.booActivo);
+}
+
+TEST(ResultsPanel, RowsShareTheFreeHeight)
+{
+    for (const auto& [n, alto] : std::vector<std::pair<int, int>>{{1, 4590}, {2, 2280}, {3, 1510}, {5, 1455}}) {
+        const importer::DisposicionPanel d = importer::disponerPanel(n);
+        EXPECT_EQ(d.lngAltoFila, alto) << n;
+        EXPECT_EQ(d.lngTopOtros(), 630 + n * (alto + 30)) << n;
+        EXPECT_EQ(d.lngTopEtiquetaOtros(), d.lngTopOtros() + 50);
+    }
+}
+
+}  // namespace
