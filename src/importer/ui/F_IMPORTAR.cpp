@@ -177,12 +177,13 @@ F_IMPORTAR::F_IMPORTAR(clsGesImportacion& manager, QWidget* parent)
 
     // The button bar.
     const char* tags[] = {"M_ANTERIOR", "M_SIGUIENTE", "M_SALIR", "M_LST_RECHAZADOS", "M_LST_ERRORES"};
-    const int lefts[] = {5520, 7080, 8760, 240, 2040};
+    const int lefts[] = {5520, 7080, 8760, 240, 2640};
+    const int widths[] = {1455, 1455, 1455, 2300, 1900};
     for (int i = 0; i < 5; ++i) {
         m_cmd[i] = new QPushButton(this);
         m_cmd[i]->setObjectName(baseui::controlObjectName("cmd", i));
         baseui::setTag(m_cmd[i], tags[i]);
-        baseui::setTwipsGeometry(m_cmd[i], lefts[i], 6720, i < 3 ? 1455 : 1700, 420);
+        baseui::setTwipsGeometry(m_cmd[i], lefts[i], 6720, widths[i], 420);
         connect(m_cmd[i], &QPushButton::clicked, this, [this, i] { cmd_Click(i); });
     }
     m_cmd[1]->setDefault(true);
