@@ -164,6 +164,7 @@ ResultadoLectura ImportReader::booProcesarFichero(const std::string& fichero, Re
         std::string cambiado;
         auto correcciones = runtime::Collection::create();
         bool tomado = false;
+        bool corregidoAhora = false;
         std::string nombreFormato;
         if (lector.overlong()) {
             // Outside input: said, never held.
@@ -198,11 +199,19 @@ ResultadoLectura ImportReader::booProcesarFichero(const std::string& fichero, Re
             if (nombreFormato.empty()) nombreFormato = engine->strFormato(registro);
             if (nombreFormato.empty()) return;
 
-            std::string corregido = engine->strCorregirErroresFormato(registro, nombreFormato, *correcciones);
-            if (!corregido.empty()) registro = std::move(corregido);
+            // A record that passes its check needs no correction: the engine
+            // corrects only the fields that fail it.
             runtime::Collection hallazgos;
             std::string nombre = nombreFormato;
-            const bool formatoValido = engine->booVerificarRegistro_Extendida(registro, hallazgos, nombre);
+            bool formatoValido = engine->booVerificarRegistro_Extendida(registro, hallazgos, nombre);
+            if (!formatoValido) {
+                corregidoAhora = true;
+                std::string corregido = engine->strCorregirErroresFormato(registro, nombreFormato, *correcciones);
+                if (!corregido.empty()) registro = std::move(corregido);
+                hallazgos.clear();
+                nombre = nombreFormato;
+                formatoValido = engine->booVerificarRegistro_Extendida(registro, hallazgos, nombre);
+            }
             for (const runtime::Variant& h : hallazgos) mensajes.push_back(asText(h));
             if (!formatoValido) return;
 
@@ -232,6 +241,7 @@ ResultadoLectura ImportReader::booProcesarFichero(const std::string& fichero, Re
 
             auto valores = runtime::Collection::create();
             engine->booFTO_MAC(registro, *valores, nombreFormato);
+            const std::uint64_t cambiosIniciales = valores->changes();
 
             // Values by entity: the record's own, then each ancestor's.
             auto porEntidad = runtime::Collection::create();
@@ -271,7 +281,8 @@ ResultadoLectura ImportReader::booProcesarFichero(const std::string& fichero, Re
             guardado.clave = clave;
             guardado.clavePadre = clavePadre;
             guardado.entidad = static_cast<std::int16_t>(p);
-            registros.add(guardado, nombreFormato, valores, textoCambiado);
+            guardado.corregido = corregidoAhora;
+            registros.add(guardado, nombreFormato, valores, cambiosIniciales, textoCambiado);
             observer.Aceptado(p, registro, nombreFormato);
             if (correcto) {
                 ++c.lngCorrectos;

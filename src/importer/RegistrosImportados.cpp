@@ -59,7 +59,7 @@ std::int32_t RegistrosImportados::find(std::int32_t clave) const
 }
 
 void RegistrosImportados::add(const Registro& registro, const std::string& formato, runtime::CollectionPtr colMac,
-                              const std::string* texto)
+                              std::uint64_t cambiosIniciales, const std::string* texto)
 {
     Registro nuevo = registro;
     const auto known = std::find(m_formatos.begin(), m_formatos.end(), formato);
@@ -68,6 +68,7 @@ void RegistrosImportados::add(const Registro& registro, const std::string& forma
     m_registros.push_back(nuevo);
     Extra& extra = m_extras[count() - 1];
     extra.live = std::move(colMac);
+    extra.baseline = cambiosIniciales;
     if (texto) {
         extra.hasText = true;
         extra.text = *texto;
@@ -79,6 +80,12 @@ void RegistrosImportados::release(std::int32_t position)
     const auto found = m_extras.find(position);
     if (found == m_extras.end() || !found->second.live) return;
     Extra& extra = found->second;
+    // Values nobody touched are the file's: nothing to keep.
+    if (extra.live->changes() == extra.baseline) {
+        extra.live.reset();
+        if (!extra.hasText) m_extras.erase(found);
+        return;
+    }
     const runtime::CollectionPtr fresh = readBack(position, &extra);
     const runtime::Collection& live = *extra.live;
     if (!fresh || fresh->count() != live.count()) {
@@ -121,9 +128,11 @@ runtime::CollectionPtr RegistrosImportados::readBack(std::int32_t position, cons
         texto = decodeRecord(bytes, m_ascii);
     }
     const std::string& formato = formatName(registro.formato);
-    runtime::Collection correcciones;
-    std::string corregido = m_engine->strCorregirErroresFormato(texto, formato, correcciones);
-    if (!corregido.empty()) texto = std::move(corregido);
+    if (registro.corregido) {
+        runtime::Collection correcciones;
+        std::string corregido = m_engine->strCorregirErroresFormato(texto, formato, correcciones);
+        if (!corregido.empty()) texto = std::move(corregido);
+    }
     auto valores = runtime::Collection::create();
     std::string nombre = formato;
     m_engine->booFTO_MAC(texto, *valores, nombre);

@@ -42,6 +42,7 @@ public:
         std::int32_t clavePadre = 0;  // 0: none
         std::int16_t entidad = 0;     // 0-based in the manager's entities
         std::int16_t formato = 0;     // among formatNames()
+        bool corregido = false;       // the format engine corrected its fields
     };
 
     // Where the values are read again from.
@@ -53,10 +54,11 @@ public:
     std::int32_t find(std::int32_t clave) const;
     const std::string& formatName(std::int16_t index) const { return m_formatos[static_cast<std::size_t>(index)]; }
 
-    // Adds a record with its live values; `texto` is kept only when it is not
-    // what the file's line gives.
+    // Adds a record with its live values, as split when they were still the
+    // format's (`cambiosIniciales`: their changes() then); `texto` is kept
+    // only when it is not what the file's line gives.
     void add(const Registro& registro, const std::string& formato, runtime::CollectionPtr colMac,
-             const std::string* texto);
+             std::uint64_t cambiosIniciales, const std::string* texto);
     // The record is no longer any later record's ancestor: its values go,
     // keeping only those the caller changed.
     void release(std::int32_t position);
@@ -72,6 +74,7 @@ private:
         std::string text;
         std::vector<std::pair<std::int32_t, runtime::Variant>> changes;
         bool whole = false;  // changed beyond single values: `live` stays
+        std::uint64_t baseline = 0;
     };
     runtime::CollectionPtr readBack(std::int32_t position, const Extra* extra);
 

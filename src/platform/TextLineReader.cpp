@@ -28,16 +28,22 @@ bool TextLineReader::open(const std::string& path, std::string& error)
         return false;
     }
     m_begin = m_end = 0;
-    m_position = m_lineStart = 0;
+    m_position = m_lineStart = m_bufferStart = 0;
     m_eof = false;
     return true;
 }
 
 bool TextLineReader::seek(std::int64_t position)
 {
+    if (m_file && position >= m_bufferStart && position < m_bufferStart + static_cast<std::int64_t>(m_end)) {
+        m_begin = static_cast<std::size_t>(position - m_bufferStart);
+        m_position = m_lineStart = position;
+        m_eof = false;
+        return true;
+    }
     if (!m_file || fseeko(m_file, static_cast<off_t>(position), SEEK_SET) != 0) return false;
     m_begin = m_end = 0;
-    m_position = m_lineStart = position;
+    m_position = m_lineStart = m_bufferStart = position;
     m_eof = false;
     return true;
 }
@@ -51,6 +57,7 @@ void TextLineReader::close()
 bool TextLineReader::fill()
 {
     if (m_eof || !m_file) return false;
+    m_bufferStart = m_position;
     m_begin = 0;
     m_end = std::fread(m_buffer.data(), 1, m_buffer.size(), m_file);
     if (m_end == 0) {

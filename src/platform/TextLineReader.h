@@ -23,7 +23,8 @@ public:
 
     // False, with the system's description, when the file cannot be opened.
     bool open(const std::string& path, std::string& error);
-    // Reads from the byte position on, as if the file started there.
+    // Reads from the byte position on, as if the file started there; a
+    // position inside the bytes already read costs no read.
     bool seek(std::int64_t position);
     void close();
     bool isOpen() const { return m_file != nullptr; }
@@ -45,6 +46,7 @@ private:
     std::size_t m_begin = 0;
     std::size_t m_end = 0;
     std::int64_t m_position = 0;
+    std::int64_t m_bufferStart = 0;  // file position of the buffer's first byte
     std::int64_t m_lineStart = 0;
     bool m_overlong = false;
     bool m_eof = false;
