@@ -263,6 +263,7 @@ Caller::Caller()
         a[6] = existentes.count(codigo) > 0;
         r = conErrores.count(codigo) == 0;
         if (rechazarTodoTras.count(codigo)) m_booRechazarTodo = true;
+        if (alValidar) alValidar();
         return true;
     });
     m_operaciones.add("AntesDeImportar", 1, [this](Arguments&, Variant&, runtime::Error*) {

@@ -67,6 +67,8 @@ public:
     std::set<int> fallarEnLlamada;
     int mensajesPorLlamada = 0;
     bool sinCargarFormato = false;
+    // Run inside booValidar, as a window event would be during the reading.
+    std::function<void()> alValidar;
     bool sinVisibleCancelar = true;
 
     std::vector<Llamada> llamadas;

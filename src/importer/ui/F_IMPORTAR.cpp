@@ -3,6 +3,7 @@
 #include "importer/ui/F_IMPORTAR.h"
 
 #include "base/QLG_FIC.h"
+#include "base/QLG_FOR.h"
 #include "base/ui/CargarMensajes.h"
 #include "base/ui/ControlNames.h"
 #include "base/ui/F_AVANCE.h"
@@ -38,18 +39,6 @@ namespace {
 constexpr int kPanelAncho = 10275;
 constexpr int kPanelAlto = 5655;
 constexpr int kFondoAlto = 855;
-
-// Whole numbers with the regional thousands point.
-std::string miles(std::int64_t valor)
-{
-    std::string digitos = std::to_string(valor < 0 ? -valor : valor);
-    std::string out;
-    for (std::size_t i = 0; i < digitos.size(); ++i) {
-        if (i > 0 && (digitos.size() - i) % 3 == 0) out += '.';
-        out += digitos[i];
-    }
-    return valor < 0 ? "-" + out : out;
-}
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -286,7 +275,7 @@ void F_IMPORTAR::ConfigurarPaso()
     m_lblTama->clear();
     std::error_code error;
     const auto tamano = std::filesystem::file_size(m_txt->text().toStdString(), error);
-    if (!error) m_lblTama->setText(q(miles(static_cast<std::int64_t>(tamano)) + " " + strTextoMensaje("M_BYTES")));
+    if (!error) m_lblTama->setText(q(importerui::miles(static_cast<std::int64_t>(tamano)) + " " + strTextoMensaje("M_BYTES")));
     const bool existentes = m_resultado.booExistentes;
     for (int i = 0; i < 4; ++i) m_lblFrase[i]->setEnabled(existentes);
     for (int i = 0; i < 2; ++i) m_opt[i]->setEnabled(existentes);
@@ -308,7 +297,7 @@ void F_IMPORTAR::ConfigurarPaso()
     if (m_lngPaso == 1 && m_resultado.booCancelado) {
         m_lblMensajePasoExplicacion->setText(q(runtime::systemTextIn(
             objGesImportacion.strIdioma, "importer.readCancelled",
-            {miles(m_resultado.lngBytesLeidos), miles(m_resultado.lngTamano), miles(m_resultado.lngLineas)})));
+            {importerui::miles(m_resultado.lngBytesLeidos), importerui::miles(m_resultado.lngTamano), importerui::miles(m_resultado.lngLineas)})));
     }
     QApplication::processEvents();
 }

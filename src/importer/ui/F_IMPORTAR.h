@@ -121,4 +121,8 @@ private:
 namespace importerui {
 // Installs the wizard as the import manager's window.
 void registerComponents();
+// A whole number with the regional thousands point ("###,###,##0").
+std::string miles(std::int64_t valor);
+// Read of size as a percentage with two decimals ("##0.00%").
+std::string porcentaje(std::int64_t leidos, std::int64_t tamano);
 }  // namespace importerui

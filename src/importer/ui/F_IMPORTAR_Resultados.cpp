@@ -3,6 +3,7 @@
 
 #include "importer/ui/F_IMPORTAR.h"
 
+#include "base/QLG_FOR.h"
 #include "base/ui/ControlNames.h"
 #include "base/ui/F_AVANCE.h"
 #include "importer/ImportContract.h"
@@ -222,11 +223,10 @@ void F_IMPORTAR::booProcesarFichero()
         bool booCancelar() override { return m_a.booCancelarPulsado; }
         void Avance(std::int64_t leidos, std::int64_t tamano) override
         {
-            m_a.Incrementar(static_cast<std::int32_t>(leidos - m_ultimo), std::to_string(leidos) + " / " +
-                                                                              std::to_string(tamano) + " Bytes.");
+            m_a.Incrementar(static_cast<std::int32_t>(leidos - m_ultimo),
+                            importerui::miles(leidos) + " / " + importerui::miles(tamano) + " Bytes.");
             m_ultimo = leidos;
-            const std::int64_t diez = tamano > 0 ? leidos * 10000 / tamano : 0;
-            m_v.m_lblProgreso->setText(QStringLiteral("%1,%2%").arg(diez / 100).arg(diez % 100, 2, 10, QLatin1Char('0')));
+            m_v.m_lblProgreso->setText(qtexto(importerui::porcentaje(leidos, tamano)));
         }
         void Aceptado(std::int32_t entidad, const std::string& registro, const std::string& formato) override
         {
@@ -304,16 +304,43 @@ void F_IMPORTAR::RealizarImportacion()
 
 namespace importerui {
 
+std::string miles(std::int64_t valor)
+{
+    const std::string digitos = std::to_string(valor < 0 ? -valor : valor);
+    return (valor < 0 ? "-" : "") + QLG_FOR::strIncorporarSeparadoresDeMiles(digitos, ".");
+}
+
+std::string porcentaje(std::int64_t leidos, std::int64_t tamano)
+{
+    // The ratio taken to four decimal places, shown as a percentage.
+    const std::int64_t diezMilesimas = tamano > 0 ? leidos * 10000 / tamano : 0;
+    const std::int64_t centesimas = diezMilesimas % 100;
+    return miles(diezMilesimas / 100) + "," + (centesimas < 10 ? "0" : "") + std::to_string(centesimas) + "%";
+}
+
 void registerComponents()
 {
     importer::registerImportManager();
     importer::installWizardRunner([](clsGesImportacion& gestor) {
-        F_IMPORTAR ventana(gestor);
-        ventana.strIdioma = gestor.strIdioma;
+        auto ventana = std::make_unique<F_IMPORTAR>(gestor);
+        ventana->strIdioma = gestor.strIdioma;
         QEventLoop espera;
-        QObject::connect(&ventana, &F_IMPORTAR::cerrada, &espera, &QEventLoop::quit);
-        ventana.show();
-        if (ventana.booActivo) espera.exec();
+        QObject::connect(ventana.get(), &F_IMPORTAR::cerrada, &espera, &QEventLoop::quit);
+        ventana->show();
+        if (ventana->booActivo) espera.exec();
+        // Letting go of a large reading takes a moment: said in a progress window.
+        baseui::F_AVANCE descarga;
+        descarga.lngMinimo = 1;
+        descarga.lngMaximo = 100;
+        descarga.lngIncremento = 1;
+        descarga.booAutoIncremento = true;
+        descarga.booAutoReverse = true;
+        descarga.strTitulo(gestor.strTextoMensaje("M_DESCARGA"));
+        descarga.strCancelar(gestor.strTextoMensaje("M_CANCELAR"));
+        descarga.show();
+        ventana.reset();
+        descarga.Descargar(true);
+        QApplication::processEvents();
     });
 }
 

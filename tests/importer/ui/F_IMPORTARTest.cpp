@@ -6,6 +6,7 @@
 #include "importer/ui/F_IMPORTAR.h"
 #include "support/FormTest.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -119,6 +120,76 @@ TEST(ResultsPanel, RowsShareTheFreeHeight)
         EXPECT_EQ(d.lngTopOtros(), 630 + n * (alto + 30)) << n;
         EXPECT_EQ(d.lngTopEtiquetaOtros(), d.lngTopOtros() + 50);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Wizard, StepZeroWithoutAFormatKeepsTheFileAndAsksForOne)
+{
+    auto sinFormato = std::make_shared<clsGesImportacion>();
+    ASSERT_TRUE(sinFormato->booInicializar(defs));
+    F_IMPORTAR w(*sinFormato);
+    show(w);
+    const std::string datos = fichero({persona("P1", "Ana")});
+    control<QLineEdit>(w, "txt", 0)->setText(QString::fromStdString(datos));
+    testsupport::ui().answerMessage(1);
+    siguiente(w);
+    EXPECT_EQ(testsupport::ui().boxes().back().text, "Debe seleccionar el formato del fichero.");
+    EXPECT_EQ(sinFormato->strParametroIni("Fichero"), datos);
+    EXPECT_EQ(w.lngPaso(), 0);
+}
+
+TEST_F(Wizard, WithNothingExistingStepTwoPassesWithoutAChoiceAndReplacesNothing)
+{
+    gestor->BooHabilitarButonLErrores = false;
+    F_IMPORTAR w(*gestor);
+    show(w);
+    EXPECT_FALSE(control(w, "cmd", 4)->isVisible());
+    control<QLineEdit>(w, "txt", 0)->setText(QString::fromStdString(fichero({persona("P1", "Ana")})));
+    siguiente(w);
+    EXPECT_FALSE(control(w, "cmd", 4)->isVisible());
+    siguiente(w);
+    ASSERT_EQ(w.lngPaso(), 2);
+    EXPECT_FALSE(control(w, "opt", 0)->isEnabled());
+    EXPECT_FALSE(control(w, "opt", 1)->isEnabled());
+    EXPECT_EQ(text(control(w, "cmd", 1)), "&Importar");
+    siguiente(w);
+    ASSERT_EQ(w.lngPaso(), 3);
+    ASSERT_FALSE(caller->llamadas.empty());
+    EXPECT_FALSE(caller->llamadas.back().sustituir);
+}
+
+TEST_F(Wizard, ACancelledReadingSaysHowMuchWasReadAndStoresOnlyOnAYes)
+{
+    int validados = 0;
+    F_IMPORTAR w(*gestor);
+    caller->alValidar = [&] {
+        // A close request while reading is ignored without a box.
+        w.close();
+        if (++validados == 2)
+            for (QWidget* v : QApplication::topLevelWidgets())
+                if (auto* cancelar = v->findChild<QPushButton*>("cmdCancelar"); cancelar && v->isVisible())
+                    cancelar->click();
+    };
+    show(w);
+    control<QLineEdit>(w, "txt", 0)->setText(QString::fromStdString(
+        fichero({persona("P1", "Ana"), cuenta("C11", "5"), cuenta("C12", "6"), cuenta("C13", "7")})));
+    siguiente(w);
+    EXPECT_TRUE(w.booActivo);
+    EXPECT_TRUE(w.resultado().booCancelado);
+    EXPECT_EQ(validados, 2);
+    EXPECT_NE(text(control(w, "lblMensajePasoExplicacion")).find("Lectura cancelada: se han leído 56 de 112 bytes"),
+              std::string::npos);
+    testsupport::ui().answerMessage(platform::vb::No);
+    siguiente(w);
+    EXPECT_EQ(testsupport::ui().boxes().back().text,
+              "Sólo se ha leído una parte del fichero. ¿Desea importar los registros leídos hasta ahora?");
+    EXPECT_EQ(w.lngPaso(), 1);
+    testsupport::ui().answerMessage(platform::vb::Yes);
+    siguiente(w);
+    EXPECT_EQ(w.lngPaso(), 2);
 }
 
 }  // namespace
