@@ -39,32 +39,32 @@ F_MOD_CAMPO::F_MOD_CAMPO(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName("F_MOD_CAMPO");
-    setFixedSize(baseui::pixels(6300), baseui::pixels(4500));
+    setFixedSize(baseui::pixels(6900), baseui::pixels(4500));
     auto* fra = new QFrame(this);
     fra->setObjectName("Fra");
     fra->setFrameShape(QFrame::StyledPanel);
-    baseui::setTwipsGeometry(fra, 120, 60, 6060, 3720);
+    baseui::setTwipsGeometry(fra, 120, 60, 6660, 3720);
     etiqueta(fra, "lbl", 0, "$Registro", "M_REGISTRO", 120, 120, 1500, 255);
-    etiqueta(fra, "lblDato", 0, "Descripción del registro", nullptr, 1680, 120, 4260, 255, true);
+    etiqueta(fra, "lblDato", 0, "Descripción del registro", nullptr, 1680, 120, 4860, 255, true);
     etiqueta(fra, "lbl", 1, "$Campo", "M_CAMPO", 120, 450, 1500, 255);
-    etiqueta(fra, "lblDato", 1, "Descripción del campo", nullptr, 1680, 450, 4260, 255, true);
-    etiqueta(fra, "lblDato", 2, "Obligatoriedad", nullptr, 1680, 780, 4260, 255, true, true);
+    etiqueta(fra, "lblDato", 1, "Descripción del campo", nullptr, 1680, 450, 4860, 255, true);
+    etiqueta(fra, "lblDato", 2, "Obligatoriedad", nullptr, 1680, 780, 4860, 255, true, true);
     auto* linea = new QFrame(fra);
     linea->setObjectName("Line1(0)");
     linea->setFrameShape(QFrame::HLine);
-    baseui::setTwipsGeometry(linea, 120, 1100, 5820, 30);
+    baseui::setTwipsGeometry(linea, 120, 1100, 6420, 30);
     etiqueta(fra, "lbl", 2, "$Posición inicial", "M_POSICION_INICIAL", 120, 1260, 2400, 255);
     etiqueta(fra, "lbl", 4,
              "$(La primera posicón derá la 1. Si no desea importar este campo consigne 0 en la posición inicial).",
-             "M_AVISO_POSICION", 120, 1620, 5820, 540);
+             "M_AVISO_POSICION", 120, 1620, 6420, 540);
     etiqueta(fra, "lbl", 3, "$Longitud", "M_LONGITUD", 120, 2340, 2400, 255);
-    etiqueta(fra, "lbl", 5, "$Longitud máxima", "M_LONGITUD_MAXIMA", 3600, 2340, 1500, 255);
-    etiqueta(fra, "lblDato", 3, "Cantidad", nullptr, 5160, 2340, 780, 255, true, true);
+    etiqueta(fra, "lbl", 5, "$Longitud máxima", "M_LONGITUD_MAXIMA", 3600, 2340, 1800, 255);
+    etiqueta(fra, "lblDato", 3, "Cantidad", nullptr, 5460, 2340, 1080, 255, true, true);
     auto* linea2 = new QFrame(fra);
     linea2->setObjectName("Line1(1)");
     linea2->setFrameShape(QFrame::HLine);
-    baseui::setTwipsGeometry(linea2, 120, 2760, 5820, 30);
-    etiqueta(fra, "lbl", 6, "$La longitud de este campo no es modificable", "M_AVISO_LONGITUD", 120, 2940, 5820, 540,
+    baseui::setTwipsGeometry(linea2, 120, 2760, 6420, 30);
+    etiqueta(fra, "lbl", 6, "$La longitud de este campo no es modificable", "M_AVISO_LONGITUD", 120, 2940, 6420, 540,
              false, true);
     for (int i = 0; i < 2; ++i) {
         m_txt[i] = new QLineEdit(fra);
@@ -79,7 +79,7 @@ F_MOD_CAMPO::F_MOD_CAMPO(QWidget* parent)
         auto* b = new QPushButton(QString::fromUtf8(textos[i]), this);
         b->setObjectName(baseui::controlObjectName("cmd", i));
         baseui::setTag(b, tags[i]);
-        baseui::setTwipsGeometry(b, 3240 + i * 1500, 3900, 1380, 420);
+        baseui::setTwipsGeometry(b, 3840 + i * 1500, 3900, 1380, 420);
     }
 }
 

@@ -1,9 +1,11 @@
 // The import wizard walked through its four steps with the fixture caller,
 // for a look under X: import_look <C|E> <folder>. Each step, the rejected
-// records and the grids are saved as PNG files in the folder.
+// records and the grids are saved as PNG files in the folder. IMPORT_LOOK_WAIT
+// keeps the window open at the end for a screenshot of the whole screen.
 #include "ImportFixture.h"
 
 #include "importer/ui/F_IMPORTAR.h"
+#include "importer/ui/F_MOD_CAMPO.h"
 #include "runtime/SystemTexts.h"
 
 #include <QApplication>
@@ -51,6 +53,8 @@ int main(int argc, char** argv)
     caller->existentes = {"P1"};
     caller->conErrores = {"C12"};
     caller->mensajesPorLlamada = 1;
+    // IMPORT_LOOK_FAIL: the third call fails, for a look at the failure heading.
+    if (std::getenv("IMPORT_LOOK_FAIL") != nullptr) caller->fallarEnLlamada = {3};
     auto gestor = crearGestor(crearDefiniciones(carpeta), caller, idioma);
 
     F_IMPORTAR ventana(*gestor);
@@ -75,6 +79,11 @@ int main(int argc, char** argv)
         guardar(ventana, "2_existentes");
         siguiente->click();
         guardar(ventana, "3_importacion");
+        F_MOD_CAMPO campo;
+        campo.objGestorImportacion = gestor;
+        campo.show();
+        guardar(campo, "campo");
+        campo.hide();
         if (std::getenv("IMPORT_LOOK_WAIT") == nullptr) app.quit();
     });
     return app.exec();
