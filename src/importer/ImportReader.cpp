@@ -2,12 +2,11 @@
 
 #include "importer/ImportReader.h"
 
-#include "base/QLG_STR.h"
 #include "importer/ImportContract.h"
+#include "importer/RejectedLog.h"
 #include "importer/clsGesImportacion.h"
 #include "platform/CodePage.h"
 #include "platform/Failure.h"
-#include "platform/TempFile.h"
 #include "platform/TextLineReader.h"
 #include "runtime/SystemTexts.h"
 #include "runtime/Text.h"
@@ -16,7 +15,6 @@
 #include <cstdio>
 #include <limits>
 #include <filesystem>
-#include <fstream>
 
 namespace importer {
 
@@ -24,52 +22,6 @@ namespace {
 
 constexpr const char* kTitulo = "Procesar Fichero";
 constexpr const char* kRechazarTodo = "No se tratan más registros debido un error graves en el fichero.";
-
-// The rejected-records log, written under a new name beside its place and
-// put there whole at the end; a run that rejects nothing leaves no log.
-class RejectedLog {
-public:
-    explicit RejectedLog(std::string path) : m_path(std::move(path)) {}
-    ~RejectedLog() { m_temp.remove(); }
-
-    void write(std::int32_t numero, const std::string& registro, const std::vector<std::string>& mensajes)
-    {
-        if (!m_out.is_open()) {
-            const std::filesystem::path place(m_path);
-            std::string error;
-            if (!m_temp.create(place.filename().string() + ".", ".TMP", place.parent_path().string(), &error))
-                throw platform::Failure(error, 75);
-            m_out.open(m_temp.path(), std::ios::binary | std::ios::trunc);
-            if (!m_out) throw platform::Failure(m_temp.path(), 75);
-        }
-        line(QLG_STR::strJustificar(std::to_string(numero), 31, 10, 7) + "  " + registro);
-        line(" ");
-        for (const std::string& mensaje : mensajes) line("          * " + mensaje);
-        line(" ");
-    }
-
-    void finish()
-    {
-        if (!m_out.is_open()) return;
-        m_out.close();
-        if (!m_out) throw platform::Failure(m_temp.path(), 61);
-        std::error_code error;
-        std::filesystem::rename(m_temp.path(), m_path, error);
-        if (error) throw platform::Failure(error.message(), 75);
-        m_temp.release();
-    }
-
-private:
-    void line(const std::string& texto)
-    {
-        m_out << platform::fromUtf8Lossy(platform::CodePage::Ansi, texto) << "\r\n";
-        if (!m_out) throw platform::Failure(m_temp.path(), 61);
-    }
-
-    std::string m_path;
-    platform::TempFile m_temp;
-    std::ofstream m_out;
-};
 
 std::int32_t entityIndex(const clsGesImportacion& manager, const std::string& nombre)
 {

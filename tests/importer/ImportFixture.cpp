@@ -244,8 +244,13 @@ Caller::Caller()
         else a[0].toBoolean(m_booRechazarTodo);
         return true;
     });
-    m_operaciones.add("booIdentificarRegistrosEspeciales", 4, [](Arguments&, Variant& r, runtime::Error*) {
-        r = false;
+    m_operaciones.add("booIdentificarRegistrosEspeciales", 4, [this](Arguments& a, Variant& r, runtime::Error*) {
+        const std::string registro = importer::asText(a[0]);
+        r = especialesX && !registro.empty() && registro[0] == 'X';
+        if (importer::asBoolean(r)) {
+            a[0] = "1" + registro.substr(1);
+            a[1] = std::string("1");
+        }
         return true;
     });
     m_operaciones.add("booValidar", 8, [this](Arguments& a, Variant& r, runtime::Error*) {
@@ -281,6 +286,7 @@ Caller::Caller()
         l.sustituir = importer::asBoolean(a[5]);
         const runtime::Collection* propios = a[0].collectionPtr()->find(1)->collectionPtr();
         if (const Variant* nombre = propios->find("K_3")) l.clave = runtime::trim(importer::asText(*nombre));
+        if (const Variant* tipo = propios->find("K_1")) l.tipo = importer::asText(*tipo);
         llamadas.push_back(l);
         for (int i = 0; i < mensajesPorLlamada; ++i)
             a[7].collectionPtr()->add(Variant("Mensaje " + std::to_string(importaciones) + "." + std::to_string(i + 1)));

@@ -44,6 +44,7 @@ struct Llamada {
     std::string entidadSiguiente;
     std::vector<std::string> entidadesSiguientes;
     bool sustituir = false;
+    std::string tipo;  // TIPO of the record's own values, for booImportar
 };
 
 class Caller : public runtime::Object, public platform::Dispatchable {
@@ -67,6 +68,9 @@ public:
     std::set<int> fallarEnLlamada;
     int mensajesPorLlamada = 0;
     bool sinCargarFormato = false;
+    // booIdentificarRegistrosEspeciales: a record beginning with "X" is
+    // special, of format "1", and becomes that record with "1" in front.
+    bool especialesX = false;
     // Run inside booValidar, as a window event would be during the reading.
     std::function<void()> alValidar;
     bool sinVisibleCancelar = true;

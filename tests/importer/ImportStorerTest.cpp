@@ -119,3 +119,19 @@ TEST_F(Storing, AFailedCallIsSaidWithItsRecordAndTheLaterOnesStillGo)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Storing, ARecordTheCallerRewroteIsStoredAsRewritten)
+{
+    caller->especialesX = true;
+    // "X" records are special: the caller makes them person records.
+    guardar({"X" + persona("P9", "Zoe").substr(1), persona("P2", "Luis"), cuenta("C21", "3")});
+    const auto l = importadas();
+    ASSERT_EQ(l.size(), 3u);
+    EXPECT_EQ(l[0].codigos[0], "P9");
+    EXPECT_EQ(l[0].clave, "ZOE");
+    EXPECT_EQ(l[0].tipo, "1");  // read again from the rewritten text, not the file's line
+}
+
+}  // namespace

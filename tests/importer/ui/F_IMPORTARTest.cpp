@@ -193,3 +193,21 @@ TEST_F(Wizard, ACancelledReadingSaysHowMuchWasReadAndStoresOnlyOnAYes)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Wizard, AGridShowsFiveHundredRecordsAndSaysHowManyItLeftOut)
+{
+    std::vector<std::string> lineas{persona("P1", "Ana")};
+    for (int i = 0; i < 520; ++i) lineas.push_back(cuenta("C" + std::to_string(i), "1"));
+    F_IMPORTAR w(*gestor);
+    show(w);
+    control<QLineEdit>(w, "txt", 0)->setText(QString::fromStdString(fichero(lineas)));
+    siguiente(w);
+    EXPECT_EQ(control<QTableWidget>(w, "GrdEntidad", 1)->rowCount(), 500);
+    EXPECT_EQ(text(control(w, "lblProcesados", 1)), "520");
+    EXPECT_EQ(text(control(w, "lblEntidad", 1)),
+              "Cuentas  (Se muestran los primeros 500 registros; 20 más no se muestran.)");
+}
+
+}  // namespace
