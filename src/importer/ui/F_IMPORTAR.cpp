@@ -91,6 +91,7 @@ F_IMPORTAR::F_IMPORTAR(clsGesImportacion& manager, QWidget* parent)
     m_lbl[0] = etiqueta(m_Fra[0], "lbl", 0, "M_FICH", 360, 480, 8000, 285, true);
     m_txt = new QLineEdit(m_Fra[0]);
     m_txt->setObjectName("txt(0)");
+    m_txt->installEventFilter(this);
     baseui::setTwipsGeometry(m_txt, 360, 800, 8200, 345);
     m_cmdBuscar = new QPushButton(m_Fra[0]);
     m_cmdBuscar->setObjectName("cmdBuscar");
@@ -294,12 +295,18 @@ void F_IMPORTAR::ConfigurarPaso()
     } else {
         m_cmd[3]->hide();
     }
+    MostrarLecturaCancelada();
+    QApplication::processEvents();
+}
+
+void F_IMPORTAR::MostrarLecturaCancelada()
+{
     if (m_lngPaso == 1 && m_resultado.booCancelado) {
         m_lblMensajePasoExplicacion->setText(q(runtime::systemTextIn(
             objGesImportacion.strIdioma, "importer.readCancelled",
-            {importerui::miles(m_resultado.lngBytesLeidos), importerui::miles(m_resultado.lngTamano), importerui::miles(m_resultado.lngLineas)})));
+            {importerui::miles(m_resultado.lngBytesLeidos), importerui::miles(m_resultado.lngTamano),
+             importerui::miles(m_resultado.lngLineas)})));
     }
-    QApplication::processEvents();
 }
 
 bool F_IMPORTAR::booValidarPaso()
@@ -375,7 +382,6 @@ void F_IMPORTAR::cmd_Click(int i)
         if (m_lngPaso == 1 && i == 1) {
             CargarDatosImportar();
             booProcesarFichero();
-            ConfigurarPaso();
         } else if (m_lngPaso == 2) {
             for (QRadioButton* o : m_opt) {
                 o->setAutoExclusive(false);

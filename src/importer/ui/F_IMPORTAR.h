@@ -73,6 +73,8 @@ private:
     void booProcesarFichero();
     void RealizarImportacion();
     void MostrarContadores();
+    // The heading of step 1 after a cancelled reading says how much was read.
+    void MostrarLecturaCancelada();
     std::string strTextoMensaje(const std::string& p_strCodigo) const;
     std::string strRellenarPuntos(const std::string& p_strTexto) const;
     QLabel* etiqueta(QWidget* padre, const std::string& nombre, int indice, const char* tag, int left, int top, int width,

@@ -26,6 +26,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTimer>
+#include <QLineEdit>
 
 namespace {
 
@@ -73,6 +75,7 @@ private:
 
 bool F_IMPORTAR::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_txt && event->type() == QEvent::FocusIn) QTimer::singleShot(0, m_txt, [this] { m_txt->selectAll(); });
     if (event->type() == QEvent::MouseButtonRelease) {
         for (int i = 0; i < 2; ++i)
             if (watched == m_lblFrase[i + 2] && m_lblFrase[i + 2]->isEnabled()) m_opt[i]->setChecked(true);
@@ -253,6 +256,7 @@ void F_IMPORTAR::booProcesarFichero()
     m_cmd[4]->setEnabled(m_resultado.booErrores);
     m_cmd[1]->setEnabled(m_resultado.booHayRegistros);
     m_lblProgreso->hide();
+    MostrarLecturaCancelada();
     QApplication::restoreOverrideCursor();
 }
 

@@ -211,3 +211,20 @@ TEST_F(Wizard, AGridShowsFiveHundredRecordsAndSaysHowManyItLeftOut)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Wizard, AnEmptyFileLeavesEveryWayOnClosed)
+{
+    F_IMPORTAR w(*gestor);
+    show(w);
+    control<QLineEdit>(w, "txt", 0)->setText(QString::fromStdString(fichero({})));
+    siguiente(w);
+    ASSERT_EQ(w.lngPaso(), 1);
+    EXPECT_FALSE(control(w, "cmd", 1)->isEnabled());
+    EXPECT_FALSE(control(w, "cmd", 3)->isEnabled());
+    EXPECT_FALSE(control(w, "cmd", 4)->isEnabled());
+    for (int k : {0, 1, 2, 99}) EXPECT_EQ(text(control(w, "lblRechazados", k)), "0") << k;
+}
+
+}  // namespace
