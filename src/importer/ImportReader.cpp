@@ -179,11 +179,16 @@ ResultadoLectura ImportReader::booProcesarFichero(const std::string& fichero, Re
             if (numeroClave == kMaxNumero) platform::raiseFailure(6);
             const std::int32_t clave = ++numeroClave;
             const std::int32_t pp = padre[static_cast<std::size_t>(p)];
-            // The entity's record before this one is no later record's ancestor.
+            // The entity's record before this one is no later record's
+            // ancestor; its collection, when nobody holds it, takes this one's
+            // values (the engine then refills it in place).
+            runtime::CollectionPtr valores;
             if (const std::int32_t anterior = ultimaClave[static_cast<std::size_t>(p)]; anterior != 0) {
                 const std::int32_t at = registros.find(anterior);
-                if (at >= 0) registros.release(at);
+                if (at >= 0) valores = registros.release(at);
+                if (valores && valores.use_count() != 1) valores.reset();
             }
+            if (!valores) valores = runtime::Collection::create();
             std::int32_t clavePadre = 0;
             if (!e.booEsPrincipal()) {
                 if (pp < 0) throw platform::Failure(e.strPadre, 5);
@@ -191,7 +196,6 @@ ResultadoLectura ImportReader::booProcesarFichero(const std::string& fichero, Re
             }
             ultimaClave[static_cast<std::size_t>(p)] = clave;
 
-            auto valores = runtime::Collection::create();
             engine->booFTO_MAC(registro, *valores, nombreFormato);
             const std::uint64_t cambiosIniciales = valores->changes();
 
@@ -222,6 +226,11 @@ ResultadoLectura ImportReader::booProcesarFichero(const std::string& fichero, Re
             validar[6] = false;
             validar[7] = correcciones;
             const bool correcto = caller.booCall("booValidar", validar);
+            // What the call was handed is let go, so that only the caller's
+            // own references keep it.
+            validar[0] = runtime::Variant();
+            validar[2] = runtime::Variant();
+            validar[7] = runtime::Variant();
             if (asBoolean(validar[5])) {
                 ++c.lngRechazados;
                 mensajes.push_back(e.strMensajeRechazo);

@@ -75,22 +75,22 @@ void RegistrosImportados::add(const Registro& registro, const std::string& forma
     }
 }
 
-void RegistrosImportados::release(std::int32_t position)
+runtime::CollectionPtr RegistrosImportados::release(std::int32_t position)
 {
     const auto found = m_extras.find(position);
-    if (found == m_extras.end() || !found->second.live) return;
+    if (found == m_extras.end() || !found->second.live) return nullptr;
     Extra& extra = found->second;
     // Values nobody touched are the file's: nothing to keep.
     if (extra.live->changes() == extra.baseline) {
-        extra.live.reset();
+        runtime::CollectionPtr valores = std::move(extra.live);
         if (!extra.hasText) m_extras.erase(found);
-        return;
+        return valores;
     }
     const runtime::CollectionPtr fresh = readBack(position, &extra);
     const runtime::Collection& live = *extra.live;
     if (!fresh || fresh->count() != live.count()) {
         extra.whole = true;
-        return;
+        return nullptr;
     }
     for (std::int32_t i = 1; i <= live.count(); ++i) {
         const runtime::Variant* kept = live.find(i);
@@ -99,12 +99,13 @@ void RegistrosImportados::release(std::int32_t position)
         const std::string* readKey = fresh->keyAt(i);
         if ((keptKey == nullptr) != (readKey == nullptr) || (keptKey && *keptKey != *readKey)) {
             extra.whole = true;
-            return;
+            return nullptr;
         }
         if (!runtime::valuesEqual(*kept, *read) || kept->kind() != read->kind()) extra.changes.emplace_back(i, *kept);
     }
     extra.live.reset();
     if (!extra.hasText && extra.changes.empty()) m_extras.erase(found);
+    return nullptr;
 }
 
 runtime::CollectionPtr RegistrosImportados::readBack(std::int32_t position, const Extra* extra)

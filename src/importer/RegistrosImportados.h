@@ -60,8 +60,10 @@ public:
     void add(const Registro& registro, const std::string& formato, runtime::CollectionPtr colMac,
              std::uint64_t cambiosIniciales, const std::string* texto);
     // The record is no longer any later record's ancestor: its values go,
-    // keeping only those the caller changed.
-    void release(std::int32_t position);
+    // keeping only those the caller changed. The collection of values that
+    // nobody changed comes back, for the caller to split the next record of
+    // the same format into when nobody else holds it; null otherwise.
+    runtime::CollectionPtr release(std::int32_t position);
     // The record's values: live ones, or read again from the file with the
     // caller's changes. The same collection while it stays in the cache, so a
     // change made to it reaches the next call that gets it.
