@@ -191,7 +191,13 @@ ResultadoLectura ImportReader::booProcesarFichero(const std::string& fichero, Re
             if (!valores) valores = runtime::Collection::create();
             std::int32_t clavePadre = 0;
             if (!e.booEsPrincipal()) {
-                if (pp < 0) throw platform::Failure(e.strPadre, 5);
+                if (pp < 0) {
+                    // A parent no entity has: the record cannot be associated
+                    // and the reading stops after it.
+                    ++c.lngRechazados;
+                    mensajes.push_back(m_manager.strTextoMensaje("M_ERROR_ASOCIAR"));
+                    throw platform::Failure(e.strPadre, 5);
+                }
                 clavePadre = ultimaClave[static_cast<std::size_t>(pp)];
             }
             ultimaClave[static_cast<std::size_t>(p)] = clave;

@@ -88,3 +88,31 @@ TEST(ImportManager, AManagerWithoutEntitiesOpensNoWizard)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ImportManager, CodeListsAreKeyedOnceAndAskingNeedsAnOpenWizard)
+{
+    clsGesImportacion g;
+    auto lista = runtime::Collection::create();
+    EXPECT_TRUE(g.booAgregarListaCOL(lista, " paises "));
+    testsupport::ui().answerMessage(1);
+    testsupport::ui().answerMessage(1);
+    EXPECT_FALSE(g.booAgregarListaCOL(lista, "PAISES"));
+    ASSERT_EQ(testsupport::ui().boxes().size(), 2u);
+    EXPECT_EQ(testsupport::ui().boxes()[0].title, "Agregar Lista COL");
+    EXPECT_EQ(testsupport::ui().boxes()[1].text, "Error al agregar la lista 'PAISES'");
+    EXPECT_EQ(g.colListas->count(), 1);
+    EXPECT_EQ(g.PreguntaSiNo("¿Seguro?"), 0);
+
+    const std::string defs = crearDefiniciones(testsupport::tempRoot().string());
+    ASSERT_TRUE(g.booAgregarListaSQL("SELECT CODIGO, DES_CAS FROM IMPORTACION_MENSAJES WHERE CODIGO LIKE 'M_MSG*'",
+                                     defs, "Pasos"));
+    const runtime::Variant* pasos = g.colListas->find("PASOS");
+    ASSERT_TRUE(pasos && pasos->collectionPtr());
+    EXPECT_EQ(pasos->collectionPtr()->count(), 8);
+    EXPECT_EQ(importer::asText(*pasos->collectionPtr()->find(1)->collectionPtr()->find("CODIGO")),
+              "M_MSG_PASO_0_TITULO");
+}
+
+}  // namespace
