@@ -11,6 +11,18 @@
 
 namespace importer {
 
+std::shared_ptr<clsDatoImp> datoImportado(const clsGesImportacion& manager, RegistrosImportados& registros,
+                                          std::int32_t position)
+{
+    const RegistrosImportados::Registro& r = registros.at(position);
+    auto dato = std::make_shared<clsDatoImp>();
+    dato->colMac = registros.values(position);
+    if (const EntidadPtr entidad = manager.entidad(r.entidad)) dato->strEntidad = entidad->strNombre;
+    dato->strClave = recordKey(r.clave);
+    if (r.clavePadre) dato->strClavePadre = recordKey(r.clavePadre);
+    return dato;
+}
+
 runtime::CollectionPtr valoresPorEntidad(const clsGesImportacion& manager, RegistrosImportados& registros,
                                          std::int32_t position)
 {
@@ -20,11 +32,10 @@ runtime::CollectionPtr valoresPorEntidad(const clsGesImportacion& manager, Regis
         const RegistrosImportados::Registro& r = registros.at(at);
         // A key seen before would only lead round again.
         if (!vistos.insert(r.clave).second) break;
-        const EntidadPtr entidad = manager.entidad(r.entidad);
         platform::guarded("Obtener Datos Importación", [&] {
+            const std::shared_ptr<clsDatoImp> dato = datoImportado(manager, registros, at);
             runtime::Error error;
-            if (!valores->add(registros.values(at), entidad ? entidad->strNombre : std::string(), &error))
-                platform::raiseFailure(error);
+            if (!valores->add(dato->colMac, dato->strEntidad, &error)) platform::raiseFailure(error);
         });
         at = r.clavePadre ? registros.find(r.clavePadre) : -1;
     }

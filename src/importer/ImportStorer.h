@@ -5,8 +5,10 @@
 #pragma once
 
 #include "importer/RegistrosImportados.h"
+#include "importer/clsDatoImp.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class clsGesImportacion;
@@ -31,6 +33,12 @@ struct ResultadoAlmacenamiento {
     std::int32_t lngMensajes = 0;      // listed
     std::int32_t lngMensajesOmitidos = 0;  // beyond the list's limit
 };
+
+// The accepted record at `position` as the system's record holder: its
+// values (read again from the file when they are no longer held), its
+// entity, its key and its parent's.
+std::shared_ptr<clsDatoImp> datoImportado(const clsGesImportacion& manager, RegistrosImportados& registros,
+                                          std::int32_t position);
 
 // The values by entity of the record at `position`: its own, then its parent
 // record's and so on up.

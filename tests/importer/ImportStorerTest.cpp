@@ -135,3 +135,20 @@ TEST_F(Storing, ARecordTheCallerRewroteIsStoredAsRewritten)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Storing, AnAcceptedRecordComesBackWithItsKeysAndEntity)
+{
+    guardar({persona("P1", "Ana"), cuenta("C11", "5"), persona("P2", "Luis"), cuenta("C21", "6")});
+    const auto cuenta2 = importer::datoImportado(*gestor, registros, 3);
+    EXPECT_EQ(cuenta2->strEntidad, "B");
+    EXPECT_EQ(cuenta2->strClave, "K_4");
+    EXPECT_EQ(cuenta2->strClavePadre, "K_3");
+    EXPECT_EQ(runtime::trim(importer::asText(*cuenta2->colMac->find("K_2"))), "C21");
+    // P1 is no longer held whole: its values come from the file.
+    EXPECT_EQ(runtime::trim(importer::asText(*importer::datoImportado(*gestor, registros, 0)->colMac->find("K_3"))),
+              "ANA");
+}
+
+}  // namespace
