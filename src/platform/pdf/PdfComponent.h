@@ -30,7 +30,8 @@ public:
     // "", "B", "I" or "BI"; size in points.
     virtual bool selectFont(const std::string& family, const std::string& style, double size,
                             std::string& error) = 0;
-    // UTF-8 text whose baseline starts at (x, y); characters outside
+    // UTF-8 text whose top left corner (the font's ascent above the
+    // baseline) is at (x, y), as the printer places texts; characters outside
     // Windows-1252 are written as "?".
     virtual bool writeText(double x, double y, const std::string& text, std::string& error) = 0;
     // The same, turned by the angle in degrees, counter-clockwise.

@@ -151,7 +151,7 @@ public:
     {
         return attempt(error, [&] {
             PdfPainter& on = painter();
-            on.DrawText(x * kPointsPerMm, m_pageHeight - y * kPointsPerMm, pdfText(text));
+            on.DrawText(x * kPointsPerMm, m_pageHeight - y * kPointsPerMm - ascent(), pdfText(text));
         });
     }
 
@@ -164,7 +164,7 @@ public:
             const double s = std::sin(radians);
             on.Save();
             on.SetTransformationMatrix(c, s, -s, c, x * kPointsPerMm, m_pageHeight - y * kPointsPerMm);
-            on.DrawText(0, 0, pdfText(text));
+            on.DrawText(0, -ascent(), pdfText(text));
             on.Restore();
         });
     }
@@ -241,6 +241,10 @@ private:
         if (m_painting) m_painter.FinishPage();
         m_painting = false;
     }
+
+    // The height of the font above its baseline, in points: texts are placed
+    // by the top of their characters, as the printer places them.
+    double ascent() const { return m_font->GetFontMetrics()->GetAscent(); }
 
     static PdfString pdfText(const std::string& text)
     {
