@@ -76,6 +76,13 @@ std::string windows1252Only(const std::string& text)
 
 class PodofoComponent final : public pdf::PdfComponent {
 public:
+    PodofoComponent()
+    {
+        // PoDoFo writes its tracing to the standard output otherwise.
+        PdfError::EnableDebug(false);
+        PdfError::EnableLogging(false);
+    }
+
     bool openSource(const std::string& path, std::string& error) override
     {
         return attempt(error, [&] {
@@ -221,7 +228,6 @@ private:
             if (m_font) m_painter.SetFont(m_font);
             m_painting = true;
         }
-        if (!m_font) PODOFO_RAISE_ERROR_INFO(ePdfError_InvalidFontFile, "no font selected");
         return m_painter;
     }
 
@@ -244,7 +250,11 @@ private:
 
     // The height of the font above its baseline, in points: texts are placed
     // by the top of their characters, as the printer places them.
-    double ascent() const { return m_font->GetFontMetrics()->GetAscent(); }
+    double ascent() const
+    {
+        if (!m_font) PODOFO_RAISE_ERROR_INFO(ePdfError_InvalidFontFile, "no font selected");
+        return m_font->GetFontMetrics()->GetAscent();
+    }
 
     static PdfString pdfText(const std::string& text)
     {
