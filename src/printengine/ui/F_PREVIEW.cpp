@@ -25,6 +25,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QToolButton>
 
@@ -144,6 +145,16 @@ F_PREVIEW::F_PREVIEW(QWidget* parent)
         connect(arrow, &QToolButton::clicked, this, [this, tag] { imgMover_Click(tag); });
         m_imgMover[static_cast<std::size_t>(i)] = arrow;
     }
+    // The layout follows the window from its design size.
+    m_objControles = std::make_unique<clsManejadorControles>();
+    m_objControles->InicializarFormularioNormal(this);
+    m_objControles->AsignarControlAdaptable(m_picFondo, true, true, false, false, 1, 1);
+    m_objControles->AsignarControlAdaptable(m_picArriba, true, false, false, false, 1, 1);
+    m_objControles->AsignarControlAdaptable(m_lblDescripcionHoja, true, false, false, false, 1, 1);
+    m_objControles->AsignarControlAdaptable(m_cmd[0], false, false, true, false, 1, 1);
+    m_objControles->AsignarControlAdaptable(m_cmd[1], false, false, true, false, 1, 1);
+    m_objControles->AsignarControlAdaptable(m_fraBotones, false, false, false, true, 1, 1);
+    m_objControles->AsignarControlAdaptable(m_picMover, false, false, true, true, 1, 1);
 }
 
 F_PREVIEW::~F_PREVIEW() = default;
@@ -162,7 +173,6 @@ void F_PREVIEW::Form_Load()
     booImprimir = false;
     m_lngPaginaActual = 0;
     platform::guarded("Form_Load", [&] {
-        m_objControles = std::make_unique<clsManejadorControles>();
         switch (lngTipoPreview) {
         case 0:
             m_cmd[0]->setText(QString::fromStdString(strMensaje("IMPRIMIR")));
@@ -180,14 +190,6 @@ void F_PREVIEW::Form_Load()
         default:
             break;
         }
-        m_objControles->InicializarFormularioNormal(this);
-        m_objControles->AsignarControlAdaptable(m_picFondo, true, true, false, false, 1, 1);
-        m_objControles->AsignarControlAdaptable(m_picArriba, true, false, false, false, 1, 1);
-        m_objControles->AsignarControlAdaptable(m_lblDescripcionHoja, true, false, false, false, 1, 1);
-        m_objControles->AsignarControlAdaptable(m_cmd[0], false, false, true, false, 1, 1);
-        m_objControles->AsignarControlAdaptable(m_cmd[1], false, false, true, false, 1, 1);
-        m_objControles->AsignarControlAdaptable(m_fraBotones, false, false, false, true, 1, 1);
-        m_objControles->AsignarControlAdaptable(m_picMover, false, false, true, true, 1, 1);
     });
 }
 
@@ -417,9 +419,11 @@ bool F_PREVIEW::eventFilter(QObject* watched, QEvent* event)
             }
         }
     }
-    if (watched == m_picPagina) {
+    const QEvent::Type type = event->type();
+    if (watched == m_picPagina &&
+        (type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease)) {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        switch (event->type()) {
+        switch (type) {
         case QEvent::MouseButtonPress:
             if (mouse->button() == Qt::LeftButton && !m_booArrastrando) {
                 m_inicioRaton = mouse->globalPosition().toPoint();
@@ -496,6 +500,9 @@ void installPreview()
         // Shown without blocking; the wait keeps the events running.
         QEventLoop wait;
         QObject::connect(window, &QDialog::finished, &wait, &QEventLoop::quit);
+        // The whole screen, also where no window manager maximises it.
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            window->setGeometry(screen->availableGeometry());
         window->showMaximized();
         if (window->booActivo) wait.exec();
         const bool print = window->booImprimir;
