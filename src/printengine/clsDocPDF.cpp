@@ -11,13 +11,8 @@
 #include "runtime/SystemTexts.h"
 #include "runtime/Text.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace printengine {
 
@@ -30,17 +25,9 @@ void componentOk(bool ok, const std::string& error)
     if (!ok) throw platform::Failure(error);
 }
 
-// The written file on disk before it takes the target's name, with the
-// permissions of a file the user creates (the temporary one is private).
-void settle(const std::string& path)
+// The permissions of a file the user creates (the new file is private).
+void givePermissions(const std::string& path)
 {
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0 || ::fsync(descriptor) != 0) {
-        const int reason = errno;
-        if (descriptor >= 0) ::close(descriptor);
-        throw platform::Failure(std::strerror(reason), 75);
-    }
-    ::close(descriptor);
     const mode_t mask = ::umask(0);
     ::umask(mask);
     ::chmod(path.c_str(), 0666 & ~mask);
@@ -100,16 +87,11 @@ bool clsDocPDF::boo_GenerarDocumentoPDF(const std::string& p_strFichero, bool p_
     platform::guarded("boo_GenerarDocumentoPDF", [&] {
         if (!m_objPDF) throw platform::Failure(m_strMotivo, 429);
         const std::string target = runtime::trim(p_strFichero);
-        std::string folder = QLG_FIC::strExtraerRuta(target, false);
-        if (folder.empty()) folder = ".";
-        platform::TempFile temporary;
+        std::string bytes;
         std::string error;
-        componentOk(temporary.create("~PDF", ".TMP", folder, &error), error);
-        componentOk(m_objPDF->save(temporary.path(), error), error);
-        settle(temporary.path());
-        if (std::rename(temporary.path().c_str(), target.c_str()) != 0)
-            throw platform::Failure(std::strerror(errno), 75);
-        temporary.release();
+        componentOk(m_objPDF->save(bytes, error), error);
+        componentOk(platform::replaceFileWith(target, bytes, error), error);
+        givePermissions(target);
         saved = true;
     });
     if (saved && p_booAbrir && QLG_FIC::booExisteFichero(p_strFichero))

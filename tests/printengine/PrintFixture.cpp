@@ -190,14 +190,14 @@ public:
         return note("image " + std::to_string(image.width) + "x" + std::to_string(image.height) + " " + mm(x) + " " +
                     mm(y) + " " + mm(w) + " " + mm(h));
     }
-    bool save(const std::string& path, std::string& error) override
+    bool save(std::string& bytes, std::string& error) override
     {
-        note("save " + path);
+        note("save");
         if (m_log->failSave) {
             error = "disk full";
             return false;
         }
-        writeBytes(path, "%PDF-1.4 recorded\n");
+        bytes = "%PDF-1.4 recorded\n";
         return true;
     }
     int pageCount() const override { return m_pages; }

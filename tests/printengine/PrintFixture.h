@@ -94,7 +94,7 @@ std::shared_ptr<printengine::RecordingSurface> printerRecorder();
 
 // A PDF component that writes down each call ("page 1", "import 2 -> 1",
 // "lay 1", "font Courier  8", "text 6.0 9.0 value", "rotated x y angle
-// value", "image WxH x y w h", "save path"), millimetres with one decimal;
+// value", "image WxH x y w h", "save"), millimetres with one decimal;
 // installed as the maker of components for as long as it lives.
 struct PdfCalls {
     std::vector<std::string> calls;

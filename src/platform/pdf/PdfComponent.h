@@ -40,8 +40,9 @@ public:
     // A picture scaled to width by height with its top left corner at (x, y).
     virtual bool drawImage(const BmpImage& image, double x, double y, double width, double height,
                            std::string& error) = 0;
-    // The whole document into the file at path (the caller renames it).
-    virtual bool save(const std::string& path, std::string& error) = 0;
+    // The whole document as the bytes of a PDF file (the caller writes them,
+    // so that a failed write is seen and the old file kept).
+    virtual bool save(std::string& bytes, std::string& error) = 0;
     virtual int pageCount() const = 0;
 };
 

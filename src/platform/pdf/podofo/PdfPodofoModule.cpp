@@ -195,13 +195,16 @@ public:
         });
     }
 
-    bool save(const std::string& path, std::string& error) override
+    bool save(std::string& bytes, std::string& error) override
     {
         return attempt(error, [&] {
             finishPage();
             takeOutSourcePages();
             m_document.SetWriteMode(ePdfWriteMode_Compact);
-            m_document.Write(path.c_str());
+            PdfRefCountedBuffer buffer;
+            PdfOutputDevice device(&buffer);
+            m_document.Write(&device);
+            bytes.assign(buffer.GetBuffer(), device.GetLength());
         });
     }
 
