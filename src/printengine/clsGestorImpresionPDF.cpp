@@ -223,8 +223,8 @@ bool clsGestorImpresionPDF::booIniciarDocPDF(std::shared_ptr<clsDocPDF>& p_objDo
 bool clsGestorImpresionPDF::booNuevaPagina(clsDocPDF* p_objPDF, const std::string& p_strFicheroWMF,
                                            const std::string& p_strOrientacion)
 {
-    // Only "V" is portrait here: an unknown orientation is landscape.
-    const std::string orientation = p_strOrientacion == "V" ? "V" : "H";
+    // "H" is landscape and anything else portrait, as on paper.
+    const std::string orientation = runtime::trimUpper(p_strOrientacion) == "H" ? "H" : "V";
     if (!p_objPDF) return true;
     std::int32_t page = 0;
     if (!booObtenerReferenciaPDF(p_strFicheroWMF, p_objPDF->strCodigoBiblioteca, page)) {
