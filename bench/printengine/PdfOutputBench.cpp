@@ -4,6 +4,7 @@
 // loop that imports the same library page once and writes the same texts at
 // the same places (file_KB and peak_MB go with each; run each alone for its
 // peak). And the preview showing page 1 and page 10,000 of that file.
+#include "platform/TempFile.h"
 #include "platform/db/Database.h"
 #include "printengine/B_FUN_IMAGEN.h"
 #include "printengine/B_Impresion.h"
@@ -20,7 +21,6 @@
 #include <fstream>
 
 #include <sys/resource.h>
-#include <unistd.h>
 
 namespace {
 
@@ -30,21 +30,15 @@ constexpr int kPages = 10000;
 constexpr int kFields = 30;
 const std::string kProgram = OSTRELO_PROGRAM_BUILD_DIR;
 
+// Removed with everything in it when the program ends.
 std::string scratch()
 {
-    static const std::string path = [] {
-        const auto dir = std::filesystem::temp_directory_path() / ("ostrelo_bench_pdf_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        return dir.string();
+    static const platform::TempFolder folder = [] {
+        platform::TempFolder made;
+        made.create("ostrelo_bench_pdf_");
+        return made;
     }();
-    static const struct Remover {
-        ~Remover()
-        {
-            std::error_code ignored;
-            std::filesystem::remove_all(path, ignored);
-        }
-    } remover;
-    return path;
+    return folder.path();
 }
 
 std::string valueOf(int page, int field) { return std::to_string(page * 100 + field) + ",50"; }

@@ -60,6 +60,10 @@ bool setCaption(QWidget* control, const QString& text);
 // A caption as it reads: the access-key marks dropped, "&&" kept as "&".
 QString plainCaption(const QString& caption);
 
+// Puts a window in the middle of the screen it is on (the primary screen
+// before it has one), as the forms that are centred on the screen start.
+void centreOnScreen(QWidget* window);
+
 // The forms' Arial at the given size, with the metric-compatible faces and
 // a condensed face as fallbacks where Arial is not installed.
 QFont formFont(double points, bool bold = false);

@@ -11,9 +11,7 @@
 #include "platform/UserInterface.h"
 #include "printengine/B_Impresion.h"
 
-#include <QGuiApplication>
 #include <QPushButton>
-#include <QScreen>
 #include <QTreeWidget>
 
 namespace {
@@ -107,8 +105,7 @@ void F_LISTA_PAGINAS::showEvent(QShowEvent* event)
     if (!m_booCargado) {
         m_booCargado = true;
         Form_Load();
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            move(screen->availableGeometry().center() - rect().center());
+        baseui::centreOnScreen(this);
     }
     QDialog::showEvent(event);
     if (m_booPrimeraActivacion) {

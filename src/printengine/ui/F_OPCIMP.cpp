@@ -15,12 +15,10 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
@@ -109,8 +107,7 @@ void F_OPCIMP::showEvent(QShowEvent* event)
     if (!m_booCargado) {
         m_booCargado = true;
         Form_Load();
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            move(screen->availableGeometry().center() - rect().center());
+        baseui::centreOnScreen(this);
     }
     QDialog::showEvent(event);
 }
