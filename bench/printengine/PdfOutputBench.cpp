@@ -4,9 +4,9 @@
 // loop that imports the same library page once and writes the same texts at
 // the same places (file_KB and peak_MB go with each; run each alone for its
 // peak). And the preview showing page 1 and page 10,000 of that file.
+#include "StoredDocument.h"
 #include "platform/TempFile.h"
 #include "platform/db/Database.h"
-#include "printengine/B_FUN_IMAGEN.h"
 #include "printengine/B_Impresion.h"
 #include "printengine/ClsProcesadorImpresion.h"
 #include "printengine/clsDocPDF.h"
@@ -41,27 +41,11 @@ std::string scratch()
     return folder.path();
 }
 
-std::string valueOf(int page, int field) { return std::to_string(page * 100 + field) + ",50"; }
-
 const std::string& storedDocument()
 {
     static const std::string path = [] {
         std::string file = scratch() + "/PRELMO.TXT";
-        PropertyCollection doc = B_FUN_IMAGEN::colPropiedadesDOC();
-        B_FUN_IMAGEN::strPropiedadObjeto(doc, "CODIGO_APLICACION", "PRELMO");
-        PageRecordOutput out;
-        B_FUN_IMAGEN::booIniciarFicheroDOC(out, file, doc);
-        for (int p = 1; p <= kPages; ++p) {
-            PaginaAlmacenada page = B_FUN_IMAGEN::colNuevaPagina();
-            B_FUN_IMAGEN::strPropiedadPagina(page, "COD_PAGINA", "34001");
-            B_FUN_IMAGEN::strPropiedadPagina(page, "ORIENTACION", "V");
-            B_FUN_IMAGEN::strPropiedadPagina(page, "PREIMPRESO_WMF", kProgram + "/VEXDIR/_WMF/34001C.SVG");
-            for (int f = 1; f <= kFields; ++f)
-                B_FUN_IMAGEN::AgregarCampo(page, 1200, 400 * f, valueOf(p, f), "TXT", std::to_string(100 + f),
-                                           std::to_string(f), 0, "IM", "", "", "", "", 0, "");
-            B_FUN_IMAGEN::booAgregarPagina(out, page, nullptr, nullptr);
-        }
-        out.close();
+        benchprint::writeStoredDocument(file, kProgram + "/VEXDIR/_WMF/34001C.SVG", kPages, kFields);
         return file;
     }();
     return path;
@@ -127,7 +111,7 @@ void BM_BarePodofoLoop(benchmark::State& state)
             for (int f = 1; f <= kFields; ++f) {
                 const double x = 1200 * 190.0 / 10755 + 6;
                 const double y = 400.0 * f * 277 / 15755 + 9;
-                const std::string value = valueOf(p, f) + "        ";
+                const std::string value = benchprint::valueOf(p, f) + "        ";
                 painter.DrawText(x * k, height - y * k - ascent,
                                  PdfString(reinterpret_cast<const pdf_utf8*>(value.c_str())));
             }

@@ -40,15 +40,6 @@ constexpr int kTopPagina = 300;
 
 int px(int twips) { return baseui::pixels(twips); }
 
-template <class Control>
-Control* placedPreview(QWidget* parent, const char* name, int index, int left, int top, int width, int height)
-{
-    auto* control = new Control(parent);
-    control->setObjectName(baseui::controlObjectName(name, index));
-    baseui::setTwipsGeometry(control, left, top, width, height);
-    return control;
-}
-
 // The number the text begins with: digits after optional blanks.
 std::int32_t leadingNumber(const std::string& text)
 {
@@ -75,22 +66,22 @@ F_PREVIEW::F_PREVIEW(QWidget* parent)
     resize(px(11565), px(8460));
     const QColor grey(224, 224, 224);
 
-    m_picArriba = placedPreview<QWidget>(this, "picArriba", -1, 0, 0, 11565, 615);
+    m_picArriba = baseui::placedControl<QWidget>(this, "picArriba", -1, 0, 0, 11565, 615);
     baseui::setBackColour(m_picArriba, grey);
-    m_lblNumHoja = placedPreview<QLabel>(m_picArriba, "lblNumHoja", -1, 60, 120, 1245, 315);
+    m_lblNumHoja = baseui::placedControl<QLabel>(m_picArriba, "lblNumHoja", -1, 60, 120, 1245, 315);
     m_lblNumHoja->setAlignment(Qt::AlignCenter);
     m_lblNumHoja->setFont(baseui::formFont(12, true));
     m_lblNumHoja->setStyleSheet(QStringLiteral("color: white; background: #808080;"));
-    m_lblDescripcionHoja = placedPreview<QLabel>(m_picArriba, "lblDescripcionHoja", -1, 1410, 150, 7005, 315);
-    m_cmd[0] = placedPreview<QPushButton>(m_picArriba, "cmd", 0, 8580, 60, 1545, 435);
+    m_lblDescripcionHoja = baseui::placedControl<QLabel>(m_picArriba, "lblDescripcionHoja", -1, 1410, 150, 7005, 315);
+    m_cmd[0] = baseui::placedControl<QPushButton>(m_picArriba, "cmd", 0, 8580, 60, 1545, 435);
     m_cmd[0]->setFont(baseui::formFont(6.75, true));
     m_cmd[0]->setText(QStringLiteral("OBTENER DECLARACION _"));
-    m_cmd[1] = placedPreview<QPushButton>(m_picArriba, "cmd", 1, 10110, 60, 1335, 435);
+    m_cmd[1] = baseui::placedControl<QPushButton>(m_picArriba, "cmd", 1, 10110, 60, 1335, 435);
     m_cmd[1]->setFont(baseui::formFont(8.25, true));
     m_cmd[1]->setText(QStringLiteral("CERRAR _"));
     for (int i = 0; i < 2; ++i) connect(m_cmd[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { cmd_Click(i); });
 
-    m_picFondo = placedPreview<QScrollArea>(this, "picFondo", -1, 0, 630, 11565, 7245);
+    m_picFondo = baseui::placedControl<QScrollArea>(this, "picFondo", -1, 0, 630, 11565, 7245);
     m_picFondo->setFrameShape(QFrame::NoFrame);
     m_picFondo->setWidgetResizable(true);
     m_picFondo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -105,7 +96,7 @@ F_PREVIEW::F_PREVIEW(QWidget* parent)
     m_picPagina->setCursor(Qt::OpenHandCursor);
     m_picPagina->installEventFilter(this);
 
-    m_fraBotones = placedPreview<QWidget>(this, "fraBotones", -1, 3600, 7920, 4695, 495);
+    m_fraBotones = baseui::placedControl<QWidget>(this, "fraBotones", -1, 3600, 7920, 4695, 495);
     static const int xs[] = {30, 450, 2850, 3270, 4230, 0, 3780};
     static const char* const tips[] = {"TTT:PRIMERA_PAGINA", "TTT:PAGINA_ANTERIOR", "TTT:PAGINA_SIGUIENTE",
                                        "TTT:ULTIMA_PAGINA",  "TTT:IMPRESION_BORRADOR", "", "TTT:BUSCAR_PAGINA"};
@@ -115,27 +106,27 @@ F_PREVIEW::F_PREVIEW(QWidget* parent)
                                                    QStyle::SP_FileDialogContentsView};
     for (int i = 0; i < 7; ++i) {
         if (i == 5) continue;
-        auto* button = placedPreview<QToolButton>(m_fraBotones, "cmdPaginacion", i, xs[i], 30, 435, 435);
+        auto* button = baseui::placedControl<QToolButton>(m_fraBotones, "cmdPaginacion", i, xs[i], 30, 435, 435);
         button->setIcon(style()->standardIcon(icons[i]));
         button->setToolTip(QString::fromUtf8(tips[i]));
         connect(button, &QToolButton::clicked, this, [this, i] { cmdPaginacion_Click(i); });
         m_cmdPaginacion[static_cast<std::size_t>(i)] = button;
     }
     m_cmdPaginacion[4]->setIcon(QIcon::fromTheme("document-print", style()->standardIcon(QStyle::SP_FileIcon)));
-    m_txtPagina = placedPreview<QLineEdit>(m_fraBotones, "txtPagina", -1, 930, 60, 1875, 360);
+    m_txtPagina = baseui::placedControl<QLineEdit>(m_fraBotones, "txtPagina", -1, 930, 60, 1875, 360);
     m_txtPagina->setAlignment(Qt::AlignCenter);
     m_txtPagina->setFont(baseui::formFont(9.75));
     m_txtPagina->installEventFilter(this);
     connect(m_txtPagina, &QLineEdit::returnPressed, this, [this] { txtPagina_Enter(); });
 
-    m_picMover = placedPreview<QWidget>(this, "picMover", -1, 10590, 6900, 915, 915);
+    m_picMover = baseui::placedControl<QWidget>(this, "picMover", -1, 10590, 6900, 915, 915);
     baseui::setBackColour(m_picMover, grey);
     static const char* const tags[] = {"IZ", "AR", "DE", "AB", "CE"};
     static const int mx[] = {45, 300, 560, 300, 300};
     static const int my[] = {300, 45, 300, 560, 300};
     static const Qt::ArrowType arrows[] = {Qt::LeftArrow, Qt::UpArrow, Qt::RightArrow, Qt::DownArrow, Qt::NoArrow};
     for (int i = 0; i < 5; ++i) {
-        auto* arrow = placedPreview<QToolButton>(m_picMover, "imgMover", i, mx[i], my[i], 270, 270);
+        auto* arrow = baseui::placedControl<QToolButton>(m_picMover, "imgMover", i, mx[i], my[i], 270, 270);
         arrow->setArrowType(arrows[i]);
         arrow->setAutoRaise(true);
         if (i == 4) arrow->setText(QStringLiteral("·"));
