@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,6 +54,19 @@ std::int32_t leadingNumber(const std::string& text)
         if (n > 1000000000) return 0;
     }
     return any ? static_cast<std::int32_t>(n) : 0;
+}
+
+// The button's font made smaller, down to 5 points, until its caption fits:
+// the action captions of the message table are longer in some languages
+// than the button was drawn for.
+void fitCaption(QPushButton* button)
+{
+    QFont font = button->font();
+    const QString text = baseui::plainCaption(button->text());
+    const int room = button->width() - 8;
+    while (font.pointSizeF() > 5 && QFontMetrics(font).horizontalAdvance(text) > room)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    button->setFont(font);
 }
 
 }  // namespace
@@ -181,6 +195,8 @@ void F_PREVIEW::Form_Load()
         default:
             break;
         }
+        fitCaption(m_cmd[0]);
+        fitCaption(m_cmd[1]);
     });
 }
 
