@@ -157,7 +157,6 @@ bool replaceFileWith(const std::string& path, std::string_view bytes, std::strin
             left -= static_cast<std::size_t>(written);
         }
     }
-    if (failure == 0 && ::fsync(fd) != 0) failure = errno;
     if (::close(fd) != 0 && failure == 0) failure = errno;
     if (failure == 0 && ::rename(partial.path().c_str(), path.c_str()) != 0) failure = errno;
     if (failure != 0) {
