@@ -1,14 +1,13 @@
 #include "platform/barcode/Pdf417Encoder.h"
 
+#include "platform/TempFile.h"
+
 #include <zint.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <system_error>
 
 namespace platform {
 
@@ -167,30 +166,7 @@ bool Pdf417Encoder::writeBlock(std::string_view bytes, int index, int count, con
         error = symbol->errtxt;
         return false;
     }
-    const std::string image = bitmapFile(*symbol);
-    const std::filesystem::path target(bmpPath);
-    std::filesystem::path partial = target;
-    partial += ".part";
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out.write(image.data(), static_cast<std::streamsize>(image.size()));
-        out.close();
-        if (!out) {
-            std::error_code ignored;
-            std::filesystem::remove(partial, ignored);
-            error = "cannot write " + bmpPath;
-            return false;
-        }
-    }
-    std::error_code failure;
-    std::filesystem::rename(partial, target, failure);
-    if (failure) {
-        std::error_code ignored;
-        std::filesystem::remove(partial, ignored);
-        error = failure.message();
-        return false;
-    }
-    return true;
+    return replaceFileWith(bmpPath, bitmapFile(*symbol), error);
 }
 
 }  // namespace platform
