@@ -161,7 +161,7 @@ bool replaceFileWith(const std::string& path, std::string_view bytes, std::strin
     // the new one out at once, a wait for every picture.
     struct stat existing {};
     if (::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode) && existing.st_size == 0) {
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+        const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOFOLLOW);
         if (fd >= 0) {
             int failure = writeAll(fd, bytes);
             if (failure != 0 && ::ftruncate(fd, 0) != 0) failure = errno;
