@@ -158,10 +158,11 @@ int writeAll(int fd, std::string_view bytes) {
 bool replaceFileWith(const std::string& path, std::string_view bytes, std::string& error) {
     // An empty file (a name a caller has just claimed) is written in place
     // and emptied again on failure: a rename over a file makes ext4 write
-    // the new one out at once, a wait for every picture.
+    // the new one out at once, a wait for every picture. Not opened with
+    // O_TRUNC, which makes ext4 do the same on close.
     struct stat existing {};
     if (::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode) && existing.st_size == 0) {
-        const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOFOLLOW);
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
         if (fd >= 0) {
             int failure = writeAll(fd, bytes);
             if (failure != 0 && ::ftruncate(fd, 0) != 0) failure = errno;
