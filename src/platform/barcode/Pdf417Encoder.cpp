@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace platform {
@@ -62,12 +63,21 @@ std::string bitmapFile(const zint_symbol& symbol) {
     put32(out, 0);
     put32(out, 0x00FFFFFF);  // white
     put32(out, 0x00000000);  // black
-    // Rows bottom up, eight pixels a byte, written in place.
+    // Rows bottom up, eight pixels a byte, written in place. Each row of
+    // the symbol is several pixel rows alike: a row equal to the one before
+    // is copied, not packed again.
     const std::size_t first = out.size();
     out.resize(first + pixels, '\0');
     auto* row = reinterpret_cast<unsigned char*>(out.data()) + first;
+    const std::size_t rgbStride = static_cast<std::size_t>(width) * 3;
+    const unsigned char* previous = nullptr;
     for (std::uint32_t y = height; y-- > 0; row += stride) {
-        const unsigned char* rgb = symbol.bitmap + static_cast<std::size_t>(y) * width * 3;
+        const unsigned char* rgb = symbol.bitmap + static_cast<std::size_t>(y) * rgbStride;
+        if (previous && std::memcmp(previous, rgb, rgbStride) == 0) {
+            std::memcpy(row, row - stride, stride);
+            continue;
+        }
+        previous = rgb;
         for (std::uint32_t x = 0; x < width; x += 8) {
             const std::uint32_t end = std::min(width, x + 8);
             unsigned byte = 0;
