@@ -95,6 +95,8 @@ void BM_Pdf417_zintDirect(benchmark::State& state) {
     encoder.setCheckPercent(10);
     const auto blocks = encoder.split(bytes);
     for (auto _ : state) {
+        // The pictures are deleted together after the set, as clsPDF's are.
+        std::vector<std::string> written;
         int index = 0;
         for (const auto& block : blocks) {
             zint_symbol* symbol = ZBarcode_Create();
@@ -109,8 +111,9 @@ void BM_Pdf417_zintDirect(benchmark::State& state) {
             ZBarcode_Encode_and_Print(symbol, reinterpret_cast<const unsigned char*>(bytes.data() + block.start),
                                       static_cast<int>(block.length), 0);
             ZBarcode_Delete(symbol);
-            fs::remove(name);
+            written.push_back(name);
         }
+        for (const std::string& name : written) fs::remove(name);
         state.counters["blocks"] = static_cast<double>(blocks.size());
     }
     state.counters["peak_MB"] = peakMegabytes();

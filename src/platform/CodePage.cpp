@@ -145,9 +145,17 @@ bool utf8ToLatin1(std::string_view text, std::string& bytes, std::size_t* positi
 }
 
 std::string fromUtf8Lossy(CodePage page, std::string_view text, char replacement) {
+    // ASCII is the same bytes on both pages, and most of any text: whole
+    // records and lines go through as they are, other texts run by run.
+    if (runtime::isAscii(text)) return std::string(text);
     std::string bytes;
     bytes.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) {
+        std::size_t run = at;
+        while (run < text.size() && static_cast<unsigned char>(text[run]) < 0x80) ++run;
+        bytes.append(text.data() + at, run - at);
+        at = run;
+        if (at == text.size()) break;
         char32_t c = 0;
         const std::size_t length = runtime::decodeChar(text, at, c);
         const int byte = length == 0 ? -1 : byteOf(page, c);

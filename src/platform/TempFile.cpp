@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <filesystem>
 #include <random>
 #include <system_error>
@@ -136,7 +137,43 @@ bool TempFolder::remove() {
     return gone;
 }
 
+namespace {
+
+// 0 when every byte went, else the errno of the failure.
+int writeAll(int fd, std::string_view bytes) {
+    const char* at = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, at, left);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return written < 0 ? errno : EIO;
+        at += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    return 0;
+}
+
+}  // namespace
+
 bool replaceFileWith(const std::string& path, std::string_view bytes, std::string& error) {
+    // An empty file (a name a caller has just claimed) is written in place
+    // and emptied again on failure: a rename over a file makes ext4 write
+    // the new one out at once, a wait for every picture. Not opened with
+    // O_TRUNC, which makes ext4 do the same on close.
+    struct stat existing {};
+    if (::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode) && existing.st_size == 0) {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd >= 0) {
+            int failure = writeAll(fd, bytes);
+            if (failure != 0 && ::ftruncate(fd, 0) != 0) failure = errno;
+            if (::close(fd) != 0 && failure == 0) failure = errno;
+            if (failure != 0) {
+                error = std::strerror(failure);
+                return false;
+            }
+            return true;
+        }
+    }
     const std::filesystem::path target(path);
     TempFile partial;
     if (!partial.create(target.filename().string() + ".", ".tmp", target.parent_path().string(), &error)) return false;
@@ -145,19 +182,7 @@ bool replaceFileWith(const std::string& path, std::string_view bytes, std::strin
         error = std::strerror(errno);
         return false;
     }
-    const char* at = bytes.data();
-    std::size_t left = bytes.size();
-    int failure = 0;
-    while (left > 0 && failure == 0) {
-        const ssize_t written = ::write(fd, at, left);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) failure = written < 0 ? errno : EIO;
-        else {
-            at += written;
-            left -= static_cast<std::size_t>(written);
-        }
-    }
-    if (failure == 0 && ::fsync(fd) != 0) failure = errno;
+    int failure = writeAll(fd, bytes);
     if (::close(fd) != 0 && failure == 0) failure = errno;
     if (failure == 0 && ::rename(partial.path().c_str(), path.c_str()) != 0) failure = errno;
     if (failure != 0) {

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -160,6 +162,33 @@ TEST(TempFile, AReplacedFileHoldsTheOldBytesOrAllTheNew) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(again), {}), "new bytes");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
     EXPECT_FALSE(platform::replaceFileWith((folder / "missing" / "x.bmp").string(), "x", error));
+}
+
+TEST(TempFile, AClaimedEmptyNameIsFilledInPlaceOrLeftEmpty) {
+    const std::filesystem::path folder = testsupport::tempFolder();
+    const std::string claimed = (folder / "XUQBMP_1.bmp").string();
+    std::ofstream{claimed};
+    const auto inode = [](const std::string& path) {
+        struct stat s {};
+        ::stat(path.c_str(), &s);
+        return s.st_ino;
+    };
+    const auto before = inode(claimed);
+    std::string error;
+    ASSERT_TRUE(platform::replaceFileWith(claimed, "picture", error)) << error;
+    EXPECT_EQ(inode(claimed), before);  // the caller's own file, not one renamed over it
+    std::ifstream in(claimed);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "picture");
+
+    const std::string second = (folder / "XUQBMP_2.bmp").string();
+    std::ofstream{second};
+    {
+        testsupport::FileSizeLimit full(4);
+        ASSERT_TRUE(full.active());
+        EXPECT_FALSE(platform::replaceFileWith(second, std::string(100, 'x'), error));
+    }
+    EXPECT_EQ(std::filesystem::file_size(second), 0u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 2);
 }
 
 }  // namespace

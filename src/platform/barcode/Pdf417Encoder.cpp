@@ -1,14 +1,14 @@
 #include "platform/barcode/Pdf417Encoder.h"
 
+#include "platform/TempFile.h"
+
 #include <zint.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
+#include <cstring>
 #include <memory>
-#include <system_error>
 
 namespace platform {
 
@@ -63,15 +63,28 @@ std::string bitmapFile(const zint_symbol& symbol) {
     put32(out, 0);
     put32(out, 0x00FFFFFF);  // white
     put32(out, 0x00000000);  // black
-    std::string row(stride, '\0');
-    for (std::uint32_t y = height; y-- > 0;) {
-        const unsigned char* rgb = symbol.bitmap + static_cast<std::size_t>(y) * width * 3;
-        std::fill(row.begin(), row.end(), '\0');
-        for (std::uint32_t x = 0; x < width; ++x) {
-            const unsigned sum = rgb[x * 3] + rgb[x * 3 + 1] + rgb[x * 3 + 2];
-            if (sum < 3 * 128) row[x / 8] = static_cast<char>(row[x / 8] | (0x80 >> (x % 8)));
+    // Rows bottom up, eight pixels a byte, written in place. Each row of
+    // the symbol is several pixel rows alike: a row equal to the one before
+    // is copied, not packed again.
+    const std::size_t first = out.size();
+    out.resize(first + pixels, '\0');
+    auto* row = reinterpret_cast<unsigned char*>(out.data()) + first;
+    const std::size_t rgbStride = static_cast<std::size_t>(width) * 3;
+    const unsigned char* previous = nullptr;
+    for (std::uint32_t y = height; y-- > 0; row += stride) {
+        const unsigned char* rgb = symbol.bitmap + static_cast<std::size_t>(y) * rgbStride;
+        if (previous && std::memcmp(previous, rgb, rgbStride) == 0) {
+            std::memcpy(row, row - stride, stride);
+            continue;
         }
-        out += row;
+        previous = rgb;
+        for (std::uint32_t x = 0; x < width; x += 8) {
+            const std::uint32_t end = std::min(width, x + 8);
+            unsigned byte = 0;
+            // zint paints in black and white: one channel tells them apart.
+            for (std::uint32_t k = x; k < end; ++k) byte = (byte << 1) | (rgb[k * 3] < 128 ? 1u : 0u);
+            row[x / 8] = static_cast<unsigned char>(byte << (8 - (end - x)));
+        }
     }
     return out;
 }
@@ -127,8 +140,11 @@ std::vector<Pdf417Encoder::Block> Pdf417Encoder::split(std::string_view bytes) c
     for (std::size_t start = 0; start < bytes.size();) {
         std::size_t length = std::min(capacity, bytes.size() - start);
         // Mixed runs of digits and binary can cost more than byte compaction.
-        while (length > 1 && !fits(bytes.substr(start, length))) length -= std::max<std::size_t>(1, length / 20);
-        if (!fits(bytes.substr(start, length))) return {};
+        // Each guess is encoded once: an encoding is most of a block's cost.
+        while (!fits(bytes.substr(start, length))) {
+            if (length == 1) return {};
+            length -= std::max<std::size_t>(1, length / 20);
+        }
         blocks.push_back({start, length});
         start += length;
     }
@@ -160,30 +176,7 @@ bool Pdf417Encoder::writeBlock(std::string_view bytes, int index, int count, con
         error = symbol->errtxt;
         return false;
     }
-    const std::string image = bitmapFile(*symbol);
-    const std::filesystem::path target(bmpPath);
-    std::filesystem::path partial = target;
-    partial += ".part";
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out.write(image.data(), static_cast<std::streamsize>(image.size()));
-        out.close();
-        if (!out) {
-            std::error_code ignored;
-            std::filesystem::remove(partial, ignored);
-            error = "cannot write " + bmpPath;
-            return false;
-        }
-    }
-    std::error_code failure;
-    std::filesystem::rename(partial, target, failure);
-    if (failure) {
-        std::error_code ignored;
-        std::filesystem::remove(partial, ignored);
-        error = failure.message();
-        return false;
-    }
-    return true;
+    return replaceFileWith(bmpPath, bitmapFile(*symbol), error);
 }
 
 }  // namespace platform

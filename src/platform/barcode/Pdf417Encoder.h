@@ -39,9 +39,9 @@ public:
     };
     std::vector<Block> split(std::string_view bytes) const;
 
-    // Writes symbol `index` (1-based) of `count` as a bitmap file: to a
-    // temporary name beside the target, renamed over it when complete.
-    // False with the reason; no partial file is left.
+    // Writes symbol `index` (1-based) of `count` as a bitmap file in the
+    // place of `bmpPath` (platform::replaceFileWith): it holds the whole
+    // picture or what it held before. False with the reason.
     bool writeBlock(std::string_view bytes, int index, int count, const std::string& fileId,
                     const std::string& bmpPath, std::string& error) const;
 

@@ -62,7 +62,8 @@ int main(int argc, char** argv) {
     int row = 0;
     for (const Sample& s : samples) {
         XuqBarCodeX control;
-        control.resize(420, 72);
+        // The EAN-128 sample is the longest: narrower, its end would be cut.
+        control.resize(s.type == barcodes::kEAN128 ? 640 : 420, 72);
         control.barBackColor(16777215);
         control.barForeColor(0);
         control.Xsize(2);
@@ -72,7 +73,12 @@ int main(int argc, char** argv) {
         control.barUPCESytem(0);
         control.barType(s.type);
         control.barcode(s.text);
-        if (s.type == barcodes::kEAN13) control.barUPCEANSupplement2("1"), control.barsupplement("12");
+        // The supplement with the gap of ten modules a scanner asks for.
+        if (s.type == barcodes::kEAN13) {
+            control.barUPCEANSupplement2("1");
+            control.barsupplement("12");
+            control.barsupSeparation(20);
+        }
         const fs::path base = folder / ("type" + std::to_string(s.type));
         control.saveToBMP(base.string());
         auto* label = new QLabel(QString::fromUtf8(s.name));

@@ -1,7 +1,7 @@
 // The letters' windows for a look under a real display: each form of the
 // three letters opened in Castilian and in Basque, a picture of each written
 // to the folder named by DOCUMENTS_LOOK_DIR. Built, not run by ctest.
-// Usage: DISPLAY=:N QT_QPA_PLATFORM=xcb DOCUMENTS_LOOK_DIR=<folder> documents_look
+// Usage: DISPLAY=:N QT_QPA_PLATFORM=xcb DOCUMENTS_LOOK_DIR=<folder> [DOCUMENTS_LOOK_PRINT=1] documents_look
 #include <cstdlib>
 
 #include <QPixmap>
@@ -91,6 +91,9 @@ protected:
                          kind == documents::TipoDocumento::Recurso, "", window->windowTitle().toStdString(), language);
         list.setModal(false);
         picture(list, tag + "-list-" + language);
+        // With DOCUMENTS_LOOK_PRINT set the list goes to the default printer
+        // as well (a PDF queue, to look at through pdftoppm).
+        if (std::getenv("DOCUMENTS_LOOK_PRINT")) list.cmd_Click(0);
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -70,7 +71,10 @@ TEST(Pdf417Encoder, BlocksOfTheWorstBytesDecodeToTheirBytes) {
                                        static_cast<int>(i + 1), static_cast<int>(blocks.size()), "001002003", bmp, error))
             << error;
         EXPECT_EQ(slurp(bmp).substr(0, 2), "BM");
-        EXPECT_FALSE(std::filesystem::exists(bmp + ".part"));
+        // The blocks so far and nothing beside them.
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(testsupport::tempFolder()),
+                                std::filesystem::directory_iterator()),
+                  static_cast<std::ptrdiff_t>(i + 1));
         const std::string info = testsupport::zxingRead("-format PDF417 -ispure", bmp);
         EXPECT_NE(info.find("symbol " + std::to_string(i + 1) + " of " + std::to_string(blocks.size())), std::string::npos) << info;
         joined += testsupport::zxingRead("-format PDF417 -ispure -bytes", bmp);
@@ -84,7 +88,7 @@ TEST(Pdf417Encoder, AFailedWriteLeavesNoFile) {
     const std::string bmp = (testsupport::tempFolder() / "missing" / "x.bmp").string();
     EXPECT_FALSE(encoder.writeBlock("abc", 1, 1, "", bmp, error));
     EXPECT_FALSE(error.empty());
-    EXPECT_FALSE(std::filesystem::exists(bmp + ".part"));
+    EXPECT_TRUE(std::filesystem::is_empty(testsupport::tempFolder()));
     // More than one symbol holds.
     const std::string big = randomBytes(encoder.blockCapacity() * 2, 3);
     const std::string target = (testsupport::tempFolder() / "big.bmp").string();
