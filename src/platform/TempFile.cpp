@@ -155,7 +155,7 @@ int writeAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
-bool replaceFileWith(const std::string& path, std::string_view bytes, std::string& error) {
+bool replaceFileWith(const std::string& path, std::string_view bytes, std::string& error, FileFlush flush) {
     // An empty file (a name a caller has just claimed) is written in place
     // and emptied again on failure: a rename over a file makes ext4 write
     // the new one out at once, a wait for every picture. Not opened with
@@ -165,6 +165,7 @@ bool replaceFileWith(const std::string& path, std::string_view bytes, std::strin
         const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
         if (fd >= 0) {
             int failure = writeAll(fd, bytes);
+            if (failure == 0 && flush == FileFlush::ToDisk && ::fsync(fd) != 0) failure = errno;
             if (failure != 0 && ::ftruncate(fd, 0) != 0) failure = errno;
             if (::close(fd) != 0 && failure == 0) failure = errno;
             if (failure != 0) {
@@ -183,6 +184,7 @@ bool replaceFileWith(const std::string& path, std::string_view bytes, std::strin
         return false;
     }
     int failure = writeAll(fd, bytes);
+    if (failure == 0 && flush == FileFlush::ToDisk && ::fsync(fd) != 0) failure = errno;
     if (::close(fd) != 0 && failure == 0) failure = errno;
     if (failure == 0 && ::rename(partial.path().c_str(), path.c_str()) != 0) failure = errno;
     if (failure != 0) {

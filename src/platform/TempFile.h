@@ -18,13 +18,17 @@ namespace platform {
 bool createNewFile(const std::function<std::string(unsigned attempt)>& nameFor, unsigned attempts,
                    std::string& path, int& systemError);
 
+// Whether replaceFileWith waits until the bytes are on the disk.
+enum class FileFlush { ToDisk, None };
+
 // Puts the bytes in the place of the file at `path` in one step: written to a
 // new name beside it and renamed over it, so the path holds either what it
-// held or all the bytes. Not flushed to disk: it serves files that are made
-// again when a crash loses them (the barcode pictures of a print run, tens
-// of thousands at a time, where a flush each cost ten times the drawing).
+// held or all the bytes. `FileFlush::None` serves files that are made again
+// when a crash loses them (the barcode pictures of a print run, tens of
+// thousands at a time, where a flush each cost ten times the drawing).
 // False with the system's description.
-bool replaceFileWith(const std::string& path, std::string_view bytes, std::string& error);
+bool replaceFileWith(const std::string& path, std::string_view bytes, std::string& error,
+                     FileFlush flush = FileFlush::ToDisk);
 
 class TempFile {
 public:

@@ -166,7 +166,7 @@ std::int16_t XuqBarCodeX::saveToBMP(const std::string& p_strNombre) {
                 std::string error;
                 if (!platform::replaceFileWith(p_strNombre + ".bmp",
                                                std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                                               error))
+                                               error, platform::FileFlush::None))
                     throw platform::Failure(error, 75);
                 surface_.fill(colourOf(backColor_));
                 update();

@@ -176,7 +176,7 @@ bool Pdf417Encoder::writeBlock(std::string_view bytes, int index, int count, con
         error = symbol->errtxt;
         return false;
     }
-    return replaceFileWith(bmpPath, bitmapFile(*symbol), error);
+    return replaceFileWith(bmpPath, bitmapFile(*symbol), error, FileFlush::None);
 }
 
 }  // namespace platform
