@@ -65,7 +65,7 @@ bool booConversionValorTipoXML(const std::string& p_strTipoPartida, const std::s
             p_strValorConvertido = without(value, ' ');
         } else if (code == "TX") {
             p_strTipo = "TXT";
-            p_strValorConvertido = runtime::replaceAll(value, "&", "&amp;");
+            p_strValorConvertido = runtime::escapeXml(value);
         } else if (code == "N0") {
             p_strTipo = "ENT";
             p_strValorConvertido = runtime::trim(without(without(value, '.'), ','));

@@ -51,6 +51,10 @@ inline bool isOneOf(std::string_view text, std::initializer_list<std::string_vie
 // Every occurrence of `from` replaced by `to`, in one pass from left to right.
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
 
+// The text with "&", "<", ">", '"' and "'" written as XML references, so it
+// reads back as itself inside an element or an attribute.
+std::string escapeXml(std::string_view text);
+
 // ---- UTF-8 -------------------------------------------------------------------
 // A character is a well-formed UTF-8 sequence (no overlong forms, surrogates
 // or values above U+10FFFF); any byte that does not start one counts as a

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "base/QLG_FIC.h"
+#include "runtime/Text.h"
 
 namespace xmlformat {
 
@@ -48,22 +49,7 @@ bool FilePass::commit(std::string& p_strError)
     return true;
 }
 
-std::string strEscaparXML(std::string_view p_strTexto)
-{
-    std::string out;
-    out.reserve(p_strTexto.size());
-    for (char c : p_strTexto) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&apos;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
+std::string strEscaparXML(std::string_view p_strTexto) { return runtime::escapeXml(p_strTexto); }
 
 std::string_view strRecortar(std::string_view p_strTexto)
 {

@@ -83,7 +83,7 @@ TEST(PageXml, ValuesAreConvertedByBoxType)
     const Case cases[] = {
         {"IM", "1.234,56", "IMP", "123456"}, {"PR", "21,5", "PCT", "21.5"},   {"FE", "31/12/2014", "FEC", "20141231"},
         {"FE", "31122014", "FEC", "20141231"}, {"FE", "", "FEC", ""},         {"N0", " 1.000 ", "ENT", "1000"},
-        {"EP", "A B C", "TXT", "ABC"},       {"MR", " X ", "MAR", "X"},       {"N3", "1.000,125", "DEC", "1000.125"},
+        {"EP", "A B C", "TXT", "ABC"},       {"TX", "A&B<C>D", "TXT", "A&amp;B&lt;C&gt;D"},       {"MR", " X ", "MAR", "X"},       {"N3", "1.000,125", "DEC", "1000.125"},
     };
     for (const Case& c : cases) {
         std::string type, converted;
