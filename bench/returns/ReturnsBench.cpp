@@ -43,7 +43,7 @@ struct Setup {
         objects.booCrearObjeto("DECLARACION", *header);
         const std::pair<const char*, const char*> declarantValues[] = {
             {"NIF", "B48123459"}, {"NOM", "EMPRESA EJEMPLO SL"}, {"NOM_CONTACTO", "GARCIA LOPEZ ANA"},
-            {"TEL_CONTACTO", "944123456"}};
+            {"TEL_CONTACTO", "944123456"}, {"TIPO_CON", ""}};  // the contact is another person
         for (const auto& [property, value] : declarantValues)
             objects.AsignarValor("DECLARANTE", property, runtime::Variant(std::string(value)), *declarant);
         const std::pair<const char*, const char*> headerValues[] = {
