@@ -12,10 +12,9 @@
 namespace benchsupport {
 
 enum class RawUse {
-    Read,            // a book or table read: read-only
-    Write,           // a database written by several users: shared locking
-    WriteExclusive,  // a return's book, held by its return: exclusive locking
-    Scratch,         // the import's work copy: exclusive, no syncs, a 32 MB cache
+    Read,     // a book or table read: read-only
+    Write,    // a database opened shared, written
+    Scratch,  // the import's work copy: exclusive, no syncs, a 32 MB cache
 };
 
 class RawConnection {
