@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "RawSqlite.h"
 #include "books/BookRecordStore.h"
 #include "books/BookServices.h"
 #include "books/clsGestorLibros.h"
@@ -52,7 +53,9 @@ struct RowValues {
     {
         char buffer[64];
         number = n;
-        std::snprintf(buffer, sizeof buffer, "%08dZ", row % 100000000);
+        static const char letters[] = "TRWAGMYFPDXBNJZSQVHLCKE";
+        const int digits = row % 100000000;
+        std::snprintf(buffer, sizeof buffer, "%08d%c", digits, letters[digits % 23]);
         nif = buffer;
         std::snprintf(buffer, sizeof buffer, "CONTRAPARTE %07d S.L.", row % 10000);
         name = buffer;
@@ -223,12 +226,14 @@ std::vector<RawColumn> rawColumns(const Book& b)
     return columns;
 }
 
+// The baseline of the save: a copy of the empty book opened as a return holds
+// its book, the same columns bound by type, one prepared INSERT per book, one
+// transaction; the row values built in the loop as on our side.
 void saveRaw(int records)
 {
     std::filesystem::remove(rawFile());
     std::filesystem::copy_file(std::string(OSTRELO_PROGRAM_BUILD_DIR) + "/D340_2014.MDB", rawFile());
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(rawFile().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    benchsupport::RawConnection db(rawFile(), benchsupport::RawUse::Book);
     std::array<sqlite3_stmt*, 7> insert{};
     std::array<std::vector<RawColumn>, 7> columns;
     for (std::size_t b = 0; b < Books.size(); ++b) {
@@ -272,13 +277,13 @@ void saveRaw(int records)
     }
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     for (sqlite3_stmt* stmt : insert) sqlite3_finalize(stmt);
-    sqlite3_close(db);
 }
 
+// The baseline of the read: the book opened as a return holds it, every
+// column of every row by its stored type, texts copied.
 std::int64_t readRaw()
 {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(rawFile().c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    benchsupport::RawConnection db(rawFile(), benchsupport::RawUse::Book);
     std::int64_t rows = 0, bytes = 0, sum = 0;
     double amounts = 0;
     for (const Book& b : Books) {
@@ -308,7 +313,6 @@ std::int64_t readRaw()
         sqlite3_finalize(stmt);
     }
     benchmark::DoNotOptimize(bytes + sum + static_cast<std::int64_t>(amounts));
-    sqlite3_close(db);
     return rows;
 }
 

@@ -103,7 +103,7 @@ void BM_ListingToFile(benchmark::State& state)
 constexpr const char* kLine = "   %6d %-10s %-20s %-20s %-40s %15.2f %6.2f%% %14.2f %12.2f %15.2f \r\n";
 
 // The baseline: the listing's columns read with raw SQLite from the book
-// opened read-only as the layer opens it, in the listing's order, and
+// opened as its return holds it, in the listing's order, and
 // formatted with fprintf one line a record; no page headers or totals.
 void BM_RawReadAndFormatToFile(benchmark::State& state)
 {
@@ -111,7 +111,7 @@ void BM_RawReadAndFormatToFile(benchmark::State& state)
     book->Cerrar();
     const std::string path = setup().folder() + "/raw.TXT";
     for (auto _ : state) {
-        benchsupport::RawConnection handle(bookFile(), benchsupport::RawUse::Read);
+        benchsupport::RawConnection handle(bookFile(), benchsupport::RawUse::Book);
         sqlite3_stmt* statement = nullptr;
         sqlite3_prepare_v2(handle,
                            "SELECT COM_NUM_REGISTRO, COM_FECHA_EXPEDICION, COM_ID_FACTURA, COM_NIF, COM_NOMBRE, "

@@ -167,8 +167,8 @@ void BM_OfficialFileWithoutRecordRules(benchmark::State& state)
     books::bookServices().validador = rules;
 }
 
-// The baseline: the same rows read with raw SQLite from the book opened
-// read-only as the layer opens it, in the file's order, every column's bytes
+// The baseline: the same rows read with raw SQLite from the book opened as
+// its return holds it, in the file's order, every column's bytes
 // asked for (numbers given as text, as the file's fields need them).
 void BM_RawRead(benchmark::State& state)
 {
@@ -178,7 +178,7 @@ void BM_RawRead(benchmark::State& state)
     double cpu = 0;
     for (auto _ : state) {
         const double before = cpuSeconds();
-        benchsupport::RawConnection handle(bookFile(), benchsupport::RawUse::Read);
+        benchsupport::RawConnection handle(bookFile(), benchsupport::RawUse::Book);
         sqlite3_stmt* statement = nullptr;
         sqlite3_prepare_v2(handle, "SELECT * FROM XUQTDAT_LF_EXP ORDER BY COM_NUM_REGISTRO", -1, &statement,
                            nullptr);

@@ -20,10 +20,12 @@ RawConnection::RawConnection(const std::string& path, RawUse use, bool create)
     }
     // The layer's Jet functions are left out: no baseline's SQL calls them.
     db::applyConnectionSettings(m_db);
-    // As the layer holds an exclusive file, and the import sets its work copy.
+    // As the layer holds a file it opened exclusive.
+    if (use == RawUse::Book || use == RawUse::Scratch)
+        sqlite3_exec(m_db, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
+    // As the import sets its work copy.
     if (use == RawUse::Scratch)
-        sqlite3_exec(m_db, "PRAGMA locking_mode = EXCLUSIVE; PRAGMA synchronous = OFF; PRAGMA cache_size = -32768;",
-                     nullptr, nullptr, nullptr);
+        sqlite3_exec(m_db, "PRAGMA synchronous = OFF; PRAGMA cache_size = -32768;", nullptr, nullptr, nullptr);
 }
 
 RawConnection::~RawConnection() { sqlite3_close_v2(m_db); }

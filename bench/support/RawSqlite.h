@@ -14,6 +14,7 @@ namespace benchsupport {
 enum class RawUse {
     Read,     // a book or table read: read-only
     Write,    // a database opened shared, written
+    Book,     // a return's book as its return holds it: writable, exclusive
     Scratch,  // the import's work copy: exclusive, no syncs, a 32 MB cache
 };
 
