@@ -2,12 +2,14 @@
 // SQLite C API, in one run: 1,000,000 rows of a 30-column book table inserted
 // with one prepared statement in one transaction, then read back through a
 // forward-only recordset. The layer binds and reads runtime Variants. Both
-// sides build the same row values inside the timed insert.
+// sides build the same row values as they insert: the building, timed alone
+// in the same iteration, is taken off each side's time.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -176,31 +178,37 @@ void insertLayer(const std::string& path)
     if (!transaction.commit(error)) std::abort();
 }
 
-void BM_InsertRaw(benchmark::State& state)
+using Clock = std::chrono::steady_clock;
+
+// The seconds it takes to build the rows alone.
+double buildingSeconds()
 {
-    const std::string path = benchFile("insert_raw");
+    const Clock::time_point start = Clock::now();
+    RowValues v;
+    for (int row = 0; row < Rows; ++row) {
+        v.make(row);
+        benchmark::DoNotOptimize(v);
+    }
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+template <typename Insert>
+void timeInsert(benchmark::State& state, const char* name, Insert insert)
+{
+    const std::string path = benchFile(name);
     for (auto _ : state) {
-        state.PauseTiming();
         removeFile(path);
-        state.ResumeTiming();
-        insertRaw(path);
+        const double building = buildingSeconds();
+        const Clock::time_point start = Clock::now();
+        insert(path);
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count() - building);
     }
     removeFile(path);
     state.SetItemsProcessed(state.iterations() * Rows);
 }
 
-void BM_InsertLayer(benchmark::State& state)
-{
-    const std::string path = benchFile("insert_layer");
-    for (auto _ : state) {
-        state.PauseTiming();
-        removeFile(path);
-        state.ResumeTiming();
-        insertLayer(path);
-    }
-    removeFile(path);
-    state.SetItemsProcessed(state.iterations() * Rows);
-}
+void BM_InsertRaw(benchmark::State& state) { timeInsert(state, "insert_raw", insertRaw); }
+void BM_InsertLayer(benchmark::State& state) { timeInsert(state, "insert_layer", insertLayer); }
 
 // ---- read ---------------------------------------------------------------------
 
@@ -276,8 +284,8 @@ void BM_ReadLayer(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_InsertRaw)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_InsertLayer)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_InsertRaw)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_InsertLayer)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 BENCHMARK(BM_ReadRaw)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ReadLayer)->Unit(benchmark::kMillisecond)->Iterations(3);
 
