@@ -247,7 +247,8 @@ void saveRecords(int count)
 }
 
 // The baseline: the same records read from the seven book tables, opened
-// read-only as the layer opens a book, every column by its stored type.
+// read-only with the layer's flags and settings, every column by its stored
+// type.
 void BM_ReadRawSqlite(benchmark::State& state)
 {
     setup();

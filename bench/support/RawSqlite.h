@@ -1,8 +1,9 @@
 // The raw SQLite connection of a benchmark's baseline, opened as the database
 // layer opens its own for the same kind of work: the same open flags (no
-// mutex: a connection is used by one thread), the same connection settings
-// and, for the import's work copy, the same pragmas. A baseline that takes
-// locks or syncs the layer does not would make the layer look faster.
+// mutex: a connection is used by one thread), the same connection settings,
+// and the locking and pragmas of a book or of the import's work copy. A
+// baseline that takes locks or syncs the layer does not would make the layer
+// look faster.
 #pragma once
 
 #include <sqlite3.h>
