@@ -1,20 +1,23 @@
 // Invoice records of the seven books saved into a return's book database and
 // read back as records, beside raw SQLite inserting and reading the same rows
 // of the same tables, in one run. Each side runs in one transaction with one
-// prepared INSERT per book. Run one record count per process to see the peak
-// memory of that count: --benchmark_filter=/200000 and =/1000000.
+// prepared INSERT per book. The rows each side builds as it saves are timed
+// alone in the same iteration and taken off. Run one record count per process
+// to see the peak memory of that count: --benchmark_filter=/200000 and =/1000000.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "RawSqlite.h"
 #include "books/BookRecordStore.h"
 #include "books/BookServices.h"
 #include "books/clsGestorLibros.h"
@@ -52,7 +55,9 @@ struct RowValues {
     {
         char buffer[64];
         number = n;
-        std::snprintf(buffer, sizeof buffer, "%08dZ", row % 100000000);
+        static const char letters[] = "TRWAGMYFPDXBNJZSQVHLCKE";
+        const int digits = row % 100000000;
+        std::snprintf(buffer, sizeof buffer, "%08d%c", digits, letters[digits % 23]);
         nif = buffer;
         std::snprintf(buffer, sizeof buffer, "CONTRAPARTE %07d S.L.", row % 10000);
         name = buffer;
@@ -223,12 +228,14 @@ std::vector<RawColumn> rawColumns(const Book& b)
     return columns;
 }
 
+// The baseline of the save: a copy of the empty book opened as a return holds
+// its book, the same columns bound by type, one prepared INSERT per book, one
+// transaction; the row values built in the loop as on our side.
 void saveRaw(int records)
 {
     std::filesystem::remove(rawFile());
     std::filesystem::copy_file(std::string(OSTRELO_PROGRAM_BUILD_DIR) + "/D340_2014.MDB", rawFile());
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(rawFile().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    benchsupport::RawConnection db(rawFile(), benchsupport::RawUse::Book);
     std::array<sqlite3_stmt*, 7> insert{};
     std::array<std::vector<RawColumn>, 7> columns;
     for (std::size_t b = 0; b < Books.size(); ++b) {
@@ -272,13 +279,13 @@ void saveRaw(int records)
     }
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     for (sqlite3_stmt* stmt : insert) sqlite3_finalize(stmt);
-    sqlite3_close(db);
 }
 
+// The baseline of the read: the book opened as a return holds it, every
+// column of every row by its stored type, texts copied.
 std::int64_t readRaw()
 {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(rawFile().c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    benchsupport::RawConnection db(rawFile(), benchsupport::RawUse::Book);
     std::int64_t rows = 0, bytes = 0, sum = 0;
     double amounts = 0;
     for (const Book& b : Books) {
@@ -308,7 +315,6 @@ std::int64_t readRaw()
         sqlite3_finalize(stmt);
     }
     benchmark::DoNotOptimize(bytes + sum + static_cast<std::int64_t>(amounts));
-    sqlite3_close(db);
     return rows;
 }
 
@@ -320,19 +326,47 @@ void report(benchmark::State& state, std::int64_t records)
     state.counters["peak_rss_MB"] = peakMegabytes();
 }
 
-void BM_SaveRecords(benchmark::State& state)
+using Clock = std::chrono::steady_clock;
+
+// The seconds it takes to build the rows alone: filled into the records, as
+// our side does, or with the date made as the raw side stores it.
+double buildingSeconds(int records, bool fill)
 {
-    setup();
-    for (auto _ : state) saveOurs(static_cast<int>(state.range(0)));
-    report(state, state.range(0));
+    std::vector<BookRecord> recordsOf;
+    for (const Book& b : Books) recordsOf.emplace_back(b);
+    const Clock::time_point start = Clock::now();
+    std::array<std::int32_t, 7> next{};
+    RowValues v;
+    for (int row = 0; row < records; ++row) {
+        const std::size_t b = static_cast<std::size_t>(Mix[static_cast<std::size_t>(row) % Mix.size()]);
+        v.make(row, ++next[b]);
+        if (fill) {
+            recordsOf[b].fill(v);
+        } else {
+            const std::string stored = v.date.substr(6, 4) + v.date.substr(3, 2) + v.date.substr(0, 2);
+            benchmark::DoNotOptimize(stored.data());
+        }
+        benchmark::DoNotOptimize(v);
+    }
+    return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-void BM_SaveRawSqlite(benchmark::State& state)
+template <typename Save>
+void timeSave(benchmark::State& state, bool fill, Save save)
 {
     setup();
-    for (auto _ : state) saveRaw(static_cast<int>(state.range(0)));
-    report(state, state.range(0));
+    const int records = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        const double building = buildingSeconds(records, fill);
+        const Clock::time_point start = Clock::now();
+        save(records);
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count() - building);
+    }
+    report(state, records);
 }
+
+void BM_SaveRecords(benchmark::State& state) { timeSave(state, true, saveOurs); }
+void BM_SaveRawSqlite(benchmark::State& state) { timeSave(state, false, saveRaw); }
 
 void BM_ReadRecords(benchmark::State& state)
 {
@@ -354,8 +388,8 @@ void BM_ReadRawSqlite(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_SaveRawSqlite)->Arg(200000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SaveRecords)->Arg(200000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveRawSqlite)->Arg(200000)->Arg(1000000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveRecords)->Arg(200000)->Arg(1000000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadRawSqlite)->Arg(200000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadRecords)->Arg(200000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
 

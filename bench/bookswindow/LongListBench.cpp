@@ -57,14 +57,26 @@ public:
     void MensajePosicion(const std::string&) override {}
 };
 
+// The run's books, in a folder of the process's own removed when it ends.
+struct Books {
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("ostrelo_bench_bookswindow_" + std::to_string(getpid()));
+    std::map<std::int32_t, std::string> made;
+    ~Books()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+};
+
 std::string bookFile(std::int32_t records)
 {
-    static std::map<std::int32_t, std::string> made;
+    static Books books;
+    auto& made = books.made;
     auto found = made.find(records);
     if (found != made.end()) return found->second;
-    const auto folder = std::filesystem::temp_directory_path() / ("ostrelo_bench_bookswindow_" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
-    const auto path = folder / ("D340_" + std::to_string(records) + ".MDB");
+    std::filesystem::create_directories(books.folder);
+    const auto path = books.folder / ("D340_" + std::to_string(records) + ".MDB");
     std::filesystem::copy_file(std::filesystem::path(OSTRELO_PROGRAM_BUILD_DIR) / "D340_2014.MDB", path,
                                std::filesystem::copy_options::overwrite_existing);
     db::Database database;
@@ -79,9 +91,10 @@ std::string bookFile(std::int32_t records)
                           insert, error))
         std::abort();
     char buffer[64];
+    static const char letters[] = "TRWAGMYFPDXBNJZSQVHLCKE";
     for (std::int32_t n = 1; n <= records; ++n) {
         insert.bindInt64(1, n, error);
-        std::snprintf(buffer, sizeof buffer, "%08dZ", n);
+        std::snprintf(buffer, sizeof buffer, "%08d%c", n, letters[n % 23]);
         insert.bindText(2, buffer, error);
         std::snprintf(buffer, sizeof buffer, "CONTRAPARTE %07d S.L.", n % 10000);
         insert.bindText(3, buffer, error);

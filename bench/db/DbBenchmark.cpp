@@ -1,16 +1,20 @@
 // Bulk work through the database layer beside the same work on the raw
 // SQLite C API, in one run: 1,000,000 rows of a 30-column book table inserted
 // with one prepared statement in one transaction, then read back through a
-// forward-only recordset. The layer binds and reads runtime Variants.
+// forward-only recordset. The layer binds and reads runtime Variants. Both
+// sides build the same row values as they insert: the building, timed alone
+// in the same iteration, is taken off each side's time.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "RawSqlite.h"
 #include "platform/db/Database.h"
 #include "platform/db/ScopedTransaction.h"
 
@@ -96,13 +100,23 @@ void removeFile(const std::string& path)
     std::filesystem::remove(path + "-journal", ec);
 }
 
+// A file the run writes, removed when the process ends.
+struct ScratchFile {
+    std::string path;
+    explicit ScratchFile(std::string p) : path(std::move(p)) { removeFile(path); }
+    ~ScratchFile() { removeFile(path); }
+    ScratchFile(const ScratchFile&) = delete;
+    ScratchFile& operator=(const ScratchFile&) = delete;
+};
+
 // ---- insert -------------------------------------------------------------------
 
+// The baseline of the layer's insert: a new file opened as the layer opens
+// it (shared), the table made, the rows bound by type to one prepared
+// statement in one immediate transaction.
 void insertRaw(const std::string& path)
 {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    sqlite3_exec(db, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
+    benchsupport::RawConnection db(path, benchsupport::RawUse::Write, true);
     sqlite3_exec(db, schema().c_str(), nullptr, nullptr, nullptr);
     sqlite3_stmt* stmt = nullptr;
     sqlite3_prepare_v2(db, insertText().c_str(), -1, &stmt, nullptr);
@@ -125,7 +139,6 @@ void insertRaw(const std::string& path)
     }
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_finalize(stmt);
-    sqlite3_close(db);
 }
 
 void insertLayer(const std::string& path)
@@ -165,51 +178,55 @@ void insertLayer(const std::string& path)
     if (!transaction.commit(error)) std::abort();
 }
 
-void BM_InsertRaw(benchmark::State& state)
+using Clock = std::chrono::steady_clock;
+
+// The seconds it takes to build the rows alone.
+double buildingSeconds()
 {
-    const std::string path = benchFile("insert_raw");
+    const Clock::time_point start = Clock::now();
+    RowValues v;
+    for (int row = 0; row < Rows; ++row) {
+        v.make(row);
+        benchmark::DoNotOptimize(v);
+    }
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+template <typename Insert>
+void timeInsert(benchmark::State& state, const char* name, Insert insert)
+{
+    const std::string path = benchFile(name);
     for (auto _ : state) {
-        state.PauseTiming();
         removeFile(path);
-        state.ResumeTiming();
-        insertRaw(path);
+        const double building = buildingSeconds();
+        const Clock::time_point start = Clock::now();
+        insert(path);
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count() - building);
     }
     removeFile(path);
     state.SetItemsProcessed(state.iterations() * Rows);
 }
 
-void BM_InsertLayer(benchmark::State& state)
-{
-    const std::string path = benchFile("insert_layer");
-    for (auto _ : state) {
-        state.PauseTiming();
-        removeFile(path);
-        state.ResumeTiming();
-        insertLayer(path);
-    }
-    removeFile(path);
-    state.SetItemsProcessed(state.iterations() * Rows);
-}
+void BM_InsertRaw(benchmark::State& state) { timeInsert(state, "insert_raw", insertRaw); }
+void BM_InsertLayer(benchmark::State& state) { timeInsert(state, "insert_layer", insertLayer); }
 
 // ---- read ---------------------------------------------------------------------
 
 const std::string& readFile()
 {
-    static const std::string path = [] {
-        const std::string p = benchFile("read");
-        removeFile(p);
-        insertRaw(p);
-        return p;
-    }();
-    return path;
+    static const ScratchFile file(benchFile("read"));
+    static const bool written = (insertRaw(file.path), true);
+    (void)written;
+    return file.path;
 }
 
+// The baseline of the layer's read: the file opened read-only as the layer
+// opens it, every column of every row read by its stored type, texts copied.
 void BM_ReadRaw(benchmark::State& state)
 {
     const std::string& path = readFile();
     for (auto _ : state) {
-        sqlite3* db = nullptr;
-        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        benchsupport::RawConnection db(path, benchsupport::RawUse::Read);
         sqlite3_stmt* stmt = nullptr;
         sqlite3_prepare_v2(db, "SELECT * FROM XUQTDAT_LF_EXP", -1, &stmt, nullptr);
         std::int64_t rows = 0, bytes = 0, sum = 0;
@@ -234,7 +251,6 @@ void BM_ReadRaw(benchmark::State& state)
         benchmark::DoNotOptimize(bytes + sum + static_cast<std::int64_t>(amounts));
         if (rows != Rows) std::abort();
         sqlite3_finalize(stmt);
-        sqlite3_close(db);
     }
     state.SetItemsProcessed(state.iterations() * Rows);
 }
@@ -268,8 +284,8 @@ void BM_ReadLayer(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_InsertRaw)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_InsertLayer)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_InsertRaw)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_InsertLayer)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 BENCHMARK(BM_ReadRaw)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ReadLayer)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -1,6 +1,7 @@
 // A book of issued invoices listed to a text file by the shipped listing,
-// beside a plain loop that reads the same rows with raw SQLite and writes
-// lines of the same columns, in one run. The listing holds one record and one
+// beside a loop that reads the same rows with raw SQLite and formats lines of
+// the same columns with fprintf, and a plain loop that only writes as many
+// lines, in one run. The listing holds one record and one
 // page at a time, so its memory does not grow with the book: run one record
 // count per process to see the peak (--benchmark_filter=/1000000).
 #include <benchmark/benchmark.h>
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "BenchInstallation.h"
+#include "RawSqlite.h"
 #include "books/BookRecordStore.h"
 #include "books/BookServices.h"
 #include "books/clsGestorLibros.h"
@@ -53,12 +55,13 @@ std::shared_ptr<books::clsLibroFacturas> makeBook(int records)
     const std::int64_t rates[3] = {210000, 100000, 40000};
     db::ScopedTransaction transaction(*book->Dtb(), error);
     char buffer[64];
+    static const char letters[] = "TRWAGMYFPDXBNJZSQVHLCKE";
     for (int row = 1; row <= records; ++row) {
         const std::int64_t base = (row % 100000) * 12500 + 500;
         const std::int64_t rate = rates[row % 3];
         objects.AsignarValor("LF_COM", "COM_NUM_REGISTRO", runtime::Variant::makeLong(row), *common);
         objects.AsignarValor("LF_COM", "COM_CLAVE_ID", runtime::Variant::makeLong(1), *common);
-        std::snprintf(buffer, sizeof buffer, "%08dZ", row);
+        std::snprintf(buffer, sizeof buffer, "%08d%c", row, letters[row % 23]);
         objects.AsignarValor("LF_COM", "COM_NIF", runtime::Variant(std::string(buffer)), *common);
         std::snprintf(buffer, sizeof buffer, "CONTRAPARTE %07d S.L.", row % 10000);
         objects.AsignarValor("LF_COM", "COM_NOMBRE", runtime::Variant(std::string(buffer)), *common);
@@ -97,15 +100,18 @@ void BM_ListingToFile(benchmark::State& state)
     state.counters["peak_MB"] = benchsupport::peakMegabytes();
 }
 
-// The same columns read with raw SQLite and written one line each.
-void BM_PlainLoopToFile(benchmark::State& state)
+constexpr const char* kLine = "   %6d %-10s %-20s %-20s %-40s %15.2f %6.2f%% %14.2f %12.2f %15.2f \r\n";
+
+// The baseline: the listing's columns read with raw SQLite from the book
+// opened as its return holds it, in the listing's order, and
+// formatted with fprintf one line a record; no page headers or totals.
+void BM_RawReadAndFormatToFile(benchmark::State& state)
 {
     auto book = makeBook(static_cast<int>(state.range(0)));
     book->Cerrar();
-    const std::string path = setup().folder() + "/plain.TXT";
+    const std::string path = setup().folder() + "/raw.TXT";
     for (auto _ : state) {
-        sqlite3* handle = nullptr;
-        if (sqlite3_open_v2(bookFile().c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) std::abort();
+        benchsupport::RawConnection handle(bookFile(), benchsupport::RawUse::Book);
         sqlite3_stmt* statement = nullptr;
         sqlite3_prepare_v2(handle,
                            "SELECT COM_NUM_REGISTRO, COM_FECHA_EXPEDICION, COM_ID_FACTURA, COM_NIF, COM_NOMBRE, "
@@ -118,22 +124,40 @@ void BM_PlainLoopToFile(benchmark::State& state)
                 const unsigned char* t = sqlite3_column_text(statement, c);
                 return t ? reinterpret_cast<const char*>(t) : "";
             };
-            std::fprintf(out, "   %6d %-10s %-20s %-20s %-40s %15.2f %6.2f%% %14.2f %12.2f %15.2f \r\n",
-                         sqlite3_column_int(statement, 0), text(1), text(2), text(3), text(4),
+            std::fprintf(out, kLine, sqlite3_column_int(statement, 0), text(1), text(2), text(3), text(4),
                          sqlite3_column_double(statement, 5), sqlite3_column_double(statement, 6),
                          sqlite3_column_double(statement, 7), sqlite3_column_double(statement, 8),
                          sqlite3_column_double(statement, 9));
         }
         std::fclose(out);
         sqlite3_finalize(statement);
-        sqlite3_close(handle);
     }
     state.counters["records"] = static_cast<double>(state.range(0));
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
     state.counters["peak_MB"] = benchsupport::peakMegabytes();
 }
 
+// What writing alone costs: one line as wide as the baseline's, made once and
+// written once a record, with nothing read and nothing formatted.
+void BM_WriteLoopToFile(benchmark::State& state)
+{
+    char line[256];
+    const int width = std::snprintf(line, sizeof line, kLine, 1, "01-03-2014", "F-2014/0000001", "00000001R",
+                                    "CONTRAPARTE 0000001 S.L.", 125.0, 21.0, 26.25, 0.0, 151.25);
+    const std::string path = setup().folder() + "/write.TXT";
+    for (auto _ : state) {
+        std::FILE* out = std::fopen(path.c_str(), "wb");
+        for (std::int64_t row = 0; row < state.range(0); ++row)
+            std::fwrite(line, 1, static_cast<std::size_t>(width), out);
+        std::fclose(out);
+    }
+    state.counters["records"] = static_cast<double>(state.range(0));
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
+}
+
 BENCHMARK(BM_ListingToFile)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_PlainLoopToFile)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RawReadAndFormatToFile)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_WriteLoopToFile)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

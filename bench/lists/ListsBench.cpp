@@ -4,32 +4,50 @@
 // screen, the last page, and the position of a key ten rows after the start
 // and ten rows before the end.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "lists/ListQuery.h"
 #include "platform/db/Database.h"
 
 namespace {
 
+// A DNI of eight digits and its check letter.
 std::string nif(std::int64_t row)
 {
-    char text[16];
-    std::snprintf(text, sizeof text, "%08lldA", static_cast<long long>(row));
+    static const char letters[] = "TRWAGMYFPDXBNJZSQVHLCKE";
+    char text[32];
+    std::snprintf(text, sizeof text, "%08lld%c", static_cast<long long>(row), letters[row % 23]);
     return text;
 }
+
+// The run's databases, named by the process and removed when it ends.
+struct Databases {
+    std::map<std::int64_t, std::unique_ptr<db::Database>> open;
+    std::vector<std::filesystem::path> files;
+    ~Databases()
+    {
+        open.clear();
+        std::error_code ignored;
+        for (const auto& file : files) std::filesystem::remove(file, ignored);
+    }
+};
 
 // One database per size, built once: people keyed by NIF, indexed by name.
 db::Database& database(std::int64_t rows)
 {
-    static std::map<std::int64_t, std::unique_ptr<db::Database>> open;
-    auto& slot = open[rows];
+    static Databases made;
+    auto& slot = made.open[rows];
     if (slot) return *slot;
-    const auto path = std::filesystem::temp_directory_path() / ("bench_lists_" + std::to_string(rows) + ".db");
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("bench_lists_" + std::to_string(::getpid()) + "_" + std::to_string(rows) + ".db");
     std::filesystem::remove(path);
+    made.files.push_back(path);
     slot = std::make_unique<db::Database>();
     db::Error error;
     slot->create(path.string(), error);

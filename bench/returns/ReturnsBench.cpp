@@ -13,6 +13,7 @@
 #include <string>
 
 #include "BenchInstallation.h"
+#include "RawSqlite.h"
 #include "app/TQ340_MAIN.h"
 #include "books/BookRecordStore.h"
 #include "books/BookServices.h"
@@ -42,7 +43,7 @@ struct Setup {
         objects.booCrearObjeto("DECLARACION", *header);
         const std::pair<const char*, const char*> declarantValues[] = {
             {"NIF", "B48123459"}, {"NOM", "EMPRESA EJEMPLO SL"}, {"NOM_CONTACTO", "GARCIA LOPEZ ANA"},
-            {"TEL_CONTACTO", "944123456"}};
+            {"TEL_CONTACTO", "944123456"}, {"TIPO_CON", ""}};  // the contact is another person
         for (const auto& [property, value] : declarantValues)
             objects.AsignarValor("DECLARANTE", property, runtime::Variant(std::string(value)), *declarant);
         const std::pair<const char*, const char*> headerValues[] = {
@@ -166,7 +167,9 @@ void BM_OfficialFileWithoutRecordRules(benchmark::State& state)
     books::bookServices().validador = rules;
 }
 
-// The same rows read with raw SQLite, every column touched.
+// The baseline: the same rows read with raw SQLite from the book opened as
+// its return holds it, in the file's order, every column's bytes
+// asked for (numbers given as text, as the file's fields need them).
 void BM_RawRead(benchmark::State& state)
 {
     auto book = makeBook(static_cast<int>(state.range(0)));
@@ -175,8 +178,7 @@ void BM_RawRead(benchmark::State& state)
     double cpu = 0;
     for (auto _ : state) {
         const double before = cpuSeconds();
-        sqlite3* handle = nullptr;
-        if (sqlite3_open_v2(bookFile().c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) std::abort();
+        benchsupport::RawConnection handle(bookFile(), benchsupport::RawUse::Book);
         sqlite3_stmt* statement = nullptr;
         sqlite3_prepare_v2(handle, "SELECT * FROM XUQTDAT_LF_EXP ORDER BY COM_NUM_REGISTRO", -1, &statement,
                            nullptr);
@@ -184,7 +186,6 @@ void BM_RawRead(benchmark::State& state)
             for (int c = 0, n = sqlite3_column_count(statement); c < n; ++c)
                 touched += sqlite3_column_bytes(statement, c);
         sqlite3_finalize(statement);
-        sqlite3_close(handle);
         cpu += cpuSeconds() - before;
     }
     benchmark::DoNotOptimize(touched);

@@ -1,14 +1,18 @@
 // Invoice records of the seven books validated by the return validation
 // engine, beside raw SQLite reading the same rows of the same book tables, in
 // one run. One record in ten has findings: a warning (a wrong check character)
-// or a grave error (no invoice identification). The allocations counted per
-// record show what a clean record costs beyond the rules' own work.
+// or a grave error (no invoice identification). Only the engine's calls are
+// timed: the rows are built and filled in between. The allocations counted
+// per record, in an untimed pass, show what a clean record costs beyond the
+// rules' own work.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "RawSqlite.h"
 #include "books/B_LISTAS.h"
 #include "books/BookRecordStore.h"
 #include "books/BookServices.h"
@@ -33,11 +38,12 @@
 
 namespace {
 std::atomic<std::int64_t> allocations{0};
+std::atomic<bool> counting{false};
 }
 
 void* operator new(std::size_t size)
 {
-    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
@@ -88,14 +94,16 @@ void saveRecords(int count)
     if (!transaction.commit(error)) std::abort();
 }
 
+// The baseline: the same records read from the seven book tables, opened
+// read-only with the layer's flags and settings, every column by its stored
+// type.
 void BM_ReadRawSqlite(benchmark::State& state)
 {
     setup();
     const int records = static_cast<int>(state.range(0));
     saveRecords(records);
     for (auto _ : state) {
-        sqlite3* db = nullptr;
-        if (sqlite3_open_v2(bookFile().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) std::abort();
+        benchsupport::RawConnection db(bookFile(), benchsupport::RawUse::Read);
         std::int64_t rows = 0, bytes = 0, sum = 0;
         double amounts = 0;
         for (const Book& b : Books) {
@@ -117,7 +125,6 @@ void BM_ReadRawSqlite(benchmark::State& state)
             sqlite3_finalize(stmt);
         }
         benchmark::DoNotOptimize(bytes + sum + static_cast<std::int64_t>(amounts));
-        sqlite3_close(db);
         if (rows != records) std::abort();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -130,13 +137,16 @@ void BM_ValidateRecords(benchmark::State& state)
     std::vector<BookRecord> records;
     for (const Book& b : Books) records.emplace_back(b);
     auto& engine = *books::bookServices().validador;
+    using Clock = std::chrono::steady_clock;
     std::int64_t failed = 0, findings = 0, allocated = 0, allocatedClean = 0, clean = 0;
-    for (auto _ : state) {
+    // One pass over `n` records; returns the time spent in the engine's calls
+    // (with the clock's two reads a record, some 40 ns).
+    const auto pass = [&](int n) {
+        Clock::duration inEngine{};
         std::array<std::int32_t, 7> next{};
         RowValues v;
         auto list = setup().errors->objCrearListaErrores();
-        allocated = allocatedClean = clean = 0;
-        for (int row = 0; row < count; ++row) {
+        for (int row = 0; row < n; ++row) {
             const auto b = static_cast<std::size_t>(Mix[static_cast<std::size_t>(row) % Mix.size()]);
             v.make(row, ++next[b], Books[b]);
             records[b].fill(v);
@@ -147,18 +157,28 @@ void BM_ValidateRecords(benchmark::State& state)
             }
             bool nifOk = true;
             const std::int64_t before = allocations.load(std::memory_order_relaxed);
+            const Clock::time_point start = Clock::now();
             if (!engine.booValidarFactura(*records[b].data, *list, nifOk)) ++failed;
+            inEngine += Clock::now() - start;
             const std::int64_t spent = allocations.load(std::memory_order_relaxed) - before;
             allocated += spent;
             // The records RowValues::make leaves without findings.
             if (row % 10 != 3 && row % 10 != 7) allocatedClean += spent, ++clean;
         }
         findings += list->lngNumElementosRegistrados();
-    }
+        return inEngine;
+    };
+    for (auto _ : state) state.SetIterationTime(std::chrono::duration<double>(pass(count)).count());
     state.SetItemsProcessed(state.iterations() * state.range(0));
     state.counters["failed"] = static_cast<double>(failed) / static_cast<double>(state.iterations());
     state.counters["findings"] = static_cast<double>(findings) / static_cast<double>(state.iterations());
-    state.counters["allocs_per_record"] = static_cast<double>(allocated) / count;
+    // The allocations, counted in a pass of their own outside the timing.
+    const int sample = std::min(count, 20000);
+    allocated = allocatedClean = clean = 0;
+    counting = true;
+    pass(sample);
+    counting = false;
+    state.counters["allocs_per_record"] = static_cast<double>(allocated) / sample;
     state.counters["allocs_per_clean_record"] = static_cast<double>(allocatedClean) / static_cast<double>(clean);
 }
 
@@ -166,6 +186,6 @@ void BM_ValidateRecords(benchmark::State& state)
 
 // 20000 records for a quick look or a profile; the goal is stated for a million.
 BENCHMARK(BM_ReadRawSqlite)->Arg(20000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ValidateRecords)->Arg(20000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ValidateRecords)->Arg(20000)->Arg(1000000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -26,27 +26,10 @@ long missingFileError(const std::string& path)
     return jet::FileNotFound;
 }
 
-// Before SQLite's first use in the process: no count of the memory it
-// holds, which the program never asks for and which costs a lock on every
-// allocation. Too late once SQLite is in use, where it changes nothing.
-void configureLibrary()
-{
-    static const bool configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
-    (void)configured;
-}
-
 bool configure(detail::Connection& c, Error& error)
 {
     sqlite3* db = c.db;
-    sqlite3_extended_result_codes(db, 1);
-    int ignored = 0;
-    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, &ignored);
-    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, &ignored);
-    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_FKEY, 1, &ignored);
-    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, &ignored);
-    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, &ignored);
-    // Another shared user may be writing for a moment: wait rather than fail.
-    sqlite3_busy_timeout(db, 5000);
+    applyConnectionSettings(db);
     if (!registerJetFunctions(db)) return c.failFromSqlite(error, SQLITE_ERROR);
     // Reading the schema proves the file is a database.
     if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
@@ -70,8 +53,7 @@ bool openConnection(const std::shared_ptr<detail::Connection>& c, const std::str
         return fail(error, jet::CannotOpen, path);
     }
     configureLibrary();
-    const int flags = (options.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
-    const int rc = sqlite3_open_v2(path.c_str(), &c->db, flags, nullptr);
+    const int rc = sqlite3_open_v2(path.c_str(), &c->db, connectionOpenFlags(options.readOnly), nullptr);
     if (rc != SQLITE_OK) {
         c->failFromSqlite(error, rc);
         if (error.number == jet::InvalidOperation) fail(error, jet::CannotOpen, path, rc, error.detail);
@@ -86,6 +68,34 @@ bool openConnection(const std::shared_ptr<detail::Connection>& c, const std::str
 }
 
 }  // namespace
+
+// A connection is used by one thread at a time: no mutex on every call.
+int connectionOpenFlags(bool readOnly)
+{
+    return (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
+}
+
+// Before SQLite's first use in the process: no count of the memory it
+// holds, which the program never asks for and which costs a lock on every
+// allocation. Too late once SQLite is in use, where it changes nothing.
+void configureLibrary()
+{
+    static const bool configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    (void)configured;
+}
+
+void applyConnectionSettings(sqlite3* db)
+{
+    sqlite3_extended_result_codes(db, 1);
+    int ignored = 0;
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, &ignored);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, &ignored);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_FKEY, 1, &ignored);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, &ignored);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, &ignored);
+    // Another shared user may be writing for a moment: wait rather than fail.
+    sqlite3_busy_timeout(db, 5000);
+}
 
 Database::Database() = default;
 Database::~Database() { close(); }

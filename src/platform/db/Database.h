@@ -21,6 +21,8 @@
 #include "platform/db/Statement.h"
 #include "runtime/Variant.h"
 
+struct sqlite3;
+
 namespace db {
 
 namespace detail {
@@ -142,5 +144,12 @@ private:
     bool prepareTranslated(std::string_view jetSql, Statement& statement, Error& error);
     std::shared_ptr<detail::Connection> m_connection;
 };
+
+// How every connection here is opened, for a raw SQLite connection that must
+// be opened the same way (the benchmarks' baselines): the open flags, the
+// library set-up before SQLite's first use, and the connection's settings.
+int connectionOpenFlags(bool readOnly);
+void configureLibrary();
+void applyConnectionSettings(sqlite3* db);
 
 }  // namespace db
