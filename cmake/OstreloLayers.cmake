@@ -14,7 +14,7 @@ set(OSTRELO_LAYERS
   objects      # objects, messages
   formats
   validation
-  subsystem    # the subsystems of the main program, the print module, the attached documents
+  subsystem    # the subsystems of the main program, the print module, the attached documents, the common XML format
   program      # the programs
 )
 

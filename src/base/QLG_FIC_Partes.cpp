@@ -5,6 +5,7 @@
 // line holds is more than a value.
 #include "base/QLG_FIC.h"
 
+
 #include "base/FileFailure.h"
 #include "base/QLG_STR.h"
 #include "base/RegionalForms.h"
@@ -174,6 +175,8 @@ runtime::CollectionPtr colCargarFicheroGenerico(const std::string& p_strFichero,
     }
     auto result = std::make_shared<runtime::Collection>();
     platform::Failure failure;
+    // The line a failure stopped at is told with the file: these files come from outside.
+    std::size_t lineNumber = 1;
     const bool loaded = platform::catchFailure(
         [&] {
             File file = openOrThrow(p_strFichero, "rb");
@@ -234,6 +237,7 @@ runtime::CollectionPtr colCargarFicheroGenerico(const std::string& p_strFichero,
                     if (buffer[i] == '\n') {
                         takeLine(std::move(raw));
                         raw.clear();
+                        ++lineNumber;
                     } else if (raw.size() > kLineaMaxima + 1) {
                         throw platform::Failure(runtime::systemText("base.lineaLarga"), 6);
                     } else {
@@ -245,7 +249,9 @@ runtime::CollectionPtr colCargarFicheroGenerico(const std::string& p_strFichero,
         },
         failure);
     if (loaded) return result;
-    p_colErrores.add(runtime::Variant(runtime::systemText("base.cargaFallida", {failure.description()})));
+    p_colErrores.add(runtime::Variant(
+        runtime::systemText("base.cargaFallida", {failure.description()}) + " " +
+        runtime::systemText("base.cargaLinea", {p_strFichero, std::to_string(lineNumber)})));
     return nullptr;
 }
 

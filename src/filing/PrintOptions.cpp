@@ -40,6 +40,11 @@ PrintOptions::PrintOptions(bool p_booPdfDisponible)
 {
 }
 
+PrintOptions::PrintOptions(std::vector<std::pair<std::string, std::string>> p_colParametros, bool p_booPdfDisponible)
+    : m_colParametros(std::move(p_colParametros)), m_booPdfDisponible(p_booPdfDisponible)
+{
+}
+
 std::vector<std::pair<std::string, std::string>>::iterator PrintOptions::findKey(const std::string& p_strParametro)
 {
     for (auto it = m_colParametros.begin(); it != m_colParametros.end(); ++it)
@@ -85,9 +90,12 @@ std::string PrintOptions::strTextoMensaje(std::int32_t p_lngNumero) const
 
 void PrintOptions::LeerOpcionesIni()
 {
-    for (const Remembered& entry : kRemembered)
-        findKey(entry.option)->second =
-            B_Utilidades_Comun::strLeerIni("($WINDIR)", "XUQ.INI", kSeccion, entry.iniKey, entry.fallback);
+    // A store of fewer keys (the letters' dialog) reads only the keys it holds.
+    for (const Remembered& entry : kRemembered) {
+        const auto found = findKey(entry.option);
+        if (found == m_colParametros.end()) continue;
+        found->second = B_Utilidades_Comun::strLeerIni("($WINDIR)", "XUQ.INI", kSeccion, entry.iniKey, entry.fallback);
+    }
 }
 
 void PrintOptions::GuardarOpcionesIni() const

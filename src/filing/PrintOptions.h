@@ -18,6 +18,9 @@ public:
     PrintOptions();
     // For tests and callers that know the answer of the check already.
     explicit PrintOptions(bool p_booPdfDisponible);
+    // A store of its own set of keys with their values at creation, in order
+    // (the letters' dialog holds five); only those keys are read and written.
+    PrintOptions(std::vector<std::pair<std::string, std::string>> p_colParametros, bool p_booPdfDisponible);
 
     std::string strIdioma = "C";
     bool booImpresion = true;

@@ -121,6 +121,29 @@ bool fromUtf8(CodePage page, std::string_view text, std::string& bytes, std::siz
     return true;
 }
 
+bool utf8ToLatin1(std::string_view text, std::string& bytes, std::size_t* position) {
+    bytes.clear();
+    bytes.reserve(text.size());
+    std::size_t index = 0;
+    for (std::size_t at = 0; at < text.size(); ++index) {
+        const auto first = static_cast<unsigned char>(text[at]);
+        if (first < 0x80) {
+            bytes += static_cast<char>(first);
+            ++at;
+            continue;
+        }
+        char32_t c = 0;
+        const std::size_t length = runtime::decodeChar(text, at, c);
+        if (length == 0 || c > 0xFF) {
+            if (position) *position = index;
+            return false;
+        }
+        bytes += static_cast<char>(c);
+        at += length;
+    }
+    return true;
+}
+
 std::string fromUtf8Lossy(CodePage page, std::string_view text, char replacement) {
     std::string bytes;
     bytes.reserve(text.size());

@@ -20,6 +20,10 @@ std::string toUtf8(CodePage page, std::string_view bytes);
 // that character (counted in characters) and `bytes` what came before it.
 bool fromUtf8(CodePage page, std::string_view text, std::string& bytes, std::size_t* position = nullptr);
 
+// UTF-8 to ISO-8859-1 (the encoding XML files declare): every character up
+// to U+00FF is its own byte. False as fromUtf8 is, for a character above it.
+bool utf8ToLatin1(std::string_view text, std::string& bytes, std::size_t* position = nullptr);
+
 // The same for callers that accept a loss: a missing character, or a byte of
 // bad UTF-8, becomes the replacement byte.
 std::string fromUtf8Lossy(CodePage page, std::string_view text, char replacement = '?');

@@ -6,7 +6,9 @@
 #include "documents/DocumentsComponents.h"
 #include "documents/clsDocumento.h"
 #include "documents/ui/DocumentForms.h"
+#include "documents/ui/F_IMPRESORA.h"
 #include "documents/ui/VentanaCarta.h"
+#include "printengine/ui/PrintEngineUi.h"
 
 namespace documentsui {
 
@@ -21,6 +23,8 @@ bool registerDocumentsComponents()
         window.exec();
     });
     InstalarEnvioTabulador();
+    InstalarDialogoImpresion();
+    printengineui::installPrintEngineUi();
     return documents::registerDocumentsComponents();
 }
 

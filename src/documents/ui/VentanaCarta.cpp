@@ -1,15 +1,19 @@
 // The main windows. Buttons are only ever enabled, never disabled again:
 // at load the first section, the list and the exit; the first section
 // accepted enables the second, the second the texts and print; a letter
-// chosen from the list enables every section at once.
+// chosen from the list enables every section at once. Printing prints the
+// stored letter, never what the section forms hold.
 #include "documents/ui/VentanaCarta.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 
 #include "base/ui/ControlNames.h"
+#include "documents/ImprimirDocumento.h"
 #include "documents/PRINCIPAL.h"
+#include "documents/clsImpresion.h"
 #include "documents/clsDocumento.h"
 #include "documents/ui/DocumentForms.h"
 #include "documents/ui/F_ALEG_DOCU.h"
@@ -35,7 +39,8 @@ Botones botones(bool p_booRecurso) { return p_booRecurso ? Botones{5, 6, 7, 5} :
 }  // namespace
 
 VentanaCarta::VentanaCarta(documents::TipoDocumento p_Tipo, QWidget* parent)
-    : QDialog(parent), m_Definicion(documents::definicion(p_Tipo))
+    : QDialog(parent), m_Definicion(documents::definicion(p_Tipo)),
+      m_objImpresion(std::make_unique<documents::clsImpresion>())
 {
     platform::quietly([&] {
         switch (p_Tipo) {
@@ -238,9 +243,13 @@ void VentanaCarta::MostrarLista()
 
 void VentanaCarta::ImprimirDocumento()
 {
-    // Printing a letter comes with the print options of the next version.
-    platform::MsgBox(runtime::systemTextIn(m_strIdioma, "documents.printNotAvailable"), platform::vb::Information,
-                     windowTitle().toStdString());
+    documents::AvisosVentana avisos;
+    avisos.Reloj = [](bool p_booEspera) {
+        if (p_booEspera) QApplication::setOverrideCursor(Qt::WaitCursor);
+        else QApplication::restoreOverrideCursor();
+    };
+    avisos.ProcesarEventos = [] { QApplication::processEvents(); };
+    documents::ImprimirDocumento(*m_objCarta, *m_objImpresion, m_strIdioma, windowTitle().toStdString(), avisos);
 }
 
 }  // namespace documentsui

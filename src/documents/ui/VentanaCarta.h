@@ -20,6 +20,7 @@ class QPushButton;
 
 namespace documents {
 class clsDocumento;
+class clsImpresion;
 }
 
 namespace documentsui {
@@ -69,6 +70,7 @@ private:
     bool m_booAlta = true;
     bool m_loaded = false;
     std::vector<QPushButton*> m_cmd;
+    std::unique_ptr<documents::clsImpresion> m_objImpresion;
 };
 
 // The three windows under their own names.

@@ -7,6 +7,7 @@
 #include "base/ui/ControlNames.h"
 #include "filing/ui/FormControls.h"
 #include "filing/PrintOptions.h"
+#include "filing/ui/PrintOptionsFocus.h"
 #include "base/ui/PrinterList.h"
 #include "platform/Clock.h"
 #include "platform/Failure.h"
@@ -111,7 +112,12 @@ F_IMPRESORA::F_IMPRESORA(filing::PrintOptions& p_Opciones, QWidget* parent)
     m_lblCopiaDatos->setWordWrap(true);
     m_lblCopiaDatos->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    for (QLineEdit* box : {m_txt[0], m_txt[1], m_txt[2], m_txt[3], m_txtFichero}) box->installEventFilter(this);
+    auto* focus = m_foco = new filingui::PrintOptionsFocus(this, [this] {
+        RecogerValores();
+        MostrarValores();
+    });
+    for (QLineEdit* box : {m_txt[0], m_txt[1], m_txt[2], m_txt[3]}) focus->Vigilar(box);
+    focus->Vigilar(m_txtFichero, false);
     connect(m_opt[0], &QRadioButton::toggled, this, [this](bool on) {
         if (on) opcionImpresora();
     });
@@ -130,6 +136,8 @@ F_IMPRESORA::F_IMPRESORA(filing::PrintOptions& p_Opciones, QWidget* parent)
         reject();
     });
 }
+
+F_IMPRESORA::~F_IMPRESORA() { m_foco->Detener(); }
 
 std::string F_IMPRESORA::idioma() const { return m_opciones.booBasque() ? "E" : "C"; }
 
@@ -388,27 +396,6 @@ void F_IMPRESORA::Aceptar()
     platform::quietly([&] { m_opciones.GuardarOpcionesIni(); });
     m_opciones.booAceptarPulsado = true;
     accept();
-}
-
-bool F_IMPRESORA::eventFilter(QObject* watched, QEvent* event)
-{
-    auto* box = qobject_cast<QLineEdit*>(watched);
-    if (box && event->type() == QEvent::FocusIn) QTimer::singleShot(0, box, &QLineEdit::selectAll);
-    if (box && box != m_txtFichero && event->type() == QEvent::FocusOut) {
-        platform::quietly([&] {
-            RecogerValores();
-            MostrarValores();
-        });
-    }
-    if (box && !box->isReadOnly() && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        const QString typed = key->text();
-        if (typed.size() == 1 && typed.at(0).isLetter() && typed.at(0).isLower()) {
-            box->insert(typed.toUpper());
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void F_IMPRESORA::keyPressEvent(QKeyEvent* event)

@@ -21,16 +21,19 @@ class QRadioButton;
 namespace filing {
 class PrintOptions;
 }
+namespace filingui {
+class PrintOptionsFocus;
+}
 
 class F_IMPRESORA : public QDialog {
     Q_OBJECT
 public:
     explicit F_IMPRESORA(filing::PrintOptions& p_Opciones, QWidget* parent = nullptr);
+    ~F_IMPRESORA() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Cargar();
@@ -46,6 +49,7 @@ private:
     void colocar();
 
     filing::PrintOptions& m_opciones;
+    filingui::PrintOptionsFocus* m_foco = nullptr;
     bool m_booCargando = false;
 
     QFrame* m_fraPapel;

@@ -17,6 +17,7 @@
 #include "transfer/ui/TransferWindows.h"
 #include "updates/ui/UpdatesComponents.h"
 #include "validation/ValidationComponents.h"
+#include "xmlformat/clsFicFC_XML.h"
 
 namespace program {
 
@@ -39,6 +40,7 @@ void registerProgramComponents()
     help::registerHelpComponents();
     updatesui::registerUpdatesComponents();
     documentsui::registerDocumentsComponents();
+    xmlformat::installCommonFormatWriter();
 }
 
 }  // namespace program

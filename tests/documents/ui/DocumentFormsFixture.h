@@ -21,9 +21,13 @@ protected:
     void SetUp() override;
     void TearDown() override;
     virtual documents::TipoDocumento kind() const { return documents::TipoDocumento::Requerimiento; }
+    virtual std::string language() const { return "C"; }
 
     // A stored reply to a requirement of that taxpayer, with its person.
     void storeReply(int number, const std::string& nif, const std::string& name);
+    // A letter of the fixture's kind that passes every check, stored under
+    // that number with its taxpayer and representative and the two texts.
+    void storeWholeLetter(int number, const std::string& allegations, const std::string& documents);
 
     // Runs `step` on the first visible window of that class as soon as it is
     // up (the command that opened it is still waiting for it).

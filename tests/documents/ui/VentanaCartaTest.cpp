@@ -1,8 +1,7 @@
 // The main windows of the letters: at first only the first section, the list
 // and the exit can be used; a cancelled section enables nothing; an appeal's
 // accepted identification enables its texts, the suspension and printing; a
-// letter chosen from the list enables every section; printing says it is not
-// available yet.
+// letter chosen from the list enables every section.
 #include <QComboBox>
 #include <QPushButton>
 
@@ -69,15 +68,6 @@ TEST_F(ReplyWindow, TheListLeftWithoutAChoiceEnablesNothing)
     EXPECT_EQ(window->lngSecuencia, 0);
     EXPECT_TRUE(window->booAlta());
     EXPECT_EQ(enabled(*window, 7), (std::vector<bool>{true, false, false, false, false, true, true}));
-}
-
-TEST_F(ReplyWindow, PrintingSaysItIsNotAvailableYet)
-{
-    testsupport::ui().answerMessage(platform::vb::OK);
-    window->cmd_Click(4);
-    ASSERT_FALSE(testsupport::ui().boxes().empty());
-    EXPECT_NE(testsupport::ui().boxes().back().text.find("impresión"), std::string::npos)
-        << testsupport::ui().boxes().back().text;
 }
 
 class AppealWindow : public AppealFormsTest {

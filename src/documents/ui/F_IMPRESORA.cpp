@@ -1,0 +1,270 @@
+// The dialog loads when first shown: captions from the component's "PAN"
+// messages, the printers with the default one chosen, today's date, then the
+// remembered options. Aceptar checks place, date and copies and remembers
+// place, copies and printer (never the date).
+#include "documents/ui/F_IMPRESORA.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "base/ui/ControlNames.h"
+#include "base/ui/PrinterList.h"
+#include "documents/VARGLOBAL.h"
+#include "documents/clsImpresion.h"
+#include "documents/ui/DocumentForms.h"
+#include "filing/ui/PrintOptionsFocus.h"
+#include "messages/clsGestorMensajes.h"
+#include "platform/Clock.h"
+#include "platform/Failure.h"
+#include "platform/UserInterface.h"
+#include "runtime/Text.h"
+#include "validation/clsValFecha.h"
+
+namespace documentsui {
+
+namespace {
+
+QString qt(const std::string& text) { return QString::fromStdString(text); }
+
+template <class Control>
+Control* control(QWidget* parent, const char* name, int index, int left, int top, int width, int height)
+{
+    auto* made = new Control(parent);
+    made->setObjectName(baseui::controlObjectName(name, index));
+    made->setFont(baseui::formFont(8.25));
+    baseui::setTwipsGeometry(made, left, top, width, height);
+    return made;
+}
+
+}  // namespace
+
+F_IMPRESORA::F_IMPRESORA(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_opciones({{"LOC", ""}, {"FEC", ""}, {"IMP", ""}, {"INT", "1"}, {"ADM", "1"}}, false)
+{
+    setObjectName("F_IMPRESORA");
+    setFont(baseui::formFont(8.25));
+    TamanoFijo(this, 4650, 2085);
+    m_fra = Marco(this, "Fra", 0, 0, 0, 4635, 1485);
+    // The design's labels are 165-195 twips high: a line of the forms' font needs 225.
+    m_lbl[3] = control<QLabel>(m_fra, "Lbl", 3, 300, 225, 855, 225);
+    m_txt[3] = control<QLineEdit>(m_fra, "txt", 3, 270, 450, 930, 285);
+    m_lbl[0] = control<QLabel>(m_fra, "Lbl", 0, 1290, 225, 2700, 225);
+    m_txt[0] = control<QLineEdit>(m_fra, "txt", 0, 1260, 450, 2745, 285);
+    m_lbl[1] = control<QLabel>(m_fra, "Lbl", 1, 270, 840, 2235, 225);
+    m_txt[1] = control<QLineEdit>(m_fra, "txt", 1, 2550, 810, 630, 285);
+    m_lbl[2] = control<QLabel>(m_fra, "Lbl", 2, 270, 1125, 2235, 225);
+    m_txt[2] = control<QLineEdit>(m_fra, "txt", 2, 2550, 1095, 645, 285);
+    for (QLabel* label : m_lbl) label->setAttribute(Qt::WA_TranslucentBackground);
+    m_lbl[1]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_lbl[2]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_txt[1]->setAlignment(Qt::AlignCenter);
+    m_txt[2]->setAlignment(Qt::AlignCenter);
+    m_cboImpresoras = control<QComboBox>(this, "cboImpresoras", -1, 120, 1665, 2175, 315);
+    m_cboImpresoras->setEditable(false);
+    m_cboImpresoras->setStyleSheet(QStringLiteral("QComboBox { background: white; }"));
+    m_cmd[0] = control<QPushButton>(this, "Cmd", 0, 2385, 1635, 1095, 375);
+    m_cmd[1] = control<QPushButton>(this, "Cmd", 1, 3510, 1635, 1095, 375);
+    m_cmd[0]->setDefault(true);
+    m_cmd[0]->setAutoDefault(true);
+
+    auto* focus = m_foco = new filingui::PrintOptionsFocus(this, [this] {
+        RecogerValores();
+        MostrarValores();
+    });
+    for (QLineEdit* box : m_txt) focus->Vigilar(box);
+    m_txt[3]->installEventFilter(this);
+    connect(m_cmd[0], &QPushButton::clicked, this, [this] { Cmd_Click(0); });
+    connect(m_cmd[1], &QPushButton::clicked, this, [this] { Cmd_Click(1); });
+    (new EnterComoTab(this))->Vigilar();
+}
+
+F_IMPRESORA::~F_IMPRESORA() { m_foco->Detener(); }
+
+std::string F_IMPRESORA::strMensaje(int p_intCodigo) const
+{
+    return documents::mensajes().strMensaje("PAN", p_intCodigo, booEuskera() ? "E" : "C");
+}
+
+void F_IMPRESORA::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (m_loaded) return;
+    m_loaded = true;
+    Form_Load();
+}
+
+void F_IMPRESORA::Form_Load()
+{
+    const auto step = [](auto&& body) { platform::guarded("Form_Load", body); };
+    step([&] {
+        baseui::setCaption(m_cmd[0], qt(strMensaje(13)));
+        baseui::setCaption(m_cmd[1], qt(strMensaje(14)));
+        baseui::setCaption(m_lbl[0], qt(strMensaje(15)));
+        baseui::setCaption(m_lbl[1], qt(strMensaje(booAdministracion ? 16 : 17)));
+        baseui::setCaption(m_lbl[2], qt(strMensaje(18)));
+        baseui::setCaption(m_lbl[3], qt(strMensaje(19)));
+        m_lbl[2]->setVisible(booAdministracion);
+        m_txt[2]->setVisible(booAdministracion);
+        m_opciones.colMensajes = {strMensaje(21), strMensaje(23)};
+        setWindowTitle(qt(strMensaje(24)));
+    });
+    step([&] {
+        m_txt[0]->setMaxLength(20);
+        m_txt[1]->setMaxLength(2);
+        m_txt[2]->setMaxLength(2);
+        m_txt[3]->setMaxLength(10);
+    });
+    step([&] {
+        m_cboImpresoras->clear();
+        if (!baseui::fillPrinterList(m_cboImpresoras)) m_cmd[0]->setEnabled(false);
+    });
+    step([&] {
+        const runtime::Date today = platform::clock().today();
+        char text[16];
+        if (booEuskera())
+            std::snprintf(text, sizeof text, "%04d/%02d/%02d", today.year(), today.month(), today.day());
+        else
+            std::snprintf(text, sizeof text, "%02d/%02d/%04d", today.day(), today.month(), today.year());
+        m_opciones.strValorParametro("FEC", text);
+    });
+    step([&] { m_opciones.LeerOpcionesIni(); });
+    step([&] { MostrarValores(); });
+}
+
+void F_IMPRESORA::MostrarValores()
+{
+    m_txt[0]->setText(qt(m_opciones.strValorParametro("LOC")));
+    // The party's copies: a number above 0 as it is, any other number "1"; a
+    // stored value that is no number at all leaves the box as it is.
+    const std::string party = runtime::trim(m_opciones.strValorParametro("INT"));
+    std::size_t digits = party.empty() || party[0] == '-' || party[0] == '+' ? 1 : 0;
+    bool number = party.size() > digits;
+    for (; digits < party.size(); ++digits)
+        if (!runtime::isDigit(party[digits])) number = false;
+    if (number) {
+        const std::string count = filing::PrintOptions::strNumeroCopias(party);
+        m_txt[1]->setText(qt(std::stol(count) > 0 ? count : std::string("1")));
+    }
+    m_txt[2]->setText(qt(m_opciones.strValorParametro("ADM")));
+    m_txt[3]->setText(qt(m_opciones.strValorParametro("FEC")));
+    const int printer = m_cboImpresoras->findText(qt(m_opciones.strValorParametro("IMP")));
+    if (printer >= 0) m_cboImpresoras->setCurrentIndex(printer);
+}
+
+void F_IMPRESORA::RecogerValores()
+{
+    const auto text = [](QLineEdit* box) { return runtime::trim(box->text().toStdString()); };
+    m_opciones.strValorParametro("LOC", runtime::toUpper(text(m_txt[0])));
+    m_opciones.strValorParametro("FEC", text(m_txt[3]));
+    m_opciones.strValorParametro("IMP", m_cboImpresoras->currentIndex() < 0 ? std::string()
+                                                                            : m_cboImpresoras->currentText().toStdString());
+    m_opciones.strValorParametro("INT", filing::PrintOptions::strNumeroCopias(m_txt[1]->text().toStdString()));
+    m_opciones.strValorParametro("ADM", filing::PrintOptions::strNumeroCopias(m_txt[2]->text().toStdString()));
+}
+
+bool F_IMPRESORA::booDatoObligatorio(const char* p_strClave, QWidget* p_Control)
+{
+    if (!runtime::trim(m_opciones.strValorParametro(p_strClave)).empty()) return true;
+    platform::MsgBox(strMensaje(26), platform::vb::Information, windowTitle().toStdString());
+    p_Control->setFocus();
+    return false;
+}
+
+bool F_IMPRESORA::booValidarDatos()
+{
+    if (!booDatoObligatorio("LOC", m_txt[0]) || !booDatoObligatorio("FEC", m_txt[3])) return false;
+    validation::clsValFecha date(validation::clsValFecha::CenturyPivot::ThisYear);
+    date.Formato(booEuskera() ? validation::tipffaaaammdd : validation::tipffDDMMAAAA);
+    const std::string typed = runtime::trim(m_opciones.strValorParametro("FEC"));
+    date.strValor(typed);
+    if (!date.booVal_Correcto()) {
+        platform::MsgBox(m_opciones.strTextoMensaje(1), platform::vb::Information, windowTitle().toStdString());
+        m_txt[3]->setFocus();
+        return false;
+    }
+    m_opciones.strValorParametro("FEC", typed);
+    // Both counts add up even when the administration's box is hidden.
+    const auto copies = [&](const char* key) { return std::stol(filing::PrintOptions::strNumeroCopias(m_opciones.strValorParametro(key))); };
+    if (copies("ADM") + copies("INT") == 0) {
+        platform::MsgBox(m_opciones.strTextoMensaje(2), platform::vb::Information, windowTitle().toStdString());
+        m_txt[1]->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void F_IMPRESORA::Aceptar()
+{
+    m_opciones.booAceptarPulsado = false;
+    RecogerValores();
+    if (!booValidarDatos()) return;
+    m_opciones.GuardarOpcionesIni();
+    m_opciones.booAceptarPulsado = true;
+    accept();
+}
+
+void F_IMPRESORA::Cmd_Click(int p_intIndice)
+{
+    platform::guarded("Cmd_click", [&] {
+        if (p_intIndice == 0) return Aceptar();
+        m_opciones.booAceptarPulsado = false;
+        reject();
+    });
+}
+
+bool F_IMPRESORA::booTeclaFecha(QKeyEvent* p_Tecla)
+{
+    if (p_Tecla->key() == Qt::Key_Backspace || p_Tecla->key() == Qt::Key_Delete) {
+        m_txt[3]->clear();
+        return true;
+    }
+    if (p_Tecla->key() == Qt::Key_Tab || p_Tecla->key() == Qt::Key_Backtab || p_Tecla->key() == Qt::Key_Return ||
+        p_Tecla->key() == Qt::Key_Enter || p_Tecla->key() == Qt::Key_Escape || p_Tecla->text().isEmpty())
+        return false;
+    const QString typed = p_Tecla->text();
+    if (typed.size() != 1 || !typed.at(0).isDigit() || typed.at(0).unicode() > '9') return true;
+    if (m_txt[3]->text().size() >= m_txt[3]->maxLength()) return true;
+    m_txt[3]->end(false);
+    m_txt[3]->insert(typed);
+    const int length = static_cast<int>(m_txt[3]->text().size());
+    const bool slash = booEuskera() ? (length == 4 || length == 7) : (length == 2 || length == 5);
+    if (slash) m_txt[3]->insert(QStringLiteral("/"));
+    m_txt[3]->end(false);
+    return true;
+}
+
+bool F_IMPRESORA::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_txt[3] && event->type() == QEvent::KeyPress) return booTeclaFecha(static_cast<QKeyEvent*>(event));
+    return QDialog::eventFilter(watched, event);
+}
+
+void InstalarDialogoImpresion()
+{
+    documents::InstalarDialogoImpresion([](const std::string& p_strIdioma, std::string& p_strLoc,
+                                           std::string& p_strFecha, std::string& p_strImpresora,
+                                           std::int16_t& p_intCop) {
+        F_IMPRESORA form(QApplication::activeWindow());
+        form.strIdioma = p_strIdioma;
+        form.booAdministracion = false;
+        form.exec();
+        if (!form.booAceptarPulsado()) return false;
+        p_strLoc = form.strValorParametro("LOC");
+        p_strFecha = form.strValorParametro("FEC");
+        p_strImpresora = form.strValorParametro("IMP");
+        const long copies = std::stol(filing::PrintOptions::strNumeroCopias(form.strValorParametro("INT")));
+        p_intCop = static_cast<std::int16_t>(std::clamp(copies, 0L, 32767L));
+        return true;
+    });
+}
+
+}  // namespace documentsui

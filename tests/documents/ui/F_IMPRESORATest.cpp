@@ -1,0 +1,144 @@
+// The letters' print options dialog: what it proposes the first time and
+// from XUQ.INI, how its boxes take what is typed, and what Aceptar checks
+// and remembers.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "DocumentFormsFixture.h"
+#include "base/B_Utilidades_Comun.h"
+#include "base/ui/PrinterList.h"
+#include "documents/ui/F_IMPRESORA.h"
+#include "platform/Clock.h"
+
+namespace documentstest {
+namespace {
+
+std::string ini(const char* key)
+{
+    return B_Utilidades_Comun::strLeerIni("($WINDIR)", "XUQ.INI", "OPCIONES IMPRESION", key, "<none>");
+}
+
+class PrintDialog : public DocumentFormsTest {
+protected:
+    void SetUp() override
+    {
+        DocumentFormsTest::SetUp();
+        runtime::Date moment;
+        ASSERT_TRUE(runtime::Date::fromParts(5, 3, 2014, 10, 0, 0, moment));
+        previous = platform::installClock(std::make_unique<platform::FixedClock>(moment));
+        baseui::setPrintersForTesting({"OFICINA", "PLANTA 2"}, "PLANTA 2");
+    }
+    void TearDown() override
+    {
+        baseui::clearPrintersForTesting();
+        platform::installClock(std::move(previous));
+        DocumentFormsTest::TearDown();
+    }
+    void open(const std::string& language)
+    {
+        dialog = std::make_unique<documentsui::F_IMPRESORA>();
+        dialog->strIdioma = language;
+        dialog->booAdministracion = false;
+        dialog->setModal(false);
+        show(*dialog);
+    }
+    std::unique_ptr<platform::Clock> previous;
+    std::unique_ptr<documentsui::F_IMPRESORA> dialog;
+};
+
+TEST_F(PrintDialog, TheFirstUseProposesTodayOneCopyAndTheDefaultPrinter)
+{
+    open("C");
+    EXPECT_EQ(dialog->txt(0)->text().toStdString(), "");
+    EXPECT_EQ(dialog->txt(1)->text().toStdString(), "1");
+    EXPECT_EQ(dialog->txt(3)->text().toStdString(), "05/03/2014");
+    EXPECT_EQ(dialog->cboImpresoras()->currentText().toStdString(), "PLANTA 2");
+    EXPECT_FALSE(dialog->txt(2)->isVisibleTo(dialog.get()));
+    EXPECT_EQ(dialog->Lbl(1)->text().toStdString(), "Copias");
+    EXPECT_EQ(dialog->windowTitle().toStdString(), "Opciones de impresión");
+}
+
+TEST_F(PrintDialog, InBasqueTheDateGoesYearFirstAndIsTypedSo)
+{
+    open("E");
+    EXPECT_EQ(dialog->txt(3)->text().toStdString(), "2014/03/05");
+    EXPECT_EQ(dialog->Cmd(1)->text().toStdString(), "Utzi");
+    type(dialog->txt(3), "x");
+    EXPECT_EQ(dialog->txt(3)->text().toStdString(), "2014/03/05");
+    QTest::keyClick(dialog->txt(3), Qt::Key_Backspace);
+    EXPECT_EQ(dialog->txt(3)->text().toStdString(), "");
+    type(dialog->txt(3), "20140229");
+    EXPECT_EQ(dialog->txt(3)->text().toStdString(), "2014/02/29");
+    type(dialog->txt(0), "bilbo");
+    testsupport::ui().answerMessage(platform::vb::OK);
+    dialog->Cmd_Click(0);
+    ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
+    EXPECT_EQ(testsupport::ui().boxes()[0].text, "Data ez da baliozkoa");
+    EXPECT_FALSE(dialog->booAceptarPulsado());
+    EXPECT_EQ(ini("Localidad"), "<none>");
+    QTest::keyClick(dialog->txt(3), Qt::Key_Delete);
+    type(dialog->txt(3), "20140228");
+    dialog->Cmd_Click(0);
+    EXPECT_TRUE(dialog->booAceptarPulsado());
+    EXPECT_EQ(dialog->strValorParametro("FEC"), "2014/02/28");
+    EXPECT_EQ(dialog->strValorParametro("LOC"), "BILBO");
+}
+
+TEST_F(PrintDialog, ACopyCountOfNoneLettersOrNothingBecomesOneWhenLeft)
+{
+    open("C");
+    for (const char* typed : {"0", "AB", ""}) {
+        dialog->txt(1)->clear();
+        type(dialog->txt(1), typed);
+        leave(dialog->txt(1));
+        EXPECT_EQ(dialog->txt(1)->text().toStdString(), "1") << typed;
+    }
+}
+
+TEST_F(PrintDialog, AStoredPrinterNoLongerInstalledGivesWayToTheDefaultOnAceptar)
+{
+    B_Utilidades_Comun::EscribirIni("($WINDIR)", "XUQ.INI", "OPCIONES IMPRESION", "Impresora", "VIEJA");
+    B_Utilidades_Comun::EscribirIni("($WINDIR)", "XUQ.INI", "OPCIONES IMPRESION", "Localidad", "DONOSTIA");
+    open("C");
+    EXPECT_EQ(dialog->cboImpresoras()->currentText().toStdString(), "PLANTA 2");
+    EXPECT_EQ(dialog->txt(0)->text().toStdString(), "DONOSTIA");
+    dialog->Cmd_Click(0);
+    ASSERT_TRUE(dialog->booAceptarPulsado());
+    EXPECT_EQ(ini("Impresora"), "PLANTA 2");
+    EXPECT_EQ(ini("Interesado"), "1");
+    EXPECT_EQ(ini("Administracion"), "1");
+    // The date is never remembered.
+    EXPECT_EQ(ini("Fecha"), "<none>");
+}
+
+TEST_F(PrintDialog, AnEmptyPlaceOrNoCopiesKeepTheDialogOpen)
+{
+    B_Utilidades_Comun::EscribirIni("($WINDIR)", "XUQ.INI", "OPCIONES IMPRESION", "Administracion", "0");
+    open("C");
+    testsupport::ui().answerMessage(platform::vb::OK);
+    dialog->Cmd_Click(0);
+    type(dialog->txt(0), "tolosa");
+    dialog->txt(1)->setText("0");
+    testsupport::ui().answerMessage(platform::vb::OK);
+    dialog->Cmd_Click(0);
+    ASSERT_EQ(testsupport::ui().boxes().size(), 2u);
+    EXPECT_EQ(testsupport::ui().boxes()[0].text, "Falta una opción obligatoria");
+    EXPECT_EQ(testsupport::ui().boxes()[0].title, "Opciones de impresión");
+    EXPECT_EQ(testsupport::ui().boxes()[1].text, "Debe pedir al menos una copia");
+    EXPECT_FALSE(dialog->booAceptarPulsado());
+    EXPECT_EQ(ini("Localidad"), "<none>");
+}
+
+TEST_F(PrintDialog, WithoutPrintersOnlyCancelIsLeft)
+{
+    baseui::setPrintersForTesting({}, "");
+    open("C");
+    EXPECT_FALSE(dialog->Cmd(0)->isEnabled());
+    EXPECT_TRUE(dialog->Cmd(1)->isEnabled());
+}
+
+}  // namespace
+}  // namespace documentstest
