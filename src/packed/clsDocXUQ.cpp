@@ -16,6 +16,18 @@ namespace packed {
 
 namespace img = printengine::B_FUN_IMAGEN;
 
+namespace {
+
+// Records written by the system name images with "\" paths; either
+// separator ends the folder part.
+std::string nombreImagen(const std::string& ruta)
+{
+    const std::size_t ultima = ruta.find_last_of("\\/");
+    return runtime::trim(ultima == std::string::npos ? ruta : ruta.substr(ultima + 1));
+}
+
+}  // namespace
+
 std::string strRutaBibliotecaPagina(const std::string& p_strBiblioteca, const printengine::PropertyCollection& p_colDOC,
                                     const printengine::PaginaAlmacenada& p_Pagina)
 {
@@ -26,7 +38,7 @@ std::string strRutaBibliotecaPagina(const std::string& p_strBiblioteca, const pr
     if (!p_Pagina.PROPIEDADES) return {};
     const std::string codigo = valor(p_colDOC, "CODIGO_APLICACION");
     const std::string version = valor(p_colDOC, "VERSION_APLICACION");
-    const std::string imagen = runtime::trimUpper(QLG_FIC::strExtraerNombreFichero(valor(*p_Pagina.PROPIEDADES, "PREIMPRESO_WMF")));
+    const std::string imagen = runtime::trimUpper(nombreImagen(valor(*p_Pagina.PROPIEDADES, "PREIMPRESO_WMF")));
     if (!booNombreSimple(codigo) || !booNombreSimple(version) || !booNombreSimple(imagen)) return {};
     return QLG_FIC::strComponerRuta(p_strBiblioteca, img::strSubRutaFicheroImagen(p_colDOC, p_Pagina));
 }
@@ -58,7 +70,7 @@ bool clsDocXUQ::booAgregarRegistroImpresion(const std::string& p_strRegistro)
             pagina.PROPIEDADES.reset();
             if (auto propiedades = img::colObtenerValoresRegistro(resto)) {
                 const std::string imagen = img::strPropiedadObjeto(*propiedades, "PREIMPRESO_WMF");
-                img::strPropiedadObjeto(*propiedades, "PREIMPRESO_WMF", QLG_FIC::strExtraerNombreFichero(imagen));
+                img::strPropiedadObjeto(*propiedades, "PREIMPRESO_WMF", nombreImagen(imagen));
                 pagina.PROPIEDADES = std::move(*propiedades);
                 if (strVariableInternet("BORRADOR") == "S") {
                     const std::string texto = strVariableInternet("IDIOMA") == "E" ? kTextoBorradorE : kTextoBorradorC;
