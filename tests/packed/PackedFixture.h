@@ -72,10 +72,12 @@ inline std::string pageSvg(const std::string& label)
            "<text x='10' y='20' font-size='8'>" + label + "</text></svg>";
 }
 
-class PackedFixture : public ::testing::Test {
+template <class Base>
+class PackedFixtureOf : public Base {
 protected:
     void SetUp() override
     {
+        Base::SetUp();
         program = testsupport::tempRoot() / "program";
         fs::create_directories(program);
         fs::copy_file(testsupport::programFolder() / "Marcas.ini", program / "Marcas.ini");
@@ -91,7 +93,11 @@ protected:
         manager.objFTP = std::make_shared<packed::clsFTP>();
         printengine::B_FUN_IMAGEN::AsignarLogActivo(true);
     }
-    void TearDown() override { printengine::B_FUN_IMAGEN::AsignarLogActivo(false); }
+    void TearDown() override
+    {
+        printengine::B_FUN_IMAGEN::AsignarLogActivo(false);
+        Base::TearDown();
+    }
 
     static db::OpenOptions readOnly()
     {
@@ -128,5 +134,7 @@ protected:
     db::Database database;
     packed::clsGesDocXUQ manager;
 };
+
+using PackedFixture = PackedFixtureOf<::testing::Test>;
 
 }  // namespace packedtest
