@@ -92,6 +92,7 @@ int main(int argc, char** argv)
     db::Database reference;
     db::Error error;
     if (!reference.open(std::string(OSTRELO_PROGRAM_BUILD_DIR) + "/TQ340R14.MDB", {.readOnly = true}, error)) return 1;
+    fs::create_directories(folder / "lib");
     printengine::ClsProcesadorImpresion pi;
     if (!pi.booIniciar(reference, language, "340", (folder / "lib").string(), "Prelmo", 1, 0, 0)) return 1;
 
