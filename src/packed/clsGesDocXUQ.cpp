@@ -11,6 +11,7 @@
 #include "runtime/Text.h"
 
 #include <filesystem>
+#include <set>
 #include <fstream>
 
 namespace packed {
@@ -213,6 +214,8 @@ bool clsGesDocXUQ::booCargarDeColeccionXUQ(const std::vector<std::string>& p_col
             if (fallo) return;
             p_colDocumentos.push_back(documento);
             if (!p_colArchivosWMF) return;
+            // Pages sharing a form are looked at once.
+            std::set<std::string> vistas;
             for (const printengine::PaginaAlmacenada& pagina : documento->colPaginas) {
                 const printengine::Propiedad* cod = pagina.PROPIEDADES ? pagina.PROPIEDADES->find("COD_PAGINA") : nullptr;
                 const std::string codigo = cod ? runtime::trimUpper(cod->strValor) : std::string();
@@ -222,6 +225,7 @@ bool clsGesDocXUQ::booCargarDeColeccionXUQ(const std::vector<std::string>& p_col
                 const std::string ruta = documento->colPropiedades
                                              ? strRutaBibliotecaPagina(p_strBiblioteca, *documento->colPropiedades, pagina)
                                              : std::string();
+                if (!vistas.insert(codigo + "\n" + ruta).second) continue;
                 if (!entrada) {
                     img::AgregarLogError("El archivo no contiene el preimpreso de la página '" + codigo + "'.", ctx,
                                          p_colInforme, false);
@@ -260,10 +264,11 @@ bool clsGesDocXUQ::booLocalizarPreimpresos(clsDocXUQ& p_objDocXUQ, const std::sh
             ftp->NuevaTransferencia();
             const std::string codigo = p_objDocXUQ.strCodigoDocumento();
             const std::string version = p_objDocXUQ.strVersionDocumento();
+            std::set<std::string> vistas;
             for (const printengine::PaginaAlmacenada& pagina : p_objDocXUQ.colPaginas) {
                 if (!p_objDocXUQ.colPropiedades) break;
                 const std::string ruta = strRutaBibliotecaPagina(strBiblioteca, *p_objDocXUQ.colPropiedades, pagina);
-                if (ruta.empty()) continue;
+                if (ruta.empty() || !vistas.insert(ruta).second) continue;
                 const std::string subruta = img::strSubRutaFicheroImagen(*p_objDocXUQ.colPropiedades, pagina);
                 if (!QLG_FIC::booExisteFichero(ruta))
                     ftp->AgregarArchivo(QLG_FIC::strExtraerNombreFichero(subruta), QLG_FIC::strExtraerRuta(subruta, true),
