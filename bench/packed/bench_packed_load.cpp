@@ -6,8 +6,6 @@
 // --benchmark_filter to read each one's own).
 #include <benchmark/benchmark.h>
 
-#include <curl/curl.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +16,7 @@
 #include "packed/clsGesDocXUQ.h"
 #include "packed/clsServicioZip.h"
 #include "platform/db/Database.h"
+#include "support/BareFetch.h"
 #include "support/LocalFtpServer.h"
 #include "support/ScratchFolder.h"
 #include "support/SigningKey.h"
@@ -121,25 +120,12 @@ void LoadPackedFile(benchmark::State& state)
     benchsupport::reportPeak(state);
 }
 
-std::size_t writeToFile(char* data, std::size_t size, std::size_t count, void* file)
-{
-    return std::fwrite(data, size, count, static_cast<std::FILE*>(file)) * size;
-}
-
 void BareCurlFetch(benchmark::State& state)
 {
     Scene& s = scene();
     const std::string local = (s.root / "bare.xul").string();
     for (auto _ : state) {
-        std::FILE* file = std::fopen(local.c_str(), "wb");
-        CURL* curl = curl_easy_init();
-        curl_easy_setopt(curl, CURLOPT_URL, s.server.ftpUrl("AB12/AB12_V0100.XUL").c_str());
-        curl_easy_setopt(curl, CURLOPT_FTP_USE_EPSV, 0L);
-        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &writeToFile);
-        curl_easy_setopt(curl, CURLOPT_WRITEDATA, file);
-        if (curl_easy_perform(curl) != CURLE_OK) state.SkipWithError("fetch failed");
-        curl_easy_cleanup(curl);
-        std::fclose(file);
+        if (!benchsupport::bareCurlFetch(s.server.ftpUrl("AB12/AB12_V0100.XUL"), local)) state.SkipWithError("fetch failed");
     }
     state.SetBytesProcessed(state.iterations() * kLibrary);
     benchsupport::reportPeak(state);

@@ -492,30 +492,24 @@ bool F_DOC_XUQ::booAbrirDocumento(const std::string& p_strArchivo, bool p_booMos
     return result;
 }
 
-std::string F_DOC_XUQ::strCarpetaGuardar() const
+// The folders the dialogs propose are kept in the settings file while they
+// exist. The system proposed "C:\" otherwise; here the user's home folder.
+std::string F_DOC_XUQ::strCarpeta(const char* p_strClave) const
 {
-    const std::string value = platform::IniFile::readString(strArchivoINI(), "Opciones", "CarpetaGuardar", "");
-    // The system proposed "C:\"; here the user's home folder.
+    const std::string value = platform::IniFile::readString(strArchivoINI(), "Opciones", p_strClave, "");
     return !value.empty() && QLG_FIC::booExisteCarpeta(value) ? value : QDir::homePath().toStdString();
 }
 
-void F_DOC_XUQ::strCarpetaGuardar(const std::string& p_strCarpeta)
+void F_DOC_XUQ::strCarpeta(const char* p_strClave, const std::string& p_strCarpeta)
 {
     if (!strArchivoINI().empty() && QLG_FIC::booExisteCarpeta(p_strCarpeta))
-        platform::IniFile::writeString(strArchivoINI(), "Opciones", "CarpetaGuardar", p_strCarpeta);
+        platform::IniFile::writeString(strArchivoINI(), "Opciones", p_strClave, p_strCarpeta);
 }
 
-std::string F_DOC_XUQ::strCarpetaAbrir() const
-{
-    const std::string value = platform::IniFile::readString(strArchivoINI(), "Opciones", "CarpetaAbrir", "");
-    return !value.empty() && QLG_FIC::booExisteCarpeta(value) ? value : QDir::homePath().toStdString();
-}
-
-void F_DOC_XUQ::strCarpetaAbrir(const std::string& p_strCarpeta)
-{
-    if (!strArchivoINI().empty() && QLG_FIC::booExisteCarpeta(p_strCarpeta))
-        platform::IniFile::writeString(strArchivoINI(), "Opciones", "CarpetaAbrir", p_strCarpeta);
-}
+std::string F_DOC_XUQ::strCarpetaGuardar() const { return strCarpeta("CarpetaGuardar"); }
+void F_DOC_XUQ::strCarpetaGuardar(const std::string& p_strCarpeta) { strCarpeta("CarpetaGuardar", p_strCarpeta); }
+std::string F_DOC_XUQ::strCarpetaAbrir() const { return strCarpeta("CarpetaAbrir"); }
+void F_DOC_XUQ::strCarpetaAbrir(const std::string& p_strCarpeta) { strCarpeta("CarpetaAbrir", p_strCarpeta); }
 
 void F_DOC_XUQ::Toolbar_Click(const std::string& p_strClave)
 {

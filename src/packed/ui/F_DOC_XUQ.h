@@ -87,6 +87,8 @@ private:
     void ColocarPagina(std::int32_t p_lngLeft, std::int32_t p_lngTop);
     std::int32_t lngLeftCentrado() const;
     std::string strMensaje(const char* p_strCodigo) const;
+    std::string strCarpeta(const char* p_strClave) const;
+    void strCarpeta(const char* p_strClave, const std::string& p_strCarpeta);
     std::shared_ptr<clsGesMSG> objGesMensajes() const;
     void Toolbar_Click(const std::string& p_strClave);
     void HabilitarControles(bool p_booHabilitar);

@@ -3,11 +3,15 @@
 #include "../PackedFixture.h"
 
 #include "base/clsB64.h"
+#include "packed/F_FTP.h"
 #include "packed/ui/F_DOC_XUQ.h"
 #include "printengine/ClsProcesadorImpresion.h"
 #include "base/clsGesMSG.h"
 #include "support/FormTest.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QTimer>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -155,6 +159,53 @@ TEST_F(ViewerTest, AFileThatCannotBeLoadedIsNamed)
     testsupport::ui().answerMessage(platform::vb::OK);
     EXPECT_FALSE(viewer.booAbrirDocumento((testsupport::tempRoot() / "no.xuq").string(), false));
     EXPECT_EQ(testsupport::ui().messageTexts().back().substr(0, 6), "Akatsa");
+}
+
+TEST_F(ViewerTest, SavingWritesANewFileAndAsksBeforeReplacing)
+{
+    manager.strArchivoINI = (testsupport::tempRoot() / "visor.ini").string();
+    viewer.objGesDoc = &manager;
+    EXPECT_EQ(viewer.strCarpetaGuardar(), QDir::homePath().toStdString());  // nothing kept yet
+    ASSERT_TRUE(viewer.booAbrirDocumento(saved(pagesOf(3), "tres.xuq"), false));
+    show(viewer);
+    viewer.cmdPaginacion_Click(3);
+    const fs::path target = testsupport::tempRoot() / "salida" / "copia.xuq";
+    fs::create_directories(target.parent_path());
+    testsupport::ui().answerFile(target.string());
+    viewer.Guardar();
+    ASSERT_TRUE(fs::exists(target));
+    EXPECT_EQ(viewer.objDocXUQ()->strArchivo, target.string());  // reopened from its first page
+    EXPECT_EQ(viewer.lngPaginaMostrada(), 1);
+    EXPECT_EQ(viewer.strCarpetaGuardar(), target.parent_path().string() + "/");
+    const std::string before = bytesOf(target);
+    testsupport::ui().answerFile(target.string());
+    testsupport::ui().answerMessage(platform::vb::No);
+    put(target, "otro");
+    viewer.Guardar();
+    EXPECT_EQ(testsupport::ui().messageTexts().back(), "El archivo ya existe. ¿Desea reemplazarlo?");
+    EXPECT_EQ(bytesOf(target), "otro");
+    fs::remove_all(target.parent_path());
+    EXPECT_EQ(viewer.strCarpetaGuardar(), QDir::homePath().toStdString());  // the folder has gone
+}
+
+TEST_F(ViewerTest, ThePreviewOpensTheBlankDocumentAndWaitsForTheViewer)
+{
+    packedui::installPackedUi();
+    const std::string blank = saved(pagesOf(2), "blanco.xuq");
+    std::string shown;
+    QTimer::singleShot(300, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* v = qobject_cast<packedui::F_DOC_XUQ*>(w); v && v != &viewer) {
+                shown = v->objDocXUQ() ? v->objDocXUQ()->strArchivo : "";
+                v->close();
+            }
+    });
+    testsupport::ui().answerMessage(platform::vb::OK);  // the zip layer's own box
+    testsupport::ui().answerMessage(platform::vb::OK);  // the viewer's
+    manager.PrevisualizarDocumento((testsupport::tempRoot() / "falta.xuq").string(), blank);
+    EXPECT_EQ(shown, blank);
+    packed::clsGesDocXUQ::instalarVisor({});
+    packed::instalarVentanaEstadoFTP({});
 }
 
 }  // namespace
