@@ -292,6 +292,62 @@ protected:
     }
 };
 
+TEST_F(OnlineContainerTest, AnOnlineFileLoadsAsPrintRecordsWithItsLibraryFetched)
+{
+    // The library of AB12 V0100: definition files and the two blank forms.
+    const fs::path work = testsupport::tempRoot() / "online-archive";
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {"DOCS.TXT", "ID_DOCUMENTO;RP_ASOCIADO\r\n340;R340\r\n"},
+        {"PAGS.TXT", "ID_DOCUMENTO;ID_PAGINA;FIC_CAS;FIC_EUS;DES_CAS;DES_EUS;NUM_HOJA;ORIENTACION\r\n"
+                     "340;P1;34001C.SVG;34001E.SVG;Carátula;Azala;1;V\r\n340;P2;34002C.SVG;34002E.SVG;Anexo;Eranskina;2;V\r\n"},
+        {"CPOS.TXT", "ID_DOCUMENTO;ID_PAGINA;PX;PY;TIPO;CONTADORPARTIDA;NUM;ALINEACION\r\n"
+                     "340;P1;100;200;TXT;1;10;I\r\n340;P2;100;200;TXT;2;8;I\r\n"},
+        {"FXML.TXT", "TIPO_REG;CONTADOR;NOMBRE_NUBARO;BILING\r\nR340;1;NIF;N\r\nR340;2;IMPORTE;N\r\n"},
+        {"34001E.SVG", pageSvg("34001E")},
+        {"34002E.SVG", pageSvg("34002E")},
+    };
+    platform::clsCompresorZip zip;
+    clsB64 coder;
+    coder.booInicializarModoKorvel();
+    for (const auto& [name, bytes] : files) {
+        std::string text;
+        coder.booCodificarCadena(bytes, text, true);
+        put(work / name, text);
+        zip.AddFile((work / name).string());
+    }
+    fs::create_directories(served / "AB12");
+    ASSERT_TRUE(zip.booComprimir((served / "AB12" / "AB12_V0100.XUL").string()));
+    publisher.sign(served / "AB12" / "AB12_V0100.XUL");
+
+    const std::string xml = "<DATA><FIELDS><FIELD NAME=\"NIF\"><VALUE>B48123459</VALUE></FIELD>"
+                            "<FIELD NAME=\"IMPORTE\"><VALUE>12,50</VALUE></FIELD></FIELDS></DATA>\r\n";
+    std::string bytes = "DEFXMLXML:RP    \r\nCF2000003" + std::string(12 - std::to_string(xml.size()).size(), '0') +
+                        std::to_string(xml.size()) + "\r\nVR:CODIGO=AB12\r\nVR:MODELO=340\r\nVR:IDIOMA=E\r\n" + xml;
+    const std::string inner = (testsupport::tempRoot() / "online.imp").string();
+    put(inner, bytes);
+    clsXuqMD5 mark;
+    mark.booUtilizarTemporal = false;
+    ASSERT_TRUE(mark.booCodificarFichero(inner));
+    const std::string b64 = (testsupport::tempRoot() / "online.b64").string();
+    ASSERT_TRUE(coder.booCodificarFichero(inner, b64, true));
+    const std::string path = (testsupport::tempRoot() / "online.xuq").string();
+    packed::ParametrosServicio parameters{{"FICHERO", b64}, {"FIC_ZIP", path}};
+    ASSERT_TRUE(manager.objInterfaz->booEjecutarServicio("ZIP", "COMPRIMIR", parameters, log));
+
+    std::shared_ptr<packed::Documentos> docs;
+    ASSERT_TRUE(manager.booCargar(path, docs));
+    ASSERT_EQ(docs->size(), 1u);
+    const packed::clsDocXUQ& doc = *docs->front();
+    EXPECT_EQ(doc.strCodigoDocumento(), "AB12");
+    ASSERT_EQ(doc.colPaginas.size(), 2u);
+    EXPECT_EQ(doc.colPaginas[1].PROPIEDADES->find("PREIMPRESO_WMF")->strValor, "34002E.SVG");
+    EXPECT_EQ(doc.colPaginas[0].CAMPOS.at(0).find("VALOR")->strValor.substr(0, 9), "B48123459");
+    EXPECT_TRUE(fs::exists(library / "AB12" / "V0100" / "FXML.TXT"));
+    EXPECT_EQ(server->filesServed(), 2);  // the archive and its signature
+    for (const auto& entry : fs::directory_iterator(testsupport::tempFolder()))
+        ADD_FAILURE() << "left behind: " << entry.path();
+}
+
 TEST_F(OnlineContainerTest, AServerOffTheAllowListIsNeverUsed)
 {
     publishDefinitions("V0100");
