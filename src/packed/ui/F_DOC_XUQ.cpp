@@ -385,12 +385,19 @@ void F_DOC_XUQ::HabilitarControles(bool p_booHabilitar)
     for (std::size_t i = 0; i < m_guardados.size(); ++i) m_guardados[i]->setEnabled(m_estados[i]);
 }
 
+printengine::IndicePaginas F_DOC_XUQ::colPropiedadesPaginas() const
+{
+    printengine::IndicePaginas pages;
+    if (const auto doc = objDocXUQ())
+        for (const auto& page : doc->colPaginas)
+            pages.push_back(page.PROPIEDADES ? *page.PROPIEDADES : printengine::PropertyCollection());
+    return pages;
+}
+
 void F_DOC_XUQ::BuscarPagina()
 {
-    const auto doc = objDocXUQ();
-    if (!doc) return;
-    printengine::IndicePaginas pages;
-    for (const auto& page : doc->colPaginas) pages.push_back(page.PROPIEDADES ? *page.PROPIEDADES : printengine::PropertyCollection());
+    if (!objDocXUQ()) return;
+    const printengine::IndicePaginas pages = colPropiedadesPaginas();
     F_LISTA_PAGINAS list(this);
     list.objGesMensajes = objGesMensajes();
     list.lngPaginaSeleccionada = m_lngPaginaMostrada;
@@ -408,6 +415,16 @@ void F_DOC_XUQ::ImprimirBorradores()
     dialog.lngPaginaMax = lngTotalPaginas();
     dialog.lngPaginaActual = m_lngPaginaMostrada;
     dialog.strImpresora = strImpresora;
+    const printengine::IndicePaginas pages = colPropiedadesPaginas();
+    dialog.colPaginasDocumento = [this, &pages](std::vector<std::int32_t>& chosen) {
+        F_LISTA_PAGINAS chooser(this);
+        chooser.objGesMensajes = objGesMensajes();
+        chooser.booModoSeleccion = true;
+        chooser.colPaginas = &pages;
+        chooser.exec();
+        if (chooser.booAceptar) chosen = chooser.colPaginasSeleccionadas;
+        return chooser.booAceptar;
+    };
     dialog.exec();
     if (!dialog.booAceptar) return;
     strImpresora = dialog.strImpresora;

@@ -87,6 +87,8 @@ private:
     void ColocarPagina(std::int32_t p_lngLeft, std::int32_t p_lngTop);
     std::int32_t lngLeftCentrado() const;
     std::string strMensaje(const char* p_strCodigo) const;
+    // Each page's properties, in page order, for the page lists.
+    printengine::IndicePaginas colPropiedadesPaginas() const;
     std::string strCarpeta(const char* p_strClave) const;
     void strCarpeta(const char* p_strClave, const std::string& p_strCarpeta);
     std::shared_ptr<clsGesMSG> objGesMensajes() const;
