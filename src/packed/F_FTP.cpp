@@ -166,7 +166,9 @@ bool F_FTP::booTransferirArchivos(bool p_booTransferirTodos, bool& p_booFTP_Real
                 AnotarError("No se pudo crear la carpeta '" + carpetaLocal + "'.");
                 m_booFallo = true;
             }
+            m_entradaGET.emplace(entrada.ARCHIVO, local);
             if (!m_booFallo && !booEjecutar(2, "GET " + entrada.ARCHIVO + " " + local)) m_booFallo = true;
+            m_entradaGET.reset();
             if (!m_booFallo && !QLG_FIC::booExisteFichero(local)) {
                 m_booFallo = true;
                 AnotarError("No se transfirió el archivo '" + local + "'.");
@@ -212,15 +214,12 @@ bool F_FTP::booEjecutar(long p_lngOperacion, const std::string& p_strComando)
                 m_strCarpetaActual = carpeta;
                 return;
             }
-            if (p_strComando.rfind("GET ", 0) == 0) {
-                const std::string resto = p_strComando.substr(4);
-                const std::size_t blanco = resto.find(' ');
-                if (blanco == std::string::npos) {
-                    AnotarError("Orden no válida.");
-                    fallo = true;
-                    return;
-                }
-                if (!booTraer(resto.substr(0, blanco), resto.substr(blanco + 1))) fallo = true;
+            // The text of a GET cannot tell a blank in a name from the one
+            // before the local path: the parts come from the entry it was
+            // built from.
+            if (p_strComando.rfind("GET ", 0) == 0 && m_entradaGET &&
+                p_strComando == "GET " + m_entradaGET->first + " " + m_entradaGET->second) {
+                if (!booTraer(m_entradaGET->first, m_entradaGET->second)) fallo = true;
                 return;
             }
             AnotarError("Orden no válida.");

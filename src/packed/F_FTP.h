@@ -11,7 +11,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace packed {
@@ -73,6 +75,8 @@ private:
     bool m_booFallo = false;
     bool m_booSesion = false;
     std::string m_strCarpetaActual;
+    // File name and local path of the GET being sent.
+    std::optional<std::pair<std::string, std::string>> m_entradaGET;
 };
 
 // Whether a file of the library must be proven before use: archives

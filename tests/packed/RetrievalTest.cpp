@@ -220,6 +220,16 @@ TEST_F(RetrievalTest, AFailedTransferLooksInTheInstalledProgramsInOrder)
     EXPECT_FALSE(fs::exists(library / "AB12" / "AB12_V0100.XUL"));
 }
 
+TEST_F(RetrievalTest, ANameWithABlankIsFetchedWhole)
+{
+    put(served / "AB12" / "V0100" / "HOJA 1.SVG", pageSvg("blank"));
+    bool transferred = false;
+    manager.objFTP->NuevaTransferencia();
+    manager.objFTP->AgregarArchivo("HOJA 1.SVG", "AB12\\V0100", (library / "AB12" / "V0100").string(), false);
+    ASSERT_TRUE(manager.objFTP->booRecuperarArchivos(false, transferred, "", log)) << logText(log);
+    EXPECT_EQ(bytesOf(library / "AB12" / "V0100" / "HOJA 1.SVG"), pageSvg("blank"));
+}
+
 TEST_F(RetrievalTest, EntriesAreCheckedBeforeTheyAreAdded)
 {
     packed::clsFTP ftp;
