@@ -4,14 +4,13 @@
 // disk. The peak resident memory is reported as a counter.
 #include <benchmark/benchmark.h>
 
-#include <curl/curl.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 
 #include "packed/clsMD5.h"
 #include "platform/net/PublisherSignature.h"
+#include "support/BareFetch.h"
 #include "support/BenchInstallation.h"
 #include "support/LocalFtpServer.h"
 #include "support/SigningKey.h"
@@ -56,25 +55,12 @@ Published& published()
     return files;
 }
 
-std::size_t writeToFile(char* data, std::size_t size, std::size_t count, void* file)
-{
-    return std::fwrite(data, size, count, static_cast<std::FILE*>(file)) * size;
-}
-
 void BareCurlFetch(benchmark::State& state)
 {
     Published& files = published();
     const std::string local = (files.root / "bare.bin").string();
     for (auto _ : state) {
-        std::FILE* file = std::fopen(local.c_str(), "wb");
-        CURL* curl = curl_easy_init();
-        curl_easy_setopt(curl, CURLOPT_URL, files.server.ftpUrl("Setup340.bin").c_str());
-        curl_easy_setopt(curl, CURLOPT_FTP_USE_EPSV, 0L);
-        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &writeToFile);
-        curl_easy_setopt(curl, CURLOPT_WRITEDATA, file);
-        if (curl_easy_perform(curl) != CURLE_OK) state.SkipWithError("fetch failed");
-        curl_easy_cleanup(curl);
-        std::fclose(file);
+        if (!benchsupport::bareCurlFetch(files.server.ftpUrl("Setup340.bin"), local)) state.SkipWithError("fetch failed");
     }
     state.SetBytesProcessed(state.iterations() * kSize);
     state.counters["peak_MB"] = benchsupport::peakMegabytes();

@@ -110,4 +110,11 @@ std::string installationFolder() { return prepared(Folder::Installation); }
 std::string settingsFolder() { return prepared(Folder::Settings); }
 std::string tempFolder() { return prepared(Folder::Temp); }
 
+std::string makeUniqueFolder(const std::string& parent, const std::string& prefix)
+{
+    std::string pattern = (std::filesystem::path(parent) / (prefix + "XXXXXX")).string();
+    if (!::mkdtemp(pattern.data())) return {};
+    return pattern;
+}
+
 }  // namespace platform

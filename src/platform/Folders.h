@@ -37,4 +37,9 @@ std::string tempFolder();
 // The path of the running executable's folder.
 std::string executableFolder();
 
+// A new, empty folder with a unique name (prefix + six characters) inside
+// the parent, made by mkdtemp so that no one else can have it; "" when it
+// cannot be made.
+std::string makeUniqueFolder(const std::string& parent, const std::string& prefix);
+
 }  // namespace platform

@@ -213,6 +213,12 @@ bool LocalFtpServer::sendFile(int socket, const std::filesystem::path& file)
     return running_;
 }
 
+std::vector<std::string> LocalFtpServer::commands()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return commands_;
+}
+
 void LocalFtpServer::serveFtp(int control)
 {
     std::string cwd;
@@ -225,6 +231,10 @@ void LocalFtpServer::serveFtp(int control)
         std::string verb = line.substr(0, blank);
         std::transform(verb.begin(), verb.end(), verb.begin(), [](unsigned char c) { return std::toupper(c); });
         const std::string argument = blank == std::string::npos ? std::string() : line.substr(blank + 1);
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            commands_.push_back(verb == "PASS" ? "PASS ****" : line);
+        }
         if (verb == "USER") {
             sendLine(control, "331 Password required");
         } else if (verb == "PASS") {

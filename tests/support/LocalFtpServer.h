@@ -36,6 +36,8 @@ public:
     std::string httpUrl(const std::string& path) const;
     // Files sent whole since the start.
     int filesServed() const { return served_; }
+    // The FTP commands received, in order (a password as "PASS ****").
+    std::vector<std::string> commands();
 
 private:
     void acceptLoop();
@@ -59,6 +61,7 @@ private:
     std::mutex mutex_;
     std::vector<std::thread> workers_;
     std::vector<int> open_;
+    std::vector<std::string> commands_;
 };
 
 }  // namespace testsupport

@@ -143,6 +143,10 @@ DownloadOutcome UrlDownload::fetch(const std::string& address, const DownloadLim
     curl->easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, limits.stallSeconds);
     if (limits.maxBytes >= 0)
         curl->easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
+    if (!limits.user.empty()) {
+        curl->easy_setopt(handle, CURLOPT_USERNAME, limits.user.c_str());
+        curl->easy_setopt(handle, CURLOPT_PASSWORD, limits.password.c_str());
+    }
     curl->easy_setopt(handle, CURLOPT_WRITEFUNCTION, &receiveBlock);
     curl->easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
     const CURLcode code = curl->easy_perform(handle);

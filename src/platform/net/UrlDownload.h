@@ -17,6 +17,10 @@ struct DownloadLimits {
     long stallSeconds = 60;    // without a byte received
     // Largest number of bytes accepted; -1 means no limit.
     std::int64_t maxBytes = -1;
+    // FTP login given apart from the address (which never carries one);
+    // an empty user is the anonymous login.
+    std::string user;
+    std::string password;
 };
 
 enum class DownloadStatus {
