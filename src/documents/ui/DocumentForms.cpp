@@ -11,6 +11,8 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include "base/B_Utilidades_Comun.h"
 #include "base/ui/ControlNames.h"
@@ -56,10 +58,36 @@ ctlTextBox* Caja(QWidget* p_Padre, int p_intIndice, int p_lngLeft, int p_lngTop,
     return box;
 }
 
+namespace {
+
+// A check box whose text wraps within its height (QCheckBox keeps it on one
+// line), and that a click anywhere on it toggles.
+class CasillaVariasLineas : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QString text = option.text;
+        option.text.clear();
+        painter.drawControl(QStyle::CE_CheckBox, option);
+        const QRect room = style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this);
+        style()->drawItemText(&painter, room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
+                              option.palette, isEnabled(), text, QPalette::WindowText);
+    }
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+}  // namespace
+
 QCheckBox* Casilla(QWidget* p_Padre, int p_intIndice, const char* p_strTexto, int p_lngLeft, int p_lngTop,
                    int p_lngWidth, int p_lngHeight)
 {
-    auto* box = new QCheckBox(QString::fromUtf8(p_strTexto), p_Padre);
+    auto* box = new CasillaVariasLineas(QString::fromUtf8(p_strTexto), p_Padre);
     box->setObjectName(baseui::controlObjectName("chk", p_intIndice));
     box->setFont(baseui::formFont(8.25));
     baseui::setTwipsGeometry(box, p_lngLeft, p_lngTop, p_lngWidth, p_lngHeight);

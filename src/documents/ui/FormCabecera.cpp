@@ -82,9 +82,10 @@ void FormCabecera::build()
         TamanoFijo(this, 6810, 2910);
         m_fra = Marco(this, "fra", 0, 0, 0, 6825, 2295);
         Etiqueta(m_fra, "lblCab", 0, "Organo_", 240, 240, 1455, 255);
-        Caja(m_fra, 0, 240, 480, 4575, 195);
-        Etiqueta(m_fra, "lblCab", 2, "NºRequerimiento_", 4920, 240, 1575, 255);
-        Caja(m_fra, 2, 4920, 480, 1695, 195);
+        // The number's label takes room from the body's box for its Basque text.
+        Caja(m_fra, 0, 240, 480, 4095, 195);
+        Etiqueta(m_fra, "lblCab", 2, "NºRequerimiento_", 4440, 240, 2175, 255);
+        Caja(m_fra, 2, 4440, 480, 2175, 195);
         Etiqueta(m_fra, "lblCab", 1, "Concepto Impositivo_", 240, 840, 1575, 255);
         m_cbo[0] = listaCabecera(m_fra, 0, 240, 1080, 6375);
         m_lblEjercicio = Etiqueta(m_fra, "lblCab", 3, "Ejercicio_", 240, 1560, 855, 255);
