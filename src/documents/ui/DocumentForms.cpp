@@ -61,25 +61,41 @@ ctlTextBox* Caja(QWidget* p_Padre, int p_intIndice, int p_lngLeft, int p_lngTop,
 namespace {
 
 // A check box whose text wraps within its height (QCheckBox keeps it on one
-// line), and that a click anywhere on it toggles.
+// line); a click on the box or on its text toggles it.
 class CasillaVariasLineas : public QCheckBox {
 public:
     using QCheckBox::QCheckBox;
 
 protected:
+    static constexpr int kFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+
+    // The option without its text, which is drawn apart.
+    QStyleOptionButton opcion() const
+    {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        return option;
+    }
+    QRect rectTexto(const QStyleOptionButton& option) const
+    {
+        return style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this);
+    }
     void paintEvent(QPaintEvent*) override
     {
         QStylePainter painter(this);
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        const QString text = option.text;
-        option.text.clear();
+        const QStyleOptionButton option = opcion();
         painter.drawControl(QStyle::CE_CheckBox, option);
-        const QRect room = style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this);
-        style()->drawItemText(&painter, room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
-                              option.palette, isEnabled(), text, QPalette::WindowText);
+        style()->drawItemText(&painter, rectTexto(option), kFlags, option.palette, isEnabled(), text(),
+                              QPalette::WindowText);
     }
-    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+    bool hitButton(const QPoint& pos) const override
+    {
+        const QStyleOptionButton option = opcion();
+        const QRect box = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this);
+        const QRect room = rectTexto(option);
+        return box.united(fontMetrics().boundingRect(room, kFlags, text()).intersected(room)).contains(pos);
+    }
 };
 
 }  // namespace

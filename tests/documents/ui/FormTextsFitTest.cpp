@@ -1,12 +1,13 @@
-// Every text of the list, the reply header and the suspension form shows
-// whole in both languages: buttons hold their captions (the sort button
-// both of them), labels and check boxes their text wrapped within their
-// height.
+// Every text of the list, the reply and rectification headers and the
+// suspension form shows whole in both languages: buttons hold their captions (the sort
+// button both of them), labels and check boxes their text wrapped within
+// their height.
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTest>
 
 #include "DocumentFormsFixture.h"
 #include "base/ui/ControlNames.h"
@@ -24,6 +25,14 @@ std::vector<std::string> clipped(const QWidget& window)
     auto report = [&found](const QWidget* control, const QString& text) {
         found.push_back(control->objectName().toStdString() + ": " + text.toStdString());
     };
+    // Text drawn where another control of the same parent lies is hidden too
+    // (a line's spacing above and below it may touch a neighbour).
+    auto covered = [](const QWidget* control, const QRect& text) {
+        const QRect drawn = text.translated(control->pos()).adjusted(1, 2, -1, -2);
+        for (const QWidget* other : control->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (other != control && other->isVisible() && other->geometry().intersects(drawn)) return true;
+        return false;
+    };
     for (const QPushButton* button : window.findChildren<QPushButton*>()) {
         if (!button->isVisible()) continue;
         QStyleOptionButton option;
@@ -37,7 +46,8 @@ std::vector<std::string> clipped(const QWidget& window)
         const QRect room = label->contentsRect();
         const QRect needed = label->fontMetrics().boundingRect(
             room, int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0), label->text());
-        if (needed.width() > room.width() || needed.height() > room.height()) report(label, label->text());
+        if (needed.width() > room.width() || needed.height() > room.height() || covered(label, needed))
+            report(label, label->text());
     }
     for (const QCheckBox* box : window.findChildren<QCheckBox*>()) {
         if (!box->isVisible()) continue;
@@ -46,13 +56,27 @@ std::vector<std::string> clipped(const QWidget& window)
         const QRect room = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
         const QRect needed = box->fontMetrics().boundingRect(room, Qt::TextWordWrap | Qt::TextShowMnemonic,
                                                              box->text());
-        if (needed.width() > room.width() || needed.height() > box->height()) report(box, box->text());
+        if (needed.width() > room.width() || needed.height() > box->height() || covered(box, needed))
+            report(box, box->text());
     }
     return found;
 }
 
 class TextsFit : public DocumentFormsTest, public ::testing::WithParamInterface<const char*> {};
 class AppealTextsFit : public AppealFormsTest, public ::testing::WithParamInterface<const char*> {};
+class RectificationTextsFit : public DocumentFormsTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    documents::TipoDocumento kind() const override { return documents::TipoDocumento::Rectificacion; }
+};
+
+std::unique_ptr<documentsui::FormCabecera> header(documents::clsDocumento& letter, documents::TipoDocumento kind,
+                                                  const char* language)
+{
+    auto form = std::make_unique<documentsui::FormCabecera>(kind);
+    form->Inicializar(letter, language, "340", true);
+    form->setModal(false);
+    return form;
+}
 
 TEST_P(TextsFit, TheListUnderBothSorts)
 {
@@ -69,11 +93,16 @@ TEST_P(TextsFit, TheListUnderBothSorts)
 
 TEST_P(TextsFit, TheReplyHeader)
 {
-    documentsui::FormCabecera header(documents::TipoDocumento::Requerimiento);
-    header.Inicializar(*letter, GetParam(), "340", true);
-    header.setModal(false);
-    show(header);
-    EXPECT_EQ(clipped(header), std::vector<std::string>{});
+    const auto form = header(*letter, documents::TipoDocumento::Requerimiento, GetParam());
+    show(*form);
+    EXPECT_EQ(clipped(*form), std::vector<std::string>{});
+}
+
+TEST_P(RectificationTextsFit, TheRectificationHeader)
+{
+    const auto form = header(*letter, documents::TipoDocumento::Rectificacion, GetParam());
+    show(*form);
+    EXPECT_EQ(clipped(*form), std::vector<std::string>{});
 }
 
 TEST_P(AppealTextsFit, TheSuspensionForm)
@@ -85,8 +114,25 @@ TEST_P(AppealTextsFit, TheSuspensionForm)
     EXPECT_EQ(clipped(suspension), std::vector<std::string>{});
 }
 
+TEST_P(AppealTextsFit, AClickOnTheWrappedLineOfAnOptionTicksItAndOneBesideItsTextDoesNot)
+{
+    documentsui::F_SOL_SUSPENSION suspension;
+    suspension.Inicializar(*letter, GetParam(), true);
+    suspension.setModal(false);
+    show(suspension);
+    auto* option = dynamic_cast<QCheckBox*>(control(suspension, "chk", 1));
+    ASSERT_NE(option, nullptr);
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(40, option->height() - 6));
+    EXPECT_TRUE(option->isChecked());
+    auto* single = dynamic_cast<QCheckBox*>(control(suspension, "chk", 3));
+    ASSERT_NE(single, nullptr);
+    QTest::mouseClick(single, Qt::LeftButton, {}, QPoint(single->width() - 4, single->height() / 2));
+    EXPECT_FALSE(single->isChecked());
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, TextsFit, ::testing::Values("C", "E"));
 INSTANTIATE_TEST_SUITE_P(Languages, AppealTextsFit, ::testing::Values("C", "E"));
+INSTANTIATE_TEST_SUITE_P(Languages, RectificationTextsFit, ::testing::Values("C", "E"));
 
 }  // namespace
 }  // namespace documentstest
