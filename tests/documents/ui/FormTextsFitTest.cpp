@@ -1,5 +1,5 @@
-// Every text of the list, the reply and rectification headers and the
-// suspension form shows whole in both languages: buttons hold their captions (the sort
+// Every text of the list, the letters' headers and the suspension form
+// shows whole in both languages: buttons hold their captions (the sort
 // button both of them), labels and check boxes their text wrapped within
 // their height.
 #include <QCheckBox>
@@ -101,6 +101,13 @@ TEST_P(TextsFit, TheReplyHeader)
 TEST_P(RectificationTextsFit, TheRectificationHeader)
 {
     const auto form = header(*letter, documents::TipoDocumento::Rectificacion, GetParam());
+    show(*form);
+    EXPECT_EQ(clipped(*form), std::vector<std::string>{});
+}
+
+TEST_P(AppealTextsFit, TheAppealHeader)
+{
+    const auto form = header(*letter, documents::TipoDocumento::Recurso, GetParam());
     show(*form);
     EXPECT_EQ(clipped(*form), std::vector<std::string>{});
 }
