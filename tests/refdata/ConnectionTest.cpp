@@ -144,6 +144,22 @@ public:
         sqlite3_finalize(s);
         return n;
     }
+    // Each row's columns joined with "|", NULL as "-".
+    std::vector<std::string> rows(const std::string& sql) {
+        std::vector<std::string> result;
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &s, nullptr) != SQLITE_OK) return {"?"};
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            std::string line;
+            for (int c = 0; c < sqlite3_column_count(s); ++c) {
+                const unsigned char* text = sqlite3_column_text(s, c);
+                line += (c ? "|" : "") + (text ? std::string(reinterpret_cast<const char*>(text)) : "-");
+            }
+            result.push_back(line);
+        }
+        sqlite3_finalize(s);
+        return result;
+    }
 
 private:
     fs::path path_;
@@ -162,6 +178,40 @@ TEST(Templates, DeletingOrRenamingAPersonCarriesOverToDeclarantAndReturns) {
     EXPECT_EQ(user.count("DECLARACIONES"), 1);
     ASSERT_TRUE(user.run("UPDATE PERSONAS SET NIF = 'B48999999' WHERE NIF = 'B48123459'"));
     EXPECT_EQ(user.count("DECLARACIONES WHERE NIF = 'B48999999'"), 1);
+}
+
+TEST(Templates, EachLetterListShowsItsTaxpayersNameAsThePersonsHoldIt) {
+    // Every step of storing, renaming, moving and removing persons and
+    // letters, in the order the list shows them by name.
+    const char* steps[] = {
+        "INSERT INTO {L} (SECUENCIA, CON_NIF, REP_NIF) VALUES (1, 'B48123459', '12345678Z'), (2, 'a4800000x', NULL)",
+        "INSERT INTO DA_PERSONAS (NIF, NOMBRE) VALUES ('B48123459', 'ZUBIA SL'), ('12345678Z', 'ASESORIA')",
+        "INSERT INTO DA_PERSONAS (NIF, NOMBRE) VALUES ('A4800000X', 'arrieta')",
+        "INSERT INTO {L} (SECUENCIA, CON_NIF) VALUES (3, 'B48123459'), (4, '00000000T')",
+        "UPDATE DA_PERSONAS SET NOMBRE = 'ARRIETA SA' WHERE NIF = 'A4800000X'",
+        "UPDATE DA_PERSONAS SET NOMBRE = 'OTRO' WHERE NIF = '12345678Z'",
+        "UPDATE {L} SET CON_NIF = '12345678Z' WHERE SECUENCIA = 3",
+        "UPDATE {L} SET CON_NOMBRE = 'FALSO' WHERE SECUENCIA = 1",
+        "UPDATE DA_PERSONAS SET NIF = 'B48999999' WHERE NIF = 'B48123459'",
+        "UPDATE {L} SET CON_NIF = 'B48999999' WHERE SECUENCIA = 1",
+        "DELETE FROM DA_PERSONAS WHERE NIF = 'A4800000X'",
+        "INSERT OR REPLACE INTO DA_PERSONAS (NIF, NOMBRE) VALUES ('12345678z', 'NUEVO')",
+        "UPDATE DA_PERSONAS SET NOMBRE = NULL WHERE NIF = 'B48999999'",
+    };
+    for (const char* letters : {"DA_REQUERIMIENTO", "DA_RECTIFICACION", "DA_RECURSO"}) {
+        TemplateCopy user("TQ340W14VB.MDB");
+        const std::string table = letters;
+        const std::string view = "V_DA_LISTA_" + table.substr(3);
+        for (const char* step : steps) {
+            std::string sql = step;
+            for (std::size_t at; (at = sql.find("{L}")) != std::string::npos;) sql.replace(at, 3, table);
+            SCOPED_TRACE(sql);
+            ASSERT_TRUE(user.run(sql));
+            EXPECT_EQ(user.rows("SELECT SECUENCIA, NIF, NOMBRE FROM " + view + " ORDER BY NOMBRE"),
+                      user.rows("SELECT L.SECUENCIA, L.CON_NIF, P.NOMBRE FROM " + table +
+                                " AS L LEFT JOIN DA_PERSONAS AS P ON P.NIF = L.CON_NIF ORDER BY P.NOMBRE, L.SECUENCIA"));
+        }
+    }
 }
 
 TEST(Templates, LockTableRefusesASecondLockOnOneThing) {

@@ -11,6 +11,8 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include "base/B_Utilidades_Comun.h"
 #include "base/ui/ControlNames.h"
@@ -56,10 +58,52 @@ ctlTextBox* Caja(QWidget* p_Padre, int p_intIndice, int p_lngLeft, int p_lngTop,
     return box;
 }
 
+namespace {
+
+// A check box whose text wraps within its height (QCheckBox keeps it on one
+// line); a click on the box or on its text toggles it.
+class CasillaVariasLineas : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    static constexpr int kFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+
+    // The option without its text, which is drawn apart.
+    QStyleOptionButton opcion() const
+    {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        return option;
+    }
+    QRect rectTexto(const QStyleOptionButton& option) const
+    {
+        return style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this);
+    }
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        const QStyleOptionButton option = opcion();
+        painter.drawControl(QStyle::CE_CheckBox, option);
+        style()->drawItemText(&painter, rectTexto(option), kFlags, option.palette, isEnabled(), text(),
+                              QPalette::WindowText);
+    }
+    bool hitButton(const QPoint& pos) const override
+    {
+        const QStyleOptionButton option = opcion();
+        const QRect box = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this);
+        const QRect room = rectTexto(option);
+        return box.united(fontMetrics().boundingRect(room, kFlags, text()).intersected(room)).contains(pos);
+    }
+};
+
+}  // namespace
+
 QCheckBox* Casilla(QWidget* p_Padre, int p_intIndice, const char* p_strTexto, int p_lngLeft, int p_lngTop,
                    int p_lngWidth, int p_lngHeight)
 {
-    auto* box = new QCheckBox(QString::fromUtf8(p_strTexto), p_Padre);
+    auto* box = new CasillaVariasLineas(QString::fromUtf8(p_strTexto), p_Padre);
     box->setObjectName(baseui::controlObjectName("chk", p_intIndice));
     box->setFont(baseui::formFont(8.25));
     baseui::setTwipsGeometry(box, p_lngLeft, p_lngTop, p_lngWidth, p_lngHeight);

@@ -45,7 +45,8 @@ F_LISTA::F_LISTA(QWidget* parent) : QDialog(parent), m_Controlador(std::make_uni
     m_grdLista->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grdLista->verticalHeader()->hide();
     m_grdLista->verticalHeader()->setDefaultSectionSize(baseui::pixels(255));
-    const int buttons[4][3] = {{240, 4620, 1560}, {1820, 4620, 1560}, {6735, 4620, 1115}, {7890, 4620, 1115}};
+    // The sort button holds its longer Basque captions.
+    const int buttons[4][3] = {{240, 4620, 1560}, {1820, 4620, 2295}, {6735, 4620, 1115}, {7890, 4620, 1115}};
     const char* captions[4] = {"Imprimir_", "Ordenar_", "Modificar_", "Salir_"};
     for (int i = 0; i < 4; ++i) {
         m_cmd[i] = Boton(this, i, captions[i], buttons[i][0], buttons[i][1], buttons[i][2], 435);

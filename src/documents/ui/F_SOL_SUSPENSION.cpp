@@ -41,7 +41,7 @@ F_SOL_SUSPENSION::F_SOL_SUSPENSION(QWidget* parent) : QDialog(parent)
     Etiqueta(frame, "lbl", 0, "", 240, 240, 8295, 615);
     Casilla(frame, 0, "Depósito en dinero efectivo o valores públicos en la Tesorería Foral._", 480, 840, 7605, 255);
     Casilla(frame, 1, "Aval ó fianza de carácter solidaria prestado por una entidad de crédito ó Sociedad de Garantía Recíproca._",
-            480, 1410, 7605, 375);
+            480, 1410, 7605, 480);
     Casilla(frame, 3, "Seguro de caución._", 480, 2040, 7605, 255);
     Etiqueta(frame, "lbl", 1, "", 720, 2640, 6915, 495);
     Etiqueta(frame, "lbl", 3, "", 240, 3600, 8055, 495);

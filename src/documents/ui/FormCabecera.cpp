@@ -82,9 +82,10 @@ void FormCabecera::build()
         TamanoFijo(this, 6810, 2910);
         m_fra = Marco(this, "fra", 0, 0, 0, 6825, 2295);
         Etiqueta(m_fra, "lblCab", 0, "Organo_", 240, 240, 1455, 255);
-        Caja(m_fra, 0, 240, 480, 4575, 195);
-        Etiqueta(m_fra, "lblCab", 2, "NºRequerimiento_", 4920, 240, 1575, 255);
-        Caja(m_fra, 2, 4920, 480, 1695, 195);
+        // The number's label takes room from the body's box for its Basque text.
+        Caja(m_fra, 0, 240, 480, 4095, 195);
+        Etiqueta(m_fra, "lblCab", 2, "NºRequerimiento_", 4440, 240, 2175, 255);
+        Caja(m_fra, 2, 4440, 480, 2175, 195);
         Etiqueta(m_fra, "lblCab", 1, "Concepto Impositivo_", 240, 840, 1575, 255);
         m_cbo[0] = listaCabecera(m_fra, 0, 240, 1080, 6375);
         m_lblEjercicio = Etiqueta(m_fra, "lblCab", 3, "Ejercicio_", 240, 1560, 855, 255);
@@ -117,17 +118,20 @@ void FormCabecera::build()
         m_fra = Marco(this, "fra", 0, 0, 0, 7335, 4335);
         Etiqueta(m_fra, "lbl", 0, "", 120, 240, 6975, 615);
         Etiqueta(m_fra, "lbl", 1, "Descripción:_", 360, 960, 1095, 255);
-        const int boxes[7][3] = {{720, 1320, 3015}, {720, 1680, 3015}, {720, 2040, 3015}, {3840, 1320, 3015},
-                                 {3840, 1680, 3015}, {3840, 2040, 1335}, {5880, 1320, 1335}};
+        // Three columns side by side, each as wide as its longest Basque text.
+        const int boxes[7][3] = {{360, 1320, 3720}, {360, 1680, 3720}, {360, 2040, 3720}, {4140, 1320, 1620},
+                                 {4140, 1680, 1620}, {4140, 2040, 1620}, {5820, 1320, 1455}};
         const char* captions[7] = {"Liquidación a ingresar o devolver_", "Providencia de apremio_", "Embargos_",
                                    "Valoración_", "Compensación_", "Sanción_", "Otros_"};
         for (int i = 0; i < 7; ++i) {
-            m_chk[i] = Casilla(m_fra, i, captions[i], boxes[i][0], boxes[i][1], boxes[i][2] + 600, 255);
+            m_chk[i] = Casilla(m_fra, i, captions[i], boxes[i][0], boxes[i][1], boxes[i][2], 255);
             connect(m_chk[i], &QCheckBox::toggled, this, [this, i] { chk_Click(i); });
         }
         Etiqueta(m_fra, "lbl", 2, "Organo ante el que se presenta el acto:_", 360, 2520, 3615, 255);
         Caja(m_fra, 0, 360, 2760, 4335, 195);
-        Etiqueta(m_fra, "lbl", 3, "Nº de liquidación/expediente:_", 4800, 2520, 2295, 255);
+        // Two lines above its box for the Basque text, the last on the line of its neighbour's.
+        Etiqueta(m_fra, "lbl", 3, "Nº de liquidación/expediente:_", 4800, 2265, 2415, 465)
+            ->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
         Caja(m_fra, 1, 4800, 2760, 2175, 195);
         Etiqueta(m_fra, "lbl", 4, "Concepto impositivo:_", 360, 3000, 1695, 255);
         m_cbo[0] = listaCabecera(m_fra, 0, 360, 3240, 6615);

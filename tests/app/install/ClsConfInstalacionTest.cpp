@@ -11,6 +11,7 @@
 #include "platform/IniFile.h"
 #include "platform/db/Database.h"
 #include "platform/db/FaultInjection.h"
+#include "platform/db/Recordset.h"
 #include "support/TestEnvironment.h"
 
 #include <fstream>
@@ -129,7 +130,8 @@ TEST_F(ConfTest, AUserDatabaseNewerThanTheProgramStopsTheStart)
 {
     writeIni("[Instalacion]\r\nPrimeraVez=N\r\nTipoInstalacion=LOCAL\r\n");
     fs::copy_file(program / "TQ340W14.MDB", install / "TQ340W14.MDB");
-    setVersion(install / "TQ340W14.MDB", 3);
+    const int newer = version(program / "TQ340W14VB.MDB") + 1;
+    setVersion(install / "TQ340W14.MDB", newer);
     testsupport::ui().answerMessage(platform::vb::OK);
     EXPECT_FALSE(conf.booCompletarInstalacion());
     ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
@@ -137,7 +139,7 @@ TEST_F(ConfTest, AUserDatabaseNewerThanTheProgramStopsTheStart)
               "Está trabajando con una versión de programa inferior, debe instalarse la versión superior");
     EXPECT_EQ(testsupport::ui().boxes()[0].title, "XUQ");
     EXPECT_EQ(testsupport::ui().boxes()[0].style, platform::vb::OKOnly);
-    EXPECT_EQ(version(install / "TQ340W14.MDB"), 3);
+    EXPECT_EQ(version(install / "TQ340W14.MDB"), newer);
 }
 
 TEST_F(ConfTest, AnOlderUserDatabaseIsUpgradedKeepingItsDataAndABackup)
@@ -163,6 +165,72 @@ TEST_F(ConfTest, AnOlderUserDatabaseIsUpgradedKeepingItsDataAndABackup)
     // Done once: the next start has nothing to do.
     EXPECT_TRUE(conf.booCompletarInstalacion());
     EXPECT_FALSE(conf.booActualizacionPendiente());
+}
+
+// The letters' tables of the second layout: the taxpayer's name only in the
+// persons, the list views joining them.
+void toSecondLayout(const fs::path& path)
+{
+    db::Database database;
+    db::Error error;
+    ASSERT_TRUE(database.open(path.string(), {}, error)) << error.description;
+    for (const std::string table : {"DA_REQUERIMIENTO", "DA_RECTIFICACION", "DA_RECURSO"}) {
+        const std::string view = "V_DA_LISTA_" + table.substr(3);
+        std::string sql = "DROP VIEW " + view + ";";
+        for (const char* trigger : {"_ALTA", "_CAMBIO", "_PERSONA_ALTA", "_PERSONA_CAMBIO", "_PERSONA_BAJA"})
+            sql += "DROP TRIGGER " + table + trigger + ";";
+        sql += "DROP INDEX " + table + "_NOMBRE; DROP INDEX " + table + "_NIF;";
+        sql += "ALTER TABLE " + table + " DROP COLUMN CON_NOMBRE;";
+        sql += "CREATE VIEW " + view +
+               " AS SELECT L.CON_NIF AS NIF, P.NOMBRE AS NOMBRE, L.CONC_IMP AS CONC_IMP, L.EJERCICIO AS EJERCICIO,"
+               " R.TXTCAS AS PER_CAS, R.TXTEUS AS PER_EUS, L.SECUENCIA AS SECUENCIA, L.MODELO AS MODELO FROM " +
+               table + " AS L LEFT JOIN DA_PERSONAS AS P ON P.NIF = L.CON_NIF"
+               " LEFT JOIN DA_LISTA_PERIODOS AS R ON R.ORDEN = CAST(L.PERIODO AS INTEGER);";
+        ASSERT_TRUE(database.executeNative(sql, error)) << error.description;
+    }
+    ASSERT_TRUE(database.executeNative("DELETE FROM T_VERSION WHERE NUMERO > 2", error)) << error.description;
+}
+
+TEST_F(ConfTest, LettersOfTheSecondLayoutAreUpgradedAndListedWithTheirNames)
+{
+    writeIni("[Instalacion]\r\nPrimeraVez=N\r\nTipoInstalacion=LOCAL\r\n");
+    const fs::path user = install / "TQ340W14.MDB";
+    fs::copy_file(program / "TQ340W14VB.MDB", user);
+    toSecondLayout(user);
+    ASSERT_EQ(version(user), 2);
+    for (const std::string table : {"DA_REQUERIMIENTO", "DA_RECTIFICACION", "DA_RECURSO"})
+        run(user, "INSERT INTO " + table +
+                      " (SECUENCIA, CON_NIF, PERIODO) VALUES (1, 'B48123459', '6'), (2, 'A48000001', '6'), "
+                      "(3, '00000000T', '6')");
+    run(user, "INSERT INTO DA_PERSONAS (NIF, NOMBRE) VALUES ('B48123459', 'ZUBIA SL'), ('A48000001', 'ARRIETA SA')");
+    const int newest = version(program / "TQ340W14VB.MDB");
+    ASSERT_GT(newest, 2);
+
+    ASSERT_TRUE(conf.booCompletarInstalacion());
+    ASSERT_TRUE(conf.booActualizacionPendiente());
+    ASSERT_TRUE(conf.booActualizarVersion());
+    EXPECT_EQ(version(user), newest);
+
+    // Afterwards the persons keep the letters' names up to date.
+    run(user, "UPDATE DA_PERSONAS SET NOMBRE = 'BIDEA KOOP' WHERE NIF = 'A48000001'");
+    db::Database database;
+    db::Error error;
+    ASSERT_TRUE(database.open(user.string(), {false, true}, error));
+    for (const std::string list : {"V_DA_LISTA_REQUERIMIENTO", "V_DA_LISTA_RECTIFICACION", "V_DA_LISTA_RECURSO"}) {
+        db::Recordset rs;
+        ASSERT_TRUE(database.openRecordset("SELECT SECUENCIA, NOMBRE, PER_CAS FROM " + list + " ORDER BY NOMBRE", rs,
+                                           error))
+            << list << ": " << error.description;
+        std::vector<std::string> rows;
+        for (; !rs.isEOF(); rs.moveNext(error)) {
+            std::string number, name, period;
+            rs.text(0, number);
+            rs.text(1, name);
+            rs.text(2, period);
+            rows.push_back(number + "|" + name + "|" + period);
+        }
+        EXPECT_EQ(rows, (std::vector<std::string>{"3||Enero", "2|BIDEA KOOP|Enero", "1|ZUBIA SL|Enero"})) << list;
+    }
 }
 
 TEST_F(ConfTest, AnUpgradeThatFailsMidwayLeavesTheOldDatabaseUntouched)
