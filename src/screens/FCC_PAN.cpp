@@ -65,18 +65,26 @@ bool booConvertir_Cadena_HOST(std::string& p_strCadena, bool p_booAsterisco, boo
     std::string converted;
     const bool ok = platform::guarded("booConvertir_Cadena_HOST", [&] {
         converted.reserve(p_strCadena.size());
+        const auto ascii = [&](char32_t c) {
+            if (blankedAscii(c)) return U' ';
+            if (c == U'*' && p_booAsterisco) return U' ';
+            if (c == U'#' && p_booAlmohadilla) return U' ';
+            if (c == U'<' && p_booMenorMayor) return U'(';
+            if (c == U'>' && p_booMenorMayor) return U')';
+            if (c >= U'a' && c <= U'z' && p_booMayusculas) return static_cast<char32_t>(c - U'a' + U'A');
+            return c;
+        };
         for (std::size_t at = 0; at < p_strCadena.size();) {
+            // Plain ASCII, nearly every character of a record, stays one byte.
+            if (const auto b = static_cast<unsigned char>(p_strCadena[at]); b < 0x80) {
+                converted.push_back(static_cast<char>(ascii(b)));
+                ++at;
+                continue;
+            }
             char32_t c = 0;
             const std::size_t bytes = runtime::decodeChar(p_strCadena, at, c);
             at += bytes == 0 ? 1 : bytes;
-            if (c >= 128) c = hostLetter(c);
-            else if (blankedAscii(c)) c = U' ';
-            else if (c == U'*' && p_booAsterisco) c = U' ';
-            else if (c == U'#' && p_booAlmohadilla) c = U' ';
-            else if (c == U'<' && p_booMenorMayor) c = U'(';
-            else if (c == U'>' && p_booMenorMayor) c = U')';
-            else if (c >= U'a' && c <= U'z' && p_booMayusculas) c = c - U'a' + U'A';
-            runtime::appendChar(converted, c);
+            runtime::appendChar(converted, c >= 128 ? hostLetter(c) : ascii(c));
         }
     });
     if (!ok) return false;

@@ -66,6 +66,12 @@ void F_MOSTRAR::CargarFichero()
     }
 }
 
+void F_MOSTRAR::ArranqueImportacion()
+{
+    m_booImportacion = true;
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
 void F_MOSTRAR::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
@@ -100,6 +106,11 @@ void F_MOSTRAR::Cargar()
         }
         if (!m_booLista) m_txtMensajes->setPlainText(text);
     });
+    // The caller may have shown the hourglass before opening the window.
+    if (m_booImportacion)
+        step([&] {
+            while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+        });
 }
 
 void F_MOSTRAR::resizeEvent(QResizeEvent* event)

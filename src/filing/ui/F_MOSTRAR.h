@@ -30,6 +30,9 @@ public:
     void Clear() { colMensajes.clear(); }
     void AddMensaje(const std::string& p_strMensaje) { colMensajes.push_back(p_strMensaje); }
     void CargarFichero();
+    // The import manager's start-up: the window opens maximised and gives
+    // the pointer back when its texts are shown.
+    void ArranqueImportacion();
 
     // Prints the lines on the printer given (the current one when null).
     void Imprimir(QPrinter* p_Impresora = nullptr);
@@ -43,6 +46,7 @@ private:
 
     bool m_booLista = false;
     bool m_booCargado = false;
+    bool m_booImportacion = false;
     QFrame* m_fra;
     QComboBox* m_cboImpresoras;
     QToolButton* m_cmd;

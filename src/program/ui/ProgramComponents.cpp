@@ -11,6 +11,7 @@
 #include "formats/FormatsComponents.h"
 #include "help/ui/F_INTERNET.h"
 #include "importer/clsGestorMarImpTQ.h"
+#include "importer/ui/F_IMPORTAR.h"
 #include "listings/ui/ListingsComponents.h"
 #include "messages/MessagesComponents.h"
 #include "objects/ObjectsComponents.h"
@@ -30,6 +31,7 @@ void registerProgramComponents()
     backup::registerComponents();
     backupui::installQtVentanasCopia();
     importer::registerComponents();
+    importerui::registerComponents();
     listingsui::registerListingsComponents();
     appui::registerBooksWindowComponent();
     filingui::installQtPresentationWindows();

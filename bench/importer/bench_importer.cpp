@@ -1,0 +1,144 @@
+// Reading and checking a data file of 1,000,000 records of 500 characters
+// through the import manager with a caller that accepts every record, beside
+// a raw line read of the same file, in one run. The accepted records keep
+// only their place in the file, so memory stays low: see the peak counter.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "importer/ImportReader.h"
+#include "importer/clsGesImportacion.h"
+#include "platform/Dispatchable.h"
+#include "platform/db/Database.h"
+#include "platform/db/JetSql.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kRegistros = 1000000;
+constexpr int kCampos = 49;  // after TIPO(1) and CODIGO(9): 49 x 10 = 490
+
+class AceptaTodo : public runtime::Object, public platform::Dispatchable {
+public:
+    bool invoke(const std::string& operation, platform::Arguments& a, runtime::Variant& r, runtime::Error*) override
+    {
+        if (operation == "booValidar") r = true;
+        else if (operation == "booRechazarTodo") r = false;
+        else r = false;
+        (void)a;
+        return true;
+    }
+};
+
+struct Entorno {
+    std::string carpeta;
+    std::string definiciones;
+    std::string datos;
+    std::shared_ptr<clsGesImportacion> gestor = std::make_shared<clsGesImportacion>();
+
+    Entorno()
+    {
+        carpeta = (fs::temp_directory_path() / ("bench_importer_" + std::to_string(getpid()))).string();
+        fs::create_directories(carpeta);
+        definiciones = carpeta + "/DEF.MDB";
+        db::Database base;
+        db::Error error;
+        base.create(definiciones, error);
+        std::string ddl =
+            "CREATE TABLE IMPORTACION_MENSAJES (CODIGO TEXT, DES_CAS TEXT, DES_EUS TEXT);"
+            "INSERT INTO IMPORTACION_MENSAJES VALUES ('M_ERROR_ASOCIAR','x','x');"
+            "CREATE TABLE IMPORTACION_ENTIDADES (ENTIDAD TEXT, DES_CAS TEXT, DES_EUS TEXT, DES_PLURAL_CAS TEXT, "
+            "DES_PLURAL_EUS TEXT, PADRE TEXT, LISTA_MSG_CAS TEXT, LISTA_MSG_EUS TEXT, LISTA_CODIGO TEXT, "
+            "LISTA_CAMPO TEXT, TIPO_REGISTRO TEXT, RECHAZO_CAS TEXT, RECHAZO_EUS TEXT, FRASE1_CAS TEXT, "
+            "FRASE2_CAS TEXT, FRASE3_CAS TEXT, FRASE4_CAS TEXT, FRASE1_EUS TEXT, FRASE2_EUS TEXT, FRASE3_EUS TEXT, "
+            "FRASE4_EUS TEXT, ORDEN INTEGER);"
+            "INSERT INTO IMPORTACION_ENTIDADES VALUES ('A','a','a','a','a','A','','','','','1','r','r','-','','','',"
+            "'-','','','',1);"
+            "CREATE TABLE FTO (TIPO_REG TEXT, ORDEN INTEGER, CONTADOR TEXT, NOMBRE TEXT, TIPO_DATO TEXT, "
+            "LONGITUD TEXT, VAL_DEF TEXT, DEFINE_REG TEXT, OBLIGATORIO TEXT, OBJETO TEXT, PROPIEDAD TEXT, "
+            "TIPO_VISOR TEXT, DESCRIPCION TEXT);"
+            "INSERT INTO FTO VALUES ('1',1,'1','TIPO','TXT','1','1','S','N','','','','');"
+            "INSERT INTO FTO VALUES ('1',2,'2','CODIGO','NUM','9','0','N','N','','','','');";
+        for (int i = 1; i <= kCampos; ++i)
+            ddl += "INSERT INTO FTO VALUES ('1'," + std::to_string(i + 2) + ",'" + std::to_string(i + 2) + "','C" +
+                   std::to_string(i) + "','" + (i % 2 ? "TXT" : "NUM") + "','10','','N','N','','','','');";
+        base.executeNative(ddl, error);
+        base.close();
+        gestor->booInicializar(definiciones);
+        gestor->booAgregarFormato("F", definiciones, "FTO", "F", false, "");
+        gestor->objAppImportacion = runtime::Variant(runtime::ObjectPtr(std::make_shared<AceptaTodo>()));
+
+        datos = carpeta + "/DATOS.TXT";
+        std::ofstream out(datos, std::ios::binary);
+        std::string linea;
+        for (int n = 0; n < kRegistros; ++n) {
+            char codigo[16];
+            std::snprintf(codigo, sizeof codigo, "%09d", n);
+            linea = "1";
+            linea += codigo;
+            for (int i = 1; i <= kCampos; ++i) {
+                std::string v = i % 2 ? "NOMBRE " + std::to_string(n % 97) : std::to_string(n % 100000 + i);
+                v.resize(10, i % 2 ? ' ' : '0');
+                if (i % 2 == 0) v = std::string(10 - std::min<std::size_t>(10, std::to_string(n % 100000 + i).size()), '0') +
+                                    std::to_string(n % 100000 + i);
+                linea += v;
+            }
+            out << linea << "\r\n";
+        }
+    }
+    ~Entorno() { fs::remove_all(carpeta); }
+};
+
+// Peak resident memory of the process, in megabytes (the benchmark support
+// library brings the whole program with it, which this one does not need).
+double peakMegabytes()
+{
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    return static_cast<double>(uso.ru_maxrss) / 1024.0;
+}
+
+Entorno& entorno()
+{
+    static Entorno e;
+    return e;
+}
+
+void RawLineRead(benchmark::State& state)
+{
+    const std::string& datos = entorno().datos;
+    for (auto _ : state) {
+        std::ifstream in(datos, std::ios::binary);
+        std::string linea;
+        std::int64_t lineas = 0;
+        while (std::getline(in, linea)) ++lineas;
+        benchmark::DoNotOptimize(lineas);
+    }
+    state.SetItemsProcessed(state.iterations() * kRegistros);
+}
+
+void ReadAndCheck(benchmark::State& state)
+{
+    Entorno& e = entorno();
+    for (auto _ : state) {
+        importer::RegistrosImportados registros;
+        importer::ReadingObserver nada;
+        importer::ImportReader lector(*e.gestor, 0, false, e.carpeta + "/Importacion.Log");
+        const importer::ResultadoLectura r = lector.booProcesarFichero(e.datos, registros, nada);
+        if (registros.count() != kRegistros || r.lngRechazados != 0) state.SkipWithError("records refused");
+    }
+    state.SetItemsProcessed(state.iterations() * kRegistros);
+    state.counters["peak_MB"] = peakMegabytes();
+}
+
+}  // namespace
+
+BENCHMARK(RawLineRead)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(ReadAndCheck)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_MAIN();

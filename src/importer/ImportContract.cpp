@@ -1,0 +1,34 @@
+// Calls into the caller's import object.
+
+#include "importer/ImportContract.h"
+
+#include "platform/Failure.h"
+
+namespace importer {
+
+runtime::Variant CallerObject::call(const std::string& member, platform::Arguments& arguments) const
+{
+    runtime::Variant result;
+    runtime::Error error;
+    if (!platform::callByName(m_object, member, arguments, result, &error)) platform::raiseFailure(error);
+    return result;
+}
+
+bool CallerObject::booCall(const std::string& member, platform::Arguments& arguments) const
+{
+    return asBoolean(call(member, arguments));
+}
+
+bool CallerObject::booLeer(const std::string& property) const
+{
+    platform::Arguments none;
+    return booCall(property, none);
+}
+
+void CallerObject::escribir(const std::string& property, runtime::Variant value) const
+{
+    platform::Arguments one{std::move(value)};
+    call(property, one);
+}
+
+}  // namespace importer

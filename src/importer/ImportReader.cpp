@@ -1,0 +1,281 @@
+// Reading and checking a data file against the chosen import format.
+
+#include "importer/ImportReader.h"
+
+#include "importer/ImportContract.h"
+#include "importer/RejectedLog.h"
+#include "importer/clsGesImportacion.h"
+#include "platform/CodePage.h"
+#include "platform/Failure.h"
+#include "platform/TextLineReader.h"
+#include "runtime/SystemTexts.h"
+#include "runtime/Text.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+#include <filesystem>
+
+namespace importer {
+
+namespace {
+
+constexpr const char* kTitulo = "Procesar Fichero";
+constexpr const char* kRechazarTodo = "No se tratan más registros debido un error graves en el fichero.";
+
+std::int32_t entityIndex(const clsGesImportacion& manager, const std::string& nombre)
+{
+    return manager.lngNumeroEntidad(nombre) - 1;
+}
+
+}  // namespace
+
+ImportReader::ImportReader(clsGesImportacion& manager, std::int32_t formato, bool ascii, std::string log)
+    : m_manager(manager), m_formato(formato), m_ascii(ascii), m_log(std::move(log))
+{
+}
+
+ResultadoLectura ImportReader::booProcesarFichero(const std::string& fichero, RegistrosImportados& registros,
+                                                  ReadingObserver& observer)
+{
+    ResultadoLectura r;
+    registros.clear();
+    const std::int32_t entidades = m_manager.colEntidades->count();
+    r.colContadores.assign(static_cast<std::size_t>(entidades), Contadores{});
+    const CallerObject caller(m_manager.objAppImportacion);
+    const auto paso = [&](auto&& cuerpo) {
+        if (!platform::guarded(kTitulo, cuerpo)) r.booFallo = true;
+    };
+    const auto ok = [&] { return !r.booFallo; };
+
+    FtoImportacionPtr formato;
+    std::string tabla;
+    paso([&] {
+        formato = m_manager.formato(m_formato);
+        if (!formato) platform::raiseFailure(runtime::err::ObjectNotSet);
+        tabla = formato->strFichero;
+    });
+    if (ok()) paso([&] { m_manager.objArbolErrores->Inicializar(); });
+    if (ok()) paso([&] {
+        platform::Arguments argumentos{tabla};
+        caller.call("CargarFormato", argumentos);
+        tabla = asText(argumentos[0]);
+    });
+    if (ok()) paso([&] {
+        std::error_code ignorado;
+        std::filesystem::remove(m_log, ignorado);
+        r.lngTamano = static_cast<std::int64_t>(std::filesystem::file_size(fichero));
+    });
+    if (!ok()) return r;
+
+    // Entity names, parents and record types, looked up once.
+    std::vector<EntidadPtr> entidad(static_cast<std::size_t>(entidades));
+    std::vector<std::int32_t> padre(static_cast<std::size_t>(entidades), -1);
+    for (std::int32_t p = 0; p < entidades; ++p) entidad[static_cast<std::size_t>(p)] = m_manager.entidad(p);
+    for (std::int32_t p = 0; p < entidades; ++p) {
+        const clsEntidad& e = *entidad[static_cast<std::size_t>(p)];
+        padre[static_cast<std::size_t>(p)] = e.booEsPrincipal() ? p : entityIndex(m_manager, e.strPadre);
+    }
+    // The last key each entity took, 0 before its first record.
+    std::vector<std::int32_t> ultimaClave(static_cast<std::size_t>(entidades), 0);
+    std::int32_t numeroClave = 0;
+
+    const auto engine = formato->objGesFicheros;
+    registros.source(fichero, m_ascii, engine);
+    RejectedLog log(m_log);
+    platform::TextLineReader lector(kLongitudMaximaRegistro);
+    paso([&] {
+        caller.escribir("booRechazarTodo", false);
+        std::string error;
+        if (!lector.open(fichero, error)) throw platform::Failure(error + ": " + fichero, 53);
+    });
+
+    runtime::ObjectPtr gestor(std::shared_ptr<clsGesImportacion>(&m_manager, [](clsGesImportacion*) {}));
+    std::string especial;
+    std::string bytes;
+    std::vector<std::string> mensajes;
+    platform::Arguments identificar(4);
+    platform::Arguments validar(8);
+    const std::int32_t kMaxNumero = std::numeric_limits<std::int32_t>::max();
+
+    while (ok()) {
+        if (observer.booCancelar()) {
+            r.booCancelado = true;
+            break;
+        }
+        bool hay = false;
+        paso([&] { hay = lector.next(bytes); });
+        if (!hay) break;
+        ++r.lngLineas;
+        r.lngBytesLeidos = std::min(r.lngTamano, r.lngBytesLeidos + static_cast<std::int64_t>(bytes.size()) + 2);
+        observer.Avance(r.lngBytesLeidos, r.lngTamano);
+
+        mensajes.clear();
+        std::string registro;
+        const std::string* textoCambiado = nullptr;
+        std::string cambiado;
+        auto correcciones = runtime::Collection::create();
+        bool tomado = false;
+        bool corregidoAhora = false;
+        std::string nombreFormato;
+        if (lector.overlong()) {
+            // Outside input: said, never held.
+            registro = decodeRecord(bytes, m_ascii);
+            mensajes.push_back(runtime::systemTextIn(m_manager.strIdioma, "importer.lineTooLong",
+                                                     {std::to_string(r.lngLineas),
+                                                      std::to_string(kLongitudMaximaRegistro)}));
+            tomado = true;
+        } else {
+            registro = decodeRecord(bytes, m_ascii);
+        }
+
+        if (!tomado) paso([&] {
+            if (caller.booLeer("booRechazarTodo")) {
+                mensajes.push_back(kRechazarTodo);
+                tomado = true;  // no further message of its own
+                return;
+            }
+            identificar[0] = registro;
+            identificar[1] = std::string();
+            identificar[2] = false;
+            identificar[3] = tabla;
+            const bool esEspecial = caller.booCall("booIdentificarRegistrosEspeciales", identificar);
+            std::string devuelto = asText(identificar[0]);
+            if (devuelto != registro) {
+                registro = std::move(devuelto);
+                cambiado = registro;
+                textoCambiado = &cambiado;
+            }
+            nombreFormato = esEspecial ? asText(identificar[1]) : std::string();
+            especial = nombreFormato;
+            if (nombreFormato.empty()) nombreFormato = engine->strFormato(registro);
+            if (nombreFormato.empty()) return;
+
+            // A record that passes its check needs no correction: the engine
+            // corrects only the fields that fail it.
+            runtime::Collection hallazgos;
+            std::string nombre = nombreFormato;
+            bool formatoValido = engine->booVerificarRegistro_Extendida(registro, hallazgos, nombre);
+            if (!formatoValido) {
+                corregidoAhora = true;
+                std::string corregido = engine->strCorregirErroresFormato(registro, nombreFormato, *correcciones);
+                if (!corregido.empty()) registro = std::move(corregido);
+                hallazgos.clear();
+                nombre = nombreFormato;
+                formatoValido = engine->booVerificarRegistro_Extendida(registro, hallazgos, nombre);
+            }
+            for (const runtime::Variant& h : hallazgos) mensajes.push_back(asText(h));
+            if (!formatoValido) return;
+
+            const std::string tipo = runtime::trimUpper(nombreFormato);
+            std::int32_t p = 0;
+            for (; p < entidades; ++p)
+                if (entidad[static_cast<std::size_t>(p)]->strTipoRegistro == tipo) break;
+            if (p == entidades) return;
+            tomado = true;
+            const clsEntidad& e = *entidad[static_cast<std::size_t>(p)];
+            Contadores& c = r.colContadores[static_cast<std::size_t>(p)];
+            ++c.lngProcesados;
+            if (numeroClave == kMaxNumero) platform::raiseFailure(6);
+            const std::int32_t clave = ++numeroClave;
+            const std::int32_t pp = padre[static_cast<std::size_t>(p)];
+            // The entity's record before this one is no later record's
+            // ancestor; its collection, when nobody holds it, takes this one's
+            // values (the engine then refills it in place).
+            runtime::CollectionPtr valores;
+            if (const std::int32_t anterior = ultimaClave[static_cast<std::size_t>(p)]; anterior != 0) {
+                const std::int32_t at = registros.find(anterior);
+                if (at >= 0) valores = registros.release(at);
+                if (valores && valores.use_count() != 1) valores.reset();
+            }
+            if (!valores) valores = runtime::Collection::create();
+            std::int32_t clavePadre = 0;
+            if (!e.booEsPrincipal()) {
+                if (pp < 0) {
+                    // A parent no entity has: the record cannot be associated
+                    // and the reading stops after it.
+                    ++c.lngRechazados;
+                    mensajes.push_back(m_manager.strTextoMensaje("M_ERROR_ASOCIAR"));
+                    throw platform::Failure(e.strPadre, 5);
+                }
+                clavePadre = ultimaClave[static_cast<std::size_t>(pp)];
+            }
+            ultimaClave[static_cast<std::size_t>(p)] = clave;
+
+            engine->booFTO_MAC(registro, *valores, nombreFormato);
+            const std::uint64_t cambiosIniciales = valores->changes();
+
+            // Values by entity: the record's own, then each ancestor's.
+            auto porEntidad = runtime::Collection::create();
+            bool asociado = true;
+            porEntidad->add(valores, e.strNombre);
+            for (std::int32_t q = p; !entidad[static_cast<std::size_t>(q)]->booEsPrincipal();) {
+                q = padre[static_cast<std::size_t>(q)];
+                const std::int32_t at = q < 0 ? -1 : registros.find(ultimaClave[static_cast<std::size_t>(q)]);
+                if (at < 0) {
+                    asociado = false;
+                    break;
+                }
+                porEntidad->add(registros.values(at), entidad[static_cast<std::size_t>(q)]->strNombre);
+            }
+            if (!asociado) {
+                ++c.lngRechazados;
+                mensajes.push_back(m_manager.strTextoMensaje("M_ERROR_ASOCIAR"));
+                return;
+            }
+            validar[0] = porEntidad;
+            validar[1] = e.strNombre;
+            validar[2] = gestor;
+            validar[3] = recordKey(clave);
+            validar[4] = clavePadre ? recordKey(clavePadre) : std::string();
+            validar[5] = false;
+            validar[6] = false;
+            validar[7] = correcciones;
+            const bool correcto = caller.booCall("booValidar", validar);
+            // What the call was handed is let go, so that only the caller's
+            // own references keep it.
+            validar[0] = runtime::Variant();
+            validar[2] = runtime::Variant();
+            validar[7] = runtime::Variant();
+            if (asBoolean(validar[5])) {
+                ++c.lngRechazados;
+                mensajes.push_back(e.strMensajeRechazo);
+                return;
+            }
+            if (asBoolean(validar[6])) r.booExistentes = true;
+            RegistrosImportados::Registro guardado;
+            guardado.posicion = lector.lineStart();
+            guardado.clave = clave;
+            guardado.clavePadre = clavePadre;
+            guardado.entidad = static_cast<std::int16_t>(p);
+            guardado.corregido = corregidoAhora;
+            registros.add(guardado, nombreFormato, valores, cambiosIniciales, textoCambiado);
+            observer.Aceptado(p, registro, nombreFormato);
+            if (correcto) {
+                ++c.lngCorrectos;
+            } else {
+                ++c.lngErroneos;
+                r.booErrores = true;
+            }
+            r.booHayRegistros = true;
+            if (!correcciones->isEmpty()) r.booErrores = true;
+        });
+
+        if (!tomado) {
+            const char* codigo = !runtime::trim(especial).empty()        ? "M_FORMATO_NO_TRATABLE_ESPECIAL"
+                                 : !runtime::trim(nombreFormato).empty() ? "M_FORMATO_NO_TRATABLE"
+                                                                         : "M_FORMATO_NO_TRATABLE_BIS";
+            mensajes.push_back(m_manager.strTextoMensaje(codigo));
+        }
+        if (!mensajes.empty()) {
+            ++r.lngRechazados;
+            paso([&] { log.write(r.lngRechazados, registro, mensajes); });
+        }
+        observer.Contado();
+    }
+    lector.close();
+    paso([&] { log.finish(); });
+    return r;
+}
+
+}  // namespace importer

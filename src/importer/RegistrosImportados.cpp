@@ -1,0 +1,161 @@
+// The accepted records, kept by their place in the data file.
+
+#include "importer/RegistrosImportados.h"
+
+#include "formats/clsProcesadorFicheros.h"
+#include "platform/CodePage.h"
+#include "platform/Failure.h"
+#include "platform/TextLineReader.h"
+#include "screens/FCC_PAN.h"
+
+#include <algorithm>
+
+namespace importer {
+
+namespace {
+// Enough for the chain of ancestors of a record and of the next one.
+constexpr std::size_t kCache = 32;
+}  // namespace
+
+std::string decodeRecord(const std::string& bytes, bool ascii)
+{
+    std::string texto = ascii ? platform::toUtf8(platform::CodePage::Ansi, platform::oemToAnsi(bytes))
+                              : platform::toUtf8(platform::CodePage::Ansi, bytes);
+    FCC::booConvertir_Cadena_HOST(texto, true, true, true, true);
+    return texto;
+}
+
+std::string recordKey(std::int32_t number) { return "K_" + std::to_string(number); }
+
+RegistrosImportados::RegistrosImportados() = default;
+RegistrosImportados::~RegistrosImportados() = default;
+
+void RegistrosImportados::source(std::string dataFile, bool ascii,
+                                 std::shared_ptr<const formats::clsProcesadorFicheros> engine)
+{
+    m_fichero = std::move(dataFile);
+    m_ascii = ascii;
+    m_engine = std::move(engine);
+    m_reader.reset();
+}
+
+void RegistrosImportados::clear()
+{
+    m_registros.clear();
+    m_formatos.clear();
+    m_extras.clear();
+    m_cache.clear();
+    m_cacheNext = 0;
+    m_reader.reset();
+}
+
+std::int32_t RegistrosImportados::find(std::int32_t clave) const
+{
+    // Keys grow with the file, so the records are in the order of their keys.
+    const auto at = std::lower_bound(m_registros.begin(), m_registros.end(), clave,
+                                     [](const Registro& r, std::int32_t c) { return r.clave < c; });
+    if (at == m_registros.end() || at->clave != clave) return -1;
+    return static_cast<std::int32_t>(at - m_registros.begin());
+}
+
+void RegistrosImportados::add(const Registro& registro, const std::string& formato, runtime::CollectionPtr colMac,
+                              std::uint64_t cambiosIniciales, const std::string* texto)
+{
+    Registro nuevo = registro;
+    const auto known = std::find(m_formatos.begin(), m_formatos.end(), formato);
+    nuevo.formato = static_cast<std::int16_t>(known - m_formatos.begin());
+    if (known == m_formatos.end()) m_formatos.push_back(formato);
+    m_registros.push_back(nuevo);
+    Extra& extra = m_extras[count() - 1];
+    extra.live = std::move(colMac);
+    extra.baseline = cambiosIniciales;
+    if (texto) {
+        extra.hasText = true;
+        extra.text = *texto;
+    }
+}
+
+runtime::CollectionPtr RegistrosImportados::release(std::int32_t position)
+{
+    const auto found = m_extras.find(position);
+    if (found == m_extras.end() || !found->second.live) return nullptr;
+    Extra& extra = found->second;
+    // Values nobody touched are the file's: nothing to keep.
+    if (extra.live->changes() == extra.baseline) {
+        runtime::CollectionPtr valores = std::move(extra.live);
+        if (!extra.hasText) m_extras.erase(found);
+        return valores;
+    }
+    const runtime::CollectionPtr fresh = readBack(position, &extra);
+    const runtime::Collection& live = *extra.live;
+    if (!fresh || fresh->count() != live.count()) {
+        extra.whole = true;
+        return nullptr;
+    }
+    for (std::int32_t i = 1; i <= live.count(); ++i) {
+        const runtime::Variant* kept = live.find(i);
+        const runtime::Variant* read = fresh->find(i);
+        const std::string* keptKey = live.keyAt(i);
+        const std::string* readKey = fresh->keyAt(i);
+        if ((keptKey == nullptr) != (readKey == nullptr) || (keptKey && *keptKey != *readKey)) {
+            extra.whole = true;
+            return nullptr;
+        }
+        if (!runtime::valuesEqual(*kept, *read) || kept->kind() != read->kind()) extra.changes.emplace_back(i, *kept);
+    }
+    extra.live.reset();
+    if (!extra.hasText && extra.changes.empty()) m_extras.erase(found);
+    return nullptr;
+}
+
+runtime::CollectionPtr RegistrosImportados::readBack(std::int32_t position, const Extra* extra)
+{
+    const Registro& registro = at(position);
+    std::string texto;
+    if (extra && extra->hasText) {
+        texto = extra->text;
+    } else {
+        if (!m_reader) {
+            m_reader = std::make_unique<platform::TextLineReader>();
+            std::string error;
+            if (!m_reader->open(m_fichero, error)) {
+                m_reader.reset();
+                throw platform::Failure(error, 53);
+            }
+        }
+        std::string bytes;
+        if (!m_reader->seek(registro.posicion) || !m_reader->next(bytes))
+            throw platform::Failure(m_fichero, 62);
+        texto = decodeRecord(bytes, m_ascii);
+    }
+    const std::string& formato = formatName(registro.formato);
+    if (registro.corregido) {
+        runtime::Collection correcciones;
+        std::string corregido = m_engine->strCorregirErroresFormato(texto, formato, correcciones);
+        if (!corregido.empty()) texto = std::move(corregido);
+    }
+    auto valores = runtime::Collection::create();
+    std::string nombre = formato;
+    m_engine->booFTO_MAC(texto, *valores, nombre);
+    if (extra)
+        for (const auto& [i, valor] : extra->changes) valores->replace(i, valor);
+    return valores;
+}
+
+runtime::CollectionPtr RegistrosImportados::values(std::int32_t position)
+{
+    const auto found = m_extras.find(position);
+    if (found != m_extras.end() && found->second.live) return found->second.live;
+    for (const auto& [at, valores] : m_cache)
+        if (at == position) return valores;
+    runtime::CollectionPtr valores = readBack(position, found == m_extras.end() ? nullptr : &found->second);
+    if (m_cache.size() < kCache) {
+        m_cache.emplace_back(position, valores);
+    } else {
+        m_cache[m_cacheNext] = {position, valores};
+        m_cacheNext = (m_cacheNext + 1) % kCache;
+    }
+    return valores;
+}
+
+}  // namespace importer

@@ -1,0 +1,183 @@
+// Reading and checking a data file: counters per entity and Otros, the
+// association with the parent record, unknown and refused records, the
+// character set, outside lines that are too long, cancelling, and the
+// rejected-records log, which holds every rejected record.
+#include "ImportFixture.h"
+
+#include "importer/ImportReader.h"
+#include "platform/CodePage.h"
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+using namespace importtest;
+using importer::Contadores;
+
+namespace {
+
+class Observer : public importer::ReadingObserver {
+public:
+    bool booCancelar() override { return cancelarTras >= 0 && lineas >= cancelarTras; }
+    void Avance(std::int64_t, std::int64_t) override { ++lineas; }
+    void Aceptado(std::int32_t entidad, const std::string& registro, const std::string&) override
+    {
+        aceptados.push_back(std::to_string(entidad) + ":" + registro.substr(0, 6));
+    }
+    int cancelarTras = -1;
+    int lineas = 0;
+    std::vector<std::string> aceptados;
+};
+
+class Reading : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        gestor = crearGestor(crearDefiniciones(testsupport::tempRoot().string()), caller);
+        log = (testsupport::installFolder() / "Importacion.Log").string();
+    }
+    importer::ResultadoLectura leer(const std::vector<std::string>& lineas, bool ascii = false)
+    {
+        const std::string fichero = crearFichero((testsupport::tempRoot() / "datos.txt").string(), lineas);
+        importer::ImportReader lector(*gestor, 0, ascii, log);
+        return lector.booProcesarFichero(fichero, registros, observer);
+    }
+    std::string logText() const
+    {
+        std::ifstream in(log, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return platform::toUtf8(platform::CodePage::Ansi, s.str());
+    }
+    static std::vector<std::int32_t> fila(const Contadores& c)
+    {
+        return {c.lngProcesados, c.lngCorrectos, c.lngErroneos, c.lngRechazados};
+    }
+
+    std::shared_ptr<Caller> caller = std::make_shared<Caller>();
+    std::shared_ptr<clsGesImportacion> gestor;
+    importer::RegistrosImportados registros;
+    Observer observer;
+    std::string log;
+};
+
+TEST_F(Reading, AnEmptyFileCountsNothingAndLeavesNoLog)
+{
+    std::ofstream(log) << "del anterior";
+    const auto r = leer({});
+    EXPECT_FALSE(r.booFallo);
+    EXPECT_FALSE(r.booHayRegistros);
+    EXPECT_EQ(r.lngRechazados, 0);
+    for (const Contadores& c : r.colContadores) EXPECT_EQ(fila(c), (std::vector<std::int32_t>{0, 0, 0, 0}));
+    EXPECT_FALSE(std::filesystem::exists(log));
+    EXPECT_EQ(registros.count(), 0);
+}
+
+TEST_F(Reading, ChildrenNeedTheirParentsLastRecordAccepted)
+{
+    caller->rechazar = {"P2"};
+    caller->conErrores = {"C12"};
+    const auto r = leer({cuenta("C00", "1"),  // before any person
+                         persona("P1", "Ana"), cuenta("C11", "5"), cuenta("C12", "6"),
+                         persona("P2", "Luis"),  // refused: still its children's parent
+                         cuenta("C21", "7"), persona("P3", "Eva"), cuenta("C31", "8")});
+    EXPECT_EQ(fila(r.colContadores[0]), (std::vector<std::int32_t>{3, 2, 0, 1}));
+    EXPECT_EQ(fila(r.colContadores[1]), (std::vector<std::int32_t>{5, 2, 1, 2}));
+    EXPECT_EQ(fila(r.colContadores[2]), (std::vector<std::int32_t>{0, 0, 0, 0}));  // B takes type "2" first
+    EXPECT_EQ(r.lngRechazados, 3);
+    EXPECT_TRUE(r.booErrores);
+    EXPECT_TRUE(r.booHayRegistros);
+    EXPECT_EQ(observer.aceptados,
+              (std::vector<std::string>{"0:1P1   ", "1:2C11  ", "1:2C12  ", "0:1P3   ", "1:2C31  "}));
+    // Keys count every record an entity took; the child names its parent's.
+    ASSERT_EQ(registros.count(), 5);
+    EXPECT_EQ(registros.at(1).clave, 3);
+    EXPECT_EQ(registros.at(1).clavePadre, 2);
+    const std::string texto = logText();
+    EXPECT_NE(texto.find("      1  2C00  00000001"), std::string::npos);
+    EXPECT_NE(texto.find("          * No se encuentra el registro del que depende.\r\n"), std::string::npos);
+    EXPECT_NE(texto.find("          * Persona rechazada\r\n"), std::string::npos);
+    EXPECT_NE(texto.find("      3  2C21 "), std::string::npos);
+    // The caller saw the record's own values first, then its parent's.
+    const auto& l = caller->llamadas;
+    const auto c11 = std::find_if(l.begin(), l.end(), [](const Llamada& x) { return x.clave == "K_3"; });
+    ASSERT_NE(c11, l.end());
+    EXPECT_EQ(c11->entidades, (std::vector<std::string>{"B", "A"}));
+    EXPECT_EQ(c11->codigos, (std::vector<std::string>{"C11", "P1"}));
+    EXPECT_EQ(c11->clavePadre, "K_2");
+}
+
+TEST_F(Reading, RecordsNoEntityTakesCountOnlyInOtros)
+{
+    caller->rechazarTodoTras = {"P2"};
+    const auto r = leer({"9 nada que ver", persona("P1", "Ana"), persona("P2", "Luis"), persona("P3", "Eva")});
+    EXPECT_EQ(fila(r.colContadores[0]), (std::vector<std::int32_t>{2, 2, 0, 0}));
+    EXPECT_EQ(r.lngRechazados, 2);
+    EXPECT_EQ(logText(),
+              "      1  9 NADA QUE VER\r\n \r\n          * No se reconoce el formato del registro.\r\n \r\n"
+              "      2  1P3   EVA                 \r\n \r\n"
+              "          * No se tratan más registros debido un error graves en el fichero.\r\n \r\n");
+    // On disk in Windows-1252.
+    std::ifstream in(log, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    EXPECT_NE(bytes.str().find("No se tratan m\xE1s registros"), std::string::npos);
+}
+
+TEST_F(Reading, AnOemFileIsReadInItsCharacterSet)
+{
+    // 0xA4 is "ñ" in code page 850 and "¤" in Windows-1252.
+    EXPECT_EQ(importer::decodeRecord("\xA4", true), "Ñ");
+    EXPECT_EQ(importer::decodeRecord("n\xA4", false), "N ");
+    const auto r = leer({persona("P1", "Nu\xA4o")}, true);
+    ASSERT_EQ(registros.count(), 1);
+    const runtime::CollectionPtr valores = registros.values(0);
+    EXPECT_EQ(runtime::trim(importer::asText(*valores->find("K_3"))), "NUÑO");
+    EXPECT_EQ(r.lngRechazados, 0);
+}
+
+TEST_F(Reading, AnOverlongLineIsRejectedWithItsNumberAndTheReadingGoesOn)
+{
+    const auto r = leer({persona("P1", "Ana"), std::string(importer::kLongitudMaximaRegistro + 10, 'x'),
+                         cuenta("C11", "5")});
+    EXPECT_EQ(r.lngRechazados, 1);
+    EXPECT_EQ(fila(r.colContadores[1]), (std::vector<std::int32_t>{1, 1, 0, 0}));
+    EXPECT_NE(logText().find("* La línea 2 del fichero tiene más de 32768 caracteres y no se trata."),
+              std::string::npos);
+}
+
+TEST_F(Reading, EveryRejectedRecordReachesTheLog)
+{
+    std::vector<std::string> lineas(600, "9 desconocido");
+    const auto r = leer(lineas);
+    EXPECT_EQ(r.lngRechazados, 600);
+    const std::string texto = logText();
+    EXPECT_NE(texto.find("    600  9 DESCONOCIDO\r\n"), std::string::npos);
+    EXPECT_EQ(std::count(texto.begin(), texto.end(), '\n'), 600 * 4);
+}
+
+TEST_F(Reading, CancellingKeepsWhatWasReadAndSaysSo)
+{
+    observer.cancelarTras = 2;
+    const auto r = leer({persona("P1", "Ana"), cuenta("C11", "5"), cuenta("C12", "6")});
+    EXPECT_TRUE(r.booCancelado);
+    EXPECT_EQ(r.lngLineas, 2);
+    EXPECT_EQ(registros.count(), 2);
+    EXPECT_LT(r.lngBytesLeidos, r.lngTamano);
+}
+
+TEST_F(Reading, ACallerWithoutCargarFormatoReadsNothing)
+{
+    caller->sinCargarFormato = true;
+    testsupport::ui().answerMessage(1);
+    const auto r = leer({persona("P1", "Ana")});
+    EXPECT_TRUE(r.booFallo);
+    EXPECT_EQ(registros.count(), 0);
+    ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
+    EXPECT_EQ(testsupport::ui().boxes()[0].title, "Procesar Fichero");
+}
+
+}  // namespace
