@@ -188,8 +188,10 @@ bool ClsCampo::booVerificarRegistro(const RecordView& p_strRegistro, std::int32_
 {
     bool ok = true;
     const bool sinFallo = platform::guarded("Verificar Registro_Campo", [&] {
-        std::string v(valueView(p_strRegistro, p_lngFila));
-        const std::string pos = digitsOf(lngPosicionInicial(p_lngFila));
+        // Views into the record: texts are made only for a finding.
+        const std::string_view v = valueView(p_strRegistro, p_lngFila);
+        const std::int32_t inicio = lngPosicionInicial(p_lngFila);
+        const auto pos = [&] { return digitsOf(inicio); };
         auto hallazgo = [&](const std::string& texto) {
             addItem(p_Errores, Variant(texto));
             ok = false;
@@ -197,52 +199,55 @@ bool ClsCampo::booVerificarRegistro(const RecordView& p_strRegistro, std::int32_
         if (!booCumpleObligatorio(v)) {
             hallazgo(runtime::systemText("formats.mandatoryEmptyFinding", {m_strNombreCampo}));
             if (p_objInforme)
-                p_objInforme->AgregarNota(*this, p_lngFila, v, 1, runtime::systemTextIn("C", "formats.noteMandatory"),
+                p_objInforme->AgregarNota(*this, p_lngFila, std::string(v), 1,
+                                          runtime::systemTextIn("C", "formats.noteMandatory"),
                                           runtime::systemTextIn("E", "formats.noteMandatory"));
         }
-        const std::string prefijo = strPrefijoTipo();
-        const std::string sufijo = strSufijoTipo();
-        const RecordView vista(v);
-        const std::int64_t largoPrefijo = static_cast<std::int64_t>(runtime::charCount(prefijo));
-        const std::string prefijoHallado(prefijo.empty() ? std::string_view() : vista.upTo(largoPrefijo));
-        std::string sufijoHallado;
+        const std::string_view prefijo = m_tipo ? m_tipo->prefijo : std::string_view();
+        const std::string_view sufijo = m_tipo ? m_tipo->sufijo : std::string_view();
+        const RecordView vista = p_strRegistro.isAscii() ? RecordView::ofAscii(v) : RecordView(v);
+        const std::int64_t largoPrefijo =
+            prefijo.empty() ? 0 : static_cast<std::int64_t>(runtime::charCount(prefijo));
+        const std::string_view prefijoHallado = prefijo.empty() ? std::string_view() : vista.upTo(largoPrefijo);
+        std::string_view sufijoHallado;
         if (!sufijo.empty()) {
             const std::int64_t n = static_cast<std::int64_t>(runtime::charCount(sufijo));
-            sufijoHallado = std::string(vista.from(vista.length() - n + 1 > 0 ? vista.length() - n + 1 : 1));
+            sufijoHallado = vista.from(vista.length() - n + 1 > 0 ? vista.length() - n + 1 : 1);
         }
-        const std::string parte(vista.slice(largoPrefijo + 1, m_intLongCampo));
+        const std::string_view parte = vista.slice(largoPrefijo + 1, m_intLongCampo);
         if (prefijoHallado != prefijo) {
-            hallazgo(runtime::systemText("formats.badPrefixFinding", {m_strNombreCampo, pos}));
+            hallazgo(runtime::systemText("formats.badPrefixFinding", {m_strNombreCampo, pos()}));
             if (p_objInforme)
-                p_objInforme->AgregarNota(*this, p_lngFila, parte, 3,
+                p_objInforme->AgregarNota(*this, p_lngFila, std::string(parte), 3,
                                           runtime::systemTextIn("C", "formats.noteBadPrefix"),
                                           runtime::systemTextIn("E", "formats.noteBadPrefix"));
         }
         if (sufijoHallado != sufijo) {
-            hallazgo(runtime::systemText("formats.badSuffixFinding", {m_strNombreCampo, pos}));
+            hallazgo(runtime::systemText("formats.badSuffixFinding", {m_strNombreCampo, pos()}));
             if (p_objInforme)
-                p_objInforme->AgregarNota(*this, p_lngFila, parte, 3,
+                p_objInforme->AgregarNota(*this, p_lngFila, std::string(parte), 3,
                                           runtime::systemTextIn("C", "formats.noteBadSuffix"),
                                           runtime::systemTextIn("E", "formats.noteBadSuffix"));
         }
+        // Asked once: a type outside the table shows its box here.
+        const FieldClass clase = Clase();
         bool correcto = true;
-        switch (Clase()) {
+        switch (clase) {
         case FieldClass::NUM:
             if (m_strTipoCampo != "NUM" || p_booValidarNum) correcto = digitos(parte);
             break;
-        case FieldClass::NUM_SIGNO:
-        case FieldClass::NUMN:
-            correcto = Clase() == FieldClass::NUMN ? esNumeroN(parte) : esNumeroConSigno(parte);
-            break;
+        case FieldClass::NUM_SIGNO: correcto = esNumeroConSigno(parte); break;
+        case FieldClass::NUMN: correcto = esNumeroN(parte); break;
         case FieldClass::DEC3: correcto = esDecimal(parte, 3, true); break;
         case FieldClass::DEC3_MAS: correcto = esDecimal(parte, 3, false); break;
         default: break;
         }
         if (!correcto) {
             std::string texto, descripcion, descripcionEus;
-            contentsFailure(Clase(), m_strNombreCampo, pos, texto, descripcion, descripcionEus);
+            contentsFailure(clase, m_strNombreCampo, pos(), texto, descripcion, descripcionEus);
             hallazgo(texto);
-            if (p_objInforme) p_objInforme->AgregarNota(*this, p_lngFila, parte, 2, descripcion, descripcionEus);
+            if (p_objInforme)
+                p_objInforme->AgregarNota(*this, p_lngFila, std::string(parte), 2, descripcion, descripcionEus);
         }
     });
     return ok && sinFallo;

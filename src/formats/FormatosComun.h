@@ -59,6 +59,14 @@ std::string digitsOf(std::int64_t valor);
 class RecordView {
 public:
     RecordView(std::string_view texto);  // the text must outlive the view
+    // A text known to be plain ASCII (a part of an ASCII record), not scanned again.
+    static RecordView ofAscii(std::string_view texto)
+    {
+        RecordView vista;
+        vista.m_texto = texto;
+        vista.m_caracteres = static_cast<std::int64_t>(texto.size());
+        return vista;
+    }
     std::int64_t length() const { return m_caracteres; }
     // Plain ASCII: a character a byte, so positions are offsets in text().
     bool isAscii() const { return m_offsets.empty(); }
@@ -82,6 +90,7 @@ public:
     std::string_view from(std::int64_t inicio) const;
 
 private:
+    RecordView() = default;
     std::size_t offset(std::int64_t posicion0) const
     {
         if (posicion0 <= 0) return 0;

@@ -1,0 +1,231 @@
+// Checking one field of a record: the check that reads the record in place
+// gives what the check that copied each part of the field gave (kept here as
+// the reference), on valid, cut, blank, wrongly typed and non-ASCII records,
+// inside and outside a repeating table.
+#include "FormatsTestSupport.h"
+
+#include "formats/ClsCampo.h"
+#include "formats/clsInformeErrores.h"
+#include "formats/clsInformeNota.h"
+#include "runtime/SystemTexts.h"
+#include "runtime/Text.h"
+
+using namespace formatstest;
+using formats::ClsCampo;
+using formats::FieldClass;
+using formats::RecordView;
+using runtime::Collection;
+using runtime::Variant;
+
+namespace {
+
+// ---- the reference: the check as it was, copying every part --------------
+
+bool soloDigitos(std::string_view t)
+{
+    for (char c : t)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+bool refDecimal(std::string_view t, std::int64_t d, bool conSigno)
+{
+    const std::int64_t p = static_cast<std::int64_t>(t.size()) - d;
+    for (std::int64_t i = 1; i <= static_cast<std::int64_t>(t.size()); ++i) {
+        const char c = t[static_cast<std::size_t>(i - 1)];
+        if (conSigno && i == 1) {
+            if (c != '+' && c != '-') return false;
+        } else if (i == p) {
+            if (c != '.') return false;
+        } else if (c < '0' || c > '9') {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool referencia(const ClsCampo& campo, const RecordView& registro, std::int32_t fila, Collection& errores,
+                formats::clsInformeErrores* informe, bool validarNum)
+{
+    bool ok = true;
+    const bool sinFallo = platform::guarded("Verificar Registro_Campo", [&] {
+        std::string v(campo.valueView(registro, fila));
+        const std::string pos = std::to_string(campo.lngPosicionInicial(fila));
+        const std::string& n = campo.strNombreCampo();
+        auto hallazgo = [&](const std::string& texto) {
+            errores.add(Variant(texto));
+            ok = false;
+        };
+        auto nota = [&](const std::string& valor, int error, const std::string& clave) {
+            if (informe)
+                informe->AgregarNota(campo, fila, valor, error, runtime::systemTextIn("C", clave),
+                                     runtime::systemTextIn("E", clave));
+        };
+        if (!campo.booCumpleObligatorio(v)) {
+            hallazgo(runtime::systemText("formats.mandatoryEmptyFinding", {n}));
+            nota(v, 1, "formats.noteMandatory");
+        }
+        const std::string prefijo = campo.strPrefijoTipo();
+        const std::string sufijo = campo.strSufijoTipo();
+        const RecordView vista(v);
+        const std::int64_t largoPrefijo = static_cast<std::int64_t>(runtime::charCount(prefijo));
+        const std::string prefijoHallado(prefijo.empty() ? std::string_view() : vista.upTo(largoPrefijo));
+        std::string sufijoHallado;
+        if (!sufijo.empty()) {
+            const std::int64_t k = static_cast<std::int64_t>(runtime::charCount(sufijo));
+            sufijoHallado = std::string(vista.from(vista.length() - k + 1 > 0 ? vista.length() - k + 1 : 1));
+        }
+        const std::string parte(vista.slice(largoPrefijo + 1, campo.intLongCampo()));
+        if (prefijoHallado != prefijo) {
+            hallazgo(runtime::systemText("formats.badPrefixFinding", {n, pos}));
+            nota(parte, 3, "formats.noteBadPrefix");
+        }
+        if (sufijoHallado != sufijo) {
+            hallazgo(runtime::systemText("formats.badSuffixFinding", {n, pos}));
+            nota(parte, 3, "formats.noteBadSuffix");
+        }
+        bool correcto = true;
+        const char* finding = nullptr;
+        const char* clave = nullptr;
+        switch (campo.Clase()) {
+        case FieldClass::NUM:
+            if (campo.strTipoCampo() != "NUM" || validarNum) correcto = soloDigitos(parte);
+            finding = "formats.alphaInNumeric";
+            clave = "formats.noteBadNumeric";
+            break;
+        case FieldClass::NUM_SIGNO:
+        case FieldClass::NUMN:
+            correcto = parte.size() >= 2 && soloDigitos(std::string_view(parte).substr(1)) &&
+                       (parte[0] == '+' || parte[0] == '-' ||
+                        (campo.Clase() == FieldClass::NUMN &&
+                         (parte[0] == 'N' || parte[0] == ' ' || (parte[0] >= '0' && parte[0] <= '9'))));
+            finding = "formats.badSignedNumeric";
+            clave = "formats.noteBadSignedNumeric";
+            break;
+        case FieldClass::DEC3:
+            correcto = refDecimal(parte, 3, true);
+            finding = "formats.badThreeDecimals";
+            clave = "formats.noteBadThreeDecimals";
+            break;
+        case FieldClass::DEC3_MAS:
+            correcto = refDecimal(parte, 3, false);
+            finding = "formats.badThreeDecimals";
+            clave = "formats.noteBadUnsignedThreeDecimals";
+            break;
+        default: break;
+        }
+        if (!correcto) {
+            hallazgo(runtime::systemText(finding, {n, pos}));
+            nota(parte, 2, clave);
+        }
+    });
+    return ok && sinFallo;
+}
+
+// ---- fields and records ----------------------------------------------------
+
+std::shared_ptr<ClsCampo> hacerCampo(const std::string& tipo, int longitud, bool obligatorio, int inicio,
+                                     int largoFila)
+{
+    Collection fila;
+    fila.add(Variant("CAMPO_" + tipo), "NOMBRE");
+    fila.add(Variant(tipo), "TIPO_DATO");
+    fila.add(Variant(""), "VAL_DEF");
+    fila.add(Variant("Campo"), "DESCRIPCION");
+    fila.add(Variant(""), "OBJETO");
+    fila.add(Variant(""), "PROPIEDAD");
+    fila.add(Variant(""), "TIPO_VISOR");
+    fila.add(Variant("3"), "CONTADOR");
+    fila.add(Variant(std::to_string(longitud)), "LONGITUD");
+    fila.add(Variant("N"), "DEFINE_REG");
+    fila.add(Variant(obligatorio ? "S" : "N"), "OBLIGATORIO");
+    auto campo = std::make_shared<ClsCampo>();
+    EXPECT_TRUE(campo->booAsignarPropiedades(fila, "F", "T"));
+    std::int32_t posicion = inicio;
+    campo->booAgregar_LngIni_Campos(largoFila > 0, posicion, largoFila);
+    return campo;
+}
+
+struct Salida {
+    bool ok = false;
+    std::vector<std::string> hallazgos;
+    std::vector<std::string> notas;
+    std::string corregido;
+    std::vector<std::string> cajas;
+
+    bool operator==(const Salida&) const = default;
+};
+
+template <class Check>
+Salida ejecutar(const ClsCampo& campo, const std::string& registro, std::int32_t fila, bool validarNum,
+                bool conInforme, Check&& check)
+{
+    // A type outside the table shows its box at each request.
+    testsupport::ui().clear();
+    responder(8);
+    Salida s;
+    Collection errores;
+    formats::clsInformeErrores informe;
+    informe.Inicializar("F", registro);
+    s.ok = check(campo, RecordView(registro), fila, errores, conInforme ? &informe : nullptr, validarNum);
+    for (int i = 1; i <= errores.count(); ++i) s.hallazgos.push_back(texto(errores, i));
+    for (const Variant& item : informe.colNotas()) {
+        auto nota = item.objectAs<formats::clsInformeNota>();
+        s.notas.push_back(std::to_string(nota->lngError()) + "|" + nota->strValor() + "|" + nota->strDesCas() + "|" +
+                          nota->strDesEus() + "|" + nota->strValorCorregido());
+    }
+    s.corregido = informe.strRegistroCorregido();
+    s.cajas = textos();
+    testsupport::ui().clear();
+    return s;
+}
+
+}  // namespace
+
+TEST(ClsCampoVerificar, InPlaceCheckGivesTheCopyingChecksFindingsNotesAndCorrections)
+{
+    struct Tipo {
+        const char* codigo;
+        int longitud;
+    };
+    const Tipo tipos[] = {{"TXT", 4},   {"NUM", 4},    {"NUM+-", 4}, {"NUMN", 4},  {"DEC3+-", 7},
+                          {"DEC3", 6},  {"NE+", 3},    {"NNE+-", 3}, {"INE+", 2},  {"CENT", 4},
+                          {"CENT3+-", 5}, {"XYZ", 3}};
+    // Values put at the field's place (from the third character), then cut.
+    const std::string valores[] = {
+        "0012",     "+012",      "-0.500",    "+012.500",  "012.500",   "*@+012#",  "*&-12#",    "*\\+07#",
+        "N012",     " 012",      "12A4",      "    ",      "",          "ñand",     "1ñ23",      "*@+1ñ#",
+        "€12.500",  "+01€.500",  "*@+012",    "@+012#",    "*@+012#xx", "1.2.3",    "ab\tc",     "++12",
+        "-",        "*@",        "#",         "*&-ñ2#",    "99999999999"};
+    for (const Tipo& tipo : tipos)
+        for (const bool obligatorio : {false, true})
+            for (const bool enTabla : {false, true}) {
+                auto campo = hacerCampo(tipo.codigo, tipo.longitud, obligatorio, 3, enTabla ? 9 : 0);
+                for (const std::string& valor : valores)
+                    for (const std::string& resto : {std::string(), std::string("Zñ0123456789")})
+                        for (const std::size_t corte : {std::string::npos, std::size_t{4}}) {
+                            std::string registro = "AB" + valor + resto;
+                            if (corte != std::string::npos && corte < registro.size()) registro.resize(corte);
+                            for (const std::int32_t fila : enTabla ? std::vector<std::int32_t>{1, 2}
+                                                                   : std::vector<std::int32_t>{0})
+                                for (const bool validarNum : {false, true})
+                                    for (const bool conInforme : {false, true}) {
+                                        const Salida esperada =
+                                            ejecutar(*campo, registro, fila, validarNum, conInforme, referencia);
+                                        const Salida hallada = ejecutar(
+                                            *campo, registro, fila, validarNum, conInforme,
+                                            [](const ClsCampo& c, const RecordView& r, std::int32_t f,
+                                               Collection& e, formats::clsInformeErrores* i, bool n) {
+                                                return c.booVerificarRegistro(r, f, e, i, n);
+                                            });
+                                        ASSERT_TRUE(hallada == esperada)
+                                            << tipo.codigo << " '" << registro << "' row " << fila
+                                            << (obligatorio ? " mandatory" : "") << (validarNum ? " numbers" : "")
+                                            << " findings " << hallada.hallazgos.size() << "/"
+                                            << esperada.hallazgos.size() << " notes " << hallada.notas.size()
+                                            << "/" << esperada.notas.size() << " boxes " << hallada.cajas.size()
+                                            << "/" << esperada.cajas.size();
+                                    }
+                        }
+            }
+}
