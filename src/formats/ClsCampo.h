@@ -119,6 +119,10 @@ public:
                                  runtime::Collection& p_Datos) const;
     bool booVerificarRegistro(const RecordView& p_strRegistro, std::int32_t p_lngFila, runtime::Collection& p_Errores,
                               clsInformeErrores* p_objInforme, bool p_booValidarNum) const;
+    // The field of a plain ASCII record, outside a table and of a known
+    // type, passes the check above with nothing to find, show or note;
+    // false means only that the check is to be made.
+    bool booSinHallazgos(const RecordView& p_strRegistro, bool p_booValidarNum) const noexcept;
     std::string strExtraerValor(const RecordView& p_strRegistro, std::int16_t p_intFila) const;
     bool BooAsignarValor(std::string& p_strRegistro, const std::string& p_strValor, std::int16_t p_intFila,
                          bool p_booMostrarMensajeError, std::string& p_strMensajeError) const;

@@ -146,6 +146,40 @@ bool esDecimal(std::string_view t, std::int64_t d, bool conSigno)
     return true;
 }
 
+
+// The marks found around a value and its contents, by characters.
+struct Partes {
+    std::string_view prefijo;
+    std::string_view sufijo;
+    std::string_view parte;
+};
+
+Partes partesDe(const RecordView& vista, std::string_view prefijo, std::string_view sufijo, std::int64_t longitud)
+{
+    Partes p;
+    const std::int64_t largoPrefijo = prefijo.empty() ? 0 : static_cast<std::int64_t>(runtime::charCount(prefijo));
+    if (!prefijo.empty()) p.prefijo = vista.upTo(largoPrefijo);
+    if (!sufijo.empty()) {
+        const std::int64_t n = static_cast<std::int64_t>(runtime::charCount(sufijo));
+        p.sufijo = vista.from(vista.length() - n + 1 > 0 ? vista.length() - n + 1 : 1);
+    }
+    p.parte = vista.slice(largoPrefijo + 1, longitud);
+    return p;
+}
+
+// The contents pass the test of their class (whole numbers only when asked).
+bool contenidoCorrecto(FieldClass clase, std::string_view parte, bool comprobarNumero)
+{
+    switch (clase) {
+    case FieldClass::NUM: return !comprobarNumero || digitos(parte);
+    case FieldClass::NUM_SIGNO: return esNumeroConSigno(parte);
+    case FieldClass::NUMN: return esNumeroN(parte);
+    case FieldClass::DEC3: return esDecimal(parte, 3, true);
+    case FieldClass::DEC3_MAS: return esDecimal(parte, 3, false);
+    default: return true;
+    }
+}
+
 // The finding and the report's note (in both languages) of a field whose
 // contents fail the test of their formatting class.
 void contentsFailure(FieldClass clase, const std::string& name, const std::string& pos, std::string& finding,
@@ -206,15 +240,10 @@ bool ClsCampo::booVerificarRegistro(const RecordView& p_strRegistro, std::int32_
         const std::string_view prefijo = m_tipo ? m_tipo->prefijo : std::string_view();
         const std::string_view sufijo = m_tipo ? m_tipo->sufijo : std::string_view();
         const RecordView vista = p_strRegistro.isAscii() ? RecordView::ofAscii(v) : RecordView(v);
-        const std::int64_t largoPrefijo =
-            prefijo.empty() ? 0 : static_cast<std::int64_t>(runtime::charCount(prefijo));
-        const std::string_view prefijoHallado = prefijo.empty() ? std::string_view() : vista.upTo(largoPrefijo);
-        std::string_view sufijoHallado;
-        if (!sufijo.empty()) {
-            const std::int64_t n = static_cast<std::int64_t>(runtime::charCount(sufijo));
-            sufijoHallado = vista.from(vista.length() - n + 1 > 0 ? vista.length() - n + 1 : 1);
-        }
-        const std::string_view parte = vista.slice(largoPrefijo + 1, m_intLongCampo);
+        const Partes halladas = partesDe(vista, prefijo, sufijo, m_intLongCampo);
+        const std::string_view prefijoHallado = halladas.prefijo;
+        const std::string_view sufijoHallado = halladas.sufijo;
+        const std::string_view parte = halladas.parte;
         if (prefijoHallado != prefijo) {
             hallazgo(runtime::systemText("formats.badPrefixFinding", {m_strNombreCampo, pos()}));
             if (p_objInforme)
@@ -231,17 +260,8 @@ bool ClsCampo::booVerificarRegistro(const RecordView& p_strRegistro, std::int32_
         }
         // Asked once: a type outside the table shows its box here.
         const FieldClass clase = Clase();
-        bool correcto = true;
-        switch (clase) {
-        case FieldClass::NUM:
-            if (m_strTipoCampo != "NUM" || p_booValidarNum) correcto = digitos(parte);
-            break;
-        case FieldClass::NUM_SIGNO: correcto = esNumeroConSigno(parte); break;
-        case FieldClass::NUMN: correcto = esNumeroN(parte); break;
-        case FieldClass::DEC3: correcto = esDecimal(parte, 3, true); break;
-        case FieldClass::DEC3_MAS: correcto = esDecimal(parte, 3, false); break;
-        default: break;
-        }
+        const bool correcto =
+            contenidoCorrecto(clase, parte, clase != FieldClass::NUM || m_strTipoCampo != "NUM" || p_booValidarNum);
         if (!correcto) {
             std::string texto, descripcion, descripcionEus;
             contentsFailure(clase, m_strNombreCampo, pos(), texto, descripcion, descripcionEus);
@@ -251,6 +271,16 @@ bool ClsCampo::booVerificarRegistro(const RecordView& p_strRegistro, std::int32_
         }
     });
     return ok && sinFallo;
+}
+
+bool ClsCampo::booSinHallazgos(const RecordView& p_strRegistro, bool p_booValidarNum) const noexcept
+{
+    if (!m_tipo || m_booEnTabla || !p_strRegistro.isAscii()) return false;
+    const std::string_view v = valueView(p_strRegistro, 0);
+    if (!booCumpleObligatorio(v)) return false;
+    const Partes halladas = partesDe(RecordView::ofAscii(v), m_tipo->prefijo, m_tipo->sufijo, m_intLongCampo);
+    return halladas.prefijo == m_tipo->prefijo && halladas.sufijo == m_tipo->sufijo &&
+           contenidoCorrecto(m_tipo->clase, halladas.parte, m_strTipoCampo != "NUM" || p_booValidarNum);
 }
 
 }  // namespace formats

@@ -531,6 +531,17 @@ bool ClsFormato::booVerificarRegistro(const RecordView& p_strRegistro, Collectio
                                       clsInformeErrores* p_objInforme, bool p_booValidarNum) const
 {
     bool ok = true;
+    const std::shared_ptr<const Plan> plan = currentPlan();
+    if (plan->soloCampos) {
+        // A field with nothing to find is passed over; the others are checked
+        // the usual way, in field order.
+        for (const DirectField& d : plan->campos)
+            if (!d.campo->booSinHallazgos(p_strRegistro, p_booValidarNum))
+                ok &= platform::guarded("Verificar Registro", [&] {
+                    return d.campo->booVerificarRegistro(p_strRegistro, 0, p_Errores, p_objInforme, p_booValidarNum);
+                });
+        return ok;
+    }
     for (const Variant& item : *m_colCampos)
         ok &= platform::guarded("Verificar Registro", [&] {
             if (const ClsCampo* campo = fieldOf(item))

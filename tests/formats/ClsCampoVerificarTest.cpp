@@ -1,7 +1,8 @@
 // Checking one field of a record: the check that reads the record in place
 // gives what the check that copied each part of the field gave (kept here as
 // the reference), on valid, cut, blank, wrongly typed and non-ASCII records,
-// inside and outside a repeating table.
+// inside and outside a repeating table; a field is passed over unchecked
+// exactly when that check would find, show and note nothing.
 #include "FormatsTestSupport.h"
 
 #include "formats/ClsCampo.h"
@@ -218,6 +219,14 @@ TEST(ClsCampoVerificar, InPlaceCheckGivesTheCopyingChecksFindingsNotesAndCorrect
                                                Collection& e, formats::clsInformeErrores* i, bool n) {
                                                 return c.booVerificarRegistro(r, f, e, i, n);
                                             });
+                                        // Passed over only when the check has nothing to say.
+                                        const bool enSitio = runtime::isAscii(registro) && !enTabla &&
+                                                             std::string_view(tipo.codigo) != "XYZ";
+                                        const bool nada = esperada.ok && esperada.hallazgos.empty() &&
+                                                          esperada.notas.empty() && esperada.cajas.empty();
+                                        ASSERT_EQ(campo->booSinHallazgos(RecordView(registro), validarNum),
+                                                  enSitio && nada)
+                                            << tipo.codigo << " '" << registro << "'";
                                         ASSERT_TRUE(hallada == esperada)
                                             << tipo.codigo << " '" << registro << "' row " << fila
                                             << (obligatorio ? " mandatory" : "") << (validarNum ? " numbers" : "")
