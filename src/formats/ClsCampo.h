@@ -196,6 +196,11 @@ private:
     // Derived once the row is read: the type's entry (null outside the table)
     // and the key of the field's value in a MAC collection.
     const FieldKind* m_tipo = nullptr;
+    // The type's marks in characters, and whether its code is exactly "NUM"
+    // (whose digits are checked only when asked).
+    std::int64_t m_lngLargoPrefijo = 0;
+    std::int64_t m_lngLargoSufijo = 0;
+    bool m_booTipoNum = false;
     std::string m_strClaveMAC;
     std::size_t m_hashClaveMAC = runtime::Collection::keyHash({});
 

@@ -154,21 +154,19 @@ struct Partes {
     std::string_view parte;
 };
 
-Partes partesDe(const RecordView& vista, std::string_view prefijo, std::string_view sufijo, std::int64_t longitud)
+// The lengths of the marks are in characters.
+[[gnu::always_inline]] inline Partes partesDe(const RecordView& vista, std::string_view prefijo, std::int64_t largoPrefijo,
+                                              std::string_view sufijo, std::int64_t largoSufijo, std::int64_t longitud)
 {
     Partes p;
-    const std::int64_t largoPrefijo = prefijo.empty() ? 0 : static_cast<std::int64_t>(runtime::charCount(prefijo));
     if (!prefijo.empty()) p.prefijo = vista.upTo(largoPrefijo);
-    if (!sufijo.empty()) {
-        const std::int64_t n = static_cast<std::int64_t>(runtime::charCount(sufijo));
-        p.sufijo = vista.from(vista.length() - n + 1 > 0 ? vista.length() - n + 1 : 1);
-    }
+    if (!sufijo.empty()) p.sufijo = vista.from(vista.length() - largoSufijo + 1 > 0 ? vista.length() - largoSufijo + 1 : 1);
     p.parte = vista.slice(largoPrefijo + 1, longitud);
     return p;
 }
 
 // The contents pass the test of their class (whole numbers only when asked).
-bool contenidoCorrecto(FieldClass clase, std::string_view parte, bool comprobarNumero)
+[[gnu::always_inline]] inline bool contenidoCorrecto(FieldClass clase, std::string_view parte, bool comprobarNumero)
 {
     switch (clase) {
     case FieldClass::NUM: return !comprobarNumero || digitos(parte);
@@ -240,7 +238,7 @@ bool ClsCampo::booVerificarRegistro(const RecordView& p_strRegistro, std::int32_
         const std::string_view prefijo = m_tipo ? m_tipo->prefijo : std::string_view();
         const std::string_view sufijo = m_tipo ? m_tipo->sufijo : std::string_view();
         const RecordView vista = p_strRegistro.isAscii() ? RecordView::ofAscii(v) : RecordView(v);
-        const Partes halladas = partesDe(vista, prefijo, sufijo, m_intLongCampo);
+        const Partes halladas = partesDe(vista, prefijo, m_lngLargoPrefijo, sufijo, m_lngLargoSufijo, m_intLongCampo);
         const std::string_view prefijoHallado = halladas.prefijo;
         const std::string_view sufijoHallado = halladas.sufijo;
         const std::string_view parte = halladas.parte;
@@ -261,7 +259,7 @@ bool ClsCampo::booVerificarRegistro(const RecordView& p_strRegistro, std::int32_
         // Asked once: a type outside the table shows its box here.
         const FieldClass clase = Clase();
         const bool correcto =
-            contenidoCorrecto(clase, parte, clase != FieldClass::NUM || m_strTipoCampo != "NUM" || p_booValidarNum);
+            contenidoCorrecto(clase, parte, clase != FieldClass::NUM || !m_booTipoNum || p_booValidarNum);
         if (!correcto) {
             std::string texto, descripcion, descripcionEus;
             contentsFailure(clase, m_strNombreCampo, pos(), texto, descripcion, descripcionEus);
@@ -278,9 +276,10 @@ bool ClsCampo::booSinHallazgos(const RecordView& p_strRegistro, bool p_booValida
     if (!m_tipo || m_booEnTabla || !p_strRegistro.isAscii()) return false;
     const std::string_view v = valueView(p_strRegistro, 0);
     if (!booCumpleObligatorio(v)) return false;
-    const Partes halladas = partesDe(RecordView::ofAscii(v), m_tipo->prefijo, m_tipo->sufijo, m_intLongCampo);
+    const Partes halladas = partesDe(RecordView::ofAscii(v), m_tipo->prefijo, m_lngLargoPrefijo, m_tipo->sufijo,
+                                     m_lngLargoSufijo, m_intLongCampo);
     return halladas.prefijo == m_tipo->prefijo && halladas.sufijo == m_tipo->sufijo &&
-           contenidoCorrecto(m_tipo->clase, halladas.parte, m_strTipoCampo != "NUM" || p_booValidarNum);
+           contenidoCorrecto(m_tipo->clase, halladas.parte, !m_booTipoNum || p_booValidarNum);
 }
 
 }  // namespace formats

@@ -87,7 +87,12 @@ public:
     // Characters 1 .. hasta (the whole record when shorter).
     std::string_view upTo(std::int64_t hasta) const { return slice(1, hasta); }
     // From the 1-based position to the end ("" when the record is shorter).
-    std::string_view from(std::int64_t inicio) const;
+    std::string_view from(std::int64_t inicio) const
+    {
+        if (inicio < 1) inicio = 1;
+        if (inicio > m_caracteres) return {};
+        return m_texto.substr(offset(inicio - 1));
+    }
 
 private:
     RecordView() = default;
