@@ -252,6 +252,7 @@ std::shared_ptr<const ClsFormato::Plan> ClsFormato::currentPlan() const
     plan->campos.reserve(static_cast<std::size_t>(m_colCampos->count()));
     for (const Variant& item : *m_colCampos) {
         if (const ClsCampo* campo = fieldOf(item)) {
+            if (campo->booDefineTipo()) plan->definen.emplace_back(campo, runtime::trimUpper(campo->strCampoCiego()));
             const DirectField& directo = plan->campos.emplace_back(campo->directField());
             plan->longitud += directo.largo;
             if (directo.lecturaDirecta && directo.inicio > 0 && directo.largo > 0)
@@ -457,6 +458,13 @@ bool ClsFormato::booIdentificarRegistro(const RecordView& p_strRegistro) const
 {
     bool pertenece = false;
     platform::guarded("Identificar Registro", [&] {
+        const std::shared_ptr<const Plan> plan = currentPlan();
+        if (plan->soloCampos) {
+            for (const auto& [campo, valorTipo] : plan->definen)
+                if (runtime::trimUpper(runtime::trimView(campo->valueView(p_strRegistro, 0))) != valorTipo) return;
+            pertenece = true;
+            return;
+        }
         for (const Variant& item : *m_colCampos) {
             const ClsCampo* campo = fieldOf(item);
             if (!campo || !campo->booDefineTipo()) continue;

@@ -103,6 +103,8 @@ private:
         std::vector<DirectField> campos;
         std::int64_t longitud = 0;     // of all the fields
         std::int64_t finLectura = 0;   // the last position a field read in place takes
+        // The fields that define the record type, with their values as compared.
+        std::vector<std::pair<const ClsCampo*, std::string>> definen;
     };
     std::shared_ptr<const Plan> currentPlan() const;
     // The plan in use; a copy of the format starts without one, since its
