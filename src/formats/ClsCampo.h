@@ -40,6 +40,14 @@ struct DirectField {
     bool lecturaDirecta = false;
     std::string_view prefijo;
     std::string_view sufijo;
+    // What the check of a plain record needs: the type's class, its marks
+    // in characters, whether a plain NUM code is meant (its digits checked
+    // only when asked) and whether the field is mandatory.
+    FieldClass clase = FieldClass::TXT;
+    std::int16_t largoPrefijo = 0;
+    std::int16_t largoSufijo = 0;
+    bool tipoNum = false;
+    bool obligatorio = false;
 };
 
 class ClsCampo final : public runtime::Object {
@@ -123,6 +131,10 @@ public:
     // type, passes the check above with nothing to find, show or note;
     // false means only that the check is to be made.
     bool booSinHallazgos(const RecordView& p_strRegistro, bool p_booValidarNum) const noexcept;
+    // The same for the fields p_Campos[0 ..): how many of them, one after
+    // the other, pass.
+    static std::size_t cleanFields(const DirectField* p_Campos, std::size_t p_lngCampos,
+                                   const RecordView& p_strRegistro, bool p_booValidarNum) noexcept;
     std::string strExtraerValor(const RecordView& p_strRegistro, std::int16_t p_intFila) const;
     bool BooAsignarValor(std::string& p_strRegistro, const std::string& p_strValor, std::int16_t p_intFila,
                          bool p_booMostrarMensajeError, std::string& p_strMensajeError) const;
@@ -198,8 +210,8 @@ private:
     const FieldKind* m_tipo = nullptr;
     // The type's marks in characters, and whether its code is exactly "NUM"
     // (whose digits are checked only when asked).
-    std::int64_t m_lngLargoPrefijo = 0;
-    std::int64_t m_lngLargoSufijo = 0;
+    std::int16_t m_lngLargoPrefijo = 0;
+    std::int16_t m_lngLargoSufijo = 0;
     bool m_booTipoNum = false;
     std::string m_strClaveMAC;
     std::size_t m_hashClaveMAC = runtime::Collection::keyHash({});

@@ -156,7 +156,8 @@ struct Partes {
 
 // The lengths of the marks are in characters.
 [[gnu::always_inline]] inline Partes partesDe(const RecordView& vista, std::string_view prefijo, std::int64_t largoPrefijo,
-                                              std::string_view sufijo, std::int64_t largoSufijo, std::int64_t longitud)
+                                              std::string_view sufijo, std::int64_t largoSufijo,
+                                              std::int64_t longitud)
 {
     Partes p;
     if (!prefijo.empty()) p.prefijo = vista.upTo(largoPrefijo);
@@ -271,15 +272,34 @@ bool ClsCampo::booVerificarRegistro(const RecordView& p_strRegistro, std::int32_
     return ok && sinFallo;
 }
 
+namespace {
+
+// A field read in place (a known type outside a table) of a plain ASCII record.
+[[gnu::always_inline]] inline bool sinHallazgos(const DirectField& d, const RecordView& registro, bool validarNum)
+{
+    const std::string_view v = d.inicio > 0 ? registro.slice(d.inicio, d.largo) : std::string_view();
+    if (d.obligatorio && v.empty()) return false;
+    const Partes halladas = partesDe(RecordView::ofAscii(v), d.prefijo, d.largoPrefijo, d.sufijo, d.largoSufijo, d.longitud);
+    return halladas.prefijo == d.prefijo && halladas.sufijo == d.sufijo &&
+           contenidoCorrecto(d.clase, halladas.parte, !d.tipoNum || validarNum);
+}
+
+}  // namespace
+
 bool ClsCampo::booSinHallazgos(const RecordView& p_strRegistro, bool p_booValidarNum) const noexcept
 {
-    if (!m_tipo || m_booEnTabla || !p_strRegistro.isAscii()) return false;
-    const std::string_view v = valueView(p_strRegistro, 0);
-    if (!booCumpleObligatorio(v)) return false;
-    const Partes halladas = partesDe(RecordView::ofAscii(v), m_tipo->prefijo, m_lngLargoPrefijo, m_tipo->sufijo,
-                                     m_lngLargoSufijo, m_intLongCampo);
-    return halladas.prefijo == m_tipo->prefijo && halladas.sufijo == m_tipo->sufijo &&
-           contenidoCorrecto(m_tipo->clase, halladas.parte, !m_booTipoNum || p_booValidarNum);
+    const DirectField d = directField();
+    return cleanFields(&d, 1, p_strRegistro, p_booValidarNum) == 1;
+}
+
+std::size_t ClsCampo::cleanFields(const DirectField* p_Campos, std::size_t p_lngCampos,
+                                  const RecordView& p_strRegistro, bool p_booValidarNum) noexcept
+{
+    if (!p_strRegistro.isAscii()) return 0;
+    std::size_t i = 0;
+    while (i < p_lngCampos && p_Campos[i].lecturaDirecta && sinHallazgos(p_Campos[i], p_strRegistro, p_booValidarNum))
+        ++i;
+    return i;
 }
 
 }  // namespace formats

@@ -543,11 +543,15 @@ bool ClsFormato::booVerificarRegistro(const RecordView& p_strRegistro, Collectio
     if (plan->soloCampos) {
         // A field with nothing to find is passed over; the others are checked
         // the usual way, in field order.
-        for (const DirectField& d : plan->campos)
-            if (!d.campo->booSinHallazgos(p_strRegistro, p_booValidarNum))
-                ok &= platform::guarded("Verificar Registro", [&] {
-                    return d.campo->booVerificarRegistro(p_strRegistro, 0, p_Errores, p_objInforme, p_booValidarNum);
-                });
+        const std::vector<DirectField>& campos = plan->campos;
+        for (std::size_t i = 0; i < campos.size(); ++i) {
+            i += ClsCampo::cleanFields(campos.data() + i, campos.size() - i, p_strRegistro, p_booValidarNum);
+            if (i == campos.size()) break;
+            ok &= platform::guarded("Verificar Registro", [&] {
+                return campos[i].campo->booVerificarRegistro(p_strRegistro, 0, p_Errores, p_objInforme,
+                                                             p_booValidarNum);
+            });
+        }
         return ok;
     }
     for (const Variant& item : *m_colCampos)
