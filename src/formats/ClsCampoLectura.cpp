@@ -7,6 +7,8 @@
 #include "platform/Failure.h"
 #include "runtime/SystemTexts.h"
 
+#include <cstring>
+
 namespace formats {
 
 using runtime::Collection;
@@ -112,8 +114,16 @@ namespace {
 
 bool digitos(std::string_view t)
 {
-    for (char c : t)
-        if (c < '0' || c > '9') return false;
+    // Eight bytes at a time: each is a digit when its high half is 3 and
+    // adding 6 to it keeps it so (no carry leaves a byte whose high half is 3).
+    std::size_t i = 0;
+    for (std::uint64_t w; i + 8 <= t.size(); i += 8) {
+        std::memcpy(&w, t.data() + i, 8);
+        constexpr std::uint64_t kAltos = 0xF0F0F0F0F0F0F0F0ULL, kTres = 0x3030303030303030ULL;
+        if ((w & kAltos) != kTres || ((w + 0x0606060606060606ULL) & kAltos) != kTres) return false;
+    }
+    for (; i < t.size(); ++i)
+        if (t[i] < '0' || t[i] > '9') return false;
     return true;
 }
 

@@ -191,13 +191,16 @@ TEST(ClsCampoVerificar, InPlaceCheckGivesTheCopyingChecksFindingsNotesAndCorrect
     };
     const Tipo tipos[] = {{"TXT", 4},   {"NUM", 4},    {"NUM+-", 4}, {"NUMN", 4},  {"DEC3+-", 7},
                           {"DEC3", 6},  {"NE+", 3},    {"NNE+-", 3}, {"INE+", 2},  {"CENT", 4},
-                          {"CENT3+-", 5}, {"XYZ", 3}};
+                          {"CENT3+-", 5}, {"XYZ", 3},  {"NUM", 12},   {"NUM+-", 13}};
     // Values put at the field's place (from the third character), then cut.
     const std::string valores[] = {
         "0012",     "+012",      "-0.500",    "+012.500",  "012.500",   "*@+012#",  "*&-12#",    "*\\+07#",
         "N012",     " 012",      "12A4",      "    ",      "",          "ñand",     "1ñ23",      "*@+1ñ#",
         "€12.500",  "+01€.500",  "*@+012",    "@+012#",    "*@+012#xx", "1.2.3",    "ab\tc",     "++12",
-        "-",        "*@",        "#",         "*&-ñ2#",    "99999999999"};
+        "-",        "*@",        "#",         "*&-ñ2#",    "99999999999",
+        // Long numbers, a wrong byte at each end and in the middle.
+        "123456789012", "12345678901/", "1234567:9012", "?23456789012", "1234567890 2", "+123456789012",
+        "-12345678901:", "12345678\x7f" "012", "1234567890129"};
     for (const Tipo& tipo : tipos)
         for (const bool obligatorio : {false, true})
             for (const bool enTabla : {false, true}) {
