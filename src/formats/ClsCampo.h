@@ -133,6 +133,10 @@ public:
     bool booSinHallazgos(const RecordView& p_strRegistro, bool p_booValidarNum) const noexcept;
     // The same for the fields p_Campos[0 ..): how many of them, one after
     // the other, pass.
+    // A field that no record gives anything to find, show or note: a known
+    // type outside a table, not mandatory, without marks and of a class
+    // whose contents are not tested.
+    static bool alwaysClean(const DirectField& p_Campo) noexcept;
     static std::size_t cleanFields(const DirectField* p_Campos, std::size_t p_lngCampos,
                                    const RecordView& p_strRegistro, bool p_booValidarNum) noexcept;
     std::string strExtraerValor(const RecordView& p_strRegistro, std::int16_t p_intFila) const;

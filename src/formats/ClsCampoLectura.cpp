@@ -176,9 +176,17 @@ struct Partes {
     return p;
 }
 
+// The classes whose contents are tested.
+constexpr bool claseComprobada(FieldClass clase)
+{
+    return clase == FieldClass::NUM || clase == FieldClass::NUM_SIGNO || clase == FieldClass::NUMN ||
+           clase == FieldClass::DEC3 || clase == FieldClass::DEC3_MAS;
+}
+
 // The contents pass the test of their class (whole numbers only when asked).
 [[gnu::always_inline]] inline bool contenidoCorrecto(FieldClass clase, std::string_view parte, bool comprobarNumero)
 {
+    if (!claseComprobada(clase)) return true;
     switch (clase) {
     case FieldClass::NUM: return !comprobarNumero || digitos(parte);
     case FieldClass::NUM_SIGNO: return esNumeroConSigno(parte);
@@ -295,6 +303,12 @@ namespace {
 }
 
 }  // namespace
+
+bool ClsCampo::alwaysClean(const DirectField& p_Campo) noexcept
+{
+    return p_Campo.lecturaDirecta && !p_Campo.obligatorio && p_Campo.prefijo.empty() && p_Campo.sufijo.empty() &&
+           !claseComprobada(p_Campo.clase);
+}
 
 bool ClsCampo::booSinHallazgos(const RecordView& p_strRegistro, bool p_booValidarNum) const noexcept
 {

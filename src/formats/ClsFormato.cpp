@@ -254,6 +254,7 @@ std::shared_ptr<const ClsFormato::Plan> ClsFormato::currentPlan() const
         if (const ClsCampo* campo = fieldOf(item)) {
             if (campo->booDefineTipo()) plan->definen.emplace_back(campo, runtime::trimUpper(campo->strCampoCiego()));
             const DirectField& directo = plan->campos.emplace_back(campo->directField());
+            if (!ClsCampo::alwaysClean(directo)) plan->comprobados.push_back(directo);
             plan->longitud += directo.largo;
             if (directo.lecturaDirecta && directo.inicio > 0 && directo.largo > 0)
                 plan->finLectura = std::max<std::int64_t>(plan->finLectura,
@@ -543,7 +544,7 @@ bool ClsFormato::booVerificarRegistro(const RecordView& p_strRegistro, Collectio
     if (plan->soloCampos) {
         // A field with nothing to find is passed over; the others are checked
         // the usual way, in field order.
-        const std::vector<DirectField>& campos = plan->campos;
+        const std::vector<DirectField>& campos = plan->comprobados;
         for (std::size_t i = 0; i < campos.size(); ++i) {
             i += ClsCampo::cleanFields(campos.data() + i, campos.size() - i, p_strRegistro, p_booValidarNum);
             if (i == campos.size()) break;

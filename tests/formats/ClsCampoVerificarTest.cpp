@@ -2,7 +2,8 @@
 // gives what the check that copied each part of the field gave (kept here as
 // the reference), on valid, cut, blank, wrongly typed and non-ASCII records,
 // inside and outside a repeating table; a field is passed over unchecked
-// exactly when that check would find, show and note nothing.
+// exactly when that check would find, show and note nothing, and one taken
+// as always clean has nothing on any record.
 #include "FormatsTestSupport.h"
 
 #include "formats/ClsCampo.h"
@@ -230,6 +231,9 @@ TEST(ClsCampoVerificar, InPlaceCheckGivesTheCopyingChecksFindingsNotesAndCorrect
                                         ASSERT_EQ(campo->booSinHallazgos(RecordView(registro), validarNum),
                                                   enSitio && nada)
                                             << tipo.codigo << " '" << registro << "'";
+                                        if (ClsCampo::alwaysClean(campo->directField())) {
+                                            ASSERT_TRUE(nada) << tipo.codigo << " '" << registro << "'";
+                                        }
                                         ASSERT_TRUE(hallada == esperada)
                                             << tipo.codigo << " '" << registro << "' row " << fila
                                             << (obligatorio ? " mandatory" : "") << (validarNum ? " numbers" : "")
