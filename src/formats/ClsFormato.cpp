@@ -462,7 +462,7 @@ bool ClsFormato::booIdentificarRegistro(const RecordView& p_strRegistro) const
         const std::shared_ptr<const Plan> plan = currentPlan();
         if (plan->soloCampos) {
             for (const auto& [campo, valorTipo] : plan->definen)
-                if (runtime::trimUpper(runtime::trimView(campo->valueView(p_strRegistro, 0))) != valorTipo) return;
+                if (!runtime::equalsTrimUpper(campo->valueView(p_strRegistro, 0), valorTipo)) return;
             pertenece = true;
             return;
         }
