@@ -12,6 +12,8 @@
 #include "runtime/SystemTexts.h"
 #include "runtime/Text.h"
 
+#include <algorithm>
+
 using namespace formatstest;
 using formats::ClsCampo;
 using formats::FieldClass;
@@ -25,23 +27,22 @@ namespace {
 
 bool soloDigitos(std::string_view t)
 {
-    for (char c : t)
-        if (c < '0' || c > '9') return false;
-    return true;
+    return std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// The shape a decimal text must have: a sign first when asked, the point d
+// places from the end (a sign wins the first place), digits elsewhere.
 bool refDecimal(std::string_view t, std::int64_t d, bool conSigno)
 {
-    const std::int64_t p = static_cast<std::int64_t>(t.size()) - d;
-    for (std::int64_t i = 1; i <= static_cast<std::int64_t>(t.size()); ++i) {
-        const char c = t[static_cast<std::size_t>(i - 1)];
-        if (conSigno && i == 1) {
-            if (c != '+' && c != '-') return false;
-        } else if (i == p) {
-            if (c != '.') return false;
-        } else if (c < '0' || c > '9') {
-            return false;
-        }
+    std::string forma(t.size(), '9');
+    const std::int64_t punto = static_cast<std::int64_t>(t.size()) - d - 1;
+    if (punto >= 0) forma[static_cast<std::size_t>(punto)] = '.';
+    if (conSigno && !forma.empty()) forma[0] = 's';
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const bool bien = forma[i] == 's'   ? (t[i] == '+' || t[i] == '-')
+                          : forma[i] == '.' ? t[i] == '.'
+                                            : (t[i] >= '0' && t[i] <= '9');
+        if (!bien) return false;
     }
     return true;
 }
@@ -126,28 +127,6 @@ bool referencia(const ClsCampo& campo, const RecordView& registro, std::int32_t 
 
 // ---- fields and records ----------------------------------------------------
 
-std::shared_ptr<ClsCampo> hacerCampo(const std::string& tipo, int longitud, bool obligatorio, int inicio,
-                                     int largoFila)
-{
-    Collection fila;
-    fila.add(Variant("CAMPO_" + tipo), "NOMBRE");
-    fila.add(Variant(tipo), "TIPO_DATO");
-    fila.add(Variant(""), "VAL_DEF");
-    fila.add(Variant("Campo"), "DESCRIPCION");
-    fila.add(Variant(""), "OBJETO");
-    fila.add(Variant(""), "PROPIEDAD");
-    fila.add(Variant(""), "TIPO_VISOR");
-    fila.add(Variant("3"), "CONTADOR");
-    fila.add(Variant(std::to_string(longitud)), "LONGITUD");
-    fila.add(Variant("N"), "DEFINE_REG");
-    fila.add(Variant(obligatorio ? "S" : "N"), "OBLIGATORIO");
-    auto campo = std::make_shared<ClsCampo>();
-    EXPECT_TRUE(campo->booAsignarPropiedades(fila, "F", "T"));
-    std::int32_t posicion = inicio;
-    campo->booAgregar_LngIni_Campos(largoFila > 0, posicion, largoFila);
-    return campo;
-}
-
 struct Salida {
     bool ok = false;
     std::vector<std::string> hallazgos;
@@ -205,7 +184,8 @@ TEST(ClsCampoVerificar, InPlaceCheckGivesTheCopyingChecksFindingsNotesAndCorrect
     for (const Tipo& tipo : tipos)
         for (const bool obligatorio : {false, true})
             for (const bool enTabla : {false, true}) {
-                auto campo = hacerCampo(tipo.codigo, tipo.longitud, obligatorio, 3, enTabla ? 9 : 0);
+                auto campo = campoDeFila("CAMPO_" + std::string(tipo.codigo), tipo.codigo, tipo.longitud, "",
+                                          obligatorio, 3, enTabla ? 9 : 0);
                 for (const std::string& valor : valores)
                     for (const std::string& resto : {std::string(), std::string("Zñ0123456789")})
                         for (const std::size_t corte : {std::string::npos, std::size_t{4}}) {
