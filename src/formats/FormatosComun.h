@@ -59,7 +59,7 @@ std::string digitsOf(std::int64_t valor);
 class RecordView {
 public:
     RecordView(std::string_view texto);  // the text must outlive the view
-    // A text known to be plain ASCII (a part of an ASCII record), not scanned again.
+    // A text known to be plain ASCII (a slice of an ASCII record), not scanned again.
     static RecordView ofAscii(std::string_view texto)
     {
         RecordView vista;

@@ -1,5 +1,5 @@
 // Checking one field of a record: the check that reads the record in place
-// gives what the check that copied each part of the field gave (kept here as
+// gives what the check that copied each slice of the field gave (kept here as
 // the reference), on valid, cut, blank, wrongly typed and non-ASCII records,
 // inside and outside a repeating table; a field is passed over unchecked
 // exactly when that check would find, show and note nothing, and one taken
@@ -23,7 +23,7 @@ using runtime::Variant;
 
 namespace {
 
-// ---- the reference: the check as it was, copying every part --------------
+// ---- the reference: the check as it was, copying every slice -------------
 
 bool soloDigitos(std::string_view t)
 {
