@@ -70,6 +70,10 @@ bool ClsCampo::booAsignarPropiedades(const Collection& p_Datos, const std::strin
     m_booDefineTipo = runtime::trimUpper(leer(kDefineReg)) == "S";
     m_booObligatorio = runtime::trimUpper(leer(kObligatorio)) == "S";
     m_tipo = findFieldKind(m_strTipoCampo);
+    // The table's marks are a few characters.
+    m_lngLargoPrefijo = m_tipo ? static_cast<std::int16_t>(runtime::charCount(m_tipo->prefijo)) : 0;
+    m_lngLargoSufijo = m_tipo ? static_cast<std::int16_t>(runtime::charCount(m_tipo->sufijo)) : 0;
+    m_booTipoNum = m_strTipoCampo == "NUM";
     m_strClaveMAC = "K_" + digitsOf(m_lngContador);
     m_hashClaveMAC = Collection::keyHash(m_strClaveMAC);
     return ok;

@@ -40,6 +40,14 @@ struct DirectField {
     bool lecturaDirecta = false;
     std::string_view prefijo;
     std::string_view sufijo;
+    // What the check of a plain record needs: the type's class, its marks
+    // in characters, whether a plain NUM code is meant (its digits checked
+    // only when asked) and whether the field is mandatory.
+    FieldClass clase = FieldClass::TXT;
+    std::int16_t largoPrefijo = 0;
+    std::int16_t largoSufijo = 0;
+    bool tipoNum = false;
+    bool obligatorio = false;
 };
 
 class ClsCampo final : public runtime::Object {
@@ -119,6 +127,18 @@ public:
                                  runtime::Collection& p_Datos) const;
     bool booVerificarRegistro(const RecordView& p_strRegistro, std::int32_t p_lngFila, runtime::Collection& p_Errores,
                               clsInformeErrores* p_objInforme, bool p_booValidarNum) const;
+    // The field of a plain ASCII record, outside a table and of a known
+    // type, passes the check above with nothing to find, show or note;
+    // false means only that the check is to be made.
+    bool booSinHallazgos(const RecordView& p_strRegistro, bool p_booValidarNum) const noexcept;
+    // The same for the fields p_Campos[0 ..): how many of them, one after
+    // the other, pass.
+    // A field that no record gives anything to find, show or note: a known
+    // type outside a table, not mandatory, without marks and of a class
+    // whose contents are not tested.
+    static bool alwaysClean(const DirectField& p_Campo) noexcept;
+    static std::size_t cleanFields(const DirectField* p_Campos, std::size_t p_lngCampos,
+                                   const RecordView& p_strRegistro, bool p_booValidarNum) noexcept;
     std::string strExtraerValor(const RecordView& p_strRegistro, std::int16_t p_intFila) const;
     bool BooAsignarValor(std::string& p_strRegistro, const std::string& p_strValor, std::int16_t p_intFila,
                          bool p_booMostrarMensajeError, std::string& p_strMensajeError) const;
@@ -192,6 +212,11 @@ private:
     // Derived once the row is read: the type's entry (null outside the table)
     // and the key of the field's value in a MAC collection.
     const FieldKind* m_tipo = nullptr;
+    // The type's marks in characters, and whether its code is exactly "NUM"
+    // (whose digits are checked only when asked).
+    std::int16_t m_lngLargoPrefijo = 0;
+    std::int16_t m_lngLargoSufijo = 0;
+    bool m_booTipoNum = false;
     std::string m_strClaveMAC;
     std::size_t m_hashClaveMAC = runtime::Collection::keyHash({});
 

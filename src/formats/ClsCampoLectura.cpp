@@ -7,6 +7,8 @@
 #include "platform/Failure.h"
 #include "runtime/SystemTexts.h"
 
+#include <cstring>
+
 namespace formats {
 
 using runtime::Collection;
@@ -112,8 +114,16 @@ namespace {
 
 bool digitos(std::string_view t)
 {
-    for (char c : t)
-        if (c < '0' || c > '9') return false;
+    // Eight bytes at a time: each is a digit when its high half is 3 and
+    // adding 6 to it keeps it so (no carry leaves a byte whose high half is 3).
+    std::size_t i = 0;
+    for (std::uint64_t w; i + 8 <= t.size(); i += 8) {
+        std::memcpy(&w, t.data() + i, 8);
+        constexpr std::uint64_t kAltos = 0xF0F0F0F0F0F0F0F0ULL, kTres = 0x3030303030303030ULL;
+        if ((w & kAltos) != kTres || ((w + 0x0606060606060606ULL) & kAltos) != kTres) return false;
+    }
+    for (; i < t.size(); ++i)
+        if (t[i] < '0' || t[i] > '9') return false;
     return true;
 }
 
@@ -144,6 +154,47 @@ bool esDecimal(std::string_view t, std::int64_t d, bool conSigno)
         }
     }
     return true;
+}
+
+
+// The marks found around a value and its contents, by characters.
+struct Partes {
+    std::string_view prefijo;
+    std::string_view sufijo;
+    std::string_view parte;
+};
+
+// The lengths of the marks are in characters.
+[[gnu::always_inline]] inline Partes partesDe(const RecordView& vista, std::string_view prefijo, std::int64_t largoPrefijo,
+                                              std::string_view sufijo, std::int64_t largoSufijo,
+                                              std::int64_t longitud)
+{
+    Partes p;
+    if (!prefijo.empty()) p.prefijo = vista.upTo(largoPrefijo);
+    if (!sufijo.empty()) p.sufijo = vista.from(vista.length() - largoSufijo + 1 > 0 ? vista.length() - largoSufijo + 1 : 1);
+    p.parte = vista.slice(largoPrefijo + 1, longitud);
+    return p;
+}
+
+// The classes whose contents are tested.
+constexpr bool claseComprobada(FieldClass clase)
+{
+    return clase == FieldClass::NUM || clase == FieldClass::NUM_SIGNO || clase == FieldClass::NUMN ||
+           clase == FieldClass::DEC3 || clase == FieldClass::DEC3_MAS;
+}
+
+// The contents pass the test of their class (whole numbers only when asked).
+[[gnu::always_inline]] inline bool contenidoCorrecto(FieldClass clase, std::string_view parte, bool comprobarNumero)
+{
+    if (!claseComprobada(clase)) return true;
+    switch (clase) {
+    case FieldClass::NUM: return !comprobarNumero || digitos(parte);
+    case FieldClass::NUM_SIGNO: return esNumeroConSigno(parte);
+    case FieldClass::NUMN: return esNumeroN(parte);
+    case FieldClass::DEC3: return esDecimal(parte, 3, true);
+    case FieldClass::DEC3_MAS: return esDecimal(parte, 3, false);
+    default: return true;
+    }
 }
 
 // The finding and the report's note (in both languages) of a field whose
@@ -188,8 +239,10 @@ bool ClsCampo::booVerificarRegistro(const RecordView& p_strRegistro, std::int32_
 {
     bool ok = true;
     const bool sinFallo = platform::guarded("Verificar Registro_Campo", [&] {
-        std::string v(valueView(p_strRegistro, p_lngFila));
-        const std::string pos = digitsOf(lngPosicionInicial(p_lngFila));
+        // Views into the record: texts are made only for a finding.
+        const std::string_view v = valueView(p_strRegistro, p_lngFila);
+        const std::int32_t inicio = lngPosicionInicial(p_lngFila);
+        const auto pos = [&] { return digitsOf(inicio); };
         auto hallazgo = [&](const std::string& texto) {
             addItem(p_Errores, Variant(texto));
             ok = false;
@@ -197,55 +250,80 @@ bool ClsCampo::booVerificarRegistro(const RecordView& p_strRegistro, std::int32_
         if (!booCumpleObligatorio(v)) {
             hallazgo(runtime::systemText("formats.mandatoryEmptyFinding", {m_strNombreCampo}));
             if (p_objInforme)
-                p_objInforme->AgregarNota(*this, p_lngFila, v, 1, runtime::systemTextIn("C", "formats.noteMandatory"),
+                p_objInforme->AgregarNota(*this, p_lngFila, std::string(v), 1,
+                                          runtime::systemTextIn("C", "formats.noteMandatory"),
                                           runtime::systemTextIn("E", "formats.noteMandatory"));
         }
-        const std::string prefijo = strPrefijoTipo();
-        const std::string sufijo = strSufijoTipo();
-        const RecordView vista(v);
-        const std::int64_t largoPrefijo = static_cast<std::int64_t>(runtime::charCount(prefijo));
-        const std::string prefijoHallado(prefijo.empty() ? std::string_view() : vista.upTo(largoPrefijo));
-        std::string sufijoHallado;
-        if (!sufijo.empty()) {
-            const std::int64_t n = static_cast<std::int64_t>(runtime::charCount(sufijo));
-            sufijoHallado = std::string(vista.from(vista.length() - n + 1 > 0 ? vista.length() - n + 1 : 1));
-        }
-        const std::string parte(vista.slice(largoPrefijo + 1, m_intLongCampo));
+        const std::string_view prefijo = m_tipo ? m_tipo->prefijo : std::string_view();
+        const std::string_view sufijo = m_tipo ? m_tipo->sufijo : std::string_view();
+        const RecordView vista = p_strRegistro.isAscii() ? RecordView::ofAscii(v) : RecordView(v);
+        const Partes halladas = partesDe(vista, prefijo, m_lngLargoPrefijo, sufijo, m_lngLargoSufijo, m_intLongCampo);
+        const std::string_view prefijoHallado = halladas.prefijo;
+        const std::string_view sufijoHallado = halladas.sufijo;
+        const std::string_view parte = halladas.parte;
         if (prefijoHallado != prefijo) {
-            hallazgo(runtime::systemText("formats.badPrefixFinding", {m_strNombreCampo, pos}));
+            hallazgo(runtime::systemText("formats.badPrefixFinding", {m_strNombreCampo, pos()}));
             if (p_objInforme)
-                p_objInforme->AgregarNota(*this, p_lngFila, parte, 3,
+                p_objInforme->AgregarNota(*this, p_lngFila, std::string(parte), 3,
                                           runtime::systemTextIn("C", "formats.noteBadPrefix"),
                                           runtime::systemTextIn("E", "formats.noteBadPrefix"));
         }
         if (sufijoHallado != sufijo) {
-            hallazgo(runtime::systemText("formats.badSuffixFinding", {m_strNombreCampo, pos}));
+            hallazgo(runtime::systemText("formats.badSuffixFinding", {m_strNombreCampo, pos()}));
             if (p_objInforme)
-                p_objInforme->AgregarNota(*this, p_lngFila, parte, 3,
+                p_objInforme->AgregarNota(*this, p_lngFila, std::string(parte), 3,
                                           runtime::systemTextIn("C", "formats.noteBadSuffix"),
                                           runtime::systemTextIn("E", "formats.noteBadSuffix"));
         }
-        bool correcto = true;
-        switch (Clase()) {
-        case FieldClass::NUM:
-            if (m_strTipoCampo != "NUM" || p_booValidarNum) correcto = digitos(parte);
-            break;
-        case FieldClass::NUM_SIGNO:
-        case FieldClass::NUMN:
-            correcto = Clase() == FieldClass::NUMN ? esNumeroN(parte) : esNumeroConSigno(parte);
-            break;
-        case FieldClass::DEC3: correcto = esDecimal(parte, 3, true); break;
-        case FieldClass::DEC3_MAS: correcto = esDecimal(parte, 3, false); break;
-        default: break;
-        }
+        // Asked once: a type outside the table shows its box here.
+        const FieldClass clase = Clase();
+        const bool correcto =
+            contenidoCorrecto(clase, parte, clase != FieldClass::NUM || !m_booTipoNum || p_booValidarNum);
         if (!correcto) {
             std::string texto, descripcion, descripcionEus;
-            contentsFailure(Clase(), m_strNombreCampo, pos, texto, descripcion, descripcionEus);
+            contentsFailure(clase, m_strNombreCampo, pos(), texto, descripcion, descripcionEus);
             hallazgo(texto);
-            if (p_objInforme) p_objInforme->AgregarNota(*this, p_lngFila, parte, 2, descripcion, descripcionEus);
+            if (p_objInforme)
+                p_objInforme->AgregarNota(*this, p_lngFila, std::string(parte), 2, descripcion, descripcionEus);
         }
     });
     return ok && sinFallo;
+}
+
+namespace {
+
+// A field read in place (a known type outside a table) of a plain ASCII record.
+[[gnu::always_inline]] inline bool sinHallazgos(const DirectField& d, const RecordView& registro, bool validarNum)
+{
+    const std::string_view v = d.inicio > 0 ? registro.slice(d.inicio, d.largo) : std::string_view();
+    if (d.obligatorio && v.empty()) return false;
+    const Partes halladas = partesDe(RecordView::ofAscii(v), d.prefijo, d.largoPrefijo, d.sufijo, d.largoSufijo, d.longitud);
+    return halladas.prefijo == d.prefijo && halladas.sufijo == d.sufijo &&
+           contenidoCorrecto(d.clase, halladas.parte, !d.tipoNum || validarNum);
+}
+
+}  // namespace
+
+bool ClsCampo::alwaysClean(const DirectField& p_Campo) noexcept
+{
+    return p_Campo.lecturaDirecta && !p_Campo.obligatorio && p_Campo.prefijo.empty() && p_Campo.sufijo.empty() &&
+           !claseComprobada(p_Campo.clase);
+}
+
+bool ClsCampo::booSinHallazgos(const RecordView& p_strRegistro, bool p_booValidarNum) const noexcept
+{
+    const DirectField d = directField();
+    return cleanFields(&d, 1, p_strRegistro, p_booValidarNum) == 1;
+}
+
+std::size_t ClsCampo::cleanFields(const DirectField* p_Campos, std::size_t p_lngCampos,
+                                  const RecordView& p_strRegistro, bool p_booValidarNum) noexcept
+{
+    if (!p_strRegistro.isAscii()) return 0;
+    std::size_t i = 0;
+    while (i < p_lngCampos && p_Campos[i].lecturaDirecta && sinHallazgos(p_Campos[i], p_strRegistro, p_booValidarNum))
+        ++i;
+    return i;
 }
 
 }  // namespace formats

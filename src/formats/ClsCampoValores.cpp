@@ -427,7 +427,12 @@ DirectField ClsCampo::directField() const
     if (m_tipo) {
         d.prefijo = m_tipo->prefijo;
         d.sufijo = m_tipo->sufijo;
+        d.clase = m_tipo->clase;
     }
+    d.largoPrefijo = m_lngLargoPrefijo;
+    d.largoSufijo = m_lngLargoSufijo;
+    d.tipoNum = m_booTipoNum;
+    d.obligatorio = m_booObligatorio;
     if (!m_booObligatorio) d.escritura = valueWriting();
     return d;
 }

@@ -252,7 +252,9 @@ std::shared_ptr<const ClsFormato::Plan> ClsFormato::currentPlan() const
     plan->campos.reserve(static_cast<std::size_t>(m_colCampos->count()));
     for (const Variant& item : *m_colCampos) {
         if (const ClsCampo* campo = fieldOf(item)) {
+            if (campo->booDefineTipo()) plan->definen.emplace_back(campo, runtime::trimUpper(campo->strCampoCiego()));
             const DirectField& directo = plan->campos.emplace_back(campo->directField());
+            if (!ClsCampo::alwaysClean(directo)) plan->comprobados.push_back(directo);
             plan->longitud += directo.largo;
             if (directo.lecturaDirecta && directo.inicio > 0 && directo.largo > 0)
                 plan->finLectura = std::max<std::int64_t>(plan->finLectura,
@@ -457,6 +459,13 @@ bool ClsFormato::booIdentificarRegistro(const RecordView& p_strRegistro) const
 {
     bool pertenece = false;
     platform::guarded("Identificar Registro", [&] {
+        const std::shared_ptr<const Plan> plan = currentPlan();
+        if (plan->soloCampos) {
+            for (const auto& [campo, valorTipo] : plan->definen)
+                if (!runtime::equalsTrimUpper(campo->valueView(p_strRegistro, 0), valorTipo)) return;
+            pertenece = true;
+            return;
+        }
         for (const Variant& item : *m_colCampos) {
             const ClsCampo* campo = fieldOf(item);
             if (!campo || !campo->booDefineTipo()) continue;
@@ -531,6 +540,21 @@ bool ClsFormato::booVerificarRegistro(const RecordView& p_strRegistro, Collectio
                                       clsInformeErrores* p_objInforme, bool p_booValidarNum) const
 {
     bool ok = true;
+    const std::shared_ptr<const Plan> plan = currentPlan();
+    if (plan->soloCampos) {
+        // A field with nothing to find is passed over; the others are checked
+        // the usual way, in field order.
+        const std::vector<DirectField>& campos = plan->comprobados;
+        for (std::size_t i = 0; i < campos.size(); ++i) {
+            i += ClsCampo::cleanFields(campos.data() + i, campos.size() - i, p_strRegistro, p_booValidarNum);
+            if (i == campos.size()) break;
+            ok &= platform::guarded("Verificar Registro", [&] {
+                return campos[i].campo->booVerificarRegistro(p_strRegistro, 0, p_Errores, p_objInforme,
+                                                             p_booValidarNum);
+            });
+        }
+        return ok;
+    }
     for (const Variant& item : *m_colCampos)
         ok &= platform::guarded("Verificar Registro", [&] {
             if (const ClsCampo* campo = fieldOf(item))

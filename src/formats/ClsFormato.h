@@ -101,8 +101,11 @@ private:
         std::uint64_t generacion = 0;  // ClsCampo::generation() then
         bool soloCampos = true;        // every item is a ClsCampo
         std::vector<DirectField> campos;
+        std::vector<DirectField> comprobados;  // those of campos not always clean
         std::int64_t longitud = 0;     // of all the fields
         std::int64_t finLectura = 0;   // the last position a field read in place takes
+        // The fields that define the record type, with their values as compared.
+        std::vector<std::pair<const ClsCampo*, std::string>> definen;
     };
     std::shared_ptr<const Plan> currentPlan() const;
     // The plan in use; a copy of the format starts without one, since its

@@ -146,11 +146,4 @@ RecordView::RecordView(std::string_view texto) : m_texto(texto)
     m_offsets.push_back(static_cast<std::uint32_t>(texto.size()));
 }
 
-std::string_view RecordView::from(std::int64_t inicio) const
-{
-    if (inicio < 1) inicio = 1;
-    if (inicio > m_caracteres) return {};
-    return m_texto.substr(offset(inicio - 1));
-}
-
 }  // namespace formats

@@ -59,13 +59,21 @@ std::string digitsOf(std::int64_t valor);
 class RecordView {
 public:
     RecordView(std::string_view texto);  // the text must outlive the view
+    // A text known to be plain ASCII (a slice of an ASCII record), not scanned again.
+    static RecordView ofAscii(std::string_view texto)
+    {
+        RecordView vista;
+        vista.m_texto = texto;
+        vista.m_caracteres = static_cast<std::int64_t>(texto.size());
+        return vista;
+    }
     std::int64_t length() const { return m_caracteres; }
     // Plain ASCII: a character a byte, so positions are offsets in text().
     bool isAscii() const { return m_offsets.empty(); }
     std::string_view text() const { return m_texto; }
     // `cuantos` characters from the 1-based position `inicio` (fewer when the
     // record ends sooner; empty when it ends before).
-    std::string_view slice(std::int64_t inicio, std::int64_t cuantos) const
+    [[gnu::always_inline]] std::string_view slice(std::int64_t inicio, std::int64_t cuantos) const
     {
         if (inicio < 1) inicio = 1;
         if (cuantos <= 0 || inicio > m_caracteres) return {};
@@ -79,9 +87,15 @@ public:
     // Characters 1 .. hasta (the whole record when shorter).
     std::string_view upTo(std::int64_t hasta) const { return slice(1, hasta); }
     // From the 1-based position to the end ("" when the record is shorter).
-    std::string_view from(std::int64_t inicio) const;
+    std::string_view from(std::int64_t inicio) const
+    {
+        if (inicio < 1) inicio = 1;
+        if (inicio > m_caracteres) return {};
+        return m_texto.substr(offset(inicio - 1));
+    }
 
 private:
+    RecordView() = default;
     std::size_t offset(std::int64_t posicion0) const
     {
         if (posicion0 <= 0) return 0;

@@ -402,10 +402,15 @@ bool clsProcesadorFicheros::booVerificarRegistro_Extendida(const std::string& p_
 {
     if (p_strFormato.empty()) return booFTO_Validar_Extendida(p_strRegistro, p_Errores, p_strFormato, true);
     bool ok = false;
-    platform::guarded("booVerificarRegistro_Extendida: '" + p_strFormato + "'", [&] {
-        ClsFormato* formato = namedFormat(p_strFormato);
-        ok = formato->booVerificarRegistro(RecordView(p_strRegistro), p_Errores, nullptr, true);
-    });
+    // The title is composed only when a failure is shown.
+    platform::Failure fallo;
+    if (!platform::catchFailure(
+            [&] {
+                ClsFormato* formato = namedFormat(p_strFormato);
+                ok = formato->booVerificarRegistro(RecordView(p_strRegistro), p_Errores, nullptr, true);
+            },
+            fallo))
+        platform::showFailure(fallo, "booVerificarRegistro_Extendida: '" + p_strFormato + "'");
     return ok;
 }
 

@@ -140,11 +140,14 @@ ResultadoLectura ImportReader::booProcesarFichero(const std::string& fichero, Re
             identificar[2] = false;
             identificar[3] = tabla;
             const bool esEspecial = caller.booCall("booIdentificarRegistrosEspeciales", identificar);
-            std::string devuelto = asText(identificar[0]);
-            if (devuelto != registro) {
-                registro = std::move(devuelto);
-                cambiado = registro;
-                textoCambiado = &cambiado;
+            // The record handed back as it went is not copied again.
+            if (const std::string* mismo = identificar[0].stringPtr(); !mismo || *mismo != registro) {
+                std::string devuelto = asText(identificar[0]);
+                if (devuelto != registro) {
+                    registro = std::move(devuelto);
+                    cambiado = registro;
+                    textoCambiado = &cambiado;
+                }
             }
             nombreFormato = esEspecial ? asText(identificar[1]) : std::string();
             especial = nombreFormato;

@@ -101,6 +101,19 @@ char32_t toLowerChar(char32_t c)
 
 std::string trimUpper(std::string_view text) { return toUpper(trimView(text)); }
 
+bool equalsTrimUpper(std::string_view text, std::string_view upper)
+{
+    const std::string_view t = trimView(text);
+    if (t.size() != upper.size()) return false;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const unsigned char c = byteAt(t, i);
+        // Beyond ASCII the whole rule applies.
+        if (c >= 0x80) return toUpper(t) == upper;
+        if ((c >= 'a' && c <= 'z' ? c - 32 : c) != byteAt(upper, i)) return false;
+    }
+    return true;
+}
+
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to)
 {
     if (from.empty()) return std::string(text);

@@ -35,6 +35,9 @@ char32_t toLowerChar(char32_t c);
 // Trimmed of spaces and in capitals: the form in which names and codes are
 // kept and looked up.
 std::string trimUpper(std::string_view text);
+// trimUpper(text) == upper, without making the text (the case rule keeps
+// the length in bytes).
+bool equalsTrimUpper(std::string_view text, std::string_view upper);
 
 // '0'..'9'. Inline: date and number readers ask it of every character.
 inline bool isDigit(char c) { return c >= '0' && c <= '9'; }

@@ -14,23 +14,7 @@ namespace {
 ClsCampo hacerCampo(const std::string& tipo, int longitud, const std::string& nombre = "CAMPO",
                     const std::string& valDef = "")
 {
-    Collection fila;
-    fila.add(Variant(nombre), "NOMBRE");
-    fila.add(Variant(tipo), "TIPO_DATO");
-    fila.add(Variant(valDef), "VAL_DEF");
-    fila.add(Variant(""), "DESCRIPCION");
-    fila.add(Variant(""), "OBJETO");
-    fila.add(Variant(""), "PROPIEDAD");
-    fila.add(Variant(""), "TIPO_VISOR");
-    fila.add(Variant("1"), "CONTADOR");
-    fila.add(Variant(std::to_string(longitud)), "LONGITUD");
-    fila.add(Variant("N"), "DEFINE_REG");
-    fila.add(Variant("N"), "OBLIGATORIO");
-    ClsCampo campo;
-    EXPECT_TRUE(campo.booAsignarPropiedades(fila, "F", "T"));
-    std::int32_t posicion = 1;
-    campo.booAgregar_LngIni_Campos(false, posicion, 0);
-    return campo;
+    return *campoDeFila(nombre, tipo, longitud, valDef);
 }
 
 struct Caso {

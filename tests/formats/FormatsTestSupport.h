@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/ClsCampo.h"
 #include "formats/clsProcesadorFicheros.h"
 #include "platform/db/Database.h"
 #include "platform/db/JetSql.h"
@@ -92,6 +93,31 @@ inline Fila tabla(const std::string& tipo, int orden, const std::string& nombre,
     f.tipoDato = std::to_string(filas);
     f.longitud = std::to_string(campos);
     return f;
+}
+
+// A field filled from a format-table row with these texts, placed from
+// `inicio` (in rows of `largoFila` characters when that is not 0).
+inline std::shared_ptr<formats::ClsCampo> campoDeFila(const std::string& nombre, const std::string& tipo, int longitud,
+                                                      const std::string& valDef = "", bool obligatorio = false,
+                                                      int inicio = 1, int largoFila = 0)
+{
+    runtime::Collection fila;
+    fila.add(runtime::Variant(nombre), "NOMBRE");
+    fila.add(runtime::Variant(tipo), "TIPO_DATO");
+    fila.add(runtime::Variant(valDef), "VAL_DEF");
+    fila.add(runtime::Variant(""), "DESCRIPCION");
+    fila.add(runtime::Variant(""), "OBJETO");
+    fila.add(runtime::Variant(""), "PROPIEDAD");
+    fila.add(runtime::Variant(""), "TIPO_VISOR");
+    fila.add(runtime::Variant("1"), "CONTADOR");
+    fila.add(runtime::Variant(std::to_string(longitud)), "LONGITUD");
+    fila.add(runtime::Variant("N"), "DEFINE_REG");
+    fila.add(runtime::Variant(obligatorio ? "S" : "N"), "OBLIGATORIO");
+    auto campo = std::make_shared<formats::ClsCampo>();
+    EXPECT_TRUE(campo->booAsignarPropiedades(fila, "F", "T"));
+    std::int32_t posicion = inicio;
+    campo->booAgregar_LngIni_Campos(largoFila > 0, posicion, largoFila);
+    return campo;
 }
 
 // Queues OK answers for `n` boxes.

@@ -240,3 +240,20 @@ TEST(clsProcesadorFicherosLectura, ASplitIntoAUsedCollectionEqualsAFreshOne)
     }
     EXPECT_EQ(texto(used, "K_13"), "xyz");
 }
+
+TEST(clsProcesadorFicherosLectura, RecordTypeOfAFormatWithoutTablesIgnoresBlanksAndCase)
+{
+    // Two defining fields, the second with a value in lower case; "Z" takes
+    // what "C" refuses.
+    auto base = crearTabla("FMTC", {campo("C", 1, 1, "TIPO", "TXT", 1, "c", "S"),
+                                    campo("C", 2, 2, "CLAVE", "TXT", 3, " xY", "S"),
+                                    campo("C", 3, 3, "RESTO", "NUM", 2), campo("Z", 1, 0, "TODO", "TXT", 4)});
+    clsProcesadorFicheros p;
+    ASSERT_TRUE(p.booFormatos_Cargar(&base, "FMTC"));
+    const struct {
+        const char* registro;
+        const char* formato;
+    } casos[] = {{"CXY 12", "C"}, {"cxy", "C"}, {"c xy", "C"}, {"C XY", "C"}, {"CXY", "C"},
+                 {"Cx", "Z"},     {"", "Z"},    {"CXÑ", "Z"},  {"DXY", "Z"},  {" XY", "Z"}};
+    for (const auto& caso : casos) EXPECT_EQ(p.strFormato(caso.registro), caso.formato) << caso.registro;
+}

@@ -59,6 +59,19 @@ TEST(Text, ChangesCaseOfAsciiAndLatinLetters)
     EXPECT_EQ(trimUpper("  año "), "AÑO");
 }
 
+TEST(Text, EqualsTrimUpperAsTheMadeTextWould)
+{
+    const char* textos[] = {"", " ", "a", "A", " a ", "ab", "aB ", "a b", "año", " AÑO", "ÿ", "Ÿ", "\xC3", "\xC3" "a",
+                            "z{", "Z[", "@`", "1", " 1 ", "\t1", "ñ", "Ñ"};
+    for (const char* texto : textos)
+        for (const char* otro : textos) {
+            const std::string mayusculas = trimUpper(otro);
+            for (const std::string& buscado : {std::string(otro), mayusculas})
+                EXPECT_EQ(equalsTrimUpper(texto, buscado), trimUpper(texto) == buscado)
+                    << "'" << texto << "' '" << buscado << "'";
+        }
+}
+
 TEST(Text, ComparesByTheSameRule)
 {
     // Every code point up to U+017F: the text rule and the code-point rule agree.
