@@ -223,7 +223,8 @@ runtime::Collection ValidacionesTest::colPresentador(const Campos& p_Cambios, co
             "ATTACH DATABASE '" + referencia + "' AS ref;"
             "CREATE TABLE WV_OBJETOS AS SELECT * FROM ref.WV_OBJETOS;"
             "CREATE TABLE PERIODO AS SELECT * FROM ref.WV_OBJETOS WHERE OBJETO = 'DECLARANTE' AND "
-            "CAMPO IN ('PERIODO', 'NIF_REPR');"
+            "CAMPO IN ('PERIODO', 'NIF_REPR') AND CAMPO NOT IN "
+            "(SELECT CAMPO FROM ref.WV_OBJETOS WHERE OBJETO = 'PRESENTADOR');"
             "UPDATE PERIODO SET OBJETO = 'PRESENTADOR', ORDEN = ORDEN + 1000;"
             "INSERT INTO WV_OBJETOS SELECT * FROM PERIODO;"
             "DETACH DATABASE ref;",
