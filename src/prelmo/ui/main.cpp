@@ -2,6 +2,8 @@
 // file; it shows its progress window and tells the outcome by its log and
 // its exit status.
 #include <QApplication>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QWidget>
 
 #include <csignal>
@@ -10,11 +12,17 @@
 #include <utility>
 
 #include "platform/BatchUserInterface.h"
+#include "platform/ComponentRegistry.h"
 #include "platform/ui/QtUserInterface.h"
 #include "prelmo/Principal.h"
+#include "printengine/PrintEngineComponents.h"
+#include "printengine/ui/PrintEngineUi.h"
+#include "printoutputs/ProcesadorMotor.h"
+#include "printoutputs/clsPresentacion.h"
 #include "printrules/clsValidaciones.h"
 #include "printservices/ui/InstalarVentanas.h"
 #include "printservices/ui/clsGestorProgreso.h"
+#include "transmission/printmodule/GeneradorModuloImpresion.h"
 
 namespace {
 
@@ -45,8 +53,22 @@ int main(int argc, char** argv)
     printservices::instalarVentanasImpresion();
     const std::string lineaComandos = argc > 1 ? std::string(argv[1]) : std::string();
     printservices::clsGestorProgreso progreso;
+    // The forms print through the engine on the system's queues or into a
+    // PDF, which the desktop's viewer opens when the parameters ask.
+    const auto superficie = printengineui::installPrintEngineUi();
+    printengine::registerPrintEngineComponents();
+    transmission::registerTransmissionComponents();
+    printoutputs::installPdfOpener([](const std::string& p_strFichero) {
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(p_strFichero)));
+    });
     prelmo::Factorias factorias = prelmo::factoriasProvisionales();
     factorias.validaciones = printrules::crearValidaciones;
+    factorias.presentacion = printoutputs::factoriaPresentacion(printoutputs::entornoPrograma());
+    factorias.gestorXML = []() -> std::shared_ptr<prelmo::iGestorXML> {
+        std::shared_ptr<prelmo::iGestorXML> generador;
+        platform::ComponentRegistry::createAs("Xemlin.clsGestor_XML", generador);
+        return generador;
+    };
     return prelmo::Main(lineaComandos, std::move(factorias), progreso);
 }
 
