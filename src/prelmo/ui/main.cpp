@@ -7,12 +7,15 @@
 #include <QWidget>
 
 #include <csignal>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <utility>
 
+#include "base/QLG_FIC.h"
 #include "platform/BatchUserInterface.h"
 #include "platform/ComponentRegistry.h"
+#include "platform/Folders.h"
 #include "platform/ui/QtUserInterface.h"
 #include "prelmo/Principal.h"
 #include "printengine/PrintEngineComponents.h"
@@ -41,6 +44,12 @@ int main(int argc, char** argv)
     accion.sa_handler = alTerminar;
     sigemptyset(&accion.sa_mask);
     sigaction(SIGTERM, &accion, nullptr);
+
+    // The print module lies in VEXDIR of the program folder; what it reads
+    // from the program folder (the marking key of the internet file) is
+    // above it.
+    if (!std::getenv("OSTRELO_PROGRAM_DIR"))
+        ::setenv("OSTRELO_PROGRAM_DIR", QLG_FIC::strCarpetaPadre(platform::executableFolder()).c_str(), 1);
 
     QApplication aplicacion(argc, argv);
     // Without a screen nobody can answer a box: each is logged and takes its
