@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "base/QLG_BAS.h"
 #include "base/QLG_FIC.h"
 #include "base/QLG_FOR.h"
+#include "formats/RecordLayout.h"
 #include "formats/clsProcesadorFicheros.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/Failure.h"
@@ -192,6 +194,10 @@ bool clsPresentacion::booDatosInternet(std::string& p_strFicheroPaginas)
         if (!internet || !dec340 || !presentador || !clsGestorXML) platform::raiseFailure(5);
     };
     const std::int32_t n = colDeclaraciones.count();
+    // The record kind lies where every format has it: read in place, line
+    // after line, without looking for each line's format.
+    formats::FieldPlace tipoRegistro;
+    paso([&] { tipoRegistro = clsProcesadorFicheros->fieldPlace("1", "TIPO_REG"); });
     paso([&] {
         p_strFicheroPaginas = QLG_BAS::strFicheroTemporal("XUI");
         // Terminar deletes it should the generator never take it.
@@ -265,16 +271,23 @@ bool clsPresentacion::booDatosInternet(std::string& p_strFicheroPaginas)
             // After a failure the later declarations go without their lines.
             if (correcto) {
                 const std::string fichero = objDeclaracion(i)->strFicheroDisco();
-                std::ifstream entrada(fichero, std::ios::binary);
+                std::vector<char> memoria(1 << 20);
+                std::ifstream entrada;
+                entrada.rdbuf()->pubsetbuf(memoria.data(), static_cast<std::streamsize>(memoria.size()));
+                entrada.open(fichero, std::ios::binary);
                 if (!entrada) throw platform::Failure("File not found", 53);
+                std::error_code error;
+                // Records of 500 characters and their line break.
+                lineas.reserve(static_cast<std::size_t>(std::filesystem::file_size(fichero, error) / 502 + 1));
                 std::string linea;
                 while (correcto && std::getline(entrada, linea)) {
                     if (!linea.empty() && linea.back() == '\r') linea.pop_back();
                     if (runtime::isBlank(linea)) continue;
-                    if (clsProcesadorFicheros->strFTO_ExtraerCampo(linea, "TIPO_REG", "", 0) == "1" &&
+                    if (tipoRegistro.read(linea) == "1" &&
                         !clsProcesadorFicheros->booFTO_AsignarValor(linea, "T", "SOPORTE", "", 0))
                         correcto = false;
-                    lineas.push_back(linea);
+                    lineas.push_back(std::move(linea));
+                    linea.clear();
                 }
             }
             clsGestorXML->AddDeclaracion(datos, runtime::Collection::create(), std::move(lineas), false,
