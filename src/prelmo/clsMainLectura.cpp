@@ -423,8 +423,17 @@ bool clsMain::booLeerFicheroDatos(printservices::ProgressSink& p_Progreso)
             const std::string internet = m_objParametros->strParametro("F_INTERNET");
             if (!runtime::trim(internet).empty()) {
                 if (!presentacion->booValidarEjercicioPeriodoXML(errores)) declaracionInvalida = true;
-                if (!errorEjecucion && !declaracionInvalida && !presentacion->booObtenerInternet(errores, visto0))
+                if (!errorEjecucion && !declaracionInvalida && !presentacion->booObtenerInternet(errores, visto0)) {
                     errorEjecucion = true;
+                    // The sheet's print job or its PDF that failed.
+                    const std::string fallo = presentacion->strFalloSalidas();
+                    if (!fallo.empty()) {
+                        const std::string anterior = referencia;
+                        referencia.clear();
+                        hallazgo("085", 0, "GRV", fallo);
+                        referencia = anterior;
+                    }
+                }
             } else {
                 std::string soporte;
                 if (!presentacion->booSeleccionarUnidad(canceladoSalida, errores, soporte)) errorEjecucion = true;

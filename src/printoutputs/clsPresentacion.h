@@ -92,6 +92,8 @@ private:
     bool booRegistroPresentador(std::string& p_strRegistro, const std::string& p_strOrigen,
                                 const std::string& p_strSoporte);
     void BorrarTemporales();
+    // Saves the PDF of the outputs, opened when the parameters ask.
+    bool booGuardarPdf(iDocPDF& p_objDocPDF);
 
     EntornoSalidas m_Entorno;
     std::shared_ptr<iProcesadorImpresion> m_objProcImp;

@@ -439,18 +439,22 @@ bool clsPresentacion::booObtenerSalidas(const std::string& p_strNFSoporte)
 
     if (!fallo && conPdf && documentoPdf && !runtime::trim(documentoPdf->strNombreFicheroPDF()).empty())
         paso([&] {
-            const std::string origen = prelmo::FuncionesBasicas::strLeerIni(
-                clsGestorParametros->strFicheroParametros, "PARAMETROS", "ORIGENGRABACION", "0");
-            const bool abrir = clsGestorParametros->BooAbrirPDF() &&
-                               (clsGestorParametros->BooXuq() || runtime::toUpper(origen) == "1");
-            // A PDF that could not be written fails the run: the user would
-            // otherwise file without the forms.
-            if (!documentoPdf->booGenerarDocumentoPDF(abrir)) {
-                fallo = true;
-                m_strFalloSalidas = "(" + documentoPdf->strNombreFicheroPDF() + ")";
-            }
+            if (!booGuardarPdf(*documentoPdf)) fallo = true;
         });
     return !fallo;
+}
+
+bool clsPresentacion::booGuardarPdf(iDocPDF& p_objDocPDF)
+{
+    const std::string origen = prelmo::FuncionesBasicas::strLeerIni(clsGestorParametros->strFicheroParametros,
+                                                                    "PARAMETROS", "ORIGENGRABACION", "0");
+    const bool abrir =
+        clsGestorParametros->BooAbrirPDF() && (clsGestorParametros->BooXuq() || runtime::toUpper(origen) == "1");
+    // A PDF that could not be written fails the run: the user would otherwise
+    // file without the forms.
+    if (p_objDocPDF.booGenerarDocumentoPDF(abrir)) return true;
+    m_strFalloSalidas = "(" + p_objDocPDF.strNombreFicheroPDF() + ")";
+    return false;
 }
 
 }  // namespace printoutputs

@@ -404,14 +404,7 @@ bool clsPresentacion::booImprimirHojaInternet(iProcesadorImpresion& p_objProcImp
     });
     if (!fallo && !runtime::trim(documentoPdf->strNombreFicheroPDF()).empty())
         paso([&] {
-            const std::string origen = prelmo::FuncionesBasicas::strLeerIni(
-                clsGestorParametros->strFicheroParametros, "PARAMETROS", "ORIGENGRABACION", "0");
-            const bool abrir = clsGestorParametros->BooAbrirPDF() &&
-                               (clsGestorParametros->BooXuq() || runtime::toUpper(origen) == "1");
-            if (!documentoPdf->booGenerarDocumentoPDF(abrir)) {
-                fallo = true;
-                m_strFalloSalidas = "(" + documentoPdf->strNombreFicheroPDF() + ")";
-            }
+            if (!booGuardarPdf(*documentoPdf)) fallo = true;
         });
     return !fallo;
 }
