@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <system_error>
 #include <string>
 
 #include "runtime/Variant.h"
@@ -20,6 +22,15 @@ inline std::int32_t lngReparto(std::int64_t p_lngPasos)
 {
     if (p_lngPasos <= 0) return 0;
     return static_cast<std::int32_t>(std::nearbyint(100.0 / static_cast<double>(p_lngPasos)));
+}
+
+// Makes the folder of a file the outputs write, when it is missing; a folder
+// that cannot be made is told by the write that follows.
+inline void CrearCarpetaDe(const std::string& p_strFichero)
+{
+    const std::filesystem::path carpeta = std::filesystem::path(p_strFichero).parent_path();
+    std::error_code error;
+    if (!carpeta.empty()) std::filesystem::create_directories(carpeta, error);
 }
 
 }  // namespace printoutputs

@@ -450,6 +450,8 @@ bool clsPresentacion::booGuardarPdf(iDocPDF& p_objDocPDF)
                                                                     "PARAMETROS", "ORIGENGRABACION", "0");
     const bool abrir =
         clsGestorParametros->BooAbrirPDF() && (clsGestorParametros->BooXuq() || runtime::toUpper(origen) == "1");
+    // Ostrelo names the PDF in its own folder, which nothing else makes.
+    CrearCarpetaDe(p_objDocPDF.strNombreFicheroPDF());
     // A PDF that could not be written fails the run: the user would otherwise
     // file without the forms.
     if (p_objDocPDF.booGenerarDocumentoPDF(abrir)) return true;

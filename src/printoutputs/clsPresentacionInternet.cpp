@@ -321,7 +321,10 @@ bool clsPresentacion::booGenerarFicheroInternet(runtime::Collection& p_colErrore
         cabecera->add(texto(codigo.substr(0, codigo.empty() ? 0 : 1)), "K_442");
         cabecera->add(texto(strTextoVersion()), "K_" + std::to_string(objetos.lngContador("INTERNET", "VERSION")));
         const std::int32_t partes = n == 1 ? 1 : n + 1;
-        if (clsGestorXML->booGenerarFichero(runtime::trim(strParametro("F_INTERNET")), cabecera, true, partes,
+        const std::string ruta = runtime::trim(strParametro("F_INTERNET"));
+        // Ostrelo names the file in its Nubaro folder, which nothing else makes.
+        CrearCarpetaDe(ruta);
+        if (clsGestorXML->booGenerarFichero(ruta, cabecera, true, partes,
                                             std::to_string(m_Entorno.lngMajor), std::to_string(m_Entorno.lngMinor),
                                             std::to_string(m_Entorno.lngRevision), true, "")) {
             // The generator has taken the page file.
