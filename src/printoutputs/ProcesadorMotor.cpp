@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/B_API.h"
 #include "base/QLG_FIC.h"
 #include "platform/ComponentRegistry.h"
 #include "prelmo/Principal.h"
@@ -12,15 +13,7 @@ namespace printoutputs {
 
 namespace {
 
-AbridorPDF& abridor()
-{
-    static AbridorPDF instalado;
-    return instalado;
-}
-
-// The engine's PDF document behind the outputs' seam: the name is kept
-// here, the pages by the engine, and the saved file is opened by the
-// program's opener rather than by the document itself.
+// The engine's PDF document behind the outputs' seam.
 class DocPDFMotor final : public iDocPDF {
 public:
     std::shared_ptr<printengine::clsDocPDF> objDoc;
@@ -31,17 +24,12 @@ public:
     {
         if (objDoc->strNombreFicheroPDF.empty()) return false;
         if (!objDoc->booGenerarDocumentoPDF_Como(objDoc->strNombreFicheroPDF, false)) return false;
-        if (p_booAbrir && abridor()) abridor()(objDoc->strNombreFicheroPDF);
+        if (p_booAbrir) B_API::booAbrirConProgramaAsociado(objDoc->strNombreFicheroPDF);
         return true;
     }
 };
 
 }  // namespace
-
-AbridorPDF installPdfOpener(AbridorPDF p_Abridor)
-{
-    return std::exchange(abridor(), std::move(p_Abridor));
-}
 
 ProcesadorMotor::ProcesadorMotor(std::shared_ptr<printengine::ClsProcesadorImpresion> p_objProcesador)
     : m_objProcesador(std::move(p_objProcesador))

@@ -1,7 +1,7 @@
 // The filing outputs' seam over the print engine: a processor created as
 // "Sorvix.ClsProcesadorImpresion", the print module's build of the engine,
 // with its documents in file mode and its PDF documents. A saved PDF is
-// opened through the opener installed by the program (the desktop's viewer).
+// opened through the desktop opener of the base library.
 #pragma once
 
 #include <functional>
@@ -15,10 +15,6 @@ class ClsProcesadorImpresion;
 }
 
 namespace printoutputs {
-
-// Opens a saved PDF file with the program the desktop associates with it.
-using AbridorPDF = std::function<bool(const std::string& p_strFichero)>;
-AbridorPDF installPdfOpener(AbridorPDF p_Abridor);
 
 class ProcesadorMotor final : public iProcesadorImpresion {
 public:

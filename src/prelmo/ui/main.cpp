@@ -12,6 +12,7 @@
 #include <string>
 #include <utility>
 
+#include "base/B_API.h"
 #include "base/QLG_FIC.h"
 #include "platform/BatchUserInterface.h"
 #include "platform/ComponentRegistry.h"
@@ -67,8 +68,8 @@ int main(int argc, char** argv)
     const auto superficie = printengineui::installPrintEngineUi();
     printengine::registerPrintEngineComponents();
     transmission::registerTransmissionComponents();
-    printoutputs::installPdfOpener([](const std::string& p_strFichero) {
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(p_strFichero)));
+    B_API::installDesktopOpener([](const std::string& p_strDocumento, std::string&) {
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(p_strDocumento)));
     });
     prelmo::Factorias factorias = prelmo::factoriasProvisionales();
     factorias.validaciones = printrules::crearValidaciones;
