@@ -183,7 +183,13 @@ void PresentacionTest::SetUp()
     entorno.lngMajor = 1;
     entorno.lngMinor = 2;
     entorno.lngRevision = 0;
-    p = std::make_unique<printoutputs::clsPresentacion>(entorno);
+    NuevaPresentacion(entorno);
+}
+
+void PresentacionTest::NuevaPresentacion(const printoutputs::EntornoSalidas& p_Entorno)
+{
+    if (p) p->Terminar();
+    p = std::make_unique<printoutputs::clsPresentacion>(p_Entorno);
     for (std::size_t i = 0; i < prelmo::kNumListas; ++i) {
         ASSERT_TRUE(m_Listas[i].booCargar_Descripciones(m_Dtb.get(), prelmo::kListasCodigos[i].strTabla,
                                                         prelmo::kListasCodigos[i].strCampoClave));

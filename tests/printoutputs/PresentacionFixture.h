@@ -98,6 +98,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // A new filing object over that environment, wired to the managers.
+    void NuevaPresentacion(const printoutputs::EntornoSalidas& p_Entorno);
     void Parametro(const std::string& p_strNombre, const std::string& p_strValor);
     void Ini(const std::string& p_strClave, const std::string& p_strValor);
 
