@@ -2,7 +2,7 @@
 // page-record file into a PDF-format QPrinter through the engine, beside a
 // bare QPainter loop drawing the same texts at the same places on the same
 // kind of printer. The peak memory of the process goes with each (peak_MB).
-#include "printengine/B_FUN_IMAGEN.h"
+#include "StoredDocument.h"
 #include "printengine/B_Impresion.h"
 #include "printengine/ClsProcesadorImpresion.h"
 #include "printengine/clsGestorImpresionPDF.h"
@@ -48,31 +48,13 @@ std::string scratch()
     return path;
 }
 
-std::string valueOf(int page, int field)
-{
-    return std::to_string(page * 100 + field) + ",50";
-}
-
 const std::string& storedDocument()
 {
     static const std::string path = [] {
         const std::string form = scratch() + "/34001.SVG";
         std::ofstream(form) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="190mm" height="270mm"/>)";
         std::string file = scratch() + "/PRELMO.TXT";
-        PropertyCollection doc = B_FUN_IMAGEN::colPropiedadesDOC();
-        B_FUN_IMAGEN::strPropiedadObjeto(doc, "CODIGO_APLICACION", "PRELMO");
-        PageRecordOutput out;
-        B_FUN_IMAGEN::booIniciarFicheroDOC(out, file, doc);
-        for (int p = 1; p <= kPages; ++p) {
-            PaginaAlmacenada page = B_FUN_IMAGEN::colNuevaPagina();
-            B_FUN_IMAGEN::strPropiedadPagina(page, "COD_PAGINA", "34001");
-            B_FUN_IMAGEN::strPropiedadPagina(page, "PREIMPRESO_WMF", form);
-            for (int f = 1; f <= kFields; ++f)
-                B_FUN_IMAGEN::AgregarCampo(page, 1200, 400 * f, valueOf(p, f), "TXT", std::to_string(100 + f),
-                                           std::to_string(f), 0, "IM", "", "", "", "", 0, "");
-            B_FUN_IMAGEN::booAgregarPagina(out, page, nullptr, nullptr);
-        }
-        out.close();
+        benchprint::writeStoredDocument(file, form, kPages, kFields);
         return file;
     }();
     return path;
@@ -117,7 +99,7 @@ void BM_BareQPainterLoop(benchmark::State& state)
         for (int p = 1; p <= kPages; ++p) {
             if (p > 1) printer.newPage();
             for (int f = 1; f <= kFields; ++f)
-                painter.drawText(QPointF(1200, 400 * f + ascent), QString::fromStdString(valueOf(p, f)));
+                painter.drawText(QPointF(1200, 400 * f + ascent), QString::fromStdString(benchprint::valueOf(p, f)));
         }
         painter.end();
     }

@@ -55,13 +55,13 @@ void ImprimirMarcarEjemplarNoValido(ClsProcesadorImpresion& p_objPi, std::int32_
         if (!manager) return;
         for (int i = 0; i < 3; ++i)
             platform::guarded("ImprimirMarcarEjemplarNoValido", [&] {
-                manager->booImprimirValor(*p_objDocPDF, kMarcaX[i] + 1000, kMarcaY[i] + 700, development, false,
+                manager->booImprimirValor(p_objDocPDF, kMarcaX[i] + 1000, kMarcaY[i] + 700, development, false,
                                           kRotacionMarcaPdf);
-                manager->booImprimirValor(*p_objDocPDF, kMarcaX[i], kMarcaY[i] + 250, notValid, false,
+                manager->booImprimirValor(p_objDocPDF, kMarcaX[i], kMarcaY[i] + 250, notValid, false,
                                           kRotacionMarcaPdf);
             });
         platform::guarded("ImprimirMarcarEjemplarNoValido",
-                          [&] { manager->booImprimirValor(*p_objDocPDF, 0, 0, notValid, false, 0); });
+                          [&] { manager->booImprimirValor(p_objDocPDF, 0, 0, notValid, false, 0); });
     } else if (p_intSalida == 2) {
         PrinterSurface& surface = printerSurface();
         for (int i = 0; i < 3; ++i)
@@ -98,7 +98,7 @@ void ImprimirPaginaMemorizada(ClsProcesadorImpresion& p_objPi, const PropertyCol
         if (!p_objDocPDF) {
             Impresora_ImprimirPreimpreso(image, failed);
         } else if (const auto& manager = p_objPi.objGestorImpresionPDF()) {
-            manager->booNuevaPagina(*p_objDocPDF, QLG_FIC::strExtraerNombreFichero(image), orientation);
+            manager->booNuevaPagina(p_objDocPDF, QLG_FIC::strExtraerNombreFichero(image), orientation);
         }
         if (failed) return;
         const std::shared_ptr<const MarkPictures> marks = markPictures();

@@ -187,7 +187,7 @@ void Impresora_ImprimirValor(ClsProcesadorImpresion& p_objPi, std::int32_t p_lng
         std::string value = image ? runtime::trim(p_strValor) : runtime::replaceAll(p_strValor, "#", "'");
         if (p_objDocPDF) {
             if (const auto& manager = p_objPi.objGestorImpresionPDF())
-                manager->booImprimirValor(*p_objDocPDF, p_lngX, p_lngY, value, image, 0);
+                manager->booImprimirValor(p_objDocPDF, p_lngX, p_lngY, value, image, 0);
             return;
         }
         PrinterSurface& surface = printerSurface();

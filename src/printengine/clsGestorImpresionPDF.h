@@ -1,10 +1,16 @@
-// The PDF print manager as the print processor starts it. The PDF output
-// library provides the real manager through installPdfPrintManager; until it
-// does, a stand-in whose start always succeeds is made.
+// The PDF print manager: the catalogue of PDF libraries read from the
+// reference database when the print processor starts (every page image of
+// the print definitions must be a page of some library), the start of a
+// document on a library, and the pages and values of the engine's PDF output
+// placed on it at millimetre positions converted from twips.
 #pragma once
+
+#include "printengine/clsBibliotecaPDF.h"
+#include "printengine/clsDocPDF.h"
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,55 +21,44 @@ class Database;
 
 namespace printengine {
 
-// A PDF document being filled. The stand-in keeps what it was asked to do,
-// one line per call; the PDF output library's document writes a file.
-class clsDocPDF {
-public:
-    virtual ~clsDocPDF() = default;
-    std::string strNombreFicheroPDF;
-    std::string strBiblioteca;
-    std::vector<std::string> operaciones;
-    virtual bool booGenerarDocumentoPDF_Como(const std::string& p_strFichero, bool p_booAbrir)
-    {
-        operaciones.push_back("save " + p_strFichero + (p_booAbrir ? " open" : ""));
-        strNombreFicheroPDF = p_strFichero;
-        return true;
-    }
-};
+class F_IMAGEN;
 
 class clsGestorImpresionPDF {
 public:
-    virtual ~clsGestorImpresionPDF() = default;
-    // Loads the PDF libraries of the database from the folder of origin.
-    virtual bool booInicializar(db::Database& p_Dtb, const std::string& p_strCarpetaOrigen)
-    {
-        (void)p_Dtb;
-        strCarpetaOrigen = p_strCarpetaOrigen;
-        return true;
-    }
-    // A new document on the library of that code (the only one when empty).
-    virtual bool booIniciarDocPDF(std::shared_ptr<clsDocPDF>& p_objDocPDF, const std::string& p_strBiblioteca)
-    {
-        if (!p_objDocPDF) p_objDocPDF = std::make_shared<clsDocPDF>();
-        p_objDocPDF->strBiblioteca = p_strBiblioteca;
-        p_objDocPDF->operaciones.push_back("start " + p_strBiblioteca);
-        return true;
-    }
-    virtual bool booImprimirValor(clsDocPDF& p_objDocPDF, std::int32_t p_lngX, std::int32_t p_lngY,
-                                  const std::string& p_strValor, bool p_booImagen, std::int32_t p_lngRotacion)
-    {
-        p_objDocPDF.operaciones.push_back((p_booImagen ? "image " : "text ") + std::to_string(p_lngX) + " " +
-                                          std::to_string(p_lngY) + " " + std::to_string(p_lngRotacion) + " " +
-                                          p_strValor);
-        return true;
-    }
-    virtual bool booNuevaPagina(clsDocPDF& p_objDocPDF, const std::string& p_strPreimpreso,
-                                const std::string& p_strOrientacion)
-    {
-        p_objDocPDF.operaciones.push_back("page " + p_strPreimpreso + " " + p_strOrientacion);
-        return true;
-    }
-    std::string strCarpetaOrigen;
+    clsGestorImpresionPDF();
+    virtual ~clsGestorImpresionPDF();
+
+    // Empties and reloads the catalogue; p_strCarpetaOrigen is the folder the
+    // libraries' folders and files are taken under.
+    virtual bool booInicializar(db::Database& p_Dtb, const std::string& p_strCarpetaOrigen);
+    // A value at (x, y) in twips: text, text turned by the angle, or the
+    // picture file the value names. No document: nothing, and true.
+    virtual bool booImprimirValor(clsDocPDF* p_objPDF, std::int32_t p_lngX, std::int32_t p_lngY,
+                                  const std::string& p_strValor, bool p_booImagen, double p_dblRotacion);
+    // A new page whose backdrop is the library page of that page image.
+    virtual bool booNuevaPagina(clsDocPDF* p_objPDF, const std::string& p_strFicheroWMF,
+                                const std::string& p_strOrientacion);
+    // Starts the document (made when none is given) on the library of the
+    // code; an empty code takes the only library when there is one.
+    virtual bool booIniciarDocPDF(std::shared_ptr<clsDocPDF>& p_objDocPDF, const std::string& p_strBiblioteca);
+
+    // ---- reached by the engine and its tests ----
+    const std::vector<clsBibliotecaPDF>& colBibliotecas() const { return m_colBibliotecas; }
+    bool booObtenerReferenciaPDF(const std::string& p_strFicheroWMF, const std::string& p_strBiblioteca,
+                                 std::int32_t& p_lngPagina) const;
+    static double dblMilimetrosX(double p_dblTwips);
+    static double dblMilimetrosY(double p_dblTwips);
+    // Picture size in millimetres: from the name when it carries its size in
+    // twips, else measured in pixels.
+    void DimensionesImagenMm(const std::string& p_strImagen, double& p_dblAncho, double& p_dblAlto);
+
+private:
+    bool booComprobarMetafiles(db::Database& p_Dtb);
+    const clsBibliotecaPDF* objBiblioteca(const std::string& p_strCodigo) const;
+
+    std::vector<clsBibliotecaPDF> m_colBibliotecas;
+    std::map<std::string, std::size_t> m_indice;  // codes in capitals
+    std::unique_ptr<F_IMAGEN> m_frmImagen;
 };
 
 using PdfPrintManagerFactory = std::function<std::shared_ptr<clsGestorImpresionPDF>()>;

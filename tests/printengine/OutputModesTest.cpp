@@ -304,25 +304,37 @@ TEST(StoredPages, DraftMarkIsPaintedThreeTimesUnderTheFields)
 
 TEST(StoredPages, IntoAPdfDocumentTheMarkIsTurnedText)
 {
+    printtest::RecordedPdfComponents pdf;
     Family f("Prelmo", 3);
+    printtest::writeBytes(f.defs.libraryFile(), "%PDF-1.4\n");
     const std::string file = f.stored({"34001"});
     std::shared_ptr<clsDocPDF> none;
-    EXPECT_TRUE(f.pi.booImprimirPDF_DocFichero(file, none, "340", "/tmp/out.pdf", false));
+    const std::string target = f.defs.imageFolder() + "/OUT.PDF";
+    EXPECT_TRUE(f.pi.booImprimirPDF_DocFichero(file, none, "PRUEBA", target, false));
     EXPECT_FALSE(none);
-    std::shared_ptr<clsDocPDF> given = std::make_shared<clsDocPDF>();
-    EXPECT_TRUE(f.pi.booImprimirPDF_DocFichero(file, given, "340", "/tmp/out.pdf", false));
+    EXPECT_TRUE(std::filesystem::exists(target));
+    pdf.log->calls.clear();
+    std::shared_ptr<clsDocPDF> given;
+    ASSERT_TRUE(f.pi.booIniciarDocumentoPDF(given, "PRUEBA"));
+    EXPECT_TRUE(f.pi.booImprimirPDF_DocFichero(file, given, "", "", false));
+    // The mark's texts at twips (1000, 700), (0, 250)... turned 315 degrees.
     const std::vector<std::string> expected = {
-        "page P_CAS.WMF V",
-        "text 1000 700 315 Versión en Desarrollo",
-        "text 0 250 315 Ejemplar no válido para su presentación.",
-        "text 5000 2700 315 Versión en Desarrollo",
-        "text 4000 2250 315 Ejemplar no válido para su presentación.",
-        "text 5000 7700 315 Versión en Desarrollo",
-        "text 4000 7250 315 Ejemplar no válido para su presentación.",
-        "text 0 0 0 Ejemplar no válido para su presentación.",
-        "text 1000 2000 0 v1        ",
+        "open " + f.defs.libraryFile(),
+        "page 1",
+        "import 1 -> 1",
+        "lay 1",
+        "font Courier  8.0",
+        "rotated 23.7 21.3 315.0 Versión en Desarrollo",
+        "rotated 6.0 13.4 315.0 Ejemplar no válido para su presentación.",
+        "rotated 94.3 56.5 315.0 Versión en Desarrollo",
+        "rotated 76.7 48.6 315.0 Ejemplar no válido para su presentación.",
+        "rotated 94.3 144.4 315.0 Versión en Desarrollo",
+        "rotated 76.7 136.5 315.0 Ejemplar no válido para su presentación.",
+        "text 6.0 9.0 Ejemplar no válido para su presentación.",
+        "text 23.7 44.2 v1        ",
     };
-    EXPECT_EQ(given->operaciones, expected);
+    EXPECT_EQ(pdf.log->calls, expected);
+    EXPECT_EQ(given->lngNumPaginas(), 1);
     EXPECT_TRUE(f.printer->only("text").empty());
 }
 

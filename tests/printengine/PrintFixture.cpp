@@ -1,12 +1,15 @@
 #include "PrintFixture.h"
 
 #include "platform/db/JetSql.h"
+#include "platform/pdf/BmpReader.h"
+#include "platform/pdf/PdfComponent.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace printtest {
@@ -39,8 +42,13 @@ DefinitionDatabase::DefinitionDatabase()
     db::Error error;
     EXPECT_TRUE(m_database.create(path, error)) << error.description;
     for (const char* file : {"WV_DEFIMP_DOCUMENTOS.sql", "WV_DEFIMP_PAGINAS.sql", "WV_DEFIMP_CAMPOS.sql",
-                             "WV_DEFIMP_LISTAS.sql", "PARTIDAS MAESTRO.sql", "WV_MENSAJES_PROIMP.sql"})
+                             "WV_DEFIMP_LISTAS.sql", "PARTIDAS MAESTRO.sql", "WV_MENSAJES_PROIMP.sql",
+                             "WV_BIBLIOTECAS_PDF_MAESTRO.sql", "WV_BIBLIOTECAS_PDF_METAFILES.sql"})
         EXPECT_TRUE(m_database.executeNative(schema(file), error)) << file << ": " << error.description;
+    // One PDF library beside the image folder, holding every page image the
+    // pages name, so that the engine starts.
+    exec("INSERT INTO WV_BIBLIOTECAS_PDF_MAESTRO (CODIGO, DESCRIPCION, BIBLIOTECA_PDF, DESA_CARPETA_BIBLIOTECA_PDF) "
+         "VALUES ('PRUEBA', 'Biblioteca de prueba', " + q("PRUEBA" + std::to_string(made) + ".PDF") + ", '')");
     exec("INSERT INTO WV_MENSAJES_PROIMP (CODIGO, DES_CAS, DES_EUS) VALUES ('IMPRIMIR', 'Imprimir', 'Inprimatu')");
 }
 
@@ -64,6 +72,16 @@ void DefinitionDatabase::page(const Page& p)
          ", NULL, 'Hoja castellano', 'Euskarazko orria', " + q(p.ficCas) + ", " + q(p.ficEus) + ", " +
          q(p.orientation) + ", " + q(p.anexo) + ", " + q(p.especial) + ", " + q(p.vital) + ", '', " + q(p.inicio) +
          ")");
+    for (const std::string& image : {p.ficCas, p.ficEus}) {
+        if (image.empty() || !m_libraryPages.insert(image).second) continue;
+        exec("INSERT INTO WV_BIBLIOTECAS_PDF_METAFILES (BIBLIOTECA, NUM_PAGINA, FICHERO_WMF) VALUES ('PRUEBA', " +
+             std::to_string(m_libraryPages.size()) + ", " + q(image) + ")");
+    }
+}
+
+std::string DefinitionDatabase::libraryFile() const
+{
+    return (m_images.parent_path() / ("PRUEBA" + m_images.filename().string().substr(4) + ".PDF")).string();
 }
 
 void DefinitionDatabase::field(const Field& f)
@@ -129,5 +147,80 @@ std::vector<DrawnValue> drawnValues(const printengine::RecordingSurface& surface
     }
     return drawn;
 }
+
+namespace {
+
+std::string mm(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", value);
+    return text;
+}
+
+class RecordingComponent final : public pdf::PdfComponent {
+public:
+    explicit RecordingComponent(std::shared_ptr<PdfCalls> log) : m_log(std::move(log)) {}
+    bool openSource(const std::string& path, std::string&) override { return note("open " + path); }
+    bool addPage(int orientation, std::string&) override
+    {
+        ++m_pages;
+        return note("page " + std::to_string(orientation));
+    }
+    bool importPage(int page, int& handle, std::string&) override
+    {
+        auto found = m_imported.emplace(page, static_cast<int>(m_imported.size()) + 1).first;
+        handle = found->second;
+        return note("import " + std::to_string(page) + " -> " + std::to_string(handle));
+    }
+    bool layImportedPage(int handle, std::string&) override { return note("lay " + std::to_string(handle)); }
+    bool selectFont(const std::string& family, const std::string& style, double size, std::string&) override
+    {
+        return note("font " + family + " " + style + " " + mm(size));
+    }
+    bool writeText(double x, double y, const std::string& text, std::string&) override
+    {
+        return note("text " + mm(x) + " " + mm(y) + " " + text);
+    }
+    bool writeRotatedText(double x, double y, const std::string& text, double angle, std::string&) override
+    {
+        return note("rotated " + mm(x) + " " + mm(y) + " " + mm(angle) + " " + text);
+    }
+    bool drawImage(const pdf::BmpImage& image, double x, double y, double w, double h, std::string&) override
+    {
+        return note("image " + std::to_string(image.width) + "x" + std::to_string(image.height) + " " + mm(x) + " " +
+                    mm(y) + " " + mm(w) + " " + mm(h));
+    }
+    bool save(std::string& bytes, std::string& error) override
+    {
+        note("save");
+        if (m_log->failSave) {
+            error = "disk full";
+            return false;
+        }
+        bytes = "%PDF-1.4 recorded\n";
+        return true;
+    }
+    int pageCount() const override { return m_pages; }
+
+private:
+    bool note(std::string call)
+    {
+        m_log->calls.push_back(std::move(call));
+        return true;
+    }
+    std::shared_ptr<PdfCalls> m_log;
+    std::map<int, int> m_imported;
+    int m_pages = 0;
+};
+
+}  // namespace
+
+RecordedPdfComponents::RecordedPdfComponents()
+{
+    auto calls = log;
+    pdf::installPdfComponentMaker([calls](std::string*) { return std::make_unique<RecordingComponent>(calls); });
+}
+
+RecordedPdfComponents::~RecordedPdfComponents() { pdf::installPdfComponentMaker(nullptr); }
 
 }  // namespace printtest

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -67,9 +68,13 @@ public:
     };
     void list(const List& list);
     std::string imageFolder() const { return m_images.string(); }
+    // The PDF file of the library "PRUEBA", whose page n is the n-th page
+    // image the pages named (not written by the fixture).
+    std::string libraryFile() const;
 
 private:
     std::filesystem::path m_images;
+    std::set<std::string> m_libraryPages;
     db::Database m_database;
 };
 
@@ -86,6 +91,22 @@ struct DrawnValue {
     std::string valor;
 };
 std::shared_ptr<printengine::RecordingSurface> printerRecorder();
+
+// A PDF component that writes down each call ("page 1", "import 2 -> 1",
+// "lay 1", "font Courier  8", "text 6.0 9.0 value", "rotated x y angle
+// value", "image WxH x y w h", "save"), millimetres with one decimal;
+// installed as the maker of components for as long as it lives.
+struct PdfCalls {
+    std::vector<std::string> calls;
+    bool failSave = false;
+};
+class RecordedPdfComponents {
+public:
+    RecordedPdfComponents();
+    ~RecordedPdfComponents();
+    // The calls of every component made meanwhile, in order.
+    std::shared_ptr<PdfCalls> log = std::make_shared<PdfCalls>();
+};
 std::vector<DrawnValue> drawnValues(const printengine::RecordingSurface& surface);
 void writeBytes(const std::string& path, const std::string& bytes);
 

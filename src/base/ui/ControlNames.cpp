@@ -8,9 +8,11 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPalette>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QWidget>
 
 #include "platform/Failure.h"
@@ -91,6 +93,13 @@ bool setCaption(QWidget* control, const QString& text)
         return true;
     }
     return false;
+}
+
+void centreOnScreen(QWidget* window)
+{
+    const QScreen* screen = window->screen();
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (screen) window->move(screen->availableGeometry().center() - window->rect().center());
 }
 
 QFont formFont(double points, bool bold)

@@ -60,6 +60,21 @@ bool setCaption(QWidget* control, const QString& text);
 // A caption as it reads: the access-key marks dropped, "&&" kept as "&".
 QString plainCaption(const QString& caption);
 
+// A new control of the form: its system name and index as object name, its
+// place and size in twips.
+template <class Control>
+Control* placedControl(QWidget* parent, const char* name, int index, int left, int top, int width, int height)
+{
+    auto* control = new Control(parent);
+    control->setObjectName(controlObjectName(name, index));
+    setTwipsGeometry(control, left, top, width, height);
+    return control;
+}
+
+// Puts a window in the middle of the screen it is on (the primary screen
+// before it has one), as the forms that are centred on the screen start.
+void centreOnScreen(QWidget* window);
+
 // The forms' Arial at the given size, with the metric-compatible faces and
 // a condensed face as fallbacks where Arial is not installed.
 QFont formFont(double points, bool bold = false);

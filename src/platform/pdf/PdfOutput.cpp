@@ -1,6 +1,8 @@
-// The PDF check. The PoDoFo side lives in a module of the program folder
-// (podofo/), loaded on the first check and kept for the life of the process.
+// The PDF check and the maker of PDF components. The PoDoFo side lives in a
+// module of the program folder (podofo/), loaded on first use and kept for
+// the life of the process.
 #include "platform/pdf/PdfOutput.h"
+#include "platform/pdf/PdfComponent.h"
 
 #include "platform/Folders.h"
 #include "platform/TempFile.h"
@@ -15,10 +17,16 @@ namespace pdf {
 namespace {
 
 using WriteOnePage = bool (*)(const char* path, std::string* error);
+using NewComponent = PdfComponent* (*)(std::string* error);
+
+struct Module {
+    WriteOnePage write = nullptr;
+    NewComponent create = nullptr;
+};
 
 // The module beside the executable (the program folder of an installation),
 // else the one this build made.
-WriteOnePage loadModule(std::string& failure)
+Module loadModule(std::string& failure)
 {
     const std::string candidates[] = {
         (std::filesystem::path(platform::executableFolder()) / OSTRELO_PDF_MODULE_NAME).string(),
@@ -32,30 +40,43 @@ WriteOnePage loadModule(std::string& failure)
             failure = reason ? reason : path;
             continue;
         }
-        if (auto* write = reinterpret_cast<WriteOnePage>(::dlsym(module, "ostreloPdfWriteOnePage"))) return write;
+        Module loaded;
+        loaded.write = reinterpret_cast<WriteOnePage>(::dlsym(module, "ostreloPdfWriteOnePage"));
+        loaded.create = reinterpret_cast<NewComponent>(::dlsym(module, "ostreloPdfNewComponent"));
+        if (loaded.write && loaded.create) return loaded;
         failure = path;
         ::dlclose(module);
     }
     if (failure.empty()) failure = OSTRELO_PDF_MODULE_NAME;
-    return nullptr;
+    return {};
 }
 
-WriteOnePage writer(std::string* error)
+const Module* module(std::string* error)
 {
     static std::once_flag once;
-    static WriteOnePage loaded = nullptr;
+    static Module loaded;
     static std::string failure;
     std::call_once(once, [] { loaded = loadModule(failure); });
-    if (!loaded && error) *error = failure;
-    return loaded;
+    if (!loaded.write) {
+        if (error) *error = failure;
+        return nullptr;
+    }
+    return &loaded;
+}
+
+PdfComponentMaker& maker()
+{
+    static PdfComponentMaker current;
+    return current;
 }
 
 }  // namespace
 
 bool checkPdfOutput(std::string* error)
 {
-    const WriteOnePage write = writer(error);
-    if (!write) return false;
+    const Module* loaded = module(error);
+    if (!loaded) return false;
+    const WriteOnePage write = loaded->write;
     platform::TempFile file;
     if (!file.create("PDF", ".PDF", {}, error)) return false;
     if (!write(file.path().c_str(), error)) return false;
@@ -66,6 +87,21 @@ bool checkPdfOutput(std::string* error)
         return false;
     }
     return true;
+}
+
+std::unique_ptr<PdfComponent> createPdfComponent(std::string* error)
+{
+    if (maker()) return maker()(error);
+    const Module* loaded = module(error);
+    if (!loaded) return nullptr;
+    return std::unique_ptr<PdfComponent>(loaded->create(error));
+}
+
+PdfComponentMaker installPdfComponentMaker(PdfComponentMaker next)
+{
+    PdfComponentMaker previous = std::move(maker());
+    maker() = std::move(next);
+    return previous;
 }
 
 }  // namespace pdf

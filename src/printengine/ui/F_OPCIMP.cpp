@@ -15,26 +15,15 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 
 namespace {
-
-template <class Control>
-Control* placedOpcimp(QWidget* parent, const char* name, int index, int left, int top, int width, int height)
-{
-    auto* control = new Control(parent);
-    control->setObjectName(baseui::controlObjectName(name, index));
-    baseui::setTwipsGeometry(control, left, top, width, height);
-    return control;
-}
 
 std::string pieceOf(const runtime::Collection& pieces, std::int32_t position)
 {
@@ -52,20 +41,20 @@ F_OPCIMP::F_OPCIMP(QWidget* parent)
     setWindowTitle(QStringLiteral("Opciones de impresión de BORRADORES _"));
     setFixedSize(baseui::pixels(7035), baseui::pixels(4080));
 
-    m_fra = placedOpcimp<QFrame>(this, "fra", -1, 0, 0, 7035, 3345);
+    m_fra = baseui::placedControl<QFrame>(this, "fra", -1, 0, 0, 7035, 3345);
     m_fra->setFrameShape(QFrame::NoFrame);
     baseui::setBackColour(m_fra, QColor(0xE0, 0xE0, 0xE0));
 
-    m_lbl[0] = placedOpcimp<QLabel>(m_fra, "lbl", 0, 690, 540, 1545, 225);
+    m_lbl[0] = baseui::placedControl<QLabel>(m_fra, "lbl", 0, 690, 540, 1545, 225);
     baseui::setTag(m_lbl[0], "MSG:NUM_COPIAS");
     m_lbl[0]->setText(QStringLiteral("Número de copias _"));
-    m_txtCopias = placedOpcimp<QLineEdit>(m_fra, "txtCopias", -1, 2250, 480, 1125, 315);
+    m_txtCopias = baseui::placedControl<QLineEdit>(m_fra, "txtCopias", -1, 2250, 480, 1125, 315);
     m_txtCopias->setAlignment(Qt::AlignCenter);
     m_txtCopias->setText(QStringLiteral("1"));
-    m_lbl[1] = placedOpcimp<QLabel>(m_fra, "lbl", 1, 690, 990, 1545, 225);
+    m_lbl[1] = baseui::placedControl<QLabel>(m_fra, "lbl", 1, 690, 990, 1545, 225);
     baseui::setTag(m_lbl[1], "MSG:IMPRESORA");
     m_lbl[1]->setText(QStringLiteral("Impresora _"));
-    m_cboImpresoras = placedOpcimp<QComboBox>(m_fra, "cboImpresoras", -1, 2250, 930, 3075, 315);
+    m_cboImpresoras = baseui::placedControl<QComboBox>(m_fra, "cboImpresoras", -1, 2250, 930, 3075, 315);
     m_cboImpresoras->setEditable(false);
 
     static const char* const options[] = {"MSG:BORRADOR_PAGINA", "MSG:BORRADOR_TODAS", "MSG:BORRADOR_SELECCION"};
@@ -73,7 +62,7 @@ F_OPCIMP::F_OPCIMP(QWidget* parent)
     auto* group = new QButtonGroup(this);
     for (int i = 0; i < 3; ++i) {
         m_optOpciones[static_cast<std::size_t>(i)] =
-            placedOpcimp<QRadioButton>(m_fra, "optOpciones", i, 300, tops[i], 6500, 285);
+            baseui::placedControl<QRadioButton>(m_fra, "optOpciones", i, 300, tops[i], 6500, 285);
         baseui::setTag(m_optOpciones[static_cast<std::size_t>(i)], options[i]);
         group->addButton(m_optOpciones[static_cast<std::size_t>(i)], i);
         connect(m_optOpciones[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
@@ -81,19 +70,19 @@ F_OPCIMP::F_OPCIMP(QWidget* parent)
     }
     m_optOpciones[0]->setChecked(true);
 
-    m_lblRango = placedOpcimp<QLabel>(m_fra, "lblRango", -1, 1230, 2490, 5655, 225);
+    m_lblRango = baseui::placedControl<QLabel>(m_fra, "lblRango", -1, 1230, 2490, 5655, 225);
     baseui::setTag(m_lblRango, "MSG:RANGO");
-    m_cmdRango = placedOpcimp<QToolButton>(m_fra, "cmdRango", -1, 600, 2580, 435, 435);
+    m_cmdRango = baseui::placedControl<QToolButton>(m_fra, "cmdRango", -1, 600, 2580, 435, 435);
     m_cmdRango->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     m_cmdRango->setToolTip(QStringLiteral("TTT:SELECCION_LISTA"));
     connect(m_cmdRango, &QToolButton::clicked, this, [this] { cmdRango_Click(); });
-    m_txtRango = placedOpcimp<QLineEdit>(m_fra, "txtRango", -1, 1200, 2760, 5595, 345);
+    m_txtRango = baseui::placedControl<QLineEdit>(m_fra, "txtRango", -1, 1200, 2760, 5595, 345);
 
-    m_cmd[0] = placedOpcimp<QPushButton>(this, "cmd", 0, 4080, 3510, 1455, 465);
+    m_cmd[0] = baseui::placedControl<QPushButton>(this, "cmd", 0, 4080, 3510, 1455, 465);
     baseui::setTag(m_cmd[0], "MSG:ACEPTAR_BOTON");
     m_cmd[0]->setText(QStringLiteral("&Aceptar _"));
     m_cmd[0]->setDefault(true);
-    m_cmd[1] = placedOpcimp<QPushButton>(this, "cmd", 1, 5520, 3510, 1455, 465);
+    m_cmd[1] = baseui::placedControl<QPushButton>(this, "cmd", 1, 5520, 3510, 1455, 465);
     baseui::setTag(m_cmd[1], "MSG:CANCELAR_BOTON");
     m_cmd[1]->setText(QStringLiteral("&Cancelar _"));
     for (int i = 0; i < 2; ++i)
@@ -109,8 +98,7 @@ void F_OPCIMP::showEvent(QShowEvent* event)
     if (!m_booCargado) {
         m_booCargado = true;
         Form_Load();
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            move(screen->availableGeometry().center() - rect().center());
+        baseui::centreOnScreen(this);
     }
     QDialog::showEvent(event);
 }

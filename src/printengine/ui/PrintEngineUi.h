@@ -1,5 +1,5 @@
 // What the Qt side gives the print engine: the printer surface over the
-// system's queues and the drawn mark pictures.
+// system's queues, the drawn mark pictures and the preview window.
 #pragma once
 
 #include <memory>
@@ -8,7 +8,7 @@ namespace printengineui {
 
 class QtPrinterSurface;
 
-// Installs the surface and the pictures; returns the surface.
+// Installs the surface, the pictures and the preview; returns the surface.
 std::shared_ptr<QtPrinterSurface> installPrintEngineUi();
 
 }  // namespace printengineui

@@ -47,6 +47,20 @@ double svgTwips(QStringView text)
 // The natural size of a blank form: its root's width and height.
 QSizeF svgNaturalSize(const QString& path, const QSvgRenderer& renderer)
 {
+    const QSizeF size = QtPrinterSurface::formSize(path);
+    return size.isEmpty() ? QSizeF(renderer.defaultSize()) * 15.0 : size;
+}
+
+double imageDpi(const QImage& image)
+{
+    const double dpi = image.dotsPerMeterX() * 0.0254;
+    return dpi > 1 ? dpi : 96.0;
+}
+
+}  // namespace
+
+QSizeF QtPrinterSurface::formSize(const QString& path)
+{
     QFile file(path);
     if (file.open(QIODevice::ReadOnly)) {
         QXmlStreamReader xml(&file);
@@ -58,16 +72,8 @@ QSizeF svgNaturalSize(const QString& path, const QSvgRenderer& renderer)
                 break;
             }
     }
-    return QSizeF(renderer.defaultSize()) * 15.0;
+    return {};
 }
-
-double imageDpi(const QImage& image)
-{
-    const double dpi = image.dotsPerMeterX() * 0.0254;
-    return dpi > 1 ? dpi : 96.0;
-}
-
-}  // namespace
 
 QtPrinterSurface::QtPrinterSurface() = default;
 

@@ -12,6 +12,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QSizeF>
 #include <QPainter>
 #include <QString>
 
@@ -51,6 +52,8 @@ public:
 
     // The installed face the surface uses for a font name of the definitions.
     static QString installedFace(const std::string& name);
+    // The size in twips an SVG blank form gives its root; empty when none.
+    static QSizeF formSize(const QString& path);
 
 private:
     // Starts the document when needed and takes the page advances owed.
