@@ -2,12 +2,11 @@
 
 #include <utility>
 
-#include "base/B_API.h"
 #include "base/QLG_FIC.h"
 #include "platform/ComponentRegistry.h"
 #include "prelmo/Principal.h"
 #include "printengine/ClsProcesadorImpresion.h"
-#include "printengine/clsGestorImpresionPDF.h"
+#include "printengine/clsDocPDF.h"
 
 namespace printoutputs {
 
@@ -18,15 +17,10 @@ class DocPDFMotor final : public iDocPDF {
 public:
     std::shared_ptr<printengine::clsDocPDF> objDoc;
 
-    void AsignarNombreFichero(const std::string& p_strNombre) override { objDoc->strNombreFicheroPDF = p_strNombre; }
-    std::string strNombreFicheroPDF() const override { return objDoc->strNombreFicheroPDF; }
-    bool booGenerarDocumentoPDF(bool p_booAbrir) override
-    {
-        if (objDoc->strNombreFicheroPDF.empty()) return false;
-        if (!objDoc->booGenerarDocumentoPDF_Como(objDoc->strNombreFicheroPDF, false)) return false;
-        if (p_booAbrir) B_API::booAbrirConProgramaAsociado(objDoc->strNombreFicheroPDF);
-        return true;
-    }
+    void AsignarNombreFichero(const std::string& p_strNombre) override { objDoc->AsignarNombreFichero(p_strNombre); }
+    std::string strNombreFicheroPDF() const override { return objDoc->strNombreFicheroPDF(); }
+    // The document opens the saved file through the desktop opener.
+    bool booGenerarDocumentoPDF(bool p_booAbrir) override { return objDoc->booGenerarDocumentoPDF(p_booAbrir); }
 };
 
 }  // namespace
@@ -111,7 +105,6 @@ void ProcesadorMotor::FinImpresionDocFichero()
 std::shared_ptr<iDocPDF> ProcesadorMotor::booIniciarDocumentoPDF(const std::string& p_strBiblioteca)
 {
     auto documento = std::make_shared<DocPDFMotor>();
-    documento->objDoc = std::make_shared<printengine::clsDocPDF>();
     if (!m_objProcesador->booIniciarDocumentoPDF(documento->objDoc, p_strBiblioteca) || !documento->objDoc)
         return nullptr;
     return documento;

@@ -196,6 +196,27 @@ TEST_F(PrelmoEndToEnd, ACleanReturnIsFiledWithItsSupportFile)
     EXPECT_FALSE(quedanTemporales());
 }
 
+// A clean return online: the print module writes the internet file, zipped,
+// where Ostrelo named it, and prints its sheet; the return is filed online.
+TEST_F(PrelmoEndToEnd, ACleanReturnOnlineEndsInItsInternetFile)
+{
+    escribirDatos(2);
+    clsPresentacion340 entrega;
+    entrega.strModuloImpresion = OSTRELO_PRELMO;
+    clsPresentacion340::Solicitud solicitud = enPapel();
+    solicitud.strTipo = "I";
+    EXPECT_TRUE(entrega.booRealizarPresentacion(solicitud));
+    EXPECT_EQ(destino(), "I");
+    const std::string log = fileText(instalado("XUQERR.TXT"));
+    EXPECT_NE(log.find(" 098 MEN "), std::string::npos) << log;
+    std::vector<fs::path> ficheros;
+    for (const auto& e : fs::directory_iterator(instalado("Nubaro"))) ficheros.push_back(e.path());
+    ASSERT_EQ(ficheros.size(), 1u);
+    EXPECT_EQ(ficheros[0].extension(), ".340");
+    EXPECT_EQ(fileText(ficheros[0].string()).substr(0, 2), "PK");
+    EXPECT_FALSE(quedanTemporales());
+}
+
 TEST_F(PrelmoEndToEnd, OstrelosCancelEndsTheRunThroughItsCancelPath)
 {
     escribirDatos(4000);
