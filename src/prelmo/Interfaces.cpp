@@ -107,6 +107,18 @@ public:
     }
 };
 
+// Whether the findings hold one of that code.
+bool booHallazgoRegistrado(const runtime::Collection& p_colErrores, const char* p_strCodigo)
+{
+    for (const runtime::Variant& item : p_colErrores) {
+        const runtime::Collection* entrada = item.collectionPtr();
+        const runtime::Variant* codigo = entrada ? entrada->find("CODIGO") : nullptr;
+        std::string texto;
+        if (codigo && codigo->toString(texto) && runtime::trim(texto) == p_strCodigo) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 iPresentacion::iPresentacion() : objPresentador(std::make_unique<clsPresentador>())
@@ -155,7 +167,12 @@ bool iPresentacion::booValidar_NumRegPresentación(runtime::Collection& p_colErr
             correcto = true;
             return;
         }
-        FuncionesEspecialesObjetos::ColeccionarError(*this, "642", 0, strReferencia(),
+        // 641 with a presenter record, 642 without; the declarant's own
+        // check may have recorded 642 already, and the run tells it once.
+        const bool presentador = objPresentador && objPresentador->colRegistros.count() > 0;
+        const char* codigo = presentador ? "641" : "642";
+        if (!presentador && booHallazgoRegistrado(p_colErrores, codigo)) return;
+        FuncionesEspecialesObjetos::ColeccionarError(*this, codigo, 0, strReferencia(),
                                                      clsGestorParametros->strParametro("IDIOMA"), p_colErrores, "GRV",
                                                      "");
     });

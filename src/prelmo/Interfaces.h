@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/Collection.h"
 
@@ -145,6 +146,8 @@ public:
     const clsGestorMarImpWV* objMarcasImportacion = nullptr;
     bool booSoporteH = false;
     std::string strSelloElectronico;
+    // The reference database the run holds open, for the print engine.
+    db::Database* objBaseDatos = nullptr;
 
     // A code list by name; the list must have been handed in.
     const clsLstDescrip& lista(Lista p_Lista) const { return *Listas[static_cast<std::size_t>(p_Lista)]; }
@@ -180,6 +183,9 @@ public:
     virtual bool booSeleccionarUnidad(bool& p_booCancelado, runtime::Collection& p_colErrores,
                                       std::string& p_strRutaSoporte) = 0;
     virtual bool booObtenerSalidas(const std::string& p_strRutaSoporte) = 0;
+    // What failed in the last output that answered False (a print job, the
+    // PDF file), for the run's finding; empty when nothing says more.
+    virtual std::string strFalloSalidas() const { return {}; }
     // Ends every declaration (their disk files are deleted) and releases the
     // presenter holder and the further instances; failures are ignored.
     virtual void Terminar();
@@ -188,6 +194,9 @@ private:
     std::int32_t m_lngNumRegDeclaracion = 0;
 };
 
+// The transmission file generator: the internet route adds one part per
+// presenter or declaration and asks once for the file. A generator that
+// does not write files takes the parts and refuses the file.
 class iGestorXML {
 public:
     virtual ~iGestorXML() = default;
@@ -195,10 +204,32 @@ public:
     std::int32_t lngMaxDeclaraciones = 0;
     std::int32_t lngMaxTamaño = 0;
     virtual bool booCargarFormato(db::Database* p_Dtb, const std::string& p_strTabla) = 0;
+    // The page file belongs to the generator from here on.
+    virtual void AddDeclaracion(runtime::CollectionPtr /*p_Datos*/, runtime::CollectionPtr /*p_colDatosTablas*/,
+                                std::vector<std::string> /*p_colPDF*/, bool /*p_booPresentador*/,
+                                const std::string& /*p_strFicheroCoordenadas*/, std::int32_t /*p_lngComienzo*/)
+    {
+    }
+    // The page data kept for the presenter or the n-th declaration; null,
+    // after a box, when there is none.
+    virtual runtime::CollectionPtr colObtenerMAC_RP(bool /*p_booPresentador*/, std::int32_t /*p_lngDeclarante*/)
+    {
+        return nullptr;
+    }
+    virtual bool booGenerarFichero(const std::string& /*p_strFichero*/, runtime::CollectionPtr /*p_colDatos*/,
+                                   bool /*p_booGenerarUnRegPorPag*/, std::int32_t /*p_lngNumDeclaraciones*/,
+                                   const std::string& /*p_strMajor*/, const std::string& /*p_strMinor*/,
+                                   const std::string& /*p_strRevision*/, bool /*p_booComprimir*/,
+                                   const std::string& /*p_strCodigoInicioPagina*/)
+    {
+        return false;
+    }
+    // "E1", "E2" or "E3" after a refused generation, else empty.
+    virtual std::string strCodigoError() const { return {}; }
 };
 
 struct Factorias {
-    std::function<std::unique_ptr<iGestorXML>()> gestorXML;
+    std::function<std::shared_ptr<iGestorXML>()> gestorXML;
     std::function<std::unique_ptr<iPresentacion>()> presentacion;
     std::function<std::unique_ptr<iValidaciones>()> validaciones;
 };

@@ -6,7 +6,9 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <vector>
 
 #include "base/FileFailure.h"
 #include "base/QLG_ConfigRegional.h"
@@ -93,22 +95,28 @@ bool booAgregarFichero(const std::string& p_strOrigen, const std::string& p_strD
         Fichero destino(std::fopen(p_strDestino.c_str(), "ab"));
         if (!destino) fallar(p_strDestino);
         // The last two bytes are held back until the end shows whether they
-        // are the final line break, the one part not copied.
-        std::string bloque(64 * 1024, '\0');
-        std::string pendiente;
+        // are the final line break, the one part not copied. Large blocks
+        // written straight from the buffer keep a support file of hundreds
+        // of megabytes near the speed of a plain copy.
+        constexpr std::size_t kBloque = 1 << 20;
+        std::vector<char> bloque(kBloque + 2);
+        std::size_t retenidos = 0;
         std::uint64_t total = 0;
         for (;;) {
-            const std::size_t leidos = std::fread(bloque.data(), 1, bloque.size(), origen.get());
+            const std::size_t leidos = std::fread(bloque.data() + retenidos, 1, kBloque, origen.get());
             if (leidos == 0) break;
             total += leidos;
-            pendiente.append(bloque.data(), leidos);
-            if (pendiente.size() > 2) {
-                const std::size_t escribir = pendiente.size() - 2;
-                if (std::fwrite(pendiente.data(), 1, escribir, destino.get()) != escribir)
-                    fallar(p_strDestino);
-                pendiente.erase(0, escribir);
+            const std::size_t hay = retenidos + leidos;
+            if (hay <= 2) {
+                retenidos = hay;
+                continue;
             }
+            const std::size_t escribir = hay - 2;
+            if (std::fwrite(bloque.data(), 1, escribir, destino.get()) != escribir) fallar(p_strDestino);
+            std::memmove(bloque.data(), bloque.data() + escribir, 2);
+            retenidos = 2;
         }
+        std::string pendiente(bloque.data(), retenidos);
         if (std::ferror(origen.get())) fallar(p_strOrigen);
         if (total < 2) platform::raiseFailure(runtime::err::InvalidCall);
         if (pendiente != "\r\n") pendiente += "\r\n";

@@ -88,7 +88,7 @@ private:
     std::unique_ptr<formats::clsProcesadorFicheros> m_objProcesador;
     std::unique_ptr<objects::clsgestorObjetos> m_objObjetos;
     std::unique_ptr<printservices::ClsGestorErrores> m_objErrores;
-    std::unique_ptr<iGestorXML> m_objGestorXML;
+    std::shared_ptr<iGestorXML> m_objGestorXML;
     std::unique_ptr<printservices::clsGestorMensajes> m_objMensajes;
     std::array<clsLstDescrip, kNumListas> m_Listas;
     std::unique_ptr<clsReferencia> m_objReferencia;

@@ -137,6 +137,7 @@ bool clsMain::booLeerFicheroDatos(printservices::ProgressSink& p_Progreso)
         presentacion->clsGestorErrores = m_objErrores.get();
         presentacion->clsGestorXML = m_objGestorXML.get();
         presentacion->clsGestorProgreso = &p_Progreso;
+        presentacion->objBaseDatos = m_Dtb;
         for (std::size_t i = 0; i < kNumListas; ++i) presentacion->Listas[i] = &m_Listas[i];
         presentacion->objMarcasImportacion = objMarcasImportacion;
         if (m_Factorias.validaciones) presentacion->objValidador = m_Factorias.validaciones();
@@ -422,8 +423,17 @@ bool clsMain::booLeerFicheroDatos(printservices::ProgressSink& p_Progreso)
             const std::string internet = m_objParametros->strParametro("F_INTERNET");
             if (!runtime::trim(internet).empty()) {
                 if (!presentacion->booValidarEjercicioPeriodoXML(errores)) declaracionInvalida = true;
-                if (!errorEjecucion && !declaracionInvalida && !presentacion->booObtenerInternet(errores, visto0))
+                if (!errorEjecucion && !declaracionInvalida && !presentacion->booObtenerInternet(errores, visto0)) {
                     errorEjecucion = true;
+                    // The sheet's print job or its PDF that failed.
+                    const std::string fallo = presentacion->strFalloSalidas();
+                    if (!fallo.empty()) {
+                        const std::string anterior = referencia;
+                        referencia.clear();
+                        hallazgo("085", 0, "GRV", fallo);
+                        referencia = anterior;
+                    }
+                }
             } else {
                 std::string soporte;
                 if (!presentacion->booSeleccionarUnidad(canceladoSalida, errores, soporte)) errorEjecucion = true;
@@ -436,7 +446,11 @@ bool clsMain::booLeerFicheroDatos(printservices::ProgressSink& p_Progreso)
                     referencia.clear();
                     hallazgo("085", 0, "GRV", "");
                 } else if (!presentacion->booObtenerSalidas(soporte)) {
+                    // A print job or the PDF file that failed is told in the
+                    // log, not only by the closing finding.
                     errorEjecucion = true;
+                    referencia.clear();
+                    hallazgo("085", 0, "GRV", presentacion->strFalloSalidas());
                 }
                 referencia = anterior;
                 if (!errorEjecucion)

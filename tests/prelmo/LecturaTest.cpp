@@ -270,6 +270,14 @@ TEST_F(Lectura, ACancelledDestinationIsAWarningUnlessWarningsAreOff)
     EXPECT_THAT(codigos(), ElementsAre("094", "099"));
 }
 
+TEST_F(Lectura, AFailedPrintJobIsToldBeforeTheClosingFinding)
+{
+    m_Guion.strFalloSalidas = "(C2014_T01iB4812345_INT)";
+    EXPECT_FALSE(ejecutar({declarante(1), libro('E')}));
+    EXPECT_THAT(codigos(), ElementsAre("094", "085", "099"));
+    EXPECT_NE(buscar("085")->descripcion.find("(C2014_T01iB4812345_INT)"), std::string::npos);
+}
+
 TEST_F(Lectura, DiskFilesAreGoneAfterTheRun)
 {
     esperarSoporte();

@@ -147,8 +147,9 @@ public:
     bool booObtenerSalidas(const std::string&) override
     {
         ++m_g.intSalidas;
-        return true;
+        return m_g.strFalloSalidas.empty();
     }
+    std::string strFalloSalidas() const override { return m_g.strFalloSalidas; }
 
 private:
     void guardarEstado()

@@ -32,6 +32,8 @@ struct Guion {
     bool booDeclaranteValido = true;
     bool booLibroValido = true;
     bool booCancelarDestino = false;
+    // What the outputs say failed (empty: they succeed).
+    std::string strFalloSalidas;
     // Cancels the run after this many records were stored (0: never).
     int intCancelarTrasRegistros = 0;
     // The motive booMotivoCalculado answers (empty: it answers False).

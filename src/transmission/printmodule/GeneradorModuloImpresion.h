@@ -18,6 +18,16 @@ public:
 
     // Hands the settings to the generator, then loads its definitions.
     bool booCargarFormato(db::Database* p_Dtb, const std::string& p_strTabla) override;
+    void AddDeclaracion(runtime::CollectionPtr p_Datos, runtime::CollectionPtr p_colDatosTablas,
+                        std::vector<std::string> p_colPDF, bool p_booPresentador,
+                        const std::string& p_strFicheroCoordenadas, std::int32_t p_lngComienzo) override;
+    runtime::CollectionPtr colObtenerMAC_RP(bool p_booPresentador, std::int32_t p_lngDeclarante) override;
+    bool booGenerarFichero(const std::string& p_strFichero, runtime::CollectionPtr p_colDatos,
+                           bool p_booGenerarUnRegPorPag, std::int32_t p_lngNumDeclaraciones,
+                           const std::string& p_strMajor, const std::string& p_strMinor,
+                           const std::string& p_strRevision, bool p_booComprimir,
+                           const std::string& p_strCodigoInicioPagina) override;
+    std::string strCodigoError() const override { return m_objGenerador.strCodigoError; }
 
     clsGestor_XML& objGenerador() { return m_objGenerador; }
 

@@ -33,6 +33,7 @@ using returns::clsPresentacion340;
 class Ventanas : public filing::FilingWindows {
 public:
     std::function<void()> onEvents;
+    std::string strCopias = "1";
     void processEvents() override
     {
         if (onEvents) onEvents();
@@ -40,8 +41,8 @@ public:
     void showPrintOptions(filing::PrintOptions& o) override
     {
         o.booAceptarPulsado = true;
-        o.strValorParametro("INT", "1");
-        o.strValorParametro("ADM", "1");
+        o.strValorParametro("INT", strCopias);
+        o.strValorParametro("ADM", strCopias);
     }
     void showTextFile(const std::string&) override {}
     bool askOnlineService(const std::string&, const std::string&, const std::string&, const std::string&,
@@ -171,21 +172,48 @@ protected:
     std::string datos;
 };
 
-// The print module checks a clean return through to its end, but makes no
-// outputs yet: the return must not be marked as filed.
-TEST_F(PrelmoEndToEnd, ACleanReturnIsCheckedButNotFiledWithoutOutputs)
+// A clean return on paper, without printed copies: the print module copies
+// the support file, the declaration's records, to Soportes under its name
+// and the return is filed.
+TEST_F(PrelmoEndToEnd, ACleanReturnIsFiledWithItsSupportFile)
+{
+    escribirDatos(2);
+    ventanas->strCopias = "0";
+    clsPresentacion340 entrega;
+    entrega.strModuloImpresion = OSTRELO_PRELMO;
+    EXPECT_TRUE(entrega.booRealizarPresentacion(enPapel()));
+    EXPECT_EQ(destino(), "P");
+    const std::string log = fileText(instalado("XUQERR.TXT"));
+    EXPECT_EQ(clsPresentacion340::RevisarRegistro(instalado("XUQERR.TXT")), clsPresentacion340::Registro::Limpio);
+    EXPECT_NE(log.find(" 098 MEN "), std::string::npos) << log;
+    const std::string soporte = fileText(instalado("Soportes/FAC2014_T01iB4812345"));
+    // The declarant's record and the two book records, one per line.
+    ASSERT_EQ(soporte.size(), 3u * 502u) << soporte;
+    EXPECT_EQ(soporte.substr(0, 17), "13402014B48123459");
+    EXPECT_EQ(soporte.substr(502, 4), "2340");
+    EXPECT_EQ(soporte.substr(1004, 4), "2340");
+    for (std::size_t fin : {500u, 1002u, 1504u}) EXPECT_EQ(soporte.substr(fin, 2), "\r\n");
+    EXPECT_FALSE(quedanTemporales());
+}
+
+// A clean return online: the print module writes the internet file, zipped,
+// where Ostrelo named it, and prints its sheet; the return is filed online.
+TEST_F(PrelmoEndToEnd, ACleanReturnOnlineEndsInItsInternetFile)
 {
     escribirDatos(2);
     clsPresentacion340 entrega;
     entrega.strModuloImpresion = OSTRELO_PRELMO;
-    testsupport::ui().answerMessage(platform::vb::OK);
-    EXPECT_FALSE(entrega.booRealizarPresentacion(enPapel()));
-    EXPECT_EQ(destino(), "-");
-    ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
-    EXPECT_NE(testsupport::ui().boxes()[0].text.find("no se ha presentado"), std::string::npos);
+    clsPresentacion340::Solicitud solicitud = enPapel();
+    solicitud.strTipo = "I";
+    EXPECT_TRUE(entrega.booRealizarPresentacion(solicitud));
+    EXPECT_EQ(destino(), "I");
     const std::string log = fileText(instalado("XUQERR.TXT"));
-    EXPECT_NE(log.find(" 099 MEN "), std::string::npos) << log;
-    EXPECT_EQ(log.find(" 098 MEN "), std::string::npos) << log;
+    EXPECT_NE(log.find(" 098 MEN "), std::string::npos) << log;
+    std::vector<fs::path> ficheros;
+    for (const auto& e : fs::directory_iterator(instalado("Nubaro"))) ficheros.push_back(e.path());
+    ASSERT_EQ(ficheros.size(), 1u);
+    EXPECT_EQ(ficheros[0].extension(), ".340");
+    EXPECT_EQ(fileText(ficheros[0].string()).substr(0, 2), "PK");
     EXPECT_FALSE(quedanTemporales());
 }
 

@@ -1,0 +1,82 @@
+// The look-around program of the filing outputs (not run by ctest):
+// prelmo_look <C|E> <folder> <papel|internet> writes the data file of a clean
+// return and the parameter file Ostrelo would write for it, then prints the
+// command that starts the print module on them.
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "formats/clsProcesadorFicheros.h"
+#include "platform/db/Database.h"
+
+int main(int argc, char** argv)
+{
+    namespace fs = std::filesystem;
+    if (argc < 4) {
+        std::cerr << "prelmo_look <C|E> <folder> <papel|internet>\n";
+        return 2;
+    }
+    const std::string idioma = argv[1];
+    const fs::path carpeta = fs::absolute(argv[2]);
+    const bool internet = std::string(argv[3]) == "internet";
+    fs::create_directories(carpeta / "Soportes");
+    db::Database referencia;
+    db::Error error;
+    if (!referencia.open(std::string(OSTRELO_PROGRAM_BUILD_DIR) + "/TQ340R14.MDB", {.readOnly = true}, error)) {
+        std::cerr << error.description << "\n";
+        return 1;
+    }
+    formats::clsProcesadorFicheros formatos;
+    formatos.booFormatos_Cargar(&referencia, "WV_FORMATO_ENTRADA");
+    const auto hacer = [&](const char* formato, std::vector<std::pair<const char*, std::string>> campos) {
+        std::string r = formatos.strGenerarRegistroValDefecto(formato);
+        for (const auto& [campo, valor] : campos) formatos.booFTO_AsignarValor(r, valor, campo, "", 0, formato, false);
+        return r;
+    };
+    const fs::path datos = carpeta / "datos.txt";
+    std::ofstream out(datos, std::ios::binary | std::ios::trunc);
+    out << hacer("1", {{"EJERCICIO", "2014"},
+                       {"NIF_DECLARANTE", "B48123459"},
+                       {"NOM_DECLARANTE", "EMPRESA DE PRUEBAS SL"},
+                       {"PERIODO", "1T"},
+                       {"NUM_REGISTROS", "2"}})
+        << "\r\n";
+    const std::string libro = hacer("2", {{"EJERCICIO", "2014"},
+                                          {"NIF_DECLARANTE", "B48123459"},
+                                          {"NIF_DECDO", "A48000004"},
+                                          {"NOMBRE", "CLIENTE"},
+                                          {"CLAVE_PAIS_RESID", "1"},
+                                          {"CLAVE_LIBRO", "E"},
+                                          {"CLAVE_OPER", "A"},
+                                          {"FECHA_EXPED", "20140115"},
+                                          {"FECHA_OPER", "20140115"},
+                                          {"ID_FACTURA", "F-1"}});
+    for (int i = 0; i < 2; ++i) out << libro << "\r\n";
+    out.close();
+    const fs::path parametros = carpeta / "XUQPAR.INI";
+    std::ofstream ini(parametros, std::ios::binary | std::ios::trunc);
+    const std::vector<std::pair<const char*, std::string>> claves = {
+        {"CopiasInteresado", internet ? "0" : "1"},
+        {"COPIASADMINISTRACION", internet ? "0" : "1"},
+        {"IMPRESORA", ""},
+        {"IDIOMA", idioma},
+        {"FICHERODATOS", datos.string()},
+        {"FICHEROERRORES", (carpeta / "XUQERR.TXT").string()},
+        {"FICHEROINTERNET", internet ? (carpeta / "B48123459_141T.340").string() : std::string()},
+        {"XUQ", "S"},
+        {"ORIGENGRABACION", "1"},
+        {"MostrarAvisos", "S"},
+        {"MOTIVO", "V"},
+        {"FicheroPDF", (carpeta / "impresos.pdf").string()},
+        {"AbrirPDF", "N"},
+        {"UNIDAD", (carpeta / "Soportes").string()},
+    };
+    ini << "[Parametros]\r\n";
+    for (const auto& [clave, valor] : claves) ini << clave << "=" << valor << "\r\n";
+    ini.close();
+    std::cout << std::string(OSTRELO_PROGRAM_BUILD_DIR) << "/VEXDIR/Prelmo " << parametros.string() << "\n";
+    return 0;
+}
