@@ -127,7 +127,11 @@ protected:
                            {"NIF_DECLARANTE", "B48123459"},
                            {"NOM_DECLARANTE", "EMPRESA DE PRUEBAS SL"},
                            {"PERIODO", "1T"},
-                           {"NUM_REGISTROS", std::to_string(p_intLibros)}})
+                           {"NUM_REGISTROS", std::to_string(p_intLibros)},
+                           // The totals of the book records below, in hundredths.
+                           {"IMP_BASE_IMPONIBLE", std::to_string(10000 * p_intLibros)},
+                           {"IMP_CUOTA", std::to_string(2100 * p_intLibros)},
+                           {"IMP_FACTURAS", std::to_string(12100 * p_intLibros)}})
             << "\r\n";
         const std::string libro = hacer("2", {{"EJERCICIO", "2014"},
                                               {"NIF_DECLARANTE", "B48123459"},
@@ -135,10 +139,16 @@ protected:
                                               {"NOMBRE", "CLIENTE"},
                                               {"CLAVE_PAIS_RESID", "1"},
                                               {"CLAVE_LIBRO", "E"},
-                                              {"CLAVE_OPER", "A"},
                                               {"FECHA_EXPED", "20140115"},
                                               {"FECHA_OPER", "20140115"},
-                                              {"ID_FACTURA", "F-1"}});
+                                              {"TIPO_IMPOS", "2100"},
+                                              {"BASE_IMPONIBLE", "10000"},
+                                              {"CUOTA_IMPUESTO", "2100"},
+                                              {"IMP_FACTURA", "12100"},
+                                              {"ID_FACTURA", "F-1"},
+                                              {"NUM_REGISTRO", "1"},
+                                              {"EXP_NUM_FACTURAS", "1"},
+                                              {"EXP_DESGLOSE", "1"}});
         for (int i = 0; i < p_intLibros; ++i) out << libro << "\r\n";
     }
 
