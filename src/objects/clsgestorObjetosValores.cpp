@@ -337,6 +337,37 @@ bool clsgestorObjetos::booVacio(const std::string& p_strObjeto, const std::strin
     return empty;
 }
 
+bool clsgestorObjetos::booVacio(const PropiedadObjeto& p_Propiedad, const runtime::Collection& p_Objeto)
+{
+    // What is known of the property as the names would find it; anything else the named way.
+    const PropiedadConocida* known = conocida(p_Propiedad);
+    if (!known) return booVacio(p_Propiedad.objeto(), p_Propiedad.propiedad(), p_Objeto);
+    bool empty = false;
+    platform::guarded("Comprobar campo vacío", [&] {
+        const std::string& memoryType = known->tipoMemoria;
+        if (memoryType == "CUR") {
+            runtime::Currency amount;
+            RecuperarValor(p_Propiedad, amount, p_Objeto);
+            empty = amount.isZero();
+        } else if (memoryType == "LNG") {
+            std::int32_t number = 0;
+            RecuperarValor(p_Propiedad, number, p_Objeto);
+            empty = number == 0;
+        } else if (memoryType == "BOO") {
+            empty = false;
+        } else if (memoryType == "STR") {
+            std::string text;
+            RecuperarValor(p_Propiedad, text, p_Objeto);
+            empty = runtime::trim(text).empty();
+        } else {
+            platform::MsgBox(runtime::systemText("objects.propertyOfUnknownType",
+                                                 {p_Propiedad.propiedad(), p_Propiedad.objeto(), memoryType}),
+                             platform::vb::Information, "Gestor de Objetos");
+        }
+    });
+    return empty;
+}
+
 bool clsgestorObjetos::booContador(const std::string& p_strObjeto, const std::string& p_strPropiedad,
                                    const runtime::Collection& /*p_Objeto*/, std::string& p_strKey)
 {
