@@ -185,6 +185,10 @@ public:
     const std::vector<EtiquetaPropiedad>* etiquetas(std::string_view p_strObjeto, std::uint64_t& p_lngSello) const;
     // booVacio through a property named once; same results and boxes.
     bool booVacio(const PropiedadObjeto& p_Propiedad, const runtime::Collection& p_Objeto);
+    // strTipoDato and strDescripcion through a property named once, read
+    // from its row while it stays as it was; same results and boxes.
+    std::string strTipoDato(const PropiedadObjeto& p_Propiedad);
+    std::string strDescripcion(const PropiedadObjeto& p_Propiedad, const std::string& p_strIdioma);
 
     // The definition of an entity, or null (no box).
     clsDefinicionObjeto* definicion(std::string_view p_strObjeto) const;

@@ -368,6 +368,38 @@ bool clsgestorObjetos::booVacio(const PropiedadObjeto& p_Propiedad, const runtim
     return empty;
 }
 
+namespace {
+
+// A text column of a property's row as the definition's readers find it; null when they would give a box.
+const std::string* textoDeFila(const runtime::Collection* p_Fila, std::string_view p_strColumna, std::size_t p_Hash)
+{
+    const runtime::Variant* column = p_Fila ? p_Fila->find(p_strColumna, p_Hash) : nullptr;
+    return column ? column->stringPtr() : nullptr;
+}
+
+}  // namespace
+
+std::string clsgestorObjetos::strTipoDato(const PropiedadObjeto& p_Propiedad)
+{
+    static const std::size_t hash = runtime::Collection::keyHash("TIPO_DATO");
+    const PropiedadConocida* known = conocida(p_Propiedad);
+    if (const std::string* text = known ? textoDeFila(known->fila, "TIPO_DATO", hash) : nullptr)
+        return runtime::trimUpper(*text);
+    return strTipoDato(p_Propiedad.objeto(), p_Propiedad.propiedad());
+}
+
+std::string clsgestorObjetos::strDescripcion(const PropiedadObjeto& p_Propiedad, const std::string& p_strIdioma)
+{
+    static const std::size_t eus = runtime::Collection::keyHash("DES_EUS");
+    static const std::size_t cas = runtime::Collection::keyHash("DES_CAS");
+    const bool euskera = runtime::trimUpper(p_strIdioma) == "E";
+    const PropiedadConocida* known = conocida(p_Propiedad);
+    if (const std::string* text =
+            known ? textoDeFila(known->fila, euskera ? "DES_EUS" : "DES_CAS", euskera ? eus : cas) : nullptr)
+        return *text;
+    return strDescripcion(p_Propiedad.objeto(), p_Propiedad.propiedad(), p_strIdioma);
+}
+
 bool clsgestorObjetos::booContador(const std::string& p_strObjeto, const std::string& p_strPropiedad,
                                    const runtime::Collection& /*p_Objeto*/, std::string& p_strKey)
 {

@@ -486,3 +486,49 @@ TEST(KeptTags, TheirNumberChangesWithTheList)
     EXPECT_NE(reloaded, changed);
     EXPECT_NE(reloaded, first);
 }
+
+// The data type and descriptions through a property named once are the named ones, boxes included,
+// and follow a change of the row.
+TEST_F(Instances, DataTypeAndDescriptionThroughAPropertyNamedOnceAreTheNamedOnes)
+{
+    struct Case {
+        const char* entity;
+        const char* property;
+        const char* language;
+        std::size_t boxes;  // of each read
+    };
+    const Case cases[] = {
+        {"ENT", "Num", "C", 0},  {"ENT", "Num", " e ", 0}, {"ENT", "num", "E", 0}, {"ENT", "Imp", "C", 0},
+        {"ENT", "Nada", "C", 1}, {"NADA", "Num", "E", 1},  {"ENT", "Txt", "", 0},
+    };
+    runtime::Collection& num = *manager.definicion("ENT")->Propiedades->find("Num")->collectionPtr();
+    for (int change = 0; change < 2; ++change) {
+        for (const Case& c : cases) {
+            const objects::PropiedadObjeto once(c.entity, c.property);
+            std::string named, throughOnce;
+            const std::vector<std::string> namedBoxes =
+                boxesOf(c.boxes, [&] { named = manager.strDescripcion(c.entity, c.property, c.language); });
+            for (int pass = 0; pass < 2; ++pass) {
+                EXPECT_EQ(boxesOf(c.boxes, [&] { throughOnce = manager.strDescripcion(once, c.language); }),
+                          namedBoxes)
+                    << c.entity << "." << c.property;
+                EXPECT_EQ(throughOnce, named) << c.entity << "." << c.property << " " << c.language;
+                std::string namedType, typeOnce;
+                const std::vector<std::string> typeBoxes =
+                    boxesOf(c.boxes, [&] { namedType = manager.strTipoDato(c.entity, c.property); });
+                EXPECT_EQ(boxesOf(c.boxes, [&] { typeOnce = manager.strTipoDato(once); }), typeBoxes)
+                    << c.entity << "." << c.property;
+                EXPECT_EQ(typeOnce, namedType) << c.entity << "." << c.property;
+            }
+        }
+        ASSERT_TRUE(num.replace("DES_CAS", Variant(" Otra ")));
+        ASSERT_TRUE(num.replace("DES_EUS", Variant("Beste bat")));
+        ASSERT_TRUE(num.replace("TIPO_DATO", Variant(" importe ")));
+    }
+    const objects::PropiedadObjeto once("ENT", "Num");
+    EXPECT_EQ(manager.strDescripcion(once, "C"), " Otra ");
+    EXPECT_EQ(manager.strTipoDato(once), "IMPORTE");
+    // A column that is no text: the named way, with its box.
+    ASSERT_TRUE(num.replace("DES_CAS", Variant(std::int32_t(3))));
+    EXPECT_EQ(boxesOf(1, [&] { manager.strDescripcion(once, "C"); }).size(), 1u);
+}
