@@ -126,6 +126,11 @@ const runtime::Collection& clsValidaciones::instancia(const runtime::Collection&
 std::string clsValidaciones::strIdioma() const
 {
     if (!clsGestorParametros) platform::raiseFailure(runtime::err::ObjectNotSet);
+    // Read where the parameter reader would find it, its key hashed once;
+    // a value it would have to convert, or none, goes its way with its box.
+    static const std::size_t hash = runtime::Collection::keyHash("IDIOMA");
+    if (const runtime::Variant* valor = clsGestorParametros->colValoresParametros().find("IDIOMA", hash))
+        if (const std::string* texto = valor->stringPtr()) return *texto;
     return clsGestorParametros->strParametro("IDIOMA");
 }
 
@@ -232,7 +237,12 @@ runtime::Currency clsValidaciones::curImporte(const runtime::Collection& p_colDa
 std::string clsValidaciones::strDescripcion(const std::string& p_strObjeto, const std::string& p_strPropiedad,
                                             const std::string& p_strIdioma)
 {
-    return runtime::trim(clsGestorObjetos->strDescripcion(p_strObjeto, p_strPropiedad, p_strIdioma));
+    return runtime::trim(clsGestorObjetos->strDescripcion(nombrada(p_strObjeto, p_strPropiedad).propiedad, p_strIdioma));
+}
+
+std::string clsValidaciones::strTipoDato(std::string_view p_strObjeto, std::string_view p_strPropiedad)
+{
+    return clsGestorObjetos->strTipoDato(nombrada(p_strObjeto, p_strPropiedad).propiedad);
 }
 
 const prelmo::clsLstDescrip& clsValidaciones::lista(prelmo::Lista p_Lista) const

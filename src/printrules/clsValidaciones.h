@@ -238,6 +238,8 @@ private:
                                  std::string_view p_strPropiedad);
     std::string strDescripcion(const std::string& p_strObjeto, const std::string& p_strPropiedad,
                                const std::string& p_strIdioma);
+    // The dictionary's data type of the property, as strTipoDato gives it.
+    std::string strTipoDato(std::string_view p_strObjeto, std::string_view p_strPropiedad);
     const prelmo::clsLstDescrip& lista(prelmo::Lista p_Lista) const;
     // The DECLARANTE instance of the declaration in process.
     const runtime::Collection& colDeclaranteProceso() const;
