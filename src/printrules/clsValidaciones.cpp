@@ -62,6 +62,7 @@ struct clsValidaciones::TopesObjeto {
 
 struct clsValidaciones::ObligatoriasObjeto {
     std::string objeto;
+    std::string tipoRegistro;  // none: every format has the same
     std::uint64_t sello = 0;
     bool usable = false;
     std::vector<objects::PropiedadObjeto> obligatorias;
@@ -268,26 +269,47 @@ const runtime::Collection* clsValidaciones::colPresentadorCargado() const
     return &instancia(presentador.colValores, "PRESENTADOR");
 }
 
-clsValidaciones::TopesObjeto* clsValidaciones::topesConocidos(const std::string& p_strObjeto, const std::string& p_strTipoRegistro)
+namespace {
+
+// The entry of the entity and format, made when missing; null when it is
+// still as the dictionary has the entity (number p_lngSello), else emptied
+// to be read again.
+template <class Recuerdo>
+Recuerdo* recuerdoPorLeer(std::vector<Recuerdo>& p_Lista, const std::string& p_strObjeto,
+                          const std::string& p_strTipoRegistro, std::uint64_t p_lngSello, Recuerdo*& p_Vigente)
+{
+    Recuerdo* recuerdo = nullptr;
+    for (Recuerdo& r : p_Lista)
+        if (r.objeto == p_strObjeto && r.tipoRegistro == p_strTipoRegistro) recuerdo = &r;
+    if (recuerdo && recuerdo->sello == p_lngSello) {
+        p_Vigente = recuerdo->usable ? recuerdo : nullptr;
+        return nullptr;
+    }
+    if (!recuerdo) {
+        recuerdo = &p_Lista.emplace_back();
+        recuerdo->objeto = p_strObjeto;
+        recuerdo->tipoRegistro = p_strTipoRegistro;
+    }
+    recuerdo->sello = p_lngSello;
+    recuerdo->usable = false;
+    p_Vigente = nullptr;
+    return recuerdo;
+}
+
+}  // namespace
+
+clsValidaciones::TopesObjeto* clsValidaciones::topesConocidos(const std::string& p_strObjeto,
+                                                              const std::string& p_strTipoRegistro)
 {
     std::uint64_t sello = 0;
     const std::vector<objects::EtiquetaPropiedad>* lista = clsGestorObjetos->etiquetas(p_strObjeto, sello);
     if (!lista) return nullptr;
-    TopesObjeto* memoria = nullptr;
-    for (TopesObjeto& t : m_memoria->topes)
-        if (t.objeto == p_strObjeto && t.tipoRegistro == p_strTipoRegistro) memoria = &t;
-    if (!memoria) {
-        memoria = &m_memoria->topes.emplace_back();
-        memoria->objeto = p_strObjeto;
-        memoria->tipoRegistro = p_strTipoRegistro;
-    } else if (memoria->sello == sello) {
-        return memoria->usable ? memoria : nullptr;
-    }
-    memoria->sello = sello;
-    memoria->usable = false;
-    memoria->topes.clear();
+    TopesObjeto* vigente = nullptr;
+    TopesObjeto* memoria = recuerdoPorLeer(m_memoria->topes, p_strObjeto, p_strTipoRegistro, sello, vigente);
+    if (!memoria) return vigente;
     const objects::clsDefinicionObjeto* definicion = clsGestorObjetos->definicion(p_strObjeto);
     if (!definicion) return nullptr;
+    memoria->topes.clear();
     for (const objects::EtiquetaPropiedad& propiedad : *lista) {
         if (propiedad.etiqueta.empty() || !booCoincideTagRegistro(propiedad.etiqueta, p_strTipoRegistro)) continue;
         const objects::clsDefinicionObjeto::ColumnasCalladas columnas =
@@ -307,20 +329,12 @@ const clsValidaciones::ObligatoriasObjeto* clsValidaciones::obligatoriasConocida
     std::uint64_t sello = 0;
     const std::vector<objects::EtiquetaPropiedad>* lista = clsGestorObjetos->etiquetas(p_strObjeto, sello);
     if (!lista) return nullptr;
-    ObligatoriasObjeto* memoria = nullptr;
-    for (ObligatoriasObjeto& o : m_memoria->obligatorias)
-        if (o.objeto == p_strObjeto) memoria = &o;
-    if (!memoria) {
-        memoria = &m_memoria->obligatorias.emplace_back();
-        memoria->objeto = p_strObjeto;
-    } else if (memoria->sello == sello) {
-        return memoria->usable ? memoria : nullptr;
-    }
-    memoria->sello = sello;
-    memoria->usable = false;
-    memoria->obligatorias.clear();
+    ObligatoriasObjeto* vigente = nullptr;
+    ObligatoriasObjeto* memoria = recuerdoPorLeer(m_memoria->obligatorias, p_strObjeto, {}, sello, vigente);
+    if (!memoria) return vigente;
     const objects::clsDefinicionObjeto* definicion = clsGestorObjetos->definicion(p_strObjeto);
     if (!definicion) return nullptr;
+    memoria->obligatorias.clear();
     for (const objects::EtiquetaPropiedad& propiedad : *lista) {
         const objects::clsDefinicionObjeto::ColumnasCalladas columnas =
             definicion->columnasCalladas(propiedad.propiedad);
