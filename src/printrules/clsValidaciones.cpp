@@ -18,6 +18,7 @@
 #include "printservices/clsGestorParametros.h"
 #include "runtime/Error.h"
 #include "runtime/Text.h"
+#include "runtime/TextCase.h"
 
 #ifndef OSTRELO_VERSION_REVISION
 #define OSTRELO_VERSION_REVISION 0
@@ -105,7 +106,7 @@ clsValidaciones::Nombrada& clsValidaciones::nombrada(std::string_view p_strObjet
     const std::uint64_t mezcla = mezclaNombre(p_strObjeto) * 31 + mezclaNombre(p_strPropiedad);
     std::unique_ptr<Nombrada>& hueco =
         m_memoria->nombradas[static_cast<std::size_t>((mezcla ^ (mezcla >> 29)) % Memoria::kHuecos)];
-    if (!hueco || hueco->propiedad.objeto() != p_strObjeto || hueco->propiedad.propiedad() != p_strPropiedad)
+    if (!hueco || hueco->propiedad.propiedad() != p_strPropiedad || hueco->propiedad.objeto() != p_strObjeto)
         hueco = std::make_unique<Nombrada>(p_strObjeto, p_strPropiedad);
     return *hueco;
 }
@@ -130,7 +131,16 @@ std::string clsValidaciones::strIdioma() const
     // Read where the parameter reader would find it, its key hashed once;
     // a value it would have to convert, or none, goes its way with its box.
     static const std::size_t hash = runtime::Collection::keyHash("IDIOMA");
-    if (const runtime::Variant* valor = clsGestorParametros->colValoresParametros().find("IDIOMA", hash))
+    const runtime::Collection& parametros = clsGestorParametros->colValoresParametros();
+    const runtime::Variant* valor = nullptr;
+    const std::string* clave = parametros.keyAt(m_lugarIdioma);
+    if (clave && runtime::equalsNoCase(*clave, "IDIOMA")) {
+        valor = parametros.find("IDIOMA", hash, m_lugarIdioma);
+    } else {
+        valor = parametros.find("IDIOMA", hash);
+        if (valor) m_lugarIdioma = parametros.positionOf("IDIOMA", hash);
+    }
+    if (valor)
         if (const std::string* texto = valor->stringPtr()) return *texto;
     return clsGestorParametros->strParametro("IDIOMA");
 }
@@ -241,6 +251,18 @@ std::string clsValidaciones::strDescripcion(const std::string& p_strObjeto, cons
     return runtime::trim(clsGestorObjetos->strDescripcion(nombrada(p_strObjeto, p_strPropiedad).propiedad, p_strIdioma));
 }
 
+bool clsValidaciones::booLeer(std::string_view p_strObjeto, std::string_view p_strPropiedad, std::string& p_Valor,
+                              const runtime::Collection& p_colInstancia)
+{
+    return clsGestorObjetos->RecuperarValor(nombrada(p_strObjeto, p_strPropiedad).propiedad, p_Valor, p_colInstancia);
+}
+
+bool clsValidaciones::booLeer(std::string_view p_strObjeto, std::string_view p_strPropiedad, std::int32_t& p_Valor,
+                              const runtime::Collection& p_colInstancia)
+{
+    return clsGestorObjetos->RecuperarValor(nombrada(p_strObjeto, p_strPropiedad).propiedad, p_Valor, p_colInstancia);
+}
+
 std::string clsValidaciones::strTipoDato(std::string_view p_strObjeto, std::string_view p_strPropiedad)
 {
     return clsGestorObjetos->strTipoDato(nombrada(p_strObjeto, p_strPropiedad).propiedad);
@@ -258,7 +280,13 @@ const runtime::Collection& clsValidaciones::colDeclaranteProceso() const
     const prelmo::clsDeclaracion* declaracion =
         objPresentacion ? objPresentacion->objDeclaracion(lngNumeroDeclaracionProceso) : nullptr;
     if (!declaracion || !declaracion->objDeclarante) platform::raiseFailure(runtime::err::ObjectNotSet);
-    return instancia(declaracion->objDeclarante->colValores, "DECLARANTE");
+    // Its key hashed once: every record's checks ask for it.
+    static const std::size_t hash = runtime::Collection::keyHash("DECLARANTE");
+    const runtime::Variant* item = declaracion->objDeclarante->colValores.find("DECLARANTE", hash);
+    if (!item) platform::raiseFailure(runtime::err::InvalidCall);
+    const runtime::Collection* objeto = item->collectionPtr();
+    if (!objeto) platform::raiseFailure(runtime::err::ObjectNotSet);
+    return *objeto;
 }
 
 const runtime::Collection* clsValidaciones::colPresentadorCargado() const

@@ -218,6 +218,7 @@ private:
     Nombrada& nombrada(std::string_view p_strObjeto, std::string_view p_strPropiedad);
     struct Memoria;
     std::unique_ptr<Memoria> m_memoria;
+    mutable std::int32_t m_lugarIdioma = 0;  // where the parameters held the language last time
     // The amounts with a ceiling of a record format and the mandatory
     // properties of an entity, as the dictionary has them now; null when
     // the walk must ask the dictionary property by property.
@@ -238,6 +239,11 @@ private:
                                  std::string_view p_strPropiedad);
     std::string strDescripcion(const std::string& p_strObjeto, const std::string& p_strPropiedad,
                                const std::string& p_strIdioma);
+    // A value of an instance in hand, as the dictionary's typed read gives it.
+    bool booLeer(std::string_view p_strObjeto, std::string_view p_strPropiedad, std::string& p_Valor,
+                 const runtime::Collection& p_colInstancia);
+    bool booLeer(std::string_view p_strObjeto, std::string_view p_strPropiedad, std::int32_t& p_Valor,
+                 const runtime::Collection& p_colInstancia);
     // The dictionary's data type of the property, as strTipoDato gives it.
     std::string strTipoDato(std::string_view p_strObjeto, std::string_view p_strPropiedad);
     const prelmo::clsLstDescrip& lista(prelmo::Lista p_Lista) const;
