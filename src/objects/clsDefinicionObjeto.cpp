@@ -83,6 +83,19 @@ bool clsDefinicionObjeto::booTipoMemoriaEs(std::string_view p_strPropiedad, std:
     return text && runtime::equalsNoCase(runtime::trimView(*text), p_strTipo);
 }
 
+clsDefinicionObjeto::ColumnasCalladas clsDefinicionObjeto::columnasCalladas(std::string_view p_strPropiedad) const
+{
+    ColumnasCalladas columnas;
+    const runtime::Collection* fila = findRow(p_strPropiedad);
+    if (!fila) return columnas;
+    // The same reading as the readers' own, without their boxes.
+    columnas.tipoDatoLegible = platform::quietly([&] { columnas.tipoDato = trimUpper(columnOf(*fila, "TIPO_DATO")); });
+    columnas.numeroLegible = platform::quietly([&] { columnas.numero = longColumn(columnOf(*fila, "NUM")); });
+    columnas.obligatorioLegible =
+        platform::quietly([&] { columnas.obligatorio = trimUpper(columnOf(*fila, "OBLIGATORIO")) == "S"; });
+    return columnas;
+}
+
 // ---- creation and loading ------------------------------------------------------
 
 bool clsDefinicionObjeto::booCrearObjeto(runtime::Collection& p_Objeto)

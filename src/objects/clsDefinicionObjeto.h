@@ -42,6 +42,18 @@ public:
     // The property's memory type is the one given ("LNG", "CUR", "BOO",
     // "STR"); false, without a box, for a property the object does not have.
     bool booTipoMemoriaEs(std::string_view p_strPropiedad, std::string_view p_strTipo) const;
+    // The columns that strTipoDato, lngNumero and booObligatorio read, as
+    // they give them, each with whether it reads without a message (none
+    // does for a property the entity lacks). No box.
+    struct ColumnasCalladas {
+        std::string tipoDato;
+        std::int32_t numero = 0;
+        bool obligatorio = false;
+        bool tipoDatoLegible = false;
+        bool numeroLegible = false;
+        bool obligatorioLegible = false;
+    };
+    ColumnasCalladas columnasCalladas(std::string_view p_strPropiedad) const;
     std::string strTipoDato(std::string_view p_strPropiedad);
     std::string strTipoExterno(std::string_view p_strPropiedad);
     std::string strTipoSalida(std::string_view p_strPropiedad);

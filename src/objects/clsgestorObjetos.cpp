@@ -253,6 +253,9 @@ bool clsgestorObjetos::booVigentes(const EtiquetasConocidas& k) const
 
 void clsgestorObjetos::LeerEtiquetas(EtiquetasConocidas& k) const
 {
+    // Unique across managers, so that a reader's number never names two lists.
+    static std::atomic<std::uint64_t> lecturas{0};
+    k.sello = lecturas.fetch_add(1, std::memory_order_relaxed) + 1;
     k.objetos = Objetos;
     k.cambiosObjetos = Objetos ? Objetos->changes() : 0;
     k.definicion = definicion(k.objeto);
@@ -283,6 +286,13 @@ void clsgestorObjetos::LeerEtiquetas(EtiquetasConocidas& k) const
 
 const std::vector<EtiquetaPropiedad>* clsgestorObjetos::etiquetas(std::string_view p_strObjeto) const
 {
+    std::uint64_t sello = 0;
+    return etiquetas(p_strObjeto, sello);
+}
+
+const std::vector<EtiquetaPropiedad>* clsgestorObjetos::etiquetas(std::string_view p_strObjeto,
+                                                                  std::uint64_t& p_lngSello) const
+{
     EtiquetasConocidas* kept = nullptr;
     for (EtiquetasConocidas& k : m_etiquetas)
         if (k.objeto == p_strObjeto) kept = &k;
@@ -293,6 +303,7 @@ const std::vector<EtiquetaPropiedad>* clsgestorObjetos::etiquetas(std::string_vi
     } else if (!booVigentes(*kept)) {
         LeerEtiquetas(*kept);
     }
+    p_lngSello = kept->sello;
     return kept->legibles ? &kept->lista : nullptr;
 }
 

@@ -180,6 +180,15 @@ public:
     // the entity is missing or a property or its tag cannot be read without
     // a message: the caller then asks strTag property by property.
     const std::vector<EtiquetaPropiedad>* etiquetas(std::string_view p_strObjeto) const;
+    // The same with a number naming the list as it was read: no other list,
+    // nor this one read again after a change, ever has the same number.
+    const std::vector<EtiquetaPropiedad>* etiquetas(std::string_view p_strObjeto, std::uint64_t& p_lngSello) const;
+    // booVacio through a property named once; same results and boxes.
+    bool booVacio(const PropiedadObjeto& p_Propiedad, const runtime::Collection& p_Objeto);
+    // strTipoDato and strDescripcion through a property named once, read
+    // from its row while it stays as it was; same results and boxes.
+    std::string strTipoDato(const PropiedadObjeto& p_Propiedad);
+    std::string strDescripcion(const PropiedadObjeto& p_Propiedad, const std::string& p_strIdioma);
 
     // The definition of an entity, or null (no box).
     clsDefinicionObjeto* definicion(std::string_view p_strObjeto) const;
@@ -250,6 +259,7 @@ private:
         std::uint64_t cambiosFilas = 0;
         std::vector<std::uint64_t> cambiosFila;  // of each item of filas, in order
         bool legibles = false;                   // every tag read without a message
+        std::uint64_t sello = 0;                 // given anew by every reading
         std::vector<EtiquetaPropiedad> lista;
     };
     bool booVigentes(const EtiquetasConocidas& p_Etiquetas) const;

@@ -337,6 +337,69 @@ bool clsgestorObjetos::booVacio(const std::string& p_strObjeto, const std::strin
     return empty;
 }
 
+bool clsgestorObjetos::booVacio(const PropiedadObjeto& p_Propiedad, const runtime::Collection& p_Objeto)
+{
+    // What is known of the property as the names would find it; anything else the named way.
+    const PropiedadConocida* known = conocida(p_Propiedad);
+    if (!known) return booVacio(p_Propiedad.objeto(), p_Propiedad.propiedad(), p_Objeto);
+    bool empty = false;
+    platform::guarded("Comprobar campo vacío", [&] {
+        const std::string& memoryType = known->tipoMemoria;
+        if (memoryType == "CUR") {
+            runtime::Currency amount;
+            RecuperarValor(p_Propiedad, amount, p_Objeto);
+            empty = amount.isZero();
+        } else if (memoryType == "LNG") {
+            std::int32_t number = 0;
+            RecuperarValor(p_Propiedad, number, p_Objeto);
+            empty = number == 0;
+        } else if (memoryType == "BOO") {
+            empty = false;
+        } else if (memoryType == "STR") {
+            std::string text;
+            RecuperarValor(p_Propiedad, text, p_Objeto);
+            empty = runtime::trim(text).empty();
+        } else {
+            platform::MsgBox(runtime::systemText("objects.propertyOfUnknownType",
+                                                 {p_Propiedad.propiedad(), p_Propiedad.objeto(), memoryType}),
+                             platform::vb::Information, "Gestor de Objetos");
+        }
+    });
+    return empty;
+}
+
+namespace {
+
+// A text column of a property's row as the definition's readers find it; null when they would give a box.
+const std::string* textoDeFila(const runtime::Collection* p_Fila, std::string_view p_strColumna, std::size_t p_Hash)
+{
+    const runtime::Variant* column = p_Fila ? p_Fila->find(p_strColumna, p_Hash) : nullptr;
+    return column ? column->stringPtr() : nullptr;
+}
+
+}  // namespace
+
+std::string clsgestorObjetos::strTipoDato(const PropiedadObjeto& p_Propiedad)
+{
+    static const std::size_t hash = runtime::Collection::keyHash("TIPO_DATO");
+    const PropiedadConocida* known = conocida(p_Propiedad);
+    if (const std::string* text = known ? textoDeFila(known->fila, "TIPO_DATO", hash) : nullptr)
+        return runtime::trimUpper(*text);
+    return strTipoDato(p_Propiedad.objeto(), p_Propiedad.propiedad());
+}
+
+std::string clsgestorObjetos::strDescripcion(const PropiedadObjeto& p_Propiedad, const std::string& p_strIdioma)
+{
+    static const std::size_t eus = runtime::Collection::keyHash("DES_EUS");
+    static const std::size_t cas = runtime::Collection::keyHash("DES_CAS");
+    const bool euskera = runtime::trimUpper(p_strIdioma) == "E";
+    const PropiedadConocida* known = conocida(p_Propiedad);
+    if (const std::string* text =
+            known ? textoDeFila(known->fila, euskera ? "DES_EUS" : "DES_CAS", euskera ? eus : cas) : nullptr)
+        return *text;
+    return strDescripcion(p_Propiedad.objeto(), p_Propiedad.propiedad(), p_strIdioma);
+}
+
 bool clsgestorObjetos::booContador(const std::string& p_strObjeto, const std::string& p_strPropiedad,
                                    const runtime::Collection& /*p_Objeto*/, std::string& p_strKey)
 {

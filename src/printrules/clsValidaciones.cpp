@@ -3,8 +3,11 @@
 // properties, a code against its list and the amount ceilings.
 #include "printrules/clsValidaciones.h"
 
+#include <array>
+#include <cstring>
 #include <vector>
 
+#include "objects/clsDefinicionObjeto.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/Failure.h"
 #include "prelmo/FuncionesEspecialesObjetos.h"
@@ -15,6 +18,7 @@
 #include "printservices/clsGestorParametros.h"
 #include "runtime/Error.h"
 #include "runtime/Text.h"
+#include "runtime/TextCase.h"
 
 #ifndef OSTRELO_VERSION_REVISION
 #define OSTRELO_VERSION_REVISION 0
@@ -30,9 +34,114 @@ std::unique_ptr<prelmo::iValidaciones> crearValidaciones() { return std::make_un
 
 // ---- the frame ------------------------------------------------------------------
 
+struct clsValidaciones::Nombrada {
+    Nombrada(std::string_view p_strObjeto, std::string_view p_strPropiedad) : propiedad(p_strObjeto, p_strPropiedad) {}
+    objects::PropiedadObjeto propiedad;
+    // Where the record's instances and the instance held them last time: tried first.
+    std::int32_t lugarInstancia = 0;
+    std::int32_t lugarValor = 0;
+};
+
+// What the walks of every record need of an entity's properties, read from
+// its dictionary rows once and kept while its tags are (the dictionary's
+// number for them); unusable when a row would give a message, and then the
+// walk asks the dictionary property by property, with its boxes.
+struct clsValidaciones::TopesObjeto {
+    // An amount with a ceiling that a record of one format carries.
+    struct Tope {
+        std::string propiedad;
+        std::size_t hash = 0;
+        std::int32_t digitos = 0;
+        std::int32_t lugar = 0;  // where the last record held it
+    };
+    std::string objeto;
+    std::string tipoRegistro;
+    std::uint64_t sello = 0;
+    bool usable = false;
+    std::vector<Tope> topes;
+};
+
+struct clsValidaciones::ObligatoriasObjeto {
+    std::string objeto;
+    std::string tipoRegistro;  // none: every format has the same
+    std::uint64_t sello = 0;
+    bool usable = false;
+    std::vector<objects::PropiedadObjeto> obligatorias;
+};
+
+struct clsValidaciones::Memoria {
+    // A fixed table: what a run keeps does not grow with its records.
+    static constexpr std::size_t kHuecos = 512;
+    std::array<std::unique_ptr<Nombrada>, kHuecos> nombradas;
+    // One of each per entity (and record format) the run walks.
+    std::vector<TopesObjeto> topes;
+    std::vector<ObligatoriasObjeto> obligatorias;
+};
+
+clsValidaciones::clsValidaciones() : m_memoria(std::make_unique<Memoria>()) {}
+
+clsValidaciones::~clsValidaciones() = default;
+
+namespace {
+
+// A few bytes of a name and its length, mixed without a call: enough to
+// spread the rules' names over the table; the names themselves decide.
+std::uint64_t mezclaNombre(std::string_view p_strNombre)
+{
+    std::uint64_t inicio = 0, fin = 0;
+    const std::size_t n = p_strNombre.size();
+    if (n >= 8) {
+        std::memcpy(&inicio, p_strNombre.data(), 8);
+        std::memcpy(&fin, p_strNombre.data() + n - 8, 8);
+    } else {
+        for (const char c : p_strNombre) inicio = inicio * 131 + static_cast<unsigned char>(c);
+    }
+    return (inicio * 0x9E3779B97F4A7C15ULL) ^ (fin * 0xC2B2AE3D27D4EB4FULL) ^ n;
+}
+
+}  // namespace
+
+clsValidaciones::Nombrada& clsValidaciones::nombrada(std::string_view p_strObjeto, std::string_view p_strPropiedad)
+{
+    const std::uint64_t mezcla = mezclaNombre(p_strObjeto) * 31 + mezclaNombre(p_strPropiedad);
+    std::unique_ptr<Nombrada>& hueco =
+        m_memoria->nombradas[static_cast<std::size_t>((mezcla ^ (mezcla >> 29)) % Memoria::kHuecos)];
+    if (!hueco || hueco->propiedad.propiedad() != p_strPropiedad || hueco->propiedad.objeto() != p_strObjeto)
+        hueco = std::make_unique<Nombrada>(p_strObjeto, p_strPropiedad);
+    return *hueco;
+}
+
+const runtime::Collection& clsValidaciones::instancia(const runtime::Collection& p_colDatos, Nombrada& p_Nombrada)
+{
+    const objects::PropiedadObjeto& propiedad = p_Nombrada.propiedad;
+    const runtime::Variant* item = p_colDatos.findAt(p_Nombrada.lugarInstancia, propiedad.objeto(), propiedad.hashObjeto());
+    if (!item) {
+        item = p_colDatos.find(propiedad.objeto(), propiedad.hashObjeto());
+        if (item) p_Nombrada.lugarInstancia = p_colDatos.positionOf(propiedad.objeto(), propiedad.hashObjeto());
+    }
+    if (!item) platform::raiseFailure(runtime::err::InvalidCall);
+    const runtime::Collection* objeto = item->collectionPtr();
+    if (!objeto) platform::raiseFailure(runtime::err::ObjectNotSet);
+    return *objeto;
+}
+
 std::string clsValidaciones::strIdioma() const
 {
     if (!clsGestorParametros) platform::raiseFailure(runtime::err::ObjectNotSet);
+    // Read where the parameter reader would find it, its key hashed once;
+    // a value it would have to convert, or none, goes its way with its box.
+    static const std::size_t hash = runtime::Collection::keyHash("IDIOMA");
+    const runtime::Collection& parametros = clsGestorParametros->colValoresParametros();
+    const runtime::Variant* valor = nullptr;
+    const std::string* clave = parametros.keyAt(m_lugarIdioma);
+    if (clave && runtime::equalsNoCase(*clave, "IDIOMA")) {
+        valor = parametros.find("IDIOMA", hash, m_lugarIdioma);
+    } else {
+        valor = parametros.find("IDIOMA", hash);
+        if (valor) m_lugarIdioma = parametros.positionOf("IDIOMA", hash);
+    }
+    if (valor)
+        if (const std::string* texto = valor->stringPtr()) return *texto;
     return clsGestorParametros->strParametro("IDIOMA");
 }
 
@@ -94,19 +203,26 @@ runtime::Collection& clsValidaciones::instanciaEscribible(runtime::Collection& p
 std::string clsValidaciones::strTexto(const runtime::Collection& p_colDatos, std::string_view p_strObjeto,
                                       std::string_view p_strPropiedad)
 {
+    Nombrada& nombre = nombrada(p_strObjeto, p_strPropiedad);
     std::string valor;
-    clsGestorObjetos->RecuperarValor(p_strObjeto, p_strPropiedad, valor, instancia(p_colDatos, p_strObjeto));
+    clsGestorObjetos->RecuperarValor(nombre.propiedad, valor, instancia(p_colDatos, nombre));
     return valor;
 }
 
 std::int32_t clsValidaciones::lngEntero(const runtime::Collection& p_colDatos, std::string_view p_strObjeto,
                                         std::string_view p_strPropiedad)
 {
-    const runtime::Collection& objeto = instancia(p_colDatos, p_strObjeto);
+    Nombrada& nombre = nombrada(p_strObjeto, p_strPropiedad);
+    const runtime::Collection& objeto = instancia(p_colDatos, nombre);
     std::int32_t valor = 0;
     // A whole number the dictionary keeps as text (dates among them) is read
     // from its digits; blanks are no number at all.
-    const runtime::Variant* guardado = objeto.find(runtime::Collection::Index(p_strPropiedad));
+    const objects::PropiedadObjeto& propiedad = nombre.propiedad;
+    const runtime::Variant* guardado = objeto.findAt(nombre.lugarValor, propiedad.propiedad(), propiedad.hashPropiedad());
+    if (!guardado) {
+        guardado = objeto.find(propiedad.propiedad(), propiedad.hashPropiedad());
+        if (guardado) nombre.lugarValor = objeto.positionOf(propiedad.propiedad(), propiedad.hashPropiedad());
+    }
     if (guardado && guardado->isString()) {
         std::string texto;
         guardado->toString(texto);
@@ -116,22 +232,40 @@ std::int32_t clsValidaciones::lngEntero(const runtime::Collection& p_colDatos, s
         platform::check(runtime::Variant(texto).toLong(valor, &error), error);
         return valor;
     }
-    clsGestorObjetos->RecuperarValor(p_strObjeto, p_strPropiedad, valor, objeto);
+    clsGestorObjetos->RecuperarValor(propiedad, valor, objeto);
     return valor;
 }
 
 runtime::Currency clsValidaciones::curImporte(const runtime::Collection& p_colDatos, std::string_view p_strObjeto,
                                              std::string_view p_strPropiedad)
 {
+    Nombrada& nombre = nombrada(p_strObjeto, p_strPropiedad);
     runtime::Currency valor;
-    clsGestorObjetos->RecuperarValor(p_strObjeto, p_strPropiedad, valor, instancia(p_colDatos, p_strObjeto));
+    clsGestorObjetos->RecuperarValor(nombre.propiedad, valor, instancia(p_colDatos, nombre));
     return valor;
 }
 
 std::string clsValidaciones::strDescripcion(const std::string& p_strObjeto, const std::string& p_strPropiedad,
                                             const std::string& p_strIdioma)
 {
-    return runtime::trim(clsGestorObjetos->strDescripcion(p_strObjeto, p_strPropiedad, p_strIdioma));
+    return runtime::trim(clsGestorObjetos->strDescripcion(nombrada(p_strObjeto, p_strPropiedad).propiedad, p_strIdioma));
+}
+
+bool clsValidaciones::booLeer(std::string_view p_strObjeto, std::string_view p_strPropiedad, std::string& p_Valor,
+                              const runtime::Collection& p_colInstancia)
+{
+    return clsGestorObjetos->RecuperarValor(nombrada(p_strObjeto, p_strPropiedad).propiedad, p_Valor, p_colInstancia);
+}
+
+bool clsValidaciones::booLeer(std::string_view p_strObjeto, std::string_view p_strPropiedad, std::int32_t& p_Valor,
+                              const runtime::Collection& p_colInstancia)
+{
+    return clsGestorObjetos->RecuperarValor(nombrada(p_strObjeto, p_strPropiedad).propiedad, p_Valor, p_colInstancia);
+}
+
+std::string clsValidaciones::strTipoDato(std::string_view p_strObjeto, std::string_view p_strPropiedad)
+{
+    return clsGestorObjetos->strTipoDato(nombrada(p_strObjeto, p_strPropiedad).propiedad);
 }
 
 const prelmo::clsLstDescrip& clsValidaciones::lista(prelmo::Lista p_Lista) const
@@ -146,7 +280,13 @@ const runtime::Collection& clsValidaciones::colDeclaranteProceso() const
     const prelmo::clsDeclaracion* declaracion =
         objPresentacion ? objPresentacion->objDeclaracion(lngNumeroDeclaracionProceso) : nullptr;
     if (!declaracion || !declaracion->objDeclarante) platform::raiseFailure(runtime::err::ObjectNotSet);
-    return instancia(declaracion->objDeclarante->colValores, "DECLARANTE");
+    // Its key hashed once: every record's checks ask for it.
+    static const std::size_t hash = runtime::Collection::keyHash("DECLARANTE");
+    const runtime::Variant* item = declaracion->objDeclarante->colValores.find("DECLARANTE", hash);
+    if (!item) platform::raiseFailure(runtime::err::InvalidCall);
+    const runtime::Collection* objeto = item->collectionPtr();
+    if (!objeto) platform::raiseFailure(runtime::err::ObjectNotSet);
+    return *objeto;
 }
 
 const runtime::Collection* clsValidaciones::colPresentadorCargado() const
@@ -157,6 +297,82 @@ const runtime::Collection* clsValidaciones::colPresentadorCargado() const
     return &instancia(presentador.colValores, "PRESENTADOR");
 }
 
+namespace {
+
+// The entry of the entity and format, made when missing; null when it is
+// still as the dictionary has the entity (number p_lngSello), else emptied
+// to be read again.
+template <class Recuerdo>
+Recuerdo* recuerdoPorLeer(std::vector<Recuerdo>& p_Lista, const std::string& p_strObjeto,
+                          const std::string& p_strTipoRegistro, std::uint64_t p_lngSello, Recuerdo*& p_Vigente)
+{
+    Recuerdo* recuerdo = nullptr;
+    for (Recuerdo& r : p_Lista)
+        if (r.objeto == p_strObjeto && r.tipoRegistro == p_strTipoRegistro) recuerdo = &r;
+    if (recuerdo && recuerdo->sello == p_lngSello) {
+        p_Vigente = recuerdo->usable ? recuerdo : nullptr;
+        return nullptr;
+    }
+    if (!recuerdo) {
+        recuerdo = &p_Lista.emplace_back();
+        recuerdo->objeto = p_strObjeto;
+        recuerdo->tipoRegistro = p_strTipoRegistro;
+    }
+    recuerdo->sello = p_lngSello;
+    recuerdo->usable = false;
+    p_Vigente = nullptr;
+    return recuerdo;
+}
+
+}  // namespace
+
+clsValidaciones::TopesObjeto* clsValidaciones::topesConocidos(const std::string& p_strObjeto,
+                                                              const std::string& p_strTipoRegistro)
+{
+    std::uint64_t sello = 0;
+    const std::vector<objects::EtiquetaPropiedad>* lista = clsGestorObjetos->etiquetas(p_strObjeto, sello);
+    if (!lista) return nullptr;
+    TopesObjeto* vigente = nullptr;
+    TopesObjeto* memoria = recuerdoPorLeer(m_memoria->topes, p_strObjeto, p_strTipoRegistro, sello, vigente);
+    if (!memoria) return vigente;
+    const objects::clsDefinicionObjeto* definicion = clsGestorObjetos->definicion(p_strObjeto);
+    if (!definicion) return nullptr;
+    memoria->topes.clear();
+    for (const objects::EtiquetaPropiedad& propiedad : *lista) {
+        if (propiedad.etiqueta.empty() || !booCoincideTagRegistro(propiedad.etiqueta, p_strTipoRegistro)) continue;
+        const objects::clsDefinicionObjeto::ColumnasCalladas columnas =
+            definicion->columnasCalladas(propiedad.propiedad);
+        if (!columnas.tipoDatoLegible) return nullptr;
+        if (columnas.tipoDato != "IMPORTE" && columnas.tipoDato != "TEXTO") continue;
+        if (!columnas.numeroLegible) return nullptr;
+        memoria->topes.push_back({propiedad.propiedad, runtime::Collection::keyHash(propiedad.propiedad),
+                                  columnas.numero, 0});
+    }
+    memoria->usable = true;
+    return memoria;
+}
+
+const clsValidaciones::ObligatoriasObjeto* clsValidaciones::obligatoriasConocidas(const std::string& p_strObjeto)
+{
+    std::uint64_t sello = 0;
+    const std::vector<objects::EtiquetaPropiedad>* lista = clsGestorObjetos->etiquetas(p_strObjeto, sello);
+    if (!lista) return nullptr;
+    ObligatoriasObjeto* vigente = nullptr;
+    ObligatoriasObjeto* memoria = recuerdoPorLeer(m_memoria->obligatorias, p_strObjeto, {}, sello, vigente);
+    if (!memoria) return vigente;
+    const objects::clsDefinicionObjeto* definicion = clsGestorObjetos->definicion(p_strObjeto);
+    if (!definicion) return nullptr;
+    memoria->obligatorias.clear();
+    for (const objects::EtiquetaPropiedad& propiedad : *lista) {
+        const objects::clsDefinicionObjeto::ColumnasCalladas columnas =
+            definicion->columnasCalladas(propiedad.propiedad);
+        if (!columnas.obligatorioLegible) return nullptr;
+        if (columnas.obligatorio) memoria->obligatorias.emplace_back(p_strObjeto, propiedad.propiedad);
+    }
+    memoria->usable = true;
+    return memoria;
+}
+
 // ---- generic checks -------------------------------------------------------------
 
 bool clsValidaciones::booValidarDatosObligatorios(const runtime::Collection& p_colObjeto,
@@ -165,6 +381,14 @@ bool clsValidaciones::booValidarDatosObligatorios(const runtime::Collection& p_c
     bool ok = true;
     const bool hecho = platform::guarded("Validar Datos Obligatorios", [&] {
         const std::string idioma = strIdioma();
+        if (const ObligatoriasObjeto* memoria = obligatoriasConocidas(p_strObjeto)) {
+            for (const objects::PropiedadObjeto& propiedad : memoria->obligatorias) {
+                if (!clsGestorObjetos->booVacio(propiedad, p_colObjeto)) continue;
+                Hallazgo(p_colErrores, idioma, "095", "GRV", strDescripcion(p_strObjeto, propiedad.propiedad(), idioma));
+                ok = false;
+            }
+            return;
+        }
         RecorrerPropiedades(p_strObjeto, [&](const std::string& p_strPropiedad, const std::string&) {
             if (!clsGestorObjetos->booErrorDatoObligatorio(p_strObjeto, p_strPropiedad, p_colObjeto)) return;
             Hallazgo(p_colErrores, idioma, "095", "GRV", strDescripcion(p_strObjeto, p_strPropiedad, idioma));
@@ -205,6 +429,41 @@ bool clsValidaciones::booValidarTopesImportes(const std::string& p_strObjeto, co
     const bool hecho = platform::guarded("Validar Topes Importes", [&] {
         const std::string idioma = strIdioma();
         const runtime::Collection& valores = instancia(p_MAO, p_strObjeto);
+        // The ceiling of one amount: a text that is no number fails the check of that property alone.
+        const auto juzgar = [&](const std::string& propiedad, std::string_view texto, std::int32_t digitos) {
+            bool excede = false;
+            if (!booExcedeTope(texto, digitos, excede)) platform::raiseFailure(runtime::err::InvalidCall);
+            if (excede) {
+                ColeccionarError("631", lngNumeroDeclaracionProceso, idioma, p_colErrores, "GRV",
+                                 ": " + strDescripcion(p_strObjeto, propiedad, idioma));
+                ok = false;
+            }
+        };
+        if (TopesObjeto* memoria = topesConocidos(p_strObjeto, p_strTipoRegistro)) {
+            std::string copia;
+            for (TopesObjeto::Tope& tope : memoria->topes) {
+                const bool juzgada = platform::guarded("Validar Topes Importes", [&] {
+                    const runtime::Variant* valor = valores.findAt(tope.lugar, tope.propiedad, tope.hash);
+                    if (!valor) {
+                        valor = valores.find(tope.propiedad, tope.hash);
+                        if (valor) tope.lugar = valores.positionOf(tope.propiedad, tope.hash);
+                    }
+                    std::string_view texto;
+                    if (valor) {
+                        if (const std::string* guardado = valor->stringPtr()) {
+                            texto = *guardado;
+                        } else {
+                            copia.clear();
+                            valor->toString(copia);
+                            texto = copia;
+                        }
+                    }
+                    juzgar(tope.propiedad, texto, tope.digitos);
+                });
+                if (!juzgada) ok = false;
+            }
+            return;
+        }
         RecorrerPropiedades(p_strObjeto, [&](const std::string& propiedad, const std::string& tag) {
             if (tag.empty() || !booCoincideTagRegistro(tag, p_strTipoRegistro)) return;
             // Each property on its own: one that cannot be judged fails the check and the loop goes on.
@@ -215,13 +474,7 @@ bool clsValidaciones::booValidarTopesImportes(const std::string& p_strObjeto, co
                 std::string texto;
                 if (const runtime::Variant* valor = valores.find(runtime::Collection::Index(propiedad)))
                     valor->toString(texto);
-                bool excede = false;
-                if (!booExcedeTope(texto, digitos, excede)) platform::raiseFailure(runtime::err::InvalidCall);
-                if (excede) {
-                    ColeccionarError("631", lngNumeroDeclaracionProceso, idioma, p_colErrores, "GRV",
-                                     ": " + strDescripcion(p_strObjeto, propiedad, idioma));
-                    ok = false;
-                }
+                juzgar(propiedad, texto, digitos);
                 return true;
             });
             if (!juzgada) ok = false;

@@ -26,6 +26,11 @@ std::string strClave(std::string_view p_strClave);
 
 class clsValidaciones final : public prelmo::iValidaciones {
 public:
+    clsValidaciones();
+    ~clsValidaciones() override;
+    clsValidaciones(const clsValidaciones&) = delete;
+    clsValidaciones& operator=(const clsValidaciones&) = delete;
+
     // ---- generic checks -------------------------------------------------------
     bool booValidarDatosObligatorios(const runtime::Collection& p_colObjeto, runtime::Collection& p_colErrores,
                                      const std::string& p_strObjeto) override;
@@ -207,6 +212,22 @@ private:
     void Hallazgo(runtime::Collection& p_colErrores, const std::string& p_strIdioma, const std::string& p_strCodigo,
                   const std::string& p_strTipo, const std::string& p_strTextoAdicional = std::string());
 
+    // A property the rules name, found by name once and kept for the next
+    // records: the record reads then hash no name.
+    struct Nombrada;
+    Nombrada& nombrada(std::string_view p_strObjeto, std::string_view p_strPropiedad);
+    struct Memoria;
+    std::unique_ptr<Memoria> m_memoria;
+    mutable std::int32_t m_lugarIdioma = 0;  // where the parameters held the language last time
+    // The amounts with a ceiling of a record format and the mandatory
+    // properties of an entity, as the dictionary has them now; null when
+    // the walk must ask the dictionary property by property.
+    struct TopesObjeto;
+    struct ObligatoriasObjeto;
+    TopesObjeto* topesConocidos(const std::string& p_strObjeto, const std::string& p_strTipoRegistro);
+    const ObligatoriasObjeto* obligatoriasConocidas(const std::string& p_strObjeto);
+    static const runtime::Collection& instancia(const runtime::Collection& p_colDatos, Nombrada& p_Nombrada);
+
     // An instance of the record; a missing one is a failure of the check.
     static const runtime::Collection& instancia(const runtime::Collection& p_colDatos, std::string_view p_strObjeto);
     static runtime::Collection& instanciaEscribible(runtime::Collection& p_colDatos, std::string_view p_strObjeto);
@@ -218,6 +239,13 @@ private:
                                  std::string_view p_strPropiedad);
     std::string strDescripcion(const std::string& p_strObjeto, const std::string& p_strPropiedad,
                                const std::string& p_strIdioma);
+    // A value of an instance in hand, as the dictionary's typed read gives it.
+    bool booLeer(std::string_view p_strObjeto, std::string_view p_strPropiedad, std::string& p_Valor,
+                 const runtime::Collection& p_colInstancia);
+    bool booLeer(std::string_view p_strObjeto, std::string_view p_strPropiedad, std::int32_t& p_Valor,
+                 const runtime::Collection& p_colInstancia);
+    // The dictionary's data type of the property, as strTipoDato gives it.
+    std::string strTipoDato(std::string_view p_strObjeto, std::string_view p_strPropiedad);
     const prelmo::clsLstDescrip& lista(prelmo::Lista p_Lista) const;
     // The DECLARANTE instance of the declaration in process.
     const runtime::Collection& colDeclaranteProceso() const;

@@ -60,7 +60,7 @@ bool clsValidaciones::booValidarCamposCriterioCaja(const std::string& p_strObjet
         const std::string clave = strClave(claveLeida);
         const runtime::Currency total = curImporte(p_colDatos, "LIBRO_COM", "IMP_FACTURA");
         std::string periodo;
-        clsGestorObjetos->RecuperarValor("DECLARANTE", "PERIODO", periodo, colDeclaranteProceso());
+        booLeer("DECLARANTE", "PERIODO", periodo, colDeclaranteProceso());
         const std::int32_t fecha = lngEntero(p_colDatos, p_strObjeto, campos.fecha);
         const runtime::Currency importe = curImporte(p_colDatos, p_strObjeto, campos.importe);
         const std::string codigoMedio = strTexto(p_colDatos, p_strObjeto, campos.codigoMedio);

@@ -85,7 +85,7 @@ bool clsValidaciones::booValidarCompararModelosEjercicios(const std::string& p_s
         if (p_strObjeto == "DECLARANTE") {
             if (const runtime::Collection* presentador = colPresentadorCargado()) {
                 std::int32_t ejercicioPresentador = 0;
-                clsGestorObjetos->RecuperarValor("PRESENTADOR", "EJERCICIO", ejercicioPresentador, *presentador);
+                booLeer("PRESENTADOR", "EJERCICIO", ejercicioPresentador, *presentador);
                 if (ejercicioPresentador != ejercicio) {
                     Hallazgo(p_colErrores, idioma, "626", "GRV");
                     ok = false;
@@ -130,7 +130,7 @@ bool clsValidaciones::booValidarPeriodo(const std::string& p_strObjeto, const ru
         if (p_strObjeto == "DECLARANTE") {
             if (const runtime::Collection* presentador = colPresentadorCargado()) {
                 std::string periodoPresentador;
-                clsGestorObjetos->RecuperarValor("PRESENTADOR", "PERIODO", periodoPresentador, *presentador);
+                booLeer("PRESENTADOR", "PERIODO", periodoPresentador, *presentador);
                 // Compared as they stand: a blank more is another period.
                 if (periodoPresentador != periodo) {
                     Hallazgo(p_colErrores, idioma, "627", "GRV");

@@ -147,7 +147,7 @@ bool clsValidaciones::booValidarFechaExped(const std::string& p_strObjeto, bool&
         clave = strClave(strTexto(p_colDatos, p_strObjeto, "CLAVE_OPER"));
         if (libro == "U") tipoIntracomunitario = strClave(strTexto(p_colDatos, "LIBRO_INT", "INT_TIPO_OPER"));
         cobroPago = lngFechaCobroPago(p_colDatos, libro);
-        clsGestorObjetos->RecuperarValor("DECLARANTE", "PERIODO", periodo, colDeclaranteProceso());
+        booLeer("DECLARANTE", "PERIODO", periodo, colDeclaranteProceso());
         descripcion = strDescripcion(p_strObjeto, "FECHA_EXPED", idioma);
         especial = booEsRegistroEspecial(p_colDatos);
     });

@@ -23,7 +23,7 @@ bool clsValidaciones::booValidarNumFactRegInt(const std::string& p_strObjeto, co
     bool ok = true;
     const bool hecho = platform::guarded("booValidarNumFactRegInt", [&] {
         const std::string idioma = strIdioma();
-        const bool texto = runtime::trimUpper(clsGestorObjetos->strTipoDato(p_strObjeto, p_strPropiedad)) == "TEXTO";
+        const bool texto = runtime::trimUpper(strTipoDato(p_strObjeto, p_strPropiedad)) == "TEXTO";
         std::string valorTexto;
         std::int32_t valor = 0;
         if (texto) valorTexto = strTexto(p_colDatos, p_strObjeto, p_strPropiedad);

@@ -29,7 +29,7 @@ bool clsValidaciones::booValidarFechaOperacion(const std::string& p_strObjeto, c
         const std::string libro = strClave(strTexto(p_colDatos, p_strObjeto, "CLAVE_LIBRO"));
         const std::int32_t cobroPago = lngFechaCobroPago(p_colDatos, libro);
         std::string periodo;
-        clsGestorObjetos->RecuperarValor("DECLARANTE", "PERIODO", periodo, colDeclaranteProceso());
+        booLeer("DECLARANTE", "PERIODO", periodo, colDeclaranteProceso());
         const std::string descripcion = strDescripcion(p_strObjeto, p_strPropiedad, idioma);
         const std::string textoOperacion = strTextoEntero(lngOperacion);
         const std::string textoExpedicion = strTextoEntero(lngExpedicion);

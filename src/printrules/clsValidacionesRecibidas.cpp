@@ -163,7 +163,7 @@ bool clsValidaciones::booValidarObligatorio(const std::string& p_strObjeto, cons
     bool ok = true;
     const bool hecho = platform::guarded("booValidarObligatorio", [&] {
         const std::string idioma = strIdioma();
-        const std::string tipo = runtime::trimUpper(clsGestorObjetos->strTipoDato(p_strObjeto, p_strPropiedad));
+        const std::string tipo = runtime::trimUpper(strTipoDato(p_strObjeto, p_strPropiedad));
         bool falta = false;
         if (tipo == "ENTERO") falta = lngEntero(p_colDatos, p_strObjeto, p_strPropiedad) == 0;
         else if (tipo == "TEXTO") falta = runtime::isBlank(strTexto(p_colDatos, p_strObjeto, p_strPropiedad));

@@ -55,7 +55,7 @@ bool clsValidaciones::booValidarModeloEjercicio(const runtime::Collection& p_col
             ok = false;
         }
         std::int32_t ejercicioDeclarante = 0;
-        clsGestorObjetos->RecuperarValor("DECLARANTE", "EJERCICIO", ejercicioDeclarante, colDeclaranteProceso());
+        booLeer("DECLARANTE", "EJERCICIO", ejercicioDeclarante, colDeclaranteProceso());
         if (ejercicio != ejercicioDeclarante) {
             Hallazgo(p_colErrores, idioma, "628", "GRV");
             ok = false;

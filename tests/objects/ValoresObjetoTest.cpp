@@ -2,6 +2,7 @@
 // counters, defaults, copies, records, the value list and the dump file.
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "DictionaryFixture.h"
@@ -362,4 +363,172 @@ TEST_F(Instances, PropertiesNamedOnceReadTheirOwnValuesAfterTheManagersTableMove
         ASSERT_TRUE(manager.RecuperarValor(named[i], text, second));
         EXPECT_EQ(text, "w" + std::to_string(i));
     }
+}
+
+namespace {
+
+// The boxes a step shows, title and text, with as many answers queued.
+std::vector<std::string> boxesOf(std::size_t p_lngAnswers, const std::function<void()>& p_Step)
+{
+    for (std::size_t i = 0; i < p_lngAnswers; ++i) testsupport::ui().answerMessage(platform::vb::OK);
+    const std::size_t before = testsupport::ui().boxes().size();
+    p_Step();
+    std::vector<std::string> shown;
+    const std::vector<std::string> texts = testsupport::ui().messageTexts();
+    for (std::size_t i = before; i < texts.size(); ++i) shown.push_back(texts[i]);
+    return shown;
+}
+
+}  // namespace
+
+// Emptiness through a property named once answers as through its names, boxes included.
+TEST_F(Instances, EmptinessThroughAPropertyNamedOnceIsTheNamedOne)
+{
+    struct Case {
+        const char* entity;
+        const char* property;
+        Variant value;  // written first when not empty
+        std::size_t boxes;
+    };
+    const Case cases[] = {
+        {"ENT", "Num", Variant(std::int32_t(0)), 0}, {"ENT", "Num", Variant(std::int32_t(4)), 0},
+        {"ENT", "Imp", Variant(cur("0")), 0},        {"ENT", "Imp", Variant(cur("-0.01")), 0},
+        {"ENT", "Txt", Variant("  "), 0},            {"ENT", "Txt", Variant(" a "), 0},
+        {"ENT", "Flag", Variant(false), 0},          {"ENT", "Fec", Variant(), 1},
+        {"ENT", "Nada", Variant(), 2},               {"NADA", "Num", Variant(), 3},
+        {"ENT", "num", Variant(std::int32_t(0)), 0},
+    };
+    for (const Case& c : cases) {
+        Collection instance;
+        create(instance);
+        if (!c.value.isEmpty()) manager.AsignarValor(c.entity, c.property, c.value, instance);
+        bool named = false;
+        const std::vector<std::string> namedBoxes =
+            boxesOf(c.boxes, [&] { named = manager.booVacio(c.entity, c.property, instance); });
+        const objects::PropiedadObjeto once(c.entity, c.property);
+        for (int pass = 0; pass < 2; ++pass) {
+            bool throughOnce = !named;
+            EXPECT_EQ(boxesOf(c.boxes, [&] { throughOnce = manager.booVacio(once, instance); }), namedBoxes)
+                << c.entity << "." << c.property;
+            EXPECT_EQ(throughOnce, named) << c.entity << "." << c.property << " " << pass;
+        }
+        EXPECT_EQ(namedBoxes.size(), c.boxes) << c.entity << "." << c.property;
+    }
+}
+
+// The columns read without a box are what the readers give, and tell which reader would show one.
+TEST(QuietColumns, AreWhatTheReadersGive)
+{
+    clsgestorObjetos manager;
+    objtest::loadQuietly(manager, {{.objeto = "ENT", .orden = 1, .campo = "A", .tipoDato = " importe ", .num = " 13 ",
+                                    .obligatorio = "s"},
+                                   {.objeto = "ENT", .orden = 2, .campo = "B", .tipoDato = "TEXTO", .num = "X",
+                                    .obligatorio = "N"},
+                                   {.objeto = "ENT", .orden = 3, .campo = "C", .tipoDato = "", .num = "-4"}});
+    objects::clsDefinicionObjeto& entity = *manager.definicion("ENT");
+    runtime::Collection& c = *entity.Propiedades->find("C")->collectionPtr();
+    ASSERT_TRUE(c.replace("OBLIGATORIO", Variant(std::int32_t(1))));
+    for (const char* property : {"A", "B", "C", "a", "Nada"}) {
+        const objects::clsDefinicionObjeto::ColumnasCalladas quiet = entity.columnasCalladas(property);
+        std::string type;
+        const std::vector<std::string> typeBoxes =
+            boxesOf(quiet.tipoDatoLegible ? 0 : 1, [&] { type = entity.strTipoDato(property); });
+        EXPECT_EQ(typeBoxes.empty(), quiet.tipoDatoLegible) << property;
+        if (quiet.tipoDatoLegible) {
+            EXPECT_EQ(quiet.tipoDato, type) << property;
+        }
+        std::int32_t number = 0;
+        const std::vector<std::string> numberBoxes =
+            boxesOf(quiet.numeroLegible ? 0 : 1, [&] { number = entity.lngNumero(property); });
+        EXPECT_EQ(numberBoxes.empty(), quiet.numeroLegible) << property;
+        if (quiet.numeroLegible) {
+            EXPECT_EQ(quiet.numero, number) << property;
+        }
+        bool mandatory = false;
+        const std::vector<std::string> mandatoryBoxes =
+            boxesOf(quiet.obligatorioLegible ? 0 : 1, [&] { mandatory = entity.booObligatorio(property); });
+        EXPECT_EQ(mandatoryBoxes.empty(), quiet.obligatorioLegible) << property;
+        if (quiet.obligatorioLegible) {
+            EXPECT_EQ(quiet.obligatorio, mandatory) << property;
+        }
+    }
+    EXPECT_FALSE(entity.columnasCalladas("B").numeroLegible);
+    EXPECT_FALSE(entity.columnasCalladas("C").obligatorioLegible);
+    EXPECT_FALSE(entity.columnasCalladas("Nada").tipoDatoLegible);
+}
+
+// The number of a list of tags names it as it was read: kept while the list is, new after any change.
+TEST(KeptTags, TheirNumberChangesWithTheList)
+{
+    clsgestorObjetos manager, other;
+    const std::vector<Row> rows = {{.objeto = "ENT", .orden = 1, .campo = "A", .tag = "REG2"},
+                                   {.objeto = "OTRA", .orden = 1, .campo = "B"}};
+    objtest::loadQuietly(manager, rows);
+    objtest::loadQuietly(other, rows);
+    std::uint64_t first = 0, again = 0, otherEntity = 0, otherManager = 0;
+    ASSERT_NE(manager.etiquetas("ENT", first), nullptr);
+    ASSERT_NE(manager.etiquetas("ENT", again), nullptr);
+    EXPECT_EQ(first, again);
+    manager.etiquetas("OTRA", otherEntity);
+    other.etiquetas("ENT", otherManager);
+    EXPECT_NE(otherEntity, first);
+    EXPECT_NE(otherManager, first);
+    // A column of a row changed, even one that is no tag.
+    runtime::Collection& a = *manager.definicion("ENT")->Propiedades->find("A")->collectionPtr();
+    ASSERT_TRUE(a.replace("NUM", Variant("7")));
+    std::uint64_t changed = 0;
+    manager.etiquetas("ENT", changed);
+    EXPECT_NE(changed, first);
+    // Loaded again, with the same rows.
+    objtest::loadQuietly(manager, rows);
+    std::uint64_t reloaded = 0;
+    manager.etiquetas("ENT", reloaded);
+    EXPECT_NE(reloaded, changed);
+    EXPECT_NE(reloaded, first);
+}
+
+// The data type and descriptions through a property named once are the named ones, boxes included,
+// and follow a change of the row.
+TEST_F(Instances, DataTypeAndDescriptionThroughAPropertyNamedOnceAreTheNamedOnes)
+{
+    struct Case {
+        const char* entity;
+        const char* property;
+        const char* language;
+        std::size_t boxes;  // of each read
+    };
+    const Case cases[] = {
+        {"ENT", "Num", "C", 0},  {"ENT", "Num", " e ", 0}, {"ENT", "num", "E", 0}, {"ENT", "Imp", "C", 0},
+        {"ENT", "Nada", "C", 1}, {"NADA", "Num", "E", 1},  {"ENT", "Txt", "", 0},
+    };
+    runtime::Collection& num = *manager.definicion("ENT")->Propiedades->find("Num")->collectionPtr();
+    for (int change = 0; change < 2; ++change) {
+        for (const Case& c : cases) {
+            const objects::PropiedadObjeto once(c.entity, c.property);
+            std::string named, throughOnce;
+            const std::vector<std::string> namedBoxes =
+                boxesOf(c.boxes, [&] { named = manager.strDescripcion(c.entity, c.property, c.language); });
+            for (int pass = 0; pass < 2; ++pass) {
+                EXPECT_EQ(boxesOf(c.boxes, [&] { throughOnce = manager.strDescripcion(once, c.language); }),
+                          namedBoxes)
+                    << c.entity << "." << c.property;
+                EXPECT_EQ(throughOnce, named) << c.entity << "." << c.property << " " << c.language;
+                std::string namedType, typeOnce;
+                const std::vector<std::string> typeBoxes =
+                    boxesOf(c.boxes, [&] { namedType = manager.strTipoDato(c.entity, c.property); });
+                EXPECT_EQ(boxesOf(c.boxes, [&] { typeOnce = manager.strTipoDato(once); }), typeBoxes)
+                    << c.entity << "." << c.property;
+                EXPECT_EQ(typeOnce, namedType) << c.entity << "." << c.property;
+            }
+        }
+        ASSERT_TRUE(num.replace("DES_CAS", Variant(" Otra ")));
+        ASSERT_TRUE(num.replace("DES_EUS", Variant("Beste bat")));
+        ASSERT_TRUE(num.replace("TIPO_DATO", Variant(" importe ")));
+    }
+    const objects::PropiedadObjeto once("ENT", "Num");
+    EXPECT_EQ(manager.strDescripcion(once, "C"), " Otra ");
+    EXPECT_EQ(manager.strTipoDato(once), "IMPORTE");
+    // A column that is no text: the named way, with its box.
+    ASSERT_TRUE(num.replace("DES_CAS", Variant(std::int32_t(3))));
+    EXPECT_EQ(boxesOf(1, [&] { manager.strDescripcion(once, "C"); }).size(), 1u);
 }

@@ -1,0 +1,196 @@
+// What the validator keeps from one record to the next (the properties it
+// reads, the amounts with a ceiling, the mandatory properties) changes no
+// finding: a validator that has checked many records finds what a new one
+// finds, and a change of the dictionary between records is seen at once.
+#include "ValidacionesFixture.h"
+
+#include <memory>
+
+#include "objects/clsDefinicionObjeto.h"
+#include "runtime/Text.h"
+#include "support/TestEnvironment.h"
+
+namespace printrulestest {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+// The dictionary row of a property, to be changed by the test.
+runtime::Collection& fila(objects::clsgestorObjetos& p_Objetos, const char* p_strObjeto, const char* p_strPropiedad)
+{
+    const runtime::Variant* item = p_Objetos.definicion(p_strObjeto)->Propiedades->find(p_strPropiedad);
+    return const_cast<runtime::Collection&>(*item->collectionPtr());
+}
+
+class MemoriaTest : public ValidacionesTest {
+protected:
+    // A validator that has kept nothing, on the same managers and run.
+    std::unique_ptr<printrules::clsValidaciones> nuevo() const
+    {
+        auto n = std::make_unique<printrules::clsValidaciones>();
+        n->clsGestorErrores = v->clsGestorErrores;
+        n->clsGestorMensajes = v->clsGestorMensajes;
+        n->clsGestorObjetos = v->clsGestorObjetos;
+        n->clsGestorParametros = v->clsGestorParametros;
+        n->objPresentacion = v->objPresentacion;
+        n->lngNumeroDeclaracionProceso = v->lngNumeroDeclaracionProceso;
+        n->lngNumeroRegistro = v->lngNumeroRegistro;
+        n->strReferencia = v->strReferencia;
+        return n;
+    }
+
+    // Everything the driver checks of a book record, as code, type and text of each finding.
+    static Strings todo(printrules::clsValidaciones& p_v, const std::string& p_strFormato,
+                        const runtime::Collection& p_MAO, runtime::Collection& p_Instancias)
+    {
+        static const char* const libros[] = {"", "", "LIBRO_EXP", "LIBRO_REC", "LIBRO_INV", "LIBRO_INT"};
+        const std::string libro = libros[std::stoi(p_strFormato)];
+        runtime::Collection e;
+        bool ok = p_v.booValidarTopesImportes("LIBRO_COM", p_MAO, p_strFormato, e);
+        ok = p_v.booValidarTopesImportes(libro, p_MAO, p_strFormato, e) && ok;
+        ok = p_v.booValidarDatosObligatorios(*p_Instancias.find("LIBRO_COM")->collectionPtr(), e, "LIBRO_COM") && ok;
+        ok = p_v.booValidarDatosObligatorios(*p_Instancias.find(libro)->collectionPtr(), e, libro) && ok;
+        bool nifCorrecto = true;
+        ok = p_v.booValidarRegistroLibro(p_Instancias, e, "B48123459", nifCorrecto) && ok;
+        ok = p_v.booValidarLibro(p_Instancias, e, "") && ok;
+        switch (p_strFormato[0]) {
+        case '2': ok = p_v.booValidarExpedidas(libro, p_Instancias, "REF", e) && ok; break;
+        case '3': ok = p_v.booValidarRecibidas(libro, p_Instancias, "REF", e) && ok; break;
+        case '4': ok = p_v.booValidarInversion(libro, p_Instancias, "REF", e) && ok; break;
+        default: ok = p_v.booValidarIntracomunitarias(libro, p_Instancias, "REF", e) && ok; break;
+        }
+        Strings hallazgos{ok ? "ok" : "falla"};
+        for (const runtime::Variant& item : e) {
+            const runtime::Collection& error = *item.collectionPtr();
+            std::string hallazgo;
+            for (const char* campo : {"CODIGO", "TIPO", "CORRELATIVO", "REFERENCIA", "DESCRIPCION"}) {
+                std::string valor = "<none>";
+                if (const runtime::Variant* leido = error.find(campo)) leido->toString(valor);
+                hallazgo += valor + " ";
+            }
+            hallazgos.push_back(hallazgo);
+        }
+        return hallazgos;
+    }
+};
+
+struct Registro {
+    const char* formato;
+    Campos cambios;
+};
+
+// Records of every book in turn, sound and faulty, with keys in either case.
+const std::vector<Registro>& registros()
+{
+    static const std::vector<Registro> r = {
+        {"2", {}},
+        {"3", {{"CUOTA_IMPUESTO", "2101"}}},
+        {"2", {{"CLAVE_LIBRO", "F"}, {"NIF_DECLARANTE", ""}, {"BASE_IMPONIBLE", "9999999999999"}}},
+        {"4", {{"INV_PRORRATA", "101"}}},
+        {"5", {{"CLAVE_LIBRO", "U"}, {"NIF_DECDO", ""}, {"CLAVE_PAIS_RESID", "2"}, {"COD_PAIS", "FR"},
+               {"NUM_ID_FISCAL", "FR12345678901"}, {"INT_TIPO_OPER", "A"}, {"INT_CLAVE_DECLARADO", "D"},
+               {"INT_COD_ESTADO", "FR"}, {"INT_PLAZO_OPER", "30"}}},
+        {"3", {{"CLAVE_LIBRO", "s"}, {"CLAVE_OPER", "c"}, {"FECHA_OPER", "20150101"}}},
+        {"2", {{"CLAVE_OPER", "d"}, {"IMP_FACTURA", "12101"}, {"NOMBRE", ""}}},
+        {"4", {{"CLAVE_LIBRO", "J"}, {"INV_FECHA_INI", "20140230"}, {"ID_FACTURA", ""}}},
+        {"5", {{"CLAVE_LIBRO", "U"}}},
+        {"3", {}},
+    };
+    return r;
+}
+
+TEST_F(MemoriaTest, ARecordFindsWhatANewValidatorFinds)
+{
+    // Twice over, so that every record comes after records of the other books.
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+        for (const Registro& r : registros()) {
+            const std::string registro = strLibro(r.formato, r.cambios);
+            const runtime::Collection mao = colMAO(registro, r.formato);
+            runtime::Collection instancias = colInstancias(registro, r.formato);
+            runtime::Collection instanciasNuevo = colInstancias(registro, r.formato);
+            const Strings esperado = todo(*nuevo(), r.formato, mao, instanciasNuevo);
+            EXPECT_EQ(todo(*v, r.formato, mao, instancias), esperado) << vuelta << " " << registro;
+        }
+    }
+}
+
+TEST_F(MemoriaTest, InstancesInAnotherOrderAreFoundAsWell)
+{
+    const std::string registro = strLibro("2", {{"CUOTA_IMPUESTO", "2101"}, {"NIF_DECLARANTE", ""}});
+    const runtime::Collection mao = colMAO(registro, "2");
+    runtime::Collection enOrden = colInstancias(registro, "2");
+    const Strings esperado = todo(*v, "2", mao, enOrden);
+    ASSERT_GT(esperado.size(), 2u);
+    // The book's instance first, then the common one.
+    runtime::Collection alReves;
+    alReves.add(*enOrden.find("LIBRO_EXP"), "LIBRO_EXP");
+    alReves.add(*enOrden.find("LIBRO_COM"), "LIBRO_COM");
+    EXPECT_EQ(todo(*v, "2", mao, alReves), esperado);
+    EXPECT_EQ(todo(*v, "2", mao, enOrden), esperado);
+}
+
+TEST_F(MemoriaTest, ACeilingChangedInTheDictionaryCountsForTheNextRecord)
+{
+    struct Caso {
+        const char* numero;
+        const char* tipoDato;
+        bool ok;
+        int cajas;  // the boxes of each check: the column's and the check's
+    };
+    // Thirteen nines pass thirteen digits; fewer digits, or a number column
+    // that is no number, fail; a property that is no amount has no ceiling.
+    const Caso casos[] = {
+        {"13", "IMPORTE", true, 0}, {"12", "IMPORTE", false, 0}, {"12", "ENTERO", true, 0},
+        {"13", "IMPORTE", true, 0}, {"12", "importe ", false, 0}, {"X", "IMPORTE", false, 2},
+        {"X", "ENTERO", true, 0},   {"14", "TEXTO", true, 0},    {"X", "IMPORTE", false, 2},
+    };
+    const runtime::Collection mao = colMAO(strLibro("2", {{"BASE_IMPONIBLE", "9999999999999"}}), "2");
+    runtime::Collection& base = fila(m_Objetos, "LIBRO_COM", "BASE_IMPONIBLE");
+    for (const Caso& c : casos) {
+        ASSERT_TRUE(base.replace("NUM", runtime::Variant(c.numero)));
+        ASSERT_TRUE(base.replace("TIPO_DATO", runtime::Variant(c.tipoDato)));
+        errores.clear();
+        for (int i = 0; i < c.cajas; ++i) testsupport::ui().answerMessage(platform::vb::OK);
+        EXPECT_EQ(v->booValidarTopesImportes("LIBRO_COM", mao, "2", errores), c.ok) << c.numero << c.tipoDato;
+        const Strings cajas = testsupport::ui().messageTexts();
+        testsupport::ui().clear();
+        for (int i = 0; i < c.cajas; ++i) testsupport::ui().answerMessage(platform::vb::OK);
+        runtime::Collection deUnoNuevo;
+        EXPECT_EQ(nuevo()->booValidarTopesImportes("LIBRO_COM", mao, "2", deUnoNuevo), c.ok) << c.numero << c.tipoDato;
+        EXPECT_EQ(errores.count(), deUnoNuevo.count()) << c.numero << c.tipoDato;
+        EXPECT_EQ(cajas, testsupport::ui().messageTexts()) << c.numero << c.tipoDato;
+        EXPECT_EQ(cajas.size(), static_cast<std::size_t>(c.cajas)) << c.numero << c.tipoDato;
+        testsupport::ui().clear();
+    }
+}
+
+TEST_F(MemoriaTest, AMandatoryFlagChangedInTheDictionaryCountsForTheNextRecord)
+{
+    runtime::Collection instancias = colInstancias(strLibro("2", {{"ID_FACTURA", ""}}), "2");
+    const runtime::Collection& comun = *instancias.find("LIBRO_COM")->collectionPtr();
+    runtime::Collection& id = fila(m_Objetos, "LIBRO_COM", "ID_FACTURA");
+    for (const char* marca : {"S", "N", " s ", "N", "S"}) {
+        ASSERT_TRUE(id.replace("OBLIGATORIO", runtime::Variant(marca)));
+        errores.clear();
+        const bool obligatorio = runtime::trimUpper(marca) == "S";
+        EXPECT_EQ(v->booValidarDatosObligatorios(comun, errores, "LIBRO_COM"), !obligatorio) << marca;
+        EXPECT_EQ(codigos(), obligatorio ? Strings{"095"} : Strings{}) << marca;
+    }
+}
+
+TEST_F(MemoriaTest, ADictionaryLoadedAgainIsReadAgain)
+{
+    runtime::Collection instancias = colInstancias(strLibro("2", {{"NIF_DECLARANTE", ""}}), "2");
+    const runtime::Collection& comun = *instancias.find("LIBRO_COM")->collectionPtr();
+    EXPECT_FALSE(v->booValidarDatosObligatorios(comun, errores, "LIBRO_COM"));
+    const Strings antes = codigos();
+    ASSERT_EQ(antes, Strings{"095"});
+    ASSERT_TRUE(m_Objetos.booCargarGestorObjetos(m_Dtb.get(), "WV_OBJETOS"));
+    fila(m_Objetos, "LIBRO_COM", "NIF_DECLARANTE").replace("OBLIGATORIO", runtime::Variant("N"));
+    errores.clear();
+    EXPECT_TRUE(v->booValidarDatosObligatorios(comun, errores, "LIBRO_COM"));
+    EXPECT_TRUE(errores.isEmpty());
+}
+
+}  // namespace
+}  // namespace printrulestest
