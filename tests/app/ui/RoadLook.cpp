@@ -350,9 +350,11 @@ void freshFolders()
     std::cerr << "folders under " << root << "\n";
 }
 
-void walk(Mdi& mdi)
+// The start of every walk: the about window looked at and closed, the
+// language of the walk chosen.
+std::deque<Step> openingSteps(Mdi& mdi)
 {
-    steps = {
+    return {
         {"about window", [] {
              auto* about = modal<F_ESCUDO>();
              if (!about) return false;
@@ -365,6 +367,13 @@ void walk(Mdi& mdi)
              triggerLater(mdi.accion(language == "E" ? "mnuIdEus" : "mnuIdCas"));
              return true;
          }},
+    };
+}
+
+void walk(Mdi& mdi)
+{
+    steps = openingSteps(mdi);
+    steps.insert(steps.end(), {
         {"declarant menu", [&mdi] {
              QAction* entry = mdi.accion("MnuDec", 1);
              auto* menu = entry ? qobject_cast<QMenu*>(entry->parent()) : nullptr;
@@ -749,7 +758,7 @@ void walk(Mdi& mdi)
              QTimer::singleShot(300, &mdi, [&mdi] { mdi.close(); });
              return true;
          }},
-    };
+    });
     next();
 }
 
@@ -760,18 +769,8 @@ void walk(Mdi& mdi)
 // screen while the print module runs, and what Ostrelo shows after it.
 void walkFromFile(Mdi& mdi, const std::string& file)
 {
-    steps = {
-        {"about window", [] {
-             auto* about = modal<F_ESCUDO>();
-             if (!about) return false;
-             QTimer::singleShot(0, about, [about] { about->accept(); });
-             return true;
-         }},
-        {"language", [&mdi] {
-             if (QApplication::activeModalWidget()) return false;
-             triggerLater(mdi.accion(language == "E" ? "mnuIdEus" : "mnuIdCas"));
-             return true;
-         }},
+    steps = openingSteps(mdi);
+    steps.insert(steps.end(), {
         {"filing from a file", [&mdi] {
              if (mdi.strIdioma() != language) return false;
              triggerLater(mdi.accion("mnuPresentar"));
@@ -816,7 +815,7 @@ void walkFromFile(Mdi& mdi, const std::string& file)
              std::_Exit(failures == 0 ? 0 : 2);
              return true;
          }},
-    };
+    });
     next();
 }
 
