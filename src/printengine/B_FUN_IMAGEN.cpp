@@ -220,7 +220,7 @@ bool PageRecordReader::fill()
     return got > 0;
 }
 
-bool PageRecordReader::nextRaw(std::string& bytes, std::uint64_t& position)
+bool PageRecordReader::nextView(std::string_view& bytes, std::uint64_t& position)
 {
     if (!m_file) return false;
     std::size_t scanned = m_at;
@@ -231,7 +231,7 @@ bool PageRecordReader::nextRaw(std::string& bytes, std::uint64_t& position)
             position = m_bufferStart + m_at + 1;
             std::size_t stop = lf;
             if (stop > m_at && m_buffer[stop - 1] == '\r') --stop;
-            bytes.assign(m_buffer.get() + m_at, stop - m_at);
+            bytes = std::string_view(m_buffer.get() + m_at, stop - m_at);
             m_at = lf + 1;
             return true;
         }
@@ -242,12 +242,20 @@ bool PageRecordReader::nextRaw(std::string& bytes, std::uint64_t& position)
             position = m_bufferStart + m_at + 1;
             std::size_t stop = m_end;
             if (stop > m_at && m_buffer[stop - 1] == '\r') --stop;
-            bytes.assign(m_buffer.get() + m_at, stop - m_at);
+            bytes = std::string_view(m_buffer.get() + m_at, stop - m_at);
             m_at = m_end;
             return true;
         }
         scanned = m_at + before;
     }
+}
+
+bool PageRecordReader::nextRaw(std::string& bytes, std::uint64_t& position)
+{
+    std::string_view view;
+    if (!nextView(view, position)) return false;
+    bytes.assign(view);
+    return true;
 }
 
 bool PageRecordReader::next(std::string& line, std::uint64_t& position)
@@ -363,30 +371,35 @@ std::optional<PropertyCollection> colObtenerValoresRegistro(std::string_view p_s
     // value is copied once, whole, from the line.
     thread_local std::string name;
     name.clear();
-    bool inValue = false;
-    std::size_t valueStart = 0;
-    for (std::size_t i = 0; i < p_strResto.size(); ++i) {
-        const char c = p_strResto[i];
-        if (inValue) {
-            if (c == '\'' || c == '"') {
-                if (!col.add(name, name, std::string(p_strResto.substr(valueStart, i - valueStart)))) {
-                    // A repeated name is shown and skipped; shown without a
-                    // throw, since damaged files repeat names on every line.
-                    runtime::Error repeated;
-                    repeated.number = 457;
-                    platform::showFailure(platform::failureOf(repeated), "AgregarPropiedad");
-                }
-                name.clear();
-                inValue = false;
-            }
-        } else if (c == '=') {
+    // Whole runs between the characters that mean something are taken at
+    // once: a name up to its '=' or quote, a value up to its closing quote.
+    std::size_t i = 0;
+    while (i < p_strResto.size()) {
+        std::size_t stop = i;
+        while (stop < p_strResto.size() && p_strResto[stop] != '=' && p_strResto[stop] != '\'' &&
+               p_strResto[stop] != '"')
+            ++stop;
+        name.append(p_strResto.substr(i, stop - i));
+        if (stop == p_strResto.size()) break;
+        if (p_strResto[stop] == '=') {
             upperInPlace(name);
-        } else if (c == '\'' || c == '"') {
-            inValue = true;
-            valueStart = i + 1;
-        } else {
-            name.push_back(c);
+            i = stop + 1;
+            continue;
         }
+        const std::size_t valueStart = stop + 1;
+        std::size_t close = valueStart;
+        while (close < p_strResto.size() && p_strResto[close] != '\'' && p_strResto[close] != '"') ++close;
+        // A value left open at the end of the line is dropped.
+        if (close == p_strResto.size()) break;
+        if (!col.add(name, name, std::string(p_strResto.substr(valueStart, close - valueStart)))) {
+            // A repeated name is shown and skipped; shown without a
+            // throw, since damaged files repeat names on every line.
+            runtime::Error repeated;
+            repeated.number = 457;
+            platform::showFailure(platform::failureOf(repeated), "AgregarPropiedad");
+        }
+        name.clear();
+        i = close + 1;
     }
     return col;
 }

@@ -63,6 +63,9 @@ public:
     bool next(std::string& line, std::uint64_t& position);
     // Raw bytes of the next line (no conversion), for copying.
     bool nextRaw(std::string& bytes, std::uint64_t& position);
+    // The same bytes seen in the reader's buffer, valid until its next read
+    // or seek: for scans that look at most lines and keep none.
+    bool nextView(std::string_view& bytes, std::uint64_t& position);
     // Moves to the byte at `position` (from 1); false when outside the file.
     bool seek(std::uint64_t position);
 

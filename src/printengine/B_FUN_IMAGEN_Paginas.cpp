@@ -180,12 +180,12 @@ std::optional<IndicePaginas> colCargarIndicePaginas(const std::string& p_strFich
         std::string reason;
         if (!reader.open(p_strFichero, reason)) raiseFileFailure(p_strFichero, reason);
         IndicePaginas pages;
-        std::string bytes;
+        std::string_view bytes;
         std::uint64_t position = 0;
-        while (reader.nextRaw(bytes, position)) {
+        while (reader.nextView(bytes, position)) {
             const Kind kind = kindOf(bytes);
             if (kind != Kind::PAG && kind != Kind::DOC) continue;
-            const std::string converted = isAscii(bytes) ? std::string() : toProgramText(bytes);
+            const std::string converted = isAscii(bytes) ? std::string() : toProgramText(std::string(bytes));
             const std::string_view line = converted.empty() ? std::string_view(bytes) : std::string_view(converted);
             std::optional<PropertyCollection> properties = colObtenerValoresRegistro(restOf(line));
             if (kind == Kind::DOC) {

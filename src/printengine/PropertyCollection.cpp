@@ -28,7 +28,7 @@ PropertyCollection& PropertyCollection::operator=(const PropertyCollection& othe
     m_index.reset();
     m_items.reserve(other.m_items.size());
     for (const Propiedad& item : other.m_items)
-        insert(item.strPropiedad, item.strDescripcionPropiedad, std::string(item.strValor), true);
+        insert(item.strPropiedad, std::string(item.strValor), true);
     return *this;
 }
 
@@ -63,16 +63,12 @@ std::ptrdiff_t PropertyCollection::indexOf(std::string_view key) const
     return -1;
 }
 
-bool PropertyCollection::insert(std::string_view name, std::string_view description, std::string&& value,
-                                bool copyTexts)
+bool PropertyCollection::insert(std::string_view name, std::string&& value, bool copyTexts)
 {
-    if (copyTexts) {
-        name = keep(name);
-        description = description == name ? name : keep(description);
-    }
+    if (copyTexts) name = keep(name);
     const std::string_view key = keyOf(name);
     if (indexOf(key) >= 0) return false;
-    m_items.push_back(Propiedad{name, description, std::move(value), key});
+    m_items.push_back(Propiedad{name, std::move(value), key});
     if (m_index) {
         m_index->emplace(key, m_items.size() - 1);
     } else if (m_items.size() >= kMapFrom) {
@@ -82,14 +78,14 @@ bool PropertyCollection::insert(std::string_view name, std::string_view descript
     return true;
 }
 
-bool PropertyCollection::add(std::string_view name, std::string_view description, std::string value)
+bool PropertyCollection::add(std::string_view name, std::string_view, std::string value)
 {
-    return insert(name, description, std::move(value), true);
+    return insert(name, std::move(value), true);
 }
 
-bool PropertyCollection::addStatic(std::string_view name, std::string_view description, std::string value)
+bool PropertyCollection::addStatic(std::string_view name, std::string_view, std::string value)
 {
-    return insert(name, description, std::move(value), false);
+    return insert(name, std::move(value), false);
 }
 
 const Propiedad* PropertyCollection::find(std::string_view name) const

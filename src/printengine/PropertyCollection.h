@@ -14,9 +14,11 @@
 
 namespace printengine {
 
+// The description a property is added with is read by nobody and not kept:
+// the index of a long document holds a record per page, and each byte of one
+// counts.
 struct Propiedad {
     std::string_view strPropiedad;           // the name as it was added
-    std::string_view strDescripcionPropiedad;
     std::string strValor;
     std::string_view clave;                  // the name trimmed and in capitals
 };
@@ -30,8 +32,8 @@ public:
     PropertyCollection& operator=(const PropertyCollection& other);
 
     // Adds a property; false (nothing added) when its key is already there.
-    // Names and descriptions that are catalogue constants are kept as views,
-    // any other text is copied into the collection.
+    // A name that is a catalogue constant is kept as a view, any other is
+    // copied into the collection.
     bool add(std::string_view name, std::string_view description, std::string value);
     // The same for names and descriptions the caller guarantees to outlive
     // the collection (the catalogues).
@@ -55,7 +57,7 @@ private:
     std::string_view keep(std::string_view text);
     std::string_view keyOf(std::string_view name);
     std::ptrdiff_t indexOf(std::string_view key) const;
-    bool insert(std::string_view name, std::string_view description, std::string&& value, bool copyTexts);
+    bool insert(std::string_view name, std::string&& value, bool copyTexts);
 
     std::vector<Propiedad> m_items;
     // Texts read from outside; a deque keeps every kept text in its place.

@@ -122,7 +122,10 @@ bool clsValidaciones::booFormatearImportes(const std::string& p_strObjeto, runti
             p_booNegativo = signo == "N";
             return valido;
         };
-        for (const auto& [propiedad, tag] : propiedades) {
+        for (const auto& entrada : propiedades) {
+            // Named, not bound: clang 14 (the fuzz tree) cannot capture a binding.
+            const std::string& propiedad = entrada.first;
+            const std::string& tag = entrada.second;
             // Each amount on its own: one that does not convert stays as it was, and the record fails.
             const bool convertido = platform::guarded("booFormatearImportes", [&] {
                 const std::string tipo = runtime::trimUpper(clsGestorObjetos->strTipoDato(p_strObjeto, propiedad));

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
 
 using namespace printengine;
@@ -262,6 +266,15 @@ TEST(StoredPages, GoldenThreePageFile)
     EXPECT_EQ(B_FUN_IMAGEN::strPropiedadObjeto((*index)[0], "SEEK"), std::to_string(firstPag));
     EXPECT_EQ(B_FUN_IMAGEN::strPropiedadObjeto((*index)[1], "SEEK"), std::to_string(lastPag));
     EXPECT_EQ(B_FUN_IMAGEN::strPropiedadObjeto((*index)[1], "DESCRIPCION"), "Año 2014");
+    // An entry is its page line whole, in the line's order, then its position.
+    std::vector<std::pair<std::string, std::string>> entry0;
+    for (const Propiedad& p : (*index)[0]) entry0.emplace_back(p.strPropiedad, p.strValor);
+    const std::vector<std::pair<std::string, std::string>> expected0 = {
+        {"COD_PAGINA", "34001"}, {"PREIMPRESO_WMF", "/img/34001.WMF"}, {"NUM_CAMPOS", "2"},
+        {"NUM_HOJA", "1"},       {"DESCRIPCION", "Portada"},           {"GRUPO", ""},
+        {"ID_CONTENIDO", ""},    {"ORIENTACION", "V"},                 {"ESPECIAL", ""},
+        {"IDENTIFICATIVO", "34001"}, {"ID_PAG_FTO_COMUN", "01"},       {"SEEK", std::to_string(firstPag)}};
+    EXPECT_EQ(entry0, expected0);
 
     auto loaded = B_FUN_IMAGEN::colCargarPagina_PorIndice(path, (*index)[1]);
     ASSERT_TRUE(loaded);

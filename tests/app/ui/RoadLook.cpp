@@ -10,6 +10,9 @@
 // start-up's previous-year question No, the rest Yes or OK) and written to
 // <folder>/<language>-boxes.txt with their titles, to read their language.
 // Usage: road_look <C|E> <folder for the screenshots>
+// With --from-file <official file> the walk files that file from disk on
+// paper instead, through the real print module, and pictures its progress
+// window and what Ostrelo shows after it.
 #include <stdlib.h>
 
 #include <cstdint>
@@ -58,6 +61,7 @@
 #include "returns/ui/F_DECLARACION_LISTA.h"
 #include "returns/ui/F_INFOR.h"
 #include "returns/ui/F_LISTA_ERRORES.h"
+#include "returns/ui/F_PRES340.h"
 #include "returns/ui/F_RESUMEN_DEC.h"
 #include "transfer/ui/F_IMP340.h"
 
@@ -346,9 +350,11 @@ void freshFolders()
     std::cerr << "folders under " << root << "\n";
 }
 
-void walk(Mdi& mdi)
+// The start of every walk: the about window looked at and closed, the
+// language of the walk chosen.
+std::deque<Step> openingSteps(Mdi& mdi)
 {
-    steps = {
+    return {
         {"about window", [] {
              auto* about = modal<F_ESCUDO>();
              if (!about) return false;
@@ -361,6 +367,13 @@ void walk(Mdi& mdi)
              triggerLater(mdi.accion(language == "E" ? "mnuIdEus" : "mnuIdCas"));
              return true;
          }},
+    };
+}
+
+void walk(Mdi& mdi)
+{
+    steps = openingSteps(mdi);
+    steps.insert(steps.end(), {
         {"declarant menu", [&mdi] {
              QAction* entry = mdi.accion("MnuDec", 1);
              auto* menu = entry ? qobject_cast<QMenu*>(entry->parent()) : nullptr;
@@ -745,11 +758,66 @@ void walk(Mdi& mdi)
              QTimer::singleShot(300, &mdi, [&mdi] { mdi.close(); });
              return true;
          }},
-    };
+    });
     next();
 }
 
 }  // namespace
+
+// Filing an official file from disk on paper: the window of the tools menu,
+// the file typed, the paper filing, its question and print options; then the
+// screen while the print module runs, and what Ostrelo shows after it.
+void walkFromFile(Mdi& mdi, const std::string& file)
+{
+    steps = openingSteps(mdi);
+    steps.insert(steps.end(), {
+        {"filing from a file", [&mdi] {
+             if (mdi.strIdioma() != language) return false;
+             triggerLater(mdi.accion("mnuPresentar"));
+             return true;
+         }},
+        {"file typed and paper filing asked", [file] {
+             auto* form = shown<F_PRES340>();
+             if (!form) return false;
+             // The box takes no typing: the file chooser fills it.
+             auto* box = qobject_cast<QLineEdit*>(control(form, "txt", 0));
+             if (!box) return false;
+             box->setText(QString::fromStdString(file));
+             shot("pres-01-file");
+             clickLater(form, "cmd", 1);
+             return true;
+         }},
+        {"print options", [] {
+             QWidget* dialog = QApplication::activeModalWidget();
+             if (!dialog || qobject_cast<QMessageBox*>(dialog)) return false;
+             // The place is asked for; the forms go into a PDF file.
+             type(dialog, "txt", 0, "BILBAO");
+             if (auto* pdf = qobject_cast<QRadioButton*>(control(dialog, "optOpcionImp", 1)); pdf && pdf->isEnabled())
+                 pdf->click();
+             shot("pres-02-options");
+             clickLater(dialog, "Cmd", 0);
+             // The print module's window is another program's: pictured
+             // while Ostrelo waits for it.
+             for (int i = 1; i <= 6; ++i)
+                 QTimer::singleShot(400 * i, [i] { shot("pres-03-running-" + std::to_string(i)); });
+             return true;
+         }},
+        {"after the print module", [] {
+             QWidget* now = QApplication::activeModalWidget();
+             if (now && !qobject_cast<QMessageBox*>(now) && !dynamic_cast<F_PRES340*>(now)) {
+                 shot("pres-04-findings");
+                 return true;
+             }
+             return false;
+         }},
+        {"end", [] {
+             shot("pres-05-end");
+             std::_Exit(failures == 0 ? 0 : 2);
+             return true;
+         }},
+    });
+    next();
+}
 
 int main(int argc, char** argv)
 {
@@ -762,13 +830,15 @@ int main(int argc, char** argv)
     // A walk that hangs somewhere ends all the same.
     char name[] = "Ostrelo";
     char* args[] = {name, nullptr};
-    const int code = runOstrelo(1, args, [](Mdi& mdi) {
+    const std::string fromFile = argc > 4 && std::string(argv[3]) == "--from-file" ? argv[4] : "";
+    const int code = runOstrelo(1, args, [fromFile](Mdi& mdi) {
         QTimer::singleShot(400000, [] {
             std::cerr << "STEP FAILED: the walk did not end\n";
             boxLog << "STEP FAILED: the walk did not end\n" << std::flush;
             std::_Exit(3);
         });
-        walk(mdi);
+        if (fromFile.empty()) walk(mdi);
+        else walkFromFile(mdi, fromFile);
     }, false);
     std::cerr << "end: code " << code << ", " << failures << " failed step(s), " << steps.size() << " not reached\n";
     return failures == 0 && steps.empty() ? code : 2;
