@@ -5,6 +5,8 @@
 // process is reported with each (counter peak_MB).
 #include "printengine/B_FUN_IMAGEN.h"
 
+#include "ScratchFolder.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -22,23 +24,7 @@ using namespace printengine;
 constexpr int kPages = 10000;
 constexpr int kFields = 30;
 
-std::string folder()
-{
-    static const std::string path = [] {
-        const auto dir = std::filesystem::temp_directory_path() / ("ostrelo_bench_printengine_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        return dir.string();
-    }();
-    // The scratch folder goes when the program ends.
-    static const struct Remover {
-        ~Remover()
-        {
-            std::error_code ignored;
-            std::filesystem::remove_all(path, ignored);
-        }
-    } remover;
-    return path;
-}
+std::string folder() { return benchsupport::scratchFolder("printengine"); }
 
 std::string fieldValue(int page, int field)
 {
@@ -99,14 +85,7 @@ const IndicePaginas& indexOfDocument()
     return index;
 }
 
-// The engine needs none of the scratch installation of the other benchmarks,
-// so the peak is read here rather than through their support library.
-void peak(benchmark::State& state)
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
+void peak(benchmark::State& state) { benchsupport::reportPeak(state); }
 
 void BM_WritePageRecordFile(benchmark::State& state)
 {

@@ -8,6 +8,8 @@
 #include "printengine/clsGestorImpresionPDF.h"
 #include "printengine/ui/QtPrinterSurface.h"
 
+#include "ScratchFolder.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QFont>
@@ -30,23 +32,7 @@ using namespace printengine;
 constexpr int kPages = 10000;
 constexpr int kFields = 30;
 
-std::string scratch()
-{
-    static const std::string path = [] {
-        const auto dir =
-            std::filesystem::temp_directory_path() / ("ostrelo_bench_storedprint_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        return dir.string();
-    }();
-    static const struct Remover {
-        ~Remover()
-        {
-            std::error_code ignored;
-            std::filesystem::remove_all(path, ignored);
-        }
-    } remover;
-    return path;
-}
+std::string scratch() { return benchsupport::scratchFolder("storedprint"); }
 
 const std::string& storedDocument()
 {
