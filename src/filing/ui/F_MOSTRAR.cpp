@@ -3,8 +3,10 @@
 #include "base/ui/ControlNames.h"
 #include "filing/ui/FormControls.h"
 #include "base/ui/PrinterList.h"
+#include "platform/CodePage.h"
 #include "platform/Failure.h"
 #include "runtime/SystemTexts.h"
+#include "runtime/Text.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -62,7 +64,9 @@ void F_MOSTRAR::CargarFichero()
     std::string line;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        colMensajes.push_back(line);
+        // The system's files (the print module's log among them) are
+        // Windows-1252; a line that is already UTF-8 is kept as it is.
+        colMensajes.push_back(runtime::isValidUtf8(line) ? line : platform::toUtf8(platform::CodePage::Ansi, line));
     }
 }
 

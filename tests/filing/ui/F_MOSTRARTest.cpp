@@ -37,6 +37,18 @@ TEST_F(TextViewer, ShowsHandedLinesThenTheFileInTextStyle)
     EXPECT_EQ(viewer.colMensajes, (std::vector<std::string>{"Cabecera", "GRV 1", "AVI 2"}));
 }
 
+// The print module's log is Windows-1252: its accents read as themselves.
+TEST_F(TextViewer, AWindows1252FileReadsWithItsAccents)
+{
+    const std::string file = (testsupport::tempRoot() / "XUQERR.TXT").string();
+    std::ofstream(file, std::ios::binary) << "Declaraci\xF3n\r\nN\xFAmero\r\nya en UTF-8: a\xC3\xB1o\r\n";
+    baseui::setPrintersForTesting({}, "");
+    F_MOSTRAR viewer;
+    viewer.strFichero = file;
+    runModal(viewer, [] {});
+    EXPECT_EQ(viewer.colMensajes, (std::vector<std::string>{"Declaración", "Número", "ya en UTF-8: año"}));
+}
+
 TEST_F(TextViewer, ListStyleAndAMissingFile)
 {
     F_MOSTRAR viewer;
