@@ -113,7 +113,8 @@ F_DOC_XUQ::F_DOC_XUQ(QWidget* parent) : QMainWindow(parent)
 
     m_fraBotones = new QFrame(central);
     m_fraBotones->setObjectName("fraBotones");
-    m_fraBotones->resize(px(3735), px(495));
+    // Wide enough for the search and draft buttons at its right end.
+    m_fraBotones->resize(px(4695), px(495));
     const struct {
         int index, x;
         const char* text;
@@ -377,7 +378,8 @@ void F_DOC_XUQ::HabilitarControles(bool p_booHabilitar)
         m_guardados.assign(children.begin(), children.end());
         m_estados.clear();
         for (QWidget* w : m_guardados) {
-            m_estados.push_back(w->isEnabled());
+            // Its own state: isEnabled() is false under a parent disabled just before.
+            m_estados.push_back(w->isEnabledTo(w->parentWidget()));
             w->setEnabled(false);
         }
         return;
