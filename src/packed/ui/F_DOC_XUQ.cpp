@@ -25,6 +25,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
+#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -564,10 +565,17 @@ public:
     {
         m_window.setObjectName("F_FTP");
         m_window.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-        m_window.resize(px(5850), px(375));
+        // Without a frame of its own the strip would melt into a white window behind.
+        m_window.setStyleSheet("QFrame#F_FTP { border: 1px solid palette(shadow); }");
+        const int alto = std::max(px(375), m_window.fontMetrics().height() + 10);
+        m_window.resize(px(5850), alto);
+        auto* icono = new QLabel(&m_window);
+        icono->setObjectName("imgFTP");
+        icono->setPixmap(m_window.style()->standardIcon(QStyle::SP_ArrowDown).pixmap(16, 16));
+        icono->setGeometry(px(120), (alto - 16) / 2, 16, 16);
         m_label = new QLabel(&m_window);
         m_label->setObjectName("lblMensaje");
-        m_label->setGeometry(px(510), px(90), px(5235), px(195));
+        m_label->setGeometry(px(510), 1, m_window.width() - px(510) - 6, alto - 2);
     }
     void Mostrar() override
     {
@@ -578,7 +586,10 @@ public:
     }
     void MostrarMensaje(const std::string& text) override
     {
-        m_label->setText(QString::fromStdString(text));
+        // Long folder or file names lose their middle, not their end.
+        const QString full = QString::fromStdString(text);
+        m_label->setText(m_label->fontMetrics().elidedText(full, Qt::ElideMiddle, m_label->width()));
+        m_label->setToolTip(full);
         m_label->repaint();
         QApplication::processEvents();
     }
@@ -586,7 +597,7 @@ public:
     void Descargar() override { m_window.hide(); }
 
 private:
-    QWidget m_window;
+    QFrame m_window;
     QLabel* m_label = nullptr;
 };
 

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -402,6 +403,37 @@ TEST_F(ViewerTest, ThePreviewOpensTheBlankDocumentAndWaitsForTheViewer)
     EXPECT_EQ(shown, blank);
     packed::clsGesDocXUQ::instalarVisor({});
     packed::instalarVentanaEstadoFTP({});
+}
+
+class StatusWindowTest : public testsupport::FormTest {};
+
+TEST_F(StatusWindowTest, ALongLineKeepsItsEndsAndTheWholeTextIsAtHand)
+{
+    packedui::installPackedUi();
+    const auto factory = packed::instalarVentanaEstadoFTP({});
+    ASSERT_TRUE(factory);
+    const auto window = factory();
+    window->Mostrar();
+    QWidget* shown = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "F_FTP" && w->isVisible()) shown = w;
+    ASSERT_NE(shown, nullptr);
+    auto* label = control<QLabel>(*shown, "lblMensaje");
+    EXPECT_TRUE(shown->rect().contains(label->geometry()));
+    EXPECT_GE(label->height(), label->fontMetrics().height());  // no cut descenders
+    for (const std::string& line :
+         {std::string("Konektatzen ..."),
+          std::string("/ARDENA/BIBLIOTECAS_DE_IMPRESION/MODELO_340/EJERCICIO_2014/AB12/V0100 ekartzen ...")}) {
+        window->MostrarMensaje(line);
+        const QString full = QString::fromStdString(line);
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << line;
+        EXPECT_TRUE(label->text().startsWith(full.left(3))) << line;
+        EXPECT_TRUE(label->text().endsWith("ekartzen ...") || label->text() == full) << line;
+        EXPECT_EQ(label->toolTip(), full);
+    }
+    window->Descargar();
+    EXPECT_FALSE(shown->isVisible());
+    packed::clsGesDocXUQ::instalarVisor({});
 }
 
 }  // namespace
