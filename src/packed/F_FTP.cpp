@@ -6,6 +6,7 @@
 #include "platform/Failure.h"
 #include "platform/net/PublisherSignature.h"
 #include "platform/net/UrlDownload.h"
+#include "runtime/SystemTexts.h"
 #include "runtime/Text.h"
 
 #include <filesystem>
@@ -145,13 +146,13 @@ bool F_FTP::booTransferirArchivos(bool p_booTransferirTodos, bool& p_booFTP_Real
                 continue;
             }
             const std::string local = strRutaLocal(entrada);
-            MostrarMensaje("Comprobando " + QLG_FIC::strExtraerNombreFichero(local));
+            MostrarMensaje(runtime::systemText("packed.ftpComprobando", {QLG_FIC::strExtraerNombreFichero(local)}));
             if (!QLG_FIC::booExisteFichero(local)) pendientes.push_back(entrada);
         }
         if (pendientes.empty()) return true;
         p_booFTP_Realizado = true;
         if (m_ventana) m_ventana->MostrarProceso();
-        MostrarMensaje("Conectando ...");
+        MostrarMensaje(runtime::systemText("packed.ftpConectando"));
         if (!booEjecutar(1, strURL)) m_booFallo = true;
         if (m_entradaBiblioteca) pendientes = {*m_entradaBiblioteca};
         for (const Entrada& entrada : pendientes) {
@@ -159,7 +160,7 @@ bool F_FTP::booTransferirArchivos(bool p_booTransferirTodos, bool& p_booFTP_Real
             std::string carpetaLocal = QLG_FIC::strExtraerRuta(local, false);
             while (carpetaLocal.size() > 1 && carpetaLocal.back() == '/') carpetaLocal.pop_back();
             const std::string carpetaFTP = strCarpetaFTP(entrada);
-            MostrarMensaje("Recuperando " + carpetaFTP + " ...");
+            MostrarMensaje(runtime::systemText("packed.ftpRecuperando", {carpetaFTP}));
             if (!m_booFallo && QLG_FIC::booExisteFichero(local)) QLG_FIC::booBorrarFichero(local);
             if (!m_booFallo && !booEjecutar(2, "CD " + carpetaFTP)) m_booFallo = true;
             if (!m_booFallo && !QLG_FIC::booExisteCarpeta(carpetaLocal) && !QLG_FIC::booCrearRuta(carpetaLocal)) {

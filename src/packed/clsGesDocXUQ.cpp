@@ -84,7 +84,8 @@ bool clsGesDocXUQ::booDescomprimirCarpeta(const std::string& p_strArchivo, const
                 if (!coder.booInicializarModoKorvel()) {
                     img::AgregarLogError("Error al inicializar B64", ctx, p_colErrores, false);
                     fallo = true;
-                } else if (!coder.booDecodificarFichero(fichero, temporal)) {
+                } else if (temporal.empty() || !coder.booDecodificarFichero(fichero, temporal)) {
+                    // No temporary file: the decoder would write beside the working folder.
                     img::AgregarLogError("Error al decodificar B64", ctx, p_colErrores, false);
                     fallo = true;
                 } else {

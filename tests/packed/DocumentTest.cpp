@@ -5,8 +5,12 @@
 #include "base/clsB64.h"
 #include "packed/clsFicIMP.h"
 #include "printengine/B_FUN_IMAGEN.h"
+#include "platform/zip/clsCompresorZip.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
 
 namespace packedtest {
 namespace {
@@ -168,6 +172,40 @@ TEST_F(DocumentTest, AMissingImageStopsTheSaveBeforeCompression)
     EXPECT_FALSE(fs::exists(target));
     EXPECT_NE(savedLog("XUQ-SAVE").find("Error al obtener los preimpresos"), std::string::npos);
     EXPECT_TRUE(leftovers().empty()) << leftovers().front();
+}
+
+// The decoder fails on no content, but it fails when it cannot write: with
+// no usable temporary folder the first file already stops the folder, and
+// every file is left as it was unpacked.
+TEST_F(DocumentTest, AFolderWhoseFilesCannotBeDecodedIntoTemporaryFilesFails)
+{
+    const fs::path work = testsupport::tempRoot() / "piezas";
+    platform::clsCompresorZip zip;
+    clsB64 coder;
+    ASSERT_TRUE(coder.booInicializarModoKorvel());
+    std::map<std::string, std::string> encoded;
+    for (const std::string name : {"A.SVG", "B.SVG", "C.SVG"}) {
+        ASSERT_TRUE(coder.booCodificarCadena(pageSvg(name.substr(0, 1)), encoded[name], true));
+        put(work / name, encoded[name]);
+        zip.AddFile((work / name).string());
+    }
+    const fs::path archive = testsupport::tempRoot() / "piezas.zip";
+    ASSERT_TRUE(zip.booComprimir(archive.string()));
+    const fs::path target = testsupport::tempRoot() / "destino";
+    fs::create_directories(target);
+    // A file where the temporary folder should be: not even root writes there.
+    const fs::path blocked = testsupport::tempRoot() / "no-carpeta";
+    put(blocked, "");
+    setenv("OSTRELO_TEMP_DIR", (blocked / "tmp").c_str(), 1);
+    testsupport::ui().answerMessage(platform::vb::OK);  // the folder is named to the user
+    packed::ListaLog log;
+    EXPECT_FALSE(manager.booDescomprimirCarpeta(archive.string(), target.string(), log));
+    const std::string all = logText(log);
+    const auto decoding = all.find("Error al decodificar B64");
+    ASSERT_NE(decoding, std::string::npos) << all;
+    EXPECT_NE(all.find("Error al decodificar archivos.", decoding), std::string::npos) << all;
+    for (const auto& [name, text] : encoded) EXPECT_EQ(bytesOf(target / name), text) << name;
+    EXPECT_EQ(testsupport::ui().messageTexts().back().rfind("No se ha podido crear el fichero temporal", 0), 0u);
 }
 
 TEST_F(DocumentTest, TheXmlVariantIsChosenByItsExtension)

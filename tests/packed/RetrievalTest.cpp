@@ -11,6 +11,7 @@
 #include "packed/clsXuqMD5.h"
 #include "platform/IniFile.h"
 #include "platform/zip/clsCompresorZip.h"
+#include "runtime/SystemTexts.h"
 #include "support/LocalFtpServer.h"
 
 #include <gtest/gtest.h>
@@ -148,6 +149,22 @@ TEST_F(RetrievalTest, OneMissingFetchesTheArchiveAloneAndUnpacksIt)
     std::vector<std::string> staging;
     for (const auto& e : fs::directory_iterator(library / "AB12")) staging.push_back(e.path().filename());
     EXPECT_EQ(staging.size(), 2u) << ::testing::PrintToString(staging);  // V0100 and the archive
+}
+
+TEST_F(RetrievalTest, TheStatusLinesAreInTheProgramLanguage)
+{
+    publishArchive();
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+        {"C", {"Comprobando P1.SVG", "Comprobando P2.SVG", "Comprobando P3.SVG", "Conectando ...", "Recuperando /AB12 ..."}},
+        {"E", {"P1.SVG egiaztatzen", "P2.SVG egiaztatzen", "P3.SVG egiaztatzen", "Konektatzen ...", "/AB12 ekartzen ..."}},
+    };
+    for (const auto& [language, lines] : cases) {
+        runtime::setSystemLanguage(language);
+        fs::remove_all(library / "AB12");
+        bool transferred = false;
+        ASSERT_TRUE(fetchPages(*manager.objFTP, transferred, {"P2"})) << logText(log);
+        EXPECT_EQ(manager.objFTP->colMensajes(), lines) << language;
+    }
 }
 
 TEST_F(RetrievalTest, ASignatureOfAnotherKeyDeletesTheArchive)

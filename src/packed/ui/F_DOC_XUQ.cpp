@@ -25,6 +25,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
+#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -113,7 +114,8 @@ F_DOC_XUQ::F_DOC_XUQ(QWidget* parent) : QMainWindow(parent)
 
     m_fraBotones = new QFrame(central);
     m_fraBotones->setObjectName("fraBotones");
-    m_fraBotones->resize(px(3735), px(495));
+    // Wide enough for the search and draft buttons at its right end.
+    m_fraBotones->resize(px(4695), px(495));
     const struct {
         int index, x;
         const char* text;
@@ -377,7 +379,8 @@ void F_DOC_XUQ::HabilitarControles(bool p_booHabilitar)
         m_guardados.assign(children.begin(), children.end());
         m_estados.clear();
         for (QWidget* w : m_guardados) {
-            m_estados.push_back(w->isEnabled());
+            // Its own state: isEnabled() is false under a parent disabled just before.
+            m_estados.push_back(w->isEnabledTo(w->parentWidget()));
             w->setEnabled(false);
         }
         return;
@@ -562,10 +565,17 @@ public:
     {
         m_window.setObjectName("F_FTP");
         m_window.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-        m_window.resize(px(5850), px(375));
+        // Without a frame of its own the strip would melt into a white window behind.
+        m_window.setStyleSheet("QFrame#F_FTP { border: 1px solid palette(shadow); }");
+        const int alto = std::max(px(375), m_window.fontMetrics().height() + 10);
+        m_window.resize(px(5850), alto);
+        auto* icono = new QLabel(&m_window);
+        icono->setObjectName("imgFTP");
+        icono->setPixmap(m_window.style()->standardIcon(QStyle::SP_ArrowDown).pixmap(16, 16));
+        icono->setGeometry(px(120), (alto - 16) / 2, 16, 16);
         m_label = new QLabel(&m_window);
         m_label->setObjectName("lblMensaje");
-        m_label->setGeometry(px(510), px(90), px(5235), px(195));
+        m_label->setGeometry(px(510), 1, m_window.width() - px(510) - 6, alto - 2);
     }
     void Mostrar() override
     {
@@ -576,7 +586,10 @@ public:
     }
     void MostrarMensaje(const std::string& text) override
     {
-        m_label->setText(QString::fromStdString(text));
+        // Long folder or file names lose their middle, not their end.
+        const QString full = QString::fromStdString(text);
+        m_label->setText(m_label->fontMetrics().elidedText(full, Qt::ElideMiddle, m_label->width()));
+        m_label->setToolTip(full);
         m_label->repaint();
         QApplication::processEvents();
     }
@@ -584,7 +597,7 @@ public:
     void Descargar() override { m_window.hide(); }
 
 private:
-    QWidget m_window;
+    QFrame m_window;
     QLabel* m_label = nullptr;
 };
 

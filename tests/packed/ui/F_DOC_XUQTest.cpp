@@ -3,6 +3,7 @@
 #include "../PackedFixture.h"
 
 #include "base/clsB64.h"
+#include "base/ui/PrinterList.h"
 #include "packed/F_FTP.h"
 #include "packed/ui/F_DOC_XUQ.h"
 #include "printengine/ClsProcesadorImpresion.h"
@@ -10,10 +11,19 @@
 #include "support/FormTest.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
-#include <QTimer>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
+
+#include "printengine/ui/F_LISTA_PAGINAS.h"
+#include "printengine/ui/F_OPCIMP.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +37,30 @@ std::vector<std::string> pagesOf(int count)
         records.push_back("PAG: COD_PAGINA='P" + std::to_string((i - 1) % 3 + 1) + "' NUM_HOJA='" + std::to_string(i) +
                           "' DESCRIPCION='Hoja' PREIMPRESO_WMF='P" + std::to_string((i - 1) % 3 + 1) + ".SVG'");
     return records;
+}
+
+// Runs `step` on the first modal dialog of type T to come on screen (inside
+// the exec() the viewer runs itself), then closes it if still open.
+template <class T>
+void whenModal(const std::function<void(T&)>& step)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, [poll, step] {
+        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) return;
+        poll->stop();
+        poll->deleteLater();
+        step(*dialog);
+        if (dialog->isVisible()) dialog->reject();
+    });
+    poll->start();
+}
+
+void sendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
+{
+    QMouseEvent event(type, QPointF(at), target->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
 }
 
 class ViewerTest : public PackedFixtureOf<testsupport::FormTest> {
@@ -111,6 +145,169 @@ TEST_F(ViewerTest, ArrowsMoveWithoutLimit)
     EXPECT_EQ(viewer.lngLeft(), left - 4500);
     viewer.MoverPagina("AR");
     EXPECT_EQ(viewer.lngTop(), 1800);
+}
+
+TEST_F(ViewerTest, PageKeysStepThroughThePagesAndStopAtTheEnds)
+{
+    viewer.objGesDoc = &manager;
+    ASSERT_TRUE(viewer.booAbrirDocumento(saved(pagesOf(3), "teclas.xuq"), false));
+    show(viewer);
+    // From the form and from the page field, which has the focus when typing.
+    for (QWidget* target : {static_cast<QWidget*>(&viewer), static_cast<QWidget*>(viewer.txtPagina())}) {
+        SCOPED_TRACE(target->objectName().toStdString());
+        viewer.cmdPaginacion_Click(0);
+        std::vector<std::int32_t> seen;
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(target, Qt::Key_PageDown);
+            seen.push_back(viewer.lngPaginaMostrada());
+        }
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(target, Qt::Key_PageUp);
+            seen.push_back(viewer.lngPaginaMostrada());
+        }
+        EXPECT_EQ(seen, (std::vector<std::int32_t>{2, 3, 3, 2, 1, 1}));
+        EXPECT_TRUE(testsupport::ui().messageTexts().empty());  // no "cannot load" at the ends
+    }
+    QTest::keyClick(&viewer, Qt::Key_PageDown, Qt::ControlModifier);  // only the bare keys page
+    EXPECT_EQ(viewer.lngPaginaMostrada(), 1);
+}
+
+TEST_F(ViewerTest, DraggingFollowsTheMouseWithTheLeftButtonOnly)
+{
+    viewer.objGesDoc = &manager;
+    ASSERT_TRUE(viewer.booAbrirDocumento(saved(pagesOf(1), "arrastre.xuq"), false));
+    show(viewer);
+    QWidget* page = viewer.picPagina();
+    const std::int32_t left = viewer.lngLeft();
+    const std::int32_t top = viewer.lngTop();
+    const QPoint origin = page->pos();
+    sendMouse(page, QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(page, QEvent::MouseMove, {30, 25}, Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(viewer.lngLeft(), left + 20 * 15);
+    EXPECT_EQ(viewer.lngTop(), top + 15 * 15);
+    EXPECT_EQ(page->pos(), origin + QPoint(20, 15));
+    // The page moved under the mouse: the grab point is again under it.
+    sendMouse(page, QEvent::MouseMove, {10, 10}, Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(page->pos(), origin + QPoint(20, 15));
+    sendMouse(page, QEvent::MouseMove, {5, 40}, Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(page->pos(), origin + QPoint(15, 45));
+    sendMouse(page, QEvent::MouseButtonRelease, {5, 40}, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);  // the closed hand is given back
+    const QPoint dropped = page->pos();
+    sendMouse(page, QEvent::MouseMove, {60, 60}, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(page->pos(), dropped);
+    sendMouse(page, QEvent::MouseButtonPress, {10, 10}, Qt::RightButton, Qt::RightButton);
+    sendMouse(page, QEvent::MouseMove, {60, 60}, Qt::NoButton, Qt::RightButton);
+    sendMouse(page, QEvent::MouseButtonRelease, {60, 60}, Qt::RightButton, Qt::NoButton);
+    EXPECT_EQ(page->pos(), dropped);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(ViewerTest, TheSearchDialogListsThePagesAndJumpsToTheChosenOne)
+{
+    viewer.objGesDoc = &manager;
+    ASSERT_TRUE(viewer.booAbrirDocumento(saved(pagesOf(4), "buscar.xuq"), false));
+    show(viewer);
+    viewer.cmdPaginacion_Click(1 + 1);  // page 2
+    int rows = 0;
+    std::string current;
+    std::string title;
+    whenModal<F_LISTA_PAGINAS>([&](F_LISTA_PAGINAS& list) {
+        auto* view = control<QTreeWidget>(list, "lvPaginas");
+        rows = view->topLevelItemCount();
+        current = view->currentItem() ? view->currentItem()->text(1).toStdString() : "";
+        title = list.windowTitle().toStdString();
+        view->setCurrentItem(view->topLevelItem(3));
+        click(control<QPushButton>(list, "cmd", 0));
+    });
+    click(viewer.cmdPaginacion(6));
+    EXPECT_EQ(rows, 4);
+    EXPECT_EQ(current, "2");  // the page shown is proposed
+    EXPECT_EQ(title, "Seleccione la página que desea ver");
+    EXPECT_EQ(viewer.lngPaginaMostrada(), 4);
+    whenModal<F_LISTA_PAGINAS>([&](F_LISTA_PAGINAS& list) {
+        auto* view = control<QTreeWidget>(list, "lvPaginas");
+        view->setCurrentItem(view->topLevelItem(0));
+        click(control<QPushButton>(list, "cmd", 1));
+    });
+    viewer.BuscarPagina();
+    EXPECT_EQ(viewer.lngPaginaMostrada(), 4);  // cancelled: the page stays
+}
+
+TEST_F(ViewerTest, TheDraftDialogPrintsTheTickedPagesCollatedOnTheChosenPrinter)
+{
+    baseui::setPrintersForTesting({"Oficina", "PDF"}, "Oficina");
+    viewer.objGesDoc = &manager;
+    viewer.strImpresora = "PDF";
+    ASSERT_TRUE(viewer.booAbrirDocumento(saved(pagesOf(5), "borrador.xuq"), false));
+    show(viewer);
+    std::vector<std::string> printed;
+    std::string printer;
+    viewer.imprimirPagina = [&](const printengine::PropertyCollection&, const printengine::PaginaAlmacenada& page,
+                                const std::string& p_strImpresora) {
+        printed.push_back(page.PROPIEDADES->find("NUM_HOJA")->strValor);
+        printer = p_strImpresora;
+    };
+    int listed = 0;
+    std::string range;
+    whenModal<F_OPCIMP>([&](F_OPCIMP& options) {
+        EXPECT_EQ(control<QComboBox>(options, "cboImpresoras")->currentText(), QStringLiteral("PDF"));  // the viewer's printer is proposed
+        click(control<QRadioButton>(options, "optOpciones", 2));
+        // The list behind the range button holds this document's pages.
+        whenModal<F_LISTA_PAGINAS>([&](F_LISTA_PAGINAS& list) {
+            auto* view = control<QTreeWidget>(list, "lvPaginas");
+            listed = view->topLevelItemCount();
+            for (int row : {1, 3}) view->topLevelItem(row)->setCheckState(0, Qt::Checked);
+            click(control<QPushButton>(list, "cmd", 0));
+        });
+        click(control(options, "cmdRango"));
+        range = control<QLineEdit>(options, "txtRango")->text().toStdString();
+        control<QLineEdit>(options, "txtCopias")->setText("2");
+        click(control<QPushButton>(options, "cmd", 0));
+    });
+    click(viewer.cmdPaginacion(4));
+    EXPECT_EQ(listed, 5);
+    EXPECT_EQ(range, "2, 4");
+    EXPECT_EQ(printed, (std::vector<std::string>{"2", "4", "2", "4"}));
+    EXPECT_EQ(printer, "PDF");
+    EXPECT_TRUE(viewer.cmdPaginacion(4)->isEnabled());  // the controls come back after printing
+    EXPECT_TRUE(viewer.txtPagina()->isEnabled());
+
+    printed.clear();
+    whenModal<F_OPCIMP>([&](F_OPCIMP& options) { click(control<QPushButton>(options, "cmd", 1)); });
+    viewer.ImprimirBorradores();
+    EXPECT_TRUE(printed.empty());  // cancelled: nothing printed
+    baseui::clearPrintersForTesting();
+}
+
+TEST_F(ViewerTest, ResizingKeepsThePageAreaTheBarAndThePadInPlace)
+{
+    viewer.objGesDoc = &manager;
+    ASSERT_TRUE(viewer.booAbrirDocumento(saved(pagesOf(2), "medidas.xuq"), false));
+    show(viewer);
+    QWidget* area = viewer.centralWidget();
+    QWidget* bar = control(viewer, "fraBotones");
+    QWidget* pad = control(viewer, "picMover");
+    for (const QSize size : {QSize(1100, 900), QSize(700, 500), QSize(1500, 1100)}) {
+        SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+        viewer.resize(size);
+        QApplication::processEvents();
+        const QRect page = viewer.picFondo()->geometry();
+        EXPECT_EQ(page.topLeft(), QPoint(0, 0));
+        EXPECT_EQ(page.width(), area->width());
+        EXPECT_EQ(page.height(), area->height() - 40);
+        // The bar is centred below the page area, whole and clear of it.
+        EXPECT_LE(std::abs(bar->x() + bar->width() / 2 - area->width() / 2), 1);
+        EXPECT_GE(bar->y(), page.bottom());
+        EXPECT_LE(bar->geometry().bottom(), area->height());
+        EXPECT_GE(bar->x(), 0);
+        // Every paging button fits on the bar.
+        for (int i : {0, 1, 2, 3, 4, 6})
+            EXPECT_TRUE(bar->rect().contains(viewer.cmdPaginacion(i)->geometry())) << i;
+        // The pad sits in the page area's bottom right corner.
+        EXPECT_EQ(pad->geometry().right(), area->width() - 1);
+        EXPECT_EQ(pad->geometry().bottom(), page.bottom());
+    }
 }
 
 TEST_F(ViewerTest, ADocumentNumberOutOfRangeKeepsTheView)
@@ -206,6 +403,37 @@ TEST_F(ViewerTest, ThePreviewOpensTheBlankDocumentAndWaitsForTheViewer)
     EXPECT_EQ(shown, blank);
     packed::clsGesDocXUQ::instalarVisor({});
     packed::instalarVentanaEstadoFTP({});
+}
+
+class StatusWindowTest : public testsupport::FormTest {};
+
+TEST_F(StatusWindowTest, ALongLineKeepsItsEndsAndTheWholeTextIsAtHand)
+{
+    packedui::installPackedUi();
+    const auto factory = packed::instalarVentanaEstadoFTP({});
+    ASSERT_TRUE(factory);
+    const auto window = factory();
+    window->Mostrar();
+    QWidget* shown = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "F_FTP" && w->isVisible()) shown = w;
+    ASSERT_NE(shown, nullptr);
+    auto* label = control<QLabel>(*shown, "lblMensaje");
+    EXPECT_TRUE(shown->rect().contains(label->geometry()));
+    EXPECT_GE(label->height(), label->fontMetrics().height());  // no cut descenders
+    for (const std::string& line :
+         {std::string("Konektatzen ..."),
+          std::string("/ARDENA/BIBLIOTECAS_DE_IMPRESION/MODELO_340/EJERCICIO_2014/AB12/V0100 ekartzen ...")}) {
+        window->MostrarMensaje(line);
+        const QString full = QString::fromStdString(line);
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << line;
+        EXPECT_TRUE(label->text().startsWith(full.left(3))) << line;
+        EXPECT_TRUE(label->text().endsWith("ekartzen ...") || label->text() == full) << line;
+        EXPECT_EQ(label->toolTip(), full);
+    }
+    window->Descargar();
+    EXPECT_FALSE(shown->isVisible());
+    packed::clsGesDocXUQ::instalarVisor({});
 }
 
 }  // namespace

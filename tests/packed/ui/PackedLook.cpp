@@ -6,6 +6,7 @@
 #include "base/QLG_FIC.h"
 #include "base/clsB64.h"
 #include "base/ui/PrinterList.h"
+#include "packed/F_FTP.h"
 #include "packed/clsGesDocXUQ.h"
 #include "packed/clsServicioZip.h"
 #include "packed/ui/F_DOC_XUQ.h"
@@ -20,6 +21,8 @@
 #include "support/SigningKey.h"
 
 #include <QApplication>
+#include <QPixmap>
+#include <QScreen>
 #include <QTimer>
 
 #include <cstdlib>
@@ -64,6 +67,30 @@ std::vector<std::string> records(const std::string& language)
     }
     return out;
 }
+
+// The status window of a retrieval, with the screen saved at each message.
+class SnappedStatus : public packed::VentanaEstadoFTP {
+public:
+    SnappedStatus(std::unique_ptr<packed::VentanaEstadoFTP> window, fs::path folder, std::string language)
+        : m_window(std::move(window)), m_folder(std::move(folder)), m_language(std::move(language)) {}
+    void Mostrar() override { m_window->Mostrar(); }
+    void MostrarMensaje(const std::string& text) override
+    {
+        m_window->MostrarMensaje(text);
+        QApplication::processEvents();
+        if (QScreen* screen = QApplication::primaryScreen())
+            screen->grabWindow(0).save(QString::fromStdString(
+                (m_folder / (m_language + "-ftp-" + std::to_string(++m_step) + ".png")).string()));
+    }
+    void MostrarProceso() override { m_window->MostrarProceso(); }
+    void Descargar() override { m_window->Descargar(); }
+
+private:
+    std::unique_ptr<packed::VentanaEstadoFTP> m_window;
+    fs::path m_folder;
+    std::string m_language;
+    int m_step = 0;
+};
 
 }  // namespace
 
@@ -116,6 +143,12 @@ int main(int argc, char** argv)
     if (!server.start()) return 1;
 
     packedui::installPackedUi();
+    {
+        auto window = packed::instalarVentanaEstadoFTP({});
+        packed::instalarVentanaEstadoFTP([window, folder, language] {
+            return std::make_unique<SnappedStatus>(window(), folder, language);
+        });
+    }
     auto surface = printengineui::installPrintEngineUi();
     packed::clsGesDocXUQ manager;
     manager.objInterfaz = std::make_shared<packed::clsServicioZip>();
