@@ -108,6 +108,47 @@ TEST_F(UpdateWizardFlowTest, WrongSizeOrDigestIsNotStored)
     }
 }
 
+// A fresh package is proven by the digests taken while it arrived: a package
+// the server changed after the publisher's descriptor and signature, in one
+// byte or in its length, is never stored, whichever check catches it.
+TEST_F(UpdateWizardFlowTest, PackageChangedOnTheServerIsNotStored)
+{
+    const std::string digestBox = "El archivo de actualizaciones no se descargó correctamente.";
+    const struct {
+        const char* name;
+        bool controlOfTheChanged;  // the descriptor agrees with the change
+        void (*change)(std::string& bytes);
+        const char* box;
+    } cases[] = {
+        {"one byte", false, [](std::string& bytes) { bytes[3] ^= 0x01; }, digestBox.c_str()},
+        {"one byte, descriptor agreeing", true, [](std::string& bytes) { bytes[3] ^= 0x01; },
+         "no lleva una firma válida del editor"},
+        {"one byte more, descriptor agreeing", true, [](std::string& bytes) { bytes += '\n'; },
+         "no lleva una firma válida del editor"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(work / "Descargas");
+        std::string changed = installerBytes();
+        c.change(changed);
+        const std::string descriptor =
+            c.controlOfTheChanged ? publish(2, 0, 0, changed, false) : publish(2, 0, 0, installerBytes(), false);
+        // Signed as the publisher made it, then changed on the server.
+        updatestest::writeFile(served / "pub" / "Setup340.sh", installerBytes());
+        publisher.sign(served / "pub" / "Setup340.sh");
+        updatestest::writeFile(served / "pub" / "Setup340.sh", changed);
+        auto flow = wizard(descriptor);
+        flow->Siguiente();
+        testsupport::ui().answerMessage(platform::vb::OK);
+        testsupport::ui().answerMessage(platform::vb::OK);
+        flow->Siguiente();
+        EXPECT_EQ(flow->intPaso(), 2);
+        EXPECT_NE(lastBox().find(c.box), std::string::npos) << lastBox();
+        EXPECT_FALSE(std::filesystem::exists(work / "Descargas" / "Setup340.sh"));
+    }
+    EXPECT_FALSE(std::filesystem::exists(testsupport::tempRoot() / "installer-ran"));
+}
+
 TEST_F(UpdateWizardFlowTest, EmptyControlRefusesThePackage)
 {
     auto flow = wizard(publish(2, 0, 0, installerBytes(), true, "-"));
