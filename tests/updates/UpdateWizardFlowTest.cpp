@@ -42,6 +42,18 @@ protected:
         flow.Siguiente();
         ASSERT_EQ(flow.intPaso(), 3) << ::testing::PrintToString(testsupport::ui().messageTexts());
     }
+    // Search and download, answering both boxes: the download stays on step
+    // two with a box that says why, and nothing is stored.
+    void expectDownloadRefused(UpdateWizardFlow& flow, const std::string& box)
+    {
+        flow.Siguiente();
+        testsupport::ui().answerMessage(platform::vb::OK);
+        testsupport::ui().answerMessage(platform::vb::OK);
+        flow.Siguiente();
+        EXPECT_EQ(flow.intPaso(), 2);
+        EXPECT_NE(lastBox().find(box), std::string::npos) << lastBox();
+        EXPECT_FALSE(std::filesystem::exists(work / "Descargas" / "Setup340.sh"));
+    }
     std::string lastBox() const
     {
         const auto texts = testsupport::ui().messageTexts();
@@ -138,13 +150,7 @@ TEST_F(UpdateWizardFlowTest, PackageChangedOnTheServerIsNotStored)
         publisher.sign(served / "pub" / "Setup340.sh");
         updatestest::writeFile(served / "pub" / "Setup340.sh", changed);
         auto flow = wizard(descriptor);
-        flow->Siguiente();
-        testsupport::ui().answerMessage(platform::vb::OK);
-        testsupport::ui().answerMessage(platform::vb::OK);
-        flow->Siguiente();
-        EXPECT_EQ(flow->intPaso(), 2);
-        EXPECT_NE(lastBox().find(c.box), std::string::npos) << lastBox();
-        EXPECT_FALSE(std::filesystem::exists(work / "Descargas" / "Setup340.sh"));
+        expectDownloadRefused(*flow, c.box);
     }
     EXPECT_FALSE(std::filesystem::exists(testsupport::tempRoot() / "installer-ran"));
 }
@@ -176,13 +182,7 @@ TEST_F(UpdateWizardFlowTest, UnsignedOrForeignPackageNeverRuns)
         std::filesystem::remove(served / "pub" / "Setup340.sh.sig");
         auto flow = wizard(publish(2, 0, 0, installerBytes(), c.signedByPublisher));
         if (c.signedByStranger) testsupport::SigningKey().sign(served / "pub" / "Setup340.sh");
-        flow->Siguiente();
-        testsupport::ui().answerMessage(platform::vb::OK);
-        testsupport::ui().answerMessage(platform::vb::OK);
-        flow->Siguiente();
-        EXPECT_EQ(flow->intPaso(), 2);
-        EXPECT_NE(lastBox().find(c.box), std::string::npos) << lastBox();
-        EXPECT_FALSE(std::filesystem::exists(work / "Descargas" / "Setup340.sh"));
+        expectDownloadRefused(*flow, c.box);
     }
     EXPECT_FALSE(std::filesystem::exists(testsupport::tempRoot() / "installer-ran"));
 }
@@ -190,13 +190,7 @@ TEST_F(UpdateWizardFlowTest, UnsignedOrForeignPackageNeverRuns)
 TEST_F(UpdateWizardFlowTest, PackageLargerThanAnnouncedStopsAtTheSize)
 {
     auto flow = wizard(publish(2, 0, 0, installerBytes(), true, "", 10));
-    flow->Siguiente();
-    testsupport::ui().answerMessage(platform::vb::OK);
-    testsupport::ui().answerMessage(platform::vb::OK);
-    flow->Siguiente();
-    EXPECT_EQ(flow->intPaso(), 2);
-    EXPECT_NE(lastBox().find("El archivo recibido supera el tamaño anunciado."), std::string::npos) << lastBox();
-    EXPECT_FALSE(std::filesystem::exists(work / "Descargas" / "Setup340.sh"));
+    expectDownloadRefused(*flow, "El archivo recibido supera el tamaño anunciado.");
 }
 
 TEST_F(UpdateWizardFlowTest, StoredPackageChangedAfterTheDownloadNeverRuns)
