@@ -1,57 +1,44 @@
 #include "platform/net/DownloadDigests.h"
 
+#include "platform/BlockRing.h"
 #include "platform/net/LibCrypto.h"
 
-#include <condition_variable>
-#include <cstring>
-#include <deque>
-#include <mutex>
 #include <thread>
 #include <vector>
 
 namespace platform {
 namespace {
 
-constexpr std::size_t kBloque = 1 << 20;
-// Blocks waiting for the slower digest before the transfer is held back.
-constexpr std::size_t kEnEspera = 8;
-
-using Bloque = std::shared_ptr<const std::vector<char>>;
+constexpr std::size_t kBloque = 1 << 19;
+// Blocks of each digest's ring: the transfer waits only when the slower
+// digest is this far behind.
+constexpr std::size_t kBloquesEnAnillo = 8;
 
 }  // namespace
 
 struct DownloadDigests::Pipeline {
+    // One digest on its own thread, fed through its own ring.
     struct Worker {
         const EVP_MD* md = nullptr;
-        std::deque<Bloque> pending;
+        BlockRing<std::vector<char>> ring{kBloquesEnAnillo};
+        std::vector<char>* filling = nullptr;
         std::string digest;
         bool failed = false;
         std::thread thread;
     };
 
     const net_detail::CryptoTable* crypto = nullptr;
-    std::mutex mutex;
-    std::condition_variable arrived;
-    std::condition_variable drained;
-    bool closing = false;
-    std::vector<Worker> workers;
-    std::shared_ptr<std::vector<char>> filling;
+    std::vector<std::unique_ptr<Worker>> workers;
+    std::size_t filled = 0;  // bytes in each worker's block being filled
+    bool closed = false;
 
     void run(Worker& worker)
     {
         std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX*)> context(crypto->md_ctx_new(), crypto->md_ctx_free);
         bool ok = context && crypto->digest_init_ex(context.get(), worker.md, nullptr) == 1;
-        for (;;) {
-            Bloque block;
-            {
-                std::unique_lock lock(mutex);
-                arrived.wait(lock, [&] { return closing || !worker.pending.empty(); });
-                if (worker.pending.empty()) break;
-                block = std::move(worker.pending.front());
-                worker.pending.pop_front();
-            }
-            drained.notify_all();
+        while (std::vector<char>* block = worker.ring.toUse()) {
             if (ok) ok = crypto->digest_update(context.get(), block->data(), block->size()) == 1;
+            worker.ring.used();
         }
         unsigned char bytes[EVP_MAX_MD_SIZE];
         unsigned int length = 0;
@@ -60,31 +47,48 @@ struct DownloadDigests::Pipeline {
         if (ok) worker.digest.assign(reinterpret_cast<const char*>(bytes), length);
     }
 
-    void post()
+    void take(const char* data, std::size_t size)
     {
-        if (!filling || filling->empty()) return;
-        Bloque block = std::move(filling);
-        filling.reset();
-        std::unique_lock lock(mutex);
-        drained.wait(lock, [&] {
-            for (const Worker& worker : workers)
-                if (worker.pending.size() >= kEnEspera) return false;
-            return true;
-        });
-        for (Worker& worker : workers) worker.pending.push_back(block);
-        arrived.notify_all();
+        while (size > 0) {
+            const std::size_t piece = std::min(kBloque - filled, size);
+            for (const auto& worker : workers) {
+                if (!worker->filling) {
+                    worker->filling = worker->ring.toFill();
+                    if (!worker->filling) {
+                        worker->failed = true;
+                        continue;
+                    }
+                    worker->filling->clear();
+                    // Exactly one block, so that the rings hold what they were made for.
+                    worker->filling->reserve(kBloque);
+                }
+                worker->filling->insert(worker->filling->end(), data, data + piece);
+            }
+            filled += piece;
+            data += piece;
+            size -= piece;
+            if (filled == kBloque) handOn();
+        }
+    }
+
+    void handOn()
+    {
+        for (const auto& worker : workers)
+            if (worker->filling) {
+                worker->ring.filled();
+                worker->filling = nullptr;
+            }
+        filled = 0;
     }
 
     void close()
     {
-        post();
-        {
-            std::lock_guard lock(mutex);
-            closing = true;
-        }
-        arrived.notify_all();
-        for (Worker& worker : workers)
-            if (worker.thread.joinable()) worker.thread.join();
+        if (closed) return;
+        closed = true;
+        handOn();
+        for (const auto& worker : workers) worker->ring.finish();
+        for (const auto& worker : workers)
+            if (worker->thread.joinable()) worker->thread.join();
     }
 };
 
@@ -93,12 +97,14 @@ DownloadDigests::DownloadDigests(bool p_booMD5) : m_pipeline(std::make_unique<Pi
     std::string failure;
     m_pipeline->crypto = net_detail::cryptoTable(failure);
     if (!m_pipeline->crypto) return;
-    m_pipeline->workers.resize(p_booMD5 ? 2 : 1);
-    m_pipeline->workers[0].md = m_pipeline->crypto->sha512();
-    if (p_booMD5) m_pipeline->workers[1].md = m_pipeline->crypto->md5();
-    // The threads start once every worker is in place: the vector no longer moves.
-    for (Pipeline::Worker& worker : m_pipeline->workers)
-        worker.thread = std::thread([this, &worker] { m_pipeline->run(worker); });
+    for (const EVP_MD* md : {m_pipeline->crypto->sha512(), p_booMD5 ? m_pipeline->crypto->md5() : nullptr}) {
+        if (!md) continue;
+        auto worker = std::make_unique<Pipeline::Worker>();
+        worker->md = md;
+        m_pipeline->workers.push_back(std::move(worker));
+    }
+    for (const auto& worker : m_pipeline->workers)
+        worker->thread = std::thread([this, target = worker.get()] { m_pipeline->run(*target); });
 }
 
 DownloadDigests::~DownloadDigests()
@@ -109,19 +115,7 @@ DownloadDigests::~DownloadDigests()
 void DownloadDigests::Tomar(const char* p_data, std::size_t p_size)
 {
     m_bytes += static_cast<std::int64_t>(p_size);
-    if (!m_pipeline->crypto) return;
-    while (p_size > 0) {
-        if (!m_pipeline->filling) {
-            m_pipeline->filling = std::make_shared<std::vector<char>>();
-            m_pipeline->filling->reserve(kBloque);
-        }
-        std::vector<char>& block = *m_pipeline->filling;
-        const std::size_t piece = std::min(kBloque - block.size(), p_size);
-        block.insert(block.end(), p_data, p_data + piece);
-        p_data += piece;
-        p_size -= piece;
-        if (block.size() == kBloque) m_pipeline->post();
-    }
+    if (m_pipeline->crypto && !m_pipeline->closed) m_pipeline->take(p_data, p_size);
 }
 
 bool DownloadDigests::booTerminar()
@@ -130,12 +124,12 @@ bool DownloadDigests::booTerminar()
     m_sha512.clear();
     if (!m_pipeline->crypto) return false;
     m_pipeline->close();
-    for (const Pipeline::Worker& worker : m_pipeline->workers)
-        if (worker.failed) return false;
-    m_sha512 = m_pipeline->workers[0].digest;
+    for (const auto& worker : m_pipeline->workers)
+        if (worker->failed) return false;
+    m_sha512 = m_pipeline->workers[0]->digest;
     if (m_pipeline->workers.size() > 1) {
         static const char digits[] = "0123456789ABCDEF";
-        for (const unsigned char byte : m_pipeline->workers[1].digest) {
+        for (const unsigned char byte : m_pipeline->workers[1]->digest) {
             m_md5 += digits[byte >> 4];
             m_md5 += digits[byte & 15];
         }

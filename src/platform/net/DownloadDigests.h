@@ -1,7 +1,7 @@
 // The digests of a download taken while its bytes arrive, so that proving the
 // file (its MD5, its publisher's signature over SHA-512) need not read it
 // again. Each digest runs on a worker thread of its own, so the transfer is
-// not slowed; the bytes wait in blocks of 1 MB, at most a few at a time, so
+// not slowed; the bytes wait in blocks of 512 KB, at most a few at a time, so
 // memory stays small whatever the file's size.
 #pragma once
 

@@ -37,7 +37,7 @@ std::string bytesOfSize(std::size_t size)
     return bytes;
 }
 
-// Sizes around the 1 MB blocks, and enough of them that the transfer waits
+// Sizes around the 512 KB blocks, and enough of them that the transfer waits
 // for the digests; pieces of the sizes a connection hands over.
 TEST(DownloadDigestsTest, DigestsOfThePiecesAreThoseOfTheWhole)
 {
@@ -45,7 +45,7 @@ TEST(DownloadDigestsTest, DigestsOfThePiecesAreThoseOfTheWhole)
         std::size_t size;
         std::size_t piece;
     } cases[] = {
-        {0, 1}, {1, 1}, {(1 << 20) - 1, 4096}, {1 << 20, 16384}, {(1 << 20) + 1, 7}, {(23 << 20) + 3, 65536},
+        {0, 1}, {1, 1}, {(1 << 19) - 1, 4096}, {1 << 19, 16384}, {(1 << 19) + 1, 7}, {(1 << 20) + 1, 7}, {(23 << 20) + 3, 65536},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.size);
