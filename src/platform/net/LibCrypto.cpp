@@ -1,9 +1,8 @@
 #include "platform/net/LibCrypto.h"
 
-#include <dlfcn.h>
+#include "platform/SharedLibrary.h"
 
 #include <mutex>
-#include <type_traits>
 
 namespace platform::net_detail {
 
@@ -14,20 +13,8 @@ const CryptoTable* cryptoTable(std::string& failure)
     static bool loaded = false;
     static std::string why;
     std::call_once(once, [] {
-        void* library = ::dlopen(OSTRELO_LIBCRYPTO_SONAME, RTLD_NOW | RTLD_LOCAL);
-        if (!library) {
-            const char* reason = ::dlerror();
-            why = reason ? reason : OSTRELO_LIBCRYPTO_SONAME;
-            return;
-        }
-        bool complete = true;
-        const auto load = [&](auto& function, const char* name) {
-            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(::dlsym(library, name));
-            if (!function && complete) {
-                complete = false;
-                why = name;
-            }
-        };
+        SharedLibrary library(OSTRELO_LIBCRYPTO_SONAME);
+        const auto load = [&](auto& function, const char* name) { library.load(function, name); };
         load(table.md_ctx_new, "EVP_MD_CTX_new");
         load(table.md_ctx_free, "EVP_MD_CTX_free");
         load(table.sha512, "EVP_sha512");
@@ -39,7 +26,8 @@ const CryptoTable* cryptoTable(std::string& failure)
         load(table.pkey_free, "EVP_PKEY_free");
         load(table.digest_verify_init, "EVP_DigestVerifyInit");
         load(table.digest_verify, "EVP_DigestVerify");
-        loaded = complete;
+        why = library.failure();
+        loaded = library.complete();
     });
     failure = why;
     return loaded ? &table : nullptr;

@@ -2,10 +2,10 @@
 // used, one handle per transfer.
 #include "platform/net/UrlDownload.h"
 
+#include "platform/SharedLibrary.h"
 #include "runtime/Text.h"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 #include <mutex>
 #include <string_view>
@@ -29,27 +29,16 @@ const CurlTable* curlTable(std::string& failure)
     static bool loaded = false;
     static std::string why;
     std::call_once(once, [] {
-        void* library = ::dlopen(OSTRELO_LIBCURL_SONAME, RTLD_NOW | RTLD_LOCAL);
-        if (!library) {
-            const char* reason = ::dlerror();
-            why = reason ? reason : OSTRELO_LIBCURL_SONAME;
-            return;
-        }
-        bool complete = true;
-        const auto load = [&](auto& function, const char* name) {
-            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(::dlsym(library, name));
-            if (!function && complete) {
-                complete = false;
-                why = name;
-            }
-        };
+        SharedLibrary library(OSTRELO_LIBCURL_SONAME);
+        const auto load = [&](auto& function, const char* name) { library.load(function, name); };
         load(table.global_init, "curl_global_init");
         load(table.easy_init, "curl_easy_init");
         load(table.easy_setopt, "curl_easy_setopt");
         load(table.easy_perform, "curl_easy_perform");
         load(table.easy_cleanup, "curl_easy_cleanup");
         load(table.easy_strerror, "curl_easy_strerror");
-        if (!complete) return;
+        why = library.failure();
+        if (!library.complete()) return;
         loaded = table.global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
         if (!loaded) why = "curl_global_init";
     });
