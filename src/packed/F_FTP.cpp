@@ -261,6 +261,8 @@ bool F_FTP::booTraer(const std::string& p_strArchivo, const std::string& p_strRu
     limites.user = strUsuario;
     limites.password = strPassword;
 
+    // The file and its signature over one connection.
+    platform::UrlDownload descarga;
     const auto traer = [&](const std::string& nombre, const std::string& destino, std::int64_t maximo,
                            platform::DownloadDigests* resumenes) {
         limites.maxBytes = maximo;
@@ -269,7 +271,6 @@ bool F_FTP::booTraer(const std::string& p_strArchivo, const std::string& p_strRu
             AnotarError("No se pudo crear el archivo '" + destino + "'.");
             return false;
         }
-        platform::UrlDownload descarga;
         const platform::DownloadOutcome resultado =
             descarga.fetch(base + escapar(nombre), limites, [&](const char* data, std::size_t size) {
                 salida.write(data, static_cast<std::streamsize>(size));

@@ -140,6 +140,10 @@ TEST_F(RetrievalTest, OneMissingFetchesTheArchiveAloneAndUnpacksIt)
     EXPECT_EQ(server->filesServed(), 2);                                 // the archive and its signature
     EXPECT_TRUE(sawChangeTo("/AB12")) << ::testing::PrintToString(server->commands());
     EXPECT_TRUE(sawCommand("USER programa"));
+    // The archive and its signature come over one connection.
+    const auto commands = server->commands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "USER programa"), 1)
+        << ::testing::PrintToString(commands);
     ASSERT_TRUE(packed::B_DOCXUQ::booGestionarComprimidoBiblioteca(transferred, library.string(), "AB12", "V0100", log,
                                                                    manager))
         << logText(log);

@@ -1,5 +1,5 @@
 // libcurl is opened by name on the first download; only the easy interface is
-// used, one handle per transfer.
+// used, one handle per UrlDownload object, reset before each transfer.
 #include "platform/net/UrlDownload.h"
 
 #include "platform/SharedLibrary.h"
@@ -19,6 +19,7 @@ struct CurlTable {
     CURLcode (*easy_setopt)(CURL*, CURLoption, ...) = nullptr;
     CURLcode (*easy_perform)(CURL*) = nullptr;
     void (*easy_cleanup)(CURL*) = nullptr;
+    void (*easy_reset)(CURL*) = nullptr;
     const char* (*easy_strerror)(CURLcode) = nullptr;
 };
 
@@ -36,6 +37,7 @@ const CurlTable* curlTable(std::string& failure)
         load(table.easy_setopt, "curl_easy_setopt");
         load(table.easy_perform, "curl_easy_perform");
         load(table.easy_cleanup, "curl_easy_cleanup");
+        load(table.easy_reset, "curl_easy_reset");
         load(table.easy_strerror, "curl_easy_strerror");
         why = library.failure();
         if (!library.complete()) return;
@@ -95,6 +97,13 @@ std::string prefijoServidor(const std::string& address)
     return runtime::toUpper(address.substr(0, end));
 }
 
+UrlDownload::~UrlDownload()
+{
+    std::string failure;
+    if (m_handle)
+        if (const CurlTable* curl = curlTable(failure)) curl->easy_cleanup(static_cast<CURL*>(m_handle));
+}
+
 DownloadOutcome UrlDownload::fetch(const std::string& address, const DownloadLimits& limits,
                                    const Receiver& receiver) const
 {
@@ -110,7 +119,11 @@ DownloadOutcome UrlDownload::fetch(const std::string& address, const DownloadLim
         outcome.status = DownloadStatus::CannotOpen;
         return outcome;
     }
-    CURL* handle = curl->easy_init();
+    // One handle for all the transfers of this object: the next file from
+    // the same server and login goes over the connection already open.
+    if (m_handle) curl->easy_reset(static_cast<CURL*>(m_handle));
+    else m_handle = curl->easy_init();
+    CURL* handle = static_cast<CURL*>(m_handle);
     if (!handle) {
         outcome.status = DownloadStatus::Failed;
         return outcome;
@@ -139,7 +152,6 @@ DownloadOutcome UrlDownload::fetch(const std::string& address, const DownloadLim
     curl->easy_setopt(handle, CURLOPT_WRITEFUNCTION, &receiveBlock);
     curl->easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
     const CURLcode code = curl->easy_perform(handle);
-    curl->easy_cleanup(handle);
 
     outcome.bytes = transfer.bytes;
     if (code == CURLE_OK) {
