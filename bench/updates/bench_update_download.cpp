@@ -88,7 +88,8 @@ void DownloadAndVerify(benchmark::State& state)
         // As the wizard proves a fresh download: by the digests taken in transit.
         if (!digests.booTerminar() || digests.strMD5() != files.digest) state.SkipWithError("digest");
         platform::PublisherSignature signature(files.publisher.publicHex());
-        if (!signature.booVerificarResumen(digests.strSHA512(), local, local + ".sig")) state.SkipWithError("signature");
+        if (!signature.booVerificarResumen(digests.strSHA512(), local, local + ".sig"))
+            state.SkipWithError("signature");
     }
     state.SetBytesProcessed(state.iterations() * kSize);
     state.counters["peak_MB"] = benchsupport::peakMegabytes();

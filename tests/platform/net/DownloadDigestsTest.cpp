@@ -45,7 +45,13 @@ TEST(DownloadDigestsTest, DigestsOfThePiecesAreThoseOfTheWhole)
         std::size_t size;
         std::size_t piece;
     } cases[] = {
-        {0, 1}, {1, 1}, {(1 << 19) - 1, 4096}, {1 << 19, 16384}, {(1 << 19) + 1, 7}, {(1 << 20) + 1, 7}, {(23 << 20) + 3, 65536},
+        {0, 1},
+        {1, 1},
+        {(1 << 19) - 1, 4096},
+        {1 << 19, 16384},
+        {(1 << 19) + 1, 7},
+        {(1 << 20) + 1, 7},
+        {(23 << 20) + 3, 65536},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.size);
