@@ -1,7 +1,8 @@
 // The download step of the update wizard on a 200 MB package from the local
 // server: the transfer with its byte limit, then the size, the digest and
-// the publisher's signature, beside a bare libcurl fetch of the same file to
-// disk. The peak resident memory is reported as a counter.
+// the publisher's signature (from the digests taken during the transfer, as
+// the wizard proves a fresh download), beside a bare libcurl fetch of the same
+// file to disk. The peak resident memory is reported as a counter.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <fstream>
 
 #include "packed/clsMD5.h"
+#include "platform/net/DownloadDigests.h"
 #include "platform/net/PublisherSignature.h"
 #include "support/BareFetch.h"
 #include "support/BenchInstallation.h"
@@ -71,19 +73,23 @@ void DownloadAndVerify(benchmark::State& state)
     Published& files = published();
     const std::string local = (files.root / "package.bin").string();
     for (auto _ : state) {
-        clsXUQ_FTP transfer;
-        transfer.lngMaximoBytes = kSize;
+        platform::DownloadDigests digests;
+        clsXUQ_FTP package, signatureFile;
+        package.lngMaximoBytes = kSize;
+        package.objResumenes = &digests;
         std::string message;
         std::int32_t stage = 0;
-        if (!transfer.booDescargarFicheroFTP(files.server.ftpUrl("Setup340.bin"), local, message,
-                                             runtime::Variant::makeNothing(), stage) ||
-            !transfer.booDescargarFicheroFTP(files.server.ftpUrl("Setup340.bin.sig"), local + ".sig", message,
-                                             runtime::Variant::makeNothing(), stage))
+        if (!package.booDescargarFicheroFTP(files.server.ftpUrl("Setup340.bin"), local, message,
+                                            runtime::Variant::makeNothing(), stage) ||
+            !signatureFile.booDescargarFicheroFTP(files.server.ftpUrl("Setup340.bin.sig"), local + ".sig", message,
+                                                  runtime::Variant::makeNothing(), stage))
             state.SkipWithError(message.c_str());
         if (static_cast<std::int64_t>(fs::file_size(local)) != kSize) state.SkipWithError("size");
-        if (clsMD5().DigestFileToHexStrRfc1321(local) != files.digest) state.SkipWithError("digest");
+        // As the wizard proves a fresh download: by the digests taken in transit.
+        if (!digests.booTerminar() || digests.strMD5() != files.digest) state.SkipWithError("digest");
         platform::PublisherSignature signature(files.publisher.publicHex());
-        if (!signature.booVerificarFichero(local, local + ".sig")) state.SkipWithError("signature");
+        if (!signature.booVerificarResumen(digests.strSHA512(), local, local + ".sig"))
+            state.SkipWithError("signature");
     }
     state.SetBytesProcessed(state.iterations() * kSize);
     state.counters["peak_MB"] = benchsupport::peakMegabytes();

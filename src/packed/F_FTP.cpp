@@ -4,12 +4,14 @@
 #include "packed/LibrarySettings.h"
 #include "platform/Clock.h"
 #include "platform/Failure.h"
+#include "platform/net/DownloadDigests.h"
 #include "platform/net/PublisherSignature.h"
 #include "platform/net/UrlDownload.h"
 #include "runtime/SystemTexts.h"
 #include "runtime/Text.h"
 
 #include <filesystem>
+#include <optional>
 #include <fstream>
 
 namespace packed {
@@ -70,10 +72,12 @@ bool booRequiereFirma(const std::string& p_strArchivo)
            runtime::isOneOf(nombre, {"DOCS.TXT", "PAGS.TXT", "CPOS.TXT", "FXML.TXT"});
 }
 
-bool booComprobarFirmaEditor(const std::string& p_strFichero, const std::string& p_strFirma, std::string& p_strMotivo)
+bool booComprobarFirmaEditor(const std::string& p_strFichero, const std::string& p_strFirma, std::string& p_strMotivo,
+                             const std::string* p_strResumen)
 {
     platform::PublisherSignature firma(strClaveEditorBibliotecas());
-    const bool ok = firma.booVerificarFichero(p_strFichero, p_strFirma);
+    const bool ok = p_strResumen ? firma.booVerificarResumen(*p_strResumen, p_strFichero, p_strFirma)
+                                 : firma.booVerificarFichero(p_strFichero, p_strFirma);
     p_strMotivo = firma.strMotivo();
     QLG_FIC::booBorrarFichero(p_strFirma);
     if (!ok) QLG_FIC::booBorrarFichero(p_strFichero);
@@ -258,17 +262,20 @@ bool F_FTP::booTraer(const std::string& p_strArchivo, const std::string& p_strRu
     limites.user = strUsuario;
     limites.password = strPassword;
 
-    const auto traer = [&](const std::string& nombre, const std::string& destino, std::int64_t maximo) {
+    // The file and its signature over one connection.
+    platform::UrlDownload descarga;
+    const auto traer = [&](const std::string& nombre, const std::string& destino, std::int64_t maximo,
+                           platform::DownloadDigests* resumenes) {
         limites.maxBytes = maximo;
         std::ofstream salida(destino, std::ios::binary | std::ios::trunc);
         if (!salida) {
             AnotarError("No se pudo crear el archivo '" + destino + "'.");
             return false;
         }
-        platform::UrlDownload descarga;
         const platform::DownloadOutcome resultado =
             descarga.fetch(base + escapar(nombre), limites, [&](const char* data, std::size_t size) {
                 salida.write(data, static_cast<std::streamsize>(size));
+                if (resumenes && salida) resumenes->Tomar(data, size);
                 return static_cast<bool>(salida);
             });
         salida.close();
@@ -284,15 +291,22 @@ bool F_FTP::booTraer(const std::string& p_strArchivo, const std::string& p_strRu
 
     // Whole files only: fetched beside their place, renamed when complete.
     const std::string temporal = p_strRutaLocal + ".xuqtmp";
-    if (!traer(p_strArchivo, temporal, kMaximoFichero)) return false;
-    if (booRequiereFirma(p_strArchivo)) {
+    const bool firmado = booRequiereFirma(p_strArchivo);
+    // A signed file's digest is taken as it arrives, so it is not read again.
+    std::optional<platform::DownloadDigests> resumenes;
+    if (firmado) resumenes.emplace(false);
+    if (!traer(p_strArchivo, temporal, kMaximoFichero, resumenes ? &*resumenes : nullptr)) return false;
+    if (firmado) {
         const std::string firma = temporal + ".sig";
-        if (!traer(p_strArchivo + ".sig", firma, kMaximoFirma)) {
+        if (!traer(p_strArchivo + ".sig", firma, kMaximoFirma, nullptr)) {
             QLG_FIC::booBorrarFichero(temporal);
             return false;
         }
         std::string motivo;
-        if (!booComprobarFirmaEditor(temporal, firma, motivo)) {
+        // Digests libcrypto could not take are "": no signature verifies them.
+        resumenes->booTerminar();
+        const std::string resumen = resumenes->strSHA512();
+        if (!booComprobarFirmaEditor(temporal, firma, motivo, &resumen)) {
             AnotarError("La firma del editor de '" + p_strArchivo + "' no es válida; se ha borrado el archivo. " +
                         motivo);
             return false;

@@ -84,6 +84,9 @@ private:
 bool booRequiereFirma(const std::string& p_strArchivo);
 // Proves the file against the pinned key with its signature file; on failure
 // both are deleted and the reason is returned.
-bool booComprobarFirmaEditor(const std::string& p_strFichero, const std::string& p_strFirma, std::string& p_strMotivo);
+// p_strResumen: the file's SHA-512 taken while it was downloaded, which
+// stands for reading it again; nullptr reads the file.
+bool booComprobarFirmaEditor(const std::string& p_strFichero, const std::string& p_strFirma, std::string& p_strMotivo,
+                             const std::string* p_strResumen = nullptr);
 
 }  // namespace packed

@@ -7,6 +7,7 @@
 #include "platform/Failure.h"
 #include "platform/Folders.h"
 #include "platform/UserInterface.h"
+#include "platform/net/DownloadDigests.h"
 #include "platform/net/PublisherSignature.h"
 #include "platform/net/UrlDownload.h"
 #include "platform/zip/clsCompresorZip.h"
@@ -352,31 +353,45 @@ void UpdateWizardFlow::ProcesoBusqueda(bool p_booModoSilecioso, bool& p_booHayNu
     if (interactive) EstablecerEstado();
 }
 
-bool UpdateWizardFlow::booVerificarPaquete(const std::string& p_strPaquete, bool p_booDigest)
+bool UpdateWizardFlow::booVerificarPaquete(const std::string& p_strPaquete, bool p_booDigest,
+                                           platform::DownloadDigests* p_objResumenes)
 {
     const clsActualizacion& update = *m_objActualizacion;
+    // Digests that libcrypto could not take are no proof: "" matches nothing.
+    const bool streamed = p_objResumenes && p_objResumenes->booTerminar();
     if (p_booDigest) {
         MostrarEstadoProceso(strTexto(21) + " ...", false, false);
-        m_intOperacion = 2;
-        m_intAvisosDigest = 0;
-        booSalirHabilitado = true;
-        m_objMD5 = std::make_unique<clsMD5>();
-        m_objMD5->booSolicitudCancelacion = false;
-        m_objMD5->strMensajeSolicitudCancelacion = strTexto(54);
-        const std::string digest = m_objMD5->DigestFileToHexStrRfc1321(p_strPaquete, runtime::Variant(m_objReceptor));
-        const bool cancelled = digest.empty() && m_objMD5->booSolicitudCancelacion;
-        const bool computed = m_objMD5->booProcesoOK();
-        m_objMD5.reset();
-        booSalirHabilitado = false;
-        m_intOperacion = 0;
-        if (cancelled) return false;
+        std::string digest;
+        bool computed = true;
+        if (p_objResumenes) {
+            digest = p_objResumenes->strMD5();
+            computed = streamed && !digest.empty();
+        } else {
+            m_intOperacion = 2;
+            m_intAvisosDigest = 0;
+            booSalirHabilitado = true;
+            m_objMD5 = std::make_unique<clsMD5>();
+            m_objMD5->booSolicitudCancelacion = false;
+            m_objMD5->strMensajeSolicitudCancelacion = strTexto(54);
+            digest = m_objMD5->DigestFileToHexStrRfc1321(p_strPaquete, runtime::Variant(m_objReceptor));
+            const bool cancelled = digest.empty() && m_objMD5->booSolicitudCancelacion;
+            computed = m_objMD5->booProcesoOK();
+            m_objMD5.reset();
+            booSalirHabilitado = false;
+            m_intOperacion = 0;
+            if (cancelled) return false;
+        }
         if (!computed || digest != update.strControl) {
             Informar(strTexto(22) + ".");
             return false;
         }
     }
     platform::PublisherSignature signature(updates::ajustesMexlun().strClaveEditor);
-    if (!signature.booVerificarFichero(p_strPaquete, p_strPaquete + ".sig")) {
+    const bool signedByPublisher =
+        p_objResumenes ? streamed && signature.booVerificarResumen(p_objResumenes->strSHA512(), p_strPaquete,
+                                                                    p_strPaquete + ".sig")
+                       : signature.booVerificarFichero(p_strPaquete, p_strPaquete + ".sig");
+    if (!signedByPublisher) {
         Informar(runtime::systemTextIn(strIdioma(), "updates.signatureRefused",
                                        {QLG_FIC::strExtraerNombreFichero(strFicheroMemorizado()), signature.strMotivo()}));
         return false;
@@ -389,6 +404,7 @@ void UpdateWizardFlow::Descarga()
     bool failed = false;
     bool reuse = false;
     std::string target;
+    platform::DownloadDigests digests;
     platform::guarded("cmd_Click", [&] {
         booSalirHabilitado = false;
         target = strNuevoTemporal();
@@ -414,6 +430,7 @@ void UpdateWizardFlow::Descarga()
             std::int32_t state = 0;
             for (const bool package : {true, false}) {
                 m_objFTP = std::make_unique<clsXUQ_FTP>();
+                if (package) m_objFTP->objResumenes = &digests;
                 m_objFTP->objGesMensajes = objGesMsg;
                 m_objFTP->booPruebas = booPruebas;
                 m_objFTP->lngSegundosSinDatos = lngSegundosSinDatos;
@@ -440,8 +457,9 @@ void UpdateWizardFlow::Descarga()
             return;
         }
         // A stored package is proven again before it is reused: the download
-        // folder is the user's, and what lies there may have changed.
-        if (!booVerificarPaquete(target, true)) {
+        // folder is the user's, and what lies there may have changed. A fresh
+        // one is proven by the digests of the bytes written to it.
+        if (!booVerificarPaquete(target, true, reuse ? nullptr : &digests)) {
             if (reuse) {
                 QLG_FIC::booBorrarFichero(target);
                 QLG_FIC::booBorrarFichero(target + ".sig");

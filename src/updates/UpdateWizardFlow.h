@@ -22,6 +22,9 @@ class clsActualizacion;
 class clsGesActualiz;
 class clsMD5;
 class clsXUQ_FTP;
+namespace platform {
+class DownloadDigests;
+}
 
 // What the wizard's window does for the steps.
 class UpdateWizardView {
@@ -100,7 +103,10 @@ private:
     void BorrarTemporales();
     void Descarga();
     void Instalacion();
-    bool booVerificarPaquete(const std::string& p_strPaquete, bool p_booDigest);
+    // p_objResumenes: the digests taken while the package was downloaded,
+    // which stand for reading it again; nullptr reads the file.
+    bool booVerificarPaquete(const std::string& p_strPaquete, bool p_booDigest,
+                             platform::DownloadDigests* p_objResumenes = nullptr);
     bool booDireccionPaqueteValida(std::string& p_strMotivo) const;
     void Informar(const std::string& p_strTexto) const;
 

@@ -5,6 +5,7 @@
 #include "platform/Dispatchable.h"
 #include "platform/Failure.h"
 #include "platform/UserInterface.h"
+#include "platform/net/DownloadDigests.h"
 #include "platform/net/UrlDownload.h"
 #include "runtime/Collection.h"
 #include "runtime/SystemTexts.h"
@@ -121,6 +122,7 @@ bool clsXUQ_FTP::booDescargarFicheroFTP(const std::string& p_strFile_FTP, const 
                     writeFailed = true;
                     return false;
                 }
+                if (objResumenes) objResumenes->Tomar(block.data(), block.size());
                 bytes += static_cast<std::int64_t>(block.size());
                 block.clear();
                 if (m_booCancelar) {

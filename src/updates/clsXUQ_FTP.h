@@ -14,6 +14,10 @@
 #include <memory>
 #include <string>
 
+namespace platform {
+class DownloadDigests;
+}
+
 class clsXUQ_FTP {
 public:
     std::shared_ptr<clsGesMsgDll> objGesMensajes;
@@ -22,6 +26,9 @@ public:
     std::int64_t lngMaximoBytes = -1;
     long lngSegundosConexion = 30;
     long lngSegundosSinDatos = 60;
+    // When set, takes every byte written to the local file, so that the file
+    // can be proven without reading it again.
+    platform::DownloadDigests* objResumenes = nullptr;
 
     void Socilitud_CancelarProceso() { m_booCancelar = true; }
 

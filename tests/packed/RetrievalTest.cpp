@@ -141,6 +141,10 @@ TEST_F(RetrievalTest, OneMissingFetchesTheArchiveAloneAndUnpacksIt)
     EXPECT_EQ(server->filesServed(), 2);                                 // the archive and its signature
     EXPECT_TRUE(sawChangeTo("/AB12")) << ::testing::PrintToString(server->commands());
     EXPECT_TRUE(sawCommand("USER programa"));
+    // The archive and its signature come over one connection.
+    const auto commands = server->commands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "USER programa"), 1)
+        << ::testing::PrintToString(commands);
     ASSERT_TRUE(packed::B_DOCXUQ::booGestionarComprimidoBiblioteca(transferred, library.string(), "AB12", "V0100", log,
                                                                    manager))
         << logText(log);
@@ -177,6 +181,36 @@ TEST_F(RetrievalTest, ASignatureOfAnotherKeyDeletesTheArchive)
     EXPECT_TRUE(logHas(log, "La firma del editor de 'AB12_V0100.XUL' no es válida")) << logText(log);
     for (const auto& e : fs::recursive_directory_iterator(library))
         EXPECT_EQ(e.path().string().find("xuqtmp"), std::string::npos) << e.path();
+}
+
+// The signature is checked against the digest taken while the archive
+// arrived: what the server sends must be what the publisher signed.
+TEST_F(RetrievalTest, AnArchiveChangedAfterSigningIsRefused)
+{
+    const struct {
+        const char* name;
+        void (*change)(std::string& bytes);
+    } cases[] = {
+        {"one byte changed", [](std::string& bytes) { bytes[bytes.size() / 2] ^= 0x01; }},
+        {"one byte short", [](std::string& bytes) { bytes.pop_back(); }},
+        {"one byte more", [](std::string& bytes) { bytes += '\0'; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.reset();
+        fs::remove_all(library / "AB12");
+        publishArchive();
+        const fs::path archive = served / "AB12" / "AB12_V0100.XUL";
+        std::string bytes = bytesOf(archive);
+        c.change(bytes);
+        put(archive, bytes);
+        bool transferred = false;
+        EXPECT_FALSE(fetchPages(*manager.objFTP, transferred, {"P2"}, true, ""));
+        EXPECT_FALSE(fs::exists(library / "AB12" / "AB12_V0100.XUL"));
+        EXPECT_TRUE(logHas(log, "La firma del editor de 'AB12_V0100.XUL' no es válida")) << logText(log);
+        for (const auto& e : fs::recursive_directory_iterator(library))
+            EXPECT_EQ(e.path().string().find("xuqtmp"), std::string::npos) << e.path();
+    }
 }
 
 TEST_F(RetrievalTest, FailuresOfTheServerLeaveNothingBehind)

@@ -42,6 +42,18 @@ protected:
         flow.Siguiente();
         ASSERT_EQ(flow.intPaso(), 3) << ::testing::PrintToString(testsupport::ui().messageTexts());
     }
+    // Search and download, answering both boxes: the download stays on step
+    // two with a box that says why, and nothing is stored.
+    void expectDownloadRefused(UpdateWizardFlow& flow, const std::string& box)
+    {
+        flow.Siguiente();
+        testsupport::ui().answerMessage(platform::vb::OK);
+        testsupport::ui().answerMessage(platform::vb::OK);
+        flow.Siguiente();
+        EXPECT_EQ(flow.intPaso(), 2);
+        EXPECT_NE(lastBox().find(box), std::string::npos) << lastBox();
+        EXPECT_FALSE(std::filesystem::exists(work / "Descargas" / "Setup340.sh"));
+    }
     std::string lastBox() const
     {
         const auto texts = testsupport::ui().messageTexts();
@@ -108,6 +120,41 @@ TEST_F(UpdateWizardFlowTest, WrongSizeOrDigestIsNotStored)
     }
 }
 
+// A fresh package is proven by the digests taken while it arrived: a package
+// the server changed after the publisher's descriptor and signature, in one
+// byte or in its length, is never stored, whichever check catches it.
+TEST_F(UpdateWizardFlowTest, PackageChangedOnTheServerIsNotStored)
+{
+    const std::string digestBox = "El archivo de actualizaciones no se descargó correctamente.";
+    const struct {
+        const char* name;
+        bool controlOfTheChanged;  // the descriptor agrees with the change
+        void (*change)(std::string& bytes);
+        const char* box;
+    } cases[] = {
+        {"one byte", false, [](std::string& bytes) { bytes[3] ^= 0x01; }, digestBox.c_str()},
+        {"one byte, descriptor agreeing", true, [](std::string& bytes) { bytes[3] ^= 0x01; },
+         "no lleva una firma válida del editor"},
+        {"one byte more, descriptor agreeing", true, [](std::string& bytes) { bytes += '\n'; },
+         "no lleva una firma válida del editor"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(work / "Descargas");
+        std::string changed = installerBytes();
+        c.change(changed);
+        const std::string descriptor =
+            c.controlOfTheChanged ? publish(2, 0, 0, changed, false) : publish(2, 0, 0, installerBytes(), false);
+        // Signed as the publisher made it, then changed on the server.
+        updatestest::writeFile(served / "pub" / "Setup340.sh", installerBytes());
+        publisher.sign(served / "pub" / "Setup340.sh");
+        updatestest::writeFile(served / "pub" / "Setup340.sh", changed);
+        auto flow = wizard(descriptor);
+        expectDownloadRefused(*flow, c.box);
+    }
+    EXPECT_FALSE(std::filesystem::exists(testsupport::tempRoot() / "installer-ran"));
+}
+
 TEST_F(UpdateWizardFlowTest, EmptyControlRefusesThePackage)
 {
     auto flow = wizard(publish(2, 0, 0, installerBytes(), true, "-"));
@@ -135,13 +182,7 @@ TEST_F(UpdateWizardFlowTest, UnsignedOrForeignPackageNeverRuns)
         std::filesystem::remove(served / "pub" / "Setup340.sh.sig");
         auto flow = wizard(publish(2, 0, 0, installerBytes(), c.signedByPublisher));
         if (c.signedByStranger) testsupport::SigningKey().sign(served / "pub" / "Setup340.sh");
-        flow->Siguiente();
-        testsupport::ui().answerMessage(platform::vb::OK);
-        testsupport::ui().answerMessage(platform::vb::OK);
-        flow->Siguiente();
-        EXPECT_EQ(flow->intPaso(), 2);
-        EXPECT_NE(lastBox().find(c.box), std::string::npos) << lastBox();
-        EXPECT_FALSE(std::filesystem::exists(work / "Descargas" / "Setup340.sh"));
+        expectDownloadRefused(*flow, c.box);
     }
     EXPECT_FALSE(std::filesystem::exists(testsupport::tempRoot() / "installer-ran"));
 }
@@ -149,13 +190,7 @@ TEST_F(UpdateWizardFlowTest, UnsignedOrForeignPackageNeverRuns)
 TEST_F(UpdateWizardFlowTest, PackageLargerThanAnnouncedStopsAtTheSize)
 {
     auto flow = wizard(publish(2, 0, 0, installerBytes(), true, "", 10));
-    flow->Siguiente();
-    testsupport::ui().answerMessage(platform::vb::OK);
-    testsupport::ui().answerMessage(platform::vb::OK);
-    flow->Siguiente();
-    EXPECT_EQ(flow->intPaso(), 2);
-    EXPECT_NE(lastBox().find("El archivo recibido supera el tamaño anunciado."), std::string::npos) << lastBox();
-    EXPECT_FALSE(std::filesystem::exists(work / "Descargas" / "Setup340.sh"));
+    expectDownloadRefused(*flow, "El archivo recibido supera el tamaño anunciado.");
 }
 
 TEST_F(UpdateWizardFlowTest, StoredPackageChangedAfterTheDownloadNeverRuns)

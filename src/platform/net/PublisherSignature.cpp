@@ -1,68 +1,20 @@
 // libcrypto through its EVP interface, opened by name on the first use.
 #include "platform/net/PublisherSignature.h"
 
+#include "platform/net/LibCrypto.h"
 #include "runtime/SystemTexts.h"
 
-#include <dlfcn.h>
 #include <openssl/evp.h>
 
 #include <cstdio>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 namespace platform {
 namespace {
 
-struct CryptoTable {
-    EVP_MD_CTX* (*md_ctx_new)() = nullptr;
-    void (*md_ctx_free)(EVP_MD_CTX*) = nullptr;
-    const EVP_MD* (*sha512)() = nullptr;
-    int (*digest_init_ex)(EVP_MD_CTX*, const EVP_MD*, ENGINE*) = nullptr;
-    int (*digest_update)(EVP_MD_CTX*, const void*, size_t) = nullptr;
-    int (*digest_final_ex)(EVP_MD_CTX*, unsigned char*, unsigned int*) = nullptr;
-    EVP_PKEY* (*new_raw_public_key)(int, ENGINE*, const unsigned char*, size_t) = nullptr;
-    void (*pkey_free)(EVP_PKEY*) = nullptr;
-    int (*digest_verify_init)(EVP_MD_CTX*, EVP_PKEY_CTX**, const EVP_MD*, ENGINE*, EVP_PKEY*) = nullptr;
-    int (*digest_verify)(EVP_MD_CTX*, const unsigned char*, size_t, const unsigned char*, size_t) = nullptr;
-};
-
-const CryptoTable* cryptoTable(std::string& failure)
-{
-    static std::once_flag once;
-    static CryptoTable table;
-    static bool loaded = false;
-    static std::string why;
-    std::call_once(once, [] {
-        void* library = ::dlopen(OSTRELO_LIBCRYPTO_SONAME, RTLD_NOW | RTLD_LOCAL);
-        if (!library) {
-            const char* reason = ::dlerror();
-            why = reason ? reason : OSTRELO_LIBCRYPTO_SONAME;
-            return;
-        }
-        bool complete = true;
-        const auto load = [&](auto& function, const char* name) {
-            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(::dlsym(library, name));
-            if (!function && complete) {
-                complete = false;
-                why = name;
-            }
-        };
-        load(table.md_ctx_new, "EVP_MD_CTX_new");
-        load(table.md_ctx_free, "EVP_MD_CTX_free");
-        load(table.sha512, "EVP_sha512");
-        load(table.digest_init_ex, "EVP_DigestInit_ex");
-        load(table.digest_update, "EVP_DigestUpdate");
-        load(table.digest_final_ex, "EVP_DigestFinal_ex");
-        load(table.new_raw_public_key, "EVP_PKEY_new_raw_public_key");
-        load(table.pkey_free, "EVP_PKEY_free");
-        load(table.digest_verify_init, "EVP_DigestVerifyInit");
-        load(table.digest_verify, "EVP_DigestVerify");
-        loaded = complete;
-    });
-    failure = why;
-    return loaded ? &table : nullptr;
-}
+using net_detail::CryptoTable;
+using net_detail::cryptoTable;
 
 bool bytesFromHex(const std::string& hex, std::vector<unsigned char>& bytes)
 {
@@ -122,6 +74,18 @@ std::string PublisherSignature::strResumenFichero(const std::string& p_strFicher
 
 bool PublisherSignature::booVerificarFichero(const std::string& p_strFichero, const std::string& p_strFirma)
 {
+    return booVerificar(p_strFichero, p_strFirma, nullptr);
+}
+
+bool PublisherSignature::booVerificarResumen(const std::string& p_strResumen, const std::string& p_strFichero,
+                                             const std::string& p_strFirma)
+{
+    return booVerificar(p_strFichero, p_strFirma, &p_strResumen);
+}
+
+bool PublisherSignature::booVerificar(const std::string& p_strFichero, const std::string& p_strFirma,
+                                      const std::string* p_strResumen)
+{
     m_motivo.clear();
     std::vector<unsigned char> key;
     if (!bytesFromHex(m_clave, key) || key.size() != 32) {
@@ -143,10 +107,17 @@ bool PublisherSignature::booVerificarFichero(const std::string& p_strFichero, co
         }
         signature.assign(bytes, 64);
     }
-    const std::string digest = strResumenFichero(p_strFichero, &m_motivo);
-    if (digest.empty()) return false;
     std::string failure;
     const CryptoTable* crypto = cryptoTable(failure);
+    if (!crypto) {
+        m_motivo = runtime::systemText("net.cryptoMissing", {failure});
+        return false;
+    }
+    const std::string digest = p_strResumen ? *p_strResumen : strResumenFichero(p_strFichero, &m_motivo);
+    if (digest.empty()) {
+        if (m_motivo.empty()) m_motivo = runtime::systemText("net.cannotRead", {p_strFichero});
+        return false;
+    }
     std::unique_ptr<EVP_PKEY, void (*)(EVP_PKEY*)> pkey(
         crypto->new_raw_public_key(EVP_PKEY_ED25519, nullptr, key.data(), key.size()), crypto->pkey_free);
     std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX*)> context(crypto->md_ctx_new(), crypto->md_ctx_free);

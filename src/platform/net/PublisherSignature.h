@@ -19,6 +19,12 @@ public:
     // reason in strMotivo().
     bool booVerificarFichero(const std::string& p_strFichero, const std::string& p_strFirma);
 
+    // The same check over the file's SHA-512 digest taken while it was
+    // downloaded (DownloadDigests), so that the file is not read again; the
+    // file's name is only for the reason.
+    bool booVerificarResumen(const std::string& p_strResumen, const std::string& p_strFichero,
+                             const std::string& p_strFirma);
+
     const std::string& strMotivo() const { return m_motivo; }
 
     // The SHA-512 digest of a file that is signed, as raw bytes; "" when the
@@ -27,6 +33,8 @@ public:
     static std::string strResumenFichero(const std::string& p_strFichero, std::string* error = nullptr);
 
 private:
+    bool booVerificar(const std::string& p_strFichero, const std::string& p_strFirma, const std::string* p_strResumen);
+
     std::string m_clave;
     std::string m_motivo;
 };

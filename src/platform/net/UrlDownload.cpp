@@ -1,11 +1,11 @@
 // libcurl is opened by name on the first download; only the easy interface is
-// used, one handle per transfer.
+// used, one handle per UrlDownload object, reset before each transfer.
 #include "platform/net/UrlDownload.h"
 
+#include "platform/SharedLibrary.h"
 #include "runtime/Text.h"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 #include <mutex>
 #include <string_view>
@@ -19,6 +19,7 @@ struct CurlTable {
     CURLcode (*easy_setopt)(CURL*, CURLoption, ...) = nullptr;
     CURLcode (*easy_perform)(CURL*) = nullptr;
     void (*easy_cleanup)(CURL*) = nullptr;
+    void (*easy_reset)(CURL*) = nullptr;
     const char* (*easy_strerror)(CURLcode) = nullptr;
 };
 
@@ -29,27 +30,17 @@ const CurlTable* curlTable(std::string& failure)
     static bool loaded = false;
     static std::string why;
     std::call_once(once, [] {
-        void* library = ::dlopen(OSTRELO_LIBCURL_SONAME, RTLD_NOW | RTLD_LOCAL);
-        if (!library) {
-            const char* reason = ::dlerror();
-            why = reason ? reason : OSTRELO_LIBCURL_SONAME;
-            return;
-        }
-        bool complete = true;
-        const auto load = [&](auto& function, const char* name) {
-            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(::dlsym(library, name));
-            if (!function && complete) {
-                complete = false;
-                why = name;
-            }
-        };
+        SharedLibrary library(OSTRELO_LIBCURL_SONAME);
+        const auto load = [&](auto& function, const char* name) { library.load(function, name); };
         load(table.global_init, "curl_global_init");
         load(table.easy_init, "curl_easy_init");
         load(table.easy_setopt, "curl_easy_setopt");
         load(table.easy_perform, "curl_easy_perform");
         load(table.easy_cleanup, "curl_easy_cleanup");
+        load(table.easy_reset, "curl_easy_reset");
         load(table.easy_strerror, "curl_easy_strerror");
-        if (!complete) return;
+        why = library.failure();
+        if (!library.complete()) return;
         loaded = table.global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
         if (!loaded) why = "curl_global_init";
     });
@@ -106,6 +97,13 @@ std::string prefijoServidor(const std::string& address)
     return runtime::toUpper(address.substr(0, end));
 }
 
+UrlDownload::~UrlDownload()
+{
+    std::string failure;
+    if (m_handle)
+        if (const CurlTable* curl = curlTable(failure)) curl->easy_cleanup(static_cast<CURL*>(m_handle));
+}
+
 DownloadOutcome UrlDownload::fetch(const std::string& address, const DownloadLimits& limits,
                                    const Receiver& receiver) const
 {
@@ -121,7 +119,11 @@ DownloadOutcome UrlDownload::fetch(const std::string& address, const DownloadLim
         outcome.status = DownloadStatus::CannotOpen;
         return outcome;
     }
-    CURL* handle = curl->easy_init();
+    // One handle for all the transfers of this object: the next file from
+    // the same server and login goes over the connection already open.
+    if (m_handle) curl->easy_reset(static_cast<CURL*>(m_handle));
+    else m_handle = curl->easy_init();
+    CURL* handle = static_cast<CURL*>(m_handle);
     if (!handle) {
         outcome.status = DownloadStatus::Failed;
         return outcome;
@@ -150,7 +152,6 @@ DownloadOutcome UrlDownload::fetch(const std::string& address, const DownloadLim
     curl->easy_setopt(handle, CURLOPT_WRITEFUNCTION, &receiveBlock);
     curl->easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
     const CURLcode code = curl->easy_perform(handle);
-    curl->easy_cleanup(handle);
 
     outcome.bytes = transfer.bytes;
     if (code == CURLE_OK) {

@@ -41,6 +41,11 @@ struct DownloadOutcome {
 
 class UrlDownload {
 public:
+    UrlDownload() = default;
+    ~UrlDownload();
+    UrlDownload(const UrlDownload&) = delete;
+    UrlDownload& operator=(const UrlDownload&) = delete;
+
     // Gets each block received; false stops the transfer (status Stopped).
     using Receiver = std::function<bool(const char* data, std::size_t size)>;
 
@@ -52,6 +57,11 @@ public:
 
     // The agent name sent to the server.
     std::string strAgente = "DavozurozAzeza";
+
+private:
+    // libcurl's handle, kept between the fetches of one object so that they
+    // share a connection to the same server.
+    mutable void* m_handle = nullptr;
 };
 
 // The scheme and host of an address, in capitals ("FTP://HOST:21"), or "" when

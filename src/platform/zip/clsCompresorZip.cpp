@@ -1,11 +1,11 @@
 #include "platform/zip/clsCompresorZip.h"
 
+#include "platform/SharedLibrary.h"
 #include "platform/TempFile.h"
 #include "platform/UserInterface.h"
 #include "runtime/SystemTexts.h"
 #include "runtime/Text.h"
 
-#include <dlfcn.h>
 #include <zip.h>
 
 #include <sys/stat.h>
@@ -60,20 +60,8 @@ bool booCargarLibZip(std::string& p_strError)
     static LibZip table;
     static std::string failure;
     std::call_once(once, [] {
-        void* library = ::dlopen(OSTRELO_LIBZIP_SONAME, RTLD_NOW | RTLD_LOCAL);
-        if (!library) {
-            const char* reason = ::dlerror();
-            failure = reason ? reason : OSTRELO_LIBZIP_SONAME;
-            return;
-        }
-        bool complete = true;
-        const auto load = [&](auto& function, const char* name) {
-            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(::dlsym(library, name));
-            if (!function && complete) {
-                complete = false;
-                failure = name;
-            }
-        };
+        SharedLibrary library(OSTRELO_LIBZIP_SONAME);
+        const auto load = [&](auto& function, const char* name) { library.load(function, name); };
         load(table.zip_close, "zip_close");
         load(table.zip_discard, "zip_discard");
         load(table.zip_error_fini, "zip_error_fini");
@@ -95,7 +83,8 @@ bool booCargarLibZip(std::string& p_strError)
         load(table.zip_stat_index, "zip_stat_index");
         load(table.zip_stat_init, "zip_stat_init");
         load(table.zip_strerror, "zip_strerror");
-        if (complete) loadedLibZip = &table;
+        failure = library.failure();
+        if (library.complete()) loadedLibZip = &table;
     });
     if (!loadedLibZip) p_strError = failure;
     return loadedLibZip != nullptr;
