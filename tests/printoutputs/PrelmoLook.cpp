@@ -42,7 +42,11 @@ int main(int argc, char** argv)
                        {"NIF_DECLARANTE", "B48123459"},
                        {"NOM_DECLARANTE", "EMPRESA DE PRUEBAS SL"},
                        {"PERIODO", "1T"},
-                       {"NUM_REGISTROS", "2"}})
+                       {"NUM_REGISTROS", "2"},
+                       // The totals of the two book records below, in hundredths.
+                       {"IMP_BASE_IMPONIBLE", "20000"},
+                       {"IMP_CUOTA", "4200"},
+                       {"IMP_FACTURAS", "24200"}})
         << "\r\n";
     const std::string libro = hacer("2", {{"EJERCICIO", "2014"},
                                           {"NIF_DECLARANTE", "B48123459"},
@@ -50,10 +54,16 @@ int main(int argc, char** argv)
                                           {"NOMBRE", "CLIENTE"},
                                           {"CLAVE_PAIS_RESID", "1"},
                                           {"CLAVE_LIBRO", "E"},
-                                          {"CLAVE_OPER", "A"},
                                           {"FECHA_EXPED", "20140115"},
                                           {"FECHA_OPER", "20140115"},
-                                          {"ID_FACTURA", "F-1"}});
+                                          {"TIPO_IMPOS", "2100"},
+                                          {"BASE_IMPONIBLE", "10000"},
+                                          {"CUOTA_IMPUESTO", "2100"},
+                                          {"IMP_FACTURA", "12100"},
+                                          {"ID_FACTURA", "F-1"},
+                                          {"NUM_REGISTRO", "1"},
+                                          {"EXP_NUM_FACTURAS", "1"},
+                                          {"EXP_DESGLOSE", "1"}});
     for (int i = 0; i < 2; ++i) out << libro << "\r\n";
     out.close();
     const fs::path parametros = carpeta / "XUQPAR.INI";
