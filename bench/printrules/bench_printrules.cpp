@@ -1,7 +1,9 @@
 // The print module's checks of book records (amount ceilings, mandatory
 // data, declared party, registration fields, dates and keys) over 1,000,000
 // records of the four books, beside the format engine splitting the same
-// records, in one run. One record in ten has a finding. Then the whole
+// records, in one run. One record in ten has a finding. The error manager
+// admits a bounded number of findings per run, so "failed" (records whose
+// checks did not pass) is the counter to compare between runs. Then the whole
 // validation of a book record, its book's own rules included, over records
 // of the seven books with mixed keys, beside Ostrelo's engine validating the
 // same rows. Run by hand:
@@ -184,6 +186,9 @@ Banco& banco()
     return b;
 }
 
+// The baseline of the record checks: the format engine splitting each record
+// into its fields (booFTO_MAO with the record's format), nothing else: no
+// copy into the dictionary's instances, no amount formatting.
 void BM_SplitBookRecords(benchmark::State& state)
 {
     Banco& b = banco();
@@ -224,34 +229,98 @@ void Preparar(Banco& b, const std::string& p_strRegistro, const char* p_strForma
     }
 }
 
-// The checks alone, on records split and copied into memory beforehand.
-void BM_CheckBookRecords(benchmark::State& state)
+std::vector<Preparado> preparadosMuestra(Banco& b)
 {
-    Banco& b = banco();
     std::vector<Preparado> preparados(kMuestra);
     for (int i = 0; i < kMuestra; ++i) {
         const std::string& registro = b.muestra[static_cast<std::size_t>(i)];
         Preparar(b, registro, Banco::formato(registro), preparados[static_cast<std::size_t>(i)]);
     }
-    std::int64_t hallazgos = 0;
+    return preparados;
+}
+
+// The checks alone, on records split and copied into memory beforehand; the
+// common part's whole step list, rates and amounts included.
+void BM_CheckBookRecords(benchmark::State& state)
+{
+    Banco& b = banco();
+    std::vector<Preparado> preparados = preparadosMuestra(b);
+    std::int64_t hallazgos = 0, fallidos = 0;
     for (auto _ : state) {
-        hallazgos = 0;
+        hallazgos = fallidos = 0;
         for (int n = 0; n < kRegistros; ++n) {
             Preparado& p = preparados[static_cast<std::size_t>(n % kMuestra)];
             runtime::Collection errores;
             printrules::clsValidaciones& v = *b.validador;
             v.lngNumeroRegistro = n + 2;
-            v.booValidarTopesImportes("LIBRO_COM", p.mao, p.formato, errores);
-            v.booValidarTopesImportes(p.libro, p.mao, p.formato, errores);
+            bool ok = v.booValidarTopesImportes("LIBRO_COM", p.mao, p.formato, errores);
+            ok = v.booValidarTopesImportes(p.libro, p.mao, p.formato, errores) && ok;
             const runtime::Collection& comun = *p.instancias.find("LIBRO_COM")->collectionPtr();
-            v.booValidarDatosObligatorios(comun, errores, "LIBRO_COM");
+            ok = v.booValidarDatosObligatorios(comun, errores, "LIBRO_COM") && ok;
             bool nifCorrecto = true;
-            v.booValidarRegistroLibro(p.instancias, errores, "B48123459", nifCorrecto);
-            v.booValidarLibro(p.instancias, errores, "");
+            ok = v.booValidarRegistroLibro(p.instancias, errores, "B48123459", nifCorrecto) && ok;
+            ok = v.booValidarLibro(p.instancias, errores, "") && ok;
+            if (!ok) ++fallidos;
             hallazgos += errores.count();
         }
     }
     state.SetItemsProcessed(state.iterations() * kRegistros);
+    state.counters["failed"] = static_cast<double>(fallidos);
+    state.counters["findings"] = static_cast<double>(hallazgos);
+    state.counters["boxes"] = static_cast<double>(benchsupport::Installation::get("printrules").boxes());
+    state.counters["peak_MB"] = benchsupport::peakMegabytes();
+}
+
+// The per-record checks of the common fields alone, against the split
+// (BM_SplitBookRecords): ceilings and mandatory data, the declared party and
+// its identity, model and year, name, country, residence and book keys, the
+// operation key, the issue and operation dates, the invoice identifier and
+// the register number, in the order of the book-record check, a special
+// record skipping its invoice steps. The rates, the amounts and the rules of
+// each book are not among them.
+void BM_CheckCommonFields(benchmark::State& state)
+{
+    Banco& b = banco();
+    std::vector<Preparado> preparados = preparadosMuestra(b);
+    std::int64_t hallazgos = 0, fallidos = 0;
+    const std::string objeto = "LIBRO_COM";
+    for (auto _ : state) {
+        hallazgos = fallidos = 0;
+        for (int n = 0; n < kRegistros; ++n) {
+            Preparado& p = preparados[static_cast<std::size_t>(n % kMuestra)];
+            runtime::Collection errores;
+            printrules::clsValidaciones& v = *b.validador;
+            runtime::Collection& datos = p.instancias;
+            v.lngNumeroRegistro = n + 2;
+            bool ok = v.booValidarTopesImportes(objeto, p.mao, p.formato, errores);
+            ok = v.booValidarTopesImportes(p.libro, p.mao, p.formato, errores) && ok;
+            const runtime::Collection& comun = *datos.find(objeto)->collectionPtr();
+            ok = v.booValidarDatosObligatorios(comun, errores, objeto) && ok;
+            bool nifCorrecto = true;
+            ok = v.booValidarRegistroLibro(datos, errores, "B48123459", nifCorrecto) && ok;
+            bool especial = false, metalico = false, transmisiones = false;
+            v.CalcularCamposRegistroEspecial(datos, especial, metalico, transmisiones);
+            ok = v.booValidarModeloEjercicio(datos, errores, objeto) && ok;
+            ok = v.booValidarNombreDeclarado(objeto, "NOM_DECLARADO", datos, errores) && ok;
+            ok = v.booValidarPais(objeto, datos, errores) && ok;
+            ok = v.booValidarClave(objeto, "CLAVE_PAIS_RESID", b.presentacion.lista(prelmo::Lista::ClavesNumId),
+                                   datos, errores) && ok;
+            ok = v.booValidarClave(objeto, "CLAVE_LIBRO", b.presentacion.lista(prelmo::Lista::ClavesLibro),
+                                   datos, errores) && ok;
+            if (!especial) ok = v.booValidarOperacion(objeto, "CLAVE_OPER", datos, errores) && ok;
+            bool fueraPeriodo = false;
+            ok = v.booValidarFechaExped(objeto, fueraPeriodo, datos, errores) && ok;
+            if (!especial) {
+                ok = v.booValidarFechaOperacion(objeto, "FECHA_OPER", fueraPeriodo, datos, errores) && ok;
+                ok = v.booValidarIdentFactura(objeto, datos, errores) && ok;
+            }
+            ok = v.booValidarNumRegistro(objeto, datos, errores) && ok;
+            if (!ok) ++fallidos;
+            hallazgos += errores.count();
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kRegistros);
+    state.counters["failed"] = static_cast<double>(fallidos);
     state.counters["findings"] = static_cast<double>(hallazgos);
     state.counters["boxes"] = static_cast<double>(benchsupport::Installation::get("printrules").boxes());
     state.counters["peak_MB"] = benchsupport::peakMegabytes();
@@ -414,4 +483,5 @@ BENCHMARK(BM_OstreloSameRecords)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PrelmoBookRecordsMixedKeys)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_SplitBookRecords)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_CheckBookRecords)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_CheckCommonFields)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_MAIN();
