@@ -76,6 +76,8 @@ struct clsValidaciones::Memoria {
     // One of each per entity (and record format) the run walks.
     std::vector<TopesObjeto> topes;
     std::vector<ObligatoriasObjeto> obligatorias;
+    // The values of a record's ceilings, found before any is judged.
+    std::vector<const runtime::Variant*> valoresTopes;
 };
 
 clsValidaciones::clsValidaciones() : m_memoria(std::make_unique<Memoria>()) {}
@@ -422,6 +424,28 @@ bool clsValidaciones::booCoincideTagRegistro(const std::string& p_strTag, const 
     return tipos.find(p_strTipoRegistro) != std::string_view::npos;
 }
 
+bool clsValidaciones::booTopesHolgados(TopesObjeto& p_Topes, const runtime::Collection& p_colValores)
+{
+    // Every value found first and judged after: the reads of a record not in
+    // the cache then wait together, not one after the other.
+    std::vector<const runtime::Variant*>& valores = m_memoria->valoresTopes;
+    valores.clear();
+    for (TopesObjeto::Tope& tope : p_Topes.topes) {
+        const runtime::Variant* valor = p_colValores.findAt(tope.lugar, tope.propiedad, tope.hash);
+        if (!valor) {
+            valor = p_colValores.find(tope.propiedad, tope.hash);
+            if (valor) tope.lugar = p_colValores.positionOf(tope.propiedad, tope.hash);
+        }
+        valores.push_back(valor);
+    }
+    for (std::size_t i = 0; i < valores.size(); ++i) {
+        const std::string* texto = valores[i] ? valores[i]->stringPtr() : nullptr;
+        bool excede = false;
+        if (!texto || !booExcedeTope(*texto, p_Topes.topes[i].digitos, excede) || excede) return false;
+    }
+    return true;
+}
+
 bool clsValidaciones::booValidarTopesImportes(const std::string& p_strObjeto, const runtime::Collection& p_MAO,
                                               const std::string& p_strTipoRegistro, runtime::Collection& p_colErrores)
 {
@@ -440,6 +464,7 @@ bool clsValidaciones::booValidarTopesImportes(const std::string& p_strObjeto, co
             }
         };
         if (TopesObjeto* memoria = topesConocidos(p_strObjeto, p_strTipoRegistro)) {
+            if (booTopesHolgados(*memoria, valores)) return;
             std::string copia;
             for (TopesObjeto::Tope& tope : memoria->topes) {
                 const bool juzgada = platform::guarded("Validar Topes Importes", [&] {

@@ -225,6 +225,9 @@ private:
     struct TopesObjeto;
     struct ObligatoriasObjeto;
     TopesObjeto* topesConocidos(const std::string& p_strObjeto, const std::string& p_strTipoRegistro);
+    // True when every amount of the record is text within its ceiling, so
+    // that the walk has nothing to say of it; else the walk says it.
+    bool booTopesHolgados(TopesObjeto& p_Topes, const runtime::Collection& p_colValores);
     const ObligatoriasObjeto* obligatoriasConocidas(const std::string& p_strObjeto);
     static const runtime::Collection& instancia(const runtime::Collection& p_colDatos, Nombrada& p_Nombrada);
 
@@ -255,6 +258,32 @@ private:
     bool booXUQ() const;
 
     // ---- steps of the checks ------------------------------------------------------
+    // What CalcularCamposRegistroEspecial tells of a record, read once by a
+    // check whose steps would each read it again.
+    struct Especial {
+        bool registro = false;
+        bool metalico = false;
+        bool transmisiones = false;
+    };
+    // CalcularCamposRegistroEspecial; null when its reads failed (with its
+    // box), and then every step reads it again as on its own, box and all.
+    const Especial* especialLeido(const runtime::Collection& p_colDatos, Especial& p_Especial);
+    // The steps with the flags already read; null reads them.
+    bool booValidarFechaExped(const std::string& p_strObjeto, bool& p_booFechaExpedFueraPeriodo,
+                              const runtime::Collection& p_colDatos, runtime::Collection& p_colErrores,
+                              const Especial* p_Especial);
+    bool booValidarFechaOperacion(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                                  bool p_booFechaExpedFueraPeriodo, const runtime::Collection& p_colDatos,
+                                  runtime::Collection& p_colErrores, const Especial* p_Especial);
+    bool booValidarImporteMetalico(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                                   const runtime::Collection& p_colDatos, runtime::Collection& p_colErrores,
+                                   const Especial* p_Especial);
+    bool booValidarImporteTransmisiones(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                                        const runtime::Collection& p_colDatos, runtime::Collection& p_colErrores,
+                                        const Especial* p_Especial);
+    bool booValidarEjImporteMetalico(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                                     const runtime::Collection& p_colDatos, runtime::Collection& p_colErrores,
+                                     const Especial* p_Especial);
     bool booValidarImportesDecimal(const std::string& p_strObjeto, const std::string& p_strImporte,
                                    const std::string& p_strSigno, const std::string& p_strIdioma,
                                    const runtime::Collection& p_colDatos, runtime::Collection& p_colErrores);

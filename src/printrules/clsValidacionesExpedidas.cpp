@@ -43,10 +43,11 @@ bool clsValidaciones::booValidarExpedidas(const std::string& p_strLibro, runtime
     const auto paso = [&](bool p_booPasa) {
         if (!p_booPasa) ok = false;
     };
-    bool especial = false, metalico = false, transmisiones = false;
-    CalcularCamposRegistroEspecial(p_colDatos, especial, metalico, transmisiones);
+    // Read once for the steps that would each read it again.
+    Especial leido;
+    const Especial* sabido = especialLeido(p_colDatos, leido);
     strReferencia = p_strReferencia;
-    if (!especial) {
+    if (!leido.registro) {
         paso(booValidarNumFactRegInt(p_strLibro, "EXP_NUM_FACTURAS", "A|B", p_colDatos, p_colErrores));
         paso(booValidarNumFactRegInt(p_strLibro, "EXP_DESGLOSE", "C", p_colDatos, p_colErrores));
         paso(booValidarNumFactRegInt(p_strLibro, "EXP_INTERVALO_ID_PRIM", "A|B", p_colDatos, p_colErrores));
@@ -57,9 +58,9 @@ bool clsValidaciones::booValidarExpedidas(const std::string& p_strLibro, runtime
         paso(booValidarSituacionInmueble(p_strLibro, "EXP_SITUACION", p_colDatos, p_colErrores));
         paso(booValidarReferenciaCatastral(p_strLibro, "EXP_REFERENCIA", p_colDatos, p_colErrores));
     }
-    paso(booValidarImporteMetalico(p_strLibro, "EXP_IMPTE_METALICO", p_colDatos, p_colErrores));
-    paso(booValidarEjImporteMetalico(p_strLibro, "EXP_EJ_METALICO", p_colDatos, p_colErrores));
-    paso(booValidarImporteTransmisiones(p_strLibro, "EXP_IMPTE_TRANSMISIONES", p_colDatos, p_colErrores));
+    paso(booValidarImporteMetalico(p_strLibro, "EXP_IMPTE_METALICO", p_colDatos, p_colErrores, sabido));
+    paso(booValidarEjImporteMetalico(p_strLibro, "EXP_EJ_METALICO", p_colDatos, p_colErrores, sabido));
+    paso(booValidarImporteTransmisiones(p_strLibro, "EXP_IMPTE_TRANSMISIONES", p_colDatos, p_colErrores, sabido));
     return ok;
 }
 
@@ -108,10 +109,18 @@ bool clsValidaciones::booValidarImporteMetalico(const std::string& p_strObjeto, 
                                                 const runtime::Collection& p_colDatos,
                                                 runtime::Collection& p_colErrores)
 {
+    return booValidarImporteMetalico(p_strObjeto, p_strPropiedad, p_colDatos, p_colErrores, nullptr);
+}
+
+bool clsValidaciones::booValidarImporteMetalico(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                                                const runtime::Collection& p_colDatos,
+                                                runtime::Collection& p_colErrores, const Especial* p_Especial)
+{
     bool ok = true;
     const bool hecho = platform::guarded("booValidarImporteMetalico", [&] {
         bool especial = false, metalico = false, transmisiones = false;
-        CalcularCamposRegistroEspecial(p_colDatos, especial, metalico, transmisiones);
+        if (p_Especial) metalico = p_Especial->metalico;
+        else CalcularCamposRegistroEspecial(p_colDatos, especial, metalico, transmisiones);
         const std::string idioma = strIdioma();
         const runtime::Currency importe = curImporteMetalico(strTexto(p_colDatos, p_strObjeto, p_strPropiedad));
         const std::int32_t ejercicio = lngEntero(p_colDatos, p_strObjeto, "EXP_EJ_METALICO");
@@ -131,15 +140,23 @@ bool clsValidaciones::booValidarImporteMetalico(const std::string& p_strObjeto, 
     return hecho && ok;
 }
 
+bool clsValidaciones::booValidarImporteTransmisiones(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                                                     const runtime::Collection& p_colDatos,
+                                                     runtime::Collection& p_colErrores)
+{
+    return booValidarImporteTransmisiones(p_strObjeto, p_strPropiedad, p_colDatos, p_colErrores, nullptr);
+}
+
 bool clsValidaciones::booValidarImporteTransmisiones(const std::string& /*p_strObjeto*/,
                                                      const std::string& /*p_strPropiedad*/,
                                                      const runtime::Collection& p_colDatos,
-                                                     runtime::Collection& p_colErrores)
+                                                     runtime::Collection& p_colErrores, const Especial* p_Especial)
 {
     bool ok = true;
     const bool hecho = platform::guarded("booValidarImporteTransmisiones", [&] {
         bool especial = false, metalico = false, transmisiones = false;
-        CalcularCamposRegistroEspecial(p_colDatos, especial, metalico, transmisiones);
+        if (p_Especial) transmisiones = p_Especial->transmisiones;
+        else CalcularCamposRegistroEspecial(p_colDatos, especial, metalico, transmisiones);
         if (!transmisiones) return;
         const std::string idioma = strIdioma();
         runtime::Collection bloqueados, ocupados;
@@ -156,10 +173,18 @@ bool clsValidaciones::booValidarEjImporteMetalico(const std::string& p_strObjeto
                                                   const runtime::Collection& p_colDatos,
                                                   runtime::Collection& p_colErrores)
 {
+    return booValidarEjImporteMetalico(p_strObjeto, p_strPropiedad, p_colDatos, p_colErrores, nullptr);
+}
+
+bool clsValidaciones::booValidarEjImporteMetalico(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                                                  const runtime::Collection& p_colDatos,
+                                                  runtime::Collection& p_colErrores, const Especial* p_Especial)
+{
     bool ok = true;
     const bool hecho = platform::guarded("booValidarEjImporteMetalico", [&] {
         bool especial = false, metalico = false, transmisiones = false;
-        CalcularCamposRegistroEspecial(p_colDatos, especial, metalico, transmisiones);
+        if (p_Especial) metalico = p_Especial->metalico;
+        else CalcularCamposRegistroEspecial(p_colDatos, especial, metalico, transmisiones);
         const std::string idioma = strIdioma();
         const std::int32_t ejercicio = lngEntero(p_colDatos, p_strObjeto, p_strPropiedad);
         const char* codigo = nullptr;

@@ -130,13 +130,20 @@ std::int32_t clsValidaciones::lngFechaCobroPago(const runtime::Collection& p_col
 bool clsValidaciones::booValidarFechaExped(const std::string& p_strObjeto, bool& p_booFechaExpedFueraPeriodo,
                                            const runtime::Collection& p_colDatos, runtime::Collection& p_colErrores)
 {
+    return booValidarFechaExped(p_strObjeto, p_booFechaExpedFueraPeriodo, p_colDatos, p_colErrores, nullptr);
+}
+
+bool clsValidaciones::booValidarFechaExped(const std::string& p_strObjeto, bool& p_booFechaExpedFueraPeriodo,
+                                           const runtime::Collection& p_colDatos, runtime::Collection& p_colErrores,
+                                           const Especial* p_Especial)
+{
     bool ok = true;
     bool paso = true;
     const auto grave = [&](const char* p_strCodigo, const std::string& p_strExtra, const std::string& p_strIdioma) {
         Hallazgo(p_colErrores, p_strIdioma, p_strCodigo, "GRV", p_strExtra);
         ok = false;
     };
-    std::string idioma, descripcion, libro, clave, periodo, tipoIntracomunitario;
+    std::string idioma, libro, clave, periodo, tipoIntracomunitario;
     std::int32_t expedicion = 0, operacion = 0, cobroPago = 0;
     bool especial = false;
     paso = platform::guarded("booValidarFechaExped", [&] {
@@ -148,18 +155,20 @@ bool clsValidaciones::booValidarFechaExped(const std::string& p_strObjeto, bool&
         if (libro == "U") tipoIntracomunitario = strClave(strTexto(p_colDatos, "LIBRO_INT", "INT_TIPO_OPER"));
         cobroPago = lngFechaCobroPago(p_colDatos, libro);
         booLeer("DECLARANTE", "PERIODO", periodo, colDeclaranteProceso());
-        descripcion = strDescripcion(p_strObjeto, "FECHA_EXPED", idioma);
-        especial = booEsRegistroEspecial(p_colDatos);
+        especial = p_Especial ? p_Especial->registro : booEsRegistroEspecial(p_colDatos);
     });
     if (!paso) return false;
+    // The description only goes into a finding.
+    const auto descripcion = [&] { return strDescripcion(p_strObjeto, "FECHA_EXPED", idioma); };
 
     const bool hecho = platform::guarded("booValidarFechaExped", [&] {
         if (expedicion == 0) {
             const bool requerida = especial || (isOneOf(libro, {"E", "F"}) && !isOneOf(clave, {"E", "S", "T"})) ||
                                    isOneOf(libro, {"I", "J"}) ||
                                    (isOneOf(libro, {"R", "S"}) && !isOneOf(clave, {"S", "T"}));
-            if (requerida) grave("652", descripcion, idioma);
-            else if (libro == "U" && tipoIntracomunitario == "B") Hallazgo(p_colErrores, idioma, "680", "AVI", descripcion);
+            if (requerida) grave("652", descripcion(), idioma);
+            else if (libro == "U" && tipoIntracomunitario == "B")
+                Hallazgo(p_colErrores, idioma, "680", "AVI", descripcion());
             return;
         }
         const std::string texto = strTextoEntero(expedicion);
@@ -181,9 +190,9 @@ bool clsValidaciones::booValidarFechaExped(const std::string& p_strObjeto, bool&
         else if (isOneOf(libro, {"R", "S"})) ruta = isOneOf(clave, {"S", "T"}) ? Ruta::Periodo : Ruta::CuatroAnios;
         else if (isOneOf(libro, {"I", "J"})) ruta = Ruta::DiezAnios;
 
-        const std::string extra = " - " + descripcion + ": " + strFechaCalendario(texto);
+        const auto extra = [&] { return " - " + descripcion() + ": " + strFechaCalendario(texto); };
         if (ruta == Ruta::Periodo) {
-            if (!booFechaDentroPeriodo(texto, periodo)) grave("686", extra, idioma);
+            if (!booFechaDentroPeriodo(texto, periodo)) grave("686", extra(), idioma);
         } else if (ruta != Ruta::Ninguna) {
             std::int32_t mes = 0;
             if (!booFechaDentroPeriodo(texto, periodo, mes)) {
@@ -193,7 +202,7 @@ bool clsValidaciones::booValidarFechaExped(const std::string& p_strObjeto, bool&
                 const std::string inferior =
                     QLG_STR::strComponerFecha(1, mesInicial, ruta == Ruta::DiezAnios ? 2004 : 2010);
                 if (!booFecha_Intervalo(strFechaCalendario(texto), inferior, superior))
-                    grave(isOneOf(libro, {"I", "J"}) ? "712" : "687", extra, idioma);
+                    grave(isOneOf(libro, {"I", "J"}) ? "712" : "687", extra(), idioma);
             }
         } else if (cajaConFecha) {
             ValidarFechasCriterioCaja(p_strObjeto, p_colDatos, libro, texto, strTextoEntero(cobroPago), periodo,

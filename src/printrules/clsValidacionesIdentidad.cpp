@@ -73,7 +73,6 @@ bool clsValidaciones::booValidarNumPalabras(const std::string& p_strObjeto, cons
     bool ok = true;
     const bool hecho = platform::guarded("booValidarNumPalabras", [&] {
         const std::string idioma = strIdioma();
-        const std::string descripcion = strDescripcion(p_strObjeto, p_strPropiedad, idioma);
         validation::clsValNIF validador;
         validador.strValor(p_strNif);
         if (!validador.booPF()) return;
@@ -81,7 +80,8 @@ bool clsValidaciones::booValidarNumPalabras(const std::string& p_strObjeto, cons
         const bool extranjero = validador.booPFExtranjeroConNie() || validador.booPFExtranjeroConNieNoResidente() ||
                                 validador.booPFExtranjeroSinNie();
         if (extranjero ? palabras < 2 : palabras < 3) {
-            Hallazgo(p_colErrores, idioma, extranjero ? "013" : "012", "GRV", "- " + descripcion);
+            Hallazgo(p_colErrores, idioma, extranjero ? "013" : "012", "GRV",
+                     "- " + strDescripcion(p_strObjeto, p_strPropiedad, idioma));
             ok = false;
         }
     });

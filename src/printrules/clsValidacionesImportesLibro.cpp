@@ -221,11 +221,11 @@ bool clsValidaciones::booValidarImportesLibro(const std::string& p_strObjeto, co
         }
 
         if (total.isZero()) {
-            const std::string descripcionTotal = strDescripcion(p_strObjeto, "IMP_FACTURA", idioma);
+            const auto descripcionTotal = [&] { return strDescripcion(p_strObjeto, "IMP_FACTURA", idioma); };
             if (libro == "U") {
-                if (tipoIntracomunitario == "B") hallazgo("680", "AVI", descripcionTotal);
+                if (tipoIntracomunitario == "B") hallazgo("680", "AVI", descripcionTotal());
             } else if ((claveSinBase && !suplido) || isOneOf(clave, {"F", "Q", "S", "T", "W", "4"})) {
-                hallazgo("095", "GRV", descripcionTotal);
+                hallazgo("095", "GRV", descripcionTotal());
             }
         }
 

@@ -16,12 +16,15 @@ bool clsValidaciones::booValidarLibro(runtime::Collection& p_colDatos, runtime::
         if (!platform::guarded("booValidarLibro", [&] { return p_Comprobar(); })) ok = false;
     };
     const std::string objeto = "LIBRO_COM";
-    bool especial = false, metalico = false, transmisiones = false;
+    // Read once for the date steps too.
+    Especial leido;
+    const Especial* sabido = nullptr;
     if (!platform::guarded("booValidarLibro", [&] {
             strIdioma();
-            CalcularCamposRegistroEspecial(p_colDatos, especial, metalico, transmisiones);
+            sabido = especialLeido(p_colDatos, leido);
         }))
         ok = false;
+    const bool especial = leido.registro;
     paso([&] { return booValidarModeloEjercicio(p_colDatos, p_colErrores, objeto); });
     paso([&] { return booValidarNombreDeclarado(objeto, "NOM_DECLARADO", p_colDatos, p_colErrores); });
     paso([&] { return booValidarPais(objeto, p_colDatos, p_colErrores); });
@@ -33,9 +36,12 @@ bool clsValidaciones::booValidarLibro(runtime::Collection& p_colDatos, runtime::
     });
     if (!especial) paso([&] { return booValidarOperacion(objeto, "CLAVE_OPER", p_colDatos, p_colErrores); });
     bool fueraPeriodo = false;
-    paso([&] { return booValidarFechaExped(objeto, fueraPeriodo, p_colDatos, p_colErrores); });
+    paso([&] { return booValidarFechaExped(objeto, fueraPeriodo, p_colDatos, p_colErrores, sabido); });
     if (!especial) {
-        paso([&] { return booValidarFechaOperacion(objeto, "FECHA_OPER", fueraPeriodo, p_colDatos, p_colErrores); });
+        paso([&] {
+            return booValidarFechaOperacion(objeto, "FECHA_OPER", fueraPeriodo, p_colDatos, p_colErrores,
+                                            sabido);
+        });
         paso([&] { return booValidarTipoImpositivo(objeto, p_colDatos, p_colErrores); });
         paso([&] { return booValidarImportesLibro(objeto, p_colDatos, p_colErrores); });
         paso([&] { return booValidarIdentFactura(objeto, p_colDatos, p_colErrores); });

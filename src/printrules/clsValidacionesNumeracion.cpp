@@ -34,8 +34,10 @@ bool clsValidaciones::booValidarNumFactRegInt(const std::string& p_strObjeto, co
         const char* codigo = nullptr;
         std::string extra;
         if (p_strPropiedad == "EXP_NUM_FACTURAS") {
-            if (listada ? valor < 2 : valor != 1) codigo = listada ? "654" : "655";
-            extra = ": " + strTextoEntero(valor);
+            if (listada ? valor < 2 : valor != 1) {
+                codigo = listada ? "654" : "655";
+                extra = ": " + strTextoEntero(valor);
+            }
         } else if (p_strPropiedad == "REC_NUM_FACTURAS") {
             // The received book writes its count in eighteen digits.
             if (valorTexto.size() < 18 || !QLG_STR::booTodoDigitos(valorTexto)) {
@@ -44,11 +46,15 @@ bool clsValidaciones::booValidarNumFactRegInt(const std::string& p_strObjeto, co
                 return;
             }
             const double numero = regional::Val(valorTexto);
-            if (listada ? numero < 2 : numero != 1) codigo = listada ? "654" : "655";
-            extra = ": " + valorTexto;
+            if (listada ? numero < 2 : numero != 1) {
+                codigo = listada ? "654" : "655";
+                extra = ": " + valorTexto;
+            }
         } else if (isOneOf(p_strPropiedad, {"EXP_DESGLOSE", "REC_DESGLOSE"})) {
-            if (listada ? valor < 2 : valor != 1) codigo = listada ? "656" : "657";
-            extra = ": " + strTextoEntero(valor);
+            if (listada ? valor < 2 : valor != 1) {
+                codigo = listada ? "656" : "657";
+                extra = ": " + strTextoEntero(valor);
+            }
         } else if (isOneOf(p_strPropiedad, {"EXP_INTERVALO_ID_PRIM", "REC_INTERVALO_ID_PRIM"})) {
             const std::string primero = runtime::trim(valorTexto);
             const std::string ultimo = runtime::trim(strTexto(

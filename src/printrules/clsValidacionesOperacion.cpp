@@ -19,9 +19,17 @@ bool clsValidaciones::booValidarFechaOperacion(const std::string& p_strObjeto, c
                                                bool p_booFechaExpedFueraPeriodo, const runtime::Collection& p_colDatos,
                                                runtime::Collection& p_colErrores)
 {
+    return booValidarFechaOperacion(p_strObjeto, p_strPropiedad, p_booFechaExpedFueraPeriodo, p_colDatos, p_colErrores,
+                                    nullptr);
+}
+
+bool clsValidaciones::booValidarFechaOperacion(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                                               bool p_booFechaExpedFueraPeriodo, const runtime::Collection& p_colDatos,
+                                               runtime::Collection& p_colErrores, const Especial* p_Especial)
+{
     bool ok = true;
     const bool hecho = platform::guarded("booValidarFechaOperacion", [&] {
-        if (booEsRegistroEspecial(p_colDatos)) return;
+        if (p_Especial ? p_Especial->registro : booEsRegistroEspecial(p_colDatos)) return;
         const std::string idioma = strIdioma();
         const std::int32_t lngOperacion = lngEntero(p_colDatos, p_strObjeto, p_strPropiedad);
         const std::int32_t lngExpedicion = lngEntero(p_colDatos, p_strObjeto, "FECHA_EXPED");
@@ -30,7 +38,8 @@ bool clsValidaciones::booValidarFechaOperacion(const std::string& p_strObjeto, c
         const std::int32_t cobroPago = lngFechaCobroPago(p_colDatos, libro);
         std::string periodo;
         booLeer("DECLARANTE", "PERIODO", periodo, colDeclaranteProceso());
-        const std::string descripcion = strDescripcion(p_strObjeto, p_strPropiedad, idioma);
+        // The description only goes into a finding.
+        const auto descripcion = [&] { return strDescripcion(p_strObjeto, p_strPropiedad, idioma); };
         const std::string textoOperacion = strTextoEntero(lngOperacion);
         const std::string textoExpedicion = strTextoEntero(lngExpedicion);
         const std::string operacion = strFechaCalendario(textoOperacion);
@@ -43,11 +52,11 @@ bool clsValidaciones::booValidarFechaOperacion(const std::string& p_strObjeto, c
             Hallazgo(p_colErrores, idioma, p_strCodigo, "GRV", p_strExtra);
             ok = false;
         };
-        const std::string extraTexto = "- " + descripcion + " : " + textoOperacion;
+        const auto extraTexto = [&] { return "- " + descripcion() + " : " + textoOperacion; };
 
         if (!hayOperacion) {
             const bool requerida = flag || isOneOf(clave, {"I", "E"}) || (claveST && !hayExpedicion);
-            if (requerida) grave(claveST ? "745" : "664", extraTexto);
+            if (requerida) grave(claveST ? "745" : "664", extraTexto());
             else if (clave == "D") Hallazgo(p_colErrores, idioma, "706", "AVI");
         }
         const bool criterioCaja = (clave == "Z" || isOneOf(clave, {"1", "2", "3", "4", "5", "6", "7", "8"})) &&
@@ -57,7 +66,7 @@ bool clsValidaciones::booValidarFechaOperacion(const std::string& p_strObjeto, c
         bool valida = false;
         if (hayOperacion) {
             if (!booValidarFecha(textoOperacion)) {
-                grave("653", extraTexto);
+                grave("653", extraTexto());
                 return;
             }
             valida = true;
@@ -68,7 +77,7 @@ bool clsValidaciones::booValidarFechaOperacion(const std::string& p_strObjeto, c
                 else grave("725", ": " + operacion);
             }
             if (claveST && !hayExpedicion && hayPeriodo && !booFechaDentroPeriodo(textoOperacion, periodo))
-                grave("745", extraTexto);
+                grave("745", extraTexto());
         }
         if (hayExpedicion && valida && !flag) {
             runtime::Date diaOperacion, diaExpedicion;
@@ -78,9 +87,9 @@ bool clsValidaciones::booValidarFechaOperacion(const std::string& p_strObjeto, c
             QLG_STR::DescomponerFecha(expedicion, d, m, a);
             const bool conExpedicion = runtime::Date::fromDMY(d, m, a, diaExpedicion);
             if (conOperacion && conExpedicion && diaOperacion.dayNumber() - diaExpedicion.dayNumber() > 0) {
-                if (claveST) grave("748", descripcion + " " + operacion);
+                if (claveST) grave("748", descripcion() + " " + operacion);
                 else if (!booFechaDentroPeriodo(textoOperacion, periodo))
-                    Hallazgo(p_colErrores, idioma, "701", "AVI", descripcion + " " + operacion);
+                    Hallazgo(p_colErrores, idioma, "701", "AVI", descripcion() + " " + operacion);
             } else if (!claveST) {
                 // Four years back from the issue date, same day and month.
                 const std::string desde = QLG_STR::strComponerFecha(d, m, static_cast<std::int16_t>(a - 4));
@@ -105,9 +114,8 @@ bool clsValidaciones::booValidarNumRegistro(const std::string& p_strObjeto, cons
     const bool hecho = platform::guarded("booValidarNumRegistro", [&] {
         const std::string idioma = strIdioma();
         const std::string numero = runtime::trim(strTexto(p_colDatos, p_strObjeto, "NUM_REGISTRO"));
-        const std::string descripcion = strDescripcion(p_strObjeto, "NUM_REGISTRO", idioma);
         if (!QLG_STR::booTodoDigitos(numero)) {
-            Hallazgo(p_colErrores, idioma, "662", "GRV", ": " + descripcion);
+            Hallazgo(p_colErrores, idioma, "662", "GRV", ": " + strDescripcion(p_strObjeto, "NUM_REGISTRO", idioma));
             ok = false;
         }
     });
@@ -124,10 +132,9 @@ bool clsValidaciones::booValidarOperacion(const std::string& p_strObjeto, const 
         const std::string clave = strClave(valor);
         const std::string libro = strClave(strTexto(p_colDatos, p_strObjeto, "CLAVE_LIBRO"));
         const std::string residencia = strClave(strTexto(p_colDatos, p_strObjeto, "CLAVE_PAIS_RESID"));
-        const std::string descripcion = strDescripcion(p_strObjeto, p_strPropiedad, idioma);
         if (libro == "U") {
             if (!clave.empty()) {
-                Hallazgo(p_colErrores, idioma, "708", "GRV", descripcion);
+                Hallazgo(p_colErrores, idioma, "708", "GRV", strDescripcion(p_strObjeto, p_strPropiedad, idioma));
                 ok = false;
             }
             return;

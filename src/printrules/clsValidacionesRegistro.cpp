@@ -17,18 +17,32 @@ namespace printrules {
 
 using runtime::isOneOf;
 
+const clsValidaciones::Especial* clsValidaciones::especialLeido(const runtime::Collection& p_colDatos,
+                                                                Especial& p_Especial)
+{
+    p_Especial = Especial();
+    bool leido = false;
+    platform::guarded("CalcularCamposRegistroEspecial", [&] {
+        if (isOneOf(strClave(strTexto(p_colDatos, "LIBRO_COM", "CLAVE_LIBRO")), {"E", "F"})) {
+            const std::string metalico = strTexto(p_colDatos, "LIBRO_EXP", "EXP_IMPTE_METALICO");
+            const std::string transmisiones = strTexto(p_colDatos, "LIBRO_EXP", "EXP_IMPTE_TRANSMISIONES");
+            if (regional::Val(metalico) != 0) p_Especial.registro = p_Especial.metalico = true;
+            if (regional::Val(transmisiones) != 0) p_Especial.registro = p_Especial.transmisiones = true;
+        }
+        leido = true;
+    });
+    return leido ? &p_Especial : nullptr;
+}
+
 void clsValidaciones::CalcularCamposRegistroEspecial(const runtime::Collection& p_colDatos,
                                                      bool& p_booRegistroEspecial, bool& p_booRegistroEspecial_Metalico,
                                                      bool& p_booRegistroEspecial_Transmisiones)
 {
-    p_booRegistroEspecial = p_booRegistroEspecial_Metalico = p_booRegistroEspecial_Transmisiones = false;
-    platform::guarded("CalcularCamposRegistroEspecial", [&] {
-        if (!isOneOf(strClave(strTexto(p_colDatos, "LIBRO_COM", "CLAVE_LIBRO")), {"E", "F"})) return;
-        const std::string metalico = strTexto(p_colDatos, "LIBRO_EXP", "EXP_IMPTE_METALICO");
-        const std::string transmisiones = strTexto(p_colDatos, "LIBRO_EXP", "EXP_IMPTE_TRANSMISIONES");
-        if (regional::Val(metalico) != 0) p_booRegistroEspecial = p_booRegistroEspecial_Metalico = true;
-        if (regional::Val(transmisiones) != 0) p_booRegistroEspecial = p_booRegistroEspecial_Transmisiones = true;
-    });
+    Especial leido;
+    especialLeido(p_colDatos, leido);
+    p_booRegistroEspecial = leido.registro;
+    p_booRegistroEspecial_Metalico = leido.metalico;
+    p_booRegistroEspecial_Transmisiones = leido.transmisiones;
 }
 
 bool clsValidaciones::booEsRegistroEspecial(const runtime::Collection& p_colDatos)
@@ -138,10 +152,9 @@ bool clsValidaciones::booValidarClave(const std::string& p_strObjeto, const std:
     const bool hecho = platform::guarded("booValidarClave", [&] {
         const std::string idioma = strIdioma();
         const std::string valor = strTexto(p_colDatos, p_strObjeto, p_strPropiedad);
-        const std::string descripcion = strDescripcion(p_strObjeto, p_strPropiedad, idioma);
         if (runtime::isBlank(valor)) return;
         if (!booValidarCodigoLista(strClave(valor), p_lstLista)) {
-            Hallazgo(p_colErrores, idioma, "649", "GRV", descripcion + " : " + valor);
+            Hallazgo(p_colErrores, idioma, "649", "GRV", strDescripcion(p_strObjeto, p_strPropiedad, idioma) + " : " + valor);
             ok = false;
         }
     });
@@ -154,7 +167,6 @@ bool clsValidaciones::booValidarIdentFactura(const std::string& p_strObjeto, con
     return platform::guarded("booValidarIdentFactura", [&] {
         const std::string idioma = strIdioma();
         const std::string factura = strTexto(p_colDatos, p_strObjeto, "ID_FACTURA");
-        const std::string descripcion = strDescripcion(p_strObjeto, "ID_FACTURA", idioma);
         const std::string libro = strClave(strTexto(p_colDatos, "LIBRO_COM", "CLAVE_LIBRO"));
         const std::string operacion = strClave(strTexto(p_colDatos, "LIBRO_COM", "CLAVE_OPER"));
         std::string tipoIntracomunitario;
@@ -163,7 +175,7 @@ bool clsValidaciones::booValidarIdentFactura(const std::string& p_strObjeto, con
         if (isOneOf(libro, {"E", "R", "F", "S"}) && isOneOf(operacion, {"A", "B", "S", "T", "W", "1"})) return;
         if (libro == "U" && tipoIntracomunitario != "B") return;
         // A warning: the check still passes.
-        Hallazgo(p_colErrores, idioma, "680", "AVI", descripcion);
+        Hallazgo(p_colErrores, idioma, "680", "AVI", strDescripcion(p_strObjeto, "ID_FACTURA", idioma));
     });
 }
 

@@ -59,8 +59,14 @@ protected:
         case '4': ok = p_v.booValidarInversion(libro, p_Instancias, "REF", e) && ok; break;
         default: ok = p_v.booValidarIntracomunitarias(libro, p_Instancias, "REF", e) && ok; break;
         }
-        Strings hallazgos{ok ? "ok" : "falla"};
-        for (const runtime::Variant& item : e) {
+        return formateados(ok, e);
+    }
+
+    // Whether the checks passed, then each finding's code, type, number, reference and text.
+    static Strings formateados(bool p_booOk, const runtime::Collection& p_Errores)
+    {
+        Strings hallazgos{p_booOk ? "ok" : "falla"};
+        for (const runtime::Variant& item : p_Errores) {
             const runtime::Collection& error = *item.collectionPtr();
             std::string hallazgo;
             for (const char* campo : {"CODIGO", "TIPO", "CORRELATIVO", "REFERENCIA", "DESCRIPCION"}) {
@@ -71,6 +77,61 @@ protected:
             hallazgos.push_back(hallazgo);
         }
         return hallazgos;
+    }
+
+    // The common part's check and the issued book's rules as the driver calls them.
+    Strings entero(runtime::Collection& p_Instancias, const std::string& p_strFormato)
+    {
+        runtime::Collection e;
+        bool ok = v->booValidarLibro(p_Instancias, e, "");
+        if (p_strFormato == "2") ok = v->booValidarExpedidas("LIBRO_EXP", p_Instancias, "REF", e) && ok;
+        return formateados(ok, e);
+    }
+
+    // The same steps called one by one, each reading on its own whether the
+    // record is a special one.
+    Strings porPasos(runtime::Collection& p_Instancias, const std::string& p_strFormato)
+    {
+        runtime::Collection e;
+        const std::string o = "LIBRO_COM";
+        runtime::Collection& d = p_Instancias;
+        bool especial = false, metalico = false, transmisiones = false;
+        v->CalcularCamposRegistroEspecial(d, especial, metalico, transmisiones);
+        bool ok = v->booValidarModeloEjercicio(d, e, o);
+        ok = v->booValidarNombreDeclarado(o, "NOM_DECLARADO", d, e) && ok;
+        ok = v->booValidarPais(o, d, e) && ok;
+        ok = v->booValidarClave(o, "CLAVE_PAIS_RESID", m_Presentacion->lista(prelmo::Lista::ClavesNumId), d, e) && ok;
+        ok = v->booValidarClave(o, "CLAVE_LIBRO", m_Presentacion->lista(prelmo::Lista::ClavesLibro), d, e) && ok;
+        if (!especial) ok = v->booValidarOperacion(o, "CLAVE_OPER", d, e) && ok;
+        bool fuera = false;
+        ok = v->booValidarFechaExped(o, fuera, d, e) && ok;
+        if (!especial) {
+            ok = v->booValidarFechaOperacion(o, "FECHA_OPER", fuera, d, e) && ok;
+            ok = v->booValidarTipoImpositivo(o, d, e) && ok;
+            ok = v->booValidarImportesLibro(o, d, e) && ok;
+            ok = v->booValidarIdentFactura(o, d, e) && ok;
+        }
+        ok = v->booValidarNumRegistro(o, d, e) && ok;
+        if (p_strFormato != "2") return formateados(ok, e);
+        const std::string l = "LIBRO_EXP";
+        bool okLibro = true;
+        v->strReferencia = "REF";
+        v->CalcularCamposRegistroEspecial(d, especial, metalico, transmisiones);
+        if (!especial) {
+            okLibro = v->booValidarNumFactRegInt(l, "EXP_NUM_FACTURAS", "A|B", d, e) && okLibro;
+            okLibro = v->booValidarNumFactRegInt(l, "EXP_DESGLOSE", "C", d, e) && okLibro;
+            okLibro = v->booValidarNumFactRegInt(l, "EXP_INTERVALO_ID_PRIM", "A|B", d, e) && okLibro;
+            okLibro = v->booValidarIdAcumulacion(l, "EXP_ID_FACTURA_RECT", d, e) && okLibro;
+            okLibro = v->booValidarTipoRecargoEquivalencia(l, "EXP_TIPO_RECARGO", d, e) && okLibro;
+            okLibro = v->booValidarCuotaRecargoEquivalencia(l, "EXP_CUOTA_RECARGO", d, e) && okLibro;
+            okLibro = v->booValidarCamposCriterioCaja(l, d, e) && okLibro;
+            okLibro = v->booValidarSituacionInmueble(l, "EXP_SITUACION", d, e) && okLibro;
+            okLibro = v->booValidarReferenciaCatastral(l, "EXP_REFERENCIA", d, e) && okLibro;
+        }
+        okLibro = v->booValidarImporteMetalico(l, "EXP_IMPTE_METALICO", d, e) && okLibro;
+        okLibro = v->booValidarEjImporteMetalico(l, "EXP_EJ_METALICO", d, e) && okLibro;
+        okLibro = v->booValidarImporteTransmisiones(l, "EXP_IMPTE_TRANSMISIONES", d, e) && okLibro;
+        return formateados(ok && okLibro, e);
     }
 };
 
@@ -111,6 +172,38 @@ TEST_F(MemoriaTest, ARecordFindsWhatANewValidatorFinds)
             const Strings esperado = todo(*nuevo(), r.formato, mao, instanciasNuevo);
             EXPECT_EQ(todo(*v, r.formato, mao, instancias), esperado) << vuelta << " " << registro;
         }
+    }
+}
+
+TEST_F(MemoriaTest, ABookRecordFindsWhatItsStepsFindOneByOne)
+{
+    // Special records (cash, property transfer, both) with invoice fields
+    // they must leave empty, and invoice records of every book with faults
+    // in their keys, dates, amounts and numbering, keys in either case.
+    const std::vector<Registro> casos = {
+        {"2", {}},
+        {"2", {{"EXP_IMPTE_METALICO", "700000"}, {"EXP_EJ_METALICO", "2014"}}},
+        {"2", {{"EXP_IMPTE_METALICO", "500000"}, {"EXP_EJ_METALICO", "0"}, {"CLAVE_OPER", "d"}}},
+        {"2", {{"CLAVE_LIBRO", "F"}, {"EXP_IMPTE_TRANSMISIONES", "100000"}, {"FECHA_EXPED", "20140230"}}},
+        {"2", {{"EXP_IMPTE_METALICO", "700000"}, {"EXP_IMPTE_TRANSMISIONES", "100000"}, {"EXP_EJ_METALICO", "2015"}}},
+        {"2", {{"CLAVE_LIBRO", "f"}, {"EXP_IMPTE_TRANSMISIONES", "100000"}, {"FECHA_EXPED", "0"}, {"NOMBRE", ""}}},
+        {"2", {{"CLAVE_OPER", "e"}, {"FECHA_OPER", "0"}, {"EXP_NUM_FACTURAS", "0"}, {"EXP_EJ_METALICO", "2014"}}},
+        {"2", {{"CLAVE_OPER", "A"}, {"EXP_NUM_FACTURAS", "1"}, {"IMP_FACTURA", "12101"}, {"FECHA_EXPED", "20130101"}}},
+        {"2", {{"CLAVE_OPER", "z"}, {"EXP_FECHA_COBRO", "20140301"}, {"FECHA_OPER", "20140401"}}},
+        {"3", {{"CLAVE_LIBRO", "s"}, {"CLAVE_OPER", "c"}, {"FECHA_OPER", "20150101"}, {"CUOTA_IMPUESTO", "2101"}}},
+        {"3", {{"NUM_REGISTRO", "12A"}, {"CLAVE_OPER", "G"}, {"CLAVE_PAIS_RESID", "2"}}},
+        {"4", {{"CLAVE_LIBRO", "J"}, {"INV_FECHA_INI", "20140230"}, {"ID_FACTURA", ""}, {"FECHA_EXPED", "20031231"}}},
+        {"5", {{"CLAVE_LIBRO", "U"}, {"NIF_DECDO", ""}, {"CLAVE_PAIS_RESID", "2"}, {"COD_PAIS", "FR"},
+               {"NUM_ID_FISCAL", "FR12345678901"}, {"INT_TIPO_OPER", "B"}, {"CLAVE_OPER", "A"}, {"IMP_FACTURA", "0"}}},
+        {"5", {{"CLAVE_LIBRO", "X"}, {"CLAVE_PAIS_RESID", "7"}}},
+    };
+    for (const Registro& r : casos) {
+        const std::string registro = strLibro(r.formato, r.cambios);
+        runtime::Collection instancias = colInstancias(registro, r.formato);
+        runtime::Collection instanciasPasos = colInstancias(registro, r.formato);
+        const Strings esperado = porPasos(instanciasPasos, r.formato);
+        EXPECT_EQ(entero(instancias, r.formato), esperado) << registro;
+        EXPECT_TRUE(testsupport::ui().messageTexts().empty()) << registro;
     }
 }
 

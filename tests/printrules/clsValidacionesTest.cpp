@@ -2,6 +2,7 @@
 #include "ValidacionesFixture.h"
 
 #include "prelmo/Interfaces.h"
+#include "support/TestEnvironment.h"
 
 namespace printrulestest {
 namespace {
@@ -29,6 +30,47 @@ TEST_F(ValidacionesTest, AmountCeilingOfThirteenDigits)
     EXPECT_EQ(texto(1), "El importe supera el máximo admitido : Base imponible: importe");
     EXPECT_EQ(numero(1), 7);
     EXPECT_EQ(campo(1, "REFERENCIA"), "REF");
+}
+
+TEST_F(ValidacionesTest, EveryAmountOfARecordIsJudgedAfterTheOthersPassed)
+{
+    struct Caso {
+        Campos valores;  // LIBRO_COM's texts as split
+        bool ok;
+        std::vector<std::string> descripciones;  // of the 631 findings, in order
+        std::size_t cajas;  // one for each text that is no number
+    };
+    const Caso casos[] = {
+        {{}, true, {}, 0},
+        {{{"BASE_IMPONIBLE", "9999999999999"}, {"BASE_IMP_COSTE", " -9999999999999 "}}, true, {}, 0},
+        {{{"CUOTA_IMPUESTO", ""}, {"IMP_FACTURA", "+0000000000001"}}, true, {}, 0},
+        {{{"BASE_IMP_COSTE", "10000000000000"}}, false, {"Base imponible a coste: importe"}, 0},
+        {{{"IMP_FACTURA", "10000000000000"}, {"BASE_IMPONIBLE", "-10000000000000"}},
+         false, {"Base imponible: importe", "Importe total de la factura: importe"}, 0},
+        {{{"CUOTA_IMPUESTO", "12A"}}, false, {}, 1},
+        {{{"CUOTA_IMPUESTO", "12A"}, {"IMP_FACTURA", "10000000000000"}, {"BASE_IMP_COSTE", "--1"}},
+         false, {"Importe total de la factura: importe"}, 2},
+        {{{"BASE_IMPONIBLE", "9999999999999"}}, true, {}, 0},
+    };
+    // Twice over: the second time every ceiling is already known.
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+        for (const Caso& c : casos) {
+            runtime::Collection mao = colMAO(strLibro("2"), "2");
+            for (const auto& [propiedad, valor] : c.valores) PonerMAO(mao, "LIBRO_COM", propiedad.c_str(), valor);
+            errores.clear();
+            testsupport::ui().clear();
+            for (std::size_t i = 0; i < c.cajas; ++i) testsupport::ui().answerMessage(platform::vb::OK);
+            EXPECT_EQ(v->booValidarTopesImportes("LIBRO_COM", mao, "2", errores), c.ok) << vuelta;
+            std::vector<std::string> descripciones;
+            for (int i = 1; i <= errores.count(); ++i) {
+                EXPECT_EQ(campo(i, "CODIGO"), "631");
+                descripciones.push_back(texto(i).substr(texto(i).find(" : ") + 3));
+            }
+            EXPECT_EQ(descripciones, c.descripciones) << vuelta;
+            EXPECT_EQ(testsupport::ui().boxes().size(), c.cajas) << vuelta;
+        }
+    }
+    testsupport::ui().clear();
 }
 
 TEST_F(ValidacionesTest, DeclarantTotalsOfSeventeenDigitsHaveTheirCeiling)
