@@ -72,6 +72,7 @@ struct clsValidaciones::ObligatoriasObjeto {
 struct clsValidaciones::Memoria {
     // A fixed table: what a run keeps does not grow with its records.
     static constexpr std::size_t kHuecos = 512;
+    static constexpr std::size_t kSondeos = 8;
     std::array<std::unique_ptr<Nombrada>, kHuecos> nombradas;
     // One of each per entity (and record format) the run walks.
     std::vector<TopesObjeto> topes;
@@ -101,16 +102,48 @@ std::uint64_t mezclaNombre(std::string_view p_strNombre)
     return (inicio * 0x9E3779B97F4A7C15ULL) ^ (fin * 0xC2B2AE3D27D4EB4FULL) ^ n;
 }
 
+// The rules' names (some thirty bytes at most) compared a word at a time,
+// without a library call: every read of a record asks it twice.
+bool mismoNombre(const std::string& p_strGuardado, std::string_view p_strPedido)
+{
+    const std::size_t n = p_strGuardado.size();
+    if (n != p_strPedido.size()) return false;
+    const char* a = p_strGuardado.data();
+    const char* b = p_strPedido.data();
+    if (n < 8 || n > 32) return n == 0 || std::memcmp(a, b, n) == 0;
+    const auto palabra = [](const char* p) {
+        std::uint64_t w = 0;
+        std::memcpy(&w, p, sizeof w);
+        return w;
+    };
+    // Words from the front and one ending at the last byte, overlapping as they must.
+    for (std::size_t i = 0; i + 8 < n; i += 8)
+        if (palabra(a + i) != palabra(b + i)) return false;
+    return palabra(a + n - 8) == palabra(b + n - 8);
+}
+
 }  // namespace
 
 clsValidaciones::Nombrada& clsValidaciones::nombrada(std::string_view p_strObjeto, std::string_view p_strPropiedad)
 {
     const std::uint64_t mezcla = mezclaNombre(p_strObjeto) * 31 + mezclaNombre(p_strPropiedad);
-    std::unique_ptr<Nombrada>& hueco =
-        m_memoria->nombradas[static_cast<std::size_t>((mezcla ^ (mezcla >> 29)) % Memoria::kHuecos)];
-    if (!hueco || hueco->propiedad.propiedad() != p_strPropiedad || hueco->propiedad.objeto() != p_strObjeto)
-        hueco = std::make_unique<Nombrada>(p_strObjeto, p_strPropiedad);
-    return *hueco;
+    const std::size_t inicio = static_cast<std::size_t>((mezcla ^ (mezcla >> 29)) % Memoria::kHuecos);
+    // Two names of the same slot would put each other out on every record:
+    // the next few slots are tried first, and only when they are all taken
+    // does the name take its own slot from the one there.
+    for (std::size_t i = 0; i < Memoria::kSondeos; ++i) {
+        std::unique_ptr<Nombrada>& hueco = m_memoria->nombradas[(inicio + i) % Memoria::kHuecos];
+        if (!hueco) {
+            hueco = std::make_unique<Nombrada>(p_strObjeto, p_strPropiedad);
+            return *hueco;
+        }
+        if (mismoNombre(hueco->propiedad.propiedad(), p_strPropiedad) &&
+            mismoNombre(hueco->propiedad.objeto(), p_strObjeto))
+            return *hueco;
+    }
+    std::unique_ptr<Nombrada>& propio = m_memoria->nombradas[inicio];
+    propio = std::make_unique<Nombrada>(p_strObjeto, p_strPropiedad);
+    return *propio;
 }
 
 const runtime::Collection& clsValidaciones::instancia(const runtime::Collection& p_colDatos, Nombrada& p_Nombrada)
@@ -452,7 +485,8 @@ bool clsValidaciones::booValidarTopesImportes(const std::string& p_strObjeto, co
     bool ok = true;
     const bool hecho = platform::guarded("Validar Topes Importes", [&] {
         const std::string idioma = strIdioma();
-        const runtime::Collection& valores = instancia(p_MAO, p_strObjeto);
+        // Found where the last record held it, without the key index.
+        const runtime::Collection& valores = instancia(p_MAO, nombrada(p_strObjeto, std::string_view()));
         // The ceiling of one amount: a text that is no number fails the check of that property alone.
         const auto juzgar = [&](const std::string& propiedad, std::string_view texto, std::int32_t digitos) {
             bool excede = false;
