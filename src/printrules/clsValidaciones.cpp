@@ -3,6 +3,7 @@
 // properties, a code against its list and the amount ceilings.
 #include "printrules/clsValidaciones.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <vector>
@@ -259,6 +260,16 @@ std::int32_t clsValidaciones::lngEntero(const runtime::Collection& p_colDatos, s
         if (guardado) nombre.lugarValor = objeto.positionOf(propiedad.propiedad(), propiedad.hashPropiedad());
     }
     if (guardado && guardado->isString()) {
+        // Up to nine digits (a date among them) are their number as they
+        // stand; anything else goes through the conversion, with its failure.
+        if (const std::string* guardadoTexto = guardado->stringPtr()) {
+            const std::string_view cifras = runtime::trimView(*guardadoTexto);
+            if (cifras.empty()) return 0;
+            if (cifras.size() <= 9 && std::all_of(cifras.begin(), cifras.end(), runtime::isDigit)) {
+                for (const char c : cifras) valor = valor * 10 + (c - '0');
+                return valor;
+            }
+        }
         std::string texto;
         guardado->toString(texto);
         texto = runtime::trim(texto);
