@@ -15,7 +15,9 @@
 #include "runtime/Text.h"
 #include "runtime/Variant.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -178,17 +180,32 @@ PlanAsignacion::PlanAsignacion(const std::string& p_strEntidad) : m_strEntidad(p
         m_campos.push_back({objects::PropiedadObjeto(p_strEntidad, propiedad), std::move(clave), hash, std::move(tipo),
                             letra, hashPropiedad});
     }
+    // Properties without a field of their own share one counter's key: a
+    // record lacking it is looked up once for all of them.
+    std::map<std::string, int> compartidas;
+    for (const Campo& campo : m_campos) ++compartidas[campo.clave];
+    for (auto& [clave, lugar] : compartidas) {
+        const bool varias = lugar > 1;
+        lugar = varias ? static_cast<int>(m_ausentes.size()) : -1;
+        if (varias) m_ausentes.push_back(0);
+    }
+    for (Campo& campo : m_campos) campo.compartida = compartidas[campo.clave];
 }
 
 void PlanAsignacion::Asignar(const runtime::Collection& p_colMAC, runtime::Collection& p_colObjeto) const
 {
     objects::clsgestorObjetos& objetos = *books::bookServices().objetos;
+    std::fill(m_ausentes.begin(), m_ausentes.end(), 0);
     for (const Campo& campo : m_campos) {
+        if (campo.compartida >= 0 && m_ausentes[static_cast<std::size_t>(campo.compartida)]) continue;
         platform::guarded("AsignarValores", [&] {
             const runtime::Variant* item = p_colMAC.findAt(campo.lugarValores, campo.clave, campo.hashClave);
             if (!item) {
                 campo.lugarValores = p_colMAC.positionOf(campo.clave, campo.hashClave);
-                if (campo.lugarValores == 0) return;
+                if (campo.lugarValores == 0) {
+                    if (campo.compartida >= 0) m_ausentes[static_cast<std::size_t>(campo.compartida)] = 1;
+                    return;
+                }
                 item = p_colMAC.find(campo.clave, campo.hashClave, campo.lugarValores);
             }
             static const std::string vacio;

@@ -324,9 +324,12 @@ TEST_F(Import, AssignmentPlanLeavesInstancesAsTheDictionaryAssignsByName)
             SCOPED_TRACE(r);
             runtime::Collection record;
             for (std::size_t j = 0; j < fields.size(); ++j) {
-                const std::size_t pick = (r * 7 + j * 3) % (std::size(texts) + 2);
-                // The record lacks the field, or has it already (properties may share a counter).
-                if (pick == std::size(texts) || record.contains(fields[j].second)) continue;
+                // Properties may share a counter, and so the record's field: the
+                // first of them picks its value, or that the record lacks it.
+                std::size_t first = 0;
+                while (fields[first].second != fields[j].second) ++first;
+                const std::size_t pick = (r * 7 + first * 3) % (std::size(texts) + 2);
+                if (pick == std::size(texts) || first != j) continue;
                 const Variant value = pick == std::size(texts) + 1 ? Variant::makeLong(static_cast<std::int32_t>(j))
                                                                    : Variant(texts[pick]);
                 ASSERT_TRUE(record.add(value, fields[j].second));
