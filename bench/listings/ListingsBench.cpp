@@ -23,6 +23,7 @@
 #include "listings/ListingFile.h"
 #include "listings/clsGestorListados.h"
 #include "objects/clsgestorObjetos.h"
+#include "platform/Clock.h"
 #include "platform/db/ScopedTransaction.h"
 
 namespace {
@@ -86,6 +87,10 @@ void BM_ListingToFile(benchmark::State& state)
     if (!catalogue.booCargar(nullptr, setup().reference().Dtb.get())) std::abort();
     listings::clsListadoFacturas* listing = catalogue.listado("L_EXP");
     if (!listing) std::abort();
+    // The header's date and time stand still, so that listings of two builds compare byte for byte.
+    runtime::Date moment;
+    runtime::Date::fromParts(31, 12, 2014, 12, 0, 0, moment);
+    platform::installClock(std::make_unique<platform::FixedClock>(moment));
     const std::string path = setup().folder() + "/ours.TXT";
     for (auto _ : state) {
         listings::ListingFile file;
@@ -95,6 +100,7 @@ void BM_ListingToFile(benchmark::State& state)
             std::abort();
         file.Cerrar();
     }
+    setup().keep(path, "listing_" + std::to_string(state.range(0)) + ".TXT");
     state.counters["records"] = static_cast<double>(state.range(0));
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
     state.counters["peak_MB"] = benchsupport::peakMegabytes();

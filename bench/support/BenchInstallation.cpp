@@ -101,6 +101,16 @@ std::string Installation::programFile(const std::string& name) const
 
 std::int64_t Installation::boxes() const { return g_boxes.load(); }
 
+void Installation::keep(const std::string& path, const std::string& name) const
+{
+    const char* folder = std::getenv("OSTRELO_BENCH_KEEP");
+    if (!folder || !*folder) return;
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    std::filesystem::copy_file(path, std::filesystem::path(folder) / name,
+                               std::filesystem::copy_options::overwrite_existing, ignored);
+}
+
 double peakMegabytes()
 {
     rusage usage{};

@@ -27,6 +27,10 @@ public:
     data::clsInterfazAlmacDAO36& reference() const;
     // Boxes answered since the installation was made.
     std::int64_t boxes() const;
+    // A copy of an output kept as `name` in the folder OSTRELO_BENCH_KEEP
+    // names, when it is set, so that the outputs of two builds can be compared
+    // once the installation is gone.
+    void keep(const std::string& path, const std::string& name) const;
 
     ~Installation();
     Installation(const Installation&) = delete;

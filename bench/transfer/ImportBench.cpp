@@ -59,6 +59,8 @@ void BM_ImportOfficialFile(benchmark::State& state)
     const std::int64_t boxesBefore = installation().boxes();
     for (auto _ : state)
         if (!import(records)) state.SkipWithError("the import failed");
+    if (importedBooks().count(records))
+        installation().keep(importedBooks()[records], "imported_" + std::to_string(records) + ".MDB");
     state.counters["records"] = static_cast<double>(records);
     state.counters["records_per_s"] = benchmark::Counter(static_cast<double>(records), benchmark::Counter::kIsRate);
     state.counters["peak_MB"] = benchsupport::peakMegabytes();

@@ -8,6 +8,7 @@
 
 #include "base/QLG_STR.h"
 #include "books/BookRecordStore.h"
+#include "books/BookRowReader.h"
 #include "books/BookServices.h"
 #include "books/TQ340_MAIN.h"
 #include "books/clsFactura.h"
@@ -26,6 +27,8 @@
 #include "platform/db/Recordset.h"
 #include "runtime/Text.h"
 #include "runtime/TextCase.h"
+
+#include <optional>
 
 namespace listings {
 
@@ -118,6 +121,10 @@ private:
     books::clsFactura m_factura;
     books::UsedProperties m_usadas;  // what the columns show
     db::Recordset m_rs;
+    // The book's rows read ahead on a thread of their own while each line is
+    // made; started once nothing else reads the book, and declared after the
+    // recordset and the store it reads, so that it stops first.
+    std::optional<books::BookRowReader> m_filas;
     runtime::Collection m_registro;
     runtime::Collection* m_instancias[2] = {nullptr, nullptr};
     Lugar m_lugarTipoLibro;
@@ -189,9 +196,9 @@ bool clsListadoFacturas::Generacion::booAbrirRegistros(db::Database* Dtb, bool i
 bool clsListadoFacturas::Generacion::booLeerRegistro()
 {
     return platform::guarded("colFactura", [&] {
-        if (m_rs.isEOF()) return false;
+        if (!m_filas->atRow()) return false;
         db::Error error;
-        platform::check(m_store.booLeer(m_rs, m_registro, error), error);
+        platform::check(m_filas->put(m_registro, error), error);
         // The book kind is a text of the record's own: written where it
         // stands, as the read wrote the stored one.
         runtime::Collection& comun = *m_instancias[0];
@@ -447,6 +454,8 @@ bool clsListadoFacturas::Generacion::booEjecutar(db::Database* Dtb, bool igic, b
         });
         K = loaded ? static_cast<std::int64_t>(m_totales.size()) : 0;
     }
+    // The tax rates are known: from here on only the reader reads the book.
+    m_filas.emplace(m_store, m_rs);
     const std::int64_t T = K > 0 ? N + K + 1 : N;
     const std::int64_t D = m_listado.lngNumDetallesPagina();
     const std::int64_t P = T / D + (T % D ? 1 : 0);
@@ -479,9 +488,9 @@ bool clsListadoFacturas::Generacion::booEjecutar(db::Database* Dtb, bool igic, b
         }
         if (factura) {
             GenerarDetalle();
-            if (!m_rs.isEOF()) {
+            if (m_filas->atRow()) {
                 db::Error error;
-                m_rs.moveNext(error);
+                m_filas->moveNext(error);
             }
         } else if (totales == 1) {
             m_pagina.push_back(m_separacion);

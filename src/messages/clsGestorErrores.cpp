@@ -378,9 +378,7 @@ std::shared_ptr<clsListaErrores> clsGestorErrores::objCrearListaErrores()
 {
     std::shared_ptr<clsListaErrores> list;
     platform::guarded("Crear Lista Errores", [&] {
-        auto created = std::make_shared<clsListaErrores>();
-        created->objGestorErrores(shared_from_this());
-        list = created;
+        list = std::make_shared<clsListaErrores>(shared_from_this());
     });
     return list;
 }

@@ -12,9 +12,16 @@
 #include "runtime/SystemTexts.h"
 #include "runtime/Text.h"
 
+#include <utility>
+
 using messages::entryOf;
 
 clsListaErrores::clsListaErrores() : m_objGestorErrores(std::make_shared<clsGestorErrores>()) {}
+
+clsListaErrores::clsListaErrores(std::shared_ptr<clsGestorErrores> p_objGestorErrores)
+    : m_objGestorErrores(std::move(p_objGestorErrores))
+{
+}
 
 clsListaErrores::~clsListaErrores() = default;
 

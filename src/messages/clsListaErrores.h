@@ -42,6 +42,10 @@ public:
     // A list bound to a manager of its own that knows no code; the error
     // manager's objCrearListaErrores binds it to the real catalogue.
     clsListaErrores();
+    // A list bound to the manager from the start (what objCrearListaErrores
+    // makes, once for every record of an import), without a manager of its
+    // own made only to be replaced.
+    explicit clsListaErrores(std::shared_ptr<clsGestorErrores> p_objGestorErrores);
     ~clsListaErrores() override;
     std::string typeName() const override { return "clsListaErrores"; }
 

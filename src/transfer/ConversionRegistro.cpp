@@ -15,7 +15,9 @@
 #include "runtime/Text.h"
 #include "runtime/Variant.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -113,6 +115,14 @@ std::int32_t lngValorLNG(const std::string& p_strTexto)
 {
     // The number at the start of the text, as the system's Val reads it.
     const std::string_view texto = runtime::trimView(p_strTexto);
+    // Up to nine digits alone, as the file's counters and codes come, are
+    // read as they stand: the value is the same whole number.
+    if (!texto.empty() && texto.size() <= 9) {
+        std::int32_t entero = 0;
+        std::size_t j = 0;
+        for (; j < texto.size() && texto[j] >= '0' && texto[j] <= '9'; ++j) entero = entero * 10 + (texto[j] - '0');
+        if (j == texto.size()) return entero;
+    }
     std::size_t i = 0;
     bool negativo = false;
     if (i < texto.size() && (texto[i] == '+' || texto[i] == '-')) negativo = texto[i++] == '-';
@@ -166,24 +176,68 @@ PlanAsignacion::PlanAsignacion(const std::string& p_strEntidad) : m_strEntidad(p
         const std::size_t hash = runtime::Collection::keyHash(clave);
         std::string tipo = runtime::trimUpper(objetos.strTipoMemoria(p_strEntidad, propiedad));
         const char letra = tipo == "LNG" ? 'L' : tipo == "CUR" ? 'C' : tipo == "STR" ? 'S' : 0;
-        m_campos.push_back({objects::PropiedadObjeto(p_strEntidad, propiedad), std::move(clave), hash, std::move(tipo), letra});
+        const std::size_t hashPropiedad = runtime::Collection::keyHash(propiedad);
+        m_campos.push_back({objects::PropiedadObjeto(p_strEntidad, propiedad), std::move(clave), hash, std::move(tipo),
+                            letra, hashPropiedad});
     }
+    // Properties without a field of their own share one counter's key: a
+    // record lacking it is looked up once for all of them.
+    std::map<std::string, int> compartidas;
+    for (const Campo& campo : m_campos) ++compartidas[campo.clave];
+    for (auto& [clave, lugar] : compartidas) {
+        const bool varias = lugar > 1;
+        lugar = varias ? static_cast<int>(m_ausentes.size()) : -1;
+        if (varias) m_ausentes.push_back(0);
+    }
+    for (Campo& campo : m_campos) campo.compartida = compartidas[campo.clave];
 }
 
 void PlanAsignacion::Asignar(const runtime::Collection& p_colMAC, runtime::Collection& p_colObjeto) const
 {
     objects::clsgestorObjetos& objetos = *books::bookServices().objetos;
+    std::fill(m_ausentes.begin(), m_ausentes.end(), 0);
     for (const Campo& campo : m_campos) {
+        if (campo.compartida >= 0 && m_ausentes[static_cast<std::size_t>(campo.compartida)]) continue;
         platform::guarded("AsignarValores", [&] {
             const runtime::Variant* item = p_colMAC.findAt(campo.lugarValores, campo.clave, campo.hashClave);
             if (!item) {
                 campo.lugarValores = p_colMAC.positionOf(campo.clave, campo.hashClave);
-                if (campo.lugarValores == 0) return;
+                if (campo.lugarValores == 0) {
+                    if (campo.compartida >= 0) m_ausentes[static_cast<std::size_t>(campo.compartida)] = 1;
+                    return;
+                }
                 item = p_colMAC.find(campo.clave, campo.hashClave, campo.lugarValores);
             }
             static const std::string vacio;
             const std::string* texto = item->stringPtr();
             const std::string& valorTexto = texto ? *texto : vacio;
+            // The instance's own slot of the property, written in place with
+            // the value AsignarValor would put there, when it already holds a
+            // value of the property's memory type; anything else is left to it.
+            // A number or an amount is put over whatever the slot holds, as
+            // AsignarValor puts a value of the property's own kind.
+            if (campo.letra) {
+                const std::string& nombre = campo.propiedad.propiedad();
+                runtime::Variant* destino = p_colObjeto.replaceable(campo.lugarObjeto, nombre, campo.hashPropiedad);
+                if (!destino) {
+                    campo.lugarObjeto = p_colObjeto.positionOf(nombre, campo.hashPropiedad);
+                    destino = p_colObjeto.replaceable(nombre, campo.hashPropiedad, campo.lugarObjeto);
+                }
+                if (destino) {
+                    if (campo.letra == 'L') {
+                        *destino = runtime::Variant::makeLong(lngValorLNG(valorTexto));
+                        return;
+                    }
+                    if (campo.letra == 'C') {
+                        *destino = runtime::Variant(curValorCUR(valorTexto));
+                        return;
+                    }
+                    if (std::string* held = destino->stringPtr()) {
+                        held->assign(runtime::trimView(valorTexto));
+                        return;
+                    }
+                }
+            }
             runtime::Variant valor;
             if (campo.letra == 'L') valor = runtime::Variant::makeLong(lngValorLNG(valorTexto));
             else if (campo.letra == 'C') valor = runtime::Variant(curValorCUR(valorTexto));

@@ -71,10 +71,14 @@ private:
         std::size_t hashClave;  // as the record's values hash it
         std::string tipo;       // the memory type, trimmed, in capitals
         char letra;             // 'L', 'C', 'S' for LNG, CUR, STR; 0 for another type
+        std::size_t hashPropiedad;  // the property's name as an instance hashes it
         mutable std::int32_t lugarValores = 0;  // the field's place in the record's values
+        mutable std::int32_t lugarObjeto = 0;   // the property's last place in an instance
+        int compartida = -1;  // its key's place in m_ausentes when other properties have the same key
     };
     std::string m_strEntidad;
     std::vector<Campo> m_campos;
+    mutable std::vector<char> m_ausentes;  // by shared key: missing from the record being assigned
 };
 void CalcularCamposEspecialesImportacion(const std::string& p_strEntidad, runtime::Collection& p_colObjeto);
 // The identifiers of the returns of the user database with that NIF, year,

@@ -192,6 +192,65 @@ TEST_F(ListingTextTest, AnUnreadableBookProducesNothingAndSaysSo)
     EXPECT_EQ(testsupport::ui().boxes().back().title, "objObtenerConsultaListado");
 }
 
+// A book longer than the rows the listing reads ahead of its lines, with
+// bases that differ from row to row: every record comes once, in number
+// order, with its own values, and each rate's total is the sum of its rows.
+TEST_F(ListingTextTest, ABookLongerThanTheRowsReadAheadListsEveryRecordOnceInOrder)
+{
+    const int count = 4500;
+    const int rates[] = {21, 10, 4};
+    std::vector<Invoice> invoices;
+    std::vector<std::int64_t> cents;
+    std::int64_t sums[3] = {0, 0, 0};
+    // Cents as the listing shows them: points between thousands, a comma before the cents.
+    const auto shown = [](std::int64_t amount) {
+        std::string whole = std::to_string(amount / 100);
+        for (std::size_t at = whole.size(); at > 3; at -= 3) whole.insert(at - 3, ".");
+        const std::string fraction = std::to_string(100 + amount % 100).substr(1);
+        return whole + "," + fraction;
+    };
+    const auto right = [](const std::string& text, std::size_t width) {
+        return std::string(width - runtime::charCount(text), ' ') + text;
+    };
+    for (int i = 0; i < count; ++i) {
+        const std::int64_t base = (static_cast<std::int64_t>(i) * 7919 + 13) % 2000000 + 1;
+        cents.push_back(base);
+        sums[i % 3] += base;
+        const std::string text = std::to_string(base / 100) + "." + std::to_string(100 + base % 100).substr(1);
+        invoices.push_back({"CLIENTE " + std::to_string(i + 1), text, std::to_string(rates[i % 3]), "0"});
+    }
+    db::Error error;
+    ASSERT_TRUE(book->Dtb()->beginTrans(error));
+    addInvoices(invoices);
+    ASSERT_TRUE(book->Dtb()->commitTrans(error));
+    auto loaded = catalogue({issuedListing({Numero, Nombre, Base, Tipo}, issuedRates())});
+    const PageCapture pages = produce(*loaded->colListados()[0]);
+
+    std::vector<std::string> body;  // the pages' lines between the titles and the footer
+    for (const auto& page : pages.pages) {
+        ASSERT_GT(page.size(), 10u);
+        body.insert(body.end(), page.begin() + 9, page.end() - 1);
+    }
+    ASSERT_EQ(body.size(), static_cast<std::size_t>(count) + 1 + 3);
+    for (int i = 0; i < count; ++i) {
+        const std::string& line = body[static_cast<std::size_t>(i)];
+        SCOPED_TRACE(i + 1);
+        ASSERT_GE(line.size(), 63u);
+        EXPECT_EQ(line.substr(3, 4), right(std::to_string(i + 1), 4));
+        EXPECT_EQ(runtime::trim(line.substr(8, 40)), "CLIENTE " + std::to_string(i + 1));
+        EXPECT_EQ(line.substr(49, 14), right(shown(cents[static_cast<std::size_t>(i)]), 14));
+    }
+    EXPECT_EQ(body[count], std::string(body[count].size(), '-'));
+    // The totals by rate, the highest first.
+    for (int r = 0; r < 3; ++r) {
+        const std::string& line = body[static_cast<std::size_t>(count + 1 + r)];
+        SCOPED_TRACE(rates[r]);
+        EXPECT_NE(line.find(std::to_string(rates[r]) + ",00%"), std::string::npos);
+        EXPECT_EQ(line.substr(49, 14), right(shown(sums[r]), 14));
+    }
+    EXPECT_TRUE(testsupport::ui().boxes().empty());
+}
+
 TEST_F(ListingTextTest, WritesTheListingFileAsWrittenByHand)
 {
     writeSettings("[Configuracion]\r\nLineasPagina=16\r\n");

@@ -167,7 +167,9 @@ TEST_F(Import, BlankRecordsAndFieldValues)
 
     const std::vector<std::pair<std::string, std::int32_t>> longs = {
         {"12AB", 12}, {"", 0}, {"  7  ", 7}, {"2147483647", 2147483647}, {"2147483648", 0},
-        {"-2147483648", 0}, {"2.5", 2}, {"3.5", 4}, {"AB12", 0}, {"-12", -12}};
+        {"-2147483648", 0}, {"2.5", 2}, {"3.5", 4}, {"AB12", 0}, {"-12", -12}, {"000000042", 42},
+        {"999999999", 999999999}, {"0", 0}, {"1234567890", 1234567890}, {"12 3", 12}, {"+5", 5}, {"\t9", 0},
+        {"7.", 7}, {"0000000000000000000000000123", 123}};
     for (const auto& [text, expected] : longs) EXPECT_EQ(transfer::lngValorLNG(text), expected) << text;
     const std::vector<std::pair<std::string, std::int64_t>> amounts = {
         {"150", 15000}, {"", 0}, {"12AB", 0}, {"-000000000150", -15000}, {"1", 100}, {"  000150  ", 15000},
@@ -269,6 +271,87 @@ TEST_F(Import, OneAssignmentPlanFillsRecordAfterRecord)
         EXPECT_EQ(instance->count(), made->count());
     }
     EXPECT_TRUE(testsupport::ui().boxes().empty());
+}
+
+// The plan writes each value into its slot of the instance: record after
+// record, into one instance kept from record to record and into one that
+// holds its values in another order, the instance ends as the dictionary's
+// own assignment by name leaves it, with the same boxes, whatever the
+// field's text, whether the record has the field and whether its value is
+// a text at all.
+TEST_F(Import, AssignmentPlanLeavesInstancesAsTheDictionaryAssignsByName)
+{
+    auto& objects = *books::bookServices().objetos;
+    const std::string texts[] = {"",         "   ",        "  ABC  ",   "12",          " 0042 ",
+                                 "-17",      "+8",         "2.5",       "3.5",         "999999999",
+                                 "1000000000", "2147483648", "12AB",    "000000000150", "1.5",
+                                 "\xC3\x91" "AND\xC3\x9A  ", "922337203685478", "-000000000150", "\t7", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"};
+    for (const char* entity : {"LF_COM", "LF_EXP", "LF_REC", "LF_BIN", "LF_OPI", "DECLARANTE", "DECLARACION"}) {
+        SCOPED_TRACE(entity);
+        runtime::Collection properties;
+        objects.ObtenerListaPropiedades(entity, properties);
+        std::vector<std::pair<std::string, std::string>> fields;  // property, record key
+        for (const Variant& name : properties) {
+            std::string property;
+            ASSERT_TRUE(name.tryGetString(property));
+            fields.emplace_back(property, "K_" + std::to_string(objects.lngContador(entity, property)));
+        }
+        ASSERT_FALSE(fields.empty());
+        const auto byName = [&](const runtime::Collection& record, runtime::Collection& instance) {
+            for (const auto& [property, key] : fields) {
+                const Variant* item = record.find(key);
+                if (!item) continue;
+                const std::string* text = item->stringPtr();
+                const std::string valueText = text ? *text : std::string();
+                const std::string type = runtime::trimUpper(objects.strTipoMemoria(entity, property));
+                Variant value;
+                if (type == "LNG") value = Variant::makeLong(transfer::lngValorLNG(valueText));
+                else if (type == "CUR") value = Variant(transfer::curValorCUR(valueText));
+                else if (type == "STR") value = Variant(runtime::trim(valueText));
+                else continue;
+                objects.AsignarValor(entity, property, value, instance);
+            }
+        };
+        const transfer::PlanAsignacion plan(entity);
+        auto planned = runtime::Collection::create();
+        ASSERT_TRUE(objects.booCrearObjeto(entity, *planned));
+        auto reference = planned->clone();
+        // The same values last first.
+        auto reversed = runtime::Collection::create();
+        for (std::int32_t i = planned->count(); i >= 1; --i) ASSERT_TRUE(reversed->add(*planned->find(i), *planned->keyAt(i)));
+        auto reversedReference = reversed->clone();
+        for (std::size_t r = 0; r < 14; ++r) {
+            SCOPED_TRACE(r);
+            runtime::Collection record;
+            for (std::size_t j = 0; j < fields.size(); ++j) {
+                // Properties may share a counter, and so the record's field: the
+                // first of them picks its value, or that the record lacks it.
+                std::size_t first = 0;
+                while (fields[first].second != fields[j].second) ++first;
+                const std::size_t pick = (r * 7 + first * 3) % (std::size(texts) + 2);
+                if (pick == std::size(texts) || first != j) continue;
+                const Variant value = pick == std::size(texts) + 1 ? Variant::makeLong(static_cast<std::int32_t>(j))
+                                                                   : Variant(texts[pick]);
+                ASSERT_TRUE(record.add(value, fields[j].second));
+            }
+            const std::size_t boxesBefore = testsupport::ui().boxes().size();
+            plan.Asignar(record, *planned);
+            plan.Asignar(record, *reversed);
+            const std::size_t planBoxes = testsupport::ui().boxes().size() - boxesBefore;
+            byName(record, *reference);
+            byName(record, *reversedReference);
+            EXPECT_EQ(testsupport::ui().boxes().size() - boxesBefore - planBoxes, planBoxes);
+            for (const auto& [got, want] : {std::pair{planned, reference}, std::pair{reversed, reversedReference}}) {
+                ASSERT_EQ(got->count(), want->count());
+                for (std::int32_t i = 1; i <= want->count(); ++i) {
+                    ASSERT_TRUE(got->keyAt(i) && want->keyAt(i));
+                    EXPECT_EQ(*got->keyAt(i), *want->keyAt(i));
+                    EXPECT_EQ(*got->find(i), *want->find(i))
+                        << *want->keyAt(i) << ": " << got->find(i)->debugText() << " / " << want->find(i)->debugText();
+                }
+            }
+        }
+    }
 }
 
 TEST_F(Import, SpecialFieldsOfTheCommonAndReceivedParts)
