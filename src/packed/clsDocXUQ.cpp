@@ -58,11 +58,21 @@ void clsDocXUQ::AgregarCampo(std::vector<printengine::PropertyCollection>& p_col
 
 bool clsDocXUQ::booAgregarRegistroImpresion(const std::string& p_strRegistro)
 {
-    return platform::guarded("booAgregarRegistroImpresion", [&] {
+    std::string copia = p_strRegistro;
+    return booAgregar(copia);
+}
+
+bool clsDocXUQ::booAgregarRegistroImpresion(std::string&& p_strRegistro) { return booAgregar(p_strRegistro); }
+
+bool clsDocXUQ::booAgregar(std::string& p_strRegistro)
+{
+    bool tomado = false;
+    const bool ok = platform::guarded("booAgregarRegistroImpresion", [&] {
         std::string tipo;
         std::string resto;
         if (!img::booDescomponerRegistroImpresion(p_strRegistro, tipo, resto)) return false;
-        m_colRegistros.push_back(p_strRegistro);
+        m_colRegistros.push_back(std::move(p_strRegistro));
+        tomado = true;
         if (tipo == "DOC") {
             if (auto propiedades = img::colObtenerValoresRegistro(resto)) colPropiedades = std::move(*propiedades);
         } else if (tipo == "PAG") {
@@ -86,6 +96,9 @@ bool clsDocXUQ::booAgregarRegistroImpresion(const std::string& p_strRegistro)
         }
         return true;
     });
+    // A record refused after it was kept is handed back for the message.
+    if (!ok && tomado) p_strRegistro = m_colRegistros.back();
+    return ok;
 }
 
 std::string clsDocXUQ::strVariableInternet(const std::string& p_strNombre) const

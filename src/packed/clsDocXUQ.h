@@ -35,13 +35,17 @@ public:
     std::string strCodigoDocumento() const;
     std::string strVersionDocumento() const;
 
-    // For the manager: one print record.
+    // For the manager: one print record. The second takes the text over
+    // when it keeps it, and leaves it as it was when it refuses it.
     bool booAgregarRegistroImpresion(const std::string& p_strRegistro);
+    bool booAgregarRegistroImpresion(std::string&& p_strRegistro);
 
     static constexpr const char* kTextoBorradorE = "Paperan Aurkezteko Kopia Baliogaea";
     static constexpr const char* kTextoBorradorC = "Copia no válida para presentación en papel";
 
 private:
+    // Takes the text over when it keeps it.
+    bool booAgregar(std::string& p_strRegistro);
     void AgregarCampo(std::vector<printengine::PropertyCollection>& p_colCampos, const std::string& p_strTipo,
                       std::int32_t p_lngX, std::int32_t p_lngY, const std::string& p_strValor);
 

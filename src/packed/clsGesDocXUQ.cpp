@@ -175,7 +175,7 @@ bool clsGesDocXUQ::booCargarDeFicheroXUQ(const std::string& p_strFichero, Docume
             fallo = true;
             return;
         }
-        if (!booCargarDeColeccionXUQ(*lector.colRegsRIM, p_colDocumentos, strBiblioteca, lector.colArchivosWMF.get(),
+        if (!booCargarDeColeccionXUQ(std::move(*lector.colRegsRIM), p_colDocumentos, strBiblioteca, lector.colArchivosWMF.get(),
                                      lector.colVariables, p_colInforme)) {
             fallo = true;
             return;
@@ -201,14 +201,25 @@ bool clsGesDocXUQ::booCargarDeColeccionXUQ(const std::vector<std::string>& p_col
                                            const std::shared_ptr<VariablesDocumento>& p_colVariables,
                                            ListaLog& p_colInforme)
 {
+    std::vector<std::string> copia = p_colRegsRIM;
+    return booCargarDeColeccionXUQ(std::move(copia), p_colDocumentos, p_strBiblioteca, p_colArchivosWMF, p_colVariables,
+                                   p_colInforme);
+}
+
+bool clsGesDocXUQ::booCargarDeColeccionXUQ(std::vector<std::string>&& p_colRegsRIM, Documentos& p_colDocumentos,
+                                           const std::string& p_strBiblioteca,
+                                           const std::vector<ArchivoWMF>* p_colArchivosWMF,
+                                           const std::shared_ptr<VariablesDocumento>& p_colVariables,
+                                           ListaLog& p_colInforme)
+{
     const char* const ctx = "booCargarDeColeccionXUQ";
     bool fallo = false;
     platform::Failure caught;
     if (!platform::catchFailure([&] {
             auto documento = std::make_shared<clsDocXUQ>();
             documento->colVariablesInternet = p_colVariables ? p_colVariables : std::make_shared<VariablesDocumento>();
-            for (const std::string& linea : p_colRegsRIM)
-                if (!documento->booAgregarRegistroImpresion(linea)) {
+            for (std::string& linea : p_colRegsRIM)
+                if (!documento->booAgregarRegistroImpresion(std::move(linea))) {
                     img::AgregarLogError("Error al cargar el RIM " + linea, ctx, p_colInforme, false);
                     fallo = true;
                 }
