@@ -271,7 +271,7 @@ bool clsPDF::booCodificar() {
         const std::size_t escritas =
             encoder_.writeBlocks(datos, bloques, id, std::vector<std::string>(nombres.begin(), nombres.begin() + conNombre),
                                  error);
-        const bool todas = n > 0 && escritas == static_cast<std::size_t>(n);
+        const bool todas = escritas == static_cast<std::size_t>(n);
         const std::size_t guardadas = todas ? escritas : escritas + 1;
         for (std::size_t i = guardadas; i < conNombre; ++i) QLG_FIC::booBorrarFichero(nombres[i]);
         nombres.resize(guardadas);
