@@ -69,15 +69,21 @@ bool clsDocXUQ::booAgregar(std::string& p_strRegistro)
     bool tomado = false;
     const bool ok = platform::guarded("booAgregarRegistroImpresion", [&] {
         std::string tipo;
-        std::string resto;
+        std::string_view resto;
         if (!img::booDescomponerRegistroImpresion(p_strRegistro, tipo, resto)) return false;
+        const std::size_t desde = static_cast<std::size_t>(resto.data() - p_strRegistro.data());
         m_colRegistros.push_back(std::move(p_strRegistro));
         tomado = true;
+        // The rest is read from the kept line, which nothing changes until
+        // the next record.
+        resto = std::string_view(m_colRegistros.back()).substr(desde, resto.size());
         if (tipo == "DOC") {
             if (auto propiedades = img::colObtenerValoresRegistro(resto)) colPropiedades = std::move(*propiedades);
         } else if (tipo == "PAG") {
-            printengine::PaginaAlmacenada pagina = img::colNuevaPagina();
-            pagina.PROPIEDADES.reset();
+            printengine::PaginaAlmacenada pagina;
+            // Pages of a document are much alike: room for as many fields as
+            // the last one had saves growing the list field by field.
+            if (!colPaginas.empty()) pagina.CAMPOS.reserve(colPaginas.back().CAMPOS.size());
             if (auto propiedades = img::colObtenerValoresRegistro(resto)) {
                 const std::string imagen = img::strPropiedadObjeto(*propiedades, "PREIMPRESO_WMF");
                 img::strPropiedadObjeto(*propiedades, "PREIMPRESO_WMF", nombreImagen(imagen));

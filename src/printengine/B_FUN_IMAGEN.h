@@ -110,6 +110,9 @@ bool booGenerarRegistro(PageRecordOutput* p_fichero, std::string_view p_strTipo,
 // Kind (trimmed, capitals) and the rest after the first colon; false, both
 // empty, when the line has no colon after its first character.
 bool booDescomponerRegistroImpresion(std::string_view p_strLinea, std::string& p_strTipo, std::string& p_strResto);
+// The same with the rest as a view into the line, for readers that keep it.
+bool booDescomponerRegistroImpresion(std::string_view p_strLinea, std::string& p_strTipo,
+                                     std::string_view& p_strResto);
 // The NAME='VALUE' pairs of the rest of a line.
 std::optional<PropertyCollection> colObtenerValoresRegistro(std::string_view p_strResto);
 
