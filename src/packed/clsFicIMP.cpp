@@ -104,7 +104,8 @@ bool leerLineas(const std::string& fichero, std::int64_t inicio, std::int64_t by
     auto guardar = [&] {
         if (!linea.empty() && linea.back() == '\r') linea.pop_back();
         if (!runtime::isBlank(linea) && static_cast<std::int64_t>(registros.size()) < maximo)
-            registros.push_back(platform::toUtf8(platform::CodePage::Ansi, linea));
+            // Nearly every line is plain ASCII, the same in both code pages.
+            registros.push_back(runtime::isAscii(linea) ? linea : platform::toUtf8(platform::CodePage::Ansi, linea));
         linea.clear();
     };
     for (std::int64_t queda = bytes; queda > 0;) {

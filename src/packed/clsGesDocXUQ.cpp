@@ -244,8 +244,10 @@ bool clsGesDocXUQ::booCargarDeColeccionXUQ(std::vector<std::string>&& p_colRegsR
     if (!platform::catchFailure([&] {
             auto documento = std::make_shared<clsDocXUQ>();
             documento->colVariablesInternet = p_colVariables ? p_colVariables : std::make_shared<VariablesDocumento>();
-            for (std::string& linea : p_colRegsRIM)
-                if (!documento->booAgregarRegistroImpresion(std::move(linea))) {
+            std::vector<clsDocXUQ::RegistroLeido> leidos = clsDocXUQ::colLeerRegistros(p_colRegsRIM);
+            for (std::size_t i = 0; i < p_colRegsRIM.size(); ++i)
+                if (std::string& linea = p_colRegsRIM[i];
+                    !documento->booAgregarRegistroImpresion(std::move(linea), std::move(leidos[i]))) {
                     img::AgregarLogError("Error al cargar el RIM " + linea, ctx, p_colInforme, false);
                     fallo = true;
                 }

@@ -404,7 +404,23 @@ bool booDescomponerRegistroImpresion(std::string_view p_strLinea, std::string& p
     return ok;
 }
 
+void MostrarNombreRepetido()
+{
+    // Shown without a throw, since damaged files repeat names on every line.
+    runtime::Error repeated;
+    repeated.number = 457;
+    platform::showFailure(platform::failureOf(repeated), "AgregarPropiedad");
+}
+
 std::optional<PropertyCollection> colObtenerValoresRegistro(std::string_view p_strResto)
+{
+    std::size_t repeated = 0;
+    std::optional<PropertyCollection> col = colObtenerValoresRegistro(p_strResto, repeated);
+    for (; repeated > 0; --repeated) MostrarNombreRepetido();
+    return col;
+}
+
+std::optional<PropertyCollection> colObtenerValoresRegistro(std::string_view p_strResto, std::size_t& p_intRepetidos)
 {
     const std::string_view line = p_strResto;
     const std::size_t size = line.size();
@@ -458,13 +474,8 @@ std::optional<PropertyCollection> colObtenerValoresRegistro(std::string_view p_s
         if (direct) added = col.addKey(key, std::move(value));
         else if (nameIsKey) added = col.addKey(name, std::move(value));
         else added = col.add(name, name, std::move(value));
-        if (!added) {
-            // A repeated name is shown and skipped; shown without a
-            // throw, since damaged files repeat names on every line.
-            runtime::Error repeated;
-            repeated.number = 457;
-            platform::showFailure(platform::failureOf(repeated), "AgregarPropiedad");
-        }
+        // A repeated name is skipped, and shown by the caller.
+        if (!added) ++p_intRepetidos;
         name.clear();
         nameIsKey = false;
         i = close + 1;

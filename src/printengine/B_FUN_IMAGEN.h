@@ -115,6 +115,12 @@ bool booDescomponerRegistroImpresion(std::string_view p_strLinea, std::string& p
                                      std::string_view& p_strResto);
 // The NAME='VALUE' pairs of the rest of a line.
 std::optional<PropertyCollection> colObtenerValoresRegistro(std::string_view p_strResto);
+// The same showing nothing: the repeated names skipped are counted in
+// p_intRepetidos, for a caller that reads lines on other threads and shows
+// each one's boxes (MostrarNombreRepetido) when it takes the line.
+std::optional<PropertyCollection> colObtenerValoresRegistro(std::string_view p_strResto, std::size_t& p_intRepetidos);
+// The box the reader shows for a repeated name.
+void MostrarNombreRepetido();
 
 // ---- stored pages and files ----
 PaginaAlmacenada colNuevaPagina();
