@@ -254,24 +254,30 @@ bool clsPDF::booCodificar() {
             intError_ = 30;
             return;
         }
-        // Output pass: every image must be written, not just the last.
+        // Output pass: every image must be written, not just the last. The
+        // names are claimed in order, the pictures drawn together; what
+        // stands after the first failure is dropped, so the set is the one
+        // a block-by-block pass would have left.
+        if (n == 0) return;
         const std::string id = nuevoIdFichero();
-        bool todas = n > 0;
+        std::vector<std::string> nombres;
+        nombres.reserve(static_cast<std::size_t>(n));
         for (std::int16_t i = 1; i <= n; ++i) {
-            intNum_Bloques_ = i;
-            astrNF_Bloques_.resize(static_cast<std::size_t>(i));
-            astrNF_Bloques_[static_cast<std::size_t>(i - 1)] = clsFicTemporal().strCrear();
-            const std::string& slot = astrNF_Bloques_[static_cast<std::size_t>(i - 1)];
-            const auto& bloque = bloques[static_cast<std::size_t>(i - 1)];
-            std::string error;
-            if (slot.empty() ||
-                !encoder_.writeBlock(std::string_view(datos).substr(bloque.start, bloque.length), i, n, id, slot,
-                                     error)) {
-                todas = false;
-                intError_ = 20;
-                break;
-            }
+            nombres.push_back(clsFicTemporal().strCrear());
+            if (nombres.back().empty()) break;
         }
+        const std::size_t conNombre = nombres.back().empty() ? nombres.size() - 1 : nombres.size();
+        std::string error;
+        const std::size_t escritas =
+            encoder_.writeBlocks(datos, bloques, id, std::vector<std::string>(nombres.begin(), nombres.begin() + conNombre),
+                                 error);
+        const bool todas = escritas == static_cast<std::size_t>(n);
+        const std::size_t guardadas = todas ? escritas : escritas + 1;
+        for (std::size_t i = guardadas; i < conNombre; ++i) QLG_FIC::booBorrarFichero(nombres[i]);
+        nombres.resize(guardadas);
+        intNum_Bloques_ = static_cast<std::int16_t>(guardadas);
+        if (!nombres.empty()) astrNF_Bloques_ = std::move(nombres);
+        if (!todas) intError_ = 20;
         resultado = todas;
     });
     if (!ok) {

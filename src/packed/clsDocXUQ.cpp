@@ -10,7 +10,11 @@
 #include "platform/UserInterface.h"
 #include "runtime/Text.h"
 
+#include <algorithm>
+#include <atomic>
 #include <fstream>
+#include <system_error>
+#include <thread>
 
 namespace packed {
 
@@ -58,17 +62,92 @@ void clsDocXUQ::AgregarCampo(std::vector<printengine::PropertyCollection>& p_col
 
 bool clsDocXUQ::booAgregarRegistroImpresion(const std::string& p_strRegistro)
 {
-    return platform::guarded("booAgregarRegistroImpresion", [&] {
+    std::string copia = p_strRegistro;
+    return booAgregar(copia, nullptr);
+}
+
+bool clsDocXUQ::booAgregarRegistroImpresion(std::string&& p_strRegistro) { return booAgregar(p_strRegistro, nullptr); }
+
+bool clsDocXUQ::booAgregarRegistroImpresion(std::string&& p_strRegistro, RegistroLeido&& p_leido)
+{
+    return booAgregar(p_strRegistro, &p_leido);
+}
+
+namespace {
+
+// Only these kinds have their pairs read.
+bool booTipoConValores(std::string_view tipo) { return tipo == "DOC" || tipo == "PAG" || tipo == "CAM"; }
+
+}  // namespace
+
+std::vector<clsDocXUQ::RegistroLeido> clsDocXUQ::colLeerRegistros(const std::vector<std::string>& p_colRegistros)
+{
+    std::vector<RegistroLeido> leidos(p_colRegistros.size());
+    // Lines are taken a run at a time; a short load is read where it is.
+    constexpr std::size_t kTramo = 512;
+    constexpr std::size_t kLineasPorHilo = 4000;
+    const std::size_t total = p_colRegistros.size();
+    const std::size_t hilos =
+        std::min<std::size_t>({4, std::max(1u, std::thread::hardware_concurrency()), total / kLineasPorHilo});
+    std::atomic<std::size_t> siguiente{0};
+    auto trabajar = [&] {
         std::string tipo;
-        std::string resto;
+        for (std::size_t desde = siguiente.fetch_add(kTramo); desde < total; desde = siguiente.fetch_add(kTramo)) {
+            for (std::size_t i = desde; i < std::min(total, desde + kTramo); ++i) {
+                // A line that fails here is read again when it is taken.
+                try {
+                    std::string_view resto;
+                    if (!img::booDescomponerRegistroImpresion(p_colRegistros[i], tipo, resto) ||
+                        !booTipoConValores(tipo))
+                        continue;
+                    RegistroLeido& leido = leidos[i];
+                    leido.propiedades = img::colObtenerValoresRegistro(resto, leido.repetidos);
+                    leido.leido = true;
+                } catch (...) {
+                    leidos[i] = RegistroLeido();
+                }
+            }
+        }
+    };
+    std::vector<std::thread> otros;
+    try {
+        for (std::size_t h = 1; h < hilos; ++h) otros.emplace_back(trabajar);
+    } catch (const std::system_error&) {
+        // Fewer threads: those there are, and this one, read the rest.
+    }
+    trabajar();
+    for (std::thread& hilo : otros) hilo.join();
+    return leidos;
+}
+
+bool clsDocXUQ::booAgregar(std::string& p_strRegistro, RegistroLeido* p_leido)
+{
+    bool tomado = false;
+    const bool ok = platform::guarded("booAgregarRegistroImpresion", [&] {
+        std::string tipo;
+        std::string_view resto;
         if (!img::booDescomponerRegistroImpresion(p_strRegistro, tipo, resto)) return false;
-        m_colRegistros.push_back(p_strRegistro);
+        const std::size_t desde = static_cast<std::size_t>(resto.data() - p_strRegistro.data());
+        m_colRegistros.push_back(std::move(p_strRegistro));
+        tomado = true;
+        // The rest is read from the kept line, which nothing changes until
+        // the next record.
+        resto = std::string_view(m_colRegistros.back()).substr(desde, resto.size());
+        // The pairs read ahead, their repeated names shown now, as reading
+        // them here would show them.
+        const auto valores = [&]() -> std::optional<printengine::PropertyCollection> {
+            if (!p_leido || !p_leido->leido) return img::colObtenerValoresRegistro(resto);
+            for (std::size_t i = 0; i < p_leido->repetidos; ++i) img::MostrarNombreRepetido();
+            return std::move(p_leido->propiedades);
+        };
         if (tipo == "DOC") {
-            if (auto propiedades = img::colObtenerValoresRegistro(resto)) colPropiedades = std::move(*propiedades);
+            if (auto propiedades = valores()) colPropiedades = std::move(*propiedades);
         } else if (tipo == "PAG") {
-            printengine::PaginaAlmacenada pagina = img::colNuevaPagina();
-            pagina.PROPIEDADES.reset();
-            if (auto propiedades = img::colObtenerValoresRegistro(resto)) {
+            printengine::PaginaAlmacenada pagina;
+            // Pages of a document are much alike: room for as many fields as
+            // the last one had saves growing the list field by field.
+            if (!colPaginas.empty()) pagina.CAMPOS.reserve(colPaginas.back().CAMPOS.size());
+            if (auto propiedades = valores()) {
                 const std::string imagen = img::strPropiedadObjeto(*propiedades, "PREIMPRESO_WMF");
                 img::strPropiedadObjeto(*propiedades, "PREIMPRESO_WMF", nombreImagen(imagen));
                 pagina.PROPIEDADES = std::move(*propiedades);
@@ -81,11 +160,14 @@ bool clsDocXUQ::booAgregarRegistroImpresion(const std::string& p_strRegistro)
             colPaginas.push_back(std::move(pagina));
         } else if (tipo == "CAM") {
             if (!colPaginas.empty())
-                if (auto propiedades = img::colObtenerValoresRegistro(resto))
+                if (auto propiedades = valores())
                     colPaginas.back().CAMPOS.push_back(std::move(*propiedades));
         }
         return true;
     });
+    // A record refused after it was kept is handed back for the message.
+    if (!ok && tomado) p_strRegistro = m_colRegistros.back();
+    return ok;
 }
 
 std::string clsDocXUQ::strVariableInternet(const std::string& p_strNombre) const

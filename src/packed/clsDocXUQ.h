@@ -8,6 +8,7 @@
 #include "packed/clsFicIMP.h"
 #include "printengine/B_FUN_IMAGEN.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -35,13 +36,29 @@ public:
     std::string strCodigoDocumento() const;
     std::string strVersionDocumento() const;
 
-    // For the manager: one print record.
+    // For the manager: one print record. The second takes the text over
+    // when it keeps it, and leaves it as it was when it refuses it.
     bool booAgregarRegistroImpresion(const std::string& p_strRegistro);
+    bool booAgregarRegistroImpresion(std::string&& p_strRegistro);
+
+    // The pairs of a record read ahead of the document, on any thread. The
+    // boxes of its repeated names are shown when the document takes it, so
+    // a document fed these takes its records just as it would one by one.
+    struct RegistroLeido {
+        bool leido = false;  // false: read when taken
+        std::optional<printengine::PropertyCollection> propiedades;
+        std::size_t repetidos = 0;
+    };
+    // The records of a load read ahead, on a few threads for a long one.
+    static std::vector<RegistroLeido> colLeerRegistros(const std::vector<std::string>& p_colRegistros);
+    bool booAgregarRegistroImpresion(std::string&& p_strRegistro, RegistroLeido&& p_leido);
 
     static constexpr const char* kTextoBorradorE = "Paperan Aurkezteko Kopia Baliogaea";
     static constexpr const char* kTextoBorradorC = "Copia no válida para presentación en papel";
 
 private:
+    // Takes the text over when it keeps it.
+    bool booAgregar(std::string& p_strRegistro, RegistroLeido* p_leido);
     void AgregarCampo(std::vector<printengine::PropertyCollection>& p_colCampos, const std::string& p_strTipo,
                       std::int32_t p_lngX, std::int32_t p_lngY, const std::string& p_strValor);
 

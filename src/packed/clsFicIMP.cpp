@@ -10,6 +10,8 @@
 #include "runtime/Text.h"
 
 #include <filesystem>
+#include <fstream>
+#include <string_view>
 
 namespace packed {
 
@@ -83,6 +85,42 @@ bool nombreTablaSimple(const std::string& name)
     if (name.empty() || name.size() > 64) return false;
     for (const char c : name)
         if (!(runtime::isDigit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_')) return false;
+    return true;
+}
+
+// Adds the lines of the `bytes` bytes at `inicio` (1-based) of the file to
+// `registros`, without CR LF, blank lines skipped, in the program's text;
+// stops at `maximo` lines. False when the file is shorter.
+bool leerLineas(const std::string& fichero, std::int64_t inicio, std::int64_t bytes, std::int64_t maximo,
+                std::vector<std::string>& registros)
+{
+    std::ifstream origen(fichero, std::ios::binary);
+    if (!origen || inicio < 1 || bytes < 0) return false;
+    origen.seekg(inicio - 1);
+    if (!origen) return false;
+    constexpr std::size_t kTrozo = 1 << 16;
+    std::string trozo(kTrozo, '\0');
+    std::string linea;
+    auto guardar = [&] {
+        if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+        if (!runtime::isBlank(linea) && static_cast<std::int64_t>(registros.size()) < maximo)
+            // Nearly every line is plain ASCII, the same in both code pages.
+            registros.push_back(runtime::isAscii(linea) ? linea : platform::toUtf8(platform::CodePage::Ansi, linea));
+        linea.clear();
+    };
+    for (std::int64_t queda = bytes; queda > 0;) {
+        const auto n = static_cast<std::size_t>(std::min<std::int64_t>(queda, kTrozo));
+        origen.read(trozo.data(), static_cast<std::streamsize>(n));
+        if (static_cast<std::size_t>(origen.gcount()) != n) return false;
+        std::string_view resto(trozo.data(), n);
+        for (std::size_t salto; (salto = resto.find('\n')) != std::string_view::npos; resto.remove_prefix(salto + 1)) {
+            linea.append(resto.substr(0, salto));
+            guardar();
+        }
+        linea.append(resto);
+        queda -= static_cast<std::int64_t>(n);
+    }
+    if (!linea.empty()) guardar();
     return true;
 }
 
@@ -466,25 +504,16 @@ bool clsFicIMP::booCargarFichero_Formato1(const std::string& p_strFichero, Lecto
             posicion += entrada.LON_WMF;
             log::AgregarLogInformacion("Posición del siguiente metafile " + numero(posicion), ctx, p_colInforme);
         }
-        std::string rim;
-        if (!QLG_FOR_FIC::booExtraerCadenadeFichero(p_strFichero, posicion, *longRim, rim, true)) {
-            QLG_FIC::booBorrarFichero(rim);
+        // The records are read straight from the container, a piece at a
+        // time: a copy of them in a file of their own cost a write, a read
+        // and a delete of the largest part.
+        log::AgregarLogInformacion("Carga de los registros RIM desde la posición " + numero(posicion) + ".", ctx,
+                                   p_colInforme);
+        if (!leerLineas(p_strFichero, posicion, *longRim, kMaximoRegistrosRIM, *colRegsRIM)) {
             log::AgregarLogError("Error al extraer los registros RIM.", ctx, p_colInforme, false);
             fallo = true;
             return;
         }
-        log::AgregarLogInformacion("Carga de los registros RIM del fichero '" + rim + "'.", ctx, p_colInforme);
-        {
-            std::ifstream lineas(rim, std::ios::binary);
-            std::string bytes;
-            while (std::getline(lineas, bytes)) {
-                if (!bytes.empty() && bytes.back() == '\r') bytes.pop_back();
-                if (runtime::isBlank(bytes)) continue;
-                if (static_cast<std::int64_t>(colRegsRIM->size()) >= kMaximoRegistrosRIM) break;
-                colRegsRIM->push_back(platform::toUtf8(platform::CodePage::Ansi, bytes));
-            }
-        }
-        QLG_FIC::booBorrarFichero(rim);
         if (static_cast<std::int64_t>(colRegsRIM->size()) != *numRim) {
             log::AgregarLogError("El número de registros RIM cargados " + numero(static_cast<std::int64_t>(colRegsRIM->size())) +
                                      " no es el esperado.",

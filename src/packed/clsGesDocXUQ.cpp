@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <set>
+#include <unordered_map>
 #include <fstream>
 
 namespace packed {
@@ -32,6 +33,31 @@ std::int64_t tamano(const std::string& path)
     const auto size = std::filesystem::file_size(path, error);
     return error ? -1 : static_cast<std::int64_t>(size);
 }
+
+// A page's place in the library depends on the document and on the page's
+// image name only: each name is worked out once per document, not for each
+// of its pages.
+class LugaresPagina {
+public:
+    LugaresPagina(const std::string& biblioteca, const printengine::PropertyCollection* documento)
+        : m_biblioteca(biblioteca), m_documento(documento)
+    {
+    }
+
+    std::string lugar(const printengine::PaginaAlmacenada& pagina)
+    {
+        if (!m_documento || !pagina.PROPIEDADES) return {};
+        const printengine::Propiedad* imagen = pagina.PROPIEDADES->find("PREIMPRESO_WMF");
+        const auto [entrada, nueva] = m_vistos.try_emplace(imagen ? imagen->strValor : std::string());
+        if (nueva) entrada->second = strRutaBibliotecaPagina(m_biblioteca, *m_documento, pagina);
+        return entrada->second;
+    }
+
+private:
+    const std::string& m_biblioteca;
+    const printengine::PropertyCollection* m_documento;
+    std::unordered_map<std::string, std::string> m_vistos;
+};
 
 }  // namespace
 
@@ -175,7 +201,7 @@ bool clsGesDocXUQ::booCargarDeFicheroXUQ(const std::string& p_strFichero, Docume
             fallo = true;
             return;
         }
-        if (!booCargarDeColeccionXUQ(*lector.colRegsRIM, p_colDocumentos, strBiblioteca, lector.colArchivosWMF.get(),
+        if (!booCargarDeColeccionXUQ(std::move(*lector.colRegsRIM), p_colDocumentos, strBiblioteca, lector.colArchivosWMF.get(),
                                      lector.colVariables, p_colInforme)) {
             fallo = true;
             return;
@@ -201,14 +227,27 @@ bool clsGesDocXUQ::booCargarDeColeccionXUQ(const std::vector<std::string>& p_col
                                            const std::shared_ptr<VariablesDocumento>& p_colVariables,
                                            ListaLog& p_colInforme)
 {
+    std::vector<std::string> copia = p_colRegsRIM;
+    return booCargarDeColeccionXUQ(std::move(copia), p_colDocumentos, p_strBiblioteca, p_colArchivosWMF, p_colVariables,
+                                   p_colInforme);
+}
+
+bool clsGesDocXUQ::booCargarDeColeccionXUQ(std::vector<std::string>&& p_colRegsRIM, Documentos& p_colDocumentos,
+                                           const std::string& p_strBiblioteca,
+                                           const std::vector<ArchivoWMF>* p_colArchivosWMF,
+                                           const std::shared_ptr<VariablesDocumento>& p_colVariables,
+                                           ListaLog& p_colInforme)
+{
     const char* const ctx = "booCargarDeColeccionXUQ";
     bool fallo = false;
     platform::Failure caught;
     if (!platform::catchFailure([&] {
             auto documento = std::make_shared<clsDocXUQ>();
             documento->colVariablesInternet = p_colVariables ? p_colVariables : std::make_shared<VariablesDocumento>();
-            for (const std::string& linea : p_colRegsRIM)
-                if (!documento->booAgregarRegistroImpresion(linea)) {
+            std::vector<clsDocXUQ::RegistroLeido> leidos = clsDocXUQ::colLeerRegistros(p_colRegsRIM);
+            for (std::size_t i = 0; i < p_colRegsRIM.size(); ++i)
+                if (std::string& linea = p_colRegsRIM[i];
+                    !documento->booAgregarRegistroImpresion(std::move(linea), std::move(leidos[i]))) {
                     img::AgregarLogError("Error al cargar el RIM " + linea, ctx, p_colInforme, false);
                     fallo = true;
                 }
@@ -217,15 +256,16 @@ bool clsGesDocXUQ::booCargarDeColeccionXUQ(const std::vector<std::string>& p_col
             if (!p_colArchivosWMF) return;
             // Pages sharing a form are looked at once.
             std::set<std::string> vistas;
+            LugaresPagina lugares(p_strBiblioteca, documento->colPropiedades ? &*documento->colPropiedades : nullptr);
+            std::vector<std::string> codigosWMF;
+            for (const ArchivoWMF& e : *p_colArchivosWMF) codigosWMF.push_back(runtime::trimUpper(e.COD_WMF));
             for (const printengine::PaginaAlmacenada& pagina : documento->colPaginas) {
                 const printengine::Propiedad* cod = pagina.PROPIEDADES ? pagina.PROPIEDADES->find("COD_PAGINA") : nullptr;
                 const std::string codigo = cod ? runtime::trimUpper(cod->strValor) : std::string();
                 const ArchivoWMF* entrada = nullptr;
-                for (const ArchivoWMF& e : *p_colArchivosWMF)
-                    if (runtime::trimUpper(e.COD_WMF) == codigo) entrada = &e;
-                const std::string ruta = documento->colPropiedades
-                                             ? strRutaBibliotecaPagina(p_strBiblioteca, *documento->colPropiedades, pagina)
-                                             : std::string();
+                for (std::size_t i = 0; i < codigosWMF.size(); ++i)
+                    if (codigosWMF[i] == codigo) entrada = &(*p_colArchivosWMF)[i];
+                const std::string ruta = lugares.lugar(pagina);
                 if (!vistas.insert(codigo + "\n" + ruta).second) continue;
                 if (!entrada) {
                     img::AgregarLogError("El archivo no contiene el preimpreso de la página '" + codigo + "'.", ctx,
@@ -266,9 +306,10 @@ bool clsGesDocXUQ::booLocalizarPreimpresos(clsDocXUQ& p_objDocXUQ, const std::sh
             const std::string codigo = p_objDocXUQ.strCodigoDocumento();
             const std::string version = p_objDocXUQ.strVersionDocumento();
             std::set<std::string> vistas;
+            LugaresPagina lugares(strBiblioteca, p_objDocXUQ.colPropiedades ? &*p_objDocXUQ.colPropiedades : nullptr);
             for (const printengine::PaginaAlmacenada& pagina : p_objDocXUQ.colPaginas) {
                 if (!p_objDocXUQ.colPropiedades) break;
-                const std::string ruta = strRutaBibliotecaPagina(strBiblioteca, *p_objDocXUQ.colPropiedades, pagina);
+                const std::string ruta = lugares.lugar(pagina);
                 if (ruta.empty() || !vistas.insert(ruta).second) continue;
                 const std::string subruta = img::strSubRutaFicheroImagen(*p_objDocXUQ.colPropiedades, pagina);
                 if (!QLG_FIC::booExisteFichero(ruta))

@@ -52,6 +52,10 @@ public:
     bool booCargarDeColeccionXUQ(const std::vector<std::string>& p_colRegsRIM, Documentos& p_colDocumentos,
                                  const std::string& p_strBiblioteca, const std::vector<ArchivoWMF>* p_colArchivosWMF,
                                  const std::shared_ptr<VariablesDocumento>& p_colVariables, ListaLog& p_colInforme);
+    // The same, taking the records over: the load has no further use for them.
+    bool booCargarDeColeccionXUQ(std::vector<std::string>&& p_colRegsRIM, Documentos& p_colDocumentos,
+                                 const std::string& p_strBiblioteca, const std::vector<ArchivoWMF>* p_colArchivosWMF,
+                                 const std::shared_ptr<VariablesDocumento>& p_colVariables, ListaLog& p_colInforme);
     bool booLocalizarPreimpresos(clsDocXUQ& p_objDocXUQ, const std::shared_ptr<clsFTP>& p_objFTP,
                                  ListaLog& p_colInforme);
     std::string strTipoSeccionPrincipal(const std::string& p_strLinea) const;

@@ -12,7 +12,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
-#include <unordered_map>
+#include <vector>
 
 namespace printengine {
 
@@ -67,6 +67,18 @@ constexpr std::array<CatalogueRow, 14> kCAM = {{
 // Names a reader meets on nearly every line besides the catalogues'.
 constexpr std::array<std::string_view, 1> kOtherNames = {"SEEK"};
 
+// The longest name or description of the catalogues, in bytes.
+constexpr std::size_t kCatalogueTextMax = 48;
+
+template <std::size_t N>
+constexpr bool fitsCatalogueTexts(const std::array<CatalogueRow, N>& rows)
+{
+    for (const CatalogueRow& row : rows)
+        if (row.name.size() > kCatalogueTextMax || row.description.size() > kCatalogueTextMax) return false;
+    return true;
+}
+static_assert(fitsCatalogueTexts(kDOC) && fitsCatalogueTexts(kPAG) && fitsCatalogueTexts(kCAM));
+
 template <std::size_t N>
 PropertyCollection catalogue(const std::array<CatalogueRow, N>& rows)
 {
@@ -96,8 +108,9 @@ void appendBlanked(std::string& line, std::string_view value)
 }
 
 // A name trimmed and in capitals where it stands; names are short and nearly
-// always plain ASCII, so this is the reader's hot path.
-void upperInPlace(std::string& name)
+// always plain ASCII, so this is the reader's hot path. True when the name
+// is plain ASCII, and so already its own key.
+bool upperInPlace(std::string& name)
 {
     bool ascii = true;
     for (char& c : name) {
@@ -106,10 +119,22 @@ void upperInPlace(std::string& name)
     }
     if (!ascii) {
         name = runtime::trimUpper(name);
-        return;
+        return false;
     }
     const std::string_view trimmed = runtime::trimView(name);
     if (trimmed.size() != name.size()) name.assign(std::string(trimmed));
+    return true;
+}
+
+bool isQuote(char c) { return c == '\'' || c == '"'; }
+
+// True when a trimmed name is plain ASCII without small letters, and so the
+// key its upper-casing would give.
+bool isOwnKey(std::string_view name)
+{
+    for (char c : name)
+        if (static_cast<unsigned char>(c) >= 0x80 || (c >= 'a' && c <= 'z')) return false;
+    return true;
 }
 
 constexpr std::size_t kBufferSize = 1 << 16;
@@ -285,25 +310,36 @@ namespace B_FUN_IMAGEN {
 
 std::string_view strTextoCatalogo(std::string_view text)
 {
-    // Every line read adds its names through here: one hash lookup instead of
-    // walking the catalogues. The first catalogue that has a text wins, as
-    // the walk in order of field, page, document and other names would.
-    static const std::unordered_map<std::string_view, std::string_view> known = [] {
-        std::unordered_map<std::string_view, std::string_view> texts;
+    // Every line read adds its names through here, so the texts are grouped
+    // by length and a text is compared only with those of its own length,
+    // first byte first. Within a length the order is that of field, page,
+    // document and other names, so the first catalogue that has a text wins.
+    struct Known {
+        std::vector<std::string_view> byLength[kCatalogueTextMax + 1];
+        void add(std::string_view known)
+        {
+            std::vector<std::string_view>& same = byLength[known.size()];
+            if (std::find(same.begin(), same.end(), known) == same.end()) same.push_back(known);
+        }
+    };
+    static const Known known = [] {
+        Known texts;
         auto addRows = [&texts](const auto& rows) {
             for (const CatalogueRow& row : rows) {
-                texts.emplace(row.name, row.name);
-                texts.emplace(row.description, row.description);
+                texts.add(row.name);
+                texts.add(row.description);
             }
         };
         addRows(kCAM);
         addRows(kPAG);
         addRows(kDOC);
-        for (std::string_view name : kOtherNames) texts.emplace(name, name);
+        for (std::string_view name : kOtherNames) texts.add(name);
         return texts;
     }();
-    const auto found = known.find(text);
-    return found == known.end() ? std::string_view() : found->second;
+    if (text.empty() || text.size() > kCatalogueTextMax) return {};
+    for (std::string_view candidate : known.byLength[text.size()])
+        if (candidate[0] == text[0] && std::memcmp(candidate.data(), text.data(), text.size()) == 0) return candidate;
+    return {};
 }
 
 PropertyCollection colPropiedadesDOC() { return catalogue(kDOC); }
@@ -348,57 +384,100 @@ bool booGenerarRegistro(PageRecordOutput* p_fichero, std::string_view p_strTipo,
     });
 }
 
-bool booDescomponerRegistroImpresion(std::string_view p_strLinea, std::string& p_strTipo, std::string& p_strResto)
+bool booDescomponerRegistroImpresion(std::string_view p_strLinea, std::string& p_strTipo,
+                                     std::string_view& p_strResto)
 {
     p_strTipo.clear();
-    p_strResto.clear();
+    p_strResto = {};
     const std::size_t colon = p_strLinea.find(':');
     if (colon == std::string_view::npos || colon == 0) return false;
     p_strTipo = runtime::trimUpper(p_strLinea.substr(0, colon));
-    p_strResto.assign(p_strLinea.substr(colon + 1));
+    p_strResto = p_strLinea.substr(colon + 1);
     return true;
+}
+
+bool booDescomponerRegistroImpresion(std::string_view p_strLinea, std::string& p_strTipo, std::string& p_strResto)
+{
+    std::string_view resto;
+    const bool ok = booDescomponerRegistroImpresion(p_strLinea, p_strTipo, resto);
+    p_strResto.assign(resto);
+    return ok;
+}
+
+void MostrarNombreRepetido()
+{
+    // Shown without a throw, since damaged files repeat names on every line.
+    runtime::Error repeated;
+    repeated.number = 457;
+    platform::showFailure(platform::failureOf(repeated), "AgregarPropiedad");
 }
 
 std::optional<PropertyCollection> colObtenerValoresRegistro(std::string_view p_strResto)
 {
+    std::size_t repeated = 0;
+    std::optional<PropertyCollection> col = colObtenerValoresRegistro(p_strResto, repeated);
+    for (; repeated > 0; --repeated) MostrarNombreRepetido();
+    return col;
+}
+
+std::optional<PropertyCollection> colObtenerValoresRegistro(std::string_view p_strResto, std::size_t& p_intRepetidos)
+{
+    const std::string_view line = p_strResto;
+    const std::size_t size = line.size();
     PropertyCollection col;
     // Room for the pairs of the line and one more (the index adds SEEK), so
     // a record is one small block however it is used.
     std::size_t quotes = 0;
-    for (char c : p_strResto) quotes += (c == '\'' || c == '"') ? 1 : 0;
+    for (char c : line) quotes += isQuote(c) ? 1 : 0;
     col.reserve(std::min<std::size_t>(quotes / 2, 64) + 1);
     // The name buffer keeps its room from pair to pair and line to line; a
     // value is copied once, whole, from the line.
     thread_local std::string name;
     name.clear();
+    // Set while the name is as its last '=' left it: trimmed, in capitals
+    // and plain ASCII, so the collection need not work its key out again.
+    bool nameIsKey = false;
     // Whole runs between the characters that mean something are taken at
     // once: a name up to its '=' or quote, a value up to its closing quote.
     std::size_t i = 0;
-    while (i < p_strResto.size()) {
+    while (i < size) {
         std::size_t stop = i;
-        while (stop < p_strResto.size() && p_strResto[stop] != '=' && p_strResto[stop] != '\'' &&
-               p_strResto[stop] != '"')
-            ++stop;
-        name.append(p_strResto.substr(i, stop - i));
-        if (stop == p_strResto.size()) break;
-        if (p_strResto[stop] == '=') {
-            upperInPlace(name);
-            i = stop + 1;
-            continue;
+        while (stop < size && line[stop] != '=' && !isQuote(line[stop])) ++stop;
+        // The usual pair, NAME='VALUE' with the name in capitals, needs no
+        // buffer: the name is its own key, read where it stands.
+        std::string_view key;
+        bool direct = false;
+        if (name.empty() && stop + 1 < size && line[stop] == '=' && isQuote(line[stop + 1])) {
+            key = runtime::trimView(line.substr(i, stop - i));
+            direct = isOwnKey(key);
+            if (direct) ++stop;
+        }
+        if (!direct) {
+            if (stop != i) {
+                name.append(line.substr(i, stop - i));
+                nameIsKey = false;
+            }
+            if (stop == size) break;
+            if (line[stop] == '=') {
+                nameIsKey = upperInPlace(name);
+                i = stop + 1;
+                continue;
+            }
         }
         const std::size_t valueStart = stop + 1;
         std::size_t close = valueStart;
-        while (close < p_strResto.size() && p_strResto[close] != '\'' && p_strResto[close] != '"') ++close;
+        while (close < size && !isQuote(line[close])) ++close;
         // A value left open at the end of the line is dropped.
-        if (close == p_strResto.size()) break;
-        if (!col.add(name, name, std::string(p_strResto.substr(valueStart, close - valueStart)))) {
-            // A repeated name is shown and skipped; shown without a
-            // throw, since damaged files repeat names on every line.
-            runtime::Error repeated;
-            repeated.number = 457;
-            platform::showFailure(platform::failureOf(repeated), "AgregarPropiedad");
-        }
+        if (close == size) break;
+        std::string value(line.substr(valueStart, close - valueStart));
+        bool added = false;
+        if (direct) added = col.addKey(key, std::move(value));
+        else if (nameIsKey) added = col.addKey(name, std::move(value));
+        else added = col.add(name, name, std::move(value));
+        // A repeated name is skipped, and shown by the caller.
+        if (!added) ++p_intRepetidos;
         name.clear();
+        nameIsKey = false;
         i = close + 1;
     }
     return col;

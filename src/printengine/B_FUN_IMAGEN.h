@@ -110,8 +110,17 @@ bool booGenerarRegistro(PageRecordOutput* p_fichero, std::string_view p_strTipo,
 // Kind (trimmed, capitals) and the rest after the first colon; false, both
 // empty, when the line has no colon after its first character.
 bool booDescomponerRegistroImpresion(std::string_view p_strLinea, std::string& p_strTipo, std::string& p_strResto);
+// The same with the rest as a view into the line, for readers that keep it.
+bool booDescomponerRegistroImpresion(std::string_view p_strLinea, std::string& p_strTipo,
+                                     std::string_view& p_strResto);
 // The NAME='VALUE' pairs of the rest of a line.
 std::optional<PropertyCollection> colObtenerValoresRegistro(std::string_view p_strResto);
+// The same showing nothing: the repeated names skipped are counted in
+// p_intRepetidos, for a caller that reads lines on other threads and shows
+// each one's boxes (MostrarNombreRepetido) when it takes the line.
+std::optional<PropertyCollection> colObtenerValoresRegistro(std::string_view p_strResto, std::size_t& p_intRepetidos);
+// The box the reader shows for a repeated name.
+void MostrarNombreRepetido();
 
 // ---- stored pages and files ----
 PaginaAlmacenada colNuevaPagina();

@@ -68,6 +68,12 @@ bool PropertyCollection::insert(std::string_view name, std::string&& value, bool
     if (copyTexts) name = keep(name);
     const std::string_view key = keyOf(name);
     if (indexOf(key) >= 0) return false;
+    append(name, std::move(value), key);
+    return true;
+}
+
+void PropertyCollection::append(std::string_view name, std::string&& value, std::string_view key)
+{
     m_items.push_back(Propiedad{name, std::move(value), key});
     if (m_index) {
         m_index->emplace(key, m_items.size() - 1);
@@ -75,6 +81,13 @@ bool PropertyCollection::insert(std::string_view name, std::string&& value, bool
         m_index = std::make_unique<std::unordered_map<std::string_view, std::size_t>>();
         for (std::size_t i = 0; i < m_items.size(); ++i) m_index->emplace(m_items[i].clave, i);
     }
+}
+
+bool PropertyCollection::addKey(std::string_view key, std::string value)
+{
+    if (indexOf(key) >= 0) return false;
+    const std::string_view kept = keep(key);
+    append(kept, std::move(value), kept);
     return true;
 }
 

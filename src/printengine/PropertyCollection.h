@@ -38,6 +38,9 @@ public:
     // The same for names and descriptions the caller guarantees to outlive
     // the collection (the catalogues).
     bool addStatic(std::string_view name, std::string_view description, std::string value);
+    // The same for a name that is already its own key (trimmed, in capitals,
+    // plain ASCII), as the reader of a line has made it.
+    bool addKey(std::string_view key, std::string value);
 
     // The property under the name trimmed and in capitals; null when absent.
     const Propiedad* find(std::string_view name) const;
@@ -58,6 +61,7 @@ private:
     std::string_view keyOf(std::string_view name);
     std::ptrdiff_t indexOf(std::string_view key) const;
     bool insert(std::string_view name, std::string&& value, bool copyTexts);
+    void append(std::string_view name, std::string&& value, std::string_view key);
 
     std::vector<Propiedad> m_items;
     // Texts read from outside; a deque keeps every kept text in its place.

@@ -190,6 +190,35 @@ TEST_F(ContainerTest, ReadsBackImagesRecordsAndVariables)
     EXPECT_TRUE(logHas(log, "PASSWORD=********"));
 }
 
+TEST_F(ContainerTest, RecordsAreReadWholeWhateverTheirEnds)
+{
+    // Enough records that the reader takes them in several pieces, lines
+    // crossing from one piece to the next; ends in CR LF or LF alone, blank
+    // lines between them, the last without an end, a letter of the code page.
+    std::string bytes;
+    std::vector<std::string> expected;
+    for (int i = 0; i < 3000; ++i) {
+        const std::string line = "CAM: PX='" + std::to_string(i) + "' VALOR='" +
+                                 std::string(static_cast<std::size_t>(i % 97), static_cast<char>('a' + i % 26)) + "'";
+        bytes += line + (i % 7 == 0 ? "\n" : "\r\n");
+        expected.push_back(line);
+        if (i % 500 == 0) bytes += i % 1000 == 0 ? "\r\n" : "   \n";
+    }
+    bytes += "CAM: VALOR='Espa\xF1" "a'";
+    expected.push_back("CAM: VALOR='España'");
+    const std::string rim = (testsupport::tempRoot() / "rim.txt").string();
+    put(rim, bytes);
+    packed::clsFicIMP writer;
+    ASSERT_TRUE(writer.booCargarFormato(&database, log, "FORMATO_XUQ"));
+    std::string path = (testsupport::tempRoot() / "container.imp").string();
+    ASSERT_TRUE(writer.booGenerarFichero(rim, static_cast<std::int32_t>(expected.size()), {}, nullptr, path, log))
+        << logText(log);
+    packed::clsFicIMP reader;
+    ASSERT_TRUE(load(reader, path)) << logText(log);
+    ASSERT_EQ(reader.colRegsRIM->size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(reader.colRegsRIM->at(i), expected[i]) << "line " << i;
+}
+
 TEST_F(ContainerTest, EmptyListsWriteZeroCountsAndDefaultVariables)
 {
     const std::string path = write({}, nullptr, {"DOC: A='1'"});

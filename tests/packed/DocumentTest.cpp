@@ -226,6 +226,76 @@ TEST_F(DocumentTest, TheXmlVariantIsChosenByItsExtension)
     EXPECT_TRUE(docs->empty());
 }
 
+// Every property of a document as "name|value|key", page by page.
+std::vector<std::string> contents(const packed::clsDocXUQ& doc)
+{
+    std::vector<std::string> out;
+    const auto add = [&out](const char* what, const printengine::PropertyCollection& col) {
+        out.push_back(what);
+        for (const printengine::Propiedad& p : col)
+            out.push_back(std::string(p.strPropiedad) + "|" + p.strValor + "|" + std::string(p.clave));
+    };
+    if (doc.colPropiedades) add("DOC", *doc.colPropiedades);
+    for (const printengine::PaginaAlmacenada& page : doc.colPaginas) {
+        if (page.PROPIEDADES) add("PAG", *page.PROPIEDADES);
+        else out.push_back("PAG without properties");
+        for (const printengine::PropertyCollection& campo : page.CAMPOS) add("CAM", campo);
+    }
+    return out;
+}
+
+std::vector<std::string> boxesShown()
+{
+    std::vector<std::string> out;
+    for (const auto& box : testsupport::ui().boxes()) out.push_back(box.title + ": " + box.text);
+    return out;
+}
+
+TEST_F(DocumentTest, ALongLoadTakesItsRecordsAsOneByOne)
+{
+    // Enough records for the load to read them on several threads, with the
+    // lines that show boxes spread among them.
+    std::vector<std::string> lines = {
+        "CAM: PX='1' PX='2'",  // before any page: not read, nothing shown
+        "DOC: CODIGO_APLICACION='AB12' VERSION_APLICACION='V0100' FECHA='1' fecha='2'",
+    };
+    for (int page = 1; page <= 1200; ++page) {
+        if (page % 89 == 0) lines.push_back("PAG: COD_PAGINA='P1' NUM_HOJA='" + std::to_string(page) + "'");
+        else if (page % 53 == 0)
+            lines.push_back("PAG: COD_PAGINA='P2' COD_PAGINA='P3' PREIMPRESO_WMF='lib\\P2.SVG'");
+        else lines.push_back("PAG: cod_pagina = 'P3' PREIMPRESO_WMF=\"P3.SVG\" Año='" + std::to_string(page) + "'");
+        for (int field = 0; field < 9; ++field) {
+            const std::string n = std::to_string(page * 10 + field);
+            if ((page + field) % 97 == 0) lines.push_back("CAM: PX='" + n + "' px='x' VALOR='a' PX='y'");
+            else if ((page + field) % 31 == 0) lines.push_back("XYZ: A='1' A='2'");
+            else if ((page + field) % 37 == 0) lines.push_back("CAM:");
+            else lines.push_back("cam : PX='" + n + "' PY=\"2\" VALOR='v=" + n + ":x' TIPO = 'TXT' open='");
+        }
+        if (page == 600) lines.push_back("DOC: REFERENCIA='second' REFERENCIA='again'");
+    }
+
+    auto variables = std::make_shared<packed::VariablesDocumento>();
+    packed::clsDocXUQ oneByOne;
+    oneByOne.colVariablesInternet = variables;
+    testsupport::ui().clear();
+    for (int i = 0; i < 400; ++i) testsupport::ui().answerMessage(platform::vb::OK);
+    for (const std::string& line : lines) ASSERT_TRUE(oneByOne.booAgregarRegistroImpresion(line)) << line;
+    const std::vector<std::string> expectedBoxes = boxesShown();
+    ASSERT_GT(testsupport::ui().pendingAnswers(), 0u);
+    ASSERT_GT(expectedBoxes.size(), 50u);
+
+    testsupport::ui().clear();
+    for (std::size_t i = 0; i < expectedBoxes.size(); ++i) testsupport::ui().answerMessage(platform::vb::OK);
+    packed::Documentos docs;
+    packed::ListaLog log;
+    ASSERT_TRUE(manager.booCargarDeColeccionXUQ(std::vector<std::string>(lines), docs, library.string(), nullptr,
+                                                variables, log));
+    ASSERT_EQ(docs.size(), 1u);
+    EXPECT_EQ(boxesShown(), expectedBoxes);
+    EXPECT_EQ(docs[0]->lngNumRegsRIM(), oneByOne.lngNumRegsRIM());
+    EXPECT_EQ(contents(*docs[0]), contents(oneByOne));
+}
+
 TEST_F(DocumentTest, AMalformedPrintRecordLoadsNoDocument)
 {
     std::shared_ptr<packed::Documentos> docs;

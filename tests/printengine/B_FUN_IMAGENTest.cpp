@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "runtime/Text.h"
+
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -115,6 +118,133 @@ TEST(PageRecord, ReadsPropertiesOfALine)
     EXPECT_EQ(B_FUN_IMAGEN::strPropiedadObjeto(*col, "px"), "12");
     EXPECT_EQ(B_FUN_IMAGEN::strPropiedadObjeto(*col, "VALOR"), "a=b:c");
     EXPECT_EQ(col->find("CUT"), nullptr);
+}
+
+// The pairs of a line read one character at a time, the plain way: a name
+// is trimmed and put in capitals at each '=', a quote opens or closes a
+// value, a value left open is dropped, and the first of a repeated key wins.
+struct PlainPair {
+    std::string name;
+    std::string value;
+    std::string key;
+};
+
+struct PlainRead {
+    std::vector<PlainPair> pairs;
+    std::size_t repeated = 0;
+};
+
+PlainRead readPlainly(std::string_view rest)
+{
+    PlainRead read;
+    std::string name;
+    std::string value;
+    bool inValue = false;
+    for (char c : rest) {
+        if (inValue) {
+            if (c == '\'' || c == '"') {
+                std::string key = runtime::trimUpper(name);
+                bool seen = false;
+                for (const PlainPair& pair : read.pairs) seen = seen || pair.key == key;
+                if (seen) ++read.repeated;
+                else read.pairs.push_back({name, value, key});
+                name.clear();
+                value.clear();
+                inValue = false;
+            } else {
+                value.push_back(c);
+            }
+        } else if (c == '=') {
+            name = runtime::trimUpper(name);
+        } else if (c == '\'' || c == '"') {
+            inValue = true;
+        } else {
+            name.push_back(c);
+        }
+    }
+    return read;
+}
+
+void expectReadAsPlainly(const std::string& rest)
+{
+    const PlainRead plain = readPlainly(rest);
+    ui().clear();
+    for (std::size_t i = 0; i < plain.repeated; ++i) ui().answerMessage(platform::vb::OK);
+    const auto col = B_FUN_IMAGEN::colObtenerValoresRegistro(rest);
+    ASSERT_TRUE(col) << rest;
+    EXPECT_EQ(ui().boxes().size(), plain.repeated) << rest;
+    EXPECT_EQ(ui().pendingAnswers(), 0u) << rest;
+    ASSERT_EQ(col->size(), plain.pairs.size()) << rest;
+    for (std::size_t i = 0; i < plain.pairs.size(); ++i) {
+        const Propiedad& got = col->at(i);
+        EXPECT_EQ(got.strPropiedad, plain.pairs[i].name) << rest;
+        EXPECT_EQ(got.strValor, plain.pairs[i].value) << rest;
+        EXPECT_EQ(got.clave, plain.pairs[i].key) << rest;
+        EXPECT_EQ(col->find(plain.pairs[i].key), &got) << rest;
+    }
+}
+
+TEST(PageRecord, ReadsEveryLineAsThePlainReadingDoes)
+{
+    std::string manyPairs;
+    for (int i = 0; i < 40; ++i) manyPairs += " N" + std::to_string(i) + "='" + std::to_string(i * 7) + "'";
+    const std::string cases[] = {
+        "",
+        " PX='1' PY='2' TIPO='TXT' VALOR='Valor 1'",
+        " px=\"12\" Valor='a=b:c' CUT='never closed",
+        "PX='1'",
+        " PX = '1'  PY= '2' TIPO ='TXT'",
+        " PX='' PY=\"\" VALOR=''",
+        " A='1' A='2' a='3' B='x' A='4'",
+        " VALOR='a \"b\" c'",
+        " VALOR='uno=dos' TAG='x:y' LISTA_ID='='",
+        " X=Y='1' =='2' ='3'",
+        " NOEQUALS'1' 'bare' PX'2'",
+        " \tPX\t='1'",
+        " Año='1' AÑO='2' ñu='3'",
+        " MUÑOZ='Muñoz' DESCRIPCION='Peña, Ibáñez'",
+        " PX='1'   PY='2'   trailing words",
+        " 'only a value'",
+        " PX=='1' PY=\t'2'",
+        manyPairs,
+        manyPairs + " N3='again' n4='again'",
+        " VALOR='" + std::string(5000, 'v') + "' PX='1'",
+        " " + std::string(3000, 'N') + "='long name'",
+    };
+    for (const std::string& rest : cases) expectReadAsPlainly(rest);
+
+    // Lines made of the characters that mean something and the ones around
+    // them, so every order of names, separators, quotes and ends comes up.
+    const std::string pieces[] = {" ", "=", "'", "\"", "PX", "px", "VALOR", "Tipo", "SEEK", "ñ", "\t", ":", "7",
+                                  "COD_PAGINA", "a b", "Posición X"};
+    std::mt19937 random(340);
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);
+    std::uniform_int_distribution<int> length(0, 60);
+    for (int line = 0; line < 3000; ++line) {
+        std::string rest;
+        for (int n = length(random); n > 0; --n) rest += pieces[pick(random)];
+        expectReadAsPlainly(rest);
+    }
+}
+
+TEST(PageRecord, KnowsTheCatalogueTextsAndNoOthers)
+{
+    const std::string known[] = {
+        "CODIGO_APLICACION", "VERSION_APLICACION", "VERSION_LIBRERIA", "TIPO_EJEMPLAR", "REFERENCIA", "FECHA",
+        "HORA", "COD_PAGINA", "PREIMPRESO_WMF", "NUM_CAMPOS", "NUM_HOJA", "DESCRIPCION", "GRUPO", "ID_CONTENIDO",
+        "ORIENTACION", "ESPECIAL", "IDENTIFICATIVO", "ID_PAG_FTO_COMUN", "PX", "PY", "VALOR", "TIPO",
+        "PARTIDA_CONTADOR", "PARTIDA_NUMERO", "PARTIDA_SECUENCIA", "PARTIDA_TIPO", "PAGINA_DESGLOSE", "TAG",
+        "LISTA_MARCA", "LISTA_ID", "LISTA_TIPO", "LISTA_FTO_COMUN", "SEEK", "Posición X", "Valor", "Tipo (TXT,BMP)",
+        "Código de la página", "Versión de la librería de impresión", "Tipo ejemplar: (I)nt,(A)dmón,(B)orr",
+        "Id.Pág formato común", "Lista_fto_comun", "Hora de generación",
+    };
+    for (const std::string& text : known) EXPECT_EQ(B_FUN_IMAGEN::strTextoCatalogo(text), text);
+    const std::string unknown[] = {
+        "", "P", "PXX", "px", " PX", "PX ", "QX", "PZ", "SEEKS", "SEE", "VALORES", "TIPO_", "LISTA_IDS",
+        "LISTA_I", "Posición Z", "posición X", "HORAS", "ZORA", std::string(200, 'X'),
+        "Versión de la librería de impresión!",
+    };
+    for (const std::string& text : unknown) EXPECT_TRUE(B_FUN_IMAGEN::strTextoCatalogo(text).empty()) << text;
 }
 
 TEST(PageRecord, KeepsTheFirstOfARepeatedName)

@@ -5,10 +5,13 @@
 #include <zint.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 namespace platform {
 
@@ -177,6 +180,47 @@ bool Pdf417Encoder::writeBlock(std::string_view bytes, int index, int count, con
         return false;
     }
     return replaceFileWith(bmpPath, bitmapFile(*symbol), error, FileFlush::None);
+}
+
+std::size_t Pdf417Encoder::writeBlocks(std::string_view bytes, const std::vector<Block>& blocks,
+                                       const std::string& fileId, const std::vector<std::string>& paths,
+                                       std::string& error) const {
+    const std::size_t total = std::min(blocks.size(), paths.size());
+    const int count = static_cast<int>(blocks.size());
+    // Each symbol costs about half a millisecond: a few workers are enough,
+    // and a small set is not worth a thread.
+    constexpr std::size_t kBlocksPerWorker = 8;
+    const std::size_t workers =
+        std::min<std::size_t>({4, std::max(1u, std::thread::hardware_concurrency()), total / kBlocksPerWorker});
+    std::atomic<std::size_t> next{0};
+    // The lowest failed block; workers take no block beyond it.
+    std::atomic<std::size_t> firstFailed{total};
+    std::mutex reasonLock;
+    std::string reason;
+    auto work = [&] {
+        for (std::size_t i = next++; i < total && i < firstFailed.load(); i = next++) {
+            std::string failure;
+            if (writeBlock(bytes.substr(blocks[i].start, blocks[i].length), static_cast<int>(i + 1), count, fileId,
+                           paths[i], failure))
+                continue;
+            const std::lock_guard<std::mutex> hold(reasonLock);
+            if (i < firstFailed.load()) {
+                firstFailed = i;
+                reason = std::move(failure);
+            }
+        }
+    };
+    if (workers <= 1) {
+        work();
+    } else {
+        std::vector<std::thread> threads;
+        threads.reserve(workers - 1);
+        for (std::size_t w = 1; w < workers; ++w) threads.emplace_back(work);
+        work();
+        for (std::thread& thread : threads) thread.join();
+    }
+    if (firstFailed.load() < total) error = reason;
+    return firstFailed.load();
 }
 
 }  // namespace platform

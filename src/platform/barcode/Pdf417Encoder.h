@@ -45,6 +45,15 @@ public:
     bool writeBlock(std::string_view bytes, int index, int count, const std::string& fileId,
                     const std::string& bmpPath, std::string& error) const;
 
+    // Writes every block of the sequence, block i to paths[i], on a few
+    // worker threads: the pictures are independent once the count is known.
+    // Returns how many blocks from the first were written before the first
+    // that failed (all of them when none failed), with that one's reason.
+    // Blocks after a failure may have been written too: the caller drops
+    // them.
+    std::size_t writeBlocks(std::string_view bytes, const std::vector<Block>& blocks, const std::string& fileId,
+                            const std::vector<std::string>& paths, std::string& error) const;
+
 private:
     bool fits(std::string_view bytes) const;
 

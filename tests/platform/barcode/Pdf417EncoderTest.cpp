@@ -9,6 +9,8 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -80,6 +82,51 @@ TEST(Pdf417Encoder, BlocksOfTheWorstBytesDecodeToTheirBytes) {
         joined += testsupport::zxingRead("-format PDF417 -ispure -bytes", bmp);
     }
     EXPECT_TRUE(joined == data);
+}
+
+// Pictures drawn together on several threads are those drawn one by one,
+// each at its own place with its own index; a failure stops the count at the
+// first block that failed, wherever it stands.
+TEST(Pdf417Encoder, BlocksWrittenTogetherAreThoseWrittenOneByOne) {
+    platform::Pdf417Encoder encoder;
+    ASSERT_TRUE(encoder.setRows(6));
+    std::string data = randomBytes(60 * encoder.blockCapacity() / 2, 11);
+    for (std::size_t i = 0; i < data.size(); i += 9) data[i] = static_cast<char>('0' + i % 10);
+    const auto blocks = encoder.split(data);
+    ASSERT_GE(blocks.size(), 24u);
+    const auto folder = testsupport::tempFolder();
+    std::vector<std::string> alone;
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        alone.push_back((folder / ("alone" + std::to_string(i) + ".bmp")).string());
+        std::string error;
+        ASSERT_TRUE(encoder.writeBlock(std::string_view(data).substr(blocks[i].start, blocks[i].length),
+                                       static_cast<int>(i + 1), static_cast<int>(blocks.size()), "004005006", alone[i],
+                                       error))
+            << error;
+    }
+    const std::size_t last = blocks.size() - 1;
+    struct Case {
+        const char* what;
+        std::size_t failing;  // blocks.size() when none fails
+    };
+    for (const Case& c : {Case{"none fails", blocks.size()}, Case{"the first", 0}, Case{"the second", 1},
+                          Case{"one in the middle", 13}, Case{"the last", last}}) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> paths;
+        for (std::size_t i = 0; i < blocks.size(); ++i)
+            paths.push_back((folder / (i == c.failing ? "missing" : "") / ("together" + std::to_string(i) + ".bmp"))
+                                .string());
+        std::string error;
+        EXPECT_EQ(encoder.writeBlocks(data, blocks, "004005006", paths, error), c.failing);
+        EXPECT_EQ(error.empty(), c.failing == blocks.size());
+        for (std::size_t i = 0; i < c.failing; ++i) EXPECT_TRUE(slurp(paths[i]) == slurp(alone[i])) << "block " << i;
+        for (const std::string& path : paths) std::filesystem::remove(path);
+    }
+    // Fewer places than blocks: only those are written.
+    std::vector<std::string> two{(folder / "a.bmp").string(), (folder / "b.bmp").string()};
+    std::string error;
+    EXPECT_EQ(encoder.writeBlocks(data, blocks, "004005006", two, error), 2u);
+    EXPECT_TRUE(slurp(two[1]) == slurp(alone[1]));
 }
 
 TEST(Pdf417Encoder, AFailedWriteLeavesNoFile) {
