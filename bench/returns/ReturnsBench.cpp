@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -151,6 +152,10 @@ void BM_OfficialFile(benchmark::State& state)
         graves = list->lng_NumErroresGraves_Rapida();
         warnings = list->lng_NumAvisos_Rapida();
     }
+    // A copy of the file to compare the output of two builds byte for byte.
+    if (const char* keep = std::getenv("OSTRELO_BENCH_KEEP_FILE"); keep && *keep)
+        std::filesystem::copy_file(path, std::string(keep) + "." + std::to_string(state.range(0)),
+                                   std::filesystem::copy_options::overwrite_existing);
     state.counters["records"] = static_cast<double>(state.range(0));
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
     state.counters["graves"] = graves;

@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
+#include <string_view>
 #include <optional>
 #include <vector>
 
@@ -204,9 +206,10 @@ std::string strLista_ObtenerDescripcion(const std::string& p_strLista, const std
 namespace {
 
 // The last answers, for the rules that ask the same few lists about the
-// same codes record after record. An answer stands while the lists and the
-// list asked are the collections it came from, unchanged (the lists are held,
-// so that no other takes their place unseen).
+// same codes record after record (some dozens of questions when the books
+// are mixed). An answer stands while the lists and the list asked are the
+// collections it came from, unchanged (the lists are held, so that no other
+// takes their place unseen).
 struct Respuesta {
     runtime::CollectionPtr listas;
     std::uint64_t cambiosListas = 0;
@@ -215,9 +218,8 @@ struct Respuesta {
     std::string nombre, codigo;
     bool esta = false;
 };
-constexpr std::size_t kRespuestas = 8;
+constexpr std::size_t kRespuestas = 128;
 thread_local Respuesta t_respuestas[kRespuestas];
-thread_local std::size_t t_siguiente = 0;
 
 }  // namespace
 
@@ -225,15 +227,22 @@ bool booValidarElementoLista(const std::string& p_strLista, const std::string& p
 {
     const runtime::CollectionPtr& lists = books::bookServices().listas;
     if (!lists) return false;
-    for (const Respuesta& kept : t_respuestas)
-        if (kept.listas == lists && kept.cambiosListas == lists->changes() && kept.codigo == p_strCodigo &&
-            kept.nombre == p_strLista && kept.cambiosLista == kept.lista->changes())
-            return kept.esta;
+    // Each question has one place of its own, by the texts asked.
+    const std::size_t hash = std::hash<std::string_view>{}(p_strLista) * 31 + std::hash<std::string_view>{}(p_strCodigo);
+    Respuesta& slot = t_respuestas[hash % kRespuestas];
+    if (slot.listas == lists && slot.cambiosListas == lists->changes() && slot.codigo == p_strCodigo &&
+        slot.nombre == p_strLista && slot.cambiosLista == slot.lista->changes())
+        return slot.esta;
     const runtime::Collection* list = listNamed(p_strLista);
     if (!list) return false;
     const bool found = list->contains("K_" + runtime::toUpper(runtime::trim(p_strCodigo)));
-    Respuesta& slot = t_respuestas[t_siguiente++ % kRespuestas];
-    slot = {lists, lists->changes(), list, list->changes(), p_strLista, p_strCodigo, found};
+    slot.listas = lists;
+    slot.cambiosListas = lists->changes();
+    slot.lista = list;
+    slot.cambiosLista = list->changes();
+    slot.nombre = p_strLista;  // into the strings the place holds, keeping their room
+    slot.codigo = p_strCodigo;
+    slot.esta = found;
     return found;
 }
 

@@ -85,14 +85,16 @@ public:
     std::shared_ptr<clsGestorCamposControlados> objCamposControlados(const std::string& p_strObjeto,
                                                                      const runtime::Collection& p_colDatos,
                                                                      bool& p_booSinTipo);
+    // How many of the sets objCamposControlados built last each thread keeps to give again.
+    static constexpr std::size_t kCamposGuardados = 8;
+    // The rules of objCamposControlados applied anew, each field handed to the
+    // sink; false after a failure, shown as objCamposControlados shows it.
+    bool booCamposControlados(const std::string& p_strObjeto, const runtime::Collection& p_colDatos,
+                              bool& p_booSinTipo, ControlledFieldSink& p_Campos);
 
 private:
     // booCALCULAR with the used properties, or all of them (null).
     bool booCalcular(runtime::Collection& p_colDatos, bool p_booImportado, const UsedProperties* p_Usadas);
-    // The rules of objCamposControlados, each field handed to the sink; false
-    // after a failure, shown as objCamposControlados shows it.
-    bool booCamposControlados(const std::string& p_strObjeto, const runtime::Collection& p_colDatos,
-                              bool& p_booSinTipo, ControlledFieldSink& p_Campos);
     void TransformarCamposFecha(const std::string& p_strObjeto, const runtime::Collection& p_colInstancia, bool p_booAlmacen);
     bool booRecuperarDatosConexion(const std::string& p_strObjetoGenerico, bool p_booIGIC, db::Database& p_Dtb,
                                    runtime::Collection& p_colDatos, db::Recordset* p_rs);

@@ -6,6 +6,8 @@
 #include "books/clsGestorLibros.h"
 #include "runtime/Text.h"
 
+#include <array>
+
 namespace books {
 namespace {
 
@@ -149,33 +151,39 @@ std::shared_ptr<clsGestorCamposControlados> clsFactura::objCamposControlados(con
                                                                              const runtime::Collection& p_colDatos,
                                                                              bool& p_booSinTipo)
 {
-    // A set is asked for every record read: the one this thread built last
-    // is built anew in place once nobody holds it any more, or given as it
-    // stands when the record's values it depends on are those it was built
-    // from and nobody changed it since (records alike follow one another).
-    static thread_local std::shared_ptr<clsGestorCamposControlados> spare;
+    // A set is asked for every record read. Each of the last sets this thread
+    // built is given again as it stands when the record's values it depends
+    // on are those it was built from, nobody holds it and nobody changed it
+    // since: records of a few kinds follow one another, also when the books
+    // are mixed. Otherwise one of them that nobody holds is built anew in
+    // place (in turn), or a new one takes the place of one still held.
     struct Construido {
+        std::shared_ptr<clsGestorCamposControlados> set;
         detail::UltimoControl ultimo;
         std::uint64_t cambios = 0;  // the set's, as built
     };
-    static thread_local Construido built;
+    static thread_local std::array<Construido, kCamposGuardados> built;
+    static thread_local std::size_t turn = 0;
     static const char* const title = "objCamposControlados";
     detail::EntradasControl inputs;
     if (!platform::guarded(title, [&] { detail::leerEntradas(p_strObjeto, p_colDatos, inputs); })) return nullptr;
-    if (spare && spare.use_count() == 1 && built.ultimo.igual(inputs, p_booSinTipo) &&
-        built.cambios == spare->changes()) {
-        p_booSinTipo = built.ultimo.sinTipoDespues;
-        return spare;
-    }
+    for (Construido& kept : built)
+        if (kept.set && kept.set.use_count() == 1 && kept.ultimo.igual(inputs, p_booSinTipo) &&
+            kept.cambios == kept.set->changes()) {
+            p_booSinTipo = kept.ultimo.sinTipoDespues;
+            return kept.set;
+        }
+    Construido& slot = built[turn];
+    turn = (turn + 1) % built.size();
     std::shared_ptr<clsGestorCamposControlados> set;
-    if (spare && spare.use_count() == 1) {
-        set = spare;
+    if (slot.set && slot.set.use_count() == 1) {
+        set = slot.set;
         set->Vaciar();
     } else {
         set = std::make_shared<clsGestorCamposControlados>();
-        spare = set;
+        slot.set = set;
     }
-    built.ultimo.valido = false;
+    slot.ultimo.valido = false;
     struct IntoSet final : ControlledFieldSink {
         clsGestorCamposControlados& set;
         explicit IntoSet(clsGestorCamposControlados& s) : set(s) {}
@@ -186,8 +194,8 @@ std::shared_ptr<clsGestorCamposControlados> clsFactura::objCamposControlados(con
     } into(*set);
     const bool before = p_booSinTipo;
     if (!platform::guarded(title, [&] { detail::aplicarReglas(inputs, p_booSinTipo, into); })) return nullptr;
-    built.ultimo.recordar(std::move(inputs), before, p_booSinTipo);
-    built.cambios = set->changes();
+    slot.ultimo.recordar(std::move(inputs), before, p_booSinTipo);
+    slot.cambios = set->changes();
     return set;
 }
 

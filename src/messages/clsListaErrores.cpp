@@ -5,6 +5,8 @@
 #include "runtime/Text.h"
 #include "messages/ErrorListSupport.h"
 #include "messages/MessagesSupport.h"
+#include "messages/clsDefError.h"
+#include "messages/clsDefObjeto.h"
 #include "messages/clsGestorErrores.h"
 #include "messages/clsPropiedadesError.h"
 #include "messages/clsRegError.h"
@@ -81,15 +83,23 @@ bool clsListaErrores::booAgregarError(ErrorFinding& p_hallazgo)
 
         // The catalogue shows its own message for what it does not define.
         const clsGestorErrores& manager = gestor();
-        std::shared_ptr<clsDefError> definition;
-        if (!platform::guarded("Existe Error", [&] { return (definition = manager.objDefError(h.lngCodigo)) != nullptr; }))
-            return;
-        std::shared_ptr<clsDefObjeto> object;
-        if (!platform::guarded("Existe Objeto", [&] { return (object = manager.objDefObjeto(h.strObjeto)) != nullptr; }))
-            return;
-        if (!manager.booCampoGenerico(h.strCampo) &&
-            !platform::guarded("Existe Campo", [&] { return object->objCampo(h.strCampo) != nullptr; }))
-            return;
+        std::shared_ptr<clsDefError> definition = definicionConocida(h.lngCodigo);
+        if (!definition) {
+            if (!platform::guarded("Existe Error",
+                                   [&] { return (definition = manager.objDefError(h.lngCodigo)) != nullptr; }))
+                return;
+            recordarDefinicion(h.lngCodigo, definition);
+        }
+        std::shared_ptr<clsDefObjeto> object = campoConocido(h.strObjeto, h.strCampo);
+        if (!object) {
+            if (!platform::guarded("Existe Objeto",
+                                   [&] { return (object = manager.objDefObjeto(h.strObjeto)) != nullptr; }))
+                return;
+            if (!manager.booCampoGenerico(h.strCampo) &&
+                !platform::guarded("Existe Campo", [&] { return object->objCampo(h.strCampo) != nullptr; }))
+                return;
+            recordarCampo(h.strObjeto, h.strCampo, object);
+        }
         if (!h.strCampoAdicional.empty() &&
             !platform::guarded("Existe Campo", [&] { return object->objCampo(h.strCampoAdicional) != nullptr; }))
             return;
@@ -127,6 +137,51 @@ bool clsListaErrores::booAgregarError(ErrorFinding& p_hallazgo)
         result = true;
     });
     return result;
+}
+
+std::shared_ptr<clsDefError> clsListaErrores::definicionConocida(std::int32_t p_lngCodigo) const
+{
+    for (const CodigoConocido& kept : m_codigos)
+        if (kept.definicion && kept.codigo == p_lngCodigo && kept.gestor == m_objGestorErrores &&
+            kept.errores == m_objGestorErrores->colErrores() && kept.cambios == kept.errores->changes())
+            return kept.definicion;
+    return nullptr;
+}
+
+void clsListaErrores::recordarDefinicion(std::int32_t p_lngCodigo, const std::shared_ptr<clsDefError>& p_definicion)
+{
+    const runtime::CollectionPtr& errors = m_objGestorErrores->colErrores();
+    if (!errors) return;
+    CodigoConocido& slot = m_codigos[m_turnoCodigo++ % kConocidos];
+    slot = {m_objGestorErrores, errors, errors->changes(), p_lngCodigo, p_definicion};
+}
+
+std::shared_ptr<clsDefObjeto> clsListaErrores::campoConocido(const std::string& p_strObjeto,
+                                                             const std::string& p_strCampo) const
+{
+    for (const CampoConocido& kept : m_campos)
+        if (kept.definicion && kept.gestor == m_objGestorErrores && kept.campo == p_strCampo &&
+            kept.objeto == p_strObjeto && kept.objetos == m_objGestorErrores->colObjetos() &&
+            kept.cambiosObjetos == kept.objetos->changes() && kept.campos == kept.definicion->colCampos &&
+            (!kept.campos || kept.cambiosCampos == kept.campos->changes()))
+            return kept.definicion;
+    return nullptr;
+}
+
+void clsListaErrores::recordarCampo(const std::string& p_strObjeto, const std::string& p_strCampo,
+                                    const std::shared_ptr<clsDefObjeto>& p_objeto)
+{
+    const runtime::CollectionPtr& objects = m_objGestorErrores->colObjetos();
+    if (!objects || !p_objeto) return;
+    CampoConocido& slot = m_campos[m_turnoCampo++ % kConocidos];
+    slot.gestor = m_objGestorErrores;
+    slot.objetos = objects;
+    slot.cambiosObjetos = objects->changes();
+    slot.campos = p_objeto->colCampos;
+    slot.cambiosCampos = slot.campos ? slot.campos->changes() : 0;
+    slot.objeto = p_strObjeto;
+    slot.campo = p_strCampo;
+    slot.definicion = p_objeto;
 }
 
 std::shared_ptr<clsRegError> clsListaErrores::objCrearRegError(ErrorFinding& p_hallazgo)

@@ -6,6 +6,7 @@
 // then field order with the pseudo-fields last, then error order.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -14,6 +15,8 @@
 #include "runtime/Object.h"
 
 class clsGestorErrores;
+class clsDefError;
+class clsDefObjeto;
 class clsRegError;
 class clsCampoRegError;
 class clsPropiedadesError;
@@ -144,6 +147,14 @@ private:
     // The entry's code has exactly the kind, looked up through the manager.
     bool isOfKind(const clsGestorErrores& p_manager, const clsRegError& p_registro, const std::string& p_strTipo);
     const clsGestorErrores& gestor() const;
+    // The catalogue's answers for the last few codes and object-field pairs
+    // registered, while the manager and the collections they came from
+    // (held, so that no other takes their place unseen) stand unchanged.
+    std::shared_ptr<clsDefError> definicionConocida(std::int32_t p_lngCodigo) const;
+    void recordarDefinicion(std::int32_t p_lngCodigo, const std::shared_ptr<clsDefError>& p_definicion);
+    std::shared_ptr<clsDefObjeto> campoConocido(const std::string& p_strObjeto, const std::string& p_strCampo) const;
+    void recordarCampo(const std::string& p_strObjeto, const std::string& p_strCampo,
+                       const std::shared_ptr<clsDefObjeto>& p_objeto);
 
     runtime::CollectionPtr m_colErrores = runtime::Collection::create();
     runtime::CollectionPtr m_colIdentificadores = runtime::Collection::create();
@@ -156,4 +167,23 @@ private:
     std::int32_t m_lngNoMostrados = 0;
     bool m_booDemasiadosGraves = false;
     bool m_booDemasiadosAvisos = false;
+
+    struct CodigoConocido {
+        std::shared_ptr<clsGestorErrores> gestor;
+        runtime::CollectionPtr errores;
+        std::uint64_t cambios = 0;
+        std::int32_t codigo = 0;
+        std::shared_ptr<clsDefError> definicion;
+    };
+    struct CampoConocido {
+        std::shared_ptr<clsGestorErrores> gestor;
+        runtime::CollectionPtr objetos, campos;
+        std::uint64_t cambiosObjetos = 0, cambiosCampos = 0;
+        std::string objeto, campo;  // normalised, as looked up
+        std::shared_ptr<clsDefObjeto> definicion;
+    };
+    static constexpr std::size_t kConocidos = 4;
+    std::array<CodigoConocido, kConocidos> m_codigos;
+    std::array<CampoConocido, kConocidos> m_campos;
+    std::size_t m_turnoCodigo = 0, m_turnoCampo = 0;
 };

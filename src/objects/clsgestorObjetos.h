@@ -211,9 +211,9 @@ private:
     // place of the row (where an instance made from the definition holds the
     // value) and the hash of the name as instance keys are hashed. Anything
     // out of the ordinary is not kept and goes the checked way, with its boxes.
-    struct PropiedadConocida {
-        std::string objeto;
-        std::string propiedad;
+    // What every read asks comes first, in one cache line of its own: a
+    // record reads a few score properties, whose entries are seldom all at hand.
+    struct alignas(64) PropiedadConocida {
         std::size_t hashObjeto = 0;
         std::size_t hashPropiedad = 0;
         const clsDefinicionObjeto* definicion = nullptr;
@@ -221,10 +221,12 @@ private:
         std::uint64_t cambiosFilas = 0;
         const runtime::Collection* fila = nullptr;  // the property's row
         std::uint64_t cambiosFila = 0;
-        std::string tipoMemoria;  // as strTipoMemoria gives it
-        char tipo = 0;            // 'L', 'C', 'B', 'S', or 0 for another memory type
         std::int32_t posicion = 0;
+        char tipo = 0;  // 'L', 'C', 'B', 'S', or 0 for another memory type
         bool usada = false;
+        std::string objeto;
+        std::string propiedad;
+        std::string tipoMemoria;  // as strTipoMemoria gives it
     };
     const PropiedadConocida* conocida(std::string_view p_strObjeto, std::string_view p_strPropiedad) const;
     const PropiedadConocida* conocida(std::string_view p_strObjeto, std::string_view p_strPropiedad,

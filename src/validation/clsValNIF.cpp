@@ -7,6 +7,9 @@
 
 #include "runtime/Text.h"
 
+#include <array>
+#include <cstdint>
+
 #ifndef OSTRELO_VERSION_REVISION
 #define OSTRELO_VERSION_REVISION 0
 #endif
@@ -23,6 +26,21 @@ constexpr std::string_view NifLetters = "TRWAGMYFPDXBNJZSQVHLCKE";
 constexpr std::string_view CifLetters = "JABCDEFGHI";
 constexpr std::string_view TestPrefix = "QZRA";
 
+// Each byte's position in a list of letters, -1 when absent: every
+// identifier checked asks it several times.
+using Positions = std::array<std::int8_t, 256>;
+constexpr Positions positionsIn(std::string_view letters)
+{
+    Positions table{};
+    table.fill(-1);
+    for (std::size_t i = 0; i < letters.size(); ++i)
+        table[static_cast<unsigned char>(letters[i])] = static_cast<std::int8_t>(i);
+    return table;
+}
+constexpr Positions NaturalPositions = positionsIn(NaturalLetters);
+constexpr Positions LegalPositions = positionsIn(LegalLetters);
+constexpr int positionOf(const Positions& table, char letter) { return table[static_cast<unsigned char>(letter)]; }
+
 }  // namespace
 
 clsValNIF::clsValNIF() : clsValNIF(buildRevision()) {}
@@ -38,12 +56,12 @@ bool clsValNIF::testIdentifier() const
 
 bool clsValNIF::naturalKind(char letter) const
 {
-    return booPF() && m_kindPosition == static_cast<int>(NaturalLetters.find(letter));
+    return booPF() && m_kindPosition == positionOf(NaturalPositions, letter);
 }
 
 bool clsValNIF::legalKind(char letter) const
 {
-    return booPJ() && m_kindPosition == static_cast<int>(LegalLetters.find(letter));
+    return booPJ() && m_kindPosition == positionOf(LegalPositions, letter);
 }
 
 std::string clsValNIF::strLetra_Control() const
@@ -171,9 +189,9 @@ bool clsValNIF::AnalizarComoNif()
                 }
                 kindLetter = runtime::isDigit(first) ? '0' : first;
             }
-            const std::size_t position = NaturalLetters.find(kindLetter);
-            if (position == std::string_view::npos) return refuse(4);
-            m_kindPosition = static_cast<int>(position);
+            const int position = positionOf(NaturalPositions, kindLetter);
+            if (position < 0) return refuse(4);
+            m_kindPosition = position;
 
             for (std::size_t i = 1; i <= 7; ++i)
                 if (!runtime::isDigit(v[i])) return refuse(5);
@@ -205,9 +223,9 @@ bool clsValNIF::AnalizarComoCif()
             if (length >= 10) return refuse(1);
             if (length < 9) return refuse(2);
             if (runtime::isDigit(v[0])) return refuse(3);
-            const std::size_t position = LegalLetters.find(v[0]);
-            if (position == std::string_view::npos) return refuse(4);
-            m_kindPosition = static_cast<int>(position);
+            const int position = positionOf(LegalPositions, v[0]);
+            if (position < 0) return refuse(4);
+            m_kindPosition = position;
             if (testIdentifier()) return true;
 
             for (std::size_t i = 1; i <= 7; ++i)
@@ -240,8 +258,9 @@ bool clsValNIF::Validar(Kind kind)
         [&] {
             if (!m_state.booValor_Iniciado() || !m_state.booFormato_Correcto()) return false;
             const std::string& v = m_state.strValor();
-            const std::string_view check = runtime::rightChars(v, 1);
-            const auto equals = [&](char c) { return c != 0 && check.size() == 1 && check[0] == c; };
+            // The control characters are plain ASCII, so the last character
+            // is one when the last byte is.
+            const auto equals = [&](char c) { return c != 0 && !v.empty() && v.back() == c; };
             bool correct = false;
             if ((kind == Kind::Automatic || kind == Kind::Nif) && m_booPF) {
                 if (equals(m_letraControl) || testIdentifier()) correct = true;

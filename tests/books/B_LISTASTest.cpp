@@ -4,8 +4,13 @@
 #include "books/B_LISTAS.h"
 #include "data/clsInterfazAlmacDAO36.h"
 #include "platform/db/Database.h"
+#include "runtime/Text.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -115,6 +120,55 @@ TEST_F(CodeLists, MembershipFollowsTheListsAsTheyChange)
     EXPECT_FALSE(B_LISTAS::booValidarElementoLista("LISTA_LIBROS", "E"));
     ASSERT_TRUE(lists.remove("LISTA_LIBROS"));
     EXPECT_FALSE(B_LISTAS::booValidarElementoLista("LISTA_LIBROS", "Q"));
+}
+
+// The kept answers against each list asked directly, for more questions than
+// places kept, so that questions share places and push one another out;
+// asked again in other orders, as records of mixed books ask them.
+TEST_F(CodeLists, KeptAnswersAreTheListsOwn)
+{
+    const runtime::Collection& lists = *books::bookServices().listas;
+    const char* names[] = {"LISTA_LIBROS", "LISTA_PROVINCIAS", "LISTA_OPERACION_EXPEDIDAS",
+                           "LISTA_OPERACION_RECIBIDAS", "LISTA_RELACION_COD_PAIS", " lista_libros "};
+    std::vector<std::pair<std::string, std::string>> questions;
+    for (const char* name : names) {
+        const runtime::Collection& list = *lists.find(runtime::trim(name))->collectionPtr();
+        int taken = 0;
+        for (const runtime::Variant& element : list) {
+            if (taken++ == 30) break;
+            std::string code;
+            element.collectionPtr()->find("CODIGO")->toString(code);
+            // The code itself, in small letters and padded (both found), and codes that are not there.
+            for (const std::string& asked : {std::string(code), runtime::toLower(code), " " + code + " ", code + "9", "0" + code})
+                questions.emplace_back(name, asked);
+        }
+    }
+    questions.emplace_back("LISTA_NADA", "A");
+    questions.emplace_back("", "");
+    ASSERT_GT(questions.size(), 300u);
+    const auto direct = [&](const std::string& name, const std::string& code) {
+        const runtime::Variant* list = lists.find(runtime::trim(name));
+        return list && list->collectionPtr()->contains("K_" + runtime::toUpper(runtime::trim(code)));
+    };
+    std::vector<std::size_t> order(questions.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    int found = 0;
+    for (int round = 0; round < 4; ++round) {
+        for (std::size_t i : order) {
+            const auto& [name, code] = questions[i];
+            const bool expected = direct(name, code);
+            found += expected;
+            ASSERT_EQ(B_LISTAS::booValidarElementoLista(name, code), expected) << round << " '" << name << "' '" << code << "'";
+        }
+        // Forward, backward, then every seventh and every other in turn.
+        std::reverse(order.begin(), order.end());
+        if (round == 1)
+            for (std::size_t i = 0; i < order.size(); ++i) order[i] = (i * 7) % order.size();
+        if (round == 2) std::stable_partition(order.begin(), order.end(), [](std::size_t i) { return i % 2 == 0; });
+    }
+    // Both answers were asked for.
+    EXPECT_GT(found, 0);
+    EXPECT_LT(found, static_cast<int>(4 * questions.size()));
 }
 
 TEST(B_LISTAS, OperationKeyListOfABookComparesExactly)

@@ -6,6 +6,9 @@
 #include "books/clsGestorCamposControlados.h"
 #include "books/clsGestorLibros.h"
 
+#include <string>
+#include <vector>
+
 namespace {
 
 using bookstest::cur;
@@ -256,6 +259,87 @@ TEST_F(CamposControlados, OtherFieldsFollowKeysAndIdentification)
         const auto rec = books::clsFactura().objCamposControlados("LF_REC", *data, flag);
         EXPECT_EQ(rec->booCampoCalculado("LF_REC", "REC_CUOTA_DEDUCIBLE"), std::string(manual) != "S" && std::string(manual) != "X")
             << manual;
+    }
+    EXPECT_TRUE(testsupport::ui().boxes().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The fields as the rules hand them, in order.
+struct RecordedFields final : books::ControlledFieldSink {
+    struct Field {
+        int place;
+        bool calculated;
+        std::int32_t code;
+    };
+    std::vector<Field> fields;
+    void add(int place, bool calculated, std::int32_t code) override { fields.push_back({place, calculated, code}); }
+};
+
+// Sets given again for records alike, also among records of mixed books and
+// kinds, answer as the rules applied anew to each record.
+TEST_F(CamposControlados, KeptSetsAnswerAsTheRulesAppliedAnew)
+{
+    struct Kind {
+        const char* letter;
+        const char* key;
+        const char* base;
+        const char* rate;
+        const char* quota;
+        std::int32_t clave;
+        const char* nif;
+        const char* manual;
+    } kinds[] = {
+        {"E", "", "100", "21", "21", 1, "12345678Z", ""},   {"R", "", "100", "21", "21", 1, "12345678Z", "X"},
+        {"E", "B", "100", "0", "21", 1, "", ""},            {"I", "J", "100", "0", "21", 1, "12345678Z", ""},
+        {"R", "D", "0", "21", "21", 1, "12345678Z", "S"},  {"U", "5", "100", "21", "21", 2, "", ""},
+        {"E", "S", "100", "21", "21", 1, "12345678Z", ""},  {"R", "Q", "100", "21", "21", 1, "12345678Z", ""},
+        {"E", "", "100", "0", "21", 1, "12345678Z", ""},    {"F", "B", "100", "7", "7", 1, "", ""},
+        {"J", "W", "100", "0", "0", 3, "", ""},             {"R", "", "100", "21", "21", 1, "12345678Z", "N"},
+        {"E", "A", "100", "21", "21", 1, "", ""},           {"S", "T", "0", "0", "0", 1, "12345678Z", ""},
+    };
+    const std::size_t count = std::size(kinds);
+    // First fewer kinds than sets kept, then more, in another order; each
+    // kind met again and again, now and then with a set still held or asked
+    // with the flag set.
+    static_assert(std::size(kinds) > books::clsFactura::kCamposGuardados);
+    std::shared_ptr<clsGestorCamposControlados> held;
+    for (std::size_t round = 0; round < 6 * count; ++round) {
+        const Kind& k = kinds[round < 2 * count ? round % 7 : round * 5 % count];
+        const auto data = record(k.letter, 1);
+        set(*data, "LF_COM", "COM_CLAVE_OPERACION", runtime::Variant(k.key));
+        set(*data, "LF_COM", "COM_CLAVE_ID", runtime::Variant::makeLong(k.clave));
+        set(*data, "LF_COM", "COM_NIF", runtime::Variant(k.nif));
+        set(*data, "LF_COM", "COM_BASE_IMPONIBLE", runtime::Variant(cur(k.base)));
+        set(*data, "LF_COM", "COM_TIPO_IMPOSITIVO", runtime::Variant(cur(k.rate)));
+        set(*data, "LF_COM", "COM_CUOTA_IMPUESTO", runtime::Variant(cur(k.quota)));
+        if (std::string(k.letter) == "R")
+            set(*data, "LF_REC", "REC_CUOTA_DEDUCIBLE_MANUAL", runtime::Variant(k.manual));
+        std::string object;
+        bool igic = false;
+        books::clsGestorLibros().booObtenerDatosTipoLibro(k.letter, object, igic);
+        const bool flagBefore = round % 5 == 4;
+        bool keptFlag = flagBefore, freshFlag = flagBefore;
+        const auto kept = books::clsFactura().objCamposControlados(object, *data, keptFlag);
+        RecordedFields fresh;
+        ASSERT_TRUE(books::clsFactura().booCamposControlados(object, *data, freshFlag, fresh));
+        const std::string what = "round " + std::to_string(round) + ": " + k.letter + " '" + k.key + "'";
+        ASSERT_NE(kept, nullptr) << what;
+        EXPECT_EQ(keptFlag, freshFlag) << what;
+        ASSERT_EQ(kept->lngNumCamposControlados(), static_cast<std::int32_t>(fresh.fields.size())) << what;
+        for (std::size_t i = 0; i < fresh.fields.size(); ++i) {
+            const auto& field = fresh.fields[i];
+            const auto& names = books::camposControlados::Conocidos[field.place];
+            const auto position = static_cast<std::int32_t>(i + 1);
+            EXPECT_EQ(kept->strObjeto(position), names.objeto) << what;
+            EXPECT_EQ(kept->strCampo(position), names.campo) << what;
+            EXPECT_EQ(kept->booCampoCalculado(names.objeto, names.campo), field.calculated) << what << " " << names.campo;
+            EXPECT_EQ(kept->lngCodigoCalculo(names.objeto, names.campo), field.code) << what << " " << names.campo;
+        }
+        if (round % 7 == 3) held = kept;
+        else if (round % 7 == 5) held.reset();
     }
     EXPECT_TRUE(testsupport::ui().boxes().empty());
 }

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "MessagesFixture.h"
+#include "messages/clsDefObjeto.h"
 #include "messages/clsGestorErrores.h"
 #include "messages/clsPropiedadesError.h"
 #include "messages/clsRegError.h"
@@ -72,6 +75,71 @@ TEST_F(ListTest, NormalisesWhatItStores)
     EXPECT_EQ(entry->objCampoAdicional->strValor, "X");
     EXPECT_EQ(list->objRegistro(1)->objCampo->strValor, "ABC");
     expectNoBoxes();
+}
+
+// A list keeps the catalogue's answers for the findings it registered last;
+// a list made anew looks everything up. Both must answer alike as the
+// catalogue loses and regains codes, objects and fields, or is replaced,
+// each finding asked twice so that the second meets the kept answer.
+TEST_F(ListTest, KeptCatalogueAnswersFollowTheCatalogue)
+{
+    struct Finding {
+        std::int32_t code;
+        const char* object;
+        const char* field;
+    } findings[] = {{kGrave10, "DECLARANTE", "NIF"}, {kGrave20, "declarante", " nif"}, {kAviso30, "FACTURA", "IMPORTE"},
+                    {kMensaje, "FACTURA", "FECHA"},  {kGrave20, "FACTURA", "NIF"},       {kAviso40, "VACIO", "$AVISO"},
+                    {77, "DECLARANTE", "NIF"},       {kGrave10b, "NADA", "NIF"},         {kGrave10, "DECLARANTE", "NOMBRE"}};
+    runtime::Collection& errors = *manager->colErrores();
+    runtime::Collection& objects = *manager->colObjetos();
+    const runtime::Variant code2 = *errors.find("2");
+    const runtime::Variant invoice = *objects.find("FACTURA");
+    runtime::Collection& declarantFields = *objects.find("DECLARANTE")->objectAs<clsDefObjeto>()->colCampos;
+    const runtime::Variant nif = *declarantFields.find("NIF");
+    const runtime::CollectionPtr allErrors = manager->colErrores();
+    const std::shared_ptr<clsGestorErrores> other = messagestest::loadedManager();
+    const std::function<void()> changes[] = {
+        [] {},
+        [&] { ASSERT_TRUE(errors.remove("2")); },
+        [&] { ASSERT_TRUE(errors.add(code2, "2")); },
+        [&] { ASSERT_TRUE(declarantFields.remove("NIF")); },
+        [&] { ASSERT_TRUE(declarantFields.add(nif, "NIF")); },
+        [&] { ASSERT_TRUE(objects.remove("FACTURA")); },
+        [&] { ASSERT_TRUE(objects.add(invoice, "FACTURA")); },
+        // Another catalogue of codes without code 1, then the first again.
+        [&] {
+            runtime::CollectionPtr fewer = allErrors->clone();
+            ASSERT_TRUE(fewer->remove("1"));
+            manager->colErrores(fewer);
+        },
+        [&] { manager->colErrores(allErrors); },
+        // The list bound to another manager, and then a field of the first gone.
+        [&] { list->objGestorErrores(other); },
+        [&] { ASSERT_TRUE(declarantFields.remove("NIF")); },
+        [&] { list->objGestorErrores(manager); },
+        [&] { ASSERT_TRUE(declarantFields.add(nif, "NIF")); },
+    };
+    const auto compare = [&](const Finding& f, int stage) {
+        answerOk(2);
+        const auto fresh = list->objGestorErrores()->objCrearListaErrores();
+        const bool expected = fresh->booAgregarError(f.code, f.object, 1, f.field);
+        EXPECT_EQ(list->booAgregarError(f.code, f.object, 1, f.field), expected)
+            << stage << " " << f.code << " " << f.object << " " << f.field;
+        EXPECT_EQ(testsupport::ui().boxes().size() % 2, 0u) << stage << " " << f.code << " " << f.field;
+        testsupport::ui().clear();
+    };
+    // Each finding is registered just before each change and again after it,
+    // then all of them (more than a list keeps answers for).
+    for (const Finding& asked : findings) {
+        int stage = 0;
+        for (const auto& change : changes) {
+            compare(asked, stage);
+            change();
+            ++stage;
+            compare(asked, stage);
+            for (const Finding& f : findings) compare(f, stage);
+        }
+    }
 }
 
 TEST_F(ListTest, LimitsKeepTheFirstOfEachKind)

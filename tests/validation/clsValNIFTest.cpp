@@ -321,3 +321,50 @@ TEST(clsValNIF, GeneratedCifTableAcceptsOnlyTheControlOfItsKind)
         }
     }
 }
+
+// Every first character, in capitals and small letters, before seven digits
+// and every last character, against the published rules: digits and K, L, M,
+// T, X, Y and Z are natural persons checked by the letter table, the legal
+// entities' letters take the control digit or the control letter of their
+// kind, and any other first character has no kind and is refused. A last
+// character of two bytes is never a control character.
+TEST(clsValNIF, EveryFirstCharacterGivesItsKindAndItsCheck)
+{
+    const std::string natural = "0123456789KLMTXYZ";
+    const std::string digitKinds = "ABCDEFGHJUV";
+    const std::string letterKinds = "NPQRSW";
+    const std::string cifLetters = "JABCDEFGHI";
+    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
+    std::vector<std::string> firsts, lasts;
+    for (char c = ' '; c <= '~'; ++c) firsts.emplace_back(1, c);
+    firsts.emplace_back("\xC3\xB1");  // ñ
+    for (const char c : std::string("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz-")) lasts.emplace_back(1, c);
+    lasts.emplace_back("\xC3\x91");  // Ñ
+    std::mt19937 random(20141231);
+    for (const std::string& first : firsts) {
+        if (first == " ") continue;  // trimmed away: too short
+        const std::string digits = sevenDigits(random);
+        const char u = first.size() == 1 ? upper(first[0]) : '\0';
+        const bool person = u != '\0' && natural.find(u) != std::string::npos;
+        const bool entity = u != '\0' && (digitKinds + letterKinds).find(u) != std::string::npos;
+        char right = 0;
+        if (person) {
+            const long lead = u >= '0' && u <= '9' ? u - '0' : (u == 'Y' ? 1 : (u == 'Z' ? 2 : 0));
+            right = nifLetter(lead * 10000000 + std::stol(digits));
+        } else if (entity) {
+            const int control = cifControl(digits);
+            right = digitKinds.find(u) != std::string::npos ? static_cast<char>('0' + control)
+                                                             : cifLetters[static_cast<std::size_t>(control)];
+        }
+        for (const std::string& last : lasts) {
+            const std::string value = first + digits + last;
+            clsValNIF nif(0);
+            nif.strValor(value);
+            const bool expected = right != 0 && last.size() == 1 && upper(last[0]) == right;
+            EXPECT_EQ(nif.booVal_Correcto(), expected) << value;
+            EXPECT_EQ(nif.booFmt_Correcto(), person || entity) << value;
+            EXPECT_EQ(nif.booPF(), person) << value;
+            EXPECT_EQ(nif.booPJ(), entity) << value;
+        }
+    }
+}
