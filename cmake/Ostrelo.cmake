@@ -22,7 +22,7 @@ endif()
 
 # Debug information of the sanitizer and fuzz trees: their reports need only
 # the line tables (file:line of every frame, inlined ones included), and full
-# information costs every compile and link and doubles the trees on disk.
+# information costs every compile and link, and disk.
 # -DOSTRELO_CHECK_DEBUG_INFO=-g gives a debugger its variables back.
 set(OSTRELO_CHECK_DEBUG_INFO "-g1" CACHE STRING
     "Debug information of the sanitizer and fuzz trees (-g1: line tables)")
@@ -88,20 +88,21 @@ find_package(SQLite3 REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 find_package(Threads REQUIRED)
-find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets PrintSupport Test)
+find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets PrintSupport)
 include(GoogleTest)
 include(OstreloLayers)
 
 # Precompiled headers: the Qt Widgets and GoogleTest headers alone cost a ui
 # or test batch about half its compile, the standard library a second. Once
 # every folder is read, each C++ target gets the headers of what it links
-# (standard library; GoogleTest and GoogleMock; Qt Widgets),
+# (the standard library always, GoogleTest with GoogleMock, Qt Widgets),
 # compiled once by a small target of that set and reused (REUSE_FROM) by all
 # the targets of the same set, which share its flags. A target whose flags
 # differ (a module, hidden visibility) compiles without. With gcc's
 # -Winvalid-pch and -Werror a reused header that does not fit is an error,
 # never a silent difference. Qt Test stays out: it defines each target's own
-# folders, which no shared header can match.
+# folders, which no shared header can match. The headers only come first;
+# every source still includes what it uses.
 option(OSTRELO_PCH "Precompile the standard, GoogleTest and Qt headers" ON)
 set(OSTRELO_PCH_STD <algorithm> <cstdint> <cstdio> <filesystem> <fstream> <functional>
     <map> <memory> <optional> <sstream> <string> <string_view> <unordered_map> <vector>)
