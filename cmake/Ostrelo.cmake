@@ -65,15 +65,28 @@ if(OSTRELO_HAVE_LLD)
   add_link_options(-fuse-ld=lld)
 endif()
 
-# ccache fronts every compile. The precompiled headers below need it told
-# that they may be used (pch_defines, time_macros) and that a header written a
+# Precompiled headers (see ostrelo_precompile_headers below), by default in
+# the trees of ./test only: at -O2 they can shift gcc's inlining and so its
+# warnings, and the program and the benchmarks are built as they always were.
+if(OSTRELO_SANITIZE OR OSTRELO_FUZZ)
+  set(pch_default ON)
+else()
+  set(pch_default OFF)
+endif()
+option(OSTRELO_PCH "Precompile the standard, GoogleTest and Qt headers" ${pch_default})
+
+# ccache fronts every compile. With precompiled headers it must be told that
+# they may be used (pch_defines, time_macros) and that a header written a
 # moment ago, as a .gch is just before its users compile, may be trusted
 # (include_file_mtime, include_file_ctime); set here, not in the user's
 # ccache.conf, so that a fresh machine hits its cache from the first rebuild.
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
-  set(launcher env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-      ${CCACHE_PROGRAM})
+  set(launcher ${CCACHE_PROGRAM})
+  if(OSTRELO_PCH)
+    set(launcher env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+        ${CCACHE_PROGRAM})
+  endif()
   set(CMAKE_CXX_COMPILER_LAUNCHER ${launcher})
   set(CMAKE_C_COMPILER_LAUNCHER ${launcher})
 endif()
@@ -103,7 +116,6 @@ include(OstreloLayers)
 # never a silent difference. Qt Test stays out: it defines each target's own
 # folders, which no shared header can match. The headers only come first;
 # every source still includes what it uses.
-option(OSTRELO_PCH "Precompile the standard, GoogleTest and Qt headers" ON)
 set(OSTRELO_PCH_STD <algorithm> <cstdint> <cstdio> <filesystem> <fstream> <functional>
     <map> <memory> <optional> <sstream> <string> <string_view> <unordered_map> <vector>)
 # GoogleMock's header goes with GoogleTest's: it brings no flags of its own.
