@@ -20,6 +20,16 @@ if(OSTRELO_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Debug information of the sanitizer and fuzz trees: their reports need only
+# the line tables (file:line of every frame, inlined ones included), and full
+# information costs every compile and link, and disk.
+# -DOSTRELO_CHECK_DEBUG_INFO=-g gives a debugger its variables back.
+set(OSTRELO_CHECK_DEBUG_INFO "-g1" CACHE STRING
+    "Debug information of the sanitizer and fuzz trees (-g1: line tables)")
+if(OSTRELO_SANITIZE AND OSTRELO_CHECK_DEBUG_INFO)
+  add_compile_options(${OSTRELO_CHECK_DEBUG_INFO})
+endif()
+
 # Unity builds: every target made after this point (libraries, tests,
 # benchmarks, fuzz programs, in any folder) compiles its sources in batches of
 # OSTRELO_UNITY_BATCH files, so that the standard, Qt and GoogleTest headers
@@ -55,10 +65,30 @@ if(OSTRELO_HAVE_LLD)
   add_link_options(-fuse-ld=lld)
 endif()
 
+# Precompiled headers (see ostrelo_precompile_headers below), by default in
+# the trees of ./test only: at -O2 they can shift gcc's inlining and so its
+# warnings, and the program and the benchmarks are built as they always were.
+if(OSTRELO_SANITIZE OR OSTRELO_FUZZ)
+  set(pch_default ON)
+else()
+  set(pch_default OFF)
+endif()
+option(OSTRELO_PCH "Precompile the standard, GoogleTest and Qt headers" ${pch_default})
+
+# ccache fronts every compile. With precompiled headers it must be told that
+# they may be used (pch_defines, time_macros) and that a header written a
+# moment ago, as a .gch is just before its users compile, may be trusted
+# (include_file_mtime, include_file_ctime); set here, not in the user's
+# ccache.conf, so that a fresh machine hits its cache from the first rebuild.
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
-  set(CMAKE_C_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+  set(launcher ${CCACHE_PROGRAM})
+  if(OSTRELO_PCH)
+    set(launcher env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+        ${CCACHE_PROGRAM})
+  endif()
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${launcher})
+  set(CMAKE_C_COMPILER_LAUNCHER ${launcher})
 endif()
 
 # The program folder of the build tree: executables, reference and template
@@ -74,6 +104,150 @@ find_package(Threads REQUIRED)
 find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets PrintSupport)
 include(GoogleTest)
 include(OstreloLayers)
+
+# Precompiled headers: the Qt Widgets and GoogleTest headers alone cost a ui
+# or test batch about half its compile, the standard library a second. Once
+# every folder is read, each C++ target gets the headers of what it links
+# (the standard library always, GoogleTest with GoogleMock, Qt Widgets),
+# compiled once by a small target of that set and reused (REUSE_FROM) by all
+# the targets of the same set, which share its flags. A target whose flags
+# differ (a module, hidden visibility) compiles without. With gcc's
+# -Winvalid-pch and -Werror a reused header that does not fit is an error,
+# never a silent difference. Qt Test stays out: it defines each target's own
+# folders, which no shared header can match. The headers only come first;
+# every source still includes what it uses.
+set(OSTRELO_PCH_STD <algorithm> <cstdint> <cstdio> <filesystem> <fstream> <functional>
+    <map> <memory> <optional> <sstream> <string> <string_view> <unordered_map> <vector>)
+# GoogleMock's header goes with GoogleTest's: it brings no flags of its own.
+set(OSTRELO_PCH_GTEST <gtest/gtest.h> <gmock/gmock.h>)
+set(OSTRELO_PCH_QT_WIDGETS <QApplication> <QCheckBox> <QCloseEvent> <QComboBox> <QDialog>
+    <QEvent> <QFontMetrics> <QFrame> <QGroupBox> <QHeaderView> <QKeyEvent> <QLabel>
+    <QLineEdit> <QListWidget> <QPainter> <QPushButton> <QRadioButton> <QScreen> <QStyle>
+    <QTimer> <QToolButton> <QTreeWidget> <QWidget>)
+set(OSTRELO_PCH_GTEST_LIBS GTest::gtest GTest::gmock)
+set(OSTRELO_PCH_QT_WIDGETS_LIBS Qt6::Widgets)
+
+# _ostrelo_link_closure(<target> <out>): every target <target> links,
+# directly or through the link interfaces of what it links.
+function(_ostrelo_link_closure target out)
+  set(seen)
+  set(queue ${target})
+  while(queue)
+    list(POP_FRONT queue item)
+    if(item IN_LIST seen)
+      continue()
+    endif()
+    if(NOT TARGET ${item})
+      # An imported target of a folder's own find_package(): known by name.
+      list(APPEND seen ${item})
+      continue()
+    endif()
+    get_target_property(aliased ${item} ALIASED_TARGET)
+    if(aliased)
+      list(APPEND queue ${aliased})
+      continue()
+    endif()
+    list(APPEND seen ${item})
+    set(links)
+    if(item STREQUAL target)
+      get_target_property(links ${item} LINK_LIBRARIES)
+    endif()
+    get_target_property(interface ${item} INTERFACE_LINK_LIBRARIES)
+    foreach(lib IN LISTS links interface)
+      if(lib MATCHES "^\\$<LINK_ONLY:([^>]+)>$")
+        set(lib ${CMAKE_MATCH_1})
+      endif()
+      if(lib AND NOT lib MATCHES "-NOTFOUND$" AND NOT lib MATCHES "\\$<" AND (TARGET ${lib} OR lib MATCHES "::"))
+        list(APPEND queue ${lib})
+      endif()
+    endforeach()
+  endwhile()
+  set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+# _ostrelo_targets_below(<dir> <out>): the build-system targets of <dir> and
+# of every folder under it.
+function(_ostrelo_targets_below dir out)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subdirs)
+    _ostrelo_targets_below(${sub} more)
+    list(APPEND targets ${more})
+  endforeach()
+  set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+function(ostrelo_precompile_headers)
+  if(NOT OSTRELO_PCH)
+    return()
+  endif()
+  set(source ${CMAKE_BINARY_DIR}/ostrelo_pch/pch.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "// The precompiled headers' own target compiles only them.\n")
+  _ostrelo_targets_below(${CMAKE_SOURCE_DIR} targets)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|OBJECT_LIBRARY)$")
+      continue()
+    endif()
+    get_target_property(sources ${target} SOURCES)
+    list(FILTER sources INCLUDE REGEX "\\.(cpp|cxx|cc)$")
+    get_target_property(visibility ${target} CXX_VISIBILITY_PRESET)
+    get_target_property(pic ${target} POSITION_INDEPENDENT_CODE)
+    if(NOT pic)
+      set(pic OFF)
+    endif()
+    get_target_property(own ${target} PRECOMPILE_HEADERS)
+    get_target_property(reused ${target} PRECOMPILE_HEADERS_REUSE_FROM)
+    if(NOT sources OR visibility OR own OR reused)
+      continue()
+    endif()
+    _ostrelo_link_closure(${target} closure)
+    foreach(lib IN LISTS closure)
+      if(lib MATCHES "^Qt6?::")
+        set(pic ON)
+      elseif(TARGET ${lib})
+        get_target_property(options ${lib} INTERFACE_COMPILE_OPTIONS)
+        if("-fPIC" IN_LIST options)
+          set(pic ON)
+        endif()
+      endif()
+    endforeach()
+    set(sets)
+    foreach(set GTEST QT_WIDGETS)
+      foreach(lib IN LISTS OSTRELO_PCH_${set}_LIBS)
+        if(lib IN_LIST closure)
+          list(APPEND sets ${set})
+        endif()
+      endforeach()
+    endforeach()
+    list(REMOVE_DUPLICATES sets)
+    # Position-independent code (Qt asks it of what links it) is a flag the
+    # header must be compiled with as well.
+    set(donor ostrelo_pch_std)
+    if(pic)
+      string(APPEND donor "_pic")
+    endif()
+    foreach(set IN LISTS sets)
+      string(TOLOWER "${donor}_${set}" donor)
+    endforeach()
+    if(NOT TARGET ${donor})
+      add_library(${donor} OBJECT EXCLUDE_FROM_ALL ${source})
+      set(headers ${OSTRELO_PCH_STD})
+      foreach(set IN LISTS sets)
+        list(APPEND headers ${OSTRELO_PCH_${set}})
+        target_link_libraries(${donor} PRIVATE ${OSTRELO_PCH_${set}_LIBS})
+      endforeach()
+      set_target_properties(${donor} PROPERTIES UNITY_BUILD OFF POSITION_INDEPENDENT_CODE ${pic})
+      if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        # ccache needs the header's build time left out of a clang PCH.
+        target_compile_options(${donor} PRIVATE -Xclang -fno-pch-timestamp)
+      endif()
+      target_precompile_headers(${donor} PRIVATE ${headers})
+    endif()
+    target_precompile_headers(${target} REUSE_FROM ${donor})
+  endforeach()
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL ostrelo_precompile_headers)
 
 # Adds every immediate child folder of <dir> that has a CMakeLists.txt.
 function(ostrelo_add_children dir)

@@ -10,3 +10,7 @@ endif()
 add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
                     -fno-sanitize-recover=undefined)
 add_link_options(-fsanitize=address,undefined)
+# Line tables are all a crash report needs (see OSTRELO_CHECK_DEBUG_INFO).
+if(OSTRELO_CHECK_DEBUG_INFO)
+  add_compile_options(${OSTRELO_CHECK_DEBUG_INFO})
+endif()
