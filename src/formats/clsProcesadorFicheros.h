@@ -94,6 +94,11 @@ public:
                                           runtime::Collection& p_colModificaciones) const;
     bool booFTO_Validar_Extendida(const std::string& p_strRegistro, runtime::Collection& p_Errores,
                                   std::string& p_strFormato, bool p_booValidarNum = true) const;
+    // The format booVerificarRegistro_Extendida finds, with no name given,
+    // for a plain ASCII record in which it finds nothing; null when the
+    // record is not such or only that check can tell (it is then to be
+    // made). Nothing is shown either way.
+    const ClsFormato* cleanRecordFormat(const RecordView& p_strRegistro) const noexcept;
     bool booFTO_VerificarRegistro(const std::string& p_strRegistro, runtime::Collection& p_Errores,
                                   const std::string& p_strFormato) const;
     // Record builders: the record of exactly the format's length, or "".
