@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "formats/RecordLayout.h"
 #include "runtime/Collection.h"
@@ -169,6 +170,14 @@ private:
     runtime::CollectionPtr m_colFormatos;
     mutable RememberedFormat m_formatoConstruido;  // buildRecord's lookup
     mutable RememberedFormat m_formatoNombrado;    // namedFormat's lookup
+    // The formats of the collection in order, as cleanRecordFormat tries
+    // them, while the collection is the same and unchanged.
+    struct FormatList {
+        runtime::CollectionPtr coleccion;
+        std::uint64_t cambios = 0;
+        std::vector<const ClsFormato*> formatos;
+    };
+    mutable FormatList m_formatosEnOrden;
 };
 
 }  // namespace formats

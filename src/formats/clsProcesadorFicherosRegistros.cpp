@@ -431,9 +431,17 @@ const ClsFormato* clsProcesadorFicheros::cleanRecordFormat(const RecordView& p_s
         if (!p_strRegistro.isAscii()) return nullptr;
         // The formats in the order booFTO_Validar_Extendida tries them: the
         // first that takes the record is the one checked.
-        for (const Variant& item : *m_colFormatos) {
-            const auto* formato = dynamic_cast<const ClsFormato*>(item.objectPtr());
-            if (!formato) continue;
+        FormatList& lista = m_formatosEnOrden;
+        if (lista.coleccion != m_colFormatos || lista.cambios != m_colFormatos->changes()) {
+            lista.coleccion.reset();
+            lista.formatos.clear();
+            for (const Variant& item : *m_colFormatos)
+                if (const auto* formato = dynamic_cast<const ClsFormato*>(item.objectPtr()))
+                    lista.formatos.push_back(formato);
+            lista.coleccion = m_colFormatos;
+            lista.cambios = m_colFormatos->changes();
+        }
+        for (const ClsFormato* formato : lista.formatos) {
             switch (formato->cleanMatch(p_strRegistro)) {
             case 0: continue;
             case 1: return formato;
