@@ -126,7 +126,7 @@ ResultadoCarga CargarArbolVisor(clsVisor& p_Visor, const std::string& p_strFiche
         bool desconocido = false;   // the format taken for unknown records
         std::int32_t texto = -1;    // the description's place in the tree
         std::int32_t ultimo = -1;   // the node added last for the type
-        const Tipo* nodoPadre = nullptr;  // the parent type, once found
+        const Tipo* tipoPadre = nullptr;  // the parent type, once found
     };
     std::unordered_map<std::string, Tipo> vistos;
     auto datosTipo = [&](const std::string& tipo) -> Tipo& {
@@ -209,11 +209,11 @@ ResultadoCarga CargarArbolVisor(clsVisor& p_Visor, const std::string& p_strFiche
             }
             std::int32_t nodoPadre = -1;
             if (datos->padre != "RAIZ") {
-                if (!datos->nodoPadre) {
+                if (!datos->tipoPadre) {
                     const auto padre = vistos.find(datos->padre);
-                    if (padre != vistos.end()) datos->nodoPadre = &padre->second;
+                    if (padre != vistos.end()) datos->tipoPadre = &padre->second;
                 }
-                nodoPadre = datos->nodoPadre ? datos->nodoPadre->ultimo : -1;
+                nodoPadre = datos->tipoPadre ? datos->tipoPadre->ultimo : -1;
                 if (nodoPadre < 0)
                     throw platform::Failure(runtime::systemText("viewer.parentNodeMissing"), kElementoNoEncontrado);
             }
