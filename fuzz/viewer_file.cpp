@@ -2,11 +2,13 @@
 // in the viewer, plain or the file of an online-filing archive. Its lines
 // (cut when overlong) and their "<SUBREG" records are read into the tree
 // against the official formats and record types, and listed; every node
-// must point into the file, after its parent, and a record read again at a
-// node's position must be the line that made it.
+// must point into the file, after its parent, sit among its parent's
+// children at its row, and the record read again at its position must be
+// the line that made it.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "FuzzSupport.h"
 #include "viewer/ArbolVisor.h"
@@ -41,6 +43,13 @@ void check(const std::string& path, bool internet)
         const viewer::NodoVisor& nodo = arbol.nodos[i];
         if (nodo.lngPosicion < 0 || nodo.lngPosicion >= length) std::abort();
         if (nodo.intPadre >= static_cast<std::int32_t>(i)) std::abort();
+        // Each node sits where its parent's children say, and its text is
+        // made from what the load kept.
+        const std::vector<std::int32_t>& hermanos = arbol.hijos(nodo.intPadre);
+        if (nodo.intFila < 0 || static_cast<std::size_t>(nodo.intFila) >= hermanos.size() ||
+            hermanos[static_cast<std::size_t>(nodo.intFila)] != static_cast<std::int32_t>(i))
+            std::abort();
+        if (arbol.strTexto(static_cast<std::int32_t>(i)).size() > 4 * viewer::kLongitudMaximaLinea) std::abort();
         std::string line;
         std::int64_t at = 0, read = 0;
         if (!lector.booSituar(nodo.lngPosicion) || !lector.booLeerLinea(line, at, read) || at != nodo.lngPosicion)

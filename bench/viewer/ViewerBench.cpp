@@ -1,7 +1,7 @@
 // An official file loaded into the viewer's tree (every line read, its
-// format found and checked, its node kept as a line position and a text),
-// beside a raw read of the same file's lines, in one run. Run one record
-// count per process to see the tree's peak memory
+// format found and checked, its node kept as a line position and its
+// naming value), beside a raw read of the same file's lines, in one run.
+// Run one record count per process to see the tree's peak memory
 // (--benchmark_filter=/1000000).
 #include <benchmark/benchmark.h>
 

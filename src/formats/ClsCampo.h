@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "formats/FormatosComun.h"
 #include "formats/TiposCampo.h"
@@ -139,6 +140,24 @@ public:
     static bool alwaysClean(const DirectField& p_Campo) noexcept;
     static std::size_t cleanFields(const DirectField* p_Campos, std::size_t p_lngCampos,
                                    const RecordView& p_strRegistro, bool p_booValidarNum) noexcept;
+    // The fields to check of a plain record laid out for one pass over it
+    // with numbers checked: the digits every NUM field without marks asks
+    // for, tested eight bytes at a time, and the other fields one by one.
+    struct CleanPass {
+        bool usable = false;      // false: only the field by field check tells
+        std::int64_t bytes = 0;   // the record must reach them all
+        struct Palabra {
+            std::uint32_t desde = 0;  // 8 bytes from this offset
+            std::uint64_t digitos = 0;  // 0xFF on each byte that must be a digit
+        };
+        std::vector<Palabra> palabras;
+        std::vector<DirectField> otros;
+    };
+    static CleanPass cleanPass(const std::vector<DirectField>& p_Campos);
+    // Every field of the pass has nothing to find, show or note in the
+    // record, numbers checked (as cleanFields over them all would say);
+    // false means only that the check is to be made.
+    static bool cleanRecord(const CleanPass& p_Pase, const RecordView& p_strRegistro) noexcept;
     std::string strExtraerValor(const RecordView& p_strRegistro, std::int16_t p_intFila) const;
     bool BooAsignarValor(std::string& p_strRegistro, const std::string& p_strValor, std::int16_t p_intFila,
                          bool p_booMostrarMensajeError, std::string& p_strMensajeError) const;

@@ -7,6 +7,8 @@
 #include "platform/Failure.h"
 #include "runtime/SystemTexts.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace formats {
@@ -324,6 +326,81 @@ std::size_t ClsCampo::cleanFields(const DirectField* p_Campos, std::size_t p_lng
     while (i < p_lngCampos && p_Campos[i].lecturaDirecta && sinHallazgos(p_Campos[i], p_strRegistro, p_booValidarNum))
         ++i;
     return i;
+}
+
+ClsCampo::CleanPass ClsCampo::cleanPass(const std::vector<DirectField>& p_Campos)
+{
+    CleanPass pase;
+    std::vector<bool> digito;  // by byte offset
+    std::vector<DirectField> numeros;
+    for (const DirectField& d : p_Campos) {
+        // Only fields read in place can be told without the usual check.
+        if (!d.lecturaDirecta) return pase;
+        const bool sinMarcas = d.prefijo.empty() && d.sufijo.empty() && d.largoPrefijo == 0 && d.largoSufijo == 0;
+        const bool enPalabras = sinMarcas && d.inicio > 0 && d.largo > 0 &&
+                                (d.clase == FieldClass::NUM || !claseComprobada(d.clase));
+        if (!enPalabras) {
+            pase.otros.push_back(d);
+            continue;
+        }
+        // A whole field is not empty, so a mandatory one is met; a NUM one
+        // is its first `longitud` characters, all digits.
+        const std::int64_t fin = std::int64_t{d.inicio} - 1 + d.largo;
+        pase.bytes = std::max(pase.bytes, fin);
+        if (d.clase != FieldClass::NUM) continue;
+        numeros.push_back(d);
+        const std::int64_t cifras = std::min<std::int64_t>(d.longitud, d.largo);
+        if (cifras <= 0) continue;
+        const auto desde = static_cast<std::size_t>(d.inicio - 1);
+        if (digito.size() < desde + static_cast<std::size_t>(cifras)) digito.resize(desde + static_cast<std::size_t>(cifras));
+        for (std::size_t i = 0; i < static_cast<std::size_t>(cifras); ++i) digito[desde + i] = true;
+    }
+    if (pase.bytes > INT32_MAX) return pase;
+    // Windows of eight bytes, each from the next digit not yet covered; the
+    // last moved back to end at the last digit, so none reads past it.
+    const std::size_t fin = digito.size();
+    if (fin < 8) {
+        // Too few bytes for a word: the numbers are checked one by one.
+        pase.otros.insert(pase.otros.end(), numeros.begin(), numeros.end());
+        pase.usable = true;
+        return pase;
+    }
+    for (std::size_t i = 0; i < fin;) {
+        if (!digito[i]) {
+            ++i;
+            continue;
+        }
+        const std::size_t desde = std::min(i, fin - 8);
+        unsigned char marca[8] = {};
+        for (std::size_t j = 0; j < 8; ++j) marca[j] = digito[desde + j] ? 0xFF : 0x00;
+        CleanPass::Palabra palabra;
+        palabra.desde = static_cast<std::uint32_t>(desde);
+        std::memcpy(&palabra.digitos, marca, 8);
+        pase.palabras.push_back(palabra);
+        i = desde + 8;
+    }
+    pase.usable = true;
+    return pase;
+}
+
+bool ClsCampo::cleanRecord(const CleanPass& p_Pase, const RecordView& p_strRegistro) noexcept
+{
+    if (!p_Pase.usable || !p_strRegistro.isAscii() || p_strRegistro.length() < p_Pase.bytes) return false;
+    const char* const bytes = p_strRegistro.text().data();
+    constexpr std::uint64_t kAltos = 0xF0F0F0F0F0F0F0F0ULL, kTres = 0x3030303030303030ULL;
+    for (const CleanPass::Palabra& palabra : p_Pase.palabras) {
+        std::uint64_t w;
+        std::memcpy(&w, bytes + palabra.desde, 8);
+        const std::uint64_t m = palabra.digitos;
+        if ((w & kAltos & m) != (kTres & m)) return false;
+        // Bytes not asked for read as '0': every byte then has a high half
+        // of 3 and adding 6 carries into none of its neighbours.
+        const std::uint64_t x = (w & m) | (kTres & ~m);
+        if (((x + 0x0606060606060606ULL) & kAltos) != kTres) return false;
+    }
+    for (const DirectField& d : p_Pase.otros)
+        if (!sinHallazgos(d, p_strRegistro, true)) return false;
+    return true;
 }
 
 }  // namespace formats

@@ -263,6 +263,7 @@ std::shared_ptr<const ClsFormato::Plan> ClsFormato::currentPlan() const
             plan->soloCampos = false;
         }
     }
+    plan->pase = ClsCampo::cleanPass(plan->comprobados);
     m_cachePlan.plan = plan;
     return plan;
 }
@@ -477,6 +478,21 @@ bool ClsFormato::booIdentificarRegistro(const RecordView& p_strRegistro) const
     return pertenece;
 }
 
+int ClsFormato::cleanMatch(const RecordView& p_strRegistro) const noexcept
+{
+    try {
+        const std::shared_ptr<const Plan> plan = currentPlan();
+        // Only a format of fields alone is identified without a failure of
+        // its own.
+        if (!plan->soloCampos) return -1;
+        for (const auto& [campo, valorTipo] : plan->definen)
+            if (!runtime::equalsTrimUpper(campo->valueView(p_strRegistro, 0), valorTipo)) return 0;
+        return ClsCampo::cleanRecord(plan->pase, p_strRegistro) ? 1 : -1;
+    } catch (...) {
+        return -1;
+    }
+}
+
 bool ClsFormato::booCargar_Maestro(const RecordView& p_strRegistro, Collection& p_Maestro,
                                    std::string_view p_strTipoMaestro) const
 {
@@ -544,6 +560,7 @@ bool ClsFormato::booVerificarRegistro(const RecordView& p_strRegistro, Collectio
     if (plan->soloCampos) {
         // A field with nothing to find is passed over; the others are checked
         // the usual way, in field order.
+        if (p_booValidarNum && ClsCampo::cleanRecord(plan->pase, p_strRegistro)) return true;
         const std::vector<DirectField>& campos = plan->comprobados;
         for (std::size_t i = 0; i < campos.size(); ++i) {
             i += ClsCampo::cleanFields(campos.data() + i, campos.size() - i, p_strRegistro, p_booValidarNum);

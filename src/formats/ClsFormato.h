@@ -79,6 +79,12 @@ public:
                               clsInformeErrores* p_objInforme, bool p_booValidarNum) const;
     void EliminarErroresTipo(const std::string& p_strRegistro, runtime::Collection& p_colModificaciones) const;
     bool booIdentificarRegistro(const RecordView& p_strRegistro) const;
+    // What booIdentificarRegistro and then booVerificarRegistro (numbers
+    // checked) say of a record, told without a failure, a message or a
+    // finding: 1 when the record is of this format and clean, 0 when it is
+    // not of this format, -1 when it is of it and not clean, or when only
+    // those two can tell.
+    int cleanMatch(const RecordView& p_strRegistro) const noexcept;
     bool booFicheroFormato(const std::string& p_strSeparador, runtime::Collection& p_Datos) const;
     // The live collection of items (ClsCampo and clsTabla), keyed by name.
     runtime::Collection& colCampos() const { return *m_colCampos; }
@@ -102,6 +108,7 @@ private:
         bool soloCampos = true;        // every item is a ClsCampo
         std::vector<DirectField> campos;
         std::vector<DirectField> comprobados;  // those of campos not always clean
+        ClsCampo::CleanPass pase;              // of comprobados
         std::int64_t longitud = 0;     // of all the fields
         std::int64_t finLectura = 0;   // the last position a field read in place takes
         // The fields that define the record type, with their values as compared.

@@ -90,6 +90,9 @@ public:
     FieldPlace() = default;
     // The text strFTO_ExtraerCampo(p_strRegistro, field, "", 0, format) gives.
     std::string read(const std::string& p_strRegistro) const;
+    // The same text for a record known to be plain ASCII, as a view into
+    // it; false when only read can tell.
+    bool readAscii(std::string_view p_strRegistro, std::string_view& p_strValor) const;
     bool found() const { return m_encontrado; }
 
 private:

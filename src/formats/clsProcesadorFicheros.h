@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "formats/RecordLayout.h"
 #include "runtime/Collection.h"
@@ -94,6 +95,11 @@ public:
                                           runtime::Collection& p_colModificaciones) const;
     bool booFTO_Validar_Extendida(const std::string& p_strRegistro, runtime::Collection& p_Errores,
                                   std::string& p_strFormato, bool p_booValidarNum = true) const;
+    // The format booVerificarRegistro_Extendida finds, with no name given,
+    // for a plain ASCII record in which it finds nothing; null when the
+    // record is not such or only that check can tell (it is then to be
+    // made). Nothing is shown either way.
+    const ClsFormato* cleanRecordFormat(const RecordView& p_strRegistro) const noexcept;
     bool booFTO_VerificarRegistro(const std::string& p_strRegistro, runtime::Collection& p_Errores,
                                   const std::string& p_strFormato) const;
     // Record builders: the record of exactly the format's length, or "".
@@ -164,6 +170,14 @@ private:
     runtime::CollectionPtr m_colFormatos;
     mutable RememberedFormat m_formatoConstruido;  // buildRecord's lookup
     mutable RememberedFormat m_formatoNombrado;    // namedFormat's lookup
+    // The formats of the collection in order, as cleanRecordFormat tries
+    // them, while the collection is the same and unchanged.
+    struct FormatList {
+        runtime::CollectionPtr coleccion;
+        std::uint64_t cambios = 0;
+        std::vector<const ClsFormato*> formatos;
+    };
+    mutable FormatList m_formatosEnOrden;
 };
 
 }  // namespace formats

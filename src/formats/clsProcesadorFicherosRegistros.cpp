@@ -305,6 +305,17 @@ std::string FieldPlace::read(const std::string& p_strRegistro) const
     return m_formatos->strFTO_ExtraerCampo(p_strRegistro, m_strCampo, std::string(), 0, m_strFormato);
 }
 
+bool FieldPlace::readAscii(std::string_view p_strRegistro, std::string_view& p_strValor) const
+{
+    if (!m_formatos || !m_encontrado || !m_taken.current(*m_formatos) || m_ultima < 0 ||
+        static_cast<std::uint64_t>(m_ultima) > p_strRegistro.size())
+        return false;
+    p_strValor = m_inicio <= 0 || m_largo <= 0
+                     ? std::string_view()
+                     : p_strRegistro.substr(static_cast<std::size_t>(m_inicio) - 1, static_cast<std::size_t>(m_largo));
+    return true;
+}
+
 bool clsProcesadorFicheros::booFTO_AsignarValor(std::string& p_strRegistro, const std::string& p_strValor,
                                                 const std::string& p_strNombreCampo, const std::string& p_strTabla,
                                                 std::int16_t p_intNumFila, const std::string& p_strFormato,
@@ -412,6 +423,34 @@ bool clsProcesadorFicheros::booVerificarRegistro_Extendida(const std::string& p_
             fallo))
         platform::showFailure(fallo, "booVerificarRegistro_Extendida: '" + p_strFormato + "'");
     return ok;
+}
+
+const ClsFormato* clsProcesadorFicheros::cleanRecordFormat(const RecordView& p_strRegistro) const noexcept
+{
+    try {
+        if (!p_strRegistro.isAscii()) return nullptr;
+        // The formats in the order booFTO_Validar_Extendida tries them: the
+        // first that takes the record is the one checked.
+        FormatList& lista = m_formatosEnOrden;
+        if (lista.coleccion != m_colFormatos || lista.cambios != m_colFormatos->changes()) {
+            lista.coleccion.reset();
+            lista.formatos.clear();
+            for (const Variant& item : *m_colFormatos)
+                if (const auto* formato = dynamic_cast<const ClsFormato*>(item.objectPtr()))
+                    lista.formatos.push_back(formato);
+            lista.coleccion = m_colFormatos;
+            lista.cambios = m_colFormatos->changes();
+        }
+        for (const ClsFormato* formato : lista.formatos) {
+            switch (formato->cleanMatch(p_strRegistro)) {
+            case 0: continue;
+            case 1: return formato;
+            default: return nullptr;
+            }
+        }
+    } catch (...) {
+    }
+    return nullptr;
 }
 
 bool clsProcesadorFicheros::booFTO_VerificarRegistro(const std::string& p_strRegistro, Collection& p_Errores,

@@ -1,12 +1,15 @@
 // The viewer's tree of records, kept as small nodes: the position of the
-// record's line in the file, its text and its place under its parent. The
-// record itself stays in the file and is read again when it is shown, so a
-// file of a million records costs a million small nodes, not a copy of it.
+// record's line in the file and its place under its parent. The record
+// itself stays in the file and is read again when it is shown, and a node's
+// text is made when it is asked for, from its type's description and the
+// record's naming value kept once in a shared store; so a file of a million
+// records costs a million small nodes, not a copy of it.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace viewer {
@@ -17,8 +20,10 @@ struct NodoVisor {
     std::int64_t lngPosicion = 0;  // byte position of the line, from 0
     std::int32_t intPadre = -1;    // index of the parent node; -1 at the top
     std::int32_t intFila = 0;      // place among the parent's children
-    std::string strTexto;
-    std::vector<std::int32_t> hijos;
+    std::int32_t intHijos = -1;    // its list of children; -1 while it has none
+    std::int32_t intDescripcion = -1;  // the text before the value; -1 for none
+    std::int64_t lngValor = 0;     // the value's first byte in the store
+    std::int64_t lngLargoValor = 0;
 };
 
 class ArbolVisor {
@@ -29,11 +34,26 @@ public:
 
     void Vaciar();
     bool booVacio() const { return nodos.empty(); }
-    // Adds a node at the top (p_intPadre -1) or as the last child of a node.
-    std::int32_t Agregar(std::int32_t p_intPadre, std::int64_t p_lngPosicion, std::string p_strTexto);
+    // Adds a node at the top (p_intPadre -1) or as the last child of a node;
+    // its text is "<description>: <value>", the description one placed by
+    // intDescripcion (-1: the value alone).
+    std::int32_t Agregar(std::int32_t p_intPadre, std::int64_t p_lngPosicion, std::int32_t p_intDescripcion,
+                         std::string_view p_strValor);
+    // The place of a description the nodes share, kept once.
+    std::int32_t intDescripcion(const std::string& p_strDescripcion);
+    // The node's text as the tree shows it.
+    std::string strTexto(std::int32_t p_intNodo) const;
+    // The node's children, in order (the roots for -1).
+    const std::vector<std::int32_t>& hijos(std::int32_t p_intNodo) const;
     static std::string strClave(std::int32_t p_intNodo) { return "K_" + std::to_string(p_intNodo + 1); }
     // The node of a key "K_n"; -1 when there is none.
     std::int32_t intNodo(const std::string& p_strClave) const;
+
+private:
+
+    std::vector<std::vector<std::int32_t>> m_hijos;  // the lists of the nodes that have children
+    std::vector<std::string> m_descripciones;
+    std::string m_valores;  // the values of every node, one after the other
 };
 
 // What a load reports and asks while it reads: the bytes read so far, capped

@@ -1,6 +1,8 @@
 // Checking records against their format and correcting them: findings per
 // type class, numeric checking, table rows, and the correction report.
 #include "FormatsTestSupport.h"
+#include "formats/ClsFormato.h"
+#include "runtime/Text.h"
 
 using namespace formatstest;
 using formats::clsProcesadorFicheros;
@@ -129,4 +131,80 @@ TEST(clsProcesadorFicherosVerificar, TableFieldsAreAlwaysCheckedAsNumbers)
     Collection errores;
     EXPECT_FALSE(p.booFTO_Validar("T12x4", errores, false));
     EXPECT_EQ(lista(errores), std::vector<std::string>{"Contenido Alfanumerico en un Campo numérico N 4"});
+}
+
+namespace {
+
+// Formats whose numbers are checked in one pass over the record: numbers
+// within and across eight-byte words, at the record's very start and end,
+// mandatory fields, marked and signed fields checked one by one; a second
+// format told by its own type.
+db::Database basePase()
+{
+    Fila obligatorio = campo("P", 4, 0, "OBL", "TXT", 3);
+    obligatorio.obligatorio = "S";
+    Fila numeroObligatorio = campo("P", 6, 0, "NOB", "NUM", 2);
+    numeroObligatorio.obligatorio = "S";
+    return crearTabla("PASE", {campo("P", 1, 0, "TIPO", "TXT", 1, "P", "S"), campo("P", 2, 0, "N1", "NUM", 1),
+                               campo("P", 3, 0, "N13", "NUM", 13), obligatorio, campo("P", 5, 0, "S", "NUM+-", 4),
+                               numeroObligatorio, campo("P", 7, 0, "T", "TXT", 5), campo("P", 8, 0, "D", "DEC3", 6),
+                               campo("P", 9, 0, "M", "NE+", 2), campo("P", 10, 0, "N9", "NUM", 9),
+                               campo("Q", 1, 0, "TIPO", "TXT", 1, "Q", "S"), campo("Q", 2, 0, "N3", "NUM", 3)});
+}
+
+// The check as every field makes it, one after the other.
+bool verificarCampoACampo(const formats::ClsFormato& formato, const std::string& registro, Collection& errores)
+{
+    bool ok = true;
+    for (const Variant& item : formato.colCampos()) {
+        const auto campo = item.objectAs<formats::ClsCampo>();
+        if (campo) ok &= campo->booVerificarRegistro(formats::RecordView(registro), 0, errores, nullptr, true);
+    }
+    return ok;
+}
+
+}  // namespace
+
+TEST(clsProcesadorFicherosVerificar, OnePassOverAPlainRecordFindsWhatEveryFieldFinds)
+{
+    auto base = basePase();
+    clsProcesadorFicheros p;
+    ASSERT_TRUE(p.booFormatos_Cargar(&base, "PASE"));
+    // TIPO(1) N1(2) N13(3-15) OBL(16-18) S(19-22) NOB(23-24) T(25-29) D(30-35) M(36-41) N9(42-50)
+    const std::string bueno = "P71234567890123abc+012" "05" "texto" "12.500" "*@+12#" "123456789";
+    ASSERT_EQ(bueno.size(), 50u);
+    std::vector<std::string> registros = {bueno, "Q123", "Q12", "Q12A", "R123", ""};
+    for (std::size_t corte = 0; corte < bueno.size(); ++corte) registros.push_back(bueno.substr(0, corte));
+    for (std::size_t i = 0; i < bueno.size(); ++i)
+        for (const char c : {'A', '/', ':', ' ', '0', '+', '.', '\x7f', '\x01'}) {
+            std::string otro = bueno;
+            otro[i] = c;
+            registros.push_back(otro);
+        }
+    registros.push_back(bueno + "resto");
+    registros.push_back("P71234567890123abñ+012" "05" "texto" "12.500" "*@+12#" "123456789");
+    for (const std::string& registro : registros) {
+        Collection errores;
+        std::string nombre;
+        const bool ok = p.booFTO_Validar_Extendida(registro, errores, nombre);
+        const formats::ClsFormato* formato = nullptr;
+        if (const Variant* item = p.colFormatos().find(nombre)) formato = item->objectAs<formats::ClsFormato>().get();
+        Collection esperados;
+        const bool esperado = formato && verificarCampoACampo(*formato, registro, esperados);
+        EXPECT_EQ(ok, esperado) << "'" << registro << "'";
+        if (formato) {
+            EXPECT_EQ(lista(errores), lista(esperados)) << "'" << registro << "'";
+        } else {
+            EXPECT_EQ(errores.count(), 1) << "'" << registro << "'";
+        }
+        // Told without the check only when that check finds nothing, and
+        // always so of a whole plain record.
+        const formats::ClsFormato* limpio = p.cleanRecordFormat(formats::RecordView(registro));
+        const bool sinNada = formato && esperado && esperados.count() == 0 && runtime::isAscii(registro);
+        EXPECT_EQ(limpio != nullptr, sinNada && static_cast<std::int64_t>(registro.size()) >= formato->lnglongitud())
+            << "'" << registro << "'";
+        if (limpio) {
+            EXPECT_EQ(limpio->strNombre(), nombre);
+        }
+    }
 }

@@ -38,10 +38,10 @@ TEST_F(ViewerTree, HangsEachRecordUnderTheLastNodeOfItsParentType)
     EXPECT_EQ(resultado.strPrefijo, "12345678Z");
     ASSERT_EQ(arbol.nodos.size(), 5u);
     ASSERT_EQ(arbol.raices, (std::vector<std::int32_t>{0, 2}));
-    EXPECT_EQ(arbol.nodos[0].strTexto, "Declarante: 12345678Z");
-    EXPECT_EQ(arbol.nodos[1].strTexto, "Factura: FAC001");
-    EXPECT_EQ(arbol.nodos[0].hijos, (std::vector<std::int32_t>{1}));
-    EXPECT_EQ(arbol.nodos[2].hijos, (std::vector<std::int32_t>{3, 4}));
+    EXPECT_EQ(arbol.strTexto(0), "Declarante: 12345678Z");
+    EXPECT_EQ(arbol.strTexto(1), "Factura: FAC001");
+    EXPECT_EQ(arbol.hijos(0), (std::vector<std::int32_t>{1}));
+    EXPECT_EQ(arbol.hijos(2), (std::vector<std::int32_t>{3, 4}));
     // Positions, not copies: each node knows where its line starts.
     const std::int64_t linea1 = static_cast<std::int64_t>(a.size() + 2);
     EXPECT_EQ(arbol.nodos[1].lngPosicion, linea1);
@@ -86,8 +86,8 @@ TEST_F(ViewerTree, AnOnlineFilingFileShowsOnlyItsSubrecords)
                        "<SUBREG></SUBREG>", "<SUBREGX>" + viewertest::registro2("FAC001") + "<"});
     ASSERT_TRUE(cargar(fichero, true).booCorrecto);
     ASSERT_EQ(arbol.nodos.size(), 2u);
-    EXPECT_EQ(arbol.nodos[0].strTexto, "Declarante: 12345678Z");
-    EXPECT_EQ(arbol.nodos[1].strTexto, "Factura: FAC001");
+    EXPECT_EQ(arbol.strTexto(0), "Declarante: 12345678Z");
+    EXPECT_EQ(arbol.strTexto(1), "Factura: FAC001");
 }
 
 TEST_F(ViewerTree, ProgressNeverPassesTheFileLengthAndCancelStops)

@@ -352,7 +352,7 @@ void F_PANTALLA_VISOR::MostrarRegistro()
         if (m_internet) linea = viewer::strRegistroXML(linea);
         F_DatoFormat ventana(this);
         ventana.objVisor = objVisor;
-        ventana.strNombre = m_nodos.nodos[static_cast<std::size_t>(nodo)].strTexto;
+        ventana.strNombre = m_nodos.strTexto(nodo);
         ventana.strRegistro = platform::toUtf8(platform::CodePage::Ansi, linea);
         ventana.exec();
     }

@@ -26,8 +26,7 @@ QModelIndex ModeloArbolVisor::index(int row, int column, const QModelIndex& pare
 {
     if (column != 0 || row < 0) return {};
     const std::int32_t padre = intNodo(parent);
-    const std::vector<std::int32_t>& hijos =
-        padre < 0 ? m_arbol.raices : m_arbol.nodos[static_cast<std::size_t>(padre)].hijos;
+    const std::vector<std::int32_t>& hijos = m_arbol.hijos(padre);
     if (row >= static_cast<int>(hijos.size())) return {};
     return createIndex(row, 0, static_cast<quintptr>(hijos[static_cast<std::size_t>(row)]));
 }
@@ -43,8 +42,7 @@ int ModeloArbolVisor::rowCount(const QModelIndex& parent) const
 {
     if (parent.column() > 0) return 0;
     const std::int32_t padre = intNodo(parent);
-    if (padre < 0) return static_cast<int>(m_arbol.raices.size());
-    return static_cast<int>(m_arbol.nodos[static_cast<std::size_t>(padre)].hijos.size());
+    return static_cast<int>(m_arbol.hijos(padre).size());
 }
 
 int ModeloArbolVisor::columnCount(const QModelIndex&) const { return 1; }
@@ -53,7 +51,7 @@ QVariant ModeloArbolVisor::data(const QModelIndex& index, int role) const
 {
     const std::int32_t nodo = intNodo(index);
     if (nodo < 0) return {};
-    if (role == Qt::DisplayRole) return QString::fromStdString(m_arbol.nodos[static_cast<std::size_t>(nodo)].strTexto);
+    if (role == Qt::DisplayRole) return QString::fromStdString(m_arbol.strTexto(nodo));
     if (role == Qt::DecorationRole) return m_imagen;
     return {};
 }
