@@ -93,7 +93,7 @@ ResultadoLectura ImportReader::booProcesarFichero(const std::string& fichero, Re
     });
     // The lines are read and turned into text ahead, on a thread of their own.
     std::optional<LineReadAhead> adelante;
-    if (ok()) adelante.emplace(lector, m_ascii);
+    if (ok()) paso([&] { adelante.emplace(lector, m_ascii); });
 
     runtime::ObjectPtr gestor(std::shared_ptr<clsGesImportacion>(&m_manager, [](clsGesImportacion*) {}));
     std::string especial;
