@@ -1,6 +1,7 @@
 #include "importer/LineReadAhead.h"
 
 #include "importer/RegistrosImportados.h"
+#include "platform/Prefetch.h"
 
 namespace importer {
 
@@ -57,7 +58,15 @@ LineReadAhead::Line* LineReadAhead::next()
             m_next = 0;
             if (!m_block) return nullptr;
         }
-        if (m_next < m_block->count) return &m_block->lines[m_next++];
+        if (m_next < m_block->count) {
+            // The reading thread wrote the next line's text: asked for now,
+            // it is at hand when its turn comes.
+            if (m_next + 1 < m_block->count) {
+                const std::string& siguiente = m_block->lines[m_next + 1].texto;
+                platform::prefetchBytes(siguiente.data(), siguiente.size());
+            }
+            return &m_block->lines[m_next++];
+        }
         if (m_block->failure) {
             // Raised once: the reading ends with it.
             const std::exception_ptr failure = m_block->failure;
