@@ -6,11 +6,19 @@
 
 namespace importer {
 
+CallerObject::CallerObject(runtime::Variant object) : m_object(std::move(object))
+{
+    if (m_object.tryGetObject(m_held) && m_held) m_target = dynamic_cast<platform::Dispatchable*>(m_held.get());
+}
+
 runtime::Variant CallerObject::call(const std::string& member, platform::Arguments& arguments) const
 {
     runtime::Variant result;
     runtime::Error error;
-    if (!platform::callByName(m_object, member, arguments, result, &error)) platform::raiseFailure(error);
+    // Without an object that takes calls, callByName says why.
+    const bool called = m_target ? m_target->invoke(member, arguments, result, &error)
+                                 : platform::callByName(m_object, member, arguments, result, &error);
+    if (!called) platform::raiseFailure(error);
     return result;
 }
 

@@ -17,7 +17,7 @@ namespace importer {
 
 class CallerObject {
 public:
-    explicit CallerObject(runtime::Variant object) : m_object(std::move(object)) {}
+    explicit CallerObject(runtime::Variant object);
 
     // Raises the member's failure (a missing member is error 438).
     runtime::Variant call(const std::string& member, platform::Arguments& arguments) const;
@@ -27,6 +27,9 @@ public:
 
 private:
     runtime::Variant m_object;
+    // The object and its calls, found once: it is called for every record.
+    runtime::ObjectPtr m_held;
+    platform::Dispatchable* m_target = nullptr;
 };
 
 inline bool asBoolean(const runtime::Variant& value)

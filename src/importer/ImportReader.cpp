@@ -3,6 +3,7 @@
 #include "importer/ImportReader.h"
 
 #include "importer/ImportContract.h"
+#include "importer/LineReadAhead.h"
 #include "importer/RejectedLog.h"
 #include "importer/clsGesImportacion.h"
 #include "platform/CodePage.h"
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <limits>
 #include <filesystem>
+#include <optional>
 
 namespace importer {
 
@@ -89,57 +91,64 @@ ResultadoLectura ImportReader::booProcesarFichero(const std::string& fichero, Re
         std::string error;
         if (!lector.open(fichero, error)) throw platform::Failure(error + ": " + fichero, 53);
     });
+    // The lines are read and turned into text ahead, on a thread of their own.
+    std::optional<LineReadAhead> adelante;
+    if (ok()) paso([&] { adelante.emplace(lector, m_ascii); });
 
     runtime::ObjectPtr gestor(std::shared_ptr<clsGesImportacion>(&m_manager, [](clsGesImportacion*) {}));
     std::string especial;
-    std::string bytes;
+    std::string registro;
     std::vector<std::string> mensajes;
     platform::Arguments identificar(4);
     platform::Arguments validar(8);
     const std::int32_t kMaxNumero = std::numeric_limits<std::int32_t>::max();
+    // Named once: they are called for every record.
+    const std::string rechazarTodo = "booRechazarTodo";
+    const std::string identificarEspeciales = "booIdentificarRegistrosEspeciales";
+    const std::string validarRegistro = "booValidar";
 
     while (ok()) {
         if (observer.booCancelar()) {
             r.booCancelado = true;
             break;
         }
-        bool hay = false;
-        paso([&] { hay = lector.next(bytes); });
-        if (!hay) break;
+        LineReadAhead::Line* linea = nullptr;
+        paso([&] { linea = adelante->next(); });
+        if (!linea) break;
         ++r.lngLineas;
-        r.lngBytesLeidos = std::min(r.lngTamano, r.lngBytesLeidos + static_cast<std::int64_t>(bytes.size()) + 2);
+        r.lngBytesLeidos = std::min(r.lngTamano, r.lngBytesLeidos + static_cast<std::int64_t>(linea->bytes) + 2);
         observer.Avance(r.lngBytesLeidos, r.lngTamano);
 
         mensajes.clear();
-        std::string registro;
+        // The line's text is taken, and its block keeps this string's memory
+        // for a later line.
+        registro.swap(linea->texto);
         const std::string* textoCambiado = nullptr;
         std::string cambiado;
         auto correcciones = runtime::Collection::create();
         bool tomado = false;
         bool corregidoAhora = false;
         std::string nombreFormato;
-        if (lector.overlong()) {
+        if (linea->overlong) {
             // Outside input: said, never held.
-            registro = decodeRecord(bytes, m_ascii);
             mensajes.push_back(runtime::systemTextIn(m_manager.strIdioma, "importer.lineTooLong",
                                                      {std::to_string(r.lngLineas),
                                                       std::to_string(kLongitudMaximaRegistro)}));
             tomado = true;
-        } else {
-            registro = decodeRecord(bytes, m_ascii);
         }
 
         if (!tomado) paso([&] {
-            if (caller.booLeer("booRechazarTodo")) {
+            if (caller.booLeer(rechazarTodo)) {
                 mensajes.push_back(kRechazarTodo);
                 tomado = true;  // no further message of its own
                 return;
             }
-            identificar[0] = registro;
+            if (std::string* previo = identificar[0].stringPtr()) previo->assign(registro);
+            else identificar[0] = registro;
             identificar[1] = std::string();
             identificar[2] = false;
             identificar[3] = tabla;
-            const bool esEspecial = caller.booCall("booIdentificarRegistrosEspeciales", identificar);
+            const bool esEspecial = caller.booCall(identificarEspeciales, identificar);
             // The record handed back as it went is not copied again.
             if (const std::string* mismo = identificar[0].stringPtr(); !mismo || *mismo != registro) {
                 std::string devuelto = asText(identificar[0]);
@@ -234,7 +243,7 @@ ResultadoLectura ImportReader::booProcesarFichero(const std::string& fichero, Re
             validar[5] = false;
             validar[6] = false;
             validar[7] = correcciones;
-            const bool correcto = caller.booCall("booValidar", validar);
+            const bool correcto = caller.booCall(validarRegistro, validar);
             // What the call was handed is let go, so that only the caller's
             // own references keep it.
             validar[0] = runtime::Variant();
@@ -247,7 +256,7 @@ ResultadoLectura ImportReader::booProcesarFichero(const std::string& fichero, Re
             }
             if (asBoolean(validar[6])) r.booExistentes = true;
             RegistrosImportados::Registro guardado;
-            guardado.posicion = lector.lineStart();
+            guardado.posicion = linea->inicio;
             guardado.clave = clave;
             guardado.clavePadre = clavePadre;
             guardado.entidad = static_cast<std::int16_t>(p);
@@ -276,6 +285,7 @@ ResultadoLectura ImportReader::booProcesarFichero(const std::string& fichero, Re
         }
         observer.Contado();
     }
+    adelante.reset();
     lector.close();
     paso([&] { log.finish(); });
     return r;

@@ -9,6 +9,8 @@
 #include "screens/FCC_PAN.h"
 
 #include <algorithm>
+#include <array>
+#include <stdexcept>
 
 namespace importer {
 
@@ -17,11 +19,62 @@ namespace {
 constexpr std::size_t kCache = 32;
 }  // namespace
 
+namespace {
+
+// What one byte of the data file becomes: its character in the chosen set,
+// then the clean-up every imported text gets. Both go character by
+// character, so a line's text is the texts of its bytes one after another,
+// and each byte's is found once, by the conversions themselves.
+struct ByteText {
+    char bytes[4] = {};
+    std::uint8_t size = 0;
+};
+using ByteTable = std::array<ByteText, 256>;
+
+ByteTable byteTable(bool ascii)
+{
+    ByteTable table;
+    for (unsigned b = 0; b < 256; ++b) {
+        const std::string one(1, static_cast<char>(b));
+        std::string texto = ascii ? platform::toUtf8(platform::CodePage::Ansi, platform::oemToAnsi(one))
+                                  : platform::toUtf8(platform::CodePage::Ansi, one);
+        FCC::booConvertir_Cadena_HOST(texto, true, true, true, true);
+        if (texto.empty() || texto.size() > sizeof table[b].bytes) throw std::logic_error("byte text");
+        texto.copy(table[b].bytes, texto.size());
+        table[b].size = static_cast<std::uint8_t>(texto.size());
+    }
+    return table;
+}
+
+}  // namespace
+
+void decodeRecordInto(std::string_view bytes, bool ascii, std::string& texto)
+{
+    static const ByteTable ansi = byteTable(false);
+    static const ByteTable oem = byteTable(true);
+    const ByteTable& table = ascii ? oem : ansi;
+    // Nearly every byte stays one byte: written where it goes, until one
+    // that does not.
+    texto.resize(bytes.size());
+    char* out = texto.data();
+    std::size_t at = 0;
+    for (; at < bytes.size(); ++at) {
+        const ByteText& t = table[static_cast<unsigned char>(bytes[at])];
+        if (t.size != 1) break;
+        out[at] = t.bytes[0];
+    }
+    if (at == bytes.size()) return;
+    texto.resize(at);
+    for (; at < bytes.size(); ++at) {
+        const ByteText& t = table[static_cast<unsigned char>(bytes[at])];
+        texto.append(t.bytes, t.size);
+    }
+}
+
 std::string decodeRecord(const std::string& bytes, bool ascii)
 {
-    std::string texto = ascii ? platform::toUtf8(platform::CodePage::Ansi, platform::oemToAnsi(bytes))
-                              : platform::toUtf8(platform::CodePage::Ansi, bytes);
-    FCC::booConvertir_Cadena_HOST(texto, true, true, true, true);
+    std::string texto;
+    decodeRecordInto(bytes, ascii, texto);
     return texto;
 }
 
@@ -51,7 +104,9 @@ void RegistrosImportados::clear()
 
 std::int32_t RegistrosImportados::find(std::int32_t clave) const
 {
-    // Keys grow with the file, so the records are in the order of their keys.
+    // Keys grow with the file, so the records are in the order of their keys;
+    // the key asked for is nearly always that of the last record.
+    if (!m_registros.empty() && m_registros.back().clave == clave) return count() - 1;
     const auto at = std::lower_bound(m_registros.begin(), m_registros.end(), clave,
                                      [](const Registro& r, std::int32_t c) { return r.clave < c; });
     if (at == m_registros.end() || at->clave != clave) return -1;

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -29,6 +30,8 @@ namespace importer {
 // set chosen (OEM 850 with `ascii`, else Windows-1252) to the program's text,
 // normalised as every imported text is.
 std::string decodeRecord(const std::string& bytes, bool ascii);
+// The same into `texto`, whose memory is kept from line to line.
+void decodeRecordInto(std::string_view bytes, bool ascii, std::string& texto);
 
 std::string recordKey(std::int32_t number);
 

@@ -9,6 +9,8 @@
 #include "runtime/SystemTexts.h"
 #include "runtime/Text.h"
 
+#include <array>
+
 namespace FCC {
 
 namespace {
@@ -57,25 +59,51 @@ bool blankedAscii(char32_t c)
     }
 }
 
+char32_t hostAscii(char32_t c, bool asterisco, bool menorMayor, bool almohadilla, bool mayusculas)
+{
+    if (blankedAscii(c)) return U' ';
+    if (c == U'*' && asterisco) return U' ';
+    if (c == U'#' && almohadilla) return U' ';
+    if (c == U'<' && menorMayor) return U'(';
+    if (c == U'>' && menorMayor) return U')';
+    if (c >= U'a' && c <= U'z' && mayusculas) return static_cast<char32_t>(c - U'a' + U'A');
+    return c;
+}
+
+// What each ASCII byte becomes, for every setting of the four flags: a text
+// of plain ASCII, nearly every text given, is changed where it lies.
+using AsciiTable = std::array<char, 128>;
+
+const AsciiTable& asciiTable(bool asterisco, bool menorMayor, bool almohadilla, bool mayusculas)
+{
+    static const std::array<AsciiTable, 16> tables = [] {
+        std::array<AsciiTable, 16> built{};
+        for (unsigned flags = 0; flags < 16; ++flags)
+            for (char32_t c = 0; c < 128; ++c)
+                built[flags][c] = static_cast<char>(
+                    hostAscii(c, (flags & 1) != 0, (flags & 2) != 0, (flags & 4) != 0, (flags & 8) != 0));
+        return built;
+    }();
+    return tables[(asterisco ? 1u : 0u) | (menorMayor ? 2u : 0u) | (almohadilla ? 4u : 0u) | (mayusculas ? 8u : 0u)];
+}
+
 }  // namespace
 
 bool booConvertir_Cadena_HOST(std::string& p_strCadena, bool p_booAsterisco, bool p_booMenorMayor,
                               bool p_booAlmohadilla, bool p_booMayusculas)
 {
+    if (runtime::isAscii(p_strCadena)) {
+        const AsciiTable& table = asciiTable(p_booAsterisco, p_booMenorMayor, p_booAlmohadilla, p_booMayusculas);
+        for (char& b : p_strCadena) b = table[static_cast<unsigned char>(b)];
+        return true;
+    }
     std::string converted;
     const bool ok = platform::guarded("booConvertir_Cadena_HOST", [&] {
         converted.reserve(p_strCadena.size());
         const auto ascii = [&](char32_t c) {
-            if (blankedAscii(c)) return U' ';
-            if (c == U'*' && p_booAsterisco) return U' ';
-            if (c == U'#' && p_booAlmohadilla) return U' ';
-            if (c == U'<' && p_booMenorMayor) return U'(';
-            if (c == U'>' && p_booMenorMayor) return U')';
-            if (c >= U'a' && c <= U'z' && p_booMayusculas) return static_cast<char32_t>(c - U'a' + U'A');
-            return c;
+            return hostAscii(c, p_booAsterisco, p_booMenorMayor, p_booAlmohadilla, p_booMayusculas);
         };
         for (std::size_t at = 0; at < p_strCadena.size();) {
-            // Plain ASCII, nearly every character of a record, stays one byte.
             if (const auto b = static_cast<unsigned char>(p_strCadena[at]); b < 0x80) {
                 converted.push_back(static_cast<char>(ascii(b)));
                 ++at;

@@ -9,6 +9,8 @@
 #include "runtime/Variant.h"
 #include "support/TestEnvironment.h"
 
+#include <random>
+
 namespace {
 
 runtime::Currency cur(const char* text)
@@ -175,6 +177,33 @@ TEST(FCC_PAN, TypedTextIsCleanedForTheOfficialFile)
     std::string flagged = "a<b>#*";
     EXPECT_TRUE(FCC::booConvertir_Cadena_HOST(flagged, false, true, false, true));
     EXPECT_EQ(flagged, "A(B)#*");
+}
+
+TEST(FCC_PAN, PlainAsciiIsCleanedAsTheCharacterWalkCleansIt)
+{
+    // A text of plain ASCII is cleaned where it lies; one with any other
+    // character is walked character by character. The same ASCII text with a
+    // trailing "é" (cleaned to "E") must come out the same both ways, for
+    // every ASCII byte and every setting of the four flags.
+    std::vector<std::string> textos = {"", "plain 123", "a<b>#*c\"x\"", std::string(600, 'q')};
+    for (int b = 0; b < 128; ++b) textos.push_back("x" + std::string(1, static_cast<char>(b)) + "y");
+    std::mt19937 azar(340);
+    for (int n = 0; n < 200; ++n) {
+        std::string texto(azar() % 600, ' ');
+        for (char& c : texto) c = static_cast<char>(azar() % 128);
+        textos.push_back(texto);
+    }
+    for (unsigned flags = 0; flags < 16; ++flags) {
+        const bool asterisco = flags & 1, menorMayor = flags & 2, almohadilla = flags & 4, mayusculas = flags & 8;
+        for (const std::string& texto : textos) {
+            std::string enSuSitio = texto;
+            std::string caracterACaracter = texto + "é";
+            EXPECT_TRUE(FCC::booConvertir_Cadena_HOST(enSuSitio, asterisco, menorMayor, almohadilla, mayusculas));
+            EXPECT_TRUE(
+                FCC::booConvertir_Cadena_HOST(caracterACaracter, asterisco, menorMayor, almohadilla, mayusculas));
+            EXPECT_EQ(enSuSitio + "E", caracterACaracter) << flags << " [" << texto << "]";
+        }
+    }
 }
 
 }  // namespace

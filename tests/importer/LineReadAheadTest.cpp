@@ -1,0 +1,191 @@
+// The lines of a data file as the reading takes them: each byte's text found
+// by table must be what the character-set conversion and the official-file
+// clean-up give the line, and the lines read ahead on their own thread must
+// be those a plain line-by-line read gives, in order, with their positions,
+// their cut and their failure.
+#include "importer/LineReadAhead.h"
+#include "importer/RegistrosImportados.h"
+#include "platform/CodePage.h"
+#include "platform/Failure.h"
+#include "platform/TextLineReader.h"
+#include "screens/FCC_PAN.h"
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+namespace {
+
+// The reading of a line done the long way: the whole line converted, then
+// cleaned up.
+std::string decodedTheLongWay(const std::string& bytes, bool ascii)
+{
+    std::string texto = ascii ? platform::toUtf8(platform::CodePage::Ansi, platform::oemToAnsi(bytes))
+                              : platform::toUtf8(platform::CodePage::Ansi, bytes);
+    FCC::booConvertir_Cadena_HOST(texto, true, true, true, true);
+    return texto;
+}
+
+TEST(LineText, EveryByteAndMixedLinesReadAsTheLongWayReadsThem)
+{
+    std::vector<std::string> lineas = {"", "PLAIN RECORD 0001", std::string(500, ' ')};
+    for (int b = 0; b < 256; ++b) {
+        const char c = static_cast<char>(b);
+        lineas.push_back(std::string(1, c));
+        // At the start, inside and at the end of a plain record.
+        lineas.push_back(std::string(1, c) + "ABC 123");
+        lineas.push_back("ABC" + std::string(1, c) + "123");
+        lineas.push_back("ABC 123" + std::string(1, c) + std::string(1, c));
+    }
+    std::mt19937 azar(340);
+    for (int n = 0; n < 400; ++n) {
+        std::string linea(azar() % 600, ' ');
+        // Mostly plain text, as records are, with any byte now and then.
+        for (char& c : linea) c = static_cast<char>(azar() % 8 == 0 ? azar() % 256 : 32 + azar() % 95);
+        lineas.push_back(linea);
+    }
+    std::string reused = "left over from a longer line before this one";
+    for (const bool ascii : {false, true}) {
+        for (const std::string& linea : lineas) {
+            const std::string esperado = decodedTheLongWay(linea, ascii);
+            EXPECT_EQ(importer::decodeRecord(linea, ascii), esperado) << ascii << " [" << linea << "]";
+            importer::decodeRecordInto(linea, ascii, reused);
+            EXPECT_EQ(reused, esperado) << ascii << " [" << linea << "]";
+        }
+    }
+}
+
+struct Leida {
+    std::string texto;
+    std::size_t bytes;
+    std::int64_t inicio;
+    bool overlong;
+    bool operator==(const Leida&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Leida& l)
+{
+    return out << l.inicio << (l.overlong ? " cut " : " ") << l.bytes << " [" << l.texto << "]";
+}
+
+constexpr std::size_t kLimite = 300;
+
+std::vector<Leida> lineByLine(const std::string& ruta, bool ascii)
+{
+    platform::TextLineReader lector(kLimite);
+    std::string error;
+    EXPECT_TRUE(lector.open(ruta, error)) << error;
+    std::vector<Leida> out;
+    std::string bytes;
+    while (lector.next(bytes))
+        out.push_back({importer::decodeRecord(bytes, ascii), bytes.size(), lector.lineStart(), lector.overlong()});
+    return out;
+}
+
+std::vector<Leida> readAhead(const std::string& ruta, bool ascii)
+{
+    platform::TextLineReader lector(kLimite);
+    std::string error;
+    EXPECT_TRUE(lector.open(ruta, error)) << error;
+    importer::LineReadAhead adelante(lector, ascii);
+    std::vector<Leida> out;
+    while (importer::LineReadAhead::Line* l = adelante.next()) {
+        out.push_back({l->texto, l->bytes, l->inicio, l->overlong});
+        // The reading takes the text away; the block must not care.
+        l->texto.clear();
+    }
+    return out;
+}
+
+TEST(LineReadAhead, GivesTheLinesALineByLineReadGives)
+{
+    // Many rings of blocks; lines ended by CR LF, a lone CR or nothing, a
+    // lone LF kept inside, empty lines, lines over the limit (rejected by the
+    // reading) and bytes of either character set.
+    std::mt19937 azar(56);
+    std::string contenido;
+    for (int n = 0; n < 9000; ++n) {
+        const unsigned tipo = azar() % 10;
+        std::string linea;
+        if (tipo == 0) linea = std::string(kLimite + azar() % 700, 'L');
+        else if (tipo == 1) linea = std::string(kLimite, 'X');
+        else if (tipo != 2) {
+            linea.resize(azar() % 120);
+            for (char& c : linea) c = static_cast<char>(azar() % 6 == 0 ? 128 + azar() % 128 : 32 + azar() % 95);
+            if (tipo == 3) linea += "\nLF INSIDE";
+        }
+        contenido += linea;
+        const unsigned fin = azar() % 4;
+        contenido += fin == 0 ? "\r" : "\r\n";
+    }
+    contenido += "LAST LINE WITHOUT ITS END";
+    for (const std::string& bytes : {contenido, std::string(), std::string("\r\n\r\r\n"), std::string("solo")}) {
+        const std::string ruta = (testsupport::tempRoot() / "adelante.txt").string();
+        std::ofstream(ruta, std::ios::binary | std::ios::trunc) << bytes;
+        for (const bool ascii : {false, true}) {
+            const std::vector<Leida> esperadas = lineByLine(ruta, ascii);
+            const std::vector<Leida> leidas = readAhead(ruta, ascii);
+            ASSERT_EQ(leidas.size(), esperadas.size()) << bytes.size();
+            for (std::size_t i = 0; i < leidas.size(); ++i) ASSERT_EQ(leidas[i], esperadas[i]) << "line " << i + 1;
+        }
+    }
+}
+
+TEST(LineReadAhead, AReadFailureComesAsTheLineByLineReadRaisesIt)
+{
+    // A folder opens but gives no bytes.
+    const std::string carpeta = (testsupport::tempRoot() / "una_carpeta").string();
+    std::filesystem::create_directories(carpeta);
+    std::string esperado;
+    {
+        platform::TextLineReader lector;
+        std::string error;
+        ASSERT_TRUE(lector.open(carpeta, error)) << error;
+        std::string bytes;
+        try {
+            lector.next(bytes);
+            FAIL() << "no failure";
+        } catch (const platform::Failure& f) {
+            esperado = std::to_string(f.number()) + " " + f.what();
+        }
+    }
+    platform::TextLineReader lector;
+    std::string error;
+    ASSERT_TRUE(lector.open(carpeta, error)) << error;
+    importer::LineReadAhead adelante(lector, false);
+    try {
+        adelante.next();
+        FAIL() << "no failure";
+    } catch (const platform::Failure& f) {
+        EXPECT_EQ(std::to_string(f.number()) + " " + f.what(), esperado);
+    }
+    // Once said, the reading is over.
+    EXPECT_EQ(adelante.next(), nullptr);
+}
+
+TEST(LineReadAhead, StoppingEarlyLetsTheThreadGo)
+{
+    const std::string ruta = (testsupport::tempRoot() / "largo.txt").string();
+    {
+        std::ofstream out(ruta, std::ios::binary);
+        for (int n = 0; n < 50000; ++n) out << "LINE " << n << "\r\n";
+    }
+    platform::TextLineReader lector;
+    std::string error;
+    ASSERT_TRUE(lector.open(ruta, error)) << error;
+    {
+        importer::LineReadAhead adelante(lector, false);
+        for (int n = 0; n < 10; ++n) {
+            const importer::LineReadAhead::Line* l = adelante.next();
+            ASSERT_NE(l, nullptr);
+            EXPECT_EQ(l->texto, "LINE " + std::to_string(n));
+        }
+    }
+    // The reader is the caller's again, short of the end.
+    EXPECT_LT(lector.position(), static_cast<std::int64_t>(std::filesystem::file_size(ruta)));
+}
+
+}  // namespace
