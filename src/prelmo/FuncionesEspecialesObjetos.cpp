@@ -168,8 +168,8 @@ const PlanMAO* planMAO(objects::clsgestorObjetos& p_Objetos, const std::string& 
         for (const char* t : {"CUR", "BOO", "LNG", "STR"})
             if (!tipo && definicion->booTipoMemoriaEs(e.propiedad, t)) tipo = tipoMemoria(t);
         if (!tipo) return nullptr;
-        plan->pasos.push_back(
-            {e.propiedad, runtime::Collection::keyHash(e.propiedad), tipo, objects::PropiedadObjeto(p_strObjeto, e.propiedad)});
+        plan->pasos.push_back({e.propiedad, runtime::Collection::keyHash(e.propiedad), tipo,
+                               objects::PropiedadObjeto(p_strObjeto, e.propiedad)});
     }
     plan->limpio = true;
     return plan;

@@ -332,7 +332,8 @@ TEST_F(Coleccionar, SplitRecordsFillTheInstancesAsEachPropertySaysEveryTime)
     mao.add(runtime::Variant(valores), "LIBRO_COM");
     EXPECT_TRUE(fseo::booMAO_MEM(objetos, mao, rapidas, "LIBRO_COM"));
     oneByOne(mao, lentas, "LIBRO_COM");
-    EXPECT_EQ(itemsOf(*rapidas.find("LIBRO_COM")->collectionPtr()), itemsOf(*lentas.find("LIBRO_COM")->collectionPtr()));
+    EXPECT_EQ(itemsOf(*rapidas.find("LIBRO_COM")->collectionPtr()),
+              itemsOf(*lentas.find("LIBRO_COM")->collectionPtr()));
     // No instance to fill: a box for each value, as before.
     runtime::Collection ninguna;
     for (int i = 0; i < valores->count() - 1; ++i) testsupport::ui().answerMessage(1);
