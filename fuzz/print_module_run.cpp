@@ -3,11 +3,13 @@
 // parameter file's section and a NUL byte. Lines naming a file are dropped
 // from those, so that the run reads and writes only the files of this tree.
 // Whatever the input, the run ends, every log line has the log's width, and
-// no temporary file of the run is left behind.
+// no temporary file of the run is left behind. What the start-up reads of
+// the reference database that no run changes is read once, for every input.
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -24,6 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 
 db::Database* g_reference = nullptr;
+std::shared_ptr<const prelmo::ReferenciaCargada>* g_loaded = nullptr;
 std::string g_files;
 std::string g_workFolder;
 
@@ -68,6 +71,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     db::Error error;
     if (!g_reference->open(fuzzsupport::programFolder() + "/TQ340R14.MDB", db::OpenOptions{false, true}, error))
         std::abort();
+    g_loaded = new std::shared_ptr<const prelmo::ReferenciaCargada>(prelmo::ReferenciaCargada::cargar(g_reference));
+    if (!*g_loaded) std::abort();
     g_files = fuzzsupport::root() + "/files";
     g_workFolder = fuzzsupport::installFolder() + "/VEXDIR";
     fs::create_directories(g_files);
@@ -95,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     factories.validaciones = printrules::crearValidaciones;
     SilentProgress progress;
     {
-        prelmo::clsMain run(std::move(factories), g_reference, g_workFolder, parameterPath);
+        prelmo::clsMain run(std::move(factories), g_reference, *g_loaded, g_workFolder, parameterPath);
         run.booRealizarDeclaraciones(progress);
     }
 

@@ -98,8 +98,106 @@ clsDefinicionObjeto::ColumnasCalladas clsDefinicionObjeto::columnasCalladas(std:
 
 // ---- creation and loading ------------------------------------------------------
 
+void clsDefinicionObjeto::FilasLeidas::recordar(const runtime::CollectionPtr& p_Filas)
+{
+    filas = p_Filas;
+    cambiosFilas = p_Filas ? p_Filas->changes() : 0;
+    cambiosFila.clear();
+    if (!p_Filas) return;
+    for (const runtime::Variant& item : *p_Filas) {
+        const runtime::Collection* row = item.collectionPtr();
+        cambiosFila.push_back(row ? row->changes() : 0);
+    }
+}
+
+bool clsDefinicionObjeto::FilasLeidas::booVigentes(const runtime::CollectionPtr& p_Filas) const
+{
+    if (!filas || filas != p_Filas || p_Filas->changes() != cambiosFilas) return false;
+    std::size_t i = 0;
+    for (const runtime::Variant& item : *p_Filas) {
+        const runtime::Collection* row = item.collectionPtr();
+        if (i >= cambiosFila.size() || (row ? row->changes() : 0) != cambiosFila[i]) return false;
+        ++i;
+    }
+    return i == cambiosFila.size();
+}
+
+void clsDefinicionObjeto::LeerPlantilla()
+{
+    PlantillaInstancia& p = m_plantilla;
+    p.leidas.recordar(Propiedades);
+    p.valores.clear();
+    p.limpia = false;
+    if (!Propiedades) return;
+    // As booCrearObjeto and varValorDefecto read each row, without a box:
+    // whatever they would have a message for leaves the template unclean.
+    const std::int32_t count = propertyCount();
+    p.valores.reserve(static_cast<std::size_t>(count));
+    runtime::Collection prueba;
+    for (std::int32_t position = 1; position <= count; ++position) {
+        const runtime::Variant* found = Propiedades->find(position);
+        const runtime::Collection* row = found ? found->collectionPtr() : nullptr;
+        const auto texto = [&](std::string_view column) -> const std::string* {
+            const runtime::Variant* value = row ? row->find(column) : nullptr;
+            return value ? value->stringPtr() : nullptr;
+        };
+        const std::string* key = texto("CAMPO");
+        const std::string* valDef = texto("VAL_DEF");
+        const std::string* tipo = texto("TIPO");
+        if (!key || !valDef || !tipo) return;
+        const std::string text = trim(*valDef);
+        const std::string memoryType = trimUpper(*tipo);
+        runtime::Variant value;
+        if (memoryType == "CUR") {
+            // An amount's default is read in the regional settings of the moment.
+            if (!text.empty()) return;
+            value = runtime::Currency();
+        } else if (memoryType == "LNG") {
+            std::int32_t number = 0;
+            if (!text.empty() && !regional::roundToLong(regional::Val(text), number)) return;
+            value = number;
+        } else if (memoryType == "BOO") {
+            value = text == "S";
+        } else if (memoryType == "STR") {
+            value = text;
+        } else {
+            return;
+        }
+        ValorPlantilla valor;
+        if (!detail::toMemoryType(value, memoryType, valor.valor)) return;
+        valor.clave = *key;
+        valor.hash = runtime::Collection::keyHash(valor.clave);
+        // A key met twice is refused with its box.
+        if (!prueba.add(runtime::Variant(), valor.clave, valor.hash)) return;
+        p.valores.push_back(std::move(valor));
+    }
+    p.limpia = true;
+}
+
+const clsDefinicionObjeto::PlantillaInstancia& clsDefinicionObjeto::plantilla()
+{
+    if (!m_plantilla.leidas.booVigentes(Propiedades)) LeerPlantilla();
+    return m_plantilla;
+}
+
 bool clsDefinicionObjeto::booCrearObjeto(runtime::Collection& p_Objeto)
 {
+    if (Propiedades) {
+        const PlantillaInstancia& p = plantilla();
+        if (p.limpia) {
+            detail::emptyCollection(p_Objeto);
+            p_Objeto.reserve(p.valores.size());
+            bool ok = true;
+            for (const ValorPlantilla& valor : p.valores) {
+                const bool step = platform::guarded(kTituloCrearObjeto, [&] {
+                    runtime::Error error;
+                    if (!p_Objeto.add(valor.valor, valor.clave, valor.hash, &error)) platform::raiseFailure(error);
+                });
+                if (!step) ok = false;
+            }
+            return ok;
+        }
+    }
     bool ok = true;
     platform::guarded(kTituloCrearObjeto, [&] { detail::emptyCollection(p_Objeto); }) || (ok = false);
     // A definition whose rows were replaced by nothing has nothing to count.

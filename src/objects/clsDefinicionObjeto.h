@@ -132,6 +132,17 @@ private:
     bool gatherTexts(runtime::Collection& p_Destino, bool p_booAlternativo, const std::string& p_strTitulo,
                      TextOf textOf);
 
+    // The rows as a reading of them found them: a plan read from them is
+    // good while they stay as they were. The rows are held, so no later
+    // collection can take their place unseen.
+    struct FilasLeidas {
+        runtime::CollectionPtr filas;
+        std::uint64_t cambiosFilas = 0;
+        std::vector<std::uint64_t> cambiosFila;  // of each item of filas, in order
+        void recordar(const runtime::CollectionPtr& p_Filas);
+        bool booVigentes(const runtime::CollectionPtr& p_Filas) const;
+    };
+
     // What that walk reads of every row before it reaches the instance: the
     // code, the row and both counters with their keys. Read once and kept
     // while the rows and their columns stay as they were (the rows are held,
@@ -146,9 +157,7 @@ private:
         std::string claveAlternativa;  // "K_" + alternativo
     };
     struct PlanMAC {
-        runtime::CollectionPtr filas;
-        std::uint64_t cambiosFilas = 0;
-        std::vector<std::uint64_t> cambiosFila;  // of each item of filas, in order
+        FilasLeidas leidas;
         bool limpio = false;                     // every code, row and counter read quietly
         bool limpioAlternativo = false;          // the same for the alternative counters
         std::vector<PasoMAC> pasos;
@@ -156,6 +165,25 @@ private:
     const PlanMAC& planMAC();
     void LeerPlanMAC();
     PlanMAC m_planMAC;
+
+    // A new instance as booCrearObjeto makes it from the rows: each key with
+    // its hash and its default in the memory type. Read once and kept while
+    // the rows stay as they were; only rows that give their defaults without
+    // a message and without the regional settings (no amount with a default)
+    // make a clean one, and anything else goes the long way, with its boxes.
+    struct ValorPlantilla {
+        std::string clave;
+        std::size_t hash = 0;
+        runtime::Variant valor;
+    };
+    struct PlantillaInstancia {
+        FilasLeidas leidas;
+        bool limpia = false;
+        std::vector<ValorPlantilla> valores;
+    };
+    const PlantillaInstancia& plantilla();
+    void LeerPlantilla();
+    PlantillaInstancia m_plantilla;
 };
 
 }  // namespace objects

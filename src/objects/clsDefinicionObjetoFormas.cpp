@@ -160,16 +160,10 @@ std::string clsDefinicionObjeto::strValorFIC(const runtime::Collection* p_Fila, 
 void clsDefinicionObjeto::LeerPlanMAC()
 {
     PlanMAC& plan = m_planMAC;
-    plan.filas = Propiedades;
-    plan.cambiosFilas = Propiedades ? Propiedades->changes() : 0;
-    plan.cambiosFila.clear();
+    plan.leidas.recordar(Propiedades);
     plan.pasos.clear();
     plan.limpio = plan.limpioAlternativo = Propiedades != nullptr;
     if (!Propiedades) return;
-    for (const runtime::Variant& item : *Propiedades) {
-        const runtime::Collection* row = item.collectionPtr();
-        plan.cambiosFila.push_back(row ? row->changes() : 0);
-    }
     // As propertyAt and the counter readers read them, but quietly: anything
     // they would have a message for leaves the plan unclean.
     const std::int32_t count = propertyCount();
@@ -201,21 +195,7 @@ void clsDefinicionObjeto::LeerPlanMAC()
 
 const clsDefinicionObjeto::PlanMAC& clsDefinicionObjeto::planMAC()
 {
-    const PlanMAC& plan = m_planMAC;
-    bool current = plan.filas && plan.filas == Propiedades && Propiedades->changes() == plan.cambiosFilas;
-    if (current) {
-        std::size_t i = 0;
-        for (const runtime::Variant& item : *Propiedades) {
-            const runtime::Collection* row = item.collectionPtr();
-            if (i >= plan.cambiosFila.size() || (row ? row->changes() : 0) != plan.cambiosFila[i]) {
-                current = false;
-                break;
-            }
-            ++i;
-        }
-        current = current && i == plan.cambiosFila.size();
-    }
-    if (!current) LeerPlanMAC();
+    if (!m_planMAC.leidas.booVigentes(Propiedades)) LeerPlanMAC();
     return m_planMAC;
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/FCC.h"
 #include "base/QLG_FOR.h"
+#include "objects/clsDefinicionObjeto.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/Failure.h"
 #include "platform/UserInterface.h"
@@ -97,10 +98,109 @@ bool booExisteValorMAO(const std::string& p_strObjeto, const std::string& p_strP
     return valores && valores->find(p_strPropiedad) != nullptr;
 }
 
+namespace {
+
+// The value of a split record in the property's memory type.
+runtime::Variant valorMemoria(char p_chrTipo, const std::string& p_strTexto)
+{
+    switch (p_chrTipo) {
+    case 'C': return runtime::Variant(QLG_FOR::curMAO_MEM(p_strTexto, 2));
+    case 'B': return runtime::Variant(QLG_FOR::booMAO_VAL(p_strTexto));
+    case 'L': return runtime::Variant::makeLong(QLG_FOR::lngMAO_VAL(p_strTexto));
+    default: return runtime::Variant(QLG_FOR::strMAO_VAL(p_strTexto));
+    }
+}
+
+char tipoMemoria(const std::string& p_strTipo)
+{
+    if (p_strTipo == "CUR") return 'C';
+    if (p_strTipo == "BOO") return 'B';
+    if (p_strTipo == "LNG") return 'L';
+    return 'S';
+}
+
+// What booMAO_MEM reads of an entity for every record: its properties in
+// the dictionary's order, each with its memory type, its name hashed once
+// and named once for the writes. Kept for the dictionary's list of the
+// entity it was read from (a list read anew has a new number, never given
+// twice); a plan whose memory types cannot all be read without a message is
+// unclean and the long way is taken.
+struct PasoMAO {
+    std::string propiedad;
+    std::size_t hash = 0;
+    char tipo = 'S';
+    objects::PropiedadObjeto destino;
+};
+struct PlanMAO {
+    std::string objeto;
+    std::uint64_t sello = 0;
+    bool limpio = false;
+    std::vector<PasoMAO> pasos;
+};
+
+const PlanMAO* planMAO(objects::clsgestorObjetos& p_Objetos, const std::string& p_strObjeto)
+{
+    std::uint64_t sello = 0;
+    const std::vector<objects::EtiquetaPropiedad>* lista = p_Objetos.etiquetas(p_strObjeto, sello);
+    if (!lista) return nullptr;
+    thread_local std::vector<PlanMAO> planes;
+    PlanMAO* plan = nullptr;
+    for (PlanMAO& p : planes)
+        if (p.sello == sello) return p.limpio ? &p : nullptr;
+    for (PlanMAO& p : planes)
+        if (p.objeto == p_strObjeto) plan = &p;
+    if (!plan) {
+        // A few entities are converted; managers that come and go leave theirs.
+        if (planes.size() >= 32) planes.clear();
+        plan = &planes.emplace_back();
+    }
+    plan->objeto = p_strObjeto;
+    plan->sello = sello;
+    plan->pasos.clear();
+    plan->limpio = false;
+    const objects::clsDefinicionObjeto* definicion = p_Objetos.definicion(p_strObjeto);
+    if (!definicion) return nullptr;
+    plan->pasos.reserve(lista->size());
+    for (const objects::EtiquetaPropiedad& e : *lista) {
+        // As strTipoMemoria reads it: a property of no type it can read
+        // would show a box.
+        char tipo = 0;
+        for (const char* t : {"CUR", "BOO", "LNG", "STR"})
+            if (!tipo && definicion->booTipoMemoriaEs(e.propiedad, t)) tipo = tipoMemoria(t);
+        if (!tipo) return nullptr;
+        plan->pasos.push_back({e.propiedad, runtime::Collection::keyHash(e.propiedad), tipo,
+                               objects::PropiedadObjeto(p_strObjeto, e.propiedad)});
+    }
+    plan->limpio = true;
+    return plan;
+}
+
+}  // namespace
+
 bool booMAO_MEM(objects::clsgestorObjetos& p_Objetos, const runtime::Collection& p_MAO,
                 runtime::Collection& p_colObjetos, const std::string& p_strObjeto)
 {
     bool correcto = true;
+    // The common case, record after record: the entity's plan and its instance.
+    const runtime::Variant* instanciaComun = p_colObjetos.find(p_strObjeto);
+    runtime::Collection* destino = instanciaComun ? instanciaComun->collectionPtr() : nullptr;
+    if (const PlanMAO* plan = destino ? planMAO(p_Objetos, p_strObjeto) : nullptr) {
+        const runtime::Variant* objeto = p_MAO.find(p_strObjeto);
+        const runtime::Collection* valores = objeto ? objeto->collectionPtr() : nullptr;
+        if (!valores) return true;
+        std::string texto;
+        for (const PasoMAO& paso : plan->pasos) {
+            const runtime::Variant* valor = valores->find(paso.propiedad, paso.hash);
+            if (!valor) continue;
+            if (!platform::guarded("MAO->MEM", [&] {
+                    valor->toString(texto);
+                    return p_Objetos.AsignarValor(paso.destino, valorMemoria(paso.tipo, texto), *destino);
+                }))
+                correcto = false;
+        }
+        return correcto;
+    }
+
     runtime::Collection propiedades;
     if (!platform::guarded("MAO->MEM", [&] { p_Objetos.ObtenerListaPropiedades(p_strObjeto, propiedades); }))
         return false;
@@ -117,17 +217,8 @@ bool booMAO_MEM(objects::clsgestorObjetos& p_Objetos, const runtime::Collection&
                 const runtime::Variant* instanciaItem = p_colObjetos.find(p_strObjeto);
                 runtime::Collection* instancia = instanciaItem ? instanciaItem->collectionPtr() : nullptr;
                 if (!instancia) throw platform::Failure("Invalid procedure call or argument");
-                const std::string tipo = p_Objetos.strTipoMemoria(p_strObjeto, propiedad);
-                runtime::Variant memoria;
-                if (tipo == "CUR") {
-                    memoria = runtime::Variant(QLG_FOR::curMAO_MEM(texto, 2));
-                } else if (tipo == "BOO") {
-                    memoria = runtime::Variant(QLG_FOR::booMAO_VAL(texto));
-                } else if (tipo == "LNG") {
-                    memoria = runtime::Variant::makeLong(QLG_FOR::lngMAO_VAL(texto));
-                } else {
-                    memoria = runtime::Variant(QLG_FOR::strMAO_VAL(texto));
-                }
+                const runtime::Variant memoria =
+                    valorMemoria(tipoMemoria(p_Objetos.strTipoMemoria(p_strObjeto, propiedad)), texto);
                 return p_Objetos.AsignarValor(p_strObjeto, propiedad, memoria, *instancia);
             }))
             correcto = false;

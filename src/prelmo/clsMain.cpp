@@ -66,20 +66,50 @@ std::string texto(const runtime::Variant* p_Valor)
 }  // namespace
 
 clsMain::clsMain(Factorias p_Factorias, db::Database* p_Dtb, std::string p_strCarpeta, std::string p_strLineaComandos)
+    : clsMain(std::move(p_Factorias), p_Dtb, nullptr, std::move(p_strCarpeta), std::move(p_strLineaComandos))
+{
+}
+
+clsMain::clsMain(Factorias p_Factorias, db::Database* p_Dtb, std::shared_ptr<const ReferenciaCargada> p_Referencia,
+                 std::string p_strCarpeta, std::string p_strLineaComandos)
     : m_Factorias(std::move(p_Factorias)),
       m_Dtb(p_Dtb),
       m_strCarpeta(std::move(p_strCarpeta)),
       m_strLineaComandos(std::move(p_strLineaComandos)),
       m_objParametros(std::make_unique<printservices::clsGestorParametros>()),
-      m_objProcesador(std::make_unique<formats::clsProcesadorFicheros>()),
-      m_objObjetos(std::make_unique<objects::clsgestorObjetos>()),
+      m_Referencia(std::move(p_Referencia)),
       m_objErrores(std::make_unique<printservices::ClsGestorErrores>())
 {
+    if (m_Referencia) {
+        m_objProcesador = m_Referencia->objProcesador;
+        m_objObjetos = m_Referencia->objObjetos;
+        m_Listas = m_Referencia->Listas;
+    } else {
+        m_objProcesador = std::make_shared<formats::clsProcesadorFicheros>();
+        m_objObjetos = std::make_shared<objects::clsgestorObjetos>();
+    }
     m_objErrores->lngNumMaximoAvisos = 1000;
     m_objErrores->lngNumMaximoErrores = 1000;
     if (m_Factorias.gestorXML) m_objGestorXML = m_Factorias.gestorXML();
-    m_objMensajes = std::make_unique<printservices::clsGestorMensajes>();
+    m_objMensajes = m_Referencia ? m_Referencia->objMensajes : std::make_shared<printservices::clsGestorMensajes>();
     m_objReferencia = std::make_unique<clsReferencia>();
+}
+
+std::shared_ptr<const ReferenciaCargada> ReferenciaCargada::cargar(db::Database* p_Dtb)
+{
+    auto referencia = std::make_shared<ReferenciaCargada>();
+    referencia->objObjetos = std::make_shared<objects::clsgestorObjetos>();
+    referencia->objProcesador = std::make_shared<formats::clsProcesadorFicheros>();
+    referencia->objMensajes = std::make_shared<printservices::clsGestorMensajes>();
+    if (!referencia->objObjetos->booCargarGestorObjetos(p_Dtb, "WV_OBJETOS")) return nullptr;
+    if (!referencia->objProcesador->booFormatos_Cargar(p_Dtb, "WV_FORMATO_ENTRADA")) return nullptr;
+    if (!referencia->objMensajes->booCargarMensajes(p_Dtb, "WV_MENSAJES")) return nullptr;
+    for (std::size_t i = 0; i < kNumListas; ++i)
+        if (!referencia->Listas[i].booCargar_Descripciones(p_Dtb, kListasCodigos[i].strTabla,
+                                                           kListasCodigos[i].strCampoClave))
+            return nullptr;
+    referencia->lngColumnaClaveLibro = clsMain::lngPosicionCampo("2", "CLAVE_LIBRO", *referencia->objProcesador);
+    return referencia;
 }
 
 clsMain::~clsMain() = default;
@@ -227,10 +257,10 @@ bool clsMain::booInicializarAplicacion()
             }
 
             paso = "Cargando el gestor de Objetos ...";
-            if (!m_objObjetos->booCargarGestorObjetos(m_Dtb, "WV_OBJETOS")) return;
+            if (!m_Referencia && !m_objObjetos->booCargarGestorObjetos(m_Dtb, "WV_OBJETOS")) return;
 
             paso = "Cargando el gestor de Ficheros ...";
-            if (!m_objProcesador->booFormatos_Cargar(m_Dtb, "WV_FORMATO_ENTRADA")) return;
+            if (!m_Referencia && !m_objProcesador->booFormatos_Cargar(m_Dtb, "WV_FORMATO_ENTRADA")) return;
 
             paso = "Cargando el gestor XML ...";
             if (!m_objGestorXML) return;
@@ -247,9 +277,9 @@ bool clsMain::booInicializarAplicacion()
             if (!m_objErrores->booInicializar(m_Dtb, "WV_FORMATO_LOG")) return;
 
             paso = "Cargando gestor de mensajes ...";
-            if (!m_objMensajes->booCargarMensajes(m_Dtb, "WV_MENSAJES")) return;
+            if (!m_Referencia && !m_objMensajes->booCargarMensajes(m_Dtb, "WV_MENSAJES")) return;
 
-            for (std::size_t i = 0; i < kNumListas; ++i)
+            for (std::size_t i = 0; i < kNumListas && !m_Referencia; ++i)
                 if (!m_Listas[i].booCargar_Descripciones(m_Dtb, kListasCodigos[i].strTabla,
                                                          kListasCodigos[i].strCampoClave))
                     return;

@@ -40,11 +40,33 @@ struct ListaCodigos {
 };
 extern const std::array<ListaCodigos, kNumListas> kListasCodigos;
 
+// What the start-up reads from the reference database that no run changes:
+// the object dictionary, the record formats, the messages and the code lists.
+// Read once, it may serve many runs one after another (each keeps its own
+// parameters, error manager, XML manager and filing object): the fuzz
+// harness runs thousands of inputs in one process this way.
+struct ReferenciaCargada {
+    std::shared_ptr<objects::clsgestorObjetos> objObjetos;
+    std::shared_ptr<formats::clsProcesadorFicheros> objProcesador;
+    std::shared_ptr<printservices::clsGestorMensajes> objMensajes;
+    std::array<clsLstDescrip, kNumListas> Listas;
+    // lngPosicionCampo("2", "CLAVE_LIBRO") over these formats.
+    std::int32_t lngColumnaClaveLibro = 0;
+
+    // Loaded as the start-up loads them (with the same boxes); null when a
+    // load failed.
+    static std::shared_ptr<const ReferenciaCargada> cargar(db::Database* p_Dtb);
+};
+
 class clsMain {
 public:
     // p_strCarpeta is the work folder of the run's copies; p_strLineaComandos
     // the parameter file ("" opens the parameter dialog).
     clsMain(Factorias p_Factorias, db::Database* p_Dtb, std::string p_strCarpeta, std::string p_strLineaComandos);
+    // The same run over a reference already loaded (p_Referencia not null):
+    // the start-up reads the rest of what it needs from p_Dtb.
+    clsMain(Factorias p_Factorias, db::Database* p_Dtb, std::shared_ptr<const ReferenciaCargada> p_Referencia,
+            std::string p_strCarpeta, std::string p_strLineaComandos);
     ~clsMain();
     clsMain(const clsMain&) = delete;
     clsMain& operator=(const clsMain&) = delete;
@@ -85,11 +107,12 @@ private:
     std::string m_strCarpeta;
     std::string m_strLineaComandos;
     std::unique_ptr<printservices::clsGestorParametros> m_objParametros;
-    std::unique_ptr<formats::clsProcesadorFicheros> m_objProcesador;
-    std::unique_ptr<objects::clsgestorObjetos> m_objObjetos;
+    std::shared_ptr<const ReferenciaCargada> m_Referencia;
+    std::shared_ptr<formats::clsProcesadorFicheros> m_objProcesador;
+    std::shared_ptr<objects::clsgestorObjetos> m_objObjetos;
     std::unique_ptr<printservices::ClsGestorErrores> m_objErrores;
     std::shared_ptr<iGestorXML> m_objGestorXML;
-    std::unique_ptr<printservices::clsGestorMensajes> m_objMensajes;
+    std::shared_ptr<printservices::clsGestorMensajes> m_objMensajes;
     std::array<clsLstDescrip, kNumListas> m_Listas;
     std::unique_ptr<clsReferencia> m_objReferencia;
     bool m_booSoporteH = false;

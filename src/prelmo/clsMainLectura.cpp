@@ -118,7 +118,8 @@ bool clsMain::booLeerFicheroDatos(printservices::ProgressSink& p_Progreso)
     };
 
     paso([&] {
-        columnaClave = lngPosicionCampo("2", "CLAVE_LIBRO", *m_objProcesador);
+        columnaClave = m_Referencia ? m_Referencia->lngColumnaClaveLibro
+                                    : lngPosicionCampo("2", "CLAVE_LIBRO", *m_objProcesador);
         fichero = m_objParametros->strParametro("F_DATOS");
         idioma = m_objParametros->strParametro("IDIOMA");
         p_Progreso.strIdioma(idioma);

@@ -70,6 +70,92 @@ TEST_F(Definition, DefaultsFollowTheMemoryType)
     EXPECT_EQ(objtest::keysOf(instance).front(), "P0");
 }
 
+// What an instance of the definition holds, read property by property:
+// each property of a known memory type with its default.
+std::vector<std::pair<std::string, Variant>> defaultsOf(clsDefinicionObjeto& definition)
+{
+    std::vector<std::pair<std::string, Variant>> expected;
+    Collection names;
+    definition.ObtenerListaPropiedades(names);
+    for (const Variant& name : names) {
+        std::string property;
+        name.toString(property);
+        const std::string type = definition.strTipoMemoria(property);
+        if (type == "LNG" || type == "CUR" || type == "BOO" || type == "STR")
+            expected.emplace_back(property, definition.varValorDefecto(property));
+    }
+    return expected;
+}
+
+std::vector<std::pair<std::string, Variant>> itemsOf(const Collection& instance)
+{
+    std::vector<std::pair<std::string, Variant>> items;
+    const std::vector<std::string> keys = objtest::keysOf(instance);
+    for (const std::string& key : keys) items.emplace_back(key, *instance.find(key));
+    return items;
+}
+
+// Instances after the first are made from what the first read of the rows:
+// each is what the rows say at that moment, with the same boxes.
+TEST_F(Definition, EveryInstanceIsWhatTheRowsSayAtItsCreation)
+{
+    const std::vector<std::pair<const char*, const char*>> clean = {
+        {"LNG", "340"}, {"LNG", " 2.5 "}, {"LNG", "7 word"}, {"LNG", ""},  {"BOO", " S "}, {"BOO", "s"},
+        {"BOO", ""},    {"STR", "  x  "}, {"STR", ""},       {" str", "0"}, {"CUR", ""},    {"cur ", ""}};
+    std::vector<Row> rows;
+    for (std::size_t i = 0; i < clean.size(); ++i)
+        rows.push_back({.objeto = "ENT", .orden = int(i), .campo = "Prop" + std::to_string(i), .tipo = clean[i].first,
+                        .decimales = "2", .valDef = clean[i].second});
+    // An amount with a default is read in the regional settings of each creation.
+    rows.push_back({.objeto = "AMOUNT", .orden = 1, .campo = "A", .tipo = "CUR", .decimales = "2", .valDef = "12.345"});
+    rows.push_back({.objeto = "AMOUNT", .orden = 2, .campo = "B", .tipo = "LNG", .valDef = "3"});
+    rows.push_back({.objeto = "ODD", .orden = 1, .campo = "A", .tipo = "LNG", .valDef = "3"});
+    rows.push_back({.objeto = "ODD", .orden = 2, .campo = "B", .tipo = "FEC"});
+    rows.push_back({.objeto = "ODD", .orden = 3, .campo = "C", .valDef = " c "});
+    load(rows);
+
+    for (const char* name : {"ENT", "AMOUNT"}) {
+        const auto expected = defaultsOf(def(name));
+        for (int time = 0; time < 3; ++time) {
+            Collection instance;
+            instance.add(Variant("old"), "OLD");
+            ASSERT_TRUE(def(name).booCrearObjeto(instance)) << name;
+            EXPECT_EQ(itemsOf(instance), expected) << name << " " << time;
+        }
+    }
+    EXPECT_EQ(defaultsOf(def("ENT")).size(), clean.size());
+    for (int time = 0; time < 2; ++time) {
+        Collection instance;
+        expectBoxes({{"Crear Objeto", "Propiedad de tipo desconocido 'FEC'"}},
+                    [&] { EXPECT_TRUE(def("ODD").booCrearObjeto(instance)); });
+        EXPECT_EQ(itemsOf(instance), (std::vector<std::pair<std::string, Variant>>{{"A", Variant(std::int32_t(3))},
+                                                                                  {"C", Variant("c")}}));
+    }
+
+    // A row changed in place, then one of a type no instance can hold, then
+    // that row as it was.
+    Collection& row = *def().Propiedades->find("Prop0")->collectionPtr();
+    ASSERT_TRUE(row.replace("VAL_DEF", Variant("41")));
+    Collection changed;
+    ASSERT_TRUE(def().booCrearObjeto(changed));
+    EXPECT_EQ(*changed.find("Prop0"), Variant(std::int32_t(41)));
+    EXPECT_EQ(itemsOf(changed), defaultsOf(def()));
+    ASSERT_TRUE(row.replace("TIPO", Variant("FEC")));
+    Collection unknown;
+    expectBoxes({{"Crear Objeto", "Propiedad de tipo desconocido 'FEC'"}},
+                [&] { EXPECT_TRUE(def().booCrearObjeto(unknown)); });
+    EXPECT_EQ(unknown.count(), static_cast<std::int32_t>(clean.size()) - 1);
+    ASSERT_TRUE(row.replace("TIPO", Variant("LNG")));
+    Collection again;
+    ASSERT_TRUE(def().booCrearObjeto(again));
+    EXPECT_EQ(itemsOf(again), defaultsOf(def()));
+    // An instance holds its own values: changing one leaves the next alone.
+    ASSERT_TRUE(again.replace("Prop7", Variant("mine")));
+    Collection next;
+    ASSERT_TRUE(def().booCrearObjeto(next));
+    EXPECT_EQ(*next.find("Prop7"), Variant("x"));
+}
+
 TEST_F(Definition, UnknownMemoryTypeIsReportedAndLeftOutWithoutFailing)
 {
     load({{.objeto = "ENT", .orden = 1, .campo = "A", .tipo = "LNG", .valDef = "3"},

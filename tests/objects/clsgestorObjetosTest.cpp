@@ -5,6 +5,7 @@
 
 #include "DictionaryFixture.h"
 #include "objects/ObjectsComponents.h"
+#include "objects/ObjectsSupport.h"
 #include "objects/clsDefinicionObjeto.h"
 #include "platform/ComponentRegistry.h"
 
@@ -194,6 +195,43 @@ TEST(Manager, LoadsTheReferenceDictionaryWithoutErrors)
     for (std::int32_t i = 1; i <= manager.lngNumObjetos(); ++i) {
         Collection instance;
         EXPECT_TRUE(manager.booCrearObjeto(manager.strNombreObjeto(i), instance)) << manager.strNombreObjeto(i);
+    }
+    EXPECT_TRUE(testsupport::ui().boxes().empty());
+}
+
+// Instance after instance, each property of every entity of the reference
+// dictionary holds its default in its memory type.
+TEST(Manager, InstancesOfTheReferenceDictionaryHoldEachPropertysDefault)
+{
+    db::Database database;
+    db::Error error;
+    ASSERT_TRUE(database.open((testsupport::programFolder() / "TQ340R14.MDB").string(), {.readOnly = true}, error))
+        << error.description;
+    // Ostrelo's dictionary and the print module's.
+    for (const char* table : {"OBJETOS", "WV_OBJETOS"}) {
+        SCOPED_TRACE(table);
+        clsgestorObjetos manager;
+        ASSERT_TRUE(manager.booCargarGestorObjetos(&database, table));
+        ASSERT_GT(manager.lngNumObjetos(), 0);
+        for (std::int32_t i = 1; i <= manager.lngNumObjetos(); ++i) {
+            const std::string entity = manager.strNombreObjeto(i);
+            Collection names;
+            manager.ObtenerListaPropiedades(entity, names);
+            for (int time = 0; time < 2; ++time) {
+                Collection instance;
+                ASSERT_TRUE(manager.booCrearObjeto(entity, instance)) << entity;
+                ASSERT_EQ(instance.count(), names.count()) << entity;
+                for (const runtime::Variant& name : names) {
+                    std::string property;
+                    name.toString(property);
+                    const runtime::Variant* value = instance.find(property);
+                    ASSERT_NE(value, nullptr) << entity << "." << property;
+                    EXPECT_EQ(*value, manager.varValorDefecto(entity, property)) << entity << "." << property;
+                    EXPECT_TRUE(objects::detail::matchesMemoryType(*value, manager.strTipoMemoria(entity, property)))
+                        << entity << "." << property;
+                }
+            }
+        }
     }
     EXPECT_TRUE(testsupport::ui().boxes().empty());
 }

@@ -3,8 +3,10 @@
 #include "prelmo/FuncionesEspecialesObjetos.h"
 
 #include "RunFixture.h"
+#include "base/QLG_FOR.h"
 #include "objects/clsgestorObjetos.h"
 #include "prelmo/Interfaces.h"
+#include "prelmo/clsGrupoLibros.h"
 #include "printservices/ClsGestorErrores.h"
 #include "printservices/clsGestorMensajes.h"
 #include "printservices/clsGestorParametros.h"
@@ -232,6 +234,111 @@ TEST_F(Coleccionar, ASplitRecordIsCopiedByMemoryType)
     EXPECT_TRUE(fseo::booExisteValorMAO("LIBRO_COM", "EJERCICIO", mao));
     EXPECT_FALSE(fseo::booExisteValorMAO("LIBRO_COM", "MODELO", mao));
     EXPECT_FALSE(fseo::booExisteValorMAO("LIBRO_EXP", "EJERCICIO", mao));
+}
+
+// Split records into instances, record after record over one dictionary,
+// beside the same copy made property by property: every book's entities,
+// records of every format and values of every kind, odd ones among them.
+TEST_F(Coleccionar, SplitRecordsFillTheInstancesAsEachPropertySaysEveryTime)
+{
+    objects::clsgestorObjetos objetos;
+    ASSERT_TRUE(objetos.booCargarGestorObjetos(m_Dtb.get(), "WV_OBJETOS"));
+    using Items = std::vector<std::pair<std::string, runtime::Variant>>;
+    const auto itemsOf = [](const runtime::Collection& c) {
+        Items items;
+        std::int32_t position = 1;
+        for (const runtime::Variant& v : c) {
+            const std::string* key = c.keyAt(position++);
+            items.emplace_back(key ? *key : std::string(), v);
+        }
+        return items;
+    };
+    // Property by property, each asked of the dictionary by name.
+    const auto oneByOne = [&](const runtime::Collection& mao, runtime::Collection& instancias, const std::string& o) {
+        runtime::Collection nombres;
+        objetos.ObtenerListaPropiedades(o, nombres);
+        const runtime::Variant* item = mao.find(o);
+        const runtime::Collection* valores = item ? item->collectionPtr() : nullptr;
+        for (const runtime::Variant& nombre : nombres) {
+            std::string p, texto;
+            nombre.toString(p);
+            const runtime::Variant* valor = valores ? valores->find(p) : nullptr;
+            if (!valor) continue;
+            valor->toString(texto);
+            const std::string tipo = objetos.strTipoMemoria(o, p);
+            runtime::Variant memoria = tipo == "CUR"   ? runtime::Variant(QLG_FOR::curMAO_MEM(texto, 2))
+                                       : tipo == "BOO" ? runtime::Variant(QLG_FOR::booMAO_VAL(texto))
+                                       : tipo == "LNG" ? runtime::Variant::makeLong(QLG_FOR::lngMAO_VAL(texto))
+                                                       : runtime::Variant(QLG_FOR::strMAO_VAL(texto));
+            objetos.AsignarValor(o, p, memoria, *instancias.find(o)->collectionPtr());
+        }
+    };
+    struct Case {
+        const char* formato;
+        char libro;
+        std::vector<std::pair<std::string, std::string>> campos;
+    };
+    const std::vector<Case> cases = {
+        {"2", 'E', {}},
+        {"2", 'F', {{"CLAVE_OPER", "b"}, {"NOMBRE", "  minusculas y  blancos "}, {"BASE_IMPONIBLE", "-12345"}}},
+        {"3", 'R', {{"NIF_DECDO", ""}, {"CUOTA_IMPUESTO", "99999999999"}, {"TIPO_IMPOS", "0"}}},
+        {"3", 'S', {{"IMP_FACTURA", "-1"}, {"CLAVE_PAIS_RESID", "3"}}},
+        {"4", 'I', {{"INV_PRORRATA", "101"}, {"FECHA_EXPED", "20140230"}}},
+        {"4", 'J', {{"ID_FACTURA", "F/1-'\"x\""}}},
+        {"5", 'U', {{"INT_COD_ESTADO", "us"}, {"BASE_IMP_COSTE", "5000"}}},
+        {"2", 'E', {{"NUM_REGISTRO", "999999999"}, {"EJERCICIO", "0000"}}},
+    };
+    runtime::Collection rapidas, lentas;
+    for (const Case& c : cases) {
+        const std::string libro = prelmo::strObjetoLibro(c.formato);
+        std::string linea = this->libro(c.libro, c.campos);
+        // The key the loader sees.
+        if (c.libro == 'F') linea[98] = 'E';
+        if (c.libro == 'S') linea[98] = 'R';
+        if (c.libro == 'J') linea[98] = 'I';
+        runtime::Collection mao;
+        std::string formato = c.formato;
+        ASSERT_TRUE(m_Procesador.booFTO_MAO(linea, mao, formato)) << c.libro;
+        for (const std::string& o : {std::string("LIBRO_COM"), libro}) {
+            // Each record into new instances and into the ones of the record before.
+            for (runtime::Collection* instancias : {&rapidas, &lentas}) {
+                if (!instancias->find(o)) {
+                    ASSERT_TRUE(fseo::booAgregarObjeto(objetos, o, *instancias));
+                }
+            }
+            runtime::Collection nuevasRapidas, nuevasLentas;
+            ASSERT_TRUE(fseo::booAgregarObjeto(objetos, o, nuevasRapidas));
+            ASSERT_TRUE(fseo::booAgregarObjeto(objetos, o, nuevasLentas));
+            EXPECT_TRUE(fseo::booMAO_MEM(objetos, mao, rapidas, o));
+            EXPECT_TRUE(fseo::booMAO_MEM(objetos, mao, nuevasRapidas, o));
+            oneByOne(mao, lentas, o);
+            oneByOne(mao, nuevasLentas, o);
+            EXPECT_EQ(itemsOf(*rapidas.find(o)->collectionPtr()), itemsOf(*lentas.find(o)->collectionPtr()))
+                << c.libro << " " << o;
+            EXPECT_EQ(itemsOf(*nuevasRapidas.find(o)->collectionPtr()), itemsOf(*nuevasLentas.find(o)->collectionPtr()))
+                << c.libro << " " << o;
+        }
+    }
+    // Values no record format gives: blanks, commas, letters, signs, other
+    // spellings of the keys, keys of no property.
+    auto valores = runtime::Collection::create();
+    valores->add(runtime::Variant(" 12,5 "), "base_imponible");
+    valores->add(runtime::Variant("-0.005"), "CUOTA_IMPUESTO");
+    valores->add(runtime::Variant("abc"), "IMP_FACTURA");
+    valores->add(runtime::Variant(" 2014x"), "EJERCICIO");
+    valores->add(runtime::Variant("  "), "NIF_DECLARADO");
+    valores->add(runtime::Variant("S"), "NO_ES_PROPIEDAD");
+    runtime::Collection mao;
+    mao.add(runtime::Variant(valores), "LIBRO_COM");
+    EXPECT_TRUE(fseo::booMAO_MEM(objetos, mao, rapidas, "LIBRO_COM"));
+    oneByOne(mao, lentas, "LIBRO_COM");
+    EXPECT_EQ(itemsOf(*rapidas.find("LIBRO_COM")->collectionPtr()),
+              itemsOf(*lentas.find("LIBRO_COM")->collectionPtr()));
+    // No instance to fill: a box for each value, as before.
+    runtime::Collection ninguna;
+    for (int i = 0; i < valores->count() - 1; ++i) testsupport::ui().answerMessage(1);
+    EXPECT_FALSE(fseo::booMAO_MEM(objetos, mao, ninguna, "LIBRO_COM"));
+    EXPECT_EQ(testsupport::ui().pendingAnswers(), 0u);
 }
 
 }  // namespace

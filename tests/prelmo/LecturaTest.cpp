@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string>
 
 namespace {
@@ -284,6 +285,101 @@ TEST_F(Lectura, DiskFilesAreGoneAfterTheRun)
     EXPECT_TRUE(ejecutar({declarante(1), libro('E')}));
     for (const auto& entrada : std::filesystem::directory_iterator(testsupport::tempFolder()))
         EXPECT_NE(entrada.path().filename().string().rfind("XUD", 0), 0u) << entrada.path();
+}
+
+// A reference loaded once and handed to run after run gives each the log,
+// calls and disk file of a run that loaded its own.
+TEST_F(Lectura, AReferenceLoadedOnceServesEveryRunAsItsOwnStartUp)
+{
+    // Letters and signs where the book record holds amounts and dates.
+    std::string raro = libro('E');
+    raro.replace(110, 6, "1A%-Z ");
+    raro.replace(250, 4, "\xd1\xe1;?");
+    struct Case {
+        const char* nombre;
+        std::vector<std::string> lineas;
+        std::map<std::string, std::string> parametros;
+        bool caja;  // the closing box of a clean run
+        bool gravePorLibro;
+    };
+    const std::vector<Case> cases = {
+        {"empty", {}, {}, false, false},
+        {"clean", {declarante(1), libro('E')}, {}, true, false},
+        {"every book",
+         {declarante(7), libro('E'), libro('F'), libro('R'), libro('S'), libro('I'), libro('J'), libro('U')},
+         {},
+         true,
+         false},
+        {"unknown key", {declarante(2), libro('X'), libro('E')}, {}, false, false},
+        {"short declarant", {recortar(declarante(0), 499)}, {}, false, false},
+        {"second declarant", {declarante(1), libro('E'), declarante(1), libro('E')}, {}, false, false},
+        {"odd values", {declarante(2), raro, libro('R', {{"NIF_DECDO", ""}, {"NOMBRE", ""}})}, {}, false, false},
+        {"Basque, wrong count", {declarante(3), libro('U'), libro('I')}, {{"IDIOMA", "E"}}, false, false},
+        {"grave per record", {declarante(2), libro('S'), libro('J')}, {}, false, true},
+        {"internet",
+         {declarante(1), libro('F')},
+         {{"FICHEROINTERNET", (testsupport::tempRoot() / "A.340").string()}},
+         false,
+         false},
+        {"odd but well formed",
+         {declarante(2), libro('E', {{"NOMBRE", "nandu y cia"}, {"CLAVE_OPER", "b"}, {"NIF_DECDO", "999999999"}}),
+          libro('I', {{"CLAVE_PAIS_RESID", "3"}, {"NIF_DECDO", ""}})},
+         {{"MOSTRAR_AVISOS", " n "}},
+         true,
+         false},
+    };
+    struct Resultado {
+        bool correcto = false;
+        std::vector<std::string> hallazgos;
+        std::vector<std::string> llamadas;
+        std::vector<std::string> claves;
+        std::string disco;
+        std::vector<std::string> cajas;
+    };
+    const auto correr = [&](const Case& c) {
+        m_Guion = {};
+        m_Guion.booGravePorLibro = c.gravePorLibro;
+        testsupport::ui().clear();
+        if (c.caja) esperarSoporte();
+        Resultado r;
+        r.correcto = ejecutar(c.lineas, c.parametros);
+        for (const prelmotest::Hallazgo& h : m_Hallazgos)
+            // The first finding holds the time of the run.
+            r.hallazgos.push_back(h.codigo + " " + h.tipo + " " + std::to_string(h.numero) + " " +
+                                  (h.codigo == "094" ? std::string() : h.descripcion));
+        r.llamadas = m_Guion.colLlamadas;
+        r.claves = m_Guion.colClavesLibro;
+        r.disco = m_Guion.strDisco;
+        // The reference is drawn anew by every run.
+        for (std::size_t at = r.disco.find("XUQ "); at != std::string::npos && at + 13 <= r.disco.size();
+             at = r.disco.find("XUQ ", at + 13))
+            r.disco.replace(at + 4, 9, 9, '#');
+        r.cajas = testsupport::ui().messageTexts();
+        return r;
+    };
+    std::vector<Resultado> propios;
+    for (const Case& c : cases) propios.push_back(correr(c));
+
+    m_Referencia = prelmo::ReferenciaCargada::cargar(m_Dtb.get());
+    ASSERT_NE(m_Referencia, nullptr);
+    // Twice over, the second time backwards, so that each run follows others.
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+        for (std::size_t k = 0; k < cases.size(); ++k) {
+            const std::size_t i = vuelta == 0 ? k : cases.size() - 1 - k;
+            const Resultado r = correr(cases[i]);
+            SCOPED_TRACE(std::string(cases[i].nombre) + (vuelta == 0 ? "" : ", again"));
+            EXPECT_EQ(r.correcto, propios[i].correcto);
+            EXPECT_EQ(r.hallazgos, propios[i].hallazgos);
+            EXPECT_EQ(r.llamadas, propios[i].llamadas);
+            EXPECT_EQ(r.claves, propios[i].claves);
+            EXPECT_EQ(r.disco, propios[i].disco);
+            EXPECT_EQ(r.cajas, propios[i].cajas);
+        }
+    }
+    // The cases reach what they are for: findings beyond the frame.
+    EXPECT_TRUE(propios[2].correcto);
+    EXPECT_EQ(propios[6].hallazgos.at(1).substr(0, 3), "050");
+    EXPECT_EQ(propios.back().claves, (std::vector<std::string>{"E", "I"}));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "objects/clsgestorObjetos.h"
 #include "platform/db/Database.h"
 #include "prelmo/Interfaces.h"
+#include "prelmo/clsMain.h"
 #include "printservices/PrintServiceWindows.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +92,8 @@ protected:
     std::vector<std::string> codigos() const;
     const Hallazgo* buscar(const std::string& p_strCodigo) const;
 
+    // When set, the runs take the reference already loaded.
+    std::shared_ptr<const prelmo::ReferenciaCargada> m_Referencia;
     std::unique_ptr<db::Database> m_Dtb;
     formats::clsProcesadorFicheros m_Procesador;
     Guion m_Guion;

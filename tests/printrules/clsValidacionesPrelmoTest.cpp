@@ -112,18 +112,24 @@ TEST_F(PrelmoLibros, LogOfAFaultyRecordOfEachBookIsTheGoldenLog)
     fs::create_directories(carpeta);
     prelmo::Factorias factorias = prelmo::factoriasProvisionales();
     factorias.validaciones = [] { return printrules::crearValidaciones(); };
-    SinProgreso progreso;
-    {
-        prelmo::clsMain principal(factorias, &m_Dtb, carpeta.string(), parametros.string());
-        EXPECT_FALSE(principal.booRealizarDeclaraciones(progreso));
+    // With its own start-up, then twice over a reference loaded once.
+    const std::shared_ptr<const prelmo::ReferenciaCargada> cargada = prelmo::ReferenciaCargada::cargar(&m_Dtb);
+    ASSERT_NE(cargada, nullptr);
+    for (const auto& referencia : {std::shared_ptr<const prelmo::ReferenciaCargada>(), cargada, cargada}) {
+        SCOPED_TRACE(referencia ? "reference loaded once" : "own start-up");
+        SinProgreso progreso;
+        {
+            prelmo::clsMain principal(factorias, &m_Dtb, referencia, carpeta.string(), parametros.string());
+            EXPECT_FALSE(principal.booRealizarDeclaraciones(progreso));
+        }
+        // The first line names the moment and the file of the run.
+        std::string escrito = leerFichero(log);
+        ASSERT_EQ(escrito.rfind("0000000000               094 MEN ", 0), 0u) << escrito;
+        escrito.erase(0, escrito.find("\r\n") + 2);
+        EXPECT_EQ(escrito,
+                  leerFichero(fs::path(OSTRELO_SOURCE_DIR) / "tests/printrules/golden/log_libros_erroneos.txt"));
+        EXPECT_TRUE(testsupport::ui().boxes().empty());
     }
-    // The first line names the moment and the file of the run.
-    std::string escrito = leerFichero(log);
-    ASSERT_EQ(escrito.rfind("0000000000               094 MEN ", 0), 0u) << escrito;
-    escrito.erase(0, escrito.find("\r\n") + 2);
-    EXPECT_EQ(escrito,
-              leerFichero(fs::path(OSTRELO_SOURCE_DIR) / "tests/printrules/golden/log_libros_erroneos.txt"));
-    EXPECT_TRUE(testsupport::ui().boxes().empty());
 }
 
 }  // namespace
