@@ -62,6 +62,23 @@ runtime::Collection* clsPresentacion::instanciaDeclarante(std::int32_t p_lngNume
     return instancia(declaracion->objDeclarante->colValores, "DECLARANTE");
 }
 
+clsPresentacion::Presentante clsPresentacion::leerPresentante(bool p_booColectiva) const
+{
+    const char* objeto = p_booColectiva ? "PRESENTADOR" : "DECLARANTE";
+    runtime::Collection* valores = p_booColectiva ? instanciaPresentador() : instanciaDeclarante(1);
+    if (!valores) platform::raiseFailure(5);
+    objects::clsgestorObjetos& objetos = *clsGestorObjetos;
+    Presentante quien;
+    objetos.RecuperarValor(objeto, "EJERCICIO", quien.ejercicio, *valores);
+    objetos.RecuperarValor(objeto, p_booColectiva ? "NIF_PRESENTADOR" : "NIF_DECLARANTE", quien.nif, *valores);
+    objetos.RecuperarValor(objeto, p_booColectiva ? "NOMBRE_PRESENTADOR" : "NOM_DECLARANTE", quien.nombre, *valores);
+    objetos.RecuperarValor(objeto, p_booColectiva ? "TOT_RELACIONES" : "NUM_REGISTROS", quien.operaciones, *valores);
+    objetos.RecuperarValor(objeto, "PERIODO", quien.periodo, *valores);
+    objetos.RecuperarValor(objeto, "NOM_CONTACTO", quien.contacto, *valores);
+    objetos.RecuperarValor(objeto, "TELF_CONTACTO", quien.telefono, *valores);
+    return quien;
+}
+
 bool clsPresentacion::booHayPresentador() const
 {
     return objPresentador && objPresentador->colRegistros.count() > 0;

@@ -60,6 +60,17 @@ private:
     static runtime::Collection* instancia(const runtime::Collection& p_col, const char* p_strNombre);
     runtime::Collection* instanciaPresentador() const;
     runtime::Collection* instanciaDeclarante(std::int32_t p_lngNumero) const;
+    // Who files, as the labels and the internet sheet tell it: the presenter
+    // of a collective filing, the first declarant of an individual one, its
+    // operations being the presenter's relations or the declarant's records.
+    struct Presentante {
+        std::int32_t ejercicio = 0;
+        std::int32_t operaciones = 0;
+        std::int32_t telefono = 0;
+        std::string nif, nombre, periodo, contacto;
+    };
+    // Raises failure 5 when the instance is missing.
+    Presentante leerPresentante(bool p_booColectiva) const;
     bool booHayPresentador() const;
     std::string strParametro(const char* p_strNombre) const;
     std::string strMensaje(const char* p_strCodigo, const std::string& p_strIdioma) const;

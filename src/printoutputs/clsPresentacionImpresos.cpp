@@ -263,49 +263,34 @@ bool clsPresentacion::ImprimirEtiquetas(bool p_booColectiva, iProcesadorImpresio
         copiar("PERIODO_TEXTO", "LITERAL_PERIODO");
         objetos.AsignarValor("ETIQUETA", "SELLO_ELECTRONICO", texto(strSelloElectronico), *etiqueta);
     });
-    std::string descripcion, nif, nombre, contacto;
-    std::int32_t telefono = 0;
+    Presentante quien;
+    std::string descripcion;
     paso([&] {
-        std::int32_t ejercicio = 0, operaciones = 0, registros = 0;
+        quien = leerPresentante(p_booColectiva);
+        objetos.AsignarValor("ETIQUETA", "EJERCICIO", runtime::Variant(quien.ejercicio), *etiqueta);
+        objetos.AsignarValor("ETIQUETA", "TOTAL_OPERACIONES", runtime::Variant(quien.operaciones), *etiqueta);
+        // The records of the support: the operations, the presenter's
+        // declarants and the presenter's or declarant's own record.
+        std::int32_t registros = 0;
         if (p_booColectiva) {
-            runtime::Collection* presentador = instanciaPresentador();
-            if (!presentador) platform::raiseFailure(5);
             std::int32_t declarantes = 0;
-            objetos.RecuperarValor("PRESENTADOR", "EJERCICIO", ejercicio, *presentador);
-            objetos.AsignarValor("ETIQUETA", "EJERCICIO", runtime::Variant(ejercicio), *etiqueta);
-            objetos.RecuperarValor("PRESENTADOR", "NIF_PRESENTADOR", nif, *presentador);
-            objetos.RecuperarValor("PRESENTADOR", "NOMBRE_PRESENTADOR", nombre, *presentador);
-            objetos.RecuperarValor("PRESENTADOR", "NOM_CONTACTO", contacto, *presentador);
-            objetos.RecuperarValor("PRESENTADOR", "TELF_CONTACTO", telefono, *presentador);
-            objetos.RecuperarValor("PRESENTADOR", "TOT_DECLARANTES", declarantes, *presentador);
-            objetos.RecuperarValor("PRESENTADOR", "TOT_RELACIONES", operaciones, *presentador);
-            objetos.AsignarValor("ETIQUETA", "TOTAL_OPERACIONES", runtime::Variant(operaciones), *etiqueta);
-            if (__builtin_add_overflow(operaciones, declarantes, &registros) ||
+            objetos.RecuperarValor("PRESENTADOR", "TOT_DECLARANTES", declarantes, *instanciaPresentador());
+            if (__builtin_add_overflow(quien.operaciones, declarantes, &registros) ||
                 __builtin_add_overflow(registros, 1, &registros))
                 platform::raiseFailure(6);
             descripcion = strMensaje("506", idioma);
         } else {
-            runtime::Collection* declarante = instanciaDeclarante(1);
-            if (!declarante) platform::raiseFailure(5);
-            objetos.RecuperarValor("DECLARANTE", "EJERCICIO", ejercicio, *declarante);
-            objetos.AsignarValor("ETIQUETA", "EJERCICIO", runtime::Variant(ejercicio), *etiqueta);
-            objetos.RecuperarValor("DECLARANTE", "NIF_DECLARANTE", nif, *declarante);
-            objetos.RecuperarValor("DECLARANTE", "NOM_DECLARANTE", nombre, *declarante);
-            objetos.RecuperarValor("DECLARANTE", "NOM_CONTACTO", contacto, *declarante);
-            objetos.RecuperarValor("DECLARANTE", "TELF_CONTACTO", telefono, *declarante);
-            objetos.RecuperarValor("DECLARANTE", "NUM_REGISTROS", operaciones, *declarante);
-            objetos.AsignarValor("ETIQUETA", "TOTAL_OPERACIONES", runtime::Variant(operaciones), *etiqueta);
-            if (__builtin_add_overflow(operaciones, 1, &registros)) platform::raiseFailure(6);
+            if (__builtin_add_overflow(quien.operaciones, 1, &registros)) platform::raiseFailure(6);
             descripcion = strMensaje("505", idioma);
         }
         objetos.AsignarValor("ETIQUETA", "TOTAL_REGISTROS", runtime::Variant(registros), *etiqueta);
     });
     paso([&] {
         objetos.AsignarValor("ETIQUETA", "DESCTIPODECL_ETIQUETA", texto(descripcion), *etiqueta);
-        objetos.AsignarValor("ETIQUETA", "NIF_ETIQUETA", texto(nif), *etiqueta);
-        objetos.AsignarValor("ETIQUETA", "NOM_CONTACTO", texto(contacto), *etiqueta);
-        objetos.AsignarValor("ETIQUETA", "NOMBRE_ETIQUETA", texto(nombre), *etiqueta);
-        objetos.AsignarValor("ETIQUETA", "TELF_CONTACTO", runtime::Variant(telefono), *etiqueta);
+        objetos.AsignarValor("ETIQUETA", "NIF_ETIQUETA", texto(quien.nif), *etiqueta);
+        objetos.AsignarValor("ETIQUETA", "NOM_CONTACTO", texto(quien.contacto), *etiqueta);
+        objetos.AsignarValor("ETIQUETA", "NOMBRE_ETIQUETA", texto(quien.nombre), *etiqueta);
+        objetos.AsignarValor("ETIQUETA", "TELF_CONTACTO", runtime::Variant(quien.telefono), *etiqueta);
         copiar("IMP_BASE_IMPONIBLE", "IMP_TOTAL_BASE_IMP");
         copiar("IMP_CUOTA", "IMP_TOTAL_IMP_CUOTA");
         copiar("IMP_FACTURAS", "IMP_TOTAL_FACT");

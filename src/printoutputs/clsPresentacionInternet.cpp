@@ -104,51 +104,29 @@ bool clsPresentacion::booDatosComunesXML()
     runtime::Collection* internet = instancia(colInternet, "INTERNET");
     const std::int32_t n = colDeclaraciones.count();
     const std::string idioma = strParametro("IDIOMA");
-    std::int32_t ejercicio = 0, operaciones = 0, telefono = 0;
-    std::string nif, nombre, periodo, contacto, identificador, descripcion;
+    Presentante quien;
+    std::string identificador, descripcion;
     paso([&] {
-        if (n > 1) {
-            runtime::Collection* presentador = instanciaPresentador();
-            if (!presentador) platform::raiseFailure(5);
-            objetos.RecuperarValor("PRESENTADOR", "EJERCICIO", ejercicio, *presentador);
-            objetos.RecuperarValor("PRESENTADOR", "NIF_PRESENTADOR", nif, *presentador);
-            objetos.RecuperarValor("PRESENTADOR", "NOMBRE_PRESENTADOR", nombre, *presentador);
-            objetos.RecuperarValor("PRESENTADOR", "TOT_RELACIONES", operaciones, *presentador);
-            objetos.RecuperarValor("PRESENTADOR", "PERIODO", periodo, *presentador);
-            objetos.RecuperarValor("PRESENTADOR", "NOM_CONTACTO", contacto, *presentador);
-            objetos.RecuperarValor("PRESENTADOR", "TELF_CONTACTO", telefono, *presentador);
-            identificador = "AURKEZLEA / PRESENTADOR";
-            descripcion = strMensaje("506", idioma);
-        } else {
-            runtime::Collection* declarante = instanciaDeclarante(1);
-            if (!declarante) platform::raiseFailure(5);
-            objetos.RecuperarValor("DECLARANTE", "EJERCICIO", ejercicio, *declarante);
-            objetos.RecuperarValor("DECLARANTE", "NIF_DECLARANTE", nif, *declarante);
-            objetos.RecuperarValor("DECLARANTE", "NOM_DECLARANTE", nombre, *declarante);
-            objetos.RecuperarValor("DECLARANTE", "NUM_REGISTROS", operaciones, *declarante);
-            objetos.RecuperarValor("DECLARANTE", "PERIODO", periodo, *declarante);
-            objetos.RecuperarValor("DECLARANTE", "NOM_CONTACTO", contacto, *declarante);
-            objetos.RecuperarValor("DECLARANTE", "TELF_CONTACTO", telefono, *declarante);
-            identificador = "AITORTZAILEA / DECLARANTE";
-            descripcion = strMensaje("505", idioma);
-        }
+        quien = leerPresentante(n > 1);
+        identificador = n > 1 ? "AURKEZLEA / PRESENTADOR" : "AITORTZAILEA / DECLARANTE";
+        descripcion = strMensaje(n > 1 ? "506" : "505", idioma);
     });
     paso([&] {
         if (!internet) platform::raiseFailure(5);
         // The whole year is told in both languages, whatever the run's.
-        const std::string textoPeriodo = runtime::trimUpper(periodo) == "0A"
+        const std::string textoPeriodo = runtime::trimUpper(quien.periodo) == "0A"
                                              ? strMensaje("733", "E") + " / " + strMensaje("733", "C")
-                                             : strDescPeriodoCastEusk(runtime::trim(periodo));
+                                             : strDescPeriodoCastEusk(runtime::trim(quien.periodo));
         objetos.AsignarValor("INTERNET", "XML_IDENTIFICADOR", texto(identificador), *internet);
         objetos.AsignarValor("INTERNET", "DESCTIPODECL_INTER", texto(descripcion), *internet);
-        objetos.AsignarValor("INTERNET", "XML_EJERCICIO", runtime::Variant(ejercicio), *internet);
-        objetos.AsignarValor("INTERNET", "XML_NIF", texto(nif), *internet);
-        objetos.AsignarValor("INTERNET", "XML_NOMBRE", texto(nombre), *internet);
+        objetos.AsignarValor("INTERNET", "XML_EJERCICIO", runtime::Variant(quien.ejercicio), *internet);
+        objetos.AsignarValor("INTERNET", "XML_NIF", texto(quien.nif), *internet);
+        objetos.AsignarValor("INTERNET", "XML_NOMBRE", texto(quien.nombre), *internet);
         objetos.AsignarValor("INTERNET", "XML_LIT_PERIODO", texto(textoPeriodo), *internet);
-        objetos.AsignarValor("INTERNET", "XML_NOMBRE_CONT", texto(contacto), *internet);
-        objetos.AsignarValor("INTERNET", "XML_TLFNO_CONT", texto(std::to_string(telefono)), *internet);
+        objetos.AsignarValor("INTERNET", "XML_NOMBRE_CONT", texto(quien.contacto), *internet);
+        objetos.AsignarValor("INTERNET", "XML_TLFNO_CONT", texto(std::to_string(quien.telefono)), *internet);
         objetos.AsignarValor("INTERNET", "XML_TOTAL_DEC", runtime::Variant(n), *internet);
-        objetos.AsignarValor("INTERNET", "XML_TOTAL_OPER", runtime::Variant(operaciones), *internet);
+        objetos.AsignarValor("INTERNET", "XML_TOTAL_OPER", runtime::Variant(quien.operaciones), *internet);
         if (n > 1)
             for (const char* total : {"XML_TOTAL_BASE_IMP", "XML_TOTAL_CUOTA", "XML_TOTAL_FACTURAS"})
                 objetos.AsignarValor("INTERNET", total, texto(""), *internet);
