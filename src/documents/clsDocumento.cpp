@@ -78,7 +78,7 @@ clsDocumento::clsDocumento(TipoDocumento p_Tipo) : m_Definicion(definicion(p_Tip
         {"AsignarMunicipio", &clsDocumento::AsignarMunicipio}, {"AsignarProvincia", &clsDocumento::AsignarProvincia},
         {"AsignarTelefono", &clsDocumento::AsignarTelefono}, {"AsignarEmail", &clsDocumento::AsignarEmail}};
     for (const auto& [name, let] : lets) {
-        m_Operaciones.add(name, 2, [this, let](platform::Arguments& a, runtime::Variant&, runtime::Error* e) {
+        m_Operaciones.add(name, 2, [this, let = let](platform::Arguments& a, runtime::Variant&, runtime::Error* e) {
             bool representative = false;
             std::string value;
             if (!booArgumentoLogico(a[0], representative, e) || !booArgumentoTexto(a[1], value, e)) return false;
