@@ -5,13 +5,58 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <thread>
 
 #include "base/FileFailure.h"
+#include "platform/BlockRing.h"
 #include "platform/CodePage.h"
 
 namespace listings {
 
+// Pages made on the caller's thread, written on this one.
+class ListingFile::Writer {
+public:
+    explicit Writer(std::FILE* p_file) : m_file(p_file), m_thread([this] { write(); }) {}
+    ~Writer() { stop(); }
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+
+    // The buffer of the next page, once the writer has room.
+    std::string* page() { return m_ring.toFill(); }
+    void pageDone() { m_ring.filled(); }
+    int stop()
+    {
+        m_ring.finish();
+        if (m_thread.joinable()) m_thread.join();
+        return m_error;
+    }
+
+private:
+    void write()
+    {
+        while (std::string* page = m_ring.toUse()) {
+            if (!m_error && std::fwrite(page->data(), 1, page->size(), m_file) != page->size())
+                m_error = errno ? errno : EIO;
+            m_ring.used();
+        }
+    }
+
+    std::FILE* m_file;
+    int m_error = 0;  // the writer's own until it has stopped
+    platform::BlockRing<std::string> m_ring{8};
+    std::thread m_thread;
+};
+
+ListingFile::ListingFile() = default;
 ListingFile::~ListingFile() { Descartar(); }
+
+int ListingFile::stopWriting()
+{
+    if (!m_writer) return 0;
+    const int error = m_writer->stop();
+    m_writer.reset();
+    return error;
+}
 
 void ListingFile::Abrir(const std::string& p_strRuta)
 {
@@ -28,26 +73,30 @@ void ListingFile::Abrir(const std::string& p_strRuta)
         m_replacement.remove();
         throw base::fileFailure(error, p_strRuta);
     }
+    m_writer = std::make_unique<Writer>(m_file);
 }
 
 void ListingFile::EscribirPagina(const std::vector<std::string>& p_Lineas)
 {
-    if (!m_file || m_error) return;
-    m_buffer.clear();
+    if (!m_file || !m_writer) return;
+    std::string* buffer = m_writer->page();
+    if (!buffer) return;
+    buffer->clear();
     for (const std::string& line : p_Lineas) {
         // Plain ASCII is the same in the file's code page: most lines go as they are.
         const bool ascii =
             std::all_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-        if (ascii) m_buffer += line;
-        else m_buffer += platform::fromUtf8Lossy(platform::CodePage::Ansi, line);
-        m_buffer += "\r\n";
+        if (ascii) *buffer += line;
+        else *buffer += platform::fromUtf8Lossy(platform::CodePage::Ansi, line);
+        *buffer += "\r\n";
     }
-    if (std::fwrite(m_buffer.data(), 1, m_buffer.size(), m_file) != m_buffer.size()) m_error = errno ? errno : EIO;
+    m_writer->pageDone();
 }
 
 void ListingFile::Cerrar()
 {
     if (!m_file) return;
+    if (const int error = stopWriting(); error && !m_error) m_error = error;
     const bool closed = std::fclose(m_file) == 0;
     m_file = nullptr;
     if (!closed && !m_error) m_error = errno ? errno : EIO;
@@ -67,6 +116,7 @@ void ListingFile::Cerrar()
 
 void ListingFile::Descartar()
 {
+    stopWriting();
     if (m_file) std::fclose(m_file);
     m_file = nullptr;
     m_replacement.remove();

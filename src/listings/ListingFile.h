@@ -2,10 +2,13 @@
 // CR LF, written as they come into a new file beside the target, which takes
 // the target's name at Cerrar only when every line was written; a run that
 // is discarded, or a write that failed, leaves whatever file was there
-// before untouched.
+// before untouched. The pages are written on a thread of their own, in
+// order, while the next ones are made; the first write that fails stops the
+// writing, as it would one page after the other.
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,7 +19,7 @@ namespace listings {
 
 class ListingFile : public ListingOutput {
 public:
-    ListingFile() = default;
+    ListingFile();
     ~ListingFile() override;
     ListingFile(const ListingFile&) = delete;
     ListingFile& operator=(const ListingFile&) = delete;
@@ -33,10 +36,15 @@ public:
     void Descartar();
 
 private:
+    class Writer;
+    // Waits for every page handed to the writer; the error of the first
+    // write that failed, or 0.
+    int stopWriting();
+
     std::string m_target;
     platform::TempFile m_replacement;
     std::FILE* m_file = nullptr;
-    std::string m_buffer;
+    std::unique_ptr<Writer> m_writer;  // while the file is open
     int m_error = 0;
 };
 

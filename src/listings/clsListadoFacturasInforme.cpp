@@ -135,6 +135,11 @@ private:
     std::string m_hora;
     std::string m_separacion;
     std::string m_etiquetaTotales;
+    // What every page's header and titles repeat, made on the first page.
+    bool m_cabeceraHecha = false;
+    std::vector<std::string> m_cabecera;
+    std::string m_etiquetaPagina;
+    std::string m_titulos;
     std::int64_t m_registros = 0;
 };
 
@@ -377,34 +382,51 @@ void clsListadoFacturas::Generacion::GenerarCabecera(const std::string& declaran
                                                      std::int32_t paginas, bool igic)
 {
     platform::guarded("GenerarCabecera", [&] {
+        const std::string numero = std::to_string(pagina) + " / " + std::to_string(paginas);
+        if (m_cabeceraHecha) {
+            m_pagina.insert(m_pagina.end(), m_cabecera.begin(), m_cabecera.end());
+            m_pagina.push_back(m_etiquetaPagina + numero);
+            m_pagina.push_back(m_separacion);
+            return;
+        }
+        const std::size_t desde = m_pagina.size();
         const std::string sangria = blanks(m_listado.lngMargenIzquierdo + 5);
-        auto labelled = [&](std::int32_t numero, const char* defecto, const std::string& valor) {
+        auto etiqueta = [&](std::int32_t numero, const char* defecto) {
             const std::string label = TQ340_MAIN::strMensajeDefecto(Mensajes, numero, defecto) + " ";
-            m_pagina.push_back(sangria + strRellenar(label, AnchoEtiqueta, '.') + " : " + valor);
+            return sangria + strRellenar(label, AnchoEtiqueta, '.') + " : ";
         };
         std::string titulo = runtime::toUpper(runtime::trim(m_listado.strDescripcion()));
         if (igic) titulo += " (IGIC)";
         m_pagina.push_back(m_separacion);
-        labelled(1, "Listado", titulo);
-        labelled(2, "Declarante", declarante);
-        labelled(3, "Periodo y tipo", periodo + " / " + tipo);
-        labelled(4, "Fecha y hora", m_fecha + " " + m_hora);
-        labelled(5, "Página", std::to_string(pagina) + " / " + std::to_string(paginas));
+        m_pagina.push_back(etiqueta(1, "Listado") + titulo);
+        m_pagina.push_back(etiqueta(2, "Declarante") + declarante);
+        m_pagina.push_back(etiqueta(3, "Periodo y tipo") + periodo + " / " + tipo);
+        m_pagina.push_back(etiqueta(4, "Fecha y hora") + m_fecha + " " + m_hora);
+        std::string porPagina = etiqueta(5, "Página");
+        m_pagina.push_back(porPagina + numero);
         m_pagina.push_back(m_separacion);
+        // Only the page number changes from page to page.
+        m_cabecera.assign(m_pagina.begin() + static_cast<std::ptrdiff_t>(desde),
+                          m_pagina.begin() + static_cast<std::ptrdiff_t>(desde) + 5);
+        m_etiquetaPagina = std::move(porPagina);
+        m_cabeceraHecha = true;
     });
 }
 
 void clsListadoFacturas::Generacion::GenerarTitulos()
 {
     platform::guarded("GenerarTitulos", [&] {
-        std::string linea = blanks(m_listado.lngMargenIzquierdo);
-        for (const Columna& columna : m_columnas) {
-            linea += QLG_STR::strJustificarTexto(m_listado.strCampo_Descripcion(columna.campo->nombre), QLG_STR::AlineadoIzquierda,
-                                                 columna.campo->longitud);
-            linea += ' ';
+        if (m_titulos.empty()) {
+            std::string linea = blanks(m_listado.lngMargenIzquierdo);
+            for (const Columna& columna : m_columnas) {
+                linea += QLG_STR::strJustificarTexto(m_listado.strCampo_Descripcion(columna.campo->nombre),
+                                                     QLG_STR::AlineadoIzquierda, columna.campo->longitud);
+                linea += ' ';
+            }
+            linea += blanks(m_listado.lngMargenDerecho);
+            m_titulos = std::move(linea);
         }
-        linea += blanks(m_listado.lngMargenDerecho);
-        m_pagina.push_back(std::move(linea));
+        m_pagina.push_back(m_titulos);
         m_pagina.push_back(m_separacion);
     });
 }

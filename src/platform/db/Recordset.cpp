@@ -257,6 +257,11 @@ FieldType Recordset::fieldType(int index) const
     return index >= 0 && index < fieldCount() ? m_types[static_cast<std::size_t>(index)] : FieldType::None;
 }
 
+bool Recordset::hasRow(int index) const
+{
+    return isOpen() && index >= 0 && index < fieldCount() && !m_eof && !m_bof;
+}
+
 bool Recordset::checkRow(int index, Error& error) const
 {
     if (!isOpen()) return fail(error, jet::ObjectClosed);
@@ -300,8 +305,7 @@ runtime::Variant Recordset::field(std::string_view name) const
 
 bool Recordset::isNull(int index) const
 {
-    Error ignored;
-    if (!checkRow(index, ignored)) return true;
+    if (!hasRow(index)) return true;
     if (m_type == RecordsetType::Snapshot)
         return m_rows[static_cast<std::size_t>(m_position) * m_names.size() + static_cast<std::size_t>(index)].isNull();
     return sqlite3_column_type(m_handle->stmt.get(), index) == SQLITE_NULL;
@@ -309,8 +313,7 @@ bool Recordset::isNull(int index) const
 
 bool Recordset::text(int index, std::string& out) const
 {
-    Error ignored;
-    if (!checkRow(index, ignored)) return false;
+    if (!hasRow(index)) return false;
     if (m_type == RecordsetType::Snapshot) {
         const runtime::Variant& v =
             m_rows[static_cast<std::size_t>(m_position) * m_names.size() + static_cast<std::size_t>(index)];
@@ -326,8 +329,7 @@ bool Recordset::text(int index, std::string& out) const
 
 bool Recordset::storedText(int index, std::string_view& out) const
 {
-    Error ignored;
-    if (m_type != RecordsetType::ForwardOnly || !checkRow(index, ignored)) return false;
+    if (m_type != RecordsetType::ForwardOnly || !hasRow(index)) return false;
     if (m_types[static_cast<std::size_t>(index)] == FieldType::Date) return false;
     sqlite3_stmt* stmt = m_handle->stmt.get();
     if (sqlite3_column_type(stmt, index) != SQLITE_TEXT) return false;
@@ -338,8 +340,7 @@ bool Recordset::storedText(int index, std::string_view& out) const
 bool Recordset::currency(int index, runtime::Currency& out, bool& isNull) const
 {
     isNull = false;
-    Error ignored;
-    if (m_type == RecordsetType::ForwardOnly && checkRow(index, ignored)) {
+    if (m_type == RecordsetType::ForwardOnly && hasRow(index)) {
         // The amounts columnVariant makes of a field of a numeric type with
         // decimals, converted as toCurrency converts them; anything else (and
         // an amount out of range) takes the Variant's way below.
@@ -373,8 +374,7 @@ bool Recordset::currency(int index, runtime::Currency& out, bool& isNull) const
 
 bool Recordset::int64(int index, std::int64_t& out) const
 {
-    Error ignored;
-    if (!checkRow(index, ignored)) return false;
+    if (!hasRow(index)) return false;
     if (m_type == RecordsetType::Snapshot) {
         double d = 0;
         const runtime::Variant& v =
@@ -389,8 +389,7 @@ bool Recordset::int64(int index, std::int64_t& out) const
 
 bool Recordset::real(int index, double& out) const
 {
-    Error ignored;
-    if (!checkRow(index, ignored)) return false;
+    if (!hasRow(index)) return false;
     if (m_type == RecordsetType::Snapshot)
         return m_rows[static_cast<std::size_t>(m_position) * m_names.size() + static_cast<std::size_t>(index)]
             .toDouble(out);

@@ -105,6 +105,9 @@ private:
     bool readAll(Error& error);     // snapshot: read every row
     void setPosition(std::int32_t position);
     bool checkRow(int index, Error& error) const;
+    // The same without the failure, for the typed reads that only answer
+    // false: a row is read column after column.
+    bool hasRow(int index) const;
 
     std::shared_ptr<detail::StatementHandle> m_handle;
     RecordsetType m_type = RecordsetType::Snapshot;
