@@ -115,7 +115,9 @@ std::vector<Field> recordLayout(const std::string& p_strTabla, const std::string
     std::vector<std::pair<int, Field>> ordered;
     for (const TableRow& row : referenceRows(p_strTabla))
         if (row.at("TIPO_REG") == p_strFormato)
-            ordered.push_back({std::stoi(row.at("ORDEN")), {row.at("NOMBRE"), 0, std::stoul(row.at("LONGITUD"))}});
+            ordered.push_back({std::stoi(row.at("ORDEN")),
+                               {row.at("NOMBRE"), 0, std::stoul(row.at("LONGITUD")),
+                                row.count("DEFINE_REG") && row.at("DEFINE_REG") == "S" ? row.at("VAL_DEF") : ""}});
     std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<Field> fields;
     std::size_t offset = 0;

@@ -41,11 +41,13 @@ using TableRow = std::map<std::string, std::string>;
 std::vector<TableRow> referenceRows(const std::string& p_strTabla);
 
 // The fields of one record format of a layout table (by its TIPO_REG
-// column): name, offset from 0 and length, in ORDEN order.
+// column): name, offset from 0 and length, in ORDEN order, and the value
+// that tells the format's records apart when the field is one of those.
 struct Field {
     std::string name;
     std::size_t offset = 0;
     std::size_t length = 0;
+    std::string definingValue;
 };
 std::vector<Field> recordLayout(const std::string& p_strTabla, const std::string& p_strFormato);
 

@@ -296,18 +296,24 @@ std::string trimmed(const std::string& p_strTexto)
 }
 
 // One record read by the layout of its format in WV_FORMATO_ENTRADA: the
-// declarant's is "1", a book record's the format of its book letter.
+// declarant's is "1", a book record's the one of "2" to "5" whose defining
+// fields (record type, book letter) it matches.
 std::map<std::string, std::string> recordFields(const std::string& p_strRegistro)
 {
-    std::string format = p_strRegistro.substr(0, 1);
-    if (format == "2" && p_strRegistro.size() > 98) {
-        const std::map<char, std::string> books = {{'E', "2"}, {'R', "3"}, {'I', "4"}, {'U', "5"}};
-        const auto book = books.find(p_strRegistro[98]);
-        format = book == books.end() ? "?" : book->second;
+    const char* const table = "TQ340R14/WV_FORMATO_ENTRADA.tsv";
+    std::vector<Field> layout;
+    for (const char* format : {"1", "2", "3", "4", "5"}) {
+        layout = recordLayout(table, format);
+        const bool matches = std::all_of(layout.begin(), layout.end(), [&](const Field& f) {
+            return f.definingValue.empty() || (f.offset + f.length <= p_strRegistro.size() &&
+                                               p_strRegistro.compare(f.offset, f.length, f.definingValue) == 0);
+        });
+        if (matches) break;
+        layout.clear();
     }
+    EXPECT_FALSE(layout.empty()) << "no format for " << p_strRegistro.substr(0, 100);
     std::map<std::string, std::string> fields;
-    for (const Field& f : recordLayout("TQ340R14/WV_FORMATO_ENTRADA.tsv", format))
-        fields[f.name] = p_strRegistro.substr(std::min(f.offset, p_strRegistro.size()), f.length);
+    for (const Field& f : layout) fields[f.name] = p_strRegistro.substr(std::min(f.offset, p_strRegistro.size()), f.length);
     return fields;
 }
 

@@ -2,7 +2,7 @@
 // is tried on a timer until the window it needs is up, so that a step which
 // opens a modal window ends before the next one looks for it. A step that
 // never finds its window fails the test and the program is wound down, its
-// modal windows closed one by one, so that the checks after it still run.
+// modal windows closed one by one, so that the test ends instead of hanging.
 #pragma once
 
 #include <deque>
