@@ -507,18 +507,19 @@ std::vector<BoxValue> declarantCover(bool p_booAdministracion, const std::string
             {21, "2014"}, {42, "2"}, {3515, kBase}, {3516, kCuota}, {3517, kTotal}, {3513, p_strSello}};
 }
 
-std::string destinationOfTheReturn()
+// The return's row after its filing: "destination|date|time".
+std::string filingOfTheReturn()
 {
     db::Database user;
     db::Error error;
     if (!user.open((testsupport::installFolder() / "TQ340W14.MDB").string(), {.readOnly = true}, error))
         return "<" + error.description + ">";
     db::Recordset rows;
-    std::string destination;
-    if (!user.openRecordset("SELECT DESTINO FROM DECLARACIONES", rows, error) || rows.recordCount() != 1 ||
-        !rows.text(0, destination))
+    std::string destination, date, time;
+    if (!user.openRecordset("SELECT DESTINO, FECHA, HORA FROM DECLARACIONES", rows, error) || rows.recordCount() != 1 ||
+        !rows.text(0, destination) || !rows.text(1, date) || !rows.text(2, time))
         return "<no one return>";
-    return destination;
+    return destination + "|" + date + "|" + time;
 }
 
 // Where a field of the log's one record format lies.
@@ -558,7 +559,9 @@ TEST_P(Road, AReturnTypedInTwoBooksIsFiledAndItsFilesHoldWhatWasTyped)
 
     // The filing is recorded with its route, and the print module's log is
     // that of a run ended normally without a grave finding.
-    EXPECT_EQ(destinationOfTheReturn(), row.papel ? "P" : "I");
+    EXPECT_TRUE(std::regex_match(filingOfTheReturn(),
+                                 std::regex(std::string(row.papel ? "P" : "I") + "\\|\\d{4}/\\d{2}/\\d{2}\\|\\d{2}:\\d{2}:\\d{2}")))
+        << filingOfTheReturn();
     const Field severity = logField("TIPO_ERROR"), number = logField("CODIGO_ERROR");
     const std::vector<std::string> log = lines(fileText(install() / "XUQERR.TXT"));
     EXPECT_FALSE(log.empty());
@@ -581,7 +584,10 @@ TEST_P(Road, AReturnTypedInTwoBooksIsFiledAndItsFilesHoldWhatWasTyped)
     const std::string language = row.idioma;
     if (row.papel) {
         // The support file for handing in; no internet file.
-        expectPrintModuleRecords(lines(fileText(onlyFile("Soportes"))), official, true, stamp);
+        // Named from the year, the period and the declarant's NIF.
+        const fs::path support = onlyFile("Soportes");
+        EXPECT_EQ(support.filename(), "FAC2014_M01i" + std::string(kNif).substr(0, 8));
+        expectPrintModuleRecords(lines(fileText(support)), official, true, stamp);
         EXPECT_FALSE(fs::exists(install() / "Nubaro"));
         // Two declarant's copies, then the administration's with the labels.
         ASSERT_EQ(pages.size(), 4u);
@@ -597,6 +603,7 @@ TEST_P(Road, AReturnTypedInTwoBooksIsFiledAndItsFilesHoldWhatWasTyped)
     // The internet file: a zip of one envelope, named after the file.
     EXPECT_FALSE(fs::exists(install() / "Soportes") && !fs::is_empty(install() / "Soportes"));
     const fs::path internet = onlyFile("Nubaro");
+    EXPECT_EQ(onlyFile("Generados").stem(), internet.stem());
     std::string member;
     const std::optional<std::string> envelope = onlyZipMember(internet, member);
     ASSERT_TRUE(envelope) << internet;
