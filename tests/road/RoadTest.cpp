@@ -36,9 +36,10 @@
 #include "returns/ui/F_DECLARACION.h"
 #include "returns/ui/F_DECLARACION_LISTA.h"
 #include "returns/ui/F_INFOR.h"
-#include "screens/ui/F_LISTA.h"
 #include "road/FiledFiles.h"
 #include "road/WindowSteps.h"
+#include "runtime/SystemTexts.h"
+#include "screens/ui/F_LISTA.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -227,6 +228,9 @@ void Road::walk(Mdi& p_Ventana, WindowSteps& p_Pasos)
     p_Pasos.add("print options", [row] {
         auto* options = modal<F_IMPRESORA>();
         if (!options) return false;
+        EXPECT_EQ(options->windowTitle().toStdString(),
+                  runtime::systemTextIn(row.idioma, row.papel ? "filing.optionsCaptionPaper"
+                                                              : "filing.optionsCaptionInternet"));
         if (row.papel) {
             type(options, "txt", 0, "BILBAO");
             // Two copies for the declarant, the administration's one.
