@@ -46,7 +46,8 @@ std::string fileText(const fs::path& p_Ruta)
 
 std::vector<Page> pdfPages(const fs::path& p_Pdf)
 {
-    const std::optional<std::string> html = commandOutput("pdftotext -bbox " + shellQuoted(p_Pdf.string()) + " - 2>/dev/null");
+    const std::optional<std::string> html =
+        commandOutput("pdftotext -bbox " + shellQuoted(p_Pdf.string()) + " - 2>/dev/null");
     if (!html) return {};
     std::vector<Page> pages;
     const std::regex word(

@@ -317,7 +317,8 @@ std::map<std::string, std::string> recordFields(const std::string& p_strRegistro
     }
     EXPECT_FALSE(layout.empty()) << "no format for " << p_strRegistro.substr(0, 100);
     std::map<std::string, std::string> fields;
-    for (const Field& f : layout) fields[f.name] = p_strRegistro.substr(std::min(f.offset, p_strRegistro.size()), f.length);
+    for (const Field& f : layout)
+        fields[f.name] = p_strRegistro.substr(std::min(f.offset, p_strRegistro.size()), f.length);
     return fields;
 }
 
@@ -421,7 +422,8 @@ void expectEnvelope(const std::string& p_strSobre, const std::string& p_strOfici
 {
     EXPECT_EQ(p_strSobre.substr(0, 15), "<ENVIO>\r\n<RC>\r\n");
     const std::string end = "</IMPRESOS>\r\n</ENVIO>\r\n";
-    EXPECT_TRUE(p_strSobre.size() > end.size() && p_strSobre.compare(p_strSobre.size() - end.size(), end.size(), end) == 0);
+    EXPECT_TRUE(p_strSobre.size() > end.size() &&
+                p_strSobre.compare(p_strSobre.size() - end.size(), end.size(), end) == 0);
     const std::string rc = section(p_strSobre, "RC"), r0 = section(p_strSobre, "R0");
     const std::string ri = section(p_strSobre, "RI"), rp = section(p_strSobre, "RP");
     const std::map<std::string, const std::string*> sections = {{"RC", &rc}, {"R0", &r0}, {"RI", &ri}, {"RP", &rp}};
@@ -429,7 +431,8 @@ void expectEnvelope(const std::string& p_strSobre, const std::string& p_strOfici
         const std::string& kind = layout.at("TIPO_REG");
         const auto in = sections.find(kind);
         ASSERT_NE(in, sections.end()) << kind;
-        const std::string tag = kind == "RP" ? "<CMP ID='" + layout.at("NOMBRE") + "'" : "<" + layout.at("NOMBRE") + ">";
+        const std::string& name = layout.at("NOMBRE");
+        const std::string tag = kind == "RP" ? "<CMP ID='" + name + "'" : "<" + name + ">";
         EXPECT_NE(in->second->find(tag), std::string::npos) << kind << " lacks " << tag;
     }
     EXPECT_TRUE(std::regex_match(element(rc, "FCREAC"), std::regex("\\d{8}")));
@@ -463,15 +466,16 @@ void expectEnvelope(const std::string& p_strSobre, const std::string& p_strOfici
     const std::string key = packed::strClaveMarcado();
     ASSERT_FALSE(key.empty());
     ASSERT_LE(key.size(), 64u);
-    EXPECT_EQ(element(rc, "HASH"),
-              clsMD5().DigestBytesToHexStr(key + std::string(64 - key.size(), ' ') + p_strSobre.substr(from, to - from)));
+    const std::string block = key + std::string(64 - key.size(), ' ');
+    EXPECT_EQ(element(rc, "HASH"), clsMD5().DigestBytesToHexStr(block + p_strSobre.substr(from, to - from)));
 }
 
 // "1.628" for 1628, as the forms print a count of bytes.
 std::string withThousands(std::uintmax_t p_lngValor)
 {
     std::string digits = std::to_string(p_lngValor);
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), ".");
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), ".");
     return digits;
 }
 
@@ -563,9 +567,8 @@ TEST_P(Road, AReturnTypedInTwoBooksIsFiledAndItsFilesHoldWhatWasTyped)
 
     // The filing is recorded with its route, and the print module's log is
     // that of a run ended normally without a grave finding.
-    EXPECT_TRUE(std::regex_match(filingOfTheReturn(),
-                                 std::regex(std::string(row.papel ? "P" : "I") + "\\|\\d{4}/\\d{2}/\\d{2}\\|\\d{2}:\\d{2}:\\d{2}")))
-        << filingOfTheReturn();
+    const std::regex filed(std::string(row.papel ? "P" : "I") + "\\|\\d{4}/\\d{2}/\\d{2}\\|\\d{2}:\\d{2}:\\d{2}");
+    EXPECT_TRUE(std::regex_match(filingOfTheReturn(), filed)) << filingOfTheReturn();
     const Field severity = logField("TIPO_ERROR"), number = logField("CODIGO_ERROR");
     const std::vector<std::string> log = lines(fileText(install() / "XUQERR.TXT"));
     EXPECT_FALSE(log.empty());
