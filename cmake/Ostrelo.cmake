@@ -363,11 +363,12 @@ endfunction()
 set(OSTRELO_LAYER_MANIFEST ${CMAKE_BINARY_DIR}/ostrelo_layers.cmake)
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL ostrelo_finish_layers)
 
-# ostrelo_test(<name> [SOURCES ...] LIBS ...): one GoogleTest program, by
-# default of every *.cpp of the folder; each test case becomes one ctest
-# entry, run headless in its own temporary tree.
+# ostrelo_test(<name> [SOURCES ...] LIBS ... [LABELS ...]): one GoogleTest
+# program, by default of every *.cpp of the folder; each test case becomes one
+# ctest entry, run headless in its own temporary tree, with the labels given
+# ("endtoend" for the tests that start the built programs: ctest -L endtoend).
 function(ostrelo_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
   if(NOT T_SOURCES)
     file(GLOB T_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   endif()
@@ -395,7 +396,7 @@ function(ostrelo_test name)
     TEST_PREFIX "${name}."
     # One variable only: ctest drops the rest of a list here. The sanitizer
     # options and the locale are set by the test support itself.
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS "${T_LABELS}")
 endfunction()
 
 # ostrelo_benchmark(<name> SOURCES ... LIBS ...): built by ./test, run by hand.

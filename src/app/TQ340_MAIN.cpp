@@ -10,6 +10,7 @@
 #include "data/clsGestorConexSQL.h"
 #include "data/clsInterfazAlmacDAO36.h"
 #include "formats/clsProcesadorFicheros.h"
+#include "lists/ListServices.h"
 #include "messages/clsGestorErrores.h"
 #include "messages/clsGestorMensajes.h"
 #include "messages/clsListaErrores.h"
@@ -59,6 +60,11 @@ void LiberarObjetosGlobales()
     // Each release on its own: an object whose destructor fails must not keep
     // the later ones alive.
     const auto release = [](auto& object) { platform::quietly([&] { object.reset(); }); };
+    // The list control holds the screen and message managers its windows
+    // handed it: without this they would outlive their release here, and a
+    // later start in the same process would find them with their database
+    // closed.
+    platform::quietly([] { lists::installListServices({}); });
     release(g.gobjGestorPantallas);
     release(services.objetos);
     release(services.conexiones);

@@ -19,6 +19,7 @@
 #include "books/clsControlTiposRecargo.h"
 #include "data/clsGestorConexSQL.h"
 #include "formats/clsProcesadorFicheros.h"
+#include "lists/ListServices.h"
 #include "messages/clsGestorErrores.h"
 #include "messages/clsGestorMensajes.h"
 #include "objects/clsgestorObjetos.h"
@@ -204,9 +205,12 @@ TEST(Shutdown, ReleasesTheGlobalsInTheirOrderAndTheNetworkObjectLast)
     g.gobjConversionBD = logged("conversion", new ClsConversionBD);
     services.recargos = logged("recargos", new books::clsControlTiposRecargo);
     g.gobjGestorRed = logged("red", new clsGestorRed);
+    // The list windows hand the list control the same screen and message managers.
+    lists::installListServices({g.gobjGestorPantallas, services.mensajes});
     books::installBookServices(std::move(services));
 
     TQ340_MAIN::LiberarObjetosGlobales();
+    EXPECT_FALSE(lists::listServices().pantallas || lists::listServices().mensajes);
     EXPECT_EQ(released, (std::vector<std::string>{"pantallas", "objetos", "conexiones", "lectura", "escritura",
                                                   "listas", "validar", "mensajes", "formatos", "errores",
                                                   "conversion", "recargos"}));
