@@ -10,6 +10,8 @@
 // so far, so run one case per process to see each case's own:
 //   bench_filing --benchmark_filter=Paper/50000 --benchmark_counters_tabular=true
 // The 1,000,000-record case needs about 4 GB of temporary disk.
+// OSTRELO_BENCH_PRINT_MODULE names another build's Prelmo to file with, and
+// OSTRELO_BENCH_KEEP a folder that keeps each case's outputs.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -223,6 +225,9 @@ void fileReturn(benchmark::State& state, bool paper)
         request.strNif = benchsupport::kDeclarantNif;
         request.strMotivo = benchsupport::IssuedBook::kMotivo;
         returns::clsPresentacion340 handOver;
+        // Another build's print module, to compare two in one run.
+        if (const char* other = std::getenv("OSTRELO_BENCH_PRINT_MODULE"); other && *other)
+            handOver.strModuloImpresion = other;
         start = Clock::now();
         const bool filed = handOver.booRealizarPresentacion(request);
         filing = std::chrono::duration<double>(Clock::now() - start).count();
