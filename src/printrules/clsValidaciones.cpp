@@ -70,6 +70,14 @@ struct clsValidaciones::ObligatoriasObjeto {
     std::vector<objects::PropiedadObjeto> obligatorias;
 };
 
+struct clsValidaciones::ImportesObjeto {
+    std::string objeto;
+    std::string tipoRegistro;  // none: booFormatearImportes does not ask
+    std::uint64_t sello = 0;
+    bool usable = false;
+    std::vector<ImporteFormateable> importes;
+};
+
 struct clsValidaciones::Memoria {
     // A fixed table: what a run keeps does not grow with its records.
     static constexpr std::size_t kHuecos = 512;
@@ -78,6 +86,7 @@ struct clsValidaciones::Memoria {
     // One of each per entity (and record format) the run walks.
     std::vector<TopesObjeto> topes;
     std::vector<ObligatoriasObjeto> obligatorias;
+    std::vector<ImportesObjeto> importes;
     // The values of a record's ceilings, found before any is judged.
     std::vector<const runtime::Variant*> valoresTopes;
 };
@@ -417,6 +426,48 @@ const clsValidaciones::ObligatoriasObjeto* clsValidaciones::obligatoriasConocida
     }
     memoria->usable = true;
     return memoria;
+}
+
+clsValidaciones::ClaseImporte clsValidaciones::claseImporte(const std::string& p_strTipoDato,
+                                                            const std::string& p_strTag)
+{
+    const std::string tipo = runtime::trimUpper(p_strTipoDato);
+    if (tipo == "IMPORTE")
+        return runtime::trim(p_strTag).find("IMPORTE_SIN_SIGNO") != std::string::npos ? ClaseImporte::SinSigno
+                                                                                        : ClaseImporte::ConSigno;
+    if (tipo == "TEXTO" && p_strTag == "REG1") return ClaseImporte::TextoConSigno;
+    return ClaseImporte::Ninguna;
+}
+
+const std::vector<clsValidaciones::ImporteFormateable>* clsValidaciones::importesConocidos(
+    const std::string& p_strObjeto)
+{
+    std::uint64_t sello = 0;
+    const std::vector<objects::EtiquetaPropiedad>* lista = clsGestorObjetos->etiquetas(p_strObjeto, sello);
+    if (!lista) return nullptr;
+    ImportesObjeto* vigente = nullptr;
+    ImportesObjeto* memoria = recuerdoPorLeer(m_memoria->importes, p_strObjeto, {}, sello, vigente);
+    if (!memoria) return vigente ? &vigente->importes : nullptr;
+    const objects::clsDefinicionObjeto* definicion = clsGestorObjetos->definicion(p_strObjeto);
+    if (!definicion) return nullptr;
+    memoria->importes.clear();
+    const auto tieneSigno = [&](const std::string& p_strPropiedad) {
+        for (const objects::EtiquetaPropiedad& otra : *lista)
+            if (otra.propiedad.size() == p_strPropiedad.size() + 6 && otra.propiedad.rfind("SIGNO_", 0) == 0 &&
+                otra.propiedad.compare(6, std::string::npos, p_strPropiedad) == 0)
+                return true;
+        return false;
+    };
+    for (const objects::EtiquetaPropiedad& propiedad : *lista) {
+        const objects::clsDefinicionObjeto::ColumnasCalladas columnas =
+            definicion->columnasCalladas(propiedad.propiedad);
+        if (!columnas.tipoDatoLegible) return nullptr;
+        const ClaseImporte clase = claseImporte(columnas.tipoDato, propiedad.etiqueta);
+        if (clase == ClaseImporte::Ninguna) continue;
+        memoria->importes.push_back({propiedad.propiedad, clase, tieneSigno(propiedad.propiedad)});
+    }
+    memoria->usable = true;
+    return &memoria->importes;
 }
 
 // ---- generic checks -------------------------------------------------------------

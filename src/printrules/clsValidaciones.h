@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "prelmo/Interfaces.h"
 #include "runtime/Collection.h"
@@ -229,6 +230,23 @@ private:
     // that the walk has nothing to say of it; else the walk says it.
     bool booTopesHolgados(TopesObjeto& p_Topes, const runtime::Collection& p_colValores);
     const ObligatoriasObjeto* obligatoriasConocidas(const std::string& p_strObjeto);
+    // The amounts booFormatearImportes turns, by how it turns them: an
+    // unsigned amount kept as text, an amount with its sign field, a text
+    // amount of the declarant's record with its sign field.
+    enum class ClaseImporte : std::uint8_t { Ninguna, SinSigno, ConSigno, TextoConSigno };
+    static ClaseImporte claseImporte(const std::string& p_strTipoDato, const std::string& p_strTag);
+    struct ImporteFormateable {
+        std::string propiedad;
+        ClaseImporte clase = ClaseImporte::Ninguna;
+        bool signo = false;  // the entity has SIGNO_ and the property's name
+    };
+    struct ImportesObjeto;
+    // The entity's amounts as the dictionary has them now; null when the
+    // walk must ask the data type property by property.
+    const std::vector<ImporteFormateable>* importesConocidos(const std::string& p_strObjeto);
+    // Turns one amount of the instance; false when it is left as it was.
+    bool booFormatearImporte(const std::string& p_strObjeto, const ImporteFormateable& p_Importe,
+                             runtime::Collection& p_colValores, runtime::Collection& p_colErrores, bool& p_booOk);
     static const runtime::Collection& instancia(const runtime::Collection& p_colDatos, Nombrada& p_Nombrada);
 
     // An instance of the record; a missing one is a failure of the check.

@@ -96,11 +96,80 @@ bool clsValidaciones::booValidarSigno(const std::string& p_strObjeto, const std:
     return hecho && ok;
 }
 
+bool clsValidaciones::booFormatearImporte(const std::string& p_strObjeto, const ImporteFormateable& p_Importe,
+                                          runtime::Collection& p_colValores, runtime::Collection& p_colErrores,
+                                          bool& p_booOk)
+{
+    const std::string& propiedad = p_Importe.propiedad;
+    // The sign of an amount: False when the sign field fails its check.
+    const auto negativo = [&](bool& p_booNegativo) {
+        p_booNegativo = false;
+        if (!p_Importe.signo) return true;
+        const std::string propiedadSigno = "SIGNO_" + propiedad;
+        std::string signo;
+        clsGestorObjetos->RecuperarValor(p_strObjeto, propiedadSigno, signo, p_colValores);
+        const bool valido = booValidarSigno(p_strObjeto, propiedadSigno, signo, p_colErrores);
+        p_booNegativo = signo == "N";
+        return valido;
+    };
+    switch (p_Importe.clase) {
+    case ClaseImporte::SinSigno: {
+        std::string texto;
+        if (!clsGestorObjetos->RecuperarValor(p_strObjeto, propiedad, texto, p_colValores)) return false;
+        runtime::Currency importe;
+        if (!booImporteFIC(texto, importe)) platform::raiseFailure(runtime::err::TypeMismatch);
+        return clsGestorObjetos->AsignarValor(p_strObjeto, propiedad, runtime::Variant(strDecimalFIC(importe)),
+                                              p_colValores);
+    }
+    case ClaseImporte::ConSigno: {
+        runtime::Currency importe;
+        if (!clsGestorObjetos->RecuperarValor(p_strObjeto, propiedad, importe, p_colValores)) return false;
+        runtime::Currency centesimas;
+        runtime::Error error;
+        if (!importe.isZero()) {
+            platform::check(runtime::Currency::divide(importe, 100, centesimas, &error), error);
+            importe = centesimas;
+        }
+        bool signoNegativo = false;
+        if (!negativo(signoNegativo)) p_booOk = false;
+        if (signoNegativo) importe = curNegado(importe);
+        return clsGestorObjetos->AsignarValor(p_strObjeto, propiedad, runtime::Variant(importe), p_colValores);
+    }
+    case ClaseImporte::TextoConSigno: {
+        std::string texto;
+        if (!clsGestorObjetos->RecuperarValor(p_strObjeto, propiedad, texto, p_colValores)) return false;
+        runtime::Currency importe;
+        if (!booImporteFIC(texto, importe)) platform::raiseFailure(runtime::err::TypeMismatch);
+        bool signoNegativo = false;
+        if (!negativo(signoNegativo)) p_booOk = false;
+        if (signoNegativo) importe = curNegado(importe);
+        return clsGestorObjetos->AsignarValor(p_strObjeto, propiedad, runtime::Variant(strDecimalFIC(importe)),
+                                              p_colValores);
+    }
+    case ClaseImporte::Ninguna:
+        break;
+    }
+    return true;
+}
+
 bool clsValidaciones::booFormatearImportes(const std::string& p_strObjeto, runtime::Collection& p_colMAO,
                                            const std::string& /*p_strTipoRegistro*/, runtime::Collection& p_colErrores)
 {
     bool ok = true;
     const bool hecho = platform::guarded("booFormatearImportes", [&] {
+        // The amounts as the dictionary has them: the data type of every
+        // property is not asked again record after record.
+        if (const std::vector<ImporteFormateable>* importes = importesConocidos(p_strObjeto)) {
+            runtime::Collection& valores = instanciaEscribible(p_colMAO, p_strObjeto);
+            for (const ImporteFormateable& importe : *importes) {
+                // Each amount on its own: one that does not convert stays as it was, and the record fails.
+                const bool convertido = platform::guarded("booFormatearImportes", [&] {
+                    return booFormatearImporte(p_strObjeto, importe, valores, p_colErrores, ok);
+                });
+                if (!convertido) ok = false;
+            }
+            return;
+        }
         std::vector<std::pair<std::string, std::string>> propiedades;
         RecorrerPropiedades(p_strObjeto, [&](const std::string& p_strPropiedad, const std::string& p_strTag) {
             propiedades.emplace_back(p_strPropiedad, p_strTag);
@@ -111,58 +180,15 @@ bool clsValidaciones::booFormatearImportes(const std::string& p_strObjeto, runti
                 if (nombre.first == p_strSigno) return true;
             return false;
         };
-        // The sign of an amount: False when the sign field fails its check.
-        const auto negativo = [&](const std::string& p_strPropiedad, bool& p_booNegativo) {
-            p_booNegativo = false;
-            const std::string propiedadSigno = "SIGNO_" + p_strPropiedad;
-            if (!tieneSigno(propiedadSigno)) return true;
-            std::string signo;
-            clsGestorObjetos->RecuperarValor(p_strObjeto, propiedadSigno, signo, valores);
-            const bool valido = booValidarSigno(p_strObjeto, propiedadSigno, signo, p_colErrores);
-            p_booNegativo = signo == "N";
-            return valido;
-        };
         for (const auto& entrada : propiedades) {
             // Named, not bound: clang 14 (the fuzz tree) cannot capture a binding.
             const std::string& propiedad = entrada.first;
             const std::string& tag = entrada.second;
-            // Each amount on its own: one that does not convert stays as it was, and the record fails.
             const bool convertido = platform::guarded("booFormatearImportes", [&] {
-                const std::string tipo = runtime::trimUpper(clsGestorObjetos->strTipoDato(p_strObjeto, propiedad));
-                if (tipo == "IMPORTE" && runtime::trim(tag).find("IMPORTE_SIN_SIGNO") != std::string::npos) {
-                    std::string texto;
-                    if (!clsGestorObjetos->RecuperarValor(p_strObjeto, propiedad, texto, valores)) return false;
-                    runtime::Currency importe;
-                    if (!booImporteFIC(texto, importe)) platform::raiseFailure(runtime::err::TypeMismatch);
-                    return clsGestorObjetos->AsignarValor(p_strObjeto, propiedad, runtime::Variant(strDecimalFIC(importe)),
-                                                          valores);
-                }
-                if (tipo == "IMPORTE") {
-                    runtime::Currency importe;
-                    if (!clsGestorObjetos->RecuperarValor(p_strObjeto, propiedad, importe, valores)) return false;
-                    runtime::Currency centesimas;
-                    runtime::Error error;
-                    if (!importe.isZero()) {
-                        platform::check(runtime::Currency::divide(importe, 100, centesimas, &error), error);
-                        importe = centesimas;
-                    }
-                    bool signoNegativo = false;
-                    if (!negativo(propiedad, signoNegativo)) ok = false;
-                    if (signoNegativo) importe = curNegado(importe);
-                    return clsGestorObjetos->AsignarValor(p_strObjeto, propiedad, runtime::Variant(importe), valores);
-                }
-                if (tipo == "TEXTO" && tag == "REG1") {
-                    std::string texto;
-                    if (!clsGestorObjetos->RecuperarValor(p_strObjeto, propiedad, texto, valores)) return false;
-                    runtime::Currency importe;
-                    if (!booImporteFIC(texto, importe)) platform::raiseFailure(runtime::err::TypeMismatch);
-                    bool signoNegativo = false;
-                    if (!negativo(propiedad, signoNegativo)) ok = false;
-                    if (signoNegativo) importe = curNegado(importe);
-                    return clsGestorObjetos->AsignarValor(p_strObjeto, propiedad, runtime::Variant(strDecimalFIC(importe)),
-                                                          valores);
-                }
-                return true;
+                const ImporteFormateable importe{
+                    propiedad, claseImporte(clsGestorObjetos->strTipoDato(p_strObjeto, propiedad), tag),
+                    tieneSigno("SIGNO_" + propiedad)};
+                return booFormatearImporte(p_strObjeto, importe, valores, p_colErrores, ok);
             });
             if (!convertido) ok = false;
         }

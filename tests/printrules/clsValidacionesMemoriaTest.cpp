@@ -257,6 +257,71 @@ TEST_F(MemoriaTest, ACeilingChangedInTheDictionaryCountsForTheNextRecord)
     }
 }
 
+// Every value of an instance as its kind and text, in order.
+Strings valores(const runtime::Collection& p_MAO, const char* p_strObjeto)
+{
+    Strings todos;
+    for (const runtime::Variant& valor : *p_MAO.find(p_strObjeto)->collectionPtr()) {
+        std::string texto;
+        valor.toString(texto);
+        todos.push_back(std::to_string(static_cast<int>(valor.kind())) + ":" + texto);
+    }
+    return todos;
+}
+
+TEST_F(MemoriaTest, ADataTypeOrTagChangedInTheDictionaryCountsForTheNextRecord)
+{
+    struct Caso {
+        const char* objeto;
+        const char* propiedad;
+        const char* columna;  // of the property's row, changed before the record
+        const char* valor;    // null: the dictionary's own
+        const char* formateado;
+    };
+    // The base is a signed amount, or no amount at all when its data type
+    // says so (in small letters and padded as the dictionary may hold it);
+    // the declarant's text total is turned only while its tag says so.
+    const Caso casos[] = {
+        {"LIBRO_COM", "BASE_IMPONIBLE", "TIPO_DATO", nullptr, "-2.5"},
+        {"LIBRO_COM", "BASE_IMPONIBLE", "TIPO_DATO", "TEXTO", "0000000000250"},
+        {"LIBRO_COM", "BASE_IMPONIBLE", "TIPO_DATO", "importe ", "-2.5"},
+        {"LIBRO_COM", "BASE_IMPONIBLE", "TIPO_DATO", "ENTERO", "0000000000250"},
+        {"LIBRO_COM", "BASE_IMPONIBLE", "TIPO_DATO", nullptr, "-2.5"},
+        {"DECLARANTE", "IMP_CUOTA", "TAG", nullptr, "-1.05"},
+        {"DECLARANTE", "IMP_CUOTA", "TAG", "", "00000000000000105"},
+        {"DECLARANTE", "IMP_CUOTA", "TAG", nullptr, "-1.05"},
+    };
+    const std::string libro =
+        strLibro("2", {{"SIGNO_BASE_IMPONIBLE", "N"}, {"BASE_IMPONIBLE", "250"}, {"CUOTA_IMPUESTO", "5250"}});
+    const std::string declarante =
+        strDeclarante({{"SIGNO_IMP_CUOTA", "N"}, {"IMP_CUOTA", "00000000000000105"}, {"IMP_FACTURAS", "500"}});
+    std::vector<std::pair<runtime::Collection*, std::pair<std::string, runtime::Variant>>> propios;
+    for (const Caso& c : casos) {
+        runtime::Collection& f = fila(m_Objetos, c.objeto, c.propiedad);
+        propios.push_back({&f, {c.columna, *f.find(c.columna)}});
+    }
+    for (std::size_t i = 0; i < std::size(casos); ++i) {
+        const Caso& c = casos[i];
+        ASSERT_TRUE(propios[i].first->replace(c.columna, c.valor ? runtime::Variant(c.valor)
+                                                                 : propios[i].second.second));
+        const std::string caso = std::string(c.propiedad) + " " + c.columna + " " + (c.valor ? c.valor : "-");
+        const bool esLibro = std::string(c.objeto) == "LIBRO_COM";
+        const std::string formato = esLibro ? "2" : "1";
+        runtime::Collection mao = colMAO(esLibro ? libro : declarante, formato);
+        runtime::Collection deUnoNuevo = colMAO(esLibro ? libro : declarante, formato);
+        errores.clear();
+        const Strings hallazgos = formateados(v->booFormatearImportes(c.objeto, mao, formato, errores), errores);
+        runtime::Collection e;
+        EXPECT_EQ(hallazgos, formateados(nuevo()->booFormatearImportes(c.objeto, deUnoNuevo, formato, e), e)) << caso;
+        EXPECT_EQ(hallazgos, Strings{"ok"}) << caso;
+        EXPECT_EQ(valores(mao, c.objeto), valores(deUnoNuevo, c.objeto)) << caso;
+        std::string texto;
+        mao.find(c.objeto)->collectionPtr()->find(c.propiedad)->toString(texto);
+        EXPECT_EQ(texto, c.formateado) << caso;
+        EXPECT_TRUE(testsupport::ui().messageTexts().empty()) << caso;
+    }
+}
+
 TEST_F(MemoriaTest, AMandatoryFlagChangedInTheDictionaryCountsForTheNextRecord)
 {
     runtime::Collection instancias = colInstancias(strLibro("2", {{"ID_FACTURA", ""}}), "2");

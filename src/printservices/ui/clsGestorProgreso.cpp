@@ -41,8 +41,7 @@ void clsGestorProgreso::strProcesoEnCurso(const std::string& p_strTexto)
 {
     platform::quietly([&] {
         m_frmProgreso->Cargar();
-        m_frmProgreso->lblProceso()->setText(QString::fromStdString(p_strTexto));
-        m_frmProgreso->lblProceso()->repaint();
+        m_frmProgreso->ProcesoEnCurso(QString::fromStdString(p_strTexto));
     });
 }
 
@@ -99,6 +98,8 @@ namespace printservices {
 
 void clsGestorProgreso::ProcesarEventos()
 {
+    if (m_relojEventos.isValid() && m_relojEventos.elapsed() < kPausaEventosMs) return;
+    m_relojEventos.start();
     platform::quietly([] { QApplication::processEvents(); });
 }
 

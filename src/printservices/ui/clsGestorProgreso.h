@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include <QElapsedTimer>
+
 #include "printservices/PrintServiceWindows.h"
 #include "runtime/Currency.h"
 
@@ -32,6 +34,9 @@ public:
     void strProcesoGeneral(const std::string& p_strTexto) override;
     void strMensajeCancelacion(const std::string& p_strTexto) override;
     bool booCancelado() const override;
+    // The driver asks after every record: the window's events are served at
+    // most once every kPausaEventosMs, which a user does not notice.
+    static constexpr int kPausaEventosMs = 10;
     void ProcesarEventos() override;
 
     frmProgreso& ventana() const { return *m_frmProgreso; }
@@ -39,6 +44,7 @@ public:
 private:
     std::unique_ptr<frmProgreso> m_frmProgreso;
     bool m_booCursor = false;
+    QElapsedTimer m_relojEventos;  // since the events were last served
 };
 
 }  // namespace printservices

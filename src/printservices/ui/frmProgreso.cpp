@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 #include <cmath>
 
@@ -75,6 +76,30 @@ frmProgreso::frmProgreso(QWidget* parent)
     connect(m_cmdCancelar, &QPushButton::clicked, this, [this] {
         if (booConfirmarCancelacion()) booCancelado = true;
     });
+
+    m_tmrProceso = new QTimer(this);
+    m_tmrProceso->setSingleShot(true);
+    connect(m_tmrProceso, &QTimer::timeout, this, [this] {
+        // Enabled again, the label is drawn with the last text it was told.
+        m_lblProceso->setUpdatesEnabled(true);
+        m_relojProceso.start();
+    });
+}
+
+void frmProgreso::ProcesoEnCurso(const QString& p_strTexto)
+{
+    const bool dibujar = !m_tmrProceso->isActive() &&
+                         (!m_relojProceso.isValid() || m_relojProceso.elapsed() >= kPausaDibujoMs);
+    if (!dibujar) {
+        m_lblProceso->setUpdatesEnabled(false);
+        m_lblProceso->setText(p_strTexto);
+        if (!m_tmrProceso->isActive()) m_tmrProceso->start(kPausaDibujoMs);
+        return;
+    }
+    m_lblProceso->setUpdatesEnabled(true);
+    m_lblProceso->setText(p_strTexto);
+    m_lblProceso->repaint();
+    m_relojProceso.start();
 }
 
 void frmProgreso::Cargar()
@@ -111,6 +136,7 @@ void frmProgreso::Progreso(runtime::Currency p_curPorcentaje)
     const double p = p_curPorcentaje.toDouble();
     // A negative width is refused: the bar keeps its width.
     if (p < 0) return;
+    if (p > 0 && p == m_dblMostrado) return;
     if (p >= 100) {
         m_intAnchoBarra = kAnchoBarra;
         m_lblPorcentajeProgreso->setText(QStringLiteral("100%"));
@@ -124,6 +150,7 @@ void frmProgreso::Progreso(runtime::Currency p_curPorcentaje)
         m_intAnchoBarra = 0;
         m_lblProgreso->resize(0, m_lblProgreso->height());
         colocarPorcentaje();
+        m_dblMostrado = -1;
         return;
     } else {
         m_intAnchoBarra = static_cast<int>(std::lround(p * kAnchoBarra / 100));
@@ -144,6 +171,7 @@ void frmProgreso::Progreso(runtime::Currency p_curPorcentaje)
     m_lblPorcentajeProgreso->raise();
     m_lblProgreso->repaint();
     m_lblPorcentajeProgreso->repaint();
+    m_dblMostrado = p;
 }
 
 bool frmProgreso::booConfirmarCancelacion()

@@ -8,12 +8,14 @@
 #include <string>
 
 #include <QDialog>
+#include <QElapsedTimer>
 
 #include "runtime/Currency.h"
 
 class QFrame;
 class QLabel;
 class QPushButton;
+class QTimer;
 
 namespace printservices {
 
@@ -42,6 +44,12 @@ public:
     bool booBarraVisible() const;
     std::string strPorcentaje() const;
 
+    // The step in progress. The label holds each text at once but is drawn at
+    // most once every kPausaDibujoMs (the print module tells one after every
+    // record); a text told within the pause is drawn when it ends.
+    static constexpr int kPausaDibujoMs = 40;
+    void ProcesoEnCurso(const QString& p_strTexto);
+
     QLabel* lblProceso() const { return m_lblProceso; }
     QLabel* lblProcesoGeneral() const { return m_lblProcesoGeneral; }
 
@@ -64,6 +72,11 @@ private:
     int m_intIzquierdaPorcentaje = kIzquierdaBarra;
     int m_intAnchoPorcentaje = 0;
     bool m_booCargado = false;
+    QElapsedTimer m_relojProceso;  // since the step was last drawn
+    QTimer* m_tmrProceso;          // draws the step told within the pause
+    // The percentage the bar shows, drawn; -1 while the bar is hidden. The
+    // print module reports it after every record, mostly unchanged.
+    double m_dblMostrado = -1;
 };
 
 }  // namespace printservices

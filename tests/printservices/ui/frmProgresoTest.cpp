@@ -3,8 +3,14 @@
 #include "printservices/ui/frmProgreso.h"
 #include "support/FormTest.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
+
+#include <string>
 
 namespace {
 
@@ -14,6 +20,79 @@ using printservices::frmProgreso;
 runtime::Currency percent(int value) { return runtime::Currency::fromRaw(value * runtime::Currency::Scale); }
 
 class GestorProgreso : public testsupport::FormTest {};
+
+// Counts the times a widget is drawn.
+class Dibujos : public QObject {
+public:
+    explicit Dibujos(QWidget* p_Control) { p_Control->installEventFilter(this); }
+    int veces = 0;
+    bool eventFilter(QObject*, QEvent* p_Evento) override
+    {
+        if (p_Evento->type() == QEvent::Paint) ++veces;
+        return false;
+    }
+};
+
+void esperar(int p_intMs)
+{
+    QElapsedTimer reloj;
+    reloj.start();
+    while (reloj.elapsed() < p_intMs) QApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// The print module reports after every record: what it tells again is not
+// drawn again, and a step told many times within the pause is drawn once
+// with the last text when the pause ends; the window holds every value at once.
+TEST_F(GestorProgreso, ReportsAfterEveryRecordAreDrawnOnlyWhenTheyShowSomethingNew)
+{
+    printservices::clsGestorProgreso progress;
+    progress.strIdioma("C");
+    progress.Mostrar();
+    frmProgreso& window = progress.ventana();
+    auto* barra = control<QLabel>(window, "lblProgreso");
+    auto* paso = control<QLabel>(window, "lblProceso");
+    Dibujos dibujosBarra(barra), dibujosPaso(paso);
+
+    progress.curProgreso(percent(40));
+    const int alPrincipio = dibujosBarra.veces;
+    EXPECT_GT(alPrincipio, 0);
+    for (int i = 0; i < 200; ++i) progress.curProgreso(percent(40));
+    EXPECT_EQ(dibujosBarra.veces, alPrincipio);
+    EXPECT_EQ(window.strPorcentaje(), "40%");
+    progress.curProgreso(percent(41));
+    EXPECT_GT(dibujosBarra.veces, alPrincipio);
+    EXPECT_EQ(window.strPorcentaje(), "41%");
+    EXPECT_EQ(window.intAnchoBarra(), 2048);
+    // Hidden at 0 and shown again at the same percentage as before.
+    progress.curProgreso(percent(0));
+    EXPECT_FALSE(window.booBarraVisible());
+    progress.curProgreso(percent(41));
+    EXPECT_TRUE(window.booBarraVisible());
+    EXPECT_EQ(window.intAnchoBarra(), 2048);
+
+    esperar(frmProgreso::kPausaDibujoMs * 2);
+    const int antes = dibujosPaso.veces;
+    for (int i = 1; i <= 500; ++i) {
+        progress.strProcesoEnCurso("Registro " + std::to_string(i));
+        progress.ProcesarEventos();
+        EXPECT_EQ(paso->text().toStdString(), "Registro " + std::to_string(i));
+    }
+    // The first at once, maybe one more if the loop outlasted the pause.
+    EXPECT_GE(dibujosPaso.veces - antes, 1);
+    EXPECT_LT(dibujosPaso.veces - antes, 50);
+    const int enLaPausa = dibujosPaso.veces;
+    esperar(frmProgreso::kPausaDibujoMs * 3);
+    EXPECT_GT(dibujosPaso.veces, enLaPausa) << "the last text is drawn when the pause ends";
+    EXPECT_TRUE(paso->updatesEnabled());
+    EXPECT_EQ(paso->text().toStdString(), "Registro 500");
+
+    // Served at most once a pause, but served: a click waiting since is seen.
+    esperar(printservices::clsGestorProgreso::kPausaEventosMs * 2);
+    bool servido = false;
+    QTimer::singleShot(0, &window, [&] { servido = true; });
+    progress.ProcesarEventos();
+    EXPECT_TRUE(servido);
+}
 
 TEST_F(GestorProgreso, TheBarAndItsPercentage)
 {

@@ -1,0 +1,265 @@
+// A return filed as the books window's filing button files it: its official
+// file generated (read, validate, build, write), then handed over to the
+// print module (parameter file, the real VEXDIR/Prelmo started and waited
+// for: its validation, the support file and the forms in one PDF on paper,
+// the internet file and its sheet online), timed from the hand-over's call to
+// the end of the print module, in one run. Every filing is checked for its
+// outputs: a filing stopped by a finding would measure nothing.
+//
+// The print module's peak is the largest child this process has waited for
+// so far, so run one case per process to see each case's own:
+//   bench_filing --benchmark_filter=Paper/50000 --benchmark_counters_tabular=true
+// The 1,000,000-record case needs about 4 GB of temporary disk.
+// OSTRELO_BENCH_PRINT_MODULE names another build's Prelmo to file with, and
+// OSTRELO_BENCH_KEEP a folder that keeps each case's outputs.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "BenchInstallation.h"
+#include "IssuedBook.h"
+#include "OfficialFileWriter.h"
+#include "app/TQ340_MAIN.h"
+#include "books/clsLibroFacturas.h"
+#include "filing/FilingWindows.h"
+#include "filing/PrintOptions.h"
+#include "messages/clsGestorErrores.h"
+#include "messages/clsListaErrores.h"
+#include "returns/clsDeclaracion340.h"
+#include "returns/clsPresentacion340.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// The print options dialog accepted as a user filing into PDF accepts it: one
+// copy for the taxpayer, one for the administration, the forms in the PDF
+// file the dialog proposes.
+class AcceptingWindows final : public filing::FilingWindows {
+public:
+    void showPrintOptions(filing::PrintOptions& options) override
+    {
+        options.booAceptarPulsado = true;
+        options.strValorParametro("INT", "1");
+        options.strValorParametro("ADM", "1");
+        options.strValorParametro("IMP", "");
+        options.strValorParametro("FICPDF", options.strFicPDF);
+        options.strValorParametro("ABRIRPDF", "N");
+        pdf = options.strFicPDF;
+        internet = options.strValorParametro("FIN");
+    }
+    // Only a log with grave findings is shown.
+    void showTextFile(const std::string&) override { shownLog = true; }
+    bool askOnlineService(const std::string&, const std::string&, const std::string&, const std::string&,
+                          const std::string&) override
+    {
+        return false;
+    }
+    std::string pdf, internet;
+    bool shownLog = false;
+};
+
+struct Setup {
+    benchsupport::Installation& installation = benchsupport::Installation::get("bench_filing");
+    AcceptingWindows* windows = nullptr;
+    Setup()
+    {
+        // The print options and the module's own settings stay in the scratch tree.
+        setenv("OSTRELO_SETTINGS_DIR", (installation.folder() + "/Ajustes").c_str(), 1);
+        fs::create_directories(installation.folder() + "/Ajustes");
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        auto owned = std::make_unique<AcceptingWindows>();
+        windows = owned.get();
+        filing::installFilingWindows(std::move(owned));
+    }
+};
+
+Setup& setup()
+{
+    static Setup s;
+    return s;
+}
+
+// Made once per size: a large book costs more to fill than to file.
+benchsupport::IssuedBook& book(int records)
+{
+    static std::map<int, std::unique_ptr<benchsupport::IssuedBook>> books;
+    auto& slot = books[records];
+    if (!slot) {
+        books.clear();  // one book file on disk at a time
+        auto& made = books[records];
+        made = std::make_unique<benchsupport::IssuedBook>(setup().installation.booksFolder(), records);
+        return *made;
+    }
+    return *slot;
+}
+
+std::string inInstallation(const std::string& name) { return setup().installation.folder() + "/" + name; }
+
+// What a previous filing left in the installation folder.
+void clearOutputs()
+{
+    std::error_code ignored;
+    for (const char* folder : {"Soportes", "Nubaro", "Inprimaketak", "Generados"})
+        fs::remove_all(inInstallation(folder), ignored);
+    for (const char* file : {"XUQDAT.TXT", "XUQERR.TXT", "XUQPAR.TXT"}) fs::remove(inInstallation(file), ignored);
+}
+
+std::string head(const std::string& path, std::size_t bytes)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::string text(bytes, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(bytes));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    return text;
+}
+
+// The support file is the official file as the print module marks it (the
+// declarant's support key and seal, the country of each counterpart): the
+// same records, each beginning alike.
+bool sameRecords(const std::string& support, const std::string& official)
+{
+    constexpr std::size_t kRecord = 502, kKey = 17;  // type, model, year, declarant
+    std::error_code error;
+    if (fs::file_size(support, error) != fs::file_size(official, error) || error) return false;
+    std::ifstream x(support, std::ios::binary), y(official, std::ios::binary);
+    std::string rx(kRecord, '\0'), ry(kRecord, '\0');
+    while (x.read(rx.data(), kRecord) && y.read(ry.data(), kRecord))
+        if (rx.compare(0, kKey, ry, 0, kKey) != 0 || rx.compare(kRecord - 2, 2, "\r\n") != 0) return false;
+    return x.eof() && x.gcount() == 0;
+}
+
+// The only file of a folder, or "".
+std::string onlyFile(const std::string& folder)
+{
+    std::error_code error;
+    std::string found;
+    int count = 0;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        found = entry.path().string();
+        ++count;
+    }
+    return count == 1 ? found : std::string();
+}
+
+// What is wrong with the outputs of a filing, or "".
+std::string checkOutputs(bool paper)
+{
+    const AcceptingWindows& windows = *setup().windows;
+    if (windows.shownLog) return "the log of the filing holds grave findings";
+    if (returns::clsPresentacion340::RevisarRegistro(inInstallation("XUQERR.TXT")) !=
+        returns::clsPresentacion340::Registro::Limpio)
+        return "the log of the filing is not clean";
+    if (head(windows.pdf, 5) != "%PDF-") return "no PDF at " + windows.pdf;
+    if (paper) {
+        // The support file is the official file, which the hand-over keeps as XUQDAT.TXT.
+        const std::string support = onlyFile(inInstallation("Soportes"));
+        if (support.empty()) return "no support file";
+        if (!sameRecords(support, inInstallation("XUQDAT.TXT")))
+            return "the support file does not hold the official file's records";
+    } else if (head(windows.internet, 2) != "PK") {
+        return "no internet file at " + windows.internet;
+    }
+    return {};
+}
+
+// With OSTRELO_BENCH_KEEP set, the outputs of the last filing of each case
+// are kept there, to compare two builds' outputs byte for byte.
+void keepOutputs(bool paper, int records)
+{
+    const auto& installation = setup().installation;
+    const std::string tag = std::string(paper ? "paper" : "online") + "." + std::to_string(records);
+    installation.keep(inInstallation("XUQDAT.TXT"), tag + ".official");
+    installation.keep(inInstallation("XUQERR.TXT"), tag + ".log");
+    installation.keep(setup().windows->pdf, tag + ".pdf");
+    if (paper) installation.keep(onlyFile(inInstallation("Soportes")), tag + ".support");
+    else installation.keep(setup().windows->internet, tag + ".internet");
+}
+
+double childrenPeakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void fileReturn(benchmark::State& state, bool paper)
+{
+    // The records of the file: the declarant's and its invoices'.
+    const int records = static_cast<int>(state.range(0));
+    benchsupport::IssuedBook& issued = book(records - 1);
+    const std::string official = inInstallation("XUQ340.TMP");
+    double generation = 0, filing = 0;
+    std::int32_t graves = 0;
+    for (auto _ : state) {
+        clearOutputs();
+        setup().windows->shownLog = false;
+        auto list = TQ340_MAIN::globales().gobjGestorErrores->objCrearListaErrores();
+        list->lngNumMax_Errores(250);
+        list->lngNumMax_Avisos(250);
+
+        auto start = Clock::now();
+        returns::clsDeclaracion340 generator;
+        if (!generator.booGenerarFicheroDeclaracion(*issued.book->Dtb(), *issued.data, official, *list)) {
+            state.SkipWithError("the official file was not generated");
+            return;
+        }
+        generation = std::chrono::duration<double>(Clock::now() - start).count();
+        graves = list->lng_NumErroresGraves_Rapida();
+
+        returns::clsPresentacion340::Solicitud request;
+        request.strFicheroDatos = official;
+        request.strIdentificativo = benchsupport::IssuedBook::kIdentificativo;
+        request.strTipo = paper ? "P" : "I";
+        request.lngEjercicio = 2014;
+        request.strPeriodo = benchsupport::IssuedBook::kPeriodo;
+        request.strNif = benchsupport::kDeclarantNif;
+        request.strMotivo = benchsupport::IssuedBook::kMotivo;
+        returns::clsPresentacion340 handOver;
+        // Another build's print module, to compare two in one run.
+        if (const char* other = std::getenv("OSTRELO_BENCH_PRINT_MODULE"); other && *other)
+            handOver.strModuloImpresion = other;
+        start = Clock::now();
+        const bool filed = handOver.booRealizarPresentacion(request);
+        filing = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(filing);
+
+        const std::string wrong = filed ? checkOutputs(paper) : std::string("the filing failed");
+        keepOutputs(paper, records);
+        if (!wrong.empty()) {
+            state.SkipWithError(wrong.c_str());
+            return;
+        }
+    }
+    clearOutputs();
+    state.counters["records"] = records;
+    state.counters["graves"] = graves;
+    state.counters["generation_s"] = generation;
+    state.counters["filing_s"] = filing;
+    state.counters["ratio"] = filing / generation;
+    state.counters["module_peak_MB"] = childrenPeakMegabytes();
+    state.counters["peak_MB"] = benchsupport::peakMegabytes();
+}
+
+void BM_FilingOnPaper(benchmark::State& state) { fileReturn(state, true); }
+void BM_FilingOnline(benchmark::State& state) { fileReturn(state, false); }
+
+}  // namespace
+
+// The online limit (50,000 records, the declarant's one of them) on each route
+// (goal: ratio at most 3), then the large return on paper (at most 4); the
+// print module under 300 MB throughout.
+BENCHMARK(BM_FilingOnPaper)->Arg(50000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FilingOnline)->Arg(50000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FilingOnPaper)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+BENCHMARK_MAIN();
