@@ -1,17 +1,28 @@
 // The official file of a return: a small return against a file laid out by
 // hand, the empty return, book and record order, the 17-digit totals, the
-// wrong-identifier rule through the writer, cancel and the error limit.
+// wrong-identifier rule through the writer, cancel and the error limit; the
+// records of every book against those made step by step the usual way.
 #include "returns/clsDeclaracion340.h"
 
 #include "returns/ReturnsFixture.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "app/TQ340_MAIN.h"
+#include "books/BookRecordStore.h"
+#include "books/BookServices.h"
+#include "books/TQ340_MAIN.h"
+#include "books/clsFactura.h"
+#include "books/clsGestorLibros.h"
 #include "messages/clsListaErrores.h"
 #include "messages/clsPropiedadesError.h"
-#include "runtime/Text.h"
+#include "objects/clsgestorObjetos.h"
+#include "platform/CodePage.h"
 #include "platform/UserInterface.h"
+#include "platform/db/Recordset.h"
+#include "runtime/Text.h"
 
 namespace {
 
@@ -100,6 +111,15 @@ protected:
                 names.push_back(entry.path().filename().string());
         return names;
     }
+    std::vector<std::int32_t> codes(clsListaErrores& list)
+    {
+        std::vector<std::int32_t> out;
+        for (std::int32_t n = 1; n <= list.lngNumErrores(); ++n) {
+            const auto entry = list.objPropiedadesRegistro(n, TQ340_MAIN::globales().gobjGestorErrores.get(), "C");
+            out.push_back(entry ? entry->strError_Codigo : -1);
+        }
+        return out;
+    }
     bool hasCode(clsListaErrores& list, std::int32_t code)
     {
         for (std::int32_t n = 1; n <= list.lngNumErrores(); ++n) {
@@ -162,6 +182,96 @@ TEST_F(Fichero340, ASmallReturnMatchesTheFileLaidOutByHand)
             break;
         }
     EXPECT_TRUE(leftovers().empty());
+}
+
+// The writer reads the rows ahead on another thread, refills one set of
+// instances and builds from what it worked out once per book: every record
+// of every book must still be the one its instances make when each is read,
+// calculated, validated and built the usual way in turn, whatever the
+// records hold (findings, characters outside ASCII, supplied amounts, signs,
+// texts that change length), with the same findings.
+TEST_F(Fichero340, EveryBookRecordIsTheOneMadeStepByStepWithTheSameFindings)
+{
+    struct Book {
+        std::string object, letter, format;
+        bool igic = false;
+    };
+    std::vector<Book> catalogue;
+    const runtime::CollectionPtr bookList = books::clsGestorLibros().colLista_TiposLibroFacturas();
+    for (const runtime::Variant& item : *bookList) {
+        const runtime::Collection& entry = *item.collectionPtr();
+        Book entryBook;
+        entry.find("OBJETO")->tryGetString(entryBook.object);
+        entry.find("TIPO_LIBRO")->tryGetString(entryBook.letter);
+        entry.find("TIPO_REGISTRO")->tryGetString(entryBook.format);
+        entry.find("IGIC")->tryGetBoolean(entryBook.igic);
+        catalogue.push_back(entryBook);
+    }
+    ASSERT_EQ(catalogue.size(), 7u);
+    const char* const names[] = {"CLIENTE ALFA SA", "IÑAKI ETXEBERRIA", "  BLANCOS ALREDEDOR  ", "",
+                                 "UNA RAZON SOCIAL BASTANTE MAS LARGA QUE EL CAMPO"};
+    const char* const bases[] = {"100", "-12.345", "0", "99999.9999", "7.5"};
+    const char* const keys[] = {"", "Z", "1", "", "C"};
+    for (std::size_t b = 0; b < catalogue.size(); ++b)
+        for (int n = 1; n <= 24; ++n) {
+            const int at = n + static_cast<int>(b);
+            addRecord(*book, catalogue[b].letter,
+                      common({{"COM_NUM_REGISTRO", std::to_string(n)}, {"COM_NIF", dni(at * 7, n % 5 != 2)},
+                              {"COM_NOMBRE", names[at % 5]}, {"COM_ID_FACTURA", "F" + std::to_string(n)},
+                              {"COM_BASE_IMPONIBLE", bases[at % 5]}, {"COM_TIPO_IMPOSITIVO", n % 2 ? "21" : "10"},
+                              {"COM_SUPLIDOS", n % 3 == 0 ? "X" : ""}, {"COM_CLAVE_OPERACION", keys[n % 5]},
+                              {"COM_FECHA_EXPEDICION", n % 7 == 0 ? "" : "15-03-2014"}}),
+                      {});
+        }
+    const auto list = errorList(100000, 100000);
+    ASSERT_TRUE(generate(*list));
+    const std::vector<std::string> written = lines();
+
+    objects::clsgestorObjetos& dictionary = *books::bookServices().objetos;
+    const auto alone = errorList(100000, 100000);
+    std::size_t line = 1;
+    for (const Book& entry : catalogue) {
+        SCOPED_TRACE(entry.letter);
+        books::BookRecordStore store;
+        db::Error error;
+        db::Recordset rs;
+        ASSERT_TRUE(store.booPreparar(*book->Dtb(), entry.object, entry.igic, error));
+        ASSERT_TRUE(store.booAbrirLectura(rs, error));
+        auto data = dataOf(declarantInstance, headerInstance);
+        runtime::Collection objectNames;
+        runtime::CollectionPtr commonPart;
+        for (const std::string& name : {std::string("LF_COM"), entry.object, std::string("DA_REG_FACTURA")}) {
+            auto instance = runtime::Collection::create();
+            ASSERT_TRUE(dictionary.booCrearObjeto(name, *instance));
+            data->add(runtime::Variant(instance), name);
+            objectNames.add(runtime::Variant(name));
+            if (name == "LF_COM") commonPart = instance;
+        }
+        books::clsFactura invoice;
+        while (!rs.isEOF()) {
+            ASSERT_TRUE(store.booLeer(rs, *data, error));
+            dictionary.AsignarValor("LF_COM", "COM_TIPO_LIBRO", runtime::Variant(entry.letter), *commonPart);
+            ASSERT_TRUE(invoice.booCALCULAR(*data, false));
+            bool nifCorrect = true;
+            invoice.booVALIDAR(*data, *alone, nifCorrect);
+            ASSERT_TRUE(invoice.booCALCULAR_DatosAdicionales(*data));
+            std::string expected, bytes;
+            ASSERT_TRUE(TQ340_MAIN::booGENERAR_REGISTRO(entry.format, objectNames, *data, expected));
+            ASSERT_TRUE(platform::fromUtf8(platform::CodePage::Ansi, expected, bytes));
+            ASSERT_LT(line, written.size());
+            EXPECT_EQ(written[line], bytes + "\r\n") << "line " << line + 1;
+            ++line;
+            ASSERT_TRUE(rs.moveNext(error));
+        }
+    }
+    EXPECT_EQ(line, written.size());
+    // The records' findings, in order, after whatever the declarant brought.
+    const std::vector<std::int32_t> all = codes(*list), records = codes(*alone);
+    ASSERT_FALSE(records.empty());
+    bool found = false;
+    for (std::size_t offset = 0; offset + records.size() <= all.size() && !found; ++offset)
+        found = std::equal(records.begin(), records.end(), all.begin() + static_cast<std::ptrdiff_t>(offset));
+    EXPECT_TRUE(found) << ::testing::PrintToString(all) << "\n" << ::testing::PrintToString(records);
 }
 
 TEST_F(Fichero340, AnEmptyReturnIsOneLineWithZeroRecordsAndReplacesAnOlderFile)
