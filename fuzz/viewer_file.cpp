@@ -37,8 +37,8 @@ void check(const std::string& path, bool internet)
         length = total;
         return false;
     });
-    // One reader for every input: a new one would zero its 256 KiB buffer
-    // again each time, a sixth of what the viewer itself costs.
+    // One reader for every input: a new one would allocate and zero its
+    // 256 KiB buffer again each time.
     static viewer::LectorLineas lector;
     if (!arbol.nodos.empty() && !lector.booAbrir(path)) std::abort();
     for (std::size_t i = 0; i < arbol.nodos.size(); ++i) {
