@@ -69,8 +69,9 @@ run_one() {
   # The import's inputs light tens of thousands of features each, and the
   # entropic schedule's per-feature bookkeeping then takes about half of every
   # execution: the plain schedule runs the importer 1.8 times as often.
-  # The field conversions likewise run a third more often with it, and reach
-  # as much in the same time; for the other targets it does not pay.
+  # The field conversions likewise run a sixth more often with it and reach
+  # as much in the same time; the record formats, the viewer and the data-file
+  # import ran fewer inputs a second with it, for the same coverage.
   [[ "$target" == official_file || "$target" == base_fields ]] && args+=(-entropic=0)
   # Workers of one target pick up each other's finds when they reread the
   # corpus folder; libFuzzer does it every second by default, and with tens
