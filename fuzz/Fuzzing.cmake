@@ -10,6 +10,14 @@ endif()
 add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
                     -fno-sanitize-recover=undefined)
 add_link_options(-fsanitize=address,undefined)
+# The list's digest is on the command line, so that a change to it rebuilds
+# (and misses the compiler cache) instead of keeping stale hooks.
+set(OSTRELO_COVERAGE_IGNORE ${CMAKE_CURRENT_LIST_DIR}/coverage-ignore.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${OSTRELO_COVERAGE_IGNORE})
+file(SHA1 ${OSTRELO_COVERAGE_IGNORE} OSTRELO_COVERAGE_IGNORE_DIGEST)
+string(SUBSTRING ${OSTRELO_COVERAGE_IGNORE_DIGEST} 0 12 OSTRELO_COVERAGE_IGNORE_DIGEST)
+add_compile_options(-fsanitize-coverage-ignorelist=${OSTRELO_COVERAGE_IGNORE}
+                    -DOSTRELO_COVERAGE_IGNORE=${OSTRELO_COVERAGE_IGNORE_DIGEST})
 # Line tables are all a crash report needs (see OSTRELO_CHECK_DEBUG_INFO).
 if(OSTRELO_CHECK_DEBUG_INFO)
   add_compile_options(${OSTRELO_CHECK_DEBUG_INFO})

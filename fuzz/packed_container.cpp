@@ -14,23 +14,22 @@
 
 namespace {
 
-db::Database& reference()
-{
-    static db::Database database;
-    static bool opened = false;
-    if (!opened) {
-        db::Error error;
-        opened = database.open(fuzzsupport::programFolder() + "/TQ340R14.MDB", {.readOnly = true}, error);
-        if (!opened) std::abort();
-    }
-    return database;
-}
+// The format of the reference database, loaded once: a load only reads it,
+// and reading it from the table again for every input took a fifth of each.
+packed::QLG_FOR_FIC::FormatoPtr g_format;
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     fuzzsupport::prepare();
+    db::Database reference;
+    db::Error error;
+    if (!reference.open(fuzzsupport::programFolder() + "/TQ340R14.MDB", {.readOnly = true}, error)) std::abort();
+    packed::clsFicIMP loader;
+    packed::ListaLog log;
+    if (!loader.booCargarFormato(&reference, log, "FORMATO_XUQ") || !loader.colFormato()) std::abort();
+    g_format = loader.colFormato();
     return 0;
 }
 
@@ -45,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         packed::clsFicIMP reader;
         packed::ListaLog log;
-        if (!reader.booCargarFormato(&reference(), log, "FORMATO_XUQ")) std::abort();
+        reader.colFormato(g_format);
         bool save = false;
         const bool loaded = reader.booCargar(path, nullptr, save, log);
         if (reader.colArchivosWMF) {

@@ -37,7 +37,9 @@ void check(const std::string& path, bool internet)
         length = total;
         return false;
     });
-    viewer::LectorLineas lector;
+    // One reader for every input: a new one would allocate and zero its
+    // 256 KiB buffer again each time.
+    static viewer::LectorLineas lector;
     if (!arbol.nodos.empty() && !lector.booAbrir(path)) std::abort();
     for (std::size_t i = 0; i < arbol.nodos.size(); ++i) {
         const viewer::NodoVisor& nodo = arbol.nodos[i];
@@ -56,6 +58,7 @@ void check(const std::string& path, bool internet)
             std::abort();
         if (internet && !viewer::booLineaSubreg(line)) std::abort();
     }
+    lector.Cerrar();
     Discarding listing;
     viewer::booListarFichero(*g_visor, path, internet, listing);
 }

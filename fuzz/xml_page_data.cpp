@@ -65,7 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzsupport::clearFolder(fuzzsupport::tempFolder());
     const std::string path = fuzzsupport::tempFolder() + "/IMPRESO.XML";
     xmlformat::clsFicFC_XML writer;
-    if (!writer.booCrear(path, values())) return 0;
+    // The header values are only looked up: built once, not for every input.
+    static const runtime::CollectionPtr header = values();
+    if (!writer.booCrear(path, header)) return 0;
     writer.objInfoListasXML().booAgregarDatosLista(
         "L", {{"", "   <PARTIDA>"}, {"CODIGO", "      <CODIGO>1816</CODIGO>"}, {"SECUENCIA", "      <SECUENCIA>3</SECUENCIA>"},
               {"", "   </PARTIDA>"}},

@@ -59,15 +59,20 @@ export LC_ALL=C.UTF-8
 
 run_one() {
   local target=$1 seeds="$here/fuzz/corpus/$1" work max_len=4096
+  # record_formats takes the 4 KiB too: a record is 500 characters, so that
+  # holds several records and an overlong line; longer only repeats records.
   case "$target" in
     damaged_database) max_len=65536 ;;
-    multi_file|record_formats) max_len=16384 ;;
+    multi_file) max_len=16384 ;;
   esac
   local args=(-timeout=$input_timeout -rss_limit_mb=2048 -max_len=$max_len -print_final_stats=1)
   # The import's inputs light tens of thousands of features each, and the
   # entropic schedule's per-feature bookkeeping then takes about half of every
   # execution: the plain schedule runs the importer 1.8 times as often.
-  [[ "$target" == official_file ]] && args+=(-entropic=0)
+  # The field conversions likewise run a sixth more often with it and reach
+  # as much in the same time; the record formats, the viewer and the data-file
+  # import ran fewer inputs a second with it, for the same coverage.
+  [[ "$target" == official_file || "$target" == base_fields ]] && args+=(-entropic=0)
   # Workers of one target pick up each other's finds when they reread the
   # corpus folder; libFuzzer does it every second by default, and with tens
   # of thousands of files listing it then costs a sixth of every process.

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace db {
@@ -57,6 +58,10 @@ public:
     std::shared_ptr<clsFTP> objFTP;
 
     bool booCargarFormato(db::Database* p_Dtb, ListaLog& p_colInforme, const std::string& p_strTabla);
+    // The loaded format, to hand to another reader of the same table: a load
+    // only reads it.
+    const QLG_FOR_FIC::FormatoPtr& colFormato() const { return m_colFormato; }
+    void colFormato(QLG_FOR_FIC::FormatoPtr p_colFormato) { m_colFormato = std::move(p_colFormato); }
     bool booGenerarFichero(const std::string& p_strRIM, std::int32_t p_lngNumRIM,
                            const std::vector<PreimpresoWMF>& p_colWMF, const VariablesDocumento* p_colVariablesInternet,
                            std::string& p_strFichero, ListaLog& p_colInforme);
