@@ -293,8 +293,9 @@ std::string clsMD5::digestFile(const std::string& FileName, std::int32_t markLen
     const std::int64_t blocks = data / 64 + (data % 64 != 0 ? 1 : 0);
     const bool watched = receiver.isObject();
     // Read in large pieces; the digest still takes the data a block at a time.
+    // A small file gets a buffer of its own size, not a zeroed 256 KiB one.
     constexpr std::size_t kPiece = 1 << 18;
-    std::vector<std::uint8_t> piece(kPiece);
+    std::vector<std::uint8_t> piece(static_cast<std::size_t>(std::min<std::int64_t>(data, kPiece)));
     std::int64_t remaining = data;
     std::int64_t block = 0;
     bool cancelled = false;
