@@ -661,6 +661,12 @@ void freshFolders()
     setenv("OSTRELO_INSTALL_DIR", (base / "install").c_str(), 1);
     setenv("OSTRELO_SETTINGS_DIR", (base / "settings").c_str(), 1);
     setenv("OSTRELO_TEMP_DIR", (base / "tmp").c_str(), 1);
+    // The desktop's browser, which the Help menu's web pages go to: one of
+    // the walk's own that writes down the address it is given.
+    const std::filesystem::path browser = base / "road-browser";
+    std::ofstream(browser) << "#!/bin/sh\necho \"$1\" >> '" << (base / "opened.txt").string() << "'\n";
+    std::filesystem::permissions(browser, std::filesystem::perms::owner_all);
+    setenv("BROWSER", browser.c_str(), 1);
     std::cerr << "folders under " << made << "\n";
 }
 
@@ -1082,14 +1088,37 @@ void walk(Mdi& mdi)
              clickLater(reply, "cmd", 0);
              return true;
          }},
-        {"reply header", [] { return shotAndClose("34-reply-header", otherModal<documentsui::VentanaCarta>()); }},
+        {"reply header", [] {
+             QWidget* header = otherModal<documentsui::VentanaCarta>();
+             if (!header) return false;
+             shot("34-reply-header");
+             type(header, "txt", 2, "REQ-2014-0042");
+             tab();
+             shot("34-reply-header-filled");
+             clickLater(header, "cmd", 0);
+             return true;
+         }},
+        {"the reply after its header", [] {
+             auto* reply = modal<documentsui::VentanaCarta>();
+             if (!reply) return false;
+             // The next section opens; printing waits for every section
+             // (letters_print_look prints whole letters).
+             shot("34-reply-after-header");
+             auto* persons = qobject_cast<QAbstractButton*>(control(reply, "cmd", 1));
+             auto* print = qobject_cast<QAbstractButton*>(control(reply, "cmd", 4));
+             if (!persons || !persons->isEnabled() || !print || print->isEnabled()) {
+                 std::cerr << "STEP: the reply's sections after its header are not as expected\n";
+                 ++failures;
+             }
+             return true;
+         }},
         {"stored letters", [] {
              auto* reply = modal<documentsui::VentanaCarta>();
              if (!reply) return false;
              clickLater(reply, "cmd", 6);
              return true;
          }},
-        {"stored letters window", [] { return shotAndClose("35-reply-stored-letters", otherModal<documentsui::VentanaCarta>()); }},
+        {"stored letters window", [] { return shotAndClose("36-reply-stored-letters", otherModal<documentsui::VentanaCarta>()); }},
         {"leave the reply", [] {
              auto* reply = modal<documentsui::VentanaCarta>();
              if (!reply) return false;
@@ -1244,18 +1273,56 @@ void walk(Mdi& mdi)
              tree->expandAll();
              const QModelIndex record = tree->model()->index(0, 0, top);
              tree->setCurrentIndex(record.isValid() ? record : top);
+             tree->selectionModel()->select(tree->currentIndex(), QItemSelectionModel::ClearAndSelect);
              tree->scrollTo(tree->currentIndex());
              shot("47-viewer-record");
+             // Show, the record field by field.
+             clickLater(window, "cmdGrafico", 1);
+             return true;
+         }},
+        {"viewer, the record's fields",
+         [] { return shotAndClose("47-viewer-fields", otherModal<viewerui::F_PANTALLA_VISOR>()); }},
+        {"leave the viewer", [] {
+             auto* window = shown<viewerui::F_PANTALLA_VISOR>();
+             if (!window || otherModal<viewerui::F_PANTALLA_VISOR>()) return false;
              QTimer::singleShot(0, window, [window] { window->reject(); });
              return true;
          }},
-        {"Help, the support window", [&mdi] {
+        {"Help, the web pages", [&mdi] {
              if (QApplication::activeModalWidget()) return false;
              fileViewer.reset();
+             QAction* first = mdi.accion("mnuNTV");
+             auto* menu = first ? qobject_cast<QMenu*>(first->parent()) : nullptr;
+             if (!menu) return false;
+             mdi.menuBar()->setActiveAction(menu->menuAction());
+             shot("48-menu-help-pages");
+             menu->hide();
+             for (const char* entry : {"mnuNTV", "mnuNTV_IVA", "mnuNF", "mnuModelo", "mnuPregFrec"})
+                 triggerLater(mdi.accion(entry));
+             return true;
+         }},
+        {"the pages handed to the browser", waitFor(2000)},
+        {"Help, the support window", [&mdi] {
+             if (QApplication::activeModalWidget()) return false;
+             // Each page in the walk's language, as the desktop's browser got it.
+             std::ifstream opened(root / "opened.txt");
+             int pages = 0;
+             for (std::string address; std::getline(opened, address); ++pages) {
+                 boxLog << "browser given " << address << "\n";
+                 if (address.find(language == "E" ? "/ogasuna/" : "/hacienda/") == std::string::npos) {
+                     std::cerr << "STEP: a help page not in the walk's language: " << address << "\n";
+                     ++failures;
+                 }
+             }
+             boxLog << std::flush;
+             if (pages != 5) {
+                 std::cerr << "STEP: " << pages << " of the 5 help pages reached the browser\n";
+                 ++failures;
+             }
              triggerLater(mdi.accion("mnuAyCons"));
              return true;
          }},
-        {"support window", [] { return shotAndClose("48-help-support", modal<F_ATTCON>()); }},
+        {"support window", [] { return shotAndClose("49-help-support", modal<F_ATTCON>()); }},
         {"help pages", [] {
              if (QApplication::activeModalWidget()) return false;
              // The help manager, created by its class name as its callers
@@ -1272,17 +1339,17 @@ void walk(Mdi& mdi)
         {"help page", [] {
              auto* page = modal<help::F_INTERNET>();
              if (!page) return false;
-             shot("49-help-page");
+             shot("50-help-page");
              page->SeguirEnlace(QUrl(QString::fromStdString("X1_" + language + ".HTML")));
-             shot("49-help-page-followed");
+             shot("50-help-page-followed");
              page->Boton("ATRAS");
-             shot("49-help-page-back");
+             shot("50-help-page-back");
              QTimer::singleShot(0, page, [page] { page->reject(); });
              return true;
          }},
         {"close", [&mdi] {
              if (QApplication::activeModalWidget()) return false;
-             shot("50-main-end");
+             shot("51-main-end");
              QTimer::singleShot(300, &mdi, [&mdi] { mdi.close(); });
              return true;
          }},
