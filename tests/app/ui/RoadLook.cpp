@@ -1392,9 +1392,10 @@ void walkFromFile(Mdi& mdi, const std::string& file)
              shot("pres-02-options");
              clickLater(dialog, "Cmd", 0);
              // The print module's window is another program's: pictured
-             // while Ostrelo waits for it.
+             // while Ostrelo waits for it, and its boxes answered.
              for (int i = 1; i <= 6; ++i)
                  QTimer::singleShot(400 * i, [i] { shot("pres-03-running-" + std::to_string(i)); });
+             watchPrintModule("pres-03");
              return true;
          }},
         {"after the print module", [] {
