@@ -417,6 +417,7 @@ long printModule()
 // to the box log, and once a window set has stood still for a look, each of
 // them gets the Return key, as a user answers a box (the progress window
 // has no default button, so the key does nothing there).
+bool printModuleRan = false;
 void watchPrintModule(const std::string& prefix)
 {
     struct Watch {
@@ -433,6 +434,7 @@ void watchPrintModule(const std::string& prefix)
             return;
         }
         watch->seen = true;
+        printModuleRan = true;
         const std::string ids =
             commandOutput("xdotool search --onlyvisible --pid " + std::to_string(pid) + " 2>/dev/null");
         if (ids != watch->before) {
@@ -1404,7 +1406,8 @@ void walkFromFile(Mdi& mdi, const std::string& file)
                  shot("pres-04-findings");
                  return true;
              }
-             return false;
+             // A clean file shows nothing more: the window is back.
+             return printModuleRan && !printModule() && shown<F_PRES340>() && !qobject_cast<QMessageBox*>(now);
          }},
         {"end", [] {
              shot("pres-05-end");
