@@ -63,6 +63,7 @@
 #include <QMessageBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -645,6 +646,33 @@ void showLetter(const char* className, const char* operation)
     }
 }
 
+// A section of the reply opened from its button, once the window is back.
+bool replySection(int button, const std::string& name)
+{
+    auto* reply = modal<documentsui::VentanaCarta>();
+    if (!reply) return false;
+    shot(name + "-before");
+    clickLater(reply, "cmd", button);
+    return true;
+}
+
+// The text of a section of a letter, typed, looked at and accepted.
+bool fillLetterText(const std::string& name, const char* what)
+{
+    QWidget* form = otherModal<documentsui::VentanaCarta>();
+    if (!form) return false;
+    auto* text = form->findChild<QPlainTextEdit*>();
+    if (!text) return shotAndClose(name + "-other", form);
+    text->setFocus(Qt::TabFocusReason);
+    // Put in whole: the key simulation knows no accented letters.
+    text->insertPlainText(QString::fromUtf8(std::string(what) == "ALEGACION"
+                                                ? "La declaración del periodo se presentó en plazo y es correcta."
+                                                : "Copia del justificante de presentación."));
+    shot(name);
+    clickLater(form, "cmd", 0);
+    return true;
+}
+
 std::shared_ptr<clsGestorCopiaSeguridad> backupManager;
 std::string backupArchive;
 std::shared_ptr<viewer::clsVisor> fileViewer;
@@ -1103,28 +1131,82 @@ void walk(Mdi& mdi)
         {"the reply after its header", [] {
              auto* reply = modal<documentsui::VentanaCarta>();
              if (!reply) return false;
-             // The next section opens; printing waits for every section
-             // (letters_print_look prints whole letters).
+             // The next section opens; printing waits for every section.
              shot("34-reply-after-header");
-             auto* persons = qobject_cast<QAbstractButton*>(control(reply, "cmd", 1));
-             auto* print = qobject_cast<QAbstractButton*>(control(reply, "cmd", 4));
-             if (!persons || !persons->isEnabled() || !print || print->isEnabled()) {
-                 std::cerr << "STEP: the reply's sections after its header are not as expected\n";
-                 ++failures;
-             }
+             clickLater(reply, "cmd", 1);
              return true;
          }},
+        {"reply, taxpayer", [] {
+             QWidget* persons = otherModal<documentsui::VentanaCarta>();
+             if (!persons) return false;
+             shot("35-reply-taxpayer");
+             const std::pair<int, const char*> fields[] = {{4, "B12345674"}, {5, "TALLERES ARDENA SL"},
+                                                           {6, "KALE NAGUSIA"}, {7, "12"},
+                                                           {9, "48001"},       {10, "BILBAO"},
+                                                           {11, "BIZKAIA"},    {12, "944123456"}};
+             for (const auto& [index, text] : fields) type(persons, "txt", index, text);
+             tab();
+             shot("35-reply-taxpayer-filled");
+             clickLater(persons, "cmd", 0);
+             return true;
+         }},
+        {"reply, allegations", [] { return replySection(2, "36-reply-allegations"); }},
+        {"reply, allegations text", [] { return fillLetterText("36-reply-allegations", "ALEGACION"); }},
+        {"reply, documents", [] { return replySection(3, "37-reply-documents"); }},
+        {"reply, documents text", [] { return fillLetterText("37-reply-documents", "DOCUMENTO"); }},
+        {"print the reply", [] {
+             auto* reply = modal<documentsui::VentanaCarta>();
+             if (!reply) return false;
+             shot("38-reply-whole");
+             auto* print = qobject_cast<QAbstractButton*>(control(reply, "cmd", 4));
+             if (!print || !print->isEnabled()) {
+                 std::cerr << "STEP: the whole reply cannot be printed\n";
+                 ++failures;
+                 return true;
+             }
+             queueJobBefore = lastQueueJob();
+             clickLater(reply, "cmd", 4);
+             return true;
+         }},
+        {"reply print options, on the queue", [] {
+             QWidget* up = otherModal<documentsui::VentanaCarta>();
+             if (!up) return false;
+             shot("38-reply-print");
+             auto* queues = qobject_cast<QComboBox*>(control(up, "cboImpresoras"));
+             if (!queues) return shotAndClose("38-reply-print-other", up);
+             type(up, "txt", 0, "BILBAO");
+             if (const int queue = queues->findText("roadlook"); queue >= 0) queues->setCurrentIndex(queue);
+             else std::cerr << "STEP: no queue roadlook for the letter\n";
+             shot("38-reply-print-filled");
+             clickLater(up, "Cmd", 0);
+             return true;
+         }},
+        {"the reply printed", waitFor(4000)},
         {"stored letters", [] {
              auto* reply = modal<documentsui::VentanaCarta>();
              if (!reply) return false;
              clickLater(reply, "cmd", 6);
              return true;
          }},
-        {"stored letters window", [] { return shotAndClose("36-reply-stored-letters", otherModal<documentsui::VentanaCarta>()); }},
+        {"stored letters window", [] {
+             const int job = lastQueueJob();
+             boxLog << "queue roadlook after the reply: last completed job " << job << " (before " << queueJobBefore << ")\n"
+                    << std::flush;
+             for (int each = queueJobBefore + 1; each <= job; ++each) {
+                 char data[64];
+                 std::snprintf(data, sizeof data, "/var/spool/cups/d%05d-001", each);
+                 std::error_code error;
+                 std::filesystem::copy_file(
+                     data, std::filesystem::path(folder) / (language + "-files") / ("reply-job-" + std::to_string(each)),
+                     std::filesystem::copy_options::overwrite_existing, error);
+             }
+             if (job <= queueJobBefore) std::cerr << "STEP: the reply did not reach the queue roadlook\n";
+             return shotAndClose("39-reply-stored-letters", otherModal<documentsui::VentanaCarta>());
+         }},
         {"leave the reply", [] {
              auto* reply = modal<documentsui::VentanaCarta>();
              if (!reply) return false;
-             shot("36-reply-back");
+             shot("39-reply-back");
              clickLater(reply, "cmd", 5);
              return true;
          }},
@@ -1138,7 +1220,7 @@ void walk(Mdi& mdi)
         {"appeal window", [] {
              auto* appeal = modal<documentsui::VentanaCarta>();
              if (!appeal) return false;
-             shot("37-appeal");
+             shot("40-appeal");
              clickLater(appeal, "cmd", 6);
              return true;
          }},
@@ -1166,13 +1248,13 @@ void walk(Mdi& mdi)
         {"backup, where to", [] {
              auto* dialog = shown<F_GUARDAR>();
              if (!dialog) return false;
-             shot("38-backup-save");
+             shot("41-backup-save");
              clickLater(dialog, "cmd", 0);
              return true;
          }},
         {"restore", [] {
              if (QApplication::activeModalWidget() || backupArchive.empty()) return false;
-             shot("39-backup-saved");
+             shot("42-backup-saved");
              backupManager->colConsultas->add("RESUMEN_PRESENTADOR");
              backupManager->colConsultas->add("RESUMEN_DECLARANTES");
              backupManager->strBDLectura = (std::filesystem::path(OSTRELO_PROGRAM_BUILD_DIR) / TQ340_MAIN::kBDLectura).string();
@@ -1191,20 +1273,20 @@ void walk(Mdi& mdi)
                  files->setCurrentRow(0);
                  emit files->itemClicked(files->item(0));
              }
-             shot("40-restore-choose");
+             shot("43-restore-choose");
              clickLater(dialog, "cmd", 0);
              return true;
          }},
         {"restore, the archive's contents", [] {
              auto* report = shown<F_INFORME_CS>();
              if (!report) return false;
-             shot("41-restore-contents");
+             shot("44-restore-contents");
              clickLater(report, "Cmd", 0);
              return true;
          }},
         {"Help menu, search for updates", [&mdi] {
              if (QApplication::activeModalWidget() || shown<F_INFORME_CS>()) return false;
-             shot("42-after-restore");
+             shot("45-after-restore");
              backupManager.reset();
              serveUpdate();
              if (updateServer)
@@ -1214,7 +1296,7 @@ void walk(Mdi& mdi)
              auto* menu = entry ? qobject_cast<QMenu*>(entry->parent()) : nullptr;
              if (!menu) return false;
              mdi.menuBar()->setActiveAction(menu->menuAction());
-             shot("43-menu-help");
+             shot("46-menu-help");
              menu->hide();
              triggerLater(entry);
              return true;
@@ -1222,7 +1304,7 @@ void walk(Mdi& mdi)
         {"update wizard", [] {
              auto* wizard = modal<F_XUQ_FTP>();
              if (!wizard) return false;
-             shot("44-updates-1");
+             shot("47-updates-1");
              clickLater(wizard, "cmd", 1);
              return true;
          }},
@@ -1230,7 +1312,7 @@ void walk(Mdi& mdi)
         {"update wizard, the new version", [] {
              auto* wizard = modal<F_XUQ_FTP>();
              if (!wizard) return false;
-             shot("45-updates-2");
+             shot("48-updates-2");
              clickLater(wizard, "cmd", 1);
              return true;
          }},
@@ -1238,7 +1320,7 @@ void walk(Mdi& mdi)
         {"update wizard, its end", [] {
              auto* wizard = modal<F_XUQ_FTP>();
              if (!wizard) return false;
-             shot("46-updates-3");
+             shot("49-updates-3");
              clickLater(wizard, "cmdSalir");
              return true;
          }},
@@ -1269,7 +1351,7 @@ void walk(Mdi& mdi)
         {"viewer window", [] {
              auto* window = shown<viewerui::F_PANTALLA_VISOR>();
              if (!window) return false;
-             shot("47-viewer");
+             shot("50-viewer");
              QTreeView* tree = window->Arbol();
              const QModelIndex top = tree->model()->index(0, 0);
              tree->expandAll();
@@ -1277,13 +1359,13 @@ void walk(Mdi& mdi)
              tree->setCurrentIndex(record.isValid() ? record : top);
              tree->selectionModel()->select(tree->currentIndex(), QItemSelectionModel::ClearAndSelect);
              tree->scrollTo(tree->currentIndex());
-             shot("47-viewer-record");
+             shot("50-viewer-record");
              // Show, the record field by field.
              clickLater(window, "cmdGrafico", 1);
              return true;
          }},
         {"viewer, the record's fields",
-         [] { return shotAndClose("47-viewer-fields", otherModal<viewerui::F_PANTALLA_VISOR>()); }},
+         [] { return shotAndClose("50-viewer-fields", otherModal<viewerui::F_PANTALLA_VISOR>()); }},
         {"leave the viewer", [] {
              auto* window = shown<viewerui::F_PANTALLA_VISOR>();
              if (!window || otherModal<viewerui::F_PANTALLA_VISOR>()) return false;
@@ -1297,7 +1379,7 @@ void walk(Mdi& mdi)
              auto* menu = first ? qobject_cast<QMenu*>(first->parent()) : nullptr;
              if (!menu) return false;
              mdi.menuBar()->setActiveAction(menu->menuAction());
-             shot("48-menu-help-pages");
+             shot("51-menu-help-pages");
              menu->hide();
              for (const char* entry : {"mnuNTV", "mnuNTV_IVA", "mnuNF", "mnuModelo", "mnuPregFrec"})
                  triggerLater(mdi.accion(entry));
@@ -1324,7 +1406,7 @@ void walk(Mdi& mdi)
              triggerLater(mdi.accion("mnuAyCons"));
              return true;
          }},
-        {"support window", [] { return shotAndClose("49-help-support", modal<F_ATTCON>()); }},
+        {"support window", [] { return shotAndClose("52-help-support", modal<F_ATTCON>()); }},
         {"help pages", [] {
              if (QApplication::activeModalWidget()) return false;
              // The help manager, created by its class name as its callers
@@ -1341,17 +1423,17 @@ void walk(Mdi& mdi)
         {"help page", [] {
              auto* page = modal<help::F_INTERNET>();
              if (!page) return false;
-             shot("50-help-page");
+             shot("53-help-page");
              page->SeguirEnlace(QUrl(QString::fromStdString("X1_" + language + ".HTML")));
-             shot("50-help-page-followed");
+             shot("53-help-page-followed");
              page->Boton("ATRAS");
-             shot("50-help-page-back");
+             shot("53-help-page-back");
              QTimer::singleShot(0, page, [page] { page->reject(); });
              return true;
          }},
         {"close", [&mdi] {
              if (QApplication::activeModalWidget()) return false;
-             shot("51-main-end");
+             shot("54-main-end");
              QTimer::singleShot(300, &mdi, [&mdi] { mdi.close(); });
              return true;
          }},
