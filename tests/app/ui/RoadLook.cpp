@@ -45,7 +45,6 @@
 #include <memory>
 #include <sstream>
 #include <string>
-#include <vector>
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
