@@ -17,6 +17,7 @@
 #include "printservices/clsGestorMensajes.h"
 #include "printservices/clsGestorParametros.h"
 #include "printservices/clsInspectorFicheros.h"
+#include "runtime/SystemTexts.h"
 #include "runtime/Text.h"
 
 #ifndef OSTRELO_VERSION_MAJOR
@@ -248,6 +249,9 @@ bool clsMain::booInicializarAplicacion()
                 platform::MsgBox(error, platform::vb::Exclamation, "Fichero INI");
                 return;
             }
+            // The program's own texts (the buttons of its boxes among them)
+            // speak the run's language, as its message table does.
+            runtime::setSystemLanguage(m_objParametros->strParametro("IDIOMA"));
 
             paso = "Obteniendo nombre del fichero de datos ...";
             const std::string datos = m_objParametros->strParametro("F_DATOS");

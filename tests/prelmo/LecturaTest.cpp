@@ -2,6 +2,7 @@
 // keys, the closing checks of the declaration and the findings in the log.
 #include "RunFixture.h"
 
+#include "runtime/SystemTexts.h"
 #include "support/TestEnvironment.h"
 
 #include <gmock/gmock.h>
@@ -380,6 +381,26 @@ TEST_F(Lectura, AReferenceLoadedOnceServesEveryRunAsItsOwnStartUp)
     EXPECT_TRUE(propios[2].correcto);
     EXPECT_EQ(propios[6].hallazgos.at(1).substr(0, 3), "050");
     EXPECT_EQ(propios.back().claves, (std::vector<std::string>{"E", "I"}));
+}
+
+// The program's own texts of a run, the buttons of its boxes among them, are
+// in the language its parameters ask for, whatever the language before it.
+TEST_F(Lectura, TheRunSpeaksTheLanguageOfItsParameters)
+{
+    struct Case {
+        const char* idioma;
+        const char* antes;
+    };
+    const Case cases[] = {{"E", "C"}, {"C", "E"}, {"E", "E"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.idioma);
+        runtime::setSystemLanguage(c.antes);
+        testsupport::ui().clear();
+        esperarSoporte();
+        EXPECT_TRUE(ejecutar({declarante(1), libro('E')}, {{"IDIOMA", c.idioma}}));
+        EXPECT_EQ(runtime::systemLanguage(), c.idioma);
+    }
+    runtime::setSystemLanguage("C");
 }
 
 }  // namespace

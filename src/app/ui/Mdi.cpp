@@ -359,7 +359,9 @@ void Mdi::RecaptionarVentanas()
     for (QWidget* window : windows) {
         window->setProperty("strIdioma", q(m_strIdioma));
         recaption(window, m_strIdioma);
-        QMetaObject::invokeMethod(window, "CambiarIdioma", Qt::DirectConnection, Q_ARG(QString, q(m_strIdioma)));
+        // Asked only of windows that have it: Qt warns on every other.
+        if (window->metaObject()->indexOfMethod("CambiarIdioma(QString)") >= 0)
+            QMetaObject::invokeMethod(window, "CambiarIdioma", Qt::DirectConnection, Q_ARG(QString, q(m_strIdioma)));
     }
 }
 

@@ -81,10 +81,12 @@ void FormCabecera::build()
         setWindowTitle(QString::fromUtf8("Datos Requerimiento_"));
         TamanoFijo(this, 6810, 2910);
         m_fra = Marco(this, "fra", 0, 0, 0, 6825, 2295);
-        Etiqueta(m_fra, "lblCab", 0, "Organo_", 240, 240, 1455, 255);
+        // A label over a box ends where the box, one line high, begins:
+        // its letters below the line stay whole.
+        Etiqueta(m_fra, "lblCab", 0, "Organo_", 240, 180, 1455, 255);
         // The number's label takes room from the body's box for its Basque text.
         Caja(m_fra, 0, 240, 480, 4095, 195);
-        Etiqueta(m_fra, "lblCab", 2, "NºRequerimiento_", 4440, 240, 2175, 255);
+        Etiqueta(m_fra, "lblCab", 2, "NºRequerimiento_", 4440, 180, 2175, 255);
         Caja(m_fra, 2, 4440, 480, 2175, 195);
         Etiqueta(m_fra, "lblCab", 1, "Concepto Impositivo_", 240, 840, 1575, 255);
         m_cbo[0] = listaCabecera(m_fra, 0, 240, 1080, 6375);
@@ -100,7 +102,7 @@ void FormCabecera::build()
         setWindowTitle(QString::fromUtf8("Datos Rectificación_"));
         TamanoFijo(this, 6840, 2910);
         m_fra = Marco(this, "fra", 0, 0, 0, 6855, 2295);
-        Etiqueta(m_fra, "lblCab", 0, "Organo_", 240, 240, 1455, 255);
+        Etiqueta(m_fra, "lblCab", 0, "Organo_", 240, 180, 1455, 255);
         Caja(m_fra, 0, 240, 480, 5055, 195);
         Etiqueta(m_fra, "lblCab", 1, "Concepto Impositivo_", 240, 840, 1575, 255);
         m_cbo[0] = listaCabecera(m_fra, 0, 240, 1080, 6375);
@@ -127,10 +129,10 @@ void FormCabecera::build()
             m_chk[i] = Casilla(m_fra, i, captions[i], boxes[i][0], boxes[i][1], boxes[i][2], 255);
             connect(m_chk[i], &QCheckBox::toggled, this, [this, i] { chk_Click(i); });
         }
-        Etiqueta(m_fra, "lbl", 2, "Organo ante el que se presenta el acto:_", 360, 2520, 3615, 255);
+        Etiqueta(m_fra, "lbl", 2, "Organo ante el que se presenta el acto:_", 360, 2460, 3615, 255);
         Caja(m_fra, 0, 360, 2760, 4335, 195);
         // Two lines above its box for the Basque text, the last on the line of its neighbour's.
-        Etiqueta(m_fra, "lbl", 3, "Nº de liquidación/expediente:_", 4800, 2265, 2415, 465)
+        Etiqueta(m_fra, "lbl", 3, "Nº de liquidación/expediente:_", 4800, 2265, 2415, 450)
             ->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
         Caja(m_fra, 1, 4800, 2760, 2175, 195);
         Etiqueta(m_fra, "lbl", 4, "Concepto impositivo:_", 360, 3000, 1695, 255);
@@ -139,7 +141,7 @@ void FormCabecera::build()
         m_cbo[1] = listaCabecera(m_fra, 1, 360, 3840, 1455);
         m_lblPeriodo = Etiqueta(m_fra, "lbl", 7, "Período_", 1920, 3600, 1455, 255);
         m_cbo[2] = listaCabecera(m_fra, 2, 1920, 3840, 2775);
-        Etiqueta(m_fra, "lbl", 6, "Importe:_", 4800, 3720, 975, 255);
+        Etiqueta(m_fra, "lbl", 6, "Importe:_", 4800, 3660, 975, 255);
         Caja(m_fra, 4, 4800, 3960, 2175, 195);
         m_cmd[0] = Boton(this, 0, "Aceptar_", 4965, 4560, 1115, 435);
         m_cmd[1] = Boton(this, 1, "Cancelar_", 6120, 4560, 1115, 435);

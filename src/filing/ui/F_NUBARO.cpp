@@ -26,20 +26,20 @@ F_NUBARO::F_NUBARO(filing::NubaroQuestion p_Pregunta, QWidget* parent)
     auto* img = makeControl<QLabel>(this, "Img", -1, 240, 540, 720, 720);
     const int side = baseui::pixels(720);
     img->setPixmap(style()->standardIcon(QStyle::SP_DriveNetIcon).pixmap(side, side).scaled(side, side));
-    m_lblPregunta = makeControl<QLabel>(this, "lblPregunta", -1, 810, 510, 5625, 495);
+    m_lblPregunta = makeControl<QLabel>(this, "lblPregunta", -1, 1080, 510, 5580, 495);
     QFont bold = m_lblPregunta->font();
     bold.setBold(true);
     m_lblPregunta->setFont(bold);
     m_lblPregunta->setAlignment(Qt::AlignCenter);
     m_lblPregunta->setWordWrap(true);
     // Two lines' height: the warning wraps in either language.
-    m_lblAviso = makeControl<QLabel>(this, "lblAviso", -1, 810, 1230, 5625, 405);
+    m_lblAviso = makeControl<QLabel>(this, "lblAviso", -1, 1080, 1230, 5580, 405);
     m_lblAviso->setAlignment(Qt::AlignCenter);
     m_lblAviso->setWordWrap(true);
     m_cmdSi = makeControl<QPushButton>(this, "cmd", 0, 2220, 1650, 1125, 465);
     m_cmdNo = makeControl<QPushButton>(this, "cmd", 1, 3870, 1650, 1125, 465);
     m_chk = makeControl<QCheckBox>(this, "chk", -1, 180, 2250, 195, 225);
-    m_lblCheck = makeControl<QLabel>(this, "lblCheck", -1, 450, 2280, 3045, 195);
+    m_lblCheck = makeControl<QLabel>(this, "lblCheck", -1, 450, 2280, 6270, 195);
     m_lblCheck->installEventFilter(this);
 
     m_lblPregunta->setText(QString::fromStdString(m_pregunta.strPregunta));

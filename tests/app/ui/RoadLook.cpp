@@ -2,19 +2,39 @@
 // display: a fresh installation in its own folders, the main window, the
 // Declarant menu, the declarant list, a new declarant, a refused leave while
 // the list is open, the returns list, a new return chosen by mouse clicks,
-// its books window with a new record in two books, then the
-// validation results, the summary, the return file for printed filing, the
-// import window and the listings window, and back to the lists. Every step
-// goes through the program's own menu entries, buttons and fields, and a
-// screenshot of the screen is written after it. Boxes are answered (the
-// start-up's previous-year question No, the rest Yes or OK) and written to
-// <folder>/<language>-boxes.txt with their titles, to read their language.
+// its books window with a new record in two books, then the validation
+// results and the summary; the filing on paper with its forms into a PDF
+// file and again on a printer queue, the filing online (the internet file
+// and its sheet, the online-filing question); the import window and the
+// listings window; back to the lists; the reply to a requirement from the
+// Other options menu; a backup of the user database and its restore; the
+// search for updates against a server of the walk's own on 127.0.0.1; the
+// file viewer on the return's official file; the Help menu, the support
+// window and help pages. Every step goes through the program's own menu
+// entries, buttons and fields where the program has them; the backup
+// manager, the viewer and the help manager, which no window of the program
+// opens, are created by their class names as their callers create them. A
+// screenshot of the screen is written after every step. Boxes are answered
+// (the start-up's previous-year question No, the rest Yes or OK) and written
+// to <folder>/<language>-boxes.txt with their titles, to read their
+// language; the print module is another program, so its windows are
+// pictured and its boxes answered with the Return key through xdotool. The
+// files of the filings are copied to <folder>/<language>-files.
 // Usage: road_look <C|E> <folder for the screenshots>
+// Under Xvfb (`Xvfb :99 -screen 0 1280x1024x24 &`, DISPLAY=:99), with
+// ImageMagick's `import` and xdotool. The printer route needs CUPS with a
+// queue named "roadlook": set `FileDevice Yes` in /etc/cups/cups-files.conf,
+// start `cupsd`, then `lpadmin -p roadlook -E -v file:///tmp/roadlook.out -m raw`;
+// the data of its jobs, kept in the spool (PreserveJobFiles), is copied to
+// <folder>/<language>-files/queue-job-<number>. Without the queue that step says so
+// and the walk goes on.
 // With --from-file <official file> the walk files that file from disk on
 // paper instead, through the real print module, and pictures its progress
 // window and what Ostrelo shows after it.
 #include <stdlib.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <deque>
@@ -22,6 +42,8 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <memory>
+#include <sstream>
 #include <string>
 
 #include <QAbstractButton>
@@ -32,6 +54,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -39,20 +62,36 @@
 #include <QMessageBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
+#include <QUrl>
 
+#include "app/TQ340_MAIN.h"
 #include "app/ui/F_ESCUDO.h"
 #include "app/ui/Mdi.h"
 #include "app/ui/OstreloMain.h"
+#include "backup/clsGestorCopiaSeguridad.h"
+#include "backup/ui/F_ELEGIR.h"
+#include "backup/ui/F_GUARDAR.h"
+#include "backup/ui/F_INFORME_CS.h"
 #include "base/ui/ControlNames.h"
+#include "base/ui/F_ATTCON.h"
 #include "base/ui/ctlTextBox.h"
 #include "bookswindow/ui/F_FACTURA.h"
 #include "bookswindow/ui/F_FACTURAS.h"
 #include "declarants/ui/F_DECLARANTE.h"
+#include "documents/ui/VentanaCarta.h"
 #include "declarants/ui/F_DECLARANTE_LISTA.h"
+#include "help/clsGestorAyuda.h"
+#include "help/ui/F_INTERNET.h"
 #include "listings/ui/F_LISTADOS.h"
 #include "lists/ui/ctrlLista.h"
+#include "packed/clsMD5.h"
+#include "platform/ComponentRegistry.h"
+#include "platform/Dispatchable.h"
+#include "platform/IniFile.h"
 #include "platform/UserInterface.h"
 #include "program/ui/ProgramComponents.h"
 #include "platform/ui/QtUserInterface.h"
@@ -63,12 +102,20 @@
 #include "returns/ui/F_LISTA_ERRORES.h"
 #include "returns/ui/F_PRES340.h"
 #include "returns/ui/F_RESUMEN_DEC.h"
+#include "support/LocalFtpServer.h"
+#include "support/SigningKey.h"
 #include "transfer/ui/F_IMP340.h"
+#include "updates/ui/F_XUQ_FTP.h"
+#include "viewer/clsVisor.h"
+#include "viewer/ui/F_PANTALLA_VISOR.h"
+#include "viewer/ui/ViewerComponents.h"
 
 namespace {
 
 std::string language = "C";
 std::string folder = ".";
+std::filesystem::path root;  // the fresh installation's folders
+std::unique_ptr<testsupport::LocalFtpServer> updateServer;
 std::ofstream boxLog;
 int failures = 0;
 
@@ -272,13 +319,13 @@ void next(int attempt = 0)
     if (steps.empty()) return;
     QTimer::singleShot(attempt == 0 ? 400 : 200, [attempt] {
         const std::string now = screenNow();
-        if (now != screenBefore && attempt < 100) {
+        if (now != screenBefore && attempt < 300) {
             screenBefore = now;
             next(attempt + 1);
             return;
         }
         if (!steps.front().run()) {
-            if (attempt < 100) {
+            if (attempt < 300) {
                 next(attempt + 1);
                 return;
             }
@@ -334,20 +381,322 @@ bool invoiceSaved(const char* what)
 }
 
 
+// What a command prints, for the tools the walk asks about the display.
+std::string commandOutput(const std::string& command)
+{
+    std::string text;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[512];
+        while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) text.append(buffer, n);
+        ::pclose(pipe);
+    }
+    return text;
+}
+
+// The print module the program has started, or 0.
+long printModule()
+{
+    namespace fs = std::filesystem;
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line) || line.find("(Prelmo)") == std::string::npos) continue;
+        std::istringstream rest(line.substr(line.rfind(')') + 2));
+        std::string state;
+        long parent = 0;
+        rest >> state >> parent;
+        if (parent == ::getpid() && state != "Z") return std::stol(name);
+    }
+    return 0;
+}
+
+// The print module's windows are another program's: while it runs, the
+// screen is pictured whenever its windows change, their titles are written
+// to the box log, and once a window set has stood still for a look, each of
+// them gets the Return key, as a user answers a box (the progress window
+// has no default button, so the key does nothing there).
+bool printModuleRan = false;
+void watchPrintModule(const std::string& prefix)
+{
+    struct Watch {
+        std::string before;
+        int still = 0, shots = 0, idle = 0;
+        bool seen = false;
+    };
+    auto watch = std::make_shared<Watch>();
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, watch, prefix] {
+        const long pid = printModule();
+        if (!pid) {
+            if (watch->seen || ++watch->idle > 200) timer->deleteLater();
+            return;
+        }
+        watch->seen = true;
+        printModuleRan = true;
+        const std::string ids =
+            commandOutput("xdotool search --onlyvisible --pid " + std::to_string(pid) + " 2>/dev/null");
+        if (ids != watch->before) {
+            watch->before = ids;
+            watch->still = 0;
+            return;
+        }
+        if (ids.empty() || ++watch->still != 2) return;
+        shot(prefix + "-module-" + std::to_string(++watch->shots));
+        std::istringstream list(ids);
+        for (std::string id; list >> id;) {
+            std::string title = commandOutput("xdotool getwindowname " + id + " 2>/dev/null");
+            while (!title.empty() && title.back() == '\n') title.pop_back();
+            boxLog << prefix << "-module-" << watch->shots << " print module window [" << title << "]\n" << std::flush;
+            static_cast<void>(std::system(("xdotool key --window " + id + " Return 2>/dev/null").c_str()));
+        }
+    });
+    timer->start(500);
+}
+
+// The print options of a filing: the place, then the route's output (the
+// forms or the internet sheet into a PDF file, or on the queue), then Accept.
+// After it the print module runs; its windows are watched.
+bool fillPrintOptions(const std::string& prefix, bool onQueue)
+{
+    QWidget* up = QApplication::activeModalWidget();
+    if (!up || qobject_cast<QMessageBox*>(up)) return false;
+    shot(prefix + "-options");
+    for (QLineEdit* box : up->findChildren<QLineEdit*>())
+        if (box->maxLength() == 20 && box->isEnabled()) {
+            box->setFocus(Qt::TabFocusReason);
+            box->selectAll();
+            QTest::keyClicks(box, "BILBAO");
+        }
+    auto* printer = qobject_cast<QRadioButton*>(control(up, "optOpcionImp", 0));
+    auto* pdf = qobject_cast<QRadioButton*>(control(up, "optOpcionImp", 1));
+    auto* queues = qobject_cast<QComboBox*>(control(up, "cboImpresoras"));
+    if (onQueue) {
+        const int queue = queues ? queues->findText("roadlook") : -1;
+        if (!printer || !printer->isEnabled() || queue < 0) {
+            std::cerr << "STEP: no queue roadlook in the print options (is cupsd running?)\n";
+            boxLog << "STEP: no queue roadlook in the print options\n" << std::flush;
+            if (auto* dialog = qobject_cast<QDialog*>(up)) QTimer::singleShot(0, dialog, [dialog] { dialog->reject(); });
+            return true;
+        }
+        printer->click();
+        queues->setCurrentIndex(queue);
+    } else if (pdf) {
+        pdf->click();
+    }
+    for (QLineEdit* box : up->findChildren<QLineEdit*>())
+        if (!box->text().isEmpty()) boxLog << prefix << " option box: " << box->text().toStdString() << "\n";
+    QApplication::processEvents();
+    shot(prefix + "-options-filled");
+    clickLater(up, "Cmd", 0);
+    watchPrintModule(prefix);
+    return true;
+}
+
+// After a filing: while the print module runs nothing is done here; what
+// Ostrelo shows after it (the findings, the online-filing question) is
+// pictured and closed; boxes are answered on their own.
+std::function<bool()> afterFiling(const std::string& prefix)
+{
+    auto count = std::make_shared<int>(0);
+    return [prefix, count] {
+        if (printModule()) return false;
+        QWidget* up = QApplication::activeModalWidget();
+        auto* books = shown<F_FACTURAS>();
+        if (!up) return books && !books->booEnProceso();
+        if (qobject_cast<QMessageBox*>(up)) return false;
+        std::cerr << prefix << " after the print module: " << up->metaObject()->className() << "\n";
+        boxLog << prefix << " after the print module: " << up->metaObject()->className() << "\n" << std::flush;
+        shot(prefix + "-after-" + std::to_string(++*count));
+        if (auto* dialog = qobject_cast<QDialog*>(up)) QTimer::singleShot(0, dialog, [dialog] { dialog->reject(); });
+        else up->close();
+        return false;
+    };
+}
+
+// The newest completed job of the queue, by its number.
+int lastQueueJob()
+{
+    std::istringstream jobs(commandOutput("lpstat -W completed -o roadlook 2>/dev/null"));
+    int last = 0;
+    for (std::string line; std::getline(jobs, line);)
+        if (line.rfind("roadlook-", 0) == 0) last = std::max(last, std::atoi(line.c_str() + 9));
+    return last;
+}
+int queueJobBefore = 0;
+
+// The files a filing wrote, copied beside the screenshots: the next filing
+// writes some of them again under the same names.
+void keepFiles(const std::string& filing)
+{
+    namespace fs = std::filesystem;
+    const fs::path kept = fs::path(folder) / (language + "-files") / filing;
+    fs::create_directories(kept);
+    for (const char* sub : {"Soportes", "Inprimaketak", "Nubaro", "Generados", "VEXDIR"}) {
+        std::error_code error;
+        for (const auto& entry : fs::directory_iterator(root / "install" / sub, error))
+            if (entry.is_regular_file()) {
+                fs::copy_file(entry.path(), kept / (std::string(sub) + "-" + entry.path().filename().string()),
+                              fs::copy_options::overwrite_existing, error);
+                boxLog << "file " << entry.path().string() << " " << fs::file_size(entry.path(), error) << " bytes\n";
+            }
+    }
+    std::error_code error;
+    fs::copy(root / "install" / "VEXDIR" / "_PRN" / "F_LOG.txt", kept / "F_LOG.txt", fs::copy_options::overwrite_existing,
+             error);
+    boxLog << std::flush;
+}
+
+// The return's official file: the copy the filing keeps in Generados.
+std::string officialFile()
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(root / "install" / "Generados", error))
+        if (entry.path().extension() == ".TXT") return entry.path().string();
+    return {};
+}
+
+// A step that only lets the time go by, for work that runs on timers.
+std::function<bool()> waitFor(int milliseconds)
+{
+    auto start = std::make_shared<std::chrono::steady_clock::time_point>();
+    return [start, milliseconds] {
+        const auto now = std::chrono::steady_clock::now();
+        if (*start == std::chrono::steady_clock::time_point{}) *start = now;
+        return now - *start >= std::chrono::milliseconds(milliseconds);
+    };
+}
+
+// The update descriptor the walk's server publishes: a newer version whose
+// installer the program downloads and proves before it starts it.
+void serveUpdate()
+{
+    namespace fs = std::filesystem;
+    const fs::path served = root / "served";
+    fs::create_directories(served / "pub");
+    updateServer = std::make_unique<testsupport::LocalFtpServer>(served);
+    if (!updateServer->start()) {
+        std::cerr << "no update server\n";
+        return;
+    }
+    const std::string package = "#!/bin/sh\nexit 0\n" + std::string(512 * 1024, '#') + "\n";
+    {
+        std::ofstream(served / "pub" / "Setup340.sh", std::ios::binary) << package;
+    }
+    // Signed by a key of the walk's own, which the program folder does not
+    // pin: the installer is downloaded whole and then refused.
+    testsupport::SigningKey().sign(served / "pub" / "Setup340.sh");
+    std::ofstream(served / "pub" / "Ostrelo.iav", std::ios::binary)
+        << "[CURRENT VERSION]\r\nCHECK=3401\r\nAPPMAJOR=1\r\nAPPMINOR=1\r\nAPPREVISION=0\r\nFILE="
+        << updateServer->ftpUrl("pub/Setup340.sh") << "\r\nSIZE=" << package.size()
+        << "\r\nCONTROL=" << clsMD5().DigestBytesToHexStrRfc1321(package)
+        << "\r\nDATE=15/01/2014\r\n[INF/C]\r\nNovedades de la versi\xf3n 1.1:\r\n- Nuevas claves de operaci\xf3n.\r\n"
+           "[INF/E]\r\n1.1 bertsioaren berrikuntzak:\r\n- Eragiketa-gako berriak.\r\n";
+}
+
+// Closes the modal window up now, once it has been pictured.
+bool shotAndClose(const std::string& name, QWidget* up)
+{
+    if (!up) return false;
+    shot(name);
+    if (auto* dialog = qobject_cast<QDialog*>(up)) QTimer::singleShot(0, dialog, [dialog] { dialog->reject(); });
+    else QTimer::singleShot(0, up, [up] { up->close(); });
+    return true;
+}
+
+// A modal window up now over the given one, other than a box.
+template <class Over>
+QWidget* otherModal()
+{
+    QWidget* up = QApplication::activeModalWidget();
+    if (!up || dynamic_cast<Over*>(up) || qobject_cast<QMessageBox*>(up)) return nullptr;
+    return up;
+}
+
+// A letter shown as the main program shows the reply: created by its class
+// name, given the databases, then its window.
+void showLetter(const char* className, const char* operation)
+{
+    runtime::ObjectPtr component;
+    if (!platform::ComponentRegistry::create(className, component)) {
+        std::cerr << "STEP: no " << className << "\n";
+        ++failures;
+        return;
+    }
+    auto* letter = dynamic_cast<platform::Dispatchable*>(component.get());
+    if (!letter) return;
+    const std::string reference = (std::filesystem::path(OSTRELO_PROGRAM_BUILD_DIR) / TQ340_MAIN::kBDLectura).string();
+    const std::string user = (std::filesystem::path(TQ340_MAIN::gstrCarpetaTrabajo()) / TQ340_MAIN::kBDEscritura).string();
+    const std::pair<const char*, platform::Arguments> calls[] = {
+        {"strBDProgramaAyuda", {runtime::Variant(reference)}},
+        {"strBDEscrituraTQ", {runtime::Variant(user)}},
+        {operation, {runtime::Variant(language), runtime::Variant(std::string("340")), runtime::Variant(false)}}};
+    for (const auto& [name, given] : calls) {
+        platform::Arguments arguments = given;
+        runtime::Variant result;
+        runtime::Error error;
+        if (!letter->invoke(name, arguments, result, &error)) {
+            std::cerr << "STEP: " << className << " " << name << " failed\n";
+            ++failures;
+            return;
+        }
+    }
+}
+
+// A section of the reply opened from its button, once the window is back.
+bool replySection(int button, const std::string& name)
+{
+    auto* reply = modal<documentsui::VentanaCarta>();
+    if (!reply) return false;
+    shot(name + "-before");
+    clickLater(reply, "cmd", button);
+    return true;
+}
+
+// The text of a section of a letter, typed, looked at and accepted.
+bool fillLetterText(const std::string& name, const char* what)
+{
+    QWidget* form = otherModal<documentsui::VentanaCarta>();
+    if (!form) return false;
+    auto* text = form->findChild<QPlainTextEdit*>();
+    if (!text) return shotAndClose(name + "-other", form);
+    text->setFocus(Qt::TabFocusReason);
+    // Put in whole: the key simulation knows no accented letters.
+    text->insertPlainText(QString::fromUtf8(std::string(what) == "ALEGACION"
+                                                ? "La declaración del periodo se presentó en plazo y es correcta."
+                                                : "Copia del justificante de presentación."));
+    shot(name);
+    clickLater(form, "cmd", 0);
+    return true;
+}
+
+std::shared_ptr<clsGestorCopiaSeguridad> backupManager;
+std::string backupArchive;
+std::shared_ptr<viewer::clsVisor> fileViewer;
+
 // A fresh installation: folders of its own under the system's temp folder;
 // the program folder is the build tree's, with the reference databases.
 void freshFolders()
 {
     char pattern[] = "/tmp/road_look_XXXXXX";
-    const char* root = mkdtemp(pattern);
-    if (!root) return;
-    const std::filesystem::path base(root);
+    const char* made = mkdtemp(pattern);
+    if (!made) return;
+    const std::filesystem::path base(made);
+    root = base;
     for (const char* name : {"install", "settings", "tmp"}) std::filesystem::create_directories(base / name);
     setenv("OSTRELO_PROGRAM_DIR", OSTRELO_PROGRAM_BUILD_DIR, 1);
     setenv("OSTRELO_INSTALL_DIR", (base / "install").c_str(), 1);
     setenv("OSTRELO_SETTINGS_DIR", (base / "settings").c_str(), 1);
     setenv("OSTRELO_TEMP_DIR", (base / "tmp").c_str(), 1);
-    std::cerr << "folders under " << root << "\n";
+    // The desktop's browser, which the Help menu's web pages go to: one of
+    // the walk's own that writes down the address it is given.
+    const std::filesystem::path browser = base / "road-browser";
+    std::ofstream(browser) << "#!/bin/sh\necho \"$1\" >> '" << (base / "opened.txt").string() << "'\n";
+    std::filesystem::permissions(browser, std::filesystem::perms::owner_all);
+    setenv("BROWSER", browser.c_str(), 1);
+    std::cerr << "folders under " << made << "\n";
 }
 
 // The start of every walk: the about window looked at and closed, the
@@ -630,67 +979,64 @@ void walk(Mdi& mdi)
              clickLater(books, "cmd", 7);
              return true;
          }},
-        {"return file window", [] {
-             // The question before it is a box, answered on its own. The
-             // print options follow: a PDF file, then Accept.
-             QWidget* up = QApplication::activeModalWidget();
-             if (!up || qobject_cast<QMessageBox*>(up)) return false;
-             std::cerr << "return file opened " << up->metaObject()->className() << " " << up->objectName().toStdString()
-                       << "\n";
-             shot("22-return-file");
-             QRadioButton* pdf = nullptr;
-             for (QRadioButton* option : up->findChildren<QRadioButton*>())
-                 if (option->text().contains("PDF")) pdf = option;
-             QPushButton* accept = nullptr;
-             for (QPushButton* button : up->findChildren<QPushButton*>())
-                 if (button->text().remove('&') == QString::fromStdString(runtime::systemText("button.ok"))) accept = button;
-             if (!pdf || !accept) {
-                 std::cerr << "STEP: no PDF option or Accept in " << up->objectName().toStdString() << "\n";
-                 ++failures;
-                 if (auto* dialog = qobject_cast<QDialog*>(up)) QTimer::singleShot(0, dialog, [dialog] { dialog->reject(); });
-                 return true;
-             }
-             // The place of signing, the one box of twenty characters.
-             for (QLineEdit* box : up->findChildren<QLineEdit*>())
-                 if (box->maxLength() == 20) {
-                     box->setFocus(Qt::TabFocusReason);
-                     QTest::keyClicks(box, "BILBAO");
-                 }
-             pdf->click();
-             QApplication::processEvents();
-             shot("22-return-file-pdf");
-             QTimer::singleShot(0, accept, [accept] { accept->click(); });
+        {"paper filing, the forms into a PDF file", [] {
+             // The question before it is a box, answered on its own.
+             return fillPrintOptions("22-paper-pdf", false);
+         }},
+        {"after the paper filing into a PDF file", afterFiling("22-paper-pdf")},
+        {"paper filing again, on the queue", [] {
+             auto* books = shown<F_FACTURAS>();
+             if (!books || QApplication::activeModalWidget() || books->booEnProceso()) return false;
+             shot("23-books-after-paper-pdf");
+             keepFiles("paper-pdf");
+             queueJobBefore = lastQueueJob();
+             clickLater(books, "cmd", 7);
              return true;
          }},
-        {"after the return file", [] {
-             // Whatever the print module's step shows, shown and closed.
-             QWidget* up = QApplication::activeModalWidget();
-             if (!up) return shown<F_FACTURAS>() && !shown<F_FACTURAS>()->booEnProceso();
-             if (qobject_cast<QMessageBox*>(up)) return false;
-             std::cerr << "after the return file: " << up->metaObject()->className() << " "
-                       << up->objectName().toStdString() << "\n";
-             shot("22-after-return-file");
-             if (auto* dialog = qobject_cast<QDialog*>(up)) QTimer::singleShot(0, dialog, [dialog] { dialog->reject(); });
-             else up->close();
-             return false;
+        {"paper filing options, on the queue", [] { return fillPrintOptions("23-paper-queue", true); }},
+        {"after the paper filing on the queue", afterFiling("23-paper-queue")},
+        {"the queue's job", waitFor(3000)},
+        {"online filing", [] {
+             auto* books = shown<F_FACTURAS>();
+             if (!books || QApplication::activeModalWidget() || books->booEnProceso()) return false;
+             const int job = lastQueueJob();
+             boxLog << "queue roadlook: last completed job " << job << " (before the filing " << queueJobBefore << ")\n"
+                    << std::flush;
+             // Each kind of copy is a job of its own.
+             for (int each = queueJobBefore + 1; each <= job; ++each) {
+                 char data[64];
+                 std::snprintf(data, sizeof data, "/var/spool/cups/d%05d-001", each);
+                 std::error_code error;
+                 const std::filesystem::path kept = std::filesystem::path(folder) / (language + "-files");
+                 std::filesystem::create_directories(kept);
+                 std::filesystem::copy_file(data, kept / ("queue-job-" + std::to_string(each)),
+                                            std::filesystem::copy_options::overwrite_existing, error);
+             }
+             if (job <= queueJobBefore) std::cerr << "STEP: nothing reached the queue roadlook\n";
+             shot("24-books-after-paper-queue");
+             keepFiles("paper-queue");
+             clickLater(books, "cmd", 9);
+             return true;
          }},
+        {"online filing options", [] { return fillPrintOptions("24-online", false); }},
+        {"after the online filing", afterFiling("24-online")},
         {"import", [] {
              auto* books = shown<F_FACTURAS>();
              if (!books || QApplication::activeModalWidget() || books->booEnProceso()) return false;
-             shot("23-books-after-file");
+             shot("25-books-after-online");
              clickLater(books, "cmd", 13);
              return true;
          }},
         {"import window", [&mdi] {
              auto* import = shown<transferui::F_IMP340>();
              if (!import) return false;
-             shot("24-import");
+             shot("26-import");
              triggerLater(mdi.accion(language == "E" ? "mnuIdCas" : "mnuIdEus"));
              return true;
          }},
         {"import window in the other language", [&mdi] {
              if (mdi.strIdioma() == language) return false;
-             shot("24-import-other-language");
+             shot("26-import-other-language");
              triggerLater(mdi.accion(language == "E" ? "mnuIdEus" : "mnuIdCas"));
              return true;
          }},
@@ -709,7 +1055,7 @@ void walk(Mdi& mdi)
         {"listings window", [] {
              auto* listings = modal<F_LISTADOS>();
              if (!listings) return false;
-             shot("25-listings");
+             shot("27-listings");
              QTimer::singleShot(0, listings, [listings] { listings->close(); });
              return true;
          }},
@@ -722,14 +1068,14 @@ void walk(Mdi& mdi)
         {"back to the returns list", [] {
              auto* list = shown<F_DECLARACION_LISTA>();
              if (!list || shown<F_FACTURAS>()) return false;
-             shot("26-returns-list-back");
+             shot("28-returns-list-back");
              clickLater(list, "cmd", 5);
              return true;
          }},
         {"back to the declarant list", [] {
              auto* list = shown<F_DECLARANTE_LISTA>();
              if (!list || shown<F_DECLARACION_LISTA>()) return false;
-             shot("27-declarant-list-back");
+             shot("29-declarant-list-back");
              clickLater(list, "Cmd", 4);
              return true;
          }},
@@ -741,20 +1087,352 @@ void walk(Mdi& mdi)
         {"entry form from the menu", [] {
              auto* form = shown<F_DECLARANTE>();
              if (!form) return false;
-             shot("28-menu-new-declarant");
+             shot("30-menu-new-declarant");
              clickLater(form, "cmd", 1);
              return true;
          }},
         {"list after the menu's New", [] {
              auto* list = shown<F_DECLARANTE_LISTA>();
              if (!list || shown<F_DECLARANTE>()) return false;
-             shot("29-declarant-list-after-cancel");
+             shot("31-declarant-list-after-cancel");
              clickLater(list, "Cmd", 4);
              return true;
          }},
+        {"Other options, reply to a requirement", [&mdi] {
+             if (shown<F_DECLARANTE_LISTA>() || QApplication::activeModalWidget()) return false;
+             keepFiles("online");
+             QAction* entry = mdi.accion("mnuContestacion");
+             auto* menu = entry ? qobject_cast<QMenu*>(entry->parent()) : nullptr;
+             if (!menu) return false;
+             mdi.menuBar()->setActiveAction(menu->menuAction());
+             shot("32-menu-other-options");
+             menu->hide();
+             triggerLater(entry);
+             return true;
+         }},
+        {"reply window", [] {
+             auto* reply = modal<documentsui::VentanaCarta>();
+             if (!reply) return false;
+             shot("33-reply");
+             clickLater(reply, "cmd", 0);
+             return true;
+         }},
+        {"reply header", [] {
+             QWidget* header = otherModal<documentsui::VentanaCarta>();
+             if (!header) return false;
+             shot("34-reply-header");
+             type(header, "txt", 2, "REQ-2014-0042");
+             tab();
+             shot("34-reply-header-filled");
+             clickLater(header, "cmd", 0);
+             return true;
+         }},
+        {"the reply after its header", [] {
+             auto* reply = modal<documentsui::VentanaCarta>();
+             if (!reply) return false;
+             // The next section opens; printing waits for every section.
+             shot("34-reply-after-header");
+             clickLater(reply, "cmd", 1);
+             return true;
+         }},
+        {"reply, taxpayer", [] {
+             QWidget* persons = otherModal<documentsui::VentanaCarta>();
+             if (!persons) return false;
+             shot("35-reply-taxpayer");
+             const std::pair<int, const char*> fields[] = {{4, "B12345674"}, {5, "TALLERES ARDENA SL"},
+                                                           {6, "KALE NAGUSIA"}, {7, "12"},
+                                                           {9, "48001"},       {10, "BILBAO"},
+                                                           {11, "BIZKAIA"},    {12, "944123456"}};
+             for (const auto& [index, text] : fields) type(persons, "txt", index, text);
+             tab();
+             shot("35-reply-taxpayer-filled");
+             clickLater(persons, "cmd", 0);
+             return true;
+         }},
+        {"reply, allegations", [] { return replySection(2, "36-reply-allegations"); }},
+        {"reply, allegations text", [] { return fillLetterText("36-reply-allegations", "ALEGACION"); }},
+        {"reply, documents", [] { return replySection(3, "37-reply-documents"); }},
+        {"reply, documents text", [] { return fillLetterText("37-reply-documents", "DOCUMENTO"); }},
+        {"print the reply", [] {
+             auto* reply = modal<documentsui::VentanaCarta>();
+             if (!reply) return false;
+             shot("38-reply-whole");
+             auto* print = qobject_cast<QAbstractButton*>(control(reply, "cmd", 4));
+             if (!print || !print->isEnabled()) {
+                 std::cerr << "STEP: the whole reply cannot be printed\n";
+                 ++failures;
+                 return true;
+             }
+             queueJobBefore = lastQueueJob();
+             clickLater(reply, "cmd", 4);
+             return true;
+         }},
+        {"reply print options, on the queue", [] {
+             QWidget* up = otherModal<documentsui::VentanaCarta>();
+             if (!up) return false;
+             shot("38-reply-print");
+             auto* queues = qobject_cast<QComboBox*>(control(up, "cboImpresoras"));
+             if (!queues) return shotAndClose("38-reply-print-other", up);
+             type(up, "txt", 0, "BILBAO");
+             if (const int queue = queues->findText("roadlook"); queue >= 0) queues->setCurrentIndex(queue);
+             else std::cerr << "STEP: no queue roadlook for the letter\n";
+             shot("38-reply-print-filled");
+             clickLater(up, "Cmd", 0);
+             return true;
+         }},
+        {"the reply printed", waitFor(4000)},
+        {"stored letters", [] {
+             auto* reply = modal<documentsui::VentanaCarta>();
+             if (!reply) return false;
+             clickLater(reply, "cmd", 6);
+             return true;
+         }},
+        {"stored letters window", [] {
+             const int job = lastQueueJob();
+             boxLog << "queue roadlook after the reply: last completed job " << job << " (before " << queueJobBefore << ")\n"
+                    << std::flush;
+             for (int each = queueJobBefore + 1; each <= job; ++each) {
+                 char data[64];
+                 std::snprintf(data, sizeof data, "/var/spool/cups/d%05d-001", each);
+                 std::error_code error;
+                 std::filesystem::copy_file(
+                     data, std::filesystem::path(folder) / (language + "-files") / ("reply-job-" + std::to_string(each)),
+                     std::filesystem::copy_options::overwrite_existing, error);
+             }
+             if (job <= queueJobBefore) std::cerr << "STEP: the reply did not reach the queue roadlook\n";
+             return shotAndClose("39-reply-stored-letters", otherModal<documentsui::VentanaCarta>());
+         }},
+        {"leave the reply", [] {
+             auto* reply = modal<documentsui::VentanaCarta>();
+             if (!reply) return false;
+             shot("39-reply-back");
+             clickLater(reply, "cmd", 5);
+             return true;
+         }},
+        {"appeal, as the letters' callers open it", [] {
+             // No menu of the program opens the appeal: it is created by its
+             // class name and shown as the reply is.
+             if (QApplication::activeModalWidget()) return false;
+             QTimer::singleShot(0, [] { showLetter("Darmun.clsRecurso", "MostrarRecurso"); });
+             return true;
+         }},
+        {"appeal window", [] {
+             auto* appeal = modal<documentsui::VentanaCarta>();
+             if (!appeal) return false;
+             shot("40-appeal");
+             clickLater(appeal, "cmd", 6);
+             return true;
+         }},
+        {"backup", [] {
+             if (QApplication::activeModalWidget()) return false;
+             // The backup manager, which no menu of the program opens, as a
+             // caller creates it: the user database into an archive.
+             platform::ComponentRegistry::createAs("Zendra.clsGestorCopiaSeguridad", backupManager);
+             if (!backupManager) return true;
+             backupManager->strIdioma = language;
+             backupManager->strCarpetaTrabajo = TQ340_MAIN::gstrCarpetaTrabajo();
+             backupManager->strCarpetaSeleccionArchivos = (root / "copias").string();
+             std::filesystem::create_directories(root / "copias");
+             backupManager->strClave = "TQ340 2014";
+             backupManager->strModelo = "340";
+             backupManager->intEjercicio = 2014;
+             backupManager->booAgregarFichero("", TQ340_MAIN::kBDEscritura);
+             QTimer::singleShot(0, [] {
+                 bool cancelled = false;
+                 const bool saved = backupManager->booSalvar(backupArchive, cancelled);
+                 boxLog << "backup: " << (saved ? "saved " : "not saved ") << backupArchive << "\n" << std::flush;
+             });
+             return true;
+         }},
+        {"backup, where to", [] {
+             auto* dialog = shown<F_GUARDAR>();
+             if (!dialog) return false;
+             shot("41-backup-save");
+             clickLater(dialog, "cmd", 0);
+             return true;
+         }},
+        {"restore", [] {
+             if (QApplication::activeModalWidget() || backupArchive.empty()) return false;
+             shot("42-backup-saved");
+             backupManager->colConsultas->add("RESUMEN_PRESENTADOR");
+             backupManager->colConsultas->add("RESUMEN_DECLARANTES");
+             backupManager->strBDLectura = (std::filesystem::path(OSTRELO_PROGRAM_BUILD_DIR) / TQ340_MAIN::kBDLectura).string();
+             backupManager->strFIni = (root / "settings" / "XUQ.INI").string();
+             QTimer::singleShot(0, [] {
+                 bool cancelled = false;
+                 const bool restored = backupManager->booRestaurar(cancelled, false);
+                 boxLog << "restore: " << (restored ? "restored" : "not restored") << "\n" << std::flush;
+             });
+             return true;
+         }},
+        {"restore, which archive", [] {
+             auto* dialog = shown<F_ELEGIR>();
+             if (!dialog) return false;
+             if (auto* files = dialog->findChild<QListWidget*>("Archivo"); files && files->count() > 0) {
+                 files->setCurrentRow(0);
+                 emit files->itemClicked(files->item(0));
+             }
+             shot("43-restore-choose");
+             clickLater(dialog, "cmd", 0);
+             return true;
+         }},
+        {"restore, the archive's contents", [] {
+             auto* report = shown<F_INFORME_CS>();
+             if (!report) return false;
+             shot("44-restore-contents");
+             clickLater(report, "Cmd", 0);
+             return true;
+         }},
+        {"Help menu, search for updates", [&mdi] {
+             if (QApplication::activeModalWidget() || shown<F_INFORME_CS>()) return false;
+             shot("45-after-restore");
+             backupManager.reset();
+             serveUpdate();
+             if (updateServer)
+                 platform::IniFile::writeString(TQ340_MAIN::strFicheroINI(), "GesAct", "Archivo",
+                                                updateServer->ftpUrl("pub/Ostrelo.iav"));
+             QAction* entry = mdi.accion("MnuAyActu");
+             auto* menu = entry ? qobject_cast<QMenu*>(entry->parent()) : nullptr;
+             if (!menu) return false;
+             mdi.menuBar()->setActiveAction(menu->menuAction());
+             shot("46-menu-help");
+             menu->hide();
+             triggerLater(entry);
+             return true;
+         }},
+        {"update wizard", [] {
+             auto* wizard = modal<F_XUQ_FTP>();
+             if (!wizard) return false;
+             shot("47-updates-1");
+             clickLater(wizard, "cmd", 1);
+             return true;
+         }},
+        {"update wizard, the server's answer", waitFor(4000)},
+        {"update wizard, the new version", [] {
+             auto* wizard = modal<F_XUQ_FTP>();
+             if (!wizard) return false;
+             shot("48-updates-2");
+             clickLater(wizard, "cmd", 1);
+             return true;
+         }},
+        {"update wizard, the download", waitFor(6000)},
+        {"update wizard, its end", [] {
+             auto* wizard = modal<F_XUQ_FTP>();
+             if (!wizard) return false;
+             shot("49-updates-3");
+             clickLater(wizard, "cmdSalir");
+             return true;
+         }},
+        {"file viewer on the official file", [] {
+             if (QApplication::activeModalWidget()) return false;
+             if (updateServer) updateServer->stop();
+             const std::string file = officialFile();
+             boxLog << "viewer on " << file << "\n" << std::flush;
+             // The viewer, created by its class name as its callers do; the
+             // official file as the last one viewed, which the window loads.
+             platform::ComponentRegistry::createAs("Lomtra.clsVisor", fileViewer);
+             if (!fileViewer || file.empty()) return true;
+             fileViewer->strIdioma = language;
+             fileViewer->strBDL = (std::filesystem::path(OSTRELO_PROGRAM_BUILD_DIR) / TQ340_MAIN::kBDLectura).string();
+             fileViewer->strTablaFormatoEntrada = "WV_FORMATO_ENTRADA";
+             fileViewer->strMascaraFicDisquete = "*.340";
+             fileViewer->strMascaraFicInternet = "*.zip";
+             if (!fileViewer->booInicializar()) {
+                 std::cerr << "STEP: the viewer did not start\n";
+                 ++failures;
+                 return true;
+             }
+             fileViewer->strFicheroConfiguracion = (root / "settings" / "VISOR.INI").string();
+             std::ofstream(fileViewer->strFicheroConfiguracion) << "[Visor]\r\nFichero=" << file << "\r\n";
+             QTimer::singleShot(0, [] { fileViewer->Mostrar(); });
+             return true;
+         }},
+        {"viewer window", [] {
+             auto* window = shown<viewerui::F_PANTALLA_VISOR>();
+             if (!window) return false;
+             shot("50-viewer");
+             QTreeView* tree = window->Arbol();
+             const QModelIndex top = tree->model()->index(0, 0);
+             tree->expandAll();
+             const QModelIndex record = tree->model()->index(0, 0, top);
+             tree->setCurrentIndex(record.isValid() ? record : top);
+             tree->selectionModel()->select(tree->currentIndex(), QItemSelectionModel::ClearAndSelect);
+             tree->scrollTo(tree->currentIndex());
+             shot("50-viewer-record");
+             // Show, the record field by field.
+             clickLater(window, "cmdGrafico", 1);
+             return true;
+         }},
+        {"viewer, the record's fields",
+         [] { return shotAndClose("50-viewer-fields", otherModal<viewerui::F_PANTALLA_VISOR>()); }},
+        {"leave the viewer", [] {
+             auto* window = shown<viewerui::F_PANTALLA_VISOR>();
+             if (!window || otherModal<viewerui::F_PANTALLA_VISOR>()) return false;
+             QTimer::singleShot(0, window, [window] { window->reject(); });
+             return true;
+         }},
+        {"Help, the web pages", [&mdi] {
+             if (QApplication::activeModalWidget()) return false;
+             fileViewer.reset();
+             QAction* first = mdi.accion("mnuNTV");
+             auto* menu = first ? qobject_cast<QMenu*>(first->parent()) : nullptr;
+             if (!menu) return false;
+             mdi.menuBar()->setActiveAction(menu->menuAction());
+             shot("51-menu-help-pages");
+             menu->hide();
+             for (const char* entry : {"mnuNTV", "mnuNTV_IVA", "mnuNF", "mnuModelo", "mnuPregFrec"})
+                 triggerLater(mdi.accion(entry));
+             return true;
+         }},
+        {"the pages handed to the browser", waitFor(2000)},
+        {"Help, the support window", [&mdi] {
+             if (QApplication::activeModalWidget()) return false;
+             // Each page in the walk's language, as the desktop's browser got it.
+             std::ifstream opened(root / "opened.txt");
+             int pages = 0;
+             for (std::string address; std::getline(opened, address); ++pages) {
+                 boxLog << "browser given " << address << "\n";
+                 if (address.find(language == "E" ? "/ogasuna/" : "/hacienda/") == std::string::npos) {
+                     std::cerr << "STEP: a help page not in the walk's language: " << address << "\n";
+                     ++failures;
+                 }
+             }
+             boxLog << std::flush;
+             if (pages != 5) {
+                 std::cerr << "STEP: " << pages << " of the 5 help pages reached the browser\n";
+                 ++failures;
+             }
+             triggerLater(mdi.accion("mnuAyCons"));
+             return true;
+         }},
+        {"support window", [] { return shotAndClose("52-help-support", modal<F_ATTCON>()); }},
+        {"help pages", [] {
+             if (QApplication::activeModalWidget()) return false;
+             // The help manager, created by its class name as its callers
+             // do, on pages of the walk's own in both languages.
+             QTimer::singleShot(0, [] {
+                 std::shared_ptr<help::clsGestorAyuda> manager;
+                 platform::ComponentRegistry::createAs("Helvan.clsGestorAyuda", manager);
+                 if (manager)
+                     manager->Ayuda((std::filesystem::path(OSTRELO_SOURCE_DIR) / "tests/help/fixtures").string(), "X",
+                                    language);
+             });
+             return true;
+         }},
+        {"help page", [] {
+             auto* page = modal<help::F_INTERNET>();
+             if (!page) return false;
+             shot("53-help-page");
+             page->SeguirEnlace(QUrl(QString::fromStdString("X1_" + language + ".HTML")));
+             shot("53-help-page-followed");
+             page->Boton("ATRAS");
+             shot("53-help-page-back");
+             QTimer::singleShot(0, page, [page] { page->reject(); });
+             return true;
+         }},
         {"close", [&mdi] {
-             if (shown<F_DECLARANTE_LISTA>()) return false;
-             shot("30-main-end");
+             if (QApplication::activeModalWidget()) return false;
+             shot("54-main-end");
              QTimer::singleShot(300, &mdi, [&mdi] { mdi.close(); });
              return true;
          }},
@@ -797,9 +1475,10 @@ void walkFromFile(Mdi& mdi, const std::string& file)
              shot("pres-02-options");
              clickLater(dialog, "Cmd", 0);
              // The print module's window is another program's: pictured
-             // while Ostrelo waits for it.
+             // while Ostrelo waits for it, and its boxes answered.
              for (int i = 1; i <= 6; ++i)
                  QTimer::singleShot(400 * i, [i] { shot("pres-03-running-" + std::to_string(i)); });
+             watchPrintModule("pres-03");
              return true;
          }},
         {"after the print module", [] {
@@ -808,7 +1487,8 @@ void walkFromFile(Mdi& mdi, const std::string& file)
                  shot("pres-04-findings");
                  return true;
              }
-             return false;
+             // A clean file shows nothing more: the window is back.
+             return printModuleRan && !printModule() && shown<F_PRES340>() && !qobject_cast<QMessageBox*>(now);
          }},
         {"end", [] {
              shot("pres-05-end");
@@ -819,6 +1499,14 @@ void walkFromFile(Mdi& mdi, const std::string& file)
     next();
 }
 
+// In a sanitizer build leaks inside these system libraries, reported at
+// exit, are not the program's own.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n"
+           "leak:libdbus-1.so\n";
+}
+
 int main(int argc, char** argv)
 {
     if (argc > 1) language = argv[1];
@@ -826,13 +1514,15 @@ int main(int argc, char** argv)
     boxLog.open(folder + "/" + language + "-boxes.txt");
     freshFolders();
     program::registerProgramComponents();
+    viewer::registerComponents();
+    viewerui::installViewerWindows();
     platform::installUserInterface(std::make_unique<AnsweringUserInterface>());
     // A walk that hangs somewhere ends all the same.
     char name[] = "Ostrelo";
     char* args[] = {name, nullptr};
     const std::string fromFile = argc > 4 && std::string(argv[3]) == "--from-file" ? argv[4] : "";
     const int code = runOstrelo(1, args, [fromFile](Mdi& mdi) {
-        QTimer::singleShot(400000, [] {
+        QTimer::singleShot(900000, [] {
             std::cerr << "STEP FAILED: the walk did not end\n";
             boxLog << "STEP FAILED: the walk did not end\n" << std::flush;
             std::_Exit(3);

@@ -26,9 +26,10 @@ std::vector<std::string> clipped(const QWidget& window)
         found.push_back(control->objectName().toStdString() + ": " + text.toStdString());
     };
     // Text drawn where another control of the same parent lies is hidden too
-    // (a line's spacing above and below it may touch a neighbour).
+    // (a line's spacing above it may touch a neighbour; below it are the
+    // letters that reach under the line, which a box beneath would cut).
     auto covered = [](const QWidget* control, const QRect& text) {
-        const QRect drawn = text.translated(control->pos()).adjusted(1, 2, -1, -2);
+        const QRect drawn = text.translated(control->pos()).adjusted(1, 2, -1, 0);
         for (const QWidget* other : control->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             if (other != control && other->isVisible() && other->geometry().intersects(drawn)) return true;
         return false;

@@ -135,6 +135,13 @@ TEST_F(ErrorTreeWindow, TheOnlineQuestionOpensThePageOnYesAndRemembersTheTick)
         runModal(window, [&] {
             EXPECT_EQ(text(window.cmd(0)), basque ? "&Bai" : "&Sí");
             EXPECT_TRUE(window.chk()->isVisible());
+            // The tick's text is read whole, and the picture stays clear of
+            // the question, in either language.
+            auto* check = qobject_cast<QLabel*>(control(window, "lblCheck"));
+            ASSERT_NE(check, nullptr);
+            EXPECT_LE(check->fontMetrics().horizontalAdvance(check->text()), check->width());
+            EXPECT_LT(control(window, "Img")->geometry().right(), control(window, "lblPregunta")->geometry().left());
+            EXPECT_LT(control(window, "Img")->geometry().right(), control(window, "lblAviso")->geometry().left());
             if (c.tick) QTest::mouseClick(control(window, "lblCheck"), Qt::LeftButton);
             EXPECT_EQ(window.chk()->isChecked(), c.tick);
             keepShot(window, std::string("F_NUBARO_") + (basque ? "E" : "C"));
