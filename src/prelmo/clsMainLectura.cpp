@@ -26,6 +26,7 @@
 #include "printservices/clsGestorMensajes.h"
 #include "printservices/clsGestorParametros.h"
 #include "runtime/Date.h"
+#include "runtime/SystemTexts.h"
 #include "runtime/Text.h"
 #include "screens/FCC_PAN.h"
 
@@ -455,7 +456,7 @@ bool clsMain::booLeerFicheroDatos(printservices::ProgressSink& p_Progreso)
                 }
                 referencia = anterior;
                 if (!errorEjecucion)
-                    platform::MsgBox("Soporte generado correctamente: " + soporte, platform::vb::Information);
+                    platform::MsgBox(runtime::systemText("prelmo.supportWritten", {soporte}), platform::vb::Information);
             }
             hallazgo(!errorEjecucion && !declaracionInvalida ? "098" : "099", numeroDeclaraciones(), "MEN", "");
         });

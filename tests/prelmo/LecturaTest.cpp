@@ -390,8 +390,11 @@ TEST_F(Lectura, TheRunSpeaksTheLanguageOfItsParameters)
     struct Case {
         const char* idioma;
         const char* antes;
+        const char* aviso;
     };
-    const Case cases[] = {{"E", "C"}, {"C", "E"}, {"E", "E"}};
+    const Case cases[] = {{"E", "C", "Euskarria behar bezala sortu da: /destino/MOD340.TXT"},
+                          {"C", "E", "Soporte generado correctamente: /destino/MOD340.TXT"},
+                          {"E", "E", "Euskarria behar bezala sortu da: /destino/MOD340.TXT"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.idioma);
         runtime::setSystemLanguage(c.antes);
@@ -399,6 +402,8 @@ TEST_F(Lectura, TheRunSpeaksTheLanguageOfItsParameters)
         esperarSoporte();
         EXPECT_TRUE(ejecutar({declarante(1), libro('E')}, {{"IDIOMA", c.idioma}}));
         EXPECT_EQ(runtime::systemLanguage(), c.idioma);
+        ASSERT_FALSE(testsupport::ui().messageTexts().empty());
+        EXPECT_EQ(testsupport::ui().messageTexts().back(), c.aviso);
     }
     runtime::setSystemLanguage("C");
 }
