@@ -14,16 +14,15 @@
 #include <string>
 
 #include "BenchInstallation.h"
+#include "IssuedBook.h"
 #include "RawSqlite.h"
 #include "app/TQ340_MAIN.h"
-#include "books/BookRecordStore.h"
 #include "books/BookServices.h"
 #include "books/clsGestorLibros.h"
 #include "books/clsLibroFacturas.h"
 #include "messages/clsGestorErrores.h"
 #include "messages/clsListaErrores.h"
 #include "objects/clsgestorObjetos.h"
-#include "platform/db/ScopedTransaction.h"
 #include "returns/clsDeclaracion340.h"
 
 namespace {
@@ -68,49 +67,9 @@ std::string bookFile() { return setup().folder + "/Datos/D340_2014_" + kIdentifi
 std::shared_ptr<books::clsLibroFacturas> makeBook(int records)
 {
     std::filesystem::remove(bookFile());
-    auto& objects = *books::bookServices().objetos;
     auto book = books::clsGestorLibros().objLibroFacturas(setup().declarant, setup().header, true);
     if (!book) std::abort();
-    db::Error error;
-    books::BookRecordStore store;
-    if (!store.booPreparar(*book->Dtb(), "LF_EXP", false, error)) std::abort();
-    auto data = runtime::Collection::create();
-    auto common = runtime::Collection::create();
-    auto own = runtime::Collection::create();
-    objects.booCrearObjeto("LF_COM", *common);
-    objects.booCrearObjeto("LF_EXP", *own);
-    data->add(runtime::Variant(common), "LF_COM");
-    data->add(runtime::Variant(own), "LF_EXP");
-    const std::int64_t rates[3] = {21, 10, 4};
-    static const char letters[] = "TRWAGMYFPDXBNJZSQVHLCKE";
-    db::ScopedTransaction transaction(*book->Dtb(), error);
-    char buffer[64];
-    for (int row = 1; row <= records; ++row) {
-        const std::int64_t base = 100 + row % 5000;  // whole euros
-        const std::int64_t rate = rates[row % 3];
-        const auto set = [&](const char* property, runtime::Variant value) {
-            objects.AsignarValor("LF_COM", property, value, *common);
-        };
-        set("COM_NUM_REGISTRO", runtime::Variant::makeLong(row));
-        set("COM_CLAVE_ID", runtime::Variant::makeLong(1));
-        std::snprintf(buffer, sizeof buffer, "%08d%c", row, letters[row % 23]);
-        set("COM_NIF", runtime::Variant(std::string(buffer)));
-        std::snprintf(buffer, sizeof buffer, "CONTRAPARTE %07d SL", row);
-        set("COM_NOMBRE", runtime::Variant(std::string(buffer)));
-        std::snprintf(buffer, sizeof buffer, "F-2014/%07d", row);
-        set("COM_ID_FACTURA", runtime::Variant(std::string(buffer)));
-        std::snprintf(buffer, sizeof buffer, "%02d-03-2014", 1 + row % 28);
-        set("COM_FECHA_EXPEDICION", runtime::Variant(std::string(buffer)));
-        set("COM_FECHA_OPERACION", runtime::Variant(std::string(buffer)));
-        set("COM_BASE_IMPONIBLE", runtime::Variant(runtime::Currency::fromRaw(base * 10000)));
-        set("COM_TIPO_IMPOSITIVO", runtime::Variant(runtime::Currency::fromRaw(rate * 10000)));
-        set("COM_CUOTA_IMPUESTO", runtime::Variant(runtime::Currency::fromRaw(base * rate * 100)));
-        set("COM_IMPORTE_TOTAL_FACTURA", runtime::Variant(runtime::Currency::fromRaw(base * (100 + rate) * 100)));
-        objects.AsignarValor("LF_EXP", "EXP_NUM_FACTURAS", runtime::Variant::makeLong(1), *own);
-        objects.AsignarValor("LF_EXP", "EXP_NUM_REGISTROS", runtime::Variant::makeLong(1), *own);
-        if (!store.booInsertar(*data, error)) std::abort();
-    }
-    if (!transaction.commit(error)) std::abort();
+    benchsupport::fillIssuedInvoices(*book, records);
     return book;
 }
 

@@ -23,34 +23,12 @@ namespace {
 
 }  // namespace
 
-IssuedBook::IssuedBook(const std::string& booksFolder, int records)
+void fillIssuedInvoices(books::clsLibroFacturas& book, int records)
 {
     auto& objects = *books::bookServices().objetos;
-    declarant = runtime::Collection::create();
-    header = runtime::Collection::create();
-    objects.booCrearObjeto("DECLARANTE", *declarant);
-    objects.booCrearObjeto("DECLARACION", *header);
-    const std::pair<const char*, const char*> declarantValues[] = {
-        {"NIF", kDeclarantNif}, {"NOM", "EMPRESA EJEMPLO SL"}, {"NOM_CONTACTO", "GARCIA LOPEZ ANA"},
-        {"TEL_CONTACTO", "944123456"}, {"TIPO_CON", ""}};  // the contact is another person
-    for (const auto& [property, value] : declarantValues)
-        objects.AsignarValor("DECLARANTE", property, runtime::Variant(std::string(value)), *declarant);
-    const std::pair<const char*, const char*> headerValues[] = {
-        {"IDENTIFICATIVO", kIdentificativo}, {"NIF", kDeclarantNif}, {"PERIODO", kPeriodo},
-        {"TIPO", "N"}, {"MOTIVO", kMotivo}, {"CODIGO_ELECTRONICO", "A1B2C3D4E"}};
-    for (const auto& [property, value] : headerValues)
-        objects.AsignarValor("DECLARACION", property, runtime::Variant(std::string(value)), *header);
-    data = runtime::Collection::create();
-    data->add(runtime::Variant(declarant), "DECLARANTE");
-    data->add(runtime::Variant(header), "DECLARACION");
-
-    path = booksFolder + "/D340_2014_" + kIdentificativo + ".MDB";
-    std::filesystem::remove(path);
-    book = books::clsGestorLibros().objLibroFacturas(declarant, header, true);
-    if (!book) bookFailed("no book file");
     db::Error error;
     books::BookRecordStore store;
-    if (!store.booPreparar(*book->Dtb(), "LF_EXP", false, error)) bookFailed("book store");
+    if (!store.booPreparar(*book.Dtb(), "LF_EXP", false, error)) bookFailed("book store");
     auto row = runtime::Collection::create();
     auto common = runtime::Collection::create();
     auto own = runtime::Collection::create();
@@ -60,7 +38,7 @@ IssuedBook::IssuedBook(const std::string& booksFolder, int records)
     row->add(runtime::Variant(own), "LF_EXP");
     const std::int64_t rates[3] = {21, 10, 4};
     static const char letters[] = "TRWAGMYFPDXBNJZSQVHLCKE";
-    db::ScopedTransaction transaction(*book->Dtb(), error);
+    db::ScopedTransaction transaction(*book.Dtb(), error);
     char buffer[64];
     for (int n = 1; n <= records; ++n) {
         const std::int64_t base = 100 + n % 5000;  // whole euros
@@ -88,6 +66,34 @@ IssuedBook::IssuedBook(const std::string& booksFolder, int records)
         if (!store.booInsertar(*row, error)) bookFailed("a record");
     }
     if (!transaction.commit(error)) bookFailed("commit");
+}
+
+IssuedBook::IssuedBook(const std::string& booksFolder, int records)
+{
+    auto& objects = *books::bookServices().objetos;
+    declarant = runtime::Collection::create();
+    header = runtime::Collection::create();
+    objects.booCrearObjeto("DECLARANTE", *declarant);
+    objects.booCrearObjeto("DECLARACION", *header);
+    const std::pair<const char*, const char*> declarantValues[] = {
+        {"NIF", kDeclarantNif}, {"NOM", "EMPRESA EJEMPLO SL"}, {"NOM_CONTACTO", "GARCIA LOPEZ ANA"},
+        {"TEL_CONTACTO", "944123456"}, {"TIPO_CON", ""}};  // the contact is another person
+    for (const auto& [property, value] : declarantValues)
+        objects.AsignarValor("DECLARANTE", property, runtime::Variant(std::string(value)), *declarant);
+    const std::pair<const char*, const char*> headerValues[] = {
+        {"IDENTIFICATIVO", kIdentificativo}, {"NIF", kDeclarantNif}, {"PERIODO", kPeriodo},
+        {"TIPO", "N"}, {"MOTIVO", kMotivo}, {"CODIGO_ELECTRONICO", "A1B2C3D4E"}};
+    for (const auto& [property, value] : headerValues)
+        objects.AsignarValor("DECLARACION", property, runtime::Variant(std::string(value)), *header);
+    data = runtime::Collection::create();
+    data->add(runtime::Variant(declarant), "DECLARANTE");
+    data->add(runtime::Variant(header), "DECLARACION");
+
+    path = booksFolder + "/D340_2014_" + kIdentificativo + ".MDB";
+    std::filesystem::remove(path);
+    book = books::clsGestorLibros().objLibroFacturas(declarant, header, true);
+    if (!book) bookFailed("no book file");
+    fillIssuedInvoices(*book, records);
 }
 
 IssuedBook::~IssuedBook()

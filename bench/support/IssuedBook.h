@@ -16,6 +16,10 @@ class clsLibroFacturas;
 
 namespace benchsupport {
 
+// Adds `records` such invoices, numbered from 1, to an issued book in one
+// transaction; aborts when it cannot.
+void fillIssuedInvoices(books::clsLibroFacturas& book, int records);
+
 class IssuedBook {
 public:
     static constexpr const char* kIdentificativo = "B48123459_20140101000000_001";
