@@ -85,12 +85,12 @@ std::vector<Leida> lineByLine(const std::string& ruta, bool ascii)
     return out;
 }
 
-std::vector<Leida> readAhead(const std::string& ruta, bool ascii)
+std::vector<Leida> readAhead(const std::string& ruta, bool ascii, std::size_t workers)
 {
     platform::TextLineReader lector(kLimite);
     std::string error;
     EXPECT_TRUE(lector.open(ruta, error)) << error;
-    importer::LineReadAhead adelante(lector, ascii);
+    importer::LineReadAhead adelante(lector, ascii, nullptr, workers);
     std::vector<Leida> out;
     while (importer::LineReadAhead::Line* l = adelante.next()) {
         out.push_back({l->texto, l->bytes, l->inicio, l->overlong});
@@ -127,9 +127,13 @@ TEST(LineReadAhead, GivesTheLinesALineByLineReadGives)
         std::ofstream(ruta, std::ios::binary | std::ios::trunc) << bytes;
         for (const bool ascii : {false, true}) {
             const std::vector<Leida> esperadas = lineByLine(ruta, ascii);
-            const std::vector<Leida> leidas = readAhead(ruta, ascii);
-            ASSERT_EQ(leidas.size(), esperadas.size()) << bytes.size();
-            for (std::size_t i = 0; i < leidas.size(); ++i) ASSERT_EQ(leidas[i], esperadas[i]) << "line " << i + 1;
+            // The text made on the reading thread, or on workers.
+            for (const std::size_t workers : {0, 3}) {
+                const std::vector<Leida> leidas = readAhead(ruta, ascii, workers);
+                ASSERT_EQ(leidas.size(), esperadas.size()) << bytes.size();
+                for (std::size_t i = 0; i < leidas.size(); ++i)
+                    ASSERT_EQ(leidas[i], esperadas[i]) << "line " << i + 1 << " workers " << workers;
+            }
         }
     }
 }
@@ -152,18 +156,20 @@ TEST(LineReadAhead, AReadFailureComesAsTheLineByLineReadRaisesIt)
             esperado = std::to_string(f.number()) + " " + f.what();
         }
     }
-    platform::TextLineReader lector;
-    std::string error;
-    ASSERT_TRUE(lector.open(carpeta, error)) << error;
-    importer::LineReadAhead adelante(lector, false);
-    try {
-        adelante.next();
-        FAIL() << "no failure";
-    } catch (const platform::Failure& f) {
-        EXPECT_EQ(std::to_string(f.number()) + " " + f.what(), esperado);
+    for (const std::size_t workers : {0, 3}) {
+        platform::TextLineReader lector;
+        std::string error;
+        ASSERT_TRUE(lector.open(carpeta, error)) << error;
+        importer::LineReadAhead adelante(lector, false, nullptr, workers);
+        try {
+            adelante.next();
+            FAIL() << "no failure";
+        } catch (const platform::Failure& f) {
+            EXPECT_EQ(std::to_string(f.number()) + " " + f.what(), esperado);
+        }
+        // Once said, the reading is over.
+        EXPECT_EQ(adelante.next(), nullptr);
     }
-    // Once said, the reading is over.
-    EXPECT_EQ(adelante.next(), nullptr);
 }
 
 TEST(LineReadAhead, StoppingEarlyLetsTheThreadGo)
@@ -173,19 +179,21 @@ TEST(LineReadAhead, StoppingEarlyLetsTheThreadGo)
         std::ofstream out(ruta, std::ios::binary);
         for (int n = 0; n < 50000; ++n) out << "LINE " << n << "\r\n";
     }
-    platform::TextLineReader lector;
-    std::string error;
-    ASSERT_TRUE(lector.open(ruta, error)) << error;
-    {
-        importer::LineReadAhead adelante(lector, false);
-        for (int n = 0; n < 10; ++n) {
-            const importer::LineReadAhead::Line* l = adelante.next();
-            ASSERT_NE(l, nullptr);
-            EXPECT_EQ(l->texto, "LINE " + std::to_string(n));
+    for (const std::size_t workers : {0, 3}) {
+        platform::TextLineReader lector;
+        std::string error;
+        ASSERT_TRUE(lector.open(ruta, error)) << error;
+        {
+            importer::LineReadAhead adelante(lector, false, nullptr, workers);
+            for (int n = 0; n < 10; ++n) {
+                const importer::LineReadAhead::Line* l = adelante.next();
+                ASSERT_NE(l, nullptr);
+                EXPECT_EQ(l->texto, "LINE " + std::to_string(n));
+            }
         }
+        // The reader is the caller's again, short of the end.
+        EXPECT_LT(lector.position(), static_cast<std::int64_t>(std::filesystem::file_size(ruta)));
     }
-    // The reader is the caller's again, short of the end.
-    EXPECT_LT(lector.position(), static_cast<std::int64_t>(std::filesystem::file_size(ruta)));
 }
 
 }  // namespace
