@@ -46,10 +46,12 @@ void LineReadAhead::readAhead()
         Block* block = nullptr;
         {
             std::unique_lock lock(m_mutex);
-            if (!m_closed && inUse() == m_blocks.size()) {
-                // Woken once half the ring is free: waking costs more than a block.
+            // The next block, once given back and left by its worker.
+            const auto free = [&] { return inUse() < m_blocks.size() && !m_blocks[m_filled % m_blocks.size()].inside; };
+            if (!m_closed && !free()) {
+                // Woken once a quarter of the ring is free: waking costs more than a block.
                 m_readerWaits = true;
-                m_room.wait(lock, [&] { return m_closed || m_blocks.size() - inUse() >= m_blocks.size() / 4; });
+                m_room.wait(lock, [&] { return m_closed || free(); });
                 m_readerWaits = false;
             }
             if (m_closed) break;
@@ -60,17 +62,23 @@ void LineReadAhead::readAhead()
         block->failure = nullptr;
         try {
             while (block->count < kLinesPerBlock) {
-                if (block->lines.size() <= block->count) block->lines.emplace_back();
                 Line& line = block->lines[block->count];
                 std::string& leidos = decodeHere ? bytes : line.crudo;
                 if (!m_reader.next(leidos)) {
                     more = false;
                     break;
                 }
-                if (decodeHere) decodeRecordInto(leidos, m_ascii, line.texto);
                 line.bytes = leidos.size();
                 line.inicio = m_reader.lineStart();
                 line.overlong = m_reader.overlong();
+                line.failure = nullptr;
+                if (decodeHere) {
+                    decodeRecordInto(leidos, m_ascii, line.texto);
+                    line.formato = -1;
+                    line.estado.store(Line::Lista, std::memory_order_relaxed);
+                } else {
+                    line.estado.store(Line::Leida, std::memory_order_relaxed);
+                }
                 ++block->count;
             }
         } catch (...) {
@@ -82,8 +90,7 @@ void LineReadAhead::readAhead()
         bool wakeWorker = false;
         {
             std::lock_guard lock(m_mutex);
-            if (decodeHere) block->ready = true;
-            wakeCaller = decodeHere && m_callerWaits && m_used == m_filled;
+            wakeCaller = m_callerWaits;
             wakeWorker = m_idleWorkers > 0;
             ++m_filled;
             if (!more) m_finished = true;
@@ -111,99 +118,139 @@ void LineReadAhead::work()
                 --m_idleWorkers;
             }
             if (m_closed || m_claimed == m_filled) return;
+            // A block the caller has gone past already is left alone.
+            if (m_claimed < m_used) m_claimed = m_used;
+            if (m_claimed == m_filled) continue;
             block = &m_blocks[m_claimed++ % m_blocks.size()];
+            block->inside = true;
         }
-        prepare(*block);
-        bool wakeCaller = false;
+        for (std::size_t i = 0; i < block->count; ++i) {
+            Line& line = block->lines[i];
+            std::uint8_t leida = Line::Leida;
+            // The caller may have taken the line first.
+            if (!line.estado.compare_exchange_strong(leida, Line::Tomada, std::memory_order_acquire)) continue;
+            prepare(line.crudo, line, block->spare);
+            line.estado.store(Line::Lista, std::memory_order_release);
+        }
+        bool wakeReader = false;
         {
             std::lock_guard lock(m_mutex);
-            block->ready = true;
-            wakeCaller = m_callerWaits && block == &m_blocks[m_used % m_blocks.size()];
+            block->inside = false;
+            wakeReader = m_readerWaits && block == &m_blocks[m_filled % m_blocks.size()];
         }
-        if (wakeCaller) m_ready.notify_one();
+        if (wakeReader) m_room.notify_one();
     }
 }
 
-void LineReadAhead::prepare(Block& block)
+void LineReadAhead::prepare(const std::string& crudo, Line& line, std::vector<runtime::CollectionPtr>& spare)
 {
-    std::size_t i = 0;
     try {
-        for (; i < block.count; ++i) {
-            Line& line = block.lines[i];
-            decodeRecordInto(line.crudo, m_ascii, line.texto);
-            line.formato = -1;
-            // Values the caller did not take are split into again.
-            if (line.valores) {
-                if (block.spare.size() < kLinesPerBlock) block.spare.push_back(std::move(line.valores));
-                line.valores.reset();
-            }
-            if (!m_formatos || line.overlong) continue;
-            const formats::RecordView vista(line.texto);
-            const int formato = m_formatos->cleanFormat(vista);
-            if (formato < 0) continue;
-            line.formato = formato;
-            runtime::CollectionPtr valores;
-            if (!block.spare.empty()) {
-                valores = std::move(block.spare.back());
-                block.spare.pop_back();
-            } else {
-                valores = runtime::Collection::create();
-            }
-            if (m_formatos->split(formato, vista, *valores)) {
-                line.cambios = valores->changes();
-                line.valores = std::move(valores);
-            }
+        decodeRecordInto(crudo, m_ascii, line.texto);
+        line.formato = -1;
+        // Values the caller did not take are split into again.
+        if (line.valores) {
+            if (spare.size() < kLinesPerBlock) spare.push_back(std::move(line.valores));
+            line.valores.reset();
+        }
+        if (!m_formatos || line.overlong) return;
+        const formats::RecordView vista(line.texto);
+        const int formato = m_formatos->cleanFormat(vista);
+        if (formato < 0) return;
+        line.formato = formato;
+        runtime::CollectionPtr valores;
+        if (!spare.empty()) {
+            valores = std::move(spare.back());
+            spare.pop_back();
+        } else {
+            valores = runtime::Collection::create();
+        }
+        if (m_formatos->split(formato, vista, *valores)) {
+            line.cambios = valores->changes();
+            line.valores = std::move(valores);
         }
     } catch (...) {
-        // Said where the reading got to, as a failure of the reading thread is.
-        block.count = i;
-        block.failure = std::current_exception();
-        block.last = true;
+        // Said when the line's turn comes, as a failure of the reading is.
+        line.failure = std::current_exception();
     }
 }
 
 LineReadAhead::Line* LineReadAhead::next()
 {
+    if (m_ended) return nullptr;
     while (true) {
         if (!m_block) {
             std::unique_lock lock(m_mutex);
-            const auto ready = [&] { return m_used < m_filled && m_blocks[m_used % m_blocks.size()].ready; };
+            const auto read = [&] { return m_used < m_filled; };
             const auto over = [&] { return m_finished && m_used == m_filled; };
-            if (!ready() && !over()) {
-
+            if (!read() && !over()) {
                 m_callerWaits = true;
-                m_ready.wait(lock, [&] { return ready() || over(); });
+                m_ready.wait(lock, [&] { return read() || over(); });
                 m_callerWaits = false;
-
             }
-            if (!ready()) return nullptr;
+            if (!read()) return nullptr;
             m_block = &m_blocks[m_used % m_blocks.size()];
             m_next = 0;
         }
         if (m_next < m_block->count) {
+            Line* line = &m_block->lines[m_next];
+            std::uint8_t estado = line->estado.load(std::memory_order_acquire);
+            if (estado == Line::Leida &&
+                line->estado.compare_exchange_strong(estado, Line::Tomada, std::memory_order_acquire)) {
+                // No worker has got to it: prepared here rather than waited for.
+                prepare(line->crudo, *line, m_recycled);
+            } else if (estado != Line::Lista) {
+                // A worker is on it and may be held up: this thread prepares
+                // its own copy from the line's bytes, which nobody changes.
+                m_scratch.bytes = line->bytes;
+                m_scratch.inicio = line->inicio;
+                m_scratch.overlong = line->overlong;
+                prepare(line->crudo, m_scratch, m_recycled);
+                line = &m_scratch;
+            }
+            ++m_next;
+            if (line->failure) {
+                // Raised once: the reading ends with it.
+                const std::exception_ptr failure = line->failure;
+                line->failure = nullptr;
+                m_ended = true;
+                std::rethrow_exception(failure);
+            }
             // Another thread wrote the next line, its text and its values:
             // asked for now, they are at hand when its turn comes.
-            if (m_next + 1 < m_block->count) {
-                const Line& siguiente = m_block->lines[m_next + 1];
+            if (m_next < m_block->count &&
+                m_block->lines[m_next].estado.load(std::memory_order_acquire) == Line::Lista) {
+                const Line& siguiente = m_block->lines[m_next];
                 platform::prefetchBytes(siguiente.texto.data(), siguiente.texto.size());
                 if (siguiente.valores) platform::prefetchForWrite(siguiente.valores.get());
             }
-            return &m_block->lines[m_next++];
+            return line;
         }
         if (m_block->failure) {
             // Raised once: the reading ends with it.
             const std::exception_ptr failure = m_block->failure;
             m_block->failure = nullptr;
-            m_block->last = true;
+            m_ended = true;
             std::rethrow_exception(failure);
         }
-        if (m_block->last) return nullptr;
+        if (m_block->last) {
+            m_ended = true;
+            return nullptr;
+        }
         bool wakeReader = false;
         {
             std::lock_guard lock(m_mutex);
-            m_block->ready = false;
+            // The collections given back go to the block's next worker, unless
+            // one is still going through it.
+            if (!m_block->inside) {
+                for (runtime::CollectionPtr& valores : m_recycled) {
+                    if (m_block->spare.size() >= kLinesPerBlock) break;
+                    m_block->spare.push_back(std::move(valores));
+                }
+                m_recycled.clear();
+            }
             ++m_used;
-            wakeReader = m_readerWaits && m_blocks.size() - inUse() >= m_blocks.size() / 4;
+            wakeReader = m_readerWaits && !m_blocks[m_filled % m_blocks.size()].inside &&
+                         m_blocks.size() - inUse() >= m_blocks.size() / 4;
         }
         if (wakeReader) m_room.notify_one();
         m_block = nullptr;
@@ -212,10 +259,10 @@ LineReadAhead::Line* LineReadAhead::next()
 
 void LineReadAhead::recycle(runtime::CollectionPtr valores)
 {
-    if (!m_formatos || m_workers.empty() || !m_block || !valores || valores.use_count() != 1 ||
-        m_block->spare.size() >= kLinesPerBlock)
+    if (!m_formatos || m_workers.empty() || !valores || valores.use_count() != 1 ||
+        m_recycled.size() >= kLinesPerBlock)
         return;
-    m_block->spare.push_back(std::move(valores));
+    m_recycled.push_back(std::move(valores));
 }
 
 }  // namespace importer

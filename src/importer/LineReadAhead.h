@@ -4,14 +4,18 @@
 // reads, and a few worker threads turn each block's lines into text and,
 // given a copy of the formats, find which lines are clean records of a
 // format and split them into values (what strFormato, the record check and
-// booFTO_MAC would say of them). The lines come in order, exactly as reading
-// the file line after line gives them, with the same failure at the same
-// place; at most kBlocks blocks of kLinesPerBlock lines are held.
+// booFTO_MAC would say of them). Workers take a block at a time and each of
+// its lines on its own, so the calling thread, come to a line no worker has
+// taken yet (one may be held up), prepares it itself instead of waiting. The
+// lines come in order, exactly as reading the file line after line gives
+// them, with the same failure at the same place; at most kBlocks blocks of
+// kLinesPerBlock lines are held.
 #pragma once
 
 #include "platform/TextLineReader.h"
 #include "runtime/Collection.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -30,7 +34,7 @@ namespace importer {
 
 class LineReadAhead {
 public:
-    static constexpr std::size_t kBlocks = 64;
+    static constexpr std::size_t kBlocks = 128;
     static constexpr std::size_t kLinesPerBlock = 64;
 
     struct Line {
@@ -45,6 +49,10 @@ public:
         runtime::CollectionPtr valores;
         std::uint64_t cambios = 0;  // valores->changes() once split
         std::string crudo;  // its bytes, for the workers to turn into text
+        // Read, taken by one thread to prepare, or prepared (text and checks).
+        enum Estado : std::uint8_t { Leida, Tomada, Lista };
+        std::atomic<std::uint8_t> estado{Leida};
+        std::exception_ptr failure;  // met while preparing it
     };
 
     // Takes over an open reader; `ascii` reads OEM 850. With `workers` the
@@ -67,18 +75,21 @@ public:
 
 private:
     struct Block {
-        std::vector<Line> lines;
+        Block() : lines(kLinesPerBlock) {}
+        std::vector<Line> lines;  // never grows: a line is not moved
         std::size_t count = 0;
         bool last = false;
-        bool ready = false;  // its lines are text (and checked)
+        bool inside = false;  // a worker goes through its lines (under the mutex)
         std::exception_ptr failure;
-        std::vector<runtime::CollectionPtr> spare;  // for the workers' splits
+        std::vector<runtime::CollectionPtr> spare;  // for its worker's splits
     };
     // Stops and joins every thread.
     void close();
     void readAhead();
     void work();
-    void prepare(Block& block);
+    // Text, check and split of a line taken, from its bytes; `spare` gives
+    // the collections.
+    void prepare(const std::string& crudo, Line& line, std::vector<runtime::CollectionPtr>& spare);
     // Under the mutex: the blocks read and not yet given back.
     std::size_t inUse() const { return m_filled - m_used; }
 
@@ -86,13 +97,13 @@ private:
     const bool m_ascii;
     const std::shared_ptr<const formats::FormatsSnapshot> m_formatos;
     std::vector<Block> m_blocks;
-    // Each block goes: read (m_filled), taken by a worker (m_claimed), made
-    // ready, used by the caller (m_used), then read again. Without workers
-    // the reading thread makes it ready itself.
+    // Each block goes: read (m_filled), taken by a worker (m_claimed), used
+    // by the caller (m_used), then read again once its worker has left it.
+    // Without workers the reading thread prepares its lines itself.
     std::mutex m_mutex;
     std::condition_variable m_room;   // the reading thread waits for free blocks
     std::condition_variable m_work;   // workers wait for read blocks
-    std::condition_variable m_ready;  // the caller waits for its next block
+    std::condition_variable m_ready;  // the caller waits for its next block to be read
     std::size_t m_filled = 0;
     std::size_t m_claimed = 0;
     std::size_t m_used = 0;
@@ -101,9 +112,12 @@ private:
     bool m_callerWaits = false;
     bool m_finished = false;  // the reading thread read its last block
     bool m_closed = false;    // the caller wants no more
-    // The caller's block and line.
+    // The caller's block and line, and the collections it gives back.
     Block* m_block = nullptr;
     std::size_t m_next = 0;
+    bool m_ended = false;  // after the last line or a failure
+    std::vector<runtime::CollectionPtr> m_recycled;
+    Line m_scratch;  // a line a worker is on, prepared again here
     std::vector<std::thread> m_workers;
     std::thread m_thread;
 };

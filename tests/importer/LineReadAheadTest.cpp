@@ -3,6 +3,10 @@
 // clean-up give the line, and the lines read ahead on their own thread must
 // be those a plain line-by-line read gives, in order, with their positions,
 // their cut and their failure.
+#include "ImportFixture.h"
+
+#include "formats/FormatosComun.h"
+#include "formats/FormatsSnapshot.h"
 #include "importer/LineReadAhead.h"
 #include "importer/RegistrosImportados.h"
 #include "platform/CodePage.h"
@@ -16,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <thread>
 
 namespace {
 
@@ -193,6 +198,66 @@ TEST(LineReadAhead, StoppingEarlyLetsTheThreadGo)
         }
         // The reader is the caller's again, short of the end.
         EXPECT_LT(lector.position(), static_cast<std::int64_t>(std::filesystem::file_size(ruta)));
+    }
+}
+
+// With a copy of the formats, each line comes with the clean format and the
+// values found for it, whoever prepared it: a worker, the calling thread
+// when it got there first, or the calling thread again while a worker was
+// on it (a caller that takes no time keeps overtaking the workers; one that
+// dawdles finds everything prepared).
+TEST(LineReadAhead, GivesTheFindingsOfEachLineWhoeverPreparedIt)
+{
+    auto gestor = importtest::crearGestor(importtest::crearDefiniciones(testsupport::tempRoot().string()),
+                                          std::make_shared<importtest::Caller>());
+    const auto copia = std::make_shared<const formats::FormatsSnapshot>(*gestor->formato(0)->objGesFicheros);
+    std::mt19937 azar(43);
+    std::string contenido;
+    for (int n = 0; n < 20000; ++n) {
+        const unsigned tipo = azar() % 6;
+        std::string linea = tipo == 0   ? importtest::persona("P" + std::to_string(n % 50), "NOMBRE")
+                            : tipo == 1 ? importtest::cuenta("C" + std::to_string(n % 70), std::to_string(n))
+                            : tipo == 2 ? importtest::cuenta("C1", "1X")
+                            : tipo == 3 ? std::string(kLimite + 3, '1')
+                            : tipo == 4 ? "1 \xF1" + std::to_string(n)
+                                        : std::to_string(n);
+        contenido += linea + "\r\n";
+    }
+    const std::string ruta = (testsupport::tempRoot() / "hallazgos.txt").string();
+    std::ofstream(ruta, std::ios::binary | std::ios::trunc) << contenido;
+    const std::vector<Leida> esperadas = lineByLine(ruta, false);
+    for (const bool lento : {false, true}) {
+        platform::TextLineReader lector(kLimite);
+        std::string error;
+        ASSERT_TRUE(lector.open(ruta, error)) << error;
+        importer::LineReadAhead adelante(lector, false, copia, 3);
+        std::size_t i = 0;
+        int limpias = 0;
+        while (importer::LineReadAhead::Line* l = adelante.next()) {
+            ASSERT_LT(i, esperadas.size());
+            ASSERT_EQ((Leida{l->texto, l->bytes, l->inicio, l->overlong}), esperadas[i]) << "line " << i + 1;
+            const formats::RecordView vista(l->texto);
+            const int formato = l->overlong ? -1 : copia->cleanFormat(vista);
+            ASSERT_EQ(l->formato, formato) << "line " << i + 1;
+            if (formato >= 0) {
+                ++limpias;
+                runtime::Collection esperado;
+                ASSERT_TRUE(copia->split(formato, vista, esperado));
+                ASSERT_NE(l->valores, nullptr) << "line " << i + 1;
+                EXPECT_EQ(l->cambios, l->valores->changes());
+                ASSERT_EQ(l->valores->count(), esperado.count()) << "line " << i + 1;
+                for (std::int32_t v = 1; v <= esperado.count(); ++v) {
+                    ASSERT_EQ(*l->valores->keyAt(v), *esperado.keyAt(v));
+                    ASSERT_EQ(importer::asText(*l->valores->find(v)), importer::asText(*esperado.find(v)));
+                }
+                // Taken, as the reading takes them, or left to be split into again.
+                if (i % 3 == 0) adelante.recycle(std::move(l->valores));
+            }
+            if (lento && i % 500 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            ++i;
+        }
+        EXPECT_EQ(i, esperadas.size());
+        EXPECT_GT(limpias, 5000);
     }
 }
 
