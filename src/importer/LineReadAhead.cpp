@@ -217,6 +217,7 @@ LineReadAhead::Line* LineReadAhead::next()
             }
             // Another thread wrote the next line, its text and its values:
             // asked for now, they are at hand when its turn comes.
+            if (m_next + 1 < m_block->count) platform::prefetchBytes(&m_block->lines[m_next + 1], sizeof(Line));
             if (m_next < m_block->count &&
                 m_block->lines[m_next].estado.load(std::memory_order_acquire) == Line::Lista) {
                 const Line& siguiente = m_block->lines[m_next];
