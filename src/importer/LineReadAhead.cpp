@@ -7,6 +7,20 @@
 
 namespace importer {
 
+namespace {
+// The collections a thread keeps for its splits: a few blocks' worth, so
+// that they go round rather than being made and let go.
+constexpr std::size_t kSpare = 4 * LineReadAhead::kLinesPerBlock;
+
+// A short pause while another core finishes a line.
+inline void pause()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+}
+}  // namespace
+
 LineReadAhead::LineReadAhead(platform::TextLineReader& reader, bool ascii,
                              std::shared_ptr<const formats::FormatsSnapshot> formatos, std::size_t workers)
     : m_reader(reader), m_ascii(ascii), m_formatos(std::move(formatos)), m_blocks(kBlocks)
@@ -46,8 +60,7 @@ void LineReadAhead::readAhead()
         Block* block = nullptr;
         {
             std::unique_lock lock(m_mutex);
-            // The next block, once given back and left by its worker.
-            const auto free = [&] { return inUse() < m_blocks.size() && !m_blocks[m_filled % m_blocks.size()].inside; };
+            const auto free = [&] { return inUse() < m_blocks.size(); };
             if (!m_closed && !free()) {
                 // Woken once a quarter of the ring is free: waking costs more than a block.
                 m_readerWaits = true;
@@ -57,12 +70,15 @@ void LineReadAhead::readAhead()
             if (m_closed) break;
             block = &m_blocks[m_filled % m_blocks.size()];
         }
-        block->count = 0;
+        block->count.store(0, std::memory_order_relaxed);
+        std::size_t leidas = 0;
         block->last = false;
         block->failure = nullptr;
         try {
-            while (block->count < kLinesPerBlock) {
-                Line& line = block->lines[block->count];
+            while (leidas < kLinesPerBlock) {
+                Line& line = block->lines[leidas];
+                // A worker held up may still be on the line since its last round.
+                while (line.estado.load(std::memory_order_acquire) == Line::Tomada) std::this_thread::yield();
                 std::string& leidos = decodeHere ? bytes : line.crudo;
                 if (!m_reader.next(leidos)) {
                     more = false;
@@ -77,9 +93,9 @@ void LineReadAhead::readAhead()
                     line.formato = -1;
                     line.estado.store(Line::Lista, std::memory_order_relaxed);
                 } else {
-                    line.estado.store(Line::Leida, std::memory_order_relaxed);
+                    line.estado.store(Line::Leida, std::memory_order_release);
                 }
-                ++block->count;
+                block->count.store(++leidas, std::memory_order_release);
             }
         } catch (...) {
             block->failure = std::current_exception();
@@ -108,8 +124,10 @@ void LineReadAhead::readAhead()
 
 void LineReadAhead::work()
 {
+    std::vector<runtime::CollectionPtr> spare;  // this worker's
     while (true) {
         Block* block = nullptr;
+        std::size_t seq = 0;
         {
             std::unique_lock lock(m_mutex);
             while (!m_closed && m_claimed == m_filled && !m_finished) {
@@ -121,24 +139,24 @@ void LineReadAhead::work()
             // A block the caller has gone past already is left alone.
             if (m_claimed < m_used) m_claimed = m_used;
             if (m_claimed == m_filled) continue;
-            block = &m_blocks[m_claimed++ % m_blocks.size()];
-            block->inside = true;
+            seq = m_claimed++;
+            block = &m_blocks[seq % m_blocks.size()];
+            while (spare.size() < kLinesPerBlock && !m_pool.empty()) {
+                spare.push_back(std::move(m_pool.back()));
+                m_pool.pop_back();
+            }
         }
-        for (std::size_t i = 0; i < block->count; ++i) {
+        const std::size_t count = block->count.load(std::memory_order_acquire);
+        for (std::size_t i = 0; i < count; ++i) {
+            // Once the caller is past the block, what is left is its own.
+            if (i % 8 == 0 && m_passed.load(std::memory_order_relaxed) > seq) break;
             Line& line = block->lines[i];
             std::uint8_t leida = Line::Leida;
             // The caller may have taken the line first.
             if (!line.estado.compare_exchange_strong(leida, Line::Tomada, std::memory_order_acquire)) continue;
-            prepare(line.crudo, line, block->spare);
+            prepare(line.crudo, line, spare);
             line.estado.store(Line::Lista, std::memory_order_release);
         }
-        bool wakeReader = false;
-        {
-            std::lock_guard lock(m_mutex);
-            block->inside = false;
-            wakeReader = m_readerWaits && block == &m_blocks[m_filled % m_blocks.size()];
-        }
-        if (wakeReader) m_room.notify_one();
     }
 }
 
@@ -149,7 +167,7 @@ void LineReadAhead::prepare(const std::string& crudo, Line& line, std::vector<ru
         line.formato = -1;
         // Values the caller did not take are split into again.
         if (line.valores) {
-            if (spare.size() < kLinesPerBlock) spare.push_back(std::move(line.valores));
+            if (spare.size() < kSpare) spare.push_back(std::move(line.valores));
             line.valores.reset();
         }
         if (!m_formatos || line.overlong) return;
@@ -189,18 +207,27 @@ LineReadAhead::Line* LineReadAhead::next()
             }
             if (!read()) return nullptr;
             m_block = &m_blocks[m_used % m_blocks.size()];
+            m_count = m_block->count.load(std::memory_order_acquire);
             m_next = 0;
         }
-        if (m_next < m_block->count) {
+        if (m_next < m_count) {
             Line* line = &m_block->lines[m_next];
             std::uint8_t estado = line->estado.load(std::memory_order_acquire);
             if (estado == Line::Leida &&
                 line->estado.compare_exchange_strong(estado, Line::Tomada, std::memory_order_acquire)) {
                 // No worker has got to it: prepared here rather than waited for.
                 prepare(line->crudo, *line, m_recycled);
-            } else if (estado != Line::Lista) {
-                // A worker is on it and may be held up: this thread prepares
-                // its own copy from the line's bytes, which nobody changes.
+                line->estado.store(Line::Lista, std::memory_order_release);
+                estado = Line::Lista;
+            }
+            // A worker is on it: a line takes a few microseconds.
+            for (int k = 0; k < 1000 && estado != Line::Lista; ++k) {
+                pause();
+                estado = line->estado.load(std::memory_order_acquire);
+            }
+            if (estado != Line::Lista) {
+                // The worker is held up: this thread prepares its own copy
+                // from the line's bytes, which nobody changes.
                 m_scratch.bytes = line->bytes;
                 m_scratch.inicio = line->inicio;
                 m_scratch.overlong = line->overlong;
@@ -217,8 +244,8 @@ LineReadAhead::Line* LineReadAhead::next()
             }
             // Another thread wrote the next line, its text and its values:
             // asked for now, they are at hand when its turn comes.
-            if (m_next + 1 < m_block->count) platform::prefetchBytes(&m_block->lines[m_next + 1], sizeof(Line));
-            if (m_next < m_block->count &&
+            if (m_next + 1 < m_count) platform::prefetchBytes(&m_block->lines[m_next + 1], sizeof(Line));
+            if (m_next < m_count &&
                 m_block->lines[m_next].estado.load(std::memory_order_acquire) == Line::Lista) {
                 const Line& siguiente = m_block->lines[m_next];
                 platform::prefetchBytes(siguiente.texto.data(), siguiente.texto.size());
@@ -240,18 +267,15 @@ LineReadAhead::Line* LineReadAhead::next()
         bool wakeReader = false;
         {
             std::lock_guard lock(m_mutex);
-            // The collections given back go to the block's next worker, unless
-            // one is still going through it.
-            if (!m_block->inside) {
-                for (runtime::CollectionPtr& valores : m_recycled) {
-                    if (m_block->spare.size() >= kLinesPerBlock) break;
-                    m_block->spare.push_back(std::move(valores));
-                }
-                m_recycled.clear();
+            // The collections given back go to the workers.
+            for (runtime::CollectionPtr& valores : m_recycled) {
+                if (m_pool.size() >= m_blocks.size() * kLinesPerBlock) break;
+                m_pool.push_back(std::move(valores));
             }
+            m_recycled.clear();
             ++m_used;
-            wakeReader = m_readerWaits && !m_blocks[m_filled % m_blocks.size()].inside &&
-                         m_blocks.size() - inUse() >= m_blocks.size() / 4;
+            m_passed.store(m_used, std::memory_order_relaxed);
+            wakeReader = m_readerWaits && m_blocks.size() - inUse() >= m_blocks.size() / 4;
         }
         if (wakeReader) m_room.notify_one();
         m_block = nullptr;
@@ -261,7 +285,7 @@ LineReadAhead::Line* LineReadAhead::next()
 void LineReadAhead::recycle(runtime::CollectionPtr valores)
 {
     if (!m_formatos || m_workers.empty() || !valores || valores.use_count() != 1 ||
-        m_recycled.size() >= kLinesPerBlock)
+        m_recycled.size() >= kSpare)
         return;
     m_recycled.push_back(std::move(valores));
 }

@@ -34,7 +34,7 @@ namespace importer {
 
 class LineReadAhead {
 public:
-    static constexpr std::size_t kBlocks = 128;
+    static constexpr std::size_t kBlocks = 32;
     static constexpr std::size_t kLinesPerBlock = 64;
 
     struct Line {
@@ -77,11 +77,12 @@ private:
     struct Block {
         Block() : lines(kLinesPerBlock) {}
         std::vector<Line> lines;  // never grows: a line is not moved
-        std::size_t count = 0;
+        // A worker held up may still go through the block once it is read
+        // again: it takes only lines read anew, each published by its state,
+        // and the reading thread rewrites no line a worker is on.
+        std::atomic<std::size_t> count{0};
         bool last = false;
-        bool inside = false;  // a worker goes through its lines (under the mutex)
         std::exception_ptr failure;
-        std::vector<runtime::CollectionPtr> spare;  // for its worker's splits
     };
     // Stops and joins every thread.
     void close();
@@ -98,7 +99,7 @@ private:
     const std::shared_ptr<const formats::FormatsSnapshot> m_formatos;
     std::vector<Block> m_blocks;
     // Each block goes: read (m_filled), taken by a worker (m_claimed), used
-    // by the caller (m_used), then read again once its worker has left it.
+    // by the caller (m_used), then read again.
     // Without workers the reading thread prepares its lines itself.
     std::mutex m_mutex;
     std::condition_variable m_room;   // the reading thread waits for free blocks
@@ -107,6 +108,7 @@ private:
     std::size_t m_filled = 0;
     std::size_t m_claimed = 0;
     std::size_t m_used = 0;
+    std::atomic<std::size_t> m_passed{0};  // m_used, for workers to look at
     bool m_readerWaits = false;
     std::size_t m_idleWorkers = 0;
     bool m_callerWaits = false;
@@ -115,8 +117,10 @@ private:
     // The caller's block and line, and the collections it gives back.
     Block* m_block = nullptr;
     std::size_t m_next = 0;
+    std::size_t m_count = 0;  // its lines
     bool m_ended = false;  // after the last line or a failure
     std::vector<runtime::CollectionPtr> m_recycled;
+    std::vector<runtime::CollectionPtr> m_pool;  // given back, for the workers (under the mutex)
     Line m_scratch;  // a line a worker is on, prepared again here
     std::vector<std::thread> m_workers;
     std::thread m_thread;
