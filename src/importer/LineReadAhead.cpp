@@ -107,8 +107,8 @@ void LineReadAhead::readAhead()
         {
             std::lock_guard lock(m_mutex);
             wakeCaller = m_callerWaits;
-            wakeWorker = m_idleWorkers > 0;
             ++m_filled;
+            wakeWorker = m_idleWorkers > 0 && claimable();
             if (!more) m_finished = true;
         }
         if (wakeCaller) m_ready.notify_one();
@@ -130,15 +130,16 @@ void LineReadAhead::work()
         std::size_t seq = 0;
         {
             std::unique_lock lock(m_mutex);
-            while (!m_closed && m_claimed == m_filled && !m_finished) {
+            while (true) {
+                if (m_closed) return;
+                // A block the caller has gone past already is left alone.
+                if (m_claimed < m_used) m_claimed = m_used;
+                if (claimable()) break;
+                if (m_finished && m_claimed >= m_filled) return;
                 ++m_idleWorkers;
                 m_work.wait(lock);
                 --m_idleWorkers;
             }
-            if (m_closed || m_claimed == m_filled) return;
-            // A block the caller has gone past already is left alone.
-            if (m_claimed < m_used) m_claimed = m_used;
-            if (m_claimed == m_filled) continue;
             seq = m_claimed++;
             block = &m_blocks[seq % m_blocks.size()];
             while (spare.size() < kLinesPerBlock && !m_pool.empty()) {
@@ -147,7 +148,9 @@ void LineReadAhead::work()
             }
         }
         const std::size_t count = block->count.load(std::memory_order_acquire);
-        for (std::size_t i = 0; i < count; ++i) {
+        // From the block's end: a caller that has caught up takes its lines
+        // from the front, and the two meet once instead of at every line.
+        for (std::size_t i = count; i-- > 0;) {
             // Once the caller is past the block, what is left is its own.
             if (i % 8 == 0 && m_passed.load(std::memory_order_relaxed) > seq) break;
             Line& line = block->lines[i];
@@ -221,7 +224,7 @@ LineReadAhead::Line* LineReadAhead::next()
                 estado = Line::Lista;
             }
             // A worker is on it: a line takes a few microseconds.
-            for (int k = 0; k < 1000 && estado != Line::Lista; ++k) {
+            for (int k = 0; k < 200 && estado != Line::Lista; ++k) {
                 pause();
                 estado = line->estado.load(std::memory_order_acquire);
             }
@@ -265,6 +268,7 @@ LineReadAhead::Line* LineReadAhead::next()
             return nullptr;
         }
         bool wakeReader = false;
+        bool wakeWorkers = false;
         {
             std::lock_guard lock(m_mutex);
             // The collections given back go to the workers.
@@ -275,9 +279,13 @@ LineReadAhead::Line* LineReadAhead::next()
             m_recycled.clear();
             ++m_used;
             m_passed.store(m_used, std::memory_order_relaxed);
-            wakeReader = m_readerWaits && m_blocks.size() - inUse() >= m_blocks.size() / 4;
+            wakeReader = m_readerWaits && m_blocks.size() - inUse() >= m_blocks.size() / 8;
+            // Workers held back by their lead are let go a few blocks at a time.
+            wakeWorkers = m_idleWorkers > 0 && claimable() &&
+                          m_used + kAhead - std::max(m_claimed, m_used) >= kAhead / 4;
         }
         if (wakeReader) m_room.notify_one();
+        if (wakeWorkers) m_work.notify_all();
         m_block = nullptr;
     }
 }

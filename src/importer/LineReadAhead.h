@@ -34,8 +34,11 @@ namespace importer {
 
 class LineReadAhead {
 public:
-    static constexpr std::size_t kBlocks = 32;
+    static constexpr std::size_t kBlocks = 512;
     static constexpr std::size_t kLinesPerBlock = 64;
+    // How far ahead of the caller workers go: the reading thread may be far
+    // ahead (a line read is its bytes), the values split wait for the caller.
+    static constexpr std::size_t kAhead = 32;
 
     struct Line {
         std::string texto;           // decodeRecord of its bytes
@@ -93,6 +96,8 @@ private:
     void prepare(const std::string& crudo, Line& line, std::vector<runtime::CollectionPtr>& spare);
     // Under the mutex: the blocks read and not yet given back.
     std::size_t inUse() const { return m_filled - m_used; }
+    // Under the mutex: the next block to take is read and within the lead.
+    bool claimable() const { return m_claimed < m_filled && m_claimed < m_used + kAhead; }
 
     platform::TextLineReader& m_reader;
     const bool m_ascii;

@@ -226,7 +226,8 @@ TEST(LineReadAhead, GivesTheFindingsOfEachLineWhoeverPreparedIt)
     const std::string ruta = (testsupport::tempRoot() / "hallazgos.txt").string();
     std::ofstream(ruta, std::ios::binary | std::ios::trunc) << contenido;
     const std::vector<Leida> esperadas = lineByLine(ruta, false);
-    for (const bool lento : {false, true}) {
+    // The fast caller meets a worker on its line only now and then: read thrice.
+    for (const bool lento : {false, false, false, true}) {
         platform::TextLineReader lector(kLimite);
         std::string error;
         ASSERT_TRUE(lector.open(ruta, error)) << error;
