@@ -44,6 +44,39 @@ void freshCollection(runtime::CollectionPtr& coleccion)
     coleccion = runtime::Collection::create();
 }
 
+using ValuesByEntity = std::vector<std::pair<runtime::CollectionPtr, const std::string*>>;
+
+// The values by entity handed to booValidar: the collection handed before,
+// when nobody kept it and it has the same entities, takes them in place.
+void fillByEntity(runtime::CollectionPtr& porEntidad, const ValuesByEntity& cadena)
+{
+    const auto n = static_cast<std::int32_t>(cadena.size());
+    if (porEntidad && porEntidad.use_count() == 1 && porEntidad->count() == n) {
+        std::int32_t i = 0;
+        for (; i < n; ++i) {
+            const std::string* clave = porEntidad->keyAt(i + 1);
+            if (!clave || *clave != *cadena[static_cast<std::size_t>(i)].second) break;
+        }
+        if (i == n) {
+            for (i = 0; i < n; ++i) porEntidad->replace(i + 1, runtime::Variant(cadena[static_cast<std::size_t>(i)].first));
+            return;
+        }
+    }
+    freshCollection(porEntidad);
+    for (const auto& [valores, entidad] : cadena) porEntidad->add(valores, *entidad);
+}
+
+// After the call: its values are let go, so that only the caller's own
+// references keep them; the entities stay for the next record.
+void letGoValues(runtime::CollectionPtr& porEntidad)
+{
+    if (!porEntidad || porEntidad.use_count() != 1) {
+        porEntidad.reset();
+        return;
+    }
+    for (std::int32_t i = 1; i <= porEntidad->count(); ++i) porEntidad->replace(i, runtime::Variant());
+}
+
 // An argument set to a text; its memory is kept when it holds one already.
 void setText(runtime::Variant& argumento, std::string_view texto)
 {
@@ -150,6 +183,7 @@ ResultadoLectura ImportReader::booProcesarFichero(const std::string& fichero, Re
     std::vector<std::string> mensajes;
     runtime::CollectionPtr correcciones;
     runtime::CollectionPtr porEntidad;
+    ValuesByEntity cadena;
     platform::Arguments identificar(4);
     platform::Arguments validar(8);
     const std::int32_t kMaxNumero = std::numeric_limits<std::int32_t>::max();
@@ -280,9 +314,9 @@ ResultadoLectura ImportReader::booProcesarFichero(const std::string& fichero, Re
             const std::uint64_t cambiosIniciales = dividido ? linea->cambios : valores->changes();
 
             // Values by entity: the record's own, then each ancestor's.
-            freshCollection(porEntidad);
+            cadena.clear();
             bool asociado = true;
-            porEntidad->add(valores, e.strNombre);
+            cadena.emplace_back(valores, &e.strNombre);
             for (std::int32_t q = p; !entidad[static_cast<std::size_t>(q)]->booEsPrincipal();) {
                 q = padre[static_cast<std::size_t>(q)];
                 const std::int32_t at = q < 0 ? -1 : registros.find(ultimaClave[static_cast<std::size_t>(q)]);
@@ -290,14 +324,16 @@ ResultadoLectura ImportReader::booProcesarFichero(const std::string& fichero, Re
                     asociado = false;
                     break;
                 }
-                porEntidad->add(registros.values(at), entidad[static_cast<std::size_t>(q)]->strNombre);
+                cadena.emplace_back(registros.values(at), &entidad[static_cast<std::size_t>(q)]->strNombre);
             }
             if (!asociado) {
-                porEntidad.reset();
+                cadena.clear();
                 ++c.lngRechazados;
                 mensajes.push_back(m_manager.strTextoMensaje("M_ERROR_ASOCIAR"));
                 return;
             }
+            fillByEntity(porEntidad, cadena);
+            cadena.clear();
             validar[0] = porEntidad;
             setText(validar[1], e.strNombre);
             validar[2] = gestor;
@@ -312,7 +348,7 @@ ResultadoLectura ImportReader::booProcesarFichero(const std::string& fichero, Re
             validar[0] = runtime::Variant();
             validar[2] = runtime::Variant();
             validar[7] = runtime::Variant();
-            freshCollection(porEntidad);
+            letGoValues(porEntidad);
             if (asBoolean(validar[5])) {
                 ++c.lngRechazados;
                 mensajes.push_back(e.strMensajeRechazo);
