@@ -1,6 +1,7 @@
 // Reading and checking a data file of 1,000,000 records of 500 characters
 // through the import manager with a caller that accepts every record, beside
-// a raw line read of the same file, in one run. The accepted records keep
+// a raw line read of the same file, in one run; with the workers the machine
+// gives and without any. The accepted records keep
 // only their place in the file, so memory stays low: see the peak counter.
 #include <benchmark/benchmark.h>
 
@@ -123,6 +124,7 @@ void RawLineRead(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kRegistros);
 }
 
+// state.range(0): the reading's workers, -1 for as many as the machine gives.
 void ReadAndCheck(benchmark::State& state)
 {
     Entorno& e = entorno();
@@ -130,6 +132,7 @@ void ReadAndCheck(benchmark::State& state)
         importer::RegistrosImportados registros;
         importer::ReadingObserver nada;
         importer::ImportReader lector(*e.gestor, 0, false, e.carpeta + "/Importacion.Log");
+        if (state.range(0) >= 0) lector.setWorkers(static_cast<std::size_t>(state.range(0)));
         const importer::ResultadoLectura r = lector.booProcesarFichero(e.datos, registros, nada);
         if (registros.count() != kRegistros || r.lngRechazados != 0) state.SkipWithError("records refused");
     }
@@ -140,5 +143,6 @@ void ReadAndCheck(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(RawLineRead)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(ReadAndCheck)->Unit(benchmark::kMillisecond)->Iterations(1);
+// The reading as the wizard makes it, then wholly on the calling thread.
+BENCHMARK(ReadAndCheck)->Arg(-1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_MAIN();

@@ -245,12 +245,19 @@ std::shared_ptr<const ClsFormato::Plan> ClsFormato::currentPlan() const
     if (actual && actual->items == m_colCampos && actual->cambios == m_colCampos->changes() &&
         actual->generacion == ClsCampo::generation())
         return actual;
+    std::shared_ptr<const Plan> plan = makePlan(m_colCampos);
+    m_cachePlan.plan = plan;
+    return plan;
+}
+
+std::shared_ptr<ClsFormato::Plan> ClsFormato::makePlan(const runtime::CollectionPtr& p_colItems)
+{
     auto plan = std::make_shared<Plan>();
-    plan->items = m_colCampos;
-    plan->cambios = m_colCampos->changes();
+    plan->items = p_colItems;
+    plan->cambios = p_colItems->changes();
     plan->generacion = ClsCampo::generation();
-    plan->campos.reserve(static_cast<std::size_t>(m_colCampos->count()));
-    for (const Variant& item : *m_colCampos) {
+    plan->campos.reserve(static_cast<std::size_t>(p_colItems->count()));
+    for (const Variant& item : *p_colItems) {
         if (const ClsCampo* campo = fieldOf(item)) {
             if (campo->booDefineTipo()) plan->definen.emplace_back(campo, runtime::trimUpper(campo->strCampoCiego()));
             const DirectField& directo = plan->campos.emplace_back(campo->directField());
@@ -264,7 +271,6 @@ std::shared_ptr<const ClsFormato::Plan> ClsFormato::currentPlan() const
         }
     }
     plan->pase = ClsCampo::cleanPass(plan->comprobados);
-    m_cachePlan.plan = plan;
     return plan;
 }
 
@@ -384,39 +390,9 @@ const ClsCampo* ClsFormato::plainField(const std::string& p_strCampo) const
 bool ClsFormato::refillMasterValues(const RecordView& p_strRegistro, Collection& p_Maestro, bool& p_booOk) const
 {
     const std::shared_ptr<const Plan> plan = currentPlan();
-    // Each value is replaced in the order the fields add theirs, while the
-    // item in its place holds the field's key (byte for byte) and a value
-    // whose end has no effects of its own (not an object). Any other case
-    // gives up, and emptying and filling as usual gives the same result.
-    // A plain ASCII record that holds every field whole: each value is the
-    // field's own bytes.
-    const bool entero = p_strRegistro.isAscii() && p_strRegistro.length() >= plan->finLectura;
-    const char* const bytes = p_strRegistro.text().data();
     std::int32_t hecho = 0;
     try {
-        for (const DirectField& campo : plan->campos) {
-            // A type outside the table and a field of a table show boxes: the usual path.
-            if (!campo.lecturaDirecta) return false;
-            if (campo.contador == 0) continue;
-            std::string_view valor;
-            if (campo.inicio > 0 && campo.largo > 0)
-                valor = entero ? std::string_view(bytes + campo.inicio - 1, static_cast<std::size_t>(campo.largo))
-                               : p_strRegistro.slice(campo.inicio, campo.largo);
-            Variant* actual = p_Maestro.replaceable(hecho + 1, campo.clave, campo.hash);
-            if (!actual || actual->isObject()) return false;
-            if (std::string* previo = actual->stringPtr()) {
-                // A text is overwritten where it stands (the item is ours to
-                // change), saving a new value and the end of the old one.
-                std::string& texto = *previo;
-                if (texto.size() == valor.size() && valor.size() <= 16)
-                    copyShort(texto.data(), valor.data(), valor.size());
-                else
-                    texto.assign(valor.data(), valor.size());
-            } else {
-                *actual = Variant(valor);
-            }
-            ++hecho;
-        }
+        if (!refillPlain(*plan, p_strRegistro, p_Maestro, hecho)) return false;
     } catch (...) {
         // What adding would have left: the values before the failure, no more.
         const platform::Failure caido = platform::failureOf(std::current_exception());
@@ -425,9 +401,58 @@ bool ClsFormato::refillMasterValues(const RecordView& p_strRegistro, Collection&
         p_booOk = false;
         return true;
     }
-    if (hecho != p_Maestro.count()) return false;
     p_booOk = true;
     return true;
+}
+
+bool ClsFormato::refillPlain(const Plan& p_Plan, const RecordView& p_strRegistro, Collection& p_Maestro,
+                             std::int32_t& p_lngHechos)
+{
+    // Each value is replaced in the order the fields add theirs, while the
+    // item in its place holds the field's key (byte for byte) and a value
+    // whose end has no effects of its own (not an object). Any other case
+    // gives up, and emptying and filling as usual gives the same result.
+    // A plain ASCII record that holds every field whole: each value is the
+    // field's own bytes.
+    const bool entero = p_strRegistro.isAscii() && p_strRegistro.length() >= p_Plan.finLectura;
+    const char* const bytes = p_strRegistro.text().data();
+    std::int32_t& hecho = p_lngHechos;
+    hecho = 0;
+    for (const DirectField& campo : p_Plan.campos) {
+        // A type outside the table and a field of a table show boxes: the usual path.
+        if (!campo.lecturaDirecta) return false;
+        if (campo.contador == 0) continue;
+        std::string_view valor;
+        if (campo.inicio > 0 && campo.largo > 0)
+            valor = entero ? std::string_view(bytes + campo.inicio - 1, static_cast<std::size_t>(campo.largo))
+                           : p_strRegistro.slice(campo.inicio, campo.largo);
+        Variant* actual = p_Maestro.replaceable(hecho + 1, campo.clave, campo.hash);
+        if (!actual || actual->isObject()) return false;
+        if (std::string* previo = actual->stringPtr()) {
+            // A text is overwritten where it stands (the item is ours to
+            // change), saving a new value and the end of the old one.
+            std::string& texto = *previo;
+            if (texto.size() == valor.size() && valor.size() <= 16)
+                copyShort(texto.data(), valor.data(), valor.size());
+            else
+                texto.assign(valor.data(), valor.size());
+        } else {
+            *actual = Variant(valor);
+        }
+        ++hecho;
+    }
+    return hecho == p_Maestro.count();
+}
+
+void ClsFormato::addPlain(const Plan& p_Plan, const RecordView& p_strRegistro, Collection& p_Maestro)
+{
+    for (const DirectField& campo : p_Plan.campos) {
+        if (campo.contador == 0) continue;
+        const std::string_view valor =
+            campo.inicio > 0 ? p_strRegistro.slice(campo.inicio, campo.largo) : std::string_view();
+        runtime::Error error;
+        platform::check(p_Maestro.add(Variant(valor), campo.clave, campo.hash, &error), error);
+    }
 }
 
 std::string ClsFormato::strConstruirRegistro(const Collection& p_Datos, std::string_view p_strMa) const
@@ -481,13 +506,21 @@ bool ClsFormato::booIdentificarRegistro(const RecordView& p_strRegistro) const
 int ClsFormato::cleanMatch(const RecordView& p_strRegistro) const noexcept
 {
     try {
-        const std::shared_ptr<const Plan> plan = currentPlan();
+        return cleanMatch(*currentPlan(), p_strRegistro);
+    } catch (...) {
+        return -1;
+    }
+}
+
+int ClsFormato::cleanMatch(const Plan& p_Plan, const RecordView& p_strRegistro) noexcept
+{
+    try {
         // Only a format of fields alone is identified without a failure of
         // its own.
-        if (!plan->soloCampos) return -1;
-        for (const auto& [campo, valorTipo] : plan->definen)
+        if (!p_Plan.soloCampos) return -1;
+        for (const auto& [campo, valorTipo] : p_Plan.definen)
             if (!runtime::equalsTrimUpper(campo->valueView(p_strRegistro, 0), valorTipo)) return 0;
-        return ClsCampo::cleanRecord(plan->pase, p_strRegistro) ? 1 : -1;
+        return ClsCampo::cleanRecord(p_Plan.pase, p_strRegistro) ? 1 : -1;
     } catch (...) {
         return -1;
     }

@@ -18,6 +18,7 @@
 namespace formats {
 
 class clsInformeErrores;
+class FormatsSnapshot;
 class RecordLayout;
 
 class ClsFormato final : public runtime::Object {
@@ -95,6 +96,8 @@ public:
     void AgregarPieInforme(runtime::Collection& p_Datos) const;
 
 private:
+    friend class FormatsSnapshot;
+
     // The field that a name denotes, in the format or in its table (the name
     // must have passed booIdentificarCampo).
     const ClsCampo& namedField(const std::string& p_strCampo, const std::string& p_strTabla) const;
@@ -115,6 +118,18 @@ private:
         std::vector<std::pair<const ClsCampo*, std::string>> definen;
     };
     std::shared_ptr<const Plan> currentPlan() const;
+    // The plan of these items as they are now.
+    static std::shared_ptr<Plan> makePlan(const runtime::CollectionPtr& p_colItems);
+    // cleanMatch() by a plan.
+    static int cleanMatch(const Plan& p_Plan, const RecordView& p_strRegistro) noexcept;
+    // refillMasterValues() by a plan, without its catch: p_lngHechos values
+    // replaced when a failure is raised.
+    static bool refillPlain(const Plan& p_Plan, const RecordView& p_strRegistro, runtime::Collection& p_Maestro,
+                            std::int32_t& p_lngHechos);
+    // The MAC values of a plan whose fields are all read in place, added to
+    // the collection as booCargar_Maestro adds them (a key already there
+    // raises its failure).
+    static void addPlain(const Plan& p_Plan, const RecordView& p_strRegistro, runtime::Collection& p_Maestro);
     // The plan in use; a copy of the format starts without one, since its
     // plan would point at the other format's fields.
     struct CachePlan {

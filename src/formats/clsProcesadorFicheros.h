@@ -133,6 +133,8 @@ public:
     runtime::Collection& colFormatos() const { return *m_colFormatos; }
 
 private:
+    friend class FormatsSnapshot;
+
     std::string buildRecord(const std::string& p_strTipo, const runtime::Collection* p_Datos,
                              std::string_view p_strMa, const char* p_strTitulo) const;
     ClsFormato* objFormato(const RecordView& p_strRegistro) const;

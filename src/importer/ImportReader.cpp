@@ -2,6 +2,8 @@
 
 #include "importer/ImportReader.h"
 
+#include "formats/FormatsSnapshot.h"
+#include "formats/clsProcesadorFicheros.h"
 #include "importer/ImportContract.h"
 #include "importer/LineReadAhead.h"
 #include "importer/RejectedLog.h"
@@ -17,6 +19,7 @@
 #include <limits>
 #include <filesystem>
 #include <optional>
+#include <thread>
 
 namespace importer {
 
@@ -30,7 +33,76 @@ std::int32_t entityIndex(const clsGesImportacion& manager, const std::string& no
     return manager.lngNumeroEntidad(nombre) - 1;
 }
 
+// A collection to hand the caller as a new one: the one handed before when
+// nobody kept it, emptied (its memory kept).
+void freshCollection(runtime::CollectionPtr& coleccion)
+{
+    if (coleccion && coleccion.use_count() == 1) {
+        while (!coleccion->isEmpty()) coleccion->remove(1);
+        return;
+    }
+    coleccion = runtime::Collection::create();
+}
+
+using ValuesByEntity = std::vector<std::pair<runtime::CollectionPtr, const std::string*>>;
+
+// The values by entity handed to booValidar: the collection handed before,
+// when nobody kept it and it has the same entities, takes them in place.
+void fillByEntity(runtime::CollectionPtr& porEntidad, const ValuesByEntity& cadena)
+{
+    const auto n = static_cast<std::int32_t>(cadena.size());
+    if (porEntidad && porEntidad.use_count() == 1 && porEntidad->count() == n) {
+        std::int32_t i = 0;
+        for (; i < n; ++i) {
+            const std::string* clave = porEntidad->keyAt(i + 1);
+            if (!clave || *clave != *cadena[static_cast<std::size_t>(i)].second) break;
+        }
+        if (i == n) {
+            for (i = 0; i < n; ++i) porEntidad->replace(i + 1, runtime::Variant(cadena[static_cast<std::size_t>(i)].first));
+            return;
+        }
+    }
+    freshCollection(porEntidad);
+    for (const auto& [valores, entidad] : cadena) porEntidad->add(valores, *entidad);
+}
+
+// After the call: its values are let go, so that only the caller's own
+// references keep them; the entities stay for the next record.
+void letGoValues(runtime::CollectionPtr& porEntidad)
+{
+    if (!porEntidad || porEntidad.use_count() != 1) {
+        porEntidad.reset();
+        return;
+    }
+    for (std::int32_t i = 1; i <= porEntidad->count(); ++i) porEntidad->replace(i, runtime::Variant());
+}
+
+// An argument set to a text; its memory is kept when it holds one already.
+void setText(runtime::Variant& argumento, std::string_view texto)
+{
+    if (std::string* previo = argumento.stringPtr()) previo->assign(texto);
+    else argumento = std::string(texto);
+}
+
+// An argument set to a record key ("" for none), as setText.
+void setKey(runtime::Variant& argumento, std::int32_t clave)
+{
+    std::string* previo = argumento.stringPtr();
+    if (!previo) {
+        argumento = std::string();
+        previo = argumento.stringPtr();
+    }
+    if (clave) recordKeyInto(clave, *previo);
+    else previo->clear();
+}
+
 }  // namespace
+
+std::size_t ImportReader::defaultWorkers()
+{
+    const unsigned nucleos = std::thread::hardware_concurrency();
+    return nucleos <= 2 ? 0 : std::min<std::size_t>(nucleos - 2, 3);
+}
 
 ImportReader::ImportReader(clsGesImportacion& manager, std::int32_t formato, bool ascii, std::string log)
     : m_manager(manager), m_formato(formato), m_ascii(ascii), m_log(std::move(log))
@@ -91,14 +163,27 @@ ResultadoLectura ImportReader::booProcesarFichero(const std::string& fichero, Re
         std::string error;
         if (!lector.open(fichero, error)) throw platform::Failure(error + ": " + fichero, 53);
     });
-    // The lines are read and turned into text ahead, on a thread of their own.
+    // The lines are read and turned into text ahead, on a thread of their
+    // own; with workers, clean records are also checked and split ahead,
+    // against a copy of the formats as they are now.
+    std::shared_ptr<const formats::FormatsSnapshot> copia;
+    if (ok() && m_workers > 0 && engine) {
+        try {
+            copia = std::make_shared<const formats::FormatsSnapshot>(*engine);
+        } catch (...) {
+            copia.reset();  // the reading does it all itself
+        }
+    }
     std::optional<LineReadAhead> adelante;
-    if (ok()) paso([&] { adelante.emplace(lector, m_ascii); });
+    if (ok()) paso([&] { adelante.emplace(lector, m_ascii, copia, copia ? m_workers : 0); });
 
     runtime::ObjectPtr gestor(std::shared_ptr<clsGesImportacion>(&m_manager, [](clsGesImportacion*) {}));
     std::string especial;
     std::string registro;
     std::vector<std::string> mensajes;
+    runtime::CollectionPtr correcciones;
+    runtime::CollectionPtr porEntidad;
+    ValuesByEntity cadena;
     platform::Arguments identificar(4);
     platform::Arguments validar(8);
     const std::int32_t kMaxNumero = std::numeric_limits<std::int32_t>::max();
@@ -125,7 +210,7 @@ ResultadoLectura ImportReader::booProcesarFichero(const std::string& fichero, Re
         registro.swap(linea->texto);
         const std::string* textoCambiado = nullptr;
         std::string cambiado;
-        auto correcciones = runtime::Collection::create();
+        freshCollection(correcciones);
         bool tomado = false;
         bool corregidoAhora = false;
         std::string nombreFormato;
@@ -143,11 +228,10 @@ ResultadoLectura ImportReader::booProcesarFichero(const std::string& fichero, Re
                 tomado = true;  // no further message of its own
                 return;
             }
-            if (std::string* previo = identificar[0].stringPtr()) previo->assign(registro);
-            else identificar[0] = registro;
-            identificar[1] = std::string();
+            setText(identificar[0], registro);
+            setText(identificar[1], {});
             identificar[2] = false;
-            identificar[3] = tabla;
+            setText(identificar[3], tabla);
             const bool esEspecial = caller.booCall(identificarEspeciales, identificar);
             // The record handed back as it went is not copied again.
             if (const std::string* mismo = identificar[0].stringPtr(); !mismo || *mismo != registro) {
@@ -160,14 +244,19 @@ ResultadoLectura ImportReader::booProcesarFichero(const std::string& fichero, Re
             }
             nombreFormato = esEspecial ? asText(identificar[1]) : std::string();
             especial = nombreFormato;
-            if (nombreFormato.empty()) nombreFormato = engine->strFormato(registro);
+            // What the workers found of the line holds for the record while
+            // it is the line's and the formats are those they were copied from.
+            const bool previsto = nombreFormato.empty() && !textoCambiado && linea->formato >= 0 &&
+                                  copia->current(*engine);
+            if (previsto) nombreFormato = copia->formatName(linea->formato);
+            else if (nombreFormato.empty()) nombreFormato = engine->strFormato(registro);
             if (nombreFormato.empty()) return;
 
             // A record that passes its check needs no correction: the engine
             // corrects only the fields that fail it.
             runtime::Collection hallazgos;
             std::string nombre = nombreFormato;
-            bool formatoValido = engine->booVerificarRegistro_Extendida(registro, hallazgos, nombre);
+            bool formatoValido = previsto || engine->booVerificarRegistro_Extendida(registro, hallazgos, nombre);
             if (!formatoValido) {
                 corregidoAhora = true;
                 std::string corregido = engine->strCorregirErroresFormato(registro, nombreFormato, *correcciones);
@@ -200,6 +289,12 @@ ResultadoLectura ImportReader::booProcesarFichero(const std::string& fichero, Re
                 if (at >= 0) valores = registros.release(at);
                 if (valores && valores.use_count() != 1) valores.reset();
             }
+            // Split ahead: the collection let go goes back to the workers.
+            const bool dividido = previsto && linea->valores;
+            if (dividido) {
+                if (valores) adelante->recycle(std::move(valores));
+                valores = std::move(linea->valores);
+            }
             if (!valores) valores = runtime::Collection::create();
             std::int32_t clavePadre = 0;
             if (!e.booEsPrincipal()) {
@@ -214,13 +309,14 @@ ResultadoLectura ImportReader::booProcesarFichero(const std::string& fichero, Re
             }
             ultimaClave[static_cast<std::size_t>(p)] = clave;
 
-            engine->booFTO_MAC(registro, *valores, nombreFormato);
-            const std::uint64_t cambiosIniciales = valores->changes();
+            if (!dividido) engine->booFTO_MAC(registro, *valores, nombreFormato);
+            // Read where the workers noted it, not from the collection they wrote.
+            const std::uint64_t cambiosIniciales = dividido ? linea->cambios : valores->changes();
 
             // Values by entity: the record's own, then each ancestor's.
-            auto porEntidad = runtime::Collection::create();
+            cadena.clear();
             bool asociado = true;
-            porEntidad->add(valores, e.strNombre);
+            cadena.emplace_back(valores, &e.strNombre);
             for (std::int32_t q = p; !entidad[static_cast<std::size_t>(q)]->booEsPrincipal();) {
                 q = padre[static_cast<std::size_t>(q)];
                 const std::int32_t at = q < 0 ? -1 : registros.find(ultimaClave[static_cast<std::size_t>(q)]);
@@ -228,18 +324,21 @@ ResultadoLectura ImportReader::booProcesarFichero(const std::string& fichero, Re
                     asociado = false;
                     break;
                 }
-                porEntidad->add(registros.values(at), entidad[static_cast<std::size_t>(q)]->strNombre);
+                cadena.emplace_back(registros.values(at), &entidad[static_cast<std::size_t>(q)]->strNombre);
             }
             if (!asociado) {
+                cadena.clear();
                 ++c.lngRechazados;
                 mensajes.push_back(m_manager.strTextoMensaje("M_ERROR_ASOCIAR"));
                 return;
             }
+            fillByEntity(porEntidad, cadena);
+            cadena.clear();
             validar[0] = porEntidad;
-            validar[1] = e.strNombre;
+            setText(validar[1], e.strNombre);
             validar[2] = gestor;
-            validar[3] = recordKey(clave);
-            validar[4] = clavePadre ? recordKey(clavePadre) : std::string();
+            setKey(validar[3], clave);
+            setKey(validar[4], clavePadre);
             validar[5] = false;
             validar[6] = false;
             validar[7] = correcciones;
@@ -249,6 +348,7 @@ ResultadoLectura ImportReader::booProcesarFichero(const std::string& fichero, Re
             validar[0] = runtime::Variant();
             validar[2] = runtime::Variant();
             validar[7] = runtime::Variant();
+            letGoValues(porEntidad);
             if (asBoolean(validar[5])) {
                 ++c.lngRechazados;
                 mensajes.push_back(e.strMensajeRechazo);
@@ -261,7 +361,7 @@ ResultadoLectura ImportReader::booProcesarFichero(const std::string& fichero, Re
             guardado.clavePadre = clavePadre;
             guardado.entidad = static_cast<std::int16_t>(p);
             guardado.corregido = corregidoAhora;
-            registros.add(guardado, nombreFormato, valores, cambiosIniciales, textoCambiado);
+            registros.add(guardado, nombreFormato, std::move(valores), cambiosIniciales, textoCambiado);
             observer.Aceptado(p, registro, nombreFormato);
             if (correcto) {
                 ++c.lngCorrectos;

@@ -64,11 +64,19 @@ public:
     ResultadoLectura booProcesarFichero(const std::string& fichero, RegistrosImportados& registros,
                                         ReadingObserver& observer);
 
+    // Threads that turn lines into text, check and split them ahead of the
+    // reading (0: the reading does it all itself); the results are the same.
+    void setWorkers(std::size_t workers) { m_workers = workers; }
+    // What the machine gives room for, leaving the reading and its calling
+    // thread a core each.
+    static std::size_t defaultWorkers();
+
 private:
     clsGesImportacion& m_manager;
     std::int32_t m_formato;
     bool m_ascii;
     std::string m_log;
+    std::size_t m_workers = defaultWorkers();
 };
 
 }  // namespace importer

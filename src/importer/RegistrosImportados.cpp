@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <stdexcept>
 
 namespace importer {
@@ -78,7 +79,20 @@ std::string decodeRecord(const std::string& bytes, bool ascii)
     return texto;
 }
 
-std::string recordKey(std::int32_t number) { return "K_" + std::to_string(number); }
+void recordKeyInto(std::int32_t number, std::string& key)
+{
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    key.assign("K_");
+    key.append(digits, end);
+}
+
+std::string recordKey(std::int32_t number)
+{
+    std::string key;
+    recordKeyInto(number, key);
+    return key;
+}
 
 RegistrosImportados::RegistrosImportados() = default;
 RegistrosImportados::~RegistrosImportados() = default;
@@ -96,6 +110,7 @@ void RegistrosImportados::clear()
 {
     m_registros.clear();
     m_formatos.clear();
+    m_live.clear();
     m_extras.clear();
     m_cache.clear();
     m_cacheNext = 0;
@@ -121,45 +136,54 @@ void RegistrosImportados::add(const Registro& registro, const std::string& forma
     nuevo.formato = static_cast<std::int16_t>(known - m_formatos.begin());
     if (known == m_formatos.end()) m_formatos.push_back(formato);
     m_registros.push_back(nuevo);
-    Extra& extra = m_extras[count() - 1];
-    extra.live = std::move(colMac);
-    extra.baseline = cambiosIniciales;
     if (texto) {
+        Extra& extra = m_extras[count() - 1];
         extra.hasText = true;
         extra.text = *texto;
     }
+    if (colMac) m_live.push_back(Live{count() - 1, std::move(colMac), cambiosIniciales});
+}
+
+RegistrosImportados::Extra* RegistrosImportados::extraOf(std::int32_t position)
+{
+    const auto found = m_extras.find(position);
+    return found == m_extras.end() ? nullptr : &found->second;
 }
 
 runtime::CollectionPtr RegistrosImportados::release(std::int32_t position)
 {
-    const auto found = m_extras.find(position);
-    if (found == m_extras.end() || !found->second.live) return nullptr;
-    Extra& extra = found->second;
+    // The record released is nearly always the last one added.
+    auto at = m_live.end();
+    while (at != m_live.begin())
+        if ((--at)->position == position) break;
+    if (at == m_live.end() || at->position != position) return nullptr;
     // Values nobody touched are the file's: nothing to keep.
-    if (extra.live->changes() == extra.baseline) {
-        runtime::CollectionPtr valores = std::move(extra.live);
-        if (!extra.hasText) m_extras.erase(found);
+    if (at->values->changes() == at->baseline) {
+        runtime::CollectionPtr valores = std::move(at->values);
+        m_live.erase(at);
         return valores;
     }
-    const runtime::CollectionPtr fresh = readBack(position, &extra);
-    const runtime::Collection& live = *extra.live;
-    if (!fresh || fresh->count() != live.count()) {
+    Extra* kept = extraOf(position);
+    const runtime::CollectionPtr fresh = readBack(position, kept);
+    Extra& extra = kept ? *kept : m_extras[position];
+    runtime::CollectionPtr valores = std::move(at->values);
+    m_live.erase(at);
+    const runtime::Collection& live = *valores;
+    const auto whole = [&]() -> runtime::CollectionPtr {
+        extra.live = std::move(valores);
         extra.whole = true;
         return nullptr;
-    }
+    };
+    if (!fresh || fresh->count() != live.count()) return whole();
     for (std::int32_t i = 1; i <= live.count(); ++i) {
-        const runtime::Variant* kept = live.find(i);
+        const runtime::Variant* mine = live.find(i);
         const runtime::Variant* read = fresh->find(i);
-        const std::string* keptKey = live.keyAt(i);
+        const std::string* mineKey = live.keyAt(i);
         const std::string* readKey = fresh->keyAt(i);
-        if ((keptKey == nullptr) != (readKey == nullptr) || (keptKey && *keptKey != *readKey)) {
-            extra.whole = true;
-            return nullptr;
-        }
-        if (!runtime::valuesEqual(*kept, *read) || kept->kind() != read->kind()) extra.changes.emplace_back(i, *kept);
+        if ((mineKey == nullptr) != (readKey == nullptr) || (mineKey && *mineKey != *readKey)) return whole();
+        if (!runtime::valuesEqual(*mine, *read) || mine->kind() != read->kind()) extra.changes.emplace_back(i, *mine);
     }
-    extra.live.reset();
-    if (!extra.hasText && extra.changes.empty()) m_extras.erase(found);
+    if (!extra.hasText && extra.changes.empty()) m_extras.erase(position);
     return nullptr;
 }
 
@@ -199,11 +223,13 @@ runtime::CollectionPtr RegistrosImportados::readBack(std::int32_t position, cons
 
 runtime::CollectionPtr RegistrosImportados::values(std::int32_t position)
 {
-    const auto found = m_extras.find(position);
-    if (found != m_extras.end() && found->second.live) return found->second.live;
+    for (auto at = m_live.rbegin(); at != m_live.rend(); ++at)
+        if (at->position == position) return at->values;
+    Extra* extra = extraOf(position);
+    if (extra && extra->live) return extra->live;
     for (const auto& [at, valores] : m_cache)
         if (at == position) return valores;
-    runtime::CollectionPtr valores = readBack(position, found == m_extras.end() ? nullptr : &found->second);
+    runtime::CollectionPtr valores = readBack(position, extra);
     if (m_cache.size() < kCache) {
         m_cache.emplace_back(position, valores);
     } else {

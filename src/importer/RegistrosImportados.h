@@ -34,6 +34,8 @@ std::string decodeRecord(const std::string& bytes, bool ascii);
 void decodeRecordInto(std::string_view bytes, bool ascii, std::string& texto);
 
 std::string recordKey(std::int32_t number);
+// The same into `key`, whose memory is kept.
+void recordKeyInto(std::int32_t number, std::string& key);
 
 class RegistrosImportados {
 public:
@@ -73,18 +75,28 @@ public:
     runtime::CollectionPtr values(std::int32_t position);
 
 private:
+    // What a record keeps beyond its place: its text, the values the
+    // caller changed, or all its values.
     struct Extra {
         runtime::CollectionPtr live;
         bool hasText = false;
         std::string text;
         std::vector<std::pair<std::int32_t, runtime::Variant>> changes;
         bool whole = false;  // changed beyond single values: `live` stays
-        std::uint64_t baseline = 0;
+    };
+    // The live values of a record not yet released: few at a time (the last
+    // record of each entity), so they are kept apart from the extras.
+    struct Live {
+        std::int32_t position = 0;
+        runtime::CollectionPtr values;
+        std::uint64_t baseline = 0;  // their changes() when split
     };
     runtime::CollectionPtr readBack(std::int32_t position, const Extra* extra);
+    Extra* extraOf(std::int32_t position);
 
     std::vector<Registro> m_registros;
     std::vector<std::string> m_formatos;
+    std::vector<Live> m_live;
     std::unordered_map<std::int32_t, Extra> m_extras;
     std::string m_fichero;
     bool m_ascii = false;

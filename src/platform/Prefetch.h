@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 namespace platform {
 
@@ -13,6 +14,15 @@ inline void prefetchBytes(const void* p_memory, std::size_t p_size)
     const char* bytes = static_cast<const char*>(p_memory);
     for (std::size_t at = 0; at < p_size; at += kLine) __builtin_prefetch(bytes + at);
     if (p_size > 0) __builtin_prefetch(bytes + p_size - 1);
+}
+
+// An object another thread made, about to be changed here (its counts of
+// references too, which a shared pointer keeps just before it).
+inline void prefetchForWrite(const void* p_object)
+{
+    const auto at = reinterpret_cast<std::uintptr_t>(p_object);
+    __builtin_prefetch(reinterpret_cast<const void*>(at - 32), 1);
+    __builtin_prefetch(reinterpret_cast<const void*>(at + 32), 1);
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 // type class, numeric checking, table rows, and the correction report.
 #include "FormatsTestSupport.h"
 #include "formats/ClsFormato.h"
+#include "formats/FormatsSnapshot.h"
 #include "runtime/Text.h"
 
 using namespace formatstest;
@@ -152,6 +153,33 @@ db::Database basePase()
                                campo("Q", 1, 0, "TIPO", "TXT", 1, "Q", "S"), campo("Q", 2, 0, "N3", "NUM", 3)});
 }
 
+// The same fields with counters, so that a split gives their values, and a
+// third format whose two fields share a key.
+db::Database basePaseConContadores()
+{
+    Fila obligatorio = campo("P", 4, 4, "OBL", "TXT", 3);
+    obligatorio.obligatorio = "S";
+    Fila numeroObligatorio = campo("P", 6, 6, "NOB", "NUM", 2);
+    numeroObligatorio.obligatorio = "S";
+    return crearTabla("PASE", {campo("P", 1, 1, "TIPO", "TXT", 1, "P", "S"), campo("P", 2, 2, "N1", "NUM", 1),
+                               campo("P", 3, 3, "N13", "NUM", 13), obligatorio, campo("P", 5, 5, "S", "NUM+-", 4),
+                               numeroObligatorio, campo("P", 7, 0, "T", "TXT", 5), campo("P", 8, 8, "D", "DEC3", 6),
+                               campo("P", 9, 9, "M", "NE+", 2), campo("P", 10, 10, "N9", "NUM", 9),
+                               campo("Q", 1, 1, "TIPO", "TXT", 1, "Q", "S"), campo("Q", 2, 2, "N3", "NUM", 3),
+                               campo("R", 1, 1, "TIPO", "TXT", 1, "R", "S"), campo("R", 2, 2, "A", "NUM", 2),
+                               campo("R", 3, 2, "B", "TXT", 3)});
+}
+
+std::string valores(const Collection& col)
+{
+    std::string out;
+    for (int i = 1; i <= col.count(); ++i) {
+        const std::string* clave = col.keyAt(i);
+        out += (clave ? *clave : std::string("-")) + "=" + texto(col, i) + ";";
+    }
+    return out;
+}
+
 // The check as every field makes it, one after the other.
 bool verificarCampoACampo(const formats::ClsFormato& formato, const std::string& registro, Collection& errores)
 {
@@ -207,4 +235,69 @@ TEST(clsProcesadorFicherosVerificar, OnePassOverAPlainRecordFindsWhatEveryFieldF
             EXPECT_EQ(limpio->strNombre(), nombre);
         }
     }
+}
+
+// A copy of the formats, asked from other threads while the reading goes on,
+// must tell of a record what the calls tell of it: the format strFormato
+// finds, a check that finds nothing and the values booFTO_MAC splits (into a
+// new collection or one holding another record's values); and it must no
+// longer hold once the formats change.
+TEST(clsProcesadorFicherosVerificar, ACopyOfTheFormatsTellsOfACleanRecordWhatTheCallsTell)
+{
+    auto base = basePaseConContadores();
+    clsProcesadorFicheros p;
+    ASSERT_TRUE(p.booFormatos_Cargar(&base, "PASE"));
+    const formats::FormatsSnapshot copia(p);
+    EXPECT_TRUE(copia.current(p));
+    const std::string bueno = "P71234567890123abc+012" "05" "texto" "12.500" "*@+12#" "123456789";
+    std::vector<std::string> registros = {bueno, "Q123", "Q12", "Q12A", "R12abc", "R1xabc", "R12", "", "q123"};
+    for (std::size_t corte = 0; corte < bueno.size(); ++corte) registros.push_back(bueno.substr(0, corte));
+    for (std::size_t i = 0; i < bueno.size(); ++i)
+        for (const char c : {'A', '/', ':', ' ', '0', '+', '.', '\x7f'}) {
+            std::string otro = bueno;
+            otro[i] = c;
+            registros.push_back(otro);
+            registros.push_back("Q" + otro.substr(i % 7, 3));
+        }
+    registros.push_back(bueno + "resto");
+    registros.push_back("P71234567890123abñ+012" "05" "texto" "12.500" "*@+12#" "123456789");
+    auto reusada = Collection::create();
+    int limpios = 0;
+    for (const std::string& registro : registros) {
+        const formats::RecordView vista(registro);
+        const int f = copia.cleanFormat(vista);
+        EXPECT_EQ(f >= 0, p.cleanRecordFormat(vista) != nullptr) << "'" << registro << "'";
+        if (f < 0) continue;
+        ++limpios;
+        std::string nombre = copia.formatName(f);
+        EXPECT_EQ(nombre, p.strFormato(registro)) << "'" << registro << "'";
+        Collection errores;
+        EXPECT_TRUE(p.booVerificarRegistro_Extendida(registro, errores, nombre)) << "'" << registro << "'";
+        EXPECT_EQ(lista(errores), std::vector<std::string>{}) << "'" << registro << "'";
+        Collection partido;
+        const bool dividido = copia.split(f, vista, partido);
+        // Two fields of one key: only booFTO_MAC tells (with its box).
+        EXPECT_EQ(dividido, nombre != "R") << "'" << registro << "'";
+        if (!dividido) continue;
+        Collection esperado;
+        ASSERT_TRUE(p.booFTO_MAC(registro, esperado, nombre));
+        EXPECT_EQ(valores(partido), valores(esperado)) << "'" << registro << "'";
+        ASSERT_TRUE(copia.split(f, vista, *reusada));
+        EXPECT_EQ(valores(*reusada), valores(esperado)) << "'" << registro << "'";
+    }
+    EXPECT_GT(limpios, 20);
+    EXPECT_TRUE(copia.current(p));
+
+    // A field changed in place, a format renamed, the formats loaded again.
+    const formats::FormatsSnapshot antesDelCampo(p);
+    p.InsertarCampoVacio("Q", "N3");
+    EXPECT_FALSE(antesDelCampo.current(p));
+    const formats::FormatsSnapshot antesDelNombre(p);
+    ASSERT_TRUE(p.booModificarFormato("Q", "QQ"));
+    EXPECT_FALSE(antesDelNombre.current(p));
+    const formats::FormatsSnapshot antesDeCargar(p);
+    EXPECT_TRUE(antesDeCargar.current(p));
+    ASSERT_TRUE(p.booFormatos_Cargar(&base, "PASE"));
+    EXPECT_FALSE(antesDeCargar.current(p));
+    EXPECT_FALSE(copia.current(p));
 }

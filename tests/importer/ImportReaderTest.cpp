@@ -108,6 +108,14 @@ TEST_F(Reading, ChildrenNeedTheirParentsLastRecordAccepted)
     EXPECT_EQ(c11->entidades, (std::vector<std::string>{"B", "A"}));
     EXPECT_EQ(c11->codigos, (std::vector<std::string>{"C11", "P1"}));
     EXPECT_EQ(c11->clavePadre, "K_2");
+    // The next child of the same parent sees it too, and the next person only itself.
+    const auto c12 = std::find_if(l.begin(), l.end(), [](const Llamada& x) { return x.clave == "K_4"; });
+    ASSERT_NE(c12, l.end());
+    EXPECT_EQ(c12->entidades, (std::vector<std::string>{"B", "A"}));
+    EXPECT_EQ(c12->codigos, (std::vector<std::string>{"C12", "P1"}));
+    const auto p3 = std::find_if(l.begin(), l.end(), [](const Llamada& x) { return x.clave == "K_7"; });
+    ASSERT_NE(p3, l.end());
+    EXPECT_EQ(p3->codigos, (std::vector<std::string>{"P3"}));
 }
 
 TEST_F(Reading, RecordsNoEntityTakesCountOnlyInOtros)

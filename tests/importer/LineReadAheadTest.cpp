@@ -3,6 +3,10 @@
 // clean-up give the line, and the lines read ahead on their own thread must
 // be those a plain line-by-line read gives, in order, with their positions,
 // their cut and their failure.
+#include "ImportFixture.h"
+
+#include "formats/FormatosComun.h"
+#include "formats/FormatsSnapshot.h"
 #include "importer/LineReadAhead.h"
 #include "importer/RegistrosImportados.h"
 #include "platform/CodePage.h"
@@ -16,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <thread>
 
 namespace {
 
@@ -85,12 +90,12 @@ std::vector<Leida> lineByLine(const std::string& ruta, bool ascii)
     return out;
 }
 
-std::vector<Leida> readAhead(const std::string& ruta, bool ascii)
+std::vector<Leida> readAhead(const std::string& ruta, bool ascii, std::size_t workers)
 {
     platform::TextLineReader lector(kLimite);
     std::string error;
     EXPECT_TRUE(lector.open(ruta, error)) << error;
-    importer::LineReadAhead adelante(lector, ascii);
+    importer::LineReadAhead adelante(lector, ascii, nullptr, workers);
     std::vector<Leida> out;
     while (importer::LineReadAhead::Line* l = adelante.next()) {
         out.push_back({l->texto, l->bytes, l->inicio, l->overlong});
@@ -127,9 +132,13 @@ TEST(LineReadAhead, GivesTheLinesALineByLineReadGives)
         std::ofstream(ruta, std::ios::binary | std::ios::trunc) << bytes;
         for (const bool ascii : {false, true}) {
             const std::vector<Leida> esperadas = lineByLine(ruta, ascii);
-            const std::vector<Leida> leidas = readAhead(ruta, ascii);
-            ASSERT_EQ(leidas.size(), esperadas.size()) << bytes.size();
-            for (std::size_t i = 0; i < leidas.size(); ++i) ASSERT_EQ(leidas[i], esperadas[i]) << "line " << i + 1;
+            // The text made on the reading thread, or on workers.
+            for (const std::size_t workers : {0, 3}) {
+                const std::vector<Leida> leidas = readAhead(ruta, ascii, workers);
+                ASSERT_EQ(leidas.size(), esperadas.size()) << bytes.size();
+                for (std::size_t i = 0; i < leidas.size(); ++i)
+                    ASSERT_EQ(leidas[i], esperadas[i]) << "line " << i + 1 << " workers " << workers;
+            }
         }
     }
 }
@@ -152,18 +161,20 @@ TEST(LineReadAhead, AReadFailureComesAsTheLineByLineReadRaisesIt)
             esperado = std::to_string(f.number()) + " " + f.what();
         }
     }
-    platform::TextLineReader lector;
-    std::string error;
-    ASSERT_TRUE(lector.open(carpeta, error)) << error;
-    importer::LineReadAhead adelante(lector, false);
-    try {
-        adelante.next();
-        FAIL() << "no failure";
-    } catch (const platform::Failure& f) {
-        EXPECT_EQ(std::to_string(f.number()) + " " + f.what(), esperado);
+    for (const std::size_t workers : {0, 3}) {
+        platform::TextLineReader lector;
+        std::string error;
+        ASSERT_TRUE(lector.open(carpeta, error)) << error;
+        importer::LineReadAhead adelante(lector, false, nullptr, workers);
+        try {
+            adelante.next();
+            FAIL() << "no failure";
+        } catch (const platform::Failure& f) {
+            EXPECT_EQ(std::to_string(f.number()) + " " + f.what(), esperado);
+        }
+        // Once said, the reading is over.
+        EXPECT_EQ(adelante.next(), nullptr);
     }
-    // Once said, the reading is over.
-    EXPECT_EQ(adelante.next(), nullptr);
 }
 
 TEST(LineReadAhead, StoppingEarlyLetsTheThreadGo)
@@ -173,19 +184,82 @@ TEST(LineReadAhead, StoppingEarlyLetsTheThreadGo)
         std::ofstream out(ruta, std::ios::binary);
         for (int n = 0; n < 50000; ++n) out << "LINE " << n << "\r\n";
     }
-    platform::TextLineReader lector;
-    std::string error;
-    ASSERT_TRUE(lector.open(ruta, error)) << error;
-    {
-        importer::LineReadAhead adelante(lector, false);
-        for (int n = 0; n < 10; ++n) {
-            const importer::LineReadAhead::Line* l = adelante.next();
-            ASSERT_NE(l, nullptr);
-            EXPECT_EQ(l->texto, "LINE " + std::to_string(n));
+    for (const std::size_t workers : {0, 3}) {
+        platform::TextLineReader lector;
+        std::string error;
+        ASSERT_TRUE(lector.open(ruta, error)) << error;
+        {
+            importer::LineReadAhead adelante(lector, false, nullptr, workers);
+            for (int n = 0; n < 10; ++n) {
+                const importer::LineReadAhead::Line* l = adelante.next();
+                ASSERT_NE(l, nullptr);
+                EXPECT_EQ(l->texto, "LINE " + std::to_string(n));
+            }
         }
+        // The reader is the caller's again, short of the end.
+        EXPECT_LT(lector.position(), static_cast<std::int64_t>(std::filesystem::file_size(ruta)));
     }
-    // The reader is the caller's again, short of the end.
-    EXPECT_LT(lector.position(), static_cast<std::int64_t>(std::filesystem::file_size(ruta)));
+}
+
+// With a copy of the formats, each line comes with the clean format and the
+// values found for it, whoever prepared it: a worker, the calling thread
+// when it got there first, or the calling thread again while a worker was
+// on it (a caller that takes no time keeps overtaking the workers; one that
+// dawdles finds everything prepared).
+TEST(LineReadAhead, GivesTheFindingsOfEachLineWhoeverPreparedIt)
+{
+    auto gestor = importtest::crearGestor(importtest::crearDefiniciones(testsupport::tempRoot().string()),
+                                          std::make_shared<importtest::Caller>());
+    const auto copia = std::make_shared<const formats::FormatsSnapshot>(*gestor->formato(0)->objGesFicheros);
+    std::mt19937 azar(43);
+    std::string contenido;
+    for (int n = 0; n < 20000; ++n) {
+        const unsigned tipo = azar() % 6;
+        std::string linea = tipo == 0   ? importtest::persona("P" + std::to_string(n % 50), "NOMBRE")
+                            : tipo == 1 ? importtest::cuenta("C" + std::to_string(n % 70), std::to_string(n))
+                            : tipo == 2 ? importtest::cuenta("C1", "1X")
+                            : tipo == 3 ? std::string(kLimite + 3, '1')
+                            : tipo == 4 ? "1 \xF1" + std::to_string(n)
+                                        : std::to_string(n);
+        contenido += linea + "\r\n";
+    }
+    const std::string ruta = (testsupport::tempRoot() / "hallazgos.txt").string();
+    std::ofstream(ruta, std::ios::binary | std::ios::trunc) << contenido;
+    const std::vector<Leida> esperadas = lineByLine(ruta, false);
+    // The fast caller meets a worker on its line only now and then: read thrice.
+    for (const bool lento : {false, false, false, true}) {
+        platform::TextLineReader lector(kLimite);
+        std::string error;
+        ASSERT_TRUE(lector.open(ruta, error)) << error;
+        importer::LineReadAhead adelante(lector, false, copia, 3);
+        std::size_t i = 0;
+        int limpias = 0;
+        while (importer::LineReadAhead::Line* l = adelante.next()) {
+            ASSERT_LT(i, esperadas.size());
+            ASSERT_EQ((Leida{l->texto, l->bytes, l->inicio, l->overlong}), esperadas[i]) << "line " << i + 1;
+            const formats::RecordView vista(l->texto);
+            const int formato = l->overlong ? -1 : copia->cleanFormat(vista);
+            ASSERT_EQ(l->formato, formato) << "line " << i + 1;
+            if (formato >= 0) {
+                ++limpias;
+                runtime::Collection esperado;
+                ASSERT_TRUE(copia->split(formato, vista, esperado));
+                ASSERT_NE(l->valores, nullptr) << "line " << i + 1;
+                EXPECT_EQ(l->cambios, l->valores->changes());
+                ASSERT_EQ(l->valores->count(), esperado.count()) << "line " << i + 1;
+                for (std::int32_t v = 1; v <= esperado.count(); ++v) {
+                    ASSERT_EQ(*l->valores->keyAt(v), *esperado.keyAt(v));
+                    ASSERT_EQ(importer::asText(*l->valores->find(v)), importer::asText(*esperado.find(v)));
+                }
+                // Taken, as the reading takes them, or left to be split into again.
+                if (i % 3 == 0) adelante.recycle(std::move(l->valores));
+            }
+            if (lento && i % 500 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            ++i;
+        }
+        EXPECT_EQ(i, esperadas.size());
+        EXPECT_GT(limpias, 5000);
+    }
 }
 
 }  // namespace

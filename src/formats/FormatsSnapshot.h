@@ -1,0 +1,67 @@
+// A copy of a processor's record formats taken at once and never changed
+// after, which tells of a plain record what strFormato, the record check and
+// booFTO_MAC say of it when they find nothing and show nothing. It owns
+// copies of the fields, so several threads may ask it at once while the
+// processor's own formats are used (or edited) elsewhere; current() tells
+// whether the processor still holds the formats it was taken from.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "formats/ClsFormato.h"
+#include "runtime/Collection.h"
+
+namespace formats {
+
+class RecordView;
+class clsProcesadorFicheros;
+
+class FormatsSnapshot {
+public:
+    explicit FormatsSnapshot(const clsProcesadorFicheros& p_objFormatos);
+    FormatsSnapshot(const FormatsSnapshot&) = delete;
+    FormatsSnapshot& operator=(const FormatsSnapshot&) = delete;
+
+    // The processor holds the same formats, unchanged, with the same fields
+    // (on its own thread only).
+    bool current(const clsProcesadorFicheros& p_objFormatos) const noexcept;
+
+    // The format (0-based among those of the copy) for a plain ASCII record
+    // that strFormato gives and in which booVerificarRegistro_Extendida,
+    // named so, finds nothing; -1 when the record is not such or only those
+    // calls can tell.
+    int cleanFormat(const RecordView& p_strRegistro) const noexcept;
+    // Its name, as strFormato gives it.
+    const std::string& formatName(int p_intFormato) const
+    {
+        return m_formatos[static_cast<std::size_t>(p_intFormato)].nombre;
+    }
+    // Fills p_Datos with what booFTO_MAC, given that format's name, leaves in
+    // it for that record, reusing what it holds; false, with p_Datos to be
+    // thrown away, when only booFTO_MAC can tell. p_Datos must hold only
+    // plain values (no objects), so that nothing it lets go runs code.
+    bool split(int p_intFormato, const RecordView& p_strRegistro, runtime::Collection& p_Datos) const noexcept;
+
+private:
+    struct Format {
+        // The processor's own, only compared by current().
+        const ClsFormato* vivo = nullptr;
+        runtime::CollectionPtr itemsVivos;
+        std::uint64_t cambiosItems = 0;
+        std::string nombre;
+        // Of the copies of its fields; null for a format with tables.
+        std::shared_ptr<const ClsFormato::Plan> plan;
+        bool porNombre = false;   // found by its name as the named calls find it
+        bool divisible = false;   // every field read in place, the keys distinct
+    };
+
+    runtime::CollectionPtr m_colFormatos;
+    std::uint64_t m_cambios = 0;
+    std::uint64_t m_generacion = 0;
+    std::vector<Format> m_formatos;
+};
+
+}  // namespace formats
