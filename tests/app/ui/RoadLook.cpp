@@ -233,6 +233,17 @@ void triggerLater(QAction* action)
     }
     QTimer::singleShot(0, action, [action] { action->trigger(); });
 }
+// Opens the menu an entry belongs to, pictures it and closes it again, as a
+// user sees the menu before choosing; false when the entry has no menu.
+bool showMenuOf(Mdi& mdi, QAction* entry, const std::string& shotName)
+{
+    auto* menu = entry ? qobject_cast<QMenu*>(entry->parent()) : nullptr;
+    if (!menu) return false;
+    mdi.menuBar()->setActiveAction(menu->menuAction());
+    shot(shotName);
+    menu->hide();
+    return true;
+}
 
 // Types the text key by key into the field, over what it held.
 void type(QWidget* form, const char* name, int index, const QString& text)
@@ -725,11 +736,7 @@ void walk(Mdi& mdi)
     steps.insert(steps.end(), {
         {"declarant menu", [&mdi] {
              QAction* entry = mdi.accion("MnuDec", 1);
-             auto* menu = entry ? qobject_cast<QMenu*>(entry->parent()) : nullptr;
-             if (!menu) return false;
-             mdi.menuBar()->setActiveAction(menu->menuAction());
-             shot("01-menu-declarant");
-             menu->hide();
+             if (!showMenuOf(mdi, entry, "01-menu-declarant")) return false;
              triggerLater(entry);
              return true;
          }},
@@ -1102,11 +1109,7 @@ void walk(Mdi& mdi)
              if (shown<F_DECLARANTE_LISTA>() || QApplication::activeModalWidget()) return false;
              keepFiles("online");
              QAction* entry = mdi.accion("mnuContestacion");
-             auto* menu = entry ? qobject_cast<QMenu*>(entry->parent()) : nullptr;
-             if (!menu) return false;
-             mdi.menuBar()->setActiveAction(menu->menuAction());
-             shot("32-menu-other-options");
-             menu->hide();
+             if (!showMenuOf(mdi, entry, "32-menu-other-options")) return false;
              triggerLater(entry);
              return true;
          }},
@@ -1292,11 +1295,7 @@ void walk(Mdi& mdi)
                  platform::IniFile::writeString(TQ340_MAIN::strFicheroINI(), "GesAct", "Archivo",
                                                 updateServer->ftpUrl("pub/Ostrelo.iav"));
              QAction* entry = mdi.accion("MnuAyActu");
-             auto* menu = entry ? qobject_cast<QMenu*>(entry->parent()) : nullptr;
-             if (!menu) return false;
-             mdi.menuBar()->setActiveAction(menu->menuAction());
-             shot("46-menu-help");
-             menu->hide();
+             if (!showMenuOf(mdi, entry, "46-menu-help")) return false;
              triggerLater(entry);
              return true;
          }},
@@ -1375,11 +1374,7 @@ void walk(Mdi& mdi)
              if (QApplication::activeModalWidget()) return false;
              fileViewer.reset();
              QAction* first = mdi.accion("mnuNTV");
-             auto* menu = first ? qobject_cast<QMenu*>(first->parent()) : nullptr;
-             if (!menu) return false;
-             mdi.menuBar()->setActiveAction(menu->menuAction());
-             shot("51-menu-help-pages");
-             menu->hide();
+             if (!showMenuOf(mdi, first, "51-menu-help-pages")) return false;
              for (const char* entry : {"mnuNTV", "mnuNTV_IVA", "mnuNF", "mnuModelo", "mnuPregFrec"})
                  triggerLater(mdi.accion(entry));
              return true;
