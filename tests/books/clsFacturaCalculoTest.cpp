@@ -279,6 +279,48 @@ TEST_F(Calculo, ACallerReadingSomePropertiesGetsTheirValuesAndTheOtherFixedValue
     EXPECT_TRUE(testsupport::ui().boxes().empty());
 }
 
+// What a caller reads is asked of its set once and kept: each record must
+// still follow the set it is calculated with, whatever set came before, one
+// changed since, one made at the place of another or one moved away.
+TEST_F(Calculo, EachRecordFollowsTheUsedPropertiesItIsCalculatedWith)
+{
+    // The number of invoices is left as stored (7) unless the caller reads it (1).
+    const auto invoices = [&](const books::UsedProperties& used) {
+        const auto data = record("E", 1);
+        set(*data, "LF_COM", "COM_CLAVE_OPERACION", Variant(""));
+        set(*data, "LF_EXP", "EXP_NUM_FACTURAS", Variant::makeLong(7));
+        EXPECT_TRUE(clsFactura().booCALCULAR(*data, false, used));
+        return get(*data, "LF_EXP", "EXP_NUM_FACTURAS");
+    };
+    const Variant read = Variant::makeLong(1), left = Variant::makeLong(7);
+    books::UsedProperties with, without;
+    with.add("LF_EXP", "EXP_NUM_FACTURAS");
+    without.add("LF_COM", "COM_TIPO_IMPOSITIVO");
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(invoices(with), read) << round;
+        EXPECT_EQ(invoices(without), left) << round;
+    }
+    without.add("LF_EXP", "EXP_INTERVALO_FIN");
+    EXPECT_EQ(invoices(without), read) << "changed after its first use";
+
+    for (int round = 0; round < 4; ++round) {
+        books::UsedProperties fresh;  // the same place each round
+        if (round % 2 == 0) fresh.add("lf_exp", "exp_num_facturas");
+        EXPECT_EQ(invoices(fresh), round % 2 == 0 ? read : left) << round;
+    }
+
+    books::UsedProperties copy = with;
+    EXPECT_EQ(invoices(copy), read);
+    books::UsedProperties moved = std::move(copy);
+    EXPECT_EQ(invoices(copy), left) << "moved away";  // NOLINT(bugprone-use-after-move): empty once moved
+    EXPECT_EQ(invoices(moved), read);
+    copy = without;
+    EXPECT_EQ(invoices(copy), read);
+    copy = books::UsedProperties();
+    EXPECT_EQ(invoices(copy), left);
+    EXPECT_TRUE(testsupport::ui().boxes().empty());
+}
+
 TEST_F(Calculo, RecordWithoutABookIsToldOnceAndStillCalculatesTheCommonPart)
 {
     const auto data = record("E", 1);
