@@ -407,6 +407,7 @@ bool clsFactura::booCalcular(runtime::Collection& p_colDatos, bool p_booImportad
         controlled = C.booDelRegistro(G, data, noRate);
     });
     if (G.empty()) step([&] { detail::instanceOf(data, G); });
+    const GrupoCalculo libro = grupoDe(G);
     const auto calculated = [&](int place) { return controlled && C.booCalculado(place); };
     // A fixed value that no later step reads is left out when the caller
     // does not read it either.
@@ -504,7 +505,7 @@ bool clsFactura::booCalcular(runtime::Collection& p_colDatos, bool p_booImportad
 
     // Issued invoices: the surcharge and the fixed values.
     runtime::Currency SQ;
-    if (G == "LF_EXP") {
+    if (libro == GrupoExp) {
         step([&] {
             if (calculated(kLugarRecargoTipo) || noTax) R.put(kExpRecargoEqTipo, zero);
         });
@@ -538,7 +539,7 @@ bool clsFactura::booCalcular(runtime::Collection& p_colDatos, bool p_booImportad
     }
 
     // Received invoices: the deductible quota and the fixed values.
-    if (G == "LF_REC") {
+    if (libro == GrupoRec) {
         step([&] {
             if (!calculated(kLugarCuotaDeducible)) return;
             const runtime::Currency quota = R.amount(kComCuotaImpuesto);
@@ -573,21 +574,21 @@ bool clsFactura::booCalcular(runtime::Collection& p_colDatos, bool p_booImportad
     }
 
     // Intra-community operations: no operation key, and the listing texts.
-    if (G == "LF_OPI") {
+    if (libro == GrupoOpi) {
         step([&] { R.put(kComClaveOperacion, empty); });
         step([&] {
-            const std::string kind = runtime::toUpper(runtime::trim(R.text(kOpiTipoOperacion)));
+            const std::string kind = R.text(kOpiTipoOperacion);
             R.put(kOpiTipoOperacionListados,
-                  runtime::Variant(kind == "A"   ? TQ340_MAIN::strMensajeDefecto("LISTADOS", 7, "")
-                                   : kind == "B" ? TQ340_MAIN::strMensajeDefecto("LISTADOS", 8, "")
-                                                 : std::string()));
+                  runtime::Variant(runtime::equalsTrimUpper(kind, "A")   ? TQ340_MAIN::strMensajeDefecto("LISTADOS", 7, "")
+                                   : runtime::equalsTrimUpper(kind, "B") ? TQ340_MAIN::strMensajeDefecto("LISTADOS", 8, "")
+                                                                         : std::string()));
         });
         step([&] {
-            const std::string kind = runtime::toUpper(runtime::trim(R.text(kOpiClaveDeclarado)));
+            const std::string kind = R.text(kOpiClaveDeclarado);
             R.put(kOpiClaveDeclaradoListados,
-                  runtime::Variant(kind == "D"   ? TQ340_MAIN::strMensajeDefecto("LISTADOS", 9, "")
-                                   : kind == "R" ? TQ340_MAIN::strMensajeDefecto("LISTADOS", 10, "")
-                                                 : std::string()));
+                  runtime::Variant(runtime::equalsTrimUpper(kind, "D")   ? TQ340_MAIN::strMensajeDefecto("LISTADOS", 9, "")
+                                   : runtime::equalsTrimUpper(kind, "R") ? TQ340_MAIN::strMensajeDefecto("LISTADOS", 10, "")
+                                                                         : std::string()));
         });
         step([&] {
             const std::string state = R.text(kOpiCodigoEstado);
@@ -607,7 +608,7 @@ bool clsFactura::booCalcular(runtime::Collection& p_colDatos, bool p_booImportad
         });
     }
 
-    if (G == "LF_BIN") {
+    if (libro == GrupoBin) {
         step([&] {
             const runtime::Currency annual = R.amount(kBinRegulAnual);
             R.put(kBinRegularizacionListados,
@@ -623,8 +624,8 @@ bool clsFactura::booCalcular(runtime::Collection& p_colDatos, bool p_booImportad
         const runtime::Currency stored = R.amount(kComImporteTotalFactura);
         // With key X a stored total equal to the base stays, unless the record
         // was last changed on the entry form.
-        const bool keep = runtime::toUpper(runtime::trim(R.text(kComModificadoPan))) != "X" &&
-                          runtime::trim(K) == "X" && !quota.isZero() && stored == base;
+        const bool keep = !runtime::equalsTrimUpper(R.text(kComModificadoPan), "X") && runtime::trimView(K) == "X" &&
+                          !quota.isZero() && stored == base;
         R.put(kComImporteTotalFactura, runtime::Variant(keep ? stored : detail::sum(detail::sum(base, quota), SQ)));
     });
     return ok;
