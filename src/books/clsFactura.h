@@ -42,8 +42,18 @@ protected:
 // listing: its columns). Names compare trimmed and without regard to case.
 class UsedProperties {
 public:
+    UsedProperties();
+    UsedProperties(const UsedProperties& other);
+    UsedProperties(UsedProperties&& other) noexcept;
+    UsedProperties& operator=(const UsedProperties& other);
+    UsedProperties& operator=(UsedProperties&& other) noexcept;
+    ~UsedProperties() = default;
+
     void add(std::string_view object, std::string_view property);
     bool has(const objects::PropiedadObjeto& property) const;
+    // Never the same for two sets, nor for one set before and after a
+    // change, so that answers of `has` may be kept for as long as it stays.
+    std::uint64_t stamp() const { return m_stamp; }
 
 private:
     struct Used {
@@ -52,6 +62,7 @@ private:
         std::size_t hash = 0;
     };
     std::vector<Used> m_used;
+    std::uint64_t m_stamp;
 };
 
 class clsFactura {

@@ -3,6 +3,7 @@
 // deductible quota, fixed values of calculated fields, listing texts and the
 // invoice total. Each step reads what the steps before it wrote; amounts are
 // exact currency, percentages rounded to cents half away from zero.
+#include <atomic>
 #include <initializer_list>
 #include <iterator>
 #include <string_view>
@@ -49,90 +50,122 @@ std::string leftPadded(const std::string& text, std::size_t width, char fill)
     return text.size() >= width ? text : std::string(width - text.size(), fill) + text;
 }
 
+// Where a property's object stands among a record's instances: the common
+// part, the book objects, or another one.
+enum GrupoCalculo { GrupoCom, GrupoExp, GrupoRec, GrupoOpi, GrupoBin, GrupoOtro };
+
+GrupoCalculo grupoDe(std::string_view object)
+{
+    static constexpr std::string_view names[] = {"LF_COM", "LF_EXP", "LF_REC", "LF_OPI", "LF_BIN"};
+    for (std::size_t i = 0; i < std::size(names); ++i)
+        if (object == names[i]) return static_cast<GrupoCalculo>(i);
+    return GrupoOtro;
+}
+
+// How many properties the calculation names; each has its own number, so that
+// what a caller reads is asked once per set of used properties.
+constexpr int kPropiedadesCalculo = 96;
+int numeroSiguiente()
+{
+    static int next = 0;
+    return next++;
+}
+
+// A property the calculation reads or writes for every record, named once,
+// with its object's group and its number.
+struct PropiedadCalculo : objects::PropiedadObjeto {
+    PropiedadCalculo(std::string_view object, std::string_view property)
+        : objects::PropiedadObjeto(object, property), grupo(grupoDe(object)), numero(numeroSiguiente())
+    {
+    }
+    GrupoCalculo grupo;
+    int numero;
+};
+
 // The record's values read for every record, named once.
-const objects::PropiedadObjeto kComTipoLibro{"LF_COM", "COM_TIPO_LIBRO"};
-const objects::PropiedadObjeto kComClaveId{"LF_COM", "COM_CLAVE_ID"};
-const objects::PropiedadObjeto kComNumId{"LF_COM", "COM_NUM_ID"};
-const objects::PropiedadObjeto kComPais{"LF_COM", "COM_PAIS"};
-const objects::PropiedadObjeto kComClaveOperacion{"LF_COM", "COM_CLAVE_OPERACION"};
-const objects::PropiedadObjeto kComNumIdOficial{"LF_COM", "COM_NUM_ID_OFICIAL"};
-const objects::PropiedadObjeto kComPaisOficial{"LF_COM", "COM_PAIS_OFICIAL"};
-const objects::PropiedadObjeto kComIdentificativoListados{"LF_COM", "COM_IDENTIFICATIVO_LISTADOS"};
-const objects::PropiedadObjeto kComNif{"LF_COM", "COM_NIF"};
-const objects::PropiedadObjeto kComNombre{"LF_COM", "COM_NOMBRE"};
-const objects::PropiedadObjeto kComBaseImponible{"LF_COM", "COM_BASE_IMPONIBLE"};
-const objects::PropiedadObjeto kComTipoImpositivo{"LF_COM", "COM_TIPO_IMPOSITIVO"};
-const objects::PropiedadObjeto kComCuotaImpuesto{"LF_COM", "COM_CUOTA_IMPUESTO"};
-const objects::PropiedadObjeto kComFechaExpedicion{"LF_COM", "COM_FECHA_EXPEDICION"};
-const objects::PropiedadObjeto kComBaseImponibleCoste{"LF_COM", "COM_BASE_IMPONIBLE_COSTE"};
-const objects::PropiedadObjeto kExpRecargoEqTipo{"LF_EXP", "EXP_RECARGO_EQ_TIPO"};
-const objects::PropiedadObjeto kExpRecargoEqCuota{"LF_EXP", "EXP_RECARGO_EQ_CUOTA"};
-const objects::PropiedadObjeto kExpNumFacturas{"LF_EXP", "EXP_NUM_FACTURAS"};
-const objects::PropiedadObjeto kExpIntervaloInicio{"LF_EXP", "EXP_INTERVALO_INICIO"};
-const objects::PropiedadObjeto kExpIntervaloFin{"LF_EXP", "EXP_INTERVALO_FIN"};
-const objects::PropiedadObjeto kExpNumRegistros{"LF_EXP", "EXP_NUM_REGISTROS"};
-const objects::PropiedadObjeto kExpImptesCobrados{"LF_EXP", "EXP_IMPTES_COBRADOS"};
-const objects::PropiedadObjeto kExpSituacion{"LF_EXP", "EXP_SITUACION"};
-const objects::PropiedadObjeto kExpReferencia{"LF_EXP", "EXP_REFERENCIA"};
-const objects::PropiedadObjeto kExpImpteTransmisiones{"LF_EXP", "EXP_IMPTE_TRANSMISIONES"};
-const objects::PropiedadObjeto kRecCuotaDeducible{"LF_REC", "REC_CUOTA_DEDUCIBLE"};
-const objects::PropiedadObjeto kRecCuotaDeducibleManual{"LF_REC", "REC_CUOTA_DEDUCIBLE_MANUAL"};
-const objects::PropiedadObjeto kRecNumFacturas{"LF_REC", "REC_NUM_FACTURAS"};
-const objects::PropiedadObjeto kRecIntervaloInicio{"LF_REC", "REC_INTERVALO_INICIO"};
-const objects::PropiedadObjeto kRecIntervaloFin{"LF_REC", "REC_INTERVALO_FIN"};
-const objects::PropiedadObjeto kRecNumFacturasFichero{"LF_REC", "REC_NUM_FACTURAS_FICHERO"};
-const objects::PropiedadObjeto kRecNumRegistros{"LF_REC", "REC_NUM_REGISTROS"};
-const objects::PropiedadObjeto kRecFechaPago{"LF_REC", "REC_FECHA_PAGO"};
-const objects::PropiedadObjeto kRecImptesPagados{"LF_REC", "REC_IMPTES_PAGADOS"};
-const objects::PropiedadObjeto kOpiTipoOperacion{"LF_OPI", "OPI_TIPO_OPERACION"};
-const objects::PropiedadObjeto kOpiTipoOperacionListados{"LF_OPI", "OPI_TIPO_OPERACION_LISTADOS"};
-const objects::PropiedadObjeto kOpiClaveDeclarado{"LF_OPI", "OPI_CLAVE_DECLARADO"};
-const objects::PropiedadObjeto kOpiClaveDeclaradoListados{"LF_OPI", "OPI_CLAVE_DECLARADO_LISTADOS"};
-const objects::PropiedadObjeto kOpiCodigoEstado{"LF_OPI", "OPI_CODIGO_ESTADO"};
-const objects::PropiedadObjeto kOpiCodigoEstadoListados{"LF_OPI", "OPI_CODIGO_ESTADO_LISTADOS"};
-const objects::PropiedadObjeto kOpiDirDomicilio{"LF_OPI", "OPI_DIR_DOMICILIO"};
-const objects::PropiedadObjeto kOpiDireccionListados{"LF_OPI", "OPI_DIRECCION_LISTADOS"};
-const objects::PropiedadObjeto kBinRegulAnual{"LF_BIN", "BIN_REGUL_ANUAL"};
-const objects::PropiedadObjeto kBinRegularizacionListados{"LF_BIN", "BIN_REGULARIZACION_LISTADOS"};
-const objects::PropiedadObjeto kBinRegulDeduccion{"LF_BIN", "BIN_REGUL_DEDUCCION"};
-const objects::PropiedadObjeto kComImporteTotalFactura{"LF_COM", "COM_IMPORTE_TOTAL_FACTURA"};
-const objects::PropiedadObjeto kComModificadoPan{"LF_COM", "COM_MODIFICADO_PAN"};
-const objects::PropiedadObjeto kComNifRepresentante{"LF_COM", "COM_NIF_REPRESENTANTE"};
-const objects::PropiedadObjeto kExpIdRectificada{"LF_EXP", "EXP_ID_RECTIFICADA"};
-const objects::PropiedadObjeto kExpFechaCobro{"LF_EXP", "EXP_FECHA_COBRO"};
-const objects::PropiedadObjeto kExpCodMedio{"LF_EXP", "EXP_COD_MEDIO"};
-const objects::PropiedadObjeto kExpMedio{"LF_EXP", "EXP_MEDIO"};
-const objects::PropiedadObjeto kRecCodMedio{"LF_REC", "REC_COD_MEDIO"};
-const objects::PropiedadObjeto kRecMedio{"LF_REC", "REC_MEDIO"};
-const objects::PropiedadObjeto kOpiDirPoblacion{"LF_OPI", "OPI_DIR_POBLACION"};
-const objects::PropiedadObjeto kOpiDirCp{"LF_OPI", "OPI_DIR_CP"};
+const PropiedadCalculo kComTipoLibro{"LF_COM", "COM_TIPO_LIBRO"};
+const PropiedadCalculo kComClaveId{"LF_COM", "COM_CLAVE_ID"};
+const PropiedadCalculo kComNumId{"LF_COM", "COM_NUM_ID"};
+const PropiedadCalculo kComPais{"LF_COM", "COM_PAIS"};
+const PropiedadCalculo kComClaveOperacion{"LF_COM", "COM_CLAVE_OPERACION"};
+const PropiedadCalculo kComNumIdOficial{"LF_COM", "COM_NUM_ID_OFICIAL"};
+const PropiedadCalculo kComPaisOficial{"LF_COM", "COM_PAIS_OFICIAL"};
+const PropiedadCalculo kComIdentificativoListados{"LF_COM", "COM_IDENTIFICATIVO_LISTADOS"};
+const PropiedadCalculo kComNif{"LF_COM", "COM_NIF"};
+const PropiedadCalculo kComNombre{"LF_COM", "COM_NOMBRE"};
+const PropiedadCalculo kComBaseImponible{"LF_COM", "COM_BASE_IMPONIBLE"};
+const PropiedadCalculo kComTipoImpositivo{"LF_COM", "COM_TIPO_IMPOSITIVO"};
+const PropiedadCalculo kComCuotaImpuesto{"LF_COM", "COM_CUOTA_IMPUESTO"};
+const PropiedadCalculo kComFechaExpedicion{"LF_COM", "COM_FECHA_EXPEDICION"};
+const PropiedadCalculo kComBaseImponibleCoste{"LF_COM", "COM_BASE_IMPONIBLE_COSTE"};
+const PropiedadCalculo kExpRecargoEqTipo{"LF_EXP", "EXP_RECARGO_EQ_TIPO"};
+const PropiedadCalculo kExpRecargoEqCuota{"LF_EXP", "EXP_RECARGO_EQ_CUOTA"};
+const PropiedadCalculo kExpNumFacturas{"LF_EXP", "EXP_NUM_FACTURAS"};
+const PropiedadCalculo kExpIntervaloInicio{"LF_EXP", "EXP_INTERVALO_INICIO"};
+const PropiedadCalculo kExpIntervaloFin{"LF_EXP", "EXP_INTERVALO_FIN"};
+const PropiedadCalculo kExpNumRegistros{"LF_EXP", "EXP_NUM_REGISTROS"};
+const PropiedadCalculo kExpImptesCobrados{"LF_EXP", "EXP_IMPTES_COBRADOS"};
+const PropiedadCalculo kExpSituacion{"LF_EXP", "EXP_SITUACION"};
+const PropiedadCalculo kExpReferencia{"LF_EXP", "EXP_REFERENCIA"};
+const PropiedadCalculo kExpImpteTransmisiones{"LF_EXP", "EXP_IMPTE_TRANSMISIONES"};
+const PropiedadCalculo kRecCuotaDeducible{"LF_REC", "REC_CUOTA_DEDUCIBLE"};
+const PropiedadCalculo kRecCuotaDeducibleManual{"LF_REC", "REC_CUOTA_DEDUCIBLE_MANUAL"};
+const PropiedadCalculo kRecNumFacturas{"LF_REC", "REC_NUM_FACTURAS"};
+const PropiedadCalculo kRecIntervaloInicio{"LF_REC", "REC_INTERVALO_INICIO"};
+const PropiedadCalculo kRecIntervaloFin{"LF_REC", "REC_INTERVALO_FIN"};
+const PropiedadCalculo kRecNumFacturasFichero{"LF_REC", "REC_NUM_FACTURAS_FICHERO"};
+const PropiedadCalculo kRecNumRegistros{"LF_REC", "REC_NUM_REGISTROS"};
+const PropiedadCalculo kRecFechaPago{"LF_REC", "REC_FECHA_PAGO"};
+const PropiedadCalculo kRecImptesPagados{"LF_REC", "REC_IMPTES_PAGADOS"};
+const PropiedadCalculo kOpiTipoOperacion{"LF_OPI", "OPI_TIPO_OPERACION"};
+const PropiedadCalculo kOpiTipoOperacionListados{"LF_OPI", "OPI_TIPO_OPERACION_LISTADOS"};
+const PropiedadCalculo kOpiClaveDeclarado{"LF_OPI", "OPI_CLAVE_DECLARADO"};
+const PropiedadCalculo kOpiClaveDeclaradoListados{"LF_OPI", "OPI_CLAVE_DECLARADO_LISTADOS"};
+const PropiedadCalculo kOpiCodigoEstado{"LF_OPI", "OPI_CODIGO_ESTADO"};
+const PropiedadCalculo kOpiCodigoEstadoListados{"LF_OPI", "OPI_CODIGO_ESTADO_LISTADOS"};
+const PropiedadCalculo kOpiDirDomicilio{"LF_OPI", "OPI_DIR_DOMICILIO"};
+const PropiedadCalculo kOpiDireccionListados{"LF_OPI", "OPI_DIRECCION_LISTADOS"};
+const PropiedadCalculo kBinRegulAnual{"LF_BIN", "BIN_REGUL_ANUAL"};
+const PropiedadCalculo kBinRegularizacionListados{"LF_BIN", "BIN_REGULARIZACION_LISTADOS"};
+const PropiedadCalculo kBinRegulDeduccion{"LF_BIN", "BIN_REGUL_DEDUCCION"};
+const PropiedadCalculo kComImporteTotalFactura{"LF_COM", "COM_IMPORTE_TOTAL_FACTURA"};
+const PropiedadCalculo kComModificadoPan{"LF_COM", "COM_MODIFICADO_PAN"};
+const PropiedadCalculo kComNifRepresentante{"LF_COM", "COM_NIF_REPRESENTANTE"};
+const PropiedadCalculo kExpIdRectificada{"LF_EXP", "EXP_ID_RECTIFICADA"};
+const PropiedadCalculo kExpFechaCobro{"LF_EXP", "EXP_FECHA_COBRO"};
+const PropiedadCalculo kExpCodMedio{"LF_EXP", "EXP_COD_MEDIO"};
+const PropiedadCalculo kExpMedio{"LF_EXP", "EXP_MEDIO"};
+const PropiedadCalculo kRecCodMedio{"LF_REC", "REC_COD_MEDIO"};
+const PropiedadCalculo kRecMedio{"LF_REC", "REC_MEDIO"};
+const PropiedadCalculo kOpiDirPoblacion{"LF_OPI", "OPI_DIR_POBLACION"};
+const PropiedadCalculo kOpiDirCp{"LF_OPI", "OPI_DIR_CP"};
 
 // The record's instances and the dictionary, found once for a calculation
-// (no step adds or removes an instance); one that is missing raises at every
-// use, as the look-up by name does.
+// (no step adds or removes an instance), each instance by its object's group;
+// one that is missing raises at every use, as the look-up by name does.
 class Registro {
 public:
     explicit Registro(const runtime::Collection& data) : m_data(data) {}
 
-    std::string text(const objects::PropiedadObjeto& property)
+    std::string text(const PropiedadCalculo& property)
     {
         std::string value;
         objetos().RecuperarValor(property, value, instancia(property));
         return value;
     }
-    std::int32_t whole(const objects::PropiedadObjeto& property)
+    std::int32_t whole(const PropiedadCalculo& property)
     {
         std::int32_t value = 0;
         objetos().RecuperarValor(property, value, instancia(property));
         return value;
     }
-    runtime::Currency amount(const objects::PropiedadObjeto& property)
+    runtime::Currency amount(const PropiedadCalculo& property)
     {
         runtime::Currency value;
         objetos().RecuperarValor(property, value, instancia(property));
         return value;
     }
-    void put(const objects::PropiedadObjeto& property, const runtime::Variant& value)
+    void put(const PropiedadCalculo& property, const runtime::Variant& value)
     {
         objetos().AsignarValor(property, value, instancia(property));
     }
@@ -143,29 +176,17 @@ private:
         if (!m_objetos) m_objetos = &detail::dictionary();
         return *m_objetos;
     }
-    runtime::Collection& instancia(const objects::PropiedadObjeto& property)
+    runtime::Collection& instancia(const PropiedadCalculo& property)
     {
-        for (const Hallada& found : m_halladas)
-            if (found.values && found.hash == property.hashObjeto() &&
-                (found.objeto == &property.objeto() || *found.objeto == property.objeto()))
-                return *found.values;
-        runtime::Collection& values = detail::instanceOf(m_data, property);
-        for (Hallada& slot : m_halladas)
-            if (!slot.values) {
-                slot = {&property.objeto(), property.hashObjeto(), &values};
-                break;
-            }
-        return values;
+        if (property.grupo == GrupoOtro) return detail::instanceOf(m_data, property);
+        runtime::Collection*& found = m_halladas[property.grupo];
+        if (!found) found = &detail::instanceOf(m_data, property);
+        return *found;
     }
 
-    struct Hallada {
-        const std::string* objeto = nullptr;
-        std::size_t hash = 0;
-        runtime::Collection* values = nullptr;
-    };
     const runtime::Collection& m_data;
     objects::clsgestorObjetos* m_objetos = nullptr;
-    Hallada m_halladas[3];
+    runtime::Collection* m_halladas[GrupoOtro] = {};
 };
 
 // The controlled fields the calculation asks for, by their place in the table.
@@ -202,7 +223,7 @@ constexpr int kLugarRecMedio = Campos::lugar("LF_REC", "REC_MEDIO");
 
 struct Controlado {
     int lugar;
-    const objects::PropiedadObjeto* propiedad;
+    const PropiedadCalculo* propiedad;
 };
 
 // The record's controlled fields as the calculation asks for them, by place,
@@ -294,8 +315,49 @@ private:
 
 }  // namespace
 
+namespace {
+
+std::uint64_t newStamp()
+{
+    static std::atomic<std::uint64_t> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+}  // namespace
+
+UsedProperties::UsedProperties() : m_stamp(newStamp()) {}
+
+UsedProperties::UsedProperties(const UsedProperties& other) : m_used(other.m_used), m_stamp(newStamp()) {}
+
+UsedProperties::UsedProperties(UsedProperties&& other) noexcept : m_used(std::move(other.m_used)), m_stamp(newStamp())
+{
+    other.m_used.clear();
+    other.m_stamp = newStamp();
+}
+
+UsedProperties& UsedProperties::operator=(const UsedProperties& other)
+{
+    if (this != &other) {
+        m_used = other.m_used;
+        m_stamp = newStamp();
+    }
+    return *this;
+}
+
+UsedProperties& UsedProperties::operator=(UsedProperties&& other) noexcept
+{
+    if (this != &other) {
+        m_used = std::move(other.m_used);
+        m_stamp = newStamp();
+        other.m_used.clear();
+        other.m_stamp = newStamp();
+    }
+    return *this;
+}
+
 void UsedProperties::add(std::string_view object, std::string_view property)
 {
+    m_stamp = newStamp();
     Used used{std::string(runtime::trimView(object)), std::string(runtime::trimView(property)), 0};
     used.hash = runtime::Collection::keyHash(used.property);
     m_used.push_back(std::move(used));
@@ -345,10 +407,28 @@ bool clsFactura::booCalcular(runtime::Collection& p_colDatos, bool p_booImportad
         controlled = C.booDelRegistro(G, data, noRate);
     });
     if (G.empty()) step([&] { detail::instanceOf(data, G); });
+    const GrupoCalculo libro = grupoDe(G);
     const auto calculated = [&](int place) { return controlled && C.booCalculado(place); };
     // A fixed value that no later step reads is left out when the caller
     // does not read it either.
-    const auto used = [&](const objects::PropiedadObjeto& property) { return !p_Usadas || p_Usadas->has(property); };
+    // The answers for one set are kept on this thread until another set, or
+    // the same set changed, is asked.
+    struct Preguntadas {
+        std::uint64_t stamp = 0;
+        std::int8_t respuesta[kPropiedadesCalculo] = {};  // 0 not asked yet, 1 not used, 2 used
+    };
+    static thread_local Preguntadas asked;
+    if (p_Usadas && asked.stamp != p_Usadas->stamp()) {
+        asked = {};
+        asked.stamp = p_Usadas->stamp();
+    }
+    const auto used = [&](const PropiedadCalculo& property) {
+        if (!p_Usadas) return true;
+        if (property.numero >= kPropiedadesCalculo) return p_Usadas->has(property);
+        std::int8_t& answer = asked.respuesta[property.numero];
+        if (answer == 0) answer = p_Usadas->has(property) ? 2 : 1;
+        return answer == 2;
+    };
     // An empty text for each of the properties that are calculated.
     const auto emptyWhenCalculated = [&](std::initializer_list<Controlado> properties) {
         for (const Controlado& property : properties)
@@ -425,7 +505,7 @@ bool clsFactura::booCalcular(runtime::Collection& p_colDatos, bool p_booImportad
 
     // Issued invoices: the surcharge and the fixed values.
     runtime::Currency SQ;
-    if (G == "LF_EXP") {
+    if (libro == GrupoExp) {
         step([&] {
             if (calculated(kLugarRecargoTipo) || noTax) R.put(kExpRecargoEqTipo, zero);
         });
@@ -459,7 +539,7 @@ bool clsFactura::booCalcular(runtime::Collection& p_colDatos, bool p_booImportad
     }
 
     // Received invoices: the deductible quota and the fixed values.
-    if (G == "LF_REC") {
+    if (libro == GrupoRec) {
         step([&] {
             if (!calculated(kLugarCuotaDeducible)) return;
             const runtime::Currency quota = R.amount(kComCuotaImpuesto);
@@ -494,21 +574,21 @@ bool clsFactura::booCalcular(runtime::Collection& p_colDatos, bool p_booImportad
     }
 
     // Intra-community operations: no operation key, and the listing texts.
-    if (G == "LF_OPI") {
+    if (libro == GrupoOpi) {
         step([&] { R.put(kComClaveOperacion, empty); });
         step([&] {
-            const std::string kind = runtime::toUpper(runtime::trim(R.text(kOpiTipoOperacion)));
+            const std::string kind = R.text(kOpiTipoOperacion);
             R.put(kOpiTipoOperacionListados,
-                  runtime::Variant(kind == "A"   ? TQ340_MAIN::strMensajeDefecto("LISTADOS", 7, "")
-                                   : kind == "B" ? TQ340_MAIN::strMensajeDefecto("LISTADOS", 8, "")
-                                                 : std::string()));
+                  runtime::Variant(runtime::equalsTrimUpper(kind, "A")   ? TQ340_MAIN::strMensajeDefecto("LISTADOS", 7, "")
+                                   : runtime::equalsTrimUpper(kind, "B") ? TQ340_MAIN::strMensajeDefecto("LISTADOS", 8, "")
+                                                                         : std::string()));
         });
         step([&] {
-            const std::string kind = runtime::toUpper(runtime::trim(R.text(kOpiClaveDeclarado)));
+            const std::string kind = R.text(kOpiClaveDeclarado);
             R.put(kOpiClaveDeclaradoListados,
-                  runtime::Variant(kind == "D"   ? TQ340_MAIN::strMensajeDefecto("LISTADOS", 9, "")
-                                   : kind == "R" ? TQ340_MAIN::strMensajeDefecto("LISTADOS", 10, "")
-                                                 : std::string()));
+                  runtime::Variant(runtime::equalsTrimUpper(kind, "D")   ? TQ340_MAIN::strMensajeDefecto("LISTADOS", 9, "")
+                                   : runtime::equalsTrimUpper(kind, "R") ? TQ340_MAIN::strMensajeDefecto("LISTADOS", 10, "")
+                                                                         : std::string()));
         });
         step([&] {
             const std::string state = R.text(kOpiCodigoEstado);
@@ -519,7 +599,7 @@ bool clsFactura::booCalcular(runtime::Collection& p_colDatos, bool p_booImportad
         });
         step([&] {
             std::string address = R.text(kOpiDirDomicilio);
-            for (const objects::PropiedadObjeto* part : {&kOpiDirPoblacion, &kOpiDirCp}) {
+            for (const PropiedadCalculo* part : {&kOpiDirPoblacion, &kOpiDirCp}) {
                 const std::string value = R.text(*part);
                 if (value.empty()) continue;
                 address += (address.empty() ? "" : ", ") + value;
@@ -528,7 +608,7 @@ bool clsFactura::booCalcular(runtime::Collection& p_colDatos, bool p_booImportad
         });
     }
 
-    if (G == "LF_BIN") {
+    if (libro == GrupoBin) {
         step([&] {
             const runtime::Currency annual = R.amount(kBinRegulAnual);
             R.put(kBinRegularizacionListados,
@@ -544,8 +624,8 @@ bool clsFactura::booCalcular(runtime::Collection& p_colDatos, bool p_booImportad
         const runtime::Currency stored = R.amount(kComImporteTotalFactura);
         // With key X a stored total equal to the base stays, unless the record
         // was last changed on the entry form.
-        const bool keep = runtime::toUpper(runtime::trim(R.text(kComModificadoPan))) != "X" &&
-                          runtime::trim(K) == "X" && !quota.isZero() && stored == base;
+        const bool keep = !runtime::equalsTrimUpper(R.text(kComModificadoPan), "X") && runtime::trimView(K) == "X" &&
+                          !quota.isZero() && stored == base;
         R.put(kComImporteTotalFactura, runtime::Variant(keep ? stored : detail::sum(detail::sum(base, quota), SQ)));
     });
     return ok;

@@ -279,6 +279,105 @@ TEST_F(Calculo, ACallerReadingSomePropertiesGetsTheirValuesAndTheOtherFixedValue
     EXPECT_TRUE(testsupport::ui().boxes().empty());
 }
 
+// What a caller reads is asked of its set once and kept: each record must
+// still follow the set it is calculated with, whatever set came before, one
+// changed since, one made at the place of another or one moved away.
+TEST_F(Calculo, EachRecordFollowsTheUsedPropertiesItIsCalculatedWith)
+{
+    // The number of invoices is left as stored (7) unless the caller reads it (1).
+    const auto invoices = [&](const books::UsedProperties& used) {
+        const auto data = record("E", 1);
+        set(*data, "LF_COM", "COM_CLAVE_OPERACION", Variant(""));
+        set(*data, "LF_EXP", "EXP_NUM_FACTURAS", Variant::makeLong(7));
+        EXPECT_TRUE(clsFactura().booCALCULAR(*data, false, used));
+        return get(*data, "LF_EXP", "EXP_NUM_FACTURAS");
+    };
+    const Variant read = Variant::makeLong(1), left = Variant::makeLong(7);
+    books::UsedProperties with, without;
+    with.add("LF_EXP", "EXP_NUM_FACTURAS");
+    without.add("LF_COM", "COM_TIPO_IMPOSITIVO");
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(invoices(with), read) << round;
+        EXPECT_EQ(invoices(without), left) << round;
+    }
+    without.add("LF_EXP", "EXP_INTERVALO_FIN");
+    EXPECT_EQ(invoices(without), read) << "changed after its first use";
+
+    for (int round = 0; round < 4; ++round) {
+        books::UsedProperties fresh;  // the same place each round
+        if (round % 2 == 0) fresh.add("lf_exp", "exp_num_facturas");
+        EXPECT_EQ(invoices(fresh), round % 2 == 0 ? read : left) << round;
+    }
+
+    books::UsedProperties copy = with;
+    EXPECT_EQ(invoices(copy), read);
+    books::UsedProperties moved = std::move(copy);
+    EXPECT_EQ(invoices(copy), left) << "moved away";  // NOLINT(bugprone-use-after-move): empty once moved
+    EXPECT_EQ(invoices(moved), read);
+    copy = without;
+    EXPECT_EQ(invoices(copy), read);
+    copy = books::UsedProperties();
+    EXPECT_EQ(invoices(copy), left);
+    EXPECT_TRUE(testsupport::ui().boxes().empty());
+}
+
+// With key X a stored total equal to the base stays, unless the record was
+// last changed on the entry form (mark X in any case, blanks around); the
+// key itself is compared trimmed, as stored.
+TEST_F(Calculo, KeyXKeepsAStoredTotalEqualToTheBaseUnlessChangedOnTheForm)
+{
+    const struct {
+        const char* key;
+        const char* mark;
+        const char* stored;
+        const char* total;
+    } cases[] = {
+        {"X", "", "100", "100"},   {" X ", "", "100", "100"}, {"X", "Y", "100", "100"}, {"X", " x", "100", "121"},
+        {"X", "X ", "100", "121"}, {"x", "", "100", "121"},   {"X", "", "90", "121"},   {"XX", "", "100", "121"},
+        {"A", "", "100", "121"},   {"X", "XX", "100", "100"}, {"X", "\xc3\x91", "100", "100"},
+    };
+    for (const auto& c : cases) {
+        const auto data = calculated("R", c.key, "100", "21", "21", false, [&](runtime::Collection& d) {
+            set(d, "LF_COM", "COM_MODIFICADO_PAN", Variant(c.mark));
+            set(d, "LF_COM", "COM_IMPORTE_TOTAL_FACTURA", Variant(cur(c.stored)));
+        });
+        EXPECT_EQ(get(*data, "LF_COM", "COM_IMPORTE_TOTAL_FACTURA"), Variant(cur(c.total)))
+            << "[" << c.key << "] [" << c.mark << "] " << c.stored;
+    }
+    EXPECT_TRUE(testsupport::ui().boxes().empty());
+}
+
+// The listing texts of an intra-community record's kind and declared key
+// take the letter trimmed and in capitals; anything else has no text.
+TEST_F(Calculo, IntraCommunityListingTextsTakeTheLetterTrimmedInCapitals)
+{
+    const auto texts = [&](const char* kind, const char* declared) {
+        const auto data = calculated("U", "A", "0", "0", "0", false, [&](runtime::Collection& d) {
+            set(d, "LF_OPI", "OPI_TIPO_OPERACION", Variant(kind));
+            set(d, "LF_OPI", "OPI_CLAVE_DECLARADO", Variant(declared));
+        });
+        return std::pair{get(*data, "LF_OPI", "OPI_TIPO_OPERACION_LISTADOS"),
+                         get(*data, "LF_OPI", "OPI_CLAVE_DECLARADO_LISTADOS")};
+    };
+    const auto [a, d] = texts("A", "D");
+    const auto [b, r] = texts("B", "R");
+    for (const Variant* text : {&a, &b, &d, &r}) EXPECT_NE(*text, Variant(""));
+    EXPECT_NE(a, b);
+    EXPECT_NE(d, r);
+    const struct {
+        const char* kind;
+        const char* declared;
+        Variant kindText, declaredText;
+    } cases[] = {{" a", "d ", a, d}, {"b", " r ", b, r}, {"AB", "DR", Variant(""), Variant("")},
+                 {"", "", Variant(""), Variant("")}, {"C", "X", Variant(""), Variant("")}};
+    for (const auto& c : cases) {
+        const auto [kindText, declaredText] = texts(c.kind, c.declared);
+        EXPECT_EQ(kindText, c.kindText) << "[" << c.kind << "]";
+        EXPECT_EQ(declaredText, c.declaredText) << "[" << c.declared << "]";
+    }
+    EXPECT_TRUE(testsupport::ui().boxes().empty());
+}
+
 TEST_F(Calculo, RecordWithoutABookIsToldOnceAndStillCalculatesTheCommonPart)
 {
     const auto data = record("E", 1);
