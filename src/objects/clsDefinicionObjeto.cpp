@@ -5,6 +5,7 @@
 #include "objects/clsDefinicionObjeto.h"
 
 #include <cmath>
+#include <new>
 
 #include "base/FCC.h"
 #include "base/RegionalForms.h"
@@ -178,6 +179,25 @@ const clsDefinicionObjeto::PlantillaInstancia& clsDefinicionObjeto::plantilla()
 {
     if (!m_plantilla.leidas.booVigentes(Propiedades)) LeerPlantilla();
     return m_plantilla;
+}
+
+bool clsDefinicionObjeto::booReponerObjeto(runtime::Collection& p_Objeto)
+{
+    if (!Propiedades) return false;
+    const PlantillaInstancia& p = plantilla();
+    if (!p.limpia || static_cast<std::size_t>(p_Objeto.count()) != p.valores.size()) return false;
+    // Every key where the template has it, byte for byte, before any value is touched.
+    std::int32_t position = 0;
+    for (const ValorPlantilla& valor : p.valores)
+        if (!p_Objeto.findAt(++position, valor.clave, valor.hash)) return false;
+    try {
+        position = 0;
+        for (const ValorPlantilla& valor : p.valores)
+            *p_Objeto.replaceable(++position, valor.clave, valor.hash) = valor.valor;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
 }
 
 bool clsDefinicionObjeto::booCrearObjeto(runtime::Collection& p_Objeto)

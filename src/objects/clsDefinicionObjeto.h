@@ -30,6 +30,12 @@ public:
     // Empties the caller's collection and fills it with one default value per
     // property of a known memory type; false when a property failed.
     bool booCrearObjeto(runtime::Collection& p_Objeto);
+    // An instance this definition made given its default values again where
+    // they stand, so that it is what booCrearObjeto would make, without a
+    // box: a loader that takes one instance per record keeps its tables.
+    // False when that cannot be done so (other keys, a definition that takes
+    // the long way, a copy that failed): the caller then makes a new one.
+    bool booReponerObjeto(runtime::Collection& p_Objeto);
     bool booCargarPropiedad(const runtime::CollectionPtr& p_Propiedad);
 
     // ---- column readers (the property code matched without regard to case)

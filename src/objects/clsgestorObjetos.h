@@ -99,6 +99,8 @@ public:
     bool RecuperarValor(const PropiedadObjeto& p_Propiedad, std::string& p_valor, const runtime::Collection& p_Objeto);
     bool AsignarValor(const PropiedadObjeto& p_Propiedad, const runtime::Variant& p_valor, runtime::Collection& p_Objeto);
     bool booCrearObjeto(const std::string& p_strObjeto, runtime::Collection& p_Objeto);
+    // As clsDefinicionObjeto::booReponerObjeto; false also for an entity not in the dictionary.
+    bool booReponerObjeto(std::string_view p_strObjeto, runtime::Collection& p_Objeto);
     bool booVacio(const std::string& p_strObjeto, const std::string& p_strPropiedad, const runtime::Collection& p_Objeto);
     bool booContador(const std::string& p_strObjeto, const std::string& p_strPropiedad,
                      const runtime::Collection& p_Objeto, std::string& p_strKey);

@@ -41,6 +41,12 @@ bool clsgestorObjetos::booCrearObjeto(const std::string& p_strObjeto, runtime::C
     return result;
 }
 
+bool clsgestorObjetos::booReponerObjeto(std::string_view p_strObjeto, runtime::Collection& p_Objeto)
+{
+    clsDefinicionObjeto* found = definicion(p_strObjeto);
+    return found && found->booReponerObjeto(p_Objeto);
+}
+
 // ---- reading and writing ----------------------------------------------------------
 
 bool clsgestorObjetos::RecuperarValor(const std::string& p_strObjeto, const std::string& p_strPropiedad,
@@ -139,6 +145,23 @@ inline bool heldAs(const runtime::Variant& value, T& receiver)
     }
 }
 
+// The value converted to the receiver's kind as the checked read converts
+// it, when that succeeds: an amount held as text, say. False, with the
+// receiver untouched, when it would fail (the checked read then tells it).
+template <class T>
+inline bool convertedAs(const runtime::Variant& value, T& receiver)
+{
+    runtime::Error error;
+    T read{};
+    bool ok = false;
+    if constexpr (std::is_same_v<T, std::int32_t>) ok = value.toLong(read, &error);
+    else if constexpr (std::is_same_v<T, runtime::Currency>) ok = value.toCurrency(read, &error);
+    else if constexpr (std::is_same_v<T, bool>) ok = value.toBoolean(read, &error);
+    else ok = value.toString(read, &error);
+    if (ok) receiver = std::move(read);
+    return ok;
+}
+
 // The value written over `stored` when that takes no allocation, which
 // alone can fail: any value but a text, or a text that fits the string
 // `stored` already holds. False, with `stored` untouched, otherwise.
@@ -166,7 +189,7 @@ inline bool clsgestorObjetos::leerTipado(std::string_view entity, std::string_vi
     // of the property. Anything else takes the checked way below, with its messages.
     if (known && known->tipo == ownMemoryType<T>())
         if (const runtime::Variant* stored = instance.find(property, known->hashPropiedad, known->posicion))
-            if (heldAs(*stored, receiver)) return true;
+            if (heldAs(*stored, receiver) || convertedAs(*stored, receiver)) return true;
     return leerComprobado(entity, property, receiver, instance);
 }
 

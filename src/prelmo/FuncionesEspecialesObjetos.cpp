@@ -1,5 +1,7 @@
 #include "prelmo/FuncionesEspecialesObjetos.h"
 
+#include <limits>
+
 #include "base/FCC.h"
 #include "base/QLG_FOR.h"
 #include "objects/clsDefinicionObjeto.h"
@@ -111,6 +113,20 @@ runtime::Variant valorMemoria(char p_chrTipo, const std::string& p_strTexto)
     }
 }
 
+// An amount the validator has already turned into one, as valorMemoria
+// reads its text (the text of an amount, read back to two decimals): the
+// amount rounded, without the text. False, for the long way, when the
+// decimal separator is not the comma the text is read with, or for the
+// lowest amount, whose text does not read back.
+bool booImporteMemoria(const runtime::Variant& p_Valor, runtime::Currency& p_curImporte)
+{
+    runtime::Currency importe;
+    if (!p_Valor.tryGetCurrency(importe) || importe.raw() == std::numeric_limits<std::int64_t>::min()) return false;
+    if (FCC::strSeparadorDecimal() != ",") return false;
+    p_curImporte = FCC::curRedondear(importe, 2);
+    return true;
+}
+
 char tipoMemoria(const std::string& p_strTipo)
 {
     if (p_strTipo == "CUR") return 'C';
@@ -193,6 +209,9 @@ bool booMAO_MEM(objects::clsgestorObjetos& p_Objetos, const runtime::Collection&
             const runtime::Variant* valor = valores->find(paso.propiedad, paso.hash);
             if (!valor) continue;
             if (!platform::guarded("MAO->MEM", [&] {
+                    runtime::Currency importe;
+                    if (paso.tipo == 'C' && booImporteMemoria(*valor, importe))
+                        return p_Objetos.AsignarValor(paso.destino, runtime::Variant(importe), *destino);
                     valor->toString(texto);
                     return p_Objetos.AsignarValor(paso.destino, valorMemoria(paso.tipo, texto), *destino);
                 }))

@@ -124,12 +124,19 @@ bool clsDeclaracion::booGuardarLibro(std::string& p_strRegistro, const std::stri
         runtime::Collection* comun = instanciaDe(*objLibro->colValores, "LIBRO_COM");
         if (!comun) throw platform::Failure("Invalid procedure call or argument");
         std::string claveOper, residencia, nombre, nif, libro, idFiscal;
-        objetos.RecuperarValor("LIBRO_COM", "CLAVE_OPER", claveOper, *comun);
-        objetos.RecuperarValor("LIBRO_COM", "CLAVE_PAIS_RESID", residencia, *comun);
-        objetos.RecuperarValor("LIBRO_COM", "NOM_DECLARADO", nombre, *comun);
-        objetos.RecuperarValor("LIBRO_COM", "NIF_DECLARADO", nif, *comun);
-        objetos.RecuperarValor("LIBRO_COM", "CLAVE_LIBRO", libro, *comun);
-        objetos.RecuperarValor("LIBRO_COM", "NUM_ID_FISCAL", idFiscal, *comun);
+        // Named once: every record reads them.
+        static const objects::PropiedadObjeto kClaveOper("LIBRO_COM", "CLAVE_OPER");
+        static const objects::PropiedadObjeto kResidencia("LIBRO_COM", "CLAVE_PAIS_RESID");
+        static const objects::PropiedadObjeto kNombre("LIBRO_COM", "NOM_DECLARADO");
+        static const objects::PropiedadObjeto kNif("LIBRO_COM", "NIF_DECLARADO");
+        static const objects::PropiedadObjeto kLibro("LIBRO_COM", "CLAVE_LIBRO");
+        static const objects::PropiedadObjeto kIdFiscal("LIBRO_COM", "NUM_ID_FISCAL");
+        objetos.RecuperarValor(kClaveOper, claveOper, *comun);
+        objetos.RecuperarValor(kResidencia, residencia, *comun);
+        objetos.RecuperarValor(kNombre, nombre, *comun);
+        objetos.RecuperarValor(kNif, nif, *comun);
+        objetos.RecuperarValor(kLibro, libro, *comun);
+        objetos.RecuperarValor(kIdFiscal, idFiscal, *comun);
         const auto escribir = [&](const char* p_strCampo, const std::string& p_strValor) {
             if (!booAsignarValorString_CampoFichero(p_strRegistro, libro, p_strCampo, p_strValor)) correcto = false;
         };

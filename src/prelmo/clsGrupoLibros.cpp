@@ -28,6 +28,30 @@ runtime::Collection* instanciaDe(runtime::Collection& p_colValores, const std::s
     return item ? item->collectionPtr() : nullptr;
 }
 
+// The last record's instances, which nothing else holds, given their
+// defaults again as new ones would have them: a record then costs no new
+// tables and its texts fit the strings already there. False when they
+// cannot be (another book, an instance still held, a definition that takes
+// the long way); the caller then makes new ones.
+bool booReponerInstancias(objects::clsgestorObjetos& p_Objetos, const runtime::CollectionPtr& p_colValores,
+                          const std::string& p_strLibro)
+{
+    if (!p_colValores || p_colValores.use_count() != 1 || p_colValores->count() != 2) return false;
+    static const std::size_t hashComun = runtime::Collection::keyHash("LIBRO_COM");
+    const std::string_view nombres[] = {"LIBRO_COM", p_strLibro};
+    const std::size_t hashes[] = {hashComun, runtime::Collection::keyHash(p_strLibro)};
+    runtime::CollectionPtr instancias[2];
+    for (std::int32_t i = 0; i < 2; ++i) {
+        const runtime::Variant* item = p_colValores->findAt(i + 1, nombres[i], hashes[i]);
+        // Held by the item and here only.
+        if (!item || !item->tryGetCollection(instancias[i]) || !instancias[i] || instancias[i].use_count() != 2)
+            return false;
+    }
+    for (std::int32_t i = 0; i < 2; ++i)
+        if (!p_Objetos.booReponerObjeto(nombres[i], *instancias[i])) return false;
+    return true;
+}
+
 }  // namespace
 
 std::string strObjetoLibro(const std::string& p_strTipoRegEspec)
@@ -53,9 +77,11 @@ bool clsGrupoLibros::booCargarRegistro(const std::string& p_strRegistroCarga, ru
     };
     runtime::Collection mao;
     paso([&] {
-        colValores = runtime::Collection::create();
-        FuncionesEspecialesObjetos::booAgregarObjeto(objetos, "LIBRO_COM", *colValores);
-        FuncionesEspecialesObjetos::booAgregarObjeto(objetos, libro, *colValores);
+        if (!booReponerInstancias(objetos, colValores, libro)) {
+            colValores = runtime::Collection::create();
+            FuncionesEspecialesObjetos::booAgregarObjeto(objetos, "LIBRO_COM", *colValores);
+            FuncionesEspecialesObjetos::booAgregarObjeto(objetos, libro, *colValores);
+        }
         std::string formato = p_strTipoRegEspec;
         return presentacion.clsProcesadorFicheros->booFTO_MAO(p_strRegistroCarga, mao, formato);
     });

@@ -318,6 +318,18 @@ bool clsValidaciones::booLeer(std::string_view p_strObjeto, std::string_view p_s
     return clsGestorObjetos->RecuperarValor(nombrada(p_strObjeto, p_strPropiedad).propiedad, p_Valor, p_colInstancia);
 }
 
+bool clsValidaciones::booLeer(std::string_view p_strObjeto, std::string_view p_strPropiedad,
+                              runtime::Currency& p_Valor, const runtime::Collection& p_colInstancia)
+{
+    return clsGestorObjetos->RecuperarValor(nombrada(p_strObjeto, p_strPropiedad).propiedad, p_Valor, p_colInstancia);
+}
+
+bool clsValidaciones::booEscribir(std::string_view p_strObjeto, std::string_view p_strPropiedad,
+                                  const runtime::Variant& p_Valor, runtime::Collection& p_colInstancia)
+{
+    return clsGestorObjetos->AsignarValor(nombrada(p_strObjeto, p_strPropiedad).propiedad, p_Valor, p_colInstancia);
+}
+
 std::string clsValidaciones::strTipoDato(std::string_view p_strObjeto, std::string_view p_strPropiedad)
 {
     return clsGestorObjetos->strTipoDato(nombrada(p_strObjeto, p_strPropiedad).propiedad);

@@ -107,7 +107,7 @@ bool clsValidaciones::booFormatearImporte(const std::string& p_strObjeto, const 
         if (!p_Importe.signo) return true;
         const std::string propiedadSigno = "SIGNO_" + propiedad;
         std::string signo;
-        clsGestorObjetos->RecuperarValor(p_strObjeto, propiedadSigno, signo, p_colValores);
+        booLeer(p_strObjeto, propiedadSigno, signo, p_colValores);
         const bool valido = booValidarSigno(p_strObjeto, propiedadSigno, signo, p_colErrores);
         p_booNegativo = signo == "N";
         return valido;
@@ -115,15 +115,14 @@ bool clsValidaciones::booFormatearImporte(const std::string& p_strObjeto, const 
     switch (p_Importe.clase) {
     case ClaseImporte::SinSigno: {
         std::string texto;
-        if (!clsGestorObjetos->RecuperarValor(p_strObjeto, propiedad, texto, p_colValores)) return false;
+        if (!booLeer(p_strObjeto, propiedad, texto, p_colValores)) return false;
         runtime::Currency importe;
         if (!booImporteFIC(texto, importe)) platform::raiseFailure(runtime::err::TypeMismatch);
-        return clsGestorObjetos->AsignarValor(p_strObjeto, propiedad, runtime::Variant(strDecimalFIC(importe)),
-                                              p_colValores);
+        return booEscribir(p_strObjeto, propiedad, runtime::Variant(strDecimalFIC(importe)), p_colValores);
     }
     case ClaseImporte::ConSigno: {
         runtime::Currency importe;
-        if (!clsGestorObjetos->RecuperarValor(p_strObjeto, propiedad, importe, p_colValores)) return false;
+        if (!booLeer(p_strObjeto, propiedad, importe, p_colValores)) return false;
         runtime::Currency centesimas;
         runtime::Error error;
         if (!importe.isZero()) {
@@ -133,18 +132,17 @@ bool clsValidaciones::booFormatearImporte(const std::string& p_strObjeto, const 
         bool signoNegativo = false;
         if (!negativo(signoNegativo)) p_booOk = false;
         if (signoNegativo) importe = curNegado(importe);
-        return clsGestorObjetos->AsignarValor(p_strObjeto, propiedad, runtime::Variant(importe), p_colValores);
+        return booEscribir(p_strObjeto, propiedad, runtime::Variant(importe), p_colValores);
     }
     case ClaseImporte::TextoConSigno: {
         std::string texto;
-        if (!clsGestorObjetos->RecuperarValor(p_strObjeto, propiedad, texto, p_colValores)) return false;
+        if (!booLeer(p_strObjeto, propiedad, texto, p_colValores)) return false;
         runtime::Currency importe;
         if (!booImporteFIC(texto, importe)) platform::raiseFailure(runtime::err::TypeMismatch);
         bool signoNegativo = false;
         if (!negativo(signoNegativo)) p_booOk = false;
         if (signoNegativo) importe = curNegado(importe);
-        return clsGestorObjetos->AsignarValor(p_strObjeto, propiedad, runtime::Variant(strDecimalFIC(importe)),
-                                              p_colValores);
+        return booEscribir(p_strObjeto, propiedad, runtime::Variant(strDecimalFIC(importe)), p_colValores);
     }
     case ClaseImporte::Ninguna:
         break;

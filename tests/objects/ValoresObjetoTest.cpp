@@ -8,6 +8,7 @@
 #include "DictionaryFixture.h"
 #include "objects/clsDefinicionObjeto.h"
 #include "objects/clsgestorObjetos.h"
+#include "platform/Failure.h"
 
 namespace {
 
@@ -531,4 +532,195 @@ TEST_F(Instances, DataTypeAndDescriptionThroughAPropertyNamedOnceAreTheNamedOnes
     // A column that is no text: the named way, with its box.
     ASSERT_TRUE(num.replace("DES_CAS", Variant(std::int32_t(3))));
     EXPECT_EQ(boxesOf(1, [&] { manager.strDescripcion(once, "C"); }).size(), 1u);
+}
+
+namespace {
+
+// The checked read written out: the value taken as a Variant of the
+// receiver's kind, then converted, a failure told in a box.
+template <class T>
+bool checkedRead(clsgestorObjetos& manager, const std::string& entity, const std::string& property, T& receiver,
+                 const Collection& instance)
+{
+    Variant value(receiver);
+    if (!manager.RecuperarValor(entity, property, value, instance)) return false;
+    return platform::guarded("Recuperar Valor", [&] {
+        runtime::Error error;
+        T read{};
+        bool ok = false;
+        if constexpr (std::is_same_v<T, std::int32_t>) ok = value.toLong(read, &error);
+        else if constexpr (std::is_same_v<T, Currency>) ok = value.toCurrency(read, &error);
+        else if constexpr (std::is_same_v<T, bool>) ok = value.toBoolean(read, &error);
+        else ok = value.toString(read, &error);
+        if (!ok) platform::raiseFailure(error);
+        receiver = std::move(read);
+    });
+}
+
+}  // namespace
+
+// A value held in another kind than its property's (an amount of a split
+// record is still its text) reads, by name and through a property named
+// once, as the checked read converts it, and one that does not convert
+// gives the same box and leaves the receiver alone.
+TEST_F(Instances, ValuesHeldInAnotherKindReadAsTheCheckedReadConvertsThem)
+{
+    struct Case {
+        const char* property;
+        Variant held;
+        bool converts;
+    };
+    const Case cases[] = {
+        {"Imp", Variant("12.5"), true},          {"Imp", Variant(" -0.01 "), true},
+        {"Imp", Variant(""), false},             {"Imp", Variant("1,5"), false},
+        {"Imp", Variant("abc"), false},          {"Imp", Variant("1e3"), true},
+        {"Imp", Variant("99999999999999999999"), false},
+        {"Imp", Variant(std::int32_t(-4)), true}, {"Imp", Variant(2.25), true},
+        {"Num", Variant("42"), true},            {"Num", Variant("4.6"), true},
+        {"Num", Variant("x"), false},            {"Num", Variant(cur("7.5")), true},
+        {"Num", Variant("3000000000"), false},   {"Flag", Variant("True"), true},
+        {"Flag", Variant("0"), true},            {"Flag", Variant("no"), false},
+        {"Txt", Variant(cur("-3.25")), true},    {"Txt", Variant(std::int32_t(8)), true},
+        {"Txt", Variant(true), true},            {"Txt", Variant(), true},
+        {"Imp", Variant(), true},                {"Num", Variant::makeNull(), false},
+    };
+    const auto label = [](const Case& c) {
+        std::string text;
+        c.held.toString(text);
+        return std::string(c.property) + " " + c.held.typeName() + " '" + text + "'";
+    };
+    const auto compare = [&](const Case& c, auto seed) {
+        using T = decltype(seed);
+        Collection instance;
+        create(instance);
+        ASSERT_TRUE(instance.replace(c.property, c.held));
+        T expected = seed;
+        bool expectedOk = false;
+        const std::size_t boxes = c.converts ? 0 : 1;
+        const std::vector<std::string> expectedBoxes =
+            boxesOf(boxes, [&] { expectedOk = checkedRead(manager, "ENT", c.property, expected, instance); });
+        EXPECT_EQ(expectedOk, c.converts) << c.property << " " << label(c);
+        const objects::PropiedadObjeto once("ENT", c.property);
+        for (int pass = 0; pass < 2; ++pass) {
+            T byName = seed;
+            bool ok = !expectedOk;
+            EXPECT_EQ(boxesOf(boxes, [&] { ok = manager.RecuperarValor("ENT", c.property, byName, instance); }),
+                      expectedBoxes)
+                << c.property << " " << label(c);
+            EXPECT_EQ(ok, expectedOk) << c.property << " " << label(c);
+            EXPECT_EQ(byName, expected) << c.property << " " << label(c);
+            T throughOnce = seed;
+            ok = !expectedOk;
+            EXPECT_EQ(boxesOf(boxes, [&] { ok = manager.RecuperarValor(once, throughOnce, instance); }), expectedBoxes)
+                << c.property << " " << label(c);
+            EXPECT_EQ(ok, expectedOk) << c.property << " " << label(c);
+            EXPECT_EQ(throughOnce, expected) << c.property << " " << label(c);
+        }
+    };
+    for (const Case& c : cases) {
+        const std::string property = c.property;
+        if (property == "Imp") compare(c, cur("55.5"));
+        else if (property == "Num") compare(c, std::int32_t(-9));
+        else if (property == "Flag") compare(c, true);
+        else compare(c, std::string("seed"));
+    }
+}
+
+namespace {
+
+// Keys and values of an instance in order, each value with its kind.
+std::vector<std::string> contentsOf(const Collection& instance)
+{
+    std::vector<std::string> contents;
+    const std::vector<std::string> keys = objtest::keysOf(instance);
+    std::size_t i = 0;
+    for (const Variant& value : instance) {
+        std::string text;
+        value.toString(text);
+        contents.push_back(keys.at(i++) + "=" + value.typeName() + ":" + text);
+    }
+    return contents;
+}
+
+}  // namespace
+
+// An instance given its defaults again is what a new one is, whatever its
+// values became; one that is not as the definition makes it, or whose
+// definition takes the long way, is left alone without a box.
+TEST(InstancesGivenTheirDefaultsAgain, AreNewInstances)
+{
+    clsgestorObjetos manager;
+    const std::vector<Row> rows = {
+        {.objeto = "LIB", .orden = 1, .campo = "Num", .tipo = "LNG", .valDef = "3"},
+        {.objeto = "LIB", .orden = 2, .campo = "Imp", .tipo = "CUR"},
+        {.objeto = "LIB", .orden = 3, .campo = "Flag", .tipo = "BOO", .valDef = "S"},
+        {.objeto = "LIB", .orden = 4, .campo = "Txt", .tipo = "STR", .valDef = " ab "},
+        {.objeto = "LIB", .orden = 5, .campo = "Vacio", .tipo = "STR"},
+        {.objeto = "FEC", .orden = 1, .campo = "X", .tipo = "STR"},
+        {.objeto = "FEC", .orden = 2, .campo = "Dia", .tipo = "FEC"}};
+    objtest::loadQuietly(manager, rows);
+    Collection fresh;
+    ASSERT_TRUE(manager.booCrearObjeto("LIB", fresh));
+    const std::vector<std::string> expected = contentsOf(fresh);
+
+    // Values of every kind changed, texts grown and emptied, some of another kind.
+    const std::vector<std::vector<std::pair<const char*, Variant>>> changes = {
+        {},
+        {{"Num", Variant(std::int32_t(-8))}, {"Imp", Variant(cur("12.34"))}, {"Flag", Variant(false)}},
+        {{"Txt", Variant(std::string(80, 'y'))}, {"Vacio", Variant("algo")}},
+        {{"Txt", Variant("")}, {"Num", Variant("texto")}, {"Imp", Variant()}, {"Flag", Variant::makeNull()}},
+    };
+    Collection reused;
+    ASSERT_TRUE(manager.booCrearObjeto("LIB", reused));
+    for (const auto& change : changes) {
+        for (const auto& [key, value] : change) ASSERT_TRUE(reused.replace(key, value));
+        const std::vector<std::string> boxes = boxesOf(0, [&] { EXPECT_TRUE(manager.booReponerObjeto("lib", reused)); });
+        EXPECT_TRUE(boxes.empty());
+        EXPECT_EQ(contentsOf(reused), expected);
+    }
+
+    // Instances the definition would not make as they are: left as they were.
+    const auto untouched = [&](const char* what, const char* entity, Collection& instance) {
+        const std::vector<std::string> before = contentsOf(instance);
+        std::vector<std::string> boxes = boxesOf(0, [&] { EXPECT_FALSE(manager.booReponerObjeto(entity, instance)) << what; });
+        EXPECT_TRUE(boxes.empty()) << what;
+        EXPECT_EQ(contentsOf(instance), before) << what;
+    };
+    {
+        Collection extra;
+        ASSERT_TRUE(manager.booCrearObjeto("LIB", extra));
+        ASSERT_TRUE(extra.replace("Num", Variant(std::int32_t(9))));
+        ASSERT_TRUE(extra.add(Variant("x"), "Mas"));
+        untouched("a key more", "LIB", extra);
+        ASSERT_TRUE(extra.remove("Mas"));
+        ASSERT_TRUE(extra.remove("Vacio"));
+        untouched("a key fewer", "LIB", extra);
+    }
+    {
+        // The same keys spelled otherwise, or in another order.
+        Collection spelled;
+        for (const char* key : {"num", "Imp", "Flag", "Txt", "Vacio"}) ASSERT_TRUE(spelled.add(Variant("v"), key));
+        untouched("a key spelled otherwise", "LIB", spelled);
+        Collection order;
+        for (const char* key : {"Imp", "Num", "Flag", "Txt", "Vacio"}) ASSERT_TRUE(order.add(Variant("v"), key));
+        untouched("keys in another order", "LIB", order);
+    }
+    {
+        Collection other;
+        ASSERT_TRUE(manager.booCrearObjeto("LIB", other));
+        ASSERT_TRUE(other.replace("Num", Variant(std::int32_t(9))));
+        untouched("an entity not in the dictionary", "NADA", other);
+        Collection dated;
+        for (const char* key : {"X", "Dia"}) ASSERT_TRUE(dated.add(Variant("v"), key));
+        untouched("a definition that takes the long way", "FEC", dated);
+    }
+
+    // A default changed in the dictionary counts at once, as for a new instance.
+    runtime::Collection& row = *manager.definicion("LIB")->Propiedades->find("Txt")->collectionPtr();
+    ASSERT_TRUE(row.replace("VAL_DEF", Variant("nuevo")));
+    Collection renewed;
+    ASSERT_TRUE(manager.booCrearObjeto("LIB", renewed));
+    EXPECT_EQ(contentsOf(renewed).at(3), "Txt=String:nuevo");
+    ASSERT_TRUE(manager.booReponerObjeto("LIB", reused));
+    EXPECT_EQ(contentsOf(reused), contentsOf(renewed));
 }

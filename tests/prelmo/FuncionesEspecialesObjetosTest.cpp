@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <limits>
 
 namespace {
 
@@ -334,6 +336,53 @@ TEST_F(Coleccionar, SplitRecordsFillTheInstancesAsEachPropertySaysEveryTime)
     oneByOne(mao, lentas, "LIBRO_COM");
     EXPECT_EQ(itemsOf(*rapidas.find("LIBRO_COM")->collectionPtr()),
               itemsOf(*lentas.find("LIBRO_COM")->collectionPtr()));
+    // Amounts the validator has already turned into amounts, as the copy
+    // finds them after it: read as their texts would be, rounding, ends of
+    // the range and the box of the lowest, whose text does not read back, included.
+    struct Importe {
+        std::int64_t raw;
+        std::size_t cajas;
+    };
+    const Importe importes[] = {{0, 0},
+                                {100, 0},
+                                {-100, 0},
+                                {1215000, 0},
+                                {-12345678, 0},
+                                {50, 0},
+                                {-50, 0},
+                                {49, 0},
+                                {-149, 0},
+                                {99999999999999, 0},
+                                {std::numeric_limits<std::int64_t>::max(), 0},
+                                {std::numeric_limits<std::int64_t>::max() - 99, 0},
+                                {std::numeric_limits<std::int64_t>::max() - 20, 0},
+                                {std::numeric_limits<std::int64_t>::min() + 1, 0},
+                                {std::numeric_limits<std::int64_t>::min() + 20, 0},
+                                {std::numeric_limits<std::int64_t>::min(), 1}};
+    for (const Importe& importe : importes) {
+        auto enMemoria = runtime::Collection::create();
+        enMemoria->add(runtime::Variant(runtime::Currency::fromRaw(importe.raw)), "BASE_IMPONIBLE");
+        enMemoria->add(runtime::Variant(runtime::Currency::fromRaw(importe.raw / 3)), "CUOTA_IMPUESTO");
+        runtime::Collection maoImportes;
+        maoImportes.add(runtime::Variant(enMemoria), "LIBRO_COM");
+        const auto cajas = [&](const std::function<void()>& p_Paso) {
+            for (std::size_t i = 0; i < importe.cajas; ++i) testsupport::ui().answerMessage(1);
+            const std::size_t antes = testsupport::ui().boxes().size();
+            p_Paso();
+            EXPECT_EQ(testsupport::ui().pendingAnswers(), 0u) << importe.raw;
+            std::vector<std::string> titulos;
+            for (std::size_t i = antes; i < testsupport::ui().boxes().size(); ++i)
+                titulos.push_back(testsupport::ui().boxes()[i].title);
+            return titulos;
+        };
+        std::vector<std::string> rapida = cajas([&] { fseo::booMAO_MEM(objetos, maoImportes, rapidas, "LIBRO_COM"); });
+        std::vector<std::string> lenta = cajas([&] { oneByOne(maoImportes, lentas, "LIBRO_COM"); });
+        EXPECT_EQ(rapida, lenta) << importe.raw;
+        EXPECT_EQ(rapida.size(), importe.cajas) << importe.raw;
+        EXPECT_EQ(itemsOf(*rapidas.find("LIBRO_COM")->collectionPtr()),
+                  itemsOf(*lentas.find("LIBRO_COM")->collectionPtr()))
+            << importe.raw;
+    }
     // No instance to fill: a box for each value, as before.
     runtime::Collection ninguna;
     for (int i = 0; i < valores->count() - 1; ++i) testsupport::ui().answerMessage(1);

@@ -132,4 +132,184 @@ TEST_F(PrelmoLibros, LogOfAFaultyRecordOfEachBookIsTheGoldenLog)
     }
 }
 
+// The validator itself, which also holds each record's instances once it has
+// seen them: the driver then cannot give their defaults again in place and
+// makes new ones for every record, as it once always did.
+class ValidadorQueRetiene : public prelmo::iValidaciones {
+public:
+    explicit ValidadorQueRetiene(std::size_t& p_Retenidas)
+        : m_Propio(printrules::crearValidaciones()), m_Retenidas(p_Retenidas)
+    {
+    }
+
+    bool booValidarDatosObligatorios(const runtime::Collection& o, runtime::Collection& e, const std::string& n) override
+    {
+        return llamar([&] { return m_Propio->booValidarDatosObligatorios(o, e, n); });
+    }
+    bool booValidarTopesImportes(const std::string& o, const runtime::Collection& m, const std::string& t,
+                                 runtime::Collection& e) override
+    {
+        return llamar([&] { return m_Propio->booValidarTopesImportes(o, m, t, e); });
+    }
+    bool booValidarImportesDeclarante(const std::string& o, runtime::Collection& m, runtime::Collection& e) override
+    {
+        return llamar([&] { return m_Propio->booValidarImportesDeclarante(o, m, e); });
+    }
+    bool booFormatearImportes(const std::string& o, runtime::Collection& m, const std::string& t,
+                              runtime::Collection& e) override
+    {
+        return llamar([&] { return m_Propio->booFormatearImportes(o, m, t, e); });
+    }
+    bool booValidarDeclarante(runtime::Collection& d, runtime::Collection& e) override
+    {
+        return llamar([&] { return m_Propio->booValidarDeclarante(d, e); });
+    }
+    bool booValidarRegistroLibro(runtime::Collection& d, runtime::Collection& e, const std::string& n,
+                                 bool& c) override
+    {
+        retener(d);
+        return llamar([&] { return m_Propio->booValidarRegistroLibro(d, e, n, c); });
+    }
+    bool booValidarLibro(runtime::Collection& d, runtime::Collection& e, const std::string& m) override
+    {
+        return llamar([&] { return m_Propio->booValidarLibro(d, e, m); });
+    }
+    bool booValidarExpedidas(const std::string& l, runtime::Collection& d, const std::string& r,
+                             runtime::Collection& e) override
+    {
+        return llamar([&] { return m_Propio->booValidarExpedidas(l, d, r, e); });
+    }
+    bool booValidarRecibidas(const std::string& l, runtime::Collection& d, const std::string& r,
+                             runtime::Collection& e) override
+    {
+        return llamar([&] { return m_Propio->booValidarRecibidas(l, d, r, e); });
+    }
+    bool booValidarInversion(const std::string& l, runtime::Collection& d, const std::string& r,
+                             runtime::Collection& e) override
+    {
+        return llamar([&] { return m_Propio->booValidarInversion(l, d, r, e); });
+    }
+    bool booValidarIntracomunitarias(const std::string& l, runtime::Collection& d, const std::string& r,
+                                     runtime::Collection& e) override
+    {
+        return llamar([&] { return m_Propio->booValidarIntracomunitarias(l, d, r, e); });
+    }
+    bool booMotivoCalculado(bool x, const std::string& p, std::string& m) override
+    {
+        return llamar([&] { return m_Propio->booMotivoCalculado(x, p, m); });
+    }
+
+private:
+    // What the driver set on this object reaches the validator, and what the validator set comes back.
+    template <class F>
+    bool llamar(F&& p_Llamada)
+    {
+        prelmo::iValidaciones& v = *m_Propio;
+        v.lngNumeroDeclaracionProceso = lngNumeroDeclaracionProceso;
+        v.lngNumeroRegistro = lngNumeroRegistro;
+        v.strReferencia = strReferencia;
+        v.clsGestorErrores = clsGestorErrores;
+        v.clsGestorMensajes = clsGestorMensajes;
+        v.clsGestorObjetos = clsGestorObjetos;
+        v.clsGestorParametros = clsGestorParametros;
+        v.objPresentacion = objPresentacion;
+        const bool resultado = p_Llamada();
+        lngNumeroDeclaracionProceso = v.lngNumeroDeclaracionProceso;
+        lngNumeroRegistro = v.lngNumeroRegistro;
+        strReferencia = v.strReferencia;
+        return resultado;
+    }
+    void retener(const runtime::Collection& p_colDatos)
+    {
+        for (const runtime::Variant& item : p_colDatos) {
+            runtime::CollectionPtr instancia;
+            if (item.tryGetCollection(instancia) && instancia) m_Instancias.push_back(instancia);
+        }
+        m_Retenidas = m_Instancias.size();
+    }
+
+    std::unique_ptr<prelmo::iValidaciones> m_Propio;
+    std::vector<runtime::CollectionPtr> m_Instancias;
+    std::size_t& m_Retenidas;
+};
+
+// Runs of records of one book, clean and faulty, long texts before short
+// ones and fields set in one record left blank in the next: the log is the
+// one the run leaves when every record gets new instances.
+TEST_F(PrelmoLibros, RecordsOfOneBookInARowGiveTheLogOfNewInstancesForEach)
+{
+    std::vector<std::string> lineas = {
+        registro("1", {{"EJERCICIO", "2014"}, {"NIF_DECLARANTE", "B48123459"},
+                       {"NOM_DECLARANTE", "EMPRESA DE PRUEBAS SL"}, {"SOPORTE", "T"}, {"TELF_CONTACTO", "944000000"},
+                       {"NOM_CONTACTO", "GARCIA LOPEZ ANA"}, {"COD_ELECTRONICO", "ABCDEFGHI"}, {"PERIODO", "01"},
+                       {"NUM_REGISTROS", "16"}, {"IMP_BASE_IMPONIBLE", "160000"}, {"IMP_CUOTA", "33600"},
+                       {"IMP_FACTURAS", "193600"}})};
+    const Campos largo = {{"NOMBRE", "UNA RAZON SOCIAL MUY LARGA DE UN CLIENTE CON NOMBRE EXTENSO SA"},
+                          {"ID_FACTURA", "FACTURA-NUMERO-2014-000000000001"}};
+    const Campos sinNombre = {{"NOMBRE", ""}, {"NIF_DECDO", ""}};
+    const std::vector<std::pair<const char*, std::vector<const char*>>> libros = {
+        {"2", {"E", "E", "E", "F"}}, {"3", {"R", "R", "S"}}, {"4", {"I", "I", "J"}}, {"5", {"U", "U", "U"}}};
+    int n = 0;
+    for (const auto& [formato, claves] : libros) {
+        for (const char* clave : claves) {
+            Campos cambios;
+            switch (n++ % 4) {
+            case 0: cambios = largo; break;
+            case 1: cambios = {{"IMP_FACTURA", "12101"}, {"ID_FACTURA", "F-2"}}; break;
+            case 2: cambios = sinNombre; break;
+            default: cambios = {{"TIPO_IMPOS", "1900"}, {"CUOTA_IMPUESTO", "1900"}, {"IMP_FACTURA", "11900"}};
+            }
+            const std::string f = formato;
+            if (f == "2" && n % 2) cambios.insert(cambios.end(), {{"CLAVE_OPER", "B"}, {"EXP_NUM_FACTURAS", "1"},
+                                                                  {"EXP_DESGLOSE", "1"}});
+            if (f == "3" && n % 2) cambios.insert(cambios.end(), {{"REC_CUOTA_DEDUCIBLE", "2200"}});
+            if (f == "4" && n % 2) cambios.insert(cambios.end(), {{"INV_PRORRATA", "101"}, {"INV_ID_BIEN", "MAQUINA"}});
+            if (f == "5")
+                cambios.insert(cambios.end(), {{"INT_TIPO_OPER", n % 2 ? "A" : "B"}, {"INT_CLAVE_DECLARADO", "D"},
+                                               {"INT_COD_ESTADO", n % 2 ? "US" : "FR"}, {"INT_PLAZO_OPER", "30"},
+                                               {"INT_DESC_BIENES", n % 2 ? "PIEZAS DE RECAMBIO VARIAS" : "X"}});
+            lineas.push_back(libro(formato, clave, cambios));
+        }
+    }
+    const fs::path datos = testsupport::tempRoot() / "DATOS.TXT";
+    const fs::path log = testsupport::tempRoot() / "ERRORES.TXT";
+    const fs::path parametros = testsupport::tempRoot() / "PARAM.INI";
+    {
+        std::ofstream out(datos, std::ios::binary | std::ios::trunc);
+        for (const std::string& l : lineas) out << l << "\r\n";
+    }
+    {
+        std::ofstream out(parametros, std::ios::binary | std::ios::trunc);
+        out << "[Parametros]\r\nFICHERODATOS=" << datos.string() << "\r\nFICHEROERRORES=" << log.string()
+            << "\r\nIDIOMA=C\r\n";
+    }
+    const fs::path carpeta = testsupport::installFolder() / "VEXDIR";
+    fs::create_directories(carpeta);
+    const auto ejecutar = [&](prelmo::Factorias p_Factorias) {
+        SinProgreso progreso;
+        {
+            prelmo::clsMain principal(p_Factorias, &m_Dtb, nullptr, carpeta.string(), parametros.string());
+            EXPECT_FALSE(principal.booRealizarDeclaraciones(progreso));
+        }
+        std::string escrito = leerFichero(log);
+        // Without the moment of the run.
+        escrito.erase(0, escrito.find("\r\n") + 2);
+        return escrito;
+    };
+    prelmo::Factorias factorias = prelmo::factoriasProvisionales();
+    factorias.validaciones = [] { return printrules::crearValidaciones(); };
+    const std::string enSuSitio = ejecutar(factorias);
+    std::size_t retenidas = 0;
+    factorias.validaciones = [&] { return std::make_unique<ValidadorQueRetiene>(retenidas); };
+    const std::string nuevas = ejecutar(factorias);
+    // Both instances of every book record were held.
+    EXPECT_EQ(retenidas, 2 * (lineas.size() - 1));
+    EXPECT_EQ(enSuSitio, nuevas);
+    // Findings of several kinds, in every book.
+    for (const char* codigo : {" 352 MEN", " 350 MEN", " 354 MEN", " 356 MEN", " 707 AVI", " 677 GRV", " 665 GRV",
+                               " 659 GRV"})
+        EXPECT_NE(enSuSitio.find(codigo), std::string::npos) << codigo;
+    EXPECT_TRUE(testsupport::ui().boxes().empty());
+}
+
 }  // namespace
