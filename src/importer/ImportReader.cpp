@@ -336,7 +336,11 @@ ResultadoLectura ImportReader::booProcesarFichero(const std::string& fichero, Re
             cadena.clear();
             validar[0] = porEntidad;
             setText(validar[1], e.strNombre);
-            validar[2] = gestor;
+            // The manager stays in its argument from one record to the next
+            // (the reading holds it anyway); set again only when the caller
+            // put something else there.
+            if (validar[2].kind() != runtime::VariantKind::Object || validar[2].objectPtr() != gestor.get())
+                validar[2] = gestor;
             setKey(validar[3], clave);
             setKey(validar[4], clavePadre);
             validar[5] = false;
@@ -346,7 +350,6 @@ ResultadoLectura ImportReader::booProcesarFichero(const std::string& fichero, Re
             // What the call was handed is let go, so that only the caller's
             // own references keep it.
             validar[0] = runtime::Variant();
-            validar[2] = runtime::Variant();
             validar[7] = runtime::Variant();
             letGoValues(porEntidad);
             if (asBoolean(validar[5])) {

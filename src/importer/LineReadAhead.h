@@ -34,11 +34,16 @@ namespace importer {
 
 class LineReadAhead {
 public:
-    static constexpr std::size_t kBlocks = 512;
+    // Few enough that the lines held stay small and cheap to let go at the
+    // end, enough for the reading thread to keep ahead of the workers.
+    static constexpr std::size_t kBlocks = 128;
     static constexpr std::size_t kLinesPerBlock = 64;
-    // How far ahead of the caller workers go: the reading thread may be far
-    // ahead (a line read is its bytes), the values split wait for the caller.
-    static constexpr std::size_t kAhead = 32;
+    // How far ahead of the caller workers go: the reading thread may be
+    // further (a line read is its bytes), the values split wait for the
+    // caller. A lead of several thousand lines carries the caller through a
+    // worker's time off the processor on a loaded machine, instead of it
+    // preparing those lines itself.
+    static constexpr std::size_t kAhead = 96;
 
     struct Line {
         std::string texto;           // decodeRecord of its bytes

@@ -30,7 +30,13 @@ struct ByteText {
     char bytes[4] = {};
     std::uint8_t size = 0;
 };
-using ByteTable = std::array<ByteText, 256>;
+struct ByteTable {
+    std::array<ByteText, 256> text;
+    // The one byte a byte becomes, and 1 where it becomes more than one: the
+    // common case is read off these two without a branch per byte.
+    std::array<std::uint8_t, 256> single{};
+    std::array<std::uint8_t, 256> longer{};
+};
 
 ByteTable byteTable(bool ascii)
 {
@@ -40,9 +46,11 @@ ByteTable byteTable(bool ascii)
         std::string texto = ascii ? platform::toUtf8(platform::CodePage::Ansi, platform::oemToAnsi(one))
                                   : platform::toUtf8(platform::CodePage::Ansi, one);
         FCC::booConvertir_Cadena_HOST(texto, true, true, true, true);
-        if (texto.empty() || texto.size() > sizeof table[b].bytes) throw std::logic_error("byte text");
-        texto.copy(table[b].bytes, texto.size());
-        table[b].size = static_cast<std::uint8_t>(texto.size());
+        if (texto.empty() || texto.size() > sizeof table.text[b].bytes) throw std::logic_error("byte text");
+        texto.copy(table.text[b].bytes, texto.size());
+        table.text[b].size = static_cast<std::uint8_t>(texto.size());
+        table.single[b] = static_cast<std::uint8_t>(texto[0]);
+        table.longer[b] = texto.size() == 1 ? 0 : 1;
     }
     return table;
 }
@@ -54,20 +62,30 @@ void decodeRecordInto(std::string_view bytes, bool ascii, std::string& texto)
     static const ByteTable ansi = byteTable(false);
     static const ByteTable oem = byteTable(true);
     const ByteTable& table = ascii ? oem : ansi;
-    // Nearly every byte stays one byte: written where it goes, until one
-    // that does not.
+    // Nearly every byte stays one byte: a stretch at a time is written where
+    // it goes, until a stretch with one that does not.
+    constexpr std::size_t kStretch = 16;
     texto.resize(bytes.size());
     char* out = texto.data();
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
     std::size_t at = 0;
+    for (; at + kStretch <= bytes.size(); at += kStretch) {
+        unsigned longer = 0;
+        for (std::size_t i = 0; i < kStretch; ++i) {
+            out[at + i] = static_cast<char>(table.single[in[at + i]]);
+            longer |= table.longer[in[at + i]];
+        }
+        if (longer) break;
+    }
     for (; at < bytes.size(); ++at) {
-        const ByteText& t = table[static_cast<unsigned char>(bytes[at])];
+        const ByteText& t = table.text[in[at]];
         if (t.size != 1) break;
         out[at] = t.bytes[0];
     }
     if (at == bytes.size()) return;
     texto.resize(at);
     for (; at < bytes.size(); ++at) {
-        const ByteText& t = table[static_cast<unsigned char>(bytes[at])];
+        const ByteText& t = table.text[in[at]];
         texto.append(t.bytes, t.size);
     }
 }

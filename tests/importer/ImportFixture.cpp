@@ -260,7 +260,9 @@ Caller::Caller()
         l.clavePadre = importer::asText(a[4]);
         l.entidades = nombresDe(a[0]);
         l.codigos = codigosDe(a[0]);
+        l.gestor = a[2].objectPtr();
         llamadas.push_back(l);
+        if (vaciarGestor) a[2] = Variant();
         const std::string codigo = codigoDe(a[0]);
         if (codigo == corregirCodigo && !corregirCodigo.empty())
             a[0].collectionPtr()->find(1)->collectionPtr()->replace("K_3", Variant(corregirNombre));

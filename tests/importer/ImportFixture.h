@@ -45,6 +45,7 @@ struct Llamada {
     std::vector<std::string> entidadesSiguientes;
     bool sustituir = false;
     std::string tipo;  // TIPO of the record's own values, for booImportar
+    const runtime::Object* gestor = nullptr;  // what booValidar was handed as the manager
 };
 
 class Caller : public runtime::Object, public platform::Dispatchable {
@@ -73,6 +74,8 @@ public:
     bool especialesX = false;
     // Run inside booValidar, as a window event would be during the reading.
     std::function<void()> alValidar;
+    // booValidar empties the manager's argument it was handed.
+    bool vaciarGestor = false;
     bool sinVisibleCancelar = true;
 
     std::vector<Llamada> llamadas;

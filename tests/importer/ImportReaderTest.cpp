@@ -118,6 +118,22 @@ TEST_F(Reading, ChildrenNeedTheirParentsLastRecordAccepted)
     EXPECT_EQ(p3->codigos, (std::vector<std::string>{"P3"}));
 }
 
+TEST_F(Reading, EveryCheckIsHandedTheManagerWhateverTheCallerDidWithItBefore)
+{
+    for (const bool vaciar : {false, true}) {
+        caller->llamadas.clear();
+        caller->vaciarGestor = vaciar;
+        leer({persona("P1", "Ana"), cuenta("C11", "5"), persona("P2", "Luis"), cuenta("C21", "7")});
+        int validados = 0;
+        for (const Llamada& l : caller->llamadas) {
+            if (l.miembro != "booValidar") continue;
+            ++validados;
+            EXPECT_EQ(l.gestor, gestor.get()) << vaciar << " " << l.clave;
+        }
+        EXPECT_EQ(validados, 4) << vaciar;
+    }
+}
+
 TEST_F(Reading, RecordsNoEntityTakesCountOnlyInOtros)
 {
     caller->rechazarTodoTras = {"P2"};

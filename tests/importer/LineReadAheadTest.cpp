@@ -44,12 +44,22 @@ TEST(LineText, EveryByteAndMixedLinesReadAsTheLongWayReadsThem)
         lineas.push_back(std::string(1, c) + "ABC 123");
         lineas.push_back("ABC" + std::string(1, c) + "123");
         lineas.push_back("ABC 123" + std::string(1, c) + std::string(1, c));
+        // In a record of the official length, about the stretches the
+        // reading takes at once.
+        for (const std::size_t at : {0, 15, 16, 17, 31, 32, 250, 483, 484, 499}) {
+            std::string larga(500, 'x');
+            larga[at] = c;
+            lineas.push_back(larga);
+        }
     }
     std::mt19937 azar(340);
     for (int n = 0; n < 400; ++n) {
         std::string linea(azar() % 600, ' ');
         // Mostly plain text, as records are, with any byte now and then.
         for (char& c : linea) c = static_cast<char>(azar() % 8 == 0 ? azar() % 256 : 32 + azar() % 95);
+        lineas.push_back(linea);
+        // Only plain text, small letters too.
+        for (char& c : linea) c = static_cast<char>(32 + azar() % 95);
         lineas.push_back(linea);
     }
     std::string reused = "left over from a longer line before this one";

@@ -134,7 +134,7 @@ Lectura leer(const Caso& caso, std::size_t workers)
     }
     for (const Llamada& c : caller->llamadas)
         l.llamadas.push_back(c.miembro + " " + c.entidad + " " + c.clave + "<" + c.clavePadre + " " + unir(c.entidades) +
-                             " " + unir(c.codigos));
+                             " " + unir(c.codigos) + (c.gestor == gestor.get() ? " gestor" : ""));
     l.eventos = observer.eventos;
     if (std::ifstream in{log, std::ios::binary}) {
         std::stringstream s;
