@@ -53,7 +53,18 @@ fi
 
 # Ten frames of an allocation's stack are enough to find where a bad block
 # came from; the default thirty make every allocation several times dearer.
+asan_given=${ASAN_OPTIONS:-}
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:malloc_context_size=10}
+# The print module's run allocates so much that recording even ten frames of
+# each allocation costs a seventh of an execution; five still show the caller
+# a report needs, and rerunning the saved input with more gives the rest.
+asan_options() {
+  if [[ -z "$asan_given" && "$1" == print_module_run ]]; then
+    echo "${ASAN_OPTIONS/malloc_context_size=10/malloc_context_size=5}"
+  else
+    echo "$ASAN_OPTIONS"
+  fi
+}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export LC_ALL=C.UTF-8
 
@@ -70,9 +81,12 @@ run_one() {
   # entropic schedule's per-feature bookkeeping then takes about half of every
   # execution: the plain schedule runs the importer 1.8 times as often.
   # The field conversions likewise run a sixth more often with it and reach
-  # as much in the same time; the record formats, the viewer and the data-file
-  # import ran fewer inputs a second with it, for the same coverage.
-  [[ "$target" == official_file || "$target" == base_fields ]] && args+=(-entropic=0)
+  # as much in the same time, and the print module's run 1.2 times as often;
+  # the record formats, the viewer and the data-file import ran fewer inputs
+  # a second with it, for the same coverage.
+  case "$target" in
+    official_file|base_fields|print_module_run) args+=(-entropic=0) ;;
+  esac
   # Workers of one target pick up each other's finds when they reread the
   # corpus folder; libFuzzer does it every second by default, and with tens
   # of thousands of files listing it then costs a sixth of every process.
@@ -82,7 +96,8 @@ run_one() {
   if ((smoke)); then
     work="$build/fuzz-smoke/$target"
     rm -rf "$work" && mkdir -p "$work/corpus"
-    "$build/fuzz/fuzz_$target" "${args[@]}" -artifact_prefix="$work/" "$work/corpus" "$seeds"
+    ASAN_OPTIONS=$(asan_options "$target") \
+      "$build/fuzz/fuzz_$target" "${args[@]}" -artifact_prefix="$work/" "$work/corpus" "$seeds"
   else
     work="$build"
     mkdir -p "$work/corpus/$target" "$work/artifacts/$target" "$work/logs"
@@ -92,8 +107,8 @@ run_one() {
     done
     echo "fuzzing $target (log: ${logs[*]})"
     for log in "${logs[@]}"; do
-      "$build/fuzz/fuzz_$target" "${args[@]}" -artifact_prefix="$work/artifacts/$target/" \
-        "$work/corpus/$target" "$seeds" >"$log" 2>&1 &
+      ASAN_OPTIONS=$(asan_options "$target") "$build/fuzz/fuzz_$target" "${args[@]}" \
+        -artifact_prefix="$work/artifacts/$target/" "$work/corpus/$target" "$seeds" >"$log" 2>&1 &
       pids+=($!)
     done
     for w in "${pids[@]}"; do wait "$w" || failed=1; done

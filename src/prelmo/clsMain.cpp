@@ -105,6 +105,11 @@ std::shared_ptr<const ReferenciaCargada> ReferenciaCargada::cargar(db::Database*
     if (!referencia->objObjetos->booCargarGestorObjetos(p_Dtb, "WV_OBJETOS")) return nullptr;
     if (!referencia->objProcesador->booFormatos_Cargar(p_Dtb, "WV_FORMATO_ENTRADA")) return nullptr;
     if (!referencia->objMensajes->booCargarMensajes(p_Dtb, "WV_MENSAJES")) return nullptr;
+    auto configuracion = std::make_shared<printservices::clsGestorParametros>();
+    if (!configuracion->booCargarConfiguracion(p_Dtb, "WV_PARAMETROS")) return nullptr;
+    referencia->objConfiguracion = std::move(configuracion);
+    referencia->objFormatoLog = printservices::ClsGestorErrores::formatoLog(p_Dtb, "WV_FORMATO_LOG");
+    if (!referencia->objFormatoLog) return nullptr;
     for (std::size_t i = 0; i < kNumListas; ++i)
         if (!referencia->Listas[i].booCargar_Descripciones(p_Dtb, kListasCodigos[i].strTabla,
                                                            kListasCodigos[i].strCampoClave))
@@ -237,7 +242,8 @@ bool clsMain::booInicializarAplicacion()
             const std::string lineaComandos = m_strLineaComandos;
 
             paso = "Cargando fichero de configuración ...";
-            if (!m_objParametros->booCargarConfiguracion(m_Dtb, "WV_PARAMETROS")) return;
+            if (m_Referencia) m_objParametros->CopiarConfiguracion(*m_Referencia->objConfiguracion);
+            else if (!m_objParametros->booCargarConfiguracion(m_Dtb, "WV_PARAMETROS")) return;
 
             paso = "Cargando fichero de parámetros ...";
             bool aceptado = false;
@@ -278,7 +284,9 @@ bool clsMain::booInicializarAplicacion()
             m_objErrores->strFicheroErrores = log;
             if (QLG_FIC::booExisteFichero(log) && !QLG_FIC::booBorrarFichero(log))
                 throw platform::Failure(QLG_FIC::lastErrorText());
-            if (!m_objErrores->booInicializar(m_Dtb, "WV_FORMATO_LOG")) return;
+            if (!(m_Referencia ? m_objErrores->booInicializar(m_Referencia->objFormatoLog)
+                               : m_objErrores->booInicializar(m_Dtb, "WV_FORMATO_LOG")))
+                return;
 
             paso = "Cargando gestor de mensajes ...";
             if (!m_Referencia && !m_objMensajes->booCargarMensajes(m_Dtb, "WV_MENSAJES")) return;

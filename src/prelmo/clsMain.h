@@ -41,14 +41,18 @@ struct ListaCodigos {
 extern const std::array<ListaCodigos, kNumListas> kListasCodigos;
 
 // What the start-up reads from the reference database that no run changes:
-// the object dictionary, the record formats, the messages and the code lists.
-// Read once, it may serve many runs one after another (each keeps its own
-// parameters, error manager, XML manager and filing object): the fuzz
+// the object dictionary, the record formats, the messages, the code lists,
+// the parameter definitions and the log's format. Read once, it may serve
+// many runs one after another (each keeps its own parameters, copied from
+// the definitions, error manager, XML manager and filing object): the fuzz
 // harness runs thousands of inputs in one process this way.
 struct ReferenciaCargada {
     std::shared_ptr<objects::clsgestorObjetos> objObjetos;
     std::shared_ptr<formats::clsProcesadorFicheros> objProcesador;
     std::shared_ptr<printservices::clsGestorMensajes> objMensajes;
+    // WV_PARAMETROS as loaded; each run takes a copy of its rows.
+    std::shared_ptr<const printservices::clsGestorParametros> objConfiguracion;
+    std::shared_ptr<const formats::clsProcesadorFicheros> objFormatoLog;
     std::array<clsLstDescrip, kNumListas> Listas;
     // lngPosicionCampo("2", "CLAVE_LIBRO") over these formats.
     std::int32_t lngColumnaClaveLibro = 0;

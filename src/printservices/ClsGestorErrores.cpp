@@ -107,7 +107,7 @@ private:
 };
 
 ClsGestorErrores::ClsGestorErrores()
-    : m_objProcesador(std::make_unique<formats::clsProcesadorFicheros>()),
+    : m_objProcesador(std::make_shared<formats::clsProcesadorFicheros>()),
       m_objFichero(std::make_unique<clsManejadorFichero>())
 {
 }
@@ -119,9 +119,29 @@ bool ClsGestorErrores::booInicializar(db::Database* p_Dtb, const std::string& p_
     bool ok = false;
     platform::guarded("Formato De Errores", [&] {
         m_lngGraves = 0;
-        ok = m_objProcesador->booFormatos_Cargar(p_Dtb, p_strTablaFtoFicErrores);
+        // A load replaces every format, so a new processor holds what the
+        // old one would after it.
+        auto formato = std::make_shared<formats::clsProcesadorFicheros>();
+        m_objProcesador = formato;
+        ok = formato->booFormatos_Cargar(p_Dtb, p_strTablaFtoFicErrores);
     });
     return ok;
+}
+
+bool ClsGestorErrores::booInicializar(std::shared_ptr<const formats::clsProcesadorFicheros> p_Formato)
+{
+    if (!p_Formato) return false;
+    m_lngGraves = 0;
+    m_objProcesador = std::move(p_Formato);
+    return true;
+}
+
+std::shared_ptr<const formats::clsProcesadorFicheros> ClsGestorErrores::formatoLog(
+    db::Database* p_Dtb, const std::string& p_strTablaFtoFicErrores)
+{
+    ClsGestorErrores cargado;
+    if (!cargado.booInicializar(p_Dtb, p_strTablaFtoFicErrores)) return nullptr;
+    return cargado.m_objProcesador;
 }
 
 void ClsGestorErrores::DescomponerDescripcion(const std::string& p_strDescripcion,

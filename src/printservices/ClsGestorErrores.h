@@ -37,6 +37,13 @@ public:
     ClsGestorErrores& operator=(const ClsGestorErrores&) = delete;
 
     bool booInicializar(db::Database* p_Dtb, const std::string& p_strTablaFtoFicErrores);
+    // The same start with the log's format already loaded by formatoLog
+    // (null fails): many logs may share one, which none of them changes.
+    bool booInicializar(std::shared_ptr<const formats::clsProcesadorFicheros> p_Formato);
+    // The log's format as booInicializar loads it (with the same boxes);
+    // null when the load failed.
+    static std::shared_ptr<const formats::clsProcesadorFicheros> formatoLog(db::Database* p_Dtb,
+                                                                            const std::string& p_strTablaFtoFicErrores);
     bool booGrabarListaErrores(const runtime::Collection& p_Errores);
     bool booGrabarErrorEjGrave(const std::string& p_strDescripcion, const std::string& p_strRef);
     bool booGrabarError(const runtime::Collection& p_Errores);
@@ -76,7 +83,7 @@ private:
     std::int32_t m_lngGraves = 0;
     std::int32_t m_lngAvisos = 0;
     std::int32_t m_lngMensajes = 0;
-    std::unique_ptr<formats::clsProcesadorFicheros> m_objProcesador;
+    std::shared_ptr<const formats::clsProcesadorFicheros> m_objProcesador;
     std::unique_ptr<clsManejadorFichero> m_objFichero;
     // The log as this object last wrote it, so an append does not read it back.
     std::string m_strContenido, m_strRutaContenido;

@@ -58,6 +58,7 @@ void sustituirElementoConClave(runtime::Collection& p_col, const std::string& p_
 
 void clsGestorParametros::FicheroDatosDefecto(const std::string& p_strValor, const std::string& p_strNomClave)
 {
+    SepararFilas();
     platform::guarded("Establecer valor Parámetro", [&] {
         runtime::Collection* row = elemento(m_colParametros, p_strNomClave).collectionPtr();
         if (!row) platform::raiseFailure(runtime::err::ObjectRequired);
@@ -141,6 +142,7 @@ bool clsGestorParametros::booCargarConfiguracion(db::Database* p_Dtb, const std:
     bool ok = true;
     if (!platform::guarded("Cargar Configuración", [&] {
             m_colParametros.clear();
+            m_booFilasCompartidas = false;
             const runtime::CollectionPtr rows = QLG_BAS::colConsultaDAO(
                 p_Dtb, "SELECT * FROM " + db::quoteSqlName(p_strTabla) + " ORDER BY [SECUENCIA]");
             if (!rows) {
@@ -165,6 +167,30 @@ bool clsGestorParametros::booCargarConfiguracion(db::Database* p_Dtb, const std:
         }))
         ok = false;
     return ok;
+}
+
+void clsGestorParametros::CopiarConfiguracion(const clsGestorParametros& p_Cargado)
+{
+    m_colParametros.clear();
+    const runtime::Collection& filas = p_Cargado.m_colParametros;
+    m_colParametros.reserve(static_cast<std::size_t>(filas.count()));
+    for (std::int32_t n = 1; n <= filas.count(); ++n) {
+        const std::string* clave = filas.keyAt(n);
+        if (clave) m_colParametros.add(*filas.find(n), *clave);
+        else m_colParametros.add(*filas.find(n));
+    }
+    m_booFilasCompartidas = true;
+    p_Cargado.m_booFilasCompartidas = true;
+}
+
+void clsGestorParametros::SepararFilas()
+{
+    if (!m_booFilasCompartidas) return;
+    m_booFilasCompartidas = false;
+    for (std::int32_t n = 1; n <= m_colParametros.count(); ++n) {
+        const runtime::Collection* fila = m_colParametros.find(n)->collectionPtr();
+        if (fila) m_colParametros.replace(n, runtime::Variant(fila->clone()));
+    }
 }
 
 bool clsGestorParametros::booCargar_FicParametros(const std::string& p_strFichero, bool& p_booAceptado,

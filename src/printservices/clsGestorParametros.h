@@ -39,6 +39,10 @@ public:
     std::string strParametroCont(std::int16_t p_intContador) const;
 
     bool booCargarConfiguracion(db::Database* p_Dtb, const std::string& p_strTabla);
+    // The definitions another manager loaded. The rows are shared between
+    // the two until either changes a default: that one then takes copies of
+    // its own, so the change stays with it.
+    void CopiarConfiguracion(const clsGestorParametros& p_Cargado);
     bool booCargar_FicParametros(const std::string& p_strFichero, bool& p_booAceptado, bool p_booValDef);
     bool booValidarParametros(std::string& p_strError) const;
 
@@ -47,10 +51,13 @@ public:
 
 private:
     bool booLeerIndicador(const std::string& p_strClave, bool p_booAvisar) const;
+    // Rows shared by CopiarConfiguracion replaced by copies of their own.
+    void SepararFilas();
 
     runtime::Collection m_colParametros;
     runtime::Collection m_colValoresParametros;
     std::string m_strFicheroINI;
+    mutable bool m_booFilasCompartidas = false;
 };
 
 }  // namespace printservices

@@ -288,8 +288,9 @@ TEST_F(Lectura, DiskFilesAreGoneAfterTheRun)
         EXPECT_NE(entrada.path().filename().string().rfind("XUD", 0), 0u) << entrada.path();
 }
 
-// A reference loaded once and handed to run after run gives each the log,
-// calls and disk file of a run that loaded its own.
+// A reference loaded once (with the parameter definitions and the log's
+// format) and handed to run after run gives each the log, calls, disk file
+// and boxes of a run that loaded its own.
 TEST_F(Lectura, AReferenceLoadedOnceServesEveryRunAsItsOwnStartUp)
 {
     // Letters and signs where the book record holds amounts and dates.
@@ -302,6 +303,7 @@ TEST_F(Lectura, AReferenceLoadedOnceServesEveryRunAsItsOwnStartUp)
         std::map<std::string, std::string> parametros;
         bool caja;  // the closing box of a clean run
         bool gravePorLibro;
+        bool cajaParametros = false;  // the parameter file is refused with a box
     };
     const std::vector<Case> cases = {
         {"empty", {}, {}, false, false},
@@ -322,6 +324,8 @@ TEST_F(Lectura, AReferenceLoadedOnceServesEveryRunAsItsOwnStartUp)
          {{"FICHEROINTERNET", (testsupport::tempRoot() / "A.340").string()}},
          false,
          false},
+        {"copies not a number", {declarante(1), libro('E')}, {{"CopiasInteresado", "dos"}}, false, false, true},
+        {"OEM data", {declarante(1), libro('R')}, {{"FormatoDatos", "OEM"}}, true, false},
         {"odd but well formed",
          {declarante(2), libro('E', {{"NOMBRE", "nandu y cia"}, {"CLAVE_OPER", "b"}, {"NIF_DECDO", "999999999"}}),
           libro('I', {{"CLAVE_PAIS_RESID", "3"}, {"NIF_DECDO", ""}})},
@@ -336,12 +340,15 @@ TEST_F(Lectura, AReferenceLoadedOnceServesEveryRunAsItsOwnStartUp)
         std::vector<std::string> claves;
         std::string disco;
         std::vector<std::string> cajas;
+        // The log as written, every record whole.
+        std::string log;
     };
     const auto correr = [&](const Case& c) {
         m_Guion = {};
         m_Guion.booGravePorLibro = c.gravePorLibro;
         testsupport::ui().clear();
         if (c.caja) esperarSoporte();
+        if (c.cajaParametros) testsupport::ui().answerMessage(platform::vb::OK);
         Resultado r;
         r.correcto = ejecutar(c.lineas, c.parametros);
         for (const prelmotest::Hallazgo& h : m_Hallazgos)
@@ -356,6 +363,12 @@ TEST_F(Lectura, AReferenceLoadedOnceServesEveryRunAsItsOwnStartUp)
              at = r.disco.find("XUQ ", at + 13))
             r.disco.replace(at + 4, 9, 9, '#');
         r.cajas = testsupport::ui().messageTexts();
+        r.log = m_strLog;
+        for (std::size_t at = 0; at + 35 <= r.log.size(); at = r.log.find("\r\n", at) + 2) {
+            const std::size_t fin = r.log.find("\r\n", at);
+            if (fin == std::string::npos) break;
+            if (r.log.compare(at + 25, 3, "094") == 0) r.log.replace(at + 35, fin - at - 35, fin - at - 35, '#');
+        }
         return r;
     };
     std::vector<Resultado> propios;
@@ -375,6 +388,7 @@ TEST_F(Lectura, AReferenceLoadedOnceServesEveryRunAsItsOwnStartUp)
             EXPECT_EQ(r.claves, propios[i].claves);
             EXPECT_EQ(r.disco, propios[i].disco);
             EXPECT_EQ(r.cajas, propios[i].cajas);
+            EXPECT_EQ(r.log, propios[i].log);
         }
     }
     // The cases reach what they are for: findings beyond the frame.

@@ -223,3 +223,65 @@ TEST_F(GestorErrores, TheOpenLogIsEmptiedAndPutInPlaceWhenClosed)
 }
 
 }  // namespace
+
+namespace {
+
+// Logs started from one format loaded once write, entry for entry, the bytes
+// of a log that loaded its own; none of them changes what the others write.
+TEST_F(GestorErrores, LogsSharingOneLoadedFormatWriteWhatTheirOwnLoadWrites)
+{
+    const auto formato = ClsGestorErrores::formatoLog(reference.get(), "WV_FORMATO_LOG");
+    ASSERT_NE(formato, nullptr);
+    struct Entrada {
+        std::int32_t numero;
+        const char* codigo;
+        const char* tipo;
+        std::string texto;
+    };
+    const std::vector<Entrada> entradas = {
+        {1, "308", "GRV", "El fichero de soporte es demasiado grande"},
+        {2, "502", "AVI", "Aviso " + std::string(93, 'x') + " fin"},
+        {3, "503", "AVI", std::string(kAncho, 'y') + " "},
+        {4, "050", "GRV", std::string(kAncho - 1, 'a') + "ñ" + "z " + std::string(2 * kAncho + 7, 'b')},
+        {5, "099", "MEN", ""},
+    };
+    const auto escribir = [&](ClsGestorErrores& p_Log, const std::string& p_strNombre) {
+        p_Log.strFicheroErrores = (testsupport::tempRoot() / p_strNombre).string();
+        p_Log.lngNumMaximoErrores = 0;
+        p_Log.lngNumMaximoAvisos = 0;
+        runtime::Collection lista;
+        for (const Entrada& e : entradas)
+            EXPECT_TRUE(p_Log.booActualizarColeccionErrores(e.numero, e.codigo, e.tipo, e.texto, "REF", &lista));
+        EXPECT_TRUE(p_Log.booGrabarListaErrores(lista));
+        EXPECT_TRUE(p_Log.booGrabarErrorEjGrave("Desbordamiento " + std::string(kAncho, 'd'), "Proceso"));
+        return readFile(p_Log.strFicheroErrores);
+    };
+    const std::string propio = escribir(log, "PROPIO.txt");
+    ASSERT_GT(propio.size(), 6 * kRegistro);
+
+    ClsGestorErrores primero, segundo;
+    ASSERT_TRUE(primero.booInicializar(formato));
+    ASSERT_TRUE(segundo.booInicializar(formato));
+    EXPECT_EQ(escribir(primero, "PRIMERO.txt"), propio);
+    // One of them loading its own again leaves the shared format as it was.
+    ASSERT_TRUE(primero.booInicializar(reference.get(), "WV_FORMATO_LOG"));
+    EXPECT_EQ(escribir(segundo, "SEGUNDO.txt"), propio);
+    EXPECT_EQ(escribir(primero, "PRIMERO_PROPIO.txt"), propio);
+    EXPECT_TRUE(testsupport::ui().boxes().empty());
+
+    // No format: the start fails, as a format table that cannot be read does.
+    ClsGestorErrores sinFormato;
+    EXPECT_FALSE(sinFormato.booInicializar(std::shared_ptr<const formats::clsProcesadorFicheros>()));
+    for (int n = 0; n < 4; ++n) testsupport::ui().answerMessage(vb::OK);
+    ClsGestorErrores otro;
+    EXPECT_FALSE(otro.booInicializar(reference.get(), "NO_HAY_TABLA"));
+    const std::vector<std::string> cajas = testsupport::ui().messageTexts();
+    ASSERT_FALSE(cajas.empty());
+    testsupport::ui().clear();
+    for (int n = 0; n < 4; ++n) testsupport::ui().answerMessage(vb::OK);
+    EXPECT_EQ(ClsGestorErrores::formatoLog(reference.get(), "NO_HAY_TABLA"), nullptr);
+    EXPECT_EQ(testsupport::ui().messageTexts(), cajas);
+    testsupport::ui().clear();
+}
+
+}  // namespace

@@ -247,6 +247,64 @@ TEST_F(GestorParametros, AnEmptyCommandLineReadsTheDialogsFileAlsoAfterCancel)
     EXPECT_FALSE(manager.booCargar_FicParametros("", accepted, true));
 }
 
+// Managers that copy the definitions one manager loaded read every file as a
+// manager that loaded its own; a default changed in any of them stays there.
+TEST_F(GestorParametros, CopiedDefinitionsReadAsTheirOwnLoadAndKeepTheirDefaults)
+{
+    auto reference = referenceDatabase();
+    clsGestorParametros cargado;
+    ASSERT_TRUE(cargado.booCargarConfiguracion(reference.get(), "WV_PARAMETROS"));
+    const auto valores = [](const clsGestorParametros& p_Gestor) {
+        std::vector<std::string> leidos;
+        for (const runtime::Variant& item : p_Gestor.colParametros()) {
+            const std::string nombre = printservices::strFilaTexto(*item.collectionPtr(), "NOMBRE");
+            leidos.push_back(nombre + "=" + p_Gestor.strParametro(nombre));
+        }
+        for (std::int16_t n = 1; n <= 3; ++n) leidos.push_back(p_Gestor.strParametroCont(n));
+        std::string error;
+        leidos.push_back(p_Gestor.booValidarParametros(error) ? "valid" : error);
+        return leidos;
+    };
+    const std::string ficheros[] = {
+        "",
+        "[Parametros]\r\nIDIOMA=E\r\nCopiasInteresado=2\r\nMostrarAvisos= n \r\n",
+        "[Parametros]\r\nCopiasInteresado=dos\r\nFicheroDatos=/datos/a.txt\r\n",
+        "[Otra]\r\nIDIOMA=E\r\n[Parametros]\r\nFicheroErrores=\r\nTipoCaracteres=OEM\r\n",
+    };
+    for (const std::string& contenido : ficheros) {
+        clsGestorParametros propio, copia;
+        ASSERT_TRUE(propio.booCargarConfiguracion(reference.get(), "WV_PARAMETROS"));
+        copia.CopiarConfiguracion(cargado);
+        bool aceptado = false;
+        ASSERT_TRUE(propio.booCargar_FicParametros(file(contenido), aceptado, false));
+        ASSERT_TRUE(copia.booCargar_FicParametros(file(contenido), aceptado, false));
+        EXPECT_EQ(valores(copia), valores(propio)) << contenido;
+        EXPECT_EQ(copia.colParametros().count(), propio.colParametros().count());
+    }
+
+    // A new default in one copy, then in the loaded manager itself.
+    const auto defecto = [](const clsGestorParametros& p_Gestor) {
+        return printservices::strFilaTexto(*p_Gestor.colParametros().find("F_DATOS")->collectionPtr(),
+                                           "VALOR_DEFECTO");
+    };
+    const std::string original = defecto(cargado);
+    clsGestorParametros primera, segunda;
+    primera.CopiarConfiguracion(cargado);
+    segunda.CopiarConfiguracion(cargado);
+    primera.FicheroDatosDefecto("/datos/primera.txt", "F_DATOS");
+    EXPECT_EQ(defecto(primera), "/datos/primera.txt");
+    EXPECT_EQ(defecto(segunda), original);
+    EXPECT_EQ(defecto(cargado), original);
+    cargado.FicheroDatosDefecto("/datos/cargado.txt", "F_DATOS");
+    EXPECT_EQ(defecto(cargado), "/datos/cargado.txt");
+    EXPECT_EQ(defecto(segunda), original);
+    EXPECT_EQ(defecto(primera), "/datos/primera.txt");
+    clsGestorParametros tercera;
+    tercera.CopiarConfiguracion(cargado);
+    EXPECT_EQ(defecto(tercera), "/datos/cargado.txt");
+    EXPECT_TRUE(testsupport::ui().boxes().empty());
+}
+
 TEST_F(GestorParametros, TheReferenceRowsReadWhatOstreloWrites)
 {
     auto reference = referenceDatabase();
