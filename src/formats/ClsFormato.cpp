@@ -271,7 +271,37 @@ std::shared_ptr<ClsFormato::Plan> ClsFormato::makePlan(const runtime::Collection
         }
     }
     plan->pase = ClsCampo::cleanPass(plan->comprobados);
+    planObjects(*plan);
     return plan;
+}
+
+void ClsFormato::planObjects(Plan& p_Plan)
+{
+    if (!p_Plan.soloCampos) return;
+    // Objects and properties are told apart as the collections the split
+    // fills tell their keys apart.
+    Collection indice;
+    std::vector<runtime::CollectionPtr> propiedades;
+    for (const DirectField& directo : p_Plan.campos) {
+        if (!directo.lecturaDirecta) return;  // its split shows a box
+        const ClsCampo& campo = *directo.campo;
+        if (campo.strObjeto().empty() || campo.strPropiedad().empty()) continue;
+        const std::string_view objeto = campo.strObjeto();
+        const std::size_t hashObjeto = Collection::keyHash(objeto);
+        std::int32_t donde = indice.positionOf(objeto, hashObjeto);
+        if (donde == 0) {
+            if (!indice.add(Variant(), objeto, hashObjeto)) return;
+            donde = indice.count();
+            p_Plan.objetos.push_back({objeto, hashObjeto, {}});
+            propiedades.push_back(Collection::create());
+        }
+        const std::size_t i = static_cast<std::size_t>(donde) - 1;
+        const std::string_view propiedad = campo.strPropiedad();
+        const std::size_t hashPropiedad = Collection::keyHash(propiedad);
+        if (!propiedades[i]->add(Variant(), propiedad, hashPropiedad)) return;  // a failure of the split
+        p_Plan.objetos[i].propiedades.push_back({propiedad, hashPropiedad, directo.inicio, directo.largo});
+    }
+    p_Plan.objetosDirectos = true;
 }
 
 namespace {
@@ -442,6 +472,26 @@ bool ClsFormato::refillPlain(const Plan& p_Plan, const RecordView& p_strRegistro
         ++hecho;
     }
     return hecho == p_Maestro.count();
+}
+
+bool ClsFormato::addObjectValues(const RecordView& p_strRegistro, Collection& p_Maestro) const
+{
+    const std::shared_ptr<const Plan> plan = currentPlan();
+    if (!plan->objetosDirectos || p_Maestro.count() != 0) return false;
+    for (const Plan::Objeto& objeto : plan->objetos) {
+        auto valores = Collection::create();
+        valores->reserve(objeto.propiedades.size());
+        for (const Plan::Propiedad& propiedad : objeto.propiedades) {
+            // As ClsCampo::valueView reads a field outside a table.
+            const std::string_view valor =
+                propiedad.inicio > 0 ? p_strRegistro.slice(propiedad.inicio, propiedad.largo) : std::string_view();
+            runtime::Error error;
+            platform::check(valores->add(Variant(valor), propiedad.clave, propiedad.hash, &error), error);
+        }
+        runtime::Error error;
+        platform::check(p_Maestro.add(Variant(std::move(valores)), objeto.nombre, objeto.hash, &error), error);
+    }
+    return true;
 }
 
 void ClsFormato::addPlain(const Plan& p_Plan, const RecordView& p_strRegistro, Collection& p_Maestro)

@@ -57,6 +57,11 @@ public:
     // collection, perhaps partly replaced, is to be emptied and filled as
     // usual, and p_booOk is not set.
     bool refillMasterValues(const RecordView& p_strRegistro, runtime::Collection& p_Maestro, bool& p_booOk) const;
+    // The "MAO" split of booCargar_Maestro into an empty collection, made
+    // straight from the fields' places when that split can neither fail nor
+    // show a box (fields alone, each of a known type, no property twice in
+    // an object). False, with the collection untouched, in any other case.
+    bool addObjectValues(const RecordView& p_strRegistro, runtime::Collection& p_Maestro) const;
     // Where the fields of a record built from a MAC collection lie (see
     // RecordLayout); null when the builder does not lay every field in
     // place with the same text every time (a table, a type outside the
@@ -116,10 +121,26 @@ private:
         std::int64_t finLectura = 0;   // the last position a field read in place takes
         // The fields that define the record type, with their values as compared.
         std::vector<std::pair<const ClsCampo*, std::string>> definen;
+        // The "MAO" values by object, in the order that split adds them.
+        struct Propiedad {
+            std::string_view clave;
+            std::size_t hash = 0;
+            std::int32_t inicio = 0;
+            std::int32_t largo = 0;
+        };
+        struct Objeto {
+            std::string_view nombre;
+            std::size_t hash = 0;
+            std::vector<Propiedad> propiedades;
+        };
+        bool objetosDirectos = false;  // addObjectValues can take them
+        std::vector<Objeto> objetos;
     };
     std::shared_ptr<const Plan> currentPlan() const;
     // The plan of these items as they are now.
     static std::shared_ptr<Plan> makePlan(const runtime::CollectionPtr& p_colItems);
+    // Fills the plan's objects (see addObjectValues).
+    static void planObjects(Plan& p_Plan);
     // cleanMatch() by a plan.
     static int cleanMatch(const Plan& p_Plan, const RecordView& p_strRegistro) noexcept;
     // refillMasterValues() by a plan, without its catch: p_lngHechos values

@@ -191,6 +191,16 @@ bool clsProcesadorFicheros::booFTO_MAO(const std::string& p_strRegistro, Collect
             return;
         }
         if (!conNombre) p_strFormato = formato->strNombre();
+        // The print module splits every record so: straight from the places
+        // when nothing can go wrong, else field by field.
+        try {
+            if (formato->addObjectValues(vista, p_Datos)) {
+                ok = true;
+                return;
+            }
+        } catch (...) {
+            removeAll(p_Datos);
+        }
         ok = formato->booCargar_Maestro(vista, p_Datos, "MAO");
     });
     return ok;

@@ -191,6 +191,9 @@ public:
     // from its row while it stays as it was; same results and boxes.
     std::string strTipoDato(const PropiedadObjeto& p_Propiedad);
     std::string strDescripcion(const PropiedadObjeto& p_Propiedad, const std::string& p_strIdioma);
+    // Whether that strDescripcion answers from the property's row, so that
+    // asking for it shows nothing and cannot fail.
+    bool hasRowDescription(const PropiedadObjeto& p_Propiedad, const std::string& p_strIdioma) const;
 
     // The definition of an entity, or null (no box).
     clsDefinicionObjeto* definicion(std::string_view p_strObjeto) const;

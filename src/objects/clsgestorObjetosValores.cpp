@@ -411,16 +411,29 @@ std::string clsgestorObjetos::strTipoDato(const PropiedadObjeto& p_Propiedad)
     return strTipoDato(p_Propiedad.objeto(), p_Propiedad.propiedad());
 }
 
-std::string clsgestorObjetos::strDescripcion(const PropiedadObjeto& p_Propiedad, const std::string& p_strIdioma)
+namespace {
+
+// The description column of a known property's row, null when it has none.
+template <typename Known>
+const std::string* rowDescription(const Known* p_Known, const std::string& p_strIdioma)
 {
     static const std::size_t eus = runtime::Collection::keyHash("DES_EUS");
     static const std::size_t cas = runtime::Collection::keyHash("DES_CAS");
     const bool euskera = runtime::trimUpper(p_strIdioma) == "E";
-    const PropiedadConocida* known = conocida(p_Propiedad);
-    if (const std::string* text =
-            known ? textoDeFila(known->fila, euskera ? "DES_EUS" : "DES_CAS", euskera ? eus : cas) : nullptr)
-        return *text;
+    return p_Known ? textoDeFila(p_Known->fila, euskera ? "DES_EUS" : "DES_CAS", euskera ? eus : cas) : nullptr;
+}
+
+}  // namespace
+
+std::string clsgestorObjetos::strDescripcion(const PropiedadObjeto& p_Propiedad, const std::string& p_strIdioma)
+{
+    if (const std::string* text = rowDescription(conocida(p_Propiedad), p_strIdioma)) return *text;
     return strDescripcion(p_Propiedad.objeto(), p_Propiedad.propiedad(), p_strIdioma);
+}
+
+bool clsgestorObjetos::hasRowDescription(const PropiedadObjeto& p_Propiedad, const std::string& p_strIdioma) const
+{
+    return rowDescription(conocida(p_Propiedad), p_strIdioma) != nullptr;
 }
 
 bool clsgestorObjetos::booContador(const std::string& p_strObjeto, const std::string& p_strPropiedad,

@@ -306,6 +306,12 @@ std::string clsValidaciones::strDescripcion(const std::string& p_strObjeto, cons
     return runtime::trim(clsGestorObjetos->strDescripcion(nombrada(p_strObjeto, p_strPropiedad).propiedad, p_strIdioma));
 }
 
+bool clsValidaciones::hasQuietDescription(std::string_view p_strObjeto, std::string_view p_strPropiedad,
+                                          const std::string& p_strIdioma)
+{
+    return clsGestorObjetos->hasRowDescription(nombrada(p_strObjeto, p_strPropiedad).propiedad, p_strIdioma);
+}
+
 bool clsValidaciones::booLeer(std::string_view p_strObjeto, std::string_view p_strPropiedad, std::string& p_Valor,
                               const runtime::Collection& p_colInstancia)
 {

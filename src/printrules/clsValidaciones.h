@@ -260,6 +260,9 @@ private:
                                  std::string_view p_strPropiedad);
     std::string strDescripcion(const std::string& p_strObjeto, const std::string& p_strPropiedad,
                                const std::string& p_strIdioma);
+    // Whether strDescripcion would give its text without showing anything.
+    bool hasQuietDescription(std::string_view p_strObjeto, std::string_view p_strPropiedad,
+                             const std::string& p_strIdioma);
     // A value of an instance in hand, as the dictionary's typed read gives it.
     bool booLeer(std::string_view p_strObjeto, std::string_view p_strPropiedad, std::string& p_Valor,
                  const runtime::Collection& p_colInstancia);

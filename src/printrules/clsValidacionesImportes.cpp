@@ -85,9 +85,12 @@ bool clsValidaciones::booValidarSigno(const std::string& p_strObjeto, const std:
     const bool hecho = platform::guarded("Validar Signo", [&] {
         p_strSigno = runtime::trimUpper(p_strSigno);
         const std::string idioma = strIdioma();
-        const std::string descripcion = strDescripcion(p_strObjeto, p_strPropiedadSigno, idioma);
         // Blank is positive and "N" negative; a plus or minus character is no sign here.
-        if (!p_strSigno.empty() && p_strSigno != "N") {
+        const bool correcto = p_strSigno.empty() || p_strSigno == "N";
+        // A right sign needs its description only for what asking for it shows.
+        if (correcto && hasQuietDescription(p_strObjeto, p_strPropiedadSigno, idioma)) return;
+        const std::string descripcion = strDescripcion(p_strObjeto, p_strPropiedadSigno, idioma);
+        if (!correcto) {
             ColeccionarError("661", lngNumeroRegistro + 1, idioma, p_colErrores, "GRV",
                              descripcion + " - " + p_strSigno);
             ok = false;

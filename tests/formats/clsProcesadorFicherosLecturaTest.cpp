@@ -3,6 +3,11 @@
 // delimited records.
 #include "FormatsTestSupport.h"
 
+#include <functional>
+
+#include "formats/ClsFormato.h"
+#include "formats/FormatosComun.h"
+
 using namespace formatstest;
 using formats::clsProcesadorFicheros;
 using runtime::Collection;
@@ -256,4 +261,63 @@ TEST(clsProcesadorFicherosLectura, RecordTypeOfAFormatWithoutTablesIgnoresBlanks
     } casos[] = {{"CXY 12", "C"}, {"cxy", "C"}, {"c xy", "C"}, {"C XY", "C"}, {"CXY", "C"},
                  {"Cx", "Z"},     {"", "Z"},    {"CXÑ", "Z"},  {"DXY", "Z"},  {" XY", "Z"}};
     for (const auto& caso : casos) EXPECT_EQ(p.strFormato(caso.registro), caso.formato) << caso.registro;
+}
+
+TEST(clsProcesadorFicherosLectura, ObjectSplitEqualsTheFieldByFieldOneWhateverTheFormat)
+{
+    // "A": objects spelt in two cases and a field of none; "D": a property
+    // twice in an object; "Q": a type outside the table; "T": a table.
+    auto base = crearTabla("FMO", {
+        ligado(campo("A", 1, 1, "TIPO", "TXT", 1, "A", "S"), "CAB", "TIPO"),
+        ligado(campo("A", 2, 2, "VALOR", "NUM", 3), "PIE", "VALOR"),
+        campo("A", 3, 3, "SUELTO", "TXT", 2),
+        ligado(campo("A", 4, 4, "TEXTO", "TXT", 3), "cab", "TEXTO"),
+        ligado(campo("D", 1, 1, "TIPO", "TXT", 1, "D", "S"), "CAB", "TIPO"),
+        ligado(campo("D", 2, 2, "OTRO", "TXT", 2), "CAB", "tipo"),
+        ligado(campo("Q", 1, 1, "TIPO", "TXT", 1, "Q", "S"), "CAB", "TIPO"),
+        ligado(campo("Q", 2, 2, "RARO", "ZZZ", 2), "CAB", "RARO"),
+        ligado(campo("T", 1, 1, "TIPO", "TXT", 1, "T", "S"), "CAB", "TIPO"),
+        tabla("T", 2, "FILAS", 2, 1),
+        ligado(campo("T", 3, 0, "CELDA", "TXT", 2), "CAB", "CELDA"),
+    });
+    clsProcesadorFicheros p;
+    ASSERT_TRUE(p.booFormatos_Cargar(&base, "FMO"));
+    std::function<std::string(const Collection&)> contenido = [&](const Collection& c) {
+        std::string out;
+        for (std::int32_t i = 1; i <= c.count(); ++i) {
+            const std::string* key = c.keyAt(i);
+            out += key ? *key : "<none>";
+            if (runtime::CollectionPtr dentro = sub(c, i)) out += "{" + contenido(*dentro) + "}";
+            else out += "=" + texto(c, i);
+            out += ";";
+        }
+        return out;
+    };
+    for (const char* formato : {"A", "D", "Q", "T"}) {
+        const auto* fto = dynamic_cast<const formats::ClsFormato*>(p.colFormatos().find(formato)->objectPtr());
+        ASSERT_NE(fto, nullptr);
+        for (std::string registro : {"X12ab345xyzW", "X1", "", "Xñ2ç4567", "X  \t 1 2 3 4 5"}) {
+            registro[0] = formato[0];
+            testsupport::ui().clear();
+            responder(4);
+            Collection esperado;
+            const bool ok = fto->booCargar_Maestro(formats::RecordView(registro), esperado, "MAO");
+            const std::vector<std::string> cajas = textos();
+            testsupport::ui().clear();
+            responder(4);
+            Collection hallado;
+            hallado.add(Variant("antes"), "CAB");
+            std::string nombre = formato;
+            EXPECT_EQ(p.booFTO_MAO(registro, hallado, nombre), ok) << formato << " " << registro;
+            EXPECT_EQ(contenido(hallado), contenido(esperado)) << formato << " " << registro;
+            EXPECT_EQ(textos(), cajas) << formato << " " << registro;
+        }
+    }
+    // What the split gives, as written out.
+    testsupport::ui().clear();
+    Collection mao;
+    std::string nombre = "A";
+    ASSERT_TRUE(p.booFTO_MAO("A12ab345", mao, nombre));
+    std::string esperado = "CAB{TIPO=A;TEXTO=45;};PIE{VALOR=12a;};";
+    EXPECT_EQ(contenido(mao), esperado);
 }

@@ -5,6 +5,7 @@
 #include "ValidacionesFixture.h"
 
 #include <memory>
+#include <optional>
 
 #include "objects/clsDefinicionObjeto.h"
 #include "runtime/Text.h"
@@ -348,6 +349,49 @@ TEST_F(MemoriaTest, ADictionaryLoadedAgainIsReadAgain)
     errores.clear();
     EXPECT_TRUE(v->booValidarDatosObligatorios(comun, errores, "LIBRO_COM"));
     EXPECT_TRUE(errores.isEmpty());
+}
+
+TEST_F(MemoriaTest, ARightSignShowsWhatItsDescriptionShowsWhateverTheDictionaryHolds)
+{
+    // The sign's description column as the dictionary holds it before the
+    // record: its own text, none, a number, a row without the column.
+    runtime::Collection& signo = fila(m_Objetos, "LIBRO_COM", "SIGNO_BASE_IMPONIBLE");
+    const runtime::Variant propia = *signo.find("DES_CAS");
+    const std::vector<std::pair<const char*, std::optional<runtime::Variant>>> columnas = {
+        {"own", propia}, {"empty", runtime::Variant()}, {"number", runtime::Variant(7)},
+        {"missing", std::nullopt}, {"own again", propia},
+    };
+    for (const auto& [que, columna] : columnas) {
+        if (signo.find("DES_CAS")) {
+            ASSERT_TRUE(signo.remove("DES_CAS"));
+        }
+        if (columna) {
+            ASSERT_TRUE(signo.add(*columna, "DES_CAS"));
+        }
+        for (const char* marca : {"", "N", " n", "X"}) {
+            const std::string caso = std::string(que) + " [" + marca + "]";
+            // What asking for the description shows, as the dictionary answers it by name.
+            testsupport::ui().clear();
+            for (int i = 0; i < 4; ++i) testsupport::ui().answerMessage(platform::vb::OK);
+            const std::string descripcion =
+                runtime::trim(m_Objetos.strDescripcion("LIBRO_COM", "SIGNO_BASE_IMPONIBLE", "C"));
+            const Strings cajas = testsupport::ui().messageTexts();
+            testsupport::ui().clear();
+            for (int i = 0; i < 4; ++i) testsupport::ui().answerMessage(platform::vb::OK);
+            runtime::Collection mao =
+                colMAO(strLibro("2", {{"SIGNO_BASE_IMPONIBLE", marca}, {"BASE_IMPONIBLE", "250"}}), "2");
+            errores.clear();
+            const bool ok = v->booFormatearImportes("LIBRO_COM", mao, "2", errores);
+            const bool correcto = std::string(marca) != "X";
+            EXPECT_EQ(testsupport::ui().messageTexts(), cajas) << caso;
+            EXPECT_EQ(ok, correcto) << caso;
+            EXPECT_EQ(codigos(), correcto ? Strings{} : Strings{"661"}) << caso;
+            if (!correcto) {
+                EXPECT_NE(texto(1).find(descripcion + " - X"), std::string::npos) << caso << texto(1);
+            }
+        }
+    }
+    testsupport::ui().clear();
 }
 
 }  // namespace
