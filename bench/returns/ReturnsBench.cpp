@@ -27,31 +27,14 @@
 
 namespace {
 
-constexpr const char* kIdentificativo = "B48123459_20140101000000_001";
+constexpr const char* kIdentificativo = benchsupport::IssuedBook::kIdentificativo;
 
 struct Setup {
     // The scratch installation, with the reference services loaded as the
     // program loads them at start.
     std::string folder = benchsupport::Installation::get("bench_returns").folder();
     runtime::CollectionPtr declarant, header;
-    Setup()
-    {
-        auto& objects = *books::bookServices().objetos;
-        declarant = runtime::Collection::create();
-        header = runtime::Collection::create();
-        objects.booCrearObjeto("DECLARANTE", *declarant);
-        objects.booCrearObjeto("DECLARACION", *header);
-        const std::pair<const char*, const char*> declarantValues[] = {
-            {"NIF", "B48123459"}, {"NOM", "EMPRESA EJEMPLO SL"}, {"NOM_CONTACTO", "GARCIA LOPEZ ANA"},
-            {"TEL_CONTACTO", "944123456"}, {"TIPO_CON", ""}};  // the contact is another person
-        for (const auto& [property, value] : declarantValues)
-            objects.AsignarValor("DECLARANTE", property, runtime::Variant(std::string(value)), *declarant);
-        const std::pair<const char*, const char*> headerValues[] = {
-            {"IDENTIFICATIVO", kIdentificativo}, {"NIF", "B48123459"}, {"PERIODO", "03"},
-            {"TIPO", "N"}, {"MOTIVO", "D"}, {"CODIGO_ELECTRONICO", "A1B2C3D4E"}};
-        for (const auto& [property, value] : headerValues)
-            objects.AsignarValor("DECLARACION", property, runtime::Variant(std::string(value)), *header);
-    }
+    Setup() { benchsupport::makeIssuedReturn(declarant, header); }
 };
 
 Setup& setup()

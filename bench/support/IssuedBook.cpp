@@ -68,7 +68,7 @@ void fillIssuedInvoices(books::clsLibroFacturas& book, int records)
     if (!transaction.commit(error)) bookFailed("commit");
 }
 
-IssuedBook::IssuedBook(const std::string& booksFolder, int records)
+void makeIssuedReturn(runtime::CollectionPtr& declarant, runtime::CollectionPtr& header)
 {
     auto& objects = *books::bookServices().objetos;
     declarant = runtime::Collection::create();
@@ -81,10 +81,15 @@ IssuedBook::IssuedBook(const std::string& booksFolder, int records)
     for (const auto& [property, value] : declarantValues)
         objects.AsignarValor("DECLARANTE", property, runtime::Variant(std::string(value)), *declarant);
     const std::pair<const char*, const char*> headerValues[] = {
-        {"IDENTIFICATIVO", kIdentificativo}, {"NIF", kDeclarantNif}, {"PERIODO", kPeriodo},
-        {"TIPO", "N"}, {"MOTIVO", kMotivo}, {"CODIGO_ELECTRONICO", "A1B2C3D4E"}};
+        {"IDENTIFICATIVO", IssuedBook::kIdentificativo}, {"NIF", kDeclarantNif}, {"PERIODO", IssuedBook::kPeriodo},
+        {"TIPO", "N"}, {"MOTIVO", IssuedBook::kMotivo}, {"CODIGO_ELECTRONICO", "A1B2C3D4E"}};
     for (const auto& [property, value] : headerValues)
         objects.AsignarValor("DECLARACION", property, runtime::Variant(std::string(value)), *header);
+}
+
+IssuedBook::IssuedBook(const std::string& booksFolder, int records)
+{
+    makeIssuedReturn(declarant, header);
     data = runtime::Collection::create();
     data->add(runtime::Variant(declarant), "DECLARANTE");
     data->add(runtime::Variant(header), "DECLARACION");

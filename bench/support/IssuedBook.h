@@ -16,6 +16,9 @@ class clsLibroFacturas;
 
 namespace benchsupport {
 
+// The declarant and header instances of that return.
+void makeIssuedReturn(runtime::CollectionPtr& declarant, runtime::CollectionPtr& header);
+
 // Adds `records` such invoices, numbered from 1, to an issued book in one
 // transaction; aborts when it cannot.
 void fillIssuedInvoices(books::clsLibroFacturas& book, int records);

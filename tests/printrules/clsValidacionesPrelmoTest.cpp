@@ -27,6 +27,30 @@ std::string leerFichero(const fs::path& p_Ruta)
     return s.str();
 }
 
+// The data file of a run, its parameter file naming it and the log, and the
+// print module's folder of the installation.
+struct Entrada {
+    fs::path datos, log, parametros;
+    fs::path carpeta = testsupport::installFolder() / "VEXDIR";
+};
+
+Entrada escribirEntrada(const std::vector<std::string>& p_Lineas)
+{
+    Entrada e{testsupport::tempRoot() / "DATOS.TXT", testsupport::tempRoot() / "ERRORES.TXT",
+              testsupport::tempRoot() / "PARAM.INI"};
+    {
+        std::ofstream out(e.datos, std::ios::binary | std::ios::trunc);
+        for (const std::string& l : p_Lineas) out << l << "\r\n";
+    }
+    {
+        std::ofstream out(e.parametros, std::ios::binary | std::ios::trunc);
+        out << "[Parametros]\r\nFICHERODATOS=" << e.datos.string() << "\r\nFICHEROERRORES=" << e.log.string()
+            << "\r\nIDIOMA=C\r\n";
+    }
+    fs::create_directories(e.carpeta);
+    return e;
+}
+
 class SinProgreso : public printservices::ProgressSink {
 public:
     void strProcesoEnCurso(const std::string&) override {}
@@ -96,20 +120,10 @@ TEST_F(PrelmoLibros, LogOfAFaultyRecordOfEachBookIsTheGoldenLog)
                          {"INT_DOMIC_OPER", "MAIN STREET 1"}, {"INT_POBLACION_OPER", "BOSTON"},
                          {"INT_CP_OPER", "02108"}}),
     };
-    const fs::path datos = testsupport::tempRoot() / "DATOS.TXT";
-    const fs::path log = testsupport::tempRoot() / "ERRORES.TXT";
-    const fs::path parametros = testsupport::tempRoot() / "PARAM.INI";
-    {
-        std::ofstream out(datos, std::ios::binary | std::ios::trunc);
-        for (const std::string& l : lineas) out << l << "\r\n";
-    }
-    {
-        std::ofstream out(parametros, std::ios::binary | std::ios::trunc);
-        out << "[Parametros]\r\nFICHERODATOS=" << datos.string() << "\r\nFICHEROERRORES=" << log.string()
-            << "\r\nIDIOMA=C\r\n";
-    }
-    const fs::path carpeta = testsupport::installFolder() / "VEXDIR";
-    fs::create_directories(carpeta);
+    const Entrada entrada = escribirEntrada(lineas);
+    const fs::path& log = entrada.log;
+    const fs::path& parametros = entrada.parametros;
+    const fs::path& carpeta = entrada.carpeta;
     prelmo::Factorias factorias = prelmo::factoriasProvisionales();
     factorias.validaciones = [] { return printrules::crearValidaciones(); };
     // With its own start-up, then twice over a reference loaded once.
@@ -271,20 +285,10 @@ TEST_F(PrelmoLibros, RecordsOfOneBookInARowGiveTheLogOfNewInstancesForEach)
             lineas.push_back(libro(formato, clave, cambios));
         }
     }
-    const fs::path datos = testsupport::tempRoot() / "DATOS.TXT";
-    const fs::path log = testsupport::tempRoot() / "ERRORES.TXT";
-    const fs::path parametros = testsupport::tempRoot() / "PARAM.INI";
-    {
-        std::ofstream out(datos, std::ios::binary | std::ios::trunc);
-        for (const std::string& l : lineas) out << l << "\r\n";
-    }
-    {
-        std::ofstream out(parametros, std::ios::binary | std::ios::trunc);
-        out << "[Parametros]\r\nFICHERODATOS=" << datos.string() << "\r\nFICHEROERRORES=" << log.string()
-            << "\r\nIDIOMA=C\r\n";
-    }
-    const fs::path carpeta = testsupport::installFolder() / "VEXDIR";
-    fs::create_directories(carpeta);
+    const Entrada entrada = escribirEntrada(lineas);
+    const fs::path& log = entrada.log;
+    const fs::path& parametros = entrada.parametros;
+    const fs::path& carpeta = entrada.carpeta;
     const auto ejecutar = [&](prelmo::Factorias p_Factorias) {
         SinProgreso progreso;
         {
