@@ -186,6 +186,17 @@ Banco& banco()
     return b;
 }
 
+// What every validator benchmark reports: the failed records beside the
+// findings (the error manager's cap hides findings, not failures).
+void informar(benchmark::State& state, std::int64_t fallidos, std::int64_t hallazgos)
+{
+    state.SetItemsProcessed(state.iterations() * kRegistros);
+    state.counters["failed"] = static_cast<double>(fallidos);
+    state.counters["findings"] = static_cast<double>(hallazgos);
+    state.counters["boxes"] = static_cast<double>(benchsupport::Installation::get("printrules").boxes());
+    state.counters["peak_MB"] = benchsupport::peakMegabytes();
+}
+
 // The baseline of the record checks: the format engine splitting each record
 // into its fields (booFTO_MAO with the record's format), nothing else: no
 // copy into the dictionary's instances, no amount formatting.
@@ -264,11 +275,7 @@ void BM_CheckBookRecords(benchmark::State& state)
             hallazgos += errores.count();
         }
     }
-    state.SetItemsProcessed(state.iterations() * kRegistros);
-    state.counters["failed"] = static_cast<double>(fallidos);
-    state.counters["findings"] = static_cast<double>(hallazgos);
-    state.counters["boxes"] = static_cast<double>(benchsupport::Installation::get("printrules").boxes());
-    state.counters["peak_MB"] = benchsupport::peakMegabytes();
+    informar(state, fallidos, hallazgos);
 }
 
 // The per-record checks of the common fields alone, against the split
@@ -319,11 +326,7 @@ void BM_CheckCommonFields(benchmark::State& state)
             hallazgos += errores.count();
         }
     }
-    state.SetItemsProcessed(state.iterations() * kRegistros);
-    state.counters["failed"] = static_cast<double>(fallidos);
-    state.counters["findings"] = static_cast<double>(hallazgos);
-    state.counters["boxes"] = static_cast<double>(benchsupport::Installation::get("printrules").boxes());
-    state.counters["peak_MB"] = benchsupport::peakMegabytes();
+    informar(state, fallidos, hallazgos);
 }
 
 // ---- the same rows through both engines -----------------------------------------
@@ -443,11 +446,7 @@ void BM_PrelmoBookRecordsMixedKeys(benchmark::State& state)
             hallazgos += errores.count();
         }
     }
-    state.SetItemsProcessed(state.iterations() * kRegistros);
-    state.counters["failed"] = static_cast<double>(fallidos);
-    state.counters["findings"] = static_cast<double>(hallazgos);
-    state.counters["boxes"] = static_cast<double>(benchsupport::Installation::get("printrules").boxes());
-    state.counters["peak_MB"] = benchsupport::peakMegabytes();
+    informar(state, fallidos, hallazgos);
 }
 
 // Ostrelo's engine on the same rows: the baseline.
