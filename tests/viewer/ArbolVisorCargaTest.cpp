@@ -3,6 +3,7 @@
 // format asked and checked, its texts made as it is read): the same nodes at
 // the same lines under the same parents, the same texts, the same keys left
 // on the types, the same kind of file and the same boxes shown.
+#include "VisorFixture.h"
 #include "viewer/ArbolVisor.h"
 
 #include "formats/RecordLayout.h"
@@ -158,10 +159,7 @@ class ViewerTreeLoad : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        visor.strBDL = (testsupport::programFolder() / "TQ340R14.MDB").string();
-        visor.strTablaFormatoEntrada = "WV_FORMATO_ENTRADA";
-        visor.strMascaraFicDisquete = "*.340";
-        visor.strMascaraFicInternet = "*.zip";
+        viewertest::usarDefinicionesOficiales(visor);
         ASSERT_TRUE(visor.booInicializar());
     }
     // A record of the format with its defaults and the values given.

@@ -70,6 +70,14 @@ bool prepararVisor(viewer::clsVisor& p_Visor)
     return p_Visor.booInicializar();
 }
 
+void usarDefinicionesOficiales(viewer::clsVisor& p_Visor)
+{
+    p_Visor.strBDL = (testsupport::programFolder() / "TQ340R14.MDB").string();
+    p_Visor.strTablaFormatoEntrada = "WV_FORMATO_ENTRADA";
+    p_Visor.strMascaraFicDisquete = "*.340";
+    p_Visor.strMascaraFicInternet = "*.zip";
+}
+
 std::string registro1(const std::string& nif, const std::string& importe, const std::string& codigo,
                       const std::string& numero, const std::string& nombre)
 {

@@ -15,6 +15,10 @@ namespace viewertest {
 // to it; false when it could not be made.
 bool prepararVisor(viewer::clsVisor& p_Visor);
 
+// Sets the viewer to the program folder's reference database and its
+// official record formats, as the program starts it.
+void usarDefinicionesOficiales(viewer::clsVisor& p_Visor);
+
 // A record of format "1": tax id, amount digits, the two codes, the two
 // numbers, the hidden field and the name.
 std::string registro1(const std::string& nif, const std::string& importe = "000000000012345",

@@ -1,6 +1,8 @@
 // The viewer's entry class over the reference database's definitions.
 #include "viewer/clsVisor.h"
 
+#include "VisorFixture.h"
+
 #include "platform/ComponentRegistry.h"
 #include "support/TestEnvironment.h"
 
@@ -20,10 +22,7 @@ class Viewer : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        visor.strBDL = (testsupport::programFolder() / "TQ340R14.MDB").string();
-        visor.strTablaFormatoEntrada = "WV_FORMATO_ENTRADA";
-        visor.strMascaraFicDisquete = "*.340";
-        visor.strMascaraFicInternet = "*.zip";
+        viewertest::usarDefinicionesOficiales(visor);
     }
     clsVisor visor;
 };
