@@ -100,7 +100,11 @@ void checkOthers(std::string_view value)
     isin.booValCorrecto();
     isin.strNumeroControl();
 
-    validation::clsValMatricula plate;
+    // A new plate reader splits the 52 province codes into a collection of
+    // its own, the same every time and two thirds of an input's work: copy
+    // one made once (the copies only read those codes).
+    static const validation::clsValMatricula fresh;
+    validation::clsValMatricula plate(fresh);
     plate.strValor(value);
     plate.strMatricula();
     plate.strMatriculaS();
