@@ -9,15 +9,20 @@
 
 #include "runtime/Text.h"
 #include "base/RegionalForms.h"
+#include "base/RoutineTitle.h"
 #include "platform/Failure.h"
 #include "runtime/Text.h"
 
 namespace QLG_FOR {
 namespace {
 
-const std::string kModulo = "Funciones generales de conversión de formatos";
+constexpr base::FixedText kModulo = "Funciones generales de conversión de formatos";
 
-std::string title(const char* routine) { return kModulo + ":" + routine; }
+template <base::FixedText Routine>
+const std::string& title()
+{
+    return base::routineTitle<kModulo, Routine>();
+}
 
 bool allDigits(std::string_view text)
 {
@@ -98,7 +103,7 @@ double lngPotencia(std::int32_t p_lngBase, std::int16_t p_intExponente)
 
 double strRedondearDecimales(std::string p_strDecimales, std::int16_t p_intDecimales)
 {
-    const std::string routine = title("strRedondearDecimales");
+    const std::string& routine = title<"strRedondearDecimales">();
     // No caller asks for fewer than 0 places; they count as none.
     const int places = std::max<int>(p_intDecimales, 0);
     const std::size_t length = p_strDecimales.size();
@@ -132,7 +137,7 @@ double strRedondearDecimales(std::string p_strDecimales, std::int16_t p_intDecim
 runtime::Currency curCrearCurrency(std::string p_strSigno, std::string p_strEntero, std::string p_strDecimales,
                                    std::string p_strUnidad)
 {
-    const std::string routine = title("curCrearCurrency");
+    const std::string& routine = title<"curCrearCurrency">();
     const std::int16_t places = p_strUnidad == "E" ? 2 : 0;
     runtime::Currency amount;
     platform::guarded(routine, [&] {
@@ -154,7 +159,7 @@ runtime::Currency curCrearCurrency(std::string p_strSigno, std::string p_strEnte
 double dblCrearDouble(std::string p_strSigno, std::string p_strEntero, std::string p_strDecimales,
                       std::int16_t p_intDecimales)
 {
-    const std::string routine = title("dblCrearDouble");
+    const std::string& routine = title<"dblCrearDouble">();
     double value = 0.0;
     platform::guarded(routine, [&] {
         if (!p_strEntero.empty()) value = digitsToDouble(runtime::trim(p_strEntero));
@@ -167,7 +172,7 @@ double dblCrearDouble(std::string p_strSigno, std::string p_strEntero, std::stri
 std::string strFormalizarValorBaseDatos(std::string p_strNumero)
 {
     std::string result = "0";
-    platform::guarded(title("strFormalizarValorBaseDatos"), [&] {
+    platform::guarded(title<"strFormalizarValorBaseDatos">(), [&] {
         std::string text = runtime::trim(p_strNumero);
         if (text.empty()) return;
         std::string sign;
@@ -200,7 +205,7 @@ void voidTrocearNumero(std::string p_strNumero, std::string& p_strSigno, std::st
     p_strSigno = "+";
     p_strEntero = "0";
     p_strDecimales = "0";
-    platform::guarded(title("voidTrocearNumero"), [&] {
+    platform::guarded(title<"voidTrocearNumero">(), [&] {
         std::string text = runtime::trim(p_strNumero);
         if (text.empty()) return;
         if (text[0] == '+' || text[0] == '-') {
@@ -225,7 +230,7 @@ void voidTrocearNumeroPantalla(std::string p_strTexto, std::string& p_strSigno, 
     p_strSigno.clear();
     p_strEntero.clear();
     p_strDecimales.clear();
-    platform::guarded(title("voidTrocearNumero"), [&] {
+    platform::guarded(title<"voidTrocearNumero">(), [&] {
         const std::string text = runtime::trim(p_strTexto);
         if (text.empty()) return;
         char mark = 0;
@@ -243,7 +248,7 @@ void voidTrocearNumeroPantalla(std::string p_strTexto, std::string& p_strSigno, 
 runtime::Currency curBAS_VAL(std::string p_strNumero, std::string p_strUnidad)
 {
     runtime::Currency amount;
-    platform::guarded(title("curBAS_VAL"), [&] {
+    platform::guarded(title<"curBAS_VAL">(), [&] {
         std::string sign, integer, decimals;
         voidTrocearNumero(strFormalizarValorBaseDatos(p_strNumero), sign, integer, decimals, ".");
         amount = curCrearCurrency(sign, integer, decimals, p_strUnidad);
@@ -254,7 +259,7 @@ runtime::Currency curBAS_VAL(std::string p_strNumero, std::string p_strUnidad)
 double dblBAS_VAL(std::string p_strNumero, std::int16_t p_intDecimales)
 {
     double value = 0.0;
-    platform::guarded(title("dblBAS_VAL"), [&] {
+    platform::guarded(title<"dblBAS_VAL">(), [&] {
         std::string sign, integer, decimals;
         voidTrocearNumero(strFormalizarValorBaseDatos(p_strNumero), sign, integer, decimals, ".");
         value = dblCrearDouble(sign, integer, decimals, p_intDecimales);
@@ -265,7 +270,7 @@ double dblBAS_VAL(std::string p_strNumero, std::int16_t p_intDecimales)
 std::int32_t lngBAS_VAL(std::string p_strTexto)
 {
     std::int32_t value = 0;
-    platform::guarded(title("lngBAS_VAL"), [&] {
+    platform::guarded(title<"lngBAS_VAL">(), [&] {
         const std::string text = runtime::trim(p_strTexto);
         double number = 0.0;
         if (text.empty() || !regional::readNumber(text, number)) return;
@@ -278,14 +283,14 @@ std::int32_t lngBAS_VAL(std::string p_strTexto)
 double lngPAN_VAL(std::string p_strTexto)
 {
     double value = 0;
-    platform::guarded(title("lngPAN_VAL"), [&] { value = lngBAS_VAL(std::move(p_strTexto)); });
+    platform::guarded(title<"lngPAN_VAL">(), [&] { value = lngBAS_VAL(std::move(p_strTexto)); });
     return value;
 }
 
 std::string strCurrencyVAL_BAS(runtime::Currency p_curValor, std::string p_strUnidad)
 {
     std::string result;
-    platform::guarded(title("strCurrencyVAL_BAS"), [&] {
+    platform::guarded(title<"strCurrencyVAL_BAS">(), [&] {
         const runtime::Currency rounded = curBAS_VAL(runtime::trim(p_curValor.toText()), p_strUnidad);
         result = strFormalizarValorBaseDatos(runtime::trim(rounded.toText()));
     });
@@ -295,7 +300,7 @@ std::string strCurrencyVAL_BAS(runtime::Currency p_curValor, std::string p_strUn
 std::string strDoubleVAL_BAS(double p_dblValor, std::int16_t p_intDecimales)
 {
     std::string result;
-    platform::guarded(title("strDoubleVAL_BAS"), [&] {
+    platform::guarded(title<"strDoubleVAL_BAS">(), [&] {
         const double rounded = dblBAS_VAL(plainDouble(p_dblValor), p_intDecimales);
         result = strFormalizarValorBaseDatos(plainDouble(rounded));
     });
@@ -305,7 +310,7 @@ std::string strDoubleVAL_BAS(double p_dblValor, std::int16_t p_intDecimales)
 std::string strDoubleVAL_PAN(double p_dblValor, std::int16_t p_intDecimales, bool p_booMiles)
 {
     std::string result;
-    platform::guarded(title("strDoubleVAL_PAN"), [&] {
+    platform::guarded(title<"strDoubleVAL_PAN">(), [&] {
         std::string sign, integer, decimals;
         voidTrocearNumero(strDoubleVAL_BAS(p_dblValor, p_intDecimales), sign, integer, decimals, ".");
         result = StrValorPantalla(sign, integer, decimals, p_intDecimales, p_booMiles);
@@ -316,10 +321,10 @@ std::string strDoubleVAL_PAN(double p_dblValor, std::int16_t p_intDecimales, boo
 std::string strCurrencyVAL_PAN(runtime::Currency p_curValor, std::string p_strTipo)
 {
     std::string stored, sign, integer, decimals;
-    platform::guarded(title("strCurrencyVAL_PAN"), [&] { stored = strCurrencyVAL_BAS(p_curValor, p_strTipo); });
-    platform::guarded(title("strCurrencyVAL_PAN"), [&] { voidTrocearNumero(stored, sign, integer, decimals, "."); });
+    platform::guarded(title<"strCurrencyVAL_PAN">(), [&] { stored = strCurrencyVAL_BAS(p_curValor, p_strTipo); });
+    platform::guarded(title<"strCurrencyVAL_PAN">(), [&] { voidTrocearNumero(stored, sign, integer, decimals, "."); });
     std::string result;
-    platform::guarded(title("strCurrencyVAL_PAN"), [&] {
+    platform::guarded(title<"strCurrencyVAL_PAN">(), [&] {
         result = StrValorPantalla(sign, integer, decimals, p_strTipo == "P" ? 0 : 2, true);
     });
     return result;
@@ -329,7 +334,7 @@ std::string StrValorPantalla(std::string p_strSigno, std::string p_strEntero, st
                              std::int16_t p_intDecimales, bool p_booMiles)
 {
     std::string result;
-    platform::guarded(title("StrValorPantalla"), [&] {
+    platform::guarded(title<"StrValorPantalla">(), [&] {
         const std::string sign = p_strSigno == "-" ? "-" : "";
         const std::string integer = strEliminarCerosIzquierda(strCeroSiVacio(p_strEntero));
         const std::string shown = p_booMiles ? strIncorporarSeparadoresDeMiles(integer, ".") : integer;
@@ -351,7 +356,7 @@ std::string StrValorPantalla(std::string p_strSigno, std::string p_strEntero, st
 std::string strIncorporarSeparadoresDeMiles(std::string p_strEntero, std::string p_strSeparador)
 {
     std::string result;
-    platform::guarded(title("strIncorporarSeparadoresDeMiles"), [&] {
+    platform::guarded(title<"strIncorporarSeparadoresDeMiles">(), [&] {
         const std::string digits = runtime::trim(p_strEntero);
         const auto chars = runtime::characters(digits);
         std::string grouped;

@@ -7,6 +7,7 @@
 
 #include "base/QLG_COL.h"
 #include "base/RegionalForms.h"
+#include "base/RoutineTitle.h"
 #include "platform/Failure.h"
 #include "runtime/Date.h"
 #include "runtime/Text.h"
@@ -14,9 +15,13 @@
 namespace QLG_STR {
 namespace {
 
-const std::string kModulo = "Funciones generales de cadenas de caracteres";
+constexpr base::FixedText kModulo = "Funciones generales de cadenas de caracteres";
 
-std::string title(const char* routine) { return kModulo + ":" + routine; }
+template <base::FixedText Routine>
+const std::string& title()
+{
+    return base::routineTitle<kModulo, Routine>();
+}
 
 // A digit text as a 16-bit number; false when it does not fit.
 bool digitsToInt16(const std::string& digits, std::int16_t& out)
@@ -52,7 +57,7 @@ bool DividirCadena(std::string p_strCadena, std::string p_strSeparador, std::str
                    std::string& p_strResto, bool p_booRecortar)
 {
     bool taken = false;
-    platform::guarded(title("DividirCadena"), [&] {
+    platform::guarded(title<"DividirCadena">(), [&] {
         std::string separator(runtime::firstChar(p_strSeparador));
         if (separator.empty()) separator = "|";
         std::string first;
@@ -81,7 +86,7 @@ bool DividirCadena(std::string p_strCadena, std::string p_strSeparador, std::str
 void DescomponerCadena(std::string p_strCadena, std::string p_strSeparador, runtime::Collection& p_col,
                        std::int16_t p_intMinimo, bool p_booRecortar, bool p_booConClave)
 {
-    const std::string routine = title("DescomponerCadena");
+    const std::string& routine = title<"DescomponerCadena">();
     bool failed = false;
     QLG_COL::VaciarColeccion(&p_col);
 
@@ -155,7 +160,7 @@ std::string strJustificar(std::string p_strValor, std::int16_t p_intTipo, std::i
                           std::int32_t p_lngLongitud)
 {
     std::string result;
-    platform::guarded(title("strJustificar"), [&] {
+    platform::guarded(title<"strJustificar">(), [&] {
         AnadirJustificado(result, p_strValor, p_intTipo, p_intAlineacion, p_lngLongitud);
     });
     return result;
@@ -171,7 +176,7 @@ std::string strJustificarTexto(std::string p_strValor, std::int16_t p_intAlineac
 std::int32_t strBurcarCaracterDesdeElFinal(const std::string& p_strCadena, const std::string& p_strCaracter)
 {
     std::int32_t position = 0;
-    platform::guarded(title("strBurcarCaracterDesdeElFinal"), [&] {
+    platform::guarded(title<"strBurcarCaracterDesdeElFinal">(), [&] {
         const std::string_view sought = runtime::firstChar(p_strCaracter);
         if (sought.empty()) return;
         const auto chars = runtime::characters(p_strCadena);
@@ -189,7 +194,7 @@ std::string strSustituirCaracter(std::string p_strCadena, const std::string& p_s
                                  const std::string& p_strReemplazo)
 {
     std::string result = p_strCadena;
-    platform::guarded(title("strSustituirCaracter"), [&] {
+    platform::guarded(title<"strSustituirCaracter">(), [&] {
         const std::string_view from = runtime::firstChar(p_strBuscar);
         const std::string_view to = runtime::firstChar(p_strReemplazo);
         if (from.empty() || to.empty() || from == to) return;
