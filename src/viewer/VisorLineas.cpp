@@ -43,7 +43,11 @@ bool LectorLineas::booSituar(std::int64_t p_lngPosicion)
 
 bool LectorLineas::booLlenar()
 {
-    if (m_buffer.empty()) m_buffer.resize(256 * 1024);
+    // Sized to what the file holds past the reading (one byte more sees its
+    // end), up to 256 KiB: a short file costs no large zeroed block.
+    constexpr std::int64_t kMaximo = 256 * 1024;
+    const std::int64_t quedan = std::clamp<std::int64_t>(m_longitud - m_posicion + 1, 4096, kMaximo);
+    if (m_buffer.size() < static_cast<std::size_t>(quedan)) m_buffer.resize(static_cast<std::size_t>(quedan));
     m_inicio = 0;
     m_fin = std::fread(m_buffer.data(), 1, m_buffer.size(), m_file);
     return m_fin > 0;

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -140,6 +142,79 @@ TEST(ViewerLines, AnOverlongLineIsCutAndTheNextOneRead)
     ASSERT_TRUE(lector.booSituar(200002));
     ASSERT_TRUE(lector.booLeerLinea(linea, posicion, leidos));
     EXPECT_EQ(linea, "segunda");
+}
+
+// Every line of files short and long (around the reader's block sizes), and of
+// one that grows after it was opened, comes with its position, as a plain
+// split of the bytes gives them; one reader goes through all the files.
+TEST(ViewerLines, EveryLineOfFilesOfAnySizeComesWithItsPosition)
+{
+    struct Linea {
+        std::int64_t posicion;
+        std::string texto;
+        bool operator==(const Linea&) const = default;
+    };
+    const auto partir = [](const std::string& bytes) {
+        std::vector<Linea> lineas;
+        for (std::size_t at = 0; at < bytes.size();) {
+            std::size_t end = bytes.find('\n', at);
+            const std::size_t next = end == std::string::npos ? bytes.size() : end + 1;
+            if (end == std::string::npos) end = bytes.size();
+            std::string texto = bytes.substr(at, end - at);
+            if (!texto.empty() && texto.back() == '\r') texto.pop_back();
+            lineas.push_back({static_cast<std::int64_t>(at), texto});
+            at = next;
+        }
+        return lineas;
+    };
+    // Lines of 1 to 97 bytes, CR LF now and then, to the size asked.
+    const auto contenido = [](std::size_t size) {
+        std::string bytes;
+        for (std::size_t i = 0; bytes.size() < size; ++i) {
+            bytes += std::string(1 + i * 7 % 97, static_cast<char>('a' + i % 26));
+            bytes += i % 3 ? "\n" : "\r\n";
+        }
+        bytes.resize(size);
+        return bytes;
+    };
+    struct Case {
+        std::size_t size;
+        std::size_t grown;  // bytes added after opening
+    } cases[] = {
+        {0, 0}, {1, 0}, {4095, 0}, {4096, 0}, {4097, 0}, {100000, 0}, {262143, 0}, {262144, 0},
+        {262145, 0}, {700001, 0}, {10, 9000}, {5000, 300000}, {10, 0},
+    };
+    const std::string fichero = (testsupport::tempFolder() / "LINEAS.340").string();
+    viewer::LectorLineas lector;
+    for (const Case& c : cases) {
+        const std::string bytes = contenido(c.size + c.grown);
+        {
+            std::ofstream file(fichero, std::ios::binary | std::ios::trunc);
+            file << bytes.substr(0, c.size);
+        }
+        ASSERT_TRUE(lector.booAbrir(fichero));
+        EXPECT_EQ(lector.lngLongitud(), static_cast<std::int64_t>(c.size));
+        if (c.grown) {
+            std::ofstream file(fichero, std::ios::binary | std::ios::app);
+            file << bytes.substr(c.size);
+        }
+        std::vector<Linea> leidas;
+        std::string linea;
+        std::int64_t posicion = 0;
+        std::int64_t leidos = 0;
+        while (lector.booLeerLinea(linea, posicion, leidos)) leidas.push_back({posicion, linea});
+        const std::vector<Linea> esperadas = partir(bytes);
+        ASSERT_EQ(leidas.size(), esperadas.size()) << c.size << "+" << c.grown;
+        for (std::size_t i = 0; i < leidas.size(); ++i)
+            ASSERT_EQ(leidas[i], esperadas[i]) << c.size << "+" << c.grown << " line " << i;
+        // Placed on a line in the middle, the reading starts again there.
+        if (c.grown == 0 && esperadas.size() > 2) {
+            const Linea& media = esperadas[esperadas.size() / 2];
+            ASSERT_TRUE(lector.booSituar(media.posicion));
+            ASSERT_TRUE(lector.booLeerLinea(linea, posicion, leidos));
+            EXPECT_EQ((Linea{posicion, linea}), media) << c.size << "+" << c.grown;
+        }
+    }
 }
 
 TEST(ViewerLines, TheRecordOfAnOnlineFilingLine)
