@@ -112,14 +112,17 @@ std::string strItem(const Collection& p_Entrada, std::int32_t p_intItem)
 
 std::vector<std::string> PiezasTipoVisor(const std::string& p_strTipoVisor)
 {
-    Collection partes;
-    QLG_STR::DescomponerCadena(p_strTipoVisor, ",", partes, 10, true, false);
+    // The base library's split at "," with trimming, padded to ten pieces,
+    // done in place: it runs for every field of every listed record.
     std::vector<std::string> lista;
-    for (const runtime::Variant& parte : partes) {
-        std::string text;
-        parte.toString(text);
-        lista.push_back(runtime::trim(text));
+    std::string_view resto = p_strTipoVisor;
+    while (!resto.empty()) {
+        const std::size_t coma = resto.find(',');
+        lista.emplace_back(runtime::trimView(resto.substr(0, coma)));
+        if (coma == std::string_view::npos) break;
+        resto = runtime::trimView(resto.substr(coma + 1));
     }
+    if (lista.size() < 10) lista.resize(10);
     return lista;
 }
 

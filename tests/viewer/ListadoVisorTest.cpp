@@ -4,6 +4,9 @@
 #include "viewer/ListadoVisor.h"
 
 #include "VisorFixture.h"
+#include "base/QLG_STR.h"
+#include "runtime/Collection.h"
+#include "runtime/Text.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +14,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -33,6 +38,29 @@ TEST(ViewerListing, AmountsTakeRoomForTheirSeparators)
         int ancho;
     } cases[] = {{"IMPORTE", 15, 21}, {"X,IMPORTE", 15, 21}, {"", 15, 15}, {"importe", 15, 15}, {"IMPORTE", 2, 3}};
     for (const Case& c : cases) EXPECT_EQ(viewer::lngLongitudCampo(c.tipo, c.longitud), c.ancho) << c.tipo;
+}
+
+// A field's viewer type cut into its pieces as the base library splits a
+// text at "," with trimming, at least ten of them: the listing asks it for
+// every field of every record, so it no longer goes through a collection.
+TEST(ViewerListing, TheViewerTypesPiecesAreTheBaseLibrarysSplit)
+{
+    const char* tipos[] = {
+        "", " ", ",", ",,", " , ", "IMPORTE", " IMPORTE ", "IMPORTE,", "IMPORTE, ", ",IMPORTE", "a,,b",
+        "a , b ,c", "  a,b  ", "NUMERO_CERO, FILLER ,OCULTO", "1,2,3,4,5,6,7,8,9,10,11,12", "x,\ty", "ñ, é ,ü",
+        "a,b,", "a,b, ,", "\t,\t",
+    };
+    for (const char* tipo : tipos) {
+        runtime::Collection partes;
+        QLG_STR::DescomponerCadena(tipo, ",", partes, 10, true, false);
+        std::vector<std::string> esperadas;
+        for (const runtime::Variant& parte : partes) {
+            std::string text;
+            parte.toString(text);
+            esperadas.push_back(runtime::trim(text));
+        }
+        EXPECT_EQ(viewer::PiezasTipoVisor(tipo), esperadas) << "[" << tipo << "]";
+    }
 }
 
 TEST(ViewerListing, IndentationFollowsTheFormatsNumber)
