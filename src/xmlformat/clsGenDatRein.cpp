@@ -37,9 +37,19 @@ std::int32_t clsGenDatRein::lngNumero(const std::string& p_strTexto)
     return static_cast<std::int32_t>(std::nearbyint(value));
 }
 
-clsGenDatRein::clsGenDatRein() { ConfigurarInfoGenerable(); }
+clsGenDatRein::clsGenDatRein() : colInfoGenerable(&infoGenerable()) {}
 
-void clsGenDatRein::ConfigurarInfoGenerable()
+const clsGenDatRein::InfoGenerable& clsGenDatRein::infoGenerable()
+{
+    static const InfoGenerable info = [] {
+        InfoGenerable built;
+        ConfigurarInfoGenerable(built);
+        return built;
+    }();
+    return info;
+}
+
+void clsGenDatRein::ConfigurarInfoGenerable(InfoGenerable& p_colInfo)
 {
     std::int32_t r = 0;
     for (const FilaReinversion& row : kTabla) {
@@ -47,20 +57,20 @@ void clsGenDatRein::ConfigurarInfoGenerable()
         const std::int32_t base = 1808 + 6 * r;
         const std::string datos = std::to_string(base + 1) + "," + std::to_string(base + 2) + "," +
                                   std::to_string(base + 4) + "," + std::to_string(base + 5);
-        AgregarCON(row.etiqueta, base, "TXT", row.coeficiente, base + 3, "PCT", datos);
+        AgregarCON(p_colInfo, row.etiqueta, base, "TXT", row.coeficiente, base + 3, "PCT", datos);
     }
 }
 
-void clsGenDatRein::AgregarCON(const std::string& p_strEtiqueta, std::int32_t p_lngPartidaEtiqueta,
-                               const std::string& p_strTipoEtiqueta, const std::string& p_strCoeficiente,
-                               std::int32_t p_lngPartidaCoeficiente, const std::string& p_strTipoCoeficiente,
-                               const std::string& p_strDatos)
+void clsGenDatRein::AgregarCON(InfoGenerable& p_colInfo, const std::string& p_strEtiqueta,
+                               std::int32_t p_lngPartidaEtiqueta, const std::string& p_strTipoEtiqueta,
+                               const std::string& p_strCoeficiente, std::int32_t p_lngPartidaCoeficiente,
+                               const std::string& p_strTipoCoeficiente, const std::string& p_strDatos)
 {
     runtime::Collection pieces;
     QLG_STR::DescomponerCadena(p_strDatos, ",", pieces, 0, true, false);
     for (const runtime::Variant& piece : pieces) {
         const std::int32_t origin = lngNumero(*piece.stringPtr());
-        std::vector<Entrada>& list = colInfoGenerable[origin];
+        std::vector<Entrada>& list = p_colInfo[origin];
         list.clear();
         list.push_back({origin, p_lngPartidaEtiqueta, p_strEtiqueta, p_strTipoEtiqueta});
         list.push_back({origin, p_lngPartidaCoeficiente, p_strCoeficiente, p_strTipoCoeficiente});
@@ -92,8 +102,8 @@ void clsGenDatRein::ControlDatosReinvesion(const std::vector<std::string>& p_col
         LeerEtiquetaXML(line, tag, value);
         if (tag == "CODIGO") code = value;
     }
-    const auto found = colInfoGenerable.find(lngNumero(code));
-    if (found == colInfoGenerable.end()) return;
+    const auto found = colInfoGenerable->find(lngNumero(code));
+    if (found == colInfoGenerable->end()) return;
     for (const Entrada& entry : found->second) GenerarPartida(entry, p_colRegistrosExtras);
 }
 

@@ -36,13 +36,18 @@ private:
         std::string VALOR;
         std::string TIPO;
     };
-    void ConfigurarInfoGenerable();
-    void AgregarCON(const std::string& p_strEtiqueta, std::int32_t p_lngPartidaEtiqueta, const std::string& p_strTipoEtiqueta,
-                    const std::string& p_strCoeficiente, std::int32_t p_lngPartidaCoeficiente,
-                    const std::string& p_strTipoCoeficiente, const std::string& p_strDatos);
+    using InfoGenerable = std::unordered_map<std::int32_t, std::vector<Entrada>>;
+    // The boxes each data box brings are the same for every file: the table
+    // is built once and shared, not again for each file closed.
+    static const InfoGenerable& infoGenerable();
+    static void ConfigurarInfoGenerable(InfoGenerable& p_colInfo);
+    static void AgregarCON(InfoGenerable& p_colInfo, const std::string& p_strEtiqueta,
+                           std::int32_t p_lngPartidaEtiqueta, const std::string& p_strTipoEtiqueta,
+                           const std::string& p_strCoeficiente, std::int32_t p_lngPartidaCoeficiente,
+                           const std::string& p_strTipoCoeficiente, const std::string& p_strDatos);
     void GenerarPartida(const Entrada& p_Entrada, std::vector<std::string>& p_colLineas);
 
-    std::unordered_map<std::int32_t, std::vector<Entrada>> colInfoGenerable;
+    const InfoGenerable* colInfoGenerable;
     std::unordered_set<std::int32_t> colRegistroPagina;
 };
 

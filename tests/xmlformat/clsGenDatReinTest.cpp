@@ -41,6 +41,22 @@ TEST(GenDatRein, OtherModelsHaveNoBreakdownLineAndAYearIsAddedOncePerPage)
     EXPECT_EQ(added.size(), 16u);
 }
 
+// The table is shared by every generator; what a page has had is each one's own.
+TEST(GenDatRein, GeneratorsOfTwoFilesKeepTheirPagesApart)
+{
+    xmlformat::clsGenDatRein first;
+    std::vector<std::string> added;
+    first.ControlDatosReinvesion(box("1990"), added);
+    ASSERT_EQ(added.size(), 16u);
+    xmlformat::clsGenDatRein second;
+    std::vector<std::string> again;
+    second.ControlDatosReinvesion(box("1990"), again);
+    EXPECT_EQ(again, added);
+    added.clear();
+    first.ControlDatosReinvesion(box("1990"), added);
+    EXPECT_TRUE(added.empty());
+}
+
 TEST(GenDatRein, BoxesOutsideTheDataBoxesAddNothing)
 {
     for (const char* code : {"1813", "1994", "1814", "1817", "abc", ""}) {
