@@ -96,8 +96,17 @@ std::string strSangria(int p_intNivel) { return std::string(static_cast<std::siz
 
 clsGeneradorFtoComun::clsGeneradorFtoComun()
 {
-    platform::quietly([&] { booDefinirFormato(); });
+    // The two header sections are the same for every file: defined once and
+    // copied, not checked field by field for every file written.
+    static const std::vector<Seccion> definidas = [] {
+        clsGeneradorFtoComun generador(SinDefinir{});
+        platform::quietly([&] { generador.booDefinirFormato(); });
+        return generador.colSecciones;
+    }();
+    colSecciones = definidas;
 }
+
+clsGeneradorFtoComun::clsGeneradorFtoComun(SinDefinir) {}
 
 bool clsGeneradorFtoComun::booDefinirFormato()
 {

@@ -57,6 +57,8 @@ private:
         std::vector<Campo> SEC_CAMPOS;
     };
 
+    struct SinDefinir {};
+    explicit clsGeneradorFtoComun(SinDefinir);  // with no sections yet
     bool booDefinirFormato();
     bool booAgregarCampo(const std::string& p_strSeccion, const std::string& p_strCampo,
                          const std::string& p_strDescripcion, std::int32_t p_lngTipo, const std::string& p_strDefinicion);
