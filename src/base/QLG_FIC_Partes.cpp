@@ -148,14 +148,19 @@ void IndexarValores(runtime::Collection& p_colValores, const runtime::Collection
     for (std::int32_t i = 1; i <= count; ++i) {
         if (i > p_colColumnas.count()) continue;
         platform::Failure failure;
+        // A repeated column name is refused by the collection: that failure
+        // is noted as it comes, without a throw, since outside files repeat
+        // names on every line.
         if (!platform::catchFailure(
                 [&] {
                     runtime::Variant value;
                     runtime::Variant name;
                     runtime::Error error;
-                    platform::check(p_colValores.item(i, value, &error), error);
-                    platform::check(p_colColumnas.item(i, name, &error), error);
-                    platform::check(p_colValores.add(value, valueText(name), &error), error);
+                    if (p_colValores.item(i, value, &error) && p_colColumnas.item(i, name, &error) &&
+                        p_colValores.add(value, valueText(name), &error))
+                        return true;
+                    failure = platform::failureOf(error);
+                    return false;
                 },
                 failure))
             p_colErrores.add(runtime::Variant(runtime::systemText("base.indexarValores", {failure.description()})));

@@ -203,7 +203,8 @@ TEST_F(Loader, RepeatedColumnNamesAreNotedAndTheLineStays)
     ASSERT_EQ(rows->count(), 1);
     EXPECT_EQ(text(sub(*rows, 1), "B"), "3");
     ASSERT_EQ(errors.count(), 1);
-    EXPECT_EQ(text(errors, 1).rfind("Error de ejecución: IndexarValores: ", 0), 0u);
+    EXPECT_EQ(text(errors, 1),
+              "Error de ejecución: IndexarValores: Esta clave ya está asociada a un elemento de esta colección");
 }
 
 }  // namespace
