@@ -206,6 +206,9 @@ bool booListarFichero(clsVisor& p_Visor, const std::string& p_strFichero, bool p
         return false;
     std::string anterior;
     std::string sangria;
+    // The field descriptions of `anterior`: the formats do not change while a
+    // file is listed, so they are asked again only when the format changes.
+    Collection descripciones;
     bool ok = true;
     std::string bytes;
     std::int64_t posicion = 0;
@@ -220,9 +223,9 @@ bool booListarFichero(clsVisor& p_Visor, const std::string& p_strFichero, bool p
             const std::string linea = platform::toUtf8(platform::CodePage::Ansi, bytes);
             const std::string formato = p_Visor.strObtenerFormato(linea);
             if (formato.empty()) return;
-            Collection descripciones;
-            p_Visor.GesFicheros->ObtenerDatosFormato(formato, descripciones);
             if (formato != anterior) {
+                descripciones.clear();
+                p_Visor.GesFicheros->ObtenerDatosFormato(formato, descripciones);
                 anterior = formato;
                 sangria.assign(static_cast<std::size_t>(2 * intNivelFormato(formato, p_Visor.strFormatoDesconocido)), ' ');
                 const std::string cabecera = strComponerRegistro(Collection(), descripciones);

@@ -127,6 +127,26 @@ TEST(ViewerListing, AnOnlineFilingFileListsOnlyItsRecords)
                                                        "R9|    2 FAC009 "}));
 }
 
+TEST(ViewerListing, RecordsOfOneFormatInARowShareOneHeader)
+{
+    clsVisor visor;
+    ASSERT_TRUE(viewertest::prepararVisor(visor));
+    const std::string fichero = viewertest::escribirFichero(
+        "SEGUIDOS.340", {viewertest::registro2("FAC001"), viewertest::registro2("FAC002"), "",
+                         viewertest::registro2("FAC003")});
+    struct Lineas : viewer::SalidaListado {
+        void Linea(bool negrita, const std::string& texto, std::int32_t tamano) override
+        {
+            lineas.push_back((negrita ? "B" : "R") + std::to_string(tamano) + "|" + texto);
+        }
+        std::vector<std::string> lineas;
+    } salida;
+    visor.lngTamaño = 9;
+    ASSERT_TRUE(viewer::booListarFichero(visor, fichero, false, salida));
+    EXPECT_EQ(salida.lineas, (std::vector<std::string>{"B7|", "B9|    T Refere ", "B9|    --------",
+                                                       "R9|    2 FAC001 ", "R9|    2 FAC002 ", "R9|    2 FAC003 "}));
+}
+
 TEST(ViewerListing, AnUnfinishedFileLeavesNothingBehind)
 {
     const fs::path carpeta = testsupport::tempFolder() / "BISOREA";
