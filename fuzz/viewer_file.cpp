@@ -37,8 +37,7 @@ void check(const std::string& path, bool internet)
         length = total;
         return false;
     });
-    // One reader for every input: a new one would allocate and zero its
-    // 256 KiB buffer again each time.
+    // One reader for every input: it keeps its buffer.
     static viewer::LectorLineas lector;
     if (!arbol.nodos.empty() && !lector.booAbrir(path)) std::abort();
     for (std::size_t i = 0; i < arbol.nodos.size(); ++i) {
