@@ -135,14 +135,6 @@ std::vector<std::string> nombresDe(const runtime::Variant& valoresPorEntidad)
     return out;
 }
 
-std::vector<std::string> codigosDe(const runtime::Variant& valoresPorEntidad)
-{
-    std::vector<std::string> out;
-    const runtime::Collection* c = valoresPorEntidad.collectionPtr();
-    for (std::int32_t i = 1; c && i <= c->count(); ++i) out.push_back(codigoDe(valoresPorEntidad, i));
-    return out;
-}
-
 Llamada llamada(const std::string& miembro)
 {
     Llamada l;
@@ -151,6 +143,14 @@ Llamada llamada(const std::string& miembro)
 }
 
 }  // namespace
+
+std::vector<std::string> codigosDe(const runtime::Variant& valoresPorEntidad)
+{
+    std::vector<std::string> out;
+    const runtime::Collection* c = valoresPorEntidad.collectionPtr();
+    for (std::int32_t i = 1; c && i <= c->count(); ++i) out.push_back(codigoDe(valoresPorEntidad, i));
+    return out;
+}
 
 std::string persona(const std::string& codigo, const std::string& nombre)
 {
@@ -261,6 +261,7 @@ Caller::Caller()
         l.entidades = nombresDe(a[0]);
         l.codigos = codigosDe(a[0]);
         l.gestor = a[2].objectPtr();
+        l.correccionesVacias = a[7].isCollection() && a[7].collectionPtr()->isEmpty();
         llamadas.push_back(l);
         if (vaciarGestor) a[2] = Variant();
         const std::string codigo = codigoDe(a[0]);
@@ -271,6 +272,7 @@ Caller::Caller()
         r = conErrores.count(codigo) == 0;
         if (rechazarTodoTras.count(codigo)) m_booRechazarTodo = true;
         if (alValidar) alValidar();
+        if (trasValidar) trasValidar(a);
         return true;
     });
     m_operaciones.add("AntesDeImportar", 1, [this](Arguments&, Variant&, runtime::Error*) {

@@ -134,6 +134,88 @@ TEST_F(Reading, EveryCheckIsHandedTheManagerWhateverTheCallerDidWithItBefore)
     }
 }
 
+// The values by entity and the corrections may stay in their arguments
+// between records; whatever the caller did with them, each check is handed
+// its own record's values by entity and empty corrections, and what the
+// caller kept is left as it was handed.
+TEST_F(Reading, EveryCheckIsHandedFreshArgumentsWhateverTheCallerDidWithThem)
+{
+    struct Caso {
+        const char* nombre;
+        std::function<void(platform::Arguments&, std::vector<runtime::Variant>&)> hacer;
+    };
+    const std::vector<Caso> casos = {
+        {"nothing", [](platform::Arguments&, std::vector<runtime::Variant>&) {}},
+        {"keeps the values by entity",
+         [](platform::Arguments& a, std::vector<runtime::Variant>& guardados) { guardados.push_back(a[0]); }},
+        {"keeps the corrections and writes one",
+         [](platform::Arguments& a, std::vector<runtime::Variant>& guardados) {
+             a[7].collectionPtr()->add(runtime::Variant(std::string("corregido")));
+             guardados.push_back(a[7]);
+         }},
+        {"empties both",
+         [](platform::Arguments& a, std::vector<runtime::Variant>&) {
+             a[0] = runtime::Variant();
+             a[7] = runtime::Variant();
+         }},
+        {"replaces both",
+         [](platform::Arguments& a, std::vector<runtime::Variant>&) {
+             a[0] = runtime::Variant(runtime::Collection::create());
+             a[7] = runtime::Variant(std::string("otra cosa"));
+         }},
+        {"swaps them",
+         [](platform::Arguments& a, std::vector<runtime::Variant>&) { std::swap(a[0], a[7]); }},
+        {"empties the values by entity in place",
+         [](platform::Arguments& a, std::vector<runtime::Variant>&) {
+             runtime::Collection& c = *a[0].collectionPtr();
+             while (!c.isEmpty()) c.remove(1);
+         }},
+    };
+    const std::vector<std::vector<std::string>> esperados = {
+        {"P1"}, {"C11", "P1"}, {"C12", "P1"}, {"P2"}, {"C21", "P2"}, {"P3"}};
+    for (const Caso& caso : casos) {
+        caller->llamadas.clear();
+        std::vector<runtime::Variant> guardados;
+        caller->trasValidar = [&](platform::Arguments& a) { caso.hacer(a, guardados); };
+        const auto r = leer({persona("P1", "Ana"), cuenta("C11", "5"), cuenta("C12", "6"), persona("P2", "Luis"),
+                             cuenta("C21", "7"), persona("P3", "Eva")});
+        EXPECT_FALSE(r.booFallo) << caso.nombre;
+        EXPECT_EQ(r.booErrores, !std::string(caso.nombre).rfind("keeps the corrections", 0)) << caso.nombre;
+        std::vector<std::vector<std::string>> vistos;
+        for (const Llamada& l : caller->llamadas) {
+            if (l.miembro != "booValidar") continue;
+            vistos.push_back(l.codigos);
+            EXPECT_EQ(l.entidades.size(), l.codigos.size()) << caso.nombre << " " << l.clave;
+            EXPECT_TRUE(l.correccionesVacias) << caso.nombre << " " << l.clave;
+        }
+        EXPECT_EQ(vistos, esperados) << caso.nombre;
+        EXPECT_EQ(registros.count(), 6) << caso.nombre;
+        // A collection the caller kept still holds what it was handed.
+        for (std::size_t i = 0; i < guardados.size(); ++i) {
+            const runtime::Collection* c = guardados[i].collectionPtr();
+            ASSERT_NE(c, nullptr) << caso.nombre;
+            if (std::string(caso.nombre) == "keeps the values by entity")
+                EXPECT_EQ(codigosDe(guardados[i]), esperados[i]) << caso.nombre << " " << i;
+            else
+                EXPECT_EQ(c->count(), 1) << caso.nombre << " " << i;
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_NE(guardados[j].collectionPtr(), c) << caso.nombre << " " << i << " " << j;
+        }
+    }
+    // Corrections written into the argument, even into one the caller then
+    // lets go, are seen as errors.
+    caller->trasValidar = [](platform::Arguments& a) {
+        a[7].collectionPtr()->add(runtime::Variant(std::string("corregido")));
+        a[7] = runtime::Variant();
+    };
+    caller->llamadas.clear();
+    const auto r = leer({persona("P1", "Ana"), persona("P2", "Luis")});
+    EXPECT_TRUE(r.booErrores);
+    int vacias = 0;
+    for (const Llamada& l : caller->llamadas) vacias += l.miembro == "booValidar" && l.correccionesVacias;
+    EXPECT_EQ(vacias, 2);
+}
+
 TEST_F(Reading, RecordsNoEntityTakesCountOnlyInOtros)
 {
     caller->rechazarTodoTras = {"P2"};
