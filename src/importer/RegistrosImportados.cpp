@@ -127,6 +127,7 @@ void RegistrosImportados::source(std::string dataFile, bool ascii,
 void RegistrosImportados::clear()
 {
     m_registros.clear();
+    m_count = 0;
     m_formatos.clear();
     m_live.clear();
     m_extras.clear();
@@ -139,11 +140,16 @@ std::int32_t RegistrosImportados::find(std::int32_t clave) const
 {
     // Keys grow with the file, so the records are in the order of their keys;
     // the key asked for is nearly always that of the last record.
-    if (!m_registros.empty() && m_registros.back().clave == clave) return count() - 1;
-    const auto at = std::lower_bound(m_registros.begin(), m_registros.end(), clave,
-                                     [](const Registro& r, std::int32_t c) { return r.clave < c; });
-    if (at == m_registros.end() || at->clave != clave) return -1;
-    return static_cast<std::int32_t>(at - m_registros.begin());
+    if (m_count > 0 && at(count() - 1).clave == clave) return count() - 1;
+    std::int32_t low = 0;
+    std::int32_t high = count();
+    while (low < high) {
+        const std::int32_t middle = low + (high - low) / 2;
+        if (at(middle).clave < clave) low = middle + 1;
+        else high = middle;
+    }
+    if (low == count() || at(low).clave != clave) return -1;
+    return low;
 }
 
 void RegistrosImportados::add(const Registro& registro, const std::string& formato, runtime::CollectionPtr colMac,
@@ -153,7 +159,9 @@ void RegistrosImportados::add(const Registro& registro, const std::string& forma
     const auto known = std::find(m_formatos.begin(), m_formatos.end(), formato);
     nuevo.formato = static_cast<std::int16_t>(known - m_formatos.begin());
     if (known == m_formatos.end()) m_formatos.push_back(formato);
-    m_registros.push_back(nuevo);
+    if (m_count % kChunk == 0) m_registros.push_back(std::make_unique<Registro[]>(kChunk));
+    m_registros[m_count / kChunk][m_count % kChunk] = nuevo;
+    ++m_count;
     if (texto) {
         Extra& extra = m_extras[count() - 1];
         extra.hasText = true;
