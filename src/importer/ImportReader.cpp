@@ -207,6 +207,8 @@ ResultadoLectura ImportReader::booProcesarFichero(const std::string& fichero, Re
     runtime::CollectionPtr correcciones;
     runtime::CollectionPtr porEntidad;
     ValuesByEntity cadena;
+    std::string formatoDelTipo;  // the format name `tipo` is the record type of
+    std::string tipo = runtime::trimUpper(formatoDelTipo);
     platform::Arguments identificar(4);
     platform::Arguments validar(8);
     const std::int32_t kMaxNumero = std::numeric_limits<std::int32_t>::max();
@@ -291,7 +293,11 @@ ResultadoLectura ImportReader::booProcesarFichero(const std::string& fichero, Re
             for (const runtime::Variant& h : hallazgos) mensajes.push_back(asText(h));
             if (!formatoValido) return;
 
-            const std::string tipo = runtime::trimUpper(nombreFormato);
+            // Nearly every record is of the format before it.
+            if (nombreFormato != formatoDelTipo) {
+                tipo = runtime::trimUpper(nombreFormato);
+                formatoDelTipo = nombreFormato;
+            }
             std::int32_t p = 0;
             for (; p < entidades; ++p)
                 if (entidad[static_cast<std::size_t>(p)]->strTipoRegistro == tipo) break;
