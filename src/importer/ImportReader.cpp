@@ -253,7 +253,10 @@ ResultadoLectura ImportReader::booProcesarFichero(const std::string& fichero, Re
                 tomado = true;  // no further message of its own
                 return;
             }
-            setText(identificar[0], registro);
+            // The line comes with its text twice: the second copy is handed
+            // over whole rather than copied into the argument here.
+            if (std::string* previo = identificar[0].stringPtr()) previo->swap(linea->copia);
+            else identificar[0] = std::move(linea->copia);
             setText(identificar[1], {});
             identificar[2] = false;
             setText(identificar[3], tabla);

@@ -90,6 +90,7 @@ void LineReadAhead::readAhead()
                 line.failure = nullptr;
                 if (decodeHere) {
                     decodeRecordInto(leidos, m_ascii, line.texto);
+                    line.copia.assign(line.texto);
                     line.formato = -1;
                     line.estado.store(Line::Lista, std::memory_order_relaxed);
                 } else {
@@ -167,6 +168,7 @@ void LineReadAhead::prepare(const std::string& crudo, Line& line, std::vector<ru
 {
     try {
         decodeRecordInto(crudo, m_ascii, line.texto);
+        line.copia.assign(line.texto);
         line.formato = -1;
         // Values the caller did not take are split into again.
         if (line.valores) {
@@ -252,6 +254,7 @@ LineReadAhead::Line* LineReadAhead::next()
                 m_block->lines[m_next].estado.load(std::memory_order_acquire) == Line::Lista) {
                 const Line& siguiente = m_block->lines[m_next];
                 platform::prefetchBytes(siguiente.texto.data(), siguiente.texto.size());
+                platform::prefetchBytes(siguiente.copia.data(), siguiente.copia.size());
                 if (siguiente.valores) platform::prefetchForWrite(siguiente.valores.get());
             }
             return line;

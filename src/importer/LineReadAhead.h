@@ -47,6 +47,7 @@ public:
 
     struct Line {
         std::string texto;           // decodeRecord of its bytes
+        std::string copia;           // the same again, for the caller to hand on without copying it
         std::size_t bytes = 0;       // bytes held of the line, its end not counted
         std::int64_t inicio = 0;     // file position where it starts
         bool overlong = false;       // longer than the reader's limit, cut

@@ -246,11 +246,13 @@ Caller::Caller()
     });
     m_operaciones.add("booIdentificarRegistrosEspeciales", 4, [this](Arguments& a, Variant& r, runtime::Error*) {
         const std::string registro = importer::asText(a[0]);
+        identificados.push_back(registro);
         r = especialesX && !registro.empty() && registro[0] == 'X';
         if (importer::asBoolean(r)) {
             a[0] = "1" + registro.substr(1);
             a[1] = std::string("1");
         }
+        if (trasIdentificar) trasIdentificar(a);
         return true;
     });
     m_operaciones.add("booValidar", 8, [this](Arguments& a, Variant& r, runtime::Error*) {

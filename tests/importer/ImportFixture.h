@@ -80,6 +80,10 @@ public:
     std::function<void()> alValidar;
     // booValidar empties the manager's argument it was handed.
     bool vaciarGestor = false;
+    // Run last in booIdentificarRegistrosEspeciales with its arguments.
+    std::function<void(platform::Arguments&)> trasIdentificar;
+    // The record each booIdentificarRegistrosEspeciales was handed.
+    std::vector<std::string> identificados;
     // Run last in booValidar with its arguments, to keep, replace or empty them.
     std::function<void(platform::Arguments&)> trasValidar;
     bool sinVisibleCancelar = true;

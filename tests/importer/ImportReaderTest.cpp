@@ -39,10 +39,12 @@ protected:
         gestor = crearGestor(crearDefiniciones(testsupport::tempRoot().string()), caller);
         log = (testsupport::installFolder() / "Importacion.Log").string();
     }
-    importer::ResultadoLectura leer(const std::vector<std::string>& lineas, bool ascii = false)
+    importer::ResultadoLectura leer(const std::vector<std::string>& lineas, bool ascii = false,
+                                    std::size_t workers = importer::ImportReader::defaultWorkers())
     {
         const std::string fichero = crearFichero((testsupport::tempRoot() / "datos.txt").string(), lineas);
         importer::ImportReader lector(*gestor, 0, ascii, log);
+        lector.setWorkers(workers);
         return lector.booProcesarFichero(fichero, registros, observer);
     }
     std::string logText() const
@@ -131,6 +133,42 @@ TEST_F(Reading, EveryCheckIsHandedTheManagerWhateverTheCallerDidWithItBefore)
             EXPECT_EQ(l.gestor, gestor.get()) << vaciar << " " << l.clave;
         }
         EXPECT_EQ(validados, 4) << vaciar;
+    }
+}
+
+// Whatever the caller did with the record it was handed to identify, the
+// next call is handed its own line's text, and a change is taken, even one
+// made in place that keeps the record's length.
+TEST_F(Reading, EveryIdentifyCallIsHandedItsLineWhateverTheCallerDidWithTheOneBefore)
+{
+    struct Caso {
+        const char* nombre;
+        std::function<void(platform::Arguments&)> hacer;
+        std::vector<std::string> nombres;  // NOMBRE of each accepted person
+    };
+    const std::vector<Caso> casos = {
+        {"leaves it", [](platform::Arguments&) {}, {"ANA", "LUIS", "EVA"}},
+        {"changes a letter in place",
+         [](platform::Arguments& a) { (*a[0].stringPtr())[6] = 'Z'; },
+         {"ZNA", "ZUIS", "ZVA"}},
+        {"puts a number there", [](platform::Arguments& a) { a[0] = runtime::Variant(std::int32_t{7}); }, {}},
+        {"empties it", [](platform::Arguments& a) { a[0] = runtime::Variant(); }, {}},
+        {"hands back a shorter text",
+         [](platform::Arguments& a) { a[0] = runtime::Variant(a[0].stringPtr()->substr(0, 10)); },
+         {"ANA", "LUIS", "EVA"}},
+    };
+    const std::vector<std::string> lineas = {persona("P1", "ANA"), persona("P2", "LUIS"), persona("P3", "EVA")};
+    for (const std::size_t workers : {0, 3}) {
+        for (const Caso& caso : casos) {
+            caller->identificados.clear();
+            caller->trasIdentificar = caso.hacer;
+            leer(lineas, false, workers);
+            EXPECT_EQ(caller->identificados, lineas) << caso.nombre << " " << workers;
+            std::vector<std::string> nombres;
+            for (std::int32_t i = 0; i < registros.count(); ++i)
+                nombres.push_back(runtime::trim(importer::asText(*registros.values(i)->find("K_3"))));
+            EXPECT_EQ(nombres, caso.nombres) << caso.nombre << " " << workers;
+        }
     }
 }
 
