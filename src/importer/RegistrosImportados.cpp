@@ -13,6 +13,10 @@
 #include <charconv>
 #include <stdexcept>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace importer {
 
 namespace {
@@ -36,7 +40,50 @@ struct ByteTable {
     // common case is read off these two without a branch per byte.
     std::array<std::uint8_t, 256> single{};
     std::array<std::uint8_t, 256> longer{};
+    // Spaces, digits and letters (most of a record) stay themselves, small
+    // letters perhaps becoming capitals, and so may ",-./": a stretch of only
+    // those bytes is turned 16 bytes at a time.
+    bool plainStretches = false;
+    bool capitals = false;     // small letters become capitals
+    bool punctuation = false;  // ",-./" stay themselves
 };
+
+void findPlainStretches(ByteTable& table)
+{
+    const auto stays = [&](unsigned from, unsigned to, int shift) {
+        for (unsigned b = from; b <= to; ++b)
+            if (table.single[b] != b - static_cast<unsigned>(shift) || table.longer[b]) return false;
+        return true;
+    };
+    table.capitals = stays('a', 'z', 0x20);
+    table.punctuation = stays(',', '/', 0);
+    table.plainStretches =
+        stays(' ', ' ', 0) && stays('0', '9', 0) && stays('A', 'Z', 0) && (table.capitals || stays('a', 'z', 0));
+}
+
+#if defined(__SSE2__)
+// Bytes from `low` to `high`: those of them, as 0xFF.
+inline __m128i within(__m128i v, char low, char high)
+{
+    const __m128i above = _mm_sub_epi8(v, _mm_set1_epi8(low));
+    return _mm_cmpeq_epi8(_mm_subs_epu8(above, _mm_set1_epi8(static_cast<char>(high - low))), _mm_setzero_si128());
+}
+
+// A stretch of 16 plain bytes turned at once; false (nothing written) when
+// it holds any other byte.
+inline bool plainStretch(const ByteTable& table, const unsigned char* in, char* out)
+{
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+    const __m128i small = within(v, 'a', 'z');
+    __m128i plain = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')), within(v, '0', '9')),
+                                 _mm_or_si128(within(v, 'A', 'Z'), small));
+    if (table.punctuation) plain = _mm_or_si128(plain, within(v, ',', '/'));
+    if (_mm_movemask_epi8(plain) != 0xFFFF) return false;
+    const __m128i text = table.capitals ? _mm_sub_epi8(v, _mm_and_si128(small, _mm_set1_epi8(0x20))) : v;
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), text);
+    return true;
+}
+#endif
 
 ByteTable byteTable(bool ascii)
 {
@@ -52,6 +99,7 @@ ByteTable byteTable(bool ascii)
         table.single[b] = static_cast<std::uint8_t>(texto[0]);
         table.longer[b] = texto.size() == 1 ? 0 : 1;
     }
+    findPlainStretches(table);
     return table;
 }
 
@@ -70,6 +118,9 @@ void decodeRecordInto(std::string_view bytes, bool ascii, std::string& texto)
     const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
     std::size_t at = 0;
     for (; at + kStretch <= bytes.size(); at += kStretch) {
+#if defined(__SSE2__)
+        if (table.plainStretches && plainStretch(table, in + at, out + at)) continue;
+#endif
         unsigned longer = 0;
         for (std::size_t i = 0; i < kStretch; ++i) {
             out[at + i] = static_cast<char>(table.single[in[at + i]]);
