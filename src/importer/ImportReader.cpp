@@ -10,6 +10,7 @@
 #include "importer/clsGesImportacion.h"
 #include "platform/CodePage.h"
 #include "platform/Failure.h"
+#include "platform/Prefetch.h"
 #include "platform/TextLineReader.h"
 #include "runtime/SystemTexts.h"
 #include "runtime/Text.h"
@@ -180,7 +181,9 @@ ResultadoLectura ImportReader::booProcesarFichero(const std::string& fichero, Re
     const auto engine = formato->objGesFicheros;
     registros.source(fichero, m_ascii, engine);
     RejectedLog log(m_log);
-    platform::TextLineReader lector(kLongitudMaximaRegistro);
+    // The reading thread moves through it for every line.
+    platform::ApartLines<platform::TextLineReader> lineas(kLongitudMaximaRegistro);
+    platform::TextLineReader& lector = lineas.value;
     paso([&] {
         caller.escribir("booRechazarTodo", false);
         std::string error;

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 namespace platform {
 
@@ -38,5 +39,17 @@ inline void prefetchForWrite(const void* p_object)
     prefetchLineForWrite(reinterpret_cast<const void*>(at - 32));
     prefetchLineForWrite(reinterpret_cast<const void*>(at + 32));
 }
+
+// An object one thread changes all the time while another reads what lies
+// beside it: on cache lines of its own, so that the other never waits for a
+// line it did not change.
+template <class T>
+struct alignas(64) ApartLines {
+    template <class... Args>
+    explicit ApartLines(Args&&... p_args) : value(std::forward<Args>(p_args)...)
+    {
+    }
+    T value;
+};
 
 }  // namespace platform
