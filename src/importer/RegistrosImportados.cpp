@@ -150,10 +150,9 @@ std::string decodeRecord(const std::string& bytes, bool ascii)
 
 void recordKeyInto(std::int32_t number, std::string& key)
 {
-    char digits[16];
-    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-    key.assign("K_");
-    key.append(digits, end);
+    char digits[16] = {'K', '_'};
+    const auto end = std::to_chars(digits + 2, digits + sizeof digits, number).ptr;
+    key.assign(digits, end);
 }
 
 std::string recordKey(std::int32_t number)
