@@ -35,8 +35,10 @@ namespace importer {
 class LineReadAhead {
 public:
     // Few enough that the lines held stay small and cheap to let go at the
-    // end, enough for the reading thread to keep ahead of the workers.
-    static constexpr std::size_t kBlocks = 128;
+    // end, enough for the reading thread to keep ahead of the workers, and
+    // for the caller to go on through the reading thread's wait to be woken
+    // on a loaded machine (with half as many the caller waited for it).
+    static constexpr std::size_t kBlocks = 256;
     static constexpr std::size_t kLinesPerBlock = 64;
     // How far ahead of the caller workers go: the reading thread may be
     // further (a line read is its bytes), the values split wait for the
