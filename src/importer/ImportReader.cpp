@@ -10,6 +10,7 @@
 #include "importer/clsGesImportacion.h"
 #include "platform/CodePage.h"
 #include "platform/Failure.h"
+#include "platform/Prefetch.h"
 #include "platform/TextLineReader.h"
 #include "runtime/SystemTexts.h"
 #include "runtime/Text.h"
@@ -33,44 +34,67 @@ std::int32_t entityIndex(const clsGesImportacion& manager, const std::string& no
     return manager.lngNumeroEntidad(nombre) - 1;
 }
 
+// Whether the argument holds this very collection.
+bool holds(const runtime::Variant& argumento, const runtime::CollectionPtr& coleccion)
+{
+    return coleccion && argumento.collectionPtr() == coleccion.get();
+}
+
+// The references to a collection of the reading's own: its variable, and the
+// argument it stays in between calls while the caller leaves it there. More
+// than that means the caller kept it.
+long ownReferences(const runtime::Variant& argumento, const runtime::CollectionPtr& coleccion)
+{
+    return holds(argumento, coleccion) ? 2 : 1;
+}
+
 // A collection to hand the caller as a new one: the one handed before when
 // nobody kept it, emptied (its memory kept).
-void freshCollection(runtime::CollectionPtr& coleccion)
+void freshCollection(runtime::CollectionPtr& coleccion, long propias = 1)
 {
-    if (coleccion && coleccion.use_count() == 1) {
+    if (coleccion && coleccion.use_count() == propias) {
         while (!coleccion->isEmpty()) coleccion->remove(1);
         return;
     }
     coleccion = runtime::Collection::create();
 }
 
+// The ancestors' values, each with its entity's name.
 using ValuesByEntity = std::vector<std::pair<runtime::CollectionPtr, const std::string*>>;
 
-// The values by entity handed to booValidar: the collection handed before,
-// when nobody kept it and it has the same entities, takes them in place.
-void fillByEntity(runtime::CollectionPtr& porEntidad, const ValuesByEntity& cadena)
+// The values by entity handed to booValidar, the record's own first, then
+// its ancestors' (taken): the collection handed before, when nobody kept it
+// and it has the same entities, takes them in place.
+void fillByEntity(runtime::CollectionPtr& porEntidad, long propias, const runtime::CollectionPtr& valores,
+                  const std::string& entidad, ValuesByEntity& ancestros)
 {
-    const auto n = static_cast<std::int32_t>(cadena.size());
-    if (porEntidad && porEntidad.use_count() == 1 && porEntidad->count() == n) {
+    const auto n = static_cast<std::int32_t>(ancestros.size()) + 1;
+    const auto nombre = [&](std::int32_t i) -> const std::string& {
+        return i == 0 ? entidad : *ancestros[static_cast<std::size_t>(i - 1)].second;
+    };
+    if (porEntidad && porEntidad.use_count() == propias && porEntidad->count() == n) {
         std::int32_t i = 0;
         for (; i < n; ++i) {
             const std::string* clave = porEntidad->keyAt(i + 1);
-            if (!clave || *clave != *cadena[static_cast<std::size_t>(i)].second) break;
+            if (!clave || *clave != nombre(i)) break;
         }
         if (i == n) {
-            for (i = 0; i < n; ++i) porEntidad->replace(i + 1, runtime::Variant(cadena[static_cast<std::size_t>(i)].first));
+            porEntidad->replace(1, runtime::Variant(valores));
+            for (i = 1; i < n; ++i)
+                porEntidad->replace(i + 1, runtime::Variant(std::move(ancestros[static_cast<std::size_t>(i - 1)].first)));
             return;
         }
     }
-    freshCollection(porEntidad);
-    for (const auto& [valores, entidad] : cadena) porEntidad->add(valores, *entidad);
+    freshCollection(porEntidad, propias);
+    porEntidad->add(valores, entidad);
+    for (auto& [ancestro, nombreAncestro] : ancestros) porEntidad->add(std::move(ancestro), *nombreAncestro);
 }
 
 // After the call: its values are let go, so that only the caller's own
 // references keep them; the entities stay for the next record.
-void letGoValues(runtime::CollectionPtr& porEntidad)
+void letGoValues(runtime::CollectionPtr& porEntidad, long propias)
 {
-    if (!porEntidad || porEntidad.use_count() != 1) {
+    if (!porEntidad || porEntidad.use_count() != propias) {
         porEntidad.reset();
         return;
     }
@@ -157,7 +181,9 @@ ResultadoLectura ImportReader::booProcesarFichero(const std::string& fichero, Re
     const auto engine = formato->objGesFicheros;
     registros.source(fichero, m_ascii, engine);
     RejectedLog log(m_log);
-    platform::TextLineReader lector(kLongitudMaximaRegistro);
+    // The reading thread moves through it for every line.
+    platform::ApartLines<platform::TextLineReader> lineas(kLongitudMaximaRegistro);
+    platform::TextLineReader& lector = lineas.value;
     paso([&] {
         caller.escribir("booRechazarTodo", false);
         std::string error;
@@ -184,6 +210,8 @@ ResultadoLectura ImportReader::booProcesarFichero(const std::string& fichero, Re
     runtime::CollectionPtr correcciones;
     runtime::CollectionPtr porEntidad;
     ValuesByEntity cadena;
+    std::string formatoDelTipo;  // the format name `tipo` is the record type of
+    std::string tipo = runtime::trimUpper(formatoDelTipo);
     platform::Arguments identificar(4);
     platform::Arguments validar(8);
     const std::int32_t kMaxNumero = std::numeric_limits<std::int32_t>::max();
@@ -210,7 +238,7 @@ ResultadoLectura ImportReader::booProcesarFichero(const std::string& fichero, Re
         registro.swap(linea->texto);
         const std::string* textoCambiado = nullptr;
         std::string cambiado;
-        freshCollection(correcciones);
+        freshCollection(correcciones, ownReferences(validar[7], correcciones));
         bool tomado = false;
         bool corregidoAhora = false;
         std::string nombreFormato;
@@ -228,7 +256,10 @@ ResultadoLectura ImportReader::booProcesarFichero(const std::string& fichero, Re
                 tomado = true;  // no further message of its own
                 return;
             }
-            setText(identificar[0], registro);
+            // The line comes with its text twice: the second copy is handed
+            // over whole rather than copied into the argument here.
+            if (std::string* previo = identificar[0].stringPtr()) previo->swap(linea->copia);
+            else identificar[0] = std::move(linea->copia);
             setText(identificar[1], {});
             identificar[2] = false;
             setText(identificar[3], tabla);
@@ -268,7 +299,11 @@ ResultadoLectura ImportReader::booProcesarFichero(const std::string& fichero, Re
             for (const runtime::Variant& h : hallazgos) mensajes.push_back(asText(h));
             if (!formatoValido) return;
 
-            const std::string tipo = runtime::trimUpper(nombreFormato);
+            // Nearly every record is of the format before it.
+            if (nombreFormato != formatoDelTipo) {
+                tipo = runtime::trimUpper(nombreFormato);
+                formatoDelTipo = nombreFormato;
+            }
             std::int32_t p = 0;
             for (; p < entidades; ++p)
                 if (entidad[static_cast<std::size_t>(p)]->strTipoRegistro == tipo) break;
@@ -316,7 +351,6 @@ ResultadoLectura ImportReader::booProcesarFichero(const std::string& fichero, Re
             // Values by entity: the record's own, then each ancestor's.
             cadena.clear();
             bool asociado = true;
-            cadena.emplace_back(valores, &e.strNombre);
             for (std::int32_t q = p; !entidad[static_cast<std::size_t>(q)]->booEsPrincipal();) {
                 q = padre[static_cast<std::size_t>(q)];
                 const std::int32_t at = q < 0 ? -1 : registros.find(ultimaClave[static_cast<std::size_t>(q)]);
@@ -332,9 +366,13 @@ ResultadoLectura ImportReader::booProcesarFichero(const std::string& fichero, Re
                 mensajes.push_back(m_manager.strTextoMensaje("M_ERROR_ASOCIAR"));
                 return;
             }
-            fillByEntity(porEntidad, cadena);
+            // The values by entity and the corrections stay in their
+            // arguments from one record to the next while the caller leaves
+            // them there and keeps no reference of its own: fewer reference
+            // counts changed on every record, and the call sees what it did.
+            fillByEntity(porEntidad, ownReferences(validar[0], porEntidad), valores, e.strNombre, cadena);
             cadena.clear();
-            validar[0] = porEntidad;
+            if (!holds(validar[0], porEntidad)) validar[0] = porEntidad;
             setText(validar[1], e.strNombre);
             // The manager stays in its argument from one record to the next
             // (the reading holds it anyway); set again only when the caller
@@ -345,13 +383,13 @@ ResultadoLectura ImportReader::booProcesarFichero(const std::string& fichero, Re
             setKey(validar[4], clavePadre);
             validar[5] = false;
             validar[6] = false;
-            validar[7] = correcciones;
+            if (!holds(validar[7], correcciones)) validar[7] = correcciones;
             const bool correcto = caller.booCall(validarRegistro, validar);
             // What the call was handed is let go, so that only the caller's
-            // own references keep it.
-            validar[0] = runtime::Variant();
-            validar[7] = runtime::Variant();
-            letGoValues(porEntidad);
+            // own references keep it, unless it is ours alone.
+            if (!holds(validar[0], porEntidad) || porEntidad.use_count() != 2) validar[0] = runtime::Variant();
+            if (!holds(validar[7], correcciones) || correcciones.use_count() != 2) validar[7] = runtime::Variant();
+            letGoValues(porEntidad, ownReferences(validar[0], porEntidad));
             if (asBoolean(validar[5])) {
                 ++c.lngRechazados;
                 mensajes.push_back(e.strMensajeRechazo);

@@ -11,6 +11,8 @@ namespace {
 // The collections a thread keeps for its splits: a few blocks' worth, so
 // that they go round rather than being made and let go.
 constexpr std::size_t kSpare = 4 * LineReadAhead::kLinesPerBlock;
+// Those the calling thread keeps from one block to the next.
+constexpr std::size_t kKeptSpare = 16;
 
 // A short pause while another core finishes a line.
 inline void pause()
@@ -90,6 +92,7 @@ void LineReadAhead::readAhead()
                 line.failure = nullptr;
                 if (decodeHere) {
                     decodeRecordInto(leidos, m_ascii, line.texto);
+                    line.copia.assign(line.texto);
                     line.formato = -1;
                     line.estado.store(Line::Lista, std::memory_order_relaxed);
                 } else {
@@ -167,6 +170,7 @@ void LineReadAhead::prepare(const std::string& crudo, Line& line, std::vector<ru
 {
     try {
         decodeRecordInto(crudo, m_ascii, line.texto);
+        line.copia.assign(line.texto);
         line.formato = -1;
         // Values the caller did not take are split into again.
         if (line.valores) {
@@ -252,6 +256,7 @@ LineReadAhead::Line* LineReadAhead::next()
                 m_block->lines[m_next].estado.load(std::memory_order_acquire) == Line::Lista) {
                 const Line& siguiente = m_block->lines[m_next];
                 platform::prefetchBytes(siguiente.texto.data(), siguiente.texto.size());
+                platform::prefetchBytes(siguiente.copia.data(), siguiente.copia.size());
                 if (siguiente.valores) platform::prefetchForWrite(siguiente.valores.get());
             }
             return line;
@@ -271,12 +276,14 @@ LineReadAhead::Line* LineReadAhead::next()
         bool wakeWorkers = false;
         {
             std::lock_guard lock(m_mutex);
-            // The collections given back go to the workers.
-            for (runtime::CollectionPtr& valores : m_recycled) {
-                if (m_pool.size() >= m_blocks.size() * kLinesPerBlock) break;
-                m_pool.push_back(std::move(valores));
+            // The collections given back go to the workers, but for a few
+            // kept for the lines at the next block's start, which this
+            // thread prepares itself when it catches the workers up.
+            while (m_recycled.size() > kKeptSpare && m_pool.size() < m_blocks.size() * kLinesPerBlock) {
+                m_pool.push_back(std::move(m_recycled.back()));
+                m_recycled.pop_back();
             }
-            m_recycled.clear();
+            if (m_recycled.size() > kKeptSpare) m_recycled.resize(kKeptSpare);
             ++m_used;
             m_passed.store(m_used, std::memory_order_relaxed);
             wakeReader = m_readerWaits && m_blocks.size() - inUse() >= m_blocks.size() / 8;

@@ -35,8 +35,10 @@ namespace importer {
 class LineReadAhead {
 public:
     // Few enough that the lines held stay small and cheap to let go at the
-    // end, enough for the reading thread to keep ahead of the workers.
-    static constexpr std::size_t kBlocks = 128;
+    // end, enough for the reading thread to keep ahead of the workers, and
+    // for the caller to go on through the reading thread's wait to be woken
+    // on a loaded machine (with half as many the caller waited for it).
+    static constexpr std::size_t kBlocks = 256;
     static constexpr std::size_t kLinesPerBlock = 64;
     // How far ahead of the caller workers go: the reading thread may be
     // further (a line read is its bytes), the values split wait for the
@@ -47,6 +49,7 @@ public:
 
     struct Line {
         std::string texto;           // decodeRecord of its bytes
+        std::string copia;           // the same again, for the caller to hand on without copying it
         std::size_t bytes = 0;       // bytes held of the line, its end not counted
         std::int64_t inicio = 0;     // file position where it starts
         bool overlong = false;       // longer than the reader's limit, cut
@@ -82,7 +85,8 @@ public:
     void recycle(runtime::CollectionPtr valores);
 
 private:
-    struct Block {
+    // On lines of its own: the reading thread writes its count for every line.
+    struct alignas(64) Block {
         Block() : lines(kLinesPerBlock) {}
         std::vector<Line> lines;  // never grows: a line is not moved
         // A worker held up may still go through the block once it is read
@@ -104,14 +108,23 @@ private:
     // Under the mutex: the next block to take is read and within the lead.
     bool claimable() const { return m_claimed < m_filled && m_claimed < m_used + kAhead; }
 
+    // The members are kept in three groups, each on cache lines of its own:
+    // what the calling thread reads for every line would otherwise share a
+    // line with what the other threads write for every block, and wait for it.
+    static constexpr std::size_t kCacheLine = 64;
+
+    // Set when the reading starts, then only read.
     platform::TextLineReader& m_reader;
     const bool m_ascii;
     const std::shared_ptr<const formats::FormatsSnapshot> m_formatos;
     std::vector<Block> m_blocks;
+    std::vector<std::thread> m_workers;
+    std::thread m_thread;
+
     // Each block goes: read (m_filled), taken by a worker (m_claimed), used
     // by the caller (m_used), then read again.
     // Without workers the reading thread prepares its lines itself.
-    std::mutex m_mutex;
+    alignas(kCacheLine) std::mutex m_mutex;
     std::condition_variable m_room;   // the reading thread waits for free blocks
     std::condition_variable m_work;   // workers wait for read blocks
     std::condition_variable m_ready;  // the caller waits for its next block to be read
@@ -124,16 +137,15 @@ private:
     bool m_callerWaits = false;
     bool m_finished = false;  // the reading thread read its last block
     bool m_closed = false;    // the caller wants no more
+    std::vector<runtime::CollectionPtr> m_pool;  // given back, for the workers (under the mutex)
+
     // The caller's block and line, and the collections it gives back.
-    Block* m_block = nullptr;
+    alignas(kCacheLine) Block* m_block = nullptr;
     std::size_t m_next = 0;
     std::size_t m_count = 0;  // its lines
     bool m_ended = false;  // after the last line or a failure
     std::vector<runtime::CollectionPtr> m_recycled;
-    std::vector<runtime::CollectionPtr> m_pool;  // given back, for the workers (under the mutex)
     Line m_scratch;  // a line a worker is on, prepared again here
-    std::vector<std::thread> m_workers;
-    std::thread m_thread;
 };
 
 }  // namespace importer

@@ -13,6 +13,10 @@
 #include <charconv>
 #include <stdexcept>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace importer {
 
 namespace {
@@ -36,7 +40,50 @@ struct ByteTable {
     // common case is read off these two without a branch per byte.
     std::array<std::uint8_t, 256> single{};
     std::array<std::uint8_t, 256> longer{};
+    // Spaces, digits and letters (most of a record) stay themselves, small
+    // letters perhaps becoming capitals, and so may ",-./": a stretch of only
+    // those bytes is turned 16 bytes at a time.
+    bool plainStretches = false;
+    bool capitals = false;     // small letters become capitals
+    bool punctuation = false;  // ",-./" stay themselves
 };
+
+void findPlainStretches(ByteTable& table)
+{
+    const auto stays = [&](unsigned from, unsigned to, int shift) {
+        for (unsigned b = from; b <= to; ++b)
+            if (table.single[b] != b - static_cast<unsigned>(shift) || table.longer[b]) return false;
+        return true;
+    };
+    table.capitals = stays('a', 'z', 0x20);
+    table.punctuation = stays(',', '/', 0);
+    table.plainStretches =
+        stays(' ', ' ', 0) && stays('0', '9', 0) && stays('A', 'Z', 0) && (table.capitals || stays('a', 'z', 0));
+}
+
+#if defined(__SSE2__)
+// Bytes from `low` to `high`: those of them, as 0xFF.
+inline __m128i within(__m128i v, char low, char high)
+{
+    const __m128i above = _mm_sub_epi8(v, _mm_set1_epi8(low));
+    return _mm_cmpeq_epi8(_mm_subs_epu8(above, _mm_set1_epi8(static_cast<char>(high - low))), _mm_setzero_si128());
+}
+
+// A stretch of 16 plain bytes turned at once; false (nothing written) when
+// it holds any other byte.
+inline bool plainStretch(const ByteTable& table, const unsigned char* in, char* out)
+{
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+    const __m128i small = within(v, 'a', 'z');
+    __m128i plain = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')), within(v, '0', '9')),
+                                 _mm_or_si128(within(v, 'A', 'Z'), small));
+    if (table.punctuation) plain = _mm_or_si128(plain, within(v, ',', '/'));
+    if (_mm_movemask_epi8(plain) != 0xFFFF) return false;
+    const __m128i text = table.capitals ? _mm_sub_epi8(v, _mm_and_si128(small, _mm_set1_epi8(0x20))) : v;
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), text);
+    return true;
+}
+#endif
 
 ByteTable byteTable(bool ascii)
 {
@@ -52,6 +99,7 @@ ByteTable byteTable(bool ascii)
         table.single[b] = static_cast<std::uint8_t>(texto[0]);
         table.longer[b] = texto.size() == 1 ? 0 : 1;
     }
+    findPlainStretches(table);
     return table;
 }
 
@@ -70,6 +118,9 @@ void decodeRecordInto(std::string_view bytes, bool ascii, std::string& texto)
     const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
     std::size_t at = 0;
     for (; at + kStretch <= bytes.size(); at += kStretch) {
+#if defined(__SSE2__)
+        if (table.plainStretches && plainStretch(table, in + at, out + at)) continue;
+#endif
         unsigned longer = 0;
         for (std::size_t i = 0; i < kStretch; ++i) {
             out[at + i] = static_cast<char>(table.single[in[at + i]]);
@@ -99,10 +150,9 @@ std::string decodeRecord(const std::string& bytes, bool ascii)
 
 void recordKeyInto(std::int32_t number, std::string& key)
 {
-    char digits[16];
-    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-    key.assign("K_");
-    key.append(digits, end);
+    char digits[16] = {'K', '_'};
+    const auto end = std::to_chars(digits + 2, digits + sizeof digits, number).ptr;
+    key.assign(digits, end);
 }
 
 std::string recordKey(std::int32_t number)
@@ -127,6 +177,7 @@ void RegistrosImportados::source(std::string dataFile, bool ascii,
 void RegistrosImportados::clear()
 {
     m_registros.clear();
+    m_count = 0;
     m_formatos.clear();
     m_live.clear();
     m_extras.clear();
@@ -139,11 +190,16 @@ std::int32_t RegistrosImportados::find(std::int32_t clave) const
 {
     // Keys grow with the file, so the records are in the order of their keys;
     // the key asked for is nearly always that of the last record.
-    if (!m_registros.empty() && m_registros.back().clave == clave) return count() - 1;
-    const auto at = std::lower_bound(m_registros.begin(), m_registros.end(), clave,
-                                     [](const Registro& r, std::int32_t c) { return r.clave < c; });
-    if (at == m_registros.end() || at->clave != clave) return -1;
-    return static_cast<std::int32_t>(at - m_registros.begin());
+    if (m_count > 0 && at(count() - 1).clave == clave) return count() - 1;
+    std::int32_t low = 0;
+    std::int32_t high = count();
+    while (low < high) {
+        const std::int32_t middle = low + (high - low) / 2;
+        if (at(middle).clave < clave) low = middle + 1;
+        else high = middle;
+    }
+    if (low == count() || at(low).clave != clave) return -1;
+    return low;
 }
 
 void RegistrosImportados::add(const Registro& registro, const std::string& formato, runtime::CollectionPtr colMac,
@@ -153,7 +209,9 @@ void RegistrosImportados::add(const Registro& registro, const std::string& forma
     const auto known = std::find(m_formatos.begin(), m_formatos.end(), formato);
     nuevo.formato = static_cast<std::int16_t>(known - m_formatos.begin());
     if (known == m_formatos.end()) m_formatos.push_back(formato);
-    m_registros.push_back(nuevo);
+    if (m_count % kChunk == 0) m_registros.push_back(std::make_unique<Registro[]>(kChunk));
+    m_registros[m_count / kChunk][m_count % kChunk] = nuevo;
+    ++m_count;
     if (texto) {
         Extra& extra = m_extras[count() - 1];
         extra.hasText = true;

@@ -53,8 +53,12 @@ public:
     // Where the values are read again from.
     void source(std::string dataFile, bool ascii, std::shared_ptr<const formats::clsProcesadorFicheros> engine);
     void clear();
-    std::int32_t count() const { return static_cast<std::int32_t>(m_registros.size()); }
-    const Registro& at(std::int32_t position) const { return m_registros[static_cast<std::size_t>(position)]; }
+    std::int32_t count() const { return static_cast<std::int32_t>(m_count); }
+    const Registro& at(std::int32_t position) const
+    {
+        const auto i = static_cast<std::size_t>(position);
+        return m_registros[i / kChunk][i % kChunk];
+    }
     // The 0-based position of a key number; -1 when no record holds it.
     std::int32_t find(std::int32_t clave) const;
     const std::string& formatName(std::int16_t index) const { return m_formatos[static_cast<std::size_t>(index)]; }
@@ -94,7 +98,11 @@ private:
     runtime::CollectionPtr readBack(std::int32_t position, const Extra* extra);
     Extra* extraOf(std::int32_t position);
 
-    std::vector<Registro> m_registros;
+    // In chunks that never move: a file of millions of records grows its
+    // store without copying it over and over into ever larger blocks.
+    static constexpr std::size_t kChunk = 16384;
+    std::vector<std::unique_ptr<Registro[]>> m_registros;
+    std::size_t m_count = 0;
     std::vector<std::string> m_formatos;
     std::vector<Live> m_live;
     std::unordered_map<std::int32_t, Extra> m_extras;

@@ -135,14 +135,6 @@ std::vector<std::string> nombresDe(const runtime::Variant& valoresPorEntidad)
     return out;
 }
 
-std::vector<std::string> codigosDe(const runtime::Variant& valoresPorEntidad)
-{
-    std::vector<std::string> out;
-    const runtime::Collection* c = valoresPorEntidad.collectionPtr();
-    for (std::int32_t i = 1; c && i <= c->count(); ++i) out.push_back(codigoDe(valoresPorEntidad, i));
-    return out;
-}
-
 Llamada llamada(const std::string& miembro)
 {
     Llamada l;
@@ -151,6 +143,14 @@ Llamada llamada(const std::string& miembro)
 }
 
 }  // namespace
+
+std::vector<std::string> codigosDe(const runtime::Variant& valoresPorEntidad)
+{
+    std::vector<std::string> out;
+    const runtime::Collection* c = valoresPorEntidad.collectionPtr();
+    for (std::int32_t i = 1; c && i <= c->count(); ++i) out.push_back(codigoDe(valoresPorEntidad, i));
+    return out;
+}
 
 std::string persona(const std::string& codigo, const std::string& nombre)
 {
@@ -246,11 +246,13 @@ Caller::Caller()
     });
     m_operaciones.add("booIdentificarRegistrosEspeciales", 4, [this](Arguments& a, Variant& r, runtime::Error*) {
         const std::string registro = importer::asText(a[0]);
+        identificados.push_back(registro);
         r = especialesX && !registro.empty() && registro[0] == 'X';
         if (importer::asBoolean(r)) {
             a[0] = "1" + registro.substr(1);
             a[1] = std::string("1");
         }
+        if (trasIdentificar) trasIdentificar(a);
         return true;
     });
     m_operaciones.add("booValidar", 8, [this](Arguments& a, Variant& r, runtime::Error*) {
@@ -261,6 +263,7 @@ Caller::Caller()
         l.entidades = nombresDe(a[0]);
         l.codigos = codigosDe(a[0]);
         l.gestor = a[2].objectPtr();
+        l.correccionesVacias = a[7].isCollection() && a[7].collectionPtr()->isEmpty();
         llamadas.push_back(l);
         if (vaciarGestor) a[2] = Variant();
         const std::string codigo = codigoDe(a[0]);
@@ -271,6 +274,7 @@ Caller::Caller()
         r = conErrores.count(codigo) == 0;
         if (rechazarTodoTras.count(codigo)) m_booRechazarTodo = true;
         if (alValidar) alValidar();
+        if (trasValidar) trasValidar(a);
         return true;
     });
     m_operaciones.add("AntesDeImportar", 1, [this](Arguments&, Variant&, runtime::Error*) {

@@ -33,6 +33,9 @@ std::string crearDefiniciones(const std::string& carpeta, const std::vector<std:
 // A data file of the lines, each ended by CR LF, as bytes.
 std::string crearFichero(const std::string& ruta, const std::vector<std::string>& lineas);
 
+// The CODIGO of each entity's values in a collection of values by entity.
+std::vector<std::string> codigosDe(const runtime::Variant& valoresPorEntidad);
+
 // One call that reached the caller's object.
 struct Llamada {
     std::string miembro;
@@ -46,6 +49,7 @@ struct Llamada {
     bool sustituir = false;
     std::string tipo;  // TIPO of the record's own values, for booImportar
     const runtime::Object* gestor = nullptr;  // what booValidar was handed as the manager
+    bool correccionesVacias = false;          // booValidar's corrections: a collection with nothing in it
 };
 
 class Caller : public runtime::Object, public platform::Dispatchable {
@@ -76,6 +80,12 @@ public:
     std::function<void()> alValidar;
     // booValidar empties the manager's argument it was handed.
     bool vaciarGestor = false;
+    // Run last in booIdentificarRegistrosEspeciales with its arguments.
+    std::function<void(platform::Arguments&)> trasIdentificar;
+    // The record each booIdentificarRegistrosEspeciales was handed.
+    std::vector<std::string> identificados;
+    // Run last in booValidar with its arguments, to keep, replace or empty them.
+    std::function<void(platform::Arguments&)> trasValidar;
     bool sinVisibleCancelar = true;
 
     std::vector<Llamada> llamadas;

@@ -39,10 +39,12 @@ protected:
         gestor = crearGestor(crearDefiniciones(testsupport::tempRoot().string()), caller);
         log = (testsupport::installFolder() / "Importacion.Log").string();
     }
-    importer::ResultadoLectura leer(const std::vector<std::string>& lineas, bool ascii = false)
+    importer::ResultadoLectura leer(const std::vector<std::string>& lineas, bool ascii = false,
+                                    std::size_t workers = importer::ImportReader::defaultWorkers())
     {
         const std::string fichero = crearFichero((testsupport::tempRoot() / "datos.txt").string(), lineas);
         importer::ImportReader lector(*gestor, 0, ascii, log);
+        lector.setWorkers(workers);
         return lector.booProcesarFichero(fichero, registros, observer);
     }
     std::string logText() const
@@ -132,6 +134,124 @@ TEST_F(Reading, EveryCheckIsHandedTheManagerWhateverTheCallerDidWithItBefore)
         }
         EXPECT_EQ(validados, 4) << vaciar;
     }
+}
+
+// Whatever the caller did with the record it was handed to identify, the
+// next call is handed its own line's text, and a change is taken, even one
+// made in place that keeps the record's length.
+TEST_F(Reading, EveryIdentifyCallIsHandedItsLineWhateverTheCallerDidWithTheOneBefore)
+{
+    struct Caso {
+        const char* nombre;
+        std::function<void(platform::Arguments&)> hacer;
+        std::vector<std::string> nombres;  // NOMBRE of each accepted person
+    };
+    const std::vector<Caso> casos = {
+        {"leaves it", [](platform::Arguments&) {}, {"ANA", "LUIS", "EVA"}},
+        {"changes a letter in place",
+         [](platform::Arguments& a) { (*a[0].stringPtr())[6] = 'Z'; },
+         {"ZNA", "ZUIS", "ZVA"}},
+        {"puts a number there", [](platform::Arguments& a) { a[0] = runtime::Variant(std::int32_t{7}); }, {}},
+        {"empties it", [](platform::Arguments& a) { a[0] = runtime::Variant(); }, {}},
+        {"hands back a shorter text",
+         [](platform::Arguments& a) { a[0] = runtime::Variant(a[0].stringPtr()->substr(0, 10)); },
+         {"ANA", "LUIS", "EVA"}},
+    };
+    const std::vector<std::string> lineas = {persona("P1", "ANA"), persona("P2", "LUIS"), persona("P3", "EVA")};
+    for (const std::size_t workers : {0, 3}) {
+        for (const Caso& caso : casos) {
+            caller->identificados.clear();
+            caller->trasIdentificar = caso.hacer;
+            leer(lineas, false, workers);
+            EXPECT_EQ(caller->identificados, lineas) << caso.nombre << " " << workers;
+            std::vector<std::string> nombres;
+            for (std::int32_t i = 0; i < registros.count(); ++i)
+                nombres.push_back(runtime::trim(importer::asText(*registros.values(i)->find("K_3"))));
+            EXPECT_EQ(nombres, caso.nombres) << caso.nombre << " " << workers;
+        }
+    }
+}
+
+// The values by entity and the corrections may stay in their arguments
+// between records; whatever the caller did with them, each check is handed
+// its own record's values by entity and empty corrections, and what the
+// caller kept is left as it was handed.
+TEST_F(Reading, EveryCheckIsHandedFreshArgumentsWhateverTheCallerDidWithThem)
+{
+    struct Caso {
+        const char* nombre;
+        std::function<void(platform::Arguments&, std::vector<runtime::Variant>&)> hacer;
+    };
+    const std::vector<Caso> casos = {
+        {"nothing", [](platform::Arguments&, std::vector<runtime::Variant>&) {}},
+        {"keeps the values by entity",
+         [](platform::Arguments& a, std::vector<runtime::Variant>& guardados) { guardados.push_back(a[0]); }},
+        {"keeps the corrections and writes one",
+         [](platform::Arguments& a, std::vector<runtime::Variant>& guardados) {
+             a[7].collectionPtr()->add(runtime::Variant(std::string("corregido")));
+             guardados.push_back(a[7]);
+         }},
+        {"empties both",
+         [](platform::Arguments& a, std::vector<runtime::Variant>&) {
+             a[0] = runtime::Variant();
+             a[7] = runtime::Variant();
+         }},
+        {"replaces both",
+         [](platform::Arguments& a, std::vector<runtime::Variant>&) {
+             a[0] = runtime::Variant(runtime::Collection::create());
+             a[7] = runtime::Variant(std::string("otra cosa"));
+         }},
+        {"swaps them",
+         [](platform::Arguments& a, std::vector<runtime::Variant>&) { std::swap(a[0], a[7]); }},
+        {"empties the values by entity in place",
+         [](platform::Arguments& a, std::vector<runtime::Variant>&) {
+             runtime::Collection& c = *a[0].collectionPtr();
+             while (!c.isEmpty()) c.remove(1);
+         }},
+    };
+    const std::vector<std::vector<std::string>> esperados = {
+        {"P1"}, {"C11", "P1"}, {"C12", "P1"}, {"P2"}, {"C21", "P2"}, {"P3"}};
+    for (const Caso& caso : casos) {
+        caller->llamadas.clear();
+        std::vector<runtime::Variant> guardados;
+        caller->trasValidar = [&](platform::Arguments& a) { caso.hacer(a, guardados); };
+        const auto r = leer({persona("P1", "Ana"), cuenta("C11", "5"), cuenta("C12", "6"), persona("P2", "Luis"),
+                             cuenta("C21", "7"), persona("P3", "Eva")});
+        EXPECT_FALSE(r.booFallo) << caso.nombre;
+        EXPECT_EQ(r.booErrores, !std::string(caso.nombre).rfind("keeps the corrections", 0)) << caso.nombre;
+        std::vector<std::vector<std::string>> vistos;
+        for (const Llamada& l : caller->llamadas) {
+            if (l.miembro != "booValidar") continue;
+            vistos.push_back(l.codigos);
+            EXPECT_EQ(l.entidades.size(), l.codigos.size()) << caso.nombre << " " << l.clave;
+            EXPECT_TRUE(l.correccionesVacias) << caso.nombre << " " << l.clave;
+        }
+        EXPECT_EQ(vistos, esperados) << caso.nombre;
+        EXPECT_EQ(registros.count(), 6) << caso.nombre;
+        // A collection the caller kept still holds what it was handed.
+        for (std::size_t i = 0; i < guardados.size(); ++i) {
+            const runtime::Collection* c = guardados[i].collectionPtr();
+            ASSERT_NE(c, nullptr) << caso.nombre;
+            if (std::string(caso.nombre) == "keeps the values by entity")
+                EXPECT_EQ(codigosDe(guardados[i]), esperados[i]) << caso.nombre << " " << i;
+            else
+                EXPECT_EQ(c->count(), 1) << caso.nombre << " " << i;
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_NE(guardados[j].collectionPtr(), c) << caso.nombre << " " << i << " " << j;
+        }
+    }
+    // Corrections written into the argument, even into one the caller then
+    // lets go, are seen as errors.
+    caller->trasValidar = [](platform::Arguments& a) {
+        a[7].collectionPtr()->add(runtime::Variant(std::string("corregido")));
+        a[7] = runtime::Variant();
+    };
+    caller->llamadas.clear();
+    const auto r = leer({persona("P1", "Ana"), persona("P2", "Luis")});
+    EXPECT_TRUE(r.booErrores);
+    int vacias = 0;
+    for (const Llamada& l : caller->llamadas) vacias += l.miembro == "booValidar" && l.correccionesVacias;
+    EXPECT_EQ(vacias, 2);
 }
 
 TEST_F(Reading, RecordsNoEntityTakesCountOnlyInOtros)

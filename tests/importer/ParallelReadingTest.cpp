@@ -9,6 +9,7 @@
 #include "ImportFixture.h"
 
 #include "importer/ImportReader.h"
+#include "importer/LineReadAhead.h"
 #include "platform/Failure.h"
 #include "support/TestEnvironment.h"
 
@@ -202,11 +203,13 @@ void decisiones(Caller& c)
 
 TEST(ParallelReading, GivesWhatTheReadingOnOneThreadGives)
 {
-    const std::string mezcla = variedFile(56, 12000, true);
+    // The larger files go round the read-ahead's ring of lines more than once.
+    constexpr int kRing = static_cast<int>(importer::LineReadAhead::kBlocks * importer::LineReadAhead::kLinesPerBlock);
+    const std::string mezcla = variedFile(56, kRing + 3800, true);
     const std::vector<Caso> casos = {
         {.nombre = "mixed ANSI", .bytes = mezcla, .ajustar = decisiones},
         {.nombre = "mixed OEM", .bytes = mezcla, .ascii = true, .ajustar = decisiones},
-        {.nombre = "a caller that accepts all", .bytes = variedFile(7, 9000, false)},
+        {.nombre = "a caller that accepts all", .bytes = variedFile(7, kRing + 800, false)},
         {.nombre = "no entity for accounts", .bytes = variedFile(8, 6000, false), .entidades = {"A"},
          .ajustar = decisiones},
         {.nombre = "reject all after one record",
