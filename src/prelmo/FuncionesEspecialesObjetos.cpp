@@ -102,13 +102,30 @@ bool booExisteValorMAO(const std::string& p_strObjeto, const std::string& p_strP
 
 namespace {
 
+// A count as the data file holds it (up to nine digits, nothing else) read
+// as lngMAO_VAL reads it; false for any other text, to be read so.
+bool booCifras(const std::string& p_strTexto, std::int32_t& p_lngValor)
+{
+    if (p_strTexto.empty() || p_strTexto.size() > 9) return false;
+    std::int32_t valor = 0;
+    for (const char c : p_strTexto) {
+        if (c < '0' || c > '9') return false;
+        valor = valor * 10 + (c - '0');
+    }
+    p_lngValor = valor;
+    return true;
+}
+
 // The value of a split record in the property's memory type.
 runtime::Variant valorMemoria(char p_chrTipo, const std::string& p_strTexto)
 {
+    std::int32_t cifras = 0;
     switch (p_chrTipo) {
     case 'C': return runtime::Variant(QLG_FOR::curMAO_MEM(p_strTexto, 2));
     case 'B': return runtime::Variant(QLG_FOR::booMAO_VAL(p_strTexto));
-    case 'L': return runtime::Variant::makeLong(QLG_FOR::lngMAO_VAL(p_strTexto));
+    case 'L':
+        if (booCifras(p_strTexto, cifras)) return runtime::Variant::makeLong(cifras);
+        return runtime::Variant::makeLong(QLG_FOR::lngMAO_VAL(p_strTexto));
     default: return runtime::Variant(QLG_FOR::strMAO_VAL(p_strTexto));
     }
 }
