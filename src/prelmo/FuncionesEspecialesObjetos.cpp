@@ -163,6 +163,9 @@ struct PasoMAO {
     std::size_t hash = 0;
     char tipo = 'S';
     objects::PropiedadObjeto destino;
+    // Where the split held it last time: the splits of one format keep
+    // their order, so the next one is asked there first.
+    mutable std::int32_t lugar = 0;
 };
 struct PlanMAO {
     std::string objeto;
@@ -223,8 +226,12 @@ bool booMAO_MEM(objects::clsgestorObjetos& p_Objetos, const runtime::Collection&
         if (!valores) return true;
         std::string texto;
         for (const PasoMAO& paso : plan->pasos) {
-            const runtime::Variant* valor = valores->find(paso.propiedad, paso.hash);
-            if (!valor) continue;
+            const runtime::Variant* valor = valores->findAt(paso.lugar, paso.propiedad, paso.hash);
+            if (!valor) {
+                valor = valores->find(paso.propiedad, paso.hash);
+                if (!valor) continue;
+                paso.lugar = valores->positionOf(paso.propiedad, paso.hash);
+            }
             if (!platform::guarded("MAO->MEM", [&] {
                     runtime::Currency importe;
                     if (paso.tipo == 'C' && booImporteMemoria(*valor, importe))
