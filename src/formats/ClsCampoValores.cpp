@@ -9,6 +9,7 @@
 #include "runtime/Text.h"
 #include "runtime/SystemTexts.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -340,6 +341,16 @@ bool ClsCampo::BooAsignarValor(std::string& p_strRegistro, const std::string& p_
         const std::int32_t inicio = lngPosicionInicial(p_intFila);
         if (inicio <= 0) return false;
         const std::int32_t fin = lngPosicionFinal(p_intFila);
+        // Where every character before the field's end is a byte, the
+        // characters are the bytes: the value takes the field's place in the
+        // record as it stands.
+        const std::string_view antes(p_strRegistro.data(), std::min<std::size_t>(p_strRegistro.size(),
+                                                                                   fin > 0 ? fin - 1U : 0U));
+        if (fin >= inicio && static_cast<std::size_t>(fin - 1) <= p_strRegistro.size() && runtime::isAscii(antes)) {
+            const std::string valor = FormatearValorFichero(p_strValor, p_booMostrarMensajeError, p_strMensajeError);
+            p_strRegistro.replace(static_cast<std::size_t>(inicio - 1), static_cast<std::size_t>(fin - inicio), valor);
+            return true;
+        }
         const RecordView vista(p_strRegistro);
         std::string nuevo(vista.upTo(inicio - 1));
         nuevo += FormatearValorFichero(p_strValor, p_booMostrarMensajeError, p_strMensajeError);

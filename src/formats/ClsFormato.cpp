@@ -478,18 +478,55 @@ bool ClsFormato::addObjectValues(const RecordView& p_strRegistro, Collection& p_
 {
     const std::shared_ptr<const Plan> plan = currentPlan();
     if (!plan->objetosDirectos || p_Maestro.count() != 0) return false;
-    for (const Plan::Objeto& objeto : plan->objetos) {
-        auto valores = Collection::create();
-        valores->reserve(objeto.propiedades.size());
-        for (const Plan::Propiedad& propiedad : objeto.propiedades) {
-            // As ClsCampo::valueView reads a field outside a table.
-            const std::string_view valor =
-                propiedad.inicio > 0 ? p_strRegistro.slice(propiedad.inicio, propiedad.largo) : std::string_view();
-            runtime::Error error;
-            platform::check(valores->add(Variant(valor), propiedad.clave, propiedad.hash, &error), error);
+    // The print module splits record after record of the same format and
+    // drops each split before the next: the objects it dropped take the new
+    // values in place, sparing their keys and index.
+    ObjetosPrevios& previos = m_objetosPrevios;
+    if (previos.plan != plan) {
+        previos.objetos.clear();
+        previos.plan = plan;
+    }
+    previos.objetos.resize(plan->objetos.size());
+    for (std::size_t i = 0; i < plan->objetos.size(); ++i) {
+        const Plan::Objeto& objeto = plan->objetos[i];
+        runtime::CollectionPtr& valores = previos.objetos[i];
+        if (!valores || valores.use_count() != 1 || !refillObject(objeto, p_strRegistro, *valores)) {
+            valores = Collection::create();
+            valores->reserve(objeto.propiedades.size());
+            for (const Plan::Propiedad& propiedad : objeto.propiedades) {
+                // As ClsCampo::valueView reads a field outside a table.
+                const std::string_view valor = propiedad.inicio > 0
+                                                   ? p_strRegistro.slice(propiedad.inicio, propiedad.largo)
+                                                   : std::string_view();
+                runtime::Error error;
+                platform::check(valores->add(Variant(valor), propiedad.clave, propiedad.hash, &error), error);
+            }
         }
         runtime::Error error;
-        platform::check(p_Maestro.add(Variant(std::move(valores)), objeto.nombre, objeto.hash, &error), error);
+        platform::check(p_Maestro.add(Variant(valores), objeto.nombre, objeto.hash, &error), error);
+    }
+    return true;
+}
+
+bool ClsFormato::refillObject(const Plan::Objeto& p_Objeto, const RecordView& p_strRegistro, Collection& p_Valores)
+{
+    if (p_Valores.count() != static_cast<std::int32_t>(p_Objeto.propiedades.size())) return false;
+    std::int32_t posicion = 0;
+    for (const Plan::Propiedad& propiedad : p_Objeto.propiedades) {
+        Variant* actual = p_Valores.replaceable(++posicion, propiedad.clave, propiedad.hash);
+        // A value whose end has effects of its own is left to the usual path.
+        if (!actual || actual->isObject()) return false;
+        const std::string_view valor =
+            propiedad.inicio > 0 ? p_strRegistro.slice(propiedad.inicio, propiedad.largo) : std::string_view();
+        if (std::string* previo = actual->stringPtr()) {
+            std::string& texto = *previo;
+            if (texto.size() == valor.size() && valor.size() <= 16)
+                copyShort(texto.data(), valor.data(), valor.size());
+            else
+                texto.assign(valor.data(), valor.size());
+        } else {
+            *actual = Variant(valor);
+        }
     }
     return true;
 }

@@ -164,9 +164,30 @@ private:
         std::shared_ptr<const Plan> plan;
     };
 
+    // The objects addObjectValues made for the last record, by the plan
+    // they follow; a copy of the format starts without them.
+    struct ObjetosPrevios {
+        ObjetosPrevios() = default;
+        ObjetosPrevios(const ObjetosPrevios&) {}
+        ObjetosPrevios& operator=(const ObjetosPrevios&)
+        {
+            plan.reset();
+            objetos.clear();
+            return *this;
+        }
+        std::shared_ptr<const Plan> plan;
+        std::vector<runtime::CollectionPtr> objetos;
+    };
+    // The values of one object of the plan into the collection the last
+    // record left, when nobody else holds it and it has the plan's keys in
+    // order and plain values; false otherwise (it is then only ours to drop).
+    static bool refillObject(const Plan::Objeto& p_Objeto, const RecordView& p_strRegistro,
+                             runtime::Collection& p_Valores);
+
     std::string m_strNombre;
     runtime::CollectionPtr m_colCampos;
     mutable CachePlan m_cachePlan;
+    mutable ObjetosPrevios m_objetosPrevios;
     std::int16_t m_intCamposVacios = 0;
 };
 

@@ -334,11 +334,10 @@ bool clsProcesadorFicheros::booFTO_AsignarValor(std::string& p_strRegistro, cons
     std::string mensaje;
     bool ok = false;
     platform::guarded("FTO_AsignarValor", [&] {
-        ClsFormato* formato = nullptr;
-        {
-            const RecordView vista(p_strRegistro);
-            formato = chooseFormat(vista, p_strFormato, !p_strFormato.empty(), "FTO_AsignarValor");
-        }
+        // A format given by name is not told from the record.
+        ClsFormato* formato = p_strFormato.empty()
+                                  ? chooseFormat(RecordView(p_strRegistro), p_strFormato, false, "FTO_AsignarValor")
+                                  : chooseFormat(RecordView::ofAscii({}), p_strFormato, true, "FTO_AsignarValor");
         if (formato)
             ok = formato->BooAsignarValor(p_strRegistro, p_strValor, p_strNombreCampo, p_strTabla, p_intNumFila,
                                           p_booMostrarMensajeError, mensaje);

@@ -102,13 +102,30 @@ bool booExisteValorMAO(const std::string& p_strObjeto, const std::string& p_strP
 
 namespace {
 
+// A count as the data file holds it (up to nine digits, nothing else) read
+// as lngMAO_VAL reads it; false for any other text, to be read so.
+bool booCifras(const std::string& p_strTexto, std::int32_t& p_lngValor)
+{
+    if (p_strTexto.empty() || p_strTexto.size() > 9) return false;
+    std::int32_t valor = 0;
+    for (const char c : p_strTexto) {
+        if (c < '0' || c > '9') return false;
+        valor = valor * 10 + (c - '0');
+    }
+    p_lngValor = valor;
+    return true;
+}
+
 // The value of a split record in the property's memory type.
 runtime::Variant valorMemoria(char p_chrTipo, const std::string& p_strTexto)
 {
+    std::int32_t cifras = 0;
     switch (p_chrTipo) {
     case 'C': return runtime::Variant(QLG_FOR::curMAO_MEM(p_strTexto, 2));
     case 'B': return runtime::Variant(QLG_FOR::booMAO_VAL(p_strTexto));
-    case 'L': return runtime::Variant::makeLong(QLG_FOR::lngMAO_VAL(p_strTexto));
+    case 'L':
+        if (booCifras(p_strTexto, cifras)) return runtime::Variant::makeLong(cifras);
+        return runtime::Variant::makeLong(QLG_FOR::lngMAO_VAL(p_strTexto));
     default: return runtime::Variant(QLG_FOR::strMAO_VAL(p_strTexto));
     }
 }
@@ -146,6 +163,9 @@ struct PasoMAO {
     std::size_t hash = 0;
     char tipo = 'S';
     objects::PropiedadObjeto destino;
+    // Where the split held it last time: the splits of one format keep
+    // their order, so the next one is asked there first.
+    mutable std::int32_t lugar = 0;
 };
 struct PlanMAO {
     std::string objeto;
@@ -206,8 +226,12 @@ bool booMAO_MEM(objects::clsgestorObjetos& p_Objetos, const runtime::Collection&
         if (!valores) return true;
         std::string texto;
         for (const PasoMAO& paso : plan->pasos) {
-            const runtime::Variant* valor = valores->find(paso.propiedad, paso.hash);
-            if (!valor) continue;
+            const runtime::Variant* valor = valores->findAt(paso.lugar, paso.propiedad, paso.hash);
+            if (!valor) {
+                valor = valores->find(paso.propiedad, paso.hash);
+                if (!valor) continue;
+                paso.lugar = valores->positionOf(paso.propiedad, paso.hash);
+            }
             if (!platform::guarded("MAO->MEM", [&] {
                     runtime::Currency importe;
                     if (paso.tipo == 'C' && booImporteMemoria(*valor, importe))

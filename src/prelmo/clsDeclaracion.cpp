@@ -15,6 +15,18 @@ namespace prelmo {
 
 namespace {
 
+// The same through a property named once.
+std::string strTextoDeclarante(const clsDeclaracion& p_Declaracion, const objects::PropiedadObjeto& p_Propiedad,
+                               const char* p_strTitulo, const runtime::Collection* p_colDeclarante)
+{
+    std::string valor;
+    platform::guarded(p_strTitulo, [&] {
+        if (!p_colDeclarante) throw platform::Failure("Invalid procedure call or argument");
+        p_Declaracion.objPresentacion->clsGestorObjetos->RecuperarValor(p_Propiedad, valor, *p_colDeclarante);
+    });
+    return valor;
+}
+
 std::string strTextoDeclarante(const clsDeclaracion& p_Declaracion, const char* p_strPropiedad,
                                const char* p_strTitulo, const runtime::Collection* p_colDeclarante)
 {
@@ -94,7 +106,9 @@ const runtime::Collection* clsDeclaracion::colDeclarante() const
 
 std::string clsDeclaracion::strNIFDeclarante() const
 {
-    return strTextoDeclarante(*this, "NIF_DECLARANTE", "Nif Declarante", colDeclarante());
+    // Named once: the rules ask it of every book record.
+    static const objects::PropiedadObjeto kNif("DECLARANTE", "NIF_DECLARANTE");
+    return strTextoDeclarante(*this, kNif, "Nif Declarante", colDeclarante());
 }
 
 std::string clsDeclaracion::strNombreDeclarante() const

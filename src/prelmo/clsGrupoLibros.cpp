@@ -109,8 +109,10 @@ bool clsGrupoLibros::booCargarRegistro(const std::string& p_strRegistroCarga, ru
     std::string numRegistro, idFactura;
     paso([&] {
         if (runtime::Collection* comun = instanciaDe(*colValores, "LIBRO_COM")) {
-            objetos.RecuperarValor("LIBRO_COM", "NUM_REGISTRO", numRegistro, *comun);
-            objetos.RecuperarValor("LIBRO_COM", "ID_FACTURA", idFactura, *comun);
+            static const objects::PropiedadObjeto kNumRegistro("LIBRO_COM", "NUM_REGISTRO");
+            static const objects::PropiedadObjeto kIdFactura("LIBRO_COM", "ID_FACTURA");
+            objetos.RecuperarValor(kNumRegistro, numRegistro, *comun);
+            objetos.RecuperarValor(kIdFactura, idFactura, *comun);
         }
     });
     if (!correcto) return false;
@@ -204,9 +206,13 @@ bool clsGrupoLibros::booAcumularDatosOperador(const runtime::Collection& p_colVa
         if (!comun) throw platform::Failure("Invalid procedure call or argument");
         objects::clsgestorObjetos& objetos = *objDeclaracion->objPresentacion->clsGestorObjetos;
         runtime::Currency base, cuota, factura;
-        objetos.RecuperarValor("LIBRO_COM", "BASE_IMPONIBLE", base, *comun);
-        objetos.RecuperarValor("LIBRO_COM", "CUOTA_IMPUESTO", cuota, *comun);
-        objetos.RecuperarValor("LIBRO_COM", "IMP_FACTURA", factura, *comun);
+        // Named once: every record reads them.
+        static const objects::PropiedadObjeto kBase("LIBRO_COM", "BASE_IMPONIBLE");
+        static const objects::PropiedadObjeto kCuota("LIBRO_COM", "CUOTA_IMPUESTO");
+        static const objects::PropiedadObjeto kFactura("LIBRO_COM", "IMP_FACTURA");
+        objetos.RecuperarValor(kBase, base, *comun);
+        objetos.RecuperarValor(kCuota, cuota, *comun);
+        objetos.RecuperarValor(kFactura, factura, *comun);
         ++lngTotalRegistros;
         varImpBaseImp += Decimal::deCurrency(base);
         varImpCuota += Decimal::deCurrency(cuota);

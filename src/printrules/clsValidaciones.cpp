@@ -177,11 +177,9 @@ std::string clsValidaciones::strIdioma() const
     // a value it would have to convert, or none, goes its way with its box.
     static const std::size_t hash = runtime::Collection::keyHash("IDIOMA");
     const runtime::Collection& parametros = clsGestorParametros->colValoresParametros();
-    const runtime::Variant* valor = nullptr;
-    const std::string* clave = parametros.keyAt(m_lugarIdioma);
-    if (clave && runtime::equalsNoCase(*clave, "IDIOMA")) {
-        valor = parametros.find("IDIOMA", hash, m_lugarIdioma);
-    } else {
+    // Where it was last time, told inline (every rule asks it of every record).
+    const runtime::Variant* valor = parametros.findAt(m_lugarIdioma, "IDIOMA", hash);
+    if (!valor) {
         valor = parametros.find("IDIOMA", hash);
         if (valor) m_lugarIdioma = parametros.positionOf("IDIOMA", hash);
     }

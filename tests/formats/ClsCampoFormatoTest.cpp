@@ -164,6 +164,41 @@ TEST(ClsCampoFormato, WritingAValueKeepsTheRecordLength)
     EXPECT_EQ(campo.strExtraerValor(std::string_view("ab"), 0), "");
 }
 
+TEST(ClsCampoFormato, AValueWrittenTakesItsCharactersWhateverTheRecordHolds)
+{
+    // A value written is the characters before the field, the value as the
+    // field formats it, and the characters from the field's end on.
+    const struct {
+        const char* tipo;
+        int inicio;
+        int longitud;
+    } campos[] = {{"NUM", 4, 4}, {"TXT", 1, 3}, {"TXT", 6, 2}, {"NUM+-", 3, 5}};
+    const std::vector<std::string> registros = {
+        "abcXXXXdefghij", "abcXXXXdef", "abcXXXX", "abcXXX", "ab", "", "ñbcXXXXdef", "abcXXXXdeñ",
+        "abcXÑXXdefghij", "aéc", "ÑÑÑÑÑÑÑÑÑÑÑÑ", "abcdefg\r\n",
+    };
+    const std::vector<std::string> valores = {"42", "x1", "", "ÑÁ", "123456789", "-7", "a b"};
+    for (const auto& c : campos) {
+        ClsCampo campo = hacerCampo(c.tipo, c.longitud, "IMPORTE");
+        std::int32_t posicion = c.inicio;
+        campo.booAgregar_LngIni_Campos(false, posicion, 0);
+        for (const std::string& registro : registros) {
+            for (const std::string& valor : valores) {
+                std::string esperadoMensaje;
+                const formats::RecordView vista(registro);
+                const std::string esperado = std::string(vista.upTo(c.inicio - 1)) +
+                                             campo.FormatearValorFichero(valor, false, esperadoMensaje) +
+                                             std::string(vista.from(c.inicio + c.longitud));
+                std::string escrito = registro;
+                std::string mensaje;
+                EXPECT_TRUE(campo.BooAsignarValor(escrito, valor, 0, false, mensaje));
+                EXPECT_EQ(escrito, esperado) << c.tipo << " " << c.inicio << " [" << registro << "] " << valor;
+                EXPECT_EQ(mensaje, esperadoMensaje) << c.tipo << " [" << registro << "] " << valor;
+            }
+        }
+    }
+}
+
 TEST(ClsCampoFormato, AccentedTextsCountCharacters)
 {
     ClsCampo campo = hacerCampo("TXT", 4);

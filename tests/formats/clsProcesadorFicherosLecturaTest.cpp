@@ -321,3 +321,90 @@ TEST(clsProcesadorFicherosLectura, ObjectSplitEqualsTheFieldByFieldOneWhateverTh
     std::string esperado = "CAB{TIPO=A;TEXTO=45;};PIE{VALOR=12a;};";
     EXPECT_EQ(contenido(mao), esperado);
 }
+
+TEST(clsProcesadorFicherosLectura, RecordsSplitOneAfterAnotherGiveTheFieldByFieldSplitWhateverBecameOfTheLast)
+{
+    // The print module changes a split before it drops it (amounts made
+    // numbers, and whatever a rule may do): the next record's split must
+    // not show any of it, nor touch a split somebody still holds.
+    auto base = crearTabla("FMO", {
+        ligado(campo("A", 1, 1, "TIPO", "TXT", 1, "A", "S"), "CAB", "TIPO"),
+        ligado(campo("A", 2, 2, "VALOR", "NUM", 3), "PIE", "VALOR"),
+        campo("A", 3, 3, "SUELTO", "TXT", 2),
+        ligado(campo("A", 4, 4, "TEXTO", "TXT", 3), "cab", "TEXTO"),
+    });
+    clsProcesadorFicheros p;
+    ASSERT_TRUE(p.booFormatos_Cargar(&base, "FMO"));
+    const auto* fto = dynamic_cast<const formats::ClsFormato*>(p.colFormatos().find("A")->objectPtr());
+    ASSERT_NE(fto, nullptr);
+    // Keys, kinds and texts, objects within.
+    std::function<std::string(const Collection&)> foto = [&](const Collection& c) {
+        std::string out;
+        for (std::int32_t i = 1; i <= c.count(); ++i) {
+            const std::string* key = c.keyAt(i);
+            out += key ? *key : "<none>";
+            if (runtime::CollectionPtr dentro = sub(c, i)) {
+                out += "{" + foto(*dentro) + "}";
+            } else {
+                out += "/" + std::to_string(c.find(i)->varType()) + "=" + texto(c, i);
+            }
+            out += ";";
+        }
+        return out;
+    };
+    using Cambio = std::function<void(Collection& cab, Collection& pie)>;
+    const struct {
+        const char* nombre;
+        Cambio cambio;
+    } cambios[] = {
+        {"left alone", [](Collection&, Collection&) {}},
+        {"an amount made a number", [](Collection&, Collection& pie) { ASSERT_TRUE(pie.replace("VALOR", Variant(12.5))); }},
+        {"a long text", [](Collection& cab, Collection&) {
+             ASSERT_TRUE(cab.replace("TEXTO", Variant(std::string(40, 'q'))));
+         }},
+        {"a key taken out", [](Collection& cab, Collection&) { ASSERT_TRUE(cab.remove("TEXTO")); }},
+        {"a key put in", [](Collection& cab, Collection&) { ASSERT_TRUE(cab.add(Variant("x"), "EXTRA")); }},
+        {"the keys spelt otherwise", [](Collection& cab, Collection&) {
+             ASSERT_TRUE(cab.remove("TEXTO"));
+             ASSERT_TRUE(cab.add(Variant("x"), "texto"));
+         }},
+        {"the keys in another order", [](Collection& cab, Collection&) {
+             ASSERT_TRUE(cab.remove("TIPO"));
+             ASSERT_TRUE(cab.add(Variant("x"), "TIPO"));
+         }},
+        {"a value made an object", [](Collection&, Collection& pie) {
+             ASSERT_TRUE(pie.replace("VALOR", Variant(Collection::create())));
+         }},
+        {"emptied", [](Collection& cab, Collection& pie) {
+             cab.clear();
+             pie.clear();
+         }},
+    };
+    const std::vector<std::string> registros = {"A12ab345", "A99", "A", "Añ2ç4567", "A  \t 1 2 3 4 5", "Azzzzzz"};
+    for (const auto& caso : cambios) {
+        for (const bool guardado : {false, true}) {
+            runtime::CollectionPtr cabGuardada;
+            std::string cabAntes;
+            for (const std::string& registro : registros) {
+                Collection esperado;
+                ASSERT_TRUE(fto->booCargar_Maestro(formats::RecordView(registro), esperado, "MAO"));
+                Collection mao;
+                std::string nombre = "A";
+                ASSERT_TRUE(p.booFTO_MAO(registro, mao, nombre));
+                EXPECT_EQ(foto(mao), foto(esperado)) << caso.nombre << " " << guardado << " " << registro;
+                // What somebody kept from the record before stays as it was.
+                if (cabGuardada) {
+                    EXPECT_EQ(foto(*cabGuardada), cabAntes) << caso.nombre << " " << registro;
+                }
+                runtime::CollectionPtr cab = sub(mao, "CAB");
+                runtime::CollectionPtr pie = sub(mao, "PIE");
+                ASSERT_TRUE(cab && pie);
+                caso.cambio(*cab, *pie);
+                if (guardado) {
+                    cabGuardada = cab;
+                    cabAntes = foto(*cab);
+                }
+            }
+        }
+    }
+}

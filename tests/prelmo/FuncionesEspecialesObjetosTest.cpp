@@ -290,10 +290,20 @@ TEST_F(Coleccionar, SplitRecordsFillTheInstancesAsEachPropertySaysEveryTime)
         {"5", 'U', {{"INT_COD_ESTADO", "us"}, {"BASE_IMP_COSTE", "5000"}}},
         {"2", 'E', {{"NUM_REGISTRO", "999999999"}, {"EJERCICIO", "0000"}}},
     };
+    // The year (a count, at columns 5-8) as the file may hold it, not only digits.
+    const std::vector<std::string> ejercicios = {" 214", "21 4", "+201", "-201", "1e3 ", "&H1F", "12.5",
+                                                 "2,51", "20x4", "0000", "0012", "    ", "2014"};
+    std::vector<std::pair<Case, std::string>> lineas;
+    for (const Case& c : cases) lineas.emplace_back(c, "");
+    for (const std::string& ejercicio : ejercicios) lineas.emplace_back(Case{"3", 'R', {}}, ejercicio);
     runtime::Collection rapidas, lentas;
-    for (const Case& c : cases) {
+    for (const auto& [c, ejercicio] : lineas) {
         const std::string libro = prelmo::strObjetoLibro(c.formato);
         std::string linea = this->libro(c.libro, c.campos);
+        if (!ejercicio.empty()) {
+            ASSERT_EQ(linea.substr(4, 4), "2014");
+            linea.replace(4, 4, ejercicio);
+        }
         // The key the loader sees.
         if (c.libro == 'F') linea[98] = 'E';
         if (c.libro == 'S') linea[98] = 'R';
