@@ -335,6 +335,9 @@ struct clsImportador340::Estado {
     runtime::Collection mac;
     std::map<std::string, runtime::Collection> valoresFormato;  // a detail record's values, by its format
     runtime::CollectionPtr listaErrores;
+    // The findings of the detail record being checked: one list, emptied for
+    // each record while nothing else holds it.
+    std::shared_ptr<clsListaErrores> listaRegistro;
     std::map<std::string, std::vector<objects::PropiedadObjeto>> fechas;  // the date properties of each entity met
     // The record data of the detail records: its keys stay from record to
     // record while they are as they were made, and its values are let go
@@ -733,14 +736,15 @@ bool clsImportador340::booRegistroDetalle(Estado& e, const std::string& p_strReg
     // The values of the last record of the same format, replaced in place.
     runtime::Collection& mac = e.valoresFormato[p_strFormato];
     if (!books::bookServices().formatos->booFTO_MAC(p_strRegistro, mac, formato)) return false;
+    static const std::string lfCom = "LF_COM";
     runtime::CollectionPtr comun, libro;
-    if (!e.booNuevaInstancia("LF_COM", comun) || !e.booNuevaInstancia(p_strEntidad, libro)) return false;
-    for (const auto& [nombre, instancia] : {std::pair<std::string, runtime::CollectionPtr>{"LF_COM", comun},
-                                            std::pair<std::string, runtime::CollectionPtr>{p_strEntidad, libro}}) {
-        const Estado::Entidad& planes = e.entidad(nombre);
-        planes.asignacion.Asignar(mac, *instancia);
-        planes.personalizados.booAsignar(*instancia, mac);
-        CalcularCamposEspecialesImportacion(nombre, *instancia);
+    if (!e.booNuevaInstancia(lfCom, comun) || !e.booNuevaInstancia(p_strEntidad, libro)) return false;
+    for (const std::string* nombre : {&lfCom, &p_strEntidad}) {
+        runtime::Collection& instancia = nombre == &lfCom ? *comun : *libro;
+        const Estado::Entidad& planes = e.entidad(*nombre);
+        planes.asignacion.Asignar(mac, instancia);
+        planes.personalizados.booAsignar(instancia, mac);
+        CalcularCamposEspecialesImportacion(*nombre, instancia);
     }
     // The book letter tells the calculation and the validation which book the record is of.
     const std::string letra = books::clsGestorLibros().strCalcularTipoLibro(p_strEntidad, p_booIGIC);
@@ -760,7 +764,10 @@ bool clsImportador340::booRegistroDetalle(Estado& e, const std::string& p_strReg
     books::clsFactura factura;
     factura.booCALCULAR(datos, true);
     auto& gestorErrores = TQ340_MAIN::globales().gobjGestorErrores;
-    std::shared_ptr<clsListaErrores> lista = gestorErrores ? gestorErrores->objCrearListaErrores() : nullptr;
+    std::shared_ptr<clsListaErrores>& lista = e.listaRegistro;
+    if (!gestorErrores) lista.reset();
+    else if (lista && lista.use_count() == 1 && lista->objGestorErrores() == gestorErrores) lista->Vaciar();
+    else lista = gestorErrores->objCrearListaErrores();
     if (lista) {
         std::string estado;
         bool nifCorrecto = true;

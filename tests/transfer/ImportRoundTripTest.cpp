@@ -13,6 +13,7 @@
 #include "transfer/clsImportador340.h"
 
 #include <filesystem>
+#include <map>
 
 namespace fs = std::filesystem;
 using namespace transfertest;
@@ -122,4 +123,56 @@ TEST_F(RoundTrip, ABookTableWithOtherFieldsIsRefilledFieldByField)
         << error.description;
     ASSERT_TRUE(transfer::clsImportador340().booImportar(original, book->Dtb(), changed, d, h));
     EXPECT_EQ(bookRows(*book->Dtb()), expected);
+}
+
+// Each record's findings are its own: in the errors file of a file with
+// faulty records among others, in every book, each record has the block it
+// has in a file where it is the only record changed (the fixture's own
+// records have findings of their own too).
+TEST_F(RoundTrip, EachRecordsFindingsAreThoseItGivesAlone)
+{
+    const std::string text = fileText(original);
+    constexpr std::size_t kLine = 502;
+    const std::size_t details = text.size() / kLine - 1;
+    ASSERT_EQ(details, 14u);
+    // Wrong letters, a blank identifier and a wrong one, in consecutive records and apart.
+    const std::map<std::size_t, const char*> faults = {
+        {1, "12345678A"}, {2, "         "}, {3, "B48123456"}, {7, "12345678A"}, {13, "X0000000Z"}};
+    const auto errorsOf = [&](const std::string& file, const char* name) {
+        const std::string path = (workFolder / name).string();
+        writeFile(path, file);
+        fs::remove(transfer::clsImportador340::strFicheroErrores());
+        runtime::CollectionPtr d = owner, h = headerInstance;
+        bool changed = false;
+        EXPECT_TRUE(transfer::clsImportador340().booImportar(path, book->Dtb(), changed, d, h)) << name;
+        return fs::exists(transfer::clsImportador340::strFicheroErrores())
+                   ? fileText(transfer::clsImportador340::strFicheroErrores())
+                   : std::string();
+    };
+    // The block of a record in an errors file: from its "\r\nR:" to the next.
+    const auto blockOf = [](const std::string& errors, const std::string& record) {
+        const std::size_t at = errors.find(record);
+        if (at == std::string::npos || at < 13) return std::string();
+        const std::size_t end = errors.find("\r\nR:", at);
+        return errors.substr(at - 13, end == std::string::npos ? std::string::npos : end - (at - 13));
+    };
+    const std::string clean = errorsOf(text, "clean.txt");
+    std::string faulty = text, expected;
+    for (std::size_t record = 1; record <= details; ++record) {
+        const auto fault = faults.find(record);
+        std::string line = text.substr(kLine * record, 500);
+        std::string block;
+        if (fault == faults.end()) {
+            block = blockOf(clean, line);
+        } else {
+            line.replace(17, 9, fault->second);
+            faulty.replace(kLine * record, 500, line);
+            std::string single = text;
+            single.replace(kLine * record, 500, line);
+            block = blockOf(errorsOf(single, "single.txt"), line);
+            EXPECT_NE(block.find("NIF"), std::string::npos) << record;
+        }
+        expected += block;
+    }
+    EXPECT_EQ(errorsOf(faulty, "faulty.txt"), expected);
 }
