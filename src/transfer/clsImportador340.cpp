@@ -190,6 +190,7 @@ public:
         m_base.executeNative("PRAGMA synchronous = OFF; PRAGMA cache_size = -32768;", error);
         return &m_base;
     }
+    bool booCopiaDePlantilla() const override { return true; }
     std::string release() override
     {
         forgetStores();
@@ -330,6 +331,7 @@ struct clsImportador340::Estado {
     std::string reemplazar;
     bool pendiente = false;
     bool cabeceraVista = false;  // a type-1 record was met
+    bool libroNuevo = false;     // the return's book was made from the template by this import
     InformeImportacion informe;
     std::shared_ptr<books::clsLibroFacturas> libroAbierto;
     runtime::Collection mac;
@@ -907,6 +909,7 @@ bool clsImportador340::booAlmacenar(Estado& e)
     db::Database* destino = e.destino;
     if (e.declaracionHecha) {
         if (!returns::clsDeclaracion340().booMEM_BAS(true, e.declarante, e.declaracion)) return false;
+        e.libroNuevo = !QLG_FIC::booExisteFichero(books::clsGestorLibros().strArchivoDeclaracion(*e.declaracion));
         e.libroAbierto = books::clsGestorLibros().objLibroFacturas(e.declarante, e.declaracion, true);
         if (!e.libroAbierto || !e.libroAbierto->Dtb()) return false;
         destino = e.libroAbierto->Dtb();
@@ -932,6 +935,23 @@ bool clsImportador340::booReemplazarTablas(Estado& e, db::Database& p_Dtb)
         std::vector<std::string> tablas;
         std::vector<std::string> nombres;
         db::Database& copia = *e.baseTemporal;
+        // A book made just now from the template the work copy was made from,
+        // of the same design still: the work copy is that book with its
+        // rows, so it is taken whole, page by page, instead of its rows being
+        // written a second time.
+        if (e.libroNuevo && e.copiaTrabajo->booCopiaDePlantilla()) {
+            std::string esquemaCopia, esquemaLibro;
+            if (!copia.schemaText(esquemaCopia, error) || !p_Dtb.schemaText(esquemaLibro, error))
+                throw platform::Failure(error.description);
+            if (esquemaCopia == esquemaLibro) {
+                e.baseTemporal = nullptr;
+                db::Database origen;
+                if (!origen.open(e.copiaTrabajo->release(), {.exclusive = false, .readOnly = true}, error) ||
+                    !p_Dtb.replaceContentsWith(origen, error))
+                    throw platform::Failure(error.description);
+                return true;
+            }
+        }
         if (!copia.tableNames(nombres, error)) platform::raiseFailure(error.number);
         for (const std::string& nombre : nombres)
             if (runtime::trimUpper(nombre).rfind("XUQTDAT_", 0) == 0 && p_Dtb.hasTable(nombre)) tablas.push_back(nombre);
