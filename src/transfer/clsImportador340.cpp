@@ -341,9 +341,9 @@ struct clsImportador340::Estado {
     // each record while nothing else holds it.
     std::shared_ptr<clsListaErrores> listaRegistro;
     std::map<std::string, std::vector<objects::PropiedadObjeto>> fechas;  // the date properties of each entity met
-    // The record data of the detail records: its keys stay from record to
-    // record while they are as they were made, and its values are let go
-    // after each record, so that nothing else holds the instances.
+    // The record data of the detail records: its keys and values stay from
+    // record to record while they are as they were made. Its own hold on an
+    // instance is not counted when the instance is to be reused.
     runtime::Collection datos;
 
     // The record data with these instances under these keys, in this order.
@@ -353,7 +353,13 @@ struct clsImportador340::Estado {
         std::int32_t posicion = 0;
         for (const auto& parte : p_Partes) {
             const std::string* clave = iguales ? datos.keyAt(++posicion) : nullptr;
-            iguales = clave && *clave == parte.first && datos.replace(posicion, runtime::Variant(parte.second));
+            if (!clave || *clave != parte.first) {
+                iguales = false;
+                continue;
+            }
+            const runtime::Variant* actual = datos.find(runtime::Collection::Index(posicion));
+            iguales = (actual && actual->collectionPtr() == parte.second.get()) ||
+                      datos.replace(posicion, runtime::Variant(parte.second));
         }
         if (!iguales) {
             datos.clear();
@@ -361,10 +367,13 @@ struct clsImportador340::Estado {
         }
         return datos;
     }
-    // The instances let go, the keys kept.
-    void soltarDatos()
+    // How many times the record data holds the instance.
+    long usosEnDatos(const runtime::CollectionPtr& p_colInstancia) const
     {
-        for (std::int32_t posicion = 1; posicion <= datos.count(); ++posicion) datos.replace(posicion, runtime::Variant());
+        long usos = 0;
+        for (const runtime::Variant& valor : datos)
+            if (valor.collectionPtr() == p_colInstancia.get()) ++usos;
+        return usos;
     }
     // How a record fills each entity met, read from the dictionary once.
     struct Entidad {
@@ -392,7 +401,8 @@ struct clsImportador340::Estado {
     {
         Entidad& planes = entidad(p_strEntidad);
         if (planes.modelo) {
-            if (!planes.anterior || planes.anterior.use_count() > 1 || !booRestablecer(planes, *planes.anterior))
+            if (!planes.anterior || planes.anterior.use_count() > 1 + usosEnDatos(planes.anterior) ||
+                !booRestablecer(planes, *planes.anterior))
                 planes.anterior = planes.modelo->clone();
             p_colInstancia = planes.anterior;
             return true;
@@ -758,10 +768,6 @@ bool clsImportador340::booRegistroDetalle(Estado& e, const std::string& p_strReg
     if (e.declarante) partes[numPartes++] = {"DECLARANTE", e.declarante};
     if (e.declaracion) partes[numPartes++] = {"DECLARACION", e.declaracion};
     runtime::Collection& datos = e.datosRegistro(std::span(partes, numPartes));
-    const struct Soltar {
-        Estado& e;
-        ~Soltar() { e.soltarDatos(); }
-    } soltar{e};
 
     books::clsFactura factura;
     factura.booCALCULAR(datos, true);
