@@ -27,6 +27,25 @@ clsListaErrores::clsListaErrores(std::shared_ptr<clsGestorErrores> p_objGestorEr
 
 clsListaErrores::~clsListaErrores() = default;
 
+void clsListaErrores::Vaciar()
+{
+    // A collection someone else holds stays theirs as it is.
+    const auto vaciada = [](runtime::CollectionPtr& p_col) {
+        if (p_col && p_col.use_count() == 1) p_col->clear();
+        else p_col = runtime::Collection::create();
+    };
+    vaciada(m_colErrores);
+    vaciada(m_colIdentificadores);
+    m_lngNumMax_Errores = 0;
+    m_lngNumMax_Avisos = 0;
+    m_lngGraves = 0;
+    m_lngAvisos = 0;
+    m_lngMensajes = 0;
+    m_lngNoMostrados = 0;
+    m_booDemasiadosGraves = false;
+    m_booDemasiadosAvisos = false;
+}
+
 const clsGestorErrores& clsListaErrores::gestor() const
 {
     if (!m_objGestorErrores) platform::raiseFailure(runtime::err::ObjectNotSet);

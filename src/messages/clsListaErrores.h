@@ -51,6 +51,11 @@ public:
     explicit clsListaErrores(std::shared_ptr<clsGestorErrores> p_objGestorErrores);
     ~clsListaErrores() override;
     std::string typeName() const override { return "clsListaErrores"; }
+    // Empty again, as a new list bound to the same manager: no entries,
+    // counts, flags or limits. The catalogue's answers it kept stay (each is
+    // checked at its use), so a check run record after record need not make
+    // a list for each.
+    void Vaciar();
 
     // ---- public variables -------------------------------------------------
     const runtime::CollectionPtr& colErrores() const { return m_colErrores; }

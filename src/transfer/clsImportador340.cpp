@@ -190,6 +190,7 @@ public:
         m_base.executeNative("PRAGMA synchronous = OFF; PRAGMA cache_size = -32768;", error);
         return &m_base;
     }
+    bool booCopiaDePlantilla() const override { return true; }
     std::string release() override
     {
         forgetStores();
@@ -330,15 +331,19 @@ struct clsImportador340::Estado {
     std::string reemplazar;
     bool pendiente = false;
     bool cabeceraVista = false;  // a type-1 record was met
+    bool libroNuevo = false;     // the return's book was made from the template by this import
     InformeImportacion informe;
     std::shared_ptr<books::clsLibroFacturas> libroAbierto;
     runtime::Collection mac;
     std::map<std::string, runtime::Collection> valoresFormato;  // a detail record's values, by its format
     runtime::CollectionPtr listaErrores;
+    // The findings of the detail record being checked: one list, emptied for
+    // each record while nothing else holds it.
+    std::shared_ptr<clsListaErrores> listaRegistro;
     std::map<std::string, std::vector<objects::PropiedadObjeto>> fechas;  // the date properties of each entity met
-    // The record data of the detail records: its keys stay from record to
-    // record while they are as they were made, and its values are let go
-    // after each record, so that nothing else holds the instances.
+    // The record data of the detail records: its keys and values stay from
+    // record to record while they are as they were made. Its own hold on an
+    // instance is not counted when the instance is to be reused.
     runtime::Collection datos;
 
     // The record data with these instances under these keys, in this order.
@@ -348,7 +353,13 @@ struct clsImportador340::Estado {
         std::int32_t posicion = 0;
         for (const auto& parte : p_Partes) {
             const std::string* clave = iguales ? datos.keyAt(++posicion) : nullptr;
-            iguales = clave && *clave == parte.first && datos.replace(posicion, runtime::Variant(parte.second));
+            if (!clave || *clave != parte.first) {
+                iguales = false;
+                continue;
+            }
+            const runtime::Variant* actual = datos.find(runtime::Collection::Index(posicion));
+            iguales = (actual && actual->collectionPtr() == parte.second.get()) ||
+                      datos.replace(posicion, runtime::Variant(parte.second));
         }
         if (!iguales) {
             datos.clear();
@@ -356,10 +367,13 @@ struct clsImportador340::Estado {
         }
         return datos;
     }
-    // The instances let go, the keys kept.
-    void soltarDatos()
+    // How many times the record data holds the instance.
+    long usosEnDatos(const runtime::CollectionPtr& p_colInstancia) const
     {
-        for (std::int32_t posicion = 1; posicion <= datos.count(); ++posicion) datos.replace(posicion, runtime::Variant());
+        long usos = 0;
+        for (const runtime::Variant& valor : datos)
+            if (valor.collectionPtr() == p_colInstancia.get()) ++usos;
+        return usos;
     }
     // How a record fills each entity met, read from the dictionary once.
     struct Entidad {
@@ -387,7 +401,8 @@ struct clsImportador340::Estado {
     {
         Entidad& planes = entidad(p_strEntidad);
         if (planes.modelo) {
-            if (!planes.anterior || planes.anterior.use_count() > 1 || !booRestablecer(planes, *planes.anterior))
+            if (!planes.anterior || planes.anterior.use_count() > 1 + usosEnDatos(planes.anterior) ||
+                !booRestablecer(planes, *planes.anterior))
                 planes.anterior = planes.modelo->clone();
             p_colInstancia = planes.anterior;
             return true;
@@ -733,14 +748,15 @@ bool clsImportador340::booRegistroDetalle(Estado& e, const std::string& p_strReg
     // The values of the last record of the same format, replaced in place.
     runtime::Collection& mac = e.valoresFormato[p_strFormato];
     if (!books::bookServices().formatos->booFTO_MAC(p_strRegistro, mac, formato)) return false;
+    static const std::string lfCom = "LF_COM";
     runtime::CollectionPtr comun, libro;
-    if (!e.booNuevaInstancia("LF_COM", comun) || !e.booNuevaInstancia(p_strEntidad, libro)) return false;
-    for (const auto& [nombre, instancia] : {std::pair<std::string, runtime::CollectionPtr>{"LF_COM", comun},
-                                            std::pair<std::string, runtime::CollectionPtr>{p_strEntidad, libro}}) {
-        const Estado::Entidad& planes = e.entidad(nombre);
-        planes.asignacion.Asignar(mac, *instancia);
-        planes.personalizados.booAsignar(*instancia, mac);
-        CalcularCamposEspecialesImportacion(nombre, *instancia);
+    if (!e.booNuevaInstancia(lfCom, comun) || !e.booNuevaInstancia(p_strEntidad, libro)) return false;
+    for (const std::string* nombre : {&lfCom, &p_strEntidad}) {
+        runtime::Collection& instancia = nombre == &lfCom ? *comun : *libro;
+        const Estado::Entidad& planes = e.entidad(*nombre);
+        planes.asignacion.Asignar(mac, instancia);
+        planes.personalizados.booAsignar(instancia, mac);
+        CalcularCamposEspecialesImportacion(*nombre, instancia);
     }
     // The book letter tells the calculation and the validation which book the record is of.
     const std::string letra = books::clsGestorLibros().strCalcularTipoLibro(p_strEntidad, p_booIGIC);
@@ -752,15 +768,14 @@ bool clsImportador340::booRegistroDetalle(Estado& e, const std::string& p_strReg
     if (e.declarante) partes[numPartes++] = {"DECLARANTE", e.declarante};
     if (e.declaracion) partes[numPartes++] = {"DECLARACION", e.declaracion};
     runtime::Collection& datos = e.datosRegistro(std::span(partes, numPartes));
-    const struct Soltar {
-        Estado& e;
-        ~Soltar() { e.soltarDatos(); }
-    } soltar{e};
 
     books::clsFactura factura;
     factura.booCALCULAR(datos, true);
     auto& gestorErrores = TQ340_MAIN::globales().gobjGestorErrores;
-    std::shared_ptr<clsListaErrores> lista = gestorErrores ? gestorErrores->objCrearListaErrores() : nullptr;
+    std::shared_ptr<clsListaErrores>& lista = e.listaRegistro;
+    if (!gestorErrores) lista.reset();
+    else if (lista && lista.use_count() == 1 && lista->objGestorErrores() == gestorErrores) lista->Vaciar();
+    else lista = gestorErrores->objCrearListaErrores();
     if (lista) {
         std::string estado;
         bool nifCorrecto = true;
@@ -900,6 +915,7 @@ bool clsImportador340::booAlmacenar(Estado& e)
     db::Database* destino = e.destino;
     if (e.declaracionHecha) {
         if (!returns::clsDeclaracion340().booMEM_BAS(true, e.declarante, e.declaracion)) return false;
+        e.libroNuevo = !QLG_FIC::booExisteFichero(books::clsGestorLibros().strArchivoDeclaracion(*e.declaracion));
         e.libroAbierto = books::clsGestorLibros().objLibroFacturas(e.declarante, e.declaracion, true);
         if (!e.libroAbierto || !e.libroAbierto->Dtb()) return false;
         destino = e.libroAbierto->Dtb();
@@ -925,6 +941,23 @@ bool clsImportador340::booReemplazarTablas(Estado& e, db::Database& p_Dtb)
         std::vector<std::string> tablas;
         std::vector<std::string> nombres;
         db::Database& copia = *e.baseTemporal;
+        // A book made just now from the template the work copy was made from,
+        // of the same design still: the work copy is that book with its
+        // rows, so it is taken whole, page by page, instead of its rows being
+        // written a second time.
+        if (e.libroNuevo && e.copiaTrabajo->booCopiaDePlantilla()) {
+            std::string esquemaCopia, esquemaLibro;
+            if (!copia.schemaText(esquemaCopia, error) || !p_Dtb.schemaText(esquemaLibro, error))
+                throw platform::Failure(error.description);
+            if (esquemaCopia == esquemaLibro) {
+                e.baseTemporal = nullptr;
+                db::Database origen;
+                if (!origen.open(e.copiaTrabajo->release(), {.exclusive = false, .readOnly = true}, error) ||
+                    !p_Dtb.replaceContentsWith(origen, error))
+                    throw platform::Failure(error.description);
+                return true;
+            }
+        }
         if (!copia.tableNames(nombres, error)) platform::raiseFailure(error.number);
         for (const std::string& nombre : nombres)
             if (runtime::trimUpper(nombre).rfind("XUQTDAT_", 0) == 0 && p_Dtb.hasTable(nombre)) tablas.push_back(nombre);

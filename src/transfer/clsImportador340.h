@@ -77,6 +77,9 @@ public:
     virtual std::string release() = 0;
     // The import has ended, stored or not.
     virtual void finish() = 0;
+    // The copy was made from the template book database that a new return's
+    // book is made from, and only its book tables were written since.
+    virtual bool booCopiaDePlantilla() const { return false; }
 
     // Inserts the record into a book's table (its IGIC twin when asked) of
     // the open copy, through the insert prepared on first use and kept while

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "MessagesFixture.h"
 #include "messages/clsDefObjeto.h"
@@ -376,6 +378,81 @@ TEST_F(ListTest, ItemsThatAreNotEntriesArePassedOver)
     EXPECT_EQ(list->lngNumErrores(), 0);
     EXPECT_FALSE(list->booHayAvisos());
     ASSERT_TRUE(list->booAgregarError(kGrave10, "DECLARANTE", 0, "NIF"));
+    EXPECT_EQ(list->lngNumErrores(), 1);
+}
+
+// A list emptied after each run of findings (as the import checks record
+// after record) must answer every question as a list made for that run:
+// entries, counts, limits and their flags, hidden findings, the first
+// finding and the listings. An entries collection someone else still holds
+// keeps what it had.
+TEST_F(ListTest, AnEmptiedListAnswersAsANewOne)
+{
+    struct Finding {
+        std::int32_t code;
+        const char* object;
+        const char* field;
+        bool shown;
+    };
+    struct Run {
+        std::int32_t maxErrores, maxAvisos;
+        std::vector<Finding> findings;
+    };
+    const std::vector<Run> runs = {
+        {0, 0, {{kGrave10, "DECLARANTE", "NIF", true}, {kAviso30, "DECLARANTE", "$AVISO", false}}},
+        {0, 0, {}},
+        {1, 1, {{kAviso30, "DECLARANTE", "NOMBRE", true}, {kAviso40, "DECLARANTE", "NIF", false},
+                {kGrave20, "FACTURA", "$GENERAL", true}, {kGrave10, "DECLARANTE", "NIF", true}}},
+        {0, 0, {{kMensaje, "DECLARANTE", "$AVISO", true}, {77, "DECLARANTE", "NIF", true},
+                {kGrave20, "FACTURA", "NIF", true}}},
+        {0, 2, {{kAviso40, "DECLARANTE", "NIF", true}, {kGrave10b, "DECLARANTE", "NOMBRE", true}}},
+        {0, 0, {{kGrave20, "FACTURA", "$GENERAL", true}}},
+    };
+    const auto fill = [&](clsListaErrores& l, const Run& run) {
+        l.lngNumMax_Errores(run.maxErrores);
+        l.lngNumMax_Avisos(run.maxAvisos);
+        for (const Finding& f : run.findings) {
+            answerOk(1);
+            l.booAgregarError(f.code, f.object, 1, f.field, "", 0, 0, "", "", "", nullptr, f.shown);
+        }
+    };
+    // What a check run reads of a list, as one text.
+    const auto answers = [&](clsListaErrores& l) {
+        std::string text = std::to_string(l.lngNumErrores()) + "/" + std::to_string(l.lng_NumErroresGraves_Rapida()) +
+                           "/" + std::to_string(l.lng_NumAvisos_Rapida()) + "/" +
+                           std::to_string(l.lng_NumMensajes_Rapida()) + "/" +
+                           std::to_string(l.lngNumElementosNoMostrados()) + "/" +
+                           std::to_string(l.lngNumErroresGraves(manager.get())) + "/" +
+                           std::to_string(l.lngNumAvisos(manager.get())) + "/" +
+                           std::to_string(l.booDemasiados_ErroresGraves()) +
+                           std::to_string(l.booDemasiados_Avisos()) + std::to_string(l.lngNumMax_Errores()) +
+                           std::to_string(l.lngNumMax_Avisos());
+        for (std::int32_t i = 1; i <= l.lngNumErrores(); ++i) {
+            const auto entry = l.objPropiedadesRegistro(i, manager.get(), "C");
+            text += "|" + (entry ? entry->strError_Tipo + ":" + entry->strCampo_Descripcion + ":" +
+                                       entry->strError_Descripcion
+                                 : std::string("none"));
+        }
+        return text;
+    };
+    // Twice over, so that each run follows every other kind of run.
+    for (int round = 0; round < 2; ++round)
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            list->Vaciar();
+            fill(*list, runs[i]);
+            auto fresh = manager->objCrearListaErrores();
+            fill(*fresh, runs[i]);
+            EXPECT_EQ(answers(*list), answers(*fresh)) << round << " " << i;
+        }
+    testsupport::ui().clear();
+
+    const runtime::CollectionPtr held = list->colErrores();
+    ASSERT_EQ(held->count(), 1);
+    list->Vaciar();
+    EXPECT_EQ(held->count(), 1);
+    EXPECT_EQ(list->lngNumErrores(), 0);
+    ASSERT_TRUE(list->booAgregarError(kGrave10, "DECLARANTE", 0, "NIF"));
+    EXPECT_EQ(held->count(), 1);
     EXPECT_EQ(list->lngNumErrores(), 1);
 }
 

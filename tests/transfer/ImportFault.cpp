@@ -1,6 +1,7 @@
-// An import into the open return under a database write that fails at
-// each point in turn, and an import killed midway: the return's books are
-// as they were before, every time.
+// An import into the open return or into a new one under a database write
+// that fails at each point in turn, and an import killed midway: the
+// return's books are as they were before (a new one's whole or empty), every
+// time.
 #include "RoundTripFixture.h"
 
 #include "platform/db/FaultInjection.h"
@@ -9,6 +10,9 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 using namespace transfertest;
 
@@ -52,6 +56,54 @@ TEST_F(ImportFault, AWriteThatFailsAnywhereLeavesTheBooksAsTheyWere)
             ++failures;
             ASSERT_EQ(bookRows(*book->Dtb()), before) << "write " << nth;
         }
+    }
+    testsupport::ui().setFailureCallback([](const std::string& what) { ADD_FAILURE() << what; });
+    testsupport::ui().clear();
+    EXPECT_TRUE(done);
+    EXPECT_GT(failures, 2);
+}
+
+// The same into a new return, whose book is made from the template and then
+// takes the work copy whole: whichever write fails, the new book holds every
+// imported record or none of them.
+TEST_F(ImportFault, AWriteThatFailsAnywhereLeavesANewReturnsBookWholeOrEmpty)
+{
+    const auto rowsOfNewBook = [&](const runtime::CollectionPtr& header) {
+        const std::string path = books::clsGestorLibros().strArchivoDeclaracion(*header);
+        db::Database database;
+        db::Error error;
+        std::vector<std::string> rows;
+        if (std::filesystem::exists(path) && database.open(path, {.readOnly = true}, error)) rows = bookRows(database);
+        return rows;
+    };
+    testsupport::ui().setFailureCallback([](const std::string&) {});
+    std::vector<std::string> whole;
+    {
+        runtime::CollectionPtr d, h;
+        bool changed = false;
+        ASSERT_TRUE(transfer::clsImportador340().booImportar(original, nullptr, changed, d, h));
+        whole = rowsOfNewBook(h);
+    }
+    ASSERT_EQ(whole.size(), 2u);
+    int failures = 0;
+    bool done = false;
+    for (int nth = 1; nth <= 400 && !done; ++nth) {
+        runtime::CollectionPtr d, h;
+        bool changed = false;
+        bool ok = false;
+        {
+            db::testing::ScopedFault fault(db::testing::FaultPoint::Write, nth, db::testing::FaultKind::IoError);
+            ok = transfer::clsImportador340().booImportar(original, nullptr, changed, d, h);
+            if (!fault.fired()) done = true;
+        }
+        if (ok) {
+            EXPECT_EQ(rowsOfNewBook(h), whole) << "write " << nth;
+            continue;
+        }
+        ++failures;
+        if (!h) continue;
+        const std::vector<std::string> rows = rowsOfNewBook(h);
+        EXPECT_TRUE(rows.empty() || rows == whole) << "write " << nth << ": " << rows.size() << " rows";
     }
     testsupport::ui().setFailureCallback([](const std::string& what) { ADD_FAILURE() << what; });
     testsupport::ui().clear();

@@ -9,10 +9,16 @@
 #include "declarants/clsDeclarante.h"
 #include "books/clsLibroFacturas.h"
 #include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
 #include "returns/clsDeclaracion340.h"
 #include "transfer/clsImportador340.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 using namespace transfertest;
@@ -122,4 +128,163 @@ TEST_F(RoundTrip, ABookTableWithOtherFieldsIsRefilledFieldByField)
         << error.description;
     ASSERT_TRUE(transfer::clsImportador340().booImportar(original, book->Dtb(), changed, d, h));
     EXPECT_EQ(bookRows(*book->Dtb()), expected);
+}
+
+// Each record's findings are its own: in the errors file of a file with
+// faulty records among others, in every book, each record has the block it
+// has in a file where it is the only record changed (the fixture's own
+// records have findings of their own too).
+TEST_F(RoundTrip, EachRecordsFindingsAreThoseItGivesAlone)
+{
+    const std::string text = fileText(original);
+    constexpr std::size_t kLine = 502;
+    const std::size_t details = text.size() / kLine - 1;
+    ASSERT_EQ(details, 14u);
+    // Wrong letters, a blank identifier and a wrong one, in consecutive records and apart.
+    const std::map<std::size_t, const char*> faults = {
+        {1, "12345678A"}, {2, "         "}, {3, "B48123456"}, {7, "12345678A"}, {13, "X0000000Z"}};
+    const auto errorsOf = [&](const std::string& file, const char* name) {
+        const std::string path = (workFolder / name).string();
+        writeFile(path, file);
+        fs::remove(transfer::clsImportador340::strFicheroErrores());
+        runtime::CollectionPtr d = owner, h = headerInstance;
+        bool changed = false;
+        EXPECT_TRUE(transfer::clsImportador340().booImportar(path, book->Dtb(), changed, d, h)) << name;
+        return fs::exists(transfer::clsImportador340::strFicheroErrores())
+                   ? fileText(transfer::clsImportador340::strFicheroErrores())
+                   : std::string();
+    };
+    // The block of a record in an errors file: from its "\r\nR:" to the next.
+    const auto blockOf = [](const std::string& errors, const std::string& record) {
+        const std::size_t at = errors.find(record);
+        if (at == std::string::npos || at < 13) return std::string();
+        const std::size_t end = errors.find("\r\nR:", at);
+        return errors.substr(at - 13, end == std::string::npos ? std::string::npos : end - (at - 13));
+    };
+    const std::string clean = errorsOf(text, "clean.txt");
+    std::string faulty = text, expected;
+    for (std::size_t record = 1; record <= details; ++record) {
+        const auto fault = faults.find(record);
+        std::string line = text.substr(kLine * record, 500);
+        std::string block;
+        if (fault == faults.end()) {
+            block = blockOf(clean, line);
+        } else {
+            line.replace(17, 9, fault->second);
+            faulty.replace(kLine * record, 500, line);
+            std::string single = text;
+            single.replace(kLine * record, 500, line);
+            block = blockOf(errorsOf(single, "single.txt"), line);
+            EXPECT_NE(block.find("NIF"), std::string::npos) << record;
+        }
+        expected += block;
+    }
+    EXPECT_EQ(errorsOf(faulty, "faulty.txt"), expected);
+}
+
+namespace {
+
+// A work copy of the template that does not say so: the import refills the
+// new return's book from it row by row, as for any other copy.
+class RowByRowWorkCopy final : public transfer::ImportWorkCopy {
+public:
+    explicit RowByRowWorkCopy(std::string p_path) : m_path(std::move(p_path)) {}
+    db::Database* open() override
+    {
+        fs::copy_file(books::clsGestorLibros().strDeclaracionBase(), m_path, fs::copy_options::overwrite_existing);
+        db::Error error;
+        if (!m_base.open(m_path, {.exclusive = true, .readOnly = false}, error)) return nullptr;
+        return &m_base;
+    }
+    std::string release() override
+    {
+        forgetStores();
+        m_base.close();
+        return m_path;
+    }
+    void finish() override
+    {
+        forgetStores();
+        if (m_base.isOpen()) m_base.close();
+    }
+    ~RowByRowWorkCopy() override { finish(); }
+
+private:
+    std::string m_path;
+    db::Database m_base;
+};
+
+std::string bytesOf(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+}  // namespace
+
+// A new return's book is the work copy taken whole: the same design and the
+// same rows in every table (the books and the catalogue tables) as a book
+// refilled row by row from a copy that is not the template's, for records of
+// all seven books, some with findings.
+TEST_F(RoundTrip, ANewReturnsBookTakenWholeIsTheOneRefilledRowByRow)
+{
+    std::string text = fileText(original);
+    for (const auto& [record, nif] : std::vector<std::pair<std::size_t, const char*>>{
+             {1, "12345678A"}, {2, "         "}, {9, "X0000000Z"}})
+        text.replace(502 * record + 17, 9, nif);
+    const std::string path = (workFolder / "mixed.txt").string();
+    writeFile(path, text);
+    // Every row of every table, with the design.
+    const auto everything = [&](const runtime::CollectionPtr& header) {
+        db::Database database;
+        db::Error error;
+        EXPECT_TRUE(database.open(books::clsGestorLibros().strArchivoDeclaracion(*header), {.readOnly = true}, error))
+            << error.description;
+        std::string all;
+        EXPECT_TRUE(database.schemaText(all, error));
+        std::vector<std::string> tables;
+        EXPECT_TRUE(database.tableNames(tables, error));
+        for (const std::string& table : tables) {
+            db::Recordset rs;
+            EXPECT_TRUE(database.openRecordset("SELECT * FROM [" + table + "]", rs, error)) << table;
+            for (; !rs.isEOF(); rs.moveNext(error)) {
+                all += table;
+                for (int i = 0; i < rs.fieldCount(); ++i) {
+                    std::string value;
+                    rs.text(i, value);
+                    all += "|" + value;
+                }
+                all += "\n";
+            }
+        }
+        return all;
+    };
+    const auto importNew = [&](runtime::CollectionPtr& header) {
+        runtime::CollectionPtr declarant;
+        bool changed = false;
+        testsupport::ui().answerMessage(platform::vb::No);  // keep the returns there already
+        EXPECT_TRUE(transfer::clsImportador340().booImportar(path, nullptr, changed, declarant, header));
+        EXPECT_EQ(windows->last.lngProcesados, 15);
+        testsupport::ui().clear();
+    };
+    runtime::CollectionPtr whole, rowByRow;
+    importNew(whole);
+    ASSERT_TRUE(whole);
+    // Taken page by page: past its first page, the book is the work copy left behind.
+    const std::string book = bytesOf(books::clsGestorLibros().strArchivoDeclaracion(*whole));
+    const std::string left = bytesOf(transfer::clsImportador340::strBaseImportada());
+    ASSERT_EQ(book.size(), left.size());
+    EXPECT_TRUE(book.substr(4096) == left.substr(4096));
+
+    const std::string plain = (workFolder / "plain.MDB").string();
+    auto before = transfer::installImportWorkCopies([plain] { return std::make_shared<RowByRowWorkCopy>(plain); });
+    importNew(rowByRow);
+    transfer::installImportWorkCopies(before);
+    ASSERT_TRUE(rowByRow);
+    ASSERT_NE(books::clsGestorLibros().strArchivoDeclaracion(*whole),
+              books::clsGestorLibros().strArchivoDeclaracion(*rowByRow));
+    const std::string expected = everything(rowByRow);
+    EXPECT_NE(expected.find("XUQTDAT_LF_OPI_IGIC"), std::string::npos);
+    EXPECT_NE(expected.find("PROVEEDOR U-2"), std::string::npos);
+    EXPECT_EQ(everything(whole), expected);
 }

@@ -174,6 +174,49 @@ const std::string& Database::path() const
 bool Database::isReadOnly() const { return m_connection && m_connection->readOnly; }
 bool Database::isExclusive() const { return m_connection && m_connection->exclusive; }
 
+bool Database::replaceContentsWith(Database& source, Error& error)
+{
+    error.clear();
+    if (!isOpen() || !source.isOpen()) return fail(error, jet::ObjectClosed);
+    if (isReadOnly()) return fail(error, jet::ReadOnly, path());
+    detail::Connection& target = *m_connection;
+    if (transactionDepth() > 0 || source.transactionDepth() > 0 || !sqlite3_get_autocommit(target.db) ||
+        !sqlite3_get_autocommit(source.m_connection->db))
+        return fail(error, jet::InvalidOperation);
+    sqlite3_backup* copy = sqlite3_backup_init(target.db, "main", source.m_connection->db, "main");
+    if (!copy) return target.failFromSqlite(error, sqlite3_extended_errcode(target.db));
+    // All pages in one step: the target's write transaction commits only
+    // once every page is there, and finishing rolls back any other end.
+    const int stepped = sqlite3_backup_step(copy, -1);
+    const int finished = sqlite3_backup_finish(copy);
+    // The stored queries are read again from the new contents.
+    target.queriesLoaded = false;
+    if (stepped != SQLITE_DONE) return target.failFromSqlite(error, stepped == SQLITE_OK ? SQLITE_ERROR : stepped);
+    if (finished != SQLITE_OK) return target.failFromSqlite(error, finished);
+    return true;
+}
+
+bool Database::schemaText(std::string& text, Error& error)
+{
+    error.clear();
+    text.clear();
+    if (!isOpen()) return fail(error, jet::ObjectClosed);
+    detail::Connection& c = *m_connection;
+    sqlite3_stmt* read = nullptr;
+    int rc = sqlite3_prepare_v2(c.db, "SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY rowid", -1, &read,
+                                nullptr);
+    if (rc != SQLITE_OK) return c.failFromSqlite(error, rc);
+    while ((rc = sqlite3_step(read)) == SQLITE_ROW)
+        for (int i = 0; i < 4; ++i) {
+            const unsigned char* value = sqlite3_column_text(read, i);
+            text += value ? reinterpret_cast<const char*>(value) : "";
+            text += '\0';
+        }
+    sqlite3_finalize(read);
+    if (rc != SQLITE_DONE) return c.failFromSqlite(error, rc);
+    return true;
+}
+
 bool Database::prepareTranslated(std::string_view jetSql, Statement& statement, Error& error)
 {
     statement.close();

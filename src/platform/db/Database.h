@@ -139,6 +139,17 @@ public:
     bool setFieldDescription(std::string_view table, std::string_view field,
                              std::string_view description, Error& error);
 
+    // ---- whole contents --------------------------------------------------
+    // Every table, index, query and row of this database replaced by those
+    // of `source`, page by page, in one write transaction of its own: a
+    // failure leaves this one as it was. Neither may be in a transaction.
+    // 3027 when this one is read-only, 3219 inside a transaction.
+    bool replaceContentsWith(Database& source, Error& error);
+    // The schema as SQLite keeps it: each entry's kind, name, table and
+    // text, in the order they were made; two files of the same design give
+    // the same text.
+    bool schemaText(std::string& text, Error& error);
+
 private:
     friend class Recordset;
     bool prepareTranslated(std::string_view jetSql, Statement& statement, Error& error);

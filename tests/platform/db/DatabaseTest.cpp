@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "support/TestEnvironment.h"
 
@@ -573,6 +574,114 @@ TEST_F(DatabaseTest, StatementsReachASecondFileThroughIn)
     // ... and while it is held so, IN cannot reach it.
     EXPECT_EQ(executeFails("DELETE FROM PERSONAS" + in), db::jet::DatabaseInUse);
     EXPECT_EQ(executeFails("DELETE FROM PERSONAS IN " + db::quoteSqlText(pathIn("NONE.MDB"))), db::jet::FileNotFound);
+}
+
+// Every row of every table of the connection, with the schema, as one text.
+std::string everything(Database& database)
+{
+    std::string text;
+    Error error;
+    EXPECT_TRUE(database.schemaText(text, error)) << error.description;
+    std::vector<std::string> tables;
+    EXPECT_TRUE(database.tableNames(tables, error));
+    for (const std::string& table : tables) {
+        Recordset rs;
+        if (!database.openRecordset("SELECT * FROM [" + table + "]", rs, error)) continue;
+        for (; !rs.isEOF(); rs.moveNext(error)) {
+            text += table;
+            for (int i = 0; i < rs.fieldCount(); ++i) {
+                std::string value;
+                rs.text(i, value);
+                text += "|" + value;
+            }
+            text += "\n";
+        }
+    }
+    return text;
+}
+
+// A database replaced whole by another: the other's tables, rows and stored
+// queries, and the connection goes on working with them; the source is left
+// as it was. Inside a transaction, or into a read-only connection, nothing
+// is done.
+TEST_F(DatabaseTest, ReplacedContentsAreTheSourcesWhole)
+{
+    Error error;
+    ASSERT_TRUE(database.createQueryDef("TODAS", "SELECT NIF, NOMBRE FROM PERSONAS", error));
+    Database source;
+    ASSERT_TRUE(source.create(pathIn("OTRA.MDB"), error));
+    ASSERT_TRUE(source.executeNative("CREATE TABLE PERSONAS (NIF VARCHAR(9) PRIMARY KEY, NOMBRE LONGTEXT, EXTRA INTEGER);"
+                                     "CREATE TABLE NUEVA (N INTEGER);"
+                                     "INSERT INTO PERSONAS VALUES ('44444444A', 'MIREN', 3), ('55555555K', 'ÑOÑO', NULL);",
+                                     error))
+        << error.description;
+    ASSERT_TRUE(source.createQueryDef("SOLO_MIREN", "SELECT NOMBRE FROM PERSONAS WHERE NIF = '44444444A'", error));
+    const std::string wanted = everything(source);
+    std::string before;
+    ASSERT_TRUE(database.schemaText(before, error));
+
+    // Refused: a transaction open on either side, or a read-only target.
+    ASSERT_TRUE(database.beginTrans(error));
+    EXPECT_FALSE(database.replaceContentsWith(source, error));
+    EXPECT_EQ(error.number, db::jet::InvalidOperation);
+    ASSERT_TRUE(database.rollback(error));
+    ASSERT_TRUE(source.beginTrans(error));
+    EXPECT_FALSE(database.replaceContentsWith(source, error));
+    EXPECT_EQ(error.number, db::jet::InvalidOperation);
+    ASSERT_TRUE(source.rollback(error));
+    {
+        Database reader;
+        ASSERT_TRUE(reader.open(pathIn("OTRA.MDB"), {.exclusive = false, .readOnly = true}, error));
+        Database readOnly;
+        ASSERT_TRUE(readOnly.open(path, {.exclusive = false, .readOnly = true}, error));
+        EXPECT_FALSE(readOnly.replaceContentsWith(reader, error));
+        EXPECT_EQ(error.number, db::jet::ReadOnly);
+    }
+    std::string still;
+    ASSERT_TRUE(database.schemaText(still, error));
+    EXPECT_EQ(still, before);
+    EXPECT_EQ(count("SELECT * FROM DECLARANTES"), 2);
+
+    ASSERT_TRUE(database.replaceContentsWith(source, error)) << error.description;
+    EXPECT_EQ(everything(database), wanted);
+    EXPECT_EQ(everything(source), wanted);
+    EXPECT_FALSE(database.hasTable("DECLARANTES"));
+    EXPECT_FALSE(database.hasQuery("TODAS"));
+    EXPECT_EQ(count("SELECT * FROM SOLO_MIREN"), 1);
+    // Written and read again through the same connection, and once reopened.
+    ASSERT_TRUE(database.execute("INSERT INTO NUEVA (N) VALUES (7)", error)) << error.description;
+    database.close();
+    ASSERT_TRUE(database.open(path, {}, error));
+    EXPECT_EQ(count("SELECT * FROM NUEVA WHERE N = 7"), 1);
+    EXPECT_EQ(count("SELECT * FROM PERSONAS"), 2);
+}
+
+// The schema text tells designs apart: the same statements give the same
+// text in two files, rows do not change it, a column or an index does.
+TEST_F(DatabaseTest, SchemaTextFollowsTheDesignOnly)
+{
+    Error error;
+    Database other;
+    ASSERT_TRUE(other.create(pathIn("OTRA.MDB"), error));
+    ASSERT_TRUE(other.executeNative(Schema, error));
+    std::string mine, theirs;
+    ASSERT_TRUE(database.schemaText(mine, error));
+    ASSERT_TRUE(other.schemaText(theirs, error));
+    EXPECT_EQ(mine, theirs);
+    EXPECT_NE(mine.find("DECLARACIONES"), std::string::npos);
+    ASSERT_TRUE(other.execute("DELETE FROM DECLARACIONES", error));
+    ASSERT_TRUE(other.schemaText(theirs, error));
+    EXPECT_EQ(mine, theirs);
+    for (const char* change : {"ALTER TABLE PERSONAS ADD COLUMN EXTRA TEXT", "CREATE INDEX I_NOMBRE ON PERSONAS (NOMBRE)"}) {
+        Database changed;
+        const std::string copy = pathIn("CAMBIADA.MDB");
+        std::remove(copy.c_str());
+        ASSERT_TRUE(changed.create(copy, error));
+        ASSERT_TRUE(changed.executeNative(std::string(Schema) + change, error)) << change;
+        std::string text;
+        ASSERT_TRUE(changed.schemaText(text, error));
+        EXPECT_NE(text, mine) << change;
+    }
 }
 
 }  // namespace

@@ -156,6 +156,56 @@ TEST_F(FaultInjectionTest, TheSameInsertWithoutAFaultKeepsEveryRow)
     EXPECT_EQ(rowCount(database, "DECLARANTES"), 1002);
 }
 
+// A database replaced whole by a larger one (its pages copied into the
+// target's own transaction) while the disk fails: the target keeps its two
+// rows byte for byte; with the disk mended, it holds the source's rows.
+TEST_F(FaultInjectionTest, AWholeReplacementThatFailsLeavesTheTargetAsItWas)
+{
+    const std::string larger = (folder / "XUQIMP.MDB").string();
+    {
+        fs::copy_file(path, larger);
+        Database source;
+        Error error;
+        ASSERT_TRUE(source.open(larger, {}, error)) << error.description;
+        ASSERT_TRUE(platform::guarded("Importar declarantes", [&] { importDeclarants(source); }));
+    }
+    const Fault faults[] = {
+        {FaultPoint::Write, 1, FaultKind::DiskFull, DiskFull},
+        {FaultPoint::Write, 40, FaultKind::DiskFull, DiskFull},
+        {FaultPoint::Write, 40, FaultKind::IoError, InvalidOperation},
+        {FaultPoint::Sync, 1, FaultKind::IoError, InvalidOperation},
+        {FaultPoint::Open, 1, FaultKind::DiskFull, DiskFull},  // the journal
+    };
+    const std::string before = bytesOf(path);
+    const std::string sourceBytes = bytesOf(larger);
+    for (const Fault& f : faults) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(f.point)) + "/" + std::to_string(f.nth));
+        {
+            Database target, source;
+            Error error;
+            ASSERT_TRUE(target.open(path, {.exclusive = true}, error)) << error.description;
+            ASSERT_TRUE(source.open(larger, {.exclusive = false, .readOnly = true}, error)) << error.description;
+            ScopedFault fault(f.point, f.nth, f.kind);
+            EXPECT_FALSE(target.replaceContentsWith(source, error));
+            EXPECT_EQ(error.description, f.shown);
+            EXPECT_TRUE(fault.fired());
+        }
+        Database database;
+        Error error;
+        ASSERT_TRUE(database.open(path, {}, error)) << error.description;
+        EXPECT_EQ(rowCount(database, "DECLARANTES"), 2);
+        database.close();
+        EXPECT_TRUE(bytesOf(path) == before);
+        EXPECT_TRUE(bytesOf(larger) == sourceBytes);
+    }
+    Database target, source;
+    Error error;
+    ASSERT_TRUE(target.open(path, {.exclusive = true}, error));
+    ASSERT_TRUE(source.open(larger, {.exclusive = false, .readOnly = true}, error));
+    ASSERT_TRUE(target.replaceContentsWith(source, error)) << error.description;
+    EXPECT_EQ(rowCount(target, "DECLARANTES"), 1002);
+}
+
 TEST_F(FaultInjectionTest, AFaultStrikesTheNthOperationAndEveryLaterOne)
 {
     Database database;
