@@ -29,10 +29,20 @@ std::size_t TextSet::probe(std::string_view text, std::uint32_t hash) const
     }
 }
 
-void TextSet::grow()
+void TextSet::grow() { rehash(m_slots.empty() ? 64 : m_slots.size() * 2); }
+
+void TextSet::reserve(std::size_t count)
+{
+    std::size_t slots = m_slots.empty() ? 64 : m_slots.size();
+    // At most half used, as insert keeps it.
+    while (count * 2 > slots) slots *= 2;
+    if (slots != m_slots.size()) rehash(slots);
+}
+
+void TextSet::rehash(std::size_t slots)
 {
     auto old = std::move(m_slots);
-    m_slots.assign(old.empty() ? 64 : old.size() * 2, Slot{});
+    m_slots.assign(slots, Slot{});
     const std::size_t mask = m_slots.size() - 1;
     for (const Slot& slot : old) {
         if (slot.size == 0) continue;

@@ -26,6 +26,9 @@ public:
     // far larger than the caches.
     void prefetch(std::string_view text) const;
     std::size_t size() const { return m_count; }
+    // Makes room for `count` texts in all, so that inserting up to that many
+    // never moves the table; the bytes are left to grow as they come.
+    void reserve(std::size_t count);
     void clear();
 
 private:
@@ -36,6 +39,7 @@ private:
     };
     std::size_t probe(std::string_view text, std::uint32_t hash) const;
     void grow();
+    void rehash(std::size_t slots);
 
     std::vector<Slot, HugePageAllocator<Slot>> m_slots;  // a power of two, at most half used
     std::string m_bytes;

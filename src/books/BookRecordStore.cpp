@@ -93,6 +93,7 @@ bool BookRecordStore::booPreparar(db::Database& p_Dtb, const std::string& p_strO
     }
     const std::string table = db::quoteSqlName(catalogue.strTablaLibro(p_strObjetoGenerico, p_booIGIC));
     m_select = "SELECT " + names + " FROM " + table + " ORDER BY COM_NUM_REGISTRO";
+    m_highest = "SELECT MAX(COM_NUM_REGISTRO) FROM " + table;
     m_Dtb = &p_Dtb;
     return p_Dtb.prepare("INSERT INTO " + table + " (" + names + ") VALUES (" + marks + ")", m_insert, p_error);
 }
@@ -238,6 +239,17 @@ bool BookRecordStore::booAbrirLectura(db::Recordset& p_rs, db::Error& p_error)
 {
     if (!m_Dtb) return db::fail(p_error, db::jet::InvalidOperation);
     return m_Dtb->openRecordset(m_select, p_rs, p_error, db::RecordsetType::ForwardOnly);
+}
+
+bool BookRecordStore::highestRecordNumber(std::int64_t& p_lngNumero, db::Error& p_error)
+{
+    p_lngNumero = 0;
+    if (!m_Dtb) return db::fail(p_error, db::jet::InvalidOperation);
+    db::Recordset rs;
+    if (!m_Dtb->openRecordset(m_highest, rs, p_error, db::RecordsetType::ForwardOnly)) return false;
+    // MAX of no rows is NULL, which leaves 0.
+    if (!rs.isEOF()) rs.int64(0, p_lngNumero);
+    return true;
 }
 
 bool BookRecordStore::booLeer(const db::Recordset& p_rs, runtime::Collection& p_colDatos, db::Error& p_error)

@@ -27,6 +27,10 @@ public:
     bool booInsertar(const runtime::Collection& p_colDatos, db::Error& p_error);
     // Opens every row of the book table in record-number order, forward-only.
     bool booAbrirLectura(db::Recordset& p_rs, db::Error& p_error);
+    // The highest record number of the table (0 when it is empty), found
+    // through its key without reading the rows: a bound on their count that
+    // a reader may make room for.
+    bool highestRecordNumber(std::int64_t& p_lngNumero, db::Error& p_error);
     // Copies the current row into the record data's instances, replacing
     // their values in place.
     bool booLeer(const db::Recordset& p_rs, runtime::Collection& p_colDatos, db::Error& p_error);
@@ -107,6 +111,7 @@ private:
     db::Database* m_Dtb = nullptr;
     db::Statement m_insert;
     std::string m_select;
+    std::string m_highest;
     std::vector<Column> m_columns;
     std::string m_objects[2];
     std::size_t m_objectHashes[2] = {0, 0};

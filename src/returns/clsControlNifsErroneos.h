@@ -25,6 +25,8 @@ public:
     // For an identifier that AgregarNif will be given shortly: its place in
     // the set is fetched meanwhile, so that adding it does not wait for memory.
     void prefetch(const std::string& p_strNif) const;
+    // Room for this many identifiers more than are counted now.
+    void reserve(std::size_t p_lngMas) { m_colNifs.reserve(m_colNifs.size() + p_lngMas); }
     // True while the wrong identifiers do not exceed lngNumMaximoPermitido.
     bool booComprobarPorcentaje() const;
     std::int32_t lngNumErroneos() const { return m_lngNumErroneos; }

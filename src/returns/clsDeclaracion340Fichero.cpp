@@ -93,6 +93,9 @@ private:
 
 }  // namespace
 
+// The most identifiers a book makes room for ahead (32 MB of table).
+constexpr std::int64_t kRoomForNifs = std::int64_t{1} << 20;
+
 struct clsDeclaracion340::Generacion {
     OutputFile fichero;
     clsListaErrores* errores = nullptr;
@@ -226,6 +229,13 @@ bool clsDeclaracion340::booGenerarRegistrosLibro(db::Database& p_Dtb, const runt
         p_colLibro.find("TIPO_REGISTRO")->tryGetString(format);
         db::Error error;
         platform::check(store.booPreparar(p_Dtb, object, igic, error), error);
+        // Room for an identifier per record, so that the set does not move
+        // as it fills; the highest record number bounds the count, and is
+        // capped so that a stray large number costs little.
+        std::int64_t highest = 0;
+        db::Error ignored;
+        if (store.highestRecordNumber(highest, ignored) && highest > 0)
+            p_Generacion.nifs.reserve(static_cast<std::size_t>(std::min<std::int64_t>(highest, kRoomForNifs)));
         platform::check(store.booAbrirLectura(rs, error), error);
         rows.emplace(store, rs);
         // One set of instances for the whole book, refilled row after row.

@@ -43,4 +43,30 @@ TEST(TextSet, KeepsEveryTextAsItGrows)
     EXPECT_EQ(set.size(), static_cast<std::size_t>(kTexts));
 }
 
+TEST(TextSet, RoomMadeAheadKeepsWhatIsInAndFindsWhatComes)
+{
+    // Room asked before anything, part way (more than it has, less, none),
+    // and again after emptying; the set answers as one that only grew.
+    struct Case {
+        int before;  // texts inserted before the room is asked for
+        std::size_t room;
+        bool cleared;
+    };
+    for (const Case& c : {Case{0, 5000, false}, Case{300, 100000, false}, Case{3000, 10, false},
+                          Case{3000, 0, false}, Case{40, 40, false}, Case{500, 20000, true}}) {
+        SCOPED_TRACE(testing::Message() << c.before << " then " << c.room << (c.cleared ? " cleared" : ""));
+        base::TextSet set;
+        for (int n = 0; n < c.before; ++n) ASSERT_TRUE(set.insert("N" + std::to_string(n)));
+        if (c.cleared) set.clear();
+        set.reserve(c.room);
+        const int kept = c.cleared ? 0 : c.before;
+        EXPECT_EQ(set.size(), static_cast<std::size_t>(kept));
+        for (int n = 0; n < c.before; ++n) ASSERT_EQ(set.contains("N" + std::to_string(n)), !c.cleared) << n;
+        for (int n = 0; n < 8000; ++n) ASSERT_EQ(set.insert("N" + std::to_string(n)), n >= kept) << n;
+        EXPECT_EQ(set.size(), 8000u);
+        for (int n = 0; n < 8000; ++n) ASSERT_TRUE(set.contains("N" + std::to_string(n))) << n;
+        EXPECT_FALSE(set.contains("N8000"));
+    }
+}
+
 }  // namespace
