@@ -288,3 +288,19 @@ TEST_F(RoundTrip, ANewReturnsBookTakenWholeIsTheOneRefilledRowByRow)
     EXPECT_NE(expected.find("PROVEEDOR U-2"), std::string::npos);
     EXPECT_EQ(everything(whole), expected);
 }
+
+// An adviser imports file after file into the open return in one session:
+// each import's work copy is let go when its transaction ends, so the
+// twelfth goes like the first (SQLite attaches at most ten files at once).
+TEST_F(RoundTrip, ImportsRepeatedIntoTheOpenReturnAllGo)
+{
+    const std::size_t boxes = testsupport::ui().boxes().size();
+    for (int i = 0; i < 12; ++i) {
+        runtime::CollectionPtr d = owner, h = headerInstance;
+        bool changed = false;
+        ASSERT_TRUE(transfer::clsImportador340().booImportar(original, book->Dtb(), changed, d, h)) << i;
+        EXPECT_EQ(windows->last.lngProcesados, 14) << i;
+    }
+    EXPECT_EQ(testsupport::ui().boxes().size(), boxes);
+    EXPECT_EQ(bookRows(*book->Dtb()).size(), 14u);
+}

@@ -250,7 +250,7 @@ void Connection::releaseFiles(const std::vector<std::string>& aliases)
             if (it->second.alias != alias) continue;
             if (--it->second.users <= 0 && db) {
                 // Inside a transaction SQLite keeps the file; it stays attached
-                // (and locked) until the connection closes.
+                // (and locked) until the transaction ends.
                 const std::string sql = "DETACH DATABASE " + quoteSqlName(alias);
                 if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK)
                     attached.erase(it);
@@ -259,6 +259,22 @@ void Connection::releaseFiles(const std::vector<std::string>& aliases)
             }
             break;
         }
+    }
+}
+
+void Connection::detachIdleFiles()
+{
+    if (!db) return;
+    for (auto it = attached.begin(); it != attached.end();) {
+        if (it->second.users > 0) {
+            ++it;
+            continue;
+        }
+        const std::string sql = "DETACH DATABASE " + quoteSqlName(it->second.alias);
+        if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK)
+            it = attached.erase(it);
+        else
+            ++it;
     }
 }
 

@@ -96,6 +96,9 @@ struct Connection {
     // and counts this user of each; release() undoes it.
     bool attachFiles(const TranslatedSql& translated, std::vector<std::string>& aliases, Error& error);
     void releaseFiles(const std::vector<std::string>& aliases);
+    // Detaches the files no statement uses any more, which a transaction
+    // kept attached; called when the outermost transaction ends.
+    void detachIdleFiles();
 
     // Prepares translated text into a handle registered with the connection.
     bool prepareHandle(const std::shared_ptr<Connection>& self, std::string_view jetSql,

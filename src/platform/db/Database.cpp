@@ -298,7 +298,7 @@ bool Database::commitTrans(Error& error)
     const std::string sql =
         c.transactionDepth == 1 ? "COMMIT" : "RELEASE jet" + std::to_string(c.transactionDepth - 1);
     if (!c.execNative(sql.c_str(), error)) return false;
-    --c.transactionDepth;
+    if (--c.transactionDepth == 0) c.detachIdleFiles();
     return true;
 }
 
@@ -312,7 +312,8 @@ bool Database::rollback(Error& error)
     const std::string sql = c.transactionDepth == 1 ? "ROLLBACK"
                                                     : "ROLLBACK TO " + name + "; RELEASE " + name;
     const bool done = c.execNative(sql.c_str(), error);
-    --c.transactionDepth;  // a failed rollback still ends the transaction
+    // A failed rollback still ends the transaction.
+    if (--c.transactionDepth == 0) c.detachIdleFiles();
     return done;
 }
 

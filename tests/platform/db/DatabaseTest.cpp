@@ -576,6 +576,33 @@ TEST_F(DatabaseTest, StatementsReachASecondFileThroughIn)
     EXPECT_EQ(executeFails("DELETE FROM PERSONAS IN " + db::quoteSqlText(pathIn("NONE.MDB"))), db::jet::FileNotFound);
 }
 
+// A file reached through IN inside a transaction stays attached until the
+// transaction ends, then goes: an import a session repeats with a new work
+// copy each time never runs out of SQLite's ten attached files, and each
+// copy is free again once its transaction is over.
+TEST_F(DatabaseTest, FilesReachedInsideATransactionAreLetGoWhenItEnds)
+{
+    Error error;
+    for (int i = 0; i < 14; ++i) {
+        const std::string copy = pathIn("COPIA" + std::to_string(i) + ".MDB");
+        {
+            Database created;
+            ASSERT_TRUE(created.create(copy, error));
+            ASSERT_TRUE(created.executeNative("CREATE TABLE PERSONAS (NIF VARCHAR(9) PRIMARY KEY, NOMBRE VARCHAR(40));"
+                                              "INSERT INTO PERSONAS VALUES ('C" + std::to_string(i) + "', 'COPIA')",
+                                              error));
+        }
+        const bool commit = i % 2 == 0;
+        ASSERT_TRUE(database.beginTrans(error)) << error.description;
+        ASSERT_TRUE(database.execute("INSERT INTO PERSONAS SELECT * FROM PERSONAS IN " + db::quoteSqlText(copy), error))
+            << i << ": " << error.description;
+        ASSERT_TRUE(commit ? database.commitTrans(error) : database.rollback(error)) << error.description;
+        Database exclusive;
+        EXPECT_TRUE(exclusive.open(copy, {true, false}, error)) << i << ": " << error.description;
+    }
+    EXPECT_EQ(count("SELECT * FROM PERSONAS WHERE NOMBRE = 'COPIA'"), 7);
+}
+
 // Every row of every table of the connection, with the schema, as one text.
 std::string everything(Database& database)
 {
