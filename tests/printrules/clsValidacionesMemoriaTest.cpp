@@ -473,5 +473,54 @@ TEST_F(MemoriaTest, ATextReadInPlaceIsTheTextTheReadGives)
     testsupport::ui().setFailureCallback([](const std::string& p_Caja) { ADD_FAILURE() << "unexpected box: " << p_Caja; });
 }
 
+
+// A rule's names may come in the same buffer with another text each time
+// (a caller's string given a new name): the property read is the one named
+// now, as a new validator reads it.
+TEST_F(MemoriaTest, ANameGivenInTheSameBufferAsAnotherReadsTheOneItNamesNow)
+{
+    const std::string registro = strLibro("2", {{"NOM_DECLARADO", ""}, {"ID_FACTURA", ""}, {"EXP_NUM_FACTURAS", "0"}});
+    runtime::Collection instancias = colInstancias(registro, "2");
+    std::vector<std::pair<std::string, std::string>> nombres;
+    const std::vector<objects::EtiquetaPropiedad>* comun = m_Objetos.etiquetas("LIBRO_COM");
+    const std::vector<objects::EtiquetaPropiedad>* expedidas = m_Objetos.etiquetas("LIBRO_EXP");
+    ASSERT_TRUE(comun && expedidas);
+    // The two entities in turn, so that the object's buffer changes its text too.
+    for (std::size_t i = 0; i < std::max(comun->size(), expedidas->size()); ++i) {
+        if (i < comun->size()) nombres.emplace_back("LIBRO_COM", (*comun)[i].propiedad);
+        if (i < expedidas->size()) nombres.emplace_back("LIBRO_EXP", (*expedidas)[i].propiedad);
+    }
+    std::string objeto, propiedad;
+    objeto.reserve(64);
+    propiedad.reserve(64);
+    // The validator reads every name in the same buffers, one after another;
+    // a new validator for each name reads it afresh.
+    std::vector<Strings> leidos, esperados;
+    for (int vuelta = 0; vuelta < 3; ++vuelta) {
+        for (const auto& [o, p] : nombres) {
+            objeto = o;
+            propiedad = p;
+            runtime::Collection e;
+            const bool ok = v->booValidarObligatorio(objeto, propiedad, instancias, e, false);
+            leidos.push_back(formateados(ok, e));
+        }
+    }
+    int faltas = 0;
+    for (int vuelta = 0; vuelta < 3; ++vuelta) {
+        for (const auto& [o, p] : nombres) {
+            runtime::Collection e;
+            const bool ok = nuevo()->booValidarObligatorio(std::string(o), std::string(p), instancias, e, false);
+            esperados.push_back(formateados(ok, e));
+            if (!ok) ++faltas;
+        }
+    }
+    ASSERT_EQ(leidos.size(), esperados.size());
+    for (std::size_t i = 0; i < leidos.size(); ++i)
+        EXPECT_EQ(leidos[i], esperados[i]) << nombres[i % nombres.size()].first << "." << nombres[i % nombres.size()].second;
+    // Blank and filled properties both came by.
+    EXPECT_GT(faltas, 0);
+    EXPECT_LT(faltas, static_cast<int>(3 * nombres.size()));
+}
+
 }  // namespace
 }  // namespace printrulestest
