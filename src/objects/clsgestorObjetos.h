@@ -97,6 +97,10 @@ public:
                         const runtime::Collection& p_Objeto);
     bool RecuperarValor(const PropiedadObjeto& p_Propiedad, bool& p_valor, const runtime::Collection& p_Objeto);
     bool RecuperarValor(const PropiedadObjeto& p_Propiedad, std::string& p_valor, const runtime::Collection& p_Objeto);
+    // The text that read would give, where the instance holds it, when the
+    // read would take its common way (nothing shown, nothing converted);
+    // null otherwise, and then the read itself tells it.
+    const std::string* textoGuardado(const PropiedadObjeto& p_Propiedad, const runtime::Collection& p_Objeto) const;
     bool AsignarValor(const PropiedadObjeto& p_Propiedad, const runtime::Variant& p_valor, runtime::Collection& p_Objeto);
     bool booCrearObjeto(const std::string& p_strObjeto, runtime::Collection& p_Objeto);
     // As clsDefinicionObjeto::booReponerObjeto; false also for an entity not in the dictionary.

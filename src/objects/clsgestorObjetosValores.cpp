@@ -267,6 +267,18 @@ OBJECTS_READ_BY_REFERENCE(bool)
 OBJECTS_READ_BY_REFERENCE(std::string)
 #undef OBJECTS_READ_BY_REFERENCE
 
+const std::string* clsgestorObjetos::textoGuardado(const PropiedadObjeto& p_Propiedad,
+                                                   const runtime::Collection& p_Objeto) const
+{
+    // Exactly the common case of the text read above.
+    if (const PropiedadConocida* known = conocidaAlDia(p_Propiedad))
+        if (known->tipo == ownMemoryType<std::string>() && p_Propiedad.propiedad().size() <= 32)
+            if (const runtime::Variant* stored =
+                    p_Objeto.findAt(known->posicion, p_Propiedad.propiedad(), known->hashPropiedad))
+                return stored->stringPtr();
+    return nullptr;
+}
+
 bool clsgestorObjetos::AsignarValor(const PropiedadObjeto& p_Propiedad, const runtime::Variant& p_valor,
                                     runtime::Collection& p_Objeto)
 {

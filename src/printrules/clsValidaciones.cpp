@@ -252,6 +252,39 @@ std::string clsValidaciones::strTexto(const runtime::Collection& p_colDatos, std
     return valor;
 }
 
+template <class Usar>
+auto clsValidaciones::conTexto(const runtime::Collection& p_colDatos, std::string_view p_strObjeto,
+                               std::string_view p_strPropiedad, Usar&& p_Usar)
+{
+    Nombrada& nombre = nombrada(p_strObjeto, p_strPropiedad);
+    const runtime::Collection& objeto = instancia(p_colDatos, nombre);
+    if (const std::string* guardado = clsGestorObjetos->textoGuardado(nombre.propiedad, objeto))
+        return p_Usar(std::string_view(*guardado));
+    std::string valor;
+    clsGestorObjetos->RecuperarValor(nombre.propiedad, valor, objeto);
+    return p_Usar(std::string_view(valor));
+}
+
+std::string clsValidaciones::strClaveLeida(const runtime::Collection& p_colDatos, std::string_view p_strObjeto,
+                                           std::string_view p_strPropiedad)
+{
+    return conTexto(p_colDatos, p_strObjeto, p_strPropiedad, [](std::string_view p_Texto) { return strClave(p_Texto); });
+}
+
+std::string clsValidaciones::strRecortado(const runtime::Collection& p_colDatos, std::string_view p_strObjeto,
+                                          std::string_view p_strPropiedad)
+{
+    return conTexto(p_colDatos, p_strObjeto, p_strPropiedad,
+                    [](std::string_view p_Texto) { return runtime::trim(p_Texto); });
+}
+
+bool clsValidaciones::booEnBlanco(const runtime::Collection& p_colDatos, std::string_view p_strObjeto,
+                                  std::string_view p_strPropiedad)
+{
+    return conTexto(p_colDatos, p_strObjeto, p_strPropiedad,
+                    [](std::string_view p_Texto) { return runtime::isBlank(p_Texto); });
+}
+
 std::int32_t clsValidaciones::lngEntero(const runtime::Collection& p_colDatos, std::string_view p_strObjeto,
                                         std::string_view p_strPropiedad)
 {

@@ -254,6 +254,18 @@ private:
     static runtime::Collection& instanciaEscribible(runtime::Collection& p_colDatos, std::string_view p_strObjeto);
     std::string strTexto(const runtime::Collection& p_colDatos, std::string_view p_strObjeto,
                          std::string_view p_strPropiedad);
+    // What the rules make of strTexto's text most often: its key (strClave),
+    // the text trimmed, whether it is blank. The text is read where the
+    // instance holds it, without a copy, when strTexto would take it from there.
+    std::string strClaveLeida(const runtime::Collection& p_colDatos, std::string_view p_strObjeto,
+                              std::string_view p_strPropiedad);
+    std::string strRecortado(const runtime::Collection& p_colDatos, std::string_view p_strObjeto,
+                             std::string_view p_strPropiedad);
+    bool booEnBlanco(const runtime::Collection& p_colDatos, std::string_view p_strObjeto,
+                     std::string_view p_strPropiedad);
+    template <class Usar>
+    auto conTexto(const runtime::Collection& p_colDatos, std::string_view p_strObjeto, std::string_view p_strPropiedad,
+                  Usar&& p_Usar);
     std::int32_t lngEntero(const runtime::Collection& p_colDatos, std::string_view p_strObjeto,
                            std::string_view p_strPropiedad);
     runtime::Currency curImporte(const runtime::Collection& p_colDatos, std::string_view p_strObjeto,

@@ -23,13 +23,13 @@ bool clsValidaciones::booValidarRegistroLibro(runtime::Collection& p_colDatos, r
     const bool hecho = platform::guarded("Validar Registro Libro", [&] {
         const std::string idioma = strIdioma();
         const std::string objeto = "LIBRO_COM";
-        const std::string declarante = runtime::trim(strTexto(p_colDatos, objeto, "NIF_DECLARANTE"));
-        const std::string declarado = runtime::trim(strTexto(p_colDatos, objeto, "NIF_DECLARADO"));
-        const std::string representante = runtime::trim(strTexto(p_colDatos, objeto, "NIF_REPR"));
-        const std::string libro = strClave(strTexto(p_colDatos, objeto, "CLAVE_LIBRO"));
-        const std::string operacion = strClave(strTexto(p_colDatos, objeto, "CLAVE_OPER"));
-        const std::string residencia = strClave(strTexto(p_colDatos, objeto, "CLAVE_PAIS_RESID"));
-        const std::string pais = runtime::trim(strTexto(p_colDatos, objeto, "COD_PAIS"));
+        const std::string declarante = strRecortado(p_colDatos, objeto, "NIF_DECLARANTE");
+        const std::string declarado = strRecortado(p_colDatos, objeto, "NIF_DECLARADO");
+        const std::string representante = strRecortado(p_colDatos, objeto, "NIF_REPR");
+        const std::string libro = strClaveLeida(p_colDatos, objeto, "CLAVE_LIBRO");
+        const std::string operacion = strClaveLeida(p_colDatos, objeto, "CLAVE_OPER");
+        const std::string residencia = strClaveLeida(p_colDatos, objeto, "CLAVE_PAIS_RESID");
+        const std::string pais = strRecortado(p_colDatos, objeto, "COD_PAIS");
         const std::string idFiscalLeido = strTexto(p_colDatos, objeto, "NUM_ID_FISCAL");
         const std::string idFiscal = runtime::trim(idFiscalLeido);
         const auto hallazgo = [&](const char* p_strCodigo) {
@@ -111,8 +111,8 @@ bool clsValidaciones::booCumpleCondicionesFicticio(const std::string& p_strNif, 
     platform::guarded("booCumpleCondicionesFicticio", [&] {
         // A summary of small tickets may name its unknown buyers so, and only a Spanish resident.
         cumple = p_intTipoNif == 2 && runtime::trim(p_strNif) == "999999999" &&
-                 isOneOf(strClave(strTexto(p_colDatos, "LIBRO_COM", "CLAVE_OPER")), {"B", "J", "5"}) &&
-                 strClave(strTexto(p_colDatos, "LIBRO_COM", "CLAVE_PAIS_RESID")) == "1";
+                 isOneOf(strClaveLeida(p_colDatos, "LIBRO_COM", "CLAVE_OPER"), {"B", "J", "5"}) &&
+                 strClaveLeida(p_colDatos, "LIBRO_COM", "CLAVE_PAIS_RESID") == "1";
     });
     return cumple;
 }
@@ -123,7 +123,7 @@ bool clsValidaciones::booValidarNifIntracomunitario(const runtime::Collection& p
     bool ok = true;
     const bool hecho = platform::guarded("Validar nif intracomunitario", [&] {
         const std::string idioma = strIdioma();
-        const std::string numero = runtime::trim(strTexto(p_Valores, "LIBRO_COM", "NUM_ID_FISCAL"));
+        const std::string numero = strRecortado(p_Valores, "LIBRO_COM", "NUM_ID_FISCAL");
         const std::string prefijo(runtime::leftChars(numero, 2));
         const std::string resto = runtime::charCount(numero) > 2
                                       ? std::string(numero.substr(runtime::byteOffset(numero, 2)))

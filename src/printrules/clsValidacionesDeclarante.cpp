@@ -197,7 +197,7 @@ bool clsValidaciones::booValidarCodigoElectronico(const std::string& p_strObjeto
     bool ok = true;
     const bool hecho = platform::guarded("booValidarCodigoElectronico", [&] {
         const std::string idioma = strIdioma();
-        const std::string codigo = runtime::trim(strTexto(p_colValores, p_strObjeto, "COD_ELECTRONICO"));
+        const std::string codigo = strRecortado(p_colValores, p_strObjeto, "COD_ELECTRONICO");
         const bool xuq = booXUQ();
         const std::string periodo = strTexto(p_colValores, p_strObjeto, "PERIODO");
         std::string motivo;

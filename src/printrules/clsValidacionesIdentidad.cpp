@@ -39,7 +39,7 @@ bool clsValidaciones::booValidarCompararNifyNombre(const std::string& p_strObjet
         const std::string propiedadNif = presentador ? "NIF_PRESENTADOR" : "NIF_DECLARANTE";
         const std::string propiedadNombre = presentador ? "NOMBRE_PRESENTADOR" : "NOM_DECLARANTE";
         const std::int16_t tipo = presentador ? 0 : 1;
-        const std::string nif = runtime::trim(strTexto(p_colValores, p_strObjeto, propiedadNif));
+        const std::string nif = strRecortado(p_colValores, p_strObjeto, propiedadNif);
         const std::string nombre = strTexto(p_colValores, p_strObjeto, propiedadNombre);
         const std::string representante = strTexto(p_colValores, p_strObjeto, "NIF_REPR");
         const std::string descripcion = strDescripcion(p_strObjeto, propiedadNombre, idioma);
@@ -100,8 +100,8 @@ bool clsValidaciones::booValidarNifRepresentante(const std::string& p_strObjeto,
     bool ok = true;
     const bool hecho = platform::guarded("booValidarNifRepresentante", [&] {
         const std::string idioma = strIdioma();
-        const std::string representante = runtime::trim(strTexto(p_colValores, p_strObjeto, "NIF_REPR"));
-        const std::string declarante = runtime::trim(strTexto(p_colValores, p_strObjeto, "NIF_DECLARANTE"));
+        const std::string representante = strRecortado(p_colValores, p_strObjeto, "NIF_REPR");
+        const std::string declarante = strRecortado(p_colValores, p_strObjeto, "NIF_DECLARANTE");
         // No representative is not the declarant representing itself.
         if (representante.empty()) return;
         if (representante == declarante) {

@@ -33,8 +33,8 @@ bool clsValidaciones::booValidarFechaOperacion(const std::string& p_strObjeto, c
         const std::string idioma = strIdioma();
         const std::int32_t lngOperacion = lngEntero(p_colDatos, p_strObjeto, p_strPropiedad);
         const std::int32_t lngExpedicion = lngEntero(p_colDatos, p_strObjeto, "FECHA_EXPED");
-        const std::string clave = strClave(strTexto(p_colDatos, p_strObjeto, "CLAVE_OPER"));
-        const std::string libro = strClave(strTexto(p_colDatos, p_strObjeto, "CLAVE_LIBRO"));
+        const std::string clave = strClaveLeida(p_colDatos, p_strObjeto, "CLAVE_OPER");
+        const std::string libro = strClaveLeida(p_colDatos, p_strObjeto, "CLAVE_LIBRO");
         const std::int32_t cobroPago = lngFechaCobroPago(p_colDatos, libro);
         std::string periodo;
         booLeer("DECLARANTE", "PERIODO", periodo, colDeclaranteProceso());
@@ -113,7 +113,7 @@ bool clsValidaciones::booValidarNumRegistro(const std::string& p_strObjeto, cons
     bool ok = true;
     const bool hecho = platform::guarded("booValidarNumRegistro", [&] {
         const std::string idioma = strIdioma();
-        const std::string numero = runtime::trim(strTexto(p_colDatos, p_strObjeto, "NUM_REGISTRO"));
+        const std::string numero = strRecortado(p_colDatos, p_strObjeto, "NUM_REGISTRO");
         if (!QLG_STR::booTodoDigitos(numero)) {
             Hallazgo(p_colErrores, idioma, "662", "GRV", ": " + strDescripcion(p_strObjeto, "NUM_REGISTRO", idioma));
             ok = false;
@@ -130,8 +130,8 @@ bool clsValidaciones::booValidarOperacion(const std::string& p_strObjeto, const 
         const std::string idioma = strIdioma();
         const std::string valor = strTexto(p_colDatos, p_strObjeto, p_strPropiedad);
         const std::string clave = strClave(valor);
-        const std::string libro = strClave(strTexto(p_colDatos, p_strObjeto, "CLAVE_LIBRO"));
-        const std::string residencia = strClave(strTexto(p_colDatos, p_strObjeto, "CLAVE_PAIS_RESID"));
+        const std::string libro = strClaveLeida(p_colDatos, p_strObjeto, "CLAVE_LIBRO");
+        const std::string residencia = strClaveLeida(p_colDatos, p_strObjeto, "CLAVE_PAIS_RESID");
         if (libro == "U") {
             if (!clave.empty()) {
                 Hallazgo(p_colErrores, idioma, "708", "GRV", strDescripcion(p_strObjeto, p_strPropiedad, idioma));

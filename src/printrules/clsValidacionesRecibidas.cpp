@@ -54,7 +54,7 @@ bool clsValidaciones::booValidarCuotaDeducible(const std::string& p_strObjeto, c
         const std::string signo = strTexto(p_colDatos, p_strObjeto, "SIGNO_REC_CUOTA_DEDUCIBLE");
         const Currency cuota = curImporte(p_colDatos, "LIBRO_COM", "CUOTA_IMPUESTO");
         const std::string signoCuota = strTexto(p_colDatos, "LIBRO_COM", "SIGNO_CUOTA_IMPUESTO");
-        const std::string clave = strClave(strTexto(p_colDatos, "LIBRO_COM", "CLAVE_OPER"));
+        const std::string clave = strClaveLeida(p_colDatos, "LIBRO_COM", "CLAVE_OPER");
         if (deducible.isZero()) return;
         if (isOneOf(clave, {"F", "4"})) Hallazgo(p_colErrores, idioma, "636", "AVI");
         // The deductible quota may pass the tax quota by 0.90 at most, for the roundings of a pro-rata.
@@ -166,7 +166,7 @@ bool clsValidaciones::booValidarObligatorio(const std::string& p_strObjeto, cons
         const std::string tipo = runtime::trimUpper(strTipoDato(p_strObjeto, p_strPropiedad));
         bool falta = false;
         if (tipo == "ENTERO") falta = lngEntero(p_colDatos, p_strObjeto, p_strPropiedad) == 0;
-        else if (tipo == "TEXTO") falta = runtime::isBlank(strTexto(p_colDatos, p_strObjeto, p_strPropiedad));
+        else if (tipo == "TEXTO") falta = booEnBlanco(p_colDatos, p_strObjeto, p_strPropiedad);
         if (!falta) return;
         const std::string descripcion = strDescripcion(p_strObjeto, p_strPropiedad, idioma);
         if (p_booAviso) {

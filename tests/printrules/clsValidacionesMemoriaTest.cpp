@@ -4,8 +4,10 @@
 // finds, and a change of the dictionary between records is seen at once.
 #include "ValidacionesFixture.h"
 
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 
 #include "objects/clsDefinicionObjeto.h"
 #include "runtime/Text.h"
@@ -392,6 +394,132 @@ TEST_F(MemoriaTest, ARightSignShowsWhatItsDescriptionShowsWhateverTheDictionaryH
         }
     }
     testsupport::ui().clear();
+}
+
+}  // namespace
+}  // namespace printrulestest
+
+namespace printrulestest {
+namespace {
+
+// The rules read a text where the instance holds it when the dictionary's
+// read by reference would give that very text: for every property of every
+// instance, whatever it holds, the text in place is the read's own text,
+// shown without a box, and it is there for the texts of a sound record.
+TEST_F(MemoriaTest, ATextReadInPlaceIsTheTextTheReadGives)
+{
+    objects::clsgestorObjetos& gestor = m_Objetos;
+    // What a value may have become before a rule reads it.
+    const std::vector<std::pair<const char*, std::optional<runtime::Variant>>> cambios = {
+        {"as split", std::nullopt},
+        {"a number", runtime::Variant(std::int32_t{7})},
+        {"an amount", runtime::Variant(runtime::Currency::fromRaw(15000))},
+        {"empty", runtime::Variant()},
+        {"no text", runtime::Variant(std::string())},
+        {"a long text", runtime::Variant(std::string(300, 'L'))},
+    };
+    std::vector<std::pair<std::string, std::string>> lecturas;
+    lecturas.emplace_back("1", strDeclarante());
+    lecturas.emplace_back("1", strDeclarante({{"NOMBRE", ""}, {"PERIODO", "xx"}}));
+    for (const Registro& r : registros()) lecturas.emplace_back(r.formato, strLibro(r.formato, r.cambios));
+    // Kept from one record to the next, as a rule keeps the names it reads.
+    std::map<std::string, objects::PropiedadObjeto> nombradas;
+    std::set<std::string> vistos;
+    // Names the dictionary lacks show their box on every read: counted here.
+    testsupport::ui().setFailureCallback([](const std::string&) {});
+    for (const auto& [formato, registro] : lecturas) {
+        for (const auto& [cambio, valor] : cambios) {
+            runtime::Collection instancias = colInstancias(registro, formato);
+            int enSuSitio = 0;
+            for (std::int32_t i = 1; i <= instancias.count(); ++i) {
+                const std::string entidad = *instancias.keyAt(i);
+                auto& instancia = const_cast<runtime::Collection&>(*instancias.find(i)->collectionPtr());
+                const std::vector<objects::EtiquetaPropiedad>* lista = gestor.etiquetas(entidad);
+                ASSERT_NE(lista, nullptr) << entidad;
+                std::vector<std::string> nombres;
+                for (const objects::EtiquetaPropiedad& e : *lista) nombres.push_back(e.propiedad);
+                if (!nombres.empty()) nombres.push_back(runtime::toLower(nombres.front()));
+                nombres.push_back("NO_ESTA_EN_EL_DICCIONARIO");
+                nombres.push_back(std::string(40, 'P'));
+                for (const std::string& nombre : nombres) {
+                    if (valor) {
+                        if (runtime::Variant* guardado = instancia.replaceable(nombre, runtime::Collection::keyHash(nombre)))
+                            *guardado = *valor;
+                    }
+                    const std::string donde = formato + " " + cambio + " " + entidad + "." + nombre;
+                    const objects::PropiedadObjeto& propiedad =
+                        nombradas.try_emplace(entidad + "." + nombre, entidad, nombre).first->second;
+                    testsupport::ui().clear();
+                    const std::string* enSitio = gestor.textoGuardado(propiedad, instancia);
+                    EXPECT_TRUE(testsupport::ui().boxes().empty()) << donde;
+                    const std::string copia = enSitio ? *enSitio : std::string();
+                    std::string leido = "<untouched>";
+                    const bool ok = gestor.RecuperarValor(propiedad, leido, instancia);
+                    const std::size_t cajas = testsupport::ui().boxes().size();
+                    testsupport::ui().clear();
+                    if (!enSitio) continue;
+                    ++enSuSitio;
+                    EXPECT_TRUE(ok) << donde;
+                    EXPECT_EQ(cajas, 0u) << donde;
+                    EXPECT_EQ(copia, leido) << donde;
+                }
+            }
+            // A record after the first of its kind finds its texts in place.
+            if (std::string(cambio) == "as split" && !vistos.insert(formato).second) {
+                EXPECT_GT(enSuSitio, 10) << formato << " " << registro;
+            }
+        }
+    }
+    testsupport::ui().setFailureCallback([](const std::string& p_Caja) { ADD_FAILURE() << "unexpected box: " << p_Caja; });
+}
+
+
+// A rule's names may come in the same buffer with another text each time
+// (a caller's string given a new name): the property read is the one named
+// now, as a new validator reads it.
+TEST_F(MemoriaTest, ANameGivenInTheSameBufferAsAnotherReadsTheOneItNamesNow)
+{
+    const std::string registro = strLibro("2", {{"NOM_DECLARADO", ""}, {"ID_FACTURA", ""}, {"EXP_NUM_FACTURAS", "0"}});
+    runtime::Collection instancias = colInstancias(registro, "2");
+    std::vector<std::pair<std::string, std::string>> nombres;
+    const std::vector<objects::EtiquetaPropiedad>* comun = m_Objetos.etiquetas("LIBRO_COM");
+    const std::vector<objects::EtiquetaPropiedad>* expedidas = m_Objetos.etiquetas("LIBRO_EXP");
+    ASSERT_TRUE(comun && expedidas);
+    // The two entities in turn, so that the object's buffer changes its text too.
+    for (std::size_t i = 0; i < std::max(comun->size(), expedidas->size()); ++i) {
+        if (i < comun->size()) nombres.emplace_back("LIBRO_COM", (*comun)[i].propiedad);
+        if (i < expedidas->size()) nombres.emplace_back("LIBRO_EXP", (*expedidas)[i].propiedad);
+    }
+    std::string objeto, propiedad;
+    objeto.reserve(64);
+    propiedad.reserve(64);
+    // The validator reads every name in the same buffers, one after another;
+    // a new validator for each name reads it afresh.
+    std::vector<Strings> leidos, esperados;
+    for (int vuelta = 0; vuelta < 3; ++vuelta) {
+        for (const auto& [o, p] : nombres) {
+            objeto = o;
+            propiedad = p;
+            runtime::Collection e;
+            const bool ok = v->booValidarObligatorio(objeto, propiedad, instancias, e, false);
+            leidos.push_back(formateados(ok, e));
+        }
+    }
+    int faltas = 0;
+    for (int vuelta = 0; vuelta < 3; ++vuelta) {
+        for (const auto& [o, p] : nombres) {
+            runtime::Collection e;
+            const bool ok = nuevo()->booValidarObligatorio(std::string(o), std::string(p), instancias, e, false);
+            esperados.push_back(formateados(ok, e));
+            if (!ok) ++faltas;
+        }
+    }
+    ASSERT_EQ(leidos.size(), esperados.size());
+    for (std::size_t i = 0; i < leidos.size(); ++i)
+        EXPECT_EQ(leidos[i], esperados[i]) << nombres[i % nombres.size()].first << "." << nombres[i % nombres.size()].second;
+    // Blank and filled properties both came by.
+    EXPECT_GT(faltas, 0);
+    EXPECT_LT(faltas, static_cast<int>(3 * nombres.size()));
 }
 
 }  // namespace
