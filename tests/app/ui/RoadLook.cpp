@@ -1506,6 +1506,8 @@ int main(int argc, char** argv)
 {
     if (argc > 1) language = argv[1];
     if (argc > 2) folder = argv[2];
+    // The screenshots of the first steps go there before anything else makes it.
+    std::filesystem::create_directories(folder);
     boxLog.open(folder + "/" + language + "-boxes.txt");
     freshFolders();
     program::registerProgramComponents();
