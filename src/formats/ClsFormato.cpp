@@ -458,17 +458,7 @@ bool ClsFormato::refillPlain(const Plan& p_Plan, const RecordView& p_strRegistro
                            : p_strRegistro.slice(campo.inicio, campo.largo);
         Variant* actual = p_Maestro.replaceable(hecho + 1, campo.clave, campo.hash);
         if (!actual || actual->isObject()) return false;
-        if (std::string* previo = actual->stringPtr()) {
-            // A text is overwritten where it stands (the item is ours to
-            // change), saving a new value and the end of the old one.
-            std::string& texto = *previo;
-            if (texto.size() == valor.size() && valor.size() <= 16)
-                copyShort(texto.data(), valor.data(), valor.size());
-            else
-                texto.assign(valor.data(), valor.size());
-        } else {
-            *actual = Variant(valor);
-        }
+        overwriteValue(*actual, valor);
         ++hecho;
     }
     return hecho == p_Maestro.count();
@@ -518,15 +508,7 @@ bool ClsFormato::refillObject(const Plan::Objeto& p_Objeto, const RecordView& p_
         if (!actual || actual->isObject()) return false;
         const std::string_view valor =
             propiedad.inicio > 0 ? p_strRegistro.slice(propiedad.inicio, propiedad.largo) : std::string_view();
-        if (std::string* previo = actual->stringPtr()) {
-            std::string& texto = *previo;
-            if (texto.size() == valor.size() && valor.size() <= 16)
-                copyShort(texto.data(), valor.data(), valor.size());
-            else
-                texto.assign(valor.data(), valor.size());
-        } else {
-            *actual = Variant(valor);
-        }
+        overwriteValue(*actual, valor);
     }
     return true;
 }

@@ -135,6 +135,21 @@ inline void copyShort(char* destino, const char* origen, std::size_t n)
     }
 }
 
+// A split's value given again in place: a text is overwritten where it
+// stands (the item is the caller's to change), sparing a new value and the
+// end of the old one; any other value is replaced.
+inline void overwriteValue(runtime::Variant& p_Actual, std::string_view p_Valor)
+{
+    if (std::string* previo = p_Actual.stringPtr()) {
+        if (previo->size() == p_Valor.size() && p_Valor.size() <= 16)
+            copyShort(previo->data(), p_Valor.data(), p_Valor.size());
+        else
+            previo->assign(p_Valor.data(), p_Valor.size());
+    } else {
+        p_Actual = runtime::Variant(p_Valor);
+    }
+}
+
 inline void fillShort(char* destino, char c, std::size_t n)
 {
     if (n > 16) {
