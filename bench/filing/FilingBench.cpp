@@ -257,7 +257,10 @@ void BM_FilingOnline(benchmark::State& state) { fileReturn(state, false); }
 
 // The online limit (50,000 records, the declarant's one of them) on each route
 // (goal: ratio at most 3), then the large return on paper (at most 4); the
-// print module under 300 MB throughout.
+// print module under 300 MB throughout. A return of its declarant and one
+// invoice gives the fixed part of a filing (start-up, reference data, forms).
+BENCHMARK(BM_FilingOnPaper)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FilingOnline)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_FilingOnPaper)->Arg(50000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_FilingOnline)->Arg(50000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_FilingOnPaper)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);

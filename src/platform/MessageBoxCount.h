@@ -8,4 +8,11 @@ namespace platform {
 
 std::uint64_t messageBoxesShown();
 
+// While a thread holds its boxes, MsgBox and InputBox there show nothing:
+// each adds one to `*held` (and to the count above) and gives the answer that
+// stops what it asks. A thread working ahead of the one that may show boxes
+// holds them, and its work is done again there when any was held. Null ends
+// the hold.
+void holdBoxesOnThisThread(std::uint64_t* held);
+
 }  // namespace platform

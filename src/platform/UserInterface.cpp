@@ -63,16 +63,28 @@ std::unique_ptr<UserInterface> installUserInterface(std::unique_ptr<UserInterfac
 
 namespace {
 std::atomic<std::uint64_t> g_boxesShown{0};
+thread_local std::uint64_t* t_held = nullptr;
 }
+
+void holdBoxesOnThisThread(std::uint64_t* held) { t_held = held; }
 
 int MsgBox(const std::string& text, int style, const std::string& title) {
     g_boxesShown.fetch_add(1, std::memory_order_relaxed);
+    if (t_held) {
+        ++*t_held;
+        return stopAnswer(style);
+    }
     return userInterface().messageBox(MessageBoxRequest{text, title, style});
 }
 
 std::uint64_t messageBoxesShown() { return g_boxesShown.load(std::memory_order_relaxed); }
 
 std::string InputBox(const std::string& prompt, const std::string& title, const std::string& defaultValue) {
+    if (t_held) {
+        g_boxesShown.fetch_add(1, std::memory_order_relaxed);
+        ++*t_held;
+        return {};
+    }
     std::string answer;
     if (!userInterface().inputBox(InputBoxRequest{prompt, title, defaultValue}, answer)) return {};
     return answer;

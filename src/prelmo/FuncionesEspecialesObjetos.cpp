@@ -57,22 +57,37 @@ void ColeccionarError(iPresentacion& p_objPresentacion, const std::string& p_str
                       runtime::Collection& p_colErrores, const std::string& p_strTipo,
                       const std::string& p_strTextoExtra)
 {
+    ColeccionarError(p_objPresentacion.clsGestorParametros, p_objPresentacion.clsGestorMensajes,
+                     p_objPresentacion.clsGestorErrores, p_strCodigo, p_lngNumero, p_strReferencia, p_strIdioma,
+                     p_colErrores, p_strTipo, p_strTextoExtra);
+}
+
+void ColeccionarError(const printservices::clsGestorParametros* p_Parametros,
+                      const printservices::clsGestorMensajes* p_Mensajes, printservices::ClsGestorErrores* p_Errores,
+                      const std::string& p_strCodigo, std::int32_t p_lngNumero, const std::string& p_strReferencia,
+                      const std::string& p_strIdioma, runtime::Collection& p_colErrores, const std::string& p_strTipo,
+                      const std::string& p_strTextoExtra)
+{
     std::string texto;
     bool descartar = false;
+    const auto requerido = [](auto* p_Gestor) -> decltype(auto) {
+        if (!p_Gestor) platform::raiseFailure(runtime::err::ObjectNotSet);
+        return *p_Gestor;
+    };
     platform::guarded("Coleccionar Error", [&] {
         if (p_strTipo == "AVI")
-            descartar = runtime::trimUpper(p_objPresentacion.clsGestorParametros->strParametro("MOSTRAR_AVISOS")) == "N";
+            descartar = runtime::trimUpper(requerido(p_Parametros).strParametro("MOSTRAR_AVISOS")) == "N";
     });
     if (descartar) return;
     platform::guarded("Coleccionar Error", [&] {
-        texto = p_objPresentacion.clsGestorMensajes->strMensaje(p_strCodigo, p_strTipo, p_strIdioma);
+        texto = requerido(p_Mensajes).strMensaje(p_strCodigo, p_strTipo, p_strIdioma);
     });
     platform::guarded("Coleccionar Error", [&] {
         if (!runtime::trim(p_strTextoExtra).empty()) texto += " " + p_strTextoExtra;
     });
     platform::guarded("Coleccionar Error", [&] {
-        p_objPresentacion.clsGestorErrores->booActualizarColeccionErrores(p_lngNumero, p_strCodigo, p_strTipo, texto,
-                                                                          p_strReferencia, &p_colErrores);
+        requerido(p_Errores).booActualizarColeccionErrores(p_lngNumero, p_strCodigo, p_strTipo, texto,
+                                                           p_strReferencia, &p_colErrores);
     });
 }
 

@@ -14,6 +14,11 @@
 namespace objects {
 class clsgestorObjetos;
 }
+namespace printservices {
+class ClsGestorErrores;
+class clsGestorMensajes;
+class clsGestorParametros;
+}  // namespace printservices
 
 namespace prelmo {
 
@@ -28,6 +33,12 @@ namespace FuncionesEspecialesObjetos {
 void ColeccionarError(iPresentacion& p_objPresentacion, const std::string& p_strCodigo, std::int32_t p_lngNumero,
                       const std::string& p_strReferencia, const std::string& p_strIdioma,
                       runtime::Collection& p_colErrores, const std::string& p_strTipo,
+                      const std::string& p_strTextoExtra);
+// The same through the managers given (the filing object's are those above).
+void ColeccionarError(const printservices::clsGestorParametros* p_Parametros,
+                      const printservices::clsGestorMensajes* p_Mensajes, printservices::ClsGestorErrores* p_Errores,
+                      const std::string& p_strCodigo, std::int32_t p_lngNumero, const std::string& p_strReferencia,
+                      const std::string& p_strIdioma, runtime::Collection& p_colErrores, const std::string& p_strTipo,
                       const std::string& p_strTextoExtra);
 
 // A new empty instance of the object, added to p_colObjetos under its name

@@ -86,6 +86,13 @@ public:
     printservices::clsGestorParametros* clsGestorParametros = nullptr;
     iPresentacion* objPresentacion = nullptr;
 
+    // True when several of this kind, each with its own dictionary and
+    // error manager and sharing the rest read-only, may check the book
+    // records of one run on threads of their own: each check then touches
+    // nothing but what it was handed. Stand-ins that record what they see
+    // answer False.
+    virtual bool booAdmiteHilos() const { return false; }
+
     // Every mandatory property of p_strObjeto that is empty in the instance
     // gives one finding.
     virtual bool booValidarDatosObligatorios(const runtime::Collection& p_colObjeto, runtime::Collection& p_colErrores,

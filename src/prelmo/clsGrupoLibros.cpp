@@ -6,6 +6,7 @@
 #include "prelmo/FuncionesEspecialesObjetos.h"
 #include "prelmo/Interfaces.h"
 #include "prelmo/clsDeclaracion.h"
+#include "printservices/ClsGestorErrores.h"
 #include "runtime/Text.h"
 
 namespace prelmo {
@@ -68,58 +69,117 @@ bool clsGrupoLibros::booCargarRegistro(const std::string& p_strRegistroCarga, ru
                                        std::int32_t p_lngNumRegistro, const std::string& p_strIdioma)
 {
     iPresentacion& presentacion = *objDeclaracion->objPresentacion;
-    objects::clsgestorObjetos& objetos = *presentacion.clsGestorObjetos;
-    iValidaciones& validador = *presentacion.objValidador;
+    MediosLibro medios{*presentacion.clsGestorObjetos, *presentacion.clsProcesadorFicheros,
+                       *presentacion.objValidador, objDeclaracion, {}, 0, {}, {}};
+    RegistroCalculado registro = calcularRegistro(medios, std::move(colValores), p_strRegistroCarga, p_strTipoRegEspec,
+                                                  p_strTipoLibro, p_lngNumRegistro, &p_colErrores);
+    return booTomarRegistro(registro, p_colErrores, p_strTipoLibro, p_lngNumRegistro, p_strIdioma, true);
+}
+
+RegistroCalculado clsGrupoLibros::calcularRegistro(MediosLibro& p_Medios, runtime::CollectionPtr p_colValores,
+                                                   const std::string& p_strRegistroCarga,
+                                                   const std::string& p_strTipoRegEspec,
+                                                   const std::string& p_strTipoLibro, std::int32_t p_lngNumRegistro,
+                                                   runtime::Collection* p_colPrevios)
+{
+    RegistroCalculado registro;
+    if (p_Medios.declaracion) {
+        p_Medios.strReferencia = p_Medios.declaracion->strReferencia;
+        p_Medios.lngNumeroDeclaracion = p_Medios.declaracion->lngNumeroDeclaracion;
+    }
+    objects::clsgestorObjetos& objetos = p_Medios.objetos;
+    iValidaciones& validador = p_Medios.validador;
+    runtime::Collection& previos = p_colPrevios ? *p_colPrevios : registro.colPrevios;
     const std::string libro = strObjetoLibro(p_strTipoRegEspec);
     bool correcto = true;
     const auto paso = [&](auto&& p_Paso) {
         if (!platform::guarded("Cargar Registro Libro", p_Paso)) correcto = false;
     };
+    runtime::CollectionPtr& valores = registro.colValores;
+    valores = std::move(p_colValores);
     runtime::Collection mao;
     paso([&] {
-        if (!booReponerInstancias(objetos, colValores, libro)) {
-            colValores = runtime::Collection::create();
-            FuncionesEspecialesObjetos::booAgregarObjeto(objetos, "LIBRO_COM", *colValores);
-            FuncionesEspecialesObjetos::booAgregarObjeto(objetos, libro, *colValores);
+        if (!booReponerInstancias(objetos, valores, libro)) {
+            valores = runtime::Collection::create();
+            FuncionesEspecialesObjetos::booAgregarObjeto(objetos, "LIBRO_COM", *valores);
+            FuncionesEspecialesObjetos::booAgregarObjeto(objetos, libro, *valores);
         }
         std::string formato = p_strTipoRegEspec;
-        return presentacion.clsProcesadorFicheros->booFTO_MAO(p_strRegistroCarga, mao, formato);
+        return p_Medios.procesador.booFTO_MAO(p_strRegistroCarga, mao, formato);
     });
+    registro.booPartido = correcto;
     if (correcto)
         paso([&] {
-            presentacion.lngIncrNumRegDeclaracion(1);
-            validador.strReferencia = objDeclaracion->strReferencia;
-            validador.lngNumeroDeclaracionProceso = objDeclaracion->lngNumeroDeclaracion;
-            const bool comun = validador.booValidarTopesImportes("LIBRO_COM", mao, p_strTipoRegEspec, p_colErrores);
-            const bool propio = validador.booValidarTopesImportes(libro, mao, p_strTipoRegEspec, p_colErrores);
+            validador.strReferencia = p_Medios.strReferencia;
+            validador.lngNumeroDeclaracionProceso = p_Medios.lngNumeroDeclaracion;
+            const bool comun = validador.booValidarTopesImportes("LIBRO_COM", mao, p_strTipoRegEspec, previos);
+            const bool propio = validador.booValidarTopesImportes(libro, mao, p_strTipoRegEspec, previos);
             return comun && propio;
         });
     if (correcto)
         paso([&] {
-            const bool comun = validador.booFormatearImportes("LIBRO_COM", mao, p_strTipoRegEspec, p_colErrores);
-            const bool propio = validador.booFormatearImportes(libro, mao, p_strTipoRegEspec, p_colErrores);
+            const bool comun = validador.booFormatearImportes("LIBRO_COM", mao, p_strTipoRegEspec, previos);
+            const bool propio = validador.booFormatearImportes(libro, mao, p_strTipoRegEspec, previos);
             return comun && propio;
         });
     if (correcto)
         paso([&] {
-            const bool comun = FuncionesEspecialesObjetos::booMAO_MEM(objetos, mao, *colValores, "LIBRO_COM");
-            const bool propio = FuncionesEspecialesObjetos::booMAO_MEM(objetos, mao, *colValores, libro);
+            const bool comun = FuncionesEspecialesObjetos::booMAO_MEM(objetos, mao, *valores, "LIBRO_COM");
+            const bool propio = FuncionesEspecialesObjetos::booMAO_MEM(objetos, mao, *valores, libro);
             return comun && propio;
         });
-    std::string numRegistro, idFactura;
     paso([&] {
-        if (runtime::Collection* comun = instanciaDe(*colValores, "LIBRO_COM")) {
+        if (runtime::Collection* comun = instanciaDe(*valores, "LIBRO_COM")) {
             static const objects::PropiedadObjeto kNumRegistro("LIBRO_COM", "NUM_REGISTRO");
             static const objects::PropiedadObjeto kIdFactura("LIBRO_COM", "ID_FACTURA");
-            objetos.RecuperarValor(kNumRegistro, numRegistro, *comun);
-            objetos.RecuperarValor(kIdFactura, idFactura, *comun);
+            objetos.RecuperarValor(kNumRegistro, registro.strNumRegistro, *comun);
+            objetos.RecuperarValor(kIdFactura, registro.strIdFactura, *comun);
         }
     });
-    if (!correcto) return false;
+    registro.booCorrecto = correcto;
+    if (!correcto) return registro;
     paso([&] {
-        runtime::Collection propios;
-        const bool valido = booValidarRegistroOperador(propios, p_strTipoRegEspec, p_strTipoLibro,
-                                                       objDeclaracion->strMarcaSustitutiva(), p_lngNumRegistro);
+        if (p_Medios.declaracion) p_Medios.strMarcaSustitutiva = p_Medios.declaracion->strMarcaSustitutiva();
+        registro.booValido =
+            booValidarRegistroOperador(p_Medios, registro, p_strTipoRegEspec, p_strTipoLibro, p_lngNumRegistro);
+    });
+    return registro;
+}
+
+bool clsGrupoLibros::booTomarRegistro(RegistroCalculado& p_Registro, runtime::Collection& p_colErrores,
+                                      const std::string& p_strTipoLibro, std::int32_t p_lngNumRegistro,
+                                      const std::string& p_strIdioma, bool p_booAdmitidos)
+{
+    iPresentacion& presentacion = *objDeclaracion->objPresentacion;
+    iValidaciones& validador = *presentacion.objValidador;
+    printservices::ClsGestorErrores* gestor = presentacion.clsGestorErrores;
+    const auto admitir = [&](const runtime::Collection& p_colHallazgos, runtime::Collection& p_colDestino) {
+        for (const runtime::Variant& hallazgo : p_colHallazgos)
+            platform::guarded("Coleccionar Error", [&] {
+                if (!gestor) platform::raiseFailure(runtime::err::ObjectNotSet);
+                gestor->booAdmitirEntrada(hallazgo, p_colDestino);
+            });
+    };
+    colValores = std::move(p_Registro.colValores);
+    if (p_Registro.booPartido) {
+        presentacion.lngIncrNumRegDeclaracion(1);
+        validador.strReferencia = objDeclaracion->strReferencia;
+        validador.lngNumeroDeclaracionProceso = objDeclaracion->lngNumeroDeclaracion;
+    }
+    if (!p_booAdmitidos) admitir(p_Registro.colPrevios, p_colErrores);
+    if (!p_Registro.booCorrecto) return false;
+    if (p_Registro.booNumerado) validador.lngNumeroRegistro = p_lngNumRegistro;
+    if (p_Registro.booNif) m_ControlNifs.AgregarNif(p_Registro.strNif, p_Registro.booNifCorrecto);
+    if (p_Registro.booImportes) {
+        ++lngTotalRegistros;
+        varImpBaseImp += Decimal::deCurrency(p_Registro.curBase);
+        varImpCuota += Decimal::deCurrency(p_Registro.curCuota);
+        varImpFacturas += Decimal::deCurrency(p_Registro.curFactura);
+    }
+    return platform::guarded("Cargar Registro Libro", [&] {
+        runtime::Collection admitidos;
+        if (!p_booAdmitidos) admitir(p_Registro.colPropios, admitidos);
+        const runtime::Collection& propios = p_booAdmitidos ? p_Registro.colPropios : admitidos;
         if (propios.count() > 0) {
             const std::string& referencia = objDeclaracion->strReferencia;
             const auto cabecera = [&](const std::string& p_strCodigo, const std::string& p_strExtra) {
@@ -128,26 +188,24 @@ bool clsGrupoLibros::booCargarRegistro(const std::string& p_strRegistroCarga, ru
             };
             cabecera("360", "");
             cabecera(strCabeceraLibro(p_strTipoLibro), "");
-            cabecera("357", numRegistro);
-            cabecera("358", idFactura);
+            cabecera("357", p_Registro.strNumRegistro);
+            cabecera("358", p_Registro.strIdFactura);
             cabecera("359", std::to_string(propios.count()));
             cabecera("360", "");
             for (const runtime::Variant& hallazgo : propios) p_colErrores.add(hallazgo);
         }
-        return valido;
+        return p_Registro.booValido;
     });
-    return correcto;
 }
 
-bool clsGrupoLibros::booValidarRegistroOperador(runtime::Collection& p_colErrores,
+bool clsGrupoLibros::booValidarRegistroOperador(MediosLibro& p_Medios, RegistroCalculado& p_Registro,
                                                 const std::string& p_strTipoRegEspec,
-                                                const std::string& p_strTipoLibro,
-                                                const std::string& p_strMarcaSustitutiva,
-                                                std::int32_t p_lngNumRegistro)
+                                                const std::string& p_strTipoLibro, std::int32_t p_lngNumRegistro)
 {
-    iPresentacion& presentacion = *objDeclaracion->objPresentacion;
-    objects::clsgestorObjetos& objetos = *presentacion.clsGestorObjetos;
-    iValidaciones& validador = *presentacion.objValidador;
+    objects::clsgestorObjetos& objetos = p_Medios.objetos;
+    iValidaciones& validador = p_Medios.validador;
+    runtime::Collection& valores = *p_Registro.colValores;
+    runtime::Collection& hallazgos = p_Registro.colPropios;
     const std::string libro = strObjetoLibro(p_strTipoRegEspec);
     bool correcto = true;
     // A rule that fails marks the record; the later rules still run.
@@ -155,19 +213,20 @@ bool clsGrupoLibros::booValidarRegistroOperador(runtime::Collection& p_colErrore
         if (!platform::guarded("Validar Registro de Operador", p_Regla)) correcto = false;
     };
     regla([&] {
-        validador.lngNumeroDeclaracionProceso = objDeclaracion->lngNumeroDeclaracion;
-        validador.strReferencia = objDeclaracion->strReferencia;
-        runtime::Collection* comun = instanciaDe(*colValores, "LIBRO_COM");
+        validador.lngNumeroDeclaracionProceso = p_Medios.lngNumeroDeclaracion;
+        validador.strReferencia = p_Medios.strReferencia;
+        runtime::Collection* comun = instanciaDe(valores, "LIBRO_COM");
         if (!comun) throw platform::Failure("Invalid procedure call or argument");
         objetos.AsignarValor("LIBRO_COM", "CLAVE_LIBRO", runtime::Variant(p_strTipoLibro), *comun);
         validador.lngNumeroRegistro = p_lngNumRegistro;
-        return validador.booValidarDatosObligatorios(*comun, p_colErrores, "LIBRO_COM");
+        p_Registro.booNumerado = true;
+        return validador.booValidarDatosObligatorios(*comun, hallazgos, "LIBRO_COM");
     });
     regla([&] {
         bool nifCorrecto = false;
-        const bool valido = validador.booValidarRegistroLibro(*colValores, p_colErrores,
-                                                              objDeclaracion->strNIFDeclarante(), nifCorrecto);
-        runtime::Collection* comun = instanciaDe(*colValores, "LIBRO_COM");
+        if (p_Medios.declaracion) p_Medios.strNIFDeclarante = p_Medios.declaracion->strNIFDeclarante();
+        const bool valido = validador.booValidarRegistroLibro(valores, hallazgos, p_Medios.strNIFDeclarante, nifCorrecto);
+        runtime::Collection* comun = instanciaDe(valores, "LIBRO_COM");
         std::string residencia;
         if (comun) objetos.RecuperarValor("LIBRO_COM", "CLAVE_PAIS_RESID", residencia, *comun);
         if (comun && residencia == "1") {
@@ -179,45 +238,38 @@ bool clsGrupoLibros::booValidarRegistroOperador(runtime::Collection& p_colErrore
             // count their placeholder.
             const bool sinIdentificador = clave == "B" || clave == "J" || clave == "5";
             const std::string limpio = runtime::trim(nif);
-            if (!sinIdentificador || (!limpio.empty() && limpio != "999999999"))
-                m_ControlNifs.AgregarNif(nif, nifCorrecto);
+            if (!sinIdentificador || (!limpio.empty() && limpio != "999999999")) {
+                p_Registro.booNif = true;
+                p_Registro.strNif = nif;
+                p_Registro.booNifCorrecto = nifCorrecto;
+            }
         }
         return valido;
     });
-    regla([&] { return validador.booValidarLibro(*colValores, p_colErrores, p_strMarcaSustitutiva); });
+    regla([&] { return validador.booValidarLibro(valores, hallazgos, p_Medios.strMarcaSustitutiva); });
     regla([&] {
-        const std::string& referencia = objDeclaracion->strReferencia;
-        if (p_strTipoRegEspec == "2") return validador.booValidarExpedidas(libro, *colValores, referencia, p_colErrores);
-        if (p_strTipoRegEspec == "3") return validador.booValidarRecibidas(libro, *colValores, referencia, p_colErrores);
-        if (p_strTipoRegEspec == "4") return validador.booValidarInversion(libro, *colValores, referencia, p_colErrores);
+        const std::string& referencia = p_Medios.strReferencia;
+        if (p_strTipoRegEspec == "2") return validador.booValidarExpedidas(libro, valores, referencia, hallazgos);
+        if (p_strTipoRegEspec == "3") return validador.booValidarRecibidas(libro, valores, referencia, hallazgos);
+        if (p_strTipoRegEspec == "4") return validador.booValidarInversion(libro, valores, referencia, hallazgos);
         if (p_strTipoRegEspec == "5")
-            return validador.booValidarIntracomunitarias(libro, *colValores, referencia, p_colErrores);
+            return validador.booValidarIntracomunitarias(libro, valores, referencia, hallazgos);
         return true;
     });
-    if (!libro.empty() && !booAcumularDatosOperador(*colValores)) correcto = false;
+    if (!libro.empty() && !platform::guarded("Acumular Datos del Operador", [&] {
+            const runtime::Collection* comun = instanciaDe(valores, "LIBRO_COM");
+            if (!comun) throw platform::Failure("Invalid procedure call or argument");
+            // Named once: every record reads them.
+            static const objects::PropiedadObjeto kBase("LIBRO_COM", "BASE_IMPONIBLE");
+            static const objects::PropiedadObjeto kCuota("LIBRO_COM", "CUOTA_IMPUESTO");
+            static const objects::PropiedadObjeto kFactura("LIBRO_COM", "IMP_FACTURA");
+            objetos.RecuperarValor(kBase, p_Registro.curBase, *comun);
+            objetos.RecuperarValor(kCuota, p_Registro.curCuota, *comun);
+            objetos.RecuperarValor(kFactura, p_Registro.curFactura, *comun);
+            p_Registro.booImportes = true;
+        }))
+        correcto = false;
     return correcto;
-}
-
-bool clsGrupoLibros::booAcumularDatosOperador(const runtime::Collection& p_colValores)
-{
-    return platform::guarded("Acumular Datos del Operador", [&] {
-        const runtime::Variant* item = p_colValores.find("LIBRO_COM");
-        const runtime::Collection* comun = item ? item->collectionPtr() : nullptr;
-        if (!comun) throw platform::Failure("Invalid procedure call or argument");
-        objects::clsgestorObjetos& objetos = *objDeclaracion->objPresentacion->clsGestorObjetos;
-        runtime::Currency base, cuota, factura;
-        // Named once: every record reads them.
-        static const objects::PropiedadObjeto kBase("LIBRO_COM", "BASE_IMPONIBLE");
-        static const objects::PropiedadObjeto kCuota("LIBRO_COM", "CUOTA_IMPUESTO");
-        static const objects::PropiedadObjeto kFactura("LIBRO_COM", "IMP_FACTURA");
-        objetos.RecuperarValor(kBase, base, *comun);
-        objetos.RecuperarValor(kCuota, cuota, *comun);
-        objetos.RecuperarValor(kFactura, factura, *comun);
-        ++lngTotalRegistros;
-        varImpBaseImp += Decimal::deCurrency(base);
-        varImpCuota += Decimal::deCurrency(cuota);
-        varImpFacturas += Decimal::deCurrency(factura);
-    });
 }
 
 bool clsGrupoLibros::booComprobarPorcentaje(runtime::Currency p_curPorcentaje)

@@ -84,6 +84,17 @@ public:
     const clsGestorMarImpWV* objMarcasImportacion = nullptr;
     const platform::Clock* objReloj = nullptr;
 
+    // The threads that work the book records out ahead of the reading (0:
+    // the reading works each out itself), the records each takes at a time,
+    // and the data file's size below which none are set up. Results,
+    // findings and their order are the same either way.
+    int intHilosLibros = hilosLibrosPorDefecto();
+    std::size_t lngRegistrosPorBloque = 64;
+    std::int64_t lngBytesMinimosHilos = 2000 * 502;
+    static int hilosLibrosPorDefecto();
+    // How many book records the last run took from those threads.
+    std::int64_t lngRegistrosAdelantados() const { return m_lngRegistrosAdelantados; }
+
     // The last column of the field described p_strCampo in the record format
     // p_strFormato; 0 when the format describes no such field.
     static std::int32_t lngPosicionCampo(const std::string& p_strFormato, const std::string& p_strCampo,
@@ -107,6 +118,7 @@ private:
     void CopiarATrabajo(const std::string& p_strOrigen, const char* p_strNombre) const;
 
     Factorias m_Factorias;
+    std::int64_t m_lngRegistrosAdelantados = 0;
     db::Database* m_Dtb;
     std::string m_strCarpeta;
     std::string m_strLineaComandos;

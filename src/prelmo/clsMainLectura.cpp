@@ -15,6 +15,7 @@
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/Failure.h"
+#include "prelmo/BookReadAhead.h"
 #include "prelmo/FuncionesBasicas.h"
 #include "prelmo/FuncionesEspecialesObjetos.h"
 #include "prelmo/Principal.h"
@@ -45,16 +46,6 @@ namespace prelmo {
 namespace {
 
 constexpr const char* kTituloLectura = "Leer Fichero de Datos";
-
-// The book key of the file, the key the format check and the loader see,
-// and the record-format key.
-struct ClaveLibro {
-    char chrFichero;
-    char chrCarga;
-    const char* strFormato;
-};
-constexpr ClaveLibro kClavesLibro[] = {{'E', 'E', "2"}, {'F', 'E', "2"}, {'R', 'R', "3"}, {'S', 'R', "3"},
-                                       {'I', 'I', "4"}, {'J', 'I', "4"}, {'U', 'U', "5"}};
 
 std::string strFechaHora(const runtime::Date& p_Momento)
 {
@@ -193,9 +184,25 @@ bool clsMain::booLeerFicheroDatos(printservices::ProgressSink& p_Progreso)
         paso([&] { tipoCaracteres = runtime::toUpper(m_objParametros->strParametro("TIPO_CARACTERES")); });
         const bool oem = tipoCaracteres == "ASCII";
         clsPresentador& presentador = *presentacion->objPresentador;
+        std::unique_ptr<BookReadAhead> adelanto;
+        if (intHilosLibros > 0 && longitudFichero >= lngBytesMinimosHilos) {
+            BookReadAhead::Settings ajustes;
+            ajustes.workers = intHilosLibros;
+            ajustes.blockRecords = lngRegistrosPorBloque;
+            ajustes.oem = oem;
+            ajustes.keyColumn = columnaClave;
+            paso([&] { adelanto = BookReadAhead::create(*presentacion, m_Factorias.validaciones, m_Dtb, ajustes); });
+        }
+        const auto siguienteLinea = [&](std::string& p_strLinea) {
+            return adelanto ? adelanto->getline(datos, p_strLinea) : static_cast<bool>(std::getline(datos, p_strLinea));
+        };
+        // Anything but a book record may change what the workers read.
+        const auto pararAdelanto = [&] {
+            if (adelanto) adelanto->Parar();
+        };
         std::string bruto;
         std::string linea;
-        while (!cancelado() && !errorEjecucion && !registroRechazado && std::getline(datos, bruto)) {
+        while (!cancelado() && !errorEjecucion && !registroRechazado && siguienteLinea(bruto)) {
             paso([&] {
                 if (!bruto.empty() && bruto.back() == '\r') bruto.pop_back();
                 linea = oem ? FuncionesBasicas::strOemAnsi(bruto) : platform::toUtf8(platform::CodePage::Ansi, bruto);
@@ -214,8 +221,7 @@ bool clsMain::booLeerFicheroDatos(printservices::ProgressSink& p_Progreso)
                     const ClaveLibro* clave = nullptr;
                     if (desplazamiento < linea.size()) {
                         libro = linea.substr(desplazamiento, runtime::charBytes(linea, desplazamiento));
-                        for (const ClaveLibro& c : kClavesLibro)
-                            if (libro.size() == 1 && libro[0] == c.chrFichero) clave = &c;
+                        clave = claveLibro(libro);
                     }
                     if (clave) {
                         carga[desplazamiento] = clave->chrCarga;
@@ -249,6 +255,7 @@ bool clsMain::booLeerFicheroDatos(printservices::ProgressSink& p_Progreso)
                 };
 
                 if (formato == "0" || formato == "6") {
+                    pararAdelanto();
                     bool longitudMal = false;
                     if (formato == "0") {
                         if (longitud != 500) longitudMal = true;
@@ -284,6 +291,7 @@ bool clsMain::booLeerFicheroDatos(printservices::ProgressSink& p_Progreso)
                         }
                     }
                 } else if (formato == "1") {
+                    pararAdelanto();
                     vistoDeclarante = true;
                     if (visto0 && !visto6) {
                         errorEjecucion = true;
@@ -337,9 +345,12 @@ bool clsMain::booLeerFicheroDatos(printservices::ProgressSink& p_Progreso)
                                      "GRV", etiqueta("2", "503", nif));
                         }
                         vistoLibro = true;
-                        if (!declaracion->objLibro->booCargarRegistro(carga, errores, formato, libro, registros,
-                                                                      idioma))
-                            declaracionInvalida = true;
+                        const bool cargado =
+                            adelanto ? adelanto->booCargarRegistro(*declaracion, carga, errores, formato, libro,
+                                                                   registros, idioma)
+                                     : declaracion->objLibro->booCargarRegistro(carga, errores, formato, libro,
+                                                                                registros, idioma);
+                        if (!cargado) declaracionInvalida = true;
                         if (!errorEjecucion && !declaracion->booGuardarRegistro(linea, formato)) errorEjecucion = true;
                         bytes += 500;
                     } else {
@@ -354,6 +365,7 @@ bool clsMain::booLeerFicheroDatos(printservices::ProgressSink& p_Progreso)
                                                  FCC::strPonerSeparadoresMiles(std::to_string(registros)) + ")");
                     p_Progreso.ProcesarEventos();
                 } else {
+                    pararAdelanto();
                     errorEjecucion = true;
                     const std::string anterior = referencia;
                     referencia.clear();
@@ -372,6 +384,8 @@ bool clsMain::booLeerFicheroDatos(printservices::ProgressSink& p_Progreso)
             });
             if (cancelado() || errorEjecucion) break;
         }
+        m_lngRegistrosAdelantados = adelanto ? adelanto->lngTomados() : 0;
+        adelanto.reset();
         paso([&] {
             if (m_objErrores->booDemasiadosAvisos()) {
                 const std::string anterior = referencia;

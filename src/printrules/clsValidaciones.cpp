@@ -216,8 +216,11 @@ void clsValidaciones::ColeccionarError(const std::string& p_strCodigo, std::int3
                                        const std::string& p_strTipo, const std::string& p_strTextoAdicional)
 {
     if (!objPresentacion) platform::raiseFailure(runtime::err::ObjectNotSet);
-    prelmo::FuncionesEspecialesObjetos::ColeccionarError(*objPresentacion, p_strCodigo, p_lngNumero, strReferencia,
-                                                         p_strIdioma, p_colErrores, p_strTipo, p_strTextoAdicional);
+    // Through the managers the validator was handed (the filing object's,
+    // or a worker's own error manager for a record worked out ahead).
+    prelmo::FuncionesEspecialesObjetos::ColeccionarError(clsGestorParametros, clsGestorMensajes, clsGestorErrores,
+                                                         p_strCodigo, p_lngNumero, strReferencia, p_strIdioma,
+                                                         p_colErrores, p_strTipo, p_strTextoAdicional);
 }
 
 void clsValidaciones::Hallazgo(runtime::Collection& p_colErrores, const std::string& p_strIdioma,

@@ -31,6 +31,7 @@ public:
     ~clsValidaciones() override;
     clsValidaciones(const clsValidaciones&) = delete;
     clsValidaciones& operator=(const clsValidaciones&) = delete;
+    bool booAdmiteHilos() const override { return true; }
 
     // ---- generic checks -------------------------------------------------------
     bool booValidarDatosObligatorios(const runtime::Collection& p_colObjeto, runtime::Collection& p_colErrores,

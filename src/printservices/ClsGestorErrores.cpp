@@ -327,6 +327,16 @@ bool ClsGestorErrores::booActualizarColeccionErrores(std::int32_t p_lngNumeroDec
     });
 }
 
+bool ClsGestorErrores::booAdmitirEntrada(const runtime::Variant& p_Entrada, runtime::Collection& p_colErrores)
+{
+    return platform::guarded("Actualizar Coleccion de Errores", [&] {
+        const runtime::Collection* entrada = p_Entrada.collectionPtr();
+        if (!entrada) platform::raiseFailure(runtime::err::InvalidCall);
+        if (!booAdmitir(textoDe(*entrada, "TIPO"))) return;
+        p_colErrores.add(p_Entrada);
+    });
+}
+
 bool ClsGestorErrores::booActualizarFicheroErrores(std::int32_t p_lngNumeroDeclaracion, const std::string& p_strCodigo,
                                                    const std::string& p_strTipo, const std::string& p_strDescripcion,
                                                    const std::string& p_strReferencia)

@@ -50,6 +50,10 @@ public:
     bool booActualizarColeccionErrores(std::int32_t p_lngNumeroDeclaracion, const std::string& p_strCodigo,
                                        const std::string& p_strTipo, const std::string& p_strDescripcion,
                                        const std::string& p_strReferencia, runtime::Collection* p_colErrores);
+    // An entry another manager made with booActualizarColeccionErrores (one
+    // with no limits, on a thread working ahead), admitted here by its type
+    // as that call would admit it here, and added.
+    bool booAdmitirEntrada(const runtime::Variant& p_Entrada, runtime::Collection& p_colErrores);
     bool booActualizarFicheroErrores(std::int32_t p_lngNumeroDeclaracion, const std::string& p_strCodigo,
                                      const std::string& p_strTipo, const std::string& p_strDescripcion,
                                      const std::string& p_strReferencia);

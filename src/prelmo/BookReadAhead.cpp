@@ -1,0 +1,365 @@
+#include "prelmo/BookReadAhead.h"
+
+#include <algorithm>
+#include <atomic>
+
+#include "base/FCC.h"
+#include "formats/clsProcesadorFicheros.h"
+#include "objects/clsgestorObjetos.h"
+#include "platform/CodePage.h"
+#include "platform/Failure.h"
+#include "platform/MessageBoxCount.h"
+#include "prelmo/FuncionesBasicas.h"
+#include "prelmo/Interfaces.h"
+#include "prelmo/clsDeclaracion.h"
+#include "prelmo/clsGrupoLibros.h"
+#include "printservices/ClsGestorErrores.h"
+#include "runtime/Text.h"
+#include "screens/FCC_PAN.h"
+
+namespace prelmo {
+
+namespace {
+
+constexpr ClaveLibro kClavesLibro[] = {{'E', 'E', "2"}, {'F', 'E', "2"}, {'R', 'R', "3"}, {'S', 'R', "3"},
+                                       {'I', 'I', "4"}, {'J', 'I', "4"}, {'U', 'U', "5"}};
+
+// Boxes held on this thread while it lives.
+class HeldBoxes {
+public:
+    explicit HeldBoxes(std::uint64_t& p_Cuenta) { platform::holdBoxesOnThisThread(&p_Cuenta); }
+    ~HeldBoxes() { platform::holdBoxesOnThisThread(nullptr); }
+    HeldBoxes(const HeldBoxes&) = delete;
+    HeldBoxes& operator=(const HeldBoxes&) = delete;
+};
+
+}  // namespace
+
+const ClaveLibro* claveLibro(std::string_view p_strLibro)
+{
+    if (p_strLibro.size() != 1) return nullptr;
+    for (const ClaveLibro& c : kClavesLibro)
+        if (p_strLibro[0] == c.chrFichero) return &c;
+    return nullptr;
+}
+
+struct BookReadAhead::Worker {
+    std::unique_ptr<objects::clsgestorObjetos> objetos;
+    std::unique_ptr<formats::clsProcesadorFicheros> procesador;
+    std::unique_ptr<printservices::ClsGestorErrores> errores;
+    std::unique_ptr<iValidaciones> validador;
+    std::uint64_t cajas = 0;  // boxes held on its thread
+    std::thread hilo;
+};
+
+struct BookReadAhead::Outcome {
+    bool usable = false;
+    std::int32_t numero = 0;
+    std::string carga;
+    std::string formato;
+    std::string libro;
+    RegistroCalculado registro;
+};
+
+struct BookReadAhead::Block {
+    std::int64_t first = 0;  // index of its first line in the file
+    std::uint64_t epoca = 0;
+    std::vector<std::string> raw;
+    std::vector<std::int32_t> numeros;  // the record numbers the loop will give them, if every line is a record
+    std::vector<Outcome> outcomes;
+    std::string strReferencia;
+    std::int32_t lngNumeroDeclaracion = 0;
+    std::string strMarcaSustitutiva;
+    std::string strNIFDeclarante;
+    bool hecho = false;  // under m_mutex
+};
+
+std::unique_ptr<BookReadAhead> BookReadAhead::create(
+    iPresentacion& p_Presentacion, const std::function<std::unique_ptr<iValidaciones>()>& p_Validaciones,
+    db::Database* p_Dtb, const Settings& p_Settings)
+{
+    if (p_Settings.workers <= 0 || p_Settings.blockRecords == 0 || !p_Validaciones || !p_Dtb ||
+        !p_Presentacion.objValidador || !p_Presentacion.objValidador->booAdmiteHilos() ||
+        !p_Presentacion.clsGestorObjetos || !p_Presentacion.clsProcesadorFicheros)
+        return nullptr;
+    std::unique_ptr<BookReadAhead> self(new BookReadAhead);
+    self->m_presentacion = &p_Presentacion;
+    self->m_settings = p_Settings;
+    std::uint64_t cajas = 0;
+    bool listo = false;
+    {
+        HeldBoxes retenidas(cajas);
+        listo = platform::quietly([&] {
+            // What the workers would otherwise read for the first time all
+            // at once: the decimal separator and each book's instance plan.
+            FCC::strSeparadorDecimal();
+            for (const char* objeto : {"LIBRO_COM", "LIBRO_EXP", "LIBRO_REC", "LIBRO_INV", "LIBRO_INT"}) {
+                runtime::Collection instancia;
+                if (!p_Presentacion.clsGestorObjetos->booCrearObjeto(objeto, instancia))
+                    throw platform::Failure("no instance");
+            }
+            for (int i = 0; i < p_Settings.workers; ++i) {
+                auto worker = std::make_unique<Worker>();
+                worker->objetos = std::make_unique<objects::clsgestorObjetos>();
+                worker->objetos->Objetos = p_Presentacion.clsGestorObjetos->Objetos;
+                worker->procesador = std::make_unique<formats::clsProcesadorFicheros>();
+                if (!worker->procesador->booFormatos_Cargar(p_Dtb, "WV_FORMATO_ENTRADA"))
+                    throw platform::Failure("no formats");
+                // Admits every finding: the run's manager admits them again.
+                worker->errores = std::make_unique<printservices::ClsGestorErrores>();
+                worker->errores->lngNumMaximoAvisos = 0;
+                worker->errores->lngNumMaximoErrores = 0;
+                worker->errores->lngNumMaximoMensajes = 0;
+                worker->validador = p_Validaciones();
+                if (!worker->validador || !worker->validador->booAdmiteHilos()) throw platform::Failure("no validator");
+                iValidaciones& v = *worker->validador;
+                v.clsGestorErrores = worker->errores.get();
+                v.clsGestorMensajes = p_Presentacion.clsGestorMensajes;
+                v.clsGestorObjetos = worker->objetos.get();
+                v.clsGestorParametros = p_Presentacion.clsGestorParametros;
+                v.objPresentacion = &p_Presentacion;
+                self->m_workers.push_back(std::move(worker));
+            }
+        });
+    }
+    if (!listo || cajas > 0) return nullptr;
+    for (auto& worker : self->m_workers) {
+        Worker& w = *worker;
+        BookReadAhead* s = self.get();
+        w.hilo = std::thread([s, &w] { s->work(w); });
+    }
+    return self;
+}
+
+BookReadAhead::~BookReadAhead()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_fin = true;
+        m_pendientes.clear();
+        ++m_epoca;
+    }
+    m_hayTrabajo.notify_all();
+    for (auto& worker : m_workers)
+        if (worker->hilo.joinable()) worker->hilo.join();
+}
+
+void BookReadAhead::work(Worker& p_Worker)
+{
+    HeldBoxes retenidas(p_Worker.cajas);
+    for (;;) {
+        std::shared_ptr<Block> bloque;
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_hayTrabajo.wait(lock, [&] { return m_fin || !m_pendientes.empty(); });
+            if (m_fin) return;
+            bloque = std::move(m_pendientes.front());
+            m_pendientes.pop_front();
+            ++m_trabajando;
+        }
+        workBlock(p_Worker, *bloque);
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            --m_trabajando;
+            bloque->hecho = true;
+        }
+        m_hecho.notify_all();
+    }
+}
+
+void BookReadAhead::workBlock(Worker& p_Worker, Block& p_Block)
+{
+    MediosLibro medios{*p_Worker.objetos,         *p_Worker.procesador,     *p_Worker.validador,
+                       nullptr,                   p_Block.strReferencia,    p_Block.lngNumeroDeclaracion,
+                       p_Block.strMarcaSustitutiva, p_Block.strNIFDeclarante};
+    for (std::size_t k = 0; k < p_Block.raw.size(); ++k) {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_epoca != p_Block.epoca) return;
+        }
+        Outcome& resultado = p_Block.outcomes[k];
+        const std::uint64_t antes = p_Worker.cajas;
+        bool seguir = false;
+        platform::quietly([&] {
+            // The line as the loop makes it.
+            std::string& bruto = p_Block.raw[k];
+            if (!bruto.empty() && bruto.back() == '\r') bruto.pop_back();
+            std::string linea = m_settings.oem ? FuncionesBasicas::strOemAnsi(bruto)
+                                               : platform::toUtf8(platform::CodePage::Ansi, bruto);
+            if (!FCC::booConvertir_Cadena_HOST(linea, true, true, true, true)) return;
+            // A blank line is no record: the numbers after it are not those given.
+            seguir = true;
+            if (runtime::trim(linea).empty()) return;
+            seguir = false;
+            if (runtime::firstChar(linea) != "2") return;
+            const std::int32_t columna = m_settings.keyColumn;
+            const std::size_t desplazamiento =
+                columna > 0 ? runtime::byteOffset(linea, static_cast<std::size_t>(columna - 1)) : linea.size();
+            if (desplazamiento >= linea.size()) return;
+            std::string libro = linea.substr(desplazamiento, runtime::charBytes(linea, desplazamiento));
+            const ClaveLibro* clave = claveLibro(libro);
+            if (!clave) return;
+            std::string carga = std::move(linea);
+            carga[desplazamiento] = clave->chrCarga;
+            resultado.registro = clsGrupoLibros::calcularRegistro(medios, spareInstances(), carga, clave->strFormato,
+                                                                  libro, p_Block.numeros[k], nullptr);
+            resultado.numero = p_Block.numeros[k];
+            resultado.carga = std::move(carga);
+            resultado.formato = clave->strFormato;
+            resultado.libro = std::move(libro);
+            resultado.usable = true;
+            seguir = true;
+        });
+        // Its work showed something: the loop does it again, showing it.
+        if (p_Worker.cajas != antes) resultado.usable = false;
+        if (!seguir) return;
+    }
+}
+
+runtime::CollectionPtr BookReadAhead::spareInstances()
+{
+    std::lock_guard<std::mutex> lock(m_mutexLibres);
+    if (m_libres.empty()) return nullptr;
+    runtime::CollectionPtr libres = std::move(m_libres.back());
+    m_libres.pop_back();
+    return libres;
+}
+
+bool BookReadAhead::readAhead(std::size_t p_lines)
+{
+    if (!m_datos) return false;
+    while (m_lineas.size() < p_lines) {
+        std::string linea;
+        if (!std::getline(*m_datos, linea)) return false;
+        m_lineas.push_back(std::move(linea));
+    }
+    return true;
+}
+
+bool BookReadAhead::getline(std::istream& p_Datos, std::string& p_strLinea)
+{
+    m_datos = &p_Datos;
+    if (m_lineas.empty() && !readAhead(1)) return false;
+    p_strLinea = std::move(m_lineas.front());
+    m_lineas.pop_front();
+    ++m_siguiente;
+    return true;
+}
+
+void BookReadAhead::giveOut(std::int64_t p_lngLinea, std::int32_t p_lngNumRegistro)
+{
+    const std::size_t porBloque = m_settings.blockRecords;
+    const auto adelanto = static_cast<std::int64_t>(porBloque * m_settings.blocksAhead * m_workers.size());
+    m_siguienteDada = std::max(m_siguienteDada, p_lngLinea + 1);
+    bool dados = false;
+    while (m_siguienteDada <= p_lngLinea + adelanto) {
+        const auto desde = static_cast<std::size_t>(m_siguienteDada - m_siguiente);
+        readAhead(desde + porBloque);
+        if (m_lineas.size() <= desde) break;
+        const std::size_t n = std::min(porBloque, m_lineas.size() - desde);
+        auto bloque = std::make_shared<Block>();
+        bloque->first = m_siguienteDada;
+        bloque->raw.assign(m_lineas.begin() + static_cast<std::ptrdiff_t>(desde),
+                           m_lineas.begin() + static_cast<std::ptrdiff_t>(desde + n));
+        bloque->numeros.resize(n);
+        for (std::size_t k = 0; k < n; ++k)
+            bloque->numeros[k] =
+                p_lngNumRegistro + static_cast<std::int32_t>(bloque->first + static_cast<std::int64_t>(k) - p_lngLinea);
+        bloque->outcomes.resize(n);
+        bloque->strReferencia = m_strReferencia;
+        bloque->lngNumeroDeclaracion = m_lngNumeroDeclaracion;
+        bloque->strMarcaSustitutiva = m_strMarcaSustitutiva;
+        bloque->strNIFDeclarante = m_strNIFDeclarante;
+        m_dados.push_back(bloque);
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            bloque->epoca = m_epoca;
+            m_pendientes.push_back(std::move(bloque));
+        }
+        dados = true;
+        m_siguienteDada += static_cast<std::int64_t>(n);
+        if (n < porBloque) break;
+    }
+    if (dados) m_hayTrabajo.notify_all();
+}
+
+void BookReadAhead::Parar()
+{
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_pendientes.clear();
+        ++m_epoca;
+        m_hecho.wait(lock, [&] { return m_trabajando == 0; });
+    }
+    m_dados.clear();
+    m_declaracion = nullptr;
+}
+
+bool BookReadAhead::booCargarRegistro(clsDeclaracion& p_Declaracion, const std::string& p_strCarga,
+                                      runtime::Collection& p_colErrores, const std::string& p_strFormato,
+                                      const std::string& p_strLibro, std::int32_t p_lngNumRegistro,
+                                      const std::string& p_strIdioma)
+{
+    clsGrupoLibros& libros = *p_Declaracion.objLibro;
+    const std::int64_t linea = m_siguiente - 1;
+    if (!m_apagado && m_declaracion != &p_Declaracion) {
+        Parar();
+        // What each record would read of the declaration, read once; when
+        // that shows anything, every record reads it itself.
+        std::uint64_t cajas = 0;
+        std::string marca, nif;
+        bool leida = false;
+        {
+            HeldBoxes retenidas(cajas);
+            leida = platform::quietly([&] {
+                marca = p_Declaracion.strMarcaSustitutiva();
+                nif = p_Declaracion.strNIFDeclarante();
+            });
+        }
+        if (!leida || cajas > 0) {
+            m_apagado = true;
+        } else {
+            m_declaracion = &p_Declaracion;
+            m_strReferencia = p_Declaracion.strReferencia;
+            m_lngNumeroDeclaracion = p_Declaracion.lngNumeroDeclaracion;
+            m_strMarcaSustitutiva = std::move(marca);
+            m_strNIFDeclarante = std::move(nif);
+            m_siguienteDada = linea + 1;
+        }
+    }
+    if (m_apagado) {
+        ++m_rehechos;
+        return libros.booCargarRegistro(p_strCarga, p_colErrores, p_strFormato, p_strLibro, p_lngNumRegistro,
+                                        p_strIdioma);
+    }
+    while (!m_dados.empty() &&
+           m_dados.front()->first + static_cast<std::int64_t>(m_dados.front()->raw.size()) <= linea)
+        m_dados.pop_front();
+    std::shared_ptr<Block> bloque;
+    if (!m_dados.empty() && m_dados.front()->first <= linea) bloque = m_dados.front();
+    giveOut(linea, p_lngNumRegistro);
+    Outcome* resultado = nullptr;
+    if (bloque) {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_hecho.wait(lock, [&] { return bloque->hecho; });
+        resultado = &bloque->outcomes[static_cast<std::size_t>(linea - bloque->first)];
+    }
+    if (resultado && resultado->usable && resultado->numero == p_lngNumRegistro && resultado->carga == p_strCarga &&
+        resultado->formato == p_strFormato && resultado->libro == p_strLibro) {
+        ++m_tomados;
+        runtime::CollectionPtr anteriores = std::move(libros.colValores);
+        const bool correcto = libros.booTomarRegistro(resultado->registro, p_colErrores, p_strLibro, p_lngNumRegistro,
+                                                      p_strIdioma, false);
+        // The last record's instances, for a worker to fill again.
+        if (anteriores && anteriores.use_count() == 1) {
+            std::lock_guard<std::mutex> lock(m_mutexLibres);
+            if (m_libres.size() < 4 * m_settings.blockRecords * m_workers.size())
+                m_libres.push_back(std::move(anteriores));
+        }
+        return correcto;
+    }
+    ++m_rehechos;
+    return libros.booCargarRegistro(p_strCarga, p_colErrores, p_strFormato, p_strLibro, p_lngNumRegistro, p_strIdioma);
+}
+
+}  // namespace prelmo

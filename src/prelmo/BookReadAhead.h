@@ -1,0 +1,126 @@
+// The book records of a data file worked out ahead of the run loop, on
+// threads of their own: each worker has its own dictionary (over the run's
+// definitions), record processor, validator and error manager, and reads the
+// run's messages, parameters, code lists and declarations without changing
+// them. The loop still reads every line, in order, and takes each record's
+// result in as booCargarRegistro would have made it: the findings are
+// admitted by the run's error manager then, so their order and limits are
+// those of a run on one thread. A record whose result does not fit what the
+// loop has (another line, number or declaration), or whose work held a box,
+// is worked out again by the loop itself, boxes and all.
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <istream>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "runtime/Collection.h"
+
+namespace db {
+class Database;
+}
+
+namespace prelmo {
+
+class clsDeclaracion;
+class iPresentacion;
+class iValidaciones;
+
+// The book key of a data-file record: the key the format check and the
+// loader see, and the record-format key.
+struct ClaveLibro {
+    char chrFichero;
+    char chrCarga;
+    const char* strFormato;
+};
+// The key of the file's book letter; null for a letter that names no book.
+const ClaveLibro* claveLibro(std::string_view p_strLibro);
+
+class BookReadAhead {
+public:
+    struct Settings {
+        int workers = 0;
+        std::size_t blockRecords = 64;  // records a worker takes at a time
+        std::size_t blocksAhead = 4;    // blocks per worker given out ahead of the loop
+        bool oem = false;               // the file's characters are OEM ("ASCII")
+        std::int32_t keyColumn = 0;     // where the book letter is, from 1
+    };
+    // Null when the run's validator is not one that may run on threads, or a
+    // worker cannot be set up quietly: the loop then works every record out.
+    static std::unique_ptr<BookReadAhead> create(iPresentacion& p_Presentacion,
+                                                 const std::function<std::unique_ptr<iValidaciones>()>& p_Validaciones,
+                                                 db::Database* p_Dtb, const Settings& p_Settings);
+    ~BookReadAhead();
+    BookReadAhead(const BookReadAhead&) = delete;
+    BookReadAhead& operator=(const BookReadAhead&) = delete;
+
+    // The next line of p_Datos as std::getline gives it (lines are read
+    // ahead of the loop for the workers).
+    bool getline(std::istream& p_Datos, std::string& p_strLinea);
+    // The book record of the line getline gave last, loaded into the
+    // declaration: the same answer, findings and totals as the declaration's
+    // booCargarRegistro.
+    bool booCargarRegistro(clsDeclaracion& p_Declaracion, const std::string& p_strCarga,
+                           runtime::Collection& p_colErrores, const std::string& p_strFormato,
+                           const std::string& p_strLibro, std::int32_t p_lngNumRegistro, const std::string& p_strIdioma);
+    // Before the loop takes in anything but a book record: no worker is
+    // left reading what that changes, and what they worked out is dropped.
+    void Parar();
+
+    // Records taken from the workers and worked out by the loop, so far.
+    std::int64_t lngTomados() const { return m_tomados; }
+    std::int64_t lngRehechos() const { return m_rehechos; }
+
+private:
+    struct Worker;
+    struct Outcome;
+    struct Block;
+    BookReadAhead() = default;
+    void work(Worker& p_Worker);
+    void workBlock(Worker& p_Worker, Block& p_Block);
+    bool readAhead(std::size_t p_lines);
+    void giveOut(std::int64_t p_lngLinea, std::int32_t p_lngNumRegistro);
+    runtime::CollectionPtr spareInstances();
+
+    iPresentacion* m_presentacion = nullptr;
+    Settings m_settings;
+    std::vector<std::unique_ptr<Worker>> m_workers;
+
+    // The loop's side: the lines read and not yet given to it, the index of
+    // the next one, and the blocks given out in file order.
+    std::istream* m_datos = nullptr;
+    std::deque<std::string> m_lineas;
+    std::int64_t m_siguiente = 0;
+    std::int64_t m_siguienteDada = 0;  // the first line no block has
+    std::deque<std::shared_ptr<Block>> m_dados;
+    // The declaration the blocks given out work for, as it was read then.
+    const clsDeclaracion* m_declaracion = nullptr;
+    std::string m_strReferencia;
+    std::int32_t m_lngNumeroDeclaracion = 0;
+    std::string m_strMarcaSustitutiva;
+    std::string m_strNIFDeclarante;
+    bool m_apagado = false;  // the declaration could not be read quietly: the loop does it all
+    std::int64_t m_tomados = 0;
+    std::int64_t m_rehechos = 0;
+
+    // Shared with the workers.
+    std::mutex m_mutex;
+    std::condition_variable m_hayTrabajo;
+    std::condition_variable m_hecho;
+    std::deque<std::shared_ptr<Block>> m_pendientes;
+    int m_trabajando = 0;
+    std::uint64_t m_epoca = 0;
+    bool m_fin = false;
+    std::mutex m_mutexLibres;
+    std::vector<runtime::CollectionPtr> m_libres;  // instances the loop let go, for the workers to fill again
+};
+
+}  // namespace prelmo
