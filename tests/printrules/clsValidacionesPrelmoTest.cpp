@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "formats/clsProcesadorFicheros.h"
+#include "platform/Failure.h"
 #include "platform/db/Database.h"
 #include "prelmo/clsMain.h"
 #include "printrules/clsValidaciones.h"
@@ -92,6 +93,20 @@ protected:
         return registro(p_strFormato, campos);
     }
 
+    // The declarant's record of a return: its declared count, totals of 1
+    // unless a change says otherwise.
+    std::string declarante(const std::string& p_strRegistros, Campos p_Cambios = {})
+    {
+        Campos campos = {{"EJERCICIO", "2014"},           {"NIF_DECLARANTE", "B48123459"},
+                         {"NOM_DECLARANTE", "EMPRESA DE PRUEBAS SL"}, {"SOPORTE", "T"},
+                         {"TELF_CONTACTO", "944000000"},  {"NOM_CONTACTO", "GARCIA LOPEZ ANA"},
+                         {"COD_ELECTRONICO", "ABCDEFGHI"}, {"PERIODO", "01"},
+                         {"NUM_REGISTROS", p_strRegistros}, {"IMP_BASE_IMPONIBLE", "1"},
+                         {"IMP_CUOTA", "1"},              {"IMP_FACTURAS", "1"}};
+        campos.insert(campos.end(), p_Cambios.begin(), p_Cambios.end());
+        return registro("1", campos);
+    }
+
     db::Database m_Dtb;
     formats::clsProcesadorFicheros m_Formatos;
 };
@@ -147,14 +162,17 @@ TEST_F(PrelmoLibros, LogOfAFaultyRecordOfEachBookIsTheGoldenLog)
 }
 
 // The validator itself, which also holds each record's instances once it has
-// seen them: the driver then cannot give their defaults again in place and
-// makes new ones for every record, as it once always did.
+// seen them (when given where to count them): the driver then cannot give
+// their defaults again in place and makes new ones for every record, as it
+// once always did. Without that it may run on threads, and it fails the
+// book rules of one record number when given one.
 class ValidadorQueRetiene : public prelmo::iValidaciones {
 public:
-    explicit ValidadorQueRetiene(std::size_t& p_Retenidas)
-        : m_Propio(printrules::crearValidaciones()), m_Retenidas(p_Retenidas)
+    explicit ValidadorQueRetiene(std::size_t* p_Retenidas, std::int32_t p_lngFalla = 0)
+        : m_Propio(printrules::crearValidaciones()), m_Retenidas(p_Retenidas), m_lngFalla(p_lngFalla)
     {
     }
+    bool booAdmiteHilos() const override { return m_Retenidas == nullptr; }
 
     bool booValidarDatosObligatorios(const runtime::Collection& o, runtime::Collection& e, const std::string& n) override
     {
@@ -186,6 +204,7 @@ public:
     }
     bool booValidarLibro(runtime::Collection& d, runtime::Collection& e, const std::string& m) override
     {
+        if (m_lngFalla != 0 && lngNumeroRegistro == m_lngFalla) throw platform::Failure("A planted failure");
         return llamar([&] { return m_Propio->booValidarLibro(d, e, m); });
     }
     bool booValidarExpedidas(const std::string& l, runtime::Collection& d, const std::string& r,
@@ -235,16 +254,18 @@ private:
     }
     void retener(const runtime::Collection& p_colDatos)
     {
+        if (!m_Retenidas) return;
         for (const runtime::Variant& item : p_colDatos) {
             runtime::CollectionPtr instancia;
             if (item.tryGetCollection(instancia) && instancia) m_Instancias.push_back(instancia);
         }
-        m_Retenidas = m_Instancias.size();
+        *m_Retenidas = m_Instancias.size();
     }
 
     std::unique_ptr<prelmo::iValidaciones> m_Propio;
     std::vector<runtime::CollectionPtr> m_Instancias;
-    std::size_t& m_Retenidas;
+    std::size_t* m_Retenidas;
+    std::int32_t m_lngFalla;
 };
 
 // Runs of records of one book, clean and faulty, long texts before short
@@ -304,7 +325,7 @@ TEST_F(PrelmoLibros, RecordsOfOneBookInARowGiveTheLogOfNewInstancesForEach)
     factorias.validaciones = [] { return printrules::crearValidaciones(); };
     const std::string enSuSitio = ejecutar(factorias);
     std::size_t retenidas = 0;
-    factorias.validaciones = [&] { return std::make_unique<ValidadorQueRetiene>(retenidas); };
+    factorias.validaciones = [&] { return std::make_unique<ValidadorQueRetiene>(&retenidas); };
     const std::string nuevas = ejecutar(factorias);
     // Both instances of every book record were held.
     EXPECT_EQ(retenidas, 2 * (lineas.size() - 1));
@@ -314,6 +335,142 @@ TEST_F(PrelmoLibros, RecordsOfOneBookInARowGiveTheLogOfNewInstancesForEach)
                                " 659 GRV"})
         EXPECT_NE(enSuSitio.find(codigo), std::string::npos) << codigo;
     EXPECT_TRUE(testsupport::ui().boxes().empty());
+}
+
+// Book records worked out on threads ahead of the reading give what the
+// reading gives working each out itself: the same answer, the same log line
+// by line (findings, their order, the limits, the totals and the share of
+// wrong identifiers checked at the end) and the same boxes, over returns of
+// every book with clean and faulty records in blocks of two, so that runs
+// of findings cross the blocks' edges.
+TEST_F(PrelmoLibros, BookRecordsWorkedOutOnThreadsGiveTheRunOfOneThread)
+{
+    // A record of the mix: every book, clean and faulty, long and blank texts.
+    const auto mezcla = [&](int n) {
+        static const char* const kLibros[][2] = {{"2", "E"}, {"3", "R"}, {"2", "F"}, {"4", "I"}, {"5", "U"},
+                                                 {"3", "S"}, {"4", "J"}, {"2", "E"}};
+        const char* formato = kLibros[n % 8][0];
+        const char* clave = kLibros[n % 8][1];
+        const std::string f = formato;
+        const std::string id = "F-" + std::to_string(n);
+        Campos cambios = {{"ID_FACTURA", id}, {"NUM_REGISTRO", std::to_string(n + 1)}};
+        switch (n % 5) {
+        case 0: break;
+        case 1:
+            cambios.insert(cambios.end(), {{"NOMBRE", "UNA RAZON SOCIAL MUY LARGA DE UN CLIENTE CON NOMBRE EXTENSO SA"},
+                                           {"IMP_FACTURA", "12101"}});
+            break;
+        case 2: cambios.insert(cambios.end(), {{"NOMBRE", ""}, {"NIF_DECDO", ""}}); break;
+        case 3:
+            cambios.insert(cambios.end(),
+                           {{"TIPO_IMPOS", "1900"}, {"CUOTA_IMPUESTO", "1900"}, {"IMP_FACTURA", "11900"}});
+            break;
+        default: cambios.insert(cambios.end(), {{"NIF_DECDO", "12345678A"}}); break;
+        }
+        if (f == "2" && n % 3 == 0)
+            cambios.insert(cambios.end(), {{"CLAVE_OPER", "B"}, {"EXP_NUM_FACTURAS", "1"}, {"EXP_DESGLOSE", "1"}});
+        if (f == "3" && n % 3 == 1) cambios.insert(cambios.end(), {{"REC_CUOTA_DEDUCIBLE", "2200"}});
+        if (f == "4" && n % 2) cambios.insert(cambios.end(), {{"INV_PRORRATA", "101"}, {"INV_ID_BIEN", "MAQUINA"}});
+        if (f == "5")
+            cambios.insert(cambios.end(), {{"INT_TIPO_OPER", n % 2 ? "A" : "B"}, {"INT_CLAVE_DECLARADO", "D"},
+                                           {"INT_COD_ESTADO", n % 2 ? "US" : "FR"}, {"INT_PLAZO_OPER", "30"},
+                                           {"INT_DESC_BIENES", n % 2 ? "PIEZAS DE RECAMBIO VARIAS" : "X"}});
+        return libro(formato, clave, cambios);
+    };
+    const auto mezclas = [&](int p_Desde, int p_Cuantos) {
+        std::vector<std::string> lineas;
+        for (int n = p_Desde; n < p_Desde + p_Cuantos; ++n) lineas.push_back(mezcla(n));
+        return lineas;
+    };
+    const auto unir = [](std::vector<std::vector<std::string>> p_Partes) {
+        std::vector<std::string> lineas;
+        for (auto& parte : p_Partes) lineas.insert(lineas.end(), parte.begin(), parte.end());
+        return lineas;
+    };
+    const std::string limpio = libro("2", "E", {});
+    struct Caso {
+        const char* nombre;
+        std::vector<std::string> lineas;
+        std::int32_t graves = 1000, avisos = 1000;  // the limits of the log
+        std::int32_t falla = 0;                     // a record whose rules fail
+        bool adelantados = true;                    // records are taken from the threads
+    };
+    const std::vector<Caso> casos = {
+        {"every book, clean and faulty", unir({{declarante("41")}, mezclas(0, 41)})},
+        {"totals as declared", unir({{declarante("3", {{"IMP_BASE_IMPONIBLE", "30000"}, {"IMP_CUOTA", "6300"},
+                                                               {"IMP_FACTURAS", "36300"}})},
+                                     {limpio, limpio, limpio}})},
+        {"more findings than the limits", unir({{declarante("60")}, mezclas(3, 60)}), 25, 12},
+        {"no book record", {declarante("0")}, 1000, 1000, 0, false},
+        {"one book record", {declarante("1"), mezcla(1)}, 1000, 1000, 0, false},
+        {"the declarant's own findings",
+         unir({{declarante("9", {{"TELF_CONTACTO", "12"}, {"NOM_CONTACTO", ""}})}, mezclas(5, 9)})},
+        {"a blank line and an unknown record",
+         unir({{declarante("12")}, mezclas(7, 5), {std::string(500, ' ')}, mezclas(12, 6),
+               {"7" + std::string(499, ' ')}})},
+        {"a second declarant", unir({{declarante("6")}, mezclas(2, 6), {declarante("2")}, mezclas(8, 2)})},
+        {"a book key of no book", unir({{declarante("8")}, mezclas(9, 5), {libro("2", "X", {})}, mezclas(9, 2)})},
+        {"a failure in the rules of one record", unir({{declarante("9")}, mezclas(4, 9)}), 1000, 1000, 6},
+    };
+    struct Resultado {
+        bool correcto = false;
+        std::string log;
+        std::vector<std::string> cajas;
+        std::int64_t adelantados = 0;
+    };
+    const auto ejecutar = [&](const Caso& p_Caso, int p_Hilos) {
+        const Entrada entrada = escribirEntrada(p_Caso.lineas);
+        prelmo::Factorias factorias = prelmo::factoriasProvisionales();
+        const std::int32_t falla = p_Caso.falla;
+        factorias.validaciones = [falla]() -> std::unique_ptr<prelmo::iValidaciones> {
+            if (falla) return std::make_unique<ValidadorQueRetiene>(nullptr, falla);
+            return printrules::crearValidaciones();
+        };
+        testsupport::ui().clear();
+        // A clean return ends at the outputs this driver does not make, the
+        // planted failure shows its box: the boxes are compared below.
+        for (int i = 0; i < 4; ++i) testsupport::ui().answerMessage(platform::vb::OK);
+        Resultado r;
+        {
+            SinProgreso progreso;
+            prelmo::clsMain principal(factorias, &m_Dtb, nullptr, entrada.carpeta.string(),
+                                      entrada.parametros.string());
+            principal.intHilosLibros = p_Hilos;
+            principal.lngRegistrosPorBloque = 2;
+            principal.lngBytesMinimosHilos = 0;
+            principal.objErrores().lngNumMaximoErrores = p_Caso.graves;
+            principal.objErrores().lngNumMaximoAvisos = p_Caso.avisos;
+            r.correcto = principal.booRealizarDeclaraciones(progreso);
+            r.adelantados = principal.lngRegistrosAdelantados();
+        }
+        r.log = leerFichero(entrada.log);
+        // Without the moment of the run.
+        r.log.erase(0, r.log.find("\r\n") + 2);
+        r.cajas = testsupport::ui().messageTexts();
+        testsupport::ui().clear();
+        return r;
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        const Resultado uno = ejecutar(caso, 0);
+        const Resultado varios = ejecutar(caso, 3);
+        EXPECT_EQ(varios.correcto, uno.correcto);
+        EXPECT_EQ(varios.log, uno.log);
+        EXPECT_EQ(varios.cajas, uno.cajas);
+        EXPECT_EQ(uno.adelantados, 0);
+        if (caso.adelantados) {
+            EXPECT_GT(varios.adelantados, 0);
+        }
+        // The cases say what they are about.
+        EXPECT_NE(uno.log.find(" GRV "), std::string::npos);
+        if (caso.graves < 1000) {
+            EXPECT_NE(uno.log.find(" 721 MEN "), std::string::npos);
+            EXPECT_NE(uno.log.find(" 722 MEN "), std::string::npos);
+        }
+        if (caso.falla) {
+            EXPECT_FALSE(uno.cajas.empty());
+        }
+    }
 }
 
 }  // namespace
