@@ -59,6 +59,10 @@ struct BookReadAhead::Outcome {
     std::string formato;
     std::string libro;
     RegistroCalculado registro;
+    // The line as the loop reads it, and the record stored from it.
+    std::string linea;
+    std::string guardado;
+    bool guardadoCorrecto = false;
 };
 
 struct BookReadAhead::Block {
@@ -199,10 +203,15 @@ void BookReadAhead::workBlock(Worker& p_Worker, Block& p_Block)
             std::string libro = linea.substr(desplazamiento, runtime::charBytes(linea, desplazamiento));
             const ClaveLibro* clave = claveLibro(libro);
             if (!clave) return;
-            std::string carga = std::move(linea);
+            std::string carga = linea;
             carga[desplazamiento] = clave->chrCarga;
             resultado.registro = clsGrupoLibros::calcularRegistro(medios, spareInstances(), carga, clave->strFormato,
                                                                   libro, p_Block.numeros[k], nullptr);
+            resultado.guardado = linea;
+            resultado.guardadoCorrecto =
+                clsDeclaracion::booPrepararLibro(*p_Worker.objetos, *p_Worker.procesador, *m_presentacion,
+                                                 resultado.registro.colValores, resultado.guardado, clave->strFormato);
+            resultado.linea = std::move(linea);
             resultado.numero = p_Block.numeros[k];
             resultado.carga = std::move(carga);
             resultado.formato = clave->strFormato;
@@ -251,7 +260,6 @@ void BookReadAhead::giveOut(std::int64_t p_lngLinea, std::int32_t p_lngNumRegist
     const std::size_t porBloque = m_settings.blockRecords;
     const auto adelanto = static_cast<std::int64_t>(porBloque * m_settings.blocksAhead * m_workers.size());
     m_siguienteDada = std::max(m_siguienteDada, p_lngLinea + 1);
-    bool dados = false;
     while (m_siguienteDada <= p_lngLinea + adelanto) {
         const auto desde = static_cast<std::size_t>(m_siguienteDada - m_siguiente);
         readAhead(desde + porBloque);
@@ -276,11 +284,10 @@ void BookReadAhead::giveOut(std::int64_t p_lngLinea, std::int32_t p_lngNumRegist
             bloque->epoca = m_epoca;
             m_pendientes.push_back(std::move(bloque));
         }
-        dados = true;
+        m_hayTrabajo.notify_one();
         m_siguienteDada += static_cast<std::int64_t>(n);
         if (n < porBloque) break;
     }
-    if (dados) m_hayTrabajo.notify_all();
 }
 
 void BookReadAhead::Parar()
@@ -292,6 +299,8 @@ void BookReadAhead::Parar()
         m_hecho.wait(lock, [&] { return m_trabajando == 0; });
     }
     m_dados.clear();
+    m_tomado.reset();
+    m_resultadoTomado = nullptr;
     m_declaracion = nullptr;
 }
 
@@ -347,6 +356,9 @@ bool BookReadAhead::booCargarRegistro(clsDeclaracion& p_Declaracion, const std::
     if (resultado && resultado->usable && resultado->numero == p_lngNumRegistro && resultado->carga == p_strCarga &&
         resultado->formato == p_strFormato && resultado->libro == p_strLibro) {
         ++m_tomados;
+        m_tomado = bloque;
+        m_resultadoTomado = resultado;
+        m_lineaTomada = linea;
         runtime::CollectionPtr anteriores = std::move(libros.colValores);
         const bool correcto = libros.booTomarRegistro(resultado->registro, p_colErrores, p_strLibro, p_lngNumRegistro,
                                                       p_strIdioma, false);
@@ -360,6 +372,17 @@ bool BookReadAhead::booCargarRegistro(clsDeclaracion& p_Declaracion, const std::
     }
     ++m_rehechos;
     return libros.booCargarRegistro(p_strCarga, p_colErrores, p_strFormato, p_strLibro, p_lngNumRegistro, p_strIdioma);
+}
+
+bool BookReadAhead::booGuardarRegistro(clsDeclaracion& p_Declaracion, const std::string& p_strLinea,
+                                       const std::string& p_strFormato)
+{
+    Outcome* resultado = m_lineaTomada == m_siguiente - 1 ? m_resultadoTomado : nullptr;
+    m_tomado.reset();
+    m_resultadoTomado = nullptr;
+    if (resultado && resultado->formato == p_strFormato && resultado->linea == p_strLinea)
+        return p_Declaracion.booEscribirRegistro(resultado->guardado, resultado->guardadoCorrecto);
+    return p_Declaracion.booGuardarRegistro(p_strLinea, p_strFormato);
 }
 
 }  // namespace prelmo

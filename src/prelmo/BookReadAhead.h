@@ -71,6 +71,10 @@ public:
     bool booCargarRegistro(clsDeclaracion& p_Declaracion, const std::string& p_strCarga,
                            runtime::Collection& p_colErrores, const std::string& p_strFormato,
                            const std::string& p_strLibro, std::int32_t p_lngNumRegistro, const std::string& p_strIdioma);
+    // The same line stored in the declaration's disk file, as its
+    // booGuardarRegistro stores it.
+    bool booGuardarRegistro(clsDeclaracion& p_Declaracion, const std::string& p_strLinea,
+                            const std::string& p_strFormato);
     // Before the loop takes in anything but a book record: no worker is
     // left reading what that changes, and what they worked out is dropped.
     void Parar();
@@ -107,6 +111,10 @@ private:
     std::int32_t m_lngNumeroDeclaracion = 0;
     std::string m_strMarcaSustitutiva;
     std::string m_strNIFDeclarante;
+    // The result the loop took last, which also holds the record to store.
+    std::shared_ptr<Block> m_tomado;
+    Outcome* m_resultadoTomado = nullptr;
+    std::int64_t m_lineaTomada = -1;
     bool m_apagado = false;  // the declaration could not be read quietly: the loop does it all
     std::int64_t m_tomados = 0;
     std::int64_t m_rehechos = 0;

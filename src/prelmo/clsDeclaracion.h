@@ -15,6 +15,13 @@
 #include "runtime/Collection.h"
 #include "runtime/Object.h"
 
+namespace formats {
+class clsProcesadorFicheros;
+}
+namespace objects {
+class clsgestorObjetos;
+}
+
 namespace prelmo {
 
 class iPresentacion;
@@ -52,6 +59,14 @@ public:
     // Rewrites the support fields of one record ("1": the declarant's, "2"
     // to "5": a book's) and writes it to the disk file.
     bool booGuardarRegistro(const std::string& p_strRegistro, const std::string& p_strTipo);
+    // The two halves of that for a book record: the record with its support
+    // fields rewritten from the record's instances p_colValores, through the
+    // dictionary and processor given (a worker's too), and the record so
+    // made written to the disk file (False when p_booCorrecto is).
+    static bool booPrepararLibro(objects::clsgestorObjetos& p_Objetos, formats::clsProcesadorFicheros& p_Procesador,
+                                 const iPresentacion& p_Presentacion, const runtime::CollectionPtr& p_colValores,
+                                 std::string& p_strRegistro, const std::string& p_strTipo);
+    bool booEscribirRegistro(const std::string& p_strRegistro, bool p_booCorrecto);
     bool booValidarPorcentajeNifsErroneos(runtime::Collection& p_colErrores);
 
 private:
@@ -59,9 +74,13 @@ private:
     void EliminarFicherosTemporales();
     const runtime::Collection* colDeclarante() const;
     bool booGuardarDeclarante(std::string& p_strRegistro, const std::string& p_strIdioma);
-    bool booGuardarLibro(std::string& p_strRegistro, const std::string& p_strTipo, const std::string& p_strIdioma);
-    bool booAsignarValorString_CampoFichero(std::string& p_strRegistro, const std::string& p_strTipoLibro,
-                                            const std::string& p_strCampo, const std::string& p_strValor);
+    static bool booGuardarLibro(objects::clsgestorObjetos& p_Objetos, formats::clsProcesadorFicheros& p_Procesador,
+                                const iPresentacion& p_Presentacion, const runtime::CollectionPtr& p_colValores,
+                                std::string& p_strRegistro, const std::string& p_strTipo,
+                                const std::string& p_strIdioma);
+    static bool booAsignarValorString_CampoFichero(formats::clsProcesadorFicheros& p_Procesador,
+                                                   std::string& p_strRegistro, const std::string& p_strTipoLibro,
+                                                   const std::string& p_strCampo, const std::string& p_strValor);
 };
 
 }  // namespace prelmo

@@ -40,17 +40,44 @@ runtime::Collection* instanciaDe(runtime::Collection& p_colValores, const char* 
 
 bool clsDeclaracion::booGuardarRegistro(const std::string& p_strRegistro, const std::string& p_strTipo)
 {
-    bool correcto = true;
+    const bool libro = p_strTipo == "2" || p_strTipo == "3" || p_strTipo == "4" || p_strTipo == "5";
     std::string registro = p_strRegistro;
+    bool correcto = true;
+    if (libro) {
+        iPresentacion& presentacion = *objPresentacion;
+        correcto = booPrepararLibro(*presentacion.clsGestorObjetos, *presentacion.clsProcesadorFicheros, presentacion,
+                                    objLibro->colValores, registro, p_strTipo);
+    } else {
+        std::string idioma;
+        if (!platform::guarded(kTituloGuardar,
+                               [&] { idioma = objPresentacion->clsGestorParametros->strParametro("IDIOMA"); }))
+            correcto = false;
+        if (!booGuardarDeclarante(registro, idioma)) correcto = false;
+    }
+    return booEscribirRegistro(registro, correcto);
+}
+
+bool clsDeclaracion::booPrepararLibro(objects::clsgestorObjetos& p_Objetos,
+                                      formats::clsProcesadorFicheros& p_Procesador,
+                                      const iPresentacion& p_Presentacion, const runtime::CollectionPtr& p_colValores,
+                                      std::string& p_strRegistro, const std::string& p_strTipo)
+{
+    bool correcto = true;
     std::string idioma;
     if (!platform::guarded(kTituloGuardar,
-                           [&] { idioma = objPresentacion->clsGestorParametros->strParametro("IDIOMA"); }))
+                           [&] { idioma = p_Presentacion.clsGestorParametros->strParametro("IDIOMA"); }))
         correcto = false;
-    const bool libro = p_strTipo == "2" || p_strTipo == "3" || p_strTipo == "4" || p_strTipo == "5";
-    if (!(libro ? booGuardarLibro(registro, p_strTipo, idioma) : booGuardarDeclarante(registro, idioma)))
+    if (!booGuardarLibro(p_Objetos, p_Procesador, p_Presentacion, p_colValores, p_strRegistro, p_strTipo, idioma))
         correcto = false;
+    return correcto;
+}
+
+bool clsDeclaracion::booEscribirRegistro(const std::string& p_strRegistro, bool p_booCorrecto)
+{
+    bool correcto = p_booCorrecto;
     // Written even when a field could not be: the run fails on the answer.
-    if (!platform::guarded(kTituloGuardar, [&] { return objFicheroDisco && objFicheroDisco->booGuardarRegistro(registro); }))
+    if (!platform::guarded(kTituloGuardar,
+                           [&] { return objFicheroDisco && objFicheroDisco->booGuardarRegistro(p_strRegistro); }))
         correcto = false;
     return correcto;
 }
@@ -114,14 +141,17 @@ bool clsDeclaracion::booGuardarDeclarante(std::string& p_strRegistro, const std:
     return correcto;
 }
 
-bool clsDeclaracion::booGuardarLibro(std::string& p_strRegistro, const std::string& p_strTipo,
+bool clsDeclaracion::booGuardarLibro(objects::clsgestorObjetos& p_Objetos,
+                                     formats::clsProcesadorFicheros& p_Procesador,
+                                     const iPresentacion& p_Presentacion, const runtime::CollectionPtr& p_colValores,
+                                     std::string& p_strRegistro, const std::string& p_strTipo,
                                      const std::string& p_strIdioma)
 {
-    iPresentacion& presentacion = *objPresentacion;
-    objects::clsgestorObjetos& objetos = *presentacion.clsGestorObjetos;
+    const iPresentacion& presentacion = p_Presentacion;
+    objects::clsgestorObjetos& objetos = p_Objetos;
     bool correcto = true;
     platform::guarded(kTituloGuardar, [&] {
-        runtime::Collection* comun = instanciaDe(*objLibro->colValores, "LIBRO_COM");
+        runtime::Collection* comun = instanciaDe(*p_colValores, "LIBRO_COM");
         if (!comun) throw platform::Failure("Invalid procedure call or argument");
         std::string claveOper, residencia, nombre, nif, libro, idFiscal;
         // Named once: every record reads them.
@@ -138,7 +168,8 @@ bool clsDeclaracion::booGuardarLibro(std::string& p_strRegistro, const std::stri
         objetos.RecuperarValor(kLibro, libro, *comun);
         objetos.RecuperarValor(kIdFiscal, idFiscal, *comun);
         const auto escribir = [&](const char* p_strCampo, const std::string& p_strValor) {
-            if (!booAsignarValorString_CampoFichero(p_strRegistro, libro, p_strCampo, p_strValor)) correcto = false;
+            if (!booAsignarValorString_CampoFichero(p_Procesador, p_strRegistro, libro, p_strCampo, p_strValor))
+                correcto = false;
         };
         const std::string residenciaLimpia = runtime::trim(residencia);
         if (residenciaLimpia == "1") {
@@ -167,14 +198,14 @@ bool clsDeclaracion::booGuardarLibro(std::string& p_strRegistro, const std::stri
     return correcto;
 }
 
-bool clsDeclaracion::booAsignarValorString_CampoFichero(std::string& p_strRegistro, const std::string& p_strTipoLibro,
+bool clsDeclaracion::booAsignarValorString_CampoFichero(formats::clsProcesadorFicheros& p_Procesador,
+                                                        std::string& p_strRegistro, const std::string& p_strTipoLibro,
                                                         const std::string& p_strCampo, const std::string& p_strValor)
 {
     bool correcto = false;
     platform::guarded("booAsignarValorString_CampoFichero", [&] {
         const std::string formato = strFormatoLibro(p_strTipoLibro);
-        if (objPresentacion->clsProcesadorFicheros->booFTO_AsignarValor(p_strRegistro, p_strValor, p_strCampo, "", 0,
-                                                                        formato)) {
+        if (p_Procesador.booFTO_AsignarValor(p_strRegistro, p_strValor, p_strCampo, "", 0, formato)) {
             correcto = true;
             return;
         }

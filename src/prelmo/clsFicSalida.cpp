@@ -1,6 +1,7 @@
 #include "prelmo/clsFicSalida.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/CodePage.h"
@@ -22,6 +23,9 @@ bool clsFicSalida::booAbrir(const std::string& p_strFic, bool p_booModoRapido)
     return platform::guarded("booAbrir", [&] {
         m_Fichero.reset(std::fopen(p_strFic.c_str(), "wb"));
         if (!m_Fichero) throw platform::Failure(std::string(std::strerror(errno)) + ": " + p_strFic);
+        // Nothing reads it before it is closed: a record a write costs a
+        // call of the system every few records.
+        std::setvbuf(m_Fichero.get(), nullptr, _IOFBF, 1 << 20);
     });
 }
 

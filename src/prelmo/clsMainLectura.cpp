@@ -351,7 +351,9 @@ bool clsMain::booLeerFicheroDatos(printservices::ProgressSink& p_Progreso)
                                      : declaracion->objLibro->booCargarRegistro(carga, errores, formato, libro,
                                                                                 registros, idioma);
                         if (!cargado) declaracionInvalida = true;
-                        if (!errorEjecucion && !declaracion->booGuardarRegistro(linea, formato)) errorEjecucion = true;
+                        if (!errorEjecucion && !(adelanto ? adelanto->booGuardarRegistro(*declaracion, linea, formato)
+                                                          : declaracion->booGuardarRegistro(linea, formato)))
+                            errorEjecucion = true;
                         bytes += 500;
                     } else {
                         errorEjecucion = true;

@@ -3,6 +3,7 @@
 // reader of the rules expects, line by line.
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "formats/clsProcesadorFicheros.h"
 #include "platform/Failure.h"
 #include "platform/db/Database.h"
+#include "prelmo/clsDeclaracion.h"
 #include "prelmo/clsMain.h"
 #include "printrules/clsValidaciones.h"
 #include "printservices/PrintServiceWindows.h"
@@ -337,10 +339,40 @@ TEST_F(PrelmoLibros, RecordsOfOneBookInARowGiveTheLogOfNewInstancesForEach)
     EXPECT_TRUE(testsupport::ui().boxes().empty());
 }
 
+// The provisional filing object that also keeps what each declaration's
+// disk file holds when the run ends: the records as stored.
+class PresentacionQueGuarda final : public prelmo::iPresentacion {
+public:
+    explicit PresentacionQueGuarda(std::string& p_strGuardado) : m_strGuardado(p_strGuardado) {}
+    bool booValidarEjercicioPeriodoXML(runtime::Collection&) override { return true; }
+    bool booObtenerInternet(runtime::Collection&, bool) override { return true; }
+    bool booSeleccionarUnidad(bool& p_booCancelado, runtime::Collection&, std::string& p_strRuta) override
+    {
+        p_booCancelado = false;
+        p_strRuta.clear();
+        return true;
+    }
+    bool booObtenerSalidas(const std::string&) override { return false; }
+    void Terminar() override
+    {
+        for (std::int32_t n = 1; n <= colDeclaraciones.count(); ++n) {
+            prelmo::clsDeclaracion* declaracion = objDeclaracion(n);
+            if (!declaracion || !declaracion->objFicheroDisco) continue;
+            declaracion->objFicheroDisco->Cerrar();
+            m_strGuardado += leerFichero(declaracion->strFicheroDisco());
+        }
+        iPresentacion::Terminar();
+    }
+
+private:
+    std::string& m_strGuardado;
+};
+
 // Book records worked out on threads ahead of the reading give what the
 // reading gives working each out itself: the same answer, the same log line
 // by line (findings, their order, the limits, the totals and the share of
-// wrong identifiers checked at the end) and the same boxes, over returns of
+// wrong identifiers checked at the end), the same records stored in the
+// declaration's disk file and the same boxes, over returns of
 // every book with clean and faulty records in blocks of two, so that runs
 // of findings cross the blocks' edges.
 TEST_F(PrelmoLibros, BookRecordsWorkedOutOnThreadsGiveTheRunOfOneThread)
@@ -415,6 +447,7 @@ TEST_F(PrelmoLibros, BookRecordsWorkedOutOnThreadsGiveTheRunOfOneThread)
     struct Resultado {
         bool correcto = false;
         std::string log;
+        std::string guardado;
         std::vector<std::string> cajas;
         std::int64_t adelantados = 0;
     };
@@ -426,11 +459,11 @@ TEST_F(PrelmoLibros, BookRecordsWorkedOutOnThreadsGiveTheRunOfOneThread)
             if (falla) return std::make_unique<ValidadorQueRetiene>(nullptr, falla);
             return printrules::crearValidaciones();
         };
-        testsupport::ui().clear();
-        // A clean return ends at the outputs this driver does not make, the
-        // planted failure shows its box: the boxes are compared below.
-        for (int i = 0; i < 4; ++i) testsupport::ui().answerMessage(platform::vb::OK);
         Resultado r;
+        factorias.presentacion = [&r] { return std::make_unique<PresentacionQueGuarda>(r.guardado); };
+        testsupport::ui().clear();
+        // The planted failure shows its box: the boxes are compared below.
+        for (int i = 0; i < 4; ++i) testsupport::ui().answerMessage(platform::vb::OK);
         {
             SinProgreso progreso;
             prelmo::clsMain principal(factorias, &m_Dtb, nullptr, entrada.carpeta.string(),
@@ -446,6 +479,8 @@ TEST_F(PrelmoLibros, BookRecordsWorkedOutOnThreadsGiveTheRunOfOneThread)
         r.log = leerFichero(entrada.log);
         // Without the moment of the run.
         r.log.erase(0, r.log.find("\r\n") + 2);
+        // Without the stamp each run draws.
+        r.guardado = std::regex_replace(r.guardado, std::regex("XUQ [0-9A-Z]{9}"), "XUQ #########");
         r.cajas = testsupport::ui().messageTexts();
         testsupport::ui().clear();
         return r;
@@ -456,10 +491,12 @@ TEST_F(PrelmoLibros, BookRecordsWorkedOutOnThreadsGiveTheRunOfOneThread)
         const Resultado varios = ejecutar(caso, 3);
         EXPECT_EQ(varios.correcto, uno.correcto);
         EXPECT_EQ(varios.log, uno.log);
+        EXPECT_EQ(varios.guardado, uno.guardado);
         EXPECT_EQ(varios.cajas, uno.cajas);
         EXPECT_EQ(uno.adelantados, 0);
         if (caso.adelantados) {
             EXPECT_GT(varios.adelantados, 0);
+            EXPECT_NE(uno.guardado.find("\r\n2"), std::string::npos);
         }
         // The cases say what they are about.
         EXPECT_NE(uno.log.find(" GRV "), std::string::npos);
