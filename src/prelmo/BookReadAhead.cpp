@@ -59,7 +59,10 @@ struct BookReadAhead::Outcome {
     std::string formato;
     std::string libro;
     RegistroCalculado registro;
-    // The line as the loop reads it, and the record stored from it.
+    // The line as the loop converts it (when convertida) and what the
+    // conversion answered, and the record stored from it.
+    bool convertida = false;
+    bool conversionCorrecta = false;
     std::string linea;
     std::string guardado;
     bool guardadoCorrecto = false;
@@ -190,7 +193,10 @@ void BookReadAhead::workBlock(Worker& p_Worker, Block& p_Block)
             if (!bruto.empty() && bruto.back() == '\r') bruto.pop_back();
             std::string linea = m_settings.oem ? FuncionesBasicas::strOemAnsi(bruto)
                                                : platform::toUtf8(platform::CodePage::Ansi, bruto);
-            if (!FCC::booConvertir_Cadena_HOST(linea, true, true, true, true)) return;
+            resultado.conversionCorrecta = FCC::booConvertir_Cadena_HOST(linea, true, true, true, true);
+            resultado.linea = linea;
+            resultado.convertida = p_Worker.cajas == antes;
+            if (!resultado.conversionCorrecta) return;
             // A blank line is no record: the numbers after it are not those given.
             seguir = true;
             if (runtime::trim(linea).empty()) return;
@@ -211,7 +217,6 @@ void BookReadAhead::workBlock(Worker& p_Worker, Block& p_Block)
             resultado.guardadoCorrecto =
                 clsDeclaracion::booPrepararLibro(*p_Worker.objetos, *p_Worker.procesador, *m_presentacion,
                                                  resultado.registro.colValores, resultado.guardado, clave->strFormato);
-            resultado.linea = std::move(linea);
             resultado.numero = p_Block.numeros[k];
             resultado.carga = std::move(carga);
             resultado.formato = clave->strFormato;
@@ -221,6 +226,7 @@ void BookReadAhead::workBlock(Worker& p_Worker, Block& p_Block)
         });
         // Its work showed something: the loop does it again, showing it.
         if (p_Worker.cajas != antes) resultado.usable = false;
+        if (!resultado.convertida) resultado.linea.clear();
         if (!seguir) return;
     }
 }
@@ -341,22 +347,13 @@ bool BookReadAhead::booCargarRegistro(clsDeclaracion& p_Declaracion, const std::
         return libros.booCargarRegistro(p_strCarga, p_colErrores, p_strFormato, p_strLibro, p_lngNumRegistro,
                                         p_strIdioma);
     }
-    while (!m_dados.empty() &&
-           m_dados.front()->first + static_cast<std::int64_t>(m_dados.front()->raw.size()) <= linea)
-        m_dados.pop_front();
-    std::shared_ptr<Block> bloque;
-    if (!m_dados.empty() && m_dados.front()->first <= linea) bloque = m_dados.front();
+    // Out first, so that the workers go on while this one is awaited.
     giveOut(linea, p_lngNumRegistro);
-    Outcome* resultado = nullptr;
-    if (bloque) {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        m_hecho.wait(lock, [&] { return bloque->hecho; });
-        resultado = &bloque->outcomes[static_cast<std::size_t>(linea - bloque->first)];
-    }
+    Outcome* resultado = outcomeOfLastLine();
     if (resultado && resultado->usable && resultado->numero == p_lngNumRegistro && resultado->carga == p_strCarga &&
         resultado->formato == p_strFormato && resultado->libro == p_strLibro) {
         ++m_tomados;
-        m_tomado = bloque;
+        m_tomado = m_dados.front();
         m_resultadoTomado = resultado;
         m_lineaTomada = linea;
         runtime::CollectionPtr anteriores = std::move(libros.colValores);
@@ -372,6 +369,30 @@ bool BookReadAhead::booCargarRegistro(clsDeclaracion& p_Declaracion, const std::
     }
     ++m_rehechos;
     return libros.booCargarRegistro(p_strCarga, p_colErrores, p_strFormato, p_strLibro, p_lngNumRegistro, p_strIdioma);
+}
+
+BookReadAhead::Outcome* BookReadAhead::outcomeOfLastLine()
+{
+    const std::int64_t linea = m_siguiente - 1;
+    while (!m_dados.empty() &&
+           m_dados.front()->first + static_cast<std::int64_t>(m_dados.front()->raw.size()) <= linea)
+        m_dados.pop_front();
+    if (m_dados.empty() || m_dados.front()->first > linea) return nullptr;
+    Block& bloque = *m_dados.front();
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_hecho.wait(lock, [&] { return bloque.hecho; });
+    }
+    return &bloque.outcomes[static_cast<std::size_t>(linea - bloque.first)];
+}
+
+bool BookReadAhead::booLineaConvertida(std::string& p_strLinea, bool& p_booCorrecta)
+{
+    const Outcome* resultado = outcomeOfLastLine();
+    if (!resultado || !resultado->convertida) return false;
+    p_strLinea = resultado->linea;
+    p_booCorrecta = resultado->conversionCorrecta;
+    return true;
 }
 
 bool BookReadAhead::booGuardarRegistro(clsDeclaracion& p_Declaracion, const std::string& p_strLinea,

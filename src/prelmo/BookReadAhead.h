@@ -65,6 +65,9 @@ public:
     // The next line of p_Datos as std::getline gives it (lines are read
     // ahead of the loop for the workers).
     bool getline(std::istream& p_Datos, std::string& p_strLinea);
+    // The line getline gave last as the loop converts it and what the
+    // conversion answered, when a worker converted it; False otherwise.
+    bool booLineaConvertida(std::string& p_strLinea, bool& p_booCorrecta);
     // The book record of the line getline gave last, loaded into the
     // declaration: the same answer, findings and totals as the declaration's
     // booCargarRegistro.
@@ -92,6 +95,9 @@ private:
     void workBlock(Worker& p_Worker, Block& p_Block);
     bool readAhead(std::size_t p_lines);
     void giveOut(std::int64_t p_lngLinea, std::int32_t p_lngNumRegistro);
+    // The worker's outcome of the line getline gave last, once worked out;
+    // null when no block has it.
+    Outcome* outcomeOfLastLine();
     runtime::CollectionPtr spareInstances();
 
     iPresentacion* m_presentacion = nullptr;

@@ -205,8 +205,13 @@ bool clsMain::booLeerFicheroDatos(printservices::ProgressSink& p_Progreso)
         while (!cancelado() && !errorEjecucion && !registroRechazado && siguienteLinea(bruto)) {
             paso([&] {
                 if (!bruto.empty() && bruto.back() == '\r') bruto.pop_back();
-                linea = oem ? FuncionesBasicas::strOemAnsi(bruto) : platform::toUtf8(platform::CodePage::Ansi, bruto);
-                if (!FCC::booConvertir_Cadena_HOST(linea, true, true, true, true)) errorEjecucion = true;
+                bool convertida = false;
+                if (!(adelanto && adelanto->booLineaConvertida(linea, convertida))) {
+                    linea = oem ? FuncionesBasicas::strOemAnsi(bruto)
+                                : platform::toUtf8(platform::CodePage::Ansi, bruto);
+                    convertida = FCC::booConvertir_Cadena_HOST(linea, true, true, true, true);
+                }
+                if (!convertida) errorEjecucion = true;
                 registroRechazado = false;
                 if (runtime::trim(linea).empty()) return;
                 ++registros;
