@@ -4,9 +4,11 @@
 #include "base/QLG_FOR.h"
 #include "base/QLG_STR.h"
 #include "base/RegionalForms.h"
+#include "formats/FormatsSnapshot.h"
 #include "platform/CodePage.h"
 #include "platform/Failure.h"
 #include "platform/Folders.h"
+#include "platform/MessageBoxCount.h"
 #include "platform/TempFile.h"
 #include "runtime/Currency.h"
 #include "runtime/Text.h"
@@ -15,8 +17,22 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <unordered_map>
 
 namespace viewer {
+
+// A format's field descriptions and the line of their names, as the listing
+// heads the format's records with them: made once for each format of the
+// viewer's formats as they were when the first was made.
+struct CabecerasListado {
+    struct Cabecera {
+        runtime::Collection descripciones;
+        std::string texto;
+    };
+    std::shared_ptr<const formats::clsProcesadorFicheros> de;
+    std::unique_ptr<const formats::FormatsSnapshot> estado;
+    std::unordered_map<std::string, Cabecera> porFormato;
+};
 
 namespace {
 
@@ -204,11 +220,26 @@ bool booListarFichero(clsVisor& p_Visor, const std::string& p_strFichero, bool p
             if (!lector.booAbrir(p_strFichero)) platform::raiseFailure(53);  // file not found
         }))
         return false;
+    // The headings kept from the files listed before hold while the formats
+    // are as they were then.
+    std::shared_ptr<CabecerasListado>& cabeceras = p_Visor.cabecerasListado;
+    if (cabeceras && (cabeceras->de != p_Visor.GesFicheros || !cabeceras->estado->current(*p_Visor.GesFicheros)))
+        cabeceras.reset();
+    if (!cabeceras && p_Visor.GesFicheros) {
+        platform::quietly([&] {
+            auto nuevas = std::make_shared<CabecerasListado>();
+            nuevas->de = p_Visor.GesFicheros;
+            nuevas->estado = std::make_unique<const formats::FormatsSnapshot>(*p_Visor.GesFicheros);
+            cabeceras = std::move(nuevas);
+        });
+    }
     std::string anterior;
     std::string sangria;
-    // The field descriptions of `anterior`: the formats do not change while a
-    // file is listed, so they are asked again only when the format changes.
-    Collection descripciones;
+    // The heading of `anterior`: the formats do not change while a file is
+    // listed, so it is looked for again only when the format changes. One
+    // whose making showed a box is made again each time, as the box is.
+    const CabecerasListado::Cabecera* cabecera = nullptr;
+    CabecerasListado::Cabecera suelta;
     bool ok = true;
     std::string bytes;
     std::int64_t posicion = 0;
@@ -224,14 +255,27 @@ bool booListarFichero(clsVisor& p_Visor, const std::string& p_strFichero, bool p
             const std::string formato = p_Visor.strObtenerFormato(linea);
             if (formato.empty()) return;
             if (formato != anterior) {
-                descripciones.clear();
-                p_Visor.GesFicheros->ObtenerDatosFormato(formato, descripciones);
+                const auto guardada = cabeceras ? cabeceras->porFormato.find(formato)
+                                                : std::unordered_map<std::string, CabecerasListado::Cabecera>::iterator();
+                if (cabeceras && guardada != cabeceras->porFormato.end()) {
+                    cabecera = &guardada->second;
+                } else {
+                    CabecerasListado::Cabecera nueva;
+                    const std::uint64_t cajas = platform::messageBoxesShown();
+                    p_Visor.GesFicheros->ObtenerDatosFormato(formato, nueva.descripciones);
+                    nueva.texto = strComponerRegistro(Collection(), nueva.descripciones);
+                    if (cabeceras && platform::messageBoxesShown() == cajas) {
+                        cabecera = &cabeceras->porFormato.emplace(formato, std::move(nueva)).first->second;
+                    } else {
+                        suelta = std::move(nueva);
+                        cabecera = &suelta;
+                    }
+                }
                 anterior = formato;
                 sangria.assign(static_cast<std::size_t>(2 * intNivelFormato(formato, p_Visor.strFormatoDesconocido)), ' ');
-                const std::string cabecera = strComponerRegistro(Collection(), descripciones);
                 p_Salida.Linea(true, "", 7);
-                p_Salida.Linea(true, sangria + cabecera, p_Visor.lngTamaño);
-                p_Salida.Linea(true, sangria + std::string(runtime::charCount(runtime::trim(cabecera)), '-'),
+                p_Salida.Linea(true, sangria + cabecera->texto, p_Visor.lngTamaño);
+                p_Salida.Linea(true, sangria + std::string(runtime::charCount(runtime::trim(cabecera->texto)), '-'),
                                p_Visor.lngTamaño);
             }
             Collection valores;
@@ -239,7 +283,7 @@ bool booListarFichero(clsVisor& p_Visor, const std::string& p_strFichero, bool p
                 ok = false;
                 return;
             }
-            p_Salida.Linea(false, sangria + strComponerRegistro(valores, descripciones), p_Visor.lngTamaño);
+            p_Salida.Linea(false, sangria + strComponerRegistro(valores, cabecera->descripciones), p_Visor.lngTamaño);
         }) && ok;
     }
     return ok;
