@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace {
 
 struct Case {
@@ -163,6 +165,28 @@ TEST(JetFunctions, LikeFollowsJetWildcards)
         {"", "", true},             {"*", "", true},             {"abc", "abcd", false},
     };
     for (const auto& c : cases) EXPECT_EQ(db::jetLike(c.pattern, c.text), c.match) << c.pattern << " / " << c.text;
+}
+
+// Plain ASCII texts are matched byte by byte, others by character: an "ñ"
+// put before both texts makes the same match go by character, and may never
+// change its result.
+TEST(JetFunctions, LikeOfPlainTextsMatchesAsByCharacter)
+{
+    std::mt19937 azar(59);
+    const std::string_view patron = "aAbZz09#?*[]!-^ %_";
+    const std::string_view texto = "aAbBzZ09#?*[]!- %_";
+    int coinciden = 0;
+    for (int n = 0; n < 20000; ++n) {
+        std::string p, t;
+        for (std::size_t i = azar() % 8; i > 0; --i) p += patron[azar() % patron.size()];
+        for (std::size_t i = azar() % 10; i > 0; --i) t += texto[azar() % texto.size()];
+        const bool directo = db::jetLike(p, t);
+        ASSERT_EQ(directo, db::jetLike("\xC3\xB1" + p, "\xC3\xB1" + t)) << p << " / " << t;
+        coinciden += directo;
+    }
+    // Matches and misses both came up often enough to compare.
+    EXPECT_GT(coinciden, 200);
+    EXPECT_LT(coinciden, 19000);
 }
 
 TEST(JetFunctions, FormatsNumbersWithTheProgramsSeparators)
