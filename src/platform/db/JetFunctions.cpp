@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -118,6 +119,49 @@ bool likeFrom(const Text& p, std::size_t pi, const Text& t, std::size_t ti)
         ++ti;
     }
     return ti == t.size();
+}
+
+// A pattern of plain ASCII text whose only wildcard is "*" (as the schema
+// reading's "*AUTOINCREMENT*"): its pieces between stars found in order, each
+// at its first place from where the one before ended, which matches exactly
+// when likeFrom does, without trying every place of every star.
+bool starsOnlyLike(std::string_view p, std::string_view t, bool& matched)
+{
+    if (p.find_first_of("?#[") != std::string_view::npos) return false;
+    const auto same = [](char a, char b) {
+        return runtime::toLowerChar(static_cast<unsigned char>(a)) == runtime::toLowerChar(static_cast<unsigned char>(b));
+    };
+    const auto sameAt = [&](std::string_view piece, std::size_t k) {
+        return std::equal(piece.begin(), piece.end(), t.begin() + static_cast<std::ptrdiff_t>(k), same);
+    };
+    const std::size_t firstStar = p.find('*');
+    if (firstStar == std::string_view::npos) {
+        matched = p.size() == t.size() && sameAt(p, 0);
+        return true;
+    }
+    const std::size_t lastStar = p.rfind('*');
+    const std::string_view head = p.substr(0, firstStar);
+    const std::string_view tail = p.substr(lastStar + 1);
+    matched = false;
+    if (head.size() + tail.size() > t.size() || !sameAt(head, 0) || !sameAt(tail, t.size() - tail.size())) return true;
+    // The pieces between the first and the last star, in order, within what
+    // the head and the tail leave.
+    std::size_t from = head.size();
+    const std::size_t end = t.size() - tail.size();
+    std::string_view middle = p.substr(firstStar, lastStar - firstStar);
+    while (true) {
+        const std::size_t start = middle.find_first_not_of('*');
+        if (start == std::string_view::npos) break;
+        const std::size_t stop = std::min(middle.find('*', start), middle.size());
+        const std::string_view piece = middle.substr(start, stop - start);
+        std::size_t k = from;
+        while (k + piece.size() <= end && !sameAt(piece, k)) ++k;
+        if (k + piece.size() > end) return true;
+        from = k + piece.size();
+        middle = middle.substr(stop);
+    }
+    matched = true;
+    return true;
 }
 
 // ---- argument helpers ---------------------------------------------------------
@@ -388,7 +432,11 @@ void fnDatePart(sqlite3_context* ctx, int, sqlite3_value** argv)
 
 bool jetLike(std::string_view pattern, std::string_view text)
 {
-    if (runtime::isAscii(pattern) && runtime::isAscii(text)) return likeFrom(pattern, 0, text, 0);
+    if (runtime::isAscii(pattern) && runtime::isAscii(text)) {
+        bool matched = false;
+        if (starsOnlyLike(pattern, text, matched)) return matched;
+        return likeFrom(pattern, 0, text, 0);
+    }
     return likeFrom(codePoints(pattern), 0, codePoints(text), 0);
 }
 
