@@ -5,6 +5,7 @@
 
 #include "VisorFixture.h"
 #include "base/QLG_STR.h"
+#include "platform/CodePage.h"
 #include "platform/db/Database.h"
 #include "runtime/Collection.h"
 #include "runtime/Text.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -216,6 +218,48 @@ TEST(ViewerListing, AViewerListingFileAfterFileListsAsAFreshOne)
     nuevo.strFormatoDesconocido = "3";
     ASSERT_TRUE(nuevo.booInicializar());
     EXPECT_EQ(despues, listar(nuevo, fichero));
+}
+
+// Each record's line is its values laid out by its format's descriptions,
+// as strComponerRegistro does it, whatever the values.
+TEST(ViewerListing, ARecordsLineIsItsValuesComposedByTheDescriptions)
+{
+    clsVisor visor;
+    ASSERT_TRUE(viewertest::prepararVisor(visor));
+    std::mt19937 azar(59);
+    const auto cifras = [&](std::size_t n, std::string_view de) {
+        std::string out;
+        while (out.size() < n) out += de[azar() % de.size()];
+        return out;
+    };
+    std::vector<std::string> registros;
+    for (int n = 0; n < 120; ++n) {
+        if (n % 4 == 3) {
+            registros.push_back(viewertest::registro2(cifras(6, "AZ09 -")));
+            continue;
+        }
+        registros.push_back(viewertest::registro1(cifras(9, "0123456789XZ "), cifras(15, n % 2 ? "0123456789" : "00009 ,.-"),
+                                                  cifras(4, "0019 A"), cifras(3, "0090 "), cifras(10, "Juan \xf1")));
+    }
+    const std::string fichero = viewertest::escribirFichero("VALORES.340", registros);
+    const std::vector<std::string> lineas = listar(visor, fichero);
+    std::vector<std::string> esperadas;
+    for (const std::string& registro : registros) {
+        const std::string linea = platform::toUtf8(platform::CodePage::Ansi, registro);
+        const std::string formato = visor.strObtenerFormato(linea);
+        ASSERT_FALSE(formato.empty()) << registro;
+        runtime::Collection descripciones;
+        visor.GesFicheros->ObtenerDatosFormato(formato, descripciones);
+        runtime::Collection valores;
+        ASSERT_TRUE(visor.GesFicheros->booFTO_CamposValoresCOL(linea, valores, formato));
+        const std::string sangria(static_cast<std::size_t>(2 * viewer::intNivelFormato(formato, "")), ' ');
+        esperadas.push_back("R7|" + sangria + viewer::strComponerRegistro(valores, descripciones));
+    }
+    std::vector<std::string> registrosListados;
+    for (const std::string& l : lineas)
+        if (l.front() == 'R') registrosListados.push_back(l);
+    EXPECT_EQ(registrosListados, esperadas);
+    EXPECT_TRUE(testsupport::ui().boxes().empty());
 }
 
 TEST(ViewerListing, AnUnfinishedFileLeavesNothingBehind)
