@@ -140,8 +140,12 @@ RecordView::RecordView(std::string_view texto) : m_texto(texto)
         m_caracteres = static_cast<std::int64_t>(texto.size());
         return;
     }
-    for (std::size_t i = 0; i < texto.size(); i += runtime::charBytes(texto, i))
+    // One offset a character: never more than a byte's worth, so made once.
+    m_offsets.reserve(texto.size() + 1);
+    for (std::size_t i = 0; i < texto.size();) {
         m_offsets.push_back(static_cast<std::uint32_t>(i));
+        i += static_cast<unsigned char>(texto[i]) < 0x80 ? 1 : runtime::charBytes(texto, i);
+    }
     m_caracteres = static_cast<std::int64_t>(m_offsets.size());
     m_offsets.push_back(static_cast<std::uint32_t>(texto.size()));
 }

@@ -30,7 +30,7 @@ LineReadAhead::LineReadAhead(platform::TextLineReader& reader, bool ascii,
     try {
         m_workers.reserve(workers);
         for (std::size_t i = 0; i < workers; ++i) m_workers.emplace_back([this] { work(); });
-        m_thread = std::thread([this] { readAhead(); });
+        m_thread = platform::ReusedThread([this] { readAhead(); });
     } catch (...) {
         close();
         throw;
@@ -49,7 +49,7 @@ void LineReadAhead::close()
     m_work.notify_all();
     m_ready.notify_all();
     if (m_thread.joinable()) m_thread.join();
-    for (std::thread& worker : m_workers)
+    for (platform::ReusedThread& worker : m_workers)
         if (worker.joinable()) worker.join();
 }
 
@@ -72,6 +72,8 @@ void LineReadAhead::readAhead()
             if (m_closed) break;
             block = &m_blocks[m_filled % m_blocks.size()];
         }
+        // No other thread looks at a block before it is first read.
+        if (block->lines.empty()) block->lines = std::vector<Line>(kLinesPerBlock);
         block->count.store(0, std::memory_order_relaxed);
         std::size_t leidas = 0;
         block->last = false;

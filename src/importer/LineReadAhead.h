@@ -12,6 +12,7 @@
 // kLinesPerBlock lines are held.
 #pragma once
 
+#include "platform/ReusedThread.h"
 #include "platform/TextLineReader.h"
 #include "runtime/Collection.h"
 
@@ -87,8 +88,11 @@ public:
 private:
     // On lines of its own: the reading thread writes its count for every line.
     struct alignas(64) Block {
-        Block() : lines(kLinesPerBlock) {}
-        std::vector<Line> lines;  // never grows: a line is not moved
+        // Made by the reading thread when it first fills the block, then
+        // never grows: a line is not moved. A small file fills one block,
+        // and lines it never reads would cost more to make and let go than
+        // the whole reading.
+        std::vector<Line> lines;
         // A worker held up may still go through the block once it is read
         // again: it takes only lines read anew, each published by its state,
         // and the reading thread rewrites no line a worker is on.
@@ -118,8 +122,9 @@ private:
     const bool m_ascii;
     const std::shared_ptr<const formats::FormatsSnapshot> m_formatos;
     std::vector<Block> m_blocks;
-    std::vector<std::thread> m_workers;
-    std::thread m_thread;
+    // A file is read on threads kept from one reading to the next.
+    std::vector<platform::ReusedThread> m_workers;
+    platform::ReusedThread m_thread;
 
     // Each block goes: read (m_filled), taken by a worker (m_claimed), used
     // by the caller (m_used), then read again.

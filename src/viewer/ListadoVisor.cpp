@@ -4,9 +4,11 @@
 #include "base/QLG_FOR.h"
 #include "base/QLG_STR.h"
 #include "base/RegionalForms.h"
+#include "formats/FormatsSnapshot.h"
 #include "platform/CodePage.h"
 #include "platform/Failure.h"
 #include "platform/Folders.h"
+#include "platform/MessageBoxCount.h"
 #include "platform/TempFile.h"
 #include "runtime/Currency.h"
 #include "runtime/Text.h"
@@ -15,8 +17,30 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <unordered_map>
 
 namespace viewer {
+
+// A format's field descriptions and the line of their names, as the listing
+// heads the format's records with them: made once for each format of the
+// viewer's formats as they were when the first was made.
+struct CabecerasListado {
+    // A field as the listing shows it: its display kind and width.
+    struct Columna {
+        std::string clase;
+        std::int32_t ancho = 0;
+    };
+    struct Cabecera {
+        runtime::Collection descripciones;
+        std::string texto;
+        // Read from the descriptions once; empty when one is not a field's
+        // (the record is then laid out from the descriptions, as it says).
+        std::vector<Columna> columnas;
+    };
+    std::shared_ptr<const formats::clsProcesadorFicheros> de;
+    std::unique_ptr<const formats::FormatsSnapshot> estado;
+    std::unordered_map<std::string, Cabecera> porFormato;
+};
 
 namespace {
 
@@ -73,9 +97,9 @@ std::string ajustar(const std::string& p_strTexto, std::int16_t p_intTipo, std::
 
 std::string strNumeroPlano(double p_dblValor) { return regional::generalNumber(p_dblValor); }
 
-std::string strTextoCampo(const std::string& p_strValor, const std::string& p_strTipoVisor, std::int32_t p_lngAncho)
+// The text of a value in a column of that kind and width.
+std::string strTextoClase(const std::string& p_strValor, const std::string& clase, std::int32_t p_lngAncho)
 {
-    const std::string clase = strClase(PiezasTipoVisor(p_strTipoVisor));
     if (clase == "IMPORTE") {
         runtime::Currency importe;
         if (!runtime::Currency::fromDouble(regional::Val(p_strValor) / 100.0, importe))
@@ -96,9 +120,49 @@ std::string strTextoCampo(const std::string& p_strValor, const std::string& p_st
     return ajustar(p_strValor, QLG_STR::CampoTexto, QLG_STR::AlineadoIzquierda, p_lngAncho);
 }
 
+std::string strTextoCampo(const std::string& p_strValor, const std::string& p_strTipoVisor, std::int32_t p_lngAncho)
+{
+    return strTextoClase(p_strValor, strClase(PiezasTipoVisor(p_strTipoVisor)), p_lngAncho);
+}
+
 std::int32_t lngLongitudDescripcion(const Collection& p_Descripcion)
 {
     return static_cast<std::int32_t>(regional::Val(strItem(p_Descripcion, 5)));
+}
+
+// The columns of the descriptions, as strComponerRegistro reads each field's
+// for every record; false when one is not a field's description.
+bool booColumnas(const Collection& p_Descripciones, std::vector<CabecerasListado::Columna>& p_Columnas)
+{
+    for (std::int32_t i = 1; i <= p_Descripciones.count(); ++i) {
+        const Collection* descripcion = coleccionItem(p_Descripciones, i);
+        if (!descripcion) {
+            p_Columnas.clear();
+            return false;
+        }
+        const std::string tipoVisor = strItem(*descripcion, 13);
+        p_Columnas.push_back({strClase(PiezasTipoVisor(tipoVisor)),
+                              lngLongitudCampo(tipoVisor, lngLongitudDescripcion(*descripcion))});
+    }
+    return true;
+}
+
+// strComponerRegistro of a record's values, with its format's columns.
+std::string strComponerColumnas(const Collection& p_Valores, const CabecerasListado::Cabecera& p_Cabecera)
+{
+    if (p_Valores.count() == 0 || p_Cabecera.columnas.empty())
+        return strComponerRegistro(p_Valores, p_Cabecera.descripciones);
+    std::string line;
+    const bool ok = platform::guarded("Componer Registro", [&] {
+        for (std::size_t i = 0; i < p_Cabecera.columnas.size(); ++i) {
+            const Collection* valor = coleccionItem(p_Valores, static_cast<std::int32_t>(i + 1));
+            if (!valor) platform::raiseFailure(runtime::err::SubscriptOutOfRange);
+            const CabecerasListado::Columna& columna = p_Cabecera.columnas[i];
+            line += strTextoClase(strItem(*valor, 2), columna.clase, columna.ancho);
+            line += ' ';
+        }
+    });
+    return ok ? line : std::string();
 }
 
 }  // namespace
@@ -204,11 +268,26 @@ bool booListarFichero(clsVisor& p_Visor, const std::string& p_strFichero, bool p
             if (!lector.booAbrir(p_strFichero)) platform::raiseFailure(53);  // file not found
         }))
         return false;
+    // The headings kept from the files listed before hold while the formats
+    // are as they were then.
+    std::shared_ptr<CabecerasListado>& cabeceras = p_Visor.cabecerasListado;
+    if (cabeceras && (cabeceras->de != p_Visor.GesFicheros || !cabeceras->estado->current(*p_Visor.GesFicheros)))
+        cabeceras.reset();
+    if (!cabeceras && p_Visor.GesFicheros) {
+        platform::quietly([&] {
+            auto nuevas = std::make_shared<CabecerasListado>();
+            nuevas->de = p_Visor.GesFicheros;
+            nuevas->estado = std::make_unique<const formats::FormatsSnapshot>(*p_Visor.GesFicheros);
+            cabeceras = std::move(nuevas);
+        });
+    }
     std::string anterior;
     std::string sangria;
-    // The field descriptions of `anterior`: the formats do not change while a
-    // file is listed, so they are asked again only when the format changes.
-    Collection descripciones;
+    // The heading of `anterior`: the formats do not change while a file is
+    // listed, so it is looked for again only when the format changes. One
+    // whose making showed a box is made again each time, as the box is.
+    const CabecerasListado::Cabecera* cabecera = nullptr;
+    CabecerasListado::Cabecera suelta;
     bool ok = true;
     std::string bytes;
     std::int64_t posicion = 0;
@@ -224,14 +303,28 @@ bool booListarFichero(clsVisor& p_Visor, const std::string& p_strFichero, bool p
             const std::string formato = p_Visor.strObtenerFormato(linea);
             if (formato.empty()) return;
             if (formato != anterior) {
-                descripciones.clear();
-                p_Visor.GesFicheros->ObtenerDatosFormato(formato, descripciones);
+                const auto guardada = cabeceras ? cabeceras->porFormato.find(formato)
+                                                : std::unordered_map<std::string, CabecerasListado::Cabecera>::iterator();
+                if (cabeceras && guardada != cabeceras->porFormato.end()) {
+                    cabecera = &guardada->second;
+                } else {
+                    CabecerasListado::Cabecera nueva;
+                    const std::uint64_t cajas = platform::messageBoxesShown();
+                    p_Visor.GesFicheros->ObtenerDatosFormato(formato, nueva.descripciones);
+                    nueva.texto = strComponerRegistro(Collection(), nueva.descripciones);
+                    booColumnas(nueva.descripciones, nueva.columnas);
+                    if (cabeceras && platform::messageBoxesShown() == cajas) {
+                        cabecera = &cabeceras->porFormato.emplace(formato, std::move(nueva)).first->second;
+                    } else {
+                        suelta = std::move(nueva);
+                        cabecera = &suelta;
+                    }
+                }
                 anterior = formato;
                 sangria.assign(static_cast<std::size_t>(2 * intNivelFormato(formato, p_Visor.strFormatoDesconocido)), ' ');
-                const std::string cabecera = strComponerRegistro(Collection(), descripciones);
                 p_Salida.Linea(true, "", 7);
-                p_Salida.Linea(true, sangria + cabecera, p_Visor.lngTamaño);
-                p_Salida.Linea(true, sangria + std::string(runtime::charCount(runtime::trim(cabecera)), '-'),
+                p_Salida.Linea(true, sangria + cabecera->texto, p_Visor.lngTamaño);
+                p_Salida.Linea(true, sangria + std::string(runtime::charCount(runtime::trim(cabecera->texto)), '-'),
                                p_Visor.lngTamaño);
             }
             Collection valores;
@@ -239,7 +332,7 @@ bool booListarFichero(clsVisor& p_Visor, const std::string& p_strFichero, bool p
                 ok = false;
                 return;
             }
-            p_Salida.Linea(false, sangria + strComponerRegistro(valores, descripciones), p_Visor.lngTamaño);
+            p_Salida.Linea(false, sangria + strComponerColumnas(valores, *cabecera), p_Visor.lngTamaño);
         }) && ok;
     }
     return ok;

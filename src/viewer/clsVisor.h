@@ -22,6 +22,8 @@ class Database;
 
 namespace viewer {
 
+struct CabecerasListado;
+
 class clsVisor : public runtime::Object {
 public:
     clsVisor();
@@ -46,6 +48,9 @@ public:
     // The password of online-filing archives, from the host's settings; it
     // is never written to a log or shown.
     std::string strClaveArchivo;
+    // The listing's heading of each format listed, kept while the formats
+    // stay as they are (see booListarFichero).
+    std::shared_ptr<CabecerasListado> cabecerasListado;
 
     bool booInicializar();
     // Shows the viewer window and returns once it is closed.

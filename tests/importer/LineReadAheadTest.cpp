@@ -153,6 +153,29 @@ TEST(LineReadAhead, GivesTheLinesALineByLineReadGives)
     }
 }
 
+// Blocks are made as the reading first reaches them: files that end just
+// before, at and after a block and the whole ring, and that go round it.
+TEST(LineReadAhead, EveryBlockCountReadsAsLineByLine)
+{
+    constexpr std::size_t kBloque = importer::LineReadAhead::kLinesPerBlock;
+    constexpr std::size_t kAnillo = kBloque * importer::LineReadAhead::kBlocks;
+    for (const std::size_t lineas : {std::size_t{1}, kBloque - 1, kBloque, kBloque + 1, 3 * kBloque + 7,
+                                     kAnillo - 1, kAnillo, kAnillo + 1, 2 * kAnillo + kBloque / 2}) {
+        std::string contenido;
+        for (std::size_t n = 0; n < lineas; ++n) contenido += "L" + std::to_string(n) + (n % 7 ? "\r\n" : "\xF1\r\n");
+        const std::string ruta = (testsupport::tempRoot() / "bloques.txt").string();
+        std::ofstream(ruta, std::ios::binary | std::ios::trunc) << contenido;
+        const std::vector<Leida> esperadas = lineByLine(ruta, false);
+        ASSERT_EQ(esperadas.size(), lineas);
+        for (const std::size_t workers : {0, 3}) {
+            const std::vector<Leida> leidas = readAhead(ruta, false, workers);
+            ASSERT_EQ(leidas.size(), esperadas.size()) << lineas << " lines, workers " << workers;
+            for (std::size_t i = 0; i < leidas.size(); ++i)
+                ASSERT_EQ(leidas[i], esperadas[i]) << "line " << i + 1 << " of " << lineas << ", workers " << workers;
+        }
+    }
+}
+
 TEST(LineReadAhead, AReadFailureComesAsTheLineByLineReadRaisesIt)
 {
     // A folder opens but gives no bytes.

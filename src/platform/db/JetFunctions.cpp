@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -47,23 +48,30 @@ std::string utf8(const std::u32string& cps, std::size_t from = 0, std::size_t co
 
 // ---- LIKE -------------------------------------------------------------------
 
-bool matchClass(const std::u32string& p, std::size_t& pi, char32_t c, bool& ok)
+// Over the code points of a text, or over its bytes when both texts are
+// plain ASCII (each byte its code point): the same steps either way, with
+// no copy of the text to make.
+inline char32_t charAt(const std::u32string& s, std::size_t i) { return s[i]; }
+inline char32_t charAt(std::string_view s, std::size_t i) { return static_cast<unsigned char>(s[i]); }
+
+template <class Text>
+bool matchClass(const Text& p, std::size_t& pi, char32_t c, bool& ok)
 {
     // p[pi] is '['; on return pi is past ']'.
     std::size_t i = pi + 1;
     bool negate = false;
-    if (i < p.size() && p[i] == '!') {
+    if (i < p.size() && charAt(p, i) == '!') {
         negate = true;
         ++i;
     }
     bool found = false;
     bool first = true;
-    while (i < p.size() && (p[i] != ']' || first)) {
+    while (i < p.size() && (charAt(p, i) != ']' || first)) {
         first = false;
-        char32_t lo = runtime::toLowerChar(p[i]);
+        char32_t lo = runtime::toLowerChar(charAt(p, i));
         char32_t hi = lo;
-        if (i + 2 < p.size() && p[i + 1] == '-' && p[i + 2] != ']') {
-            hi = runtime::toLowerChar(p[i + 2]);
+        if (i + 2 < p.size() && charAt(p, i + 1) == '-' && charAt(p, i + 2) != ']') {
+            hi = runtime::toLowerChar(charAt(p, i + 2));
             i += 2;
         }
         const char32_t lc = runtime::toLowerChar(c);
@@ -76,12 +84,13 @@ bool matchClass(const std::u32string& p, std::size_t& pi, char32_t c, bool& ok)
     return true;
 }
 
-bool likeFrom(const std::u32string& p, std::size_t pi, const std::u32string& t, std::size_t ti)
+template <class Text>
+bool likeFrom(const Text& p, std::size_t pi, const Text& t, std::size_t ti)
 {
     while (pi < p.size()) {
-        const char32_t pc = p[pi];
+        const char32_t pc = charAt(p, pi);
         if (pc == '*') {
-            while (pi < p.size() && p[pi] == '*') ++pi;
+            while (pi < p.size() && charAt(p, pi) == '*') ++pi;
             if (pi == p.size()) return true;
             for (std::size_t k = ti; k <= t.size(); ++k)
                 if (likeFrom(p, pi, t, k)) return true;
@@ -91,25 +100,68 @@ bool likeFrom(const std::u32string& p, std::size_t pi, const std::u32string& t, 
         if (pc == '?') {
             ++pi;
         } else if (pc == '#') {
-            if (t[ti] < '0' || t[ti] > '9') return false;
+            if (charAt(t, ti) < '0' || charAt(t, ti) > '9') return false;
             ++pi;
         } else if (pc == '[') {
             bool ok = false;
             std::size_t next = pi;
-            if (matchClass(p, next, t[ti], ok)) {
+            if (matchClass(p, next, charAt(t, ti), ok)) {
                 if (!ok) return false;
                 pi = next;
             } else {
-                if (runtime::toLowerChar(t[ti]) != '[') return false;  // a lone "[" is itself
+                if (runtime::toLowerChar(charAt(t, ti)) != '[') return false;  // a lone "[" is itself
                 ++pi;
             }
         } else {
-            if (runtime::toLowerChar(pc) != runtime::toLowerChar(t[ti])) return false;
+            if (runtime::toLowerChar(pc) != runtime::toLowerChar(charAt(t, ti))) return false;
             ++pi;
         }
         ++ti;
     }
     return ti == t.size();
+}
+
+// A pattern of plain ASCII text whose only wildcard is "*" (as the schema
+// reading's "*AUTOINCREMENT*"): its pieces between stars found in order, each
+// at its first place from where the one before ended, which matches exactly
+// when likeFrom does, without trying every place of every star.
+bool starsOnlyLike(std::string_view p, std::string_view t, bool& matched)
+{
+    if (p.find_first_of("?#[") != std::string_view::npos) return false;
+    const auto same = [](char a, char b) {
+        return runtime::toLowerChar(static_cast<unsigned char>(a)) == runtime::toLowerChar(static_cast<unsigned char>(b));
+    };
+    const auto sameAt = [&](std::string_view piece, std::size_t k) {
+        return std::equal(piece.begin(), piece.end(), t.begin() + static_cast<std::ptrdiff_t>(k), same);
+    };
+    const std::size_t firstStar = p.find('*');
+    if (firstStar == std::string_view::npos) {
+        matched = p.size() == t.size() && sameAt(p, 0);
+        return true;
+    }
+    const std::size_t lastStar = p.rfind('*');
+    const std::string_view head = p.substr(0, firstStar);
+    const std::string_view tail = p.substr(lastStar + 1);
+    matched = false;
+    if (head.size() + tail.size() > t.size() || !sameAt(head, 0) || !sameAt(tail, t.size() - tail.size())) return true;
+    // The pieces between the first and the last star, in order, within what
+    // the head and the tail leave.
+    std::size_t from = head.size();
+    const std::size_t end = t.size() - tail.size();
+    std::string_view middle = p.substr(firstStar, lastStar - firstStar);
+    while (true) {
+        const std::size_t start = middle.find_first_not_of('*');
+        if (start == std::string_view::npos) break;
+        const std::size_t stop = std::min(middle.find('*', start), middle.size());
+        const std::string_view piece = middle.substr(start, stop - start);
+        std::size_t k = from;
+        while (k + piece.size() <= end && !sameAt(piece, k)) ++k;
+        if (k + piece.size() > end) return true;
+        from = k + piece.size();
+        middle = middle.substr(stop);
+    }
+    matched = true;
+    return true;
 }
 
 // ---- argument helpers ---------------------------------------------------------
@@ -380,6 +432,11 @@ void fnDatePart(sqlite3_context* ctx, int, sqlite3_value** argv)
 
 bool jetLike(std::string_view pattern, std::string_view text)
 {
+    if (runtime::isAscii(pattern) && runtime::isAscii(text)) {
+        bool matched = false;
+        if (starsOnlyLike(pattern, text, matched)) return matched;
+        return likeFrom(pattern, 0, text, 0);
+    }
     return likeFrom(codePoints(pattern), 0, codePoints(text), 0);
 }
 

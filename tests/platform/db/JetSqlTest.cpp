@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace {
 
 struct Case {
@@ -163,6 +165,32 @@ TEST(JetFunctions, LikeFollowsJetWildcards)
         {"", "", true},             {"*", "", true},             {"abc", "abcd", false},
     };
     for (const auto& c : cases) EXPECT_EQ(db::jetLike(c.pattern, c.text), c.match) << c.pattern << " / " << c.text;
+}
+
+// Plain ASCII texts are matched byte by byte, others by character: an "ñ"
+// put before both texts makes the same match go by character, and may never
+// change its result.
+TEST(JetFunctions, LikeOfPlainTextsMatchesAsByCharacter)
+{
+    std::mt19937 azar(59);
+    const std::string_view patron = "aAbZz09#?*[]!-^ %_";
+    // Stars and letters alone too, as the schema reading's "*AUTOINCREMENT*".
+    const std::string_view estrellas = "aAbB**";
+    const std::string_view texto = "aAbBzZ09#?*[]!- %_";
+    int coinciden = 0;
+    for (int n = 0; n < 40000; ++n) {
+        std::string p, t;
+        const std::string_view de = n % 2 ? patron : estrellas;
+        for (std::size_t i = azar() % 8; i > 0; --i) p += de[azar() % de.size()];
+        const std::string_view en = n % 2 ? texto : estrellas.substr(0, 4);
+        for (std::size_t i = azar() % 10; i > 0; --i) t += en[azar() % en.size()];
+        const bool directo = db::jetLike(p, t);
+        ASSERT_EQ(directo, db::jetLike("\xC3\xB1" + p, "\xC3\xB1" + t)) << p << " / " << t;
+        coinciden += directo;
+    }
+    // Matches and misses both came up often enough to compare.
+    EXPECT_GT(coinciden, 400);
+    EXPECT_LT(coinciden, 38000);
 }
 
 TEST(JetFunctions, FormatsNumbersWithTheProgramsSeparators)
