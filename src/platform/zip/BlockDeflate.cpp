@@ -40,7 +40,8 @@ struct StreamCloser {
 Output compressBlock(const Input& input, bool last, int level)
 {
     z_stream stream{};
-    if (deflateInit2(&stream, level, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+    // libzip's memory level: one block alone is the deflate data libzip writes.
+    if (deflateInit2(&stream, level, Z_DEFLATED, -MAX_WBITS, MAX_MEM_LEVEL, Z_DEFAULT_STRATEGY) != Z_OK)
         throw std::runtime_error("deflateInit2");
     const std::unique_ptr<z_stream, StreamCloser> closer(&stream);
     if (input.dictionary != 0 &&

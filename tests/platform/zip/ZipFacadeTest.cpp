@@ -1,5 +1,6 @@
 #include "platform/zip/clsCompresorZip.h"
 
+#include "support/FileSizeLimit.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -308,6 +309,7 @@ TEST_F(ZipFacade, ALargeMemberOnThreadsIsTheArchiveLibzipWrites)
         std::uint64_t threadedFrom;
         int level;
         std::string password;
+        std::size_t block = 50000;
     };
     const Case cases[] = {
         {"libzip", ~std::uint64_t{0}, 6, ""},
@@ -317,15 +319,17 @@ TEST_F(ZipFacade, ALargeMemberOnThreadsIsTheArchiveLibzipWrites)
         {"threads, fastest", 1, 1, ""},
         {"threads, best", 1, 9, ""},
         {"a password keeps libzip", 1, 6, "clave"},
+        {"threads, one block", 1, 6, "", 1u << 20},
     };
     std::map<int, std::string> libzipHeaders;
+    std::string libzipArchive;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         clsCompresorZip zip;
         zip.nivelCompresion = static_cast<std::uint32_t>(c.level);
         zip.strPassword = c.password;
         zip.threadedFrom = c.threadedFrom;
-        zip.threadedBlock = 50000;
+        zip.threadedBlock = c.block;
         zip.threadedWorkers = 3;
         zip.AddFile(source.string());
         const fs::path archive = root / "large.zip";
@@ -334,8 +338,15 @@ TEST_F(ZipFacade, ALargeMemberOnThreadsIsTheArchiveLibzipWrites)
         const std::string headers = headersOf(bytes);
         if (c.threadedFrom != 1) {
             libzipHeaders[c.level] = headers;
+            if (c.level == 6) libzipArchive = bytes;
         } else if (c.password.empty()) {
             EXPECT_EQ(headers, libzipHeaders.at(c.level));
+            // One block is deflated as libzip deflates the whole member.
+            if (c.block >= text.size()) {
+                EXPECT_EQ(bytes, libzipArchive);
+            } else {
+                EXPECT_NE(bytes, libzipArchive);  // so our writer made it
+            }
         }
 
         int code = 0;
@@ -353,5 +364,45 @@ TEST_F(ZipFacade, ALargeMemberOnThreadsIsTheArchiveLibzipWrites)
         ASSERT_TRUE(unzip.booDescomprimir(archive.string(), out.string())) << unzip.strUltimoError();
         EXPECT_EQ(unzip.colFiles, std::vector<std::string>{"2014M03iB4812345_340.tmp"});
         EXPECT_EQ(readFile(out / "2014M03iB4812345_340.tmp"), text);
+    }
+}
+
+// A write that fails anywhere in the threaded archive (its header, its data,
+// its directory) leaves neither the archive nor a temporary file, and the
+// older archive in place.
+TEST_F(ZipFacade, AThreadedArchiveCutShortIsNotMade)
+{
+    std::string letters(200000, ' ');
+    std::uint32_t x = 7;
+    for (char& c : letters) {
+        x = x * 1103515245u + 12345u;
+        c = static_cast<char>('a' + (x >> 16) % 26);
+    }
+    const fs::path source = writeFile(root / "large.txt", letters);
+    const auto compress = [&](const fs::path& archive) {
+        clsCompresorZip zip;
+        zip.nivelCompresion = 6;
+        zip.threadedFrom = 1;
+        zip.threadedBlock = 50000;
+        zip.AddFile(source.string());
+        return zip.booComprimir(archive.string());
+    };
+    ASSERT_TRUE(compress(root / "whole.zip"));
+    const auto size = static_cast<rlim_t>(fs::file_size(root / "whole.zip"));
+    fs::remove(root / "whole.zip");
+
+    const fs::path archive = writeFile(root / "large.zip", "old");
+    // In the local header, in the data, in the central directory.
+    for (const rlim_t limit : {rlim_t(20), size / 2, size - 30}) {
+        SCOPED_TRACE(limit);
+        bool made = true;
+        {
+            testsupport::FileSizeLimit disk(limit);
+            ASSERT_TRUE(disk.active());
+            made = compress(archive);
+        }
+        EXPECT_FALSE(made);
+        EXPECT_EQ(readFile(archive), "old");
+        EXPECT_EQ(folderNames(root), (std::vector<std::string>{"large.txt", "large.zip", "out"}));
     }
 }
