@@ -186,17 +186,17 @@ void writeThreadedArchive(const std::string& source, const std::string& name, co
     // The deflate option bits libzip sets for the level.
     const std::uint32_t flags = level <= 2 ? 4u : level >= 8 ? 2u : 0u;
 
-    const auto fields = [&](std::string& out, std::uint32_t crc, std::uint32_t compressed, std::uint32_t size) {
-        putLittleEndian(out, 20, 2);  // version needed: deflate
-        putLittleEndian(out, flags, 2);
-        putLittleEndian(out, 8, 2);  // deflate
-        putLittleEndian(out, time, 2);
-        putLittleEndian(out, date, 2);
-        putLittleEndian(out, crc, 4);
-        putLittleEndian(out, compressed, 4);
-        putLittleEndian(out, size, 4);
-        putLittleEndian(out, static_cast<std::uint32_t>(name.size()), 2);
-        putLittleEndian(out, 0, 2);  // no extra field
+    const auto fields = [&](std::string& record, std::uint32_t crc, std::uint32_t compressed, std::uint32_t size) {
+        putLittleEndian(record, 20, 2);  // version needed: deflate
+        putLittleEndian(record, flags, 2);
+        putLittleEndian(record, 8, 2);  // deflate
+        putLittleEndian(record, time, 2);
+        putLittleEndian(record, date, 2);
+        putLittleEndian(record, crc, 4);
+        putLittleEndian(record, compressed, 4);
+        putLittleEndian(record, size, 4);
+        putLittleEndian(record, static_cast<std::uint32_t>(name.size()), 2);
+        putLittleEndian(record, 0, 2);  // no extra field
     };
     const auto put = [&](const std::string& bytes) {
         if (std::fwrite(bytes.data(), 1, bytes.size(), out.get()) != bytes.size()) throw std::runtime_error(archive);
