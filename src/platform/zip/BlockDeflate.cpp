@@ -8,6 +8,7 @@
 #include <future>
 #include <memory>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 
 namespace platform {
@@ -126,9 +127,15 @@ BlockDeflateResult deflateInBlocks(const BlockReader& read, const BlockWriter& w
                 take(pending.front().get());
                 pending.pop_front();
             }
-            pending.push_back(std::async(std::launch::async, [block = current, last, level = options.level] {
-                return compressBlock(*block, last, level);
-            }));
+            try {
+                pending.push_back(std::async(std::launch::async, [block = current, last, level = options.level] {
+                    return compressBlock(*block, last, level);
+                }));
+            } catch (const std::system_error&) {
+                // No thread to be had: this block is done here, after those before it.
+                for (; !pending.empty(); pending.pop_front()) take(pending.front().get());
+                take(compressBlock(*current, last, options.level));
+            }
         }
         if (last) break;
         current = std::move(next);
