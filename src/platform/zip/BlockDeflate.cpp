@@ -102,7 +102,7 @@ BlockDeflateResult deflateInBlocks(const BlockReader& read, const BlockWriter& w
     // zlib counts a call's input in 32 bits.
     const std::size_t blockBytes = std::clamp<std::size_t>(options.blockBytes, 1, 1u << 30);
     unsigned threads = options.threads;
-    if (threads == 0) threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    if (threads == 0) threads = std::clamp(std::thread::hardware_concurrency(), 1u, 16u);
 
     BlockDeflateResult result;
     auto take = [&](const Output& output) {
@@ -122,8 +122,8 @@ BlockDeflateResult deflateInBlocks(const BlockReader& read, const BlockWriter& w
         if (threads == 1) {
             take(compressBlock(*current, last, options.level));
         } else {
-            // A block ahead of the workers, so none waits on the reading.
-            if (pending.size() > threads) {
+            // Each block in flight has its thread: at most threads of them.
+            if (pending.size() >= threads) {
                 take(pending.front().get());
                 pending.pop_front();
             }

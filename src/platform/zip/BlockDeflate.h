@@ -14,8 +14,8 @@ namespace platform {
 
 struct BlockDeflateOptions {
     int level = 6;                         // zlib's 1 (fastest) to 9
-    std::size_t blockBytes = 1u << 20;     // input bytes per block
-    unsigned threads = 0;                  // 0: the machine's cores, at most 8
+    std::size_t blockBytes = 512u << 10;   // input bytes per block
+    unsigned threads = 0;                  // 0: the machine's cores, at most 16
 };
 
 struct BlockDeflateResult {

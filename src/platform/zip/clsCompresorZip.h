@@ -43,7 +43,7 @@ public:
     // threadedWorkers threads (0: the machine's) and written by our own
     // writer; everything else goes through libzip.
     std::uint64_t threadedFrom = 2u << 20;
-    std::size_t threadedBlock = 1u << 20;
+    std::size_t threadedBlock = 512u << 10;
     unsigned threadedWorkers = 0;
 
     void AddFile(const std::string& p_strFile);
