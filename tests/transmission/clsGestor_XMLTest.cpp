@@ -528,3 +528,28 @@ TEST_F(GestorXML, NumberPatternsPadWithZerosAndShowOptionalDigits)
 }
 
 }  // namespace
+
+// An envelope above the zip layer's threaded size is deflated in blocks on
+// several threads: the final file still unzips to the inspection copy.
+TEST_F(GestorXML, ALargeEnvelopeUnzipsToItsInspectionCopy)
+{
+    transmission::LineasDatos lineas;
+    std::uint32_t x = 340;
+    for (int i = 0; i < 6000; ++i) {
+        x = x * 1103515245u + 12345u;
+        std::string linea = "2340" + std::to_string(1000000 + i) + " FACTURA " + std::to_string(x % 99991);
+        linea.resize(500, ' ');
+        lineas.push_back(std::move(linea));
+    }
+    clsGestor_XML gestor;
+    gestor.lngMaxTamaño = 2000000;
+    gestor.strXUQNET = (testsupport::installFolder() / "VEXDIR" / "XUQNET.TXT").string();
+    cargar(gestor, definicionesEjemplo());
+    gestor.AddDeclaracion(valoresEjemplo(), runtime::Collection::create(), std::move(lineas), false, "");
+    const fs::path final = m_salida / "M340.xuq";
+    ASSERT_TRUE(generar(gestor, final, 1, true)) << gestor.strCodigoError;
+    const std::string sobre = xmlLeer(gestor.strXUQNET);
+    ASSERT_GT(sobre.size(), platform::clsCompresorZip().threadedFrom);
+    EXPECT_EQ(entradaZip(final), sobre);
+    EXPECT_EQ(contenido(m_salida), std::vector<std::string>{"M340.xuq"});
+}

@@ -1,6 +1,7 @@
 #include "platform/zip/clsCompresorZip.h"
 
 #include "platform/SharedLibrary.h"
+#include "platform/zip/BlockDeflate.h"
 #include "platform/TempFile.h"
 #include "platform/UserInterface.h"
 #include "runtime/SystemTexts.h"
@@ -11,10 +12,12 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <mutex>
 #include <set>
+#include <stdexcept>
 #include <system_error>
 #include <type_traits>
 
@@ -129,6 +132,131 @@ bool isRegularFileMember(zip_t* archive, zip_uint64_t index)
     return mode == 0 || S_ISREG(mode);
 }
 
+struct StdioCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using StdioFile = std::unique_ptr<std::FILE, StdioCloser>;
+
+// Names libzip stores as they are, without the UTF-8 flag or an extra field.
+bool isPlainAsciiName(const std::string& name)
+{
+    for (const char c : name)
+        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7E) return false;
+    return true;
+}
+
+void putLittleEndian(std::string& out, std::uint32_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+// The modification time in the DOS form of the headers, local time to the
+// even second below, as libzip gives it (1980 at the earliest).
+void dosDateTime(std::time_t when, std::uint32_t& time, std::uint32_t& date)
+{
+    std::tm local{};
+    localtime_r(&when, &local);
+    if (local.tm_year < 80) {
+        local = std::tm{};
+        local.tm_year = 80;
+        local.tm_mday = 1;
+    }
+    time = static_cast<std::uint32_t>((local.tm_hour << 11) | (local.tm_min << 5) | (local.tm_sec / 2));
+    date = static_cast<std::uint32_t>(((local.tm_year - 80) << 9) | ((local.tm_mon + 1) << 5) | local.tm_mday);
+}
+
+// Below this a member's sizes and offsets fit the headers without Zip64,
+// with room for deflate's growth over incompressible data.
+constexpr std::uint64_t kThreadedLimit = 0xF0000000u;
+
+// An archive of one file deflated in blocks on several threads, laid out as
+// libzip lays out the same archive: the local header with the CRC and sizes
+// (no data descriptor), the data, the central entry of a unix file with its
+// mode, the end record. Throws on any failure; the caller owns the file.
+void writeThreadedArchive(const std::string& source, const std::string& name, const std::string& archive,
+                          int level, std::size_t block, unsigned workers)
+{
+    struct stat info {};
+    if (::stat(source.c_str(), &info) != 0) throw std::runtime_error(source);
+    StdioFile in(std::fopen(source.c_str(), "rb"));
+    StdioFile out(std::fopen(archive.c_str(), "wb"));
+    if (!in || !out) throw std::runtime_error(archive);
+    std::uint32_t time = 0, date = 0;
+    dosDateTime(info.st_mtime, time, date);
+    // The deflate option bits libzip sets for the level.
+    const std::uint32_t flags = level <= 2 ? 4u : level >= 8 ? 2u : 0u;
+
+    const auto fields = [&](std::string& record, std::uint32_t crc, std::uint32_t compressed, std::uint32_t size) {
+        putLittleEndian(record, 20, 2);  // version needed: deflate
+        putLittleEndian(record, flags, 2);
+        putLittleEndian(record, 8, 2);  // deflate
+        putLittleEndian(record, time, 2);
+        putLittleEndian(record, date, 2);
+        putLittleEndian(record, crc, 4);
+        putLittleEndian(record, compressed, 4);
+        putLittleEndian(record, size, 4);
+        putLittleEndian(record, static_cast<std::uint32_t>(name.size()), 2);
+        putLittleEndian(record, 0, 2);  // no extra field
+    };
+    const auto put = [&](const std::string& bytes) {
+        if (std::fwrite(bytes.data(), 1, bytes.size(), out.get()) != bytes.size()) throw std::runtime_error(archive);
+    };
+
+    // The sizes are known at the end: the header is written again then.
+    std::string local;
+    putLittleEndian(local, 0x04034b50, 4);
+    fields(local, 0, 0, 0);
+    local += name;
+    put(local);
+
+    BlockDeflateOptions options;
+    options.level = level;
+    options.blockBytes = block;
+    options.threads = workers;
+    const BlockDeflateResult deflated = deflateInBlocks(
+        [&](unsigned char* buffer, std::size_t bytes) {
+            const std::size_t got = std::fread(buffer, 1, bytes, in.get());
+            if (got < bytes && std::ferror(in.get())) throw std::runtime_error(source);
+            return got;
+        },
+        [&](const unsigned char* bytes, std::size_t count) {
+            if (std::fwrite(bytes, 1, count, out.get()) != count) throw std::runtime_error(archive);
+        },
+        options);
+    const std::uint64_t directoryAt = local.size() + deflated.compressedSize;
+    if (deflated.size >= kThreadedLimit || directoryAt >= kThreadedLimit) throw std::runtime_error(archive);
+    const auto crc = deflated.crc;
+    const auto compressed = static_cast<std::uint32_t>(deflated.compressedSize);
+    const auto size = static_cast<std::uint32_t>(deflated.size);
+
+    std::string header;
+    fields(header, crc, compressed, size);
+    if (std::fseek(out.get(), 4, SEEK_SET) != 0) throw std::runtime_error(archive);
+    put(header);
+    if (std::fseek(out.get(), 0, SEEK_END) != 0) throw std::runtime_error(archive);
+
+    std::string directory;
+    putLittleEndian(directory, 0x02014b50, 4);
+    putLittleEndian(directory, 0x033F, 2);  // made on unix, by format version 6.3
+    fields(directory, crc, compressed, size);
+    putLittleEndian(directory, 0, 2);  // no comment
+    putLittleEndian(directory, 0, 2);  // disk 0
+    putLittleEndian(directory, 0, 2);  // internal attributes
+    putLittleEndian(directory, static_cast<std::uint32_t>(info.st_mode) << 16, 4);
+    putLittleEndian(directory, 0, 4);  // the local header's offset
+    directory += name;
+    std::string end;
+    putLittleEndian(end, 0x06054b50, 4);
+    putLittleEndian(end, 0, 4);  // this disk, the directory's disk
+    putLittleEndian(end, 1, 2);
+    putLittleEndian(end, 1, 2);
+    putLittleEndian(end, static_cast<std::uint32_t>(directory.size()), 4);
+    putLittleEndian(end, static_cast<std::uint32_t>(directoryAt), 4);
+    putLittleEndian(end, 0, 2);  // no comment
+    put(directory + end);
+    if (std::fclose(out.release()) != 0) throw std::runtime_error(archive);
+}
+
 }  // namespace
 
 bool booNombreMiembroSeguro(const std::string& nombre)
@@ -166,6 +294,18 @@ bool clsCompresorZip::booComprimir(const std::string& p_strFile)
         m_error = why;
         MsgBox(m_error, vb::Information, "Comprimir");
         return false;
+    }
+
+    if (booEnHilos(files)) {
+        const std::string path = runtime::trim(files.front());
+        try {
+            writeThreadedArchive(path, fs::path(path).filename().string(), work.path(),
+                                 static_cast<int>(nivelCompresion), threadedBlock, threadedWorkers);
+        } catch (const std::exception&) {
+            m_error = runtime::systemText("zip.cannotWrite", {target});
+            return false;
+        }
+        return booReemplazar(work, targetPath);
     }
 
     if (!booCargarLibZip(m_error)) {
@@ -244,14 +384,31 @@ bool clsCompresorZip::booComprimir(const std::string& p_strFile)
             return false;
         }
     }
+    return booReemplazar(work, targetPath);
+}
+
+bool clsCompresorZip::booEnHilos(const std::vector<std::string>& p_files) const
+{
+    if (!strPassword.empty() || nivelCompresion < 1 || nivelCompresion > 9 || p_files.size() != 1) return false;
+    const std::string path = runtime::trim(p_files.front());
+    const std::string name = fs::path(path).filename().string();
     std::error_code ec;
-    fs::rename(work.path(), targetPath, ec);
+    if (path.empty() || !fs::is_regular_file(path, ec) || !booNombreMiembroSeguro(name) || !isPlainAsciiName(name))
+        return false;
+    const std::uintmax_t size = fs::file_size(path, ec);
+    return !ec && size >= threadedFrom && size < kThreadedLimit;
+}
+
+bool clsCompresorZip::booReemplazar(TempFile& p_work, const std::filesystem::path& p_target)
+{
+    std::error_code ec;
+    fs::rename(p_work.path(), p_target, ec);
     if (ec) {
         m_error = ec.message();
         MsgBox(m_error, vb::Information, "Comprimir");
         return false;
     }
-    work.release();
+    p_work.release();
     return true;
 }
 

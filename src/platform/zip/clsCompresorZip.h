@@ -10,11 +10,15 @@
 // damaged archive leaves nothing in the folder.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace platform {
+
+class TempFile;
 
 class clsCompresorZip {
 public:
@@ -34,6 +38,14 @@ public:
     std::uint64_t maximoPorMiembro = 2ull << 30;
     std::uint64_t maximoTotal = 8ull << 30;
 
+    // One member of at least threadedFrom bytes, without a password and at
+    // a chosen level, is deflated in blocks of threadedBlock bytes on
+    // threadedWorkers threads (0: the machine's) and written by our own
+    // writer; everything else goes through libzip.
+    std::uint64_t threadedFrom = 2u << 20;
+    std::size_t threadedBlock = 512u << 10;
+    unsigned threadedWorkers = 0;
+
     void AddFile(const std::string& p_strFile);
     // Writes every listed file into a new archive at the path (an existing
     // file there is replaced, only once the archive is complete) and empties
@@ -48,6 +60,11 @@ public:
     const std::string& strUltimoError() const { return m_error; }
 
 private:
+    // Whether the list is one member for the threaded writer.
+    bool booEnHilos(const std::vector<std::string>& p_files) const;
+    // The complete archive renamed over the target.
+    bool booReemplazar(TempFile& p_work, const std::filesystem::path& p_target);
+
     std::string m_destino;
     std::string m_error;
 };

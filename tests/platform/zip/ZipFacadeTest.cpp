@@ -1,5 +1,6 @@
 #include "platform/zip/clsCompresorZip.h"
 
+#include "support/FileSizeLimit.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -7,9 +8,12 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -258,4 +262,147 @@ TEST_F(ZipFacade, ChosenDeflateLevelChangesTheArchiveNotTheMember)
         EXPECT_EQ(readFile(out / "libro.txt"), text);
     }
     EXPECT_GT(sizes[0], sizes[1]);
+}
+
+namespace {
+
+// An archive's headers with the compressed sizes and the directory's offset
+// blanked: what a reader sees of its one member besides the data.
+std::string headersOf(const std::string& archive)
+{
+    const auto at16 = [&](size_t i) { return static_cast<size_t>(static_cast<unsigned char>(archive[i]) | static_cast<unsigned char>(archive[i + 1]) << 8); };
+    const auto at32 = [&](size_t i) { return at16(i) | at16(i + 2) << 16; };
+    if (archive.size() < 22 + 46 + 30) return "too short";
+    const size_t end = archive.size() - 22;
+    const size_t directory = at32(end + 16);
+    if (directory > end) return "no directory";
+    std::string local = archive.substr(0, 30 + at16(26));
+    std::string central = archive.substr(directory, end - directory);
+    std::string tail = archive.substr(end);
+    local.replace(18, 4, 4, '?');
+    central.replace(20, 4, 4, '?');
+    tail.replace(16, 4, 4, '?');
+    return local + "|" + central + "|" + tail;
+}
+
+}  // namespace
+
+// One large member without a password is deflated in blocks on threads by
+// our own writer: its archive reads back through libzip (CRC checked) and
+// has the headers libzip gives the same file, member data aside.
+TEST_F(ZipFacade, ALargeMemberOnThreadsIsTheArchiveLibzipWrites)
+{
+    std::string text;
+    std::uint32_t x = 59;
+    while (text.size() < 300000) {
+        x = x * 1103515245u + 12345u;
+        text += "<REGISTRO>" + std::to_string(x % 7919) + "</REGISTRO>\r\n";
+    }
+    const fs::path source = writeFile(root / "2014M03iB4812345_340.tmp", text);
+    fs::permissions(source, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    // An odd second, which the headers' two-second time rounds down.
+    using namespace std::chrono;
+    fs::last_write_time(source, file_clock::from_sys(sys_days{2014y / March / 5} + 10h + 11min + 13s));
+
+    struct Case {
+        const char* what;
+        std::uint64_t threadedFrom;
+        int level;
+        std::string password;
+        std::size_t block = 50000;
+    };
+    const Case cases[] = {
+        {"libzip", ~std::uint64_t{0}, 6, ""},
+        {"libzip, fastest", ~std::uint64_t{0}, 1, ""},
+        {"libzip, best", ~std::uint64_t{0}, 9, ""},
+        {"threads", 1, 6, ""},
+        {"threads, fastest", 1, 1, ""},
+        {"threads, best", 1, 9, ""},
+        {"a password keeps libzip", 1, 6, "clave"},
+        {"threads, one block", 1, 6, "", 1u << 20},
+    };
+    std::map<int, std::string> libzipHeaders;
+    std::string libzipArchive;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        clsCompresorZip zip;
+        zip.nivelCompresion = static_cast<std::uint32_t>(c.level);
+        zip.strPassword = c.password;
+        zip.threadedFrom = c.threadedFrom;
+        zip.threadedBlock = c.block;
+        zip.threadedWorkers = 3;
+        zip.AddFile(source.string());
+        const fs::path archive = root / "large.zip";
+        ASSERT_TRUE(zip.booComprimir(archive.string())) << zip.strUltimoError();
+        const std::string bytes = readFile(archive);
+        const std::string headers = headersOf(bytes);
+        if (c.threadedFrom != 1) {
+            libzipHeaders[c.level] = headers;
+            if (c.level == 6) libzipArchive = bytes;
+        } else if (c.password.empty()) {
+            EXPECT_EQ(headers, libzipHeaders.at(c.level));
+            // One block is deflated as libzip deflates the whole member.
+            if (c.block >= text.size()) {
+                EXPECT_EQ(bytes, libzipArchive);
+            } else {
+                EXPECT_NE(bytes, libzipArchive);  // so our writer made it
+            }
+        }
+
+        int code = 0;
+        zip_t* opened = zip_open(archive.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+        ASSERT_NE(opened, nullptr) << code;
+        zip_stat_t stat;
+        ASSERT_EQ(zip_stat_index(opened, 0, 0, &stat), 0);
+        EXPECT_EQ(stat.encryption_method, c.password.empty() ? ZIP_EM_NONE : ZIP_EM_AES_256);
+        zip_discard(opened);
+
+        fs::remove_all(out);
+        fs::create_directories(out);
+        clsCompresorZip unzip;
+        unzip.strPassword = c.password;
+        ASSERT_TRUE(unzip.booDescomprimir(archive.string(), out.string())) << unzip.strUltimoError();
+        EXPECT_EQ(unzip.colFiles, std::vector<std::string>{"2014M03iB4812345_340.tmp"});
+        EXPECT_EQ(readFile(out / "2014M03iB4812345_340.tmp"), text);
+    }
+}
+
+// A write that fails anywhere in the threaded archive (its header, its data,
+// its directory) leaves neither the archive nor a temporary file, and the
+// older archive in place.
+TEST_F(ZipFacade, AThreadedArchiveCutShortIsNotMade)
+{
+    std::string letters(200000, ' ');
+    std::uint32_t x = 7;
+    for (char& c : letters) {
+        x = x * 1103515245u + 12345u;
+        c = static_cast<char>('a' + (x >> 16) % 26);
+    }
+    const fs::path source = writeFile(root / "large.txt", letters);
+    const auto compress = [&](const fs::path& archive) {
+        clsCompresorZip zip;
+        zip.nivelCompresion = 6;
+        zip.threadedFrom = 1;
+        zip.threadedBlock = 50000;
+        zip.AddFile(source.string());
+        return zip.booComprimir(archive.string());
+    };
+    ASSERT_TRUE(compress(root / "whole.zip"));
+    const auto size = static_cast<rlim_t>(fs::file_size(root / "whole.zip"));
+    fs::remove(root / "whole.zip");
+
+    const fs::path archive = writeFile(root / "large.zip", "old");
+    // In the local header, in the data, in the central directory.
+    for (const rlim_t limit : {rlim_t(20), size / 2, size - 30}) {
+        SCOPED_TRACE(limit);
+        bool made = true;
+        {
+            testsupport::FileSizeLimit disk(limit);
+            ASSERT_TRUE(disk.active());
+            made = compress(archive);
+        }
+        EXPECT_FALSE(made);
+        EXPECT_EQ(readFile(archive), "old");
+        EXPECT_EQ(folderNames(root), (std::vector<std::string>{"large.txt", "large.zip", "out"}));
+    }
 }

@@ -1,0 +1,195 @@
+#include "platform/zip/BlockDeflate.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+using platform::BlockDeflateOptions;
+using platform::BlockDeflateResult;
+using platform::deflateInBlocks;
+
+namespace {
+
+constexpr std::size_t kBlock = 40000;  // above deflate's 32 KiB window
+
+// Text whose lines come back from far behind, so that most matches reach
+// across a block's start into the window before it.
+std::string repeatingText(std::size_t size)
+{
+    std::string text;
+    std::uint32_t x = 340;
+    std::string lines[64];
+    for (std::string& line : lines) {
+        x = x * 1103515245u + 12345u;
+        line = "FACTURA " + std::to_string(x % 1000003) + " ARDENA " + std::to_string(x >> 9) + "\r\n";
+    }
+    while (text.size() < size) {
+        x = x * 1103515245u + 12345u;
+        text += lines[(x >> 16) % 64];
+    }
+    text.resize(size);
+    return text;
+}
+
+std::string randomBytes(std::size_t size)
+{
+    std::string bytes(size, '\0');
+    std::uint64_t x = 59;
+    for (char& c : bytes) {
+        x = x * 6364136223846793005ull + 1442695040888963407ull;
+        c = static_cast<char>(x >> 56);
+    }
+    return bytes;
+}
+
+struct Deflated {
+    std::string bytes;
+    BlockDeflateResult result;
+};
+
+Deflated inBlocks(const std::string& input, std::size_t block, unsigned threads, int level = 6)
+{
+    Deflated out;
+    std::size_t at = 0;
+    BlockDeflateOptions options;
+    options.level = level;
+    options.blockBytes = block;
+    options.threads = threads;
+    out.result = deflateInBlocks(
+        [&](unsigned char* buffer, std::size_t bytes) {
+            // Short reads, as a pipe gives them, must not end a block early.
+            const std::size_t n = std::min({bytes, input.size() - at, std::size_t{7777}});
+            std::copy_n(input.data() + at, n, buffer);
+            at += n;
+            return n;
+        },
+        [&](const unsigned char* bytes, std::size_t count) { out.bytes.append(reinterpret_cast<const char*>(bytes), count); },
+        options);
+    return out;
+}
+
+std::string oneStream(const std::string& input, int level)
+{
+    z_stream stream{};
+    EXPECT_EQ(deflateInit2(&stream, level, Z_DEFLATED, -MAX_WBITS, MAX_MEM_LEVEL, Z_DEFAULT_STRATEGY), Z_OK);
+    std::string out(deflateBound(&stream, input.size()), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input.data()));
+    stream.avail_in = static_cast<uInt>(input.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = static_cast<uInt>(out.size());
+    EXPECT_EQ(deflate(&stream, Z_FINISH), Z_STREAM_END);
+    out.resize(stream.total_out);
+    deflateEnd(&stream);
+    return out;
+}
+
+// The raw stream read in one pass, as an unzip program reads a member; a
+// stream that ends early or runs on past its end is refused.
+std::string inflated(const std::string& deflated)
+{
+    z_stream stream{};
+    EXPECT_EQ(inflateInit2(&stream, -MAX_WBITS), Z_OK);
+    std::string out;
+    char buffer[65536];
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(deflated.data()));
+    stream.avail_in = static_cast<uInt>(deflated.size());
+    int status = Z_OK;
+    while (status == Z_OK) {
+        stream.next_out = reinterpret_cast<Bytef*>(buffer);
+        stream.avail_out = sizeof buffer;
+        status = inflate(&stream, Z_NO_FLUSH);
+        out.append(buffer, sizeof buffer - stream.avail_out);
+        if (status == Z_BUF_ERROR && stream.avail_in == 0) break;
+    }
+    const bool whole = status == Z_STREAM_END && stream.avail_in == 0;
+    inflateEnd(&stream);
+    if (!whole) throw std::runtime_error("not one whole deflate stream");
+    return out;
+}
+
+}  // namespace
+
+// Sizes around the block's edges, many blocks, blocks shorter than the
+// window, data deflate cannot shrink: the blocks joined are one stream that
+// gives the input back, its CRC and sizes those of the whole, whatever the
+// number of threads, and barely larger than one pass over the same data.
+TEST(BlockDeflate, JoinedBlocksAreOneStreamOfTheInput)
+{
+    struct Case {
+        const char* what;
+        std::string input;
+        std::size_t block;
+    };
+    const Case cases[] = {
+        {"empty", "", kBlock},
+        {"one byte", "x", kBlock},
+        {"a block less one", repeatingText(kBlock - 1), kBlock},
+        {"a block", repeatingText(kBlock), kBlock},
+        {"a block and one", repeatingText(kBlock + 1), kBlock},
+        {"many blocks", repeatingText(23 * kBlock + 517), kBlock},
+        {"blocks shorter than the window", repeatingText(200000), 5000},
+        {"incompressible", randomBytes(5 * kBlock + 3), kBlock},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string single = oneStream(c.input, 6);
+        const std::size_t blocks = std::max<std::size_t>(1, (c.input.size() + c.block - 1) / c.block);
+        std::string first;
+        for (const unsigned threads : {1u, 4u}) {
+            SCOPED_TRACE(threads);
+            const Deflated d = inBlocks(c.input, c.block, threads);
+            EXPECT_EQ(inflated(d.bytes), c.input);
+            EXPECT_EQ(d.result.crc, crc32(0, reinterpret_cast<const Bytef*>(c.input.data()), static_cast<uInt>(c.input.size())));
+            EXPECT_EQ(d.result.size, c.input.size());
+            EXPECT_EQ(d.result.compressedSize, d.bytes.size());
+            if (blocks == 1) {
+                EXPECT_EQ(d.bytes, single);  // nothing to join
+            }
+            // Each join costs a flush and new code tables, not the window.
+            EXPECT_LE(d.bytes.size(), single.size() + single.size() / 50 + 80 * blocks);
+            if (threads == 1) {
+                first = d.bytes;
+            } else {
+                EXPECT_EQ(d.bytes, first);  // the threads change nothing
+            }
+        }
+    }
+}
+
+TEST(BlockDeflate, TheLevelIsEveryBlocks)
+{
+    const std::string text = repeatingText(6 * kBlock);
+    const Deflated fast = inBlocks(text, kBlock, 3, 1);
+    const Deflated best = inBlocks(text, kBlock, 3, 9);
+    EXPECT_EQ(inflated(fast.bytes), text);
+    EXPECT_EQ(inflated(best.bytes), text);
+    EXPECT_GT(fast.bytes.size(), best.bytes.size());
+}
+
+TEST(BlockDeflate, AFailingWriterStopsTheRunAfterTheThreadsEnd)
+{
+    const std::string text = repeatingText(30 * kBlock);
+    std::size_t at = 0;
+    int writes = 0;
+    BlockDeflateOptions options;
+    options.blockBytes = kBlock;
+    options.threads = 4;
+    EXPECT_THROW(deflateInBlocks(
+                     [&](unsigned char* buffer, std::size_t bytes) {
+                         const std::size_t n = std::min(bytes, text.size() - at);
+                         std::copy_n(text.data() + at, n, buffer);
+                         at += n;
+                         return n;
+                     },
+                     [&](const unsigned char*, std::size_t) {
+                         if (++writes == 3) throw std::runtime_error("disk full");
+                     },
+                     options),
+                 std::runtime_error);
+    EXPECT_EQ(writes, 3);
+    EXPECT_LT(at, text.size());  // the reading stopped too
+}
