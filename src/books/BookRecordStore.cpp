@@ -300,7 +300,14 @@ void BookRecordStore::readRow(const db::Recordset& p_rs, Row& p_Fila) const
 
 bool BookRecordStore::putRow(const Row& p_Fila, runtime::Collection& p_colDatos, db::Error& p_error)
 {
+    return putRow(p_Fila, p_colDatos, p_error, m_putHints);
+}
+
+bool BookRecordStore::putRow(const Row& p_Fila, runtime::Collection& p_colDatos, db::Error& p_error,
+                             std::vector<std::int32_t>& p_Lugares) const
+{
     if (p_Fila.m_cells.size() != m_columns.size()) return db::fail(p_error, db::jet::InvalidOperation);
+    p_Lugares.resize(m_columns.size());
     // The record's two instances, looked up once per row.
     runtime::Collection* instances[2] = {nullptr, nullptr};
     for (std::size_t i = 0; i < 2; ++i) {
@@ -310,17 +317,18 @@ bool BookRecordStore::putRow(const Row& p_Fila, runtime::Collection& p_colDatos,
         if (!instances[i]) return db::fail(p_error, db::jet::ItemNotFound, object);
     }
     std::size_t field = 0;
-    for (Column& column : m_columns) {
+    for (const Column& column : m_columns) {
+        std::int32_t& hint = p_Lugares[field];
         const Row::Cell& cell = p_Fila.m_cells[field++];
         runtime::Collection* values = instances[column.instance];
         // The hint is the property's place in the last instance seen; an
         // instance whose values were replaced in another order is searched.
-        runtime::Variant* target = values->replaceable(column.hint, column.property, column.propertyHash);
+        runtime::Variant* target = values->replaceable(hint, column.property, column.propertyHash);
         if (!target) {
-            column.hint = 0;
-            for (std::int32_t i = 1; i <= values->count() && column.hint == 0; ++i)
-                if (values->findAt(i, column.property, column.propertyHash)) column.hint = i;
-            target = values->replaceable(column.hint, column.property, column.propertyHash);
+            hint = 0;
+            for (std::int32_t i = 1; i <= values->count() && hint == 0; ++i)
+                if (values->findAt(i, column.property, column.propertyHash)) hint = i;
+            target = values->replaceable(hint, column.property, column.propertyHash);
         }
         if (!target) return db::fail(p_error, db::jet::ItemNotFound, column.property);
         switch (column.memoryType) {

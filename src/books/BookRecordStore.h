@@ -75,6 +75,10 @@ public:
     // the row into the instances as booLeer does, with the same failures.
     void readRow(const db::Recordset& p_rs, Row& p_Fila) const;
     bool putRow(const Row& p_Fila, runtime::Collection& p_colDatos, db::Error& p_error);
+    // The same with the places where each column's property was found kept
+    // by the caller, so that threads of their own may put rows at once.
+    bool putRow(const Row& p_Fila, runtime::Collection& p_colDatos, db::Error& p_error,
+                std::vector<std::int32_t>& p_Lugares) const;
     // booInsertar in two halves, likewise: takeRow takes the record's values
     // as the insert stores them, failing as booInsertar fails for a missing
     // one; insertRow binds and runs them. takeRow touches no statement, and
@@ -118,6 +122,7 @@ private:
     std::vector<Source> m_sources;
     std::vector<const runtime::Collection*> m_sourceValues;  // takeRow's, this record's
     Row m_row;  // booLeer's and booInsertar's
+    std::vector<std::int32_t> m_putHints;  // putRow's places, by column
 };
 
 }  // namespace books

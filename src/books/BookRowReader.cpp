@@ -85,6 +85,12 @@ bool BookRowReader::put(runtime::Collection& p_colDatos, db::Error& p_error)
     return m_store.putRow(m_block->rows[m_row], p_colDatos, p_error);
 }
 
+const BookRecordStore::Row* BookRowReader::row()
+{
+    if (!m_atRow || !currentBlock() || m_row == m_block->count) return nullptr;
+    return &m_block->rows[m_row];
+}
+
 bool BookRowReader::moveNext(db::Error& p_error)
 {
     if (!m_atRow || !currentBlock()) return db::fail(p_error, db::jet::NoCurrentRecord);

@@ -37,6 +37,10 @@ public:
     bool put(runtime::Collection& p_colDatos, db::Error& p_error);
     // To the next row, as moveNext; false, at the end, when the read failed.
     bool moveNext(db::Error& p_error);
+    // The current row as read, for a caller that puts it with
+    // BookRecordStore::putRow elsewhere; null when put would fail without
+    // putting a row. It stays as it is until moveNext.
+    const BookRecordStore::Row* row();
 
 private:
     struct Block {

@@ -72,4 +72,15 @@ struct BookServices {
 BookServices& bookServices();
 void installBookServices(BookServices services);
 
+// A thread that works records beside the one the services belong to has a
+// dictionary and a validator of its own, whose caches no other thread
+// touches; null members fall back to the installed ones.
+struct ThreadServices {
+    objects::clsgestorObjetos* objetos = nullptr;
+    InvoiceValidator* validador = nullptr;
+};
+// Null ends them. The caller keeps them alive while they are in use.
+void useServicesOnThisThread(const ThreadServices* p_Servicios);
+const ThreadServices* servicesOfThisThread();
+
 }  // namespace books

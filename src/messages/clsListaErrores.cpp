@@ -89,6 +89,7 @@ bool clsListaErrores::booAgregarError(std::int32_t p_lngCodigo, const std::strin
 
 bool clsListaErrores::booAgregarError(ErrorFinding& p_hallazgo)
 {
+    if (m_registro) m_registro->push_back(p_hallazgo);
     bool result = false;
     platform::guarded("Agregar Error", [&] {
         ErrorFinding& h = p_hallazgo;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/Collection.h"
 #include "runtime/Object.h"
@@ -85,6 +86,11 @@ public:
                          const std::string& p_strTextoComplementario = std::string(),
                          runtime::CollectionPtr p_colValoresAdicionales = nullptr, bool p_booMostrar = true,
                          bool p_booTxtComp_SinMay = false);
+
+    // Every registration from now on also goes to *p_Registro as it was
+    // asked (null stops it), so that a list filled ahead of another can
+    // have the same findings registered there later, in their order.
+    void recordFindings(std::vector<ErrorFinding>* p_Registro) { m_registro = p_Registro; }
 
     // ---- first entries and texts ------------------------------------------
     std::string strMensajePrimerError(const clsGestorErrores* p_objGesErrores, const std::string& p_strIdioma);
@@ -191,4 +197,5 @@ private:
     std::array<CodigoConocido, kConocidos> m_codigos;
     std::array<CampoConocido, kConocidos> m_campos;
     std::size_t m_turnoCodigo = 0, m_turnoCampo = 0;
+    std::vector<ErrorFinding>* m_registro = nullptr;
 };

@@ -15,4 +15,13 @@ std::uint64_t messageBoxesShown();
 // the hold.
 void holdBoxesOnThisThread(std::uint64_t* held);
 
+// Holds this thread's boxes into `held` while it lives.
+class BoxesHeld {
+public:
+    explicit BoxesHeld(std::uint64_t& held) { holdBoxesOnThisThread(&held); }
+    ~BoxesHeld() { holdBoxesOnThisThread(nullptr); }
+    BoxesHeld(const BoxesHeld&) = delete;
+    BoxesHeld& operator=(const BoxesHeld&) = delete;
+};
+
 }  // namespace platform

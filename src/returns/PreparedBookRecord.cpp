@@ -330,20 +330,31 @@ bool PreparedBookRecord::lay(std::string& p_strRegistro)
     return true;
 }
 
+PreparedBookRecord::Way PreparedBookRecord::laidOut(const runtime::Collection& p_colDatos, std::string& p_strRegistro,
+                                                    bool& p_booTerminaEnX)
+{
+    if (!m_prepared) return Way::Usual;
+    bool filled = false;
+    if (!platform::quietly([&] { filled = fill(p_colDatos, p_booTerminaEnX); }) || !filled) return Way::Usual;
+    if (!m_layout || !m_layout->current(*m_formats) || !lay(p_strRegistro)) return Way::Engine;
+    // All ASCII: the first 499 characters are bytes.
+    if (p_booTerminaEnX) {
+        if (p_strRegistro.size() > 499) p_strRegistro.resize(499);
+        p_strRegistro.push_back('X');
+    }
+    return Way::Laid;
+}
+
 bool PreparedBookRecord::build(const runtime::Collection& p_colDatos, std::string& p_strRegistro)
 {
-    if (!m_prepared) return usual(p_colDatos, p_strRegistro);
     bool endsInX = false;
-    bool filled = false;
-    if (!platform::quietly([&] { filled = fill(p_colDatos, endsInX); }) || !filled)
-        return usual(p_colDatos, p_strRegistro);
-    if (m_layout && m_layout->current(*m_formats) && lay(p_strRegistro)) {
-        // All ASCII: the first 499 characters are bytes.
-        if (endsInX) {
-            if (p_strRegistro.size() > 499) p_strRegistro.resize(499);
-            p_strRegistro.push_back('X');
-        }
+    switch (laidOut(p_colDatos, p_strRegistro, endsInX)) {
+    case Way::Laid:
         return true;
+    case Way::Usual:
+        return usual(p_colDatos, p_strRegistro);
+    case Way::Engine:
+        break;
     }
     // The record engine answers a record it cannot build with an empty text,
     // after its own message: that is a failure of this record.
@@ -351,6 +362,12 @@ bool PreparedBookRecord::build(const runtime::Collection& p_colDatos, std::strin
     if (p_strRegistro.empty()) return false;
     if (endsInX) p_strRegistro = std::string(runtime::leftChars(p_strRegistro, 499)) + "X";
     return true;
+}
+
+bool PreparedBookRecord::buildLaid(const runtime::Collection& p_colDatos, std::string& p_strRegistro)
+{
+    bool endsInX = false;
+    return laidOut(p_colDatos, p_strRegistro, endsInX) == Way::Laid;
 }
 
 }  // namespace returns

@@ -40,6 +40,10 @@ public:
     // The record of the instances in p_colDatos (keyed by entity name), as
     // booGENERAR_REGISTRO builds it; false when that fails.
     bool build(const runtime::Collection& p_colDatos, std::string& p_strRegistro);
+    // The same record when it is laid from what was worked out alone, which
+    // shows nothing and reads no shared state but the definitions and the
+    // formats; false when build would take any other way.
+    bool buildLaid(const runtime::Collection& p_colDatos, std::string& p_strRegistro);
     // True when records are built from what was worked out.
     bool isPrepared() const { return m_prepared; }
 
@@ -83,6 +87,10 @@ private:
     // false sends it to the record engine.
     bool lay(std::string& p_strRegistro);
     bool usual(const runtime::Collection& p_colDatos, std::string& p_strRegistro) const;
+    // How far the prepared way took the record: laid in full, its texts
+    // filled for the record engine, or not at all (the usual way).
+    enum class Way { Laid, Engine, Usual };
+    Way laidOut(const runtime::Collection& p_colDatos, std::string& p_strRegistro, bool& p_booTerminaEnX);
 
     bool m_prepared = false;
     std::string m_format;

@@ -8,9 +8,10 @@
 // all; repair and compact keep a copy of the book file until its replacement
 // is in place. The official file is written under a temporary name in its own
 // folder and renamed only when complete. The class keeps no state besides its
-// controller; callers make one instance per operation.
+// controller and its worker settings; callers make one instance per operation.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -35,6 +36,19 @@ class clsDeclaracion340 {
 public:
     // The window told of progress and asked about cancel; not owned.
     ControladorProceso* objControlador = nullptr;
+
+    // How the official file's records are worked out: on this many threads
+    // beside the loop that writes them (-1: as many as the machine spares,
+    // 0: none), a block of rows at a time, for a book of at least so many.
+    struct WorkerSettings {
+        int workers = -1;
+        std::size_t blockRows = 256;
+        std::int64_t leastRows = 4096;
+    };
+    WorkerSettings workerSettings;
+    // Records of the last official file that the loop took from the workers
+    // as they had made them.
+    std::int64_t recordsFromWorkers = 0;
 
     // Reads the header of the identifier into a new DECLARACION instance put
     // into p_colDeclaracion. False without a message when no row exists; the

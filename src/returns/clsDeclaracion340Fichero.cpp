@@ -13,12 +13,17 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <thread>
+#include <vector>
 
 #include "app/TQ340_MAIN.h"
 #include "base/BackgroundFileWriter.h"
+#include "base/FCC.h"
 #include "base/FileFailure.h"
 #include "books/BookRecordStore.h"
 #include "books/BookRowReader.h"
@@ -31,6 +36,8 @@
 #include "objects/clsgestorObjetos.h"
 #include "platform/CodePage.h"
 #include "platform/Failure.h"
+#include "platform/MessageBoxCount.h"
+#include "platform/OrderedWorkers.h"
 #include "platform/TempFile.h"
 #include "platform/UserInterface.h"
 #include "platform/db/DbFailure.h"
@@ -91,6 +98,196 @@ private:
     std::string m_bytes;
 };
 
+// The properties every record reads or writes, named once. Each worker
+// names its own, so that the place each remembers is that of its dictionary.
+struct RecordProperties {
+    objects::PropiedadObjeto tipoLibro{"LF_COM", "COM_TIPO_LIBRO"}, nif{"LF_COM", "COM_NIF"},
+        base{"LF_COM", "COM_BASE_IMPONIBLE"}, cuota{"LF_COM", "COM_CUOTA_IMPUESTO"},
+        total{"LF_COM", "COM_IMPORTE_TOTAL_FACTURA"};
+};
+
+// The book's instances in a record's data: the declarant and the header as
+// the return holds them, then LF_COM, the book's object and DA_REG_FACTURA
+// made by the dictionary.
+struct BookInstances {
+    runtime::Collection record;
+    runtime::Collection names;
+    runtime::Collection* common = nullptr;
+    runtime::Collection* additional = nullptr;
+    runtime::CollectionPtr declarant, header;
+    bool make(objects::clsgestorObjetos& p_Objetos, const runtime::Collection& p_colDatos, const std::string& p_strObjeto)
+    {
+        declarant = detail::instanceOf(p_colDatos, kDeclarante);
+        header = detail::instanceOf(p_colDatos, kDeclaracion);
+        record.add(runtime::Variant(declarant), kDeclarante);
+        record.add(runtime::Variant(header), kDeclaracion);
+        for (const std::string& name : {std::string("LF_COM"), p_strObjeto, std::string("DA_REG_FACTURA")}) {
+            auto instance = runtime::Collection::create();
+            if (!p_Objetos.booCrearObjeto(name, *instance)) return false;
+            record.add(runtime::Variant(instance), name);
+            names.add(runtime::Variant(name));
+            if (name == "LF_COM") common = instance.get();
+            else if (name == "DA_REG_FACTURA") additional = instance.get();
+        }
+        return true;
+    }
+    // What the detail record's additional data are worked out from: while it
+    // stays the same, so do they.
+    std::array<std::uint64_t, 4> additionalStamp() const
+    {
+        return {record.changes(), declarant->changes(), header->changes(), additional->changes()};
+    }
+};
+
+// What a worker made of one row: the findings as the validation asked for
+// them, the identifier and its verdict, the amounts and the line. Usable
+// only when all of it was worked out without a failure or a box.
+struct RecordOutcome {
+    bool usable = false;
+    std::vector<clsListaErrores::ErrorFinding> findings;
+    std::string nif;
+    bool nifCorrect = true;
+    runtime::Currency base, cuota, total;
+    std::string text;
+    bool ascii = true;
+};
+
+// Rows copied from the reader for a worker, with what it made of each; after
+// the last one, the move past it as the reader answered it.
+struct RowBlock {
+    std::vector<books::BookRecordStore::Row> rows;
+    std::vector<RecordOutcome> outcomes;
+    std::size_t count = 0;
+    bool moveFailed = false;
+    db::Error moveError;
+    std::exception_ptr moveFailure;
+};
+
+// A worker's own means: a dictionary over the run's definitions, a
+// validation engine over it, its own instances, invoice and record builder,
+// and an error list without limits bound to the run's catalogue. It reads
+// the definitions, formats, code lists, messages and the return's declarant
+// and header, and changes none of them.
+struct BookWorker {
+    std::shared_ptr<objects::clsgestorObjetos> dictionary;
+    std::unique_ptr<rules::clsGestorValidar340> validator;
+    books::ThreadServices services;
+    BookInstances instances;
+    std::vector<std::int32_t> places;
+    books::clsFactura invoice;
+    PreparedBookRecord builder;
+    std::unique_ptr<clsListaErrores> findings;
+    std::optional<std::array<std::uint64_t, 4>> additionalDone;
+    RecordProperties properties;
+    std::uint64_t boxes = 0;
+};
+
+// Blocks given out ahead of the loop, per worker.
+constexpr std::size_t kBlocksPerWorker = 3;
+
+int workersToUse(int p_intPedidos)
+{
+    if (p_intPedidos >= 0) return p_intPedidos;
+    // The loop and the reading and writing threads keep a core each busy.
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(cores - 3, 0, 4);
+}
+
+// The workers for a book, set up with their boxes held; none when the run's
+// validation engine is not the program's own, or a worker cannot be set up
+// without a message: the loop then works every record out itself.
+std::vector<std::unique_ptr<BookWorker>> makeWorkers(int p_intCuantos, const objects::clsgestorObjetos& p_Objetos,
+                                                     const runtime::Collection& p_colDatos, const std::string& p_strObjeto,
+                                                     const std::string& p_strFormato, const clsListaErrores& p_Errores)
+{
+    std::vector<std::unique_ptr<BookWorker>> workers;
+    const auto* engine = dynamic_cast<const rules::clsGestorValidar340*>(books::bookServices().validador.get());
+    const auto& formats = books::bookServices().formatos;
+    if (p_intCuantos <= 0 || !engine || !formats || !p_Errores.objGestorErrores()) return workers;
+    std::uint64_t boxes = 0;
+    bool ready = false;
+    {
+        platform::BoxesHeld held(boxes);
+        ready = platform::quietly([&] {
+            // Filled on first use: filled here, before any worker reads it.
+            FCC::strSeparadorDecimal();
+            for (int i = 0; i < p_intCuantos; ++i) {
+                auto worker = std::make_unique<BookWorker>();
+                worker->dictionary = std::make_shared<objects::clsgestorObjetos>();
+                worker->dictionary->Objetos = p_Objetos.Objetos;
+                worker->validator = engine->engineOver(worker->dictionary);
+                if (!worker->validator || !worker->instances.make(*worker->dictionary, p_colDatos, p_strObjeto))
+                    throw platform::Failure("no worker");
+                worker->services.objetos = worker->dictionary.get();
+                worker->services.validador = worker->validator.get();
+                if (!worker->builder.prepare(p_strFormato, worker->instances.names, *worker->dictionary, *formats))
+                    throw platform::Failure("no record builder");
+                worker->findings = std::make_unique<clsListaErrores>(p_Errores.objGestorErrores());
+                workers.push_back(std::move(worker));
+            }
+        });
+    }
+    if (!ready || boxes > 0) workers.clear();
+    return workers;
+}
+
+// One row worked out as the loop works it out, up to the line, into the
+// worker's own instances; false when anything did not go the common way.
+bool workRecord(BookWorker& w, const books::BookRecordStore& p_Almacen, const books::BookRecordStore::Row& p_Fila,
+                const runtime::Variant& p_varLibro, RecordOutcome& p_Resultado)
+{
+    db::Error error;
+    runtime::Collection& record = w.instances.record;
+    runtime::Collection& common = *w.instances.common;
+    objects::clsgestorObjetos& dictionary = *w.dictionary;
+    const RecordProperties& p = w.properties;
+    if (!p_Almacen.putRow(p_Fila, record, error, w.places)) return false;
+    if (!dictionary.RecuperarValor(p.nif, p_Resultado.nif, common)) return false;
+    if (!dictionary.AsignarValor(p.tipoLibro, p_varLibro, common)) return false;
+    if (!w.invoice.booCALCULAR(record, false)) return false;
+    p_Resultado.nifCorrect = true;
+    w.invoice.booVALIDAR(record, *w.findings, p_Resultado.nifCorrect);
+    if (!dictionary.RecuperarValor(p.nif, p_Resultado.nif, common) ||
+        !dictionary.RecuperarValor(p.base, p_Resultado.base, common) ||
+        !dictionary.RecuperarValor(p.cuota, p_Resultado.cuota, common) ||
+        !dictionary.RecuperarValor(p.total, p_Resultado.total, common))
+        return false;
+    if (w.additionalDone != w.instances.additionalStamp()) {
+        w.additionalDone.reset();
+        if (!w.invoice.booCALCULAR_DatosAdicionales(record)) return false;
+        w.additionalDone = w.instances.additionalStamp();
+    }
+    if (!w.builder.buildLaid(record, p_Resultado.text)) return false;
+    p_Resultado.ascii = runtime::isAscii(p_Resultado.text);
+    return (p_Resultado.ascii ? p_Resultado.text.size() : runtime::charCount(p_Resultado.text)) == kLongitudRegistro;
+}
+
+void workBlock(BookWorker& w, const books::BookRecordStore& p_Almacen, RowBlock& p_Bloque,
+               const runtime::Variant& p_varLibro)
+{
+    platform::BoxesHeld held(w.boxes);
+    struct OwnServices {
+        explicit OwnServices(const books::ThreadServices& s) { books::useServicesOnThisThread(&s); }
+        ~OwnServices() { books::useServicesOnThisThread(nullptr); }
+    } own(w.services);
+    for (std::size_t k = 0; k < p_Bloque.count; ++k) {
+        RecordOutcome& outcome = p_Bloque.outcomes[k];
+        outcome.findings.clear();
+        const std::uint64_t before = w.boxes;
+        bool done = false;
+        w.findings->Vaciar();
+        w.findings->recordFindings(&outcome.findings);
+        try {
+            platform::quietly([&] { done = workRecord(w, p_Almacen, p_Bloque.rows[k], p_varLibro, outcome); });
+        } catch (...) {
+            done = false;
+        }
+        w.findings->recordFindings(nullptr);
+        // Its work showed something: the loop does it again, showing it.
+        outcome.usable = done && w.boxes == before;
+    }
+}
+
 }  // namespace
 
 // The most identifiers a book makes room for ahead (32 MB of table).
@@ -111,6 +308,7 @@ bool clsDeclaracion340::booGenerarFicheroDeclaracion(db::Database& p_Dtb, const 
 {
     Generacion run;
     run.errores = &p_objListaErrores;
+    recordsFromWorkers = 0;
     run.mensajeRegistro = strMensaje(2, "Generando Registro");
     run.mensajeGraves = strMensaje(14, "Errores graves");
     run.mensajeAvisos = strMensaje(15, "Avisos");
@@ -209,16 +407,13 @@ bool clsDeclaracion340::booGenerarRegistrosLibro(db::Database& p_Dtb, const runt
     };
     std::string object, letter, format;
     bool igic = false;
+    std::int64_t highest = 0;
     books::BookRecordStore store;
     db::Recordset rs;
     // Reads the rows ahead while each record is worked through; declared
     // after the recordset and the store it reads, so that it stops first.
     std::optional<books::BookRowReader> rows;
-    runtime::Collection record;
-    runtime::Collection objectNames;
-    runtime::Collection* common = nullptr;
-    runtime::Collection* book = nullptr;
-    runtime::Collection* additional = nullptr;
+    BookInstances own;
     objects::clsgestorObjetos* dictionary = nullptr;
     PreparedBookRecord recordBuilder;
     step([&] {
@@ -232,83 +427,59 @@ bool clsDeclaracion340::booGenerarRegistrosLibro(db::Database& p_Dtb, const runt
         // Room for an identifier per record, so that the set does not move
         // as it fills; the highest record number bounds the count, and is
         // capped so that a stray large number costs little.
-        std::int64_t highest = 0;
         db::Error ignored;
         if (store.highestRecordNumber(highest, ignored) && highest > 0)
             p_Generacion.nifs.reserve(static_cast<std::size_t>(std::min<std::int64_t>(highest, kRoomForNifs)));
         platform::check(store.booAbrirLectura(rs, error), error);
         rows.emplace(store, rs);
         // One set of instances for the whole book, refilled row after row.
-        record.add(runtime::Variant(detail::instanceOf(p_colDatos, kDeclarante)), kDeclarante);
-        record.add(runtime::Variant(detail::instanceOf(p_colDatos, kDeclaracion)), kDeclaracion);
-        for (const std::string& name : {std::string("LF_COM"), object, std::string("DA_REG_FACTURA")}) {
-            auto instance = runtime::Collection::create();
-            if (!dictionary->booCrearObjeto(name, *instance)) return false;
-            record.add(runtime::Variant(instance), name);
-            objectNames.add(runtime::Variant(name));
-            if (name == "LF_COM") common = instance.get();
-            else if (name == object) book = instance.get();
-            else additional = instance.get();
-        }
+        if (!own.make(*dictionary, p_colDatos, object)) return false;
         const auto& formats = books::bookServices().formatos;
         if (!formats) platform::raiseFailure(runtime::err::ObjectNotSet);
         // A dictionary it cannot work out leaves every record to the usual way.
-        recordBuilder.prepare(format, objectNames, *dictionary, *formats);
+        recordBuilder.prepare(format, own.names, *dictionary, *formats);
         return true;
     });
     if (failed) return false;
 
-    // The properties every record reads or writes, named once.
-    static const objects::PropiedadObjeto kTipoLibro("LF_COM", "COM_TIPO_LIBRO"), kNif("LF_COM", "COM_NIF"),
-        kBase("LF_COM", "COM_BASE_IMPONIBLE"), kCuota("LF_COM", "COM_CUOTA_IMPUESTO"),
-        kTotal("LF_COM", "COM_IMPORTE_TOTAL_FACTURA");
+    const RecordProperties properties;
+    runtime::Collection& record = own.record;
+    runtime::Collection& common = *own.common;
     const runtime::Variant bookLetter(letter);
     books::clsFactura invoice;
     std::string text, nif;
     // The detail record's additional data come from the declarant and the
     // header alone: once worked out, they are the same for every record
     // while neither those nor the additional data themselves change.
-    const runtime::CollectionPtr declarant = detail::instanceOf(record, kDeclarante);
-    const runtime::CollectionPtr header = detail::instanceOf(record, kDeclaracion);
-    const auto additionalStamp = [&] {
-        return std::array<std::uint64_t, 4>{record.changes(), declarant->changes(), header->changes(),
-                                            additional->changes()};
-    };
     std::optional<std::array<std::uint64_t, 4>> additionalDone;
     clsListaErrores& errors = *p_Generacion.errores;
-    while (!failed && rows->atRow()) {
-        ++p_Generacion.lngNumRegistros;
-        if (objControlador)
-            MensajeProceso(p_Generacion.mensajeRegistro + " ...  " + grouped(p_Generacion.lngNumRegistros) +
-                           "     " + p_Generacion.mensajeGraves + ": " +
-                           (errors.booDemasiados_ErroresGraves() ? "+" : "") +
-                           grouped(errors.lng_NumErroresGraves_Rapida()) + "     " + p_Generacion.mensajeAvisos +
-                           ": " + (errors.booDemasiados_Avisos() ? "+" : "") +
-                           grouped(errors.lng_NumAvisos_Rapida()));
+
+    // A record worked out here, the row put by `put`.
+    const auto workHere = [&](auto&& put) {
         step([&] {
             db::Error error;
-            platform::check(rows->put(record, error), error);
+            platform::check(put(error), error);
             // The identifier as stored, so that its place in the set is at
             // hand once the record's own verdict on it is known below.
-            dictionary->RecuperarValor(kNif, nif, *common);
+            dictionary->RecuperarValor(properties.nif, nif, common);
             p_Generacion.nifs.prefetch(nif);
-            dictionary->AsignarValor(kTipoLibro, bookLetter, *common);
+            dictionary->AsignarValor(properties.tipoLibro, bookLetter, common);
             if (!invoice.booCALCULAR(record, false)) return false;
             bool nifCorrect = true;
             invoice.booVALIDAR(record, errors, nifCorrect);
-            dictionary->RecuperarValor(kNif, nif, *common);
+            dictionary->RecuperarValor(properties.nif, nif, common);
             p_Generacion.nifs.AgregarNif(nif, nifCorrect);
             runtime::Currency amount;
-            dictionary->RecuperarValor(kBase, amount, *common);
+            dictionary->RecuperarValor(properties.base, amount, common);
             p_Generacion.base += amount;
-            dictionary->RecuperarValor(kCuota, amount, *common);
+            dictionary->RecuperarValor(properties.cuota, amount, common);
             p_Generacion.cuota += amount;
-            dictionary->RecuperarValor(kTotal, amount, *common);
+            dictionary->RecuperarValor(properties.total, amount, common);
             p_Generacion.facturas += amount;
-            if (additionalDone != additionalStamp()) {
+            if (additionalDone != own.additionalStamp()) {
                 additionalDone.reset();
                 if (!invoice.booCALCULAR_DatosAdicionales(record)) return false;
-                additionalDone = additionalStamp();
+                additionalDone = own.additionalStamp();
             }
             if (!recordBuilder.build(record, text)) return false;
             // Each byte of an ASCII record is one character.
@@ -318,7 +489,31 @@ bool clsDeclaracion340::booGenerarRegistrosLibro(db::Database& p_Dtb, const runt
             p_Generacion.fichero.writeLine(text, ascii);
             return true;
         });
-        // Asked after every row, also after a row that failed.
+    };
+    // A record a worker worked out, taken in as workHere would have done it.
+    const auto takeIn = [&](RecordOutcome& outcome) {
+        step([&] {
+            for (clsListaErrores::ErrorFinding& finding : outcome.findings) errors.booAgregarError(finding);
+            p_Generacion.nifs.AgregarNif(outcome.nif, outcome.nifCorrect);
+            p_Generacion.base += outcome.base;
+            p_Generacion.cuota += outcome.cuota;
+            p_Generacion.facturas += outcome.total;
+            p_Generacion.fichero.writeLine(outcome.text, outcome.ascii);
+            return true;
+        });
+    };
+    const auto progress = [&] {
+        ++p_Generacion.lngNumRegistros;
+        if (objControlador)
+            MensajeProceso(p_Generacion.mensajeRegistro + " ...  " + grouped(p_Generacion.lngNumRegistros) +
+                           "     " + p_Generacion.mensajeGraves + ": " +
+                           (errors.booDemasiados_ErroresGraves() ? "+" : "") +
+                           grouped(errors.lng_NumErroresGraves_Rapida()) + "     " + p_Generacion.mensajeAvisos +
+                           ": " + (errors.booDemasiados_Avisos() ? "+" : "") +
+                           grouped(errors.lng_NumAvisos_Rapida()));
+    };
+    // Asked after every row, also after a row that failed.
+    const auto checkStop = [&] {
         if (booCancelar()) {
             errors.booAgregarError(203, kDeclaracion, 0, "$GENERAL");
             failed = true;
@@ -329,13 +524,97 @@ bool clsDeclaracion340::booGenerarRegistrosLibro(db::Database& p_Dtb, const runt
             errors.booAgregarError(204, kDeclaracion, 0, "$GENERAL");
             failed = true;
         }
-        if (!failed) step([&] {
-            db::Error error;
-            platform::check(rows->moveNext(error), error);
-            return true;
-        });
+    };
+
+    // A large book is worked out ahead by workers, a block of rows each; the
+    // loop below still takes every record in order, one after the other.
+    std::vector<std::unique_ptr<BookWorker>> workers;
+    if (highest >= workerSettings.leastRows && workerSettings.blockRows > 0 && recordBuilder.isPrepared())
+        workers = makeWorkers(workersToUse(workerSettings.workers), *dictionary, p_colDatos, object, format, errors);
+    std::deque<std::shared_ptr<RowBlock>> given;
+    std::vector<std::shared_ptr<RowBlock>> spare;
+    bool readingStopped = false;  // a move failed: nothing past it is read
+    // Declared last, so that it ends first: its jobs read the above.
+    std::optional<platform::OrderedWorkers> pool;
+    if (!workers.empty()) pool.emplace(static_cast<int>(workers.size()));
+    const std::size_t blockRows = workerSettings.blockRows;
+    const std::size_t ahead = workers.size() * kBlocksPerWorker;
+
+    // Rows copied into blocks for the workers, up to a row the reader cannot
+    // give as it is: the loop puts that one itself.
+    const auto giveOut = [&] {
+        while (!readingStopped && given.size() < ahead && rows->atRow() && rows->row()) {
+            std::shared_ptr<RowBlock> block;
+            if (!spare.empty()) {
+                block = std::move(spare.back());
+                spare.pop_back();
+            } else {
+                block = std::make_shared<RowBlock>();
+                block->rows.resize(blockRows);
+                block->outcomes.resize(blockRows);
+            }
+            block->count = 0;
+            block->moveFailed = false;
+            block->moveFailure = nullptr;
+            while (block->count < blockRows) {
+                const books::BookRecordStore::Row* row = rows->row();
+                if (!row) break;
+                block->rows[block->count++] = *row;
+                try {
+                    if (!rows->moveNext(block->moveError)) block->moveFailed = true;
+                } catch (...) {
+                    block->moveFailed = true;
+                    block->moveFailure = std::current_exception();
+                }
+                if (block->moveFailed) {
+                    readingStopped = true;
+                    break;
+                }
+                if (!rows->atRow()) break;
+            }
+            RowBlock* work = block.get();
+            pool->give([&workers, &store, &bookLetter, work](int worker) {
+                workBlock(*workers[static_cast<std::size_t>(worker)], store, *work, bookLetter);
+            });
+            given.push_back(std::move(block));
+        }
+    };
+
+    while (!failed) {
+        if (pool) giveOut();
+        if (given.empty()) {
+            if (!rows->atRow()) break;
+            progress();
+            workHere([&](db::Error& error) { return rows->put(record, error); });
+            checkStop();
+            if (!failed) step([&] {
+                db::Error error;
+                platform::check(rows->moveNext(error), error);
+                return true;
+            });
+            continue;
+        }
+        pool->takeNext();
+        std::shared_ptr<RowBlock> block = std::move(given.front());
+        given.pop_front();
+        for (std::size_t k = 0; k < block->count && !failed; ++k) {
+            progress();
+            RecordOutcome& outcome = block->outcomes[k];
+            if (outcome.usable) {
+                ++recordsFromWorkers;
+                takeIn(outcome);
+            }
+            else workHere([&](db::Error& error) { return store.putRow(block->rows[k], record, error); });
+            checkStop();
+            // The moves past the others succeeded when the block was filled.
+            if (!failed && k + 1 == block->count && block->moveFailed) step([&] {
+                if (block->moveFailure) std::rethrow_exception(block->moveFailure);
+                platform::check(false, block->moveError);
+                return true;
+            });
+        }
+        spare.push_back(std::move(block));
     }
-    (void)book;
     return !failed;
 }
 

@@ -74,6 +74,16 @@ bool clsGestorValidar340::booInicializar(std::shared_ptr<objects::clsgestorObjet
     });
 }
 
+std::unique_ptr<clsGestorValidar340> clsGestorValidar340::engineOver(
+    std::shared_ptr<objects::clsgestorObjetos> p_GesObj) const
+{
+    auto engine = std::make_unique<clsGestorValidar340>(m_intBuildRevision);
+    if (!engine->booInicializar(std::move(p_GesObj), strOBJ_DECLARANTE, strOBJ_FACTURA_COMUN, strOBJ_FACTURA_EXPEDIDA,
+                                strOBJ_FACTURA_RECIBIDA, strOBJ_FACTURA_BIN, runtime::Variant(strOBJ_FACTURA_OPINTRAC)))
+        return nullptr;
+    return engine;
+}
+
 void clsGestorValidar340::report(clsListaErrores& p_objListaErrores, std::int32_t p_lngCodigo,
                                  const std::string& p_strObjeto, std::int32_t p_lngNumRegistro,
                                  const std::string& p_strCampo, const std::string& p_strValor,
