@@ -143,7 +143,7 @@ PropiedadObjeto& PropiedadObjeto::operator=(const PropiedadObjeto& p_Otra)
         m_propiedad = p_Otra.m_propiedad;
         m_hashObjeto = p_Otra.m_hashObjeto;
         m_hashPropiedad = p_Otra.m_hashPropiedad;
-        m_lugar.store(0, std::memory_order_relaxed);
+        forgetPlaces();
     }
     return *this;
 }
@@ -155,7 +155,7 @@ PropiedadObjeto& PropiedadObjeto::operator=(PropiedadObjeto&& p_Otra) noexcept
         m_propiedad = std::move(p_Otra.m_propiedad);
         m_hashObjeto = p_Otra.m_hashObjeto;
         m_hashPropiedad = p_Otra.m_hashPropiedad;
-        m_lugar.store(0, std::memory_order_relaxed);
+        forgetPlaces();
     }
     return *this;
 }

@@ -5,6 +5,7 @@
 // of the printed forms (MAC_IMP), of the box table and of the XML variables.
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <string>
@@ -51,9 +52,16 @@ private:
     // Where a manager last found what it knows of the property: the stamp of
     // the manager's table (never given twice, changed whenever the table is
     // emptied or rebuilt) above the slot, in one word, so that a property
-    // named once may be read by the managers of several threads.
+    // named once may be read by the managers of several threads. Each
+    // manager keeps it in the lane its stamp falls in, so that managers
+    // working at once do not take the word from each other record after record.
     friend class clsgestorObjetos;
-    mutable std::atomic<std::uint64_t> m_lugar{0};
+    static constexpr std::size_t kLanes = 8;
+    mutable std::array<std::atomic<std::uint64_t>, kLanes> m_lugar{};
+    void forgetPlaces()
+    {
+        for (auto& lugar : m_lugar) lugar.store(0, std::memory_order_relaxed);
+    }
 };
 
 // A property of an entity with its tag, as strTag gives it.

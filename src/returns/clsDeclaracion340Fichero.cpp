@@ -8,7 +8,11 @@
 // renamed over the target only once line 1 holds the real declarant record;
 // a failure or a cancel removes both, so nothing that looks finished stays.
 // Records are read forward-only into the same instances, so memory stays the
-// same whatever the return holds.
+// same whatever the return holds. A large book's records are worked out
+// ahead by a few workers, each into instances of its own, and taken back in
+// order by the loop, which admits their findings and writes them as it would
+// have made them itself: the file, findings, limits and totals are those of
+// one thread.
 #include "returns/clsDeclaracion340.h"
 
 #include <algorithm>
