@@ -198,8 +198,9 @@ int workersToUse(int p_intPedidos)
 }
 
 // The workers for a book, set up with their boxes held; none when the run's
-// validation engine is not the program's own, or a worker cannot be set up
-// without a message: the loop then works every record out itself.
+// validation engine is not the program's own over the loop's dictionary, or
+// a worker cannot be set up without a message: the loop then works every
+// record out itself.
 std::vector<std::unique_ptr<BookWorker>> makeWorkers(int p_intCuantos, const objects::clsgestorObjetos& p_Objetos,
                                                      const runtime::Collection& p_colDatos, const std::string& p_strObjeto,
                                                      const std::string& p_strFormato, const clsListaErrores& p_Errores)
@@ -207,7 +208,9 @@ std::vector<std::unique_ptr<BookWorker>> makeWorkers(int p_intCuantos, const obj
     std::vector<std::unique_ptr<BookWorker>> workers;
     const auto* engine = dynamic_cast<const rules::clsGestorValidar340*>(books::bookServices().validador.get());
     const auto& formats = books::bookServices().formatos;
-    if (p_intCuantos <= 0 || !engine || !formats || !p_Errores.objGestorErrores()) return workers;
+    if (p_intCuantos <= 0 || !engine || !formats || !p_Errores.objGestorErrores() ||
+        engine->objGO.get() != &p_Objetos || books::bookServices().objetos.get() != &p_Objetos)
+        return workers;
     std::uint64_t boxes = 0;
     bool ready = false;
     {
