@@ -23,7 +23,6 @@ namespace books::detail {
 
 inline objects::clsgestorObjetos& dictionary()
 {
-    if (const ThreadServices* own = servicesOfThisThread(); own && own->objetos) return *own->objetos;
     const auto& objects = bookServices().objetos;
     if (!objects) throw platform::Failure(runtime::standardDescription(runtime::err::ObjectNotSet), runtime::err::ObjectNotSet);
     return *objects;

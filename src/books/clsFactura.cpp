@@ -174,8 +174,7 @@ bool clsFactura::booVALIDAR(runtime::Collection& p_colDatos, clsListaErrores& p_
 {
     p_booNifCorrecto = true;
     return platform::guarded("booValidar", [&] {
-        const ThreadServices* own = servicesOfThisThread();
-        InvoiceValidator* validator = own && own->validador ? own->validador : bookServices().validador.get();
+        const auto& validator = bookServices().validador;
         if (!validator) throw platform::Failure(runtime::standardDescription(runtime::err::ObjectNotSet), runtime::err::ObjectNotSet);
         return validator->booValidarFactura(p_colDatos, p_objListaErrores, p_booNifCorrecto);
     });

@@ -15,13 +15,13 @@ std::uint64_t messageBoxesShown();
 // the hold.
 void holdBoxesOnThisThread(std::uint64_t* held);
 
-// Holds this thread's boxes into `held` while it lives.
-class BoxesHeld {
+// The boxes of this thread held into the count while it lives.
+class HeldBoxes {
 public:
-    explicit BoxesHeld(std::uint64_t& held) { holdBoxesOnThisThread(&held); }
-    ~BoxesHeld() { holdBoxesOnThisThread(nullptr); }
-    BoxesHeld(const BoxesHeld&) = delete;
-    BoxesHeld& operator=(const BoxesHeld&) = delete;
+    explicit HeldBoxes(std::uint64_t& held) { holdBoxesOnThisThread(&held); }
+    ~HeldBoxes() { holdBoxesOnThisThread(nullptr); }
+    HeldBoxes(const HeldBoxes&) = delete;
+    HeldBoxes& operator=(const HeldBoxes&) = delete;
 };
 
 }  // namespace platform

@@ -174,8 +174,8 @@ struct RowBlock {
 // and header, and changes none of them.
 struct BookWorker {
     std::shared_ptr<objects::clsgestorObjetos> dictionary;
-    std::unique_ptr<rules::clsGestorValidar340> validator;
-    books::ThreadServices services;
+    std::shared_ptr<books::InvoiceValidator> validator;
+    books::BookServices services;  // the run's, with the worker's dictionary and validator
     BookInstances instances;
     std::vector<std::int32_t> places;
     books::clsFactura invoice;
@@ -214,7 +214,7 @@ std::vector<std::unique_ptr<BookWorker>> makeWorkers(int p_intCuantos, const obj
     std::uint64_t boxes = 0;
     bool ready = false;
     {
-        platform::BoxesHeld held(boxes);
+        platform::HeldBoxes held(boxes);
         ready = platform::quietly([&] {
             // Filled on first use: filled here, before any worker reads it.
             FCC::strSeparadorDecimal();
@@ -222,11 +222,12 @@ std::vector<std::unique_ptr<BookWorker>> makeWorkers(int p_intCuantos, const obj
                 auto worker = std::make_unique<BookWorker>();
                 worker->dictionary = std::make_shared<objects::clsgestorObjetos>();
                 worker->dictionary->Objetos = p_Objetos.Objetos;
-                worker->validator = engine->engineOver(worker->dictionary);
+                worker->validator = engine->objValidadorPara(worker->dictionary);
                 if (!worker->validator || !worker->instances.make(*worker->dictionary, p_colDatos, p_strObjeto))
                     throw platform::Failure("no worker");
-                worker->services.objetos = worker->dictionary.get();
-                worker->services.validador = worker->validator.get();
+                worker->services = books::bookServices();
+                worker->services.objetos = worker->dictionary;
+                worker->services.validador = worker->validator;
                 if (!worker->builder.prepare(p_strFormato, worker->instances.names, *worker->dictionary, *formats))
                     throw platform::Failure("no record builder");
                 worker->findings = std::make_unique<clsListaErrores>(p_Errores.objGestorErrores());
@@ -272,11 +273,8 @@ bool workRecord(BookWorker& w, const books::BookRecordStore& p_Almacen, const bo
 void workBlock(BookWorker& w, const books::BookRecordStore& p_Almacen, RowBlock& p_Bloque,
                const runtime::Variant& p_varLibro)
 {
-    platform::BoxesHeld held(w.boxes);
-    struct OwnServices {
-        explicit OwnServices(const books::ThreadServices& s) { books::useServicesOnThisThread(&s); }
-        ~OwnServices() { books::useServicesOnThisThread(nullptr); }
-    } own(w.services);
+    platform::HeldBoxes held(w.boxes);
+    books::ServicesOnThisThread own(w.services);
     for (std::size_t k = 0; k < p_Bloque.count; ++k) {
         RecordOutcome& outcome = p_Bloque.outcomes[k];
         outcome.findings.clear();

@@ -74,14 +74,15 @@ bool clsGestorValidar340::booInicializar(std::shared_ptr<objects::clsgestorObjet
     });
 }
 
-std::unique_ptr<clsGestorValidar340> clsGestorValidar340::engineOver(
-    std::shared_ptr<objects::clsgestorObjetos> p_GesObj) const
+std::shared_ptr<books::InvoiceValidator> clsGestorValidar340::objValidadorPara(
+    std::shared_ptr<objects::clsgestorObjetos> p_Objetos) const
 {
-    auto engine = std::make_unique<clsGestorValidar340>(m_intBuildRevision);
-    if (!engine->booInicializar(std::move(p_GesObj), strOBJ_DECLARANTE, strOBJ_FACTURA_COMUN, strOBJ_FACTURA_EXPEDIDA,
-                                strOBJ_FACTURA_RECIBIDA, strOBJ_FACTURA_BIN, runtime::Variant(strOBJ_FACTURA_OPINTRAC)))
+    auto motor = std::make_shared<clsGestorValidar340>(m_intBuildRevision);
+    if (!p_Objetos || !motor->booInicializar(std::move(p_Objetos), strOBJ_DECLARANTE, strOBJ_FACTURA_COMUN,
+                                             strOBJ_FACTURA_EXPEDIDA, strOBJ_FACTURA_RECIBIDA, strOBJ_FACTURA_BIN,
+                                             runtime::Variant(strOBJ_FACTURA_OPINTRAC)))
         return nullptr;
-    return engine;
+    return motor;
 }
 
 void clsGestorValidar340::report(clsListaErrores& p_objListaErrores, std::int32_t p_lngCodigo,

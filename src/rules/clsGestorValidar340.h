@@ -51,16 +51,15 @@ public:
                         const std::string& p_strObjFactura_Comun, const std::string& p_strObjFactura_Expedida,
                         const std::string& p_strObjFactura_Recibida, const std::string& p_strObjFactura_Bin,
                         const runtime::Variant& p_strObjFactura_Opintrac);
-    // A new engine of the same build and object names over another
-    // dictionary, with caches of its own: for a thread of its own. Null
-    // when it cannot be set up.
-    std::unique_ptr<clsGestorValidar340> engineOver(std::shared_ptr<objects::clsgestorObjetos> p_GesObj) const;
     bool booValidarDeclarante(runtime::Collection& p_Declarante, clsListaErrores& p_objListaErrores,
                               const std::string& p_strIdioma, std::int16_t p_intAppRevision);
     bool booValidarNombre(const std::string& p_strNif, const std::string& p_strNombre,
                           bool p_booDiferenciarExtranjeros, std::int16_t p_intAppRevision);
     bool booValidarFactura(runtime::Collection& p_colDatos, clsListaErrores& p_objListaErrores,
                            bool& p_booNifOk) override;
+    // A new engine of the same build and object names over that dictionary.
+    std::shared_ptr<books::InvoiceValidator> objValidadorPara(
+        std::shared_ptr<objects::clsgestorObjetos> p_Objetos) const override;
     // The rules every invoice record goes through, whatever its book.
     bool booValidarFactura_00_ParteComun(runtime::Collection& p_colDatos, clsListaErrores& p_objListaErrores,
                                          const runtime::CollectionPtr& p_colDatosAdicionales, bool& p_booNifOk);
