@@ -5,11 +5,22 @@
 
 namespace books {
 
+namespace {
+thread_local BookServices* t_servicios = nullptr;
+}
+
 BookServices& bookServices()
 {
     static BookServices services;
-    return services;
+    return t_servicios ? *t_servicios : services;
 }
+
+ServicesOnThisThread::ServicesOnThisThread(BookServices& p_Servicios) : m_anteriores(t_servicios)
+{
+    t_servicios = &p_Servicios;
+}
+
+ServicesOnThisThread::~ServicesOnThisThread() { t_servicios = m_anteriores; }
 
 void installBookServices(BookServices services) { bookServices() = std::move(services); }
 

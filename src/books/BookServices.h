@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -34,6 +35,14 @@ public:
     virtual ~InvoiceValidator() = default;
     virtual bool booValidarFactura(runtime::Collection& p_colDatos, clsListaErrores& p_objListaErrores,
                                    bool& p_booNifCorrecto) = 0;
+    // A validator of the same rules over another dictionary, for another
+    // thread to check records with while this one is used; null when there
+    // is none to be had.
+    virtual std::shared_ptr<InvoiceValidator> objValidadorPara(std::shared_ptr<objects::clsgestorObjetos> p_Objetos) const
+    {
+        (void)p_Objetos;
+        return nullptr;
+    }
 };
 
 // What the transfer of a return asks of the declarant and return classes and
@@ -66,10 +75,29 @@ struct BookServices {
     std::string carpetaTrabajo;                               // gstrCarpetaTrabajo
     std::string idioma = "C";                                 // "C" or "E"
     std::int32_t revision = 0;                                // above 0: a test build
+    // Set on a worker thread's own services only: where it takes the texts
+    // of messages, as it may not read them itself. True with the text
+    // (empty for none); false when the text is not at hand there.
+    std::function<bool(const std::string& p_strObjeto, std::int32_t p_lngNumero, std::string& p_strTexto)>
+        mensajesAdelantados;
 };
 
-// The installed services; an empty set until install is called.
+// The installed services; an empty set until install is called. On a
+// thread that has services of its own (below), those.
 BookServices& bookServices();
 void installBookServices(BookServices services);
+
+// While it lives, bookServices() on this thread gives these: a worker's own
+// dictionary and validator beside what it shares with the others.
+class ServicesOnThisThread {
+public:
+    explicit ServicesOnThisThread(BookServices& p_Servicios);
+    ~ServicesOnThisThread();
+    ServicesOnThisThread(const ServicesOnThisThread&) = delete;
+    ServicesOnThisThread& operator=(const ServicesOnThisThread&) = delete;
+
+private:
+    BookServices* m_anteriores;
+};
 
 }  // namespace books

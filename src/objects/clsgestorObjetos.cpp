@@ -55,6 +55,13 @@ clsgestorObjetos::clsgestorObjetos()
 
 clsgestorObjetos::~clsgestorObjetos() = default;
 
+void clsgestorObjetos::UsarCarrilPropio()
+{
+    // Lane 0 is every other manager's; the rest go round.
+    static std::atomic<unsigned> siguiente{0};
+    m_carril = 1 + static_cast<int>(siguiente.fetch_add(1, std::memory_order_relaxed) % (PropiedadObjeto::kCarriles - 1));
+}
+
 clsDefinicionObjeto* clsgestorObjetos::definicion(std::string_view p_strObjeto) const
 {
     if (!Objetos) return nullptr;
@@ -143,7 +150,7 @@ PropiedadObjeto& PropiedadObjeto::operator=(const PropiedadObjeto& p_Otra)
         m_propiedad = p_Otra.m_propiedad;
         m_hashObjeto = p_Otra.m_hashObjeto;
         m_hashPropiedad = p_Otra.m_hashPropiedad;
-        m_lugar.store(0, std::memory_order_relaxed);
+        olvidarLugares();
     }
     return *this;
 }
@@ -155,7 +162,7 @@ PropiedadObjeto& PropiedadObjeto::operator=(PropiedadObjeto&& p_Otra) noexcept
         m_propiedad = std::move(p_Otra.m_propiedad);
         m_hashObjeto = p_Otra.m_hashObjeto;
         m_hashPropiedad = p_Otra.m_hashPropiedad;
-        m_lugar.store(0, std::memory_order_relaxed);
+        olvidarLugares();
     }
     return *this;
 }

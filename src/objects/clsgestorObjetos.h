@@ -51,9 +51,16 @@ private:
     // Where a manager last found what it knows of the property: the stamp of
     // the manager's table (never given twice, changed whenever the table is
     // emptied or rebuilt) above the slot, in one word, so that a property
-    // named once may be read by the managers of several threads.
+    // named once may be read by the managers of several threads. Managers
+    // working side by side on threads of their own keep theirs in lanes of
+    // their own, so that none finds its place taken by another's.
     friend class clsgestorObjetos;
-    mutable std::atomic<std::uint64_t> m_lugar{0};
+    static constexpr int kCarriles = 8;
+    mutable std::atomic<std::uint64_t> m_lugar[kCarriles] = {};
+    void olvidarLugares()
+    {
+        for (auto& lugar : m_lugar) lugar.store(0, std::memory_order_relaxed);
+    }
 };
 
 // A property of an entity with its tag, as strTag gives it.
@@ -71,6 +78,11 @@ public:
 
     // The definitions keyed by entity name (callers may read and replace it).
     runtime::CollectionPtr Objetos;
+
+    // For a manager used on a thread of its own beside others over the same
+    // definitions: where it finds the properties named once is kept apart
+    // from where the others, and a manager that did not ask, find them.
+    void UsarCarrilPropio();
 
     // ---- instances ----------------------------------------------------------
     void ListaValores(const std::string& p_strObjeto, const runtime::Collection& p_Valores, runtime::Collection& p_Lista,
@@ -282,6 +294,7 @@ private:
     mutable const runtime::Collection* m_objetosConocidos = nullptr;
     mutable std::uint64_t m_cambiosObjetosConocidos = 0;
     mutable std::uint64_t m_selloConocidas = 0;  // the table's stamp; 0 before it is made
+    int m_carril = 0;  // its lane in PropiedadObjeto::m_lugar
 };
 
 }  // namespace objects

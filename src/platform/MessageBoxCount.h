@@ -15,4 +15,13 @@ std::uint64_t messageBoxesShown();
 // the hold.
 void holdBoxesOnThisThread(std::uint64_t* held);
 
+// The boxes of this thread held into the count while it lives.
+class HeldBoxes {
+public:
+    explicit HeldBoxes(std::uint64_t& held) { holdBoxesOnThisThread(&held); }
+    ~HeldBoxes() { holdBoxesOnThisThread(nullptr); }
+    HeldBoxes(const HeldBoxes&) = delete;
+    HeldBoxes& operator=(const HeldBoxes&) = delete;
+};
+
 }  // namespace platform

@@ -74,6 +74,17 @@ bool clsGestorValidar340::booInicializar(std::shared_ptr<objects::clsgestorObjet
     });
 }
 
+std::shared_ptr<books::InvoiceValidator> clsGestorValidar340::objValidadorPara(
+    std::shared_ptr<objects::clsgestorObjetos> p_Objetos) const
+{
+    auto motor = std::make_shared<clsGestorValidar340>(m_intBuildRevision);
+    if (!p_Objetos || !motor->booInicializar(std::move(p_Objetos), strOBJ_DECLARANTE, strOBJ_FACTURA_COMUN,
+                                             strOBJ_FACTURA_EXPEDIDA, strOBJ_FACTURA_RECIBIDA, strOBJ_FACTURA_BIN,
+                                             runtime::Variant(strOBJ_FACTURA_OPINTRAC)))
+        return nullptr;
+    return motor;
+}
+
 void clsGestorValidar340::report(clsListaErrores& p_objListaErrores, std::int32_t p_lngCodigo,
                                  const std::string& p_strObjeto, std::int32_t p_lngNumRegistro,
                                  const std::string& p_strCampo, const std::string& p_strValor,

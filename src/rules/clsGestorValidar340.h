@@ -57,6 +57,9 @@ public:
                           bool p_booDiferenciarExtranjeros, std::int16_t p_intAppRevision);
     bool booValidarFactura(runtime::Collection& p_colDatos, clsListaErrores& p_objListaErrores,
                            bool& p_booNifOk) override;
+    // A new engine of the same build and object names over that dictionary.
+    std::shared_ptr<books::InvoiceValidator> objValidadorPara(
+        std::shared_ptr<objects::clsgestorObjetos> p_Objetos) const override;
     // The rules every invoice record goes through, whatever its book.
     bool booValidarFactura_00_ParteComun(runtime::Collection& p_colDatos, clsListaErrores& p_objListaErrores,
                                          const runtime::CollectionPtr& p_colDatosAdicionales, bool& p_booNifOk);
