@@ -98,7 +98,7 @@ bool BookRecordStore::booPreparar(db::Database& p_Dtb, const std::string& p_strO
     return p_Dtb.prepare("INSERT INTO " + table + " (" + names + ") VALUES (" + marks + ")", m_insert, p_error);
 }
 
-const runtime::Variant* BookRecordStore::value(const runtime::Collection& values, Column& column) const
+const runtime::Variant* BookRecordStore::value(const runtime::Collection& values, Column& column)
 {
     const runtime::Variant* found = values.findAt(column.hint, column.property, column.propertyHash);
     if (found) return found;
@@ -120,18 +120,67 @@ bool BookRecordStore::booInsertar(const runtime::Collection& p_colDatos, db::Err
 bool BookRecordStore::takeRow(const runtime::Collection& p_colDatos, Row& p_Fila, db::Error& p_error)
 {
     if (!m_insert.isPrepared()) return db::fail(p_error, db::jet::InvalidOperation);
-    m_sourceValues.resize(m_sources.size());
-    for (std::size_t i = 0; i < m_sources.size(); ++i) {
-        const runtime::Variant* instance = p_colDatos.find(m_sources[i].object, m_sources[i].hash);
-        m_sourceValues[i] = instance ? instance->collectionPtr() : nullptr;
+    return takeInto(m_columns, m_sources, m_sourceValues, p_colDatos, p_Fila, p_error);
+}
+
+BookRecordStore::RowTaker::RowTaker(const BookRecordStore& p_Almacen) : m_sources(p_Almacen.m_sources)
+{
+    // What the inserts write of a column (what is bound) is left: they may be running.
+    m_columns.reserve(p_Almacen.m_columns.size());
+    for (const Column& column : p_Almacen.m_columns) {
+        Column& copy = m_columns.emplace_back();
+        copy.object = column.object;
+        copy.property = column.property;
+        copy.objectHash = column.objectHash;
+        copy.propertyHash = column.propertyHash;
+        copy.memoryType = column.memoryType;
+        copy.instance = column.instance;
+        copy.source = column.source;
+        copy.date = column.date;
+        copy.hint = column.hint;
     }
-    p_Fila.m_cells.resize(m_columns.size());
-    p_Fila.m_values.resize(m_columns.size());
+}
+
+bool BookRecordStore::RowTaker::take(const runtime::Collection& p_colDatos, Row& p_Fila, db::Error& p_error)
+{
+    return takeInto(m_columns, m_sources, m_sourceValues, p_colDatos, p_Fila, p_error);
+}
+
+int BookRecordStore::RowTaker::wholeColumn(std::string_view p_strObjeto, std::string_view p_strPropiedad) const
+{
+    int found = -1;
+    for (std::size_t i = 0; i < m_columns.size(); ++i)
+        if (runtime::equalsNoCase(m_columns[i].object, p_strObjeto) &&
+            runtime::equalsNoCase(m_columns[i].property, p_strPropiedad)) {
+            if (found >= 0 || m_columns[i].date || m_columns[i].memoryType != Memory::Whole) return -1;
+            found = static_cast<int>(i);
+        }
+    return found;
+}
+
+void BookRecordStore::Row::setWhole(std::size_t p_field, std::int32_t p_value)
+{
+    Cell& cell = m_cells[p_field];
+    cell.stored = Cell::Stored::Whole;
+    cell.number = p_value;
+}
+
+bool BookRecordStore::takeInto(std::vector<Column>& p_Columnas, const std::vector<Source>& p_Origenes,
+                               std::vector<const runtime::Collection*>& p_Valores, const runtime::Collection& p_colDatos,
+                               Row& p_Fila, db::Error& p_error)
+{
+    p_Valores.resize(p_Origenes.size());
+    for (std::size_t i = 0; i < p_Origenes.size(); ++i) {
+        const runtime::Variant* instance = p_colDatos.find(p_Origenes[i].object, p_Origenes[i].hash);
+        p_Valores[i] = instance ? instance->collectionPtr() : nullptr;
+    }
+    p_Fila.m_cells.resize(p_Columnas.size());
+    p_Fila.m_values.resize(p_Columnas.size());
     p_Fila.m_texts.clear();
     std::size_t field = 0;
-    for (Column& column : m_columns) {
+    for (Column& column : p_Columnas) {
         Row::Cell& cell = p_Fila.m_cells[field];
-        const runtime::Collection* values = m_sourceValues[column.source];
+        const runtime::Collection* values = p_Valores[column.source];
         const runtime::Variant* item = values ? value(*values, column) : nullptr;
         if (!item) return db::fail(p_error, db::jet::ItemNotFound, column.property);
         using Stored = Row::Cell::Stored;

@@ -44,6 +44,8 @@ public:
     // kinds in a side list. Its memory is kept from row to row.
     class Row {
     public:
+        // The cell of a column of whole numbers holds this one instead.
+        void setWhole(std::size_t p_field, std::int32_t p_value);
         // Ask for the row's memory ahead of its use, so that a thread other
         // than the one that wrote it does not wait for it line by line: the
         // row itself, then (once that is at hand) its cells and texts.
@@ -86,6 +88,10 @@ public:
     bool takeRow(const runtime::Collection& p_colDatos, Row& p_Fila, db::Error& p_error);
     bool insertRow(const Row& p_Fila, db::Error& p_error);
 
+    // takeRow with a copy of what the store knows of its columns, so that
+    // another thread may take rows for it while the store is used here.
+    class RowTaker;
+
 private:
     enum class Memory { Text, Whole, Amount, Flag };
     struct Column {
@@ -109,7 +115,10 @@ private:
         std::string object;
         std::size_t hash = 0;
     };
-    const runtime::Variant* value(const runtime::Collection& values, Column& column) const;
+    static const runtime::Variant* value(const runtime::Collection& values, Column& column);
+    static bool takeInto(std::vector<Column>& p_Columnas, const std::vector<Source>& p_Origenes,
+                         std::vector<const runtime::Collection*>& p_Valores, const runtime::Collection& p_colDatos,
+                         Row& p_Fila, db::Error& p_error);
     static runtime::Variant cellValue(const Row& p_Fila, std::size_t p_field);
 
     db::Database* m_Dtb = nullptr;
@@ -123,6 +132,19 @@ private:
     std::vector<const runtime::Collection*> m_sourceValues;  // takeRow's, this record's
     Row m_row;  // booLeer's and booInsertar's
     std::vector<std::int32_t> m_putHints;  // putRow's places, by column
+};
+
+class BookRecordStore::RowTaker {
+public:
+    explicit RowTaker(const BookRecordStore& p_Almacen);
+    bool take(const runtime::Collection& p_colDatos, Row& p_Fila, db::Error& p_error);
+    // The one column of whole numbers that stores the property, or -1.
+    int wholeColumn(std::string_view p_strObjeto, std::string_view p_strPropiedad) const;
+
+private:
+    std::vector<Column> m_columns;
+    std::vector<Source> m_sources;
+    std::vector<const runtime::Collection*> m_sourceValues;
 };
 
 }  // namespace books

@@ -82,18 +82,42 @@ bool BookRowWriter::handOn(db::Error& p_error)
     return noFailure(p_error);
 }
 
-bool BookRowWriter::add(BookRecordStore& p_Almacen, const runtime::Collection& p_colDatos, db::Error& p_error,
-                        std::int64_t p_lngEtiqueta, std::string_view p_strTexto)
+BookRowWriter::Entry* BookRowWriter::nextEntry(db::Error& p_error)
 {
-    if (!noFailure(p_error)) return false;
+    if (!noFailure(p_error)) return nullptr;
     if (!m_block) {
         m_block = m_ring.toFill();
-        if (!m_block) return db::fail(p_error, db::jet::InvalidOperation);
+        if (!m_block) {
+            db::fail(p_error, db::jet::InvalidOperation);
+            return nullptr;
+        }
         m_block->count = 0;
     }
     if (m_block->entries.size() <= m_block->count) m_block->entries.emplace_back();
-    Entry& entry = m_block->entries[m_block->count];
-    if (!p_Almacen.takeRow(p_colDatos, entry.row, p_error)) return false;
+    return &m_block->entries[m_block->count];
+}
+
+bool BookRowWriter::add(BookRecordStore& p_Almacen, BookRecordStore::Row& p_Fila, db::Error& p_error,
+                        std::int64_t p_lngEtiqueta, std::string_view p_strTexto)
+{
+    Entry* entry = nextEntry(p_error);
+    if (!entry) return false;
+    std::swap(entry->row, p_Fila);
+    return queue(*entry, p_Almacen, p_error, p_lngEtiqueta, p_strTexto);
+}
+
+bool BookRowWriter::add(BookRecordStore& p_Almacen, const runtime::Collection& p_colDatos, db::Error& p_error,
+                        std::int64_t p_lngEtiqueta, std::string_view p_strTexto)
+{
+    Entry* entry = nextEntry(p_error);
+    if (!entry) return false;
+    if (!p_Almacen.takeRow(p_colDatos, entry->row, p_error)) return false;
+    return queue(*entry, p_Almacen, p_error, p_lngEtiqueta, p_strTexto);
+}
+
+bool BookRowWriter::queue(Entry& entry, BookRecordStore& p_Almacen, db::Error& p_error, std::int64_t p_lngEtiqueta,
+                          std::string_view p_strTexto)
+{
     entry.store = &p_Almacen;
     entry.tag = p_lngEtiqueta;
     if (m_rechazadas == Refused::SetAside) entry.text.assign(p_strTexto);

@@ -54,6 +54,10 @@ public:
     // before failed (that failure). The store must outlive the writer.
     bool add(BookRecordStore& p_Almacen, const runtime::Collection& p_colDatos, db::Error& p_error,
              std::int64_t p_lngEtiqueta = 0, std::string_view p_strTexto = {});
+    // The same with the row already taken (RowTaker): it is queued in place
+    // of p_Fila, which comes back with room of an earlier row.
+    bool add(BookRecordStore& p_Almacen, BookRecordStore::Row& p_Fila, db::Error& p_error, std::int64_t p_lngEtiqueta,
+             std::string_view p_strTexto);
     // Returns once every queued insert has run; false with the failure of
     // the one that failed.
     bool flush(db::Error& p_error);
@@ -74,6 +78,11 @@ private:
         std::vector<Entry> entries;
         std::size_t count = 0;
     };
+    // The entry the next row goes into; null with the failure.
+    Entry* nextEntry(db::Error& p_error);
+    // The entry, its row taken, queued.
+    bool queue(Entry& entry, BookRecordStore& p_Almacen, db::Error& p_error, std::int64_t p_lngEtiqueta,
+               std::string_view p_strTexto);
     void writeBehind();
     // The failure of the writer so far, into p_error; false when there is one.
     bool noFailure(db::Error& p_error);

@@ -56,7 +56,13 @@ std::string strMensajeDefecto(const std::string& p_strObjeto, std::int32_t p_lng
                               const std::string& p_strDefecto)
 {
     std::string text;
-    const auto& messages = books::bookServices().mensajes;
+    const books::BookServices& services = books::bookServices();
+    if (services.mensajesAdelantados) {
+        // A worker's: the default when the text is not at hand, and the work is done again where it is.
+        services.mensajesAdelantados(p_strObjeto, p_lngNumero, text);
+        return text.empty() ? p_strDefecto : text;
+    }
+    const auto& messages = services.mensajes;
     if (messages) platform::quietly([&] { text = messages->strMensaje(p_strObjeto, p_lngNumero, strIdiomaAplicacion()); });
     return text.empty() ? p_strDefecto : text;
 }

@@ -34,6 +34,8 @@ public:
     // named so, finds nothing; -1 when the record is not such or only those
     // calls can tell.
     int cleanFormat(const RecordView& p_strRegistro) const noexcept;
+    // How many formats the copy holds.
+    int formats() const noexcept { return static_cast<int>(m_formatos.size()); }
     // Its name, as strFormato gives it.
     const std::string& formatName(int p_intFormato) const
     {

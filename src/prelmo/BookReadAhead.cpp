@@ -24,14 +24,7 @@ namespace {
 constexpr ClaveLibro kClavesLibro[] = {{'E', 'E', "2"}, {'F', 'E', "2"}, {'R', 'R', "3"}, {'S', 'R', "3"},
                                        {'I', 'I', "4"}, {'J', 'I', "4"}, {'U', 'U', "5"}};
 
-// Boxes held on this thread while it lives.
-class HeldBoxes {
-public:
-    explicit HeldBoxes(std::uint64_t& p_Cuenta) { platform::holdBoxesOnThisThread(&p_Cuenta); }
-    ~HeldBoxes() { platform::holdBoxesOnThisThread(nullptr); }
-    HeldBoxes(const HeldBoxes&) = delete;
-    HeldBoxes& operator=(const HeldBoxes&) = delete;
-};
+using platform::HeldBoxes;
 
 }  // namespace
 

@@ -12,8 +12,11 @@
 #include "books/clsLibroFacturas.h"
 #include "data/clsInterfazAlmacDAO36.h"
 #include "declarants/clsDeclarante.h"
+#include "formats/FormatsSnapshot.h"
+#include "formats/FormatosComun.h"
 #include "formats/clsProcesadorFicheros.h"
 #include "messages/clsGestorErrores.h"
+#include "messages/clsGestorMensajes.h"
 #include "messages/clsListaErrores.h"
 #include "messages/clsPropiedadesError.h"
 #include "objects/clsgestorObjetos.h"
@@ -21,6 +24,7 @@
 #include "platform/Failure.h"
 #include "platform/Folders.h"
 #include "platform/MessageBoxCount.h"
+#include "platform/OrderedWorkers.h"
 #include "platform/TempFile.h"
 #include "platform/UserInterface.h"
 #include "platform/db/Database.h"
@@ -36,10 +40,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <deque>
+#include <exception>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -226,21 +233,56 @@ std::shared_ptr<ImportWorkCopy> nuevaCopiaTrabajo()
 
 }  // namespace
 
-bool ImportWorkCopy::booInsertar(db::Database& p_Dtb, const std::string& p_strObjetoGenerico, bool p_booIGIC,
-                                 const runtime::Collection& p_colDatos, db::Error& p_error, std::int32_t p_lngNumero,
-                                 const std::string& p_strRegistro)
+books::BookRecordStore* ImportWorkCopy::almacen(db::Database& p_Dtb, const std::string& p_strObjetoGenerico,
+                                                bool p_booIGIC, db::Error& p_error)
 {
     const auto key = std::make_pair(p_strObjetoGenerico, p_booIGIC);
     auto found = m_stores.find(key);
     if (found == m_stores.end()) {
         // The writer is idle while a statement is prepared on its database.
-        if (m_writer && !m_writer->flush(p_error)) return false;
+        if (m_writer && !m_writer->flush(p_error)) return nullptr;
         books::BookRecordStore made;
-        if (!made.booPreparar(p_Dtb, p_strObjetoGenerico, p_booIGIC, p_error)) return false;
+        if (!made.booPreparar(p_Dtb, p_strObjetoGenerico, p_booIGIC, p_error)) return nullptr;
         found = m_stores.emplace(key, std::move(made)).first;
     }
     if (!m_writer) m_writer = std::make_unique<books::BookRowWriter>(books::BookRowWriter::Refused::SetAside);
-    return m_writer->add(found->second, p_colDatos, p_error, p_lngNumero, p_strRegistro);
+    return &found->second;
+}
+
+bool ImportWorkCopy::booPrepararInsercion(db::Database& p_Dtb, const std::string& p_strObjetoGenerico, bool p_booIGIC,
+                                          db::Error& p_error)
+{
+    return almacen(p_Dtb, p_strObjetoGenerico, p_booIGIC, p_error) != nullptr;
+}
+
+void ImportWorkCopy::OlvidarInsercion(const std::string& p_strObjetoGenerico, bool p_booIGIC)
+{
+    m_stores.erase(std::make_pair(p_strObjetoGenerico, p_booIGIC));
+}
+
+bool ImportWorkCopy::booInsertar(db::Database& p_Dtb, const std::string& p_strObjetoGenerico, bool p_booIGIC,
+                                 const runtime::Collection& p_colDatos, db::Error& p_error, std::int32_t p_lngNumero,
+                                 const std::string& p_strRegistro)
+{
+    books::BookRecordStore* store = almacen(p_Dtb, p_strObjetoGenerico, p_booIGIC, p_error);
+    return store && m_writer->add(*store, p_colDatos, p_error, p_lngNumero, p_strRegistro);
+}
+
+std::shared_ptr<const books::BookRecordStore::RowTaker> ImportWorkCopy::objTomaFilas(
+    const std::string& p_strObjetoGenerico, bool p_booIGIC) const
+{
+    const auto found = m_stores.find(std::make_pair(p_strObjetoGenerico, p_booIGIC));
+    if (found == m_stores.end() || !m_writer) return nullptr;
+    return std::make_shared<const books::BookRecordStore::RowTaker>(found->second);
+}
+
+bool ImportWorkCopy::booInsertarFila(const std::string& p_strObjetoGenerico, bool p_booIGIC,
+                                     books::BookRecordStore::Row& p_Fila, db::Error& p_error, std::int32_t p_lngNumero,
+                                     const std::string& p_strRegistro)
+{
+    const auto found = m_stores.find(std::make_pair(p_strObjetoGenerico, p_booIGIC));
+    if (found == m_stores.end() || !m_writer) return db::fail(p_error, db::jet::InvalidOperation);
+    return m_writer->add(found->second, p_Fila, p_error, p_lngNumero, p_strRegistro);
 }
 
 bool ImportWorkCopy::booTerminarInserciones(db::Error& p_error) { return !m_writer || m_writer->flush(p_error); }
@@ -309,34 +351,29 @@ std::string clsImportador340::strMensaje(std::int32_t p_lngCodigo, const std::st
     return texto;
 }
 
-struct clsImportador340::Estado {
-    std::string fichero;
-    db::Database* destino = nullptr;
-    bool* modificada = nullptr;
-    runtime::CollectionPtr declarante, declaracion;
-    bool declaranteHecho = false, declaracionHecha = false;
-    bool fallo = false;
+// A detail record worked out up to its storing: split, its instances filled,
+// calculated and validated, its findings told as the error file shows them
+// and its dates as they are stored. What is left (its number, the error
+// file, the counts and the hand-over to the work copy) depends on the records
+// before it and is done by the analysis in file order.
+struct clsImportador340::Detalle {
+    bool preparado = false;  // false: the record stays pending, rejected
+    runtime::CollectionPtr comun, libro;  // the analysis' (a worker keeps its own)
+    std::string letra;
+    bool validado = false;  // there was an error list to validate into
+    std::int32_t avisos = 0, graves = 0;
+    std::string hallazgos;    // the error file's lines of its findings, after the record's own
+    bool fechasBien = false;  // false: normalising a date failed, and its box was shown
+    // A worker's: the row the work copy stores, taken from the instances
+    // before the record had its number, and the number's cell (-1: no row).
+    books::BookRecordStore::Row fila;
+    int celdaNumero = -1;
+};
 
-    platform::TempFile rechazados, errores;
-    std::ofstream salidaRechazados, salidaErrores;
-    std::shared_ptr<ImportWorkCopy> copiaTrabajo;
-    db::Database* baseTemporal = nullptr;  // the work copy's, while it is open
-
-    std::string longitudRegistro = "500";
-    std::int64_t tamaño = 0;
-    std::int64_t tomados = 0;
-    std::int32_t leidos = 0, vacios = 0, numero = 0, procesados = 0, rechazadosN = 0;
-    std::int32_t avisos = 0, erroresN = 0;
-    ContadoresLibro contadores;
-    std::string reemplazar;
-    bool pendiente = false;
-    bool cabeceraVista = false;  // a type-1 record was met
-    bool libroNuevo = false;     // the return's book was made from the template by this import
-    InformeImportacion informe;
-    std::shared_ptr<books::clsLibroFacturas> libroAbierto;
-    runtime::Collection mac;
+// What working a detail record out keeps from one record to the next: the
+// analysis has one, and each worker thread one of its own.
+struct clsImportador340::Preparacion {
     std::map<std::string, runtime::Collection> valoresFormato;  // a detail record's values, by its format
-    runtime::CollectionPtr listaErrores;
     // The findings of the detail record being checked: one list, emptied for
     // each record while nothing else holds it.
     std::shared_ptr<clsListaErrores> listaRegistro;
@@ -441,6 +478,174 @@ struct clsImportador340::Estado {
         }
         return true;
     }
+
+    // A worker's copy of the record formats, split without the shared
+    // processor; null: the processor splits.
+    const formats::FormatsSnapshot* instantanea = nullptr;
+
+    // The detail record worked out into p_Detalle, over the declarant and
+    // return given (null: none yet) and the error manager's list. False when
+    // the copy of the formats cannot split it as the processor would: it is
+    // to be worked out where the processor is.
+    bool Preparar(const std::string& p_strRegistro, const std::string& p_strEntidad, const std::string& p_strFormato,
+                  bool p_booIGIC, const runtime::CollectionPtr& p_colDeclarante,
+                  const runtime::CollectionPtr& p_colDeclaracion,
+                  const std::shared_ptr<clsGestorErrores>& p_objGestorErrores, Detalle& p_Detalle);
+    // The dates of the record data as the single-record save stores them: a
+    // text that is not ten characters long is normalised first.
+    void NormalizarFechas(const std::string& p_strEntidad, const runtime::Collection& p_colDatos);
+
+    // The place in the copy of the format of that name; -1 for none.
+    int formatoEnCopia(const std::string& p_strFormato)
+    {
+        auto found = lugaresFormato.find(p_strFormato);
+        if (found == lugaresFormato.end()) {
+            int lugar = -1;
+            for (int i = 0; lugar < 0 && i < instantanea->formats(); ++i)
+                if (instantanea->formatName(i) == p_strFormato) lugar = i;
+            found = lugaresFormato.emplace(p_strFormato, lugar).first;
+        }
+        return found->second;
+    }
+    std::map<std::string, int> lugaresFormato;
+};
+
+bool clsImportador340::Preparacion::Preparar(const std::string& p_strRegistro, const std::string& p_strEntidad,
+                                             const std::string& p_strFormato, bool p_booIGIC,
+                                             const runtime::CollectionPtr& p_colDeclarante,
+                                             const runtime::CollectionPtr& p_colDeclaracion,
+                                             const std::shared_ptr<clsGestorErrores>& p_objGestorErrores,
+                                             Detalle& p_Detalle)
+{
+    Detalle& d = p_Detalle;
+    d.preparado = false;
+    d.validado = false;
+    d.avisos = d.graves = 0;
+    d.hallazgos.clear();
+    d.fechasBien = false;
+    std::string formato = p_strFormato;
+    // The values of the last record of the same format, replaced in place.
+    runtime::Collection& mac = valoresFormato[p_strFormato];
+    if (instantanea) {
+        if (!instantanea->split(formatoEnCopia(p_strFormato), formats::RecordView(p_strRegistro), mac)) {
+            mac.clear();
+            return false;
+        }
+    } else if (!books::bookServices().formatos->booFTO_MAC(p_strRegistro, mac, formato)) {
+        return true;
+    }
+    static const std::string lfCom = "LF_COM";
+    d.comun.reset();
+    d.libro.reset();
+    if (!booNuevaInstancia(lfCom, d.comun) || !booNuevaInstancia(p_strEntidad, d.libro)) return true;
+    d.preparado = true;
+    for (const std::string* nombre : {&lfCom, &p_strEntidad}) {
+        runtime::Collection& instancia = nombre == &lfCom ? *d.comun : *d.libro;
+        const Entidad& planes = entidad(*nombre);
+        planes.asignacion.Asignar(mac, instancia);
+        planes.personalizados.booAsignar(instancia, mac);
+        CalcularCamposEspecialesImportacion(*nombre, instancia);
+    }
+    // The book letter tells the calculation and the validation which book the record is of.
+    d.letra = books::clsGestorLibros().strCalcularTipoLibro(p_strEntidad, p_booIGIC);
+    static const objects::PropiedadObjeto comTipoLibro("LF_COM", "COM_TIPO_LIBRO");
+    diccionario().AsignarValor(comTipoLibro, runtime::Variant(d.letra), *d.comun);
+    std::pair<std::string_view, runtime::CollectionPtr> partes[4] = {{p_strEntidad, d.libro}, {"LF_COM", d.comun}};
+    std::size_t numPartes = 2;
+    if (p_colDeclarante) partes[numPartes++] = {"DECLARANTE", p_colDeclarante};
+    if (p_colDeclaracion) partes[numPartes++] = {"DECLARACION", p_colDeclaracion};
+    runtime::Collection& registroDatos = datosRegistro(std::span(partes, numPartes));
+
+    books::clsFactura factura;
+    factura.booCALCULAR(registroDatos, true);
+    const std::shared_ptr<clsGestorErrores>& gestorErrores = p_objGestorErrores;
+    std::shared_ptr<clsListaErrores>& lista = listaRegistro;
+    if (!gestorErrores) lista.reset();
+    else if (lista && lista.use_count() == 1 && lista->objGestorErrores() == gestorErrores) lista->Vaciar();
+    else lista = gestorErrores->objCrearListaErrores();
+    if (lista) {
+        std::string estado;
+        bool nifCorrecto = true;
+        factura.booVALIDAR(registroDatos, *lista, estado, nifCorrecto);
+        d.validado = true;
+        d.avisos = lista->lngNumAvisos(gestorErrores.get());
+        d.graves = lista->lngNumErroresGraves(gestorErrores.get());
+        if (d.avisos + d.graves > 0) {
+            const std::string idioma = TQ340_MAIN::strIdiomaAplicacion();
+            for (std::int32_t i = 1; i <= lista->lngNumErrores(); ++i) {
+                const auto entrada = lista->objPropiedadesRegistro(i, gestorErrores.get(), idioma);
+                if (!entrada) continue;
+                d.hallazgos += "     " + rellenar(entrada->strError_Tipo, 8) + entrada->strCampo_Descripcion + "\r\n";
+                d.hallazgos += "     " + std::string(8, ' ') + entrada->strError_Descripcion + "\r\n";
+            }
+        }
+    }
+    d.fechasBien = platform::guarded("booMEM_BAS", [&] {
+        NormalizarFechas(p_strEntidad, registroDatos);
+        return true;
+    });
+    return true;
+}
+
+void clsImportador340::Preparacion::NormalizarFechas(const std::string& p_strEntidad, const runtime::Collection& p_colDatos)
+{
+    static const std::string comun = "LF_COM";
+    for (const std::string* nombre : {&comun, &p_strEntidad}) {
+        const std::string& objeto = *nombre;
+        auto lista = fechas.find(objeto);
+        if (lista == fechas.end()) {
+            std::vector<objects::PropiedadObjeto> nombres;
+            runtime::Collection propiedades;
+            diccionario().ObtenerListaPropiedades(objeto, propiedades);
+            for (const runtime::Variant& propiedad : propiedades)
+                if (const std::string* texto = propiedad.stringPtr();
+                    texto && diccionario().strTipoDato(objeto, *texto) == "FECHA")
+                    nombres.emplace_back(objeto, *texto);
+            lista = fechas.emplace(objeto, std::move(nombres)).first;
+        }
+        if (lista->second.empty()) continue;
+        const runtime::Variant* instancia = p_colDatos.find(objeto);
+        runtime::Collection* valores = instancia ? instancia->collectionPtr() : nullptr;
+        if (!valores) continue;
+        for (const objects::PropiedadObjeto& propiedad : lista->second) {
+            std::string fecha;
+            diccionario().RecuperarValor(propiedad, fecha, *valores);
+            if (!fecha.empty() && runtime::charCount(fecha) != 10)
+                diccionario().AsignarValor(propiedad, runtime::Variant(FCC::strNormalizarFecha(fecha)), *valores);
+        }
+    }
+}
+
+struct clsImportador340::Estado {
+    std::string fichero;
+    db::Database* destino = nullptr;
+    bool* modificada = nullptr;
+    runtime::CollectionPtr declarante, declaracion;
+    bool declaranteHecho = false, declaracionHecha = false;
+    bool fallo = false;
+
+    platform::TempFile rechazados, errores;
+    std::ofstream salidaRechazados, salidaErrores;
+    std::shared_ptr<ImportWorkCopy> copiaTrabajo;
+    db::Database* baseTemporal = nullptr;  // the work copy's, while it is open
+
+    std::string longitudRegistro = "500";
+    std::int64_t tamaño = 0;
+    std::int64_t tomados = 0;
+    std::int32_t leidos = 0, vacios = 0, numero = 0, procesados = 0, rechazadosN = 0;
+    std::int32_t avisos = 0, erroresN = 0;
+    ContadoresLibro contadores;
+    std::string reemplazar;
+    bool pendiente = false;
+    bool cabeceraVista = false;  // a type-1 record was met
+    bool libroNuevo = false;     // the return's book was made from the template by this import
+    InformeImportacion informe;
+    std::shared_ptr<books::clsLibroFacturas> libroAbierto;
+    runtime::Collection mac;
+    runtime::CollectionPtr listaErrores;
+    // The detail records worked out on this thread, and the last one.
+    Preparacion preparacion;
+    Detalle detalle;
 };
 
 bool clsImportador340::booImportar(const std::string& p_strFichero, db::Database* p_Dtb, bool& p_booBdModificada,
@@ -546,6 +751,359 @@ bool clsImportador340::booImportar(const std::string& p_strFichero, db::Database
     return !e.fallo;
 }
 
+// The detail records worked out ahead of the analysis on worker threads, each
+// with its own dictionary and validation engine over the shared definitions,
+// its own copy of the record formats, instances and error list, reading the
+// rest (code lists, error catalogue, surcharges) without changing it. The
+// analysis still takes every record in file order and does in order what
+// depends on the records before (numbers, error file, counts, storing). A
+// declarant record is taken in before anything after it is given out, as the
+// records after it are checked against it; a record whose work held a box, or
+// asked for a message not at hand, is worked out again by the analysis.
+struct clsImportador340::Adelanto {
+    struct Entrada {
+        std::string registro;
+        const TipoLibro* libro = nullptr;
+        Detalle detalle;
+        bool usable = false;
+        std::vector<std::pair<std::string, std::int32_t>> mensajes;  // asked and not at hand
+    };
+    // Its entries keep their room, instances and record data from one use of
+    // the block to the next.
+    struct Bloque {
+        std::vector<Entrada> entradas;
+        std::size_t cuantas = 0;  // the entries of this use
+        runtime::CollectionPtr declarante, declaracion;
+        std::shared_ptr<clsGestorErrores> gestorErrores;
+        // How the rows of each book whose insert is prepared are taken.
+        std::map<std::pair<std::string, bool>, std::shared_ptr<const books::BookRecordStore::RowTaker>> tomas;
+        bool dado = false, tomado = false;
+    };
+    struct Pendiente {
+        RecordReadAhead::Record leido;
+        std::shared_ptr<Bloque> bloque;  // a detail record's, once it has one
+        std::size_t lugar = 0;
+        bool declarante = false;
+    };
+    struct Trabajador {
+        std::shared_ptr<objects::clsgestorObjetos> objetos;
+        books::BookServices servicios;
+        Preparacion preparacion;
+        std::uint64_t cajas = 0;  // boxes held on its thread
+        std::vector<std::pair<std::string, std::int32_t>> mensajes;
+        Detalle detalle;  // its last record's
+        // Its own copy of each way of taking rows, and the cell of the record number there.
+        std::map<const books::BookRecordStore::RowTaker*, std::pair<books::BookRecordStore::RowTaker, int>> tomas;
+    };
+
+    static std::unique_ptr<Adelanto> crear(Estado& e, RecordReadAhead& p_Lector, int p_intTrabajadores,
+                                           std::size_t p_lngRegistrosBloque);
+    ~Adelanto() { m_hilos.reset(); }
+
+    // The next record of the file, as the reader gives it; null after the
+    // last. Valid until the next call.
+    const RecordReadAhead::Record* siguiente();
+    // The detail record given last taken in as booRegistroDetalle would:
+    // false when it was not worked out ahead, and the analysis does it.
+    bool booTomar(clsImportador340& p_Importador, Estado& e, const std::string& p_strEntidad, bool p_booIGIC);
+
+private:
+    Adelanto(Estado& e, RecordReadAhead& p_Lector) : m_estado(e), m_lector(p_Lector) {}
+    void llenar();
+    void dar();
+    void trabajar(int p_intTrabajador, Bloque& p_Bloque);
+    bool booMensaje(Trabajador& p_Trabajador, const std::string& p_strObjeto, std::int32_t p_lngNumero,
+                    std::string& p_strTexto);
+
+    Estado& m_estado;
+    RecordReadAhead& m_lector;
+    formats::FieldPlace m_tipoRegistro, m_claveLibro;
+    std::size_t m_porBloque = 0;
+    std::size_t m_limite = 0;  // records read ahead at most
+    std::unique_ptr<formats::FormatsSnapshot> m_formatos;
+    std::vector<std::unique_ptr<Trabajador>> m_trabajadores;
+    std::deque<Pendiente> m_pendientes;
+    std::shared_ptr<Bloque> m_abierto;  // being filled, not given out
+    std::vector<std::shared_ptr<Bloque>> m_libres;  // taken back and done with, for another use
+    std::map<std::pair<std::string, bool>, std::shared_ptr<const books::BookRecordStore::RowTaker>> m_tomas;
+    std::deque<std::shared_ptr<Bloque>> m_dados;  // given out, not taken back, in file order
+    Pendiente m_actual;
+    bool m_parado = false;  // a declarant record is read and not yet taken in
+    bool m_fin = false;
+    std::exception_ptr m_falloLectura;  // the reader's, for when the analysis reaches it
+    // The texts of messages the workers may take, filled by the analysis.
+    std::mutex m_mutexMensajes;
+    std::map<std::pair<std::string, std::int32_t>, std::string> m_mensajes;
+    std::unique_ptr<platform::OrderedWorkers> m_hilos;  // last: its jobs end before the rest goes
+};
+
+std::unique_ptr<clsImportador340::Adelanto> clsImportador340::Adelanto::crear(Estado& e, RecordReadAhead& p_Lector,
+                                                                              int p_intTrabajadores,
+                                                                              std::size_t p_lngRegistrosBloque)
+{
+    const books::BookServices& servicios = books::bookServices();
+    const std::int64_t registros = e.tamaño / std::max<std::int64_t>(1, std::stoll(e.longitudRegistro));
+    if (p_intTrabajadores <= 0 || registros < 2 * static_cast<std::int64_t>(p_lngRegistrosBloque) ||
+        !servicios.objetos || !servicios.objetos->Objetos || !servicios.validador || !servicios.formatos)
+        return nullptr;
+    std::unique_ptr<Adelanto> self(new Adelanto(e, p_Lector));
+    self->m_porBloque = p_lngRegistrosBloque;
+    self->m_limite = p_lngRegistrosBloque * 3 * static_cast<std::size_t>(p_intTrabajadores);
+    std::uint64_t cajas = 0;
+    bool listo = false;
+    {
+        platform::HeldBoxes retenidas(cajas);
+        listo = platform::quietly([&] {
+            // What the workers would otherwise read for the first time all
+            // at once: the decimal separator and each entity's instance plan.
+            FCC::strSeparadorDecimal();
+            for (const char* objeto : {"LF_COM", "LF_EXP", "LF_REC", "LF_BIN", "LF_OPI"}) {
+                runtime::Collection instancia;
+                if (!servicios.objetos->booCrearObjeto(objeto, instancia)) throw platform::Failure("no instance");
+            }
+            self->m_tipoRegistro = servicios.formatos->fieldPlace("2", "TIPO_REG");
+            self->m_claveLibro = servicios.formatos->fieldPlace("2", "CLAVE_LIBRO");
+            self->m_formatos = std::make_unique<formats::FormatsSnapshot>(*servicios.formatos);
+            for (int i = 0; i < p_intTrabajadores; ++i) {
+                auto t = std::make_unique<Trabajador>();
+                t->objetos = std::make_shared<objects::clsgestorObjetos>();
+                t->objetos->Objetos = servicios.objetos->Objetos;
+                t->servicios = servicios;
+                t->servicios.objetos = t->objetos;
+                t->servicios.validador = servicios.validador->objValidadorPara(t->objetos);
+                if (!t->servicios.validador) throw platform::Failure("no validator");
+                Trabajador* propio = t.get();
+                Adelanto* adelanto = self.get();
+                t->servicios.mensajesAdelantados = [adelanto, propio](const std::string& objeto, std::int32_t numero,
+                                                                      std::string& texto) {
+                    return adelanto->booMensaje(*propio, objeto, numero, texto);
+                };
+                t->preparacion.instantanea = self->m_formatos.get();
+                self->m_trabajadores.push_back(std::move(t));
+            }
+        });
+    }
+    if (!listo || cajas > 0) return nullptr;
+    // Each book's insert prepared now, so that the workers take the rows of
+    // every record; a book whose insert cannot be prepared is left to the
+    // analysis, which tells why at its first record.
+    for (const char* clave : {"E", "F", "R", "S", "I", "J", "U"}) {
+        const TipoLibro* libro = tipoLibro(clave);
+        db::Error error;
+        std::uint64_t avisos = 0;
+        bool preparada = false;
+        {
+            platform::HeldBoxes retenidas(avisos);
+            preparada = e.copiaTrabajo->booPrepararInsercion(*e.baseTemporal, libro->entidad, libro->igic, error);
+        }
+        // What it would have shown is shown where the analysis prepares it.
+        if (preparada && avisos > 0) e.copiaTrabajo->OlvidarInsercion(libro->entidad, libro->igic);
+        if (!preparada || avisos > 0) continue;
+        if (auto toma = e.copiaTrabajo->objTomaFilas(libro->entidad, libro->igic))
+            self->m_tomas.emplace(std::make_pair(std::string(libro->entidad), libro->igic), std::move(toma));
+    }
+    if (self->m_tomas.empty()) return nullptr;
+    self->m_hilos = std::make_unique<platform::OrderedWorkers>(p_intTrabajadores);
+    return self;
+}
+
+bool clsImportador340::Adelanto::booMensaje(Trabajador& p_Trabajador, const std::string& p_strObjeto,
+                                            std::int32_t p_lngNumero, std::string& p_strTexto)
+{
+    {
+        std::lock_guard lock(m_mutexMensajes);
+        const auto found = m_mensajes.find({p_strObjeto, p_lngNumero});
+        if (found != m_mensajes.end()) {
+            p_strTexto = found->second;
+            return true;
+        }
+    }
+    p_Trabajador.mensajes.emplace_back(p_strObjeto, p_lngNumero);
+    return false;
+}
+
+void clsImportador340::Adelanto::llenar()
+{
+    while (!m_parado && !m_fin && m_pendientes.size() < m_limite) {
+        const RecordReadAhead::Record* leido = nullptr;
+        try {
+            leido = m_lector.next();
+        } catch (...) {
+            m_falloLectura = std::current_exception();
+        }
+        if (!leido) {
+            m_fin = true;
+            break;
+        }
+        Pendiente& p = m_pendientes.emplace_back();
+        p.leido = *leido;
+        const std::string& registro = p.leido.text;
+        const std::string tipo = runtime::trim(m_tipoRegistro.read(registro));
+        if (tipo == "1") {
+            p.declarante = true;
+            m_parado = true;
+        } else if (tipo == "2") {
+            if (const TipoLibro* libro = tipoLibro(runtime::trimUpper(m_claveLibro.read(registro)))) {
+                if (!m_abierto) {
+                    if (m_libres.empty()) {
+                        m_abierto = std::make_shared<Bloque>();
+                        m_abierto->entradas.reserve(m_porBloque);
+                    } else {
+                        m_abierto = std::move(m_libres.back());
+                        m_libres.pop_back();
+                    }
+                }
+                Bloque& bloque = *m_abierto;
+                p.bloque = m_abierto;
+                p.lugar = bloque.cuantas;
+                if (bloque.entradas.size() == bloque.cuantas) bloque.entradas.emplace_back();
+                Entrada& entrada = bloque.entradas[bloque.cuantas++];
+                entrada.registro = registro;
+                entrada.libro = libro;
+                entrada.usable = false;
+                entrada.mensajes.clear();
+                if (bloque.cuantas == m_porBloque) dar();
+            }
+        }
+    }
+    // Nothing more comes into the open block before the analysis reaches it.
+    if (m_parado || m_fin) dar();
+}
+
+void clsImportador340::Adelanto::dar()
+{
+    if (!m_abierto) return;
+    std::shared_ptr<Bloque> bloque = std::move(m_abierto);
+    m_abierto.reset();
+    // What the records given out are checked against: the analysis changes
+    // it only at a declarant record, and none is given out past one.
+    bloque->declarante = m_estado.declarante;
+    bloque->declaracion = m_estado.declaracion;
+    bloque->gestorErrores = TQ340_MAIN::globales().gobjGestorErrores;
+    bloque->tomas = m_tomas;
+    bloque->dado = true;
+    m_dados.push_back(bloque);
+    m_hilos->give([this, bloque](int trabajador) { trabajar(trabajador, *bloque); });
+}
+
+void clsImportador340::Adelanto::trabajar(int p_intTrabajador, Bloque& p_Bloque)
+{
+    Trabajador& t = *m_trabajadores[static_cast<std::size_t>(p_intTrabajador)];
+    books::ServicesOnThisThread servicios(t.servicios);
+    platform::HeldBoxes retenidas(t.cajas);
+    static const objects::PropiedadObjeto comNumRegistro("LF_COM", "COM_NUM_REGISTRO");
+    // Its instances stay from record to record, as the analysis' do: what
+    // the analysis takes of a record is in its entry.
+    Detalle& d = t.detalle;
+    for (std::size_t i = 0; i < p_Bloque.cuantas; ++i) {
+        Entrada& entrada = p_Bloque.entradas[i];
+        entrada.usable = false;
+        const auto toma = p_Bloque.tomas.find(std::make_pair(std::string(entrada.libro->entidad), entrada.libro->igic));
+        if (toma == p_Bloque.tomas.end()) continue;
+        auto propia = t.tomas.find(toma->second.get());
+        if (propia == t.tomas.end()) {
+            books::BookRecordStore::RowTaker copia(*toma->second);
+            const int celda = copia.wholeColumn("LF_COM", "COM_NUM_REGISTRO");
+            propia = t.tomas.emplace(toma->second.get(), std::make_pair(std::move(copia), celda)).first;
+        }
+        const int celda = propia->second.second;
+        if (celda < 0) continue;
+        const std::uint64_t cajas = t.cajas;
+        t.mensajes.clear();
+        Detalle& r = entrada.detalle;
+        const bool hecho = platform::quietly([&] {
+            if (!t.preparacion.Preparar(entrada.registro, entrada.libro->entidad, entrada.libro->formato,
+                                        entrada.libro->igic, p_Bloque.declarante, p_Bloque.declaracion,
+                                        p_Bloque.gestorErrores, d))
+                return false;
+            // A record left pending, or whose dates failed, is the analysis' to work out.
+            if (!d.preparado || !d.fechasBien) return false;
+            // A number where the analysis puts its own, so that the row has
+            // the number's cell as it will be but for the number itself.
+            if (!diccionario().AsignarValor(comNumRegistro, runtime::Variant::makeLong(1), *d.comun)) return false;
+            db::Error error;
+            return propia->second.first.take(t.preparacion.datos, r.fila, error);
+        });
+        std::swap(entrada.mensajes, t.mensajes);
+        if (!hecho || t.cajas != cajas || !entrada.mensajes.empty()) continue;
+        r.preparado = true;
+        r.fechasBien = true;
+        r.letra = d.letra;
+        r.validado = d.validado;
+        r.avisos = d.avisos;
+        r.graves = d.graves;
+        std::swap(r.hallazgos, d.hallazgos);
+        r.celdaNumero = celda;
+        entrada.usable = true;
+    }
+}
+
+const RecordReadAhead::Record* clsImportador340::Adelanto::siguiente()
+{
+    // The declarant record given last has been taken in: what follows it may go out.
+    if (m_actual.declarante) m_parado = false;
+    // A block whose last record was taken in goes back for another use.
+    if (m_actual.bloque && m_actual.bloque.use_count() == 1 && m_actual.bloque->tomado &&
+        m_actual.lugar + 1 == m_actual.bloque->cuantas) {
+        Bloque& bloque = *m_actual.bloque;
+        bloque.cuantas = 0;
+        bloque.dado = bloque.tomado = false;
+        bloque.declarante.reset();
+        bloque.declaracion.reset();
+        bloque.gestorErrores.reset();
+        m_libres.push_back(std::move(m_actual.bloque));
+    }
+    m_actual = Pendiente();
+    llenar();
+    if (m_pendientes.empty()) {
+        if (m_falloLectura) std::rethrow_exception(std::exchange(m_falloLectura, nullptr));
+        return nullptr;
+    }
+    m_actual = std::move(m_pendientes.front());
+    m_pendientes.pop_front();
+    if (m_actual.bloque && !m_actual.bloque->dado) dar();
+    return &m_actual.leido;
+}
+
+bool clsImportador340::Adelanto::booTomar(clsImportador340& p_Importador, Estado& e, const std::string& p_strEntidad,
+                                          bool p_booIGIC)
+{
+    Bloque* bloque = m_actual.bloque.get();
+    if (!bloque) return false;
+    while (!bloque->tomado && !m_dados.empty()) {
+        const std::shared_ptr<Bloque> primero = std::move(m_dados.front());
+        m_dados.pop_front();
+        primero->tomado = true;
+        // A job does not fail; if one did, its records are worked out here.
+        if (!platform::quietly([&] { m_hilos->takeNext(); }))
+            for (Entrada& entrada : primero->entradas) entrada.usable = false;
+    }
+    Entrada& entrada = bloque->entradas[m_actual.lugar];
+    if (!bloque->tomado || entrada.libro->entidad != p_strEntidad || entrada.libro->igic != p_booIGIC)
+        return false;
+    if (!entrada.usable) {
+        // The messages it asked for, read here for the records after it.
+        for (const auto& [objeto, numero] : entrada.mensajes) {
+            std::string texto;
+            std::uint64_t cajas = 0;
+            bool leido = false;
+            {
+                platform::HeldBoxes retenidas(cajas);
+                leido = platform::quietly([&] {
+                    if (const auto& mensajes = books::bookServices().mensajes)
+                        texto = mensajes->strMensaje(objeto, numero, TQ340_MAIN::strIdiomaAplicacion());
+                });
+            }
+            if (!leido || cajas > 0) continue;
+            std::lock_guard lock(m_mutexMensajes);
+            m_mensajes.emplace(std::make_pair(objeto, numero), std::move(texto));
+        }
+        return false;
+    }
+    p_Importador.TomarDetalle(e, m_actual.leido.text, p_strEntidad, p_booIGIC, entrada.detalle, e.preparacion.datos);
+    return true;
+}
+
 bool clsImportador340::booAnalizar(Estado& e)
 {
     std::unique_ptr<ProgresoImportacion> progreso = importWindows().objProgreso();
@@ -583,8 +1141,9 @@ bool clsImportador340::booAnalizar(Estado& e)
             platform::quietly([&] { return copia.booTerminarInserciones(ignorado); });
         }
     } terminar{*e.copiaTrabajo};
+    std::unique_ptr<Adelanto> adelanto = Adelanto::crear(e, lector, m_intTrabajadores, m_lngRegistrosBloque);
     while (!e.fallo) {
-        const RecordReadAhead::Record* leido = lector.next();
+        const RecordReadAhead::Record* leido = adelanto ? adelanto->siguiente() : lector.next();
         if (!leido) break;
         const std::size_t cuanto = leido->asked;
         const std::size_t leidos = leido->read;
@@ -618,7 +1177,8 @@ bool clsImportador340::booAnalizar(Estado& e)
                 const std::string clave = runtime::trimUpper(claveLibro.read(registro));
                 if (const TipoLibro* libro = tipoLibro(clave)) {
                     conocido = true;
-                    booRegistroDetalle(e, registro, libro->entidad, libro->formato, libro->igic);
+                    if (!adelanto || !adelanto->booTomar(*this, e, libro->entidad, libro->igic))
+                        booRegistroDetalle(e, registro, libro->entidad, libro->formato, libro->igic);
                 }
             }
             if (!conocido && e.numero == 1) {
@@ -744,110 +1304,68 @@ bool clsImportador340::booRegistroDeclarante(Estado& e, const std::string& p_str
 bool clsImportador340::booRegistroDetalle(Estado& e, const std::string& p_strRegistro, const std::string& p_strEntidad,
                                           const std::string& p_strFormato, bool p_booIGIC)
 {
-    std::string formato = p_strFormato;
-    // The values of the last record of the same format, replaced in place.
-    runtime::Collection& mac = e.valoresFormato[p_strFormato];
-    if (!books::bookServices().formatos->booFTO_MAC(p_strRegistro, mac, formato)) return false;
-    static const std::string lfCom = "LF_COM";
-    runtime::CollectionPtr comun, libro;
-    if (!e.booNuevaInstancia(lfCom, comun) || !e.booNuevaInstancia(p_strEntidad, libro)) return false;
-    for (const std::string* nombre : {&lfCom, &p_strEntidad}) {
-        runtime::Collection& instancia = nombre == &lfCom ? *comun : *libro;
-        const Estado::Entidad& planes = e.entidad(*nombre);
-        planes.asignacion.Asignar(mac, instancia);
-        planes.personalizados.booAsignar(instancia, mac);
-        CalcularCamposEspecialesImportacion(*nombre, instancia);
-    }
-    // The book letter tells the calculation and the validation which book the record is of.
-    const std::string letra = books::clsGestorLibros().strCalcularTipoLibro(p_strEntidad, p_booIGIC);
-    static const objects::PropiedadObjeto comTipoLibro("LF_COM", "COM_TIPO_LIBRO"),
-        comNumRegistro("LF_COM", "COM_NUM_REGISTRO");
-    diccionario().AsignarValor(comTipoLibro, runtime::Variant(letra), *comun);
-    std::pair<std::string_view, runtime::CollectionPtr> partes[4] = {{p_strEntidad, libro}, {"LF_COM", comun}};
-    std::size_t numPartes = 2;
-    if (e.declarante) partes[numPartes++] = {"DECLARANTE", e.declarante};
-    if (e.declaracion) partes[numPartes++] = {"DECLARACION", e.declaracion};
-    runtime::Collection& datos = e.datosRegistro(std::span(partes, numPartes));
+    Detalle& d = e.detalle;
+    e.preparacion.Preparar(p_strRegistro, p_strEntidad, p_strFormato, p_booIGIC, e.declarante, e.declaracion,
+                           TQ340_MAIN::globales().gobjGestorErrores, d);
+    if (!d.preparado) return false;
+    TomarDetalle(e, p_strRegistro, p_strEntidad, p_booIGIC, d, e.preparacion.datos);
+    return true;
+}
 
-    books::clsFactura factura;
-    factura.booCALCULAR(datos, true);
-    auto& gestorErrores = TQ340_MAIN::globales().gobjGestorErrores;
-    std::shared_ptr<clsListaErrores>& lista = e.listaRegistro;
-    if (!gestorErrores) lista.reset();
-    else if (lista && lista.use_count() == 1 && lista->objGestorErrores() == gestorErrores) lista->Vaciar();
-    else lista = gestorErrores->objCrearListaErrores();
-    if (lista) {
-        std::string estado;
-        bool nifCorrecto = true;
-        factura.booVALIDAR(datos, *lista, estado, nifCorrecto);
-        const std::int32_t avisos = lista->lngNumAvisos(gestorErrores.get());
-        const std::int32_t graves = lista->lngNumErroresGraves(gestorErrores.get());
-        if (avisos + graves > 0) {
+void clsImportador340::TomarDetalle(Estado& e, const std::string& p_strRegistro, const std::string& p_strEntidad,
+                                    bool p_booIGIC, Detalle& p_Detalle, const runtime::Collection& p_colDatos)
+{
+    Detalle& d = p_Detalle;
+    if (d.validado) {
+        if (d.avisos + d.graves > 0) {
             char numero[16];
             std::snprintf(numero, sizeof numero, "%08d", e.procesados);
-            std::string bloque = "\r\nR:" + std::string(numero) + ":" + p_strRegistro + "\r\n\r\n";
-            for (std::int32_t i = 1; i <= lista->lngNumErrores(); ++i) {
-                const auto entrada = lista->objPropiedadesRegistro(i, gestorErrores.get(), TQ340_MAIN::strIdiomaAplicacion());
-                if (!entrada) continue;
-                bloque += "     " + rellenar(entrada->strError_Tipo, 8) + entrada->strCampo_Descripcion + "\r\n";
-                bloque += "     " + std::string(8, ' ') + entrada->strError_Descripcion + "\r\n";
-            }
+            const std::string bloque = "\r\nR:" + std::string(numero) + ":" + p_strRegistro + "\r\n\r\n" + d.hallazgos;
             e.salidaErrores << platform::fromUtf8Lossy(platform::CodePage::Ansi, bloque);
         }
-        e.avisos += avisos;
-        e.erroresN += graves;
+        e.avisos += d.avisos;
+        e.erroresN += d.graves;
     }
     // Numbered per book: an IGIC book is a table of its own, numbered from 1
     // as the official file that it came from numbered it (the number is a
     // field of its records), so no number is met twice in a table.
-    const std::int32_t numero = lngSiguienteNumeroRegistro(e.contadores, letra);
-    diccionario().AsignarValor(comNumRegistro, runtime::Variant::makeLong(numero), *comun);
-    if (booGuardarRegistro(e, p_strEntidad, p_booIGIC, datos, numero, p_strRegistro)) {
+    static const objects::PropiedadObjeto comNumRegistro("LF_COM", "COM_NUM_REGISTRO");
+    const std::int32_t numero = lngSiguienteNumeroRegistro(e.contadores, d.letra);
+    bool guardado = false;
+    if (d.celdaNumero >= 0) {
+        // Taken by a worker: the row as the insert would take it now, the
+        // number being the one value changed since.
+        d.fila.setWhole(static_cast<std::size_t>(d.celdaNumero), numero);
+        guardado = platform::guarded("booMEM_BAS", [&] {
+            db::Error error;
+            platform::check(
+                e.copiaTrabajo->booInsertarFila(p_strEntidad, p_booIGIC, d.fila, error, numero, p_strRegistro), error);
+            return true;
+        });
+    } else {
+        diccionario().AsignarValor(comNumRegistro, runtime::Variant::makeLong(numero), *d.comun);
+        guardado = d.fechasBien && booGuardarRegistro(e, p_strEntidad, p_booIGIC, p_colDatos, numero, p_strRegistro);
+    }
+    if (guardado) {
         ++e.procesados;
-        IncrementarNumeroRegistro(e.contadores, letra);
+        IncrementarNumeroRegistro(e.contadores, d.letra);
         e.pendiente = false;
     } else if (e.copiaTrabajo->booEscrituraFallida()) {
         // The work copy lacks a record it was given: nothing more can be
         // stored, and the return must stay as it was.
         e.fallo = true;
     }
-    return true;
 }
 
 // One record into its book table of the work copy, through the book's insert
-// prepared once per import. A date is stored as the single-record save stores
-// it: a text that is not ten characters long is normalised first.
+// prepared once per import (its dates were made as the single-record save
+// stores them when it was worked out).
 bool clsImportador340::booGuardarRegistro(Estado& e, const std::string& p_strEntidad, bool p_booIGIC,
                                           const runtime::Collection& p_colDatos, std::int32_t p_lngNumero,
                                           const std::string& p_strRegistro)
 {
     return platform::guarded("booMEM_BAS", [&] {
         db::Error error;
-        static const std::string comun = "LF_COM";
-        for (const std::string* nombre : {&comun, &p_strEntidad}) {
-            const std::string& objeto = *nombre;
-            auto fechas = e.fechas.find(objeto);
-            if (fechas == e.fechas.end()) {
-                std::vector<objects::PropiedadObjeto> nombres;
-                runtime::Collection propiedades;
-                diccionario().ObtenerListaPropiedades(objeto, propiedades);
-                for (const runtime::Variant& nombre : propiedades)
-                    if (const std::string* texto = nombre.stringPtr();
-                        texto && diccionario().strTipoDato(objeto, *texto) == "FECHA")
-                        nombres.emplace_back(objeto, *texto);
-                fechas = e.fechas.emplace(objeto, std::move(nombres)).first;
-            }
-            if (fechas->second.empty()) continue;
-            const runtime::Variant* instancia = p_colDatos.find(objeto);
-            runtime::Collection* valores = instancia ? instancia->collectionPtr() : nullptr;
-            if (!valores) continue;
-            for (const objects::PropiedadObjeto& propiedad : fechas->second) {
-                std::string fecha;
-                diccionario().RecuperarValor(propiedad, fecha, *valores);
-                if (!fecha.empty() && runtime::charCount(fecha) != 10)
-                    diccionario().AsignarValor(propiedad, runtime::Variant(FCC::strNormalizarFecha(fecha)), *valores);
-            }
-        }
         platform::check(e.copiaTrabajo->booInsertar(*e.baseTemporal, p_strEntidad, p_booIGIC, p_colDatos, error,
                                                     p_lngNumero, p_strRegistro),
                         error);

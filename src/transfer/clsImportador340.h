@@ -12,6 +12,7 @@
 #include "books/BookRowWriter.h"
 #include "runtime/Collection.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -90,6 +91,19 @@ public:
     bool booInsertar(db::Database& p_Dtb, const std::string& p_strObjetoGenerico, bool p_booIGIC,
                      const runtime::Collection& p_colDatos, db::Error& p_error, std::int32_t p_lngNumero = 0,
                      const std::string& p_strRegistro = {});
+    // That insert prepared now, as booInsertar prepares it on first use.
+    bool booPrepararInsercion(db::Database& p_Dtb, const std::string& p_strObjetoGenerico, bool p_booIGIC,
+                              db::Error& p_error);
+    // That insert let go again, before any row of its book was given.
+    void OlvidarInsercion(const std::string& p_strObjetoGenerico, bool p_booIGIC);
+    // What another thread takes a book's rows with as that insert takes
+    // them, once the insert is prepared; null before.
+    std::shared_ptr<const books::BookRecordStore::RowTaker> objTomaFilas(const std::string& p_strObjetoGenerico,
+                                                                         bool p_booIGIC) const;
+    // The same as booInsertar with the row already taken with it: p_Fila
+    // comes back with the room of an earlier row.
+    bool booInsertarFila(const std::string& p_strObjetoGenerico, bool p_booIGIC, books::BookRecordStore::Row& p_Fila,
+                         db::Error& p_error, std::int32_t p_lngNumero, const std::string& p_strRegistro);
     // Returns once every insert has run; false with the failure of the one
     // that failed. Nothing else may use the copy's database before.
     bool booTerminarInserciones(db::Error& p_error);
@@ -111,6 +125,9 @@ protected:
     void forgetStores();
 
 private:
+    // The book's store, its insert prepared on first use; null with the failure.
+    books::BookRecordStore* almacen(db::Database& p_Dtb, const std::string& p_strObjetoGenerico, bool p_booIGIC,
+                                    db::Error& p_error);
     std::map<std::pair<std::string, bool>, books::BookRecordStore> m_stores;
     std::unique_ptr<books::BookRowWriter> m_writer;  // made on the first insert
 };
@@ -128,6 +145,17 @@ public:
     bool booImportar(const std::string& p_strFichero, db::Database* p_Dtb, bool& p_booBdModificada,
                      runtime::CollectionPtr& p_colDeclarante, runtime::CollectionPtr& p_colDeclaracion);
 
+    // Threads that work the detail records out ahead of the analysis, which
+    // takes them in file order, and records a thread takes at a time; with
+    // none, or for a file of fewer than two blocks, the analysis does it all.
+    static constexpr int kTrabajadores = 3;
+    static constexpr std::size_t kRegistrosBloque = 128;
+    void Trabajadores(int p_intTrabajadores, std::size_t p_lngRegistrosBloque = kRegistrosBloque)
+    {
+        m_intTrabajadores = p_intTrabajadores;
+        m_lngRegistrosBloque = p_lngRegistrosBloque > 0 ? p_lngRegistrosBloque : 1;
+    }
+
     // The by-products left for the user: the installation folder + name.
     static std::string strFicheroRechazados();
     static std::string strFicheroErrores();
@@ -135,10 +163,19 @@ public:
 
 private:
     struct Estado;
+    struct Detalle;
+    struct Preparacion;
+    struct Adelanto;
+    int m_intTrabajadores = kTrabajadores;
+    std::size_t m_lngRegistrosBloque = kRegistrosBloque;
     bool booAnalizar(Estado& e);
     bool booRegistroDeclarante(Estado& e, const std::string& p_strRegistro);
     bool booRegistroDetalle(Estado& e, const std::string& p_strRegistro, const std::string& p_strEntidad,
                             const std::string& p_strFormato, bool p_booIGIC);
+    // The rest of a detail record worked out, in file order: the error
+    // file, the counts, its number and its storing.
+    void TomarDetalle(Estado& e, const std::string& p_strRegistro, const std::string& p_strEntidad, bool p_booIGIC,
+                      Detalle& p_Detalle, const runtime::Collection& p_colDatos);
     bool booGuardarRegistro(Estado& e, const std::string& p_strEntidad, bool p_booIGIC,
                             const runtime::Collection& p_colDatos, std::int32_t p_lngNumero,
                             const std::string& p_strRegistro);

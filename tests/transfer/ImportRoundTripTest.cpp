@@ -7,10 +7,13 @@
 #include "app/TQ340_MAIN.h"
 #include "books/clsGestorLibros.h"
 #include "declarants/clsDeclarante.h"
+#include "books/BookServices.h"
 #include "books/clsLibroFacturas.h"
+#include "formats/clsProcesadorFicheros.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "returns/clsDeclaracion340.h"
+#include "runtime/Text.h"
 #include "transfer/clsImportador340.h"
 
 #include <filesystem>
@@ -303,4 +306,112 @@ TEST_F(RoundTrip, ImportsRepeatedIntoTheOpenReturnAllGo)
     }
     EXPECT_EQ(testsupport::ui().boxes().size(), boxes);
     EXPECT_EQ(bookRows(*book->Dtb()).size(), 14u);
+}
+
+// The detail records worked out on worker threads, a few records a block,
+// give what the import on one thread gives: the same rows in every book, the
+// same errors and rejected files, counts and boxes, for a file with records
+// before the declarant's and a second declarant record among them, faulty
+// records of every book (IGIC ones too), blank lines, a record of no known
+// kind and one of no known book.
+TEST_F(RoundTrip, WorkersGiveWhatOneThreadGives)
+{
+    const std::string text = fileText(original);
+    constexpr std::size_t kLine = 502;
+    const std::string declarantRecord = text.substr(0, kLine);
+    std::vector<std::string> details;
+    for (std::size_t record = 1; record * kLine < text.size(); ++record) details.push_back(text.substr(record * kLine, kLine));
+    ASSERT_EQ(details.size(), 14u);
+    const auto faulty = [&](std::size_t record, const char* nif) {
+        std::string line = details[record];
+        line.replace(17, 9, nif);
+        return line;
+    };
+    const std::string blank = std::string(500, ' ') + "\r\n";
+    std::string unknownKind = details[0], unknownBook = details[0];
+    unknownKind[0] = '7';
+    // Where the book key is: the one place whose character is the key the format reads.
+    const formats::FieldPlace bookKey = books::bookServices().formatos->fieldPlace("2", "CLAVE_LIBRO");
+    std::size_t key = std::string::npos;
+    for (std::size_t i = 0; i < 500 && key == std::string::npos; ++i) {
+        bool all = true;
+        for (const std::string& detail : details) all = all && runtime::trim(bookKey.read(detail)) == detail.substr(i, 1);
+        std::string other = details[0];
+        other[i] = 'Q';
+        if (all && runtime::trim(bookKey.read(other)) == "Q") key = i;
+    }
+    ASSERT_NE(key, std::string::npos);
+    unknownBook[key] = 'Q';
+    std::string file;
+    for (std::size_t r = 0; r < 5; ++r) file += details[r];  // before any declarant record
+    file += declarantRecord + blank;
+    for (int round = 0; round < 4; ++round) {
+        for (std::size_t r = 0; r < details.size(); ++r) {
+            if ((r + round) % 5 == 1) file += faulty(r, "12345678A");
+            else if ((r + round) % 7 == 2) file += faulty(r, "         ");
+            else file += details[r];
+        }
+        if (round == 1) file += declarantRecord + unknownKind;
+        if (round == 2) file += blank + blank;
+    }
+    file += unknownBook + faulty(9, "X0000000Z") + blank;
+    const std::string path = (workFolder / "workers.txt").string();
+    writeFile(path, file);
+
+    struct Outcome {
+        std::vector<std::string> rows;
+        std::string errors, rejected;
+        std::vector<std::string> boxes;
+        std::int32_t read = 0, processed = 0, rejectedCount = 0, warnings = 0, grave = 0;
+    };
+    const auto importWith = [&](int workers) {
+        Outcome out;
+        fs::remove(transfer::clsImportador340::strFicheroErrores());
+        fs::remove(transfer::clsImportador340::strFicheroRechazados());
+        testsupport::ui().clear();
+        runtime::CollectionPtr declarant, header;
+        bool changed = false;
+        transfer::clsImportador340 importer;
+        importer.Trabajadores(workers, 4);
+        EXPECT_TRUE(importer.booImportar(path, nullptr, changed, declarant, header)) << workers;
+        if (!header) return out;
+        auto imported = books::clsGestorLibros().objLibroFacturas(declarant, header, false);
+        if (imported && imported->Dtb()) out.rows = bookRows(*imported->Dtb());
+        out.errors = fileText(transfer::clsImportador340::strFicheroErrores());
+        out.rejected = fileText(transfer::clsImportador340::strFicheroRechazados());
+        // The question whether to replace a return met again is asked by the
+        // first import only: each import makes one more.
+        for (const std::string& box : testsupport::ui().messageTexts())
+            if (box.find("sustituir") == std::string::npos) out.boxes.push_back(box);
+        out.read = windows->last.lngLeidos;
+        out.processed = windows->last.lngProcesados;
+        out.rejectedCount = windows->last.lngRechazados;
+        out.warnings = windows->last.lngAvisos;
+        out.grave = windows->last.lngErrores;
+        return out;
+    };
+    // The records before the declarant's show the boxes of their checks
+    // (the workers hold them and the analysis works those records out again).
+    testsupport::ui().setFailureCallback([](const std::string&) {});
+    const Outcome alone = importWith(0);
+    EXPECT_FALSE(alone.boxes.empty());
+    // What the file was made to hold: every detail record stored, findings
+    // and all; both declarant records but the first, and the records of no
+    // known kind or book, rejected.
+    ASSERT_EQ(alone.rows.size(), 5u + 4 * details.size() + 1);
+    EXPECT_EQ(alone.rejectedCount, 3);
+    EXPECT_GT(alone.grave, 0);
+    EXPECT_NE(alone.rejected.find(unknownBook.substr(0, 500)), std::string::npos);
+    for (int workers : {1, 3}) {
+        const Outcome together = importWith(workers);
+        EXPECT_EQ(together.rows, alone.rows) << workers;
+        EXPECT_EQ(together.errors, alone.errors) << workers;
+        EXPECT_EQ(together.rejected, alone.rejected) << workers;
+        EXPECT_EQ(together.boxes, alone.boxes) << workers;
+        EXPECT_EQ(together.read, alone.read) << workers;
+        EXPECT_EQ(together.processed, alone.processed) << workers;
+        EXPECT_EQ(together.rejectedCount, alone.rejectedCount) << workers;
+        EXPECT_EQ(together.warnings, alone.warnings) << workers;
+        EXPECT_EQ(together.grave, alone.grave) << workers;
+    }
 }
