@@ -1083,7 +1083,9 @@ bool clsImportador340::Adelanto::booTomar(clsImportador340& p_Importador, Estado
         return false;
     if (!entrada.usable) {
         // The messages it asked for, read here for the records after it.
-        for (const auto& [objeto, numero] : entrada.mensajes) {
+        for (const auto& pedido : entrada.mensajes) {
+            const std::string& objeto = pedido.first;
+            const std::int32_t numero = pedido.second;
             std::string texto;
             std::uint64_t cajas = 0;
             bool leido = false;
