@@ -55,6 +55,13 @@ clsgestorObjetos::clsgestorObjetos()
 
 clsgestorObjetos::~clsgestorObjetos() = default;
 
+void clsgestorObjetos::useOwnLane()
+{
+    // Lane 0 is every other manager's; the workers' go round the rest.
+    static std::atomic<std::size_t> next{0};
+    m_lane = 1 + next.fetch_add(1, std::memory_order_relaxed) % (PropiedadObjeto::kLanes - 1);
+}
+
 clsDefinicionObjeto* clsgestorObjetos::definicion(std::string_view p_strObjeto) const
 {
     if (!Objetos) return nullptr;

@@ -52,9 +52,10 @@ private:
     // Where a manager last found what it knows of the property: the stamp of
     // the manager's table (never given twice, changed whenever the table is
     // emptied or rebuilt) above the slot, in one word, so that a property
-    // named once may be read by the managers of several threads. Each
-    // manager keeps it in the lane its stamp falls in, so that managers
-    // working at once do not take the word from each other record after record.
+    // named once may be read by the managers of several threads. A manager
+    // made for a worker keeps it in a lane of its own (useOwnLane), so that
+    // managers working at once do not take the word from each other record
+    // after record; every other manager keeps it in lane 0.
     friend class clsgestorObjetos;
     static constexpr std::size_t kLanes = 8;
     mutable std::array<std::atomic<std::uint64_t>, kLanes> m_lugar{};
@@ -79,6 +80,12 @@ public:
 
     // The definitions keyed by entity name (callers may read and replace it).
     runtime::CollectionPtr Objetos;
+
+    // For a manager that works on a thread of its own beside others over the
+    // same definitions: where it finds the properties named once is kept
+    // apart from where they, and the managers that did not ask, find them.
+    // Workers made one after the other get lanes of their own up to seven.
+    void useOwnLane();
 
     // ---- instances ----------------------------------------------------------
     void ListaValores(const std::string& p_strObjeto, const runtime::Collection& p_Valores, runtime::Collection& p_Lista,
@@ -290,6 +297,7 @@ private:
     mutable const runtime::Collection* m_objetosConocidos = nullptr;
     mutable std::uint64_t m_cambiosObjetosConocidos = 0;
     mutable std::uint64_t m_selloConocidas = 0;  // the table's stamp; 0 before it is made
+    std::size_t m_lane = 0;                       // its lane in PropiedadObjeto::m_lugar
 };
 
 }  // namespace objects

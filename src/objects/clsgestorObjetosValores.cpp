@@ -98,7 +98,7 @@ inline const clsgestorObjetos::PropiedadConocida* clsgestorObjetos::conocidaAlDi
 {
     if (Objetos && m_objetosConocidos == Objetos.get() && m_cambiosObjetosConocidos == Objetos->changes()) {
         const std::uint64_t lugar =
-            p_Propiedad.m_lugar[m_selloConocidas % PropiedadObjeto::kLanes].load(std::memory_order_relaxed);
+            p_Propiedad.m_lugar[m_lane].load(std::memory_order_relaxed);
         if (lugar >> kBitsLugar == m_selloConocidas && m_selloConocidas != 0) {
             // Entries never move within one stamp: the slot still holds these names.
             const PropiedadConocida& k = m_conocidas[lugar & ((std::uint64_t{1} << kBitsLugar) - 1)];
@@ -122,7 +122,7 @@ const clsgestorObjetos::PropiedadConocida* clsgestorObjetos::buscarRecordando(co
     const PropiedadConocida* found =
         conocida(p_Propiedad.objeto(), p_Propiedad.propiedad(), p_Propiedad.hashObjeto(), p_Propiedad.hashPropiedad());
     if (found && m_conocidas.size() < (std::size_t{1} << kBitsLugar))
-        p_Propiedad.m_lugar[m_selloConocidas % PropiedadObjeto::kLanes].store(
+        p_Propiedad.m_lugar[m_lane].store(
             (m_selloConocidas << kBitsLugar) | static_cast<std::uint64_t>(found - m_conocidas.data()),
             std::memory_order_relaxed);
     return found;

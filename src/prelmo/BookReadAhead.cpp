@@ -102,6 +102,7 @@ std::unique_ptr<BookReadAhead> BookReadAhead::create(
                 auto worker = std::make_unique<Worker>();
                 worker->objetos = std::make_unique<objects::clsgestorObjetos>();
                 worker->objetos->Objetos = p_Presentacion.clsGestorObjetos->Objetos;
+                worker->objetos->useOwnLane();
                 worker->procesador = std::make_unique<formats::clsProcesadorFicheros>();
                 if (!worker->procesador->booFormatos_Cargar(p_Dtb, "WV_FORMATO_ENTRADA"))
                     throw platform::Failure("no formats");

@@ -222,6 +222,7 @@ std::vector<std::unique_ptr<BookWorker>> makeWorkers(int p_intCuantos, const obj
                 auto worker = std::make_unique<BookWorker>();
                 worker->dictionary = std::make_shared<objects::clsgestorObjetos>();
                 worker->dictionary->Objetos = p_Objetos.Objetos;
+                worker->dictionary->useOwnLane();
                 worker->validator = engine->objValidadorPara(worker->dictionary);
                 if (!worker->validator || !worker->instances.make(*worker->dictionary, p_colDatos, p_strObjeto))
                     throw platform::Failure("no worker");

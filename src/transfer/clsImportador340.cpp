@@ -868,6 +868,7 @@ std::unique_ptr<clsImportador340::Adelanto> clsImportador340::Adelanto::crear(Es
                 auto t = std::make_unique<Trabajador>();
                 t->objetos = std::make_shared<objects::clsgestorObjetos>();
                 t->objetos->Objetos = servicios.objetos->Objetos;
+                t->objetos->useOwnLane();
                 t->servicios = servicios;
                 t->servicios.objetos = t->objetos;
                 t->servicios.validador = servicios.validador->objValidadorPara(t->objetos);
