@@ -609,8 +609,9 @@ bool clsDeclaracion340::booGenerarRegistrosLibro(db::Database& p_Dtb, const runt
             if (outcome.usable) {
                 ++recordsFromWorkers;
                 takeIn(outcome);
+            } else {
+                workHere([&](db::Error& error) { return store.putRow(block->rows[k], record, error); });
             }
-            else workHere([&](db::Error& error) { return store.putRow(block->rows[k], record, error); });
             checkStop();
             // The moves past the others succeeded when the block was filled.
             if (!failed && k + 1 == block->count && block->moveFailed) step([&] {
