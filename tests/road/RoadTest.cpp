@@ -7,6 +7,8 @@
 // boxes, the internet file's envelope and its hash, the log, the return's row.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QLabel>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
