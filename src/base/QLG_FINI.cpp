@@ -35,6 +35,19 @@ void EscribirClaveIni(const std::string& rutaIni, const std::string& seccion, co
     platform::guarded("", [&] { writeOrThrow(rutaIni, seccion, clave, valor); }, platform::vb::OKOnly);
 }
 
+void EscribirClavesIni(const std::string& rutaIni, const std::vector<platform::IniFile::Write>& claves,
+                       const std::string& titulo, int estilo) {
+    std::vector<std::string> refusals;
+    std::string error;
+    const bool saved = platform::IniFile::writeStrings(rutaIni, claves, refusals, &error);
+    const auto show = [&](const std::string& reason) {
+        platform::guarded(titulo, [&] { throw platform::Failure(reason); }, estilo);
+    };
+    for (const std::string& reason : refusals)
+        if (!reason.empty()) show(reason);
+    if (!saved) show(error);
+}
+
 std::string strCarpetaTrabajoPrograma(const std::string& codigo, const std::string& nombreIni) {
     const std::string title = "Carpeta Red";
     std::string listed;
@@ -66,13 +79,18 @@ std::string installIniPath() {
     return QLG_FIC::strComponerRuta(platform::programFolder(), "Instal.ini");
 }
 
-void GrabarMarcaOrigenPrograma(const std::string& rutaIniDestino) {
-    const std::string title = "GrabarMarcaOrigenPrograma";
+std::string strMarcaOrigenPrograma() {
     std::string mark = "I";
-    platform::guarded(title, [&] {
+    platform::guarded("GrabarMarcaOrigenPrograma", [&] {
         mark = platform::IniFile::readString(installIniPath(), "Opciones", "TIPO_ORIGEN", "I", 256);
     });
-    platform::guarded(title, [&] { writeOrThrow(rutaIniDestino, "Parametros", "TIPO_ORIGEN", mark); });
+    return mark;
+}
+
+void GrabarMarcaOrigenPrograma(const std::string& rutaIniDestino) {
+    const std::string mark = strMarcaOrigenPrograma();
+    platform::guarded("GrabarMarcaOrigenPrograma",
+                      [&] { writeOrThrow(rutaIniDestino, "Parametros", "TIPO_ORIGEN", mark); });
 }
 
 }  // namespace QLG_FINI

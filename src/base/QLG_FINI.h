@@ -4,6 +4,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "platform/IniFile.h"
 
 namespace QLG_FINI {
 
@@ -14,6 +17,12 @@ std::string strLeerClaveIni(const std::string& rutaIni, const std::string& secci
 // file refuses is shown, as any failure of this routine.
 void EscribirClaveIni(const std::string& rutaIni, const std::string& seccion, const std::string& clave,
                       const std::string& valor);
+// Several keys written in one go, the file read and saved once: each key the
+// file refuses, and a save that fails, are shown as EscribirClaveIni shows
+// its failure (or under `titulo` in `estilo`, for a caller whose one-key
+// writes show another box); the keys not refused are written.
+void EscribirClavesIni(const std::string& rutaIni, const std::vector<platform::IniFile::Write>& claves,
+                       const std::string& titulo = "", int estilo = 0);
 // The data folder of the program listed under `codigo` in "PROGRAMAS DE AYUDA"
 // of XUQ.INI: its network folder when its INI says "RED", else its own folder
 // with a final "/"; "" when it is not listed.
@@ -21,6 +30,8 @@ std::string strCarpetaTrabajoPrograma(const std::string& codigo, const std::stri
 // Copies "TIPO_ORIGEN" of [Opciones] in Instal.ini ("I" when absent) into
 // [Parametros] of the target INI.
 void GrabarMarcaOrigenPrograma(const std::string& rutaIniDestino);
+// The mark it copies.
+std::string strMarcaOrigenPrograma();
 
 // Where Instal.ini is read from: the installation folder when it holds one,
 // else the program folder.

@@ -1,10 +1,12 @@
 // The print module's parameter file: an INI file with the one section
-// "Parametros" and its eighteen keys, written key by key in their fixed order
-// by the filing hand-over and read back by the print module.
+// "Parametros" and its eighteen keys, written in their fixed order by the
+// filing hand-over and read back by the print module.
 #pragma once
 
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace filing {
 
@@ -23,6 +25,10 @@ public:
     // One key, as the hand-over writes it (a failed write shows its box and
     // the next key is written).
     void Escribir(const std::string& p_strClave, const std::string& p_strValor) const;
+    // Keys written in one go, in the order given: the file is saved once; a
+    // key refused shows its box as a failed one-key write does, and the
+    // others are written.
+    void Escribir(const std::vector<std::pair<std::string, std::string>>& p_Claves) const;
     // TIPO_ORIGEN, copied from the installation's Instal.ini.
     void EscribirMarcaOrigen() const;
     // A key as the print module reads it: the value as written, "" when absent.

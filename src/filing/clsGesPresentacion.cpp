@@ -226,18 +226,21 @@ void clsGesPresentacion::GuardarConfiguracionPersonal()
 {
     platform::guarded("Guardar Configuracion Personal", [&] {
         const std::string section = "Gestion de Presentaciones - " + strNombre;
-        const auto write = [&](const std::string& sect, const std::string& key, const std::string& value) {
-            QLG_FINI::EscribirClaveIni(strFicConfiguracion, sect, key, value);
+        std::vector<platform::IniFile::Write> keys;
+        const auto add = [&](const std::string& sect, const std::string& key, const std::string& value) {
+            keys.push_back({sect, key, value});
         };
-        write(section, "Numero Campos", std::to_string(colCampos.size()));
+        add(section, "Numero Campos", std::to_string(colCampos.size()));
         for (std::size_t n = 0; n < colCampos.size(); ++n) {
             const std::string fieldSection = strNombre + " - Campo " + std::to_string(n + 1);
-            write(fieldSection, "Nombre", colCampos[n]->strNombre);
-            write(fieldSection, "Valor Seleccion", colCampos[n]->strValorSeleccion);
+            add(fieldSection, "Nombre", colCampos[n]->strNombre);
+            add(fieldSection, "Valor Seleccion", colCampos[n]->strValorSeleccion);
         }
-        write(section, "Numero Campos Ordenacion", std::to_string(colOrden.size()));
+        add(section, "Numero Campos Ordenacion", std::to_string(colOrden.size()));
         for (std::size_t n = 0; n < colOrden.size(); ++n)
-            write(section, "Campo Ordenacion " + std::to_string(n + 1), colOrden[n]->strNombre);
+            add(section, "Campo Ordenacion " + std::to_string(n + 1), colOrden[n]->strNombre);
+        // One save for all: the settings file is not rewritten once a key.
+        QLG_FINI::EscribirClavesIni(strFicConfiguracion, keys);
     });
 }
 

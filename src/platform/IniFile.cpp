@@ -91,6 +91,32 @@ bool IniFile::writeString(const std::string& path, const std::string& section, c
     return document.save(path, error);
 }
 
+bool IniFile::writeStrings(const std::string& path, const std::vector<Write>& writes,
+                           std::vector<std::string>& refusals, std::string* error) {
+    refusals.assign(writes.size(), std::string());
+    if (path.empty()) return refuse(error, runtime::systemText("platform.iniFileMissing"));
+    IniDocument document;
+    if (!document.load(path, error)) return false;
+    bool changed = false;
+    for (std::size_t n = 0; n < writes.size(); ++n) {
+        const Write& write = writes[n];
+        std::string& why = refusals[n];
+        if (!validSection(write.section, &why) || !validKey(write.key, &why)) continue;
+        if (breaksLines(write.value)) {
+            why = runtime::systemText("platform.iniValueBreaksLines", {write.key});
+            continue;
+        }
+        // What the file cannot hold would fail the whole save: refused alone.
+        std::string bytes;
+        if (!fromUtf8(CodePage::Ansi, write.section + write.key + write.value, bytes)) {
+            why = runtime::systemText("platform.characterNotSaved", {path});
+            continue;
+        }
+        if (document.setValue(write.section, write.key, write.value)) changed = true;
+    }
+    return !changed || document.save(path, error);
+}
+
 bool IniFile::deleteKey(const std::string& path, const std::string& section, const std::string& key,
                         std::string* error) {
     IniDocument document;

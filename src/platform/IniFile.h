@@ -39,6 +39,16 @@ public:
     // Windows-1252 byte; the file is then left as it was.
     static bool writeString(const std::string& path, const std::string& section, const std::string& key,
                             const std::string& value, std::string* error = nullptr);
+    // Several writes to one file in one go, for a caller that writes many
+    // keys together: the file is read and saved once. Each write is checked
+    // as writeString checks it; a write refused is left out, with its reason
+    // at its place in `refusals` ("" for the writes taken). False when the
+    // file cannot be read or saved; it is then left as it was.
+    struct Write {
+        std::string section, key, value;
+    };
+    static bool writeStrings(const std::string& path, const std::vector<Write>& writes,
+                             std::vector<std::string>& refusals, std::string* error = nullptr);
     // The system's writes with a null value or a null key.
     static bool deleteKey(const std::string& path, const std::string& section, const std::string& key,
                           std::string* error = nullptr);

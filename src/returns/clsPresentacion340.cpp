@@ -10,6 +10,7 @@
 #include "base/B_API.h"
 #include "base/QLG_BAS.h"
 #include "base/QLG_FIC.h"
+#include "base/QLG_FINI.h"
 #include "data/clsInterfazAlmacDAO36.h"
 #include "filing/FicheroParametrosImpresion.h"
 #include "filing/FilingWindows.h"
@@ -230,28 +231,29 @@ bool clsPresentacion340::booRealizarPresentacion(Solicitud p_Solicitud)
     if (parameterPath.empty() || errorsPath.empty()) failed = true;
 
     step([&] {
-        const filing::FicheroParametrosImpresion parameters(parameterPath);
-        parameters.Escribir("CopiasInteresado", paper ? std::to_string(copiesTaxpayer) : "0");
-        parameters.Escribir("COPIASADMINISTRACION", paper ? std::to_string(copiesAdministration) : "0");
-        parameters.Escribir("IMPRESORA", printer);
-        parameters.Escribir("IDIOMA", language);
-        parameters.Escribir("FICHERODATOS", p_Solicitud.strFicheroDatos);
-        parameters.Escribir("FICHEROERRORES", errorsPath);
-        parameters.Escribir("FICHEROINTERNET", paper ? std::string() : internetName);
-        parameters.Escribir("FormatoDatos", "");
-        parameters.Escribir("XUQ", p_Solicitud.booNoGeneradoPrograma ? "N" : "S");
-        parameters.Escribir("ORIGENGRABACION", "1");
-        parameters.Escribir("PREVISUALIZAR", preview);
-        parameters.Escribir("MostrarAvisos", p_Solicitud.booMostrarAvisos ? "S" : "N");
-        parameters.Escribir("IMPORTACION",
-                            TQ340_MAIN::booIdentificativoImportado(p_Solicitud.strIdentificativo) ? "S" : "N");
-        parameters.Escribir("MOTIVO", runtime::toUpper(p_Solicitud.strMotivo));
-        parameters.Escribir("FicheroPDF", pdfName);
-        parameters.Escribir("AbrirPDF", openPdf ? "S" : "N");
         const std::string supports = inInstallation("Soportes");
         platform::quietly([&] { QLG_FIC::booCrearCarpeta(supports); });
-        parameters.Escribir("UNIDAD", supports);
-        parameters.EscribirMarcaOrigen();
+        // In one write: the file is read and saved once, not once a key.
+        filing::FicheroParametrosImpresion(parameterPath).Escribir({
+            {"CopiasInteresado", paper ? std::to_string(copiesTaxpayer) : "0"},
+            {"COPIASADMINISTRACION", paper ? std::to_string(copiesAdministration) : "0"},
+            {"IMPRESORA", printer},
+            {"IDIOMA", language},
+            {"FICHERODATOS", p_Solicitud.strFicheroDatos},
+            {"FICHEROERRORES", errorsPath},
+            {"FICHEROINTERNET", paper ? std::string() : internetName},
+            {"FormatoDatos", ""},
+            {"XUQ", p_Solicitud.booNoGeneradoPrograma ? "N" : "S"},
+            {"ORIGENGRABACION", "1"},
+            {"PREVISUALIZAR", preview},
+            {"MostrarAvisos", p_Solicitud.booMostrarAvisos ? "S" : "N"},
+            {"IMPORTACION", TQ340_MAIN::booIdentificativoImportado(p_Solicitud.strIdentificativo) ? "S" : "N"},
+            {"MOTIVO", runtime::toUpper(p_Solicitud.strMotivo)},
+            {"FicheroPDF", pdfName},
+            {"AbrirPDF", openPdf ? "S" : "N"},
+            {"UNIDAD", supports},
+            {"TIPO_ORIGEN", QLG_FINI::strMarcaOrigenPrograma()},
+        });
         return true;
     });
 

@@ -182,6 +182,35 @@ TEST(IniFile, RefusedWritesLeaveTheFileAsItWas) {
     EXPECT_EQ(left, std::vector<std::string>{"refuse.ini"}) << "no temporary file left behind";
 }
 
+TEST(IniFile, ManyWritesInOneGoTakeWhatOneAtATimeTakes) {
+    const std::string path = writeBytes("many.ini", "; top\r\n[A]\r\nx=1\r\n[B]\r\ny=2\r\n");
+    const std::vector<IniFile::Write> writes = {
+        {"A", "x", "one"},          // replaced
+        {"A", "k=v", "1"},          // refused: "=" in a key
+        {"C", "n", "new"},          // new section at the end
+        {"B", "y", "two\r\nlines"},  // refused: would add a line
+        {"b", "Z", "Se\xC3\xB1" "al"},  // new key, the section's spelling kept
+        {"A", "w", "\xC5\x80"},      // refused: no Windows-1252 byte
+        {"A]", "x", "1"},           // refused: "]" in a section
+        {"A", "x", "last"},         // a second write of a key wins
+    };
+    std::vector<std::string> refusals;
+    ASSERT_TRUE(IniFile::writeStrings(path, writes, refusals));
+    EXPECT_EQ(readBytes(path), "; top\r\n[A]\r\nx=last\r\n[B]\r\ny=2\r\nZ=Se\xF1" "al\r\n[C]\r\nn=new\r\n");
+    ASSERT_EQ(refusals.size(), writes.size());
+    for (std::size_t n = 0; n < writes.size(); ++n)
+        EXPECT_EQ(refusals[n].empty(), n != 1 && n != 3 && n != 5 && n != 6) << writes[n].key;
+
+    // A file that cannot be written is left as it was, with no temporary beside it.
+    std::string error;
+    EXPECT_FALSE(IniFile::writeStrings((testsupport::tempFolder() / "no/such.ini").string(), writes, refusals, &error));
+    EXPECT_FALSE(error.empty());
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(testsupport::tempFolder()))
+        left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"many.ini"});
+}
+
 TEST(IniFile, ReadOnlyFileIsLeftAsItWas) {
     const std::string original = "[A]\r\nx=1\r\n";
     const std::string path = writeBytes("readonly.ini", original);

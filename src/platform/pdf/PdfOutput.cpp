@@ -9,6 +9,7 @@
 
 #include <dlfcn.h>
 
+#include <atomic>
 #include <filesystem>
 #include <mutex>
 
@@ -74,6 +75,10 @@ PdfComponentMaker& maker()
 
 bool checkPdfOutput(std::string* error)
 {
+    // The module, once it has written a page, stays loaded for the life of
+    // the process: every print options dialog asks, and is answered once.
+    static std::atomic<bool> passed{false};
+    if (passed.load()) return true;
     const Module* loaded = module(error);
     if (!loaded) return false;
     const WriteOnePage write = loaded->write;
@@ -86,6 +91,7 @@ bool checkPdfOutput(std::string* error)
         if (error) *error = file.path();
         return false;
     }
+    passed.store(true);
     return true;
 }
 

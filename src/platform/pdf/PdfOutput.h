@@ -9,7 +9,8 @@ namespace pdf {
 
 // Makes a one-page document and writes it into a temporary file that is
 // removed afterwards; false, with the library's or the system's reason, when
-// either step fails.
+// either step fails. Once it has passed, the process's later checks pass
+// without writing again.
 bool checkPdfOutput(std::string* error = nullptr);
 
 }  // namespace pdf
