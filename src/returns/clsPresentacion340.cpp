@@ -36,11 +36,14 @@ std::string inInstallation(const std::string& name)
     return QLG_FIC::strComponerRuta(platform::installationFolder(), name);
 }
 
-// Copies the source over the target, then deletes the source even when the
-// copy failed; silent.
+// Puts the source in the target's place, then deletes the source even when
+// that failed; silent. A rename where it can (a large return's data is not
+// copied byte by byte), else a copy, as from another file system.
 void MoverFichero(const std::string& source, const std::string& target)
 {
     std::error_code ignored;
+    fs::rename(source, target, ignored);
+    if (!ignored) return;
     fs::copy_file(source, target, fs::copy_options::overwrite_existing, ignored);
     fs::remove(source, ignored);
 }
