@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <optional>
+#include <system_error>
 
 #include "app/TQ340_MAIN.h"
 #include "base/B_API.h"
@@ -47,6 +50,50 @@ void MoverFichero(const std::string& source, const std::string& target)
     fs::copy_file(source, target, fs::copy_options::overwrite_existing, ignored);
     fs::remove(source, ignored);
 }
+
+// A copy of the return's data made on a thread of its own, into a temporary
+// file of the folder that keeps it, while the print module runs: a large
+// return's copy is then not waited for afterwards. Put in its place, or
+// dropped with the object.
+class BackgroundCopy {
+public:
+    BackgroundCopy(const std::string& source, const std::string& folder)
+    {
+        if (!temporary_.create(".XUQ", ".tmp", folder)) return;
+        try {
+            copying_ = std::async(std::launch::async, [source, target = temporary_.path()] {
+                std::error_code error;
+                fs::copy_file(source, target, fs::copy_options::overwrite_existing, error);
+                // The copy has the source's permissions, as a copy made at once has.
+                if (!error) fs::permissions(target, fs::status(source, error).permissions(), error);
+                return !error;
+            });
+        } catch (const std::system_error&) {
+            // No thread: the copy is made afterwards, as it always was.
+        }
+    }
+    BackgroundCopy(const BackgroundCopy&) = delete;
+    BackgroundCopy& operator=(const BackgroundCopy&) = delete;
+    ~BackgroundCopy()
+    {
+        if (copying_.valid()) copying_.wait();
+    }
+
+    // The copy renamed to `target`: false when it could not be made.
+    bool place(const std::string& target)
+    {
+        if (!copying_.valid() || !copying_.get()) return false;
+        std::error_code error;
+        fs::rename(temporary_.path(), target, error);
+        if (error) return false;
+        temporary_.release();
+        return true;
+    }
+
+private:
+    platform::TempFile temporary_;
+    std::future<bool> copying_;
+};
 
 std::string newTemporary()
 {
@@ -260,6 +307,14 @@ bool clsPresentacion340::booRealizarPresentacion(Solicitud p_Solicitud)
         return true;
     });
 
+    // The copy that Generados keeps of the return's file is made meanwhile.
+    std::optional<BackgroundCopy> kept;
+    if (!failed && !p_Solicitud.booDesdeFichero) {
+        const std::string generated = inInstallation("Generados");
+        if (!QLG_FIC::booExisteCarpeta(generated)) QLG_FIC::booCrearCarpeta(generated);
+        if (QLG_FIC::booExisteCarpeta(generated)) kept.emplace(p_Solicitud.strFicheroDatos, generated);
+    }
+
     step([&] {
         const std::string program = strModuloImpresion.empty()
                                         ? QLG_FIC::strComponerRuta(platform::programFolder(), "VEXDIR/Prelmo")
@@ -320,8 +375,9 @@ bool clsPresentacion340::booRealizarPresentacion(Solicitud p_Solicitud)
         if (copy.empty()) return;
         std::error_code ignored;
         fs::remove(copy, ignored);
-        QLG_FIC::booCopiarFichero(p_Solicitud.strFicheroDatos, copy);
+        if (!kept || !kept->place(copy)) QLG_FIC::booCopiarFichero(p_Solicitud.strFicheroDatos, copy);
     });
+    kept.reset();
     if (!p_Solicitud.booDesdeFichero) MoverFichero(p_Solicitud.strFicheroDatos, inInstallation("XUQDAT.TXT"));
     if (!errorsPath.empty()) MoverFichero(errorsPath, inInstallation("XUQERR.TXT"));
     if (!parameterPath.empty()) MoverFichero(parameterPath, inInstallation("XUQPAR.TXT"));

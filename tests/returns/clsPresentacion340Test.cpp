@@ -391,6 +391,10 @@ TEST_F(Presentacion340, AGraveLogAbove61016BytesIsOpenedOutsideAndNoCopyIsKept)
         EXPECT_EQ(opened, outside ? std::vector<std::string>{installed("XUQERR.TXT")} : std::vector<std::string>{})
             << size;
         EXPECT_EQ(fs::exists(installed("Generados/2014T01i12345678.TXT")), !outside) << size;
+        // Nothing else is left there: the copy made meanwhile is in place or dropped.
+        EXPECT_EQ(std::distance(fs::directory_iterator(installed("Generados")), fs::directory_iterator()),
+                  outside ? 0 : 1)
+            << size;
         EXPECT_EQ(fs::file_size(installed("XUQERR.TXT")), size);
     }
 }
