@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 
 namespace transmission {
 
@@ -35,7 +36,8 @@ std::string nombreSobre(const std::string& p_strFicNet)
 
 }  // namespace
 
-bool clsGestor_XML::booCrearFicNet(const std::string& p_strFic, const std::string& p_strFicNet, bool p_booComprimir)
+bool clsGestor_XML::booCrearFicNet(const std::string& p_strFic, const std::string& p_strFicNet, bool p_booComprimir,
+                                   clsXuqMD5* p_marcadorDatos)
 {
     const std::string titulo = "Generar fichero";
     // The key is shared with the receiver: only its setting gives it.
@@ -44,7 +46,13 @@ bool clsGestor_XML::booCrearFicNet(const std::string& p_strFic, const std::strin
         return false;
     }
     std::string marca;
-    {
+    if (p_marcadorDatos) {
+        if (!p_marcadorDatos->EndMark()) {
+            platform::MsgBox(runtime::systemText("transmission.errorMD5"), platform::vb::Critical, titulo);
+            return false;
+        }
+        marca = p_marcadorDatos->strMD5();
+    } else {
         clsXuqMD5 marcador;
         marcador.booUtilizarTemporal = true;
         if (!marcador.booCodificarFichero(p_strFic)) {
@@ -78,12 +86,17 @@ bool clsGestor_XML::booCrearFicNet(const std::string& p_strFic, const std::strin
         salida.linea("</ENVIO>");
         salida.cerrar();
 
-        // The inspection copy; the filing does not depend on it.
+        // The inspection copy; the filing does not depend on it. It is
+        // written (and synced) beside the archive, both only reading the
+        // envelope; the thread is joined before the envelope's folder goes.
+        std::jthread copiaInspeccion;
         const std::string copia = runtime::trim(strXUQNET);
         if (!copia.empty()) {
             platform::createFolders(fs::path(copia).parent_path().string());
-            std::string ignorado;
-            QLG_FIC::booReemplazarFichero(sobre, copia, ignorado);
+            copiaInspeccion = std::jthread([sobre, copia] {
+                std::string ignorado;
+                QLG_FIC::booReemplazarFichero(sobre, copia, ignorado);
+            });
         }
 
         const fs::path destino(final);
