@@ -16,6 +16,7 @@
 #include "printengine/B_FUN_IMAGEN.h"
 #include "runtime/SystemTexts.h"
 #include "runtime/Text.h"
+#include "transmission/BytesBehind.h"
 #include "transmission/SalidaXML.h"
 
 #include <algorithm>
@@ -242,6 +243,13 @@ bool clsGestor_XML::booGenerarFichero(const std::string& p_strFichero, runtime::
         if (retenidas != 0) marcador.reset();
     }
 
+    // The digest works on a thread of its own behind the writing.
+    std::optional<BytesBehind> alMarcador;
+    if (marcador) {
+        marcador->BeginMark();
+        alMarcador.emplace([&](std::string_view bytes) { marcador->AddBytes(bytes); });
+    }
+
     platform::TempFile parteDatos;
     bool fallido = false;
     const bool escrito = platform::guarded(titulo, [&] {
@@ -249,10 +257,7 @@ bool clsGestor_XML::booGenerarFichero(const std::string& p_strFichero, runtime::
         if (!parteDatos.create("XUQ", ".TMP", {}, &error)) throw platform::Failure(error);
         SalidaXML salida;
         salida.abrir(parteDatos.path(), false);
-        if (marcador) {
-            marcador->BeginMark();
-            salida.setTap([&](std::string_view bytes) { marcador->AddBytes(bytes); });
-        }
+        if (alMarcador) salida.setTap([&](std::string_view bytes) { alMarcador->add(bytes); });
         EscribirSeccion("R0", salida, r0);
         salida.linea("<RD NUMERO='" + std::to_string(m_declaraciones.size()) + "'>");
         salida.anadirFichero(m_ficheroDeclaraciones.path());
@@ -290,6 +295,7 @@ bool clsGestor_XML::booGenerarFichero(const std::string& p_strFichero, runtime::
         }
         salida.cerrar();
     });
+    if (alMarcador) alMarcador->finish();
     // A refused or broken data part goes no further: no final file is made
     // and an older one of that name stays as it was.
     if (!escrito || fallido) return false;
