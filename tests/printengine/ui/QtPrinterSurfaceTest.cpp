@@ -222,6 +222,32 @@ TEST_F(PdfPrinting, MarkPicturesAreDrawnWhenAskedInTheLanguageTheyWereLoadedIn)
     EXPECT_EQ(markPictures(), marks);  // drawn once
 }
 
+TEST_F(PdfPrinting, MarkPicturesAreDrawnOnlyForAPageThatCarriesTheMark)
+{
+    int drawings = 0;
+    installMarkPicturesDrawer([&] {
+        ++drawings;
+        return MarkPictures{};
+    });
+    const auto print = [&](bool draft) {
+        ClsProcesadorImpresion pi;
+        PropertyCollection document;
+        PaginaAlmacenada page;
+        page.PROPIEDADES = PropertyCollection();
+        const std::string form = (testsupport::tempRoot() / "F.SVG").string();
+        printtest::writeBytes(form, R"(<svg xmlns="http://www.w3.org/2000/svg" width="100mm" height="100mm"/>)");
+        page.PROPIEDADES->add("PREIMPRESO_WMF", "", form);
+        page.PROPIEDADES->add("COD_PAGINA", "", "F");
+        B_Impresion::ImprimirPaginaMemorizadaEnImpresora(pi, document, page, "PDF", draft, "");
+    };
+    print(false);
+    EXPECT_EQ(drawings, 0);
+    print(true);
+    print(true);
+    EXPECT_EQ(drawings, 1);
+    installMarkPictures(nullptr);
+}
+
 TEST_F(PdfPrinting, MarkPicturesAreTwoColoursRisingToTheRight)
 {
     for (const QImage& picture : {F_IMAGENES::picEjemplarNoValido(), F_IMAGENES::picEjemplarNoValidoDesarrollo()}) {
