@@ -19,7 +19,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
-#include <thread>
 
 namespace transmission {
 
@@ -86,17 +85,14 @@ bool clsGestor_XML::booCrearFicNet(const std::string& p_strFic, const std::strin
         salida.linea("</ENVIO>");
         salida.cerrar();
 
-        // The inspection copy; the filing does not depend on it. It is
-        // written (and synced) beside the archive, both only reading the
-        // envelope; the thread is joined before the envelope's folder goes.
-        std::jthread copiaInspeccion;
+        // The inspection copy; the filing does not depend on it. Written
+        // before the archive: beside it, its sync waits for the archive's
+        // writes too.
         const std::string copia = runtime::trim(strXUQNET);
         if (!copia.empty()) {
             platform::createFolders(fs::path(copia).parent_path().string());
-            copiaInspeccion = std::jthread([sobre, copia] {
-                std::string ignorado;
-                QLG_FIC::booReemplazarFichero(sobre, copia, ignorado);
-            });
+            std::string ignorado;
+            QLG_FIC::booReemplazarFichero(sobre, copia, ignorado);
         }
 
         const fs::path destino(final);
