@@ -54,6 +54,8 @@ int main(int argc, char** argv)
     if (!std::getenv("OSTRELO_PROGRAM_DIR"))
         ::setenv("OSTRELO_PROGRAM_DIR", QLG_FIC::strCarpetaPadre(platform::executableFolder()).c_str(), 1);
 
+    // The PDF library loads while the run starts.
+    const std::shared_future<void> pdfListo = printengine::warmPdfModule();
     QApplication aplicacion(argc, argv);
     // Without a screen nobody can answer a box: each is logged and takes its
     // default button.
@@ -69,9 +71,6 @@ int main(int argc, char** argv)
     // PDF, which the desktop's viewer opens when the parameters ask.
     const auto superficie = printengineui::installPrintEngineUi();
     printengine::registerPrintEngineComponents();
-    // The PDF library loads while the run starts, once the toolkit has
-    // loaded its own modules (the loader takes one module at a time).
-    const std::shared_future<void> pdfListo = printengine::warmPdfModule();
     transmission::registerTransmissionComponents();
     B_API::installDesktopOpener([](const std::string& p_strDocumento, std::string&) {
         return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(p_strDocumento)));
