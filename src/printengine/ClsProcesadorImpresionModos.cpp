@@ -10,7 +10,6 @@
 #include "printengine/B_Impresion.h"
 #include "printengine/ClsProcesadorImpresion.h"
 #include "printengine/F_PROCESADOR_DOC.h"
-#include "printengine/clsDocPDF.h"
 #include "printengine/clsGestorImpresionPDF.h"
 #include "runtime/SystemTexts.h"
 #include "runtime/Text.h"
@@ -315,7 +314,6 @@ bool ClsProcesadorImpresion::booImprimirPDF_DocFichero(const std::string& p_strF
 bool ClsProcesadorImpresion::booComprobarLibreriaPdfCom()
 {
     bool usable = false;
-    waitForPdfWarming();
     platform::quietly([&] { usable = pdfCheck() ? pdfCheck()() : B_IMPRESION_PDF::booComprobarObjetoPdf(); });
     return usable;
 }

@@ -5,16 +5,14 @@
 #include "base/B_API.h"
 #include "base/QLG_FIC.h"
 #include "platform/Failure.h"
-#include "platform/MessageBoxCount.h"
 #include "platform/TempFile.h"
 #include "platform/UserInterface.h"
 #include "platform/pdf/PdfComponent.h"
 #include "runtime/SystemTexts.h"
 #include "runtime/Text.h"
 
-#include <sys/stat.h>
 
-#include <mutex>
+#include <sys/stat.h>
 
 namespace printengine {
 
@@ -35,57 +33,15 @@ void givePermissions(const std::string& path)
     ::chmod(path.c_str(), 0666 & ~mask);
 }
 
-std::mutex g_warmingLock;
-std::shared_future<void> g_warming;
-
-// A page with a text, written to memory: nothing of it is kept, and a box
-// it would show is only counted.
-void writeThrowawayDocument()
-{
-    std::uint64_t held = 0;
-    const platform::HeldBoxes quiet(held);
-    platform::quietly([] {
-        std::string error, bytes;
-        const auto component = pdf::createPdfComponent(&error);
-        if (component && component->addPage(1, error) && component->selectFont("Courier", "", 8, error) &&
-            component->writeText(10, 10, "0", error))
-            component->save(bytes, error);
-    });
-}
-
 }  // namespace
 
-// The library is used by one thread at a time.
-void waitForPdfWarming()
-{
-    std::shared_future<void> warming;
-    {
-        const std::lock_guard<std::mutex> hold(g_warmingLock);
-        warming = g_warming;
-    }
-    if (warming.valid()) warming.wait();
-}
-
-std::shared_future<void> warmPdfModule()
-{
-    std::shared_future<void> warming = std::async(std::launch::async, writeThrowawayDocument).share();
-    const std::lock_guard<std::mutex> hold(g_warmingLock);
-    g_warming = warming;
-    return warming;
-}
-
-clsDocPDF::clsDocPDF()
-{
-    waitForPdfWarming();
-    m_objPDF = pdf::createPdfComponent(&m_strMotivo);
-}
+clsDocPDF::clsDocPDF() { m_objPDF = pdf::createPdfComponent(&m_strMotivo); }
 
 clsDocPDF::~clsDocPDF() = default;
 
 void clsDocPDF::ReNew()
 {
     m_objPDF.reset();
-    waitForPdfWarming();
     m_objPDF = pdf::createPdfComponent(&m_strMotivo);
 }
 

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <future>
 #include <memory>
 #include <string>
 
@@ -14,14 +13,6 @@ class PdfComponent;
 }
 
 namespace printengine {
-
-// Loads the PDF module and makes and writes a throwaway document on a thread
-// of its own, so that the first real document finds the library ready;
-// every document of the process waits for this first. Called once, early;
-// the caller waits on the result before it ends.
-std::shared_future<void> warmPdfModule();
-// Returns once no warming is under way; the PDF check waits so too.
-void waitForPdfWarming();
 
 class clsDocPDF {
 public:

@@ -8,7 +8,6 @@
 
 #include <csignal>
 #include <cstdlib>
-#include <future>
 #include <memory>
 #include <string>
 #include <utility>
@@ -21,7 +20,6 @@
 #include "platform/ui/QtUserInterface.h"
 #include "prelmo/Principal.h"
 #include "printengine/PrintEngineComponents.h"
-#include "printengine/clsDocPDF.h"
 #include "printengine/ui/PrintEngineUi.h"
 #include "printoutputs/ProcesadorMotor.h"
 #include "printoutputs/clsPresentacion.h"
@@ -54,8 +52,6 @@ int main(int argc, char** argv)
     if (!std::getenv("OSTRELO_PROGRAM_DIR"))
         ::setenv("OSTRELO_PROGRAM_DIR", QLG_FIC::strCarpetaPadre(platform::executableFolder()).c_str(), 1);
 
-    // The PDF library loads while the run starts.
-    const std::shared_future<void> pdfListo = printengine::warmPdfModule();
     QApplication aplicacion(argc, argv);
     // Without a screen nobody can answer a box: each is logged and takes its
     // default button.
@@ -83,9 +79,7 @@ int main(int argc, char** argv)
         platform::ComponentRegistry::createAs("Xemlin.clsGestor_XML", generador);
         return generador;
     };
-    const int salida = prelmo::Main(lineaComandos, std::move(factorias), progreso);
-    pdfListo.wait();
-    return salida;
+    return prelmo::Main(lineaComandos, std::move(factorias), progreso);
 }
 
 // In a sanitizer build a leak report changes the exit status, which Ostrelo
