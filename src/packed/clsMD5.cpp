@@ -245,6 +245,73 @@ void clsMD5::report(const runtime::Variant& receiver, std::int64_t block, std::i
 
 }
 
+void clsMD5::takeKeyBlock(const std::string& key)
+{
+    std::uint8_t block[64];
+    std::memset(block, ' ', sizeof block);
+    // The low byte of each character's code: the key is taken in the
+    // single-byte code page, one byte per character.
+    const std::string bytes = platform::fromUtf8Lossy(platform::CodePage::Ansi, key);
+    std::memcpy(block, bytes.data(), std::min<std::size_t>(bytes.size(), 64));
+    MD5Update(64, block);
+}
+
+void clsMD5::BeginStreamDigest(const std::optional<std::string>& p_strClave)
+{
+    m_intError = 0;
+    m_strMarcaFichero.clear();
+    MD5Init();
+    m_pendingBytes = 0;
+    m_streamBytes = 0;
+    m_streamKeyed = p_strClave.has_value();
+    if (p_strClave) takeKeyBlock(*p_strClave);
+}
+
+void clsMD5::AddStreamBytes(std::string_view bytes)
+{
+    m_streamBytes += static_cast<std::int64_t>(bytes.size());
+    // Past the limit the digest is refused at the end: nothing more counts.
+    if (m_streamBytes + (m_streamKeyed ? 64 : 0) >= kMaxBytes) return;
+    auto* at = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    std::size_t left = bytes.size();
+    // A held block goes in only once more bytes follow it; the count stays
+    // a multiple of 64 until the end.
+    while (left > 0) {
+        if (m_pendingBytes == 64) {
+            m_count += 64;
+            transform(m_pending.data());
+            m_pendingBytes = 0;
+        }
+        if (m_pendingBytes == 0) {
+            for (; left > 64; left -= 64, at += 64) {
+                m_count += 64;
+                transform(at);
+            }
+        }
+        const std::size_t take = std::min(left, 64 - m_pendingBytes);
+        std::memcpy(m_pending.data() + m_pendingBytes, at, take);
+        m_pendingBytes += take;
+        at += take;
+        left -= take;
+    }
+}
+
+std::string clsMD5::EndStreamDigest()
+{
+    if (m_streamBytes + (m_streamKeyed ? 64 : 0) >= kMaxBytes) {
+        m_intError = runtime::err::Overflow;
+        return GetValues();
+    }
+    // The file digest's last block: a full one is never compressed.
+    if (m_pendingBytes == 64)
+        m_count += 64;
+    else
+        MD5Update(static_cast<std::int32_t>(m_pendingBytes), m_pending.data());
+    finish(Finishing::System, nullptr);
+    m_pendingBytes = 0;
+    return GetValues();
+}
+
 std::string clsMD5::digestFile(const std::string& FileName, std::int32_t markLength,
                                const std::optional<std::string>& key, const runtime::Variant& receiver,
                                Finishing finishing)
@@ -280,15 +347,7 @@ std::string clsMD5::digestFile(const std::string& FileName, std::int32_t markLen
         return GetValues();
     }
 
-    if (key) {
-        std::uint8_t block[64];
-        std::memset(block, ' ', sizeof block);
-        // The low byte of each character's code: the key is taken in the
-        // single-byte code page, one byte per character.
-        const std::string bytes = platform::fromUtf8Lossy(platform::CodePage::Ansi, *key);
-        std::memcpy(block, bytes.data(), std::min<std::size_t>(bytes.size(), 64));
-        MD5Update(64, block);
-    }
+    if (key) takeKeyBlock(*key);
 
     const std::int64_t blocks = data / 64 + (data % 64 != 0 ? 1 : 0);
     const bool watched = receiver.isObject();

@@ -60,6 +60,13 @@ public:
                                           const runtime::Variant& p_objControlProceso = runtime::Variant());
     std::string DigestBytesToHexStrRfc1321(std::string_view bytes, runtime::Error* error = nullptr);
 
+    // The file digest above (no mark, no progress) of bytes given in pieces,
+    // as they are written: the same digits as reading the file back after.
+    void BeginStreamDigest(const std::optional<std::string>& p_strClave = std::nullopt);
+    void AddStreamBytes(std::string_view bytes);
+    // The digits, or after too many bytes intError 6 and no digest.
+    std::string EndStreamDigest();
+
     std::string GetValues() const;
     void MD5Init();
     // Finishes by the system's rules; false with error 6 when the count
@@ -85,10 +92,16 @@ private:
     std::string digestBytes(std::string_view bytes, Finishing finishing, runtime::Error* error);
     void transform(const std::uint8_t* block);
     void report(const runtime::Variant& receiver, std::int64_t block, std::int64_t blocks);
+    void takeKeyBlock(const std::string& key);
 
     std::array<std::uint32_t, 4> m_state{};
     std::int64_t m_count = 0;
     std::array<std::uint8_t, 64> m_buffer{};
     std::int16_t m_intError = 0;
     std::string m_strMarcaFichero;
+    // The stream's last block, held back until it is known to be the last.
+    std::array<std::uint8_t, 64> m_pending{};
+    std::size_t m_pendingBytes = 0;
+    std::int64_t m_streamBytes = 0;
+    bool m_streamKeyed = false;
 };

@@ -115,6 +115,20 @@ bool clsXuqMD5::booCodificarFichero(const std::string& p_strFichero)
     return true;
 }
 
+void clsXuqMD5::BeginMark()
+{
+    m_intError = 0;
+    m_strFicheroCodificado.clear();
+    m_objMD5.BeginStreamDigest(m_strClave.empty() ? std::nullopt : std::optional<std::string>(m_strClave));
+}
+
+bool clsXuqMD5::EndMark()
+{
+    m_strMD5 = m_objMD5.EndStreamDigest();
+    m_intError = m_objMD5.intError();
+    return m_intError == 0;
+}
+
 bool clsXuqMD5::booDecodificarFichero(const std::string& p_strFichero)
 {
     m_intError = 0;

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class clsXuqMD5 {
 public:
@@ -33,6 +34,12 @@ public:
 
     bool booCodificarFichero(const std::string& p_strFichero);
     bool booDecodificarFichero(const std::string& p_strFichero);
+    // The digits booCodificarFichero would append to a file of these bytes,
+    // taken as they are written; nothing is written. EndMark leaves them
+    // in strMD5, or the failure in intError.
+    void BeginMark();
+    void AddBytes(std::string_view bytes) { m_objMD5.AddStreamBytes(bytes); }
+    bool EndMark();
     // Deletes the temporary copy when booUtilizarTemporal is true.
     void DestruirFicheroTemporal();
 

@@ -101,11 +101,11 @@ void ImprimirPaginaMemorizada(ClsProcesadorImpresion& p_objPi, const PropertyCol
             manager->booNuevaPagina(p_objDocPDF, QLG_FIC::strExtraerNombreFichero(image), orientation);
         }
         if (failed) return;
-        const std::shared_ptr<const MarkPictures> marks = markPictures();
+        // The pictures are asked for only when the page carries the mark.
         if (p_booBorrador)
-            ImprimirMarcarEjemplarNoValido(p_objPi, 1, marks->borrador, p_objDocPDF);
+            ImprimirMarcarEjemplarNoValido(p_objPi, 1, markPictures()->borrador, p_objDocPDF);
         else if (p_objPi.booDesarrollo())
-            ImprimirMarcarEjemplarNoValido(p_objPi, 1, marks->desarrollo, p_objDocPDF);
+            ImprimirMarcarEjemplarNoValido(p_objPi, 1, markPictures()->desarrollo, p_objDocPDF);
         for (const PropertyCollection& field : p_Pagina.CAMPOS)
             Impresora_ImprimirValor(p_objPi, twipsOf(storedField(field, "PX")), twipsOf(storedField(field, "PY")),
                                     storedField(field, "TIPO"), storedField(field, "VALOR"), p_objDocPDF);

@@ -12,6 +12,7 @@
 #include "runtime/Text.h"
 
 #include <cmath>
+#include <mutex>
 
 namespace printengine {
 
@@ -31,9 +32,15 @@ std::shared_ptr<PrinterSurface>& currentSurface()
     return current;
 }
 
-std::shared_ptr<const MarkPictures>& currentMarks()
+struct Marks {
+    std::mutex lock;
+    std::shared_ptr<const MarkPictures> pictures = std::make_shared<MarkPictures>();
+    std::function<MarkPictures()> draw;
+};
+
+Marks& currentMarks()
 {
-    static std::shared_ptr<const MarkPictures> current = std::make_shared<MarkPictures>();
+    static Marks current;
     return current;
 }
 
@@ -117,12 +124,29 @@ PrinterSurface& printerSurface()
 
 void installMarkPictures(std::shared_ptr<const MarkPictures> pictures)
 {
-    currentMarks() = pictures ? std::move(pictures) : std::make_shared<MarkPictures>();
+    Marks& marks = currentMarks();
+    const std::lock_guard<std::mutex> hold(marks.lock);
+    marks.pictures = pictures ? std::move(pictures) : std::make_shared<MarkPictures>();
+    marks.draw = nullptr;
+}
+
+void installMarkPicturesDrawer(std::function<MarkPictures()> draw)
+{
+    Marks& marks = currentMarks();
+    const std::lock_guard<std::mutex> hold(marks.lock);
+    marks.pictures = std::make_shared<MarkPictures>();
+    marks.draw = std::move(draw);
 }
 
 std::shared_ptr<const MarkPictures> markPictures()
 {
-    return currentMarks();
+    Marks& marks = currentMarks();
+    const std::lock_guard<std::mutex> hold(marks.lock);
+    if (marks.draw) {
+        marks.pictures = std::make_shared<MarkPictures>(marks.draw());
+        marks.draw = nullptr;
+    }
+    return marks.pictures;
 }
 
 // ---- choosing and preparing the printer ----

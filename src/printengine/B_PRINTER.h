@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -103,6 +104,9 @@ struct MarkPictures {
     Picture desarrollo;
 };
 void installMarkPictures(std::shared_ptr<const MarkPictures> pictures);
+// The pictures drawn only when a page first asks for them: most runs print
+// no mark, and drawing needs the toolkit's fonts.
+void installMarkPicturesDrawer(std::function<MarkPictures()> draw);
 std::shared_ptr<const MarkPictures> markPictures();
 
 namespace B_PRINTER {

@@ -34,6 +34,7 @@ void SalidaXML::bytes(std::string_view ansi)
     if (ansi.empty()) return;
     errno = 0;
     if (std::fwrite(ansi.data(), 1, ansi.size(), m_file) != ansi.size()) fallo(errno);
+    if (m_tap) m_tap(ansi);
 }
 
 void SalidaXML::linea(std::string_view utf8)

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace transmission {
 
@@ -28,12 +30,15 @@ public:
     // Every byte of the file at the end of this one.
     void anadirFichero(const std::string& p_strOrigen);
     void cerrar();
+    // Every byte written from now on is also handed to the tap, in order.
+    void setTap(std::function<void(std::string_view)> p_tap) { m_tap = std::move(p_tap); }
 
 private:
     void fallo(int systemError);
     std::FILE* m_file = nullptr;
     std::string m_ruta;
     std::unique_ptr<char[]> m_buffer;
+    std::function<void(std::string_view)> m_tap;
 };
 
 }  // namespace transmission

@@ -6,14 +6,17 @@
 #include "base/FCC.h"
 #include "base/QLG_BAS.h"
 #include "base/QLG_FIC.h"
+#include "packed/clsXuqMD5.h"
 #include "platform/CodePage.h"
 #include "platform/Failure.h"
 #include "platform/Folders.h"
+#include "platform/MessageBoxCount.h"
 #include "platform/UserInterface.h"
 #include "platform/db/JetSql.h"
 #include "printengine/B_FUN_IMAGEN.h"
 #include "runtime/SystemTexts.h"
 #include "runtime/Text.h"
+#include "transmission/BytesBehind.h"
 #include "transmission/SalidaXML.h"
 
 #include <algorithm>
@@ -227,6 +230,26 @@ bool clsGestor_XML::booGenerarFichero(const std::string& p_strFichero, runtime::
                 return false;
     }
 
+    // The mark of the data part is taken as it is written. A marker that
+    // would have shown a box (a key too long) is left for booCrearFicNet,
+    // which shows it where it always did.
+    std::optional<clsXuqMD5> marcador;
+    {
+        std::uint64_t retenidas = 0;
+        {
+            platform::HeldBoxes retener(retenidas);
+            marcador.emplace();
+        }
+        if (retenidas != 0) marcador.reset();
+    }
+
+    // The digest works on a thread of its own behind the writing.
+    std::optional<BytesBehind> alMarcador;
+    if (marcador) {
+        marcador->BeginMark();
+        alMarcador.emplace([&](std::string_view bytes) { marcador->AddBytes(bytes); });
+    }
+
     platform::TempFile parteDatos;
     bool fallido = false;
     const bool escrito = platform::guarded(titulo, [&] {
@@ -234,6 +257,7 @@ bool clsGestor_XML::booGenerarFichero(const std::string& p_strFichero, runtime::
         if (!parteDatos.create("XUQ", ".TMP", {}, &error)) throw platform::Failure(error);
         SalidaXML salida;
         salida.abrir(parteDatos.path(), false);
+        if (alMarcador) salida.setTap([&](std::string_view bytes) { alMarcador->add(bytes); });
         EscribirSeccion("R0", salida, r0);
         salida.linea("<RD NUMERO='" + std::to_string(m_declaraciones.size()) + "'>");
         salida.anadirFichero(m_ficheroDeclaraciones.path());
@@ -271,10 +295,11 @@ bool clsGestor_XML::booGenerarFichero(const std::string& p_strFichero, runtime::
         }
         salida.cerrar();
     });
+    if (alMarcador) alMarcador->finish();
     // A refused or broken data part goes no further: no final file is made
     // and an older one of that name stays as it was.
     if (!escrito || fallido) return false;
-    return booCrearFicNet(parteDatos.path(), p_strFichero, p_booComprimir);
+    return booCrearFicNet(parteDatos.path(), p_strFichero, p_booComprimir, marcador ? &*marcador : nullptr);
 }
 
 bool clsGestor_XML::booImpresosAdmisibles(const std::string& p_strFichero)

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+class clsXuqMD5;
+
 namespace db {
 class Database;
 }
@@ -66,8 +68,11 @@ public:
                            const std::string& p_strRevision, bool p_booComprimir = true,
                            const std::string& p_strCodigoInicioPagina = {});
     // The envelope around a finished data part, marked, copied to strXUQNET
-    // and written (zipped) as the final file within lngMaxTamaño bytes.
-    bool booCrearFicNet(const std::string& p_strFic, const std::string& p_strFicNet, bool p_booComprimir = true);
+    // and written (zipped) as the final file within lngMaxTamaño bytes. A
+    // marker that took the data part's bytes as they were written gives the
+    // mark without reading the part again.
+    bool booCrearFicNet(const std::string& p_strFic, const std::string& p_strFicNet, bool p_booComprimir = true,
+                        clsXuqMD5* p_marcadorDatos = nullptr);
 
     // The definitions of a record kind as loaded; null when there are none.
     const std::vector<clsCampo_XML>* colDefiniciones(const std::string& p_strTipo) const;

@@ -35,7 +35,8 @@ std::string nombreSobre(const std::string& p_strFicNet)
 
 }  // namespace
 
-bool clsGestor_XML::booCrearFicNet(const std::string& p_strFic, const std::string& p_strFicNet, bool p_booComprimir)
+bool clsGestor_XML::booCrearFicNet(const std::string& p_strFic, const std::string& p_strFicNet, bool p_booComprimir,
+                                   clsXuqMD5* p_marcadorDatos)
 {
     const std::string titulo = "Generar fichero";
     // The key is shared with the receiver: only its setting gives it.
@@ -44,7 +45,13 @@ bool clsGestor_XML::booCrearFicNet(const std::string& p_strFic, const std::strin
         return false;
     }
     std::string marca;
-    {
+    if (p_marcadorDatos) {
+        if (!p_marcadorDatos->EndMark()) {
+            platform::MsgBox(runtime::systemText("transmission.errorMD5"), platform::vb::Critical, titulo);
+            return false;
+        }
+        marca = p_marcadorDatos->strMD5();
+    } else {
         clsXuqMD5 marcador;
         marcador.booUtilizarTemporal = true;
         if (!marcador.booCodificarFichero(p_strFic)) {
@@ -78,7 +85,9 @@ bool clsGestor_XML::booCrearFicNet(const std::string& p_strFic, const std::strin
         salida.linea("</ENVIO>");
         salida.cerrar();
 
-        // The inspection copy; the filing does not depend on it.
+        // The inspection copy; the filing does not depend on it. Written
+        // before the archive: beside it, its sync waits for the archive's
+        // writes too.
         const std::string copia = runtime::trim(strXUQNET);
         if (!copia.empty()) {
             platform::createFolders(fs::path(copia).parent_path().string());

@@ -11,6 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -144,6 +147,46 @@ TEST(clsMD5, CountsOfTwoToTheTwentyEightFailWithOverflowAndNeverWrap)
     std::filesystem::resize_file(big, (std::uintmax_t(1) << 28) - 64);
     md5.DigestFileToHexStr(big.string(), 0, std::string("K"));
     EXPECT_EQ(md5.intError(), 6);
+}
+
+TEST(clsMD5, BytesStreamedInPiecesDigestAsTheirFileDoes)
+{
+    // Sizes about the block and the finishing rules, in pieces that split
+    // blocks anywhere, with and without a key.
+    std::string bytes(70000, '\0');
+    std::uint32_t seed = 12345;
+    for (char& c : bytes) c = static_cast<char>((seed = seed * 1103515245u + 12345u) >> 24);
+    clsMD5 file, stream;
+    for (const std::optional<std::string>& key : {std::optional<std::string>(), std::optional<std::string>("K")})
+        for (const std::size_t size : {0u, 1u, 55u, 56u, 57u, 63u, 64u, 65u, 120u, 127u, 128u, 129u, 1000u, 70000u}) {
+            const std::string data = bytes.substr(0, size);
+            const std::string expected = file.DigestFileToHexStr(writeFile("datos", data), 0, key);
+            for (const std::size_t piece : {1u, 7u, 64u, 100u, 65536u}) {
+                SCOPED_TRACE(std::to_string(size) + " bytes in pieces of " + std::to_string(piece) +
+                             (key ? " with a key" : ""));
+                stream.BeginStreamDigest(key);
+                for (std::size_t at = 0; at < size; at += piece)
+                    stream.AddStreamBytes(std::string_view(data).substr(at, piece));
+                EXPECT_EQ(stream.EndStreamDigest(), expected);
+                EXPECT_EQ(stream.intError(), 0);
+            }
+        }
+}
+
+TEST(clsMD5, AStreamReachingTwoToTheTwentyEightFailsWithOverflow)
+{
+    clsMD5 md5;
+    md5.BeginStreamDigest(std::string("K"));
+    md5.AddStreamBytes("abc");
+    const std::string big(static_cast<std::size_t>(clsMD5::kMaxBytes - 64 - 3), 'a');
+    md5.AddStreamBytes(big);
+    md5.EndStreamDigest();
+    EXPECT_EQ(md5.intError(), 6);
+    // The next stream starts afresh.
+    md5.BeginStreamDigest();
+    md5.AddStreamBytes("abc");
+    EXPECT_EQ(md5.EndStreamDigest(), clsMD5().DigestFileToHexStr(writeFile("abc", "abc")));
+    EXPECT_EQ(md5.intError(), 0);
 }
 
 TEST(clsMD5, RotationReducesItsCount)

@@ -60,6 +60,20 @@ TEST_F(XuqMark, TheDigestIsTheKeyedDigestOfTheFile)
                                                    kClave + std::string(64 - kClave.size(), ' ')));
 }
 
+TEST_F(XuqMark, AMarkTakenAsTheBytesAreWrittenIsTheFilesMark)
+{
+    const std::string bytes = std::string(200, 'p') + "fin";
+    marked(bytes);
+    clsXuqMD5 stream;
+    stream.strClave(kClave);
+    stream.BeginMark();
+    stream.AddBytes(std::string_view(bytes).substr(0, 150));
+    stream.AddBytes(std::string_view(bytes).substr(150));
+    ASSERT_TRUE(stream.EndMark());
+    EXPECT_EQ(stream.strMD5(), xuq.strMD5());
+    EXPECT_EQ(stream.intError(), 0);
+}
+
 TEST_F(XuqMark, AChangedDigitFailsAndAChangedZPasses)
 {
     const std::string bytes = "linea uno\r\nlinea dos\r\n";

@@ -61,18 +61,22 @@ QString markLine(const std::string& text)
     return line;
 }
 
+QImage notValidIn(const std::string& language)
+{
+    return drawnMark({markLine(runtime::systemTextIn(language, "printengine.markNotValid"))});
+}
+
+QImage notValidInDevelopmentIn(const std::string& language)
+{
+    return drawnMark({markLine(runtime::systemTextIn(language, "printengine.markNotValid")),
+                      markLine(runtime::systemTextIn(language, "printengine.markDevelopment"))});
+}
+
 }  // namespace
 
-QImage picEjemplarNoValido()
-{
-    return drawnMark({markLine(runtime::systemText("printengine.markNotValid"))});
-}
+QImage picEjemplarNoValido() { return notValidIn(runtime::systemLanguage()); }
 
-QImage picEjemplarNoValidoDesarrollo()
-{
-    return drawnMark({markLine(runtime::systemText("printengine.markNotValid")),
-                      markLine(runtime::systemText("printengine.markDevelopment"))});
-}
+QImage picEjemplarNoValidoDesarrollo() { return notValidInDevelopmentIn(runtime::systemLanguage()); }
 
 printengine::Picture toPicture(const QImage& image)
 {
@@ -87,10 +91,14 @@ printengine::Picture toPicture(const QImage& image)
 
 void Cargar()
 {
-    auto pictures = std::make_shared<printengine::MarkPictures>();
-    pictures->borrador = toPicture(picEjemplarNoValido());
-    pictures->desarrollo = toPicture(picEjemplarNoValidoDesarrollo());
-    printengine::installMarkPictures(std::move(pictures));
+    // Drawn when first needed, in the language of this moment, as they
+    // were when drawn here.
+    printengine::installMarkPicturesDrawer([language = runtime::systemLanguage()] {
+        printengine::MarkPictures pictures;
+        pictures.borrador = toPicture(notValidIn(language));
+        pictures.desarrollo = toPicture(notValidInDevelopmentIn(language));
+        return pictures;
+    });
 }
 
 }  // namespace F_IMAGENES

@@ -20,7 +20,8 @@ QImage picEjemplarNoValido();
 // The same line and, below it and parallel, "Versión en Desarrollo".
 QImage picEjemplarNoValidoDesarrollo();
 printengine::Picture toPicture(const QImage& image);
-// Hands both pictures to the engine.
+// Hands the engine both pictures, drawn when a page first needs them, in
+// the language of this call.
 void Cargar();
 
 }  // namespace F_IMAGENES

@@ -8,6 +8,7 @@
 #include "printengine/B_Impresion.h"
 #include "printengine/ClsProcesadorImpresion.h"
 #include "printengine/ui/F_IMAGENES.h"
+#include "runtime/SystemTexts.h"
 #include "runtime/Text.h"
 #include "support/FormTest.h"
 
@@ -198,6 +199,53 @@ TEST_F(PdfPrinting, DraftPageCarriesTheMarkUnderItsFields)
     ASSERT_TRUE(find(words, "Ejemplar"));
     EXPECT_NEAR(find(words, "Ejemplar")->yMax * 20 - origin(QPageLayout::Portrait).y(), 171, 12);
     EXPECT_TRUE(run("qpdf", {"--check", QString::fromStdString(pdf)}).contains("No syntax or stream encoding errors"));
+}
+
+TEST_F(PdfPrinting, MarkPicturesAreDrawnWhenAskedInTheLanguageTheyWereLoadedIn)
+{
+    const auto pixels = [](const QImage& image) { return F_IMAGENES::toPicture(image).pixels; };
+    runtime::setSystemLanguage("C");
+    const auto castilian = pixels(F_IMAGENES::picEjemplarNoValido());
+    const auto castilianDevelopment = pixels(F_IMAGENES::picEjemplarNoValidoDesarrollo());
+    runtime::setSystemLanguage("E");
+    const auto basque = pixels(F_IMAGENES::picEjemplarNoValido());
+    runtime::setSystemLanguage("C");
+    F_IMAGENES::Cargar();
+    // The run's language is set after the pictures are loaded.
+    runtime::setSystemLanguage("E");
+    const std::shared_ptr<const MarkPictures> marks = markPictures();
+    runtime::setSystemLanguage("C");
+    ASSERT_NE(castilian, basque);
+    EXPECT_EQ(marks->borrador.pixels, castilian);
+    EXPECT_EQ(marks->desarrollo.pixels, castilianDevelopment);
+    EXPECT_EQ(marks->borrador.width, 209);
+    EXPECT_EQ(markPictures(), marks);  // drawn once
+}
+
+TEST_F(PdfPrinting, MarkPicturesAreDrawnOnlyForAPageThatCarriesTheMark)
+{
+    int drawings = 0;
+    installMarkPicturesDrawer([&] {
+        ++drawings;
+        return MarkPictures{};
+    });
+    const auto print = [&](bool draft) {
+        ClsProcesadorImpresion pi;
+        PropertyCollection document;
+        PaginaAlmacenada page;
+        page.PROPIEDADES = PropertyCollection();
+        const std::string form = (testsupport::tempRoot() / "F.SVG").string();
+        printtest::writeBytes(form, R"(<svg xmlns="http://www.w3.org/2000/svg" width="100mm" height="100mm"/>)");
+        page.PROPIEDADES->add("PREIMPRESO_WMF", "", form);
+        page.PROPIEDADES->add("COD_PAGINA", "", "F");
+        B_Impresion::ImprimirPaginaMemorizadaEnImpresora(pi, document, page, "PDF", draft, "");
+    };
+    print(false);
+    EXPECT_EQ(drawings, 0);
+    print(true);
+    print(true);
+    EXPECT_EQ(drawings, 1);
+    installMarkPictures(nullptr);
 }
 
 TEST_F(PdfPrinting, MarkPicturesAreTwoColoursRisingToTheRight)
