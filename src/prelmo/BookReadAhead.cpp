@@ -56,6 +56,10 @@ struct BookReadAhead::Outcome {
     // conversion answered, and the record stored from it.
     bool convertida = false;
     bool conversionCorrecta = false;
+    // The format check of carga, when it showed nothing.
+    bool validada = false;
+    bool validacionCorrecta = false;
+    runtime::Collection fallos;
     std::string linea;
     std::string guardado;
     bool guardadoCorrecto = false;
@@ -71,7 +75,8 @@ struct BookReadAhead::Block {
     std::int32_t lngNumeroDeclaracion = 0;
     std::string strMarcaSustitutiva;
     std::string strNIFDeclarante;
-    bool hecho = false;  // under m_mutex
+    // Set under m_mutex once its outcomes are written; read without it.
+    std::atomic<bool> hecho{false};
 };
 
 std::unique_ptr<BookReadAhead> BookReadAhead::create(
@@ -159,12 +164,16 @@ void BookReadAhead::work(Worker& p_Worker)
             ++m_trabajando;
         }
         workBlock(p_Worker, *bloque);
+        std::vector<std::shared_ptr<Block>> released;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             --m_trabajando;
-            bloque->hecho = true;
+            bloque->hecho.store(true, std::memory_order_release);
+            released.swap(m_toRelease);
         }
         m_hecho.notify_all();
+        // The blocks the loop is done with are let go here, not on its thread.
+        released.clear();
     }
 }
 
@@ -174,10 +183,7 @@ void BookReadAhead::workBlock(Worker& p_Worker, Block& p_Block)
                        nullptr,                   p_Block.strReferencia,    p_Block.lngNumeroDeclaracion,
                        p_Block.strMarcaSustitutiva, p_Block.strNIFDeclarante};
     for (std::size_t k = 0; k < p_Block.raw.size(); ++k) {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            if (m_epoca != p_Block.epoca) return;
-        }
+        if (m_epoca.load(std::memory_order_relaxed) != p_Block.epoca) return;
         Outcome& resultado = p_Block.outcomes[k];
         const std::uint64_t antes = p_Worker.cajas;
         bool seguir = false;
@@ -205,6 +211,15 @@ void BookReadAhead::workBlock(Worker& p_Worker, Block& p_Block)
             if (!clave) return;
             std::string carga = linea;
             carga[desplazamiento] = clave->chrCarga;
+            const std::uint64_t antesValidar = p_Worker.cajas;
+            resultado.validacionCorrecta = p_Worker.procesador->booFTO_Validar(carga, resultado.fallos, true);
+            if (p_Worker.cajas != antesValidar) return;
+            resultado.validada = true;
+            // A refused record ends the reading.
+            if (!resultado.validacionCorrecta) {
+                resultado.carga = std::move(carga);
+                return;
+            }
             resultado.registro = clsGrupoLibros::calcularRegistro(medios, spareInstances(), carga, clave->strFormato,
                                                                   libro, p_Block.numeros[k], nullptr);
             resultado.guardado = linea;
@@ -281,9 +296,11 @@ void BookReadAhead::giveOut(std::int64_t p_lngLinea, std::int32_t p_lngNumRegist
         m_dados.push_back(bloque);
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            bloque->epoca = m_epoca;
+            bloque->epoca = m_epoca.load(std::memory_order_relaxed);
             m_pendientes.push_back(std::move(bloque));
+            for (auto& spent : m_spent) m_toRelease.push_back(std::move(spent));
         }
+        m_spent.clear();
         m_hayTrabajo.notify_one();
         m_siguienteDada += static_cast<std::int64_t>(n);
         if (n < porBloque) break;
@@ -369,15 +386,28 @@ BookReadAhead::Outcome* BookReadAhead::outcomeOfLastLine()
 {
     const std::int64_t linea = m_siguiente - 1;
     while (!m_dados.empty() &&
-           m_dados.front()->first + static_cast<std::int64_t>(m_dados.front()->raw.size()) <= linea)
+           m_dados.front()->first + static_cast<std::int64_t>(m_dados.front()->raw.size()) <= linea) {
+        m_spent.push_back(std::move(m_dados.front()));
         m_dados.pop_front();
+    }
     if (m_dados.empty() || m_dados.front()->first > linea) return nullptr;
     Block& bloque = *m_dados.front();
-    {
+    if (!bloque.hecho.load(std::memory_order_acquire)) {
         std::unique_lock<std::mutex> lock(m_mutex);
-        m_hecho.wait(lock, [&] { return bloque.hecho; });
+        m_hecho.wait(lock, [&] { return bloque.hecho.load(std::memory_order_relaxed); });
     }
     return &bloque.outcomes[static_cast<std::size_t>(linea - bloque.first)];
+}
+
+bool BookReadAhead::booFormatoValidado(const std::string& p_strCarga, bool& p_booCorrecto,
+                                       runtime::Collection& p_colFallos)
+{
+    Outcome* resultado = outcomeOfLastLine();
+    if (!resultado || !resultado->validada || resultado->carga != p_strCarga) return false;
+    p_booCorrecto = resultado->validacionCorrecta;
+    // Asked once a line.
+    p_colFallos = std::move(resultado->fallos);
+    return true;
 }
 
 bool BookReadAhead::booLineaConvertida(std::string& p_strLinea, bool& p_booCorrecta)

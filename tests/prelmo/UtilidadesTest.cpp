@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -116,6 +117,30 @@ TEST(Utilidades, TheOutputFileWritesOneLinePerRecord)
     EXPECT_FALSE(fallido.booGuardarRegistro("X"));
     EXPECT_EQ(testsupport::ui().boxes()[0].title, "booAbrir");
     EXPECT_EQ(testsupport::ui().boxes()[1].title, "booGuardarRegistro");
+}
+
+// Fast mode leaves the file with its own records only, whatever was there:
+// nothing, an empty file (the declaration's disk file) or a longer one.
+TEST(Utilidades, TheOutputFileInFastModeHoldsOnlyItsRecords)
+{
+    const struct {
+        const char* nombre;
+        bool existe;
+        const char* previo;
+    } casos[] = {{"no file", false, ""}, {"an empty file", true, ""}, {"a longer file", true, "ANTIGUO Y MAS LARGO\r\n"}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        const std::string fichero = (testsupport::tempRoot() / "RAPIDO.TXT").string();
+        std::remove(fichero.c_str());
+        if (caso.existe) std::ofstream(fichero, std::ios::binary) << caso.previo;
+        {
+            prelmo::clsFicSalida rapido;
+            ASSERT_TRUE(rapido.booAbrir(fichero, true));
+            EXPECT_TRUE(rapido.booGuardarRegistro("UNO"));
+        }
+        EXPECT_EQ(contenido(fichero), "UNO\r\n");
+    }
+    EXPECT_TRUE(testsupport::ui().boxes().empty());
 }
 
 TEST(Utilidades, RecordValuesIntoMemory)
