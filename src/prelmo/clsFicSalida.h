@@ -3,9 +3,13 @@
 // open from booAbrir to Cerrar; otherwise every record is appended on its own.
 #pragma once
 
-#include <cstdio>
-#include <memory>
 #include <string>
+
+#include "base/BackgroundFileWriter.h"
+
+namespace platform {
+class Failure;
+}
 
 namespace prelmo {
 
@@ -22,10 +26,10 @@ public:
     void Cerrar();
 
 private:
-    struct Cierre {
-        void operator()(std::FILE* f) const { std::fclose(f); }
-    };
-    std::unique_ptr<std::FILE, Cierre> m_Fichero;
+    // The failure of a write, as the system tells it, with the file.
+    platform::Failure fallo(int p_intError) const;
+
+    base::BackgroundFileWriter m_Fichero;
     bool m_booModoRapido = false;
     std::string m_strFic;
 };

@@ -8,12 +8,15 @@
 #include "prelmo/clsFicSalida.h"
 #include "prelmo/clsReferencia.h"
 #include "runtime/Date.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -141,6 +144,28 @@ TEST(Utilidades, TheOutputFileInFastModeHoldsOnlyItsRecords)
         EXPECT_EQ(contenido(fichero), "UNO\r\n");
     }
     EXPECT_TRUE(testsupport::ui().boxes().empty());
+}
+
+// A write that fails in fast mode is shown as the system tells it, with the
+// file, by a later record of the run, and that record fails.
+TEST(Utilidades, AFailedWriteOfTheOutputFileIsShown)
+{
+    const std::string fichero = (testsupport::tempRoot() / "LLENO.TXT").string();
+    testsupport::ui().clear();
+    testsupport::ui().answerMessage(1);
+    bool fallido = false;
+    {
+        testsupport::FileSizeLimit lleno(100000);
+        ASSERT_TRUE(lleno.active());
+        prelmo::clsFicSalida rapido;
+        ASSERT_TRUE(rapido.booAbrir(fichero, true));
+        for (int n = 0; n < 20000 && !fallido; ++n) fallido = !rapido.booGuardarRegistro(std::string(500, 'x'));
+        rapido.Cerrar();
+    }
+    EXPECT_TRUE(fallido);
+    ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
+    EXPECT_EQ(testsupport::ui().boxes()[0].title, "booGuardarRegistro");
+    EXPECT_EQ(testsupport::ui().boxes()[0].text, std::string(std::strerror(EFBIG)) + ": " + fichero);
 }
 
 TEST(Utilidades, RecordValuesIntoMemory)
