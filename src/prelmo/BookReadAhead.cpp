@@ -12,6 +12,7 @@
 #include "prelmo/FuncionesBasicas.h"
 #include "prelmo/Interfaces.h"
 #include "prelmo/clsDeclaracion.h"
+#include "prelmo/clsFicSalida.h"
 #include "prelmo/clsGrupoLibros.h"
 #include "printservices/ClsGestorErrores.h"
 #include "runtime/Text.h"
@@ -62,6 +63,7 @@ struct BookReadAhead::Outcome {
     runtime::Collection fallos;
     std::string linea;
     std::string guardado;
+    std::string enFichero;  // guardado in the file's code page
     bool guardadoCorrecto = false;
 };
 
@@ -226,6 +228,7 @@ void BookReadAhead::workBlock(Worker& p_Worker, Block& p_Block)
             resultado.guardadoCorrecto =
                 clsDeclaracion::booPrepararLibro(*p_Worker.objetos, *p_Worker.procesador, *m_presentacion,
                                                  resultado.registro.colValores, resultado.guardado, clave->strFormato);
+            resultado.enFichero = clsFicSalida::strEnFichero(resultado.guardado);
             resultado.numero = p_Block.numeros[k];
             resultado.carga = std::move(carga);
             resultado.formato = clave->strFormato;
@@ -426,7 +429,7 @@ bool BookReadAhead::booGuardarRegistro(clsDeclaracion& p_Declaracion, const std:
     m_tomado.reset();
     m_resultadoTomado = nullptr;
     if (resultado && resultado->formato == p_strFormato && resultado->linea == p_strLinea)
-        return p_Declaracion.booEscribirRegistro(resultado->guardado, resultado->guardadoCorrecto);
+        return p_Declaracion.booEscribirRegistroEnFichero(std::move(resultado->enFichero), resultado->guardadoCorrecto);
     return p_Declaracion.booGuardarRegistro(p_strLinea, p_strFormato);
 }
 

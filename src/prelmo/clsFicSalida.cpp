@@ -35,9 +35,19 @@ bool clsFicSalida::booAbrir(const std::string& p_strFic, bool p_booModoRapido)
     });
 }
 
+std::string clsFicSalida::strEnFichero(const std::string& p_strReg)
+{
+    return platform::fromUtf8Lossy(platform::CodePage::Ansi, p_strReg);
+}
+
 bool clsFicSalida::booGuardarRegistro(const std::string& p_strReg)
 {
-    std::string linea = platform::fromUtf8Lossy(platform::CodePage::Ansi, p_strReg);
+    return booGuardarRegistroEnFichero(strEnFichero(p_strReg));
+}
+
+bool clsFicSalida::booGuardarRegistroEnFichero(std::string p_strEnFichero)
+{
+    std::string& linea = p_strEnFichero;
     if (!m_booModoRapido) return booAgregarRegistro(m_strFic, linea);
     return platform::guarded("booGuardarRegistro", [&] {
         if (!m_Fichero.isOpen()) throw platform::Failure("Bad file name or number");

@@ -23,6 +23,10 @@ public:
     // Fast mode creates the file, or empties it.
     bool booAbrir(const std::string& p_strFic, bool p_booModoRapido);
     bool booGuardarRegistro(const std::string& p_strReg);
+    // The record as booGuardarRegistro writes it, in the file's code page.
+    static std::string strEnFichero(const std::string& p_strReg);
+    // A record already made so (by another thread, for one).
+    bool booGuardarRegistroEnFichero(std::string p_strEnFichero);
     void Cerrar();
 
 private:

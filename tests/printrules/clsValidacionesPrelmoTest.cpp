@@ -407,7 +407,10 @@ TEST_F(PrelmoLibros, BookRecordsWorkedOutOnThreadsGiveTheRunOfOneThread)
             cambios.insert(cambios.end(), {{"INT_TIPO_OPER", n % 2 ? "A" : "B"}, {"INT_CLAVE_DECLARADO", "D"},
                                            {"INT_COD_ESTADO", n % 2 ? "US" : "FR"}, {"INT_PLAZO_OPER", "30"},
                                            {"INT_DESC_BIENES", n % 2 ? "PIEZAS DE RECAMBIO VARIAS" : "X"}});
-        return libro(formato, clave, cambios);
+        std::string r = libro(formato, clave, cambios);
+        // A name with a letter outside ASCII, as the data file's code page has it.
+        if (const std::size_t at = r.find("CLIENTE SA"); n % 3 == 2 && at != std::string::npos) r[at + 2] = '\xD1';
+        return r;
     };
     const auto mezclas = [&](int p_Desde, int p_Cuantos) {
         std::vector<std::string> lineas;
