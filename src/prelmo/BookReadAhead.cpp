@@ -429,7 +429,7 @@ bool BookReadAhead::booGuardarRegistro(clsDeclaracion& p_Declaracion, const std:
     m_tomado.reset();
     m_resultadoTomado = nullptr;
     if (resultado && resultado->formato == p_strFormato && resultado->linea == p_strLinea)
-        return p_Declaracion.booEscribirRegistroEnFichero(std::move(resultado->enFichero), resultado->guardadoCorrecto);
+        return p_Declaracion.booEscribirRegistroEnFichero(resultado->enFichero, resultado->guardadoCorrecto);
     return p_Declaracion.booGuardarRegistro(p_strLinea, p_strFormato);
 }
 

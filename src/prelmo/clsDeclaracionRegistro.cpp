@@ -82,11 +82,11 @@ bool clsDeclaracion::booEscribirRegistro(const std::string& p_strRegistro, bool 
     return correcto;
 }
 
-bool clsDeclaracion::booEscribirRegistroEnFichero(std::string p_strEnFichero, bool p_booCorrecto)
+bool clsDeclaracion::booEscribirRegistroEnFichero(const std::string& p_strEnFichero, bool p_booCorrecto)
 {
     bool correcto = p_booCorrecto;
     if (!platform::guarded(kTituloGuardar, [&] {
-            return objFicheroDisco && objFicheroDisco->booGuardarRegistroEnFichero(std::move(p_strEnFichero));
+            return objFicheroDisco && objFicheroDisco->booGuardarRegistroEnFichero(p_strEnFichero);
         }))
         correcto = false;
     return correcto;

@@ -45,15 +45,14 @@ bool clsFicSalida::booGuardarRegistro(const std::string& p_strReg)
     return booGuardarRegistroEnFichero(strEnFichero(p_strReg));
 }
 
-bool clsFicSalida::booGuardarRegistroEnFichero(std::string p_strEnFichero)
+bool clsFicSalida::booGuardarRegistroEnFichero(const std::string& p_strEnFichero)
 {
-    std::string& linea = p_strEnFichero;
-    if (!m_booModoRapido) return booAgregarRegistro(m_strFic, linea);
+    if (!m_booModoRapido) return booAgregarRegistro(m_strFic, p_strEnFichero);
     return platform::guarded("booGuardarRegistro", [&] {
         if (!m_Fichero.isOpen()) throw platform::Failure("Bad file name or number");
-        linea += "\r\n";
         try {
-            m_Fichero.write(linea.data(), linea.size());
+            m_Fichero.write(p_strEnFichero.data(), p_strEnFichero.size());
+            m_Fichero.write("\r\n", 2);
         } catch (const platform::Failure&) {
             throw fallo(m_Fichero.failure());
         }

@@ -26,7 +26,7 @@ public:
     // The record as booGuardarRegistro writes it, in the file's code page.
     static std::string strEnFichero(const std::string& p_strReg);
     // A record already made so (by another thread, for one).
-    bool booGuardarRegistroEnFichero(std::string p_strEnFichero);
+    bool booGuardarRegistroEnFichero(const std::string& p_strEnFichero);
     void Cerrar();
 
 private:
