@@ -70,7 +70,17 @@ struct BookReadAhead::Outcome {
 struct BookReadAhead::Block {
     std::int64_t first = 0;  // index of its first line in the file
     std::uint64_t epoca = 0;
-    std::vector<std::string> raw;
+    // Its lines one after another, each ending where `ends` says: a block
+    // holds two pieces of the reading's memory, not one a line, as it is let
+    // go on a worker.
+    std::string raw;
+    std::vector<std::size_t> ends;
+    std::size_t lines() const { return ends.size(); }
+    std::string_view line(std::size_t k) const
+    {
+        const std::size_t start = k == 0 ? 0 : ends[k - 1];
+        return std::string_view(raw).substr(start, ends[k] - start);
+    }
     std::vector<std::int32_t> numeros;  // the record numbers the loop will give them, if every line is a record
     std::vector<Outcome> outcomes;
     std::string strReferencia;
@@ -184,14 +194,15 @@ void BookReadAhead::workBlock(Worker& p_Worker, Block& p_Block)
     MediosLibro medios{*p_Worker.objetos,         *p_Worker.procesador,     *p_Worker.validador,
                        nullptr,                   p_Block.strReferencia,    p_Block.lngNumeroDeclaracion,
                        p_Block.strMarcaSustitutiva, p_Block.strNIFDeclarante};
-    for (std::size_t k = 0; k < p_Block.raw.size(); ++k) {
+    std::string bruto;
+    for (std::size_t k = 0; k < p_Block.lines(); ++k) {
         if (m_epoca.load(std::memory_order_relaxed) != p_Block.epoca) return;
         Outcome& resultado = p_Block.outcomes[k];
         const std::uint64_t antes = p_Worker.cajas;
         bool seguir = false;
         platform::quietly([&] {
             // The line as the loop makes it.
-            std::string& bruto = p_Block.raw[k];
+            bruto.assign(p_Block.line(k));
             if (!bruto.empty() && bruto.back() == '\r') bruto.pop_back();
             std::string linea = m_settings.oem ? FuncionesBasicas::strOemAnsi(bruto)
                                                : platform::toUtf8(platform::CodePage::Ansi, bruto);
@@ -285,8 +296,14 @@ void BookReadAhead::giveOut(std::int64_t p_lngLinea, std::int32_t p_lngNumRegist
         const std::size_t n = std::min(porBloque, m_lineas.size() - desde);
         auto bloque = std::make_shared<Block>();
         bloque->first = m_siguienteDada;
-        bloque->raw.assign(m_lineas.begin() + static_cast<std::ptrdiff_t>(desde),
-                           m_lineas.begin() + static_cast<std::ptrdiff_t>(desde + n));
+        std::size_t bytes = 0;
+        for (std::size_t k = desde; k < desde + n; ++k) bytes += m_lineas[k].size();
+        bloque->raw.reserve(bytes);
+        bloque->ends.reserve(n);
+        for (std::size_t k = desde; k < desde + n; ++k) {
+            bloque->raw += m_lineas[k];
+            bloque->ends.push_back(bloque->raw.size());
+        }
         bloque->numeros.resize(n);
         for (std::size_t k = 0; k < n; ++k)
             bloque->numeros[k] =
@@ -389,7 +406,7 @@ BookReadAhead::Outcome* BookReadAhead::outcomeOfLastLine()
 {
     const std::int64_t linea = m_siguiente - 1;
     while (!m_dados.empty() &&
-           m_dados.front()->first + static_cast<std::int64_t>(m_dados.front()->raw.size()) <= linea) {
+           m_dados.front()->first + static_cast<std::int64_t>(m_dados.front()->lines()) <= linea) {
         m_spent.push_back(std::move(m_dados.front()));
         m_dados.pop_front();
     }
