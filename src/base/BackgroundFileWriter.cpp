@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "base/FileFailure.h"
@@ -16,8 +17,20 @@ void BackgroundFileWriter::open(const std::string& p_strRuta)
     stop();
     m_path = p_strRuta;
     m_failure = 0;
-    m_fd = ::open(p_strRuta.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (m_fd < 0) throw fileFailure(errno, p_strRuta);
+    // An empty file is not truncated: the file system would take it for a
+    // file being rewritten and write it all out to disk at its close.
+    m_fd = ::open(p_strRuta.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    if (m_fd < 0) {
+        m_failure = errno;
+        throw fileFailure(m_failure, p_strRuta);
+    }
+    struct stat datos {};
+    if ((::fstat(m_fd, &datos) != 0 || datos.st_size != 0) && ::ftruncate(m_fd, 0) != 0) {
+        m_failure = errno;
+        ::close(m_fd);
+        m_fd = -1;
+        throw fileFailure(m_failure, p_strRuta);
+    }
     m_ring.emplace(kBlocks);
     m_thread = std::thread([this] { writeBlocks(); });
 }
@@ -42,12 +55,30 @@ void BackgroundFileWriter::rewind()
     if (::lseek(m_fd, 0, SEEK_SET) != 0) throw fileFailure(errno, m_path);
 }
 
-void BackgroundFileWriter::close()
+void BackgroundFileWriter::finishWriting()
 {
-    if (!isOpen()) return;
     handOn();
     m_ring->finish();
     m_thread.join();
+}
+
+void BackgroundFileWriter::closeScratch()
+{
+    if (!isOpen()) return;
+    finishWriting();
+    const int fd = m_fd;
+    m_fd = -1;
+    if (m_failure) {
+        ::close(fd);
+        throwFailure();
+    }
+    if (::close(fd) != 0) throw fileFailure(errno, m_path);
+}
+
+void BackgroundFileWriter::close()
+{
+    if (!isOpen()) return;
+    finishWriting();
     const int fd = m_fd;
     m_fd = -1;
     if (m_failure) {

@@ -36,6 +36,11 @@ public:
     void rewind();
     // Everything into the file, flushed to the disk, and the file closed.
     void close();
+    // Everything into the file and the file closed, without waiting for the
+    // disk: for a scratch file that this process reads back and deletes.
+    void closeScratch();
+    // The system's error number of the failure thrown last, or 0.
+    int failure() const { return m_failure; }
     bool isOpen() const { return m_fd >= 0; }
 
 private:
@@ -45,6 +50,7 @@ private:
     // Throws the writing thread's failure, once the ring says it has ended.
     [[noreturn]] void throwFailure() const;
     void stop();
+    void finishWriting();
 
     std::string m_path;
     int m_fd = -1;

@@ -12,6 +12,7 @@
 #include "prelmo/FuncionesBasicas.h"
 #include "prelmo/Interfaces.h"
 #include "prelmo/clsDeclaracion.h"
+#include "prelmo/clsFicSalida.h"
 #include "prelmo/clsGrupoLibros.h"
 #include "printservices/ClsGestorErrores.h"
 #include "runtime/Text.h"
@@ -56,22 +57,38 @@ struct BookReadAhead::Outcome {
     // conversion answered, and the record stored from it.
     bool convertida = false;
     bool conversionCorrecta = false;
+    // The format check of carga, when it showed nothing.
+    bool validada = false;
+    bool validacionCorrecta = false;
+    runtime::Collection fallos;
     std::string linea;
     std::string guardado;
+    std::string enFichero;  // guardado in the file's code page
     bool guardadoCorrecto = false;
 };
 
 struct BookReadAhead::Block {
     std::int64_t first = 0;  // index of its first line in the file
     std::uint64_t epoca = 0;
-    std::vector<std::string> raw;
+    // Its lines one after another, each ending where `ends` says: a block
+    // holds two pieces of the reading's memory, not one a line, as it is let
+    // go on a worker.
+    std::string raw;
+    std::vector<std::size_t> ends;
+    std::size_t lines() const { return ends.size(); }
+    std::string_view line(std::size_t k) const
+    {
+        const std::size_t start = k == 0 ? 0 : ends[k - 1];
+        return std::string_view(raw).substr(start, ends[k] - start);
+    }
     std::vector<std::int32_t> numeros;  // the record numbers the loop will give them, if every line is a record
     std::vector<Outcome> outcomes;
     std::string strReferencia;
     std::int32_t lngNumeroDeclaracion = 0;
     std::string strMarcaSustitutiva;
     std::string strNIFDeclarante;
-    bool hecho = false;  // under m_mutex
+    // Set under m_mutex once its outcomes are written; read without it.
+    std::atomic<bool> hecho{false};
 };
 
 std::unique_ptr<BookReadAhead> BookReadAhead::create(
@@ -159,12 +176,16 @@ void BookReadAhead::work(Worker& p_Worker)
             ++m_trabajando;
         }
         workBlock(p_Worker, *bloque);
+        std::vector<std::shared_ptr<Block>> released;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             --m_trabajando;
-            bloque->hecho = true;
+            bloque->hecho.store(true, std::memory_order_release);
+            released.swap(m_toRelease);
         }
         m_hecho.notify_all();
+        // The blocks the loop is done with are let go here, not on its thread.
+        released.clear();
     }
 }
 
@@ -173,17 +194,15 @@ void BookReadAhead::workBlock(Worker& p_Worker, Block& p_Block)
     MediosLibro medios{*p_Worker.objetos,         *p_Worker.procesador,     *p_Worker.validador,
                        nullptr,                   p_Block.strReferencia,    p_Block.lngNumeroDeclaracion,
                        p_Block.strMarcaSustitutiva, p_Block.strNIFDeclarante};
-    for (std::size_t k = 0; k < p_Block.raw.size(); ++k) {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            if (m_epoca != p_Block.epoca) return;
-        }
+    std::string bruto;
+    for (std::size_t k = 0; k < p_Block.lines(); ++k) {
+        if (m_epoca.load(std::memory_order_relaxed) != p_Block.epoca) return;
         Outcome& resultado = p_Block.outcomes[k];
         const std::uint64_t antes = p_Worker.cajas;
         bool seguir = false;
         platform::quietly([&] {
             // The line as the loop makes it.
-            std::string& bruto = p_Block.raw[k];
+            bruto.assign(p_Block.line(k));
             if (!bruto.empty() && bruto.back() == '\r') bruto.pop_back();
             std::string linea = m_settings.oem ? FuncionesBasicas::strOemAnsi(bruto)
                                                : platform::toUtf8(platform::CodePage::Ansi, bruto);
@@ -205,12 +224,22 @@ void BookReadAhead::workBlock(Worker& p_Worker, Block& p_Block)
             if (!clave) return;
             std::string carga = linea;
             carga[desplazamiento] = clave->chrCarga;
+            const std::uint64_t antesValidar = p_Worker.cajas;
+            resultado.validacionCorrecta = p_Worker.procesador->booFTO_Validar(carga, resultado.fallos, true);
+            if (p_Worker.cajas != antesValidar) return;
+            resultado.validada = true;
+            // A refused record ends the reading.
+            if (!resultado.validacionCorrecta) {
+                resultado.carga = std::move(carga);
+                return;
+            }
             resultado.registro = clsGrupoLibros::calcularRegistro(medios, spareInstances(), carga, clave->strFormato,
                                                                   libro, p_Block.numeros[k], nullptr);
             resultado.guardado = linea;
             resultado.guardadoCorrecto =
                 clsDeclaracion::booPrepararLibro(*p_Worker.objetos, *p_Worker.procesador, *m_presentacion,
                                                  resultado.registro.colValores, resultado.guardado, clave->strFormato);
+            resultado.enFichero = clsFicSalida::strEnFichero(resultado.guardado);
             resultado.numero = p_Block.numeros[k];
             resultado.carga = std::move(carga);
             resultado.formato = clave->strFormato;
@@ -267,8 +296,14 @@ void BookReadAhead::giveOut(std::int64_t p_lngLinea, std::int32_t p_lngNumRegist
         const std::size_t n = std::min(porBloque, m_lineas.size() - desde);
         auto bloque = std::make_shared<Block>();
         bloque->first = m_siguienteDada;
-        bloque->raw.assign(m_lineas.begin() + static_cast<std::ptrdiff_t>(desde),
-                           m_lineas.begin() + static_cast<std::ptrdiff_t>(desde + n));
+        std::size_t bytes = 0;
+        for (std::size_t k = desde; k < desde + n; ++k) bytes += m_lineas[k].size();
+        bloque->raw.reserve(bytes);
+        bloque->ends.reserve(n);
+        for (std::size_t k = desde; k < desde + n; ++k) {
+            bloque->raw += m_lineas[k];
+            bloque->ends.push_back(bloque->raw.size());
+        }
         bloque->numeros.resize(n);
         for (std::size_t k = 0; k < n; ++k)
             bloque->numeros[k] =
@@ -281,9 +316,11 @@ void BookReadAhead::giveOut(std::int64_t p_lngLinea, std::int32_t p_lngNumRegist
         m_dados.push_back(bloque);
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            bloque->epoca = m_epoca;
+            bloque->epoca = m_epoca.load(std::memory_order_relaxed);
             m_pendientes.push_back(std::move(bloque));
+            for (auto& spent : m_spent) m_toRelease.push_back(std::move(spent));
         }
+        m_spent.clear();
         m_hayTrabajo.notify_one();
         m_siguienteDada += static_cast<std::int64_t>(n);
         if (n < porBloque) break;
@@ -369,15 +406,28 @@ BookReadAhead::Outcome* BookReadAhead::outcomeOfLastLine()
 {
     const std::int64_t linea = m_siguiente - 1;
     while (!m_dados.empty() &&
-           m_dados.front()->first + static_cast<std::int64_t>(m_dados.front()->raw.size()) <= linea)
+           m_dados.front()->first + static_cast<std::int64_t>(m_dados.front()->lines()) <= linea) {
+        m_spent.push_back(std::move(m_dados.front()));
         m_dados.pop_front();
+    }
     if (m_dados.empty() || m_dados.front()->first > linea) return nullptr;
     Block& bloque = *m_dados.front();
-    {
+    if (!bloque.hecho.load(std::memory_order_acquire)) {
         std::unique_lock<std::mutex> lock(m_mutex);
-        m_hecho.wait(lock, [&] { return bloque.hecho; });
+        m_hecho.wait(lock, [&] { return bloque.hecho.load(std::memory_order_relaxed); });
     }
     return &bloque.outcomes[static_cast<std::size_t>(linea - bloque.first)];
+}
+
+bool BookReadAhead::booFormatoValidado(const std::string& p_strCarga, bool& p_booCorrecto,
+                                       runtime::Collection& p_colFallos)
+{
+    Outcome* resultado = outcomeOfLastLine();
+    if (!resultado || !resultado->validada || resultado->carga != p_strCarga) return false;
+    p_booCorrecto = resultado->validacionCorrecta;
+    // Asked once a line.
+    p_colFallos = std::move(resultado->fallos);
+    return true;
 }
 
 bool BookReadAhead::booLineaConvertida(std::string& p_strLinea, bool& p_booCorrecta)
@@ -396,7 +446,7 @@ bool BookReadAhead::booGuardarRegistro(clsDeclaracion& p_Declaracion, const std:
     m_tomado.reset();
     m_resultadoTomado = nullptr;
     if (resultado && resultado->formato == p_strFormato && resultado->linea == p_strLinea)
-        return p_Declaracion.booEscribirRegistro(resultado->guardado, resultado->guardadoCorrecto);
+        return p_Declaracion.booEscribirRegistroEnFichero(resultado->enFichero, resultado->guardadoCorrecto);
     return p_Declaracion.booGuardarRegistro(p_strLinea, p_strFormato);
 }
 

@@ -10,6 +10,7 @@
 // is worked out again by the loop itself, boxes and all.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -68,6 +69,10 @@ public:
     // The line getline gave last as the loop converts it and what the
     // conversion answered, when a worker converted it; False otherwise.
     bool booLineaConvertida(std::string& p_strLinea, bool& p_booCorrecta);
+    // What the format check of the processor answered for p_strCarga, the
+    // book record of the line getline gave last, when a worker checked that
+    // record quietly; False otherwise.
+    bool booFormatoValidado(const std::string& p_strCarga, bool& p_booCorrecto, runtime::Collection& p_colFallos);
     // The book record of the line getline gave last, loaded into the
     // declaration: the same answer, findings and totals as the declaration's
     // booCargarRegistro.
@@ -111,6 +116,7 @@ private:
     std::int64_t m_siguiente = 0;
     std::int64_t m_siguienteDada = 0;  // the first line no block has
     std::deque<std::shared_ptr<Block>> m_dados;
+    std::vector<std::shared_ptr<Block>> m_spent;  // behind the loop, for a worker to let go
     // The declaration the blocks given out work for, as it was read then.
     const clsDeclaracion* m_declaracion = nullptr;
     std::string m_strReferencia;
@@ -131,7 +137,8 @@ private:
     std::condition_variable m_hecho;
     std::deque<std::shared_ptr<Block>> m_pendientes;
     int m_trabajando = 0;
-    std::uint64_t m_epoca = 0;
+    std::atomic<std::uint64_t> m_epoca{0};  // changed under m_mutex; a worker reads it record by record
+    std::vector<std::shared_ptr<Block>> m_toRelease;
     bool m_fin = false;
     std::mutex m_mutexLibres;
     std::vector<runtime::CollectionPtr> m_libres;  // instances the loop let go, for the workers to fill again

@@ -1,6 +1,8 @@
 #include "prelmo/Principal.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
@@ -86,6 +88,35 @@ int Main(const std::string& p_strLineaComandos, const Factorias& p_Factorias, pr
     return correcto ? 0 : kSalidaFallo;
 }
 
+namespace {
+
+// All of the source but its last two bytes appended to the destination by
+// the system itself, without passing through this process, as far as it
+// will: the bytes so copied (0 where it cannot, the rest is then copied here).
+std::uint64_t copiarEnElSistema(std::FILE* p_Origen, const std::string& p_strDestino)
+{
+    struct stat datos {};
+    const int entrada = ::fileno(p_Origen);
+    if (::fstat(entrada, &datos) != 0 || !S_ISREG(datos.st_mode) || datos.st_size <= 2) return 0;
+    // The appending handle cannot be the target of such a copy: one of its own, at the end.
+    const int salida = ::open(p_strDestino.c_str(), O_WRONLY | O_CLOEXEC);
+    if (salida < 0) return 0;
+    std::uint64_t copiados = 0;
+    if (::lseek(salida, 0, SEEK_END) >= 0) {
+        const auto bytes = static_cast<std::uint64_t>(datos.st_size) - 2;
+        off_t desde = 0;
+        while (copiados < bytes) {
+            const ssize_t n = ::copy_file_range(entrada, &desde, salida, nullptr, bytes - copiados, 0);
+            if (n <= 0) break;
+            copiados += static_cast<std::uint64_t>(n);
+        }
+    }
+    ::close(salida);
+    return copiados;
+}
+
+}  // namespace
+
 bool booAgregarFichero(const std::string& p_strOrigen, const std::string& p_strDestino)
 {
     bool resultado = false;
@@ -101,7 +132,8 @@ bool booAgregarFichero(const std::string& p_strOrigen, const std::string& p_strD
         constexpr std::size_t kBloque = 1 << 20;
         std::vector<char> bloque(kBloque + 2);
         std::size_t retenidos = 0;
-        std::uint64_t total = 0;
+        std::uint64_t total = copiarEnElSistema(origen.get(), p_strDestino);
+        if (total > 0 && std::fseek(origen.get(), static_cast<long>(total), SEEK_SET) != 0) fallar(p_strOrigen);
         for (;;) {
             const std::size_t leidos = std::fread(bloque.data() + retenidos, 1, kBloque, origen.get());
             if (leidos == 0) break;

@@ -67,6 +67,8 @@ public:
                                  const iPresentacion& p_Presentacion, const runtime::CollectionPtr& p_colValores,
                                  std::string& p_strRegistro, const std::string& p_strTipo);
     bool booEscribirRegistro(const std::string& p_strRegistro, bool p_booCorrecto);
+    // The same record already in the file's code page (clsFicSalida::strEnFichero).
+    bool booEscribirRegistroEnFichero(const std::string& p_strEnFichero, bool p_booCorrecto);
     bool booValidarPorcentajeNifsErroneos(runtime::Collection& p_colErrores);
 
 private:

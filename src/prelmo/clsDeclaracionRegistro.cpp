@@ -82,6 +82,16 @@ bool clsDeclaracion::booEscribirRegistro(const std::string& p_strRegistro, bool 
     return correcto;
 }
 
+bool clsDeclaracion::booEscribirRegistroEnFichero(const std::string& p_strEnFichero, bool p_booCorrecto)
+{
+    bool correcto = p_booCorrecto;
+    if (!platform::guarded(kTituloGuardar, [&] {
+            return objFicheroDisco && objFicheroDisco->booGuardarRegistroEnFichero(p_strEnFichero);
+        }))
+        correcto = false;
+    return correcto;
+}
+
 bool clsDeclaracion::booGuardarDeclarante(std::string& p_strRegistro, const std::string&)
 {
     iPresentacion& presentacion = *objPresentacion;

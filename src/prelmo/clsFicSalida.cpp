@@ -1,7 +1,6 @@
 #include "prelmo/clsFicSalida.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 #include "platform/CodePage.h"
@@ -15,35 +14,56 @@ clsFicSalida::~clsFicSalida()
     Cerrar();
 }
 
+platform::Failure clsFicSalida::fallo(int p_intError) const
+{
+    return platform::Failure(std::string(std::strerror(p_intError ? p_intError : EIO)) + ": " + m_strFic);
+}
+
 bool clsFicSalida::booAbrir(const std::string& p_strFic, bool p_booModoRapido)
 {
     m_strFic = p_strFic;
     m_booModoRapido = p_booModoRapido;
     if (!m_booModoRapido) return true;
     return platform::guarded("booAbrir", [&] {
-        m_Fichero.reset(std::fopen(p_strFic.c_str(), "wb"));
-        if (!m_Fichero) throw platform::Failure(std::string(std::strerror(errno)) + ": " + p_strFic);
-        // Nothing reads it before it is closed: a record a write costs a
-        // call of the system every few records.
-        std::setvbuf(m_Fichero.get(), nullptr, _IOFBF, 1 << 20);
+        // Nothing reads it before it is closed: it is written on a thread
+        // of its own while the records go on.
+        try {
+            m_Fichero.open(p_strFic);
+        } catch (const platform::Failure&) {
+            throw fallo(m_Fichero.failure());
+        }
     });
+}
+
+std::string clsFicSalida::strEnFichero(const std::string& p_strReg)
+{
+    return platform::fromUtf8Lossy(platform::CodePage::Ansi, p_strReg);
 }
 
 bool clsFicSalida::booGuardarRegistro(const std::string& p_strReg)
 {
-    const std::string linea = platform::fromUtf8Lossy(platform::CodePage::Ansi, p_strReg);
-    if (!m_booModoRapido) return booAgregarRegistro(m_strFic, linea);
+    return booGuardarRegistroEnFichero(strEnFichero(p_strReg));
+}
+
+bool clsFicSalida::booGuardarRegistroEnFichero(const std::string& p_strEnFichero)
+{
+    if (!m_booModoRapido) return booAgregarRegistro(m_strFic, p_strEnFichero);
     return platform::guarded("booGuardarRegistro", [&] {
-        if (!m_Fichero) throw platform::Failure("Bad file name or number");
-        if (std::fwrite(linea.data(), 1, linea.size(), m_Fichero.get()) != linea.size() ||
-            std::fwrite("\r\n", 1, 2, m_Fichero.get()) != 2)
-            throw platform::Failure(std::string(std::strerror(errno)) + ": " + m_strFic);
+        if (!m_Fichero.isOpen()) throw platform::Failure("Bad file name or number");
+        try {
+            m_Fichero.write(p_strEnFichero.data(), p_strEnFichero.size());
+            m_Fichero.write("\r\n", 2);
+        } catch (const platform::Failure&) {
+            throw fallo(m_Fichero.failure());
+        }
     });
 }
 
 void clsFicSalida::Cerrar()
 {
-    m_Fichero.reset();
+    // A write that failed at the end is not told, as the buffered file's
+    // close never told it.
+    platform::quietly([&] { m_Fichero.closeScratch(); });
 }
 
 }  // namespace prelmo

@@ -3,9 +3,13 @@
 // open from booAbrir to Cerrar; otherwise every record is appended on its own.
 #pragma once
 
-#include <cstdio>
-#include <memory>
 #include <string>
+
+#include "base/BackgroundFileWriter.h"
+
+namespace platform {
+class Failure;
+}
 
 namespace prelmo {
 
@@ -19,13 +23,17 @@ public:
     // Fast mode creates the file, or empties it.
     bool booAbrir(const std::string& p_strFic, bool p_booModoRapido);
     bool booGuardarRegistro(const std::string& p_strReg);
+    // The record as booGuardarRegistro writes it, in the file's code page.
+    static std::string strEnFichero(const std::string& p_strReg);
+    // A record already made so (by another thread, for one).
+    bool booGuardarRegistroEnFichero(const std::string& p_strEnFichero);
     void Cerrar();
 
 private:
-    struct Cierre {
-        void operator()(std::FILE* f) const { std::fclose(f); }
-    };
-    std::unique_ptr<std::FILE, Cierre> m_Fichero;
+    // The failure of a write, as the system tells it, with the file.
+    platform::Failure fallo(int p_intError) const;
+
+    base::BackgroundFileWriter m_Fichero;
     bool m_booModoRapido = false;
     std::string m_strFic;
 };

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <vector>
 
 #include "base/FCC.h"
 #include "base/QLG_FIC.h"
@@ -15,6 +16,7 @@
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/Failure.h"
+#include "platform/MessageBoxCount.h"
 #include "prelmo/BookReadAhead.h"
 #include "prelmo/FuncionesBasicas.h"
 #include "prelmo/FuncionesEspecialesObjetos.h"
@@ -101,6 +103,16 @@ bool clsMain::booLeerFicheroDatos(printservices::ProgressSink& p_Progreso)
         FuncionesEspecialesObjetos::ColeccionarError(*presentacion, p_strCodigo, p_lngNumero, referencia, idioma,
                                                      errores, p_strTipo, p_strExtra);
     };
+    // The progress text of every book record: looked up again only while a
+    // lookup shows something, so that each box is shown as often as before.
+    std::string textoRegistros;
+    const auto mensajeRegistros = [&] {
+        if (!textoRegistros.empty()) return textoRegistros;
+        const std::uint64_t cajas = platform::messageBoxesShown();
+        std::string texto = mensaje("149");
+        if (platform::messageBoxesShown() == cajas) textoRegistros = texto;
+        return texto;
+    };
     const auto numeroDeclaraciones = [&] { return presentacion ? presentacion->colDeclaraciones.count() : 0; };
     const auto porcentaje = [&] {
         if (longitudFichero <= 0) return runtime::Currency();
@@ -166,7 +178,10 @@ bool clsMain::booLeerFicheroDatos(printservices::ProgressSink& p_Progreso)
         });
     }
 
+    // The file is read in large pieces: a return is tens of megabytes.
+    std::vector<char> almacen(1 << 20);
     std::ifstream datos;
+    datos.rdbuf()->pubsetbuf(almacen.data(), static_cast<std::streamsize>(almacen.size()));
     paso([&] {
         datos.open(fichero, std::ios::binary);
         if (!datos) throw platform::Failure("File not found: " + fichero, 53);
@@ -240,7 +255,10 @@ bool clsMain::booLeerFicheroDatos(printservices::ProgressSink& p_Progreso)
                 }
                 if (!registroRechazado) {
                     runtime::Collection fallos;
-                    if (!m_objProcesador->booFTO_Validar(carga, fallos, true)) {
+                    bool formatoCorrecto = false;
+                    if (!(adelanto && tipo == "2" && adelanto->booFormatoValidado(carga, formatoCorrecto, fallos)))
+                        formatoCorrecto = m_objProcesador->booFTO_Validar(carga, fallos, true);
+                    if (!formatoCorrecto) {
                         const std::int32_t numero =
                             presentacion->objValidador ? presentacion->objValidador->lngNumeroRegistro + 1 : 1;
                         for (const runtime::Variant& fallo : fallos) {
@@ -368,7 +386,7 @@ bool clsMain::booLeerFicheroDatos(printservices::ProgressSink& p_Progreso)
                         referencia = anterior;
                     }
                     p_Progreso.curProgreso(porcentaje());
-                    p_Progreso.strProcesoEnCurso(mensaje("149") + " " + std::to_string(declaraciones) + " (" +
+                    p_Progreso.strProcesoEnCurso(mensajeRegistros() + " " + std::to_string(declaraciones) + " (" +
                                                  FCC::strPonerSeparadoresMiles(std::to_string(registros)) + ")");
                     p_Progreso.ProcesarEventos();
                 } else {

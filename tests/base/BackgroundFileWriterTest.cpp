@@ -103,6 +103,37 @@ TEST_F(BackgroundFileWriterTest, AFailedWriteReachesTheCaller)
     EXPECT_TRUE(closeFailed);
 }
 
+// A scratch file closed without waiting for the disk holds all that was
+// written, whatever the file held before it was opened.
+TEST_F(BackgroundFileWriterTest, AScratchFileHoldsOnlyWhatWasWritten)
+{
+    const struct {
+        const char* name;
+        bool exists;
+        std::size_t before;  // bytes of the file before
+    } cases[] = {{"no file", false, 0}, {"an empty file", true, 0}, {"a longer file", true, 400000}};
+    const std::string line(700, 'q');
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path path = folder / "scratch.txt";
+        fs::remove(path);
+        if (c.exists) std::ofstream(path, std::ios::binary) << std::string(c.before, 'o');
+        base::BackgroundFileWriter file;
+        file.open(path.string());
+        std::string expected;
+        for (int n = 0; n < 300; ++n) {
+            file.write(line.data(), line.size());
+            expected += line;
+        }
+        file.write("END", 3);
+        expected += "END";
+        file.closeScratch();
+        EXPECT_FALSE(file.isOpen());
+        EXPECT_TRUE(contents(path) == expected);
+        EXPECT_EQ(file.failure(), 0);
+    }
+}
+
 TEST_F(BackgroundFileWriterTest, OpeningInAMissingFolderFailsAndAWriterLeftOpenStops)
 {
     base::BackgroundFileWriter file;

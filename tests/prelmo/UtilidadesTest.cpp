@@ -8,11 +8,15 @@
 #include "prelmo/clsFicSalida.h"
 #include "prelmo/clsReferencia.h"
 #include "runtime/Date.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -116,6 +120,52 @@ TEST(Utilidades, TheOutputFileWritesOneLinePerRecord)
     EXPECT_FALSE(fallido.booGuardarRegistro("X"));
     EXPECT_EQ(testsupport::ui().boxes()[0].title, "booAbrir");
     EXPECT_EQ(testsupport::ui().boxes()[1].title, "booGuardarRegistro");
+}
+
+// Fast mode leaves the file with its own records only, whatever was there:
+// nothing, an empty file (the declaration's disk file) or a longer one.
+TEST(Utilidades, TheOutputFileInFastModeHoldsOnlyItsRecords)
+{
+    const struct {
+        const char* nombre;
+        bool existe;
+        const char* previo;
+    } casos[] = {{"no file", false, ""}, {"an empty file", true, ""}, {"a longer file", true, "ANTIGUO Y MAS LARGO\r\n"}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        const std::string fichero = (testsupport::tempRoot() / "RAPIDO.TXT").string();
+        std::remove(fichero.c_str());
+        if (caso.existe) std::ofstream(fichero, std::ios::binary) << caso.previo;
+        {
+            prelmo::clsFicSalida rapido;
+            ASSERT_TRUE(rapido.booAbrir(fichero, true));
+            EXPECT_TRUE(rapido.booGuardarRegistro("UNO"));
+        }
+        EXPECT_EQ(contenido(fichero), "UNO\r\n");
+    }
+    EXPECT_TRUE(testsupport::ui().boxes().empty());
+}
+
+// A write that fails in fast mode is shown as the system tells it, with the
+// file, by a later record of the run, and that record fails.
+TEST(Utilidades, AFailedWriteOfTheOutputFileIsShown)
+{
+    const std::string fichero = (testsupport::tempRoot() / "LLENO.TXT").string();
+    testsupport::ui().clear();
+    testsupport::ui().answerMessage(1);
+    bool fallido = false;
+    {
+        testsupport::FileSizeLimit lleno(100000);
+        ASSERT_TRUE(lleno.active());
+        prelmo::clsFicSalida rapido;
+        ASSERT_TRUE(rapido.booAbrir(fichero, true));
+        for (int n = 0; n < 20000 && !fallido; ++n) fallido = !rapido.booGuardarRegistro(std::string(500, 'x'));
+        rapido.Cerrar();
+    }
+    EXPECT_TRUE(fallido);
+    ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
+    EXPECT_EQ(testsupport::ui().boxes()[0].title, "booGuardarRegistro");
+    EXPECT_EQ(testsupport::ui().boxes()[0].text, std::string(std::strerror(EFBIG)) + ": " + fichero);
 }
 
 TEST(Utilidades, RecordValuesIntoMemory)

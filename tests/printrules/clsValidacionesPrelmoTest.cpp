@@ -407,7 +407,10 @@ TEST_F(PrelmoLibros, BookRecordsWorkedOutOnThreadsGiveTheRunOfOneThread)
             cambios.insert(cambios.end(), {{"INT_TIPO_OPER", n % 2 ? "A" : "B"}, {"INT_CLAVE_DECLARADO", "D"},
                                            {"INT_COD_ESTADO", n % 2 ? "US" : "FR"}, {"INT_PLAZO_OPER", "30"},
                                            {"INT_DESC_BIENES", n % 2 ? "PIEZAS DE RECAMBIO VARIAS" : "X"}});
-        return libro(formato, clave, cambios);
+        std::string r = libro(formato, clave, cambios);
+        // A name with a letter outside ASCII, as the data file's code page has it.
+        if (const std::size_t at = r.find("CLIENTE SA"); n % 3 == 2 && at != std::string::npos) r[at + 2] = '\xD1';
+        return r;
     };
     const auto mezclas = [&](int p_Desde, int p_Cuantos) {
         std::vector<std::string> lineas;
@@ -420,12 +423,16 @@ TEST_F(PrelmoLibros, BookRecordsWorkedOutOnThreadsGiveTheRunOfOneThread)
         return lineas;
     };
     const std::string limpio = libro("2", "E", {});
+    // A year of letters: the format check refuses the record, and the reading stops.
+    std::string rehusado = mezcla(13);
+    rehusado.replace(4, 4, "20X4");
     struct Caso {
         const char* nombre;
         std::vector<std::string> lineas;
         std::int32_t graves = 1000, avisos = 1000;  // the limits of the log
         std::int32_t falla = 0;                     // a record whose rules fail
         bool adelantados = true;                    // records are taken from the threads
+        const char* hallazgo = nullptr;             // a finding the log must hold
     };
     const std::vector<Caso> casos = {
         {"every book, clean and faulty", unir({{declarante("41")}, mezclas(0, 41)})},
@@ -443,6 +450,8 @@ TEST_F(PrelmoLibros, BookRecordsWorkedOutOnThreadsGiveTheRunOfOneThread)
         {"a second declarant", unir({{declarante("6")}, mezclas(2, 6), {declarante("2")}, mezclas(8, 2)})},
         {"a book key of no book", unir({{declarante("8")}, mezclas(9, 5), {libro("2", "X", {})}, mezclas(9, 2)})},
         {"a failure in the rules of one record", unir({{declarante("9")}, mezclas(4, 9)}), 1000, 1000, 6},
+        {"a record the format check refuses", unir({{declarante("12")}, mezclas(7, 6), {rehusado}, mezclas(14, 5)}),
+         1000, 1000, 0, true, " 050 GRV "},
     };
     struct Resultado {
         bool correcto = false;
@@ -506,6 +515,9 @@ TEST_F(PrelmoLibros, BookRecordsWorkedOutOnThreadsGiveTheRunOfOneThread)
         }
         if (caso.falla) {
             EXPECT_FALSE(uno.cajas.empty());
+        }
+        if (caso.hallazgo) {
+            EXPECT_NE(uno.log.find(caso.hallazgo), std::string::npos) << uno.log;
         }
     }
 }
