@@ -10,6 +10,7 @@
 #include "packed/clsXuqMD5.h"
 #include "platform/Failure.h"
 #include "platform/Folders.h"
+#include "platform/OnScopeExit.h"
 #include "platform/UserInterface.h"
 #include "platform/zip/clsCompresorZip.h"
 #include "runtime/SystemTexts.h"
@@ -31,6 +32,20 @@ std::string nombreSobre(const std::string& p_strFicNet)
 {
     return QLG_FIC::strExtraerNombreSinExtension(p_strFicNet) + "_" + QLG_FIC::strExtraerExtension(p_strFicNet) +
            ".tmp";
+}
+
+// The envelope put where the inspection copy is kept once nothing reads it
+// any more: renamed (its bytes are not written again), else copied, as onto
+// another file system. Private as a file written beside it would be.
+void guardarCopiaInspeccion(const std::string& p_strSobre, const std::string& p_strCopia)
+{
+    platform::createFolders(fs::path(p_strCopia).parent_path().string());
+    std::error_code ignorado;
+    fs::permissions(p_strSobre, fs::perms::owner_read | fs::perms::owner_write, ignorado);
+    fs::rename(p_strSobre, p_strCopia, ignorado);
+    if (!ignorado) return;
+    std::string motivo;
+    QLG_FIC::booReemplazarFichero(p_strSobre, p_strCopia, motivo);
 }
 
 }  // namespace
@@ -85,15 +100,12 @@ bool clsGestor_XML::booCrearFicNet(const std::string& p_strFic, const std::strin
         salida.linea("</ENVIO>");
         salida.cerrar();
 
-        // The inspection copy; the filing does not depend on it. Written
-        // before the archive: beside it, its sync waits for the archive's
-        // writes too.
+        // The inspection copy; the filing does not depend on it. It is kept
+        // whatever becomes of the archive, once the archive has read it.
         const std::string copia = runtime::trim(strXUQNET);
-        if (!copia.empty()) {
-            platform::createFolders(fs::path(copia).parent_path().string());
-            std::string ignorado;
-            QLG_FIC::booReemplazarFichero(sobre, copia, ignorado);
-        }
+        const platform::OnScopeExit alFinal([&] {
+            if (!copia.empty()) platform::quietly([&] { guardarCopiaInspeccion(sobre, copia); });
+        });
 
         const fs::path destino(final);
         const std::string carpeta = destino.has_parent_path() ? destino.parent_path().string() : ".";

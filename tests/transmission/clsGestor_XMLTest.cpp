@@ -227,6 +227,9 @@ TEST_F(GestorXML, WorkedExampleIsWrittenByteForByte)
     EXPECT_EQ(entradaZip(final, &nombre), golden);
     EXPECT_EQ(nombre, "M340_xuq.tmp");
     EXPECT_EQ(xmlLeer(gestor.strXUQNET), golden);
+    // The kept envelope is the taxpayer's data: for its owner only.
+    EXPECT_EQ(fs::status(gestor.strXUQNET).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
     // The pages were the generator's: gone once written.
     EXPECT_FALSE(fs::exists(pagina));
 
