@@ -62,20 +62,11 @@ void BackgroundFileWriter::finishWriting()
     m_thread.join();
 }
 
-void BackgroundFileWriter::closeScratch()
-{
-    if (!isOpen()) return;
-    finishWriting();
-    const int fd = m_fd;
-    m_fd = -1;
-    if (m_failure) {
-        ::close(fd);
-        throwFailure();
-    }
-    if (::close(fd) != 0) throw fileFailure(errno, m_path);
-}
+void BackgroundFileWriter::closeScratch() { finishAndClose(false); }
 
-void BackgroundFileWriter::close()
+void BackgroundFileWriter::close() { finishAndClose(true); }
+
+void BackgroundFileWriter::finishAndClose(bool durable)
 {
     if (!isOpen()) return;
     finishWriting();
@@ -85,7 +76,7 @@ void BackgroundFileWriter::close()
         ::close(fd);
         throwFailure();
     }
-    if (::fsync(fd) != 0) {
+    if (durable && ::fsync(fd) != 0) {
         const int failure = errno;
         ::close(fd);
         throw fileFailure(failure, m_path);

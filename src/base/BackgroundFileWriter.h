@@ -51,6 +51,8 @@ private:
     [[noreturn]] void throwFailure() const;
     void stop();
     void finishWriting();
+    // The writing finished and the file closed, synced to disk first when durable.
+    void finishAndClose(bool durable);
 
     std::string m_path;
     int m_fd = -1;

@@ -175,17 +175,24 @@ TEST_F(PdfPrinting, StoredDocumentSwitchesOrientationAndEndsWithoutABlankSheet)
     EXPECT_NEAR(find(words, "APAISADA")->yMax * 20 - origin(QPageLayout::Landscape).y(), 3000 + 171, 12);
 }
 
-TEST_F(PdfPrinting, DraftPageCarriesTheMarkUnderItsFields)
+// A stored page on a blank 100 mm form, without fields.
+PaginaAlmacenada blankFormPage()
 {
-    F_IMAGENES::Cargar();
-    ClsProcesadorImpresion pi;
-    PropertyCollection document;
     PaginaAlmacenada page;
     page.PROPIEDADES = PropertyCollection();
     const std::string form = (testsupport::tempRoot() / "F.SVG").string();
     printtest::writeBytes(form, R"(<svg xmlns="http://www.w3.org/2000/svg" width="100mm" height="100mm"/>)");
     page.PROPIEDADES->add("PREIMPRESO_WMF", "", form);
     page.PROPIEDADES->add("COD_PAGINA", "", "F");
+    return page;
+}
+
+TEST_F(PdfPrinting, DraftPageCarriesTheMarkUnderItsFields)
+{
+    F_IMAGENES::Cargar();
+    ClsProcesadorImpresion pi;
+    PropertyCollection document;
+    PaginaAlmacenada page = blankFormPage();
     PropertyCollection field;
     field.add("PX", "", "2000");
     field.add("PY", "", "5000");
@@ -232,12 +239,7 @@ TEST_F(PdfPrinting, MarkPicturesAreDrawnOnlyForAPageThatCarriesTheMark)
     const auto print = [&](bool draft) {
         ClsProcesadorImpresion pi;
         PropertyCollection document;
-        PaginaAlmacenada page;
-        page.PROPIEDADES = PropertyCollection();
-        const std::string form = (testsupport::tempRoot() / "F.SVG").string();
-        printtest::writeBytes(form, R"(<svg xmlns="http://www.w3.org/2000/svg" width="100mm" height="100mm"/>)");
-        page.PROPIEDADES->add("PREIMPRESO_WMF", "", form);
-        page.PROPIEDADES->add("COD_PAGINA", "", "F");
+        PaginaAlmacenada page = blankFormPage();
         B_Impresion::ImprimirPaginaMemorizadaEnImpresora(pi, document, page, "PDF", draft, "");
     };
     print(false);
