@@ -436,6 +436,18 @@ TEST_F(Presentacion340, AFileFromDiskIsNeitherRecordedNorCopied)
     EXPECT_TRUE(fs::exists(dataFile));
 }
 
+TEST_F(Presentacion340, AReturnFileAlreadyAtItsKeptPlaceStaysThere)
+{
+    // Moved onto itself, the data file is neither copied over itself nor deleted.
+    writeFile(installed("XUQDAT.TXT"), std::string(500, '2') + "\r\n");
+    printModule("");
+    clsPresentacion340::Solicitud s = ofReturn("P");
+    s.strFicheroDatos = installed("XUQDAT.TXT");
+    ASSERT_TRUE(file(s));
+    EXPECT_EQ(fileText(installed("XUQDAT.TXT")), std::string(500, '2') + "\r\n");
+    EXPECT_EQ(fileText(installed("Generados/2014T01i12345678.TXT")), std::string(500, '2') + "\r\n");
+}
+
 TEST_F(Presentacion340, ProposedNames)
 {
     clsPresentacion340 handOver;
