@@ -3,14 +3,13 @@
 // data part's mark is taken while the part is still being written).
 #pragma once
 
-#include <condition_variable>
 #include <cstddef>
-#include <deque>
 #include <functional>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
+
+#include "platform/BlockRing.h"
 
 namespace transmission {
 
@@ -27,15 +26,12 @@ public:
     void finish();
 
 private:
-    void hand(std::string&& piece);
     void work();
 
     std::function<void(std::string_view)> m_consumer;
-    std::string m_piece;
-    std::mutex m_lock;
-    std::condition_variable m_changed;
-    std::deque<std::string> m_waiting;
-    bool m_finished = false;
+    // A writer far ahead waits: at most the ring's pieces are held.
+    platform::BlockRing<std::string> m_ring;
+    std::string* m_piece = nullptr;  // the one being filled
     std::thread m_worker;
 };
 
