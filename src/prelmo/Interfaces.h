@@ -193,6 +193,9 @@ public:
     // What failed in the last output that answered False (a print job, the
     // PDF file), for the run's finding; empty when nothing says more.
     virtual std::string strFalloSalidas() const { return {}; }
+    // Told as the reading of the records begins: what the outputs will need
+    // and can make ready meanwhile, on threads of their own.
+    virtual void PrepararSalidas() {}
     // Ends every declaration (their disk files are deleted) and releases the
     // presenter holder and the further instances; failures are ignored.
     virtual void Terminar();

@@ -8,12 +8,14 @@
 #include <cstdlib>
 #include <memory>
 #include <map>
+#include <optional>
 #include <thread>
 #include <utility>
 
 #include "base/QLG_FIC.h"
 #include "formats/clsProcesadorFicheros.h"
 #include "objects/clsgestorObjetos.h"
+#include "platform/BackgroundCopy.h"
 #include "platform/Failure.h"
 #include "platform/UserInterface.h"
 #include "printservices/ClsGestorErrores.h"
@@ -228,8 +230,16 @@ bool clsMain::booRealizar(printservices::ProgressSink& p_Progreso)
     if (!platform::quietly([&] {
         if (booComprobarFicheroDatos()) {
             CopiarATrabajo(m_objParametros->strFicheroParametros, "XUQPAR.TXT");
-            CopiarATrabajo(m_objParametros->strParametro("F_DATOS"), "XUQDAT.TXT");
-            if (!booLeerFicheroDatos(p_Progreso)) correcto = false;
+            // The data file's copy is made while its records are read.
+            const std::string datos = m_objParametros->strParametro("F_DATOS");
+            const std::string copiaDatos = strFicheroTrabajo("XUQDAT.TXT");
+            std::optional<platform::BackgroundCopy> copiando;
+            if (datos != copiaDatos) copiando.emplace(datos, m_strCarpeta);
+            if (!platform::quietly([&] { return booLeerFicheroDatos(p_Progreso); })) correcto = false;
+            if (copiando && copiando->place(copiaDatos))
+                ::chmod(copiaDatos.c_str(), 0600);
+            else
+                CopiarATrabajo(datos, "XUQDAT.TXT");
             CopiarATrabajo(m_objParametros->strParametro("F_ERRORES"), "XUQERR.TXT");
         } else {
             correcto = false;

@@ -4,9 +4,11 @@
 // made when nothing went wrong, and every finding written to the log.
 #include "prelmo/clsMain.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <vector>
 
 #include "base/FCC.h"
@@ -113,6 +115,30 @@ bool clsMain::booLeerFicheroDatos(printservices::ProgressSink& p_Progreso)
         if (platform::messageBoxesShown() == cajas) textoRegistros = texto;
         return texto;
     };
+    // The book records' count is told to the progress window a few times a
+    // second, not after every record: the window draws it no oftener, and
+    // making and setting the text took a sixth of the reading's thread. A
+    // count held back is told before the reading takes anything else in,
+    // and every one is told while its message's lookup shows a box.
+    using Reloj = std::chrono::steady_clock;
+    constexpr auto kPausaCuenta = std::chrono::milliseconds(10);
+    Reloj::time_point cuentaDicha{};
+    std::optional<std::pair<std::int32_t, std::int32_t>> cuentaRetenida;
+    const auto decirCuenta = [&](std::int32_t p_lngDeclaraciones, std::int32_t p_lngRegistros) {
+        cuentaRetenida.reset();
+        p_Progreso.strProcesoEnCurso(mensajeRegistros() + " " + std::to_string(p_lngDeclaraciones) + " (" +
+                                     FCC::strPonerSeparadoresMiles(std::to_string(p_lngRegistros)) + ")");
+        cuentaDicha = Reloj::now();
+    };
+    const auto contarLibro = [&] {
+        if (textoRegistros.empty() || Reloj::now() - cuentaDicha >= kPausaCuenta)
+            decirCuenta(declaraciones, registros);
+        else
+            cuentaRetenida.emplace(declaraciones, registros);
+    };
+    const auto cuentaAlDia = [&] {
+        if (cuentaRetenida) decirCuenta(cuentaRetenida->first, cuentaRetenida->second);
+    };
     const auto numeroDeclaraciones = [&] { return presentacion ? presentacion->colDeclaraciones.count() : 0; };
     const auto porcentaje = [&] {
         if (longitudFichero <= 0) return runtime::Currency();
@@ -208,6 +234,7 @@ bool clsMain::booLeerFicheroDatos(printservices::ProgressSink& p_Progreso)
             ajustes.keyColumn = columnaClave;
             paso([&] { adelanto = BookReadAhead::create(*presentacion, m_Factorias.validaciones, m_Dtb, ajustes); });
         }
+        presentacion->PrepararSalidas();
         const auto siguienteLinea = [&](std::string& p_strLinea) {
             return adelanto ? adelanto->getline(datos, p_strLinea) : static_cast<bool>(std::getline(datos, p_strLinea));
         };
@@ -228,7 +255,7 @@ bool clsMain::booLeerFicheroDatos(printservices::ProgressSink& p_Progreso)
                 }
                 if (!convertida) errorEjecucion = true;
                 registroRechazado = false;
-                if (runtime::trim(linea).empty()) return;
+                if (runtime::isBlank(linea)) return;
                 ++registros;
                 const std::string tipo(runtime::firstChar(linea));
                 std::string formato = tipo;
@@ -277,6 +304,7 @@ bool clsMain::booLeerFicheroDatos(printservices::ProgressSink& p_Progreso)
                     return "(" + mensaje("102") + " " + p_strTipo + "): " + mensaje(p_strMensaje) + " = " + p_strValor;
                 };
 
+                if (formato != "2" && formato != "3" && formato != "4" && formato != "5") cuentaAlDia();
                 if (formato == "0" || formato == "6") {
                     pararAdelanto();
                     bool longitudMal = false;
@@ -386,8 +414,7 @@ bool clsMain::booLeerFicheroDatos(printservices::ProgressSink& p_Progreso)
                         referencia = anterior;
                     }
                     p_Progreso.curProgreso(porcentaje());
-                    p_Progreso.strProcesoEnCurso(mensajeRegistros() + " " + std::to_string(declaraciones) + " (" +
-                                                 FCC::strPonerSeparadoresMiles(std::to_string(registros)) + ")");
+                    contarLibro();
                     p_Progreso.ProcesarEventos();
                 } else {
                     pararAdelanto();
@@ -409,6 +436,7 @@ bool clsMain::booLeerFicheroDatos(printservices::ProgressSink& p_Progreso)
             });
             if (cancelado() || errorEjecucion) break;
         }
+        paso([&] { cuentaAlDia(); });
         m_lngRegistrosAdelantados = adelanto ? adelanto->lngTomados() : 0;
         adelanto.reset();
         paso([&] {

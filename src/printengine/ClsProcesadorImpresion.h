@@ -47,6 +47,9 @@ PreviewWindow installPreviewWindow(PreviewWindow window);
 // installs another.
 using PdfCheck = std::function<bool()>;
 PdfCheck installPdfCheck(PdfCheck check);
+// Starts the PDF layer's check on a thread, for a process that will soon
+// ask whether PDF output can be had (nothing when a test installed a check).
+void startPdfCheckAhead();
 
 class ClsProcesadorImpresion : public runtime::Object {
 public:

@@ -7,6 +7,7 @@
 #include "platform/Failure.h"
 #include "platform/RandomSource.h"
 #include "platform/UserInterface.h"
+#include "platform/pdf/PdfOutput.h"
 #include "printengine/B_Impresion.h"
 #include "printengine/ClsProcesadorImpresion.h"
 #include "printengine/F_PROCESADOR_DOC.h"
@@ -74,6 +75,11 @@ PdfCheck installPdfCheck(PdfCheck check)
     PdfCheck previous = std::move(pdfCheck());
     pdfCheck() = std::move(check);
     return previous;
+}
+
+void startPdfCheckAhead()
+{
+    if (!pdfCheck()) pdf::checkPdfOutputAhead();
 }
 
 std::shared_ptr<ClsProcesadorImpresion> ClsProcesadorImpresion::objCopiaProcesadorImpresion()

@@ -16,6 +16,7 @@
 #include "prelmo/clsDeclaracion.h"
 #include "prelmo/clsLstDescrip.h"
 #include "prelmo/clsPresentador.h"
+#include "printengine/ClsProcesadorImpresion.h"
 #include "printservices/PrintServiceWindows.h"
 #include "printservices/clsGestorMensajes.h"
 #include "printservices/clsGestorParametros.h"
@@ -113,6 +114,16 @@ bool clsPresentacion::booInicializar()
 {
     colInternet.clear();
     return iPresentacion::booInicializar();
+}
+
+void clsPresentacion::PrepararSalidas()
+{
+    // The PDF check writes a page: done while the records are read, where
+    // the outputs make a PDF (the internet sheet, or forms into a PDF).
+    platform::quietly([&] {
+        if (!runtime::isBlank(strParametro("F_INTERNET")) || !runtime::isBlank(strParametro("F_PDF")))
+            printengine::startPdfCheckAhead();
+    });
 }
 
 void clsPresentacion::BorrarTemporales()

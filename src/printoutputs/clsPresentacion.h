@@ -44,6 +44,7 @@ public:
     // ---- paper forms ----
     bool booObtenerSalidas(const std::string& p_strNFSoporte) override;
     std::string strFalloSalidas() const override { return m_strFalloSalidas; }
+    void PrepararSalidas() override;
 
     // ---- label defaults ----
     bool booAsignarValoresPorDefecto() override;

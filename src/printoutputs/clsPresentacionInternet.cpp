@@ -257,15 +257,17 @@ bool clsPresentacion::booDatosInternet(std::string& p_strFicheroPaginas)
                 std::error_code error;
                 // Records of 500 characters and their line break.
                 lineas.reserve(static_cast<std::size_t>(std::filesystem::file_size(fichero, error) / 502 + 1));
+                // One line read into room that stays, each kept as a copy of
+                // its own size: a line read into a new string grew it six times.
                 std::string linea;
+                linea.reserve(512);
                 while (correcto && std::getline(entrada, linea)) {
                     if (!linea.empty() && linea.back() == '\r') linea.pop_back();
                     if (runtime::isBlank(linea)) continue;
                     if (tipoRegistro.read(linea) == "1" &&
                         !clsProcesadorFicheros->booFTO_AsignarValor(linea, "T", "SOPORTE", "", 0))
                         correcto = false;
-                    lineas.push_back(std::move(linea));
-                    linea.clear();
+                    lineas.push_back(linea);
                 }
             }
             clsGestorXML->AddDeclaracion(datos, runtime::Collection::create(), std::move(lineas), false,

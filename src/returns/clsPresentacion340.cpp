@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <future>
 #include <optional>
 #include <system_error>
 
@@ -19,6 +18,7 @@
 #include "filing/FilingWindows.h"
 #include "filing/clsGesPresentacion.h"
 #include "formats/clsProcesadorFicheros.h"
+#include "platform/BackgroundCopy.h"
 #include "platform/Clock.h"
 #include "platform/Failure.h"
 #include "platform/Folders.h"
@@ -50,50 +50,6 @@ void MoverFichero(const std::string& source, const std::string& target)
     fs::copy_file(source, target, fs::copy_options::overwrite_existing, ignored);
     fs::remove(source, ignored);
 }
-
-// A copy of the return's data made on a thread of its own, into a temporary
-// file of the folder that keeps it, while the print module runs: a large
-// return's copy is then not waited for afterwards. Put in its place, or
-// dropped with the object.
-class BackgroundCopy {
-public:
-    BackgroundCopy(const std::string& source, const std::string& folder)
-    {
-        if (!temporary_.create(".XUQ", ".tmp", folder)) return;
-        try {
-            copying_ = std::async(std::launch::async, [source, target = temporary_.path()] {
-                std::error_code error;
-                fs::copy_file(source, target, fs::copy_options::overwrite_existing, error);
-                // The copy has the source's permissions, as a copy made at once has.
-                if (!error) fs::permissions(target, fs::status(source, error).permissions(), error);
-                return !error;
-            });
-        } catch (const std::system_error&) {
-            // No thread: the copy is made afterwards, as it always was.
-        }
-    }
-    BackgroundCopy(const BackgroundCopy&) = delete;
-    BackgroundCopy& operator=(const BackgroundCopy&) = delete;
-    ~BackgroundCopy()
-    {
-        if (copying_.valid()) copying_.wait();
-    }
-
-    // The copy renamed to `target`: false when it could not be made.
-    bool place(const std::string& target)
-    {
-        if (!copying_.valid() || !copying_.get()) return false;
-        std::error_code error;
-        fs::rename(temporary_.path(), target, error);
-        if (error) return false;
-        temporary_.release();
-        return true;
-    }
-
-private:
-    platform::TempFile temporary_;
-    std::future<bool> copying_;
-};
 
 std::string newTemporary()
 {
@@ -308,7 +264,7 @@ bool clsPresentacion340::booRealizarPresentacion(Solicitud p_Solicitud)
     });
 
     // The copy that Generados keeps of the return's file is made meanwhile.
-    std::optional<BackgroundCopy> kept;
+    std::optional<platform::BackgroundCopy> kept;
     if (!failed && !p_Solicitud.booDesdeFichero) {
         const std::string generated = inInstallation("Generados");
         if (!QLG_FIC::booExisteCarpeta(generated)) QLG_FIC::booCrearCarpeta(generated);

@@ -2,9 +2,12 @@
 #include "filing/PrintOptions.h"
 
 #include "platform/IniFile.h"
+#include "platform/pdf/PdfOutput.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -93,6 +96,26 @@ TEST(PrintOptions, PdfOutputWorksHere)
 {
     filing::PrintOptions options;
     EXPECT_TRUE(options.booPdfDisponible());
+}
+
+// The print module starts the check while it reads; the check asked later
+// gives that answer, and its sample page is not left behind.
+TEST(PrintOptions, APdfCheckStartedAheadAnswersTheCheckAskedLater)
+{
+    const auto samples = [] {
+        int n = 0;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(testsupport::tempRoot()))
+            if (entry.path().extension() == ".PDF") ++n;
+        return n;
+    };
+    const int before = samples();
+    pdf::checkPdfOutputAhead();
+    pdf::checkPdfOutputAhead();
+    std::string reason = "untouched";
+    EXPECT_TRUE(pdf::checkPdfOutput(&reason));
+    EXPECT_EQ(reason, "untouched");
+    EXPECT_TRUE(pdf::checkPdfOutput());
+    EXPECT_EQ(samples(), before);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -39,6 +41,32 @@ TEST_F(Lectura, ACleanDeclarationMakesTheOutputs)
     EXPECT_EQ(m_Guion.intSalidas, 1);
     EXPECT_EQ(testsupport::ui().messageTexts().back(), "Soporte generado correctamente: /destino/MOD340.TXT");
     EXPECT_NE(buscar("094")->descripcion.find("DATOS.TXT"), std::string::npos);
+}
+
+// The window is told the records counted as the books are read: never a
+// count smaller than one told before it, and the whole count before the
+// reading goes on to the declaration.
+TEST_F(Lectura, TheProgressWindowEndsTheBooksWithTheirWholeCount)
+{
+    esperarSoporte();
+    std::vector<std::string> lineas = {declarante(300)};
+    for (int i = 0; i < 300; ++i) lineas.push_back(libro('E'));
+    EXPECT_TRUE(ejecutar(lineas));
+    std::vector<long> cuentas;
+    std::size_t ultimaCuenta = 0;
+    for (std::size_t i = 0; i < m_Progreso.size(); ++i) {
+        const std::string& texto = m_Progreso[i];
+        const std::size_t abre = texto.rfind(" (");
+        if (abre == std::string::npos || texto.back() != ')') continue;
+        cuentas.push_back(std::stol(texto.substr(abre + 2)));
+        ultimaCuenta = i;
+    }
+    ASSERT_FALSE(cuentas.empty());
+    EXPECT_EQ(cuentas.front(), 2) << "the first book record is told at once";
+    EXPECT_TRUE(std::is_sorted(cuentas.begin(), cuentas.end()));
+    EXPECT_EQ(cuentas.back(), 301) << "the declarant and the 300 records";
+    ASSERT_LT(ultimaCuenta + 1, m_Progreso.size());
+    EXPECT_EQ(m_Progreso[ultimaCuenta + 1].find(" ("), std::string::npos);
 }
 
 TEST_F(Lectura, BookKeysChooseTheFormatAndAreStoredAsRead)
@@ -286,6 +314,29 @@ TEST_F(Lectura, DiskFilesAreGoneAfterTheRun)
     EXPECT_TRUE(ejecutar({declarante(1), libro('E')}));
     for (const auto& entrada : std::filesystem::directory_iterator(testsupport::tempFolder()))
         EXPECT_NE(entrada.path().filename().string().rfind("XUD", 0), 0u) << entrada.path();
+}
+
+// The copies of the run's files in the module's own folder: whole, for the
+// owner alone, and nothing half made left beside them.
+TEST_F(Lectura, TheRunLeavesItsFilesCopiedInItsFolder)
+{
+    namespace fs = std::filesystem;
+    const fs::path carpeta = testsupport::installFolder() / "VEXDIR";
+    fs::create_directories(carpeta);
+    std::ofstream(carpeta / "XUQDAT.TXT") << "the last run's";
+    esperarSoporte();
+    const std::vector<std::string> lineas = {declarante(2), libro('E'), libro('R')};
+    EXPECT_TRUE(ejecutar(lineas));
+    std::string esperado;
+    for (const std::string& l : lineas) esperado += l + "\r\n";
+    std::ifstream copia(carpeta / "XUQDAT.TXT", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(copia), {}), esperado);
+    for (const char* nombre : {"XUQDAT.TXT", "XUQPAR.TXT", "XUQERR.TXT"})
+        EXPECT_EQ(fs::status(carpeta / nombre).permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::owner_write)
+            << nombre;
+    for (const auto& entrada : fs::directory_iterator(carpeta))
+        EXPECT_NE(entrada.path().extension(), ".tmp") << entrada.path();
 }
 
 // A reference loaded once (with the parameter definitions and the log's

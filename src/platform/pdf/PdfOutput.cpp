@@ -11,7 +11,11 @@
 
 #include <atomic>
 #include <filesystem>
+#include <future>
 #include <mutex>
+#include <string>
+#include <system_error>
+#include <utility>
 
 namespace pdf {
 
@@ -71,14 +75,16 @@ PdfComponentMaker& maker()
     return current;
 }
 
-}  // namespace
-
-bool checkPdfOutput(std::string* error)
+// The module, once it has written a page, stays loaded for the life of the
+// process: every print options dialog asks, and is answered once.
+std::atomic<bool>& passed()
 {
-    // The module, once it has written a page, stays loaded for the life of
-    // the process: every print options dialog asks, and is answered once.
-    static std::atomic<bool> passed{false};
-    if (passed.load()) return true;
+    static std::atomic<bool> flag{false};
+    return flag;
+}
+
+bool writeSamplePage(std::string* error)
+{
     const Module* loaded = module(error);
     if (!loaded) return false;
     const WriteOnePage write = loaded->write;
@@ -91,8 +97,53 @@ bool checkPdfOutput(std::string* error)
         if (error) *error = file.path();
         return false;
     }
-    passed.store(true);
+    passed().store(true);
     return true;
+}
+
+struct CheckAhead {
+    std::mutex mutex;
+    std::future<std::pair<bool, std::string>> answer;
+};
+
+CheckAhead& checkAhead()
+{
+    static CheckAhead ahead;
+    return ahead;
+}
+
+}  // namespace
+
+bool checkPdfOutput(std::string* error)
+{
+    if (passed().load()) return true;
+    {
+        CheckAhead& ahead = checkAhead();
+        std::lock_guard<std::mutex> lock(ahead.mutex);
+        if (ahead.answer.valid()) {
+            auto [usable, reason] = ahead.answer.get();
+            if (!usable && error) *error = std::move(reason);
+            return usable;
+        }
+    }
+    return writeSamplePage(error);
+}
+
+void checkPdfOutputAhead()
+{
+    if (passed().load()) return;
+    CheckAhead& ahead = checkAhead();
+    std::lock_guard<std::mutex> lock(ahead.mutex);
+    if (ahead.answer.valid()) return;
+    try {
+        ahead.answer = std::async(std::launch::async, [] {
+            std::string reason;
+            const bool usable = writeSamplePage(&reason);
+            return std::make_pair(usable, std::move(reason));
+        });
+    } catch (const std::system_error&) {
+        // No thread: the check is made when it is asked.
+    }
 }
 
 std::unique_ptr<PdfComponent> createPdfComponent(std::string* error)

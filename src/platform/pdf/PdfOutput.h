@@ -13,4 +13,9 @@ namespace pdf {
 // without writing again.
 bool checkPdfOutput(std::string* error = nullptr);
 
+// Starts that check on a thread of its own, for a process that will ask for
+// it a while later (the print module, while it reads the records): the next
+// check waits for it and gives its answer.
+void checkPdfOutputAhead();
+
 }  // namespace pdf
