@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
+#include <cstring>
 
 #include "base/FCC.h"
 #include "formats/clsProcesadorFicheros.h"
@@ -67,20 +69,31 @@ struct BookReadAhead::Outcome {
     bool guardadoCorrecto = false;
 };
 
+// Whole lines of the data file as one read gave them, each ended by its
+// line feed but perhaps the file's last: the blocks and the loop read their
+// lines in place, and a piece is let go once no block holds it.
+struct BookReadAhead::Piece {
+    std::string bytes;
+    std::vector<std::uint32_t> starts;  // where each line starts, then the end
+    std::size_t lines() const { return starts.size() - 1; }
+    // The line as std::getline gives it: without its line feed.
+    std::string_view line(std::size_t k) const
+    {
+        std::size_t end = starts[k + 1];
+        if (end > starts[k] && bytes[end - 1] == '\n') --end;
+        return std::string_view(bytes).substr(starts[k], end - starts[k]);
+    }
+};
+
 struct BookReadAhead::Block {
     std::int64_t first = 0;  // index of its first line in the file
     std::uint64_t epoca = 0;
-    // Its lines one after another, each ending where `ends` says: a block
-    // holds two pieces of the reading's memory, not one a line, as it is let
-    // go on a worker.
-    std::string raw;
-    std::vector<std::size_t> ends;
-    std::size_t lines() const { return ends.size(); }
-    std::string_view line(std::size_t k) const
-    {
-        const std::size_t start = k == 0 ? 0 : ends[k - 1];
-        return std::string_view(raw).substr(start, ends[k] - start);
-    }
+    // Its lines: `count` of the piece's from its line `from`.
+    std::shared_ptr<const Piece> piece;
+    std::size_t from = 0;
+    std::size_t count = 0;
+    std::size_t lines() const { return count; }
+    std::string_view line(std::size_t k) const { return piece->line(from + k); }
     std::vector<std::int32_t> numeros;  // the record numbers the loop will give them, if every line is a record
     std::vector<Outcome> outcomes;
     std::string strReferencia;
@@ -263,23 +276,65 @@ runtime::CollectionPtr BookReadAhead::spareInstances()
     return libres;
 }
 
-bool BookReadAhead::readAhead(std::size_t p_lines)
+bool BookReadAhead::readPiece()
 {
-    if (!m_datos) return false;
-    while (m_lineas.size() < p_lines) {
-        std::string linea;
-        if (!std::getline(*m_datos, linea)) return false;
-        m_lineas.push_back(std::move(linea));
+    if (m_finDatos || !m_datos) return false;
+    auto pieza = std::make_shared<Piece>();
+    std::string& bytes = pieza->bytes;
+    bytes = std::move(m_resto);
+    m_resto.clear();
+    // Until the piece ends with a line feed, or the file ends.
+    std::size_t buscarDesde = 0;
+    std::size_t ultimo = std::string::npos;
+    for (;;) {
+        const std::size_t antes = bytes.size();
+        const std::size_t pedidos = std::max<std::size_t>(m_settings.pieceBytes, 1);
+        bytes.resize(antes + pedidos);
+        m_datos->read(bytes.data() + antes, static_cast<std::streamsize>(pedidos));
+        const auto leidos = static_cast<std::size_t>(std::max<std::streamsize>(m_datos->gcount(), 0));
+        bytes.resize(antes + leidos);
+        if (leidos < pedidos) m_finDatos = true;
+        ultimo = std::string_view(bytes).substr(buscarDesde).rfind('\n');
+        if (ultimo != std::string::npos) ultimo += buscarDesde;
+        if (ultimo != std::string::npos || m_finDatos) break;
+        buscarDesde = bytes.size();
     }
+    // The bytes after the last line feed begin the next piece; at the file's
+    // end they are its last line.
+    if (!m_finDatos && ultimo != std::string::npos && ultimo + 1 < bytes.size()) {
+        m_resto.assign(bytes, ultimo + 1, std::string::npos);
+        bytes.resize(ultimo + 1);
+    }
+    if (bytes.size() > UINT32_MAX) throw platform::Failure("a line of the data file is too long");
+    for (std::size_t at = 0; at < bytes.size();) {
+        pieza->starts.push_back(static_cast<std::uint32_t>(at));
+        const void* fin = std::memchr(bytes.data() + at, '\n', bytes.size() - at);
+        at = fin ? static_cast<std::size_t>(static_cast<const char*>(fin) - bytes.data()) + 1 : bytes.size();
+    }
+    if (pieza->starts.empty()) return false;
+    pieza->starts.push_back(static_cast<std::uint32_t>(bytes.size()));
+    m_lineasLeidas += static_cast<std::int64_t>(pieza->lines());
+    m_piezas.push_back(std::move(pieza));
+    return true;
+}
+
+bool BookReadAhead::readAhead(std::int64_t p_lines)
+{
+    while (m_lineasLeidas < p_lines)
+        if (!readPiece()) return false;
     return true;
 }
 
 bool BookReadAhead::getline(std::istream& p_Datos, std::string& p_strLinea)
 {
     m_datos = &p_Datos;
-    if (m_lineas.empty() && !readAhead(1)) return false;
-    p_strLinea = std::move(m_lineas.front());
-    m_lineas.pop_front();
+    if (!readAhead(m_siguiente + 1)) return false;
+    // Pieces the loop has read through stay only as long as a block holds them.
+    while (m_primeraLinea + static_cast<std::int64_t>(m_piezas.front()->lines()) <= m_siguiente) {
+        m_primeraLinea += static_cast<std::int64_t>(m_piezas.front()->lines());
+        m_piezas.pop_front();
+    }
+    p_strLinea.assign(m_piezas.front()->line(static_cast<std::size_t>(m_siguiente - m_primeraLinea)));
     ++m_siguiente;
     return true;
 }
@@ -290,20 +345,18 @@ void BookReadAhead::giveOut(std::int64_t p_lngLinea, std::int32_t p_lngNumRegist
     const auto adelanto = static_cast<std::int64_t>(porBloque * m_settings.blocksAhead * m_workers.size());
     m_siguienteDada = std::max(m_siguienteDada, p_lngLinea + 1);
     while (m_siguienteDada <= p_lngLinea + adelanto) {
-        const auto desde = static_cast<std::size_t>(m_siguienteDada - m_siguiente);
-        readAhead(desde + porBloque);
-        if (m_lineas.size() <= desde) break;
-        const std::size_t n = std::min(porBloque, m_lineas.size() - desde);
+        if (!readAhead(m_siguienteDada + 1)) break;
+        // The piece that holds the first line: a block ends where its piece does.
+        std::int64_t inicio = m_primeraLinea;
+        std::size_t p = 0;
+        while (inicio + static_cast<std::int64_t>(m_piezas[p]->lines()) <= m_siguienteDada)
+            inicio += static_cast<std::int64_t>(m_piezas[p++]->lines());
         auto bloque = std::make_shared<Block>();
         bloque->first = m_siguienteDada;
-        std::size_t bytes = 0;
-        for (std::size_t k = desde; k < desde + n; ++k) bytes += m_lineas[k].size();
-        bloque->raw.reserve(bytes);
-        bloque->ends.reserve(n);
-        for (std::size_t k = desde; k < desde + n; ++k) {
-            bloque->raw += m_lineas[k];
-            bloque->ends.push_back(bloque->raw.size());
-        }
+        bloque->piece = m_piezas[p];
+        bloque->from = static_cast<std::size_t>(m_siguienteDada - inicio);
+        const std::size_t n = std::min(porBloque, bloque->piece->lines() - bloque->from);
+        bloque->count = n;
         bloque->numeros.resize(n);
         for (std::size_t k = 0; k < n; ++k)
             bloque->numeros[k] =
@@ -323,7 +376,6 @@ void BookReadAhead::giveOut(std::int64_t p_lngLinea, std::int32_t p_lngNumRegist
         m_spent.clear();
         m_hayTrabajo.notify_one();
         m_siguienteDada += static_cast<std::int64_t>(n);
-        if (n < porBloque) break;
     }
 }
 

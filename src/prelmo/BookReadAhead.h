@@ -53,6 +53,7 @@ public:
         std::size_t blocksAhead = 4;    // blocks per worker given out ahead of the loop
         bool oem = false;               // the file's characters are OEM ("ASCII")
         std::int32_t keyColumn = 0;     // where the book letter is, from 1
+        std::size_t pieceBytes = 1u << 20;  // bytes of the data file read at a time
     };
     // Null when the run's validator is not one that may run on threads, or a
     // worker cannot be set up quietly: the loop then works every record out.
@@ -94,11 +95,15 @@ public:
 private:
     struct Worker;
     struct Outcome;
+    struct Piece;
     struct Block;
     BookReadAhead() = default;
     void work(Worker& p_Worker);
     void workBlock(Worker& p_Worker, Block& p_Block);
-    bool readAhead(std::size_t p_lines);
+    // Pieces read until the file's first p_lines lines are in; false when
+    // the file ends before.
+    bool readAhead(std::int64_t p_lines);
+    bool readPiece();
     void giveOut(std::int64_t p_lngLinea, std::int32_t p_lngNumRegistro);
     // The worker's outcome of the line getline gave last, once worked out;
     // null when no block has it.
@@ -109,10 +114,16 @@ private:
     Settings m_settings;
     std::vector<std::unique_ptr<Worker>> m_workers;
 
-    // The loop's side: the lines read and not yet given to it, the index of
-    // the next one, and the blocks given out in file order.
+    // The loop's side: the pieces read that hold lines not yet given to it
+    // (the first holds line m_primeraLinea first), the bytes read after the
+    // last piece's last line, the index of the next line, and the blocks
+    // given out in file order.
     std::istream* m_datos = nullptr;
-    std::deque<std::string> m_lineas;
+    std::deque<std::shared_ptr<const Piece>> m_piezas;
+    std::int64_t m_primeraLinea = 0;
+    std::int64_t m_lineasLeidas = 0;  // lines in m_piezas and before them
+    std::string m_resto;
+    bool m_finDatos = false;
     std::int64_t m_siguiente = 0;
     std::int64_t m_siguienteDada = 0;  // the first line no block has
     std::deque<std::shared_ptr<Block>> m_dados;

@@ -127,13 +127,13 @@ clsMain::~clsMain() = default;
 
 int clsMain::hilosLibrosPorDefecto()
 {
-    // The reading itself takes a share of every record: past about six
-    // workers it waits for none of them.
+    // The reading itself takes a share of every record: past about ten
+    // workers it waits for none of them, and more only crowd its thread.
     // OSTRELO_PRINT_WORKERS sets it, to measure (0: none).
     if (const char* pedidos = std::getenv("OSTRELO_PRINT_WORKERS"); pedidos && *pedidos)
         return std::clamp(std::atoi(pedidos), 0, 64);
     const unsigned procesadores = std::thread::hardware_concurrency();
-    return procesadores > 1 ? static_cast<int>(std::min(6U, procesadores - 1)) : 0;
+    return procesadores > 1 ? static_cast<int>(std::min(10U, procesadores - 1)) : 0;
 }
 
 std::string clsMain::strFicheroTrabajo(const char* p_strNombre) const

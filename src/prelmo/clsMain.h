@@ -86,10 +86,12 @@ public:
 
     // The threads that work the book records out ahead of the reading (0:
     // the reading works each out itself), the records each takes at a time,
-    // and the data file's size below which none are set up. Results,
-    // findings and their order are the same either way.
+    // the bytes of the data file they read at a time, and the data file's
+    // size below which none are set up. Results, findings and their order
+    // are the same either way.
     int intHilosLibros = hilosLibrosPorDefecto();
     std::size_t lngRegistrosPorBloque = 64;
+    std::size_t lngBytesPorLectura = 1u << 20;
     std::int64_t lngBytesMinimosHilos = 2000 * 502;
     static int hilosLibrosPorDefecto();
     // How many book records the last run took from those threads.

@@ -230,6 +230,7 @@ bool clsMain::booLeerFicheroDatos(printservices::ProgressSink& p_Progreso)
             BookReadAhead::Settings ajustes;
             ajustes.workers = intHilosLibros;
             ajustes.blockRecords = lngRegistrosPorBloque;
+            ajustes.pieceBytes = lngBytesPorLectura;
             ajustes.oem = oem;
             ajustes.keyColumn = columnaClave;
             paso([&] { adelanto = BookReadAhead::create(*presentacion, m_Factorias.validaciones, m_Dtb, ajustes); });

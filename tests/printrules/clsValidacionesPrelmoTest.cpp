@@ -37,13 +37,14 @@ struct Entrada {
     fs::path carpeta = testsupport::installFolder() / "VEXDIR";
 };
 
-Entrada escribirEntrada(const std::vector<std::string>& p_Lineas)
+Entrada escribirEntrada(const std::vector<std::string>& p_Lineas, bool p_booSinSaltoFinal = false)
 {
     Entrada e{testsupport::tempRoot() / "DATOS.TXT", testsupport::tempRoot() / "ERRORES.TXT",
               testsupport::tempRoot() / "PARAM.INI"};
     {
         std::ofstream out(e.datos, std::ios::binary | std::ios::trunc);
-        for (const std::string& l : p_Lineas) out << l << "\r\n";
+        for (std::size_t i = 0; i < p_Lineas.size(); ++i)
+            out << p_Lineas[i] << (p_booSinSaltoFinal && i + 1 == p_Lineas.size() ? "" : "\r\n");
     }
     {
         std::ofstream out(e.parametros, std::ios::binary | std::ios::trunc);
@@ -433,6 +434,7 @@ TEST_F(PrelmoLibros, BookRecordsWorkedOutOnThreadsGiveTheRunOfOneThread)
         std::int32_t falla = 0;                     // a record whose rules fail
         bool adelantados = true;                    // records are taken from the threads
         const char* hallazgo = nullptr;             // a finding the log must hold
+        bool sinSaltoFinal = false;                 // the file's last line has no line end
     };
     const std::vector<Caso> casos = {
         {"every book, clean and faulty", unir({{declarante("41")}, mezclas(0, 41)})},
@@ -452,6 +454,8 @@ TEST_F(PrelmoLibros, BookRecordsWorkedOutOnThreadsGiveTheRunOfOneThread)
         {"a failure in the rules of one record", unir({{declarante("9")}, mezclas(4, 9)}), 1000, 1000, 6},
         {"a record the format check refuses", unir({{declarante("12")}, mezclas(7, 6), {rehusado}, mezclas(14, 5)}),
          1000, 1000, 0, true, " 050 GRV "},
+        {"the last line without its line end", unir({{declarante("7")}, mezclas(20, 7)}), 1000, 1000, 0, true,
+         nullptr, true},
     };
     struct Resultado {
         bool correcto = false;
@@ -460,8 +464,9 @@ TEST_F(PrelmoLibros, BookRecordsWorkedOutOnThreadsGiveTheRunOfOneThread)
         std::vector<std::string> cajas;
         std::int64_t adelantados = 0;
     };
-    const auto ejecutar = [&](const Caso& p_Caso, int p_Hilos) {
-        const Entrada entrada = escribirEntrada(p_Caso.lineas);
+    // p_Pieza: the bytes the threads read at a time (0: as the module reads).
+    const auto ejecutar = [&](const Caso& p_Caso, int p_Hilos, std::size_t p_Pieza = 0) {
+        const Entrada entrada = escribirEntrada(p_Caso.lineas, p_Caso.sinSaltoFinal);
         prelmo::Factorias factorias = prelmo::factoriasProvisionales();
         const std::int32_t falla = p_Caso.falla;
         factorias.validaciones = [falla]() -> std::unique_ptr<prelmo::iValidaciones> {
@@ -480,6 +485,7 @@ TEST_F(PrelmoLibros, BookRecordsWorkedOutOnThreadsGiveTheRunOfOneThread)
             principal.intHilosLibros = p_Hilos;
             principal.lngRegistrosPorBloque = 2;
             principal.lngBytesMinimosHilos = 0;
+            if (p_Pieza) principal.lngBytesPorLectura = p_Pieza;
             principal.objErrores().lngNumMaximoErrores = p_Caso.graves;
             principal.objErrores().lngNumMaximoAvisos = p_Caso.avisos;
             r.correcto = principal.booRealizarDeclaraciones(progreso);
@@ -497,15 +503,22 @@ TEST_F(PrelmoLibros, BookRecordsWorkedOutOnThreadsGiveTheRunOfOneThread)
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
         const Resultado uno = ejecutar(caso, 0);
-        const Resultado varios = ejecutar(caso, 3);
-        EXPECT_EQ(varios.correcto, uno.correcto);
-        EXPECT_EQ(varios.log, uno.log);
-        EXPECT_EQ(varios.guardado, uno.guardado);
-        EXPECT_EQ(varios.cajas, uno.cajas);
         EXPECT_EQ(uno.adelantados, 0);
         if (caso.adelantados) {
-            EXPECT_GT(varios.adelantados, 0);
             EXPECT_NE(uno.guardado.find("\r\n2"), std::string::npos);
+        }
+        // Read in pieces of the module's size, of about two lines (a block
+        // cut where its piece ends), and of a byte (a piece a line).
+        for (const std::size_t pieza : {std::size_t{0}, std::size_t{1100}, std::size_t{1}}) {
+            SCOPED_TRACE(pieza);
+            const Resultado varios = ejecutar(caso, 3, pieza);
+            EXPECT_EQ(varios.correcto, uno.correcto);
+            EXPECT_EQ(varios.log, uno.log);
+            EXPECT_EQ(varios.guardado, uno.guardado);
+            EXPECT_EQ(varios.cajas, uno.cajas);
+            if (caso.adelantados) {
+                EXPECT_GT(varios.adelantados, 0);
+            }
         }
         // The cases say what they are about.
         EXPECT_NE(uno.log.find(" GRV "), std::string::npos);
