@@ -243,8 +243,11 @@ bool clsMain::booLeerFicheroDatos(printservices::ProgressSink& p_Progreso)
         const auto pararAdelanto = [&] {
             if (adelanto) adelanto->Parar();
         };
+        // Each record's line, as read, converted and as its loader takes it:
+        // the room of one serves the next.
         std::string bruto;
         std::string linea;
+        std::string carga;
         while (!cancelado() && !errorEjecucion && !registroRechazado && siguienteLinea(bruto)) {
             paso([&] {
                 if (!bruto.empty() && bruto.back() == '\r') bruto.pop_back();
@@ -260,7 +263,7 @@ bool clsMain::booLeerFicheroDatos(printservices::ProgressSink& p_Progreso)
                 ++registros;
                 const std::string tipo(runtime::firstChar(linea));
                 std::string formato = tipo;
-                std::string carga = linea;
+                carga = linea;
                 std::string libro;
                 if (tipo == "2") {
                     const std::size_t desplazamiento =
