@@ -214,18 +214,18 @@ void BookReadAhead::workBlock(Worker& p_Worker, Block& p_Block)
         const std::uint64_t antes = p_Worker.cajas;
         bool seguir = false;
         platform::quietly([&] {
-            // The line as the loop makes it.
+            // The line as the loop makes it, made where the loop takes it.
             bruto.assign(p_Block.line(k));
             if (!bruto.empty() && bruto.back() == '\r') bruto.pop_back();
-            std::string linea = m_settings.oem ? FuncionesBasicas::strOemAnsi(bruto)
-                                               : platform::toUtf8(platform::CodePage::Ansi, bruto);
+            std::string& linea = resultado.linea;
+            linea = m_settings.oem ? FuncionesBasicas::strOemAnsi(bruto)
+                                   : platform::toUtf8(platform::CodePage::Ansi, bruto);
             resultado.conversionCorrecta = FCC::booConvertir_Cadena_HOST(linea, true, true, true, true);
-            resultado.linea = linea;
             resultado.convertida = p_Worker.cajas == antes;
             if (!resultado.conversionCorrecta) return;
             // A blank line is no record: the numbers after it are not those given.
             seguir = true;
-            if (runtime::trim(linea).empty()) return;
+            if (runtime::isBlank(linea)) return;
             seguir = false;
             if (runtime::firstChar(linea) != "2") return;
             const std::int32_t columna = m_settings.keyColumn;
