@@ -124,6 +124,7 @@ bool clsMain::booLeerFicheroDatos(printservices::ProgressSink& p_Progreso)
     constexpr auto kPausaCuenta = std::chrono::milliseconds(10);
     Reloj::time_point cuentaDicha{};
     std::optional<std::pair<std::int32_t, std::int32_t>> cuentaRetenida;
+    std::uint32_t cuentasSinReloj = 0;  // the clock is looked at every 64 records, not after each
     const auto decirCuenta = [&](std::int32_t p_lngDeclaraciones, std::int32_t p_lngRegistros) {
         cuentaRetenida.reset();
         p_Progreso.strProcesoEnCurso(mensajeRegistros() + " " + std::to_string(p_lngDeclaraciones) + " (" +
@@ -131,7 +132,7 @@ bool clsMain::booLeerFicheroDatos(printservices::ProgressSink& p_Progreso)
         cuentaDicha = Reloj::now();
     };
     const auto contarLibro = [&] {
-        if (textoRegistros.empty() || Reloj::now() - cuentaDicha >= kPausaCuenta)
+        if (textoRegistros.empty() || (++cuentasSinReloj % 64 == 0 && Reloj::now() - cuentaDicha >= kPausaCuenta))
             decirCuenta(declaraciones, registros);
         else
             cuentaRetenida.emplace(declaraciones, registros);
