@@ -4,6 +4,7 @@
 #include "platform/CodePage.h"
 
 #include <cerrno>
+#include <unistd.h>
 #include <vector>
 
 namespace transmission {
@@ -47,6 +48,11 @@ void SalidaXML::anadirFichero(const std::string& p_strOrigen)
 {
     std::FILE* origen = std::fopen(p_strOrigen.c_str(), "rb");
     if (!origen) throw base::fileFailure(errno, p_strOrigen);
+    // Without a tap nothing needs the bytes here: the kernel copies them.
+    if (!m_tap && copiaDelNucleo(origen)) {
+        std::fclose(origen);
+        return;
+    }
     std::vector<char> pieza(kBufferSalida);
     for (;;) {
         const std::size_t leidos = std::fread(pieza.data(), 1, pieza.size(), origen);
@@ -64,6 +70,36 @@ void SalidaXML::anadirFichero(const std::string& p_strOrigen)
         if (leidos < pieza.size()) break;
     }
     std::fclose(origen);
+}
+
+bool SalidaXML::copiaDelNucleo(std::FILE* p_origen)
+{
+    errno = 0;
+    if (std::fflush(m_file) != 0) {
+        const int error = errno;
+        std::fclose(p_origen);
+        fallo(error);
+    }
+    const int origen = fileno(p_origen);
+    const int destino = fileno(m_file);
+    bool copiado = false;
+    for (;;) {
+        const ssize_t n = ::copy_file_range(origen, nullptr, destino, nullptr, std::size_t{1} << 30, 0);
+        if (n > 0) {
+            copiado = true;
+            continue;
+        }
+        if (n == 0) return true;
+        const int error = errno;
+        if (error == EINTR) continue;
+        // Files the call cannot join (another file system, a file open
+        // for appending) are copied through the buffer, from the start.
+        if (!copiado && (error == EXDEV || error == EINVAL || error == ENOSYS || error == EBADF ||
+                         error == EOPNOTSUPP))
+            return false;
+        std::fclose(p_origen);
+        fallo(error);
+    }
 }
 
 void SalidaXML::cerrar()

@@ -35,6 +35,9 @@ public:
 
 private:
     void fallo(int systemError);
+    // The rest of the source appended by the kernel; false, with nothing
+    // copied, when it cannot join these two files.
+    bool copiaDelNucleo(std::FILE* p_origen);
     std::FILE* m_file = nullptr;
     std::string m_ruta;
     std::unique_ptr<char[]> m_buffer;

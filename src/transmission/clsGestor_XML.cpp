@@ -13,6 +13,7 @@
 #include "platform/MessageBoxCount.h"
 #include "platform/UserInterface.h"
 #include "platform/db/JetSql.h"
+#include "platform/zip/BlockDeflate.h"
 #include "printengine/B_FUN_IMAGEN.h"
 #include "runtime/SystemTexts.h"
 #include "runtime/Text.h"
@@ -27,6 +28,10 @@ namespace transmission {
 namespace {
 
 const std::string kMarcaGrupoInicial = "911-@@##XUQ_A_QUX##@@-119";
+
+// The data part's blocks deflated at once, beside the writer and the mark:
+// enough to keep up with them, without holding a block per core.
+constexpr unsigned kHilosCompresion = 6;
 
 std::string textoColumna(const runtime::Collection& fila, std::string_view columna)
 {
@@ -250,6 +255,24 @@ bool clsGestor_XML::booGenerarFichero(const std::string& p_strFichero, runtime::
         alMarcador.emplace([&](std::string_view bytes) { marcador->AddBytes(bytes); });
     }
 
+    // Deflated for the archive as it is written too, on threads of their
+    // own; a stream that fails is dropped and the archive made as before.
+    std::optional<platform::BlockDeflateStream> comprimidos;
+    if (alMarcador && p_booComprimir) {
+        platform::BlockDeflateOptions opciones;
+        opciones.level = static_cast<int>(kNivelZip);
+        opciones.threads = kHilosCompresion;
+        comprimidos.emplace(opciones);
+    }
+    const auto comprimir = [&](auto&& paso) {
+        if (!comprimidos) return;
+        try {
+            paso(*comprimidos);
+        } catch (const std::exception&) {
+            comprimidos.reset();
+        }
+    };
+
     platform::TempFile parteDatos;
     bool fallido = false;
     const bool escrito = platform::guarded(titulo, [&] {
@@ -257,7 +280,11 @@ bool clsGestor_XML::booGenerarFichero(const std::string& p_strFichero, runtime::
         if (!parteDatos.create("XUQ", ".TMP", {}, &error)) throw platform::Failure(error);
         SalidaXML salida;
         salida.abrir(parteDatos.path(), false);
-        if (alMarcador) salida.setTap([&](std::string_view bytes) { alMarcador->add(bytes); });
+        if (alMarcador)
+            salida.setTap([&](std::string_view bytes) {
+                alMarcador->add(bytes);
+                comprimir([&](platform::BlockDeflateStream& s) { s.add(bytes.data(), bytes.size()); });
+            });
         EscribirSeccion("R0", salida, r0);
         salida.linea("<RD NUMERO='" + std::to_string(m_declaraciones.size()) + "'>");
         salida.anadirFichero(m_ficheroDeclaraciones.path());
@@ -295,11 +322,14 @@ bool clsGestor_XML::booGenerarFichero(const std::string& p_strFichero, runtime::
         }
         salida.cerrar();
     });
+    // The last block deflates while the mark ends.
+    if (escrito && !fallido) comprimir([](platform::BlockDeflateStream& s) { s.endInput(false); });
     if (alMarcador) alMarcador->finish();
     // A refused or broken data part goes no further: no final file is made
     // and an older one of that name stays as it was.
     if (!escrito || fallido) return false;
-    return booCrearFicNet(parteDatos.path(), p_strFichero, p_booComprimir, marcador ? &*marcador : nullptr);
+    return booCrearFicNet(parteDatos.path(), p_strFichero, p_booComprimir, marcador ? &*marcador : nullptr,
+                          comprimidos ? &*comprimidos : nullptr);
 }
 
 bool clsGestor_XML::booImpresosAdmisibles(const std::string& p_strFichero)

@@ -21,6 +21,10 @@
 
 class clsXuqMD5;
 
+namespace platform {
+class BlockDeflateStream;
+}
+
 namespace db {
 class Database;
 }
@@ -70,9 +74,12 @@ public:
     // The envelope around a finished data part, marked, copied to strXUQNET
     // and written (zipped) as the final file within lngMaxTamaño bytes. A
     // marker that took the data part's bytes as they were written gives the
-    // mark without reading the part again.
+    // mark without reading the part again; a stream that deflated them as
+    // they were written (its input ended, not the stream) leaves the
+    // archive only the envelope's head and tail to deflate.
     bool booCrearFicNet(const std::string& p_strFic, const std::string& p_strFicNet, bool p_booComprimir = true,
-                        clsXuqMD5* p_marcadorDatos = nullptr);
+                        clsXuqMD5* p_marcadorDatos = nullptr,
+                        platform::BlockDeflateStream* p_datosComprimidos = nullptr);
 
     // The definitions of a record kind as loaded; null when there are none.
     const std::vector<clsCampo_XML>* colDefiniciones(const std::string& p_strTipo) const;
@@ -83,6 +90,10 @@ public:
     static std::string strFormatearNumero(std::int64_t p_lngNumero, const std::string& p_strPatron);
 
 private:
+    // zlib's usual level: the archive of a large filing is written several
+    // times faster than at the highest one, and barely larger.
+    static constexpr std::uint32_t kNivelZip = 6;
+
     struct Declaracion {
         runtime::CollectionPtr datos;
         LineasDatos lineas;

@@ -51,7 +51,7 @@ void guardarCopiaInspeccion(const std::string& p_strSobre, const std::string& p_
 }  // namespace
 
 bool clsGestor_XML::booCrearFicNet(const std::string& p_strFic, const std::string& p_strFicNet, bool p_booComprimir,
-                                   clsXuqMD5* p_marcadorDatos)
+                                   clsXuqMD5* p_marcadorDatos, platform::BlockDeflateStream* p_datosComprimidos)
 {
     const std::string titulo = "Generar fichero";
     // The key is shared with the receiver: only its setting gives it.
@@ -91,11 +91,18 @@ bool clsGestor_XML::booCrearFicNet(const std::string& p_strFic, const std::strin
         std::string error;
         if (!privada.create("XUQNET")) throw platform::Failure(runtime::systemText("transmission.sinCarpeta"));
         const std::string sobre = QLG_FIC::strComponerRuta(privada.path(), nombreSobre(final));
+        // With the data part deflated already, the bytes around it are all
+        // the archive still needs.
+        const bool alrededor = p_booComprimir && p_datosComprimidos;
+        std::string cabeza, cola;
         SalidaXML salida;
         salida.abrir(sobre, false);
+        if (alrededor) salida.setTap([&](std::string_view bytes) { cabeza.append(bytes); });
         salida.linea("<ENVIO>");
         EscribirSeccion("RC", salida, rc);
+        salida.setTap(nullptr);
         salida.anadirFichero(p_strFic);
+        if (alrededor) salida.setTap([&](std::string_view bytes) { cola.append(bytes); });
         salida.finLinea();
         salida.linea("</ENVIO>");
         salida.cerrar();
@@ -113,11 +120,15 @@ bool clsGestor_XML::booCrearFicNet(const std::string& p_strFic, const std::strin
             throw platform::Failure(error);
         if (p_booComprimir) {
             platform::clsCompresorZip zip;
-            // zlib's usual level: the archive of a large filing is written
-            // several times faster than at the highest one, and barely larger.
-            zip.nivelCompresion = 6;
-            zip.AddFile(sobre);
-            if (!zip.booComprimir(temporalFinal.path())) {
+            zip.nivelCompresion = kNivelZip;
+            bool comprimido = false;
+            if (alrededor) {
+                comprimido = zip.booComprimirConMedio(temporalFinal.path(), sobre, cabeza, *p_datosComprimidos, cola);
+            } else {
+                zip.AddFile(sobre);
+                comprimido = zip.booComprimir(temporalFinal.path());
+            }
+            if (!comprimido) {
                 platform::MsgBox(runtime::systemText("transmission.errorComprimir"), platform::vb::Information,
                                  "Crear Fichero");
                 return false;
