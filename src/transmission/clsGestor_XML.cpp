@@ -29,10 +29,6 @@ namespace {
 
 const std::string kMarcaGrupoInicial = "911-@@##XUQ_A_QUX##@@-119";
 
-// The data part's blocks deflated at once, beside the writer and the mark:
-// enough to keep up with them, without holding a block per core.
-constexpr unsigned kHilosCompresion = 6;
-
 std::string textoColumna(const runtime::Collection& fila, std::string_view columna)
 {
     const runtime::Variant* valor = fila.find(runtime::Collection::Index(columna));
@@ -256,12 +252,12 @@ bool clsGestor_XML::booGenerarFichero(const std::string& p_strFichero, runtime::
     }
 
     // Deflated for the archive as it is written too, on threads of their
-    // own; a stream that fails is dropped and the archive made as before.
+    // own (as many as the machine has: fewer fall behind the writer); a
+    // stream that fails is dropped and the archive made as before.
     std::optional<platform::BlockDeflateStream> comprimidos;
     if (alMarcador && p_booComprimir) {
         platform::BlockDeflateOptions opciones;
         opciones.level = static_cast<int>(kNivelZip);
-        opciones.threads = kHilosCompresion;
         comprimidos.emplace(opciones);
     }
     const auto comprimir = [&](auto&& paso) {
