@@ -251,31 +251,44 @@ bool clsGestor_XML::booGenerarFichero(const std::string& p_strFichero, runtime::
         alMarcador.emplace([&](std::string_view bytes) { marcador->AddBytes(bytes); });
     }
 
-    // Deflated for the archive as it is written too, on threads of their
-    // own (as many as the machine has: fewer fall behind the writer); a
-    // stream that fails is dropped and the archive made as before.
-    std::optional<platform::BlockDeflateStream> comprimidos;
+    // With the mark taken as it is written, the data part goes straight into
+    // the envelope, after a head as long as the real one will be, and is
+    // deflated beside it for the archive on threads of their own (as many as
+    // the machine has: fewer fall behind the writer). A stream that fails is
+    // dropped and the archive made from the envelope.
+    std::optional<SobreAdelantado> sobre;
+    std::string cabezaProvisional;
     if (alMarcador && p_booComprimir) {
-        platform::BlockDeflateOptions opciones;
-        opciones.level = static_cast<int>(kNivelZip);
-        comprimidos.emplace(opciones);
+        sobre.emplace();
+        if (booPrepararSobre(p_strFichero, *sobre, cabezaProvisional)) {
+            platform::BlockDeflateOptions opciones;
+            opciones.level = static_cast<int>(kNivelZip);
+            sobre->comprimidos.emplace(opciones);
+        } else {
+            sobre.reset();
+        }
     }
     const auto comprimir = [&](auto&& paso) {
-        if (!comprimidos) return;
+        if (!sobre || !sobre->comprimidos) return;
         try {
-            paso(*comprimidos);
+            paso(*sobre->comprimidos);
         } catch (const std::exception&) {
-            comprimidos.reset();
+            sobre->comprimidos.reset();
         }
     };
 
     platform::TempFile parteDatos;
     bool fallido = false;
     const bool escrito = platform::guarded(titulo, [&] {
-        std::string error;
-        if (!parteDatos.create("XUQ", ".TMP", {}, &error)) throw platform::Failure(error);
         SalidaXML salida;
-        salida.abrir(parteDatos.path(), false);
+        if (sobre) {
+            salida.abrir(sobre->ruta, false);
+            salida.bytes(cabezaProvisional);
+        } else {
+            std::string error;
+            if (!parteDatos.create("XUQ", ".TMP", {}, &error)) throw platform::Failure(error);
+            salida.abrir(parteDatos.path(), false);
+        }
         if (alMarcador)
             salida.setTap([&](std::string_view bytes) {
                 alMarcador->add(bytes);
@@ -325,7 +338,7 @@ bool clsGestor_XML::booGenerarFichero(const std::string& p_strFichero, runtime::
     // and an older one of that name stays as it was.
     if (!escrito || fallido) return false;
     return booCrearFicNet(parteDatos.path(), p_strFichero, p_booComprimir, marcador ? &*marcador : nullptr,
-                          comprimidos ? &*comprimidos : nullptr);
+                          sobre ? &*sobre : nullptr);
 }
 
 bool clsGestor_XML::booImpresosAdmisibles(const std::string& p_strFichero)

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "platform/TempFile.h"
+#include "platform/zip/BlockDeflate.h"
 #include "runtime/Collection.h"
 #include "runtime/Object.h"
 #include "transmission/clsCampo_XML.h"
@@ -20,10 +21,6 @@
 #include <vector>
 
 class clsXuqMD5;
-
-namespace platform {
-class BlockDeflateStream;
-}
 
 namespace db {
 class Database;
@@ -74,12 +71,9 @@ public:
     // The envelope around a finished data part, marked, copied to strXUQNET
     // and written (zipped) as the final file within lngMaxTamaño bytes. A
     // marker that took the data part's bytes as they were written gives the
-    // mark without reading the part again; a stream that deflated them as
-    // they were written (its input ended, not the stream) leaves the
-    // archive only the envelope's head and tail to deflate.
+    // mark without reading the part again.
     bool booCrearFicNet(const std::string& p_strFic, const std::string& p_strFicNet, bool p_booComprimir = true,
-                        clsXuqMD5* p_marcadorDatos = nullptr,
-                        platform::BlockDeflateStream* p_datosComprimidos = nullptr);
+                        clsXuqMD5* p_marcadorDatos = nullptr);
 
     // The definitions of a record kind as loaded; null when there are none.
     const std::vector<clsCampo_XML>* colDefiniciones(const std::string& p_strTipo) const;
@@ -93,6 +87,24 @@ private:
     // zlib's usual level: the archive of a large filing is written several
     // times faster than at the highest one, and barely larger.
     static constexpr std::uint32_t kNivelZip = 6;
+
+    // An envelope whose data part went into it as it was written, after a
+    // head as long as the envelope's head will be once the mark is known,
+    // with the part's bytes deflated beside it for the archive.
+    struct SobreAdelantado {
+        platform::TempFolder carpeta;
+        std::string ruta;  // named as the archive's one member
+        std::uint64_t cabeza = 0;
+        std::optional<platform::BlockDeflateStream> comprimidos;
+    };
+    bool booCrearFicNet(const std::string& p_strFic, const std::string& p_strFicNet, bool p_booComprimir,
+                        clsXuqMD5* p_marcadorDatos, SobreAdelantado* p_sobre);
+    // "<ENVIO>" and the control section, as the envelope's head.
+    std::string strCabezaSobre(const std::vector<std::string>& p_rc);
+    // The envelope's folder, name and provisional head (its control section
+    // with a mark of the digest's length); false, without a box, when the
+    // head cannot be foreseen or the folder made.
+    bool booPrepararSobre(const std::string& p_strFicNet, SobreAdelantado& p_sobre, std::string& p_cabeza);
 
     struct Declaracion {
         runtime::CollectionPtr datos;

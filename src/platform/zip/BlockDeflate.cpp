@@ -18,6 +18,8 @@ namespace platform {
 namespace block_deflate {
 
 constexpr std::size_t kWindow = 32768;  // deflate's farthest look back
+// The last block of a piece that others follow is cut to this size.
+constexpr std::size_t kLastBlockPart = 64u << 10;
 
 // A block's input: the window before it, then its own bytes.
 struct Input {
@@ -160,6 +162,25 @@ struct BlockDeflateStream::State {
         }
     }
 
+    // The last block cut smaller, each part from the window before it, so
+    // that a piece that others follow is done soon after its input ends.
+    void startInParts()
+    {
+        const std::shared_ptr<Input> whole = current;
+        std::size_t at = whole->dictionary;
+        while (at < whole->length) {
+            const std::size_t length = std::min(kLastBlockPart, whole->length - at);
+            auto part = std::make_shared<Input>();
+            part->dictionary = std::min(kWindow, at);
+            part->length = part->dictionary + length;
+            part->bytes = std::make_unique_for_overwrite<unsigned char[]>(part->length);
+            std::memcpy(part->bytes.get(), whole->bytes.get() + at - part->dictionary, part->length);
+            current = std::move(part);
+            start(false);
+            at += length;
+        }
+    }
+
     void startAndMoveOn()
     {
         std::shared_ptr<Input> next = after(current->bytes.get(), current->length);
@@ -228,7 +249,10 @@ void BlockDeflateStream::endInput(bool streamEnd)
     if (s.ended) throw std::logic_error("BlockDeflateStream::endInput twice");
     s.ended = true;
     s.streamEnd = streamEnd;
-    s.start(streamEnd);
+    if (!streamEnd && s.threads > 1)
+        s.startInParts();
+    else
+        s.start(streamEnd);
 }
 
 BlockDeflateResult BlockDeflateStream::finish()

@@ -249,20 +249,24 @@ std::uint32_t crcOf(const std::string& bytes)
 // their sizes: sums joined as those of the whole.
 TEST(BlockDeflate, PiecesDeflatedApartJoinIntoOneStream)
 {
-    const std::string text = repeatingText(9 * kBlock + 77);
+    const std::string text = repeatingText(12 * kBlock + 77);
     struct Case {
         const char* what;
-        std::size_t head, middle, tail;
+        std::size_t head, middle, tail, block;
     };
+    // A last block above 64 KiB is cut in parts of that size.
+    const std::size_t large = 140000;
     const Case cases[] = {
-        {"nothing at all", 0, 0, 0},
-        {"a middle of one byte", 10, 1, 5},
-        {"a middle a block less one", 200, kBlock - 1, 13},
-        {"a middle of a block", 200, kBlock, 13},
-        {"a middle a block and one", 200, kBlock + 1, 13},
-        {"a middle of several blocks", 151, 6 * kBlock + 321, 14},
-        {"no head, no tail", 0, 3 * kBlock, 0},
-        {"a head and tail larger than the window", 40000, 2 * kBlock, 50000},
+        {"nothing at all", 0, 0, 0, kBlock},
+        {"a middle of one byte", 10, 1, 5, kBlock},
+        {"a middle a block less one", 200, kBlock - 1, 13, kBlock},
+        {"a middle of a block", 200, kBlock, 13, kBlock},
+        {"a middle a block and one", 200, kBlock + 1, 13, kBlock},
+        {"a middle of several blocks", 151, 6 * kBlock + 321, 14, kBlock},
+        {"no head, no tail", 0, 3 * kBlock, 0, kBlock},
+        {"a head and tail larger than the window", 40000, 2 * kBlock, 50000, kBlock},
+        {"a last block in parts", 70, 2 * large + 100000, 3, large},
+        {"a last block of whole parts", 70, large + 2 * 65536, 3, large},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -271,7 +275,7 @@ TEST(BlockDeflate, PiecesDeflatedApartJoinIntoOneStream)
         const std::string tail = text.substr(c.head + c.middle, c.tail);
         for (const unsigned threads : {1u, 3u}) {
             SCOPED_TRACE(threads);
-            const Pieces p = inPieces(head, middle, tail, kBlock, threads);
+            const Pieces p = inPieces(head, middle, tail, c.block, threads);
             const std::string whole = head + middle + tail;
             std::string back;
             EXPECT_NO_THROW(back = inflated(p.bytes));
