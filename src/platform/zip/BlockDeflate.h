@@ -62,7 +62,9 @@ public:
     // into the blocks.
     void addFrom(const BlockReader& read);
     // No more bytes: the last block starts, ended by the stream's end or,
-    // for a piece that others follow, by a sync flush. Once only.
+    // for a piece that others follow, by a sync flush (that block then cut
+    // in parts on the threads, so that the piece is done soon after). Once
+    // only.
     void endInput(bool streamEnd);
     // Waits for every block (ending the input as the stream's end if that
     // was not done); the sums of this piece alone.

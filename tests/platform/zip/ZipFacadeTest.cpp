@@ -287,6 +287,28 @@ std::string headersOf(const std::string& archive)
     return local + "|" + central + "|" + tail;
 }
 
+// The archive's one member reads back through libzip (CRC checked),
+// encrypted only with a password, and unpacks into the folder as the text.
+void expectOneMember(const fs::path& archive, const std::string& password, const std::string& name,
+                     const std::string& text, const fs::path& folder)
+{
+    int code = 0;
+    zip_t* opened = zip_open(archive.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    ASSERT_NE(opened, nullptr) << code;
+    zip_stat_t stat;
+    ASSERT_EQ(zip_stat_index(opened, 0, 0, &stat), 0);
+    EXPECT_EQ(stat.encryption_method, password.empty() ? ZIP_EM_NONE : ZIP_EM_AES_256);
+    zip_discard(opened);
+
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    clsCompresorZip unzip;
+    unzip.strPassword = password;
+    ASSERT_TRUE(unzip.booDescomprimir(archive.string(), folder.string())) << unzip.strUltimoError();
+    EXPECT_EQ(unzip.colFiles, std::vector<std::string>{name});
+    EXPECT_EQ(readFile(folder / name), text);
+}
+
 }  // namespace
 
 // One large member without a password is deflated in blocks on threads by
@@ -351,21 +373,7 @@ TEST_F(ZipFacade, ALargeMemberOnThreadsIsTheArchiveLibzipWrites)
             }
         }
 
-        int code = 0;
-        zip_t* opened = zip_open(archive.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
-        ASSERT_NE(opened, nullptr) << code;
-        zip_stat_t stat;
-        ASSERT_EQ(zip_stat_index(opened, 0, 0, &stat), 0);
-        EXPECT_EQ(stat.encryption_method, c.password.empty() ? ZIP_EM_NONE : ZIP_EM_AES_256);
-        zip_discard(opened);
-
-        fs::remove_all(out);
-        fs::create_directories(out);
-        clsCompresorZip unzip;
-        unzip.strPassword = c.password;
-        ASSERT_TRUE(unzip.booDescomprimir(archive.string(), out.string())) << unzip.strUltimoError();
-        EXPECT_EQ(unzip.colFiles, std::vector<std::string>{"2014M03iB4812345_340.tmp"});
-        EXPECT_EQ(readFile(out / "2014M03iB4812345_340.tmp"), text);
+        expectOneMember(archive, c.password, "2014M03iB4812345_340.tmp", text, out);
     }
 }
 
@@ -485,20 +493,7 @@ TEST_F(ZipFacade, AMiddleDeflatedBeforehandIsJoinedWithItsHeadAndTail)
             EXPECT_TRUE(bytes == usualBytes);  // byte for byte: the usual writer made it
         }
 
-        int code = 0;
-        zip_t* opened = zip_open(archive.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
-        ASSERT_NE(opened, nullptr) << code;
-        zip_stat_t stat;
-        ASSERT_EQ(zip_stat_index(opened, 0, 0, &stat), 0);
-        EXPECT_EQ(stat.encryption_method, c.password.empty() ? ZIP_EM_NONE : ZIP_EM_AES_256);
-        zip_discard(opened);
-        fs::remove_all(out);
-        fs::create_directories(out);
-        clsCompresorZip unzip;
-        unzip.strPassword = c.password;
-        ASSERT_TRUE(unzip.booDescomprimir(archive.string(), out.string())) << unzip.strUltimoError();
-        EXPECT_EQ(unzip.colFiles, std::vector<std::string>{"M340_xuq.tmp"});
-        EXPECT_EQ(readFile(out / "M340_xuq.tmp"), text);
+        expectOneMember(archive, c.password, "M340_xuq.tmp", text, out);
         EXPECT_EQ(folderNames(root), (std::vector<std::string>{"M340.xuq", "M340_xuq.tmp", "out", "usual.zip"}));
     }
 }
