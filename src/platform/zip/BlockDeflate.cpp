@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 namespace platform {
 
@@ -26,6 +27,7 @@ struct Input {
     std::unique_ptr<unsigned char[]> bytes;
     std::size_t length = 0;
     std::size_t dictionary = 0;
+    bool fullSize = false;  // room for a window and a block
     const unsigned char* own() const { return bytes.get() + dictionary; }
     std::size_t ownLength() const { return length - dictionary; }
 };
@@ -100,7 +102,14 @@ struct BlockDeflateStream::State {
     std::string output;
     BlockDeflateResult result;
     std::shared_ptr<Input> current;  // being filled; once ended, the last
-    std::deque<std::future<Output>> pending;
+    struct InFlight {
+        std::future<Output> output;
+        std::shared_ptr<Input> input;
+    };
+    std::deque<InFlight> pending;
+    // The buffers of blocks taken, for the blocks after them: fresh memory
+    // would cost the adding thread a page fault every few kilobytes.
+    std::vector<std::unique_ptr<unsigned char[]>> spare;
     bool ended = false;
     bool streamEnd = false;
     bool finished = false;
@@ -109,11 +118,17 @@ struct BlockDeflateStream::State {
 
     // A new block after the window of the input before it (which ends with
     // the previous block's own bytes).
-    std::shared_ptr<Input> after(const unsigned char* before, std::size_t length) const
+    std::shared_ptr<Input> after(const unsigned char* before, std::size_t length)
     {
         auto input = std::make_shared<Input>();
         input->dictionary = std::min(kWindow, length);
-        input->bytes = std::make_unique_for_overwrite<unsigned char[]>(input->dictionary + blockBytes);
+        if (spare.empty()) {
+            input->bytes = std::make_unique_for_overwrite<unsigned char[]>(kWindow + blockBytes);
+        } else {
+            input->bytes = std::move(spare.back());
+            spare.pop_back();
+        }
+        input->fullSize = true;
         if (input->dictionary != 0)
             std::memcpy(input->bytes.get(), before + length - input->dictionary, input->dictionary);
         input->length = input->dictionary;
@@ -132,9 +147,13 @@ struct BlockDeflateStream::State {
     void takeFront()
     {
         // Popped first: a failure rethrown here is not met again.
-        std::future<Output> front = std::move(pending.front());
+        InFlight front = std::move(pending.front());
         pending.pop_front();
-        take(front.get());
+        const Output block = front.output.get();
+        // Its thread's hold on the block ends with the shared state.
+        front.output = {};
+        take(block);
+        if (front.input->fullSize && front.input.use_count() == 1) spare.push_back(std::move(front.input->bytes));
     }
 
     // The current block starts, the last of the stream or ended by a sync
@@ -146,14 +165,16 @@ struct BlockDeflateStream::State {
         } else {
             // Those done are taken at once, so their output is not held.
             while (!pending.empty() &&
-                   pending.front().wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+                   pending.front().output.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
                 takeFront();
             // Each block in flight has its thread: at most threads of them.
             if (pending.size() >= threads) takeFront();
             try {
-                pending.push_back(std::async(std::launch::async, [block = current, last, level = level] {
-                    return compressBlock(*block, last, level);
-                }));
+                pending.push_back({std::async(std::launch::async,
+                                              [block = current, last, level = level] {
+                                                  return compressBlock(*block, last, level);
+                                              }),
+                                   current});
             } catch (const std::system_error&) {
                 // No thread to be had: this block is done here, after those before it.
                 while (!pending.empty()) takeFront();
