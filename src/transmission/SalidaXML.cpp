@@ -4,6 +4,7 @@
 #include "platform/CodePage.h"
 
 #include <cerrno>
+#include <unistd.h>
 #include <vector>
 
 namespace transmission {
@@ -19,11 +20,22 @@ SalidaXML::~SalidaXML()
 
 void SalidaXML::fallo(int systemError) { throw base::fileFailure(systemError ? systemError : EIO, m_ruta); }
 
-void SalidaXML::abrir(const std::string& p_strRuta, bool anadir)
+void SalidaXML::abrir(const std::string& p_strRuta, bool anadir) { abrirModo(p_strRuta, anadir ? "ab" : "wb"); }
+
+void SalidaXML::abrirAlPrincipio(const std::string& p_strRuta) { abrirModo(p_strRuta, "r+b"); }
+
+void SalidaXML::abrirEnMemoria(std::string& p_destino)
 {
-    if (m_file) cerrar();
+    if (abierto()) cerrar();
+    m_ruta.clear();
+    m_memoria = &p_destino;
+}
+
+void SalidaXML::abrirModo(const std::string& p_strRuta, const char* p_modo)
+{
+    if (abierto()) cerrar();
     m_ruta = p_strRuta;
-    m_file = std::fopen(p_strRuta.c_str(), anadir ? "ab" : "wb");
+    m_file = std::fopen(p_strRuta.c_str(), p_modo);
     if (!m_file) fallo(errno);
     if (!m_buffer) m_buffer = std::make_unique<char[]>(kBufferSalida);
     std::setvbuf(m_file, m_buffer.get(), _IOFBF, kBufferSalida);
@@ -33,7 +45,9 @@ void SalidaXML::bytes(std::string_view ansi)
 {
     if (ansi.empty()) return;
     errno = 0;
-    if (std::fwrite(ansi.data(), 1, ansi.size(), m_file) != ansi.size()) fallo(errno);
+    if (m_memoria)
+        m_memoria->append(ansi);
+    else if (std::fwrite(ansi.data(), 1, ansi.size(), m_file) != ansi.size()) fallo(errno);
     if (m_tap) m_tap(ansi);
 }
 
@@ -43,10 +57,20 @@ void SalidaXML::linea(std::string_view utf8)
     finLinea();
 }
 
-void SalidaXML::anadirFichero(const std::string& p_strOrigen)
+void SalidaXML::anadirFichero(const std::string& p_strOrigen, std::uint64_t p_desde)
 {
     std::FILE* origen = std::fopen(p_strOrigen.c_str(), "rb");
     if (!origen) throw base::fileFailure(errno, p_strOrigen);
+    if (p_desde != 0 && fseeko(origen, static_cast<off_t>(p_desde), SEEK_SET) != 0) {
+        const int error = errno;
+        std::fclose(origen);
+        throw base::fileFailure(error ? error : EIO, p_strOrigen);
+    }
+    // Without a tap nothing needs the bytes here: the kernel copies them.
+    if (m_file && !m_tap && copiaDelNucleo(origen, p_desde)) {
+        std::fclose(origen);
+        return;
+    }
     std::vector<char> pieza(kBufferSalida);
     for (;;) {
         const std::size_t leidos = std::fread(pieza.data(), 1, pieza.size(), origen);
@@ -66,8 +90,40 @@ void SalidaXML::anadirFichero(const std::string& p_strOrigen)
     std::fclose(origen);
 }
 
+bool SalidaXML::copiaDelNucleo(std::FILE* p_origen, std::uint64_t p_desde)
+{
+    errno = 0;
+    if (std::fflush(m_file) != 0) {
+        const int error = errno;
+        std::fclose(p_origen);
+        fallo(error);
+    }
+    const int origen = fileno(p_origen);
+    const int destino = fileno(m_file);
+    bool copiado = false;
+    auto desde = static_cast<off_t>(p_desde);
+    for (;;) {
+        const ssize_t n = ::copy_file_range(origen, &desde, destino, nullptr, std::size_t{1} << 30, 0);
+        if (n > 0) {
+            copiado = true;
+            continue;
+        }
+        if (n == 0) return true;
+        const int error = errno;
+        if (error == EINTR) continue;
+        // Files the call cannot join (another file system, a file open
+        // for appending) are copied through the buffer, from the start.
+        if (!copiado && (error == EXDEV || error == EINVAL || error == ENOSYS || error == EBADF ||
+                         error == EOPNOTSUPP))
+            return false;
+        std::fclose(p_origen);
+        fallo(error);
+    }
+}
+
 void SalidaXML::cerrar()
 {
+    m_memoria = nullptr;
     if (!m_file) return;
     std::FILE* file = m_file;
     m_file = nullptr;

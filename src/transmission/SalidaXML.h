@@ -3,6 +3,7 @@
 // a Failure naming the file, so a step that fails stops where it is.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -21,21 +22,30 @@ public:
 
     // Opens for appending, or emptied when `anadir` is false.
     void abrir(const std::string& p_strRuta, bool anadir);
-    bool abierto() const { return m_file != nullptr; }
+    // Opens a file to write over its first bytes, the rest kept.
+    void abrirAlPrincipio(const std::string& p_strRuta);
+    // Every byte kept at the end of `destino` instead of a file, until closed.
+    void abrirEnMemoria(std::string& p_destino);
+    bool abierto() const { return m_file != nullptr || m_memoria != nullptr; }
     // A line of the program's text and its line end.
     void linea(std::string_view utf8);
     // Bytes already in the file's code page, with or without a line end.
     void bytes(std::string_view ansi);
     void finLinea() { bytes("\r\n"); }
-    // Every byte of the file at the end of this one.
-    void anadirFichero(const std::string& p_strOrigen);
+    // Every byte of the file from `desde` on at the end of this one.
+    void anadirFichero(const std::string& p_strOrigen, std::uint64_t p_desde = 0);
     void cerrar();
     // Every byte written from now on is also handed to the tap, in order.
     void setTap(std::function<void(std::string_view)> p_tap) { m_tap = std::move(p_tap); }
 
 private:
     void fallo(int systemError);
+    // The source from `desde` on appended by the kernel; false, with nothing
+    // copied, when it cannot join these two files.
+    bool copiaDelNucleo(std::FILE* p_origen, std::uint64_t p_desde);
+    void abrirModo(const std::string& p_strRuta, const char* p_modo);
     std::FILE* m_file = nullptr;
+    std::string* m_memoria = nullptr;
     std::string m_ruta;
     std::unique_ptr<char[]> m_buffer;
     std::function<void(std::string_view)> m_tap;

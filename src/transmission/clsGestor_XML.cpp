@@ -13,6 +13,7 @@
 #include "platform/MessageBoxCount.h"
 #include "platform/UserInterface.h"
 #include "platform/db/JetSql.h"
+#include "platform/zip/BlockDeflate.h"
 #include "printengine/B_FUN_IMAGEN.h"
 #include "runtime/SystemTexts.h"
 #include "runtime/Text.h"
@@ -250,14 +251,49 @@ bool clsGestor_XML::booGenerarFichero(const std::string& p_strFichero, runtime::
         alMarcador.emplace([&](std::string_view bytes) { marcador->AddBytes(bytes); });
     }
 
+    // With the mark taken as it is written, the data part goes straight into
+    // the envelope, after a head as long as the real one will be, and is
+    // deflated beside it for the archive on threads of their own (as many as
+    // the machine has: fewer fall behind the writer). A stream that fails is
+    // dropped and the archive made from the envelope.
+    std::optional<SobreAdelantado> sobre;
+    std::string cabezaProvisional;
+    if (alMarcador && p_booComprimir) {
+        sobre.emplace();
+        if (booPrepararSobre(p_strFichero, *sobre, cabezaProvisional)) {
+            platform::BlockDeflateOptions opciones;
+            opciones.level = static_cast<int>(kNivelZip);
+            sobre->comprimidos.emplace(opciones);
+        } else {
+            sobre.reset();
+        }
+    }
+    const auto comprimir = [&](auto&& paso) {
+        if (!sobre || !sobre->comprimidos) return;
+        try {
+            paso(*sobre->comprimidos);
+        } catch (const std::exception&) {
+            sobre->comprimidos.reset();
+        }
+    };
+
     platform::TempFile parteDatos;
     bool fallido = false;
     const bool escrito = platform::guarded(titulo, [&] {
-        std::string error;
-        if (!parteDatos.create("XUQ", ".TMP", {}, &error)) throw platform::Failure(error);
         SalidaXML salida;
-        salida.abrir(parteDatos.path(), false);
-        if (alMarcador) salida.setTap([&](std::string_view bytes) { alMarcador->add(bytes); });
+        if (sobre) {
+            salida.abrir(sobre->ruta, false);
+            salida.bytes(cabezaProvisional);
+        } else {
+            std::string error;
+            if (!parteDatos.create("XUQ", ".TMP", {}, &error)) throw platform::Failure(error);
+            salida.abrir(parteDatos.path(), false);
+        }
+        if (alMarcador)
+            salida.setTap([&](std::string_view bytes) {
+                alMarcador->add(bytes);
+                comprimir([&](platform::BlockDeflateStream& s) { s.add(bytes.data(), bytes.size()); });
+            });
         EscribirSeccion("R0", salida, r0);
         salida.linea("<RD NUMERO='" + std::to_string(m_declaraciones.size()) + "'>");
         salida.anadirFichero(m_ficheroDeclaraciones.path());
@@ -295,11 +331,14 @@ bool clsGestor_XML::booGenerarFichero(const std::string& p_strFichero, runtime::
         }
         salida.cerrar();
     });
+    // The last block deflates while the mark ends.
+    if (escrito && !fallido) comprimir([](platform::BlockDeflateStream& s) { s.endInput(false); });
     if (alMarcador) alMarcador->finish();
     // A refused or broken data part goes no further: no final file is made
     // and an older one of that name stays as it was.
     if (!escrito || fallido) return false;
-    return booCrearFicNet(parteDatos.path(), p_strFichero, p_booComprimir, marcador ? &*marcador : nullptr);
+    return booCrearFicNet(parteDatos.path(), p_strFichero, p_booComprimir, marcador ? &*marcador : nullptr,
+                          sobre ? &*sobre : nullptr);
 }
 
 bool clsGestor_XML::booImpresosAdmisibles(const std::string& p_strFichero)

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "platform/TempFile.h"
+#include "platform/zip/BlockDeflate.h"
 #include "runtime/Collection.h"
 #include "runtime/Object.h"
 #include "transmission/clsCampo_XML.h"
@@ -83,6 +84,28 @@ public:
     static std::string strFormatearNumero(std::int64_t p_lngNumero, const std::string& p_strPatron);
 
 private:
+    // zlib's usual level: the archive of a large filing is written several
+    // times faster than at the highest one, and barely larger.
+    static constexpr std::uint32_t kNivelZip = 6;
+
+    // An envelope whose data part went into it as it was written, after a
+    // head as long as the envelope's head will be once the mark is known,
+    // with the part's bytes deflated beside it for the archive.
+    struct SobreAdelantado {
+        platform::TempFolder carpeta;
+        std::string ruta;  // named as the archive's one member
+        std::uint64_t cabeza = 0;
+        std::optional<platform::BlockDeflateStream> comprimidos;
+    };
+    bool booCrearFicNet(const std::string& p_strFic, const std::string& p_strFicNet, bool p_booComprimir,
+                        clsXuqMD5* p_marcadorDatos, SobreAdelantado* p_sobre);
+    // "<ENVIO>" and the control section, as the envelope's head.
+    std::string strCabezaSobre(const std::vector<std::string>& p_rc);
+    // The envelope's folder, name and provisional head (its control section
+    // with a mark of the digest's length); false, without a box, when the
+    // head cannot be foreseen or the folder made.
+    bool booPrepararSobre(const std::string& p_strFicNet, SobreAdelantado& p_sobre, std::string& p_cabeza);
+
     struct Declaracion {
         runtime::CollectionPtr datos;
         LineasDatos lineas;

@@ -10,6 +10,7 @@
 #include "packed/clsXuqMD5.h"
 #include "platform/Failure.h"
 #include "platform/Folders.h"
+#include "platform/MessageBoxCount.h"
 #include "platform/OnScopeExit.h"
 #include "platform/UserInterface.h"
 #include "platform/zip/clsCompresorZip.h"
@@ -26,6 +27,9 @@ namespace transmission {
 namespace fs = std::filesystem;
 
 namespace {
+
+// Hexadecimal digits of the keyed digest.
+constexpr std::size_t kLargoMarca = 32;
 
 // The envelope's name is the zip entry's: N_E.tmp for a final file N.E.
 std::string nombreSobre(const std::string& p_strFicNet)
@@ -52,6 +56,41 @@ void guardarCopiaInspeccion(const std::string& p_strSobre, const std::string& p_
 
 bool clsGestor_XML::booCrearFicNet(const std::string& p_strFic, const std::string& p_strFicNet, bool p_booComprimir,
                                    clsXuqMD5* p_marcadorDatos)
+{
+    return booCrearFicNet(p_strFic, p_strFicNet, p_booComprimir, p_marcadorDatos, nullptr);
+}
+
+std::string clsGestor_XML::strCabezaSobre(const std::vector<std::string>& p_rc)
+{
+    std::string cabeza;
+    SalidaXML salida;
+    salida.abrirEnMemoria(cabeza);
+    salida.linea("<ENVIO>");
+    EscribirSeccion("RC", salida, p_rc);
+    salida.cerrar();
+    return cabeza;
+}
+
+bool clsGestor_XML::booPrepararSobre(const std::string& p_strFicNet, SobreAdelantado& p_sobre, std::string& p_cabeza)
+{
+    // The boxes a section may show are shown by the real one, in their place.
+    std::uint64_t retenidas = 0;
+    std::string rechazo;
+    std::vector<std::string> rc;
+    {
+        platform::HeldBoxes retener(retenidas);
+        rc = booGenerarSeccion("RC", nullptr, nullptr, true, std::string(kLargoMarca, '0'), 1, rechazo);
+    }
+    if (retenidas != 0 || !rechazo.empty()) return false;
+    if (!p_sobre.carpeta.create("XUQNET")) return false;
+    p_cabeza = strCabezaSobre(rc);
+    p_sobre.ruta = QLG_FIC::strComponerRuta(p_sobre.carpeta.path(), nombreSobre(runtime::trim(p_strFicNet)));
+    p_sobre.cabeza = p_cabeza.size();
+    return true;
+}
+
+bool clsGestor_XML::booCrearFicNet(const std::string& p_strFic, const std::string& p_strFicNet, bool p_booComprimir,
+                                   clsXuqMD5* p_marcadorDatos, SobreAdelantado* p_sobre)
 {
     const std::string titulo = "Generar fichero";
     // The key is shared with the receiver: only its setting gives it.
@@ -89,16 +128,45 @@ bool clsGestor_XML::booCrearFicNet(const std::string& p_strFic, const std::strin
     platform::TempFile temporalFinal;
     const bool escrito = platform::guarded("Crear fichero", [&] {
         std::string error;
-        if (!privada.create("XUQNET")) throw platform::Failure(runtime::systemText("transmission.sinCarpeta"));
-        const std::string sobre = QLG_FIC::strComponerRuta(privada.path(), nombreSobre(final));
-        SalidaXML salida;
-        salida.abrir(sobre, false);
-        salida.linea("<ENVIO>");
-        EscribirSeccion("RC", salida, rc);
-        salida.anadirFichero(p_strFic);
-        salida.finLinea();
-        salida.linea("</ENVIO>");
-        salida.cerrar();
+        std::string sobre, cabeza, cola;
+        if (p_sobre) {
+            sobre = p_sobre->ruta;
+            cabeza = strCabezaSobre(rc);
+            if (cabeza.size() == p_sobre->cabeza) {
+                SalidaXML inicio;
+                inicio.abrirAlPrincipio(sobre);
+                inicio.bytes(cabeza);
+                inicio.cerrar();
+            } else {
+                // A head of another length: the envelope made again around its data part.
+                const std::string nuevo = sobre + ".TMP";
+                SalidaXML otro;
+                otro.abrir(nuevo, false);
+                otro.bytes(cabeza);
+                otro.anadirFichero(sobre, p_sobre->cabeza);
+                otro.cerrar();
+                std::error_code renombrado;
+                fs::rename(nuevo, sobre, renombrado);
+                if (renombrado) throw base::fileFailure(renombrado, sobre);
+            }
+            SalidaXML fin;
+            fin.abrir(sobre, true);
+            fin.setTap([&](std::string_view bytes) { cola.append(bytes); });
+            fin.finLinea();
+            fin.linea("</ENVIO>");
+            fin.cerrar();
+        } else {
+            if (!privada.create("XUQNET")) throw platform::Failure(runtime::systemText("transmission.sinCarpeta"));
+            sobre = QLG_FIC::strComponerRuta(privada.path(), nombreSobre(final));
+            SalidaXML salida;
+            salida.abrir(sobre, false);
+            salida.linea("<ENVIO>");
+            EscribirSeccion("RC", salida, rc);
+            salida.anadirFichero(p_strFic);
+            salida.finLinea();
+            salida.linea("</ENVIO>");
+            salida.cerrar();
+        }
 
         // The inspection copy; the filing does not depend on it. It is kept
         // whatever becomes of the archive, once the archive has read it.
@@ -113,11 +181,17 @@ bool clsGestor_XML::booCrearFicNet(const std::string& p_strFic, const std::strin
             throw platform::Failure(error);
         if (p_booComprimir) {
             platform::clsCompresorZip zip;
-            // zlib's usual level: the archive of a large filing is written
-            // several times faster than at the highest one, and barely larger.
-            zip.nivelCompresion = 6;
-            zip.AddFile(sobre);
-            if (!zip.booComprimir(temporalFinal.path())) {
+            zip.nivelCompresion = kNivelZip;
+            bool comprimido = false;
+            // With the data part deflated already, the bytes around it are
+            // all the archive still needs.
+            if (p_sobre && p_sobre->comprimidos) {
+                comprimido = zip.booComprimirConMedio(temporalFinal.path(), sobre, cabeza, *p_sobre->comprimidos, cola);
+            } else {
+                zip.AddFile(sobre);
+                comprimido = zip.booComprimir(temporalFinal.path());
+            }
+            if (!comprimido) {
                 platform::MsgBox(runtime::systemText("transmission.errorComprimir"), platform::vb::Information,
                                  "Crear Fichero");
                 return false;

@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <deque>
 #include <future>
@@ -10,18 +11,23 @@
 #include <stdexcept>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 namespace platform {
 
-namespace {
+// Named, not anonymous: the stream's state holds these.
+namespace block_deflate {
 
 constexpr std::size_t kWindow = 32768;  // deflate's farthest look back
+// The last block of a piece that others follow is cut to this size.
+constexpr std::size_t kLastBlockPart = 64u << 10;
 
 // A block's input: the window before it, then its own bytes.
 struct Input {
     std::unique_ptr<unsigned char[]> bytes;
     std::size_t length = 0;
     std::size_t dictionary = 0;
+    bool fullSize = false;  // room for a window and a block
     const unsigned char* own() const { return bytes.get() + dictionary; }
     std::size_t ownLength() const { return length - dictionary; }
 };
@@ -75,76 +81,228 @@ Output compressBlock(const Input& input, bool last, int level)
     return output;
 }
 
-// A block read after the window of the input before it (the tail of the
-// previous block's bytes, window included); the reader gives fewer bytes
-// only at the end.
-Input readBlock(const BlockReader& read, const Input* previous, std::size_t blockBytes)
+}  // namespace block_deflate
+
+using namespace block_deflate;
+
+BlockDeflateResult joined(const BlockDeflateResult& first, const BlockDeflateResult& second)
 {
-    Input input;
-    input.dictionary = previous ? std::min(kWindow, previous->length) : 0;
-    input.bytes = std::make_unique_for_overwrite<unsigned char[]>(input.dictionary + blockBytes);
-    if (previous)
-        std::memcpy(input.bytes.get(), previous->bytes.get() + previous->length - input.dictionary, input.dictionary);
-    std::size_t got = 0;
-    while (got < blockBytes) {
-        const std::size_t n = read(input.bytes.get() + input.dictionary + got, blockBytes - got);
-        if (n == 0) break;
-        got += n;
-    }
-    input.length = input.dictionary + got;
-    return input;
+    BlockDeflateResult both;
+    both.size = first.size + second.size;
+    both.compressedSize = first.compressedSize + second.compressedSize;
+    both.crc = static_cast<std::uint32_t>(crc32_combine(first.crc, second.crc, static_cast<z_off_t>(second.size)));
+    return both;
 }
 
-}  // namespace
+struct BlockDeflateStream::State {
+    int level = 6;
+    std::size_t blockBytes = 0;
+    unsigned threads = 1;
+    BlockWriter write;
+    std::string output;
+    BlockDeflateResult result;
+    std::shared_ptr<Input> current;  // being filled; once ended, the last
+    struct InFlight {
+        std::future<Output> output;
+        std::shared_ptr<Input> input;
+    };
+    std::deque<InFlight> pending;
+    // The buffers of blocks taken, for the blocks after them: fresh memory
+    // would cost the adding thread a page fault every few kilobytes.
+    std::vector<std::unique_ptr<unsigned char[]>> spare;
+    bool ended = false;
+    bool streamEnd = false;
+    bool finished = false;
+
+    std::size_t room() const { return blockBytes - current->ownLength(); }
+
+    // A new block after the window of the input before it (which ends with
+    // the previous block's own bytes).
+    std::shared_ptr<Input> after(const unsigned char* before, std::size_t length)
+    {
+        auto input = std::make_shared<Input>();
+        input->dictionary = std::min(kWindow, length);
+        if (spare.empty()) {
+            input->bytes = std::make_unique_for_overwrite<unsigned char[]>(kWindow + blockBytes);
+        } else {
+            input->bytes = std::move(spare.back());
+            spare.pop_back();
+        }
+        input->fullSize = true;
+        if (input->dictionary != 0)
+            std::memcpy(input->bytes.get(), before + length - input->dictionary, input->dictionary);
+        input->length = input->dictionary;
+        return input;
+    }
+
+    void take(const Output& block)
+    {
+        if (write)
+            write(block.bytes.get(), block.length);
+        else
+            output.append(reinterpret_cast<const char*>(block.bytes.get()), block.length);
+        result = joined(result, {block.size, block.length, block.crc});
+    }
+
+    void takeFront()
+    {
+        // Popped first: a failure rethrown here is not met again.
+        InFlight front = std::move(pending.front());
+        pending.pop_front();
+        const Output block = front.output.get();
+        // Its thread's hold on the block ends with the shared state.
+        front.output = {};
+        take(block);
+        if (front.input->fullSize && front.input.use_count() == 1) spare.push_back(std::move(front.input->bytes));
+    }
+
+    // The current block starts, the last of the stream or ended by a sync
+    // flush (the caller puts the next one in its place).
+    void start(bool last)
+    {
+        if (threads == 1) {
+            take(compressBlock(*current, last, level));
+        } else {
+            // Those done are taken at once, so their output is not held.
+            while (!pending.empty() &&
+                   pending.front().output.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+                takeFront();
+            // Each block in flight has its thread: at most threads of them.
+            if (pending.size() >= threads) takeFront();
+            try {
+                pending.push_back({std::async(std::launch::async,
+                                              [block = current, last, level = level] {
+                                                  return compressBlock(*block, last, level);
+                                              }),
+                                   current});
+            } catch (const std::system_error&) {
+                // No thread to be had: this block is done here, after those before it.
+                while (!pending.empty()) takeFront();
+                take(compressBlock(*current, last, level));
+            }
+        }
+    }
+
+    // The last block cut smaller, each part from the window before it, so
+    // that a piece that others follow is done soon after its input ends.
+    void startInParts()
+    {
+        const std::shared_ptr<Input> whole = current;
+        std::size_t at = whole->dictionary;
+        while (at < whole->length) {
+            const std::size_t length = std::min(kLastBlockPart, whole->length - at);
+            auto part = std::make_shared<Input>();
+            part->dictionary = std::min(kWindow, at);
+            part->length = part->dictionary + length;
+            part->bytes = std::make_unique_for_overwrite<unsigned char[]>(part->length);
+            std::memcpy(part->bytes.get(), whole->bytes.get() + at - part->dictionary, part->length);
+            current = std::move(part);
+            start(false);
+            at += length;
+        }
+    }
+
+    void startAndMoveOn()
+    {
+        std::shared_ptr<Input> next = after(current->bytes.get(), current->length);
+        start(false);
+        current = std::move(next);
+    }
+};
+
+BlockDeflateStream::BlockDeflateStream(const BlockDeflateOptions& options, BlockWriter write, std::string_view before)
+    : m_state(std::make_unique<State>())
+{
+    State& s = *m_state;
+    s.level = options.level;
+    // zlib counts a call's input in 32 bits.
+    s.blockBytes = std::clamp<std::size_t>(options.blockBytes, 1, 1u << 30);
+    s.threads = options.threads;
+    if (s.threads == 0) s.threads = std::clamp(std::thread::hardware_concurrency(), 1u, 16u);
+    s.write = std::move(write);
+    s.current = s.after(reinterpret_cast<const unsigned char*>(before.data()), before.size());
+}
+
+// The futures of the blocks in flight wait for their threads.
+BlockDeflateStream::~BlockDeflateStream() = default;
+
+void BlockDeflateStream::add(const void* bytes, std::size_t count)
+{
+    State& s = *m_state;
+    if (s.ended) throw std::logic_error("BlockDeflateStream::add after the end");
+    const auto* from = static_cast<const unsigned char*>(bytes);
+    while (count != 0) {
+        // A full block starts once a byte after it shows it is not the last.
+        if (s.room() == 0) s.startAndMoveOn();
+        const std::size_t n = std::min(count, s.room());
+        std::memcpy(s.current->bytes.get() + s.current->length, from, n);
+        s.current->length += n;
+        from += n;
+        count -= n;
+    }
+}
+
+void BlockDeflateStream::addFrom(const BlockReader& read)
+{
+    State& s = *m_state;
+    if (s.ended) throw std::logic_error("BlockDeflateStream::addFrom after the end");
+    for (;;) {
+        if (s.room() == 0) {
+            // The next block is read before this one starts: the reader's
+            // end makes this one the last.
+            const std::shared_ptr<Input> next = s.after(s.current->bytes.get(), s.current->length);
+            const std::size_t n = read(next->bytes.get() + next->length, s.blockBytes);
+            if (n == 0) return;
+            next->length += n;
+            s.start(false);
+            s.current = next;
+            continue;
+        }
+        const std::size_t n = read(s.current->bytes.get() + s.current->length, s.room());
+        if (n == 0) return;
+        s.current->length += n;
+    }
+}
+
+void BlockDeflateStream::endInput(bool streamEnd)
+{
+    State& s = *m_state;
+    if (s.ended) throw std::logic_error("BlockDeflateStream::endInput twice");
+    s.ended = true;
+    s.streamEnd = streamEnd;
+    if (!streamEnd && s.threads > 1)
+        s.startInParts();
+    else
+        s.start(streamEnd);
+}
+
+BlockDeflateResult BlockDeflateStream::finish()
+{
+    State& s = *m_state;
+    if (!s.ended) endInput(true);
+    while (!s.pending.empty()) s.takeFront();
+    s.finished = true;
+    return s.result;
+}
+
+int BlockDeflateStream::level() const { return m_state->level; }
+bool BlockDeflateStream::ended() const { return m_state->ended; }
+bool BlockDeflateStream::finished() const { return m_state->finished; }
+bool BlockDeflateStream::endsStream() const { return m_state->streamEnd; }
+const std::string& BlockDeflateStream::output() const { return m_state->output; }
+
+std::string_view BlockDeflateStream::window() const
+{
+    const Input& last = *m_state->current;
+    const std::size_t n = std::min(kWindow, last.length);
+    return {reinterpret_cast<const char*>(last.bytes.get() + last.length - n), n};
+}
 
 BlockDeflateResult deflateInBlocks(const BlockReader& read, const BlockWriter& write, const BlockDeflateOptions& options)
 {
-    // zlib counts a call's input in 32 bits.
-    const std::size_t blockBytes = std::clamp<std::size_t>(options.blockBytes, 1, 1u << 30);
-    unsigned threads = options.threads;
-    if (threads == 0) threads = std::clamp(std::thread::hardware_concurrency(), 1u, 16u);
-
-    BlockDeflateResult result;
-    auto take = [&](const Output& output) {
-        write(output.bytes.get(), output.length);
-        result.crc = static_cast<std::uint32_t>(
-            crc32_combine(result.crc, output.crc, static_cast<z_off_t>(output.size)));
-        result.size += output.size;
-        result.compressedSize += output.length;
-    };
-
-    // One block read ahead tells whether the current one is the last.
-    auto current = std::make_shared<Input>(readBlock(read, nullptr, blockBytes));
-    std::deque<std::future<Output>> pending;
-    for (;;) {
-        auto next = std::make_shared<Input>(readBlock(read, current.get(), blockBytes));
-        const bool last = next->ownLength() == 0;
-        if (threads == 1) {
-            take(compressBlock(*current, last, options.level));
-        } else {
-            // Each block in flight has its thread: at most threads of them.
-            if (pending.size() >= threads) {
-                take(pending.front().get());
-                pending.pop_front();
-            }
-            try {
-                pending.push_back(std::async(std::launch::async, [block = current, last, level = options.level] {
-                    return compressBlock(*block, last, level);
-                }));
-            } catch (const std::system_error&) {
-                // No thread to be had: this block is done here, after those before it.
-                for (; !pending.empty(); pending.pop_front()) take(pending.front().get());
-                take(compressBlock(*current, last, options.level));
-            }
-        }
-        if (last) break;
-        current = std::move(next);
-    }
-    while (!pending.empty()) {
-        take(pending.front().get());
-        pending.pop_front();
-    }
-    return result;
+    BlockDeflateStream stream(options, write);
+    stream.addFrom(read);
+    return stream.finish();
 }
 
 }  // namespace platform

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -169,22 +170,21 @@ void dosDateTime(std::time_t when, std::uint32_t& time, std::uint32_t& date)
 // with room for deflate's growth over incompressible data.
 constexpr std::uint64_t kThreadedLimit = 0xF0000000u;
 
-// An archive of one file deflated in blocks on several threads, laid out as
-// libzip lays out the same archive: the local header with the CRC and sizes
-// (no data descriptor), the data, the central entry of a unix file with its
-// mode, the end record. Throws on any failure; the caller owns the file.
-void writeThreadedArchive(const std::string& source, const std::string& name, const std::string& archive,
-                          int level, std::size_t block, unsigned workers)
+// An archive of one file whose deflated data `data` writes through the
+// writer given (returning its sums), laid out as libzip lays out the same
+// archive: the local header with the CRC and sizes (no data descriptor), the
+// data, the central entry of a unix file with its mode, the end record. The
+// time and mode are the file's once its data is written. Throws on any
+// failure; the caller owns the archive.
+using MemberData = std::function<BlockDeflateResult(const BlockWriter&)>;
+void writeOneMemberArchive(const std::string& source, const std::string& name, const std::string& archive, int level,
+                           const MemberData& data)
 {
-    struct stat info {};
-    if (::stat(source.c_str(), &info) != 0) throw std::runtime_error(source);
-    StdioFile in(std::fopen(source.c_str(), "rb"));
     StdioFile out(std::fopen(archive.c_str(), "wb"));
-    if (!in || !out) throw std::runtime_error(archive);
-    std::uint32_t time = 0, date = 0;
-    dosDateTime(info.st_mtime, time, date);
+    if (!out) throw std::runtime_error(archive);
     // The deflate option bits libzip sets for the level.
     const std::uint32_t flags = level <= 2 ? 4u : level >= 8 ? 2u : 0u;
+    std::uint32_t time = 0, date = 0;
 
     const auto fields = [&](std::string& record, std::uint32_t crc, std::uint32_t compressed, std::uint32_t size) {
         putLittleEndian(record, 20, 2);  // version needed: deflate
@@ -202,29 +202,21 @@ void writeThreadedArchive(const std::string& source, const std::string& name, co
         if (std::fwrite(bytes.data(), 1, bytes.size(), out.get()) != bytes.size()) throw std::runtime_error(archive);
     };
 
-    // The sizes are known at the end: the header is written again then.
+    // The time and sizes are known at the end: the header is written again then.
     std::string local;
     putLittleEndian(local, 0x04034b50, 4);
     fields(local, 0, 0, 0);
     local += name;
     put(local);
 
-    BlockDeflateOptions options;
-    options.level = level;
-    options.blockBytes = block;
-    options.threads = workers;
-    const BlockDeflateResult deflated = deflateInBlocks(
-        [&](unsigned char* buffer, std::size_t bytes) {
-            const std::size_t got = std::fread(buffer, 1, bytes, in.get());
-            if (got < bytes && std::ferror(in.get())) throw std::runtime_error(source);
-            return got;
-        },
-        [&](const unsigned char* bytes, std::size_t count) {
-            if (std::fwrite(bytes, 1, count, out.get()) != count) throw std::runtime_error(archive);
-        },
-        options);
+    const BlockDeflateResult deflated = data([&](const unsigned char* bytes, std::size_t count) {
+        if (std::fwrite(bytes, 1, count, out.get()) != count) throw std::runtime_error(archive);
+    });
     const std::uint64_t directoryAt = local.size() + deflated.compressedSize;
     if (deflated.size >= kThreadedLimit || directoryAt >= kThreadedLimit) throw std::runtime_error(archive);
+    struct stat info {};
+    if (::stat(source.c_str(), &info) != 0) throw std::runtime_error(source);
+    dosDateTime(info.st_mtime, time, date);
     const auto crc = deflated.crc;
     const auto compressed = static_cast<std::uint32_t>(deflated.compressedSize);
     const auto size = static_cast<std::uint32_t>(deflated.size);
@@ -255,6 +247,54 @@ void writeThreadedArchive(const std::string& source, const std::string& name, co
     putLittleEndian(end, 0, 2);  // no comment
     put(directory + end);
     if (std::fclose(out.release()) != 0) throw std::runtime_error(archive);
+}
+
+// One file deflated in blocks on several threads.
+void writeThreadedArchive(const std::string& source, const std::string& name, const std::string& archive,
+                          int level, std::size_t block, unsigned workers)
+{
+    StdioFile in(std::fopen(source.c_str(), "rb"));
+    if (!in) throw std::runtime_error(source);
+    writeOneMemberArchive(source, name, archive, level, [&](const BlockWriter& write) {
+        BlockDeflateOptions options;
+        options.level = level;
+        options.blockBytes = block;
+        options.threads = workers;
+        return deflateInBlocks(
+            [&](unsigned char* buffer, std::size_t bytes) {
+                const std::size_t got = std::fread(buffer, 1, bytes, in.get());
+                if (got < bytes && std::ferror(in.get())) throw std::runtime_error(source);
+                return got;
+            },
+            write, options);
+    });
+}
+
+// Head and tail deflated around a middle deflated already, as pieces of
+// one stream.
+void writeArchiveAroundMiddle(const std::string& source, const std::string& name, const std::string& archive,
+                              int level, std::string_view head, const BlockDeflateStream& middle,
+                              const BlockDeflateResult& middleSums, std::string_view tail)
+{
+    writeOneMemberArchive(source, name, archive, level, [&](const BlockWriter& write) {
+        BlockDeflateOptions options;
+        options.level = level;
+        options.threads = 1;
+        BlockDeflateStream first(options, write);
+        first.add(head.data(), head.size());
+        first.endInput(false);
+        BlockDeflateResult sums = first.finish();
+        const std::string& deflated = middle.output();
+        write(reinterpret_cast<const unsigned char*>(deflated.data()), deflated.size());
+        sums = joined(sums, middleSums);
+        // A middle shorter than the window leaves room for the head in it.
+        std::string before(middle.window());
+        if (middleSums.size < 32768) before.insert(0, head);
+        BlockDeflateStream last(options, write, before);
+        last.add(tail.data(), tail.size());
+        last.endInput(true);
+        return joined(sums, last.finish());
+    });
 }
 
 }  // namespace
@@ -289,12 +329,7 @@ bool clsCompresorZip::booComprimir(const std::string& p_strFile)
     }
     const fs::path targetPath(target);
     TempFile work;
-    std::string why;
-    if (!work.create(".zip", ".TMP", targetPath.has_parent_path() ? targetPath.parent_path().string() : ".", &why)) {
-        m_error = why;
-        MsgBox(m_error, vb::Information, "Comprimir");
-        return false;
-    }
+    if (!booCrearTemporal(work, targetPath)) return false;
 
     if (booEnHilos(files)) {
         const std::string path = runtime::trim(files.front());
@@ -385,6 +420,59 @@ bool clsCompresorZip::booComprimir(const std::string& p_strFile)
         }
     }
     return booReemplazar(work, targetPath);
+}
+
+bool clsCompresorZip::booComprimirConMedio(const std::string& p_strFile, const std::string& p_strMiembro,
+                                           std::string_view p_cabeza, BlockDeflateStream& p_medio,
+                                           std::string_view p_cola)
+{
+    const std::string path = runtime::trim(p_strMiembro);
+    bool usable = booEnHilos({path}) && p_medio.level() == static_cast<int>(nivelCompresion) &&
+                  !p_medio.endsStream();
+    BlockDeflateResult medio;
+    if (usable) {
+        try {
+            if (!p_medio.finished() && !p_medio.ended()) p_medio.endInput(false);
+            medio = p_medio.finish();
+        } catch (const std::exception&) {
+            usable = false;
+        }
+    }
+    std::error_code ec;
+    if (usable && fs::file_size(path, ec) != p_cabeza.size() + medio.size + p_cola.size()) usable = false;
+    if (!usable) {
+        colFiles.assign(1, p_strMiembro);
+        return booComprimir(p_strFile);
+    }
+
+    m_error.clear();
+    colFiles.clear();
+    const std::string target = runtime::trim(p_strFile);
+    if (target.empty()) {
+        m_error = runtime::systemText("zip.noArchiveName");
+        return false;
+    }
+    const fs::path targetPath(target);
+    TempFile work;
+    if (!booCrearTemporal(work, targetPath)) return false;
+    try {
+        writeArchiveAroundMiddle(path, fs::path(path).filename().string(), work.path(),
+                                 static_cast<int>(nivelCompresion), p_cabeza, p_medio, medio, p_cola);
+    } catch (const std::exception&) {
+        m_error = runtime::systemText("zip.cannotWrite", {target});
+        return false;
+    }
+    return booReemplazar(work, targetPath);
+}
+
+bool clsCompresorZip::booCrearTemporal(TempFile& p_work, const std::filesystem::path& p_target)
+{
+    std::string why;
+    if (p_work.create(".zip", ".TMP", p_target.has_parent_path() ? p_target.parent_path().string() : ".", &why))
+        return true;
+    m_error = why;
+    MsgBox(m_error, vb::Information, "Comprimir");
+    return false;
 }
 
 bool clsCompresorZip::booEnHilos(const std::vector<std::string>& p_files) const

@@ -14,10 +14,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
 
+class BlockDeflateStream;
 class TempFile;
 
 class clsCompresorZip {
@@ -51,6 +53,14 @@ public:
     // file there is replaced, only once the archive is complete) and empties
     // the list whatever the outcome.
     bool booComprimir(const std::string& p_strFile);
+    // The archive of the one file at p_strMiembro (its name, time and mode
+    // as booComprimir takes them) whose bytes are p_cabeza, then those
+    // deflated already by p_medio (ended by a sync flush, at nivelCompresion),
+    // then p_cola: only the head and the tail are deflated here. A file that
+    // is not exactly these bytes, or not one for the threaded writer, is
+    // compressed as booComprimir does.
+    bool booComprimirConMedio(const std::string& p_strFile, const std::string& p_strMiembro,
+                              std::string_view p_cabeza, BlockDeflateStream& p_medio, std::string_view p_cola);
     // Unpacks every member into the folder; true when all were written.
     bool booDescomprimir(const std::string& p_strFileZip, const std::string& p_strCarpetaDestino);
     // Folder of the last extraction + "/" + member n (1-based), or "".
@@ -62,6 +72,8 @@ public:
 private:
     // Whether the list is one member for the threaded writer.
     bool booEnHilos(const std::vector<std::string>& p_files) const;
+    // The work file beside the target (a box when it cannot be made).
+    bool booCrearTemporal(TempFile& p_work, const std::filesystem::path& p_target);
     // The complete archive renamed over the target.
     bool booReemplazar(TempFile& p_work, const std::filesystem::path& p_target);
 

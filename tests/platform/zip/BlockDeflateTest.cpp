@@ -193,3 +193,96 @@ TEST(BlockDeflate, AFailingWriterStopsTheRunAfterTheThreadsEnd)
     EXPECT_EQ(writes, 3);
     EXPECT_LT(at, text.size());  // the reading stopped too
 }
+
+namespace {
+
+// Head, middle and tail deflated apart, as the archive of a filing joins
+// them: the head and the middle end with a sync flush, the tail ends the
+// stream starting from the window before it.
+struct Pieces {
+    std::string bytes;
+    BlockDeflateResult sums;
+};
+
+Pieces inPieces(const std::string& head, const std::string& middle, const std::string& tail, std::size_t block,
+                unsigned threads)
+{
+    Pieces out;
+    const auto keep = [&](const unsigned char* bytes, std::size_t count) {
+        out.bytes.append(reinterpret_cast<const char*>(bytes), count);
+    };
+    BlockDeflateOptions one;
+    one.threads = 1;
+    platform::BlockDeflateStream first(one, keep);
+    first.add(head.data(), head.size());
+    first.endInput(false);
+    out.sums = first.finish();
+
+    BlockDeflateOptions options;
+    options.blockBytes = block;
+    options.threads = threads;
+    platform::BlockDeflateStream second(options);
+    // In the pieces a writer hands on, down to single bytes.
+    for (std::size_t at = 0, step = 1; at < middle.size(); at += step, step = step * 3 % 7919 + 1)
+        second.add(middle.data() + at, std::min(step, middle.size() - at));
+    second.endInput(false);
+    const BlockDeflateResult sums = second.finish();
+    EXPECT_EQ(second.output().size(), sums.compressedSize);
+    out.bytes += second.output();
+    out.sums = platform::joined(out.sums, sums);
+
+    platform::BlockDeflateStream third(one, keep, second.window());
+    third.add(tail.data(), tail.size());
+    third.endInput(true);
+    out.sums = platform::joined(out.sums, third.finish());
+    return out;
+}
+
+std::uint32_t crcOf(const std::string& bytes)
+{
+    return static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
+}
+
+}  // namespace
+
+// The pieces joined are one stream of the head, middle and tail, whatever
+// their sizes: sums joined as those of the whole.
+TEST(BlockDeflate, PiecesDeflatedApartJoinIntoOneStream)
+{
+    const std::string text = repeatingText(12 * kBlock + 77);
+    struct Case {
+        const char* what;
+        std::size_t head, middle, tail, block;
+    };
+    // A last block above 64 KiB is cut in parts of that size.
+    const std::size_t large = 140000;
+    const Case cases[] = {
+        {"nothing at all", 0, 0, 0, kBlock},
+        {"a middle of one byte", 10, 1, 5, kBlock},
+        {"a middle a block less one", 200, kBlock - 1, 13, kBlock},
+        {"a middle of a block", 200, kBlock, 13, kBlock},
+        {"a middle a block and one", 200, kBlock + 1, 13, kBlock},
+        {"a middle of several blocks", 151, 6 * kBlock + 321, 14, kBlock},
+        {"no head, no tail", 0, 3 * kBlock, 0, kBlock},
+        {"a head and tail larger than the window", 40000, 2 * kBlock, 50000, kBlock},
+        {"a last block in parts", 70, 2 * large + 100000, 3, large},
+        {"a last block of whole parts", 70, large + 2 * 65536, 3, large},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string head = text.substr(0, c.head);
+        const std::string middle = text.substr(c.head, c.middle);
+        const std::string tail = text.substr(c.head + c.middle, c.tail);
+        for (const unsigned threads : {1u, 3u}) {
+            SCOPED_TRACE(threads);
+            const Pieces p = inPieces(head, middle, tail, c.block, threads);
+            const std::string whole = head + middle + tail;
+            std::string back;
+            EXPECT_NO_THROW(back = inflated(p.bytes));
+            EXPECT_EQ(back, whole);
+            EXPECT_EQ(p.sums.crc, crcOf(whole));
+            EXPECT_EQ(p.sums.size, whole.size());
+            EXPECT_EQ(p.sums.compressedSize, p.bytes.size());
+        }
+    }
+}

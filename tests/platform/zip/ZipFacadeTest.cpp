@@ -1,5 +1,7 @@
 #include "platform/zip/clsCompresorZip.h"
 
+#include "platform/zip/BlockDeflate.h"
+
 #include "support/FileSizeLimit.h"
 #include "support/TestEnvironment.h"
 
@@ -285,6 +287,28 @@ std::string headersOf(const std::string& archive)
     return local + "|" + central + "|" + tail;
 }
 
+// The archive's one member reads back through libzip (CRC checked),
+// encrypted only with a password, and unpacks into the folder as the text.
+void expectOneMember(const fs::path& archive, const std::string& password, const std::string& name,
+                     const std::string& text, const fs::path& folder)
+{
+    int code = 0;
+    zip_t* opened = zip_open(archive.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    ASSERT_NE(opened, nullptr) << code;
+    zip_stat_t stat;
+    ASSERT_EQ(zip_stat_index(opened, 0, 0, &stat), 0);
+    EXPECT_EQ(stat.encryption_method, password.empty() ? ZIP_EM_NONE : ZIP_EM_AES_256);
+    zip_discard(opened);
+
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    clsCompresorZip unzip;
+    unzip.strPassword = password;
+    ASSERT_TRUE(unzip.booDescomprimir(archive.string(), folder.string())) << unzip.strUltimoError();
+    EXPECT_EQ(unzip.colFiles, std::vector<std::string>{name});
+    EXPECT_EQ(readFile(folder / name), text);
+}
+
 }  // namespace
 
 // One large member without a password is deflated in blocks on threads by
@@ -349,21 +373,7 @@ TEST_F(ZipFacade, ALargeMemberOnThreadsIsTheArchiveLibzipWrites)
             }
         }
 
-        int code = 0;
-        zip_t* opened = zip_open(archive.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
-        ASSERT_NE(opened, nullptr) << code;
-        zip_stat_t stat;
-        ASSERT_EQ(zip_stat_index(opened, 0, 0, &stat), 0);
-        EXPECT_EQ(stat.encryption_method, c.password.empty() ? ZIP_EM_NONE : ZIP_EM_AES_256);
-        zip_discard(opened);
-
-        fs::remove_all(out);
-        fs::create_directories(out);
-        clsCompresorZip unzip;
-        unzip.strPassword = c.password;
-        ASSERT_TRUE(unzip.booDescomprimir(archive.string(), out.string())) << unzip.strUltimoError();
-        EXPECT_EQ(unzip.colFiles, std::vector<std::string>{"2014M03iB4812345_340.tmp"});
-        EXPECT_EQ(readFile(out / "2014M03iB4812345_340.tmp"), text);
+        expectOneMember(archive, c.password, "2014M03iB4812345_340.tmp", text, out);
     }
 }
 
@@ -404,5 +414,86 @@ TEST_F(ZipFacade, AThreadedArchiveCutShortIsNotMade)
         EXPECT_FALSE(made);
         EXPECT_EQ(readFile(archive), "old");
         EXPECT_EQ(folderNames(root), (std::vector<std::string>{"large.txt", "large.zip", "out"}));
+    }
+}
+
+// A file whose middle was deflated while it was written: the archive joins
+// the head and tail deflated around it, reads back through libzip (CRC
+// checked) and has the headers the usual writer gives the same file. A
+// middle that does not fit the file, or a file that is not one for the
+// threaded writer, is compressed the usual way.
+TEST_F(ZipFacade, AMiddleDeflatedBeforehandIsJoinedWithItsHeadAndTail)
+{
+    std::string text;
+    std::uint32_t x = 340;
+    while (text.size() < 400000) {
+        x = x * 1103515245u + 12345u;
+        text += "<SUBREG ORDEN='" + std::to_string(x % 9973) + "'>1340 FACTURA</SUBREG>\r\n";
+    }
+    using namespace std::chrono;
+    struct Case {
+        const char* what;
+        std::size_t head, tail;
+        std::uint64_t threadedFrom = 1;
+        int middleLevel = 6;
+        std::string password;
+        std::size_t missing = 0;  // bytes of the file the middle was not given
+        bool joined = true;       // else the usual archive
+    };
+    const Case cases[] = {
+        {"head and tail", 160, 12, 1, 6, "", 0, true},
+        {"no head, no tail", 0, 0, 1, 6, "", 0, true},
+        {"a tail longer than the window", 5, 40000, 1, 6, "", 0, true},
+        {"a middle of one byte", 200000, 199999, 1, 6, "", 0, true},
+        {"no middle", 100, 399900, 1, 6, "", 0, true},
+        {"a middle one byte short", 160, 12, 1, 6, "", 1, false},
+        {"another level", 160, 12, 1, 9, "", 0, false},
+        {"a password", 160, 12, 1, 6, "clave", 0, false},
+        {"below the threaded size", 160, 12, 1u << 20, 6, "", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path source = writeFile(root / "M340_xuq.tmp", text);
+        fs::permissions(source, fs::perms::owner_read | fs::perms::owner_write);
+        fs::last_write_time(source, file_clock::from_sys(sys_days{2014y / March / 5} + 10h + 11min + 13s));
+        const auto settings = [&](clsCompresorZip& zip) {
+            zip.nivelCompresion = 6;
+            zip.strPassword = c.password;
+            zip.threadedFrom = c.threadedFrom;
+            zip.threadedBlock = 50000;
+            zip.threadedWorkers = 3;
+        };
+        clsCompresorZip usual;
+        settings(usual);
+        usual.AddFile(source.string());
+        const fs::path usualArchive = root / "usual.zip";
+        ASSERT_TRUE(usual.booComprimir(usualArchive.string())) << usual.strUltimoError();
+
+        platform::BlockDeflateOptions options;
+        options.level = c.middleLevel;
+        options.blockBytes = 30000;
+        options.threads = 2;
+        platform::BlockDeflateStream middle(options);
+        const std::size_t middleSize = text.size() - c.head - c.tail - c.missing;
+        middle.add(text.data() + c.head, middleSize);
+        middle.endInput(false);
+        clsCompresorZip zip;
+        settings(zip);
+        const fs::path archive = writeFile(root / "M340.xuq", "older");
+        ASSERT_TRUE(zip.booComprimirConMedio(archive.string(), source.string(), std::string_view(text).substr(0, c.head),
+                                             middle, std::string_view(text).substr(text.size() - c.tail)))
+            << zip.strUltimoError();
+        EXPECT_TRUE(zip.colFiles.empty());
+        const std::string bytes = readFile(archive);
+        const std::string usualBytes = readFile(usualArchive);
+        if (c.joined) {
+            EXPECT_TRUE(bytes != usualBytes);
+            EXPECT_EQ(headersOf(bytes), headersOf(usualBytes));
+        } else if (c.password.empty()) {
+            EXPECT_TRUE(bytes == usualBytes);  // byte for byte: the usual writer made it
+        }
+
+        expectOneMember(archive, c.password, "M340_xuq.tmp", text, out);
+        EXPECT_EQ(folderNames(root), (std::vector<std::string>{"M340.xuq", "M340_xuq.tmp", "out", "usual.zip"}));
     }
 }
