@@ -115,6 +115,7 @@ std::unique_ptr<BookReadAhead> BookReadAhead::create(
     std::unique_ptr<BookReadAhead> self(new BookReadAhead);
     self->m_presentacion = &p_Presentacion;
     self->m_settings = p_Settings;
+    self->m_nifsPorDar = std::max<std::int64_t>(p_Settings.nifRoom, 0);
     std::uint64_t cajas = 0;
     bool listo = false;
     {
@@ -406,6 +407,7 @@ bool BookReadAhead::booCargarRegistro(clsDeclaracion& p_Declaracion, const std::
         // that shows anything, every record reads it itself.
         std::uint64_t cajas = 0;
         std::string marca, nif;
+        std::int32_t declarados = 0;
         bool leida = false;
         {
             HeldBoxes retenidas(cajas);
@@ -413,6 +415,14 @@ bool BookReadAhead::booCargarRegistro(clsDeclaracion& p_Declaracion, const std::
                 marca = p_Declaracion.strMarcaSustitutiva();
                 nif = p_Declaracion.strNIFDeclarante();
             });
+        }
+        {
+            // Only for the room of its identifiers: a count that cannot be
+            // read quietly gives none.
+            std::uint64_t cajasCuenta = 0;
+            HeldBoxes retenidas(cajasCuenta);
+            if (!platform::quietly([&] { declarados = p_Declaracion.lngRegistrosDeclarados(); }) || cajasCuenta > 0)
+                declarados = 0;
         }
         if (!leida || cajas > 0) {
             m_apagado = true;
@@ -423,6 +433,11 @@ bool BookReadAhead::booCargarRegistro(clsDeclaracion& p_Declaracion, const std::
             m_strMarcaSustitutiva = std::move(marca);
             m_strNIFDeclarante = std::move(nif);
             m_siguienteDada = linea + 1;
+            const std::int64_t sitio = std::min<std::int64_t>(std::max(declarados, 0), m_nifsPorDar);
+            if (sitio > 0) {
+                libros.ReservarNifs(static_cast<std::size_t>(sitio));
+                m_nifsPorDar -= sitio;
+            }
         }
     }
     if (m_apagado) {

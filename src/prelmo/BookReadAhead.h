@@ -54,6 +54,11 @@ public:
         bool oem = false;               // the file's characters are OEM ("ASCII")
         std::int32_t keyColumn = 0;     // where the book letter is, from 1
         std::size_t pieceBytes = 1u << 20;  // bytes of the data file read at a time
+        // Room for counterpart identifiers given out to the declarations, as
+        // many as each declares, up to this many in all: the file's records,
+        // so that declarations that declare more than the file holds cost
+        // no more than it.
+        std::int64_t nifRoom = 0;
     };
     // Null when the run's validator is not one that may run on threads, or a
     // worker cannot be set up quietly: the loop then works every record out.
@@ -139,6 +144,7 @@ private:
     Outcome* m_resultadoTomado = nullptr;
     std::int64_t m_lineaTomada = -1;
     bool m_apagado = false;  // the declaration could not be read quietly: the loop does it all
+    std::int64_t m_nifsPorDar = 0;
     std::int64_t m_tomados = 0;
     std::int64_t m_rehechos = 0;
 

@@ -131,6 +131,11 @@ std::int32_t clsDeclaracion::lngEjercicio() const
     return lngDeclarante(*this, "EJERCICIO", "Ejercicio de la declaración", colDeclarante());
 }
 
+std::int32_t clsDeclaracion::lngRegistrosDeclarados() const
+{
+    return lngDeclarante(*this, "NUM_REGISTROS", "Número de registros", colDeclarante());
+}
+
 std::string clsDeclaracion::strNIFRepresentante() const
 {
     return strTextoDeclarante(*this, "NIF_REPR", "Nif Representante", colDeclarante());

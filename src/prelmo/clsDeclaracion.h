@@ -51,6 +51,8 @@ public:
     std::string strMarcaSustitutiva() const;
     std::int32_t lngModelo() const;
     std::int32_t lngEjercicio() const;
+    // The number of records the declarant record declares.
+    std::int32_t lngRegistrosDeclarados() const;
     // The period's description in the run's language.
     std::string strPeriodo() const;
     std::string strNIFRepresentante() const;

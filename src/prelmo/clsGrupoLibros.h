@@ -91,6 +91,9 @@ public:
                           const std::string& p_strTipoLibro, std::int32_t p_lngNumRegistro,
                           const std::string& p_strIdioma, bool p_booAdmitidos);
     bool booComprobarPorcentaje(runtime::Currency p_curPorcentaje);
+    // Room for that many more counterpart identifiers, so that their set
+    // does not move as it fills.
+    void ReservarNifs(std::size_t p_lngNifs) { m_ControlNifs.reserve(p_lngNifs); }
     std::int32_t lngNumMaximoPermitido() const;
     std::string strCadenaNifsErroneos(std::int32_t p_lngNumero) const;
 

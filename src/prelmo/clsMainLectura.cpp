@@ -232,6 +232,8 @@ bool clsMain::booLeerFicheroDatos(printservices::ProgressSink& p_Progreso)
             ajustes.workers = intHilosLibros;
             ajustes.blockRecords = lngRegistrosPorBloque;
             ajustes.pieceBytes = lngBytesPorLectura;
+            // Records of 500 characters: the file holds no more than this.
+            ajustes.nifRoom = longitudFichero / 500;
             ajustes.oem = oem;
             ajustes.keyColumn = columnaClave;
             paso([&] { adelanto = BookReadAhead::create(*presentacion, m_Factorias.validaciones, m_Dtb, ajustes); });

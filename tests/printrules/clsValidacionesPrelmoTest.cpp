@@ -454,6 +454,9 @@ TEST_F(PrelmoLibros, BookRecordsWorkedOutOnThreadsGiveTheRunOfOneThread)
         {"a failure in the rules of one record", unir({{declarante("9")}, mezclas(4, 9)}), 1000, 1000, 6},
         {"a record the format check refuses", unir({{declarante("12")}, mezclas(7, 6), {rehusado}, mezclas(14, 5)}),
          1000, 1000, 0, true, " 050 GRV "},
+        // Room is made for as many identifiers as a declaration declares,
+        // but never for more than the file holds.
+        {"a count declared far beyond the file's", unir({{declarante("999999999")}, mezclas(30, 5)})},
         {"the last line without its line end", unir({{declarante("7")}, mezclas(20, 7)}), 1000, 1000, 0, true,
          nullptr, true},
     };
