@@ -73,16 +73,28 @@ struct BookReadAhead::Outcome {
 // line feed but perhaps the file's last: the blocks and the loop read their
 // lines in place, and a piece is let go once no block holds it.
 struct BookReadAhead::Piece {
-    std::string bytes;
+    std::unique_ptr<char[]> buffer;
+    std::size_t capacity = 0;
+    std::size_t size = 0;
     std::vector<std::uint32_t> starts;  // where each line starts, then the end
     std::size_t lines() const { return starts.size() - 1; }
     // The line as std::getline gives it: without its line feed.
     std::string_view line(std::size_t k) const
     {
         std::size_t end = starts[k + 1];
-        if (end > starts[k] && bytes[end - 1] == '\n') --end;
-        return std::string_view(bytes).substr(starts[k], end - starts[k]);
+        if (end > starts[k] && buffer[end - 1] == '\n') --end;
+        return std::string_view(buffer.get() + starts[k], end - starts[k]);
     }
+};
+
+// The buffers of pieces let go, for the pieces read after them: a new one
+// would be filled with zeros and faulted in page by page. Shared with the
+// pieces, which may go after the reading.
+struct BookReadAhead::PieceBuffers {
+    static constexpr std::size_t kKept = 8;
+    std::mutex mutex;
+    std::vector<std::unique_ptr<char[]>> free;
+    std::size_t bytes = 0;  // the usual size, the only one kept
 };
 
 struct BookReadAhead::Block {
@@ -116,6 +128,8 @@ std::unique_ptr<BookReadAhead> BookReadAhead::create(
     self->m_presentacion = &p_Presentacion;
     self->m_settings = p_Settings;
     self->m_nifsPorDar = std::max<std::int64_t>(p_Settings.nifRoom, 0);
+    self->m_buffers = std::make_shared<PieceBuffers>();
+    self->m_buffers->bytes = std::max<std::size_t>(p_Settings.pieceBytes, 1);
     std::uint64_t cajas = 0;
     bool listo = false;
     {
@@ -280,41 +294,67 @@ runtime::CollectionPtr BookReadAhead::spareInstances()
 bool BookReadAhead::readPiece()
 {
     if (m_finDatos || !m_datos) return false;
-    auto pieza = std::make_shared<Piece>();
-    std::string& bytes = pieza->bytes;
-    bytes = std::move(m_resto);
+    // A piece of the usual size, holding first the last piece's unfinished
+    // line, unless that line alone fills one.
+    const std::size_t usual = m_buffers->bytes;
+    std::size_t capacidad = std::max(usual, m_resto.size() + 1);
+    std::unique_ptr<char[]> buffer;
+    if (capacidad == usual) {
+        std::lock_guard<std::mutex> lock(m_buffers->mutex);
+        if (!m_buffers->free.empty()) {
+            buffer = std::move(m_buffers->free.back());
+            m_buffers->free.pop_back();
+        }
+    }
+    if (!buffer) buffer = std::make_unique_for_overwrite<char[]>(capacidad);
+    std::memcpy(buffer.get(), m_resto.data(), m_resto.size());
+    std::size_t lleno = m_resto.size();
     m_resto.clear();
     // Until the piece ends with a line feed, or the file ends.
-    std::size_t buscarDesde = 0;
+    std::size_t buscarDesde = lleno;
     std::size_t ultimo = std::string::npos;
     for (;;) {
-        const std::size_t antes = bytes.size();
-        const std::size_t pedidos = std::max<std::size_t>(m_settings.pieceBytes, 1);
-        bytes.resize(antes + pedidos);
-        m_datos->read(bytes.data() + antes, static_cast<std::streamsize>(pedidos));
+        if (lleno == capacidad) {
+            auto mayor = std::make_unique_for_overwrite<char[]>(2 * capacidad);
+            std::memcpy(mayor.get(), buffer.get(), lleno);
+            buffer = std::move(mayor);
+            capacidad *= 2;
+        }
+        const std::size_t pedidos = capacidad - lleno;
+        m_datos->read(buffer.get() + lleno, static_cast<std::streamsize>(pedidos));
         const auto leidos = static_cast<std::size_t>(std::max<std::streamsize>(m_datos->gcount(), 0));
-        bytes.resize(antes + leidos);
+        lleno += leidos;
         if (leidos < pedidos) m_finDatos = true;
-        ultimo = std::string_view(bytes).substr(buscarDesde).rfind('\n');
+        ultimo = std::string_view(buffer.get() + buscarDesde, lleno - buscarDesde).rfind('\n');
         if (ultimo != std::string::npos) ultimo += buscarDesde;
         if (ultimo != std::string::npos || m_finDatos) break;
-        buscarDesde = bytes.size();
+        buscarDesde = lleno;
     }
     // The bytes after the last line feed begin the next piece; at the file's
     // end they are its last line.
-    if (!m_finDatos && ultimo != std::string::npos && ultimo + 1 < bytes.size()) {
-        m_resto.assign(bytes, ultimo + 1, std::string::npos);
-        bytes.resize(ultimo + 1);
+    if (!m_finDatos && ultimo != std::string::npos && ultimo + 1 < lleno) {
+        m_resto.assign(buffer.get() + ultimo + 1, lleno - ultimo - 1);
+        lleno = ultimo + 1;
     }
-    if (bytes.size() > UINT32_MAX) throw platform::Failure("a line of the data file is too long");
-    for (std::size_t at = 0; at < bytes.size();) {
-        pieza->starts.push_back(static_cast<std::uint32_t>(at));
-        const void* fin = std::memchr(bytes.data() + at, '\n', bytes.size() - at);
-        at = fin ? static_cast<std::size_t>(static_cast<const char*>(fin) - bytes.data()) + 1 : bytes.size();
+    if (lleno > UINT32_MAX) throw platform::Failure("a line of the data file is too long");
+    std::vector<std::uint32_t> inicios;
+    for (std::size_t at = 0; at < lleno;) {
+        inicios.push_back(static_cast<std::uint32_t>(at));
+        const void* fin = std::memchr(buffer.get() + at, '\n', lleno - at);
+        at = fin ? static_cast<std::size_t>(static_cast<const char*>(fin) - buffer.get()) + 1 : lleno;
     }
-    if (pieza->starts.empty()) return false;
-    pieza->starts.push_back(static_cast<std::uint32_t>(bytes.size()));
-    m_lineasLeidas += static_cast<std::int64_t>(pieza->lines());
+    if (inicios.empty()) return false;
+    inicios.push_back(static_cast<std::uint32_t>(lleno));
+    auto propia = std::make_unique<Piece>(Piece{std::move(buffer), capacidad, lleno, std::move(inicios)});
+    const std::size_t lineas = propia->lines();
+    // Let go, its buffer goes back for another piece of the usual size.
+    std::shared_ptr<const Piece> pieza(propia.release(), [buffers = m_buffers](const Piece* p_Pieza) {
+        std::unique_ptr<Piece> dejada(const_cast<Piece*>(p_Pieza));
+        if (dejada->capacity != buffers->bytes) return;
+        std::lock_guard<std::mutex> lock(buffers->mutex);
+        if (buffers->free.size() < PieceBuffers::kKept) buffers->free.push_back(std::move(dejada->buffer));
+    });
+    m_lineasLeidas += static_cast<std::int64_t>(lineas);
     m_piezas.push_back(std::move(pieza));
     return true;
 }
@@ -454,6 +494,13 @@ bool BookReadAhead::booCargarRegistro(clsDeclaracion& p_Declaracion, const std::
         m_tomado = m_dados.front();
         m_resultadoTomado = resultado;
         m_lineaTomada = linea;
+        // The identifier of a record a few lines on, in the block at hand
+        // (worked out, as this one is): the set is far larger than the caches.
+        constexpr std::size_t kNifsAdelante = 8;
+        const Block& bloque = *m_dados.front();
+        const auto enBloque = static_cast<std::size_t>(linea - bloque.first) + kNifsAdelante;
+        if (enBloque < bloque.lines() && bloque.outcomes[enBloque].usable)
+            libros.AnticiparNif(bloque.outcomes[enBloque].registro);
         runtime::CollectionPtr anteriores = std::move(libros.colValores);
         const bool correcto = libros.booTomarRegistro(resultado->registro, p_colErrores, p_strLibro, p_lngNumRegistro,
                                                       p_strIdioma, false);

@@ -101,6 +101,7 @@ private:
     struct Worker;
     struct Outcome;
     struct Piece;
+    struct PieceBuffers;
     struct Block;
     BookReadAhead() = default;
     void work(Worker& p_Worker);
@@ -125,6 +126,7 @@ private:
     // given out in file order.
     std::istream* m_datos = nullptr;
     std::deque<std::shared_ptr<const Piece>> m_piezas;
+    std::shared_ptr<PieceBuffers> m_buffers;
     std::int64_t m_primeraLinea = 0;
     std::int64_t m_lineasLeidas = 0;  // lines in m_piezas and before them
     std::string m_resto;

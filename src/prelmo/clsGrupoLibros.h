@@ -94,6 +94,12 @@ public:
     // Room for that many more counterpart identifiers, so that their set
     // does not move as it fills.
     void ReservarNifs(std::size_t p_lngNifs) { m_ControlNifs.reserve(p_lngNifs); }
+    // For a record taken in shortly: its identifier's place in the set is
+    // fetched meanwhile.
+    void AnticiparNif(const RegistroCalculado& p_Registro) const
+    {
+        if (p_Registro.booNif) m_ControlNifs.prefetch(p_Registro.strNif);
+    }
     std::int32_t lngNumMaximoPermitido() const;
     std::string strCadenaNifsErroneos(std::int32_t p_lngNumero) const;
 
