@@ -45,6 +45,7 @@ struct BookReadAhead::Worker {
     std::unique_ptr<printservices::ClsGestorErrores> errores;
     std::unique_ptr<iValidaciones> validador;
     std::uint64_t cajas = 0;  // boxes held on its thread
+    std::vector<runtime::CollectionPtr> libres;  // spare instances taken from the loop's, a few at a time
     std::thread hilo;
 };
 
@@ -261,7 +262,7 @@ void BookReadAhead::workBlock(Worker& p_Worker, Block& p_Block)
                 resultado.carga = std::move(carga);
                 return;
             }
-            resultado.registro = clsGrupoLibros::calcularRegistro(medios, spareInstances(), carga, clave->strFormato,
+            resultado.registro = clsGrupoLibros::calcularRegistro(medios, spareInstances(p_Worker), carga, clave->strFormato,
                                                                   libro, p_Block.numeros[k], nullptr);
             resultado.guardado = linea;
             resultado.guardadoCorrecto =
@@ -282,12 +283,20 @@ void BookReadAhead::workBlock(Worker& p_Worker, Block& p_Block)
     }
 }
 
-runtime::CollectionPtr BookReadAhead::spareInstances()
+runtime::CollectionPtr BookReadAhead::spareInstances(Worker& p_Worker)
 {
-    std::lock_guard<std::mutex> lock(m_mutexLibres);
-    if (m_libres.empty()) return nullptr;
-    runtime::CollectionPtr libres = std::move(m_libres.back());
-    m_libres.pop_back();
+    // Taken a few at a time, as the loop hands them over: a lock a record
+    // between the loop and every worker kept them waiting on each other.
+    if (p_Worker.libres.empty()) {
+        std::lock_guard<std::mutex> lock(m_mutexLibres);
+        for (std::size_t n = 0; n < kInstanciasALaVez && !m_libres.empty(); ++n) {
+            p_Worker.libres.push_back(std::move(m_libres.back()));
+            m_libres.pop_back();
+        }
+    }
+    if (p_Worker.libres.empty()) return nullptr;
+    runtime::CollectionPtr libres = std::move(p_Worker.libres.back());
+    p_Worker.libres.pop_back();
     return libres;
 }
 
@@ -506,9 +515,14 @@ bool BookReadAhead::booCargarRegistro(clsDeclaracion& p_Declaracion, const std::
                                                       p_strIdioma, false);
         // The last record's instances, for a worker to fill again.
         if (anteriores && anteriores.use_count() == 1) {
-            std::lock_guard<std::mutex> lock(m_mutexLibres);
-            if (m_libres.size() < 4 * m_settings.blockRecords * m_workers.size())
-                m_libres.push_back(std::move(anteriores));
+            m_libresPorDar.push_back(std::move(anteriores));
+            if (m_libresPorDar.size() >= kInstanciasALaVez) {
+                std::lock_guard<std::mutex> lock(m_mutexLibres);
+                for (runtime::CollectionPtr& libre : m_libresPorDar)
+                    if (m_libres.size() < 4 * m_settings.blockRecords * m_workers.size())
+                        m_libres.push_back(std::move(libre));
+                m_libresPorDar.clear();
+            }
         }
         return correcto;
     }
@@ -539,8 +553,13 @@ bool BookReadAhead::booFormatoValidado(const std::string& p_strCarga, bool& p_bo
     Outcome* resultado = outcomeOfLastLine();
     if (!resultado || !resultado->validada || resultado->carga != p_strCarga) return false;
     p_booCorrecto = resultado->validacionCorrecta;
-    // Asked once a line.
-    p_colFallos = std::move(resultado->fallos);
+    // Asked once a line. No findings, as most records have, are not moved
+    // over: the worker's memory is let go on its thread with its block, not
+    // on this one.
+    if (resultado->fallos.count() > 0)
+        p_colFallos = std::move(resultado->fallos);
+    else
+        p_colFallos.clear();
     return true;
 }
 

@@ -114,7 +114,8 @@ private:
     // The worker's outcome of the line getline gave last, once worked out;
     // null when no block has it.
     Outcome* outcomeOfLastLine();
-    runtime::CollectionPtr spareInstances();
+    runtime::CollectionPtr spareInstances(Worker& p_Worker);
+    static constexpr std::size_t kInstanciasALaVez = 16;
 
     iPresentacion* m_presentacion = nullptr;
     Settings m_settings;
@@ -161,6 +162,7 @@ private:
     bool m_fin = false;
     std::mutex m_mutexLibres;
     std::vector<runtime::CollectionPtr> m_libres;  // instances the loop let go, for the workers to fill again
+    std::vector<runtime::CollectionPtr> m_libresPorDar;  // the loop's, until there are enough to hand over
 };
 
 }  // namespace prelmo
