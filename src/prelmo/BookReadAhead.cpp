@@ -46,6 +46,9 @@ struct BookReadAhead::Worker {
     std::unique_ptr<iValidaciones> validador;
     std::uint64_t cajas = 0;  // boxes held on its thread
     std::vector<runtime::CollectionPtr> libres;  // spare instances taken from the loop's, a few at a time
+    // What the loop held at the end, for this worker to let go as it ends.
+    std::vector<runtime::CollectionPtr> libresAlFinal;
+    std::vector<std::shared_ptr<Block>> bloquesAlFinal;
     std::thread hilo;
 };
 
@@ -185,6 +188,26 @@ BookReadAhead::~BookReadAhead()
         m_fin = true;
         m_pendientes.clear();
         ++m_epoca;
+        // The thousands of instances and results the loop still holds are
+        // let go by the workers as they end, side by side: on the loop's
+        // thread they took longer than the last blocks' reading.
+        std::lock_guard<std::mutex> lockLibres(m_mutexLibres);
+        if (!m_workers.empty()) {
+            std::size_t i = 0;
+            const auto siguiente = [&]() -> Worker& { return *m_workers[i++ % m_workers.size()]; };
+            for (runtime::CollectionPtr& libre : m_libres) siguiente().libresAlFinal.push_back(std::move(libre));
+            for (runtime::CollectionPtr& libre : m_libresPorDar) siguiente().libresAlFinal.push_back(std::move(libre));
+            for (auto* bloques : {&m_spent, &m_toRelease})
+                for (std::shared_ptr<Block>& bloque : *bloques) siguiente().bloquesAlFinal.push_back(std::move(bloque));
+            for (std::shared_ptr<Block>& bloque : m_dados) siguiente().bloquesAlFinal.push_back(std::move(bloque));
+        }
+        m_libres.clear();
+        m_libresPorDar.clear();
+        m_spent.clear();
+        m_toRelease.clear();
+        m_dados.clear();
+        m_tomado.reset();
+        m_resultadoTomado = nullptr;
     }
     m_hayTrabajo.notify_all();
     for (auto& worker : m_workers)
@@ -199,7 +222,15 @@ void BookReadAhead::work(Worker& p_Worker)
         {
             std::unique_lock<std::mutex> lock(m_mutex);
             m_hayTrabajo.wait(lock, [&] { return m_fin || !m_pendientes.empty(); });
-            if (m_fin) return;
+            if (m_fin) {
+                std::vector<runtime::CollectionPtr> libres = std::move(p_Worker.libresAlFinal);
+                std::vector<std::shared_ptr<Block>> bloques = std::move(p_Worker.bloquesAlFinal);
+                lock.unlock();
+                bloques.clear();
+                libres.clear();
+                p_Worker.libres.clear();
+                return;
+            }
             bloque = std::move(m_pendientes.front());
             m_pendientes.pop_front();
             ++m_trabajando;
