@@ -251,6 +251,21 @@ bool clsMain::booLeerFicheroDatos(printservices::ProgressSink& p_Progreso)
         std::string bruto;
         std::string linea;
         std::string carga;
+        // The declaration the book records go to, looked up again only when
+        // a declarant record has added one; and the window's events, served
+        // every few records (the window serves them at most every few
+        // milliseconds whatever it is asked).
+        clsDeclaracion* ultimaDeclaracion = nullptr;
+        std::int32_t declaracionesVistas = -1;
+        const auto declaracionActual = [&] {
+            const std::int32_t n = presentacion->colDeclaraciones.count();
+            if (n != declaracionesVistas) {
+                ultimaDeclaracion = presentacion->objDeclaracion(n);
+                declaracionesVistas = n;
+            }
+            return ultimaDeclaracion;
+        };
+        std::uint32_t librosSinEventos = 0;
         while (!cancelado() && !errorEjecucion && !registroRechazado && siguienteLinea(bruto)) {
             paso([&] {
                 if (!bruto.empty() && bruto.back() == '\r') bruto.pop_back();
@@ -391,7 +406,7 @@ bool clsMain::booLeerFicheroDatos(printservices::ProgressSink& p_Progreso)
                         p_Progreso.ProcesarEventos();
                     }
                 } else if (formato == "2" || formato == "3" || formato == "4" || formato == "5") {
-                    clsDeclaracion* declaracion = presentacion->objDeclaracion(presentacion->colDeclaraciones.count());
+                    clsDeclaracion* declaracion = declaracionActual();
                     if (declaracion && declaranteCorrecto) {
                         if (longitud != 500) {
                             errorEjecucion = true;
@@ -422,7 +437,7 @@ bool clsMain::booLeerFicheroDatos(printservices::ProgressSink& p_Progreso)
                     }
                     p_Progreso.curProgreso(porcentaje());
                     contarLibro();
-                    p_Progreso.ProcesarEventos();
+                    if (++librosSinEventos % 16 == 0) p_Progreso.ProcesarEventos();
                 } else {
                     pararAdelanto();
                     errorEjecucion = true;
