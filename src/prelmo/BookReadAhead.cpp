@@ -55,7 +55,12 @@ struct BookReadAhead::Worker {
 struct BookReadAhead::Outcome {
     bool usable = false;
     std::int32_t numero = 0;
-    std::string carga;
+    // The book record as its loader takes it (carga): the line with the
+    // book's load letter in place of the file's, at lugarCarga. Held as
+    // that, not as a copy: the loop compares its own with it.
+    bool conCarga = false;
+    std::size_t lugarCarga = 0;
+    char letraCarga = 0;
     std::string formato;
     std::string libro;
     RegistroCalculado registro;
@@ -284,13 +289,15 @@ void BookReadAhead::workBlock(Worker& p_Worker, Block& p_Block)
             if (!clave) return;
             std::string carga = linea;
             carga[desplazamiento] = clave->chrCarga;
+            resultado.lugarCarga = desplazamiento;
+            resultado.letraCarga = clave->chrCarga;
             const std::uint64_t antesValidar = p_Worker.cajas;
             resultado.validacionCorrecta = p_Worker.procesador->booFTO_Validar(carga, resultado.fallos, true);
             if (p_Worker.cajas != antesValidar) return;
             resultado.validada = true;
             // A refused record ends the reading.
             if (!resultado.validacionCorrecta) {
-                resultado.carga = std::move(carga);
+                resultado.conCarga = true;
                 return;
             }
             resultado.registro = clsGrupoLibros::calcularRegistro(medios, spareInstances(p_Worker), carga, clave->strFormato,
@@ -301,7 +308,7 @@ void BookReadAhead::workBlock(Worker& p_Worker, Block& p_Block)
                                                  resultado.registro.colValores, resultado.guardado, clave->strFormato);
             resultado.enFichero = clsFicSalida::strEnFichero(resultado.guardado);
             resultado.numero = p_Block.numeros[k];
-            resultado.carga = std::move(carga);
+            resultado.conCarga = true;
             resultado.formato = clave->strFormato;
             resultado.libro = std::move(libro);
             resultado.usable = true;
@@ -528,7 +535,7 @@ bool BookReadAhead::booCargarRegistro(clsDeclaracion& p_Declaracion, const std::
     // Out first, so that the workers go on while this one is awaited.
     giveOut(linea, p_lngNumRegistro);
     Outcome* resultado = outcomeOfLastLine();
-    if (resultado && resultado->usable && resultado->numero == p_lngNumRegistro && resultado->carga == p_strCarga &&
+    if (resultado && resultado->usable && resultado->numero == p_lngNumRegistro && esSuCarga(*resultado, p_strCarga) &&
         resultado->formato == p_strFormato && resultado->libro == p_strLibro) {
         ++m_tomados;
         m_tomado = m_dados.front();
@@ -561,6 +568,15 @@ bool BookReadAhead::booCargarRegistro(clsDeclaracion& p_Declaracion, const std::
     return libros.booCargarRegistro(p_strCarga, p_colErrores, p_strFormato, p_strLibro, p_lngNumRegistro, p_strIdioma);
 }
 
+bool BookReadAhead::esSuCarga(const Outcome& p_Resultado, const std::string& p_strCarga)
+{
+    const std::string& linea = p_Resultado.linea;
+    const std::size_t lugar = p_Resultado.lugarCarga;
+    if (!p_Resultado.conCarga || p_strCarga.size() != linea.size() || lugar >= linea.size()) return false;
+    return p_strCarga[lugar] == p_Resultado.letraCarga && std::memcmp(p_strCarga.data(), linea.data(), lugar) == 0 &&
+           std::memcmp(p_strCarga.data() + lugar + 1, linea.data() + lugar + 1, linea.size() - lugar - 1) == 0;
+}
+
 BookReadAhead::Outcome* BookReadAhead::outcomeOfLastLine()
 {
     const std::int64_t linea = m_siguiente - 1;
@@ -582,7 +598,7 @@ bool BookReadAhead::booFormatoValidado(const std::string& p_strCarga, bool& p_bo
                                        runtime::Collection& p_colFallos)
 {
     Outcome* resultado = outcomeOfLastLine();
-    if (!resultado || !resultado->validada || resultado->carga != p_strCarga) return false;
+    if (!resultado || !resultado->validada || !esSuCarga(*resultado, p_strCarga)) return false;
     p_booCorrecto = resultado->validacionCorrecta;
     // Asked once a line. No findings, as most records have, are not moved
     // over: the worker's memory is let go on its thread with its block, not

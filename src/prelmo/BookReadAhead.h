@@ -114,6 +114,8 @@ private:
     // The worker's outcome of the line getline gave last, once worked out;
     // null when no block has it.
     Outcome* outcomeOfLastLine();
+    // Whether the loop's book record is the one the worker checked.
+    static bool esSuCarga(const Outcome& p_Resultado, const std::string& p_strCarga);
     runtime::CollectionPtr spareInstances(Worker& p_Worker);
     static constexpr std::size_t kInstanciasALaVez = 16;
 
