@@ -332,6 +332,8 @@ runtime::CollectionPtr BookReadAhead::spareInstances(Worker& p_Worker)
             m_libres.pop_back();
         }
     }
+    // Instances someone else still holds are not filled again.
+    while (!p_Worker.libres.empty() && p_Worker.libres.back().use_count() != 1) p_Worker.libres.pop_back();
     if (p_Worker.libres.empty()) return nullptr;
     runtime::CollectionPtr libres = std::move(p_Worker.libres.back());
     p_Worker.libres.pop_back();
@@ -551,8 +553,9 @@ bool BookReadAhead::booCargarRegistro(clsDeclaracion& p_Declaracion, const std::
         runtime::CollectionPtr anteriores = std::move(libros.colValores);
         const bool correcto = libros.booTomarRegistro(resultado->registro, p_colErrores, p_strLibro, p_lngNumRegistro,
                                                       p_strIdioma, false);
-        // The last record's instances, for a worker to fill again.
-        if (anteriores && anteriores.use_count() == 1) {
+        // The last record's instances, for a worker to fill again if nothing
+        // else holds them: the worker asks, as their count lies in its memory.
+        if (anteriores) {
             m_libresPorDar.push_back(std::move(anteriores));
             if (m_libresPorDar.size() >= kInstanciasALaVez) {
                 std::lock_guard<std::mutex> lock(m_mutexLibres);
