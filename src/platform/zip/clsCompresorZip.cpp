@@ -323,13 +323,9 @@ bool clsCompresorZip::booComprimir(const std::string& p_strFile)
     files.swap(colFiles);
 
     const std::string target = runtime::trim(p_strFile);
-    if (target.empty()) {
-        m_error = runtime::systemText("zip.noArchiveName");
-        return false;
-    }
-    const fs::path targetPath(target);
+    fs::path targetPath;
     TempFile work;
-    if (!booCrearTemporal(work, targetPath)) return false;
+    if (!booPrepararDestino(target, targetPath, work)) return false;
 
     if (booEnHilos(files)) {
         const std::string path = runtime::trim(files.front());
@@ -448,13 +444,9 @@ bool clsCompresorZip::booComprimirConMedio(const std::string& p_strFile, const s
     m_error.clear();
     colFiles.clear();
     const std::string target = runtime::trim(p_strFile);
-    if (target.empty()) {
-        m_error = runtime::systemText("zip.noArchiveName");
-        return false;
-    }
-    const fs::path targetPath(target);
+    fs::path targetPath;
     TempFile work;
-    if (!booCrearTemporal(work, targetPath)) return false;
+    if (!booPrepararDestino(target, targetPath, work)) return false;
     try {
         writeArchiveAroundMiddle(path, fs::path(path).filename().string(), work.path(),
                                  static_cast<int>(nivelCompresion), p_cabeza, p_medio, medio, p_cola);
@@ -463,6 +455,17 @@ bool clsCompresorZip::booComprimirConMedio(const std::string& p_strFile, const s
         return false;
     }
     return booReemplazar(work, targetPath);
+}
+
+bool clsCompresorZip::booPrepararDestino(const std::string& p_strTarget, std::filesystem::path& p_target,
+                                         TempFile& p_work)
+{
+    if (p_strTarget.empty()) {
+        m_error = runtime::systemText("zip.noArchiveName");
+        return false;
+    }
+    p_target = p_strTarget;
+    return booCrearTemporal(p_work, p_target);
 }
 
 bool clsCompresorZip::booCrearTemporal(TempFile& p_work, const std::filesystem::path& p_target)

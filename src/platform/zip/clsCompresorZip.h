@@ -74,6 +74,9 @@ private:
     bool booEnHilos(const std::vector<std::string>& p_files) const;
     // The work file beside the target (a box when it cannot be made).
     bool booCrearTemporal(TempFile& p_work, const std::filesystem::path& p_target);
+    // The archive's target named (an empty name is refused) and its
+    // temporary file made beside it.
+    bool booPrepararDestino(const std::string& p_strTarget, std::filesystem::path& p_target, TempFile& p_work);
     // The complete archive renamed over the target.
     bool booReemplazar(TempFile& p_work, const std::filesystem::path& p_target);
 

@@ -309,6 +309,20 @@ void expectOneMember(const fs::path& archive, const std::string& password, const
     EXPECT_EQ(readFile(folder / name), text);
 }
 
+// Lines made from a fixed sequence of numbers, until the text holds `bytes`:
+// large, varied and the same on every run.
+template <class Line>
+std::string drawnLines(std::size_t bytes, std::uint32_t seed, Line line)
+{
+    std::string text;
+    std::uint32_t x = seed;
+    while (text.size() < bytes) {
+        x = x * 1103515245u + 12345u;
+        text += line(x);
+    }
+    return text;
+}
+
 }  // namespace
 
 // One large member without a password is deflated in blocks on threads by
@@ -316,12 +330,9 @@ void expectOneMember(const fs::path& archive, const std::string& password, const
 // has the headers libzip gives the same file, member data aside.
 TEST_F(ZipFacade, ALargeMemberOnThreadsIsTheArchiveLibzipWrites)
 {
-    std::string text;
-    std::uint32_t x = 59;
-    while (text.size() < 300000) {
-        x = x * 1103515245u + 12345u;
-        text += "<REGISTRO>" + std::to_string(x % 7919) + "</REGISTRO>\r\n";
-    }
+    const std::string text = drawnLines(300000, 59, [](std::uint32_t x) {
+        return "<REGISTRO>" + std::to_string(x % 7919) + "</REGISTRO>\r\n";
+    });
     const fs::path source = writeFile(root / "2014M03iB4812345_340.tmp", text);
     fs::permissions(source, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     // An odd second, which the headers' two-second time rounds down.
@@ -424,12 +435,9 @@ TEST_F(ZipFacade, AThreadedArchiveCutShortIsNotMade)
 // threaded writer, is compressed the usual way.
 TEST_F(ZipFacade, AMiddleDeflatedBeforehandIsJoinedWithItsHeadAndTail)
 {
-    std::string text;
-    std::uint32_t x = 340;
-    while (text.size() < 400000) {
-        x = x * 1103515245u + 12345u;
-        text += "<SUBREG ORDEN='" + std::to_string(x % 9973) + "'>1340 FACTURA</SUBREG>\r\n";
-    }
+    const std::string text = drawnLines(400000, 340, [](std::uint32_t x) {
+        return "<SUBREG ORDEN='" + std::to_string(x % 9973) + "'>1340 FACTURA</SUBREG>\r\n";
+    });
     using namespace std::chrono;
     struct Case {
         const char* what;
