@@ -84,7 +84,6 @@ struct BookReadAhead::Outcome {
 struct BookReadAhead::Piece {
     std::unique_ptr<char[]> buffer;
     std::size_t capacity = 0;
-    std::size_t size = 0;
     std::vector<std::uint32_t> starts;  // where each line starts, then the end
     std::size_t lines() const { return starts.size() - 1; }
     // The line as std::getline gives it: without its line feed.
@@ -394,11 +393,11 @@ bool BookReadAhead::readPiece()
     }
     if (inicios.empty()) return false;
     inicios.push_back(static_cast<std::uint32_t>(lleno));
-    auto propia = std::make_unique<Piece>(Piece{std::move(buffer), capacidad, lleno, std::move(inicios)});
+    auto propia = std::make_unique<Piece>(Piece{std::move(buffer), capacidad, std::move(inicios)});
     const std::size_t lineas = propia->lines();
     // Let go, its buffer goes back for another piece of the usual size.
-    std::shared_ptr<const Piece> pieza(propia.release(), [buffers = m_buffers](const Piece* p_Pieza) {
-        std::unique_ptr<Piece> dejada(const_cast<Piece*>(p_Pieza));
+    std::shared_ptr<Piece> pieza(propia.release(), [buffers = m_buffers](Piece* p_Pieza) {
+        std::unique_ptr<Piece> dejada(p_Pieza);
         if (dejada->capacity != buffers->bytes) return;
         std::lock_guard<std::mutex> lock(buffers->mutex);
         if (buffers->free.size() < PieceBuffers::kKept) buffers->free.push_back(std::move(dejada->buffer));

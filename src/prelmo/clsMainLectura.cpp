@@ -124,7 +124,10 @@ bool clsMain::booLeerFicheroDatos(printservices::ProgressSink& p_Progreso)
     constexpr auto kPausaCuenta = std::chrono::milliseconds(10);
     Reloj::time_point cuentaDicha{};
     std::optional<std::pair<std::int32_t, std::int32_t>> cuentaRetenida;
-    std::uint32_t cuentasSinReloj = 0;  // the clock is looked at every 64 records, not after each
+    // Book records taken so far: the clock is looked at every 64 of them, and
+    // the window's events served every 16 (it serves them at most every few
+    // milliseconds whatever it is asked).
+    std::uint32_t librosTomados = 0;
     const auto decirCuenta = [&](std::int32_t p_lngDeclaraciones, std::int32_t p_lngRegistros) {
         cuentaRetenida.reset();
         p_Progreso.strProcesoEnCurso(mensajeRegistros() + " " + std::to_string(p_lngDeclaraciones) + " (" +
@@ -132,7 +135,8 @@ bool clsMain::booLeerFicheroDatos(printservices::ProgressSink& p_Progreso)
         cuentaDicha = Reloj::now();
     };
     const auto contarLibro = [&] {
-        if (textoRegistros.empty() || (++cuentasSinReloj % 64 == 0 && Reloj::now() - cuentaDicha >= kPausaCuenta))
+        ++librosTomados;
+        if (textoRegistros.empty() || (librosTomados % 64 == 0 && Reloj::now() - cuentaDicha >= kPausaCuenta))
             decirCuenta(declaraciones, registros);
         else
             cuentaRetenida.emplace(declaraciones, registros);
@@ -252,9 +256,7 @@ bool clsMain::booLeerFicheroDatos(printservices::ProgressSink& p_Progreso)
         std::string linea;
         std::string carga;
         // The declaration the book records go to, looked up again only when
-        // a declarant record has added one; and the window's events, served
-        // every few records (the window serves them at most every few
-        // milliseconds whatever it is asked).
+        // a declarant record has added one.
         clsDeclaracion* ultimaDeclaracion = nullptr;
         std::int32_t declaracionesVistas = -1;
         const auto declaracionActual = [&] {
@@ -265,7 +267,6 @@ bool clsMain::booLeerFicheroDatos(printservices::ProgressSink& p_Progreso)
             }
             return ultimaDeclaracion;
         };
-        std::uint32_t librosSinEventos = 0;
         while (!cancelado() && !errorEjecucion && !registroRechazado && siguienteLinea(bruto)) {
             paso([&] {
                 if (!bruto.empty() && bruto.back() == '\r') bruto.pop_back();
@@ -437,7 +438,7 @@ bool clsMain::booLeerFicheroDatos(printservices::ProgressSink& p_Progreso)
                     }
                     p_Progreso.curProgreso(porcentaje());
                     contarLibro();
-                    if (++librosSinEventos % 16 == 0) p_Progreso.ProcesarEventos();
+                    if (librosTomados % 16 == 0) p_Progreso.ProcesarEventos();
                 } else {
                     pararAdelanto();
                     errorEjecucion = true;

@@ -160,8 +160,7 @@ bool clsGestor_XML::booCrearFicNet(const std::string& p_strFic, const std::strin
             sobre = QLG_FIC::strComponerRuta(privada.path(), nombreSobre(final));
             SalidaXML salida;
             salida.abrir(sobre, false);
-            salida.linea("<ENVIO>");
-            EscribirSeccion("RC", salida, rc);
+            salida.bytes(strCabezaSobre(rc));
             salida.anadirFichero(p_strFic);
             salida.finLinea();
             salida.linea("</ENVIO>");
