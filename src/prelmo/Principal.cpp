@@ -17,6 +17,7 @@
 #include "base/QLG_FIC.h"
 #include "platform/Failure.h"
 #include "platform/Folders.h"
+#include "platform/KernelCopy.h"
 #include "platform/db/Database.h"
 #include "prelmo/clsGestorMarImpWV.h"
 #include "prelmo/clsMain.h"
@@ -103,13 +104,8 @@ std::uint64_t copiarEnElSistema(std::FILE* p_Origen, const std::string& p_strDes
     if (salida < 0) return 0;
     std::uint64_t copiados = 0;
     if (::lseek(salida, 0, SEEK_END) >= 0) {
-        const auto bytes = static_cast<std::uint64_t>(datos.st_size) - 2;
-        off_t desde = 0;
-        while (copiados < bytes) {
-            const ssize_t n = ::copy_file_range(entrada, &desde, salida, nullptr, bytes - copiados, 0);
-            if (n <= 0) break;
-            copiados += static_cast<std::uint64_t>(n);
-        }
+        int error = 0;
+        copiados = platform::copyBetweenFiles(entrada, 0, salida, static_cast<std::uint64_t>(datos.st_size) - 2, error);
     }
     ::close(salida);
     return copiados;

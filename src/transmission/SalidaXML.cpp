@@ -2,6 +2,7 @@
 
 #include "base/FileFailure.h"
 #include "platform/CodePage.h"
+#include "platform/KernelCopy.h"
 
 #include <cerrno>
 #include <unistd.h>
@@ -98,27 +99,17 @@ bool SalidaXML::copiaDelNucleo(std::FILE* p_origen, std::uint64_t p_desde)
         std::fclose(p_origen);
         fallo(error);
     }
-    const int origen = fileno(p_origen);
-    const int destino = fileno(m_file);
-    bool copiado = false;
-    auto desde = static_cast<off_t>(p_desde);
-    for (;;) {
-        const ssize_t n = ::copy_file_range(origen, &desde, destino, nullptr, std::size_t{1} << 30, 0);
-        if (n > 0) {
-            copiado = true;
-            continue;
-        }
-        if (n == 0) return true;
-        const int error = errno;
-        if (error == EINTR) continue;
-        // Files the call cannot join (another file system, a file open
-        // for appending) are copied through the buffer, from the start.
-        if (!copiado && (error == EXDEV || error == EINVAL || error == ENOSYS || error == EBADF ||
-                         error == EOPNOTSUPP))
-            return false;
-        std::fclose(p_origen);
-        fallo(error);
-    }
+    int error = 0;
+    const std::uint64_t copiados = platform::copyBetweenFiles(fileno(p_origen), static_cast<std::int64_t>(p_desde),
+                                                              fileno(m_file), UINT64_MAX, error);
+    if (error == 0) return true;
+    // Files the call cannot join (another file system, a file open for
+    // appending) are copied through the buffer, from the start.
+    if (copiados == 0 &&
+        (error == EXDEV || error == EINVAL || error == ENOSYS || error == EBADF || error == EOPNOTSUPP))
+        return false;
+    std::fclose(p_origen);
+    fallo(error);
 }
 
 void SalidaXML::cerrar()

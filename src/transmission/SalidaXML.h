@@ -39,7 +39,7 @@ public:
     void setTap(std::function<void(std::string_view)> p_tap) { m_tap = std::move(p_tap); }
 
 private:
-    void fallo(int systemError);
+    [[noreturn]] void fallo(int systemError);
     // The source from `desde` on appended by the kernel; false, with nothing
     // copied, when it cannot join these two files.
     bool copiaDelNucleo(std::FILE* p_origen, std::uint64_t p_desde);

@@ -1,0 +1,18 @@
+// Bytes of one open file appended to another by the system itself, without
+// passing through this process: a support file or an envelope of hundreds
+// of megabytes is then joined at the speed of the file system.
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+// Copies from `from` (from byte `offset` on, its own position untouched)
+// to `to` at its current position, at most `limit` bytes, as far as the
+// system will. Returns the bytes copied; `error` is 0 once the source ended
+// or the limit was reached, else the errno that stopped the copy (EXDEV,
+// EINVAL, ENOSYS, EBADF or EOPNOTSUPP where the two files cannot be joined
+// so; the caller then copies the rest itself).
+std::uint64_t copyBetweenFiles(int from, std::int64_t offset, int to, std::uint64_t limit, int& error);
+
+}  // namespace platform
