@@ -50,7 +50,7 @@ TEST_F(DocumentsTest, ALetterRowAlreadyStoredIsToldUnderXuq)
     EXPECT_FALSE(letter->booMEM_BAS(*data, "E", "CABECERA_REQUERIMIENTO", true, false));
     ASSERT_EQ(ui().boxes().size(), 1u);
     EXPECT_EQ(ui().boxes()[0].title, "XUQ");
-    EXPECT_EQ(ui().boxes()[0].text, "Zenbaki hau duen agiri bat gordeta dago jadanik.");
+    EXPECT_EQ(ui().boxes()[0].text, "Zenbaki hau duen dokumentu bat gordeta dago jadanik.");
     EXPECT_EQ(rows("SELECT NUM_REQ FROM DA_REQUERIMIENTO"), std::vector<std::string>{"OLD"});
 }
 

@@ -9,8 +9,8 @@
 
 namespace refdatatexts {
 
-TextsDatabase::TextsDatabase() {
-    const std::filesystem::path path = std::filesystem::path(OSTRELO_PROGRAM_BUILD_DIR) / "TQ340R14.MDB";
+TextsDatabase::TextsDatabase(const std::string& file) {
+    const std::filesystem::path path = std::filesystem::path(OSTRELO_PROGRAM_BUILD_DIR) / file;
     if (!std::filesystem::exists(path)) {
         error_ = "missing " + path.string();
         return;

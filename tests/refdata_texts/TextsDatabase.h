@@ -14,8 +14,10 @@ using Row = std::vector<std::optional<std::string>>;
 
 class TextsDatabase {
 public:
-    // Opens <program folder>/TQ340R14.MDB read-only; ok() tells whether it worked.
-    TextsDatabase();
+    // Opens <program folder>/<file> read-only (the reference database unless
+    // another, such as the letters' "_DA/DAR13.MDB", is named); ok() tells
+    // whether it worked.
+    explicit TextsDatabase(const std::string& file = "TQ340R14.MDB");
     ~TextsDatabase();
     TextsDatabase(const TextsDatabase&) = delete;
     TextsDatabase& operator=(const TextsDatabase&) = delete;
