@@ -142,6 +142,22 @@ TEST_F(F_BARCODETest, TheThreePaymentBitmapsReadBackAsTheirRecords) {
     EXPECT_EQ(QImage(QString::fromStdString(bmp03)).size(), QSize(933, 45));
 }
 
+// The record keeps the Ñ of the name code; set B has none, so the bars carry "#".
+TEST_F(F_BARCODETest, ANameCodeWithEnyeKeepsItInTheRecordAndDrawsItAsHash) {
+    runtime::Currency amount;
+    ASSERT_TRUE(runtime::Currency::fromDouble(87.5, amount));
+    clsXuqCode1D code;
+    std::string reg01, bmp01, reg02, bmp02, reg03, bmp03;
+    ASSERT_TRUE(code.booGenerarEtiquetas("340", "12345678Z", true, "MUÑOZ GARCIA ANA", 2014, "2T", amount,
+                                         reg01, bmp01, reg02, bmp02, reg03, bmp03));
+    EXPECT_EQ(reg01, "9001675024" "12345678Z" "MUÑO");
+    const std::string name = "12345678Z" "2TMUÑO";
+    ASSERT_GT(reg03.size(), name.size());
+    EXPECT_EQ(reg03.substr(reg03.size() - name.size()), name);
+    EXPECT_EQ(gs1Text(bmp01), "9001675024" "12345678Z" "MU#O");
+    EXPECT_EQ(gs1Text(bmp03), reg03.substr(0, reg03.size() - name.size()) + "12345678Z" "2TMU#O");
+}
+
 TEST_F(F_BARCODETest, TheFormsControlHasItsDesignValues) {
     F_BARCODE form;
     XuqBarCodeX& c = *form.xuqBarCode();
