@@ -125,13 +125,22 @@ TEST_F(F_BARCODETest, AFailedDrawingDeletesTheNameItMade) {
     EXPECT_FALSE(fs::exists(failing->seen));
 }
 
-TEST_F(F_BARCODETest, TheThreePaymentBitmapsReadBackAsTheirRecords) {
-    runtime::Currency amount;
-    ASSERT_TRUE(runtime::Currency::fromDouble(1234.56, amount));
-    clsXuqCode1D code;
+// The three payment records and bitmaps of a person's return of model 340, 2014.
+struct Etiquetas {
     std::string reg01, bmp01, reg02, bmp02, reg03, bmp03;
-    ASSERT_TRUE(code.booGenerarEtiquetas("340", "B48123459", true, "FCO PEREZ", 2014, "1T", amount,
-                                         reg01, bmp01, reg02, bmp02, reg03, bmp03));
+};
+
+Etiquetas etiquetas(const std::string& nif, const std::string& nombre, const std::string& periodo, double importe) {
+    runtime::Currency amount;
+    EXPECT_TRUE(runtime::Currency::fromDouble(importe, amount));
+    Etiquetas e;
+    EXPECT_TRUE(clsXuqCode1D().booGenerarEtiquetas("340", nif, true, nombre, 2014, periodo, amount, e.reg01, e.bmp01,
+                                                   e.reg02, e.bmp02, e.reg03, e.bmp03));
+    return e;
+}
+
+TEST_F(F_BARCODETest, TheThreePaymentBitmapsReadBackAsTheirRecords) {
+    const auto [reg01, bmp01, reg02, bmp02, reg03, bmp03] = etiquetas("B48123459", "FCO PEREZ", "1T", 1234.56);
     EXPECT_EQ(reg01, "9001675024B48123459FRAN");
     EXPECT_EQ(gs1Text(bmp01), reg01);
     EXPECT_EQ(gs1Text(bmp02), "9001775024" "0" + reg02);
@@ -144,12 +153,7 @@ TEST_F(F_BARCODETest, TheThreePaymentBitmapsReadBackAsTheirRecords) {
 
 // The record keeps the Ñ of the name code; set B has none, so the bars carry "#".
 TEST_F(F_BARCODETest, ANameCodeWithEnyeKeepsItInTheRecordAndDrawsItAsHash) {
-    runtime::Currency amount;
-    ASSERT_TRUE(runtime::Currency::fromDouble(87.5, amount));
-    clsXuqCode1D code;
-    std::string reg01, bmp01, reg02, bmp02, reg03, bmp03;
-    ASSERT_TRUE(code.booGenerarEtiquetas("340", "12345678Z", true, "MUÑOZ GARCIA ANA", 2014, "2T", amount,
-                                         reg01, bmp01, reg02, bmp02, reg03, bmp03));
+    const auto [reg01, bmp01, reg02, bmp02, reg03, bmp03] = etiquetas("12345678Z", "MUÑOZ GARCIA ANA", "2T", 87.5);
     EXPECT_EQ(reg01, "9001675024" "12345678Z" "MUÑO");
     const std::string name = "12345678Z" "2TMUÑO";
     ASSERT_GT(reg03.size(), name.size());
