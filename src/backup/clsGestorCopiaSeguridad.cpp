@@ -256,9 +256,9 @@ bool clsGestorCopiaSeguridad::booRecuperarCabeceras(const std::string& p_strArch
         std::string reason;
         if (!backup::booLeerIndice(in, sizeOf(p_strArchivo), index, reason)) throw platform::Failure(reason);
         if (runtime::trimUpper(index.strClave) != runtime::trimUpper(strClave)) {
-            // The message names neither key.
+            // The message names the caller's key, not the archive's.
             const std::string language = castilianWhenC(strIdioma);
-            MsgBox(runtime::systemTextIn(language, "backup.keyMismatch"), vb::Information,
+            MsgBox(runtime::systemTextIn(language, "backup.keyMismatch", {strClave}), vb::Information,
                    runtime::systemTextIn(language, "backup.restoreTitle"));
             return false;
         }

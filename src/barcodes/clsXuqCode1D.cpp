@@ -193,7 +193,8 @@ std::string clsXuqCode1D::strGenerarRegistro(const std::string& p_strFormato,
             }
             texto += QLG_STR::strJustificar(valor, campo.TIPO, campo.ALINEACION, campo.LONGITUD);
         }
-        if (static_cast<std::int32_t>(texto.size()) != total) {
+        // Widths are in characters: a name code with Ñ is one character longer in UTF-8.
+        if (static_cast<std::int32_t>(runtime::charCount(texto)) != total) {
             platform::MsgBox(runtime::systemText("barcodes.longitudRegistro", {texto}), platform::vb::Information);
             return;
         }

@@ -108,7 +108,8 @@ void PrintOptions::GuardarOpcionesIni() const
 std::string PrintOptions::strNumeroCopias(const std::string& p_strTexto)
 {
     const double number = regional::Val(p_strTexto);
-    if (!std::isfinite(number) || std::fabs(number) > 1e9) return "0";
+    // A negative count is no copies: the box then shows the 0 its check refuses.
+    if (!std::isfinite(number) || number < 0 || number > 1e9) return "0";
     return std::to_string(static_cast<long long>(std::trunc(number)));
 }
 

@@ -14,6 +14,7 @@ RejectedLog::~RejectedLog() { m_temp.remove(); }
 
 void RejectedLog::write(std::int32_t numero, const std::string& registro, const std::vector<std::string>& mensajes)
 {
+    if (numero > kMaximo) return;
     if (!m_out.is_open()) {
         const std::filesystem::path place(m_path);
         std::string error;

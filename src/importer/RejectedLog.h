@@ -3,7 +3,8 @@
 // line with one blank, one line "          * " + message per message and a
 // line with one blank; Windows-1252, CR LF. It is written under a new name
 // beside its place and put there whole by finish(); a run that rejects
-// nothing leaves no log. Every rejected record is written.
+// nothing leaves no log. Only the first 500 rejected records are written:
+// the log is for reading, and the counters still count every one.
 #pragma once
 
 #include "platform/TempFile.h"
@@ -17,12 +18,15 @@ namespace importer {
 
 class RejectedLog {
 public:
+    static constexpr std::int32_t kMaximo = 500;
+
     explicit RejectedLog(std::string path) : m_path(std::move(path)) {}
     ~RejectedLog();
     RejectedLog(const RejectedLog&) = delete;
     RejectedLog& operator=(const RejectedLog&) = delete;
 
-    // Failures are raised as platform::Failure.
+    // Writes nothing for a record numbered above kMaximo. Failures are
+    // raised as platform::Failure.
     void write(std::int32_t numero, const std::string& registro, const std::vector<std::string>& mensajes);
     void finish();
 

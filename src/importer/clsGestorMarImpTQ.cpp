@@ -33,12 +33,23 @@ bool ejecutar(db::Database& database, const std::string& sql, const std::vector<
     return QLG_BAS::booEjecutarEnlazado(database, sql, valores);
 }
 
+// MARCAS_IMPORTACION_ANTERIOR, or with "_2", "_3"... when a table holds it.
+std::string nombreLibreApartada(db::Database& database)
+{
+    std::string name = importer::kTablaMarcasAnterior;
+    for (int n = 2; database.hasTable(name); ++n)
+        name = std::string(importer::kTablaMarcasAnterior) + "_" + std::to_string(n);
+    return name;
+}
+
 }  // namespace
 
 bool clsGestorMarImpTQ::booMarcar(const std::string& p_strIdentificador, db::Database* p_Dtb)
 {
     const std::string id = runtime::trimUpper(p_strIdentificador);
     if (id.empty()) return true;
+    // The column holds 50 characters: a longer identifier cannot be stored.
+    if (runtime::charCount(id) > 50) return false;
     bool ok = false;
     platform::guarded("booMarcar", [&] {
         db::Database& database = abierta(p_Dtb);
@@ -105,16 +116,16 @@ bool clsGestorMarImpTQ::booComprobarBD(db::Database* p_Dtb)
                     result = true;
                     return;
                 }
-            const int answer = platform::MsgBox(runtime::systemText("importer.tableExists", {kTabla}),
+            // The old table keeps its rows under a free name of its own: the
+            // user's data is never dropped, and a later check finds a name too.
+            const std::string aside = nombreLibreApartada(database);
+            const int answer = platform::MsgBox(runtime::systemText("importer.tableExists", {kTabla, kCampo, aside}),
                                                 platform::vb::YesNo + platform::vb::Question);
             if (answer != platform::vb::Yes) return;
-            // The old table keeps its rows under another name: the user's
-            // data is never dropped.
-            if (database.hasTable(importer::kTablaMarcasAnterior) ||
-                !database.execute(std::string("ALTER TABLE ") + db::quoteSqlName(existing) + " RENAME TO " +
-                                      db::quoteSqlName(importer::kTablaMarcasAnterior),
+            if (!database.execute(std::string("ALTER TABLE ") + db::quoteSqlName(existing) + " RENAME TO " +
+                                      db::quoteSqlName(aside),
                                   error)) {
-                platform::MsgBox(runtime::systemText("importer.cannotSetTableAside", {kTabla}),
+                platform::MsgBox(runtime::systemText("importer.cannotSetTableAside", {kTabla, aside}),
                                  platform::vb::Information);
                 return;
             }

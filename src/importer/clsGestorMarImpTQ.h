@@ -23,8 +23,8 @@ public:
                       bool p_booTodosLosQueComiencenPor);
     bool booMarcado(const std::string& p_strIdentificador, db::Database* p_Dtb);
     // Makes sure the marks table exists with its column. A table of that name
-    // without the column is, after the user's yes, renamed aside with its rows
-    // (never dropped) and the table created anew.
+    // without the column is, after the user's yes to a question that says so,
+    // renamed aside with its rows (never dropped) and the table created anew.
     bool booComprobarBD(db::Database* p_Dtb);
     // Writes the marks, sorted, one a line (Windows-1252, CR LF), then the
     // file's path under [XUQ] FicheroMarcasImportacion of the parameter file.
@@ -33,7 +33,8 @@ public:
 };
 
 namespace importer {
-// The name a marks table without its column is kept under.
+// The name a marks table without its column is kept under ("_2", "_3"...
+// after it when that name is taken).
 inline constexpr const char* kTablaMarcasAnterior = "MARCAS_IMPORTACION_ANTERIOR";
 // Registers "Rutvel.clsGestorMarImpTQ" with the component registry.
 void registerComponents();

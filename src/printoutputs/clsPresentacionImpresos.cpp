@@ -183,12 +183,12 @@ bool clsPresentacion::ImprimirCaratulaDeclarante(bool p_booAdministracion, bool 
         });
         paso([&] {
             exigirDeclarante();
-            // Read from the instance itself; a small "s" marks it too, as on
-            // the internet route.
+            // Read from the instance itself and compared as read: only a
+            // capital "S" marks the form (the internet route takes a small one).
             const runtime::Variant* marca = declarante->find("DECL_SUSTITUTIVA");
             std::string sustitutiva;
             if (marca) marca->toString(sustitutiva);
-            objetos.AsignarValor("DEC340", "DEC_SUSTITUTIVA", texto(runtime::toUpper(sustitutiva) == "S" ? "X" : ""),
+            objetos.AsignarValor("DEC340", "DEC_SUSTITUTIVA", texto(sustitutiva == "S" ? "X" : ""),
                                  *dec340);
         });
         paso([&] {

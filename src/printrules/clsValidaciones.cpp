@@ -27,8 +27,6 @@
 
 namespace printrules {
 
-std::string strClave(std::string_view p_strClave) { return runtime::trimUpper(p_strClave); }
-
 std::int16_t clsValidaciones::intRevisionAplicacion() { return OSTRELO_VERSION_REVISION; }
 
 std::unique_ptr<prelmo::iValidaciones> crearValidaciones() { return std::make_unique<clsValidaciones>(); }
@@ -268,10 +266,11 @@ auto clsValidaciones::conTexto(const runtime::Collection& p_colDatos, std::strin
     return p_Usar(std::string_view(valor));
 }
 
-std::string clsValidaciones::strClaveLeida(const runtime::Collection& p_colDatos, std::string_view p_strObjeto,
-                                           std::string_view p_strPropiedad)
+std::string clsValidaciones::strClaveMayusculas(const runtime::Collection& p_colDatos, std::string_view p_strObjeto,
+                                                std::string_view p_strPropiedad)
 {
-    return conTexto(p_colDatos, p_strObjeto, p_strPropiedad, [](std::string_view p_Texto) { return strClave(p_Texto); });
+    return conTexto(p_colDatos, p_strObjeto, p_strPropiedad,
+                    [](std::string_view p_Texto) { return runtime::trimUpper(p_Texto); });
 }
 
 std::string clsValidaciones::strRecortado(const runtime::Collection& p_colDatos, std::string_view p_strObjeto,

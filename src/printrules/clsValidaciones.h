@@ -22,9 +22,6 @@ class clsLstDescrip;
 
 namespace printrules {
 
-// An operation, book or residence key as every rule compares it.
-std::string strClave(std::string_view p_strClave);
-
 class clsValidaciones final : public prelmo::iValidaciones {
 public:
     clsValidaciones();
@@ -255,10 +252,11 @@ private:
     static runtime::Collection& instanciaEscribible(runtime::Collection& p_colDatos, std::string_view p_strObjeto);
     std::string strTexto(const runtime::Collection& p_colDatos, std::string_view p_strObjeto,
                          std::string_view p_strPropiedad);
-    // What the rules make of strTexto's text most often: its key (strClave),
-    // the text trimmed, whether it is blank. The text is read where the
+    // What the rules make of strTexto's text most often: the text trimmed and
+    // in capitals (the few keys a rule compares so; the others are compared as
+    // read), the text trimmed, whether it is blank. The text is read where the
     // instance holds it, without a copy, when strTexto would take it from there.
-    std::string strClaveLeida(const runtime::Collection& p_colDatos, std::string_view p_strObjeto,
+    std::string strClaveMayusculas(const runtime::Collection& p_colDatos, std::string_view p_strObjeto,
                               std::string_view p_strPropiedad);
     std::string strRecortado(const runtime::Collection& p_colDatos, std::string_view p_strObjeto,
                              std::string_view p_strPropiedad);

@@ -56,8 +56,7 @@ bool clsValidaciones::booValidarCamposCriterioCaja(const std::string& p_strObjet
     const bool hecho = platform::guarded("booValidarCamposCriterioCaja", [&] {
         const std::string idioma = strIdioma();
         const CamposCaja& campos = p_strObjeto == "LIBRO_REC" ? kPago : kCobro;
-        const std::string claveLeida = strTexto(p_colDatos, "LIBRO_COM", "CLAVE_OPER");
-        const std::string clave = strClave(claveLeida);
+        const std::string clave = strTexto(p_colDatos, "LIBRO_COM", "CLAVE_OPER");
         const runtime::Currency total = curImporte(p_colDatos, "LIBRO_COM", "IMP_FACTURA");
         std::string periodo;
         booLeer("DECLARANTE", "PERIODO", periodo, colDeclaranteProceso());
@@ -85,7 +84,7 @@ bool clsValidaciones::booValidarCamposCriterioCaja(const std::string& p_strObjet
                 booXUQ())
                 hayMedio = false;
             if (hayImporte || hayFecha || hayCodigo || hayMedio)
-                grave("764", " - " + strDescripcion("LIBRO_COM", "CLAVE_OPER", idioma) + ": " + claveLeida);
+                grave("764", " - " + strDescripcion("LIBRO_COM", "CLAVE_OPER", idioma) + ": " + clave);
             return;
         }
         if ((hayImporte || hayCodigo || hayMedio) && !hayFecha) grave("095", descripcion(campos.fecha));

@@ -26,9 +26,9 @@ bool clsValidaciones::booValidarRegistroLibro(runtime::Collection& p_colDatos, r
         const std::string declarante = strRecortado(p_colDatos, objeto, "NIF_DECLARANTE");
         const std::string declarado = strRecortado(p_colDatos, objeto, "NIF_DECLARADO");
         const std::string representante = strRecortado(p_colDatos, objeto, "NIF_REPR");
-        const std::string libro = strClaveLeida(p_colDatos, objeto, "CLAVE_LIBRO");
-        const std::string operacion = strClaveLeida(p_colDatos, objeto, "CLAVE_OPER");
-        const std::string residencia = strClaveLeida(p_colDatos, objeto, "CLAVE_PAIS_RESID");
+        const std::string libro = strClaveMayusculas(p_colDatos, objeto, "CLAVE_LIBRO");
+        const std::string operacion = strTexto(p_colDatos, objeto, "CLAVE_OPER");
+        const std::string residencia = strTexto(p_colDatos, objeto, "CLAVE_PAIS_RESID");
         const std::string pais = strRecortado(p_colDatos, objeto, "COD_PAIS");
         const std::string idFiscalLeido = strTexto(p_colDatos, objeto, "NUM_ID_FISCAL");
         const std::string idFiscal = runtime::trim(idFiscalLeido);
@@ -111,8 +111,8 @@ bool clsValidaciones::booCumpleCondicionesFicticio(const std::string& p_strNif, 
     platform::guarded("booCumpleCondicionesFicticio", [&] {
         // A summary of small tickets may name its unknown buyers so, and only a Spanish resident.
         cumple = p_intTipoNif == 2 && runtime::trim(p_strNif) == "999999999" &&
-                 isOneOf(strClaveLeida(p_colDatos, "LIBRO_COM", "CLAVE_OPER"), {"B", "J", "5"}) &&
-                 strClaveLeida(p_colDatos, "LIBRO_COM", "CLAVE_PAIS_RESID") == "1";
+                 isOneOf(strClaveMayusculas(p_colDatos, "LIBRO_COM", "CLAVE_OPER"), {"B", "J", "5"}) &&
+                 strTexto(p_colDatos, "LIBRO_COM", "CLAVE_PAIS_RESID") == "1";
     });
     return cumple;
 }

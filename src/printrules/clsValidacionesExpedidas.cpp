@@ -72,7 +72,7 @@ bool clsValidaciones::booValidarSituacionInmueble(const std::string& p_strObjeto
     const bool hecho = platform::guarded("booValidarSituacionInmueble", [&] {
         const std::string idioma = strIdioma();
         const std::int32_t situacion = lngEntero(p_colDatos, p_strObjeto, p_strPropiedad);
-        const std::string clave = strClaveLeida(p_colDatos, "LIBRO_COM", "CLAVE_OPER");
+        const std::string clave = strTexto(p_colDatos, "LIBRO_COM", "CLAVE_OPER");
         if (booClaveArrendamiento(clave)) {
             if (situacion == 0) {
                 Hallazgo(p_colErrores, idioma, "737", "GRV");
@@ -95,7 +95,7 @@ bool clsValidaciones::booValidarReferenciaCatastral(const std::string& p_strObje
     const bool hecho = platform::guarded("booValidarReferenciaCatastral", [&] {
         const std::string idioma = strIdioma();
         const std::string referencia = strTexto(p_colDatos, p_strObjeto, p_strPropiedad);
-        const std::string clave = strClaveLeida(p_colDatos, "LIBRO_COM", "CLAVE_OPER");
+        const std::string clave = strTexto(p_colDatos, "LIBRO_COM", "CLAVE_OPER");
         const std::int32_t situacion = lngEntero(p_colDatos, p_strObjeto, "EXP_SITUACION");
         if (booClaveArrendamiento(clave) && (situacion == 1 || situacion == 2) && runtime::isBlank(referencia)) {
             Hallazgo(p_colErrores, idioma, "739", "GRV");

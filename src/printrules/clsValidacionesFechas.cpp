@@ -150,9 +150,9 @@ bool clsValidaciones::booValidarFechaExped(const std::string& p_strObjeto, bool&
         idioma = strIdioma();
         expedicion = lngEntero(p_colDatos, p_strObjeto, "FECHA_EXPED");
         operacion = lngEntero(p_colDatos, p_strObjeto, "FECHA_OPER");
-        libro = strClaveLeida(p_colDatos, p_strObjeto, "CLAVE_LIBRO");
-        clave = strClaveLeida(p_colDatos, p_strObjeto, "CLAVE_OPER");
-        if (libro == "U") tipoIntracomunitario = strClaveLeida(p_colDatos, "LIBRO_INT", "INT_TIPO_OPER");
+        libro = strTexto(p_colDatos, p_strObjeto, "CLAVE_LIBRO");
+        clave = strClaveMayusculas(p_colDatos, p_strObjeto, "CLAVE_OPER");
+        if (libro == "U") tipoIntracomunitario = strClaveMayusculas(p_colDatos, "LIBRO_INT", "INT_TIPO_OPER");
         cobroPago = lngFechaCobroPago(p_colDatos, libro);
         booLeer("DECLARANTE", "PERIODO", periodo, colDeclaranteProceso());
         especial = p_Especial ? p_Especial->registro : booEsRegistroEspecial(p_colDatos);

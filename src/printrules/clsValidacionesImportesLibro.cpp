@@ -133,9 +133,9 @@ bool clsValidaciones::booValidarImportesLibro(const std::string& p_strObjeto, co
         const Currency total = curImporte(p_colDatos, p_strObjeto, "IMP_FACTURA");
         const std::string signoCoste = strTexto(p_colDatos, p_strObjeto, "SIGNO_BASE_IMP_COSTE");
         const Currency coste = curImporte(p_colDatos, p_strObjeto, "BASE_IMP_COSTE");
-        const std::string libro = strClaveLeida(p_colDatos, p_strObjeto, "CLAVE_LIBRO");
+        const std::string libro = strTexto(p_colDatos, p_strObjeto, "CLAVE_LIBRO");
         const std::int32_t tipo = lngEntero(p_colDatos, p_strObjeto, "TIPO_IMPOS");
-        const std::string clave = strClaveLeida(p_colDatos, p_strObjeto, "CLAVE_OPER");
+        const std::string clave = strTexto(p_colDatos, p_strObjeto, "CLAVE_OPER");
         const bool expedidas = isOneOf(libro, {"E", "F"});
         const bool recibidas = isOneOf(libro, {"R", "S"});
         std::string tipoIntracomunitario, marca;
@@ -287,7 +287,7 @@ bool clsValidaciones::booValidarCuotaRecargoEquivalencia(const std::string& p_st
     const bool hecho = platform::guarded("booValidarCuotaRecargoEquivalencia", [&] {
         idioma = strIdioma();
         cuota = curImporte(p_colDatos, p_strObjeto, p_strPropiedad);
-        const std::string clave = strClaveLeida(p_colDatos, "LIBRO_COM", "CLAVE_OPER");
+        const std::string clave = strTexto(p_colDatos, "LIBRO_COM", "CLAVE_OPER");
         const std::int32_t tipo = lngEntero(p_colDatos, p_strObjeto, "EXP_TIPO_RECARGO");
         const std::string signoCuota = strTexto(p_colDatos, p_strObjeto, "SIGNO_EXP_CUOTA_RECARGO");
         const Currency base = curImporte(p_colDatos, "LIBRO_COM", "BASE_IMPONIBLE");

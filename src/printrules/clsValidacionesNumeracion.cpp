@@ -28,7 +28,7 @@ bool clsValidaciones::booValidarNumFactRegInt(const std::string& p_strObjeto, co
         std::int32_t valor = 0;
         if (texto) valorTexto = strTexto(p_colDatos, p_strObjeto, p_strPropiedad);
         else valor = lngEntero(p_colDatos, p_strObjeto, p_strPropiedad);
-        const std::string clave = strClaveLeida(p_colDatos, "LIBRO_COM", "CLAVE_OPER");
+        const std::string clave = strTexto(p_colDatos, "LIBRO_COM", "CLAVE_OPER");
         const bool listada = !clave.empty() && p_strClaves.find(clave) != std::string::npos;
 
         const char* codigo = nullptr;
@@ -79,7 +79,7 @@ bool clsValidaciones::booValidarIdAcumulacion(const std::string& p_strObjeto, co
     const bool hecho = platform::guarded("booValidarIdAcumulacion", [&] {
         const std::string idioma = strIdioma();
         const std::string valor = strTexto(p_colDatos, p_strObjeto, p_strPropiedad);
-        const std::string clave = strClaveLeida(p_colDatos, "LIBRO_COM", "CLAVE_OPER");
+        const std::string clave = strTexto(p_colDatos, "LIBRO_COM", "CLAVE_OPER");
         if (isOneOf(clave, {"D", "3"})) {
             if (runtime::isBlank(valor)) {
                 Hallazgo(p_colErrores, idioma, "671", "GRV");

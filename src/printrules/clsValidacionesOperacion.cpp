@@ -33,8 +33,8 @@ bool clsValidaciones::booValidarFechaOperacion(const std::string& p_strObjeto, c
         const std::string idioma = strIdioma();
         const std::int32_t lngOperacion = lngEntero(p_colDatos, p_strObjeto, p_strPropiedad);
         const std::int32_t lngExpedicion = lngEntero(p_colDatos, p_strObjeto, "FECHA_EXPED");
-        const std::string clave = strClaveLeida(p_colDatos, p_strObjeto, "CLAVE_OPER");
-        const std::string libro = strClaveLeida(p_colDatos, p_strObjeto, "CLAVE_LIBRO");
+        const std::string clave = strTexto(p_colDatos, p_strObjeto, "CLAVE_OPER");
+        const std::string libro = strClaveMayusculas(p_colDatos, p_strObjeto, "CLAVE_LIBRO");
         const std::int32_t cobroPago = lngFechaCobroPago(p_colDatos, libro);
         std::string periodo;
         booLeer("DECLARANTE", "PERIODO", periodo, colDeclaranteProceso());
@@ -129,11 +129,12 @@ bool clsValidaciones::booValidarOperacion(const std::string& p_strObjeto, const 
     const bool hecho = platform::guarded("booValidarOperacion", [&] {
         const std::string idioma = strIdioma();
         const std::string valor = strTexto(p_colDatos, p_strObjeto, p_strPropiedad);
-        const std::string clave = strClave(valor);
-        const std::string libro = strClaveLeida(p_colDatos, p_strObjeto, "CLAVE_LIBRO");
-        const std::string residencia = strClaveLeida(p_colDatos, p_strObjeto, "CLAVE_PAIS_RESID");
+        const std::string clave = runtime::toUpper(valor);
+        const std::string libro = runtime::toUpper(strTexto(p_colDatos, p_strObjeto, "CLAVE_LIBRO"));
+        const std::string residencia = strRecortado(p_colDatos, p_strObjeto, "CLAVE_PAIS_RESID");
+        const bool enBlanco = runtime::isBlank(valor);
         if (libro == "U") {
-            if (!clave.empty()) {
+            if (!enBlanco) {
                 Hallazgo(p_colErrores, idioma, "708", "GRV", strDescripcion(p_strObjeto, p_strPropiedad, idioma));
                 ok = false;
             }
@@ -145,7 +146,7 @@ bool clsValidaciones::booValidarOperacion(const std::string& p_strObjeto, const 
         else if (isOneOf(libro, {"I", "J"})) claves = &lista(prelmo::Lista::ClavesOperInver);
         // A book letter of no list is reported by the book-key check alone.
         if (!claves) return;
-        if (!clave.empty() && !booValidarClave(p_strObjeto, p_strPropiedad, *claves, p_colDatos, p_colErrores))
+        if (!enBlanco && !booValidarClave(p_strObjeto, p_strPropiedad, *claves, p_colDatos, p_colErrores))
             ok = false;
         if (clave == "E" && !isOneOf(libro, {"E", "F"})) Hallazgo(p_colErrores, idioma, "700", "AVI");
         if (clave == "G" && residencia != "1") {

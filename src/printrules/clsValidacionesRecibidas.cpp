@@ -54,7 +54,7 @@ bool clsValidaciones::booValidarCuotaDeducible(const std::string& p_strObjeto, c
         const std::string signo = strTexto(p_colDatos, p_strObjeto, "SIGNO_REC_CUOTA_DEDUCIBLE");
         const Currency cuota = curImporte(p_colDatos, "LIBRO_COM", "CUOTA_IMPUESTO");
         const std::string signoCuota = strTexto(p_colDatos, "LIBRO_COM", "SIGNO_CUOTA_IMPUESTO");
-        const std::string clave = strClaveLeida(p_colDatos, "LIBRO_COM", "CLAVE_OPER");
+        const std::string clave = strClaveMayusculas(p_colDatos, "LIBRO_COM", "CLAVE_OPER");
         if (deducible.isZero()) return;
         if (isOneOf(clave, {"F", "4"})) Hallazgo(p_colErrores, idioma, "636", "AVI");
         // The deductible quota may pass the tax quota by 0.90 at most, for the roundings of a pro-rata.

@@ -23,7 +23,7 @@ const clsValidaciones::Especial* clsValidaciones::especialLeido(const runtime::C
     p_Especial = Especial();
     bool leido = false;
     platform::guarded("CalcularCamposRegistroEspecial", [&] {
-        if (isOneOf(strClaveLeida(p_colDatos, "LIBRO_COM", "CLAVE_LIBRO"), {"E", "F"})) {
+        if (isOneOf(strTexto(p_colDatos, "LIBRO_COM", "CLAVE_LIBRO"), {"E", "F"})) {
             const std::string metalico = strTexto(p_colDatos, "LIBRO_EXP", "EXP_IMPTE_METALICO");
             const std::string transmisiones = strTexto(p_colDatos, "LIBRO_EXP", "EXP_IMPTE_TRANSMISIONES");
             if (regional::Val(metalico) != 0) p_Especial.registro = p_Especial.metalico = true;
@@ -87,9 +87,9 @@ bool clsValidaciones::booValidarNombreDeclarado(const std::string& p_strObjeto, 
         const std::string idioma = strIdioma();
         const std::string nombre = strTexto(p_colValores, p_strObjeto, p_strPropiedad);
         const std::string nif = strTexto(p_colValores, p_strObjeto, "NIF_DECLARADO");
-        const std::string libro = strClaveLeida(p_colValores, p_strObjeto, "CLAVE_LIBRO");
-        const std::string operacion = strClaveLeida(p_colValores, p_strObjeto, "CLAVE_OPER");
-        const std::string residencia = strClaveLeida(p_colValores, p_strObjeto, "CLAVE_PAIS_RESID");
+        const std::string libro = strTexto(p_colValores, p_strObjeto, "CLAVE_LIBRO");
+        const std::string operacion = strTexto(p_colValores, p_strObjeto, "CLAVE_OPER");
+        const std::string residencia = strTexto(p_colValores, p_strObjeto, "CLAVE_PAIS_RESID");
         bool requerido = true;
         if (isOneOf(libro, {"E", "F"})) {
             // Summaries of tickets and the like name nobody.
@@ -114,7 +114,7 @@ bool clsValidaciones::booValidarPais(const std::string& p_strObjeto, const runti
     bool ok = true;
     const bool hecho = platform::guarded("Validar País", [&] {
         const std::string idioma = strIdioma();
-        const std::string clave = strClaveLeida(p_colDatos, p_strObjeto, "CLAVE_PAIS_RESID");
+        const std::string clave = strTexto(p_colDatos, p_strObjeto, "CLAVE_PAIS_RESID");
         const std::string pais = strTexto(p_colDatos, p_strObjeto, "COD_PAIS");
         const std::string identificador = strTexto(p_colDatos, p_strObjeto, "NUM_ID_FISCAL");
         if (clave == "1") return;
@@ -153,7 +153,7 @@ bool clsValidaciones::booValidarClave(const std::string& p_strObjeto, const std:
         const std::string idioma = strIdioma();
         const std::string valor = strTexto(p_colDatos, p_strObjeto, p_strPropiedad);
         if (runtime::isBlank(valor)) return;
-        if (!booValidarCodigoLista(strClave(valor), p_lstLista)) {
+        if (!booValidarCodigoLista(valor, p_lstLista)) {
             Hallazgo(p_colErrores, idioma, "649", "GRV", strDescripcion(p_strObjeto, p_strPropiedad, idioma) + " : " + valor);
             ok = false;
         }
@@ -167,10 +167,10 @@ bool clsValidaciones::booValidarIdentFactura(const std::string& p_strObjeto, con
     return platform::guarded("booValidarIdentFactura", [&] {
         const std::string idioma = strIdioma();
         const std::string factura = strTexto(p_colDatos, p_strObjeto, "ID_FACTURA");
-        const std::string libro = strClaveLeida(p_colDatos, "LIBRO_COM", "CLAVE_LIBRO");
-        const std::string operacion = strClaveLeida(p_colDatos, "LIBRO_COM", "CLAVE_OPER");
+        const std::string libro = strTexto(p_colDatos, "LIBRO_COM", "CLAVE_LIBRO");
+        const std::string operacion = strTexto(p_colDatos, "LIBRO_COM", "CLAVE_OPER");
         std::string tipoIntracomunitario;
-        if (libro == "U") tipoIntracomunitario = strClaveLeida(p_colDatos, "LIBRO_INT", "INT_TIPO_OPER");
+        if (libro == "U") tipoIntracomunitario = strClaveMayusculas(p_colDatos, "LIBRO_INT", "INT_TIPO_OPER");
         if (!runtime::isBlank(factura)) return;
         if (isOneOf(libro, {"E", "R", "F", "S"}) && isOneOf(operacion, {"A", "B", "S", "T", "W", "1"})) return;
         if (libro == "U" && tipoIntracomunitario != "B") return;

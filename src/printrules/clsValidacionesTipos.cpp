@@ -45,10 +45,10 @@ bool clsValidaciones::booValidarTipoImpositivo(const std::string& p_strObjeto, c
     const bool hecho = platform::guarded("booValidarTipoImpositivo", [&] {
         const std::string idioma = strIdioma();
         const std::int32_t tipo = lngEntero(p_colDatos, p_strObjeto, "TIPO_IMPOS");
-        const std::string libro = strClaveLeida(p_colDatos, p_strObjeto, "CLAVE_LIBRO");
+        const std::string libro = strTexto(p_colDatos, p_strObjeto, "CLAVE_LIBRO");
         const runtime::Currency cuota = curImporte(p_colDatos, p_strObjeto, "CUOTA_IMPUESTO");
         const runtime::Currency base = curImporte(p_colDatos, p_strObjeto, "BASE_IMPONIBLE");
-        const std::string clave = strClaveLeida(p_colDatos, p_strObjeto, "CLAVE_OPER");
+        const std::string clave = strTexto(p_colDatos, p_strObjeto, "CLAVE_OPER");
         // The description only when a finding names it: most records make none.
         const auto descripcion = [&] { return strDescripcion(p_strObjeto, "TIPO_IMPOS", idioma); };
         const auto grave = [&](const char* p_strCodigo, const std::string& p_strExtra) {
@@ -105,8 +105,8 @@ bool clsValidaciones::booValidarTipoRecargoEquivalencia(const std::string& p_str
         const std::string idioma = strIdioma();
         const std::int32_t tipo = lngEntero(p_colDatos, p_strObjeto, p_strPropiedad);
         const runtime::Currency cuota = curImporte(p_colDatos, p_strObjeto, "EXP_CUOTA_RECARGO");
-        const std::string clave = strClaveLeida(p_colDatos, "LIBRO_COM", "CLAVE_OPER");
-        const std::string libro = strClaveLeida(p_colDatos, "LIBRO_COM", "CLAVE_LIBRO");
+        const std::string clave = strTexto(p_colDatos, "LIBRO_COM", "CLAVE_OPER");
+        const std::string libro = strTexto(p_colDatos, "LIBRO_COM", "CLAVE_LIBRO");
         const std::int32_t tipoImpositivo = lngEntero(p_colDatos, "LIBRO_COM", "TIPO_IMPOS");
         const auto descripcion = [&] { return strDescripcion(p_strObjeto, p_strPropiedad, idioma); };
         const std::string codigo = strComponerCodigoTipo(tipo);

@@ -60,27 +60,31 @@ bool LectorLineas::booLeerLinea(std::string& p_strLinea, std::int64_t& p_lngPosi
     p_lngLeidos = 0;
     if (!m_file) return false;
     if (m_inicio == m_fin && !booLlenar()) return false;
-    bool fin = false;
-    while (!fin) {
+    std::int64_t fin = 0;  // bytes of the line's end
+    while (fin == 0) {
         if (m_inicio == m_fin && !booLlenar()) break;
         const char* desde = m_buffer.data() + m_inicio;
         const std::size_t quedan = m_fin - m_inicio;
-        const void* salto = std::memchr(desde, '\n', quedan);
-        const std::size_t tramo = salto ? static_cast<std::size_t>(static_cast<const char*>(salto) - desde) : quedan;
+        // The first CR or LF ends the line.
+        const char* salto = static_cast<const char*>(std::memchr(desde, '\n', quedan));
+        const std::size_t hastaLf = salto ? static_cast<std::size_t>(salto - desde) : quedan;
+        if (const void* cr = std::memchr(desde, '\r', hastaLf)) salto = static_cast<const char*>(cr);
+        const std::size_t tramo = salto ? static_cast<std::size_t>(salto - desde) : quedan;
         if (p_strLinea.size() < kLongitudMaximaLinea)
             p_strLinea.append(desde, std::min(tramo, kLongitudMaximaLinea - p_strLinea.size()));
         p_lngLeidos += static_cast<std::int64_t>(tramo);
         m_inicio += tramo;
-        if (salto) {
+        if (!salto) continue;
+        const bool retorno = *salto == '\r';
+        ++m_inicio;
+        fin = 1;
+        // A CR with an LF after it is one line end, the LF perhaps in the next block.
+        if (retorno && (m_inicio < m_fin || booLlenar()) && m_buffer[m_inicio] == '\n') {
             ++m_inicio;
-            fin = true;
+            fin = 2;
         }
     }
-    m_posicion += p_lngLeidos + (fin ? 1 : 0);
-    if (!p_strLinea.empty() && p_strLinea.back() == '\r' && p_lngLeidos <= static_cast<std::int64_t>(p_strLinea.size())) {
-        p_strLinea.pop_back();
-        --p_lngLeidos;
-    }
+    m_posicion += p_lngLeidos + fin;
     return true;
 }
 

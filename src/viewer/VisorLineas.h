@@ -1,7 +1,8 @@
 // Lines of a viewed file as the viewer reads them: each with the byte
 // position at which it starts, so the tree keeps positions and the record is
-// read again when it is shown. A line ends at LF (a CR before it is dropped);
-// a line longer than the display limit is cut there and the rest of it is
+// read again when it is shown. A line ends at CR LF, at a lone CR (as the
+// system reads lines) or at a lone LF (as files written here end them); a
+// line longer than the display limit is cut there and the rest of it is
 // passed over, so a file without line ends cannot fill the memory.
 #pragma once
 

@@ -69,21 +69,34 @@ TEST_F(RestoreTest, KeyDifferingInCaseRestoresAndKeepsTheOldFile)
     EXPECT_EQ(readAll(work / "DATOS"), "otra");
 }
 
-TEST_F(RestoreTest, OtherKeyIsRefusedWithoutNamingIt)
+// The message names the key the caller gave, in either language.
+TEST_F(RestoreTest, OtherKeyIsRefusedNamingTheCallersKey)
 {
+    const struct {
+        const char* idioma;
+        const char* text;
+        const char* title;
+    } cases[] = {
+        {" c", "La clave no coincide con la de esta copia de seguridad (Ardena 340)", "Restaurar copia de seguridad"},
+        {"E", "(Ardena 340)tan agertzen den gakoa ez dator bat sartutakoarekin", "Segurtasun kopia berreskuratu"},
+    };
     writeAll(work / "DATOS", "hoy");
-    archiveOf(handArchive("Ardena 341", {{"", "DATOS", "la copia"}}));
     const auto before = snapshot(work);
-    testsupport::ui().answerMessage(vb::OK);
-    bool cancelled = true;
-    EXPECT_FALSE(restore(cancelled));
-    EXPECT_FALSE(cancelled);
-    ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
-    EXPECT_EQ(testsupport::ui().boxes()[0].text, "La clave no coincide con la de esta copia de seguridad.");
-    EXPECT_EQ(testsupport::ui().boxes()[0].title, "Restaurar copia de seguridad");
-    EXPECT_TRUE(gestor.colCabeceras().empty());
-    EXPECT_EQ(snapshot(work), before);
-    EXPECT_FALSE(fs::exists(temporary()));
+    for (const auto& c : cases) {
+        archiveOf(handArchive("Ardena 341", {{"", "DATOS", "la copia"}}));
+        gestor.strIdioma = c.idioma;
+        testsupport::ui().answerMessage(vb::OK);
+        bool cancelled = true;
+        EXPECT_FALSE(restore(cancelled));
+        EXPECT_FALSE(cancelled);
+        ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
+        EXPECT_EQ(testsupport::ui().boxes()[0].text, c.text);
+        EXPECT_EQ(testsupport::ui().boxes()[0].title, c.title);
+        EXPECT_TRUE(gestor.colCabeceras().empty());
+        EXPECT_EQ(snapshot(work), before);
+        EXPECT_FALSE(fs::exists(temporary()));
+        testsupport::ui().clear();
+    }
 }
 
 TEST_F(RestoreTest, MalformedArchivesAreRefusedBeforeAnythingIsWritten)

@@ -79,7 +79,7 @@ TEST(PrintOptions, MissingIniGivesTheDefaults)
 
 TEST(PrintOptions, CopiesAreTheNumberAtTheStart)
 {
-    const std::pair<const char*, const char*> cases[] = {{"12", "12"}, {"3A", "3"}, {"A", "0"}, {"", "0"}, {"0", "0"}};
+    const std::pair<const char*, const char*> cases[] = {{"12", "12"}, {"3A", "3"}, {"A", "0"}, {"", "0"}, {"0", "0"}, {"-1", "0"}, {"-0", "0"}};
     for (const auto& [typed, copies] : cases) EXPECT_EQ(filing::PrintOptions::strNumeroCopias(typed), copies) << typed;
 }
 

@@ -293,14 +293,15 @@ TEST_F(Reading, AnOverlongLineIsRejectedWithItsNumberAndTheReadingGoesOn)
               std::string::npos);
 }
 
-TEST_F(Reading, EveryRejectedRecordReachesTheLog)
+TEST_F(Reading, TheLogKeepsTheFirstFiveHundredRejectedRecordsAndAllAreCounted)
 {
     std::vector<std::string> lineas(600, "9 desconocido");
     const auto r = leer(lineas);
     EXPECT_EQ(r.lngRechazados, 600);
     const std::string texto = logText();
-    EXPECT_NE(texto.find("    600  9 DESCONOCIDO\r\n"), std::string::npos);
-    EXPECT_EQ(std::count(texto.begin(), texto.end(), '\n'), 600 * 4);
+    EXPECT_NE(texto.find("    500  9 DESCONOCIDO\r\n"), std::string::npos);
+    EXPECT_EQ(texto.find("    501  "), std::string::npos);
+    EXPECT_EQ(std::count(texto.begin(), texto.end(), '\n'), 500 * 4);
 }
 
 TEST_F(Reading, CancellingKeepsWhatWasReadAndSaysSo)

@@ -1,6 +1,6 @@
-// The import marks table: marks stored trimmed in capitals, cleared exactly
-// or by a literal prefix, the table's check that never drops rows, and the
-// marks file.
+// The import marks table: marks stored trimmed in capitals and at most 50
+// characters long, cleared exactly or by a literal prefix, the table's check
+// that never drops rows, and the marks file.
 
 #include "importer/clsGestorMarImpTQ.h"
 
@@ -91,7 +91,9 @@ TEST_F(MarksTest, TheTableCheckAcceptsAnyCaseCreatesWhenMissingAndKeepsRowsOfAno
 
     testsupport::ui().answerMessage(platform::vb::No);
     EXPECT_FALSE(marcas.booComprobarBD(&database));
-    EXPECT_EQ(testsupport::ui().boxes().back().text, "Ya existe la tabla 'MARCAS_IMPORTACION' ¿Desea eliminarla?");
+    EXPECT_EQ(testsupport::ui().boxes().back().text,
+              "Ya existe la tabla 'MARCAS_IMPORTACION' sin la columna 'IDENTIFICADOR'. ¿Desea guardarla con el "
+              "nombre 'MARCAS_IMPORTACION_ANTERIOR' y crear una tabla nueva?");
     EXPECT_EQ(marks(), std::vector<std::string>{"no table"});
 
     // Yes: the table is made anew and the old rows stay under another name.
@@ -108,6 +110,29 @@ TEST_F(MarksTest, TheTableCheckAcceptsAnyCaseCreatesWhenMissingAndKeepsRowsOfAno
     ASSERT_TRUE(database.tableDef("MARCAS_IMPORTACION", table, error));
     ASSERT_EQ(table.fields.size(), 1u);
     EXPECT_EQ(table.fields[0].size, 50);
+
+    // Once more, with the first name taken: the next free one.
+    native("DROP TABLE MARCAS_IMPORTACION; CREATE TABLE MARCAS_IMPORTACION (CLAVE TEXT);"
+           "INSERT INTO MARCAS_IMPORTACION VALUES ('segunda');");
+    testsupport::ui().answerMessage(platform::vb::Yes);
+    EXPECT_TRUE(marcas.booComprobarBD(&database));
+    EXPECT_NE(testsupport::ui().boxes().back().text.find("'MARCAS_IMPORTACION_ANTERIOR_2'"), std::string::npos);
+    EXPECT_TRUE(marks().empty());
+    ASSERT_TRUE(database.openRecordset("SELECT CLAVE FROM MARCAS_IMPORTACION_ANTERIOR_2", rs, error));
+    rs.text(0, kept);
+    EXPECT_EQ(kept, "segunda");
+}
+
+TEST_F(MarksTest, AnIdentifierOverFiftyCharactersIsNotStored)
+{
+    ASSERT_TRUE(marcas.booComprobarBD(&database));
+    const std::string fifty(50, 'N');
+    EXPECT_TRUE(marcas.booMarcar(" " + fifty + " ", &database));
+    EXPECT_FALSE(marcas.booMarcar(fifty + "1", &database));
+    // Characters, not bytes: fifty of them with a Ñ still fit.
+    EXPECT_TRUE(marcas.booMarcar("Ñ" + std::string(49, 'A'), &database));
+    EXPECT_EQ(marks(), (std::vector<std::string>{fifty, "Ñ" + std::string(49, 'A')}));
+    EXPECT_TRUE(testsupport::ui().boxes().empty());
 }
 
 TEST_F(MarksTest, TheMarksFileListsTheMarksSortedAndIsRecordedInTheParameterFile)

@@ -59,22 +59,29 @@ TEST_F(Impresos, PresenterSheetSignatureLineAndPostalCode)
 
 TEST_F(Impresos, DeclarantSheetsOfAnIndividualFiling)
 {
-    Declaracion({{"EJERCICIO", "2014"},
-                 {"PERIODO", "1T"},
-                 {"NIF_DECLARANTE", "11111111H"},
-                 {"DECL_SUSTITUTIVA", "s"},
-                 {"IMP_BASE_IMPONIBLE", "1234567.80"}});
-    Parametro("COP_ADM", "0");
-    ASSERT_TRUE(p->booObtenerSalidas("/d/FAC2014_T01i11111111"));
-    ASSERT_EQ(paginas("I"), std::vector<std::string>{"34001"});
-    const Valores& hoja = g.paginas[0].datos;
-    EXPECT_EQ(hoja.at(kSoporteIndividual), "X");
-    EXPECT_EQ(hoja.at(kSoporteColDecl), "");
-    // A small "s" marks the replacement declaration on paper too.
-    EXPECT_EQ(hoja.at(kDecSustitutiva), "X");
-    EXPECT_EQ(hoja.at(kBaseImponible), "1.234.567,80");
-    EXPECT_EQ(hoja.at(kVersion), "OV1.2 2-2011");
-    EXPECT_EQ(hoja.at("K_1"), "11111111H");
+    // The replacement mark is compared as read: only a capital S marks the form.
+    const std::pair<const char*, const char*> marcas[] = {{"S", "X"}, {"s", ""}, {"N", ""}, {"", ""}};
+    for (const auto& [sustitutiva, marca] : marcas) {
+        SCOPED_TRACE(sustitutiva);
+        g.paginas.clear();
+        p->colDeclaraciones.clear();
+        p->colOtros.remove("DEC340");
+        Declaracion({{"EJERCICIO", "2014"},
+                     {"PERIODO", "1T"},
+                     {"NIF_DECLARANTE", "11111111H"},
+                     {"DECL_SUSTITUTIVA", sustitutiva},
+                     {"IMP_BASE_IMPONIBLE", "1234567.80"}});
+        Parametro("COP_ADM", "0");
+        ASSERT_TRUE(p->booObtenerSalidas("/d/FAC2014_T01i11111111"));
+        ASSERT_EQ(paginas("I"), std::vector<std::string>{"34001"});
+        const Valores& hoja = g.paginas[0].datos;
+        EXPECT_EQ(hoja.at(kSoporteIndividual), "X");
+        EXPECT_EQ(hoja.at(kSoporteColDecl), "");
+        EXPECT_EQ(hoja.at(kDecSustitutiva), marca);
+        EXPECT_EQ(hoja.at(kBaseImponible), "1.234.567,80");
+        EXPECT_EQ(hoja.at(kVersion), "OV1.2 2-2011");
+        EXPECT_EQ(hoja.at("K_1"), "11111111H");
+    }
 }
 
 TEST_F(Impresos, LabelDefaultsFollowTheRoute)

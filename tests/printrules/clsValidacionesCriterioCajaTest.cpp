@@ -45,7 +45,7 @@ TEST_F(CriterioCajaTest, OtherKeysCarryNoCashFields)
         {"2", {{"CLAVE_OPER", "A"}}, {}, true},
         {"2", {{"CLAVE_OPER", "A"}, {"EXP_COD_MEDIO", "C"}}, {"764"}, false},
         {"3", {{"REC_FECHA_PAGO", "20140301"}}, {"764"}, false},
-        {"2", {{"CLAVE_OPER", "z"}, {"EXP_IMPTES_COBRADOS", "100"}}, {"095"}, false},
+        {"2", {{"CLAVE_OPER", "z"}, {"EXP_IMPTES_COBRADOS", "100"}}, {"764"}, false},
     };
     for (const CasoCaja& c : cases) Caja(c);
     Caja(cases[1]);

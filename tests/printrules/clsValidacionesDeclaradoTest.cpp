@@ -37,7 +37,7 @@ TEST_F(DeclaradoTest, DeclarantAsItsOwnCounterpart)
     const CasoDeclarado cases[] = {
         {"3", {{"NIF_DECDO", "B48123459"}, {"CLAVE_OPER", "I"}}, {}, true},
         {"3", {{"NIF_DECDO", "B48123459"}, {"CLAVE_OPER", "A"}}, {"644"}, false},
-        {"3", {{"NIF_DECDO", "B48123459"}, {"CLAVE_OPER", "i"}}, {}, true},
+        {"3", {{"NIF_DECDO", "B48123459"}, {"CLAVE_OPER", "i"}}, {"644"}, false},
         {"5", {{"NIF_DECDO", "B48123459"}, {"CLAVE_OPER", "A"}}, {}, true},
         {"4", {{"NIF_DECDO", "B48123459"}, {"CLAVE_OPER", "C"}}, {"644"}, false},
         {"3", {{"NIF_DECDO", "B48123459"}, {"CLAVE_OPER", ""}}, {}, true},

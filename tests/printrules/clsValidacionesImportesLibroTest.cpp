@@ -83,6 +83,8 @@ TEST_F(ImportesLibroTest, SummaryBaseOfReceivedInvoices)
         {"3", con({{"BASE_IMPONIBLE", "600001"}, {"IMP_FACTURA", "600001"}, {"SIGNO_BASE_IMPONIBLE", "N"},
                    {"SIGNO_IMP_FACTURA", "N"}}),
          {"720"}, false},
+        // Keys are compared as read: a small "b" is no summary key.
+        {"3", con({{"CLAVE_OPER", "b"}, {"BASE_IMPONIBLE", "600001"}, {"IMP_FACTURA", "600001"}}), {}, true},
     };
     for (const CasoImportes& c : cases) Importes(c);
 }

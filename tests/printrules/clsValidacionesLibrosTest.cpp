@@ -38,7 +38,7 @@ TEST_F(LibrosTest, InvoiceCountsAndIntervals)
 {
     const CasoLibro cases[] = {
         {{{"CLAVE_OPER", "A"}, {"EXP_NUM_FACTURAS", "1"}, {"EXP_INTERVALO_ID_PRIM", "F1"}}, {"654"}, true},
-        {{{"CLAVE_OPER", "a"}, {"EXP_NUM_FACTURAS", "2"}, {"EXP_INTERVALO_ID_ULT", "F9"}}, {}, true},
+        {{{"CLAVE_OPER", "a"}, {"EXP_NUM_FACTURAS", "2"}, {"EXP_INTERVALO_ID_ULT", "F9"}}, {"655", "681"}, true},
         {{{"CLAVE_OPER", "E"}, {"EXP_NUM_FACTURAS", "0"}}, {"655"}, true},
         {{{"EXP_NUM_FACTURAS", "3"}}, {"655"}, true},
         {{{"CLAVE_OPER", "C"}, {"EXP_DESGLOSE", "1"}}, {"656"}, true},
@@ -94,7 +94,7 @@ TEST_F(LibrosTest, LeasedProperty)
 {
     const CasoLibro cases[] = {
         {{{"CLAVE_OPER", "R"}, {"EXP_SITUACION", "0"}}, {"737"}, false},
-        {{{"CLAVE_OPER", "r"}, {"EXP_SITUACION", "0"}}, {"737"}, false},
+        {{{"CLAVE_OPER", "r"}, {"EXP_SITUACION", "0"}}, {}, true},  // keys are compared as read
         {{{"CLAVE_OPER", "R"}, {"EXP_SITUACION", "7"}}, {}, true},
         {{{"CLAVE_OPER", "A"}, {"EXP_SITUACION", "7"}, {"EXP_NUM_FACTURAS", "2"}, {"EXP_INTERVALO_ID_PRIM", "F1"}},
          {"738"}, false},

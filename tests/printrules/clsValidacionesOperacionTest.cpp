@@ -32,7 +32,7 @@ TEST_F(OperacionTest, MissingOperationDate)
 {
     const CasoOperacion cases[] = {
         {"01", "2", {{"FECHA_OPER", "0"}, {"CLAVE_OPER", "E"}}, false, {"664"}, false},
-        {"01", "2", {{"FECHA_OPER", "0"}, {"CLAVE_OPER", "e"}}, false, {"664"}, false},
+        {"01", "2", {{"FECHA_OPER", "0"}, {"CLAVE_OPER", "e"}}, false, {}, true},
         {"01", "2", {{"FECHA_OPER", "0"}, {"CLAVE_OPER", "D"}}, false, {"706"}, true},
         {"01", "2", {{"FECHA_OPER", "0"}, {"CLAVE_OPER", "S"}}, false, {}, true},
         {"01", "2", {{"FECHA_OPER", "0"}, {"CLAVE_OPER", "S"}, {"FECHA_EXPED", "0"}}, false, {"745"}, false},

@@ -92,7 +92,7 @@ TEST_F(ValidacionesTest, InvoiceIdentifier)
         bool aviso;
     };
     const Case cases[] = {
-        {"2", "C", "", true}, {"2", "A", "", false}, {"2", "a", "", false}, {"3", "T", "", false},
+        {"2", "C", "", true}, {"2", "A", "", false}, {"2", "a", "", true}, {"3", "T", "", false},
         {"4", "", "", true},  {"5", "", "b", true},  {"5", "", "A", false},
     };
     for (const Case& c : cases) {
@@ -118,7 +118,7 @@ TEST_F(ValidacionesTest, NameOfTheDeclaredParty)
         bool falta;
     };
     const Case cases[] = {
-        {"2", "B", "1", "", false}, {"2", "b", "1", "", false}, {"2", "C", "1", "A48000004", true},
+        {"2", "B", "1", "", false}, {"2", "b", "1", "", true}, {"2", "C", "1", "A48000004", true},
         {"3", "B", "1", "", true},  {"4", "J", "1", "", false}, {"4", "J", "1", "A48000004", true},
         {"3", "C", "2", "", true},
     };

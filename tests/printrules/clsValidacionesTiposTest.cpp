@@ -44,7 +44,7 @@ TEST_F(TiposTest, RateRange)
 {
     const CasoTipo cases[] = {
         {"2", {{"CLAVE_OPER", "S"}, {"TIPO_IMPOS", "99999"}, {"CUOTA_IMPUESTO", "0"}}, {}, true},
-        {"2", {{"CLAVE_OPER", "t"}, {"TIPO_IMPOS", "99999"}}, {}, true},
+        {"2", {{"CLAVE_OPER", "t"}, {"TIPO_IMPOS", "99999"}}, {"715"}, false},
         {"2", {{"CLAVE_OPER", "W"}, {"TIPO_IMPOS", "0"}, {"CUOTA_IMPUESTO", "999999"}}, {}, true},
         {"2", {{"TIPO_IMPOS", "10000"}, {"CUOTA_IMPUESTO", "10000"}, {"BASE_IMPONIBLE", "10000"}}, {"665"}, false},
         {"2", {{"TIPO_IMPOS", "10001"}}, {"715"}, false},
@@ -74,7 +74,7 @@ TEST_F(TiposTest, QuotaWithoutARateAgainstTheHighestRate)
     const CasoTipo cases[] = {
         {"2", con({{"CUOTA_IMPUESTO", "2100"}, {"CLAVE_OPER", "A"}}), {}, true},
         {"2", con({{"CUOTA_IMPUESTO", "2101"}, {"CLAVE_OPER", "A"}}), {"734"}, false},
-        {"2", con({{"CUOTA_IMPUESTO", "2101"}, {"CLAVE_OPER", "d"}}), {}, true},
+        {"2", con({{"CUOTA_IMPUESTO", "2101"}, {"CLAVE_OPER", "d"}}), {"734"}, false},
         {"2", con({{"CUOTA_IMPUESTO", "3500"}, {"CLAVE_LIBRO", "F"}}), {}, true},
         {"2", con({{"CUOTA_IMPUESTO", "3501"}, {"CLAVE_LIBRO", "F"}}), {"734"}, false},
         {"4", con({{"CUOTA_IMPUESTO", "2101"}}), {"735"}, true},

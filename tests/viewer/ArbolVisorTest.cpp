@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -51,6 +52,24 @@ TEST_F(ViewerTree, HangsEachRecordUnderTheLastNodeOfItsParentType)
     EXPECT_EQ(arbol.intNodo("K_3"), 2);
     EXPECT_EQ(arbol.intNodo("K_6"), -1);
     EXPECT_FALSE(visor.objGesTipos->booFicheroColectivo);
+}
+
+TEST_F(ViewerTree, AnyOfTheLineEndsSeparatesTheRecords)
+{
+    const std::string a = viewertest::registro1("12345678Z");
+    const std::string b = viewertest::registro2("FAC001");
+    for (const char* fin : {"\r", "\r\n", "\n"}) {
+        const std::string fichero = (testsupport::tempFolder() / "FINES.340").string();
+        {
+            std::ofstream file(fichero, std::ios::binary | std::ios::trunc);
+            file << a << fin << b << fin << b;
+        }
+        arbol.Vaciar();
+        ASSERT_TRUE(cargar(fichero).booCorrecto) << fin;
+        ASSERT_EQ(arbol.nodos.size(), 3u) << fin;
+        EXPECT_EQ(arbol.hijos(0), (std::vector<std::int32_t>{1, 2})) << fin;
+        EXPECT_EQ(arbol.nodos[2].lngPosicion, static_cast<std::int64_t>(a.size() + b.size() + 2 * std::strlen(fin)));
+    }
 }
 
 TEST_F(ViewerTree, TheFirstRecordDecidesACollectiveFile)
@@ -134,7 +153,7 @@ TEST(ViewerLines, AnOverlongLineIsCutAndTheNextOneRead)
     std::int64_t leidos = 0;
     ASSERT_TRUE(lector.booLeerLinea(linea, posicion, leidos));
     EXPECT_EQ(linea.size(), viewer::kLongitudMaximaLinea);
-    EXPECT_EQ(leidos, 200001);  // the CR of a cut line stays counted
+    EXPECT_EQ(leidos, 200000);  // the line's end is not counted, cut or not
     ASSERT_TRUE(lector.booLeerLinea(linea, posicion, leidos));
     EXPECT_EQ(linea, "segunda");
     EXPECT_EQ(posicion, 200002);
@@ -157,22 +176,23 @@ TEST(ViewerLines, EveryLineOfFilesOfAnySizeComesWithItsPosition)
     const auto partir = [](const std::string& bytes) {
         std::vector<Linea> lineas;
         for (std::size_t at = 0; at < bytes.size();) {
-            std::size_t end = bytes.find('\n', at);
-            const std::size_t next = end == std::string::npos ? bytes.size() : end + 1;
+            std::size_t end = bytes.find_first_of("\r\n", at);
             if (end == std::string::npos) end = bytes.size();
-            std::string texto = bytes.substr(at, end - at);
-            if (!texto.empty() && texto.back() == '\r') texto.pop_back();
-            lineas.push_back({static_cast<std::int64_t>(at), texto});
+            std::size_t next = end == bytes.size() ? end : end + 1;
+            if (end < bytes.size() && bytes[end] == '\r' && next < bytes.size() && bytes[next] == '\n') ++next;
+            lineas.push_back({static_cast<std::int64_t>(at), bytes.substr(at, end - at)});
             at = next;
         }
         return lineas;
     };
-    // Lines of 1 to 97 bytes, CR LF now and then, to the size asked.
+    // Lines of 1 to 97 bytes ended by LF, CR LF or a lone CR, to the size
+    // asked; a CR LF may fall across the reader's blocks.
     const auto contenido = [](std::size_t size) {
         std::string bytes;
+        const char* ends[] = {"\n", "\r\n", "\r", "\r\n", "\n"};
         for (std::size_t i = 0; bytes.size() < size; ++i) {
             bytes += std::string(1 + i * 7 % 97, static_cast<char>('a' + i % 26));
-            bytes += i % 3 ? "\n" : "\r\n";
+            bytes += ends[i % 5];
         }
         bytes.resize(size);
         return bytes;

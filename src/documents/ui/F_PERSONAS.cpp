@@ -1,6 +1,6 @@
-// The persons form. Postal codes follow one rule wherever they come from:
-// a number below 5 digits gets zeros in front, as on leaving the box, so a
-// handed-over or stored "4800" is stored as "04800".
+// The persons form. A postal code gets its zeros in front when the user
+// leaves its box, but at the end when OK completes one that never passed
+// through the box: a handed-over "480" is stored as "48000", "7" as "07000".
 #include "documents/ui/F_PERSONAS.h"
 
 #include <QFont>
@@ -78,6 +78,17 @@ std::string F_PERSONAS::strCodigoPostalAlSalir(const std::string& p_strTexto)
     return text;
 }
 
+std::string F_PERSONAS::strCodigoPostalCompletado(const std::string& p_strValor)
+{
+    if (p_strValor.empty()) return p_strValor;
+    std::string code = p_strValor;
+    const double value = documents::dblValorNumerico(code);
+    if (value < 10) code = "0" + std::to_string(static_cast<long long>(value));
+    const std::size_t length = runtime::charCount(code);
+    if (length < 5) code.append(5 - length, '0');
+    return code;
+}
+
 F_PERSONAS::F_PERSONAS(QWidget* parent) : QDialog(parent) { build(); }
 
 F_PERSONAS::~F_PERSONAS()
@@ -104,9 +115,11 @@ void F_PERSONAS::build()
     QLabel* representative = Etiqueta(m_fra2, "lbl", 25, "Representante_", 240, 120, 3000, 255);
     for (QLabel* heading : {taxpayer, representative}) heading->setFont(baseui::formFont(8.25, true));
     const int rowTops[2][3] = {{660, 1260, 1860}, {720, 1320, 1920}};
-    for (const Campo& c : kCampos) {
-        for (int who = 0; who < 2; ++who) {
-            QFrame* frame = who == 0 ? m_fra1 : m_fra2;
+    // The boxes are made in the order Tab and Enter walk them: the rows on
+    // screen, the taxpayer's (with the bank row) before the representative's.
+    for (int who = 0; who < 2; ++who) {
+        QFrame* frame = who == 0 ? m_fra1 : m_fra2;
+        for (const Campo& c : kCampos) {
             const int top = rowTops[who][c.fila];
             const int index = who == 0 ? c.contribuyente : c.representante;
             m_txt[index] = Caja(frame, index, c.left, top, c.width, 195);
@@ -118,31 +131,17 @@ void F_PERSONAS::build()
                 label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
             if (std::string(c.clave) == "CPO") label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         }
+        if (who == 0) {
+            m_lblBanco = Etiqueta(m_fra1, "lbl", 20, "Datos bancarios_", 240, 2220, 3000, 255);
+            const int bank[4][2] = {{240, 735}, {1080, 735}, {1920, 375}, {2400, 1815}};
+            for (int i = 0; i < 4; ++i) m_txt[i] = Caja(m_fra1, i, bank[i][0], 2460, bank[i][1], 195);
+        }
     }
-    m_lblBanco = Etiqueta(m_fra1, "lbl", 20, "Datos bancarios_", 240, 2220, 3000, 255);
-    const int bank[4][2] = {{240, 735}, {1080, 735}, {1920, 375}, {2400, 1815}};
-    for (int i = 0; i < 4; ++i) m_txt[i] = Caja(m_fra1, i, bank[i][0], 2460, bank[i][1], 195);
     m_cmd[0] = Boton(this, 0, "&Aceptar_", 6315, 5160, 1115, 435);
     m_cmd[1] = Boton(this, 1, "&Cancelar_", 7470, 5160, 1115, 435);
     for (int i = 0; i < 2; ++i) connect(m_cmd[i], &QPushButton::clicked, this, [this, i] { cmd_Click(i); });
     for (int i : {4, 14, 9, 19})
         connect(m_txt[i], &ctlTextBox::LostFocus, this, [this, i] { txt_LostFocus(i); });
-    // The tab order follows the rows on screen, taxpayer first.
-    QWidget* previous = nullptr;
-    for (int who = 0; who < 2; ++who) {
-        for (const Campo& c : kCampos) {
-            QWidget* box = m_txt[who == 0 ? c.contribuyente : c.representante];
-            if (previous) setTabOrder(previous, box);
-            previous = box;
-        }
-        if (who == 0)
-            for (int i = 0; i < 4; ++i) {
-                setTabOrder(previous, m_txt[i]);
-                previous = m_txt[i];
-            }
-    }
-    setTabOrder(previous, m_cmd[0]);
-    setTabOrder(m_cmd[0], m_cmd[1]);
     (new EnterComoTab(this))->Vigilar();
 }
 
@@ -264,7 +263,7 @@ bool F_PERSONAS::PAN_MEM(runtime::Collection& p_colDatos)
                 std::string code;
                 documents::objetos().RecuperarValor(m_strObjeto, prefix + "CPO", code, *instance);
                 documents::objetos().AsignarValor(m_strObjeto, prefix + "CPO",
-                                                  runtime::Variant(strCodigoPostalAlSalir(code)), *instance);
+                                                  runtime::Variant(strCodigoPostalCompletado(code)), *instance);
             });
         }
         return true;

@@ -40,6 +40,9 @@ public:
     // Stored postal codes follow the same rule, also those never edited.
     static std::string strNifAlSalir(const std::string& p_strTexto);
     static std::string strCodigoPostalAlSalir(const std::string& p_strTexto);
+    // A postal code as OK completes it in memory: one the box never widened
+    // gets its zeros at the end.
+    static std::string strCodigoPostalCompletado(const std::string& p_strValor);
 
 protected:
     void showEvent(QShowEvent* event) override;

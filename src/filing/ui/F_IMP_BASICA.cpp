@@ -96,6 +96,11 @@ void F_IMP_BASICA::Aceptar()
         // Rounded half to even, as the system's whole-number conversion.
         const double copies = std::nearbyint(regional::Val(m_txtCopias->text().toStdString()));
         lngCopias = static_cast<std::int32_t>(copies);
+        // A negative count is no copies either, and the box says so.
+        if (lngCopias < 0) {
+            lngCopias = 0;
+            m_txtCopias->setText(QStringLiteral("0"));
+        }
     });
     step([&] { strImpresora = m_cboImpresoras->currentText().toStdString(); });
     if (lngCopias != 0) {

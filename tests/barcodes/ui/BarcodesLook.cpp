@@ -93,12 +93,12 @@ int main(int argc, char** argv) {
         }
         ++row;
     }
-    // The payment bitmaps of a sample return.
+    // The payment bitmaps of a sample return, its name code with an Ñ.
     runtime::Currency amount;
     runtime::Currency::fromDouble(1234.56, amount);
     clsXuqCode1D code;
     std::string r1, b1, r2, b2, r3, b3;
-    code.booGenerarEtiquetas("340", "B48123459", true, "FCO PEREZ", 2014, "1T", amount, r1, b1, r2, b2, r3, b3);
+    code.booGenerarEtiquetas("340", "12345678Z", true, "MUÑOZ GARCIA ANA", 2014, "1T", amount, r1, b1, r2, b2, r3, b3);
     int paymentRow = (row + 1) / 2;
     for (const std::string& bmp : {b1, b2, b3}) {
         const fs::path copy = folder / fs::path(bmp).filename();

@@ -125,13 +125,22 @@ TEST_F(F_BARCODETest, AFailedDrawingDeletesTheNameItMade) {
     EXPECT_FALSE(fs::exists(failing->seen));
 }
 
-TEST_F(F_BARCODETest, TheThreePaymentBitmapsReadBackAsTheirRecords) {
-    runtime::Currency amount;
-    ASSERT_TRUE(runtime::Currency::fromDouble(1234.56, amount));
-    clsXuqCode1D code;
+// The three payment records and bitmaps of a person's return of model 340, 2014.
+struct Etiquetas {
     std::string reg01, bmp01, reg02, bmp02, reg03, bmp03;
-    ASSERT_TRUE(code.booGenerarEtiquetas("340", "B48123459", true, "FCO PEREZ", 2014, "1T", amount,
-                                         reg01, bmp01, reg02, bmp02, reg03, bmp03));
+};
+
+Etiquetas etiquetas(const std::string& nif, const std::string& nombre, const std::string& periodo, double importe) {
+    runtime::Currency amount;
+    EXPECT_TRUE(runtime::Currency::fromDouble(importe, amount));
+    Etiquetas e;
+    EXPECT_TRUE(clsXuqCode1D().booGenerarEtiquetas("340", nif, true, nombre, 2014, periodo, amount, e.reg01, e.bmp01,
+                                                   e.reg02, e.bmp02, e.reg03, e.bmp03));
+    return e;
+}
+
+TEST_F(F_BARCODETest, TheThreePaymentBitmapsReadBackAsTheirRecords) {
+    const auto [reg01, bmp01, reg02, bmp02, reg03, bmp03] = etiquetas("B48123459", "FCO PEREZ", "1T", 1234.56);
     EXPECT_EQ(reg01, "9001675024B48123459FRAN");
     EXPECT_EQ(gs1Text(bmp01), reg01);
     EXPECT_EQ(gs1Text(bmp02), "9001775024" "0" + reg02);
@@ -140,6 +149,17 @@ TEST_F(F_BARCODETest, TheThreePaymentBitmapsReadBackAsTheirRecords) {
     EXPECT_EQ(fields(bmp02)[1] + "_" + fields(bmp02)[2] + "_" + fields(bmp02)[3], "A_4100_600");
     EXPECT_EQ(fields(bmp03)[4], reg02.substr(4, 8) + ".bmp");
     EXPECT_EQ(QImage(QString::fromStdString(bmp03)).size(), QSize(933, 45));
+}
+
+// The record keeps the Ñ of the name code; set B has none, so the bars carry "#".
+TEST_F(F_BARCODETest, ANameCodeWithEnyeKeepsItInTheRecordAndDrawsItAsHash) {
+    const auto [reg01, bmp01, reg02, bmp02, reg03, bmp03] = etiquetas("12345678Z", "MUÑOZ GARCIA ANA", "2T", 87.5);
+    EXPECT_EQ(reg01, "9001675024" "12345678Z" "MUÑO");
+    const std::string name = "12345678Z" "2TMUÑO";
+    ASSERT_GT(reg03.size(), name.size());
+    EXPECT_EQ(reg03.substr(reg03.size() - name.size()), name);
+    EXPECT_EQ(gs1Text(bmp01), "9001675024" "12345678Z" "MU#O");
+    EXPECT_EQ(gs1Text(bmp03), reg03.substr(0, reg03.size() - name.size()) + "12345678Z" "2TMU#O");
 }
 
 TEST_F(F_BARCODETest, TheFormsControlHasItsDesignValues) {

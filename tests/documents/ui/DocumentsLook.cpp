@@ -3,7 +3,9 @@
 // to the folder named by DOCUMENTS_LOOK_DIR. Built, not run by ctest.
 // Usage: DISPLAY=:N QT_QPA_PLATFORM=xcb DOCUMENTS_LOOK_DIR=<folder> [DOCUMENTS_LOOK_PRINT=1] documents_look
 #include <cstdlib>
+#include <functional>
 
+#include <QApplication>
 #include <QPixmap>
 #include <QTest>
 
@@ -25,11 +27,15 @@ protected:
         tearDownWorld();
         FormTest::TearDown();
     }
-    void picture(QWidget& form, const std::string& name)
+    void picture(QWidget& form, const std::string& name, const std::function<void()>& p_Before = {})
     {
         form.setAttribute(Qt::WA_DontShowOnScreen, false);
         show(form);
         QTest::qWait(300);
+        if (p_Before) {
+            p_Before();
+            QTest::qWait(200);
+        }
         const char* folder = std::getenv("DOCUMENTS_LOOK_DIR");
         const std::string path = std::string(folder ? folder : ".") + "/" + name + ".png";
         EXPECT_TRUE(form.grab().save(QString::fromStdString(path))) << path;
@@ -61,6 +67,12 @@ protected:
                             kind == documents::TipoDocumento::Recurso, nullptr, nullptr);
         persons.setModal(false);
         picture(persons, tag + "-persons-" + language);
+        // A postal code typed and left by Tab: widened, and the focus on the next box of the row.
+        picture(persons, tag + "-persons-tab-" + language, [&] {
+            QWidget* postal = control(persons, "txt", 9);
+            type(postal, "4800");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        });
 
         documentsui::F_ALEG_DOCU text;
         text.booAlegacion = true;

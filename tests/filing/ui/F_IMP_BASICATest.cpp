@@ -45,23 +45,26 @@ TEST_F(PrinterDialog, AcceptsTheCurrentPrinterAndTheCopiesTyped)
 TEST_F(PrinterDialog, RefusesNoCopiesAndSpeaksBasque)
 {
     dialog.strIdioma = "E";
-    const char* refused[] = {"", "0", "00", "A"};
+    // A negative count is no copies: refused, with the box showing the 0 the message names.
+    const std::pair<const char*, const char*> refused[] = {{"", ""}, {"0", "0"}, {"00", "00"}, {"A", "A"}, {"-1", "0"}};
     runModal(dialog, [&] {
         EXPECT_EQ(text(control(dialog, "Cmd", 1)), "&Ezeztatu");
-        for (const char* typed : refused) {
+        for (const auto& [typed, shown] : refused) {
             control<QLineEdit>(dialog, "txt", 1)->setText(typed);
             ui().answerMessage(platform::vb::OK);
             click(control(dialog, "Cmd", 0));
             EXPECT_TRUE(dialog.isVisible()) << typed;
+            EXPECT_EQ(text(control(dialog, "txt", 1)), shown) << typed;
         }
-        control<QLineEdit>(dialog, "txt", 1)->setText("-1");
+        control<QLineEdit>(dialog, "txt", 1)->setText("2");
         click(control(dialog, "Cmd", 0));
     });
-    ASSERT_EQ(ui().boxes().size(), 4u);
+    ASSERT_EQ(ui().boxes().size(), 5u);
     EXPECT_EQ(ui().boxes()[0].text, "0 aldaki inprimatzeko eskatu duzu");
+    EXPECT_EQ(ui().boxes()[4].text, "0 aldaki inprimatzeko eskatu duzu");
     EXPECT_EQ(ui().boxes()[0].title, "Aitorpenen hautapena");
     EXPECT_TRUE(dialog.booAceptarPulsado);
-    EXPECT_EQ(dialog.lngCopias, -1);
+    EXPECT_EQ(dialog.lngCopias, 2);
 }
 
 TEST_F(PrinterDialog, WithoutPrintersOnlyCancelCloses)
