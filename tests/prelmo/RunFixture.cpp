@@ -118,7 +118,7 @@ private:
     bool libro(const std::string& l, runtime::Collection& e)
     {
         m_g.colLlamadas.push_back("Libro " + l);
-        if (!m_g.strCajaPorLibro.empty()) platform::MsgBox(m_g.strCajaPorLibro, platform::vb::Information, "Libro");
+        if (!m_g.strCajaPorLibro.empty()) platform::MsgBox(m_g.strCajaPorLibro, m_g.intEstiloCaja, "Libro");
         if (m_g.booGravePorLibro)
             prelmo::FuncionesEspecialesObjetos::ColeccionarError(*objPresentacion, "618", lngNumeroRegistro,
                                                                  strReferencia, "C", e, "GRV", "");

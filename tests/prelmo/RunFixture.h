@@ -43,8 +43,9 @@ struct Guion {
     std::vector<std::string> colNifsErroneos;
     // A grave finding ("618") made by the book rules of every record.
     bool booGravePorLibro = false;
-    // A box the book rules show for every record (empty: none).
+    // A box the book rules show for every record (empty: none), and its style.
     std::string strCajaPorLibro;
+    int intEstiloCaja = 64;  // information
     int intSalidas = 0;
     int intInternet = 0;
     std::vector<std::string> colLlamadas;
