@@ -2,7 +2,7 @@
 // folder that is not there, and the diskette's size check and disk prompt do
 // not apply. Device errors are taken from the system's error numbers: no
 // space (305), a device that does not answer (306), a path that is not there
-// or may not be written (307).
+// or may not be written, a read-only one among them (307).
 #include "printservices/clsFicherosSalida.h"
 
 #include "base/FileFailure.h"
@@ -156,6 +156,8 @@ const char* codigoDeError(int p_intError)
     case ENOENT:
     case ENOTDIR:
     case EACCES:
+    case EPERM:
+    case EROFS:
         return "307";
     default:
         return nullptr;

@@ -3,7 +3,6 @@
 // its exit status.
 #include <QApplication>
 #include <QDesktopServices>
-#include <QTimer>
 #include <QUrl>
 #include <QWidget>
 
@@ -27,7 +26,6 @@
 #include "printrules/clsValidaciones.h"
 #include "printservices/ui/InstalarVentanas.h"
 #include "printservices/ui/clsGestorProgreso.h"
-#include "printservices/ui/frmProgreso.h"
 #include "transmission/printmodule/GeneradorModuloImpresion.h"
 
 namespace {
@@ -65,16 +63,7 @@ int main(int argc, char** argv)
     printservices::instalarVentanasImpresion();
     const std::string lineaComandos = argc > 1 ? std::string(argv[1]) : std::string();
     printservices::clsGestorProgreso progreso;
-    // Ostrelo's cancel counts as the user's confirmed Cancel, and a box the
-    // run waits on is closed as by its Cancel, so that the run ends and
-    // writes its log whatever it was doing.
-    QTimer terminacion;
-    QObject::connect(&terminacion, &QTimer::timeout, [&progreso] {
-        if (!prelmo::booTerminacionPedida()) return;
-        progreso.ventana().booCancelado = true;
-        if (QWidget* caja = QApplication::activeModalWidget()) caja->close();
-    });
-    terminacion.start(100);
+    progreso.AtenderTerminacion(prelmo::booTerminacionPedida);
     // The forms print through the engine on the system's queues or into a
     // PDF, which the desktop's viewer opens when the parameters ask.
     const auto superficie = printengineui::installPrintEngineUi();

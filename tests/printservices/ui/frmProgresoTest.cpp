@@ -1,5 +1,6 @@
 #include "printservices/ui/clsGestorProgreso.h"
 
+#include "platform/ui/QtUserInterface.h"
 #include "printservices/ui/frmProgreso.h"
 #include "support/FormTest.h"
 
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -142,6 +144,27 @@ TEST_F(GestorProgreso, TheWindowsEventsAreServedBetweenRecords)
     QTimer::singleShot(0, &window, [&] { servido = true; });
     progress.ProcesarEventos();
     EXPECT_TRUE(servido);
+}
+
+// Ostrelo's signal arrives while the copy's Retry box waits on the user: the
+// box closes as by its Cancel and the run counts as cancelled.
+TEST_F(GestorProgreso, OstrelosCancelClosesTheBoxTheRunWaitsOn)
+{
+    auto anterior = platform::installUserInterface(std::make_unique<platform::QtUserInterface>());
+    printservices::clsGestorProgreso progress;
+    progress.strIdioma("C");
+    progress.Mostrar();
+    bool pedida = false;
+    progress.AtenderTerminacion([&] { return pedida; });
+    QTimer::singleShot(2 * printservices::clsGestorProgreso::kPausaTerminacionMs, [&] { pedida = true; });
+    QElapsedTimer reloj;
+    reloj.start();
+    const int respuesta =
+        platform::MsgBox("No queda espacio libre en el destino: /soportes", vb::Critical + vb::RetryCancel, "Generar Ficheros");
+    platform::installUserInterface(std::move(anterior));
+    EXPECT_EQ(respuesta, vb::Cancel);
+    EXPECT_TRUE(progress.booCancelado());
+    EXPECT_LT(reloj.elapsed(), 5000);
 }
 
 TEST_F(GestorProgreso, TheBarAndItsPercentage)
