@@ -16,6 +16,7 @@
 
 namespace {
 
+namespace fs = std::filesystem;
 using prelmotest::RunFixture;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
@@ -286,6 +287,43 @@ TEST_F(Lectura, AnInformationBoxIsShownOnceAndAChoiceEveryTime)
     EXPECT_TRUE(ejecutar({declarante(1), libro('E')}));
     const std::vector<std::string> otra = testsupport::ui().messageTexts();
     EXPECT_EQ(std::count(otra.begin() + static_cast<std::ptrdiff_t>(segunda), otra.end(), "Revise el libro"), 1);
+}
+
+// A folder the run needs cannot be made: the start-up stops before anything
+// is read, with the cause in the run's language.
+TEST_F(Lectura, AFolderThatCannotBeMadeStopsTheStartUpSayingWhy)
+{
+    const fs::path fichero = testsupport::tempRoot() / "ocupado";
+    std::ofstream(fichero) << "un fichero";
+    struct Caso {
+        fs::path trabajo;
+        fs::path log;
+        fs::path carpeta;  // the one told
+        const char* paso;
+    };
+    const Caso casos[] = {
+        {fichero, testsupport::tempRoot() / "ERRORES.TXT", fichero, "Cargando el gestor XML ..."},
+        {testsupport::installFolder() / "VEXDIR", fichero / "ERRORES.TXT", fichero, "Cargando el gestor de Errores ..."},
+    };
+    for (const Caso& c : casos) {
+        for (const char* idioma : {"C", "E"}) {
+            m_strCarpetaTrabajo = c.trabajo.string();
+            testsupport::ui().clear();
+            testsupport::ui().answerMessage(platform::vb::OK);
+            EXPECT_FALSE(ejecutar({declarante(1), libro('E')},
+                                  {{"IDIOMA", idioma}, {"FICHEROERRORES", c.log.string()}}));
+            ASSERT_EQ(testsupport::ui().boxes().size(), 1u) << c.paso;
+            const auto& caja = testsupport::ui().boxes()[0];
+            EXPECT_EQ(caja.title, "Inicializando Aplicación");
+            EXPECT_EQ(caja.text, std::string(c.paso) + "\r\n" +
+                                     runtime::systemTextIn(idioma, "platform.cannotCreateFolder",
+                                                           {c.carpeta.string()}) +
+                                     ": " + runtime::systemTextIn(idioma, "file.fileExists"));
+            EXPECT_TRUE(m_Hallazgos.empty()) << "nothing read, no log";
+            EXPECT_EQ(m_Guion.colClavesLibro.size(), 0u);
+        }
+    }
+    runtime::setSystemLanguage("C");
 }
 
 TEST_F(Lectura, InternetFileNamesAreChecked)

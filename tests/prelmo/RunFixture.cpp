@@ -263,8 +263,11 @@ bool RunFixture::ejecutar(const std::vector<std::string>& p_Lineas,
         out << "[Parametros]\r\n";
         for (const auto& [k, v] : claves) out << k << "=" << v << "\r\n";
     }
-    const fs::path carpeta = testsupport::installFolder() / "VEXDIR";
-    fs::create_directories(carpeta);
+    fs::path carpeta = m_strCarpetaTrabajo;
+    if (carpeta.empty()) {
+        carpeta = testsupport::installFolder() / "VEXDIR";
+        fs::create_directories(carpeta);
+    }
     Progreso progreso(m_Guion);
     bool correcto = false;
     {

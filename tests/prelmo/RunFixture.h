@@ -93,6 +93,9 @@ protected:
     std::vector<std::string> codigos() const;
     const Hallazgo* buscar(const std::string& p_strCodigo) const;
 
+    // The run's work folder, made by the run itself when set (empty: one the
+    // fixture makes).
+    std::string m_strCarpetaTrabajo;
     // When set, the runs take the reference already loaded.
     std::shared_ptr<const prelmo::ReferenciaCargada> m_Referencia;
     std::unique_ptr<db::Database> m_Dtb;
