@@ -399,6 +399,23 @@ function(ostrelo_test name)
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS "${T_LABELS}")
 endfunction()
 
+# ostrelo_look_smoke(<target> [ARGS ...] [ENV ...]): ctest starts a look-around
+# program once, without a screen, so that none stops working unseen. Its
+# per-user, temporary and program folders are the build tree's, made afresh
+# each time with an empty folder for what it writes, which "@LOOK@" in ARGS
+# and ENV (NAME=value, added to its environment) names.
+function(ostrelo_look_smoke target)
+  cmake_parse_arguments(L "" "" "ARGS;ENV" ${ARGN})
+  set(home ${CMAKE_CURRENT_BINARY_DIR}/${target}_home)
+  list(TRANSFORM L_ARGS REPLACE "@LOOK@" "${home}/look")
+  list(TRANSFORM L_ENV REPLACE "@LOOK@" "${home}/look")
+  add_test(NAME look.${target}
+    COMMAND sh -c "rm -rf '${home}' && mkdir -p '${home}/look' && exec \"$0\" \"$@\""
+            $<TARGET_FILE:${target}> ${L_ARGS})
+  set_tests_properties(look.${target} PROPERTIES TIMEOUT 120 LABELS look
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;OSTRELO_PROGRAM_DIR=${OSTRELO_PROGRAM_BUILD_DIR};OSTRELO_TEMP_DIR=${home}/temp;OSTRELO_INSTALL_DIR=${home}/install;OSTRELO_SETTINGS_DIR=${home}/settings;${L_ENV}")
+endfunction()
+
 # ostrelo_benchmark(<name> SOURCES ... LIBS ...): built by ./test, run by hand.
 function(ostrelo_benchmark name)
   cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})

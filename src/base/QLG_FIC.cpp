@@ -489,6 +489,25 @@ bool booCrearRuta(const std::string& carpeta) {
     return true;
 }
 
+bool booCrearRuta(const std::string& carpeta, std::string& descripcionError) {
+    descripcionError.clear();
+    int error = carpeta.empty() ? ENOENT : 0;
+    std::string path = carpeta;
+    if (!path.empty() && path.back() != '/') path += '/';
+    for (std::size_t at = 0; at < path.size() && error == 0; ++at) {
+        if (path[at] != '/') continue;
+        const std::string prefix = path.substr(0, at);
+        if (prefix.empty() || prefix == "/" || prefix == "//" || booExisteCarpeta(prefix)) continue;
+        if (::mkdir(prefix.c_str(), 0777) == 0 || (errno == EEXIST && booExisteCarpeta(prefix))) continue;
+        // A file of that name in the way, or the system's cause.
+        error = errno;
+    }
+    if (error == 0) return true;
+    descripcionError = runtime::systemText("platform.cannotCreateFolder", {carpeta}) + ": " +
+                       base::fileFailure(error, {}).description();
+    return false;
+}
+
 void VaciarCarpeta(const std::string& carpeta) {
     runtime::Collection list;
     if (!listFiles(carpeta, "*.*", list, false, 0, true, true)) return;

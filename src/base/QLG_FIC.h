@@ -82,6 +82,9 @@ void CrearCarpeta(const std::string& carpeta);
 bool booCrearCarpeta(const std::string& carpeta);
 bool booBorrarCarpeta(const std::string& carpeta);
 bool booCrearRuta(const std::string& carpeta);
+// The same, false with the cause in the program's language: no space, no
+// permission, a file in the way.
+bool booCrearRuta(const std::string& carpeta, std::string& descripcionError);
 void VaciarCarpeta(const std::string& carpeta);
 bool booEliminarCarpeta(const std::string& carpeta, bool borrarFicheros);
 

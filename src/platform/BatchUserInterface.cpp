@@ -1,8 +1,10 @@
 // Batch user interface: one log line per box, answered without a user.
 #include "platform/BatchUserInterface.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace platform {
 
@@ -58,7 +60,11 @@ BatchUserInterface BatchUserInterface::toFile(const std::string& path) {
 void BatchUserInterface::log(const std::string& line) const { sink_(line); }
 
 int BatchUserInterface::messageBox(const MessageBoxRequest& request) {
-    const int answer = defaultAnswer(request.style);
+    // Nobody can mend what a Retry box reports: retrying would only meet the
+    // same failure again, for ever.
+    const std::vector<int> buttons = messageBoxAnswers(request.style);
+    const bool retry = std::find(buttons.begin(), buttons.end(), vb::Retry) != buttons.end();
+    const int answer = retry ? stopAnswer(request.style) : defaultAnswer(request.style);
     log("[MsgBox] " + oneLine(request.title) + ": " + oneLine(request.text) + " (style " +
         std::to_string(request.style) + ") -> " + answerName(answer));
     return answer;

@@ -1,6 +1,7 @@
 // The user interface of runs without a screen: every box is written to a log
 // sink (standard error unless another is given) and answered with its default
-// button; input boxes take their proposed value, file and folder choices are
+// button, except that a box offering Retry is answered Cancel (or its other
+// way out); input boxes take their proposed value, file and folder choices are
 // cancelled so that nothing is written where nobody chose.
 #pragma once
 

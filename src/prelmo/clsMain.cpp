@@ -7,10 +7,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <map>
+#include <set>
 #include <optional>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "base/QLG_FIC.h"
 #include "formats/clsProcesadorFicheros.h"
@@ -151,28 +152,25 @@ void clsMain::CopiarATrabajo(const std::string& p_strOrigen, const char* p_strNo
 
 namespace {
 
-// While a run lasts, each message box is shown once: a box of the same text
-// and title met again is not shown, takes the answer given the first time
-// and is written to standard error, and the run then fails.
+// While a run lasts, an information box (one button, nothing to choose) is
+// shown once: the same text and title met again is only written to standard
+// error, so that a fault met on every record does not ask for a click on
+// every record. A box that offers a choice is always shown and answered by
+// the user; none decides the outcome of the run.
 class CajasUnicas final : public platform::UserInterface {
 public:
     explicit CajasUnicas(platform::UserInterface& p_Interior) : m_Interior(p_Interior) {}
 
-    bool booRepetidas() const { return m_booRepetidas; }
-
     int messageBox(const platform::MessageBoxRequest& p_Caja) override
     {
-        auto clave = std::make_pair(p_Caja.text, p_Caja.title);
-        const auto vista = m_colRespuestas.find(clave);
-        if (vista != m_colRespuestas.end()) {
-            m_booRepetidas = true;
+        const std::vector<int> botones = platform::messageBoxAnswers(p_Caja.style);
+        if (botones.size() != 1) return m_Interior.messageBox(p_Caja);
+        if (!m_colVistas.emplace(p_Caja.text, p_Caja.title).second) {
             std::fprintf(stderr, "Prelmo: %s%s%s\n", p_Caja.title.c_str(), p_Caja.title.empty() ? "" : ": ",
                          p_Caja.text.c_str());
-            return vista->second;
+            return botones.front();
         }
-        const int respuesta = m_Interior.messageBox(p_Caja);
-        m_colRespuestas.emplace(std::move(clave), respuesta);
-        return respuesta;
+        return m_Interior.messageBox(p_Caja);
     }
     bool inputBox(const platform::InputBoxRequest& p_Caja, std::string& p_strRespuesta) override
     {
@@ -189,8 +187,7 @@ public:
 
 private:
     platform::UserInterface& m_Interior;
-    std::map<std::pair<std::string, std::string>, int> m_colRespuestas;
-    bool m_booRepetidas = false;
+    std::set<std::pair<std::string, std::string>> m_colVistas;
 };
 
 // Installs the boxes of one run and puts back, on every way out, the ones in
@@ -199,18 +196,13 @@ class CajasDeLaEjecucion {
 public:
     CajasDeLaEjecucion()
     {
-        auto cajas = std::make_unique<CajasUnicas>(platform::userInterface());
-        m_Cajas = cajas.get();
-        m_Previas = platform::installUserInterface(std::move(cajas));
+        m_Previas = platform::installUserInterface(std::make_unique<CajasUnicas>(platform::userInterface()));
     }
     ~CajasDeLaEjecucion() { platform::installUserInterface(std::move(m_Previas)); }
     CajasDeLaEjecucion(const CajasDeLaEjecucion&) = delete;
     CajasDeLaEjecucion& operator=(const CajasDeLaEjecucion&) = delete;
 
-    bool booRepetidas() const { return m_Cajas->booRepetidas(); }
-
 private:
-    CajasUnicas* m_Cajas;
     std::unique_ptr<platform::UserInterface> m_Previas;
 };
 
@@ -219,8 +211,7 @@ private:
 bool clsMain::booRealizarDeclaraciones(printservices::ProgressSink& p_Progreso)
 {
     const CajasDeLaEjecucion cajas;
-    const bool correcto = booRealizar(p_Progreso);
-    return correcto && !cajas.booRepetidas();
+    return booRealizar(p_Progreso);
 }
 
 bool clsMain::booRealizar(printservices::ProgressSink& p_Progreso)
@@ -297,6 +288,10 @@ bool clsMain::booInicializarAplicacion()
             if (!m_Referencia && !m_objProcesador->booFormatos_Cargar(m_Dtb, "WV_FORMATO_ENTRADA")) return;
 
             paso = "Cargando el gestor XML ...";
+            // The work folder takes the generator's work file and the run's
+            // copies: a run that cannot have it stops here, saying why.
+            std::string causa;
+            if (!QLG_FIC::booCrearRuta(m_strCarpeta, causa)) throw platform::Failure(causa);
             if (!m_objGestorXML) return;
             m_objGestorXML->strXUQNET = strFicheroTrabajo("XUQNET.TXT");
             m_objGestorXML->lngMaxDeclaraciones = 101;
@@ -306,6 +301,12 @@ bool clsMain::booInicializarAplicacion()
             paso = "Cargando el gestor de Errores ...";
             const std::string log = m_objParametros->strParametro("F_ERRORES");
             m_objErrores->strFicheroErrores = log;
+            // Ostrelo reads the log there: without its folder the run could
+            // tell nothing.
+            std::string carpetaLog = QLG_FIC::strExtraerRuta(log, false);
+            if (carpetaLog.size() > 1 && carpetaLog.back() == '/') carpetaLog.pop_back();
+            if (!carpetaLog.empty() && !QLG_FIC::booCrearRuta(carpetaLog, causa))
+                throw platform::Failure(causa);
             if (QLG_FIC::booExisteFichero(log) && !QLG_FIC::booBorrarFichero(log))
                 throw platform::Failure(QLG_FIC::lastErrorText());
             if (!(m_Referencia ? m_objErrores->booInicializar(m_Referencia->objFormatoLog)
@@ -360,15 +361,17 @@ std::int32_t clsMain::lngPosicionCampo(const std::string& p_strFormato, const st
 {
     // Each entry: format name, number, first column, last column, length,
     // type, default, field name, description...
+    constexpr std::int32_t kUltimaColumna = 4;
+    constexpr std::int32_t kDescripcion = 9;
     const std::string buscado = runtime::trimUpper(p_strCampo);
     runtime::Collection datos;
     p_Procesador.ObtenerDatosFormato(p_strFormato, datos);
     for (const runtime::Variant& entrada : datos) {
         const runtime::Collection* campo = entrada.collectionPtr();
-        if (!campo || campo->count() < 8) continue;
-        if (runtime::trimUpper(texto(campo->find(runtime::Collection::Index(8)))) != buscado) continue;
+        if (!campo || campo->count() < kDescripcion) continue;
+        if (runtime::trimUpper(texto(campo->find(runtime::Collection::Index(kDescripcion)))) != buscado) continue;
         std::int32_t ultima = 0;
-        const runtime::Variant* columna = campo->find(runtime::Collection::Index(4));
+        const runtime::Variant* columna = campo->find(runtime::Collection::Index(kUltimaColumna));
         if (columna && columna->tryGetLong(ultima)) return ultima;
         return 0;
     }

@@ -75,8 +75,8 @@ public:
     clsMain(const clsMain&) = delete;
     clsMain& operator=(const clsMain&) = delete;
 
-    // The whole run. A message box repeated within it is shown once and
-    // fails the run.
+    // The whole run; true when it ended without error. Within it an
+    // information box repeated is shown once.
     bool booRealizarDeclaraciones(printservices::ProgressSink& p_Progreso);
 
     // The run's import marks (none when null) and the clock of its first

@@ -474,7 +474,19 @@ bool clsMain::booLeerFicheroDatos(printservices::ProgressSink& p_Progreso)
     datos.close();
 
     if (presentacion) {
+        // A cancelled run is not checked as a whole: it did not read the
+        // whole of the file, and its counts would be measured against totals
+        // it never reached.
+        const bool canceladoLectura = cancelado();
+        // A file of blank lines holds no record, as an empty one: nothing to
+        // file, and no output is made of it.
         paso([&] {
+            if (canceladoLectura || errorEjecucion || longitudFichero == 0 || registros > 0) return;
+            hallazgo("613", declaraciones, "GRV", "");
+            errorEjecucion = true;
+        });
+        paso([&] {
+            if (canceladoLectura) return;
             if (!errorEjecucion && presentacion->colDeclaraciones.count() == 0 && visto0) {
                 errorEjecucion = true;
                 referencia.clear();
@@ -482,7 +494,8 @@ bool clsMain::booLeerFicheroDatos(printservices::ProgressSink& p_Progreso)
             }
         });
         paso([&] {
-            if (errorEjecucion || registroRechazado || presentacion->colDeclaraciones.count() == 0) return;
+            if (canceladoLectura || errorEjecucion || registroRechazado || presentacion->colDeclaraciones.count() == 0)
+                return;
             clsDeclaracion* declaracion = presentacion->objDeclaracion(presentacion->colDeclaraciones.count());
             if (declaracion->objFicheroDisco) declaracion->objFicheroDisco->Cerrar();
             if (declaranteCorrecto && !declaracionInvalida && !declaracion->booValidarDeclaracion(errores)) {
@@ -498,7 +511,6 @@ bool clsMain::booLeerFicheroDatos(printservices::ProgressSink& p_Progreso)
             p_Progreso.strProcesoEnCurso(mensaje("149") + " " + std::to_string(declaracion->lngNumeroDeclaracion));
         });
 
-        const bool canceladoLectura = cancelado();
         paso([&] {
             if (canceladoLectura) {
                 errorEjecucion = true;
@@ -536,7 +548,7 @@ bool clsMain::booLeerFicheroDatos(printservices::ProgressSink& p_Progreso)
                     hallazgo("304", 0, "AVI", "");
                 } else if (errorEjecucion) {
                     referencia.clear();
-                    hallazgo("085", 0, "GRV", "");
+                    hallazgo("085", 0, "GRV", presentacion->strFalloSalidas());
                 } else if (!presentacion->booObtenerSalidas(soporte)) {
                     // A print job or the PDF file that failed is told in the
                     // log, not only by the closing finding.

@@ -41,13 +41,18 @@ void AvanzarPagina(ClsProcesadorImpresion& p_objPi);
 
 // Prints a page-record file page by page: on the printer of that name, or,
 // with an empty name, into the PDF document (a new one on the library code,
-// saved as p_strFicheroPDF, when none is given). True when nothing failed.
+// saved as p_strFicheroPDF, when none is given). True when nothing failed: a
+// page that cannot be drawn (its blank form missing) or a file without pages
+// is a failure, told in the processor's strFalloImpresion, and a document of
+// its own is then not saved.
 bool booImprimirDocumentoFichero(ClsProcesadorImpresion& p_objPi, const std::string& p_strFichero,
                                  const std::string& p_strImpresora, std::shared_ptr<clsDocPDF>& p_objDocPDF,
                                  const std::string& p_strCodigoBiblioteca, const std::string& p_strFicheroPDF,
                                  bool p_booAbrir, bool p_booEndDoc, const std::string& p_strPaginaAdic,
                                  const PropertyCollection* p_colDatoAdic);
-void ImprimirPaginaMemorizada(ClsProcesadorImpresion& p_objPi, const PropertyCollection& p_colDOC,
+// False when the page could not be drawn; the reason is in the processor's
+// strFalloImpresion.
+bool ImprimirPaginaMemorizada(ClsProcesadorImpresion& p_objPi, const PropertyCollection& p_colDOC,
                               const PaginaAlmacenada& p_Pagina, bool p_booTrabajoPropio, bool p_booBorrador,
                               const std::string& p_strImpresora, const std::string& p_strCarpetaImagenes,
                               clsDocPDF* p_objDocPDF);
@@ -55,7 +60,7 @@ void ImprimirPaginaMemorizada(ClsProcesadorImpresion& p_objPi, const PropertyCol
 void ImprimirPaginaMemorizadaEnImpresora(ClsProcesadorImpresion& p_objPi, const PropertyCollection& p_colDOC,
                                          const PaginaAlmacenada& p_Pagina, const std::string& p_strImpresora,
                                          bool p_booBorrador, const std::string& p_strCarpetaImagenes);
-void ImprimirPaginaMemorizadaEnDocumento(ClsProcesadorImpresion& p_objPi, const PropertyCollection& p_colDOC,
+bool ImprimirPaginaMemorizadaEnDocumento(ClsProcesadorImpresion& p_objPi, const PropertyCollection& p_colDOC,
                                          const PaginaAlmacenada& p_Pagina, clsDocPDF* p_objDocPDF);
 // The draft or development mark: output 1 is the printer (or the PDF
 // document when given), 2 a picture surface (the installed surface too).

@@ -72,22 +72,27 @@ void ImprimirMarcarEjemplarNoValido(ClsProcesadorImpresion& p_objPi, std::int32_
     }
 }
 
-void ImprimirPaginaMemorizada(ClsProcesadorImpresion& p_objPi, const PropertyCollection& p_colDOC,
+bool ImprimirPaginaMemorizada(ClsProcesadorImpresion& p_objPi, const PropertyCollection& p_colDOC,
                               const PaginaAlmacenada& p_Pagina, bool p_booTrabajoPropio, bool p_booBorrador,
                               const std::string& p_strImpresora, const std::string& p_strCarpetaImagenes,
                               clsDocPDF* p_objDocPDF)
 {
     bool failed = false;
+    // A page without its blank form is no page of the document: the forms
+    // would be filed with one missing.
+    const auto missingForm = [&](const std::string& p_strTexto) {
+        platform::MsgBox(p_strTexto, Information);
+        p_objPi.strFalloImpresion = p_strTexto;
+        failed = true;
+    };
     const bool ran = platform::guarded("ImprimirPaginaMemorizada", [&] {
         const std::string printer = p_strImpresora.empty() ? p_objPi.strImpresora() : p_strImpresora;
         const std::string code = p_Pagina.PROPIEDADES ? storedField(*p_Pagina.PROPIEDADES, "COD_PAGINA") : "";
         const std::string orientation =
             p_Pagina.PROPIEDADES ? storedField(*p_Pagina.PROPIEDADES, "ORIENTACION") : "";
         std::string image;
-        if (!B_FUN_IMAGEN::booObtenerPreimpreso(p_colDOC, p_Pagina, p_strCarpetaImagenes, image)) {
-            platform::MsgBox(runtime::systemText("printengine.storedBlankFormMissing", {code}), Information);
-            failed = true;
-        }
+        if (!B_FUN_IMAGEN::booObtenerPreimpreso(p_colDOC, p_Pagina, p_strCarpetaImagenes, image))
+            missingForm(runtime::systemText("printengine.storedBlankFormMissing", {code}));
         if (!failed && !p_objDocPDF) {
             if (p_booTrabajoPropio && !B_PRINTER::booSeleccionarImpresora(printer)) failed = true;
             if (!failed &&
@@ -97,8 +102,14 @@ void ImprimirPaginaMemorizada(ClsProcesadorImpresion& p_objPi, const PropertyCol
         if (failed) return;
         if (!p_objDocPDF) {
             Impresora_ImprimirPreimpreso(image, failed);
+            if (failed) p_objPi.strFalloImpresion = runtime::systemText("printengine.blankFormNotDrawn", {image});
         } else if (const auto& manager = p_objPi.objGestorImpresionPDF()) {
-            manager->booNuevaPagina(p_objDocPDF, QLG_FIC::strExtraerNombreFichero(image), orientation);
+            // The library's page of the form: the manager has said which is missing.
+            const std::string form = QLG_FIC::strExtraerNombreFichero(image);
+            if (!manager->booNuevaPagina(p_objDocPDF, form, orientation)) {
+                p_objPi.strFalloImpresion = runtime::systemText("printengine.pdfPageMissing", {form});
+                failed = true;
+            }
         }
         if (failed) return;
         // The pictures are asked for only when the page carries the mark.
@@ -111,7 +122,7 @@ void ImprimirPaginaMemorizada(ClsProcesadorImpresion& p_objPi, const PropertyCol
                                     storedField(field, "TIPO"), storedField(field, "VALOR"), p_objDocPDF);
         if (!p_objDocPDF && p_booTrabajoPropio) Impresora_FinDocumento(p_objPi);
     });
-    (void)ran;
+    return ran && !failed;
 }
 
 void ImprimirPaginaMemorizadaEnImpresora(ClsProcesadorImpresion& p_objPi, const PropertyCollection& p_colDOC,
@@ -122,10 +133,10 @@ void ImprimirPaginaMemorizadaEnImpresora(ClsProcesadorImpresion& p_objPi, const 
                              p_strCarpetaImagenes, nullptr);
 }
 
-void ImprimirPaginaMemorizadaEnDocumento(ClsProcesadorImpresion& p_objPi, const PropertyCollection& p_colDOC,
+bool ImprimirPaginaMemorizadaEnDocumento(ClsProcesadorImpresion& p_objPi, const PropertyCollection& p_colDOC,
                                          const PaginaAlmacenada& p_Pagina, clsDocPDF* p_objDocPDF)
 {
-    ImprimirPaginaMemorizada(p_objPi, p_colDOC, p_Pagina, false, false, "", "", p_objDocPDF);
+    return ImprimirPaginaMemorizada(p_objPi, p_colDOC, p_Pagina, false, false, "", "", p_objDocPDF);
 }
 
 bool booImprimirDocumentoFichero(ClsProcesadorImpresion& p_objPi, const std::string& p_strFichero,
@@ -137,6 +148,8 @@ bool booImprimirDocumentoFichero(ClsProcesadorImpresion& p_objPi, const std::str
     bool failed = false;
     const bool pdf = p_strImpresora.empty();
     std::shared_ptr<clsDocPDF> own;
+    p_objPi.strFalloImpresion.clear();
+    bool pages = false;
     const bool ran = platform::guarded("booImprimirDocumentoFichero", [&] {
         if (pdf && !p_objDocPDF) {
             if (!p_objPi.booIniciarImpresionPDF(p_strCodigoBiblioteca, own)) failed = true;
@@ -176,18 +189,25 @@ bool booImprimirDocumentoFichero(ClsProcesadorImpresion& p_objPi, const std::str
                     reader.next(line, position);
                     continue;
                 }
+                pages = true;
                 if (page->PROPIEDADES && runtime::trim(storedField(*page->PROPIEDADES, "ESPECIAL")) == "NOIMPRIMIBLE")
                     continue;
                 static const PropertyCollection noDocument;
-                ImprimirPaginaMemorizadaEnDocumento(p_objPi, documentProperties ? *documentProperties : noDocument,
-                                                    *page, document);
+                if (!ImprimirPaginaMemorizadaEnDocumento(
+                        p_objPi, documentProperties ? *documentProperties : noDocument, *page, document))
+                    failed = true;
                 if (!pdf) Impresora_NuevaPagina(failed);
             }
+        }
+        if (!failed && !pages) {
+            p_objPi.strFalloImpresion = runtime::systemText("printengine.documentWithoutPages", {p_strFichero});
+            platform::MsgBox(p_objPi.strFalloImpresion, Information);
+            failed = true;
         }
     });
     if (!ran) failed = true;
     platform::guarded("booImprimirDocumentoFichero", [&] {
-        if (pdf && own) own->booGenerarDocumentoPDF_Como(p_strFicheroPDF, p_booAbrir);
+        if (pdf && own && !failed) own->booGenerarDocumentoPDF_Como(p_strFicheroPDF, p_booAbrir);
         if (!pdf && p_booEndDoc) Impresora_FinDocumento(p_objPi);
     });
     return !failed;

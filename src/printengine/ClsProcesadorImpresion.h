@@ -76,6 +76,11 @@ public:
                     const std::string& p_strTablaMensajes = "WV_MENSAJES_PROIMP",
                     const std::string& p_strTablaPartidasMaestro = "PARTIDAS MAESTRO");
 
+    // Why the last stored document could not be printed whole: the page
+    // whose blank form is missing, the document without pages (empty when
+    // nothing failed). booImprimirDocumentoFichero sets it.
+    std::string strFalloImpresion;
+
     const std::string& strCarpetaWMF() const { return m_strCarpetaWMF; }
     const std::string& strCodigoAplicacion() const { return m_strCodigoAplicacion; }
     void strImpresora(const std::string& p_strImpresora);

@@ -172,6 +172,9 @@ bool ClsProcesadorImpresion::booIniciarDOC_ModoFichero(const std::string& p_strT
             folder = QLG_FIC::strComponerRuta(root, "P" + threeDigits(drawn) + threeDigits(attempt));
             if (::mkdir(folder.c_str(), 0700) == 0) {
                 made = true;
+            } else if (errno == ENOENT && booCarpetaXuq(root)) {
+                // Another run removed the shared folder as it ended.
+                continue;
             } else if (errno != EEXIST) {
                 platform::MsgBox(runtime::systemText("printengine.folderNotMade", {folder}), Information, "");
                 return;
@@ -363,7 +366,7 @@ bool ClsProcesadorImpresion::booAgregarFicheroImpresion(const std::string& p_str
 
 void ClsProcesadorImpresion::DestruirCarpetasTemporales()
 {
-    if (!colCarpetasTemporales) return;
+    if (!colCarpetasTemporales || colCarpetasTemporales->empty()) return;
     while (!colCarpetasTemporales->empty()) {
         const std::string folder = colCarpetasTemporales->front();
         platform::quietly([&] {
@@ -372,6 +375,8 @@ void ClsProcesadorImpresion::DestruirCarpetasTemporales()
         });
         colCarpetasTemporales->erase(colCarpetasTemporales->begin());
     }
+    // The shared folder goes too once nobody's document is left in it.
+    ::rmdir(QLG_FIC::strComponerRuta(QLG_FIC::strDirectorioTemporal(), "XUQ").c_str());
 }
 
 void ClsProcesadorImpresion::CalcularParametrosImpresion(std::string& p_strImpresora, std::string& p_strDocPDF,

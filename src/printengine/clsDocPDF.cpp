@@ -83,6 +83,12 @@ bool clsDocPDF::booNuevaPagina(const std::string& p_strOrientacion, std::int32_t
 
 bool clsDocPDF::boo_GenerarDocumentoPDF(const std::string& p_strFichero, bool p_booAbrir)
 {
+    // A file of no pages would stand where the user looks for the forms.
+    if (m_lngNumPaginas == 0) {
+        platform::MsgBox(runtime::systemText("printengine.documentWithoutPages", {runtime::trim(p_strFichero)}),
+                         Information);
+        return false;
+    }
     bool saved = false;
     platform::guarded("boo_GenerarDocumentoPDF", [&] {
         if (!m_objPDF) throw platform::Failure(m_strMotivo, 429);

@@ -43,7 +43,8 @@ public:
     // and the font Courier 8.
     bool booNuevaPagina(const std::string& p_strOrientacion, std::int32_t p_lngPagina);
     // Written to a new name in the target's folder and renamed over the
-    // target, so a failed save keeps the file that was there.
+    // target, so a failed save keeps the file that was there; a document of
+    // no pages is not saved.
     bool boo_GenerarDocumentoPDF(const std::string& p_strFichero, bool p_booAbrir);
     std::string strCodigoBiblioteca;
     std::string strFicheroBiblioteca;

@@ -223,8 +223,8 @@ bool clsGestorImpresionPDF::booIniciarDocPDF(std::shared_ptr<clsDocPDF>& p_objDo
 bool clsGestorImpresionPDF::booNuevaPagina(clsDocPDF* p_objPDF, const std::string& p_strFicheroWMF,
                                            const std::string& p_strOrientacion)
 {
-    // "H" is landscape and anything else portrait, as on paper.
-    const std::string orientation = runtime::trimUpper(p_strOrientacion) == "H" ? "H" : "V";
+    // "V" is portrait; any other orientation, an empty one too, landscape.
+    const std::string orientation = runtime::trim(p_strOrientacion) == "V" ? "V" : "H";
     if (!p_objPDF) return true;
     std::int32_t page = 0;
     if (!booObtenerReferenciaPDF(p_strFicheroWMF, p_objPDF->strCodigoBiblioteca, page)) {

@@ -118,6 +118,11 @@ void ProcesadorMotor::CalcularParametrosImpresion(std::string& p_strImpresora, s
                                                  p_booImpresionPDF, p_booPrevisualizar);
 }
 
+std::string ProcesadorMotor::strFalloImpresion() const
+{
+    return m_objProcesador->strFalloImpresion;
+}
+
 void ProcesadorMotor::DestruirCarpetasTemporales()
 {
     m_objProcesador->DestruirCarpetasTemporales();

@@ -49,6 +49,7 @@ public:
                                      bool& p_booImpresionNormal, bool& p_booImpresionPDF,
                                      bool& p_booPrevisualizar) override;
     void DestruirCarpetasTemporales() override;
+    std::string strFalloImpresion() const override;
 
 private:
     std::shared_ptr<printengine::ClsProcesadorImpresion> m_objProcesador;

@@ -106,6 +106,9 @@ private:
     void BorrarTemporales();
     // Saves the PDF of the outputs, opened when the parameters ask.
     bool booGuardarPdf(iDocPDF& p_objDocPDF);
+    // A print job or PDF file of a document that failed: told by its name,
+    // and by the form that could not be drawn when the engine knows it.
+    void FalloCopia(const iProcesadorImpresion& p_objDoc, const std::string& p_strSalida);
 
     EntornoSalidas m_Entorno;
     std::shared_ptr<iProcesadorImpresion> m_objProcImp;

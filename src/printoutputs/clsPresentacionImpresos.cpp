@@ -356,15 +356,14 @@ bool clsPresentacion::booObtenerSalidas(const std::string& p_strNFSoporte)
 
     // One copy of a document: a print job of its own or pages of the PDF.
     const auto copia = [&](iProcesadorImpresion& p_Doc, const std::string& p_strTitulo) {
-        if (normal &&
-            !p_Doc.booImprimir_DocFichero(p_Doc.strFicheroDOC(), impresora, !soloUnDoc, "", p_strTitulo)) {
+        if (normal && !p_Doc.booImprimir_DocFichero(p_Doc.strFicheroDOC(), impresora, !soloUnDoc, "", p_strTitulo)) {
             fallo = true;
-            m_strFalloSalidas = "(" + p_strTitulo + ")";
+            FalloCopia(p_Doc, p_strTitulo);
         }
         if (enPdf && documentoPdf &&
             !p_Doc.booImprimirPDF_DocFichero(p_Doc.strFicheroDOC(), *documentoPdf, "", "", abrirCopia, "")) {
             fallo = true;
-            m_strFalloSalidas = "(" + pdf + ")";
+            FalloCopia(p_Doc, pdf);
         }
     };
     const auto nuevoDocumento = [&](const char* p_strEjemplar) {
@@ -427,6 +426,12 @@ bool clsPresentacion::booObtenerSalidas(const std::string& p_strNFSoporte)
             if (!booGuardarPdf(*documentoPdf)) fallo = true;
         });
     return !fallo;
+}
+
+void clsPresentacion::FalloCopia(const iProcesadorImpresion& p_objDoc, const std::string& p_strSalida)
+{
+    const std::string motivo = p_objDoc.strFalloImpresion();
+    m_strFalloSalidas = "(" + p_strSalida + ")" + (motivo.empty() ? "" : " " + motivo);
 }
 
 bool clsPresentacion::booGuardarPdf(iDocPDF& p_objDocPDF)

@@ -375,14 +375,14 @@ bool clsPresentacion::booImprimirHojaInternet(iProcesadorImpresion& p_objProcImp
             const std::string titulo = QLG_FIC::strExtraerNombreSinExtension(ajustado);
             if (!p_objProcImp.booImprimir_DocFichero(p_objProcImp.strFicheroDOC(), impresora, true, "", titulo)) {
                 fallo = true;
-                m_strFalloSalidas = "(" + titulo + ")";
+                FalloCopia(p_objProcImp, titulo);
             }
         }
         if (enPdf &&
             !p_objProcImp.booImprimirPDF_DocFichero(p_objProcImp.strFicheroDOC(), *documentoPdf, "", "", abrirCopia,
                                                     "")) {
             fallo = true;
-            m_strFalloSalidas = "(" + pdf + ")";
+            FalloCopia(p_objProcImp, pdf);
         }
     });
     if (!fallo && !runtime::trim(documentoPdf->strNombreFicheroPDF()).empty())

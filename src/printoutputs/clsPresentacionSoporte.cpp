@@ -144,6 +144,13 @@ bool clsPresentacion::booSeleccionarUnidad(bool& p_booCancelado, runtime::Collec
     });
     paso([&] { return copiador.booMostrar(unidad, &p_colErrores, colDeclaraciones.count() != 1); });
     m_intNumeroSoportes = 1;
+    // A copy given up after its failure is a failed copy, told with its cause,
+    // not a cancel of the target's choice.
+    if (!copiador.strFallo.empty()) {
+        m_strFalloSalidas = copiador.strFallo;
+        p_booCancelado = false;
+        return false;
+    }
     p_booCancelado = !copiador.BooAceptar;
     if (!p_booCancelado && correcto)
         paso([&] { p_strNFSoporte = QLG_FIC::strComponerRuta(copiador.strRutaSoporte, copiador.strFicheroSalida); });

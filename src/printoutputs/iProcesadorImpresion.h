@@ -55,6 +55,10 @@ public:
                                            const std::string& p_strFicheroPDF, bool p_booAbrir,
                                            const std::string& p_strPaginaAdic) = 0;
     virtual void FinImpresionDocFichero() = 0;
+    // Why the last stored document was not printed whole (a page whose blank
+    // form is missing, no page at all); empty when nothing failed or nothing
+    // more is known.
+    virtual std::string strFalloImpresion() const { return {}; }
     // A new PDF document on the library of that code; null when it could not
     // be started.
     virtual std::shared_ptr<iDocPDF> booIniciarDocumentoPDF(const std::string& p_strBiblioteca) = 0;

@@ -2,7 +2,7 @@
 // folder that is not there, and the diskette's size check and disk prompt do
 // not apply. Device errors are taken from the system's error numbers: no
 // space (305), a device that does not answer (306), a path that is not there
-// or may not be written (307).
+// or may not be written, a read-only one among them (307).
 #include "printservices/clsFicherosSalida.h"
 
 #include "base/FileFailure.h"
@@ -156,6 +156,8 @@ const char* codigoDeError(int p_intError)
     case ENOENT:
     case ENOTDIR:
     case EACCES:
+    case EPERM:
+    case EROFS:
         return "307";
     default:
         return nullptr;
@@ -212,9 +214,9 @@ bool clsFicherosSalida::booGenerarFicheros(const std::string& p_strDestino, bool
             if (!QLG_FIC::booExisteFichero(destino)) break;
         }
         if (numero > kUltimoNumero) {
-            platform::MsgBox(runtime::systemText("printservices.noFreeName",
-                                                 {nombreNumerado(strFicheroSalida, kUltimoNumero), p_strDestino}),
-                             platform::vb::Critical, kTitulo);
+            strFallo = runtime::systemText("printservices.noFreeName",
+                                           {nombreNumerado(strFicheroSalida, kUltimoNumero), p_strDestino});
+            platform::MsgBox(strFallo, platform::vb::Critical, kTitulo);
             return false;
         }
         strFicheroSalida = nombreNumerado(strFicheroSalida, numero);
@@ -227,8 +229,8 @@ bool clsFicherosSalida::booGenerarFicheros(const std::string& p_strDestino, bool
 
     if (runtime::isBlank(p_strDestino)) return false;
     if (runtime::isBlank(strFicheroDisco) || !QLG_FIC::booExisteFichero(strFicheroDisco)) {
-        platform::MsgBox(runtime::systemText("printservices.sourceMissing", {strFicheroDisco}), platform::vb::Critical,
-                         kTitulo);
+        strFallo = runtime::systemText("printservices.sourceMissing", {strFicheroDisco});
+        platform::MsgBox(strFallo, platform::vb::Critical, kTitulo);
         return false;
     }
 
@@ -250,13 +252,22 @@ bool clsFicherosSalida::booGenerarFicheros(const std::string& p_strDestino, bool
         if (error == 0) break;
         const char* codigo = codigoDeError(error);
         if (!codigo) {
-            platform::showFailure(base::fileFailure(error, destino), kTitulo);
+            const platform::Failure fallo = base::fileFailure(error, destino);
+            strFallo = fallo.description();
+            platform::showFailure(fallo, kTitulo);
             failed = true;
             break;
         }
-        const int answer = platform::MsgBox(strTexto(codigo) + ": " + p_strDestino,
-                                            platform::vb::Critical + platform::vb::RetryCancel, kTitulo);
-        if (answer == platform::vb::Retry) continue;
+        strFallo = strTexto(codigo) + ": " + p_strDestino;
+        const int answer =
+            platform::MsgBox(strFallo, platform::vb::Critical + platform::vb::RetryCancel, kTitulo);
+        // A cancel of the run, by the user in the progress window or by
+        // Ostrelo, ends the retries too.
+        const bool runCancelled = GestorProgreso && GestorProgreso->booCancelado();
+        if (answer == platform::vb::Retry && !runCancelled) {
+            strFallo.clear();
+            continue;
+        }
         BooAceptar = false;
         failed = true;
         break;

@@ -31,6 +31,9 @@ public:
     std::int16_t intFicheroDisco = 0;
     std::string strIdioma;
     bool BooAceptar = false;
+    // Why the copy was not made, as its box said; empty when it was made or
+    // the user cancelled the choice of target.
+    std::string strFallo;
 
     // True unless a step failed; also true when the user cancelled the
     // picker, which BooAceptar tells.

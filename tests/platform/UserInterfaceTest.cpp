@@ -109,6 +109,15 @@ TEST(BatchUserInterface, LogsEveryBoxAndAnswersTheDefault) {
     EXPECT_EQ(lines[1], "[InputBox] Ejercicio: Año -> \"2014\"");
 }
 
+// Nobody is there to mend what a Retry box reports: its default would repeat
+// the failure for ever.
+TEST(BatchUserInterface, AnswersARetryBoxWithItsWayOut) {
+    platform::BatchUserInterface ui([](const std::string&) {});
+    EXPECT_EQ(ui.messageBox({"Disco lleno", "Generar Ficheros", vb::RetryCancel | vb::Critical}), vb::Cancel);
+    EXPECT_EQ(ui.messageBox({"Error", "", vb::AbortRetryIgnore}), vb::Abort);
+    EXPECT_EQ(ui.messageBox({"Error", "", vb::AbortRetryIgnore | vb::DefaultButton2}), vb::Abort);
+}
+
 TEST(BatchUserInterface, WritesToALogFile) {
     const std::string path = (testsupport::tempFolder() / "boxes.log").string();
     {

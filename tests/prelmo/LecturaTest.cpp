@@ -16,6 +16,7 @@
 
 namespace {
 
+namespace fs = std::filesystem;
 using prelmotest::RunFixture;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
@@ -26,11 +27,17 @@ protected:
     static std::string recortar(std::string r, std::size_t n) { return r.substr(0, n); }
 };
 
-TEST_F(Lectura, AnEmptyDataFileFailsWithoutOutputs)
+// A file of blank lines holds no record either: refused as an empty one,
+// before any output.
+TEST_F(Lectura, AFileWithoutRecordsFailsWithoutOutputs)
 {
-    EXPECT_FALSE(ejecutar({}));
-    EXPECT_THAT(codigos(), ElementsAre("094", "613", "099"));
-    EXPECT_EQ(m_Guion.intSalidas, 0);
+    for (const std::vector<std::string>& lineas :
+         {std::vector<std::string>{}, {""}, {"   ", "", "\t"}}) {
+        m_Guion = {};
+        EXPECT_FALSE(ejecutar(lineas)) << lineas.size();
+        EXPECT_THAT(codigos(), ElementsAre("094", "613", "099")) << lineas.size();
+        EXPECT_EQ(m_Guion.intSalidas, 0) << lineas.size();
+    }
 }
 
 TEST_F(Lectura, ACleanDeclarationMakesTheOutputs)
@@ -234,24 +241,44 @@ TEST_F(Lectura, AnInternetFileNameOfBlanksIsNoName)
     EXPECT_EQ(m_Guion.intInternet, 0);
 }
 
-TEST_F(Lectura, ABoxRepeatedWithinTheRunIsShownOnceAndFailsIt)
+// Within a run an information box met again is only written to standard
+// error; a box that asks the user something is asked every time. Neither
+// changes the run's outcome.
+TEST_F(Lectura, AnInformationBoxIsShownOnceAndAChoiceEveryTime)
 {
-    esperarSoporte();  // the book's box
-    esperarSoporte();
-    m_Guion.strCajaPorLibro = "Revise el libro";
-    const std::size_t antes = testsupport::ui().messageTexts().size();
-    ::testing::internal::CaptureStderr();
-    const bool correcto = ejecutar({declarante(3), libro('E'), libro('E'), libro('E')});
-    const std::string avisos = ::testing::internal::GetCapturedStderr();
-    EXPECT_FALSE(correcto);
-    const std::vector<std::string> textos = testsupport::ui().messageTexts();
-    EXPECT_EQ(std::count(textos.begin() + static_cast<std::ptrdiff_t>(antes), textos.end(), "Revise el libro"), 1);
-    std::size_t repeticiones = 0;
-    for (std::size_t i = avisos.find("Libro: Revise el libro"); i != std::string::npos;
-         i = avisos.find("Libro: Revise el libro", i + 1))
-        ++repeticiones;
-    EXPECT_EQ(repeticiones, 2u);
-    // The next run shows the box again.
+    struct Case {
+        int estilo;
+        std::size_t mostradas;
+        std::size_t escritas;
+    };
+    const Case cases[] = {
+        {platform::vb::Information, 1, 2},
+        {platform::vb::Critical + platform::vb::RetryCancel, 3, 0},
+    };
+    for (const Case& c : cases) {
+        m_Guion = {};
+        m_Guion.strCajaPorLibro = "Revise el libro";
+        m_Guion.intEstiloCaja = c.estilo;
+        for (std::size_t i = 0; i < c.mostradas; ++i) testsupport::ui().answerMessage(platform::stopAnswer(c.estilo));
+        esperarSoporte();
+        const std::size_t antes = testsupport::ui().messageTexts().size();
+        ::testing::internal::CaptureStderr();
+        const bool correcto = ejecutar({declarante(3), libro('E'), libro('E'), libro('E')});
+        const std::string avisos = ::testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(correcto) << c.estilo;
+        EXPECT_THAT(codigos(), ElementsAre("094", "098")) << c.estilo;
+        const std::vector<std::string> textos = testsupport::ui().messageTexts();
+        EXPECT_EQ(static_cast<std::size_t>(
+                      std::count(textos.begin() + static_cast<std::ptrdiff_t>(antes), textos.end(), "Revise el libro")),
+                  c.mostradas)
+            << c.estilo;
+        std::size_t escritas = 0;
+        for (std::size_t i = avisos.find("Libro: Revise el libro"); i != std::string::npos;
+             i = avisos.find("Libro: Revise el libro", i + 1))
+            ++escritas;
+        EXPECT_EQ(escritas, c.escritas) << c.estilo;
+    }
+    // The next run shows the information box again.
     m_Guion = {};
     m_Guion.strCajaPorLibro = "Revise el libro";
     esperarSoporte();
@@ -260,6 +287,43 @@ TEST_F(Lectura, ABoxRepeatedWithinTheRunIsShownOnceAndFailsIt)
     EXPECT_TRUE(ejecutar({declarante(1), libro('E')}));
     const std::vector<std::string> otra = testsupport::ui().messageTexts();
     EXPECT_EQ(std::count(otra.begin() + static_cast<std::ptrdiff_t>(segunda), otra.end(), "Revise el libro"), 1);
+}
+
+// A folder the run needs cannot be made: the start-up stops before anything
+// is read, with the cause in the run's language.
+TEST_F(Lectura, AFolderThatCannotBeMadeStopsTheStartUpSayingWhy)
+{
+    const fs::path fichero = testsupport::tempRoot() / "ocupado";
+    std::ofstream(fichero) << "un fichero";
+    struct Caso {
+        fs::path trabajo;
+        fs::path log;
+        fs::path carpeta;  // the one told
+        const char* paso;
+    };
+    const Caso casos[] = {
+        {fichero, testsupport::tempRoot() / "ERRORES.TXT", fichero, "Cargando el gestor XML ..."},
+        {testsupport::installFolder() / "VEXDIR", fichero / "ERRORES.TXT", fichero, "Cargando el gestor de Errores ..."},
+    };
+    for (const Caso& c : casos) {
+        for (const char* idioma : {"C", "E"}) {
+            m_strCarpetaTrabajo = c.trabajo.string();
+            testsupport::ui().clear();
+            testsupport::ui().answerMessage(platform::vb::OK);
+            EXPECT_FALSE(ejecutar({declarante(1), libro('E')},
+                                  {{"IDIOMA", idioma}, {"FICHEROERRORES", c.log.string()}}));
+            ASSERT_EQ(testsupport::ui().boxes().size(), 1u) << c.paso;
+            const auto& caja = testsupport::ui().boxes()[0];
+            EXPECT_EQ(caja.title, "Inicializando Aplicación");
+            EXPECT_EQ(caja.text, std::string(c.paso) + "\r\n" +
+                                     runtime::systemTextIn(idioma, "platform.cannotCreateFolder",
+                                                           {c.carpeta.string()}) +
+                                     ": " + runtime::systemTextIn(idioma, "file.fileExists"));
+            EXPECT_TRUE(m_Hallazgos.empty()) << "nothing read, no log";
+            EXPECT_EQ(m_Guion.colClavesLibro.size(), 0u);
+        }
+    }
+    runtime::setSystemLanguage("C");
 }
 
 TEST_F(Lectura, InternetFileNamesAreChecked)
@@ -284,7 +348,8 @@ TEST_F(Lectura, ACancelDuringTheReadingIsLoggedWithoutOutputs)
 {
     m_Guion.intCancelarTrasRegistros = 2;
     EXPECT_FALSE(ejecutar({declarante(5), libro('E'), libro('E'), libro('E'), libro('E'), libro('E')}));
-    EXPECT_EQ(codigos().back(), "111");
+    // Nothing but what the run found: no check of counts it never reached.
+    EXPECT_THAT(codigos(), ElementsAre("094", "111"));
     EXPECT_EQ(m_Guion.colClavesLibro.size(), 2u);
     EXPECT_EQ(m_Guion.intSalidas, 0);
 }

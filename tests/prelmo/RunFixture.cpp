@@ -118,7 +118,7 @@ private:
     bool libro(const std::string& l, runtime::Collection& e)
     {
         m_g.colLlamadas.push_back("Libro " + l);
-        if (!m_g.strCajaPorLibro.empty()) platform::MsgBox(m_g.strCajaPorLibro, platform::vb::Information, "Libro");
+        if (!m_g.strCajaPorLibro.empty()) platform::MsgBox(m_g.strCajaPorLibro, m_g.intEstiloCaja, "Libro");
         if (m_g.booGravePorLibro)
             prelmo::FuncionesEspecialesObjetos::ColeccionarError(*objPresentacion, "618", lngNumeroRegistro,
                                                                  strReferencia, "C", e, "GRV", "");
@@ -263,8 +263,11 @@ bool RunFixture::ejecutar(const std::vector<std::string>& p_Lineas,
         out << "[Parametros]\r\n";
         for (const auto& [k, v] : claves) out << k << "=" << v << "\r\n";
     }
-    const fs::path carpeta = testsupport::installFolder() / "VEXDIR";
-    fs::create_directories(carpeta);
+    fs::path carpeta = m_strCarpetaTrabajo;
+    if (carpeta.empty()) {
+        carpeta = testsupport::installFolder() / "VEXDIR";
+        fs::create_directories(carpeta);
+    }
     Progreso progreso(m_Guion);
     bool correcto = false;
     {

@@ -43,8 +43,9 @@ struct Guion {
     std::vector<std::string> colNifsErroneos;
     // A grave finding ("618") made by the book rules of every record.
     bool booGravePorLibro = false;
-    // A box the book rules show for every record (empty: none).
+    // A box the book rules show for every record (empty: none), and its style.
     std::string strCajaPorLibro;
+    int intEstiloCaja = 64;  // information
     int intSalidas = 0;
     int intInternet = 0;
     std::vector<std::string> colLlamadas;
@@ -92,6 +93,9 @@ protected:
     std::vector<std::string> codigos() const;
     const Hallazgo* buscar(const std::string& p_strCodigo) const;
 
+    // The run's work folder, made by the run itself when set (empty: one the
+    // fixture makes).
+    std::string m_strCarpetaTrabajo;
     // When set, the runs take the reference already loaded.
     std::shared_ptr<const prelmo::ReferenciaCargada> m_Referencia;
     std::unique_ptr<db::Database> m_Dtb;

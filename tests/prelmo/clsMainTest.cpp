@@ -64,7 +64,7 @@ prelmo::Factorias factorias(Registro& r)
     return f;
 }
 
-TEST(clsMain, FieldPositionIsFoundByName)
+TEST(clsMain, FieldPositionIsFoundByDescription)
 {
     auto database = referencia();
     formats::clsProcesadorFicheros procesador;
@@ -72,10 +72,11 @@ TEST(clsMain, FieldPositionIsFoundByName)
     // The book key is column 99 of a book record (107 is its counter).
     EXPECT_EQ(prelmo::clsMain::lngPosicionCampo("2", "CLAVE_LIBRO", procesador), 99);
     EXPECT_EQ(prelmo::clsMain::lngPosicionCampo("2", " clave_libro ", procesador), 99);
-    EXPECT_EQ(prelmo::clsMain::lngPosicionCampo("2", "NOMBRE", procesador), 75);
-    // Matched by name, never by description.
-    EXPECT_EQ(prelmo::clsMain::lngPosicionCampo("2", "Clave tipo de libro", procesador), 0);
+    // The declared party's name (column 75) is described in words, not named.
+    EXPECT_EQ(prelmo::clsMain::lngPosicionCampo("2", "NOMBRE", procesador), 0);
     EXPECT_EQ(prelmo::clsMain::lngPosicionCampo("2", "NO_EXISTE", procesador), 0);
+    // Format "3" describes its book key in words: no field is described so.
+    EXPECT_EQ(prelmo::clsMain::lngPosicionCampo("3", "CLAVE_LIBRO", procesador), 0);
 }
 
 TEST(clsMain, ARefusedParameterDialogEndsTheRunWithoutALog)

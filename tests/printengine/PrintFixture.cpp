@@ -1,5 +1,7 @@
 #include "PrintFixture.h"
 
+#include "EngineTables.h"
+
 #include "platform/db/JetSql.h"
 #include "platform/pdf/BmpReader.h"
 #include "platform/pdf/PdfComponent.h"
@@ -21,14 +23,6 @@ std::string q(const std::string& text)
     return db::quoteSqlText(text);
 }
 
-std::string schema(const std::string& file)
-{
-    std::ifstream in(std::string(OSTRELO_SOURCE_DIR) + "/refdata/TQ340R14/" + file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 }  // namespace
 
 DefinitionDatabase::DefinitionDatabase()
@@ -41,10 +35,8 @@ DefinitionDatabase::DefinitionDatabase()
     const std::string path = (testsupport::tempRoot() / ("DEFIMP" + std::to_string(made) + ".MDB")).string();
     db::Error error;
     EXPECT_TRUE(m_database.create(path, error)) << error.description;
-    for (const char* file : {"WV_DEFIMP_DOCUMENTOS.sql", "WV_DEFIMP_PAGINAS.sql", "WV_DEFIMP_CAMPOS.sql",
-                             "WV_DEFIMP_LISTAS.sql", "PARTIDAS MAESTRO.sql", "WV_MENSAJES_PROIMP.sql",
-                             "WV_BIBLIOTECAS_PDF_MAESTRO.sql", "WV_BIBLIOTECAS_PDF_METAFILES.sql"})
-        EXPECT_TRUE(m_database.executeNative(schema(file), error)) << file << ": " << error.description;
+    std::string failure;
+    EXPECT_TRUE(createEngineTables(m_database, failure)) << failure;
     // One PDF library beside the image folder, holding every page image the
     // pages name, so that the engine starts.
     exec("INSERT INTO WV_BIBLIOTECAS_PDF_MAESTRO (CODIGO, DESCRIPCION, BIBLIOTECA_PDF, DESA_CARPETA_BIBLIOTECA_PDF) "

@@ -1,7 +1,8 @@
 // A look around the print engine: prints a small fixture document in file
 // mode and shows the page-record file it made. Usage: print_look <C|E> <folder>
 // (the folder is made and holds the definition database, the image folder
-// and the document's folder afterwards). Not run by ctest.
+// and the document's folder afterwards). ctest starts it once.
+#include "EngineTables.h"
 #include "platform/db/Database.h"
 #include "platform/db/JetSql.h"
 #include "printengine/ClsProcesadorImpresion.h"
@@ -31,12 +32,10 @@ bool run(db::Database& database, const std::string& sql)
 
 bool makeDefinitions(db::Database& database)
 {
-    for (const char* file : {"WV_DEFIMP_DOCUMENTOS.sql", "WV_DEFIMP_PAGINAS.sql", "WV_DEFIMP_CAMPOS.sql",
-                             "WV_DEFIMP_LISTAS.sql", "PARTIDAS MAESTRO.sql", "WV_MENSAJES_PROIMP.sql"}) {
-        std::ifstream in(std::string(OSTRELO_SOURCE_DIR) + "/refdata/TQ340R14/" + file, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        if (!run(database, text.str())) return false;
+    std::string failure;
+    if (!printtest::createEngineTables(database, failure)) {
+        std::cerr << failure << "\n";
+        return false;
     }
     const char* rows[] = {
         "INSERT INTO WV_DEFIMP_DOCUMENTOS VALUES ('340', 'Modelo 340', '340 eredua', 'COPIA')",
@@ -50,6 +49,9 @@ bool makeDefinitions(db::Database& database)
         "('340', '34001', 3, 1200, 3000, 12, 'I', 'D', 'S', 'N', '', 'L1', 'DETALLE'),"
         "('340', '34001', 4, 4000, 3000, 12, 'I', 'D', 'S', 'N', '', 'L1', 'TOTAL')",
         "INSERT INTO WV_DEFIMP_LISTAS VALUES ('340', '34001', 'L1', 0, 5, 250, 'F', '', 0, 0, 0, 0, 0, 'SIMPLE', '')",
+        // The engine starts only when a PDF library holds every page image.
+        "INSERT INTO WV_BIBLIOTECAS_PDF_MAESTRO VALUES ('LOOK', 'Biblioteca', 'LOOK.PDF', '')",
+        "INSERT INTO WV_BIBLIOTECAS_PDF_METAFILES VALUES ('LOOK', 1, '34001C.WMF'), ('LOOK', 2, '34001E.WMF')",
     };
     for (const char* row : rows)
         if (!run(database, row)) return false;

@@ -181,15 +181,15 @@ TEST(PdfPlacing, PagesValuesAndPicturesReachTheComponent)
     std::shared_ptr<clsDocPDF> document;
     ASSERT_TRUE(manager.booIniciarDocPDF(document, "L"));
     pdf.log->calls.clear();
-    EXPECT_TRUE(manager.booNuevaPagina(document.get(), "b.wmf", "H"));
-    EXPECT_TRUE(manager.booNuevaPagina(document.get(), "A.WMF", ""));  // anything but "H": portrait
+    EXPECT_TRUE(manager.booNuevaPagina(document.get(), "b.wmf", "V"));
+    EXPECT_TRUE(manager.booNuevaPagina(document.get(), "A.WMF", ""));  // anything but "V": landscape
     EXPECT_TRUE(manager.booImprimirValor(document.get(), 10755, 15755, "fin", false, 0));
     EXPECT_TRUE(manager.booImprimirValor(document.get(), 0, 0, "marca", false, 315));
     EXPECT_TRUE(manager.booImprimirValor(document.get(), 0, 0, sized, true, 0));
     EXPECT_TRUE(manager.booImprimirValor(document.get(), 0, 0, plain, true, 0));
     const std::vector<std::string> expected = {
-        "page 2", "import 2 -> 1", "lay 1", "font Courier  8.0",
-        "page 1", "import 1 -> 2", "lay 2", "font Courier  8.0",
+        "page 1", "import 2 -> 1", "lay 1", "font Courier  8.0",
+        "page 2", "import 1 -> 2", "lay 2", "font Courier  8.0",
         "text 196.0 286.0 fin",
         "rotated 6.0 9.0 315.0 marca",
         "image 4x2 6.0 6.2 100.0 10.0",

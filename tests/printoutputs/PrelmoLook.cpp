@@ -1,4 +1,4 @@
-// The look-around program of the filing outputs (not run by ctest):
+// The look-around program of the filing outputs (ctest starts it once):
 // prelmo_look <C|E> <folder> <papel|internet> writes the data file of a clean
 // return and the parameter file Ostrelo would write for it, then prints the
 // command that starts the print module on them.

@@ -23,8 +23,10 @@ public:
     void strProcesoEnCurso(const std::string& text) override { step = text; }
     void strProcesoGeneral(const std::string& text) override { general = text; }
     void curProgreso(runtime::Currency percent) override { this->percent = percent.toDouble(); }
+    bool booCancelado() const override { return cancelled; }
     std::string step, general;
     double percent = -1;
+    bool cancelled = false;
 };
 
 class FicherosSalida : public ::testing::Test {
@@ -135,6 +137,23 @@ TEST_F(FicherosSalida, ANoSpaceFailureOffersRetryAndCancelAndLeavesNothing)
     EXPECT_FALSE(fs::exists(source));
 }
 
+// The run was cancelled in the progress window (or by Ostrelo) while the
+// copy failed: a Retry then ends the retries, and the cause stays told.
+TEST_F(FicherosSalida, ACancelledRunEndsTheRetries)
+{
+    clsFicherosSalida::setWriteForTesting([&](int, const void*, std::size_t) -> ssize_t {
+        errno = ENOSPC;
+        return -1;
+    });
+    progress.cancelled = true;
+    testsupport::ui().answerMessage(vb::Retry);
+    EXPECT_FALSE(copier.booMostrar(target.string(), nullptr, false));
+    EXPECT_EQ(testsupport::ui().boxes().size(), 1u);
+    EXPECT_FALSE(copier.BooAceptar);
+    EXPECT_EQ(copier.strFallo, messages.strMensaje("305", "MEN", "C") + ": " + target.string());
+    EXPECT_TRUE(names().empty());
+}
+
 TEST_F(FicherosSalida, RetryRunsTheCopyAgain)
 {
     int calls = 0;
@@ -149,6 +168,7 @@ TEST_F(FicherosSalida, RetryRunsTheCopyAgain)
     EXPECT_TRUE(copier.booMostrar(target.string(), nullptr, false));
     EXPECT_EQ(testsupport::ui().boxes().at(0).text, messages.strMensaje("306", "MEN", "C") + ": " + target.string());
     EXPECT_TRUE(copier.BooAceptar);
+    EXPECT_EQ(copier.strFallo, "") << "a copy made at last has no cause to tell";
     EXPECT_EQ(readFile(target / "SOPORTE"), content);
 }
 

@@ -3,7 +3,7 @@
 // the presenter's sheet in Castilian or Basque) with the definitions of the
 // build's reference database and the program folder's marking key.
 // Usage: filing_look <C|E> <folder>; the folder then holds M340.xuq, and
-// VEXDIR/XUQNET.TXT of its installation folder the envelope. Not run by ctest.
+// VEXDIR/XUQNET.TXT of its installation folder the envelope. ctest starts it once.
 #include "base/QLG_FIC.h"
 #include "platform/Folders.h"
 #include "platform/db/Database.h"

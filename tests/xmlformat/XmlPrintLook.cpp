@@ -2,7 +2,7 @@
 // request, on the letters' own print definitions, printed in file mode with
 // an XML print file, which is shown once the document is finished.
 // Usage: xml_print_look <folder> (the XML print file is written there as
-// IMPRESO.XML). Not run by ctest.
+// IMPRESO.XML). ctest starts it once.
 #include "platform/db/Database.h"
 #include "printengine/ClsProcesadorImpresion.h"
 #include "printengine/clsCampoImpresion.h"

@@ -63,6 +63,7 @@ int main(int argc, char** argv)
     printservices::instalarVentanasImpresion();
     const std::string lineaComandos = argc > 1 ? std::string(argv[1]) : std::string();
     printservices::clsGestorProgreso progreso;
+    progreso.AtenderTerminacion(prelmo::booTerminacionPedida);
     // The forms print through the engine on the system's queues or into a
     // PDF, which the desktop's viewer opens when the parameters ask.
     const auto superficie = printengineui::installPrintEngineUi();

@@ -96,6 +96,17 @@ bool clsGestorProgreso::booCancelado() const { return m_frmProgreso->booCancelad
 
 namespace printservices {
 
+void clsGestorProgreso::AtenderTerminacion(std::function<bool()> p_Pedida)
+{
+    m_tmrTerminacion = std::make_unique<QTimer>();
+    QObject::connect(m_tmrTerminacion.get(), &QTimer::timeout, [this, pedida = std::move(p_Pedida)] {
+        if (!pedida || !pedida()) return;
+        m_frmProgreso->booCancelado = true;
+        if (QWidget* caja = QApplication::activeModalWidget()) caja->close();
+    });
+    m_tmrTerminacion->start(kPausaTerminacionMs);
+}
+
 void clsGestorProgreso::ProcesarEventos()
 {
     if (m_relojEventos.isValid() && m_relojEventos.elapsed() < kPausaEventosMs) return;

@@ -3,10 +3,12 @@
 // and released with the pointer given back. No operation shows a failure.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include <QElapsedTimer>
+#include <QTimer>
 
 #include "printservices/PrintServiceWindows.h"
 #include "runtime/Currency.h"
@@ -39,12 +41,20 @@ public:
     static constexpr int kPausaEventosMs = 10;
     void ProcesarEventos() override;
 
+    // Ostrelo ends a run by a signal, which p_Pedida tells: from then on the
+    // window counts as cancelled, and a box the run waits on is closed as by
+    // its Cancel, so that the run ends and writes its log whatever it was
+    // doing. Looked at every kPausaTerminacionMs while events are served.
+    static constexpr int kPausaTerminacionMs = 100;
+    void AtenderTerminacion(std::function<bool()> p_Pedida);
+
     frmProgreso& ventana() const { return *m_frmProgreso; }
 
 private:
     std::unique_ptr<frmProgreso> m_frmProgreso;
     bool m_booCursor = false;
     QElapsedTimer m_relojEventos;  // since the events were last served
+    std::unique_ptr<QTimer> m_tmrTerminacion;
 };
 
 }  // namespace printservices

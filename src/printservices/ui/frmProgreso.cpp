@@ -79,25 +79,24 @@ frmProgreso::frmProgreso(QWidget* parent)
 
     m_tmrProceso = new QTimer(this);
     m_tmrProceso->setSingleShot(true);
-    connect(m_tmrProceso, &QTimer::timeout, this, [this] {
-        // Enabled again, the label is drawn with the last text it was told.
-        m_lblProceso->setUpdatesEnabled(true);
-        m_relojProceso.start();
-    });
+    connect(m_tmrProceso, &QTimer::timeout, this, &frmProgreso::DibujarProceso);
 }
 
 void frmProgreso::ProcesoEnCurso(const QString& p_strTexto)
 {
-    const bool dibujar = !m_tmrProceso->isActive() &&
-                         (!m_relojProceso.isValid() || m_relojProceso.elapsed() >= kPausaDibujoMs);
-    if (!dibujar) {
-        m_lblProceso->setUpdatesEnabled(false);
-        m_lblProceso->setText(p_strTexto);
-        if (!m_tmrProceso->isActive()) m_tmrProceso->start(kPausaDibujoMs);
+    m_strProcesoPendiente = p_strTexto;
+    const qint64 pasado = m_relojProceso.isValid() ? m_relojProceso.elapsed() : kPausaDibujoMs;
+    if (pasado >= kPausaDibujoMs) {
+        DibujarProceso();
         return;
     }
-    m_lblProceso->setUpdatesEnabled(true);
-    m_lblProceso->setText(p_strTexto);
+    if (!m_tmrProceso->isActive()) m_tmrProceso->start(static_cast<int>(kPausaDibujoMs - pasado));
+}
+
+void frmProgreso::DibujarProceso()
+{
+    m_tmrProceso->stop();
+    m_lblProceso->setText(m_strProcesoPendiente);
     m_lblProceso->repaint();
     m_relojProceso.start();
 }
@@ -113,6 +112,8 @@ void frmProgreso::Cargar()
         move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
     }
     setWindowTitle(QString());
+    m_tmrProceso->stop();
+    m_strProcesoPendiente.clear();
     m_lblProceso->clear();
     m_intAnchoBarra = 0;
     m_lblProgreso->resize(0, m_lblProgreso->height());

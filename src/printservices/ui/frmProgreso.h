@@ -44,9 +44,10 @@ public:
     bool booBarraVisible() const;
     std::string strPorcentaje() const;
 
-    // The step in progress. The label holds each text at once but is drawn at
-    // most once every kPausaDibujoMs (the print module tells one after every
-    // record); a text told within the pause is drawn when it ends.
+    // The step in progress. The print module tells one after every record:
+    // the label takes and draws a text at most once every kPausaDibujoMs, and
+    // the last one told within the pause when it ends, so that what it shows
+    // is always drawn and never more than a pause old.
     static constexpr int kPausaDibujoMs = 40;
     void ProcesoEnCurso(const QString& p_strTexto);
 
@@ -60,6 +61,7 @@ protected:
 private:
     bool booConfirmarCancelacion();
     void colocarPorcentaje();
+    void DibujarProceso();
 
     QFrame* m_frame1;
     QLabel* m_lblProceso;
@@ -74,6 +76,7 @@ private:
     bool m_booCargado = false;
     QElapsedTimer m_relojProceso;  // since the step was last drawn
     QTimer* m_tmrProceso;          // draws the step told within the pause
+    QString m_strProcesoPendiente; // the step last told
     // The percentage the bar shows, drawn; -1 while the bar is hidden. The
     // print module reports it after every record, mostly unchanged.
     double m_dblMostrado = -1;

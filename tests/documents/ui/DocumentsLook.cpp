@@ -1,6 +1,6 @@
 // The letters' windows for a look under a real display: each form of the
 // three letters opened in Castilian and in Basque, a picture of each written
-// to the folder named by DOCUMENTS_LOOK_DIR. Built, not run by ctest.
+// to the folder named by DOCUMENTS_LOOK_DIR. ctest starts it once.
 // Usage: DISPLAY=:N QT_QPA_PLATFORM=xcb DOCUMENTS_LOOK_DIR=<folder> [DOCUMENTS_LOOK_PRINT=1] documents_look
 #include <cstdlib>
 #include <functional>

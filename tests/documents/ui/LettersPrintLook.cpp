@@ -1,7 +1,7 @@
 // Letters printed into PDF files for a look under a real display: a reply
 // and an appeal whose allegations fill two annex sheets, each from its
 // Castilian and its Basque window; the print options dialog stays on screen
-// for a few seconds, so that a screenshot can be taken. Built, not run by ctest.
+// for a few seconds, so that a screenshot can be taken. ctest starts it once.
 // Usage: DISPLAY=:N QT_QPA_PLATFORM=xcb LETTERS_LOOK_DIR=<folder> letters_print_look
 #include <cstdlib>
 #include <memory>

@@ -7,9 +7,13 @@
 #include "returns/ReturnsFixture.h"
 
 #include <signal.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -22,6 +26,7 @@
 #include "platform/UserInterface.h"
 #include "platform/db/Database.h"
 #include "returns/ControladorProceso.h"
+#include "printservices/clsGestorMensajes.h"
 #include "returns/clsDeclaracion340.h"
 #include "runtime/SystemTexts.h"
 
@@ -34,6 +39,7 @@ class Ventanas : public filing::FilingWindows {
 public:
     std::function<void()> onEvents;
     std::string strCopias = "1";
+    std::string strPdf;
     void processEvents() override
     {
         if (onEvents) onEvents();
@@ -43,6 +49,7 @@ public:
         o.booAceptarPulsado = true;
         o.strValorParametro("INT", strCopias);
         o.strValorParametro("ADM", strCopias);
+        if (!strPdf.empty()) o.strValorParametro("FICPDF", strPdf);
     }
     void showTextFile(const std::string&) override {}
     bool askOnlineService(const std::string&, const std::string&, const std::string&, const std::string&,
@@ -169,10 +176,11 @@ protected:
         return (fs::path(platform::installationFolder()) / nombre).string();
     }
     std::string destino() { return rows("SELECT DESTINO FROM DECLARACIONES").at(0); }
+    // The disk files of the declarations, or the engine's folder of documents.
     bool quedanTemporales() const
     {
         for (const auto& e : fs::directory_iterator(testsupport::tempFolder()))
-            if (e.path().filename().string().rfind("XUD", 0) == 0) return true;
+            if (e.path().filename().string().rfind("XUD", 0) == 0 || e.path().filename() == "XUQ") return true;
         return false;
     }
 
@@ -245,6 +253,147 @@ TEST_F(PrelmoEndToEnd, OstrelosCancelEndsTheRunThroughItsCancelPath)
     const std::string log = fileText(instalado("XUQERR.TXT"));
     EXPECT_NE(log.find(" 111 MEN "), std::string::npos) << log;
     EXPECT_EQ(log.find(" 098 MEN "), std::string::npos) << log;
+    EXPECT_FALSE(quedanTemporales());
+}
+
+// A small file system of its own in place of a folder; skipped with the
+// reason where the machine allows no mount.
+class Montaje {
+public:
+    Montaje(const std::string& p_strCarpeta, const char* p_strOpciones, bool p_booSoloLectura = false)
+        : m_strCarpeta(p_strCarpeta)
+    {
+        fs::create_directories(p_strCarpeta);
+        m_booMontado = ::mount("tmpfs", p_strCarpeta.c_str(), "tmpfs", 0, p_strOpciones) == 0;
+        if (m_booMontado && p_booSoloLectura)
+            m_booMontado = ::mount(nullptr, p_strCarpeta.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+        if (!m_booMontado) motivo = std::strerror(errno);
+    }
+    ~Montaje()
+    {
+        if (m_booMontado) ::umount2(m_strCarpeta.c_str(), MNT_DETACH);
+    }
+    bool montado() const { return m_booMontado; }
+    std::string motivo;
+
+private:
+    std::string m_strCarpeta;
+    bool m_booMontado = false;
+};
+
+// The support file cannot be put where the filing goes: the print module's
+// Retry box, answered headless with Cancel, ends the run at once; the log
+// holds the cause as a grave finding and the return stays unfiled.
+TEST_F(PrelmoEndToEnd, AnOutputFolderThatTakesNoSupportFileFailsTheFilingWithItsCause)
+{
+    db::Database referencia;
+    db::Error error;
+    ASSERT_TRUE(
+        referencia.open((testsupport::programFolder() / "TQ340R14.MDB").string(), {.readOnly = true}, error));
+    printservices::clsGestorMensajes mensajes;
+    ASSERT_TRUE(mensajes.booCargarMensajes(&referencia, "WV_MENSAJES"));
+    const std::string soportes = instalado("Soportes");
+    struct Caso {
+        const char* nombre;
+        std::function<std::unique_ptr<Montaje>()> preparar;
+        const char* codigo;
+    };
+    const Caso casos[] = {
+        {"a file in its place",
+         [&] {
+             std::ofstream(soportes) << "no soy una carpeta";
+             return nullptr;
+         },
+         "307"},
+        {"a full file system",
+         [&] {
+             auto m = std::make_unique<Montaje>(soportes, "size=16k");
+             // Filled up to its last block.
+             std::ofstream relleno(soportes + "/relleno", std::ios::binary);
+             const std::string bloque(4096, 'x');
+             for (int i = 0; i < 16 && relleno; ++i) relleno.write(bloque.data(), bloque.size());
+             return m;
+         },
+         "305"},
+        {"a read-only file system", [&] { return std::make_unique<Montaje>(soportes, "size=16k", true); }, "307"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        std::error_code ignorado;
+        fs::remove_all(soportes, ignorado);
+        std::unique_ptr<Montaje> montaje = c.preparar();
+        if (montaje && !montaje->montado()) {
+            std::cout << "[ SKIPPED  ] " << c.nombre << ": no mount here (" << montaje->motivo << ")\n";
+            continue;
+        }
+        escribirDatos(2);
+        ventanas->strCopias = "0";
+        testsupport::ui().clear();
+        clsPresentacion340 entrega;
+        entrega.strModuloImpresion = OSTRELO_PRELMO;
+        const auto inicio = std::chrono::steady_clock::now();
+        EXPECT_FALSE(entrega.booRealizarPresentacion(enPapel()));
+        EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(60));
+        EXPECT_EQ(destino(), "-");
+        const std::string log = fileText(instalado("XUQERR.TXT"));
+        EXPECT_EQ(clsPresentacion340::RevisarRegistro(instalado("XUQERR.TXT")), clsPresentacion340::Registro::Grave);
+        EXPECT_NE(log.find(" 085 GRV "), std::string::npos) << log;
+        // The cause, as far as the first line of the finding holds it.
+        EXPECT_NE(log.find(mensajes.strMensaje(c.codigo, "MEN", "C").substr(0, 16)), std::string::npos) << log;
+        EXPECT_EQ(log.find(" 098 MEN "), std::string::npos) << log;
+        EXPECT_FALSE(quedanTemporales());
+        montaje.reset();
+        fs::remove_all(soportes, ignorado);
+    }
+}
+
+// A blank form missing from a copy of the program folder: the forms cannot
+// be printed whole, so nothing is saved under the PDF's name, the log names
+// the form as grave and the return stays unfiled.
+TEST_F(PrelmoEndToEnd, AMissingBlankFormFailsTheFilingAndSavesNoPdf)
+{
+    const fs::path copia = testsupport::tempRoot() / "programa";
+    const fs::path original = testsupport::programFolder();
+    fs::create_directories(copia / "VEXDIR");
+    for (const auto& e : fs::directory_iterator(original)) {
+        if (e.path().filename() != "VEXDIR") fs::copy(e.path(), copia / e.path().filename(), fs::copy_options::recursive);
+    }
+    for (const char* parte : {"PDF", "_WMF"})
+        fs::copy(original / "VEXDIR" / parte, copia / "VEXDIR" / parte, fs::copy_options::recursive);
+    ASSERT_TRUE(fs::remove(copia / "VEXDIR" / "_WMF" / "34001C.SVG"));
+    const std::string anterior = std::getenv("OSTRELO_PROGRAM_DIR");
+    ::setenv("OSTRELO_PROGRAM_DIR", copia.c_str(), 1);
+
+    escribirDatos(2);
+    const std::string pdf = instalado("Impresos/MOD340.PDF");
+    ventanas->strPdf = pdf;
+    clsPresentacion340 entrega;
+    entrega.strModuloImpresion = OSTRELO_PRELMO;
+    const bool presentada = entrega.booRealizarPresentacion(enPapel());
+    ::setenv("OSTRELO_PROGRAM_DIR", anterior.c_str(), 1);
+    EXPECT_FALSE(presentada);
+    EXPECT_EQ(destino(), "-");
+    const std::string log = fileText(instalado("XUQERR.TXT"));
+    EXPECT_NE(log.find(" 085 GRV "), std::string::npos) << log;
+    EXPECT_NE(log.find("34001"), std::string::npos) << log;
+    EXPECT_NE(log.find(" 099 MEN "), std::string::npos) << log;
+    EXPECT_FALSE(fs::exists(pdf));
+    EXPECT_FALSE(quedanTemporales());
+}
+
+// Blank lines only: refused as an empty file, and no support file is made.
+TEST_F(PrelmoEndToEnd, ADataFileOfBlankLinesIsRefusedBeforeAnyOutput)
+{
+    std::ofstream(datos, std::ios::binary | std::ios::trunc) << "   \r\n\r\n \r\n";
+    ventanas->strCopias = "0";
+    clsPresentacion340 entrega;
+    entrega.strModuloImpresion = OSTRELO_PRELMO;
+    EXPECT_FALSE(entrega.booRealizarPresentacion(enPapel()));
+    EXPECT_EQ(destino(), "-");
+    const std::string log = fileText(instalado("XUQERR.TXT"));
+    EXPECT_NE(log.find(" 613 GRV "), std::string::npos) << log;
+    std::error_code ignorado;
+    EXPECT_TRUE(fs::is_empty(instalado("Soportes"), ignorado)) << "no support file";
     EXPECT_FALSE(quedanTemporales());
 }
 

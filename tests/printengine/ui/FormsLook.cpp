@@ -1,6 +1,6 @@
 // forms_look <C|E> <folder> [pdf | queue <name> | preview <0|1|2> | chooser]
 //
-// Look-around program of the model-340 forms (not run by ctest): the five
+// Look-around program of the model-340 forms (ctest starts it once): the five
 // pages filled from a sample filing, on the reference database and blank
 // forms of the build's program folder, written to <folder>/forms_<C|E>.pdf,
 // printed on a CUPS queue, or shown in the preview (mode 0, 1 or 2) or the

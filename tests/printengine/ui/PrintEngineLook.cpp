@@ -5,9 +5,10 @@
 // Usage: print_engine_look <C|E> <folder> [queue]  (no queue: <folder>/look.pdf)
 //        print_engine_look <C|E> <folder> --dialog  (shows the draft options)
 //        print_engine_look <C|E> <folder> --pictures  (the two mark pictures as PNG)
-// Not run by ctest.
+// ctest starts it once with a PDF.
 #include "base/clsGesMSG.h"
 #include "base/ui/PrinterList.h"
+#include "../EngineTables.h"
 #include "platform/db/Database.h"
 #include "printengine/B_FUN_IMAGEN.h"
 #include "printengine/B_Impresion.h"
@@ -57,12 +58,10 @@ std::string blankForm(const std::string& title, bool landscape)
 
 bool makeDefinitions(db::Database& database)
 {
-    for (const char* file : {"WV_DEFIMP_DOCUMENTOS.sql", "WV_DEFIMP_PAGINAS.sql", "WV_DEFIMP_CAMPOS.sql",
-                             "WV_DEFIMP_LISTAS.sql", "PARTIDAS MAESTRO.sql", "WV_MENSAJES_PROIMP.sql"}) {
-        std::ifstream in(std::string(OSTRELO_SOURCE_DIR) + "/refdata/TQ340R14/" + file, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        if (!run(database, text.str())) return false;
+    std::string failure;
+    if (!printtest::createEngineTables(database, failure)) {
+        std::cerr << failure << "\n";
+        return false;
     }
     const char* rows[] = {
         "INSERT INTO WV_DEFIMP_DOCUMENTOS VALUES ('340', 'Modelo 340', '340 eredua', '')",
@@ -79,6 +78,9 @@ bool makeDefinitions(db::Database& database)
         "('340', '34001', 4, 6000, 2400, 12, 'I', 'D', 'S', 'N', '', 'L1', 'DETALLE')",
         "INSERT INTO WV_DEFIMP_LISTAS VALUES ('340', '34001', 'L1', 0, 10, 300, 'F', '34002', 1200, 2400, 20, 0, 0, "
         "'SIMPLE', '')",
+        // The engine starts only when a PDF library holds every page image.
+        "INSERT INTO WV_BIBLIOTECAS_PDF_MAESTRO VALUES ('LOOK', 'Biblioteca', 'LOOK.PDF', '')",
+        "INSERT INTO WV_BIBLIOTECAS_PDF_METAFILES VALUES ('LOOK', 1, '34001.SVG'), ('LOOK', 2, '34002.SVG')",
     };
     for (const char* row : rows)
         if (!run(database, row)) return false;

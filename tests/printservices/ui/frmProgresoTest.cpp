@@ -1,5 +1,6 @@
 #include "printservices/ui/clsGestorProgreso.h"
 
+#include "platform/ui/QtUserInterface.h"
 #include "printservices/ui/frmProgreso.h"
 #include "support/FormTest.h"
 
@@ -10,7 +11,10 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -40,18 +44,16 @@ void esperar(int p_intMs)
     while (reloj.elapsed() < p_intMs) QApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
-// The print module reports after every record: what it tells again is not
-// drawn again, and a step told many times within the pause is drawn once
-// with the last text when the pause ends; the window holds every value at once.
-TEST_F(GestorProgreso, ReportsAfterEveryRecordAreDrawnOnlyWhenTheyShowSomethingNew)
+// The print module reports after every record: a percentage told again is
+// not drawn again.
+TEST_F(GestorProgreso, ABarToldAgainIsNotDrawnAgain)
 {
     printservices::clsGestorProgreso progress;
     progress.strIdioma("C");
     progress.Mostrar();
     frmProgreso& window = progress.ventana();
     auto* barra = control<QLabel>(window, "lblProgreso");
-    auto* paso = control<QLabel>(window, "lblProceso");
-    Dibujos dibujosBarra(barra), dibujosPaso(paso);
+    Dibujos dibujosBarra(barra);
 
     progress.curProgreso(percent(40));
     const int alPrincipio = dibujosBarra.veces;
@@ -69,29 +71,100 @@ TEST_F(GestorProgreso, ReportsAfterEveryRecordAreDrawnOnlyWhenTheyShowSomethingN
     progress.curProgreso(percent(41));
     EXPECT_TRUE(window.booBarraVisible());
     EXPECT_EQ(window.intAnchoBarra(), 2048);
+}
 
-    esperar(frmProgreso::kPausaDibujoMs * 2);
-    const int antes = dibujosPaso.veces;
-    for (int i = 1; i <= 500; ++i) {
-        progress.strProcesoEnCurso("Registro " + std::to_string(i));
-        progress.ProcesarEventos();
-        EXPECT_EQ(paso->text().toStdString(), "Registro " + std::to_string(i));
+// What the step's label draws, when it draws it.
+class TextosDibujados : public QObject {
+public:
+    explicit TextosDibujados(QLabel* p_Etiqueta) : m_Etiqueta(p_Etiqueta)
+    {
+        p_Etiqueta->installEventFilter(this);
+        reloj.start();
     }
-    // The first at once, maybe one more if the loop outlasted the pause.
-    EXPECT_GE(dibujosPaso.veces - antes, 1);
-    EXPECT_LT(dibujosPaso.veces - antes, 50);
-    const int enLaPausa = dibujosPaso.veces;
-    esperar(frmProgreso::kPausaDibujoMs * 3);
-    EXPECT_GT(dibujosPaso.veces, enLaPausa) << "the last text is drawn when the pause ends";
-    EXPECT_TRUE(paso->updatesEnabled());
-    EXPECT_EQ(paso->text().toStdString(), "Registro 500");
+    std::vector<std::pair<qint64, std::string>> dibujados;
+    QElapsedTimer reloj;
+    bool eventFilter(QObject*, QEvent* p_Evento) override
+    {
+        if (p_Evento->type() == QEvent::Paint) dibujados.emplace_back(reloj.elapsed(), m_Etiqueta->text().toStdString());
+        return false;
+    }
 
+private:
+    QLabel* m_Etiqueta;
+};
+
+// A long run tells the step after every record, far oftener than a pause:
+// the label is drawn all along with a recent text, not only once the run
+// stops telling.
+TEST_F(GestorProgreso, TheStepIsDrawnAllAlongALongRun)
+{
+    printservices::clsGestorProgreso progress;
+    progress.strIdioma("E");
+    progress.Mostrar();
+    auto* paso = control<QLabel>(progress.ventana(), "lblProceso");
+    TextosDibujados textos(paso);
+
+    QElapsedTimer reloj;
+    reloj.start();
+    int registros = 0;
+    while (reloj.elapsed() < 20 * frmProgreso::kPausaDibujoMs) {
+        ++registros;
+        progress.strProcesoEnCurso("Aitorpena 1 (" + std::to_string(registros) + ")");
+        progress.ProcesarEventos();
+    }
+    const qint64 fin = textos.reloj.elapsed();
+    ASSERT_GT(registros, 100);
+    ASSERT_GE(textos.dibujados.size(), 5u) << "drawn while the records come";
+    qint64 anterior = textos.dibujados.front().first;
+    int ultimo = 0;
+    for (const auto& [cuando, texto] : textos.dibujados) {
+        EXPECT_LE(cuando - anterior, 6 * frmProgreso::kPausaDibujoMs) << texto;
+        anterior = cuando;
+        const int numero = std::stoi(texto.substr(texto.find('(') + 1));
+        EXPECT_GE(numero, ultimo) << "drawn in order";
+        ultimo = numero;
+    }
+    EXPECT_GE(fin - anterior, 0);
+    EXPECT_LE(fin - anterior, 6 * frmProgreso::kPausaDibujoMs) << "the last drawing is recent";
+    // The last text told is drawn when the pause ends.
+    esperar(frmProgreso::kPausaDibujoMs * 3);
+    EXPECT_EQ(textos.dibujados.back().second, "Aitorpena 1 (" + std::to_string(registros) + ")");
+    EXPECT_EQ(paso->text().toStdString(), textos.dibujados.back().second);
+}
+
+TEST_F(GestorProgreso, TheWindowsEventsAreServedBetweenRecords)
+{
+    printservices::clsGestorProgreso progress;
+    progress.strIdioma("C");
+    progress.Mostrar();
+    frmProgreso& window = progress.ventana();
     // Served at most once a pause, but served: a click waiting since is seen.
     esperar(printservices::clsGestorProgreso::kPausaEventosMs * 2);
     bool servido = false;
     QTimer::singleShot(0, &window, [&] { servido = true; });
     progress.ProcesarEventos();
     EXPECT_TRUE(servido);
+}
+
+// Ostrelo's signal arrives while the copy's Retry box waits on the user: the
+// box closes as by its Cancel and the run counts as cancelled.
+TEST_F(GestorProgreso, OstrelosCancelClosesTheBoxTheRunWaitsOn)
+{
+    auto anterior = platform::installUserInterface(std::make_unique<platform::QtUserInterface>());
+    printservices::clsGestorProgreso progress;
+    progress.strIdioma("C");
+    progress.Mostrar();
+    bool pedida = false;
+    progress.AtenderTerminacion([&] { return pedida; });
+    QTimer::singleShot(2 * printservices::clsGestorProgreso::kPausaTerminacionMs, [&] { pedida = true; });
+    QElapsedTimer reloj;
+    reloj.start();
+    const int respuesta =
+        platform::MsgBox("No queda espacio libre en el destino: /soportes", vb::Critical + vb::RetryCancel, "Generar Ficheros");
+    platform::installUserInterface(std::move(anterior));
+    EXPECT_EQ(respuesta, vb::Cancel);
+    EXPECT_TRUE(progress.booCancelado());
+    EXPECT_LT(reloj.elapsed(), 5000);
 }
 
 TEST_F(GestorProgreso, TheBarAndItsPercentage)
