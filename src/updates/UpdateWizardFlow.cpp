@@ -386,14 +386,18 @@ bool UpdateWizardFlow::booVerificarPaquete(const std::string& p_strPaquete, bool
             return false;
         }
     }
-    platform::PublisherSignature signature(updates::ajustesMexlun().strClaveEditor);
+    platform::PublisherSignature signature(updates::ajustesMexlun().strClaveEditor, updates::strArchivoAjustesMexlun());
+    const std::string name = QLG_FIC::strExtraerNombreFichero(strFicheroMemorizado());
+    signature.strNombreMostrado = name;
     const bool signedByPublisher =
         p_objResumenes ? streamed && signature.booVerificarResumen(p_objResumenes->strSHA512(), p_strPaquete,
                                                                     p_strPaquete + ".sig")
                        : signature.booVerificarFichero(p_strPaquete, p_strPaquete + ".sig");
     if (!signedByPublisher) {
-        Informar(runtime::systemTextIn(strIdioma(), "updates.signatureRefused",
-                                       {QLG_FIC::strExtraerNombreFichero(strFicheroMemorizado()), signature.strMotivo()}));
+        // Without a key no package is at fault: the installation lacks it.
+        Informar(signature.booFaltaClave()
+                     ? signature.strMotivo()
+                     : runtime::systemTextIn(strIdioma(), "updates.signatureRefused", {name, signature.strMotivo()}));
         return false;
     }
     return true;
@@ -438,6 +442,11 @@ void UpdateWizardFlow::Descarga()
                 const bool ok = m_objFTP->booDescargarFicheroFTP(
                     package ? update.strFile : update.strFile + ".sig", package ? target : target + ".sig", message,
                     package ? runtime::Variant(m_objReceptor) : runtime::Variant::makeNothing(), state);
+                // A signature the server does not have is the package's missing
+                // signature, not a failed transfer of a ".sig".
+                if (!ok && !package && m_objFTP->enmUltimaDescarga == platform::DownloadStatus::NotFound)
+                    message = runtime::systemTextIn(strIdioma(), "net.signatureMissing",
+                                                    {QLG_FIC::strExtraerNombreFichero(update.strFile)});
                 m_objFTP.reset();
                 if (!ok) {
                     Informar(message);
