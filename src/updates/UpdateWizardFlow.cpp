@@ -272,6 +272,11 @@ void UpdateWizardFlow::ProcesoBusqueda(bool p_booModoSilecioso, bool& p_booHayNu
         m_objFTP->booPruebas = booPruebas;
         m_objFTP->lngMaximoBytes = clsActualizacion::kTamanoMaximo;
         m_objFTP->lngSegundosSinDatos = lngSegundosSinDatos;
+        if (!interactive) {
+            // The start-up's search holds the main window while it waits.
+            m_objFTP->lngSegundosConexion = kSegundosBusquedaSilenciosa;
+            m_objFTP->lngSegundosSinDatos = kSegundosBusquedaSilenciosa;
+        }
         std::string message;
         std::int32_t state = 0;
         const bool fetched = !temporary.empty() && m_objFTP->booDescargarFicheroFTP(
