@@ -45,8 +45,9 @@ Module loadModule(std::string& failure)
         if (!std::filesystem::exists(path, missing)) continue;
         void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!module) {
-            const char* reason = ::dlerror();
-            failure = reason ? reason : path;
+            // The module's path: the loader's own text is English.
+            ::dlerror();
+            failure = path;
             continue;
         }
         Module loaded;
