@@ -32,8 +32,8 @@ namespace {
 fs::path g_out;
 std::string g_language;
 
-// Shows the text in the program's box and saves its picture once it is up.
-void show(const std::string& name, const std::string& text, const std::string& title)
+// Saves a picture of the next box once it is up, and closes it.
+void shootNextBox(const std::string& name)
 {
     QTimer::singleShot(300, [name] {
         QWidget* box = QApplication::activeModalWidget();
@@ -43,6 +43,12 @@ void show(const std::string& name, const std::string& text, const std::string& t
         std::cout << file.string() << "\n";
         box->close();
     });
+}
+
+// Shows the text in the program's box.
+void show(const std::string& name, const std::string& text, const std::string& title)
+{
+    shootNextBox(name);
     platform::MsgBox(text, platform::vb::Information, title);
 }
 
@@ -106,14 +112,7 @@ int main(int argc, char** argv)
     std::ofstream(root / "damaged.zip") << "PK\x03\x04 not really";
     fs::create_directories(root / "out");
     platform::clsCompresorZip unzip;
-    QTimer::singleShot(300, [] {
-        if (QWidget* box = QApplication::activeModalWidget()) {
-            const fs::path file = g_out / ("damagedArchive_" + g_language + ".png");
-            box->grab().save(QString::fromStdString(file.string()));
-            std::cout << file.string() << "\n";
-            box->close();
-        }
-    });
+    shootNextBox("damagedArchive");
     unzip.booDescomprimir((root / "damaged.zip").string(), (root / "out").string());
 
     ::chmod((root / "readonly").c_str(), 0755);
