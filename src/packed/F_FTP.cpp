@@ -275,7 +275,8 @@ bool F_FTP::booTraer(const std::string& p_strArchivo, const std::string& p_strRu
         limites.maxBytes = maximo;
         std::ofstream salida(destino, std::ios::binary | std::ios::trunc);
         if (!salida) {
-            AnotarError(runtime::systemText("packed.ftp.cannotCreateFile", {destino, platform::causeOfSystemError(errno)}));
+            AnotarError(
+                runtime::systemText("packed.ftp.cannotCreateFile", {destino, platform::causeOfSystemError(errno)}));
             return false;
         }
         const platform::DownloadOutcome resultado =
@@ -291,7 +292,8 @@ bool F_FTP::booTraer(const std::string& p_strArchivo, const std::string& p_strRu
         if (resultado.status == platform::DownloadStatus::NotFound && nombre != p_strArchivo)
             AnotarError(runtime::systemText("net.signatureMissing", {p_strArchivo}));
         else if (resultado.status == platform::DownloadStatus::Complete)
-            AnotarError(runtime::systemText("packed.ftp.cannotCreateFile", {destino, platform::causeOfSystemError(EIO)}));
+            AnotarError(
+                runtime::systemText("packed.ftp.cannotCreateFile", {destino, platform::causeOfSystemError(EIO)}));
         else
             AnotarError(platform::describeDownloadFailure(runtime::systemLanguage(), resultado, nombre));
         return false;
@@ -323,7 +325,8 @@ bool F_FTP::booTraer(const std::string& p_strArchivo, const std::string& p_strRu
     std::filesystem::rename(temporal, p_strRutaLocal, error);
     if (error) {
         QLG_FIC::booBorrarFichero(temporal);
-        AnotarError(runtime::systemText("packed.ftp.cannotSave", {p_strRutaLocal, platform::causeOfSystemError(error)}));
+        AnotarError(
+            runtime::systemText("packed.ftp.cannotSave", {p_strRutaLocal, platform::causeOfSystemError(error)}));
         return false;
     }
     return true;

@@ -10,53 +10,53 @@ namespace platform {
 namespace {
 
 struct Cause {
-    const char* key;
+    std::string text;
     int runtimeNumber;
 };
 
-Cause causeOf(int errnum)
+Cause causeOf(int errnum, std::string_view language)
 {
     switch (errnum) {
-    case ENOENT: return {"file.fileNotFound", 53};
-    case ENOTDIR: return {"file.fileInTheWay", 76};
+    case ENOENT: return {runtime::systemTextIn(language, "file.fileNotFound"), 53};
+    case ENOTDIR: return {runtime::systemTextIn(language, "file.fileInTheWay"), 76};
     case EACCES:
-    case EPERM: return {"file.permissionDenied", 70};
-    case EROFS: return {"file.readOnlyFolder", 70};
-    case EEXIST: return {"file.fileExists", 58};
+    case EPERM: return {runtime::systemTextIn(language, "file.permissionDenied"), 70};
+    case EROFS: return {runtime::systemTextIn(language, "file.readOnlyFolder"), 70};
+    case EEXIST: return {runtime::systemTextIn(language, "file.fileExists"), 58};
     case ENOSPC:
-    case EDQUOT: return {"file.diskFull", 61};
-    case EFBIG: return {"cause.fileTooLarge", 61};
-    case ENOTEMPTY: return {"file.folderNotEmpty", 75};
+    case EDQUOT: return {runtime::systemTextIn(language, "file.diskFull"), 61};
+    case EFBIG: return {runtime::systemTextIn(language, "cause.fileTooLarge"), 61};
+    case ENOTEMPTY: return {runtime::systemTextIn(language, "file.folderNotEmpty"), 75};
     case EBUSY:
-    case ETXTBSY: return {"file.fileBusy", 75};
-    case EISDIR: return {"file.isFolder", 75};
-    case ELOOP: return {"file.tooManyLinks", 75};
-    case ENAMETOOLONG: return {"file.badFileName", 52};
-    case EIO: return {"runtime.deviceIoError", 57};
+    case ETXTBSY: return {runtime::systemTextIn(language, "file.fileBusy"), 75};
+    case EISDIR: return {runtime::systemTextIn(language, "file.isFolder"), 75};
+    case ELOOP: return {runtime::systemTextIn(language, "file.tooManyLinks"), 75};
+    case ENAMETOOLONG: return {runtime::systemTextIn(language, "file.badFileName"), 52};
+    case EIO: return {runtime::systemTextIn(language, "runtime.deviceIoError"), 57};
     case ENXIO:
-    case ENODEV: return {"cause.noDevice", 71};
+    case ENODEV: return {runtime::systemTextIn(language, "cause.noDevice"), 71};
     case EMFILE:
-    case ENFILE: return {"cause.tooManyOpenFiles", 67};
-    case ENOMEM: return {"platform.outOfMemory", 7};
-    case EXDEV: return {"cause.otherDevice", 74};
-    case EINVAL: return {"runtime.invalidCall", 5};
-    case EBADF: return {"cause.notOpen", 52};
-    case EINTR: return {"cause.interrupted", 75};
-    case EAGAIN: return {"cause.tryAgain", 75};
+    case ENFILE: return {runtime::systemTextIn(language, "cause.tooManyOpenFiles"), 67};
+    case ENOMEM: return {runtime::systemTextIn(language, "platform.outOfMemory"), 7};
+    case EXDEV: return {runtime::systemTextIn(language, "cause.otherDevice"), 74};
+    case EINVAL: return {runtime::systemTextIn(language, "runtime.invalidCall"), 5};
+    case EBADF: return {runtime::systemTextIn(language, "cause.notOpen"), 52};
+    case EINTR: return {runtime::systemTextIn(language, "cause.interrupted"), 75};
+    case EAGAIN: return {runtime::systemTextIn(language, "cause.tryAgain"), 75};
     case EPIPE:
     case ECONNRESET:
-    case ECONNABORTED: return {"cause.connectionLost", 75};
-    case ECONNREFUSED: return {"cause.connectionRefused", 75};
-    case ETIMEDOUT: return {"cause.timedOut", 75};
+    case ECONNABORTED: return {runtime::systemTextIn(language, "cause.connectionLost"), 75};
+    case ECONNREFUSED: return {runtime::systemTextIn(language, "cause.connectionRefused"), 75};
+    case ETIMEDOUT: return {runtime::systemTextIn(language, "cause.timedOut"), 75};
     case EHOSTUNREACH:
     case ENETUNREACH:
-    case ENETDOWN: return {"cause.networkUnreachable", 75};
-    case EOVERFLOW: return {"cause.fileTooLarge", 75};
-    case ESTALE: return {"cause.staleNetworkFile", 75};
-    case ENOLCK: return {"cause.noLocks", 75};
+    case ENETDOWN: return {runtime::systemTextIn(language, "cause.networkUnreachable"), 75};
+    case EOVERFLOW: return {runtime::systemTextIn(language, "cause.fileTooLarge"), 75};
+    case ESTALE: return {runtime::systemTextIn(language, "cause.staleNetworkFile"), 75};
+    case ENOLCK: return {runtime::systemTextIn(language, "cause.noLocks"), 75};
     case ENOSYS:
-    case EOPNOTSUPP: return {"cause.notSupported", 75};
-    default: return {"cause.other", 75};
+    case EOPNOTSUPP: return {runtime::systemTextIn(language, "cause.notSupported"), 75};
+    default: return {runtime::systemTextIn(language, "cause.other", {std::to_string(errnum)}), 75};
     }
 }
 
@@ -64,7 +64,7 @@ Cause causeOf(int errnum)
 
 std::string causeOfSystemErrorIn(std::string_view language, int errnum)
 {
-    return runtime::systemTextIn(language, causeOf(errnum).key, {std::to_string(errnum)});
+    return causeOf(errnum, language).text;
 }
 
 std::string causeOfSystemError(int errnum)
@@ -82,7 +82,7 @@ int errnoOf(const std::error_code& code)
 
 std::string causeOfSystemError(const std::error_code& code) { return causeOfSystemError(errnoOf(code)); }
 
-int runtimeNumberOfSystemError(int errnum) { return causeOf(errnum).runtimeNumber; }
+int runtimeNumberOfSystemError(int errnum) { return causeOf(errnum, "C").runtimeNumber; }
 
 Failure fileFailure(int errnum, const std::string& path)
 {

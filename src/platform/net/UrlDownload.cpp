@@ -177,8 +177,8 @@ DownloadOutcome UrlDownload::fetch(const std::string& address, const DownloadLim
     else if (code == CURLE_REMOTE_FILE_NOT_FOUND || code == CURLE_FTP_COULDNT_RETR_FILE ||
              (code == CURLE_HTTP_RETURNED_ERROR && (response == 404 || response == 410)))
         outcome.status = DownloadStatus::NotFound;
-    else if (code == CURLE_PARTIAL_FILE || (outcome.bytes > 0 && (code == CURLE_RECV_ERROR || code == CURLE_GOT_NOTHING ||
-                                                                   code == CURLE_SEND_ERROR)))
+    else if (code == CURLE_PARTIAL_FILE ||
+             (outcome.bytes > 0 && (code == CURLE_RECV_ERROR || code == CURLE_GOT_NOTHING || code == CURLE_SEND_ERROR)))
         outcome.status = DownloadStatus::CutShort;
     else if (outcome.bytes == 0 &&
              (code == CURLE_COULDNT_CONNECT || code == CURLE_COULDNT_RESOLVE_HOST || code == CURLE_LOGIN_DENIED ||
@@ -195,38 +195,36 @@ DownloadOutcome UrlDownload::fetch(const std::string& address, const DownloadLim
 std::string describeDownloadFailure(std::string_view language, const DownloadOutcome& outcome,
                                     const std::string& file)
 {
-    const auto text = [&](std::string_view key, std::initializer_list<std::string_view> arguments = {}) {
-        return runtime::systemTextIn(language, key, arguments);
-    };
     const std::string bytes = std::to_string(outcome.bytes);
     switch (outcome.status) {
     case DownloadStatus::Complete: return {};
-    case DownloadStatus::LibraryMissing: return text("net.libraryMissing");
+    case DownloadStatus::LibraryMissing: return runtime::systemTextIn(language, "net.libraryMissing");
     case DownloadStatus::CannotOpen: {
-        const char* cause = "net.cause.badReply";
+        std::string cause;
         switch (outcome.code) {
         case CURLE_OK:
         case CURLE_UNSUPPORTED_PROTOCOL:
-        case CURLE_URL_MALFORMAT: cause = "net.cause.badAddress"; break;
+        case CURLE_URL_MALFORMAT: cause = runtime::systemTextIn(language, "net.cause.badAddress"); break;
         case CURLE_COULDNT_RESOLVE_HOST:
-        case CURLE_FTP_CANT_GET_HOST: cause = "net.cause.noHost"; break;
-        case CURLE_COULDNT_CONNECT: cause = "net.cause.refused"; break;
+        case CURLE_FTP_CANT_GET_HOST: cause = runtime::systemTextIn(language, "net.cause.noHost"); break;
+        case CURLE_COULDNT_CONNECT: cause = runtime::systemTextIn(language, "net.cause.refused"); break;
         case CURLE_LOGIN_DENIED:
-        case CURLE_REMOTE_ACCESS_DENIED: cause = "net.cause.login"; break;
-        default: break;
+        case CURLE_REMOTE_ACCESS_DENIED: cause = runtime::systemTextIn(language, "net.cause.login"); break;
+        default: cause = runtime::systemTextIn(language, "net.cause.badReply"); break;
         }
-        return text("net.cannotConnect", {file, text(cause)});
+        return runtime::systemTextIn(language, "net.cannotConnect", {file, cause});
     }
-    case DownloadStatus::NotFound: return text("net.notFound", {file});
+    case DownloadStatus::NotFound: return runtime::systemTextIn(language, "net.notFound", {file});
     case DownloadStatus::TimedOut:
-        return outcome.bytes == 0 ? text("net.noAnswer", {file}) : text("net.stalled", {file, bytes});
-    case DownloadStatus::CutShort: return text("net.cutShort", {file, bytes});
-    case DownloadStatus::Redirected: return text("net.redirected", {file});
-    case DownloadStatus::TooLarge: return text("net.tooLarge", {file});
-    case DownloadStatus::Stopped: return text("net.stopped", {file});
+        return outcome.bytes == 0 ? runtime::systemTextIn(language, "net.noAnswer", {file})
+                                  : runtime::systemTextIn(language, "net.stalled", {file, bytes});
+    case DownloadStatus::CutShort: return runtime::systemTextIn(language, "net.cutShort", {file, bytes});
+    case DownloadStatus::Redirected: return runtime::systemTextIn(language, "net.redirected", {file});
+    case DownloadStatus::TooLarge: return runtime::systemTextIn(language, "net.tooLarge", {file});
+    case DownloadStatus::Stopped: return runtime::systemTextIn(language, "net.stopped", {file});
     case DownloadStatus::Failed: break;
     }
-    return text("net.failed", {file, std::to_string(outcome.code)});
+    return runtime::systemTextIn(language, "net.failed", {file, std::to_string(outcome.code)});
 }
 
 }  // namespace platform

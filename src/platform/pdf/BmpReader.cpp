@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 namespace pdf {
 
@@ -22,10 +23,9 @@ std::uint32_t u32(const std::uint8_t* p)
            (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
 
-// The reason, from the catalogue, in the user's language.
-bool fail(std::string& error, const char* key)
+bool fail(std::string& error, std::string reason)
 {
-    error = runtime::systemText(key);
+    error = std::move(reason);
     return false;
 }
 
@@ -34,14 +34,14 @@ bool fail(std::string& error, const char* key)
 bool decodeBmp(const std::uint8_t* data, std::size_t size, BmpImage& image, std::string& error, bool sizeOnly)
 {
     image = BmpImage{};
-    if (!data || size < kFileHeader + 12) return fail(error, "bitmap.notBitmap");
-    if (data[0] != 'B' || data[1] != 'M') return fail(error, "bitmap.notBitmap");
+    if (!data || size < kFileHeader + 12) return fail(error, runtime::systemText("bitmap.notBitmap"));
+    if (data[0] != 'B' || data[1] != 'M') return fail(error, runtime::systemText("bitmap.notBitmap"));
     const std::uint32_t pixelOffset = u32(data + 10);
     const std::uint32_t infoSize = u32(data + kFileHeader);
-    if (infoSize != 12 && infoSize < 40) return fail(error, "bitmap.damaged");
+    if (infoSize != 12 && infoSize < 40) return fail(error, runtime::systemText("bitmap.damaged"));
     // The fields read lie in the first 40 bytes; a longer header must still
     // fit in the file before the pixels are read.
-    if ((infoSize < 40 ? infoSize : 40) > size - kFileHeader) return fail(error, "bitmap.damaged");
+    if ((infoSize < 40 ? infoSize : 40) > size - kFileHeader) return fail(error, runtime::systemText("bitmap.damaged"));
     const std::uint8_t* info = data + kFileHeader;
     std::int64_t width = 0;
     std::int64_t height = 0;
@@ -63,29 +63,30 @@ bool decodeBmp(const std::uint8_t* data, std::size_t size, BmpImage& image, std:
     }
     const bool topDown = height < 0;
     if (topDown) height = -height;
-    if (width <= 0 || height <= 0) return fail(error, "bitmap.noPixels");
-    if (width * height > kBmpMaxPixels) return fail(error, "bitmap.tooLarge");
+    if (width <= 0 || height <= 0) return fail(error, runtime::systemText("bitmap.noPixels"));
+    if (width * height > kBmpMaxPixels) return fail(error, runtime::systemText("bitmap.tooLarge"));
     if (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32)
-        return fail(error, "bitmap.unsupported");
+        return fail(error, runtime::systemText("bitmap.unsupported"));
     // BI_RGB, or BI_BITFIELDS at 32 bits with the usual masks read as BGRX.
-    if (compression != 0 && !(compression == 3 && bits == 32)) return fail(error, "bitmap.unsupported");
+    if (compression != 0 && !(compression == 3 && bits == 32))
+        return fail(error, runtime::systemText("bitmap.unsupported"));
     image.width = static_cast<std::int32_t>(width);
     image.height = static_cast<std::int32_t>(height);
     if (sizeOnly) return true;
 
-    if (infoSize > size - kFileHeader) return fail(error, "bitmap.damaged");
+    if (infoSize > size - kFileHeader) return fail(error, runtime::systemText("bitmap.damaged"));
     std::uint32_t paletteSize = 0;
     if (bits <= 8) {
         paletteSize = colours == 0 ? (1u << bits) : colours;
-        if (paletteSize > (1u << bits)) return fail(error, "bitmap.damaged");
+        if (paletteSize > (1u << bits)) return fail(error, runtime::systemText("bitmap.damaged"));
     }
     const std::uint64_t paletteStart = kFileHeader + infoSize + (compression == 3 && infoSize == 40 ? 12 : 0);
     const std::uint64_t paletteEnd = paletteStart + static_cast<std::uint64_t>(paletteSize) * paletteEntry;
-    if (paletteEnd > size) return fail(error, "bitmap.damaged");
+    if (paletteEnd > size) return fail(error, runtime::systemText("bitmap.damaged"));
     const std::uint64_t rowBytes = ((static_cast<std::uint64_t>(width) * bits + 31) / 32) * 4;
-    if (pixelOffset < paletteStart || pixelOffset > size) return fail(error, "bitmap.damaged");
+    if (pixelOffset < paletteStart || pixelOffset > size) return fail(error, runtime::systemText("bitmap.damaged"));
     if (rowBytes * static_cast<std::uint64_t>(height) > size - pixelOffset)
-        return fail(error, "bitmap.damaged");
+        return fail(error, runtime::systemText("bitmap.damaged"));
 
     const std::uint8_t* palette = data + paletteStart;
     image.rgb.resize(static_cast<std::size_t>(width * height * 3));
