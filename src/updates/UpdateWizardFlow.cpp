@@ -287,6 +287,7 @@ void UpdateWizardFlow::ProcesoBusqueda(bool p_booModoSilecioso, bool& p_booHayNu
         if (!fetched) {
             EscribirLog("Error en Descarga del archivo de Actualizaciones");
             EscribirLog(message + " en estado " + std::to_string(state));
+            if (!m_objFTP->strMotivoBiblioteca.empty()) EscribirLog(m_objFTP->strMotivoBiblioteca);
             failed = true;
             if (interactive) {
                 if (QLG_FIC::booExisteFichero(stored) && !fileNameOfAddress(strArchivoActualizaciones).empty()) {

@@ -157,6 +157,7 @@ bool clsXUQ_FTP::booDescargarFicheroFTP(const std::string& p_strFile_FTP, const 
             }
             const bool closed = local.close();
             enmUltimaDescarga = result.status;
+            strMotivoBiblioteca = result.reason;
             // The file as the user knows it, not the address or a temporary.
             const std::string file = QLG_FIC::strExtraerNombreFichero(p_strFile_FTP);
             switch (result.status) {

@@ -32,6 +32,8 @@ public:
     platform::DownloadDigests* objResumenes = nullptr;
     // How the last transfer ended, for a caller that tells some ends its own way.
     platform::DownloadStatus enmUltimaDescarga = platform::DownloadStatus::Complete;
+    // The transfer library's own text of how it ended (English): for the log only.
+    std::string strMotivoBiblioteca;
 
     void Socilitud_CancelarProceso() { m_booCancelar = true; }
 

@@ -107,6 +107,9 @@ TEST_F(clsXUQ_FTPTest, StallDropAndOverflowLeaveNoPart)
     server.setMode(testsupport::LocalFtpServer::Mode::DropAfter, 3000);
     EXPECT_FALSE(download(server.ftpUrl("pub/Datos.bin")));
     EXPECT_NE(message.find("La descarga de 'Datos.bin' se cortó después de"), std::string::npos) << message;
+    // libcurl's own text is kept for the log, never put in the message.
+    EXPECT_FALSE(transfer.strMotivoBiblioteca.empty());
+    EXPECT_EQ(message.find(transfer.strMotivoBiblioteca), std::string::npos) << message;
     EXPECT_FALSE(std::filesystem::exists(local));
 
     server.setMode(testsupport::LocalFtpServer::Mode::Normal);
