@@ -77,7 +77,10 @@ public:
     bool booMostrarInicio(const std::string&, const std::string&) override { return false; }
     void Progreso(const std::string&) override {}
     void CerrarInicio() override {}
-    void AbrirPrincipal(const std::string&, bool, const std::string&) override {}
+    void AbrirPrincipal(const std::string&) override {}
+    // The update check comes after the window, out of the start measured.
+    void ComprobarTrasAbrir(std::function<void()>) override {}
+    void AvisarNuevaVersion(const std::string&) override {}
 };
 
 void BM_StartupSequenceWithoutWindows(benchmark::State& state)

@@ -1,13 +1,14 @@
 // The program's start-up sequence (TQ340_MAIN.Main): one fixed series of
-// guarded steps that completes the installation, checks for updates, claims
-// this user's slot of the work folder, opens the databases, creates and loads
-// every global manager, patches the user database, takes over the previous
-// year's data on the very first run and opens the main window. A failed step
+// guarded steps that completes the installation, claims this user's slot of
+// the work folder, opens the databases, creates and loads every global
+// manager, patches the user database, takes over the previous year's data on
+// the very first run, opens the main window and then checks for updates. A failed step
 // marks the start as failed and the later guarded steps skip themselves; the
 // end of a failed start is its message and the release of the globals. The
 // windows it shows are handed in, so this core stays free of Qt.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace B_Utilidades_Comun {
@@ -26,10 +27,13 @@ public:
     // The progress text of the step now running (the window adds " ...").
     virtual void Progreso(const std::string& p_strMensaje) = 0;
     virtual void CerrarInicio() = 0;
-    // Creates and shows the main window with the language read at start and
-    // the update check's result.
-    virtual void AbrirPrincipal(const std::string& p_strIdioma, bool p_booNuevaActualizacion,
-                                const std::string& p_strMensajeActualizacion) = 0;
+    // Creates and shows the main window with the language read at start.
+    virtual void AbrirPrincipal(const std::string& p_strIdioma) = 0;
+    // Runs the automatic update check once the main window is up, never
+    // before it: a server that does not answer must not hold the start.
+    virtual void ComprobarTrasAbrir(std::function<void()> p_comprobacion) = 0;
+    // The check found a newer version: the main window offers it.
+    virtual void AvisarNuevaVersion(const std::string& p_strMensaje) = 0;
 };
 
 // The version of this build; a revision other than 0 is a test build.

@@ -95,8 +95,6 @@ private:
     std::string m_strIdioma;
     bool m_booPrimeraVez = false;
     bool m_booPrimerPuesto = false;
-    bool m_booNuevaVersion = false;
-    std::string m_strMensajeVersion;
     bool m_booVentanaInicio = false;
     // Kept from the installation step until the upgrade it may leave pending.
     std::shared_ptr<ClsConfInstalacion> m_objInstalacion;
@@ -125,7 +123,8 @@ void Arranque::CompletarInstalacion()
     });
 }
 
-// Not guarded: a build without the update manager simply has no check.
+// Not guarded: a build without the update manager simply has no check. Run
+// once the main window is up, with what the start read, after the start.
 void Arranque::ComprobarActualizaciones()
 {
     const B_Utilidades_Comun::ProgramVersion version = app::versionPrograma();
@@ -138,9 +137,15 @@ void Arranque::ComprobarActualizaciones()
                                      runtime::Variant(gstrCarpetaTrabajo()),
                                      runtime::Variant(false),
                                      runtime::Variant(std::string())};
-    if (!app::booLlamarComponente("Mexlun.clsGesActualiz", "ComprobarActualizaciones", arguments, "Main")) return;
-    arguments[7].toBoolean(m_booNuevaVersion);
-    arguments[8].toString(m_strMensajeVersion);
+    app::StartupWindows& windows = m_ventanas;
+    windows.ComprobarTrasAbrir([arguments, &windows]() mutable {
+        if (!app::booLlamarComponente("Mexlun.clsGesActualiz", "ComprobarActualizaciones", arguments, "Main")) return;
+        bool found = false;
+        std::string message;
+        arguments[7].toBoolean(found);
+        arguments[8].toString(message);
+        if (found) windows.AvisarNuevaVersion(message);
+    });
 }
 
 void Arranque::AbrirRed()
@@ -241,9 +246,12 @@ void Arranque::Terminar()
 {
     pasoGuardado([&] {
         B_Utilidades_Comun::EscribirIni(platform::installationFolder(), kFicheroINI, "Instalacion", "PrimeraVez", "N");
-        m_ventanas.AbrirPrincipal(m_strIdioma, m_booNuevaVersion, m_strMensajeVersion);
+        m_ventanas.AbrirPrincipal(m_strIdioma);
     });
-    if (!m_booFallo) return;
+    if (!m_booFallo) {
+        ComprobarActualizaciones();
+        return;
+    }
     platform::MsgBox(runtime::systemText("app.startFailed",
                                          {runtime::systemText("app.description") + "-" + std::to_string(kEjercicio)}),
                      platform::vb::Critical, runtime::systemText("app.titleCouncil"));
@@ -268,7 +276,6 @@ bool Arranque::run()
     // Ends the program at once when the decimal symbol is not acceptable.
     QLG_ConfigRegional::ComprobarConfiguracionRegional();
     CompletarInstalacion();
-    ComprobarActualizaciones();
     pasoGuardado([&] { return clsInstalacion().booCompletarInstalacion(platform::installationFolder(), kFicheroINI); });
     paso([&] { g.gobjGestorPantallas = std::make_shared<clsGestorPantallas>(); });
     pasoGuardado([&] {

@@ -5,6 +5,7 @@
 
 #include "backup/ClsLLamarInforme.h"
 #include "backup/clsGestorCopiaSeguridad.h"
+#include "platform/FailureCause.h"
 
 #include "backup/clsFicTemporal.h"
 #include "base/QLG_FIC.h"
@@ -16,7 +17,6 @@
 #include "runtime/Text.h"
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 
 namespace {
@@ -198,7 +198,7 @@ bool ClsConversionBD::booTranspasarDatos(const std::string& p_strBD_Origen, cons
         if (!fallo) {
             copia = clsFicTemporal().strCrear();
             if (copia.empty()) {
-                informar(runtime::systemText("base.cannotCreateTempFile", {std::strerror(errno)}), kTituloTraspasar);
+                informar(runtime::systemText("base.cannotCreateTempFile", {platform::causeOfSystemError(errno)}), kTituloTraspasar);
                 fallo = true;
             }
         }

@@ -1,6 +1,7 @@
 #include "barcodes/clsPDF.h"
 
 #include "barcodes/clsXuqCode1D.h"
+#include "platform/FailureCause.h"
 
 #include "backup/clsFicTemporal.h"
 #include "base/FCC.h"
@@ -49,7 +50,7 @@ std::string mayusculasSinBlancos(std::string_view text) { return mayusculas(runt
 std::uintmax_t longitud(const std::string& path) {
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error) throw platform::Failure(error.message(), 53);
+    if (error) throw platform::fileFailure(error, path);
     return size;
 }
 

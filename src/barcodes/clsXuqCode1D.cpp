@@ -8,6 +8,7 @@
 #include "platform/Clock.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Failure.h"
+#include "platform/FailureCause.h"
 #include "platform/RandomSource.h"
 #include "platform/TempFile.h"
 #include "platform/UserInterface.h"
@@ -16,7 +17,6 @@
 
 #include <cctype>
 #include <cerrno>
-#include <cstring>
 #include <cstdio>
 #include <mutex>
 
@@ -47,9 +47,9 @@ std::string claimPictureName(const std::string& folder, const std::string& base)
         int systemError = 0;
         if (platform::createNewFile([&](unsigned) { return folder + name + ".bmp"; }, 1, path, systemError))
             return path;
-        if (systemError != EEXIST) throw platform::Failure(std::strerror(systemError), 75);
+        if (systemError != EEXIST) throw platform::fileFailure(systemError, folder + name + ".bmp");
     }
-    throw platform::Failure(std::strerror(EEXIST), 58);
+    throw platform::fileFailure(EEXIST, "");
 }
 
 std::string twoDigits(int value) {

@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <vector>
 
 #include "base/QLG_COL.h"
@@ -13,13 +12,14 @@
 #include "base/QLG_STR.h"
 #include "base/RegionalForms.h"
 #include "platform/Failure.h"
+#include "platform/FailureCause.h"
 #include "platform/TempFile.h"
 #include "platform/UserInterface.h"
-#include "platform/db/DbFailure.h"
 #include "platform/db/Database.h"
+#include "platform/db/DbFailure.h"
 #include "platform/db/Recordset.h"
-#include "runtime/SystemTexts.h"
 #include "platform/db/Statement.h"
+#include "runtime/SystemTexts.h"
 #include "runtime/Text.h"
 
 namespace QLG_BAS {
@@ -368,7 +368,7 @@ bool booCrearFicheroTemporal(const std::string& p_strPrefijo, std::string& p_str
     };
     int systemError = 0;
     if (platform::createNewFile(nameFor, 0x10000u, p_strRuta, systemError)) return true;
-    p_strError = runtime::systemText("base.cannotCreateTempFile", {std::strerror(systemError)});
+    p_strError = runtime::systemText("base.cannotCreateTempFile", {platform::causeOfSystemError(systemError)});
     return false;
 }
 

@@ -5,6 +5,7 @@
 #include "base/QLG_STR.h"
 #include "platform/CodePage.h"
 #include "platform/Failure.h"
+#include "platform/FailureCause.h"
 
 #include <filesystem>
 
@@ -36,7 +37,7 @@ void RejectedLog::finish()
     if (!m_out) throw platform::Failure(m_temp.path(), 61);
     std::error_code error;
     std::filesystem::rename(m_temp.path(), m_path, error);
-    if (error) throw platform::Failure(error.message(), 75);
+    if (error) throw platform::fileFailure(error, m_path);
     m_temp.release();
 }
 

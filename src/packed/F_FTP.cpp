@@ -4,12 +4,14 @@
 #include "packed/LibrarySettings.h"
 #include "platform/Clock.h"
 #include "platform/Failure.h"
+#include "platform/FailureCause.h"
 #include "platform/net/DownloadDigests.h"
 #include "platform/net/PublisherSignature.h"
 #include "platform/net/UrlDownload.h"
 #include "runtime/SystemTexts.h"
 #include "runtime/Text.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <fstream>
@@ -73,12 +75,16 @@ bool booRequiereFirma(const std::string& p_strArchivo)
 }
 
 bool booComprobarFirmaEditor(const std::string& p_strFichero, const std::string& p_strFirma, std::string& p_strMotivo,
-                             const std::string* p_strResumen)
+                             const std::string* p_strResumen, const std::string& p_strNombre)
 {
-    platform::PublisherSignature firma(strClaveEditorBibliotecas());
+    platform::PublisherSignature firma(strClaveEditorBibliotecas(), strFicheroBibliotecas());
+    firma.strNombreMostrado = p_strNombre;
     const bool ok = p_strResumen ? firma.booVerificarResumen(*p_strResumen, p_strFichero, p_strFirma)
                                  : firma.booVerificarFichero(p_strFichero, p_strFirma);
-    p_strMotivo = firma.strMotivo();
+    // Without a key no file is at fault: the reason is the whole message.
+    p_strMotivo = ok || firma.booFaltaClave()
+                      ? firma.strMotivo()
+                      : runtime::systemText("packed.ftp.signatureRefused", {p_strNombre, firma.strMotivo()});
     QLG_FIC::booBorrarFichero(p_strFirma);
     if (!ok) QLG_FIC::booBorrarFichero(p_strFichero);
     return ok;
@@ -168,7 +174,7 @@ bool F_FTP::booTransferirArchivos(bool p_booTransferirTodos, bool& p_booFTP_Real
             if (!m_booFallo && QLG_FIC::booExisteFichero(local)) QLG_FIC::booBorrarFichero(local);
             if (!m_booFallo && !booEjecutar(2, "CD " + carpetaFTP)) m_booFallo = true;
             if (!m_booFallo && !QLG_FIC::booExisteCarpeta(carpetaLocal) && !QLG_FIC::booCrearRuta(carpetaLocal)) {
-                AnotarError("No se pudo crear la carpeta '" + carpetaLocal + "'.");
+                AnotarError(runtime::systemText("packed.ftp.cannotCreateFolder", {carpetaLocal}));
                 m_booFallo = true;
             }
             m_entradaGET.emplace(entrada.ARCHIVO, local);
@@ -176,7 +182,7 @@ bool F_FTP::booTransferirArchivos(bool p_booTransferirTodos, bool& p_booFTP_Real
             m_entradaGET.reset();
             if (!m_booFallo && !QLG_FIC::booExisteFichero(local)) {
                 m_booFallo = true;
-                AnotarError("No se transfirió el archivo '" + local + "'.");
+                AnotarError(runtime::systemText("packed.ftp.notTransferred", {local}));
             }
             if (m_booFallo) break;
         }
@@ -194,7 +200,7 @@ bool F_FTP::booEjecutar(long p_lngOperacion, const std::string& p_strComando)
                 m_booSesion = servidorValido(runtime::trim(p_strComando));
                 m_strCarpetaActual = "/";
                 if (!m_booSesion) {
-                    AnotarError("La dirección del servidor no es válida.");
+                    AnotarError(runtime::systemText("packed.ftp.badServer"));
                     fallo = true;
                 }
                 return;
@@ -205,14 +211,14 @@ bool F_FTP::booEjecutar(long p_lngOperacion, const std::string& p_strComando)
                 return;
             }
             if (!m_booSesion) {
-                AnotarError("No hay sesión con el servidor.");
+                AnotarError(runtime::systemText("packed.ftp.noSession"));
                 fallo = true;
                 return;
             }
             if (p_strComando.rfind("CD ", 0) == 0) {
                 const std::string carpeta = p_strComando.substr(3);
                 if (!booCarpetaSegura(carpeta)) {
-                    AnotarError("La carpeta del servidor no es válida.");
+                    AnotarError(runtime::systemText("packed.ftp.badFolder"));
                     fallo = true;
                     return;
                 }
@@ -227,7 +233,7 @@ bool F_FTP::booEjecutar(long p_lngOperacion, const std::string& p_strComando)
                 if (!booTraer(m_entradaGET->first, m_entradaGET->second)) fallo = true;
                 return;
             }
-            AnotarError("Orden no válida.");
+            AnotarError(runtime::systemText("packed.ftp.badCommand"));
             fallo = true;
         }, caught)) {
         AnotarError(caught.description());
@@ -239,7 +245,7 @@ bool F_FTP::booEjecutar(long p_lngOperacion, const std::string& p_strComando)
 bool F_FTP::booTraer(const std::string& p_strArchivo, const std::string& p_strRutaLocal)
 {
     if (!booNombreSimple(p_strArchivo)) {
-        AnotarError("El nombre del archivo no es válido.");
+        AnotarError(runtime::systemText("packed.ftp.badName"));
         return false;
     }
     // "/AB12/01" is asked for as "/%2FAB12/01/": the server changes to the
@@ -269,7 +275,8 @@ bool F_FTP::booTraer(const std::string& p_strArchivo, const std::string& p_strRu
         limites.maxBytes = maximo;
         std::ofstream salida(destino, std::ios::binary | std::ios::trunc);
         if (!salida) {
-            AnotarError("No se pudo crear el archivo '" + destino + "'.");
+            AnotarError(
+                runtime::systemText("packed.ftp.cannotCreateFile", {destino, platform::causeOfSystemError(errno)}));
             return false;
         }
         const platform::DownloadOutcome resultado =
@@ -281,11 +288,14 @@ bool F_FTP::booTraer(const std::string& p_strArchivo, const std::string& p_strRu
         salida.close();
         if (resultado.status == platform::DownloadStatus::Complete && salida) return true;
         QLG_FIC::booBorrarFichero(destino);
-        if (resultado.status == platform::DownloadStatus::TimedOut)
-            AnotarError("Tiempo de espera agotado.");
+        // A signature the server lacks is the file's missing signature.
+        if (resultado.status == platform::DownloadStatus::NotFound && nombre != p_strArchivo)
+            AnotarError(runtime::systemText("net.signatureMissing", {p_strArchivo}));
+        else if (resultado.status == platform::DownloadStatus::Complete)
+            AnotarError(
+                runtime::systemText("packed.ftp.cannotCreateFile", {destino, platform::causeOfSystemError(EIO)}));
         else
-            AnotarError("No se pudo recuperar el archivo '" + nombre + "'" +
-                        (resultado.reason.empty() ? std::string(".") : ": " + resultado.reason));
+            AnotarError(platform::describeDownloadFailure(runtime::systemLanguage(), resultado, nombre));
         return false;
     };
 
@@ -306,9 +316,8 @@ bool F_FTP::booTraer(const std::string& p_strArchivo, const std::string& p_strRu
         // Digests libcrypto could not take are "": no signature verifies them.
         resumenes->booTerminar();
         const std::string resumen = resumenes->strSHA512();
-        if (!booComprobarFirmaEditor(temporal, firma, motivo, &resumen)) {
-            AnotarError("La firma del editor de '" + p_strArchivo + "' no es válida; se ha borrado el archivo. " +
-                        motivo);
+        if (!booComprobarFirmaEditor(temporal, firma, motivo, &resumen, p_strArchivo)) {
+            AnotarError(motivo);
             return false;
         }
     }
@@ -316,7 +325,8 @@ bool F_FTP::booTraer(const std::string& p_strArchivo, const std::string& p_strRu
     std::filesystem::rename(temporal, p_strRutaLocal, error);
     if (error) {
         QLG_FIC::booBorrarFichero(temporal);
-        AnotarError("No se pudo guardar el archivo '" + p_strRutaLocal + "'.");
+        AnotarError(
+            runtime::systemText("packed.ftp.cannotSave", {p_strRutaLocal, platform::causeOfSystemError(error)}));
         return false;
     }
     return true;

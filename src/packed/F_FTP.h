@@ -83,10 +83,11 @@ private:
 // (".XUL") and the four definition files.
 bool booRequiereFirma(const std::string& p_strArchivo);
 // Proves the file against the pinned key with its signature file; on failure
-// both are deleted and the reason is returned.
+// both are deleted and the message is returned, naming the file as
+// p_strNombre (the library's file, not the temporary it was fetched into).
 // p_strResumen: the file's SHA-512 taken while it was downloaded, which
 // stands for reading it again; nullptr reads the file.
 bool booComprobarFirmaEditor(const std::string& p_strFichero, const std::string& p_strFirma, std::string& p_strMotivo,
-                             const std::string* p_strResumen = nullptr);
+                             const std::string* p_strResumen, const std::string& p_strNombre);
 
 }  // namespace packed

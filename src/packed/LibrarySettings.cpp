@@ -11,12 +11,14 @@ namespace {
 
 std::string leer(const std::string& clave)
 {
-    const std::string path = QLG_FIC::strComponerRuta(platform::programFolder(), "Bibliotecas.ini");
+    const std::string path = strFicheroBibliotecas();
     if (!QLG_FIC::booExisteFichero(path)) return {};
     return runtime::trim(platform::IniFile::readString(path, "Bibliotecas", clave, "", 1024));
 }
 
 }  // namespace
+
+std::string strFicheroBibliotecas() { return QLG_FIC::strComponerRuta(platform::programFolder(), "Bibliotecas.ini"); }
 
 std::string strClaveEditorBibliotecas() { return leer("ClaveEditor"); }
 

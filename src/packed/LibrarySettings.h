@@ -12,6 +12,8 @@
 namespace packed {
 
 std::string strClaveEditorBibliotecas();
+// The settings file of the library retrieval, where the key is set.
+std::string strFicheroBibliotecas();
 std::vector<std::string> colServidoresPermitidos();
 // Whether an address (host[:port], any case) is on the list.
 bool booServidorPermitido(const std::string& p_strURL);

@@ -5,6 +5,7 @@
 #include "platform/Failure.h"
 #include "platform/Folders.h"
 #include "platform/IniFile.h"
+#include "runtime/SystemTexts.h"
 #include "runtime/Text.h"
 
 #include <filesystem>
@@ -175,12 +176,12 @@ bool clsFTP::booLocalizarLibreriaEnProgramaAyuda(const std::string& p_strCodigo,
                 if (!QLG_FIC::booCopiarFichero(origen, temporal)) continue;
                 if (!QLG_FIC::booExisteFichero(origen + ".sig") || !QLG_FIC::booCopiarFichero(origen + ".sig", firma)) {
                     QLG_FIC::booBorrarFichero(temporal);
-                    img::AgregarLogError("No se encuentra la firma del editor de '" + origen + "'.",
+                    img::AgregarLogError(runtime::systemText("net.signatureMissing", {origen}),
                                          "booLocalizarLibreriaEnProgramaAyuda", p_colErrores, false);
                     continue;
                 }
-                if (!booComprobarFirmaEditor(temporal, firma, motivo)) {
-                    img::AgregarLogError("La firma del editor de '" + origen + "' no es válida: " + motivo,
+                if (!booComprobarFirmaEditor(temporal, firma, motivo, nullptr, origen)) {
+                    img::AgregarLogError(motivo,
                                          "booLocalizarLibreriaEnProgramaAyuda", p_colErrores, false);
                     continue;
                 }

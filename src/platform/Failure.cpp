@@ -1,9 +1,12 @@
 // Conversion of caught exceptions into failures and their display.
 #include "platform/Failure.h"
 
+#include "platform/FailureCause.h"
 #include "runtime/SystemTexts.h"
 
+#include <filesystem>
 #include <new>
+#include <system_error>
 
 namespace platform {
 
@@ -14,6 +17,11 @@ Failure failureOf(std::exception_ptr caught) {
         return failure;
     } catch (const std::bad_alloc&) {
         return Failure(runtime::systemText("platform.outOfMemory"), 7);
+    } catch (const std::filesystem::filesystem_error& error) {
+        // The library's own text is English: the cause is told from ours.
+        return fileFailure(error.code(), error.path1().string());
+    } catch (const std::system_error& error) {
+        return fileFailure(error.code(), "");
     } catch (const std::exception& exception) {
         return Failure(exception.what());
     } catch (...) {

@@ -1,6 +1,7 @@
 // Folder locations from the environment, with the XDG defaults.
 #include "platform/Folders.h"
 
+#include "platform/FailureCause.h"
 #include "runtime/SystemTexts.h"
 
 #include <cstdlib>
@@ -82,7 +83,7 @@ bool createFolders(const std::string& path, std::string* error) {
     std::error_code probe;
     if (fs::is_directory(path, probe)) return true;
     if (error)
-        *error = runtime::systemText("platform.cannotCreateFolder", {path}) + (ec ? ": " + ec.message() : std::string());
+        *error = runtime::systemText("platform.cannotCreateFolder", {path}) + (ec ? ": " + causeOfSystemError(ec) : std::string());
     return false;
 }
 

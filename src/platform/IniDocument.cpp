@@ -5,14 +5,14 @@
 #include "platform/IniDocument.h"
 
 #include "platform/CodePage.h"
+#include "platform/FailureCause.h"
+#include "platform/TempFile.h"
+#include "runtime/SystemTexts.h"
 #include "runtime/Text.h"
 #include "runtime/TextCase.h"
-#include "runtime/SystemTexts.h"
-#include "platform/TempFile.h"
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <climits>
 #include <cstdlib>
 #include <fcntl.h>
@@ -34,7 +34,7 @@ std::string unquote(std::string value) {
 }
 
 std::string systemError(const std::string& what, const std::string& path) {
-    return what + " " + path + ": " + std::strerror(errno);
+    return what + " " + path + ": " + causeOfSystemError(errno);
 }
 
 // A descriptor closed on every path out of a function.

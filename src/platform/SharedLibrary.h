@@ -14,8 +14,9 @@ public:
     explicit SharedLibrary(const char* p_soname) : m_handle(::dlopen(p_soname, RTLD_NOW | RTLD_LOCAL))
     {
         if (m_handle) return;
-        const char* reason = ::dlerror();
-        m_failure = reason ? reason : p_soname;
+        // The library's name: the loader's own text is English, for no box.
+        ::dlerror();
+        m_failure = p_soname;
     }
 
     // Takes one function; the first one missing (or the library itself)

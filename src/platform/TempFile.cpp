@@ -1,12 +1,12 @@
 // Temporary files and folders.
 #include "platform/TempFile.h"
 
+#include "platform/FailureCause.h"
 #include "platform/Folders.h"
 #include "runtime/SystemTexts.h"
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <filesystem>
@@ -82,7 +82,7 @@ bool TempFile::create(const std::string& prefix, const std::string& extension, c
     int systemError = 0;
     if (!createNewFile([&](unsigned) { return base + randomPart() + extension; }, 100, name, systemError)) {
         if (error) *error = runtime::systemText("platform.cannotCreateTempFile", {folderOrTemp(folder)}) + ": " +
-                            std::strerror(systemError);
+                            causeOfSystemError(systemError);
         return false;
     }
     path_ = name;
@@ -119,7 +119,7 @@ bool TempFolder::create(const std::string& prefix, const std::string& parent, st
     std::string name = folderOrTemp(parent) + "/" + prefix + "XXXXXX";
     if (!::mkdtemp(name.data())) {
         if (error) *error = runtime::systemText("platform.cannotCreateTempFolder", {folderOrTemp(parent)}) + ": " +
-                            std::strerror(errno);
+                            causeOfSystemError(errno);
         return false;
     }
     path_ = name;
@@ -169,7 +169,7 @@ bool replaceFileWith(const std::string& path, std::string_view bytes, std::strin
             if (failure != 0 && ::ftruncate(fd, 0) != 0) failure = errno;
             if (::close(fd) != 0 && failure == 0) failure = errno;
             if (failure != 0) {
-                error = std::strerror(failure);
+                error = causeOfSystemError(failure);
                 return false;
             }
             return true;
@@ -180,7 +180,7 @@ bool replaceFileWith(const std::string& path, std::string_view bytes, std::strin
     if (!partial.create(target.filename().string() + ".", ".tmp", target.parent_path().string(), &error)) return false;
     const int fd = ::open(partial.path().c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
     if (fd < 0) {
-        error = std::strerror(errno);
+        error = causeOfSystemError(errno);
         return false;
     }
     int failure = writeAll(fd, bytes);
@@ -188,7 +188,7 @@ bool replaceFileWith(const std::string& path, std::string_view bytes, std::strin
     if (::close(fd) != 0 && failure == 0) failure = errno;
     if (failure == 0 && ::rename(partial.path().c_str(), path.c_str()) != 0) failure = errno;
     if (failure != 0) {
-        error = std::strerror(failure);
+        error = causeOfSystemError(failure);
         return false;
     }
     partial.release();

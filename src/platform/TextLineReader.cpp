@@ -3,6 +3,7 @@
 #include "platform/TextLineReader.h"
 
 #include "platform/Failure.h"
+#include "platform/FailureCause.h"
 
 #include <cerrno>
 #include <cstring>
@@ -24,7 +25,7 @@ bool TextLineReader::open(const std::string& path, std::string& error)
     close();
     m_file = std::fopen(path.c_str(), "rb");
     if (!m_file) {
-        error = std::strerror(errno);
+        error = causeOfSystemError(errno);
         return false;
     }
     m_begin = m_end = 0;
@@ -61,7 +62,7 @@ bool TextLineReader::fill()
     m_begin = 0;
     m_end = std::fread(m_buffer.data(), 1, m_buffer.size(), m_file);
     if (m_end == 0) {
-        if (std::ferror(m_file)) throw Failure(std::strerror(errno), 57);
+        if (std::ferror(m_file)) throw Failure(causeOfSystemError(errno), 57);
         m_eof = true;
         return false;
     }

@@ -1,10 +1,10 @@
 #include "prelmo/clsFicSalida.h"
 
 #include <cerrno>
-#include <cstring>
 
 #include "platform/CodePage.h"
 #include "platform/Failure.h"
+#include "platform/FailureCause.h"
 #include "prelmo/Principal.h"
 
 namespace prelmo {
@@ -16,7 +16,7 @@ clsFicSalida::~clsFicSalida()
 
 platform::Failure clsFicSalida::fallo(int p_intError) const
 {
-    return platform::Failure(std::string(std::strerror(p_intError ? p_intError : EIO)) + ": " + m_strFic);
+    return platform::Failure(platform::causeOfSystemError(p_intError ? p_intError : EIO) + ": " + m_strFic);
 }
 
 bool clsFicSalida::booAbrir(const std::string& p_strFic, bool p_booModoRapido)

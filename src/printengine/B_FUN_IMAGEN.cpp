@@ -6,6 +6,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/Failure.h"
+#include "platform/FailureCause.h"
 #include "runtime/Text.h"
 
 #include <algorithm>
@@ -155,7 +156,7 @@ bool PageRecordOutput::open(const std::string& path, bool append, std::string& e
     close();
     m_file = std::fopen(path.c_str(), append ? "ab" : "wb");
     if (!m_file) {
-        error = std::strerror(errno);
+        error = platform::causeOfSystemError(errno);
         return false;
     }
     if (!m_buffer) m_buffer.reset(new char[kBufferSize]);
@@ -207,7 +208,7 @@ bool PageRecordReader::open(const std::string& path, std::string& error)
     if (m_file) std::fclose(m_file);
     m_file = std::fopen(path.c_str(), "rb");
     if (!m_file) {
-        error = std::strerror(errno);
+        error = platform::causeOfSystemError(errno);
         return false;
     }
     std::fseek(m_file, 0, SEEK_END);

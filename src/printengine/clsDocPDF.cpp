@@ -22,7 +22,7 @@ using platform::vb::Information;
 
 void componentOk(bool ok, const std::string& error)
 {
-    if (!ok) throw platform::Failure(error);
+    if (!ok) throw platform::Failure(pdf::describePdfFailure(error));
 }
 
 // The permissions of a file the user creates (the new file is private).

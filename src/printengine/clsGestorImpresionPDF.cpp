@@ -52,7 +52,7 @@ bool booRutaInterior(const std::string& p_strRuta)
 
 void check(bool ok, const std::string& error)
 {
-    if (!ok) throw platform::Failure(error);
+    if (!ok) throw platform::Failure(pdf::describePdfFailure(error));
 }
 
 }  // namespace

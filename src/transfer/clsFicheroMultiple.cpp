@@ -4,6 +4,7 @@
 #include "base/QLG_FIC.h"
 #include "platform/CodePage.h"
 #include "platform/Failure.h"
+#include "platform/FailureCause.h"
 #include "platform/TempFile.h"
 #include "platform/zip/clsCompresorZip.h"
 #include "runtime/SystemTexts.h"
@@ -14,7 +15,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -42,14 +42,14 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 File abrir(const std::string& ruta, const char* modo)
 {
     File file(std::fopen(ruta.c_str(), modo));
-    if (!file) fallar(runtime::systemText("transfer.cannotOpenFile", {ruta, std::strerror(errno)}));
+    if (!file) fallar(runtime::systemText("transfer.cannotOpenFile", {ruta, platform::causeOfSystemError(errno)}));
     return file;
 }
 
 std::int64_t longitud(std::FILE* file)
 {
     struct stat st;
-    if (fstat(fileno(file), &st) != 0) fallar(std::strerror(errno));
+    if (fstat(fileno(file), &st) != 0) fallar(platform::causeOfSystemError(errno));
     return static_cast<std::int64_t>(st.st_size);
 }
 
@@ -75,7 +75,7 @@ void copiarBloques(std::FILE* origen, std::FILE* destino, std::int64_t cuantos, 
     while (cuantos > 0) {
         const std::size_t paso = static_cast<std::size_t>(std::min<std::int64_t>(cuantos, static_cast<std::int64_t>(bloque)));
         if (std::fread(buffer.data(), 1, paso, origen) != paso) fallar(runtime::systemText("transfer.containerShort"));
-        if (std::fwrite(buffer.data(), 1, paso, destino) != paso) fallar(std::strerror(errno));
+        if (std::fwrite(buffer.data(), 1, paso, destino) != paso) fallar(platform::causeOfSystemError(errno));
         cuantos -= static_cast<std::int64_t>(paso);
     }
 }
@@ -328,7 +328,7 @@ bool clsFicheroMultiple::booAgregarFichero(const std::string& p_strFichero, cons
         const std::string fichero = runtime::trim(p_strFichero);
         struct stat st;
         if (stat(fichero.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-            fallar(runtime::systemText("transfer.cannotOpenFile", {fichero, std::strerror(errno ? errno : ENOENT)}));
+            fallar(runtime::systemText("transfer.cannotOpenFile", {fichero, platform::causeOfSystemError(errno ? errno : ENOENT)}));
         const std::string nombre = p_strOtroNombre.empty() ? QLG_FIC::strExtraerNombreFichero(fichero) : p_strOtroNombre;
         if (!platform::booNombreMiembroSeguro(nombre)) fallar(runtime::systemText("transfer.itemNameUnsafe", {nombre}));
         std::tm cambio{};
@@ -344,11 +344,11 @@ bool clsFicheroMultiple::booAgregarFichero(const std::string& p_strFichero, cons
         } else {
             std::error_code ec;
             fs::copy_file(fichero, temporal.path(), fs::copy_options::overwrite_existing, ec);
-            if (ec) fallar(ec.message());
+            if (ec) fallar(platform::causeOfSystemError(ec));
         }
         std::error_code ec;
         const auto interno = fs::file_size(temporal.path(), ec);
-        if (ec) fallar(ec.message());
+        if (ec) fallar(platform::causeOfSystemError(ec));
 
         const std::string cabecera = B_FICHEROS_ESPECIALES::strComponerRegistro({
             "TAMAÑO", std::to_string(static_cast<long long>(st.st_size)),
@@ -375,10 +375,10 @@ bool clsFicheroMultiple::booAgregarFichero(const std::string& p_strFichero, cons
             std::fwrite(prefijo, 1, kPrefijo, contenedor.get()) != kPrefijo ||
             std::fwrite(bytes.data(), 1, bytes.size(), contenedor.get()) != bytes.size() ||
             std::fwrite("\r\n", 1, 2, contenedor.get()) != 2)
-            fallar(std::strerror(errno));
+            fallar(platform::causeOfSystemError(errno));
         File datos = abrir(temporal.path(), "rb");
         copiarBloques(datos.get(), contenedor.get(), static_cast<std::int64_t>(interno), 5000);
-        if (std::fflush(contenedor.get()) != 0 || fsync(fileno(contenedor.get())) != 0) fallar(std::strerror(errno));
+        if (std::fflush(contenedor.get()) != 0 || fsync(fileno(contenedor.get())) != 0) fallar(platform::causeOfSystemError(errno));
         escrito = false;
         return true;
     });
@@ -405,7 +405,7 @@ bool clsFicheroMultiple::booModificarMarca(std::int32_t n, int posicion, char ma
             fallar(runtime::systemText("transfer.containerShort"));
         marcas[posicion - 1] = marca;
         if (std::fseek(file.get(), donde, SEEK_SET) != 0 || std::fwrite(marcas, 1, 5, file.get()) != 5)
-            fallar(std::strerror(errno));
+            fallar(platform::causeOfSystemError(errno));
     });
     return ok && Cargar();
 }
@@ -457,7 +457,7 @@ bool clsFicheroMultiple::booExtraerFichero(std::int32_t p_lngFichero, const std:
                 if (std::fseek(contenedor.get(), static_cast<long>(comoNumero(entrada.valor("POSICION")) - 1), SEEK_SET) != 0)
                     fallar(runtime::systemText("transfer.containerShort"));
                 copiarBloques(contenedor.get(), salida.get(), comoNumero(entrada.valor("TAMAÑO_INTERNO")), 10000);
-                if (std::fclose(salida.release()) != 0) fallar(std::strerror(errno));
+                if (std::fclose(salida.release()) != 0) fallar(platform::causeOfSystemError(errno));
             }
             std::string desempaquetado = datos.path();
             if (booUtilizarCompresion) {
@@ -479,7 +479,7 @@ bool clsFicheroMultiple::booExtraerFichero(std::int32_t p_lngFichero, const std:
             std::error_code ec;
             fs::copy_file(desempaquetado, parcial.path(), fs::copy_options::overwrite_existing, ec);
             if (!ec) fs::rename(parcial.path(), destino, ec);
-            if (ec) fallar(runtime::systemText("transfer.cannotOpenFile", {destino, ec.message()}));
+            if (ec) fallar(runtime::systemText("transfer.cannotOpenFile", {destino, platform::causeOfSystemError(ec)}));
             parcial.release();
             if (booUtilizarCompresion) fs::remove(desempaquetado, ec);
         }
@@ -513,7 +513,7 @@ bool clsFicheroMultiple::booCompactar(bool p_booCompactarSegunEspacioMaximo)
         }
         std::error_code ec;
         fs::rename(nuevo.path(), m_strNombre, ec);
-        if (ec) fallar(ec.message());
+        if (ec) fallar(platform::causeOfSystemError(ec));
         nuevo.release();
         return true;
     });

@@ -12,8 +12,8 @@
 #include "books/clsLibroFacturas.h"
 #include "data/clsInterfazAlmacDAO36.h"
 #include "declarants/clsDeclarante.h"
-#include "formats/FormatsSnapshot.h"
 #include "formats/FormatosComun.h"
+#include "formats/FormatsSnapshot.h"
 #include "formats/clsProcesadorFicheros.h"
 #include "messages/clsGestorErrores.h"
 #include "messages/clsGestorMensajes.h"
@@ -22,6 +22,7 @@
 #include "objects/clsgestorObjetos.h"
 #include "platform/CodePage.h"
 #include "platform/Failure.h"
+#include "platform/FailureCause.h"
 #include "platform/Folders.h"
 #include "platform/MessageBoxCount.h"
 #include "platform/OrderedWorkers.h"
@@ -688,7 +689,7 @@ bool clsImportador340::booImportar(const std::string& p_strFichero, db::Database
         } else {
             e.tamaño = static_cast<std::int64_t>(std::filesystem::file_size(p_strFichero, ec));
             if (ec) {
-                platform::MsgBox(ec.message(), platform::vb::Information, "");
+                platform::MsgBox(platform::causeOfSystemError(ec), platform::vb::Information, "");
                 fallar(2, "No se pudo recuperar el tamaño del archivo a importar", p_strFichero);
             }
         }

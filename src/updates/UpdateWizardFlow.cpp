@@ -272,6 +272,11 @@ void UpdateWizardFlow::ProcesoBusqueda(bool p_booModoSilecioso, bool& p_booHayNu
         m_objFTP->booPruebas = booPruebas;
         m_objFTP->lngMaximoBytes = clsActualizacion::kTamanoMaximo;
         m_objFTP->lngSegundosSinDatos = lngSegundosSinDatos;
+        if (!interactive) {
+            // The start-up's search holds the main window while it waits.
+            m_objFTP->lngSegundosConexion = kSegundosBusquedaSilenciosa;
+            m_objFTP->lngSegundosSinDatos = kSegundosBusquedaSilenciosa;
+        }
         std::string message;
         std::int32_t state = 0;
         const bool fetched = !temporary.empty() && m_objFTP->booDescargarFicheroFTP(
@@ -282,6 +287,7 @@ void UpdateWizardFlow::ProcesoBusqueda(bool p_booModoSilecioso, bool& p_booHayNu
         if (!fetched) {
             EscribirLog("Error en Descarga del archivo de Actualizaciones");
             EscribirLog(message + " en estado " + std::to_string(state));
+            if (!m_objFTP->strMotivoBiblioteca.empty()) EscribirLog(m_objFTP->strMotivoBiblioteca);
             failed = true;
             if (interactive) {
                 if (QLG_FIC::booExisteFichero(stored) && !fileNameOfAddress(strArchivoActualizaciones).empty()) {
@@ -386,14 +392,18 @@ bool UpdateWizardFlow::booVerificarPaquete(const std::string& p_strPaquete, bool
             return false;
         }
     }
-    platform::PublisherSignature signature(updates::ajustesMexlun().strClaveEditor);
+    platform::PublisherSignature signature(updates::ajustesMexlun().strClaveEditor, updates::strArchivoAjustesMexlun());
+    const std::string name = QLG_FIC::strExtraerNombreFichero(strFicheroMemorizado());
+    signature.strNombreMostrado = name;
     const bool signedByPublisher =
         p_objResumenes ? streamed && signature.booVerificarResumen(p_objResumenes->strSHA512(), p_strPaquete,
                                                                     p_strPaquete + ".sig")
                        : signature.booVerificarFichero(p_strPaquete, p_strPaquete + ".sig");
     if (!signedByPublisher) {
-        Informar(runtime::systemTextIn(strIdioma(), "updates.signatureRefused",
-                                       {QLG_FIC::strExtraerNombreFichero(strFicheroMemorizado()), signature.strMotivo()}));
+        // Without a key no package is at fault: the installation lacks it.
+        Informar(signature.booFaltaClave()
+                     ? signature.strMotivo()
+                     : runtime::systemTextIn(strIdioma(), "updates.signatureRefused", {name, signature.strMotivo()}));
         return false;
     }
     return true;
@@ -438,6 +448,11 @@ void UpdateWizardFlow::Descarga()
                 const bool ok = m_objFTP->booDescargarFicheroFTP(
                     package ? update.strFile : update.strFile + ".sig", package ? target : target + ".sig", message,
                     package ? runtime::Variant(m_objReceptor) : runtime::Variant::makeNothing(), state);
+                // A signature the server does not have is the package's missing
+                // signature, not a failed transfer of a ".sig".
+                if (!ok && !package && m_objFTP->enmUltimaDescarga == platform::DownloadStatus::NotFound)
+                    message = runtime::systemTextIn(strIdioma(), "net.signatureMissing",
+                                                    {QLG_FIC::strExtraerNombreFichero(update.strFile)});
                 m_objFTP.reset();
                 if (!ok) {
                     Informar(message);

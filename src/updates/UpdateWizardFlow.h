@@ -55,6 +55,8 @@ public:
     clsGesActualiz* objGesActualiz = nullptr;
     // Seconds without data after which a transfer stops.
     long lngSegundosSinDatos = 60;
+    // The limit of connection and stall of a search in silent mode.
+    static constexpr long kSegundosBusquedaSilenciosa = 5;
 
     bool booLanzarCopiaSeguridad() const { return m_booLanzarCopiaSeguridad; }
     bool booTerminarAplicacion() const { return m_booTerminarAplicacion; }

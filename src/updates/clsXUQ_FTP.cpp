@@ -156,6 +156,10 @@ bool clsXUQ_FTP::booDescargarFicheroFTP(const std::string& p_strFile_FTP, const 
                 else Anunciar(p_objControlador, 4, bytes);
             }
             const bool closed = local.close();
+            enmUltimaDescarga = result.status;
+            strMotivoBiblioteca = result.reason;
+            // The file as the user knows it, not the address or a temporary.
+            const std::string file = QLG_FIC::strExtraerNombreFichero(p_strFile_FTP);
             switch (result.status) {
             case platform::DownloadStatus::Complete:
                 if (!closed) {
@@ -165,24 +169,20 @@ bool clsXUQ_FTP::booDescargarFicheroFTP(const std::string& p_strFile_FTP, const 
                 }
                 return;
             case platform::DownloadStatus::LibraryMissing:
-                p_strMensajeError = strTexto(messages, 48) + ".\r\n\r\n" + result.reason;
+                p_strMensajeError = strTexto(messages, 48) + ".\r\n\r\n" +
+                                    platform::describeDownloadFailure(idioma, result, file);
                 break;
             case platform::DownloadStatus::Stopped:
                 p_strMensajeError = cancelled ? strTexto(messages, 51)
                                   : writeFailed ? strTexto(messages, 52) + ".\r\n\r\n" + p_strFile_Local
-                                                : cannotOpen;
-                break;
-            case platform::DownloadStatus::TimedOut:
-                p_strMensajeError = cannotOpen + "\r\n\r\n" + runtime::systemTextIn(idioma, "updates.stalled");
-                break;
-            case platform::DownloadStatus::TooLarge:
-                p_strMensajeError = cannotOpen + "\r\n\r\n" + runtime::systemTextIn(idioma, "updates.tooLarge");
+                                                : platform::describeDownloadFailure(idioma, result, file);
                 break;
             case platform::DownloadStatus::CannotOpen:
-                p_strMensajeError = cannotOpen;
+                // Only here was no connection made.
+                p_strMensajeError = cannotOpen + "\r\n\r\n" + platform::describeDownloadFailure(idioma, result, file);
                 break;
-            case platform::DownloadStatus::Failed:
-                p_strMensajeError = cannotOpen + "\r\n\r\n" + result.reason;
+            default:
+                p_strMensajeError = platform::describeDownloadFailure(idioma, result, file);
                 break;
             }
             failed = true;

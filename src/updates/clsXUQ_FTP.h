@@ -7,6 +7,7 @@
 // stall time-outs; a transfer that does not complete leaves no local file.
 #pragma once
 
+#include "platform/net/UrlDownload.h"
 #include "runtime/Variant.h"
 #include "updates/clsGesMsgDll.h"
 
@@ -29,6 +30,10 @@ public:
     // When set, takes every byte written to the local file, so that the file
     // can be proven without reading it again.
     platform::DownloadDigests* objResumenes = nullptr;
+    // How the last transfer ended, for a caller that tells some ends its own way.
+    platform::DownloadStatus enmUltimaDescarga = platform::DownloadStatus::Complete;
+    // The transfer library's own text of how it ended (English): for the log only.
+    std::string strMotivoBiblioteca;
 
     void Socilitud_CancelarProceso() { m_booCancelar = true; }
 

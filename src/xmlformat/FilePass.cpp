@@ -2,9 +2,9 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include "base/QLG_FIC.h"
+#include "platform/FailureCause.h"
 #include "runtime/Text.h"
 
 namespace xmlformat {
@@ -38,11 +38,11 @@ bool FilePass::commit(std::string& p_strError)
 {
     m_entrada.reset();
     if (!m_salida.close()) {
-        p_strError = std::strerror(errno);
+        p_strError = platform::causeOfSystemError(errno);
         return false;
     }
     if (std::rename(m_temporal.path().c_str(), m_strFichero.c_str()) != 0) {
-        p_strError = std::strerror(errno);
+        p_strError = platform::causeOfSystemError(errno);
         return false;
     }
     m_temporal.release();

@@ -3,12 +3,12 @@
 #include "xmlformat/clsFicFC_XML.h"
 
 #include <cerrno>
-#include <cstring>
 
 #include "base/QLG_BAS.h"
 #include "base/QLG_FIC.h"
 #include "platform/CodePage.h"
 #include "platform/Failure.h"
+#include "platform/FailureCause.h"
 #include "platform/TempFile.h"
 #include "platform/UserInterface.h"
 #include "runtime/SystemTexts.h"
@@ -116,7 +116,7 @@ bool clsFicFC_XML::booEscribirRegistro(const std::string& p_strRegistro)
         return false;
     }
     if (m_salida.writeRawLine(m_bytes)) return true;
-    platform::MsgBox(runtime::systemText("xmlformat.recordWriteFailed", {m_strFicheroXML, std::strerror(errno), p_strRegistro}),
+    platform::MsgBox(runtime::systemText("xmlformat.recordWriteFailed", {m_strFicheroXML, platform::causeOfSystemError(errno), p_strRegistro}),
                      Information);
     return false;
 }

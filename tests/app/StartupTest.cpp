@@ -45,12 +45,21 @@ public:
     }
     void Progreso(const std::string& p_strMensaje) override { steps.push_back(p_strMensaje); }
     void CerrarInicio() override { closed = true; }
-    void AbrirPrincipal(const std::string& p_strIdioma, bool, const std::string&) override { mainLanguage = p_strIdioma; }
+    void AbrirPrincipal(const std::string& p_strIdioma) override { mainLanguage = p_strIdioma; }
+    void ComprobarTrasAbrir(std::function<void()> p_comprobacion) override
+    {
+        checkAfterMain = mainLanguage != "<none>";
+        check = std::move(p_comprobacion);
+    }
+    void AvisarNuevaVersion(const std::string& p_strMensaje) override { newVersion = p_strMensaje; }
 
     std::string shown;
     std::vector<std::string> steps;
     bool closed = false;
     std::string mainLanguage = "<none>";
+    std::function<void()> check;
+    bool checkAfterMain = false;
+    std::string newVersion;
 };
 
 std::string ini() { return (testsupport::installFolder() / "Ostrelo.INI").string(); }
@@ -86,6 +95,9 @@ TEST_F(Startup, FreshInstallationRunsEveryStepInOrderAndOpensTheMainWindow)
                              "oper.\r\n\r\nModelo 340\r\n|2014");
     EXPECT_TRUE(windows.closed);
     EXPECT_EQ(windows.mainLanguage, "C");
+    // The update check is handed over once the main window is up.
+    EXPECT_TRUE(windows.checkAfterMain);
+    EXPECT_TRUE(windows.check);
     ASSERT_EQ(testsupport::ui().boxes().size(), 1u);  // the previous year's question only
     EXPECT_EQ(platform::IniFile::readString(ini(), "Instalacion", "PrimeraVez", ""), "N");
     EXPECT_TRUE(fs::is_directory(fs::path(TQ340_MAIN::gstrCarpetaTrabajo()) / "Datos"));

@@ -219,22 +219,37 @@ TEST_F(ConversionTest, ARowThatCannotBeCopiedLeavesTheDestinationUntouched)
 
 TEST_F(ConversionTest, AWriteThatFailsMidwayLeavesTheDestinationUntouched)
 {
-    makeOrigin();
-    makeDestination();
+    // The disk fills at the copy's second write, after the old rows were
+    // deleted, while the new ones go in, told by SQLite as a full disk or as
+    // an I/O error behind which the system tells a full disk.
+    const struct {
+        db::testing::FaultPoint point;
+        int nth;
+        db::testing::FaultKind kind;
+    } faults[] = {
+        {db::testing::FaultPoint::Write, 2, db::testing::FaultKind::DiskFull},
+        {db::testing::FaultPoint::Write, 2, db::testing::FaultKind::FullDiskIoError},
+    };
     registerTables();
-    const std::string before = keepCopy();
-    {
-        // The disk fills at the copy's second write: after the old rows were
-        // deleted, while the new ones go in.
-        db::testing::ScopedFault fault(db::testing::FaultPoint::Write, 2, db::testing::FaultKind::DiskFull);
-        testsupport::ui().answerMessage(OK);
-        EXPECT_FALSE(conversion.booTranspasarDatos(origen, destino));
-        EXPECT_TRUE(fault.fired());
+    for (const auto& f : faults) {
+        SCOPED_TRACE(static_cast<int>(f.kind));
+        for (const fs::path& path : {fs::path(origen), fs::path(destino), folder / "ANTES.MDB"}) fs::remove(path);
+        makeOrigin();
+        makeDestination();
+        const std::string before = keepCopy();
+        {
+            db::testing::ScopedFault fault(f.point, f.nth, f.kind);
+            testsupport::ui().answerMessage(OK);
+            EXPECT_FALSE(conversion.booTranspasarDatos(origen, destino));
+            EXPECT_TRUE(fault.fired());
+        }
+        EXPECT_EQ(testsupport::ui().boxes().back().title, "Copia Registro de Tablas");
+        // The full disk is named, not a damaged database.
+        EXPECT_EQ(testsupport::ui().boxes().back().text, "No hay suficiente espacio en el disco.");
+        EXPECT_TRUE(unchanged(before));
+        EXPECT_EQ(rows(destino, "SELECT NIF FROM PERSONAS"), std::vector<std::string>{"Z9"});
+        EXPECT_EQ(leftoverTempFiles(), 0u);
     }
-    EXPECT_EQ(testsupport::ui().boxes().back().title, "Copia Registro de Tablas");
-    EXPECT_TRUE(unchanged(before));
-    EXPECT_EQ(rows(destino, "SELECT NIF FROM PERSONAS"), std::vector<std::string>{"Z9"});
-    EXPECT_EQ(leftoverTempFiles(), 0u);
 }
 
 TEST_F(ConversionTest, EmptyPathsAreRefused)

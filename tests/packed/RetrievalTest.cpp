@@ -178,7 +178,7 @@ TEST_F(RetrievalTest, ASignatureOfAnotherKeyDeletesTheArchive)
     EXPECT_FALSE(fetchPages(*manager.objFTP, transferred, {"P2"}, true, ""));
     EXPECT_FALSE(fs::exists(library / "AB12" / "AB12_V0100.XUL"));
     EXPECT_FALSE(fs::exists(library / "AB12" / "V0100" / "P2.SVG"));
-    EXPECT_TRUE(logHas(log, "La firma del editor de 'AB12_V0100.XUL' no es válida")) << logText(log);
+    EXPECT_TRUE(logHas(log, "El archivo 'AB12_V0100.XUL' no lleva una firma válida del editor y se ha borrado.")) << logText(log);
     for (const auto& e : fs::recursive_directory_iterator(library))
         EXPECT_EQ(e.path().string().find("xuqtmp"), std::string::npos) << e.path();
 }
@@ -207,7 +207,7 @@ TEST_F(RetrievalTest, AnArchiveChangedAfterSigningIsRefused)
         bool transferred = false;
         EXPECT_FALSE(fetchPages(*manager.objFTP, transferred, {"P2"}, true, ""));
         EXPECT_FALSE(fs::exists(library / "AB12" / "AB12_V0100.XUL"));
-        EXPECT_TRUE(logHas(log, "La firma del editor de 'AB12_V0100.XUL' no es válida")) << logText(log);
+        EXPECT_TRUE(logHas(log, "El archivo 'AB12_V0100.XUL' no lleva una firma válida del editor y se ha borrado.")) << logText(log);
         for (const auto& e : fs::recursive_directory_iterator(library))
             EXPECT_EQ(e.path().string().find("xuqtmp"), std::string::npos) << e.path();
     }
@@ -220,9 +220,10 @@ TEST_F(RetrievalTest, FailuresOfTheServerLeaveNothingBehind)
         testsupport::LocalFtpServer::Mode mode;
         const char* error;
     } cases[] = {
-        {testsupport::LocalFtpServer::Mode::Stall, "Tiempo de espera agotado."},
-        {testsupport::LocalFtpServer::Mode::DropAfter, "No se pudo recuperar el archivo 'AB12_V0100.XUL'"},
-        {testsupport::LocalFtpServer::Mode::RefuseLogin, "No se pudo recuperar el archivo 'AB12_V0100.XUL'"},
+        {testsupport::LocalFtpServer::Mode::Stall, "El servidor no respondió a tiempo al pedir 'AB12_V0100.XUL'."},
+        {testsupport::LocalFtpServer::Mode::DropAfter, "La descarga de 'AB12_V0100.XUL' se cortó después de 100 bytes"},
+        {testsupport::LocalFtpServer::Mode::RefuseLogin,
+         "No se pudo conectar con el servidor para obtener 'AB12_V0100.XUL': el servidor no ha aceptado el usuario"},
     };
     manager.objFTP->lngSegundosEspera = 1;
     for (const Case& c : cases) {
@@ -241,7 +242,7 @@ TEST_F(RetrievalTest, FailuresOfTheServerLeaveNothingBehind)
     // The report of the user holds the error lines, never the password.
     manager.objFTP->GuardarInformeErrores();
     const std::string report = bytesOf(testsupport::settingsFolder() / "FTP_ERR.TXT");
-    EXPECT_NE(report.find(" => No se pudo recuperar"), std::string::npos) << report;
+    EXPECT_NE(report.find(" => No se pudo conectar con el servidor"), std::string::npos) << report;
     EXPECT_EQ(report.find("clave-del-programa"), std::string::npos);
     EXPECT_EQ(logText(log).find("clave-del-programa"), std::string::npos);
 }

@@ -165,7 +165,7 @@ TEST(Utilidades, AFailedWriteOfTheOutputFileIsShown)
     EXPECT_TRUE(fallido);
     ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
     EXPECT_EQ(testsupport::ui().boxes()[0].title, "booGuardarRegistro");
-    EXPECT_EQ(testsupport::ui().boxes()[0].text, std::string(std::strerror(EFBIG)) + ": " + fichero);
+    EXPECT_EQ(testsupport::ui().boxes()[0].text, "El archivo es demasiado grande: " + fichero);
 }
 
 TEST(Utilidades, RecordValuesIntoMemory)

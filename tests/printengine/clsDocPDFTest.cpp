@@ -3,6 +3,7 @@
 #include "PrintFixture.h"
 #include "base/B_API.h"
 #include "printengine/clsDocPDF.h"
+#include "runtime/SystemTexts.h"
 #include "support/FileSizeLimit.h"
 #include "support/TestEnvironment.h"
 
@@ -37,6 +38,21 @@ TEST(PdfDocument, AnEmptyLibraryStartsNothingAndPagesAreRefused)
               "Error al iniciar el documento. No existe la biblioteca: '" + target("NADA.PDF") + "'.");
 }
 
+// The library's failures are told from the catalogue, in the user's language.
+TEST(PdfDocument, ADamagedLibraryIsToldAsDamagedInBothLanguages)
+{
+    const std::string damaged = target("DANADA.PDF");
+    printtest::writeBytes(damaged, "%PDF-1.4\n1 0 obj << /Type /Catalog >>\nbasura sin tabla\n");
+    for (const char* language : {"C", "E"}) {
+        runtime::setSystemLanguage(language);
+        clsDocPDF document;
+        ui().answerMessage(platform::vb::OK);
+        EXPECT_FALSE(document.booIniciarDocumento(damaged));
+        EXPECT_EQ(ui().boxes().back().text, runtime::systemTextIn(language, "pdf.damaged"));
+    }
+    runtime::setSystemLanguage("C");
+}
+
 TEST(PdfDocument, OnlyWholePagesAreCounted)
 {
     clsDocPDF document;
@@ -45,6 +61,7 @@ TEST(PdfDocument, OnlyWholePagesAreCounted)
     ui().answerMessage(platform::vb::OK);
     EXPECT_FALSE(document.booNuevaPagina("V", 99));  // the library has ten pages
     EXPECT_EQ(ui().boxes().back().title, "booNuevaPagina");
+    EXPECT_EQ(ui().boxes().back().text, "La biblioteca PDF no tiene esa página.");
     EXPECT_EQ(document.lngNumPaginas(), 1);
     ASSERT_TRUE(document.booIniciarDocumento(library()));
     EXPECT_EQ(document.lngNumPaginas(), 0);
@@ -108,6 +125,7 @@ TEST(PdfDocument, AFullDiskKeepsTheOldFile)
         EXPECT_FALSE(document.booGenerarDocumentoPDF_Como(file, false));
     }
     EXPECT_EQ(ui().boxes().back().title, "boo_GenerarDocumentoPDF");
+    EXPECT_EQ(ui().boxes().back().text.rfind("El archivo es demasiado grande", 0), 0u) << ui().boxes().back().text;
     EXPECT_EQ(printtest::readBytes(file), "old");
     for (const auto& entry : std::filesystem::directory_iterator(testsupport::tempRoot()))
         EXPECT_EQ(entry.path().filename().string().rfind("~PDF", 0), std::string::npos) << entry.path();

@@ -327,7 +327,10 @@ void LocalFtpServer::serveHttp(int client)
             path = request.substr(4, end == std::string::npos ? std::string::npos : end - 4);
         }
         const std::filesystem::path file = path.empty() ? std::filesystem::path() : resolve("", path);
-        if (file.empty() || !std::filesystem::is_regular_file(file)) {
+        if (mode_ == Mode::Redirect) {
+            sendLine(client, "HTTP/1.1 302 Found\r\nLocation: http://elsewhere.example/\r\nContent-Length: 0\r\n"
+                             "Connection: close\r\n");
+        } else if (file.empty() || !std::filesystem::is_regular_file(file)) {
             sendLine(client, "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n");
         } else {
             sendLine(client, "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(std::filesystem::file_size(file)) +

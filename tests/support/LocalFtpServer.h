@@ -17,7 +17,8 @@ namespace testsupport {
 
 class LocalFtpServer {
 public:
-    enum class Mode { Normal, Stall, DropAfter, RefuseLogin };
+    // Redirect: every HTTP request is answered with a redirection elsewhere.
+    enum class Mode { Normal, Stall, DropAfter, RefuseLogin, Redirect };
 
     explicit LocalFtpServer(std::filesystem::path root);
     ~LocalFtpServer();

@@ -167,22 +167,32 @@ TEST_F(UpdateWizardFlowTest, EmptyControlRefusesThePackage)
     EXPECT_EQ(server.filesServed(), 1);
 }
 
-TEST_F(UpdateWizardFlowTest, UnsignedOrForeignPackageNeverRuns)
+TEST_F(UpdateWizardFlowTest, UnsignedOrForeignPackageOrNoKeyNeverRuns)
 {
     const struct {
         bool signedByPublisher;
         bool signedByStranger;
+        bool keySet;
         const char* box;
     } cases[] = {
-        {false, false, "Setup340.sh.sig"},
-        {true, true, "no lleva una firma válida del editor"},
+        {false, false, true, "Falta la firma del editor de 'Setup340.sh'."},
+        {true, true, true, "no lleva una firma válida del editor"},
+        // As shipped: no package is at fault, the installation lacks the key.
+        {true, false, false, "Esta instalación no tiene la clave pública del editor"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
         std::filesystem::remove_all(work / "Descargas");
         std::filesystem::remove(served / "pub" / "Setup340.sh.sig");
+        writeSettings(c.keySet ? publisher.publicHex() : "");
         auto flow = wizard(publish(2, 0, 0, installerBytes(), c.signedByPublisher));
         if (c.signedByStranger) testsupport::SigningKey().sign(served / "pub" / "Setup340.sh");
         expectDownloadRefused(*flow, c.box);
+        if (!c.keySet) {
+            EXPECT_NE(lastBox().find("ClaveEditor= de " + (program / "Actualizaciones.ini").string()), std::string::npos)
+                << lastBox();
+            EXPECT_EQ(lastBox().find("firma"), std::string::npos) << lastBox();
+        }
     }
     EXPECT_FALSE(std::filesystem::exists(testsupport::tempRoot() / "installer-ran"));
 }
@@ -190,7 +200,7 @@ TEST_F(UpdateWizardFlowTest, UnsignedOrForeignPackageNeverRuns)
 TEST_F(UpdateWizardFlowTest, PackageLargerThanAnnouncedStopsAtTheSize)
 {
     auto flow = wizard(publish(2, 0, 0, installerBytes(), true, "", 10));
-    expectDownloadRefused(*flow, "El archivo recibido supera el tamaño anunciado.");
+    expectDownloadRefused(*flow, "El archivo 'Setup340.sh' es mayor de lo admitido: no se ha descargado.");
 }
 
 TEST_F(UpdateWizardFlowTest, StoredPackageChangedAfterTheDownloadNeverRuns)

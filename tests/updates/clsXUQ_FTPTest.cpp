@@ -63,11 +63,12 @@ TEST_F(clsXUQ_FTPTest, CopiesTheFileAndAnnouncesEveryState)
     EXPECT_EQ(receiver->notices, expected);
 }
 
-TEST_F(clsXUQ_FTPTest, MissingFileTellsTheAddress)
+TEST_F(clsXUQ_FTPTest, MissingFileIsToldAsMissingNotAsAFailedConnection)
 {
     const std::string address = server.ftpUrl("pub/NoHay.bin");
     EXPECT_FALSE(download(address));
-    EXPECT_EQ(message, "No se pudo conectar con el archivo.\r\n\r\n" + address);
+    // The server answered: no failed connection is told.
+    EXPECT_EQ(message, "El servidor no tiene el archivo 'NoHay.bin'.");
     EXPECT_EQ(state, 5);
     EXPECT_FALSE(std::filesystem::exists(local));
 }
@@ -100,17 +101,21 @@ TEST_F(clsXUQ_FTPTest, StallDropAndOverflowLeaveNoPart)
     transfer.lngSegundosSinDatos = 1;
     server.setMode(testsupport::LocalFtpServer::Mode::Stall);
     EXPECT_FALSE(download(server.ftpUrl("pub/Datos.bin")));
-    EXPECT_NE(message.find("El servidor dejó de responder"), std::string::npos) << message;
+    EXPECT_EQ(message, "El servidor no respondió a tiempo al pedir 'Datos.bin'.");
     EXPECT_FALSE(std::filesystem::exists(local));
 
     server.setMode(testsupport::LocalFtpServer::Mode::DropAfter, 3000);
     EXPECT_FALSE(download(server.ftpUrl("pub/Datos.bin")));
+    EXPECT_NE(message.find("La descarga de 'Datos.bin' se cortó después de"), std::string::npos) << message;
+    // libcurl's own text is kept for the log, never put in the message.
+    EXPECT_FALSE(transfer.strMotivoBiblioteca.empty());
+    EXPECT_EQ(message.find(transfer.strMotivoBiblioteca), std::string::npos) << message;
     EXPECT_FALSE(std::filesystem::exists(local));
 
     server.setMode(testsupport::LocalFtpServer::Mode::Normal);
     transfer.lngMaximoBytes = 9999;
     EXPECT_FALSE(download(server.httpUrl("pub/Datos.bin")));
-    EXPECT_NE(message.find("supera el tamaño"), std::string::npos) << message;
+    EXPECT_EQ(message, "El archivo 'Datos.bin' es mayor de lo admitido: no se ha descargado.");
     EXPECT_FALSE(std::filesystem::exists(local));
 }
 

@@ -36,6 +36,8 @@
 #include "screens/clsGestorPantallas.h"
 #include "screens/ui/Pantallas.h"
 
+#include <utility>
+
 namespace {
 
 QString q(const std::string& text) { return QString::fromStdString(text); }
@@ -232,9 +234,20 @@ void Mdi::MostrarAcercaDe()
         about.exec();
     });
     QCoreApplication::processEvents();
-    if (!m_booNuevaActualizacion) return;
-    if (platform::MsgBox(m_strMensajeActualizacion, platform::vb::YesNo | platform::vb::Question,
-                         windowTitle().toStdString()) == platform::vb::Yes)
+    m_booAcercaDeCerrado = true;
+    if (m_comprobacion) QTimer::singleShot(0, this, std::exchange(m_comprobacion, {}));
+}
+
+void Mdi::ComprobarTrasAcercaDe(std::function<void()> p_comprobacion)
+{
+    if (m_booAcercaDeCerrado) QTimer::singleShot(0, this, std::move(p_comprobacion));
+    else m_comprobacion = std::move(p_comprobacion);
+}
+
+void Mdi::AvisarNuevaVersion(const std::string& p_strMensaje)
+{
+    if (platform::MsgBox(p_strMensaje, platform::vb::YesNo | platform::vb::Question, windowTitle().toStdString()) ==
+        platform::vb::Yes)
         MnuAyActu_Click();
 }
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <memory>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,8 +36,11 @@ public:
     // "E" is kept as "E", any other value as "C"; changes no caption.
     const std::string& strIdioma() const { return m_strIdioma; }
     void strIdioma(const std::string& p_strIdioma);
-    void booNuevaActualizacion(bool p_booValor) { m_booNuevaActualizacion = p_booValor; }
-    void strMensajeActualizacion(const std::string& p_strValor) { m_strMensajeActualizacion = p_strValor; }
+    // The start-up's update check, run once the about window has closed, so
+    // that neither window waits for the server.
+    void ComprobarTrasAcercaDe(std::function<void()> p_comprobacion);
+    // Offers the newer version the check found, and its wizard.
+    void AvisarNuevaVersion(const std::string& p_strMensaje);
 
     // The screen texts of "MDI" in the current language, the version behind
     // the caption and the language's check mark.
@@ -82,7 +86,7 @@ private:
 
     QMdiArea* m_area;
     std::string m_strIdioma = "C";
-    bool m_booNuevaActualizacion = false;
-    std::string m_strMensajeActualizacion;
     bool m_booAcercaDeMostrado = false;
+    bool m_booAcercaDeCerrado = false;
+    std::function<void()> m_comprobacion;
 };

@@ -43,19 +43,25 @@ public:
         m_inicio->Descargar();
         m_inicio.reset();
     }
-    void AbrirPrincipal(const std::string& p_strIdioma, bool p_booNuevaActualizacion,
-                        const std::string& p_strMensajeActualizacion) override
+    void AbrirPrincipal(const std::string& p_strIdioma) override
     {
         m_principal = std::make_unique<Mdi>();
         m_principal->setAttribute(Qt::WA_DeleteOnClose, false);
-        m_principal->booNuevaActualizacion(p_booNuevaActualizacion);
-        m_principal->strMensajeActualizacion(p_strMensajeActualizacion);
         m_principal->strIdioma(p_strIdioma);
         m_principal->Form_Load();
         if (m_boxes) m_boxes->setParent(m_principal.get());
         // Maximized also where no window manager does it.
         if (QScreen* screen = QGuiApplication::primaryScreen()) m_principal->setGeometry(screen->availableGeometry());
         m_principal->showMaximized();
+    }
+
+    void ComprobarTrasAbrir(std::function<void()> p_comprobacion) override
+    {
+        if (m_principal) m_principal->ComprobarTrasAcercaDe(std::move(p_comprobacion));
+    }
+    void AvisarNuevaVersion(const std::string& p_strMensaje) override
+    {
+        if (m_principal) m_principal->AvisarNuevaVersion(p_strMensaje);
     }
 
     Mdi* principal() const { return m_principal.get(); }

@@ -146,7 +146,7 @@ bool Connection::failFromSqlite(Error& error, int rc, const TranslatedSql* state
 {
     const int code = db ? sqlite3_extended_errcode(db) : rc;
     const std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-    long number = jetNumberForSqlite(code, message);
+    long number = jetNumberForSqlite(code, message, db ? sqlite3_system_errno(db) : 0);
     std::string subject;
     switch (number) {
     case jet::TableNotFound: subject = nameAfter(message, "no such table: ", false); break;

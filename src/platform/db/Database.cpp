@@ -146,11 +146,12 @@ bool Database::create(const std::string& path, Error& error)
     const int written = sqlite3_exec(raw, "CREATE TABLE jet_new(a); DROP TABLE jet_new", nullptr, nullptr, nullptr);
     const std::string message = sqlite3_errmsg(raw);
     const int code = sqlite3_extended_errcode(raw);
+    const int systemError = sqlite3_system_errno(raw);
     sqlite3_close_v2(raw);
     if (written != SQLITE_OK) {
         std::filesystem::remove(path, ec);
         std::filesystem::remove(path + "-journal", ec);
-        return fail(error, jetNumberForSqlite(code, message), path, code, message);
+        return fail(error, jetNumberForSqlite(code, message, systemError), path, code, message);
     }
     return open(path, OpenOptions{}, error);
 }

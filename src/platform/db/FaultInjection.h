@@ -11,7 +11,9 @@ struct FaultRegistry;
 // Open counts every file SQLite opens through the VFS (the database, its
 // journal, temporary files); Write and Sync every write and sync of any of them.
 enum class FaultPoint { Open, Write, Sync };
-enum class FaultKind { IoError, DiskFull, Busy };
+// FullDiskIoError: an I/O error whose system error is a full disk, as a sync
+// or a truncation of a file on a full disk gives.
+enum class FaultKind { IoError, DiskFull, Busy, FullDiskIoError };
 
 // Registers the wrapping VFS as SQLite's default (idempotent). Connections opened
 // after this go through it; call it before opening the databases of a test.

@@ -2,11 +2,14 @@
 // the mapping of SQLite result codes onto them. A "|" in a description is where
 // the file, table or field name goes; without a name the quotes around it go too.
 #include "platform/db/JetError.h"
+
 #include "platform/db/RowRefusal.h"
 
 #include "runtime/SystemTexts.h"
 
 #include <sqlite3.h>
+
+#include <cerrno>
 
 #include <string>
 
@@ -85,8 +88,12 @@ bool isRowRefusal(const Error& error)
     return error.isSet() && (error.sqliteCode & 0xFF) == SQLITE_CONSTRAINT;
 }
 
-long jetNumberForSqlite(int extendedCode, std::string_view message)
+long jetNumberForSqlite(int extendedCode, std::string_view message, int systemError)
 {
+    if ((systemError == ENOSPC || systemError == EDQUOT) &&
+        ((extendedCode & 0xff) == SQLITE_IOERR || (extendedCode & 0xff) == SQLITE_CANTOPEN ||
+         (extendedCode & 0xff) == SQLITE_CORRUPT || (extendedCode & 0xff) == SQLITE_NOTADB))
+        return jet::DiskFull;
     switch (extendedCode) {
     case SQLITE_CONSTRAINT_PRIMARYKEY:
     case SQLITE_CONSTRAINT_UNIQUE:

@@ -78,6 +78,9 @@ bool fail(Error& error, long number, std::string_view subject = {}, int sqliteCo
 // Constraint failures that need the statement to tell a missing parent from
 // existing children are resolved by the connection; here FOREIGN KEY gives
 // 3201.
-long jetNumberForSqlite(int extendedCode, std::string_view message = {});
+// `systemError` is the operating system's error behind the code, when the
+// connection has one (sqlite3_system_errno): a full disk is told as one
+// whatever the I/O step SQLite was at.
+long jetNumberForSqlite(int extendedCode, std::string_view message = {}, int systemError = 0);
 
 }  // namespace db

@@ -26,7 +26,8 @@ struct Raw {
 bool sqliteFailure(Error& error, sqlite3* db, const std::string& subject)
 {
     const int code = sqlite3_extended_errcode(db);
-    return fail(error, jetNumberForSqlite(code, sqlite3_errmsg(db)), subject, code, sqlite3_errmsg(db));
+    return fail(error, jetNumberForSqlite(code, sqlite3_errmsg(db), sqlite3_system_errno(db)), subject, code,
+                sqlite3_errmsg(db));
 }
 
 // Copies every readable row of `table` from `from` into `to`; a row that

@@ -87,22 +87,25 @@ bool PublisherSignature::booVerificar(const std::string& p_strFichero, const std
                                       const std::string* p_strResumen)
 {
     m_motivo.clear();
+    m_booFaltaClave = false;
+    const std::string& nombre = strNombreMostrado.empty() ? p_strFichero : strNombreMostrado;
     std::vector<unsigned char> key;
     if (!bytesFromHex(m_clave, key) || key.size() != 32) {
-        m_motivo = runtime::systemText("net.keyMissing");
+        m_booFaltaClave = true;
+        m_motivo = runtime::systemText("net.noPublisherKey", {m_ficheroClave});
         return false;
     }
     std::string signature;
     {
         std::unique_ptr<std::FILE, FileCloser> file(std::fopen(p_strFirma.c_str(), "rb"));
         if (!file) {
-            m_motivo = runtime::systemText("net.signatureMissing", {p_strFirma});
+            m_motivo = runtime::systemText("net.signatureMissing", {nombre});
             return false;
         }
         char bytes[65];
         const std::size_t read = std::fread(bytes, 1, sizeof bytes, file.get());
         if (read != 64) {
-            m_motivo = runtime::systemText("net.signatureBad", {p_strFichero});
+            m_motivo = runtime::systemText("net.signatureBad", {nombre});
             return false;
         }
         signature.assign(bytes, 64);
@@ -126,7 +129,7 @@ bool PublisherSignature::booVerificar(const std::string& p_strFichero, const std
         crypto->digest_verify(context.get(), reinterpret_cast<const unsigned char*>(signature.data()),
                               signature.size(), reinterpret_cast<const unsigned char*>(digest.data()),
                               digest.size()) == 1;
-    if (!verified) m_motivo = runtime::systemText("net.signatureBad", {p_strFichero});
+    if (!verified) m_motivo = runtime::systemText("net.signatureBad", {nombre});
     return verified;
 }
 

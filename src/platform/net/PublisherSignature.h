@@ -11,8 +11,14 @@ namespace platform {
 
 class PublisherSignature {
 public:
-    // The publisher's public key: 64 hexadecimal digits (32 bytes).
-    explicit PublisherSignature(std::string publicKeyHex) : m_clave(std::move(publicKeyHex)) {}
+    // The publisher's public key: 64 hexadecimal digits (32 bytes), and the
+    // settings file the administrator writes it in, named when it is missing.
+    explicit PublisherSignature(std::string publicKeyHex, std::string keySettingsFile = {})
+        : m_clave(std::move(publicKeyHex)), m_ficheroClave(std::move(keySettingsFile)) {}
+
+    // The name the reasons give the file checked (the package, not the
+    // temporary it was fetched into); its path when empty.
+    std::string strNombreMostrado;
 
     // True only when the key is well formed, the signature file holds one
     // signature and it verifies over the file. Otherwise false, with the
@@ -26,6 +32,9 @@ public:
                              const std::string& p_strFirma);
 
     const std::string& strMotivo() const { return m_motivo; }
+    // Whether the last check failed for want of a well-formed key: then the
+    // reason is the whole message, no file was at fault.
+    bool booFaltaClave() const { return m_booFaltaClave; }
 
     // The SHA-512 digest of a file that is signed, as raw bytes; "" when the
     // file cannot be read. Shared with whoever signs (tests, the publisher's
@@ -36,7 +45,9 @@ private:
     bool booVerificar(const std::string& p_strFichero, const std::string& p_strFirma, const std::string* p_strResumen);
 
     std::string m_clave;
+    std::string m_ficheroClave;
     std::string m_motivo;
+    bool m_booFaltaClave = false;
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include "platform/net/UrlDownload.h"
 
 #include "platform/SharedLibrary.h"
+#include "runtime/SystemTexts.h"
 #include "runtime/Text.h"
 
 #include <curl/curl.h>
@@ -21,6 +22,7 @@ struct CurlTable {
     void (*easy_cleanup)(CURL*) = nullptr;
     void (*easy_reset)(CURL*) = nullptr;
     const char* (*easy_strerror)(CURLcode) = nullptr;
+    CURLcode (*easy_getinfo)(CURL*, CURLINFO, ...) = nullptr;
 };
 
 const CurlTable* curlTable(std::string& failure)
@@ -39,6 +41,7 @@ const CurlTable* curlTable(std::string& failure)
         load(table.easy_cleanup, "curl_easy_cleanup");
         load(table.easy_reset, "curl_easy_reset");
         load(table.easy_strerror, "curl_easy_strerror");
+        load(table.easy_getinfo, "curl_easy_getinfo");
         why = library.failure();
         if (!library.complete()) return;
         loaded = table.global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
@@ -154,8 +157,14 @@ DownloadOutcome UrlDownload::fetch(const std::string& address, const DownloadLim
     const CURLcode code = curl->easy_perform(handle);
 
     outcome.bytes = transfer.bytes;
+    outcome.code = code;
+    long response = 0;
+    curl->easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &response);
     if (code == CURLE_OK) {
-        outcome.status = DownloadStatus::Complete;
+        // An HTTP redirection is an answer of its own, not the file.
+        const bool http = runtime::toUpper(address).rfind("HTTP", 0) == 0;
+        outcome.status = http && response >= 300 && response < 400 ? DownloadStatus::Redirected
+                                                                   : DownloadStatus::Complete;
         return outcome;
     }
     outcome.reason = curl->easy_strerror(code);
@@ -165,17 +174,57 @@ DownloadOutcome UrlDownload::fetch(const std::string& address, const DownloadLim
         outcome.status = DownloadStatus::Stopped;
     else if (code == CURLE_OPERATION_TIMEDOUT)
         outcome.status = DownloadStatus::TimedOut;
+    else if (code == CURLE_REMOTE_FILE_NOT_FOUND || code == CURLE_FTP_COULDNT_RETR_FILE ||
+             (code == CURLE_HTTP_RETURNED_ERROR && (response == 404 || response == 410)))
+        outcome.status = DownloadStatus::NotFound;
+    else if (code == CURLE_PARTIAL_FILE ||
+             (outcome.bytes > 0 && (code == CURLE_RECV_ERROR || code == CURLE_GOT_NOTHING || code == CURLE_SEND_ERROR)))
+        outcome.status = DownloadStatus::CutShort;
     else if (outcome.bytes == 0 &&
              (code == CURLE_COULDNT_CONNECT || code == CURLE_COULDNT_RESOLVE_HOST || code == CURLE_LOGIN_DENIED ||
-              code == CURLE_REMOTE_FILE_NOT_FOUND || code == CURLE_HTTP_RETURNED_ERROR ||
-              code == CURLE_REMOTE_ACCESS_DENIED || code == CURLE_FTP_COULDNT_RETR_FILE ||
+              code == CURLE_HTTP_RETURNED_ERROR || code == CURLE_REMOTE_ACCESS_DENIED ||
               code == CURLE_UNSUPPORTED_PROTOCOL || code == CURLE_URL_MALFORMAT ||
               code == CURLE_WEIRD_SERVER_REPLY || code == CURLE_FTP_WEIRD_PASV_REPLY ||
-              code == CURLE_FTP_CANT_GET_HOST || code == CURLE_GOT_NOTHING))
+              code == CURLE_FTP_CANT_GET_HOST || code == CURLE_GOT_NOTHING || code == CURLE_RECV_ERROR))
         outcome.status = DownloadStatus::CannotOpen;
     else
         outcome.status = DownloadStatus::Failed;
     return outcome;
+}
+
+std::string describeDownloadFailure(std::string_view language, const DownloadOutcome& outcome,
+                                    const std::string& file)
+{
+    const std::string bytes = std::to_string(outcome.bytes);
+    switch (outcome.status) {
+    case DownloadStatus::Complete: return {};
+    case DownloadStatus::LibraryMissing: return runtime::systemTextIn(language, "net.libraryMissing");
+    case DownloadStatus::CannotOpen: {
+        std::string cause;
+        switch (outcome.code) {
+        case CURLE_OK:
+        case CURLE_UNSUPPORTED_PROTOCOL:
+        case CURLE_URL_MALFORMAT: cause = runtime::systemTextIn(language, "net.cause.badAddress"); break;
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_FTP_CANT_GET_HOST: cause = runtime::systemTextIn(language, "net.cause.noHost"); break;
+        case CURLE_COULDNT_CONNECT: cause = runtime::systemTextIn(language, "net.cause.refused"); break;
+        case CURLE_LOGIN_DENIED:
+        case CURLE_REMOTE_ACCESS_DENIED: cause = runtime::systemTextIn(language, "net.cause.login"); break;
+        default: cause = runtime::systemTextIn(language, "net.cause.badReply"); break;
+        }
+        return runtime::systemTextIn(language, "net.cannotConnect", {file, cause});
+    }
+    case DownloadStatus::NotFound: return runtime::systemTextIn(language, "net.notFound", {file});
+    case DownloadStatus::TimedOut:
+        return outcome.bytes == 0 ? runtime::systemTextIn(language, "net.noAnswer", {file})
+                                  : runtime::systemTextIn(language, "net.stalled", {file, bytes});
+    case DownloadStatus::CutShort: return runtime::systemTextIn(language, "net.cutShort", {file, bytes});
+    case DownloadStatus::Redirected: return runtime::systemTextIn(language, "net.redirected", {file});
+    case DownloadStatus::TooLarge: return runtime::systemTextIn(language, "net.tooLarge", {file});
+    case DownloadStatus::Stopped: return runtime::systemTextIn(language, "net.stopped", {file});
+    case DownloadStatus::Failed: break;
+    }
+    return runtime::systemTextIn(language, "net.failed", {file, std::to_string(outcome.code)});
 }
 
 }  // namespace platform

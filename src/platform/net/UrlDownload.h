@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -27,7 +28,10 @@ enum class DownloadStatus {
     Complete,
     LibraryMissing,  // libcurl could not be opened
     CannotOpen,      // the address could not be reached or was refused
+    NotFound,        // the server answered that it has no such file
     TimedOut,        // no answer in time, or the server stopped sending
+    CutShort,        // the connection ended before the whole file came
+    Redirected,      // the server sent a redirection, which is not followed
     TooLarge,        // more bytes than the limit
     Stopped,         // the receiver asked to stop
     Failed,          // any other failure of the transfer
@@ -36,8 +40,15 @@ enum class DownloadStatus {
 struct DownloadOutcome {
     DownloadStatus status = DownloadStatus::Failed;
     std::int64_t bytes = 0;  // handed to the receiver
-    std::string reason;      // libcurl's description when it failed
+    int code = 0;            // libcurl's code
+    // libcurl's own description, in English: for a log, never for a box.
+    std::string reason;
 };
+
+// What happened to the download of `file` (the name the user knows it by),
+// in the given language ("E" Basque, else Castilian); "" when it completed.
+std::string describeDownloadFailure(std::string_view language, const DownloadOutcome& outcome,
+                                    const std::string& file);
 
 class UrlDownload {
 public:

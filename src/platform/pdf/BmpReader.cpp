@@ -2,8 +2,13 @@
 // its headers, its palette and its rows must all lie inside the file.
 #include "platform/pdf/BmpReader.h"
 
+#include "platform/FailureCause.h"
+#include "runtime/SystemTexts.h"
+
+#include <cerrno>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 namespace pdf {
 
@@ -18,9 +23,9 @@ std::uint32_t u32(const std::uint8_t* p)
            (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
 
-bool fail(std::string& error, const char* reason)
+bool fail(std::string& error, std::string reason)
 {
-    error = reason;
+    error = std::move(reason);
     return false;
 }
 
@@ -29,14 +34,14 @@ bool fail(std::string& error, const char* reason)
 bool decodeBmp(const std::uint8_t* data, std::size_t size, BmpImage& image, std::string& error, bool sizeOnly)
 {
     image = BmpImage{};
-    if (!data || size < kFileHeader + 12) return fail(error, "not a bitmap: file too short");
-    if (data[0] != 'B' || data[1] != 'M') return fail(error, "not a bitmap: no BM signature");
+    if (!data || size < kFileHeader + 12) return fail(error, runtime::systemText("bitmap.notBitmap"));
+    if (data[0] != 'B' || data[1] != 'M') return fail(error, runtime::systemText("bitmap.notBitmap"));
     const std::uint32_t pixelOffset = u32(data + 10);
     const std::uint32_t infoSize = u32(data + kFileHeader);
-    if (infoSize != 12 && infoSize < 40) return fail(error, "bitmap header of unknown size");
+    if (infoSize != 12 && infoSize < 40) return fail(error, runtime::systemText("bitmap.damaged"));
     // The fields read lie in the first 40 bytes; a longer header must still
     // fit in the file before the pixels are read.
-    if ((infoSize < 40 ? infoSize : 40) > size - kFileHeader) return fail(error, "bitmap header beyond the end of the file");
+    if ((infoSize < 40 ? infoSize : 40) > size - kFileHeader) return fail(error, runtime::systemText("bitmap.damaged"));
     const std::uint8_t* info = data + kFileHeader;
     std::int64_t width = 0;
     std::int64_t height = 0;
@@ -58,29 +63,30 @@ bool decodeBmp(const std::uint8_t* data, std::size_t size, BmpImage& image, std:
     }
     const bool topDown = height < 0;
     if (topDown) height = -height;
-    if (width <= 0 || height <= 0) return fail(error, "bitmap without pixels");
-    if (width * height > kBmpMaxPixels) return fail(error, "bitmap too large");
+    if (width <= 0 || height <= 0) return fail(error, runtime::systemText("bitmap.noPixels"));
+    if (width * height > kBmpMaxPixels) return fail(error, runtime::systemText("bitmap.tooLarge"));
     if (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32)
-        return fail(error, "bitmap depth not supported");
+        return fail(error, runtime::systemText("bitmap.unsupported"));
     // BI_RGB, or BI_BITFIELDS at 32 bits with the usual masks read as BGRX.
-    if (compression != 0 && !(compression == 3 && bits == 32)) return fail(error, "compressed bitmap not supported");
+    if (compression != 0 && !(compression == 3 && bits == 32))
+        return fail(error, runtime::systemText("bitmap.unsupported"));
     image.width = static_cast<std::int32_t>(width);
     image.height = static_cast<std::int32_t>(height);
     if (sizeOnly) return true;
 
-    if (infoSize > size - kFileHeader) return fail(error, "bitmap header beyond the end of the file");
+    if (infoSize > size - kFileHeader) return fail(error, runtime::systemText("bitmap.damaged"));
     std::uint32_t paletteSize = 0;
     if (bits <= 8) {
         paletteSize = colours == 0 ? (1u << bits) : colours;
-        if (paletteSize > (1u << bits)) return fail(error, "bitmap palette too large");
+        if (paletteSize > (1u << bits)) return fail(error, runtime::systemText("bitmap.damaged"));
     }
     const std::uint64_t paletteStart = kFileHeader + infoSize + (compression == 3 && infoSize == 40 ? 12 : 0);
     const std::uint64_t paletteEnd = paletteStart + static_cast<std::uint64_t>(paletteSize) * paletteEntry;
-    if (paletteEnd > size) return fail(error, "bitmap palette beyond the end of the file");
+    if (paletteEnd > size) return fail(error, runtime::systemText("bitmap.damaged"));
     const std::uint64_t rowBytes = ((static_cast<std::uint64_t>(width) * bits + 31) / 32) * 4;
-    if (pixelOffset < paletteStart || pixelOffset > size) return fail(error, "bitmap pixels outside the file");
+    if (pixelOffset < paletteStart || pixelOffset > size) return fail(error, runtime::systemText("bitmap.damaged"));
     if (rowBytes * static_cast<std::uint64_t>(height) > size - pixelOffset)
-        return fail(error, "bitmap pixels beyond the end of the file");
+        return fail(error, runtime::systemText("bitmap.damaged"));
 
     const std::uint8_t* palette = data + paletteStart;
     image.rgb.resize(static_cast<std::size_t>(width * height * 3));
@@ -117,7 +123,7 @@ bool readBmpFile(const std::string& path, BmpImage& image, std::string& error, b
     image = BmpImage{};
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        error = "cannot open '" + path + "'";
+        error = runtime::systemText("bitmap.cannotRead", {path, platform::causeOfSystemError(errno)});
         return false;
     }
     std::vector<std::uint8_t> bytes;
@@ -129,7 +135,7 @@ bool readBmpFile(const std::string& path, BmpImage& image, std::string& error, b
         bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     if (in.bad()) {
-        error = "cannot read '" + path + "'";
+        error = runtime::systemText("bitmap.cannotRead", {path, platform::causeOfSystemError(errno ? errno : EIO)});
         return false;
     }
     return decodeBmp(bytes.data(), bytes.size(), image, error, sizeOnly);

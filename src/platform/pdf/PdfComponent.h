@@ -46,6 +46,11 @@ public:
     virtual int pageCount() const = 0;
 };
 
+// The user's text for a reason the component gave: the cause from the
+// catalogue, the library's name of its error only in brackets; a reason of
+// the program's own comes back as it is.
+std::string describePdfFailure(const std::string& reason);
+
 // A new component from the module, or none with the reason when the module
 // cannot be loaded; a test may install its own maker.
 std::unique_ptr<PdfComponent> createPdfComponent(std::string* error = nullptr);

@@ -4,14 +4,18 @@
 #include "platform/pdf/PdfOutput.h"
 #include "platform/pdf/PdfComponent.h"
 
+#include "platform/FailureCause.h"
 #include "platform/Folders.h"
 #include "platform/TempFile.h"
+#include "runtime/SystemTexts.h"
 
 #include <dlfcn.h>
 
 #include <atomic>
+#include <cerrno>
 #include <filesystem>
 #include <future>
+#include <initializer_list>
 #include <mutex>
 #include <string>
 #include <system_error>
@@ -41,8 +45,9 @@ Module loadModule(std::string& failure)
         if (!std::filesystem::exists(path, missing)) continue;
         void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!module) {
-            const char* reason = ::dlerror();
-            failure = reason ? reason : path;
+            // The module's path: the loader's own text is English.
+            ::dlerror();
+            failure = path;
             continue;
         }
         Module loaded;
@@ -144,6 +149,27 @@ void checkPdfOutputAhead()
     } catch (const std::system_error&) {
         // No thread: the check is made when it is asked.
     }
+}
+
+std::string describePdfFailure(const std::string& reason)
+{
+    const bool library = reason == "PoDoFo" || reason.rfind("ePdfError_", 0) == 0;
+    if (!library) return reason;
+    const auto is = [&](std::initializer_list<const char*> names) {
+        for (const char* name : names)
+            if (reason == std::string("ePdfError_") + name) return true;
+        return false;
+    };
+    if (is({"FileNotFound"})) return platform::causeOfSystemError(ENOENT);
+    if (is({"OutOfMemory"})) return platform::causeOfSystemError(ENOMEM);
+    if (is({"InvalidPDF", "BrokenFile", "NoXRef", "InvalidXRef", "InvalidXRefStream", "InvalidXRefType",
+            "NoTrailer", "InvalidTrailerSize", "NoEOFToken", "UnexpectedEOF", "NoObject", "InvalidStream",
+            "InvalidStreamLength", "InvalidPredictor", "InvalidDataType", "InvalidName", "InvalidObject",
+            "NoNumber", "InvalidNumber", "UnsupportedFilter", "MissingEndStream", "InvalidEncryptionDict",
+            "InvalidPassword"}))
+        return runtime::systemText("pdf.damaged");
+    if (is({"PageNotFound", "ValueOutOfRange"})) return runtime::systemText("pdf.pageNotFound");
+    return runtime::systemText("pdf.componentFailed", {reason});
 }
 
 std::unique_ptr<PdfComponent> createPdfComponent(std::string* error)

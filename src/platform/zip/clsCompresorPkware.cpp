@@ -42,8 +42,9 @@ Codec loadCodec()
         if (!std::filesystem::exists(path, missing)) continue;
         void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!module) {
-            const char* reason = ::dlerror();
-            codec.failure = reason ? reason : path;
+            // The module's path: the loader's own text is English.
+            ::dlerror();
+            codec.failure = path;
             continue;
         }
         codec.implode = reinterpret_cast<ImplodeFn>(::dlsym(module, "ostreloPkwareImplode"));

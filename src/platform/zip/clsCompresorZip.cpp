@@ -1,9 +1,11 @@
 #include "platform/zip/clsCompresorZip.h"
 
+#include "platform/FailureCause.h"
 #include "platform/SharedLibrary.h"
-#include "platform/zip/BlockDeflate.h"
 #include "platform/TempFile.h"
 #include "platform/UserInterface.h"
+#include "platform/zip/BlockDeflate.h"
+#include "platform/zip/ZipFailure.h"
 #include "runtime/SystemTexts.h"
 #include "runtime/Text.h"
 
@@ -11,6 +13,7 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -35,12 +38,14 @@ struct LibZip {
     decltype(&::zip_discard) zip_discard;
     decltype(&::zip_error_fini) zip_error_fini;
     decltype(&::zip_error_init_with_code) zip_error_init_with_code;
-    decltype(&::zip_error_strerror) zip_error_strerror;
+    decltype(&::zip_error_code_system) zip_error_code_system;
+    decltype(&::zip_error_code_zip) zip_error_code_zip;
+    decltype(&::zip_error_system_type) zip_error_system_type;
     decltype(&::zip_fclose) zip_fclose;
     decltype(&::zip_file_add) zip_file_add;
     decltype(&::zip_file_get_external_attributes) zip_file_get_external_attributes;
     decltype(&::zip_file_set_encryption) zip_file_set_encryption;
-    decltype(&::zip_file_strerror) zip_file_strerror;
+    decltype(&::zip_file_get_error) zip_file_get_error;
     decltype(&::zip_fopen_index) zip_fopen_index;
     decltype(&::zip_fread) zip_fread;
     decltype(&::zip_get_num_entries) zip_get_num_entries;
@@ -51,7 +56,7 @@ struct LibZip {
     decltype(&::zip_source_free) zip_source_free;
     decltype(&::zip_stat_index) zip_stat_index;
     decltype(&::zip_stat_init) zip_stat_init;
-    decltype(&::zip_strerror) zip_strerror;
+    decltype(&::zip_get_error) zip_get_error;
 };
 
 const LibZip* loadedLibZip = nullptr;
@@ -70,12 +75,14 @@ bool booCargarLibZip(std::string& p_strError)
         load(table.zip_discard, "zip_discard");
         load(table.zip_error_fini, "zip_error_fini");
         load(table.zip_error_init_with_code, "zip_error_init_with_code");
-        load(table.zip_error_strerror, "zip_error_strerror");
+        load(table.zip_error_code_system, "zip_error_code_system");
+        load(table.zip_error_code_zip, "zip_error_code_zip");
+        load(table.zip_error_system_type, "zip_error_system_type");
         load(table.zip_fclose, "zip_fclose");
         load(table.zip_file_add, "zip_file_add");
         load(table.zip_file_get_external_attributes, "zip_file_get_external_attributes");
         load(table.zip_file_set_encryption, "zip_file_set_encryption");
-        load(table.zip_file_strerror, "zip_file_strerror");
+        load(table.zip_file_get_error, "zip_file_get_error");
         load(table.zip_fopen_index, "zip_fopen_index");
         load(table.zip_fread, "zip_fread");
         load(table.zip_get_num_entries, "zip_get_num_entries");
@@ -86,7 +93,7 @@ bool booCargarLibZip(std::string& p_strError)
         load(table.zip_source_free, "zip_source_free");
         load(table.zip_stat_index, "zip_stat_index");
         load(table.zip_stat_init, "zip_stat_init");
-        load(table.zip_strerror, "zip_strerror");
+        load(table.zip_get_error, "zip_get_error");
         failure = library.failure();
         if (library.complete()) loadedLibZip = &table;
     });
@@ -107,18 +114,27 @@ struct MemberCloser {
 };
 using Member = std::unique_ptr<zip_file_t, MemberCloser>;
 
-std::string libraryError(zip_t* archive)
+// libzip's errors in the user's language, with the system's cause when it
+// has one.
+std::string errorText(const zip_error_t* error)
 {
-    return archive ? z().zip_strerror(archive) : std::string("zip");
+    const int system = z().zip_error_system_type(error) == ZIP_ET_SYS ? z().zip_error_code_system(error) : 0;
+    return causeOfZipError(z().zip_error_code_zip(error), system);
 }
 
-std::string openError(int code)
+std::string libraryError(zip_t* archive)
+{
+    return archive ? errorText(z().zip_get_error(archive)) : causeOfZipError(ZIP_ER_INTERNAL, 0);
+}
+
+// zip_open gives only the code: the system error is errno of its failed call.
+std::string openError(int code, int systemError)
 {
     zip_error_t error;
     z().zip_error_init_with_code(&error, code);
-    std::string text = z().zip_error_strerror(&error);
+    const bool system = z().zip_error_system_type(&error) == ZIP_ET_SYS;
     z().zip_error_fini(&error);
-    return text;
+    return causeOfZipError(code, system ? systemError : 0);
 }
 
 // A member that unpacks into a link, a folder or a device is refused: only
@@ -346,7 +362,7 @@ bool clsCompresorZip::booComprimir(const std::string& p_strFile)
     int code = 0;
     Archive archive(z().zip_open(work.path().c_str(), ZIP_TRUNCATE, &code));
     if (!archive) {
-        m_error = openError(code);
+        m_error = openError(code, errno);
         MsgBox(m_error, vb::Information, "Comprimir");
         return false;
     }
@@ -495,7 +511,7 @@ bool clsCompresorZip::booReemplazar(TempFile& p_work, const std::filesystem::pat
     std::error_code ec;
     fs::rename(p_work.path(), p_target, ec);
     if (ec) {
-        m_error = ec.message();
+        m_error = causeOfSystemError(ec);
         MsgBox(m_error, vb::Information, "Comprimir");
         return false;
     }
@@ -524,7 +540,7 @@ bool clsCompresorZip::booDescomprimir(const std::string& p_strFileZip, const std
         return refuse(runtime::systemText("zip.cannotOpen", {p_strFileZip, unavailable}));
     int code = 0;
     Archive archive(z().zip_open(runtime::trim(p_strFileZip).c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
-    if (!archive) return refuse(runtime::systemText("zip.cannotOpen", {p_strFileZip, openError(code)}));
+    if (!archive) return refuse(runtime::systemText("zip.cannotOpen", {p_strFileZip, openError(code, errno)}));
     if (!strPassword.empty()) z().zip_set_default_password(archive.get(), strPassword.c_str());
 
     const zip_int64_t count = z().zip_get_num_entries(archive.get(), 0);
@@ -587,7 +603,7 @@ bool clsCompresorZip::booDescomprimir(const std::string& p_strFileZip, const std
         }
         if (std::fclose(out) != 0) ok = false;
         if (!ok || written != member.size)
-            return refuse(runtime::systemText("zip.damagedMember", {member.name, z().zip_file_strerror(in.get())}));
+            return refuse(runtime::systemText("zip.damagedMember", {member.name, errorText(z().zip_file_get_error(in.get()))}));
         parts.push_back(std::move(part));
     }
     for (size_t i = 0; i < plan.size(); ++i) {

@@ -114,6 +114,8 @@ TEST_F(FaultInjectionTest, ABulkInsertThatFailsMidwayLeavesTheDatabaseAsItWas)
         {FaultPoint::Write, 40, FaultKind::IoError, InvalidOperation},
         {FaultPoint::Write, 40, FaultKind::Busy, Locked},
         {FaultPoint::Sync, 1, FaultKind::IoError, InvalidOperation},
+        {FaultPoint::Sync, 1, FaultKind::FullDiskIoError, DiskFull},
+        {FaultPoint::Write, 40, FaultKind::FullDiskIoError, DiskFull},
         {FaultPoint::Open, 1, FaultKind::DiskFull, DiskFull},  // the journal
     };
     const std::string before = bytesOf(path);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -45,13 +46,89 @@ TEST_F(UrlDownloadTest, FetchesByPassiveFtpAndByHttp)
     }
 }
 
-TEST_F(UrlDownloadTest, MissingFileOrRefusedLoginCannotBeOpened)
+TEST_F(UrlDownloadTest, MissingFileIsNotFoundAndRefusedLoginCannotBeOpened)
 {
-    EXPECT_EQ(fetch(server.ftpUrl("dir/Otro.bin")).status, DownloadStatus::CannotOpen);
-    EXPECT_EQ(fetch(server.httpUrl("dir/Otro.bin")).status, DownloadStatus::CannotOpen);
+    EXPECT_EQ(fetch(server.ftpUrl("dir/Otro.bin")).status, DownloadStatus::NotFound);
+    EXPECT_EQ(fetch(server.httpUrl("dir/Otro.bin")).status, DownloadStatus::NotFound);
     server.setMode(testsupport::LocalFtpServer::Mode::RefuseLogin);
     EXPECT_EQ(fetch(server.ftpUrl("dir/Paquete.bin")).status, DownloadStatus::CannotOpen);
     EXPECT_TRUE(received.empty());
+}
+
+TEST_F(UrlDownloadTest, RedirectionIsNotTakenForTheFile)
+{
+    server.setMode(testsupport::LocalFtpServer::Mode::Redirect);
+    EXPECT_EQ(fetch(server.httpUrl("dir/Paquete.bin")).status, DownloadStatus::Redirected);
+    EXPECT_TRUE(received.empty());
+}
+
+// What the user reads of each end of a transfer: what happened, to which
+// file, in both languages, never libcurl's English.
+TEST_F(UrlDownloadTest, EveryFailureIsToldWithItsFileInBothLanguages)
+{
+    using Mode = testsupport::LocalFtpServer::Mode;
+    const struct {
+        Mode mode;
+        std::int64_t dropAfter;
+        std::int64_t maxBytes;
+        const char* file;
+        const char* castilian;
+        const char* basque;
+    } cases[] = {
+        {Mode::Normal, 0, -1, "dir/Otro.bin", "El servidor no tiene el archivo 'Otro.bin'.",
+         "Zerbitzariak ez du 'Otro.bin' fitxategia."},
+        {Mode::RefuseLogin, 0, -1, "dir/Paquete.bin", "no ha aceptado el usuario o la contraseña",
+         "ez ditu erabiltzailea edo pasahitza onartu"},
+        {Mode::Stall, 0, -1, "dir/Paquete.bin", "El servidor no respondió a tiempo al pedir 'Paquete.bin'.",
+         "Zerbitzariak ez du garaiz erantzun 'Paquete.bin' eskatzean."},
+        {Mode::DropAfter, 5000, -1, "dir/Paquete.bin", "La descarga de 'Paquete.bin' se cortó después de",
+         "'Paquete.bin' fitxategiaren deskarga eten egin da"},
+        {Mode::Normal, 0, 99999, "dir/Paquete.bin", "El archivo 'Paquete.bin' es mayor de lo admitido",
+         "'Paquete.bin' fitxategia onartutakoa baino handiagoa da"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.castilian);
+        server.setMode(c.mode, c.dropAfter);
+        platform::DownloadLimits limits;
+        limits.stallSeconds = 1;
+        limits.maxBytes = c.maxBytes;
+        const platform::DownloadOutcome outcome = fetch(server.ftpUrl(c.file), limits);
+        const std::string name = std::filesystem::path(c.file).filename().string();
+        const std::string castilian = platform::describeDownloadFailure("C", outcome, name);
+        const std::string basque = platform::describeDownloadFailure("E", outcome, name);
+        EXPECT_NE(castilian.find(c.castilian), std::string::npos) << castilian;
+        EXPECT_NE(basque.find(c.basque), std::string::npos) << basque;
+        if (!outcome.reason.empty()) {
+            EXPECT_EQ(castilian.find(outcome.reason), std::string::npos) << castilian;
+        }
+    }
+    server.setMode(Mode::Redirect);
+    const platform::DownloadOutcome redirected = fetch(server.httpUrl("dir/Paquete.bin"));
+    EXPECT_NE(platform::describeDownloadFailure("C", redirected, "Paquete.bin").find("redirección"), std::string::npos);
+    EXPECT_NE(platform::describeDownloadFailure("E", redirected, "Paquete.bin").find("birbideratze"), std::string::npos);
+}
+
+// Every code libcurl can end with has a text of the catalogue in both
+// languages, whatever the status it is taken under.
+TEST(UrlDownloadTexts, EveryLibraryCodeHasItsCatalogueText)
+{
+    for (int code = 0; code < 100; ++code) {
+        for (DownloadStatus status : {DownloadStatus::LibraryMissing, DownloadStatus::CannotOpen, DownloadStatus::NotFound,
+                                      DownloadStatus::TimedOut, DownloadStatus::CutShort, DownloadStatus::Redirected,
+                                      DownloadStatus::TooLarge, DownloadStatus::Stopped, DownloadStatus::Failed}) {
+            platform::DownloadOutcome outcome;
+            outcome.status = status;
+            outcome.code = code;
+            const std::string castilian = platform::describeDownloadFailure("C", outcome, "A.XUL");
+            const std::string basque = platform::describeDownloadFailure("E", outcome, "A.XUL");
+            SCOPED_TRACE(castilian);
+            EXPECT_NE(castilian, basque);
+            // A key missing from the catalogue comes back as the key.
+            EXPECT_EQ(castilian.rfind("net.", 0), std::string::npos);
+            EXPECT_EQ(castilian.find("net.cause"), std::string::npos);
+            EXPECT_EQ(basque.find("net.cause"), std::string::npos);
+        }
+    }
 }
 
 TEST_F(UrlDownloadTest, StallingServerTimesOut)

@@ -197,8 +197,12 @@ TEST_F(ZipFacade, MembersAboveTheSizeLimitAreRefused)
 TEST_F(ZipFacade, MissingDamagedAndEmptyArchives)
 {
     clsCompresorZip unzip;
+    // What the box says: the cause in the user's language, never libzip's.
+    const auto lastBox = [] { return testsupport::ui().messageTexts().back(); };
     testsupport::ui().answerMessage(platform::vb::OK);
     EXPECT_FALSE(unzip.booDescomprimir((root / "missing.zip").string(), out.string()));
+    EXPECT_EQ(lastBox(), "No se puede abrir el archivo comprimido '" + (root / "missing.zip").string() +
+                             "': No se encontró el archivo");
 
     writeFile(root / "a.txt", std::string(20000, 'q'));
     clsCompresorZip zip;
@@ -210,6 +214,8 @@ TEST_F(ZipFacade, MissingDamagedAndEmptyArchives)
         writeFile(root / "cut.zip", whole.substr(0, keep));
         testsupport::ui().answerMessage(platform::vb::OK);
         EXPECT_FALSE(unzip.booDescomprimir((root / "cut.zip").string(), out.string()));
+        EXPECT_NE(lastBox().find(": el archivo no es un archivo comprimido o está dañado"), std::string::npos)
+            << lastBox();
         EXPECT_TRUE(unzip.colFiles.empty());
         EXPECT_TRUE(fs::is_empty(out));
     }
@@ -219,6 +225,7 @@ TEST_F(ZipFacade, MissingDamagedAndEmptyArchives)
     writeFile(root / "cut.zip", flipped);
     testsupport::ui().answerMessage(platform::vb::OK);
     EXPECT_FALSE(unzip.booDescomprimir((root / "cut.zip").string(), out.string()));
+    EXPECT_EQ(lastBox(), "El archivo 'a.txt' del archivo comprimido está dañado: el contenido comprimido está dañado");
     EXPECT_TRUE(fs::is_empty(out));
 
     clsCompresorZip none;

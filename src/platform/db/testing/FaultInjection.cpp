@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <mutex>
 #include <vector>
 
@@ -44,6 +45,8 @@ struct FaultRegistry {
         case FaultKind::DiskFull: return SQLITE_FULL;
         case FaultKind::Busy: return SQLITE_BUSY;
         case FaultKind::IoError: break;
+        // What the VFS's last error tells SQLite.
+        case FaultKind::FullDiskIoError: errno = ENOSPC; break;
         }
         switch (point) {
         case FaultPoint::Write: return SQLITE_IOERR_WRITE;

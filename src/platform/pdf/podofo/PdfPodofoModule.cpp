@@ -12,6 +12,7 @@
 #include <exception>
 #include <map>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -28,11 +29,13 @@ bool attempt(std::string& error, Body&& body)
         body();
         return true;
     } catch (const PdfError& failure) {
-        const char* reason = PdfError::ErrorMessage(failure.GetError());
-        if (!reason) reason = PdfError::ErrorName(failure.GetError());
-        error = reason ? reason : "PoDoFo";
-    } catch (const std::exception& failure) {
-        error = failure.what();
+        // The error's name, which the layer turns into the user's text.
+        const char* name = PdfError::ErrorName(failure.GetError());
+        error = name ? name : "PoDoFo";
+    } catch (const std::bad_alloc&) {
+        error = "ePdfError_OutOfMemory";
+    } catch (const std::exception&) {
+        error = "PoDoFo";
     }
     return false;
 }
@@ -284,8 +287,6 @@ extern "C" __attribute__((visibility("default"))) pdf::PdfComponent* ostreloPdfN
 {
     try {
         return new PodofoComponent();
-    } catch (const std::exception& failure) {
-        if (error) *error = failure.what();
     } catch (...) {
         if (error) *error = "PoDoFo";
     }

@@ -1,0 +1,84 @@
+// The automatic update check of the start against a local server that takes
+// the connection and never answers: the main window is up within a second,
+// the check follows the about window and gives up within its short limit,
+// silently, leaving the search marked as returned.
+#include "app/ui/F_ESCUDO.h"
+#include "app/ui/Mdi.h"
+#include "app/ui/OstreloMain.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTimer>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/IniFile.h"
+#include "support/LocalFtpServer.h"
+#include "support/TestEnvironment.h"
+#include "updates/ui/UpdatesComponents.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+TEST(StartupUpdateCheck, StalledServerNeverHoldsTheMainWindow)
+{
+    updatesui::registerUpdatesComponents();
+    const std::filesystem::path served = testsupport::tempRoot() / "served";
+    std::filesystem::create_directories(served / "pub");
+    std::ofstream(served / "pub" / "ACTUALIZ.IAV") << "[Actualizacion]\r\n";
+    testsupport::LocalFtpServer server(served);
+    ASSERT_TRUE(server.start());
+    server.setMode(testsupport::LocalFtpServer::Mode::Stall);
+    const std::string ini = (testsupport::installFolder() / "Ostrelo.INI").string();
+    platform::IniFile::writeString(ini, "Actualizacion", "Automatica", "S");
+    platform::IniFile::writeString(ini, "Actualizacion", "Periodo", "0");
+    platform::IniFile::writeString(ini, "Actualizacion", "FechaUltimaComprobacion", "01/01/2014");
+    platform::IniFile::writeString(ini, "GesAct", "Archivo", server.ftpUrl("pub/ACTUALIZ.IAV"));
+    testsupport::ui().answerMessage(platform::vb::No);  // the previous year's question
+
+    double shownAfter = -1;
+    double checkedAfter = -1;
+    Clock::time_point aboutClosed;
+    char name[] = "Ostrelo";
+    char* argv[] = {name, nullptr};
+    const Clock::time_point start = Clock::now();
+    runOstrelo(
+        1, argv,
+        [&](Mdi& window) {
+            shownAfter = secondsSince(start);
+            EXPECT_TRUE(window.isVisible());
+            // The search has not begun: its mark is still the one of a search
+            // that returned.
+            EXPECT_EQ(platform::IniFile::readString(ini, "Actualizacion", "CheckAuto", "S"), "S");
+            if (auto* about = qobject_cast<F_ESCUDO*>(QApplication::activeModalWidget())) about->accept();
+            aboutClosed = Clock::now();
+            // The check is queued once the about window has closed and runs
+            // on this thread: a tick queued behind it tells when it ended.
+            QTimer::singleShot(50, &window, [&] {
+                checkedAfter = secondsSince(aboutClosed);
+                window.close();
+            });
+        },
+        false);
+
+    EXPECT_GE(shownAfter, 0);
+    EXPECT_LT(shownAfter, 1.0);
+    // It waited for the server, up to its short limit of a few seconds.
+    EXPECT_GT(checkedAfter, 3.0);
+    EXPECT_LT(checkedAfter, 10.0);
+    // Silent: only the previous year's question was asked.
+    EXPECT_EQ(testsupport::ui().boxes().size(), 1u);
+    EXPECT_EQ(platform::IniFile::readString(ini, "Actualizacion", "CheckAuto", ""), "S");
+    EXPECT_EQ(platform::IniFile::readString(ini, "Actualizacion", "FechaUltimaComprobacion", ""), "01/01/2014");
+}
+
+}  // namespace
