@@ -9,7 +9,6 @@
 #include <memory>
 #include <map>
 #include <optional>
-#include <thread>
 #include <utility>
 
 #include "base/QLG_FIC.h"
@@ -17,6 +16,7 @@
 #include "objects/clsgestorObjetos.h"
 #include "platform/BackgroundCopy.h"
 #include "platform/Failure.h"
+#include "platform/UsableCpus.h"
 #include "platform/UserInterface.h"
 #include "printservices/ClsGestorErrores.h"
 #include "printservices/clsGestorMensajes.h"
@@ -132,7 +132,7 @@ int clsMain::hilosLibrosPorDefecto()
     // OSTRELO_PRINT_WORKERS sets it, to measure (0: none).
     if (const char* pedidos = std::getenv("OSTRELO_PRINT_WORKERS"); pedidos && *pedidos)
         return std::clamp(std::atoi(pedidos), 0, 64);
-    const unsigned procesadores = std::thread::hardware_concurrency();
+    const unsigned procesadores = platform::usableCpus();
     return procesadores > 1 ? static_cast<int>(std::min(10U, procesadores - 1)) : 0;
 }
 
