@@ -193,9 +193,11 @@ constexpr std::size_t kBlocksPerWorker = 3;
 int workersToUse(int p_intPedidos)
 {
     if (p_intPedidos >= 0) return p_intPedidos;
-    // The loop and the reading and writing threads keep a core each busy.
-    const int cores = static_cast<int>(platform::usableCpus());
-    return std::clamp(cores - 3, 0, 4);
+    // The loop waits on the workers for most of a record's work, so a few
+    // more workers than CPUs keep every CPU busy (on two, four workers
+    // beat two, one or none); past four the loop cannot take more in.
+    const int cpus = static_cast<int>(platform::usableCpus());
+    return cpus > 1 ? std::min(2 * cpus, 4) : 0;
 }
 
 // The workers for a book, set up with their boxes held; none when the run's

@@ -841,7 +841,10 @@ private:
 
 int clsImportador340::trabajadoresPorDefecto()
 {
-    return std::clamp(static_cast<int>(platform::usableCpus()) - 3, 0, 3);
+    // The analysis waits on the workers for most of a record's work: one
+    // more worker than CPUs keeps them busy (on two, three beat none).
+    const int cpus = static_cast<int>(platform::usableCpus());
+    return cpus > 1 ? std::min(cpus + 1, 3) : 0;
 }
 
 std::unique_ptr<clsImportador340::Adelanto> clsImportador340::Adelanto::crear(Estado& e, RecordReadAhead& p_Lector,

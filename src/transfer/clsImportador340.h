@@ -148,8 +148,8 @@ public:
     // Threads that work the detail records out ahead of the analysis, which
     // takes them in file order, and records a thread takes at a time; with
     // none, or for a file of fewer than two blocks, the analysis does it all.
-    // By default, as many as the CPUs this process may use leave beside the
-    // analysis and its reading and inserting threads, at most three.
+    // By default one more than the CPUs this process may use, at most
+    // three, and none on one CPU.
     static int trabajadoresPorDefecto();
     static constexpr std::size_t kRegistrosBloque = 128;
     void Trabajadores(int p_intTrabajadores, std::size_t p_lngRegistrosBloque = kRegistrosBloque)
