@@ -421,7 +421,8 @@ function(ostrelo_benchmark name)
   cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${B_SOURCES})
   target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark)
-  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src)
+  # bench/support: also for the headers of those that link none of its libraries.
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/bench/support)
   target_compile_definitions(${name} PRIVATE OSTRELO_PROGRAM_BUILD_DIR="${OSTRELO_PROGRAM_BUILD_DIR}")
   # Benchmarks open the reference databases of the program folder, like the tests.
   add_dependencies(${name} refdata_databases)

@@ -14,6 +14,8 @@
 #include <string>
 
 #include <QApplication>
+
+#include "OffscreenBenchmarkMain.h"
 #include <QTableView>
 
 #include "documents/PRINCIPAL.h"
@@ -100,12 +102,4 @@ void BM_StoredRepliesFirstPage(benchmark::State& state)
 
 BENCHMARK(BM_StoredRepliesFirstPage)->Arg(100)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv)
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+OSTRELO_OFFSCREEN_BENCHMARK_MAIN()

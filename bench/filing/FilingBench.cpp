@@ -198,7 +198,7 @@ void fileReturn(benchmark::State& state, bool paper)
     const int records = static_cast<int>(state.range(0));
     benchsupport::IssuedBook& issued = book(records - 1);
     const std::string official = inInstallation("XUQ340.TMP");
-    double generation = 0, filing = 0;
+    double generation = 0, filing = 0, generationCpu = 0, filingCpu = 0;
     std::int32_t graves = 0;
     for (auto _ : state) {
         clearOutputs();
@@ -208,12 +208,14 @@ void fileReturn(benchmark::State& state, bool paper)
         list->lngNumMax_Avisos(250);
 
         auto start = Clock::now();
+        double cpu = benchsupport::cpuSeconds();
         returns::clsDeclaracion340 generator;
         if (!generator.booGenerarFicheroDeclaracion(*issued.book->Dtb(), *issued.data, official, *list)) {
             state.SkipWithError("the official file was not generated");
             return;
         }
         generation = std::chrono::duration<double>(Clock::now() - start).count();
+        generationCpu = benchsupport::cpuSeconds() - cpu;
         graves = list->lng_NumErroresGraves_Rapida();
 
         returns::clsPresentacion340::Solicitud request;
@@ -229,8 +231,10 @@ void fileReturn(benchmark::State& state, bool paper)
         if (const char* other = std::getenv("OSTRELO_BENCH_PRINT_MODULE"); other && *other)
             handOver.strModuloImpresion = other;
         start = Clock::now();
+        cpu = benchsupport::cpuSeconds() + benchsupport::childrenCpuSeconds();
         const bool filed = handOver.booRealizarPresentacion(request);
         filing = std::chrono::duration<double>(Clock::now() - start).count();
+        filingCpu = benchsupport::cpuSeconds() + benchsupport::childrenCpuSeconds() - cpu;
         state.SetIterationTime(filing);
 
         const std::string wrong = filed ? checkOutputs(paper) : std::string("the filing failed");
@@ -245,6 +249,8 @@ void fileReturn(benchmark::State& state, bool paper)
     state.counters["graves"] = graves;
     state.counters["generation_s"] = generation;
     state.counters["filing_s"] = filing;
+    state.counters["generation_cpu_s"] = generationCpu;
+    state.counters["filing_cpu_s"] = filingCpu;
     state.counters["ratio"] = filing / generation;
     state.counters["module_peak_MB"] = childrenPeakMegabytes();
     state.counters["peak_MB"] = benchsupport::peakMegabytes();

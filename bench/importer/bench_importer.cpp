@@ -3,16 +3,30 @@
 // a raw line read of the same file, in one run; with the workers the machine
 // gives and without any. The accepted records keep
 // only their place in the file, so memory stays low: see the peak counter.
+// Then the same reading and the storing of what it accepted through the
+// wizard's window (offscreen), beside the reader and the storing alone: the
+// window may cost at most half as much again.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <chrono>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <QApplication>
+
+#include "OffscreenBenchmarkMain.h"
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "base/ui/ControlNames.h"
 #include "importer/ImportReader.h"
+#include "importer/ImportStorer.h"
+#include "importer/ui/F_IMPORTAR.h"
 #include "importer/clsGesImportacion.h"
 #include "platform/Dispatchable.h"
 #include "platform/db/Database.h"
@@ -29,7 +43,7 @@ class AceptaTodo : public runtime::Object, public platform::Dispatchable {
 public:
     bool invoke(const std::string& operation, platform::Arguments& a, runtime::Variant& r, runtime::Error*) override
     {
-        if (operation == "booValidar") r = true;
+        if (operation == "booValidar" || operation == "booImportar") r = true;
         else if (operation == "booRechazarTodo") r = false;
         else r = false;
         (void)a;
@@ -111,9 +125,17 @@ Entorno& entorno()
     return e;
 }
 
+double cpuSeconds()
+{
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    return uso.ru_utime.tv_sec + uso.ru_stime.tv_sec + (uso.ru_utime.tv_usec + uso.ru_stime.tv_usec) / 1e6;
+}
+
 void RawLineRead(benchmark::State& state)
 {
     const std::string& datos = entorno().datos;
+    const double cpu = cpuSeconds();
     for (auto _ : state) {
         std::ifstream in(datos, std::ios::binary);
         std::string linea;
@@ -121,6 +143,7 @@ void RawLineRead(benchmark::State& state)
         while (std::getline(in, linea)) ++lineas;
         benchmark::DoNotOptimize(lineas);
     }
+    state.counters["cpu_s"] = cpuSeconds() - cpu;
     state.SetItemsProcessed(state.iterations() * kRegistros);
 }
 
@@ -128,6 +151,7 @@ void RawLineRead(benchmark::State& state)
 void ReadAndCheck(benchmark::State& state)
 {
     Entorno& e = entorno();
+    const double cpu = cpuSeconds();
     for (auto _ : state) {
         importer::RegistrosImportados registros;
         importer::ReadingObserver nada;
@@ -136,13 +160,82 @@ void ReadAndCheck(benchmark::State& state)
         const importer::ResultadoLectura r = lector.booProcesarFichero(e.datos, registros, nada);
         if (registros.count() != kRegistros || r.lngRechazados != 0) state.SkipWithError("records refused");
     }
+    state.counters["cpu_s"] = cpuSeconds() - cpu;
     state.SetItemsProcessed(state.iterations() * kRegistros);
     state.counters["peak_MB"] = peakMegabytes();
 }
+
+double secondsSince(std::chrono::steady_clock::time_point inicio)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+}
+
+void pulsar(F_IMPORTAR& w, const char* nombre, int indice)
+{
+    w.findChild<QPushButton*>(baseui::controlObjectName(nombre, indice))->click();
+}
+
+// The storing of a whole reading, alone.
+void Store(benchmark::State& state)
+{
+    Entorno& e = entorno();
+    for (auto _ : state) {
+        importer::RegistrosImportados registros;
+        importer::ReadingObserver nada;
+        importer::ImportReader lector(*e.gestor, 0, false, e.carpeta + "/Importacion.Log");
+        lector.booProcesarFichero(e.datos, registros, nada);
+        importer::StoringObserver callado;
+        const double cpu = cpuSeconds();
+        const auto inicio = std::chrono::steady_clock::now();
+        const importer::ResultadoAlmacenamiento r = importer::RealizarImportacion(*e.gestor, registros, false, callado);
+        state.SetIterationTime(secondsSince(inicio));
+        state.counters["cpu_s"] = cpuSeconds() - cpu;
+        if (r.lngLlamadas != kRegistros || r.lngFallos != 0) state.SkipWithError("records not stored");
+    }
+}
+
+// The wizard shown, the file named in its first step; "Siguiente" reads it,
+// twice more stores it.
+void ThroughWizard(benchmark::State& state, bool almacenar)
+{
+    Entorno& e = entorno();
+    for (auto _ : state) {
+        auto w = std::make_unique<F_IMPORTAR>(*e.gestor);
+        w->show();
+        QApplication::processEvents();
+        w->findChild<QLineEdit*>(baseui::controlObjectName("txt", 0))->setText(QString::fromStdString(e.datos));
+        double cpu = cpuSeconds();
+        auto inicio = std::chrono::steady_clock::now();
+        pulsar(*w, "cmd", 1);
+        if (!almacenar) {
+            state.SetIterationTime(secondsSince(inicio));
+            state.counters["cpu_s"] = cpuSeconds() - cpu;
+        }
+        if (w->lngPaso() != 1 || w->resultado().lngLineas != kRegistros) state.SkipWithError("not read");
+        if (almacenar) {
+            pulsar(*w, "cmd", 1);
+            cpu = cpuSeconds();
+            inicio = std::chrono::steady_clock::now();
+            pulsar(*w, "cmd", 1);
+            state.SetIterationTime(secondsSince(inicio));
+            state.counters["cpu_s"] = cpuSeconds() - cpu;
+            if (w->lngPaso() != 3) state.SkipWithError("not stored");
+        }
+        w->booActivo = false;
+        w.reset();
+    }
+}
+
+void ReadThroughWizard(benchmark::State& state) { ThroughWizard(state, false); }
+void StoreThroughWizard(benchmark::State& state) { ThroughWizard(state, true); }
 
 }  // namespace
 
 BENCHMARK(RawLineRead)->Unit(benchmark::kMillisecond)->Iterations(1);
 // The reading as the wizard makes it, then wholly on the calling thread.
 BENCHMARK(ReadAndCheck)->Arg(-1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_MAIN();
+BENCHMARK(ReadThroughWizard)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+BENCHMARK(Store)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+BENCHMARK(StoreThroughWizard)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
+OSTRELO_OFFSCREEN_BENCHMARK_MAIN()

@@ -5,7 +5,6 @@
 // process to see the peak (--benchmark_filter=/1000000).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -56,13 +55,6 @@ std::shared_ptr<books::clsLibroFacturas> makeBook(int records)
     return book;
 }
 
-double cpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
 // Stands in for the record rules, to show what the rest of the writer costs.
 class NoRules : public books::InvoiceValidator {
 public:
@@ -88,9 +80,9 @@ void BM_OfficialFile(benchmark::State& state)
         list->lngNumMax_Errores(250);
         list->lngNumMax_Avisos(250);
         returns::clsDeclaracion340 record;
-        const double before = cpuSeconds();
+        const double before = benchsupport::cpuSeconds();
         if (!record.booGenerarFicheroDeclaracion(*book->Dtb(), *data, path, *list)) std::abort();
-        cpu += cpuSeconds() - before;
+        cpu += benchsupport::cpuSeconds() - before;
         graves = list->lng_NumErroresGraves_Rapida();
         warnings = list->lng_NumAvisos_Rapida();
     }
@@ -124,7 +116,7 @@ void BM_RawRead(benchmark::State& state)
     std::int64_t touched = 0;
     double cpu = 0;
     for (auto _ : state) {
-        const double before = cpuSeconds();
+        const double before = benchsupport::cpuSeconds();
         benchsupport::RawConnection handle(bookFile(), benchsupport::RawUse::Book);
         sqlite3_stmt* statement = nullptr;
         sqlite3_prepare_v2(handle, "SELECT * FROM XUQTDAT_LF_EXP ORDER BY COM_NUM_REGISTRO", -1, &statement,
@@ -133,7 +125,7 @@ void BM_RawRead(benchmark::State& state)
             for (int c = 0, n = sqlite3_column_count(statement); c < n; ++c)
                 touched += sqlite3_column_bytes(statement, c);
         sqlite3_finalize(statement);
-        cpu += cpuSeconds() - before;
+        cpu += benchsupport::cpuSeconds() - before;
     }
     benchmark::DoNotOptimize(touched);
     state.counters["records"] = static_cast<double>(state.range(0));

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchInstallation.h"
 #include "RawSqlite.h"
 #include "books/B_LISTAS.h"
 #include "books/BookRecordStore.h"
@@ -113,6 +114,7 @@ void BM_ReadRawSqlite(benchmark::State& state)
     setup();
     const int records = static_cast<int>(state.range(0));
     saveRecords(records);
+    const double cpu = benchsupport::cpuSeconds();
     for (auto _ : state) {
         benchsupport::RawConnection db(bookFile(), benchsupport::RawUse::Read);
         std::int64_t rows = 0, bytes = 0, sum = 0;
@@ -138,6 +140,7 @@ void BM_ReadRawSqlite(benchmark::State& state)
         benchmark::DoNotOptimize(bytes + sum + static_cast<std::int64_t>(amounts));
         if (rows != records) std::abort();
     }
+    state.counters["cpu_s"] = benchsupport::cpuSeconds() - cpu;
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
@@ -179,7 +182,11 @@ void BM_ValidateRecords(benchmark::State& state)
         findings += list->lngNumElementosRegistrados();
         return inEngine;
     };
+    // The engine runs on the calling thread: its CPU time is its own time,
+    // and the whole pass's CPU (the rows' filling too) is shown beside it.
+    const double cpu = benchsupport::cpuSeconds();
     for (auto _ : state) state.SetIterationTime(std::chrono::duration<double>(pass(count)).count());
+    state.counters["pass_cpu_s"] = benchsupport::cpuSeconds() - cpu;
     state.SetItemsProcessed(state.iterations() * state.range(0));
     state.counters["failed"] = static_cast<double>(failed) / static_cast<double>(state.iterations());
     state.counters["findings"] = static_cast<double>(findings) / static_cast<double>(state.iterations());

@@ -13,6 +13,8 @@
 #include <string>
 
 #include <QApplication>
+
+#include "OffscreenBenchmarkMain.h"
 #include <QTableView>
 
 #include "data/clsGestorConexSQL.h"
@@ -101,12 +103,4 @@ void BM_GridFirstScreen(benchmark::State& state)
 
 BENCHMARK(BM_GridFirstScreen)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv)
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+OSTRELO_OFFSCREEN_BENCHMARK_MAIN()

@@ -118,4 +118,20 @@ double peakMegabytes()
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
+namespace {
+
+double cpuSecondsOf(int who)
+{
+    rusage usage{};
+    getrusage(who, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+}  // namespace
+
+double cpuSeconds() { return cpuSecondsOf(RUSAGE_SELF); }
+
+double childrenCpuSeconds() { return cpuSecondsOf(RUSAGE_CHILDREN); }
+
 }  // namespace benchsupport

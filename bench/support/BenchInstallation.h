@@ -43,5 +43,9 @@ private:
 
 // The process's peak resident memory so far, in megabytes.
 double peakMegabytes();
+// CPU seconds (user and system, every thread) this process has used so far,
+// and those of the children it has waited for.
+double cpuSeconds();
+double childrenCpuSeconds();
 
 }  // namespace benchsupport

@@ -57,8 +57,10 @@ void BM_ImportOfficialFile(benchmark::State& state)
     const std::int64_t records = state.range(0);
     officialFile(records);
     const std::int64_t boxesBefore = installation().boxes();
+    const double cpu = benchsupport::cpuSeconds();
     for (auto _ : state)
         if (!import(records)) state.SkipWithError("the import failed");
+    state.counters["cpu_s"] = benchsupport::cpuSeconds() - cpu;
     if (importedBooks().count(records))
         installation().keep(importedBooks()[records], "imported_" + std::to_string(records) + ".MDB");
     state.counters["records"] = static_cast<double>(records);
@@ -104,7 +106,7 @@ void BM_RawSqliteInsert(benchmark::State& state)
     const std::string source = importedBooks()[records];
     const std::string target = installation().folder() + "/raw.MDB";
     std::int64_t inserted = 0;
-    double readAlone = 0;
+    double readAlone = 0, insertCpu = 0;
     for (auto _ : state) {
         fs::copy_file(books::clsGestorLibros().strDeclaracionBase(), target, fs::copy_options::overwrite_existing);
         benchsupport::RawConnection in(source, benchsupport::RawUse::Read);
@@ -123,6 +125,7 @@ void BM_RawSqliteInsert(benchmark::State& state)
         benchmark::DoNotOptimize(touched);
 
         start = Clock::now();
+        const double cpu = benchsupport::cpuSeconds();
         {
             benchsupport::RawConnection out(target, benchsupport::RawUse::Scratch);
             sqlite3_stmt* write = nullptr;
@@ -156,11 +159,14 @@ void BM_RawSqliteInsert(benchmark::State& state)
             sqlite3_finalize(write);
         }
         const Clock::duration both = Clock::now() - start;
+        // The read on the way is taken off as its share of the time.
+        insertCpu += benchsupport::cpuSeconds() - cpu;
         readAlone += std::chrono::duration<double>(reading).count();
         state.SetIterationTime(std::chrono::duration<double>(both - reading).count());
     }
     state.counters["records"] = static_cast<double>(inserted);
     state.counters["read_alone_ms"] = readAlone * 1000 / static_cast<double>(state.iterations());
+    state.counters["cpu_s"] = insertCpu - readAlone;
     state.counters["peak_MB"] = benchsupport::peakMegabytes();
 }
 

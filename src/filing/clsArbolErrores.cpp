@@ -7,6 +7,7 @@
 #include "filing/FilingWindows.h"
 #include "base/clsGesMSG.h"
 #include "platform/Failure.h"
+#include "platform/ProgressPace.h"
 #include "platform/UserInterface.h"
 #include "runtime/SystemTexts.h"
 #include "runtime/Text.h"
@@ -156,7 +157,10 @@ void clsArbolErrores::EliminarNodosVacios(const clsGesMSG& p_objGesMensajes)
     progress->setTotal(100000);
     progress->Mostrar();
     const std::string wait = p_objGesMensajes.strMensaje("M_ESPERE");
+    // A bar that only says the work goes on: moved a few times a second.
+    platform::ProgressPace pace;
     auto step = [&] {
+        if (!pace.due()) return;
         progress->Avanzar(wait);
         windows.processEvents();
     };

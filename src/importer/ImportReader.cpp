@@ -11,7 +11,9 @@
 #include "platform/CodePage.h"
 #include "platform/Failure.h"
 #include "platform/Prefetch.h"
+#include "platform/ProgressPace.h"
 #include "platform/TextLineReader.h"
+#include "platform/UsableCpus.h"
 #include "runtime/SystemTexts.h"
 #include "runtime/Text.h"
 
@@ -20,7 +22,6 @@
 #include <limits>
 #include <filesystem>
 #include <optional>
-#include <thread>
 
 namespace importer {
 
@@ -124,7 +125,7 @@ void setKey(runtime::Variant& argumento, std::int32_t clave)
 
 std::size_t ImportReader::defaultWorkers()
 {
-    const unsigned nucleos = std::thread::hardware_concurrency();
+    const unsigned nucleos = platform::usableCpus();
     return nucleos <= 2 ? 0 : std::min<std::size_t>(nucleos - 2, 3);
 }
 
@@ -220,6 +221,7 @@ ResultadoLectura ImportReader::booProcesarFichero(const std::string& fichero, Re
     const std::string identificarEspeciales = "booIdentificarRegistrosEspeciales";
     const std::string validarRegistro = "booValidar";
 
+    platform::ProgressPace ritmo;
     while (ok()) {
         if (observer.booCancelar()) {
             r.booCancelado = true;
@@ -230,7 +232,8 @@ ResultadoLectura ImportReader::booProcesarFichero(const std::string& fichero, Re
         if (!linea) break;
         ++r.lngLineas;
         r.lngBytesLeidos = std::min(r.lngTamano, r.lngBytesLeidos + static_cast<std::int64_t>(linea->bytes) + 2);
-        observer.Avance(r.lngBytesLeidos, r.lngTamano);
+        const bool contar = ritmo.due();
+        if (contar) observer.Avance(r.lngBytesLeidos, r.lngTamano);
 
         mensajes.clear();
         // The line's text is taken, and its block keeps this string's memory
@@ -424,8 +427,11 @@ ResultadoLectura ImportReader::booProcesarFichero(const std::string& fichero, Re
             ++r.lngRechazados;
             paso([&] { log.write(r.lngRechazados, registro, mensajes); });
         }
-        observer.Contado();
+        if (contar) observer.Contado();
     }
+    // The window is left with the whole reading, however it ended.
+    observer.Avance(r.lngBytesLeidos, r.lngTamano);
+    observer.Contado();
     adelante.reset();
     lector.close();
     paso([&] { log.finish(); });

@@ -32,11 +32,11 @@ public:
     virtual ~ReadingObserver() = default;
     // Looked at before each record.
     virtual bool booCancelar() { return false; }
-    // After each line: bytes read of the file's size.
+    // Bytes read of the file's size: a few times a second, and at the end.
     virtual void Avance(std::int64_t /*leidos*/, std::int64_t /*tamano*/) {}
     // An accepted record for the grid of its entity (0-based).
     virtual void Aceptado(std::int32_t /*entidad*/, const std::string& /*registro*/, const std::string& /*formato*/) {}
-    // The counters changed.
+    // The counters changed: told with Avance.
     virtual void Contado() {}
 };
 

@@ -5,6 +5,7 @@
 #include "importer/ImportContract.h"
 #include "importer/clsGesImportacion.h"
 #include "platform/Failure.h"
+#include "platform/ProgressPace.h"
 #include "runtime/SystemTexts.h"
 
 #include <unordered_set>
@@ -51,8 +52,10 @@ ResultadoAlmacenamiento RealizarImportacion(clsGesImportacion& manager, Registro
     r.lngRegistros = n;
     bool saltar = false;
     platform::Arguments argumentos(8);
+    platform::ProgressPace ritmo;
     for (std::int32_t i = 0; i < n; ++i) {
-        observer.Avance(i + 1, n);
+        // The last record is always told: the window ends on the whole count.
+        if (ritmo.due() || i + 1 == n) observer.Avance(i + 1, n);
         if (saltar) {
             saltar = false;
             continue;

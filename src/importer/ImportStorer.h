@@ -20,7 +20,7 @@ inline constexpr std::int32_t kMaximoMensajes = 500;
 class StoringObserver {
 public:
     virtual ~StoringObserver() = default;
-    // Before record i (1-based) of n.
+    // Before record i (1-based) of n: a few times a second, and before the last.
     virtual void Avance(std::int32_t /*i*/, std::int32_t /*n*/) {}
     // One more line of the list (at most kMaximoMensajes come).
     virtual void Mensaje(const std::string& /*texto*/) {}

@@ -21,6 +21,7 @@
 #include "objects/clsgestorObjetos.h"
 #include "platform/Clock.h"
 #include "platform/Failure.h"
+#include "platform/ProgressPace.h"
 #include "platform/UserInterface.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbFailure.h"
@@ -488,6 +489,10 @@ bool clsListadoFacturas::Generacion::booEjecutar(db::Database* Dtb, bool igic, b
     std::int64_t facturas = 0, totales = 0, lineas = 0;
     std::int32_t pagina = 0, primera = 0;
     bool abierta = false;
+    platform::ProgressPace ritmo;
+    const auto contar = [&] {
+        if (window) window->MensajeProgreso(progreso + groupedCount(facturas) + total);
+    };
     auto escribir = [&] {
         GenerarPiePagina(primera, primera > 0 ? static_cast<std::int32_t>(facturas) : 0);
         platform::quietly([&] { m_destino.EscribirPagina(m_pagina); });
@@ -498,7 +503,7 @@ bool clsListadoFacturas::Generacion::booEjecutar(db::Database* Dtb, bool igic, b
         const bool factura = w <= N;
         if (factura) ++facturas;
         else ++totales;
-        if (window) window->MensajeProgreso(progreso + groupedCount(facturas) + total);
+        if (ritmo.due()) contar();
         if (!abierta) {
             ++pagina;
             lineas = 0;
@@ -525,12 +530,15 @@ bool clsListadoFacturas::Generacion::booEjecutar(db::Database* Dtb, bool igic, b
                 TQ340_MAIN::strMensajeDefecto(Mensajes, 16, "¿Desea detener el proceso?");
             if (platform::MsgBox(question, platform::vb::YesNo | platform::vb::Question, "") == platform::vb::Yes) {
                 detener = true;
+                contar();
                 return true;
             }
             window->setDetenerPulsado(false);
         }
     }
     if (abierta) escribir();
+    // The window is left with the whole count.
+    contar();
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "packed/clsGesDocXUQ.h"
 #include "platform/CodePage.h"
 #include "platform/Failure.h"
+#include "platform/UsableCpus.h"
 #include "platform/UserInterface.h"
 #include "runtime/Text.h"
 
@@ -88,7 +89,7 @@ std::vector<clsDocXUQ::RegistroLeido> clsDocXUQ::colLeerRegistros(const std::vec
     constexpr std::size_t kLineasPorHilo = 4000;
     const std::size_t total = p_colRegistros.size();
     const std::size_t hilos =
-        std::min<std::size_t>({4, std::max(1u, std::thread::hardware_concurrency()), total / kLineasPorHilo});
+        std::min<std::size_t>({4, platform::usableCpus(), total / kLineasPorHilo});
     std::atomic<std::size_t> siguiente{0};
     auto trabajar = [&] {
         std::string tipo;

@@ -9,7 +9,6 @@
 #include <memory>
 #include <set>
 #include <optional>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "objects/clsgestorObjetos.h"
 #include "platform/BackgroundCopy.h"
 #include "platform/Failure.h"
+#include "platform/UsableCpus.h"
 #include "platform/UserInterface.h"
 #include "printservices/ClsGestorErrores.h"
 #include "printservices/clsGestorMensajes.h"
@@ -130,11 +130,13 @@ int clsMain::hilosLibrosPorDefecto()
 {
     // The reading itself takes a share of every record: past about ten
     // workers it waits for none of them, and more only crowd its thread.
-    // OSTRELO_PRINT_WORKERS sets it, to measure (0: none).
+    // It waits on them for the rest, so one more worker than CPUs keeps
+    // them busy (on two, three beat one and ten). OSTRELO_PRINT_WORKERS
+    // sets it, to measure (0: none).
     if (const char* pedidos = std::getenv("OSTRELO_PRINT_WORKERS"); pedidos && *pedidos)
         return std::clamp(std::atoi(pedidos), 0, 64);
-    const unsigned procesadores = std::thread::hardware_concurrency();
-    return procesadores > 1 ? static_cast<int>(std::min(10U, procesadores - 1)) : 0;
+    const unsigned procesadores = platform::usableCpus();
+    return procesadores > 1 ? static_cast<int>(std::min(10U, procesadores + 1)) : 0;
 }
 
 std::string clsMain::strFicheroTrabajo(const char* p_strNombre) const

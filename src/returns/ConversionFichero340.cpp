@@ -12,6 +12,7 @@
 #include "base/QLG_FIC.h"
 #include "platform/CodePage.h"
 #include "platform/Failure.h"
+#include "platform/ProgressPace.h"
 #include "platform/UserInterface.h"
 #include "runtime/Text.h"
 
@@ -87,13 +88,15 @@ bool ConversionFichero340::booComprobarFormatFichero(const std::string& p_strRut
         std::string record(length, '\0');
         std::string bytes;
         const std::string progressText = message(9, "Convirtiendo formato de fichero") + "... ";
+        platform::ProgressPace pace;
         for (std::uintmax_t n = 1; n <= count; ++n) {
             in.read(record.data(), static_cast<std::streamsize>(length));
             if (static_cast<std::size_t>(in.gcount()) != length) {
                 showWithPath(8, "Error al leer el fichero de datos", p_strRuta);
                 return false;
             }
-            say(progressText + std::to_string(n) + "/" + std::to_string(count));
+            // The last record is always told: the count ends whole.
+            if (pace.due() || n == count) say(progressText + std::to_string(n) + "/" + std::to_string(count));
             std::string text = platform::toUtf8(platform::CodePage::Ansi, std::string_view(record).substr(0, kRegistro));
             TQ340_MAIN::booNormalizarCadenaHOST(text);
             bytes = platform::fromUtf8Lossy(platform::CodePage::Ansi, runtime::leftChars(text, kRegistro));

@@ -22,7 +22,6 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include "app/TQ340_MAIN.h"
@@ -42,7 +41,9 @@
 #include "platform/Failure.h"
 #include "platform/MessageBoxCount.h"
 #include "platform/OrderedWorkers.h"
+#include "platform/ProgressPace.h"
 #include "platform/TempFile.h"
+#include "platform/UsableCpus.h"
 #include "platform/UserInterface.h"
 #include "platform/db/DbFailure.h"
 #include "platform/db/Recordset.h"
@@ -192,9 +193,11 @@ constexpr std::size_t kBlocksPerWorker = 3;
 int workersToUse(int p_intPedidos)
 {
     if (p_intPedidos >= 0) return p_intPedidos;
-    // The loop and the reading and writing threads keep a core each busy.
-    const int cores = static_cast<int>(std::thread::hardware_concurrency());
-    return std::clamp(cores - 3, 0, 4);
+    // The loop waits on the workers for most of a record's work, so a few
+    // more workers than CPUs keep every CPU busy (on two, four workers
+    // beat two, one or none); past four the loop cannot take more in.
+    const int cpus = static_cast<int>(platform::usableCpus());
+    return cpus > 1 ? std::min(2 * cpus, 4) : 0;
 }
 
 // The workers for a book, set up with their boxes held; none when the run's
@@ -306,6 +309,7 @@ struct clsDeclaracion340::Generacion {
     std::int32_t lngNumRegistros = 0;
     ImporteExacto base, cuota, facturas;
     std::string mensajeRegistro, mensajeGraves, mensajeAvisos;
+    platform::ProgressPace pace;
 };
 
 bool clsDeclaracion340::booGenerarFicheroDeclaracion(db::Database& p_Dtb, const runtime::Collection& p_colDatos,
@@ -508,16 +512,18 @@ bool clsDeclaracion340::booGenerarRegistrosLibro(db::Database& p_Dtb, const runt
             return true;
         });
     };
+    const auto tell = [&] {
+        MensajeProceso(p_Generacion.mensajeRegistro + " ...  " + grouped(p_Generacion.lngNumRegistros) + "     " +
+                       p_Generacion.mensajeGraves + ": " + (errors.booDemasiados_ErroresGraves() ? "+" : "") +
+                       grouped(errors.lng_NumErroresGraves_Rapida()) + "     " + p_Generacion.mensajeAvisos + ": " +
+                       (errors.booDemasiados_Avisos() ? "+" : "") + grouped(errors.lng_NumAvisos_Rapida()));
+    };
+    const std::int32_t countBefore = p_Generacion.lngNumRegistros;
     const auto progress = [&] {
         ++p_Generacion.lngNumRegistros;
-        if (objControlador)
-            MensajeProceso(p_Generacion.mensajeRegistro + " ...  " + grouped(p_Generacion.lngNumRegistros) +
-                           "     " + p_Generacion.mensajeGraves + ": " +
-                           (errors.booDemasiados_ErroresGraves() ? "+" : "") +
-                           grouped(errors.lng_NumErroresGraves_Rapida()) + "     " + p_Generacion.mensajeAvisos +
-                           ": " + (errors.booDemasiados_Avisos() ? "+" : "") +
-                           grouped(errors.lng_NumAvisos_Rapida()));
+        if (objControlador && p_Generacion.pace.due()) tell();
     };
+
     // Asked after every row, also after a row that failed.
     const auto checkStop = [&] {
         if (booCancelar()) {
@@ -622,6 +628,8 @@ bool clsDeclaracion340::booGenerarRegistrosLibro(db::Database& p_Dtb, const runt
         }
         spare.push_back(std::move(block));
     }
+    // However the book ends, the window is left with its whole count.
+    if (objControlador && p_Generacion.lngNumRegistros != countBefore) tell();
     return !failed;
 }
 

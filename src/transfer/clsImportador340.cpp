@@ -26,7 +26,9 @@
 #include "platform/Folders.h"
 #include "platform/MessageBoxCount.h"
 #include "platform/OrderedWorkers.h"
+#include "platform/ProgressPace.h"
 #include "platform/TempFile.h"
+#include "platform/UsableCpus.h"
 #include "platform/UserInterface.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbFailure.h"
@@ -838,6 +840,14 @@ private:
     std::unique_ptr<platform::OrderedWorkers> m_hilos;  // last: its jobs end before the rest goes
 };
 
+int clsImportador340::trabajadoresPorDefecto()
+{
+    // The analysis waits on the workers for most of a record's work: one
+    // more worker than CPUs keeps them busy (on two, three beat none).
+    const int cpus = static_cast<int>(platform::usableCpus());
+    return cpus > 1 ? std::min(cpus + 1, 3) : 0;
+}
+
 std::unique_ptr<clsImportador340::Adelanto> clsImportador340::Adelanto::crear(Estado& e, RecordReadAhead& p_Lector,
                                                                               int p_intTrabajadores,
                                                                               std::size_t p_lngRegistrosBloque)
@@ -1146,6 +1156,12 @@ bool clsImportador340::booAnalizar(Estado& e)
         }
     } terminar{*e.copiaTrabajo};
     std::unique_ptr<Adelanto> adelanto = Adelanto::crear(e, lector, m_intTrabajadores, m_lngRegistrosBloque);
+    platform::ProgressPace ritmo;
+    const auto contarRegistro = [&] {
+        mensaje.assign(registroTexto).append(" : ");
+        añadirNumeroConMiles(mensaje, e.numero);
+        progreso->EstablecerMensaje(mensaje);
+    };
     while (!e.fallo) {
         const RecordReadAhead::Record* leido = adelanto ? adelanto->siguiente() : lector.next();
         if (!leido) break;
@@ -1157,7 +1173,8 @@ bool clsImportador340::booAnalizar(Estado& e)
         e.pendiente = true;
         // The line end is not counted: the position is that of the records.
         e.tomados += static_cast<std::int64_t>(std::min<std::size_t>(cuanto, 500));
-        progreso->EstablecerAvance(e.tomados);
+        const bool contar = ritmo.due();
+        if (contar) progreso->EstablecerAvance(e.tomados);
         if (!booRegistroVacio(registro) && leidos < std::min<std::size_t>(cuanto, 500) &&
             booNumeroCortado(formatos, formatoDe(tipoRegistro, claveLibro, registro), registro, leidos)) {
             // A record cut short: the file is incomplete, and nothing of it is taken.
@@ -1169,9 +1186,7 @@ bool clsImportador340::booAnalizar(Estado& e)
         }
         if (!booRegistroVacio(registro)) {
             ++e.numero;
-            mensaje.assign(registroTexto).append(" : ");
-            añadirNumeroConMiles(mensaje, e.numero);
-            progreso->EstablecerMensaje(mensaje);
+            if (contar) contarRegistro();
             const std::string tipo = runtime::trim(tipoRegistro.read(registro));
             bool conocido = false;
             if (tipo == "1") {
@@ -1207,6 +1222,9 @@ bool clsImportador340::booAnalizar(Estado& e)
                 progreso->booCancelarPulsado(false);
         }
     }
+    // The window is left with the whole count, however the reading ended.
+    progreso->EstablecerAvance(e.tomados);
+    if (e.numero > 0) contarRegistro();
     if (!e.fallo && !terminarInserciones()) e.fallo = true;
     if (!e.fallo && !booApartarRechazados(e)) e.fallo = true;
     if (!e.fallo && transaccion.isActive() && !transaccion.commit(error)) {

@@ -148,7 +148,9 @@ public:
     // Threads that work the detail records out ahead of the analysis, which
     // takes them in file order, and records a thread takes at a time; with
     // none, or for a file of fewer than two blocks, the analysis does it all.
-    static constexpr int kTrabajadores = 3;
+    // By default one more than the CPUs this process may use, at most
+    // three, and none on one CPU.
+    static int trabajadoresPorDefecto();
     static constexpr std::size_t kRegistrosBloque = 128;
     void Trabajadores(int p_intTrabajadores, std::size_t p_lngRegistrosBloque = kRegistrosBloque)
     {
@@ -166,7 +168,7 @@ private:
     struct Detalle;
     struct Preparacion;
     struct Adelanto;
-    int m_intTrabajadores = kTrabajadores;
+    int m_intTrabajadores = trabajadoresPorDefecto();
     std::size_t m_lngRegistrosBloque = kRegistrosBloque;
     bool booAnalizar(Estado& e);
     bool booRegistroDeclarante(Estado& e, const std::string& p_strRegistro);

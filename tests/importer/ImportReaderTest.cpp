@@ -21,8 +21,8 @@ namespace {
 
 class Observer : public importer::ReadingObserver {
 public:
-    bool booCancelar() override { return cancelarTras >= 0 && lineas >= cancelarTras; }
-    void Avance(std::int64_t, std::int64_t) override { ++lineas; }
+    // Asked before each line: cancelled once `cancelarTras` lines are read.
+    bool booCancelar() override { return cancelarTras >= 0 && ++lineas > cancelarTras; }
     void Aceptado(std::int32_t entidad, const std::string& registro, const std::string&) override
     {
         aceptados.push_back(std::to_string(entidad) + ":" + registro.substr(0, 6));

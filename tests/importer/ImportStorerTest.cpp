@@ -10,13 +10,17 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 using namespace importtest;
 
 namespace {
 
 class Lista : public importer::StoringObserver {
 public:
+    void Avance(std::int32_t i, std::int32_t n) override { avances.push_back(std::to_string(i) + "/" + std::to_string(n)); }
     void Mensaje(const std::string& texto) override { lineas.push_back(texto); }
+    std::vector<std::string> avances;
     std::vector<std::string> lineas;
 };
 
@@ -149,6 +153,21 @@ TEST_F(Storing, AnAcceptedRecordComesBackWithItsKeysAndEntity)
     // P1 is no longer held whole: its values come from the file.
     EXPECT_EQ(runtime::trim(importer::asText(*importer::datoImportado(*gestor, registros, 0)->colMac->find("K_3"))),
               "ANA");
+}
+
+TEST_F(Storing, TheWindowIsToldAFewTimesASecondAndEndsOnTheWholeCount)
+{
+    std::vector<std::string> lineas;
+    for (int i = 1; i <= 2000; ++i) lineas.push_back(persona("P" + std::to_string(i), "Nombre"));
+    const auto antes = std::chrono::steady_clock::now();
+    const auto r = guardar(lineas);
+    const auto pasados = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - antes);
+    ASSERT_EQ(r.lngRegistros, 2000);
+    ASSERT_FALSE(lista.avances.empty());
+    EXPECT_EQ(lista.avances.front(), "1/2000");
+    EXPECT_EQ(lista.avances.back(), "2000/2000");
+    // One at the start, one at the end, and no more than one per tenth of a second between.
+    EXPECT_LE(lista.avances.size(), static_cast<std::size_t>(pasados.count() / 100 + 2));
 }
 
 }  // namespace

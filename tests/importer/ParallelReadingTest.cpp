@@ -27,20 +27,20 @@ namespace parallelreading {
 
 class Observer : public importer::ReadingObserver {
 public:
-    bool booCancelar() override { return cancelarTras >= 0 && lineas >= cancelarTras; }
+    // Asked before each line: cancelled once `cancelarTras` lines are read.
+    bool booCancelar() override { return cancelarTras >= 0 && ++preguntas > cancelarTras; }
+    // Told at the reading's pace: only the last one is the same in every run.
     void Avance(std::int64_t leidos, std::int64_t tamano) override
     {
-        ++lineas;
-        if (lineas % 997 == 0) eventos.push_back("avance " + std::to_string(leidos) + "/" + std::to_string(tamano));
+        ultimoAvance = std::to_string(leidos) + "/" + std::to_string(tamano);
     }
     void Aceptado(std::int32_t entidad, const std::string& registro, const std::string& formato) override
     {
         eventos.push_back(std::to_string(entidad) + ":" + formato + ":" + registro);
     }
-    void Contado() override { ++contados; }
     int cancelarTras = -1;
-    int lineas = 0;
-    int contados = 0;
+    int preguntas = 0;
+    std::string ultimoAvance;
     std::vector<std::string> eventos;
 };
 
@@ -122,7 +122,7 @@ Lectura leer(const Caso& caso, std::size_t workers)
     l.resultado = {std::to_string(r.booFallo),        std::to_string(r.booErrores),     std::to_string(r.booCancelado),
                    std::to_string(r.booExistentes),   std::to_string(r.booHayRegistros), std::to_string(r.lngRechazados),
                    std::to_string(r.lngBytesLeidos),  std::to_string(r.lngTamano),      std::to_string(r.lngLineas),
-                   std::to_string(observer.contados)};
+                   observer.ultimoAvance};
     for (const importer::Contadores& c : r.colContadores)
         l.resultado.push_back(std::to_string(c.lngProcesados) + "/" + std::to_string(c.lngCorrectos) + "/" +
                               std::to_string(c.lngErroneos) + "/" + std::to_string(c.lngRechazados));
@@ -251,6 +251,8 @@ TEST(ParallelReading, GivesWhatTheReadingOnOneThreadGives)
         mismas(serie.eventos, paralelo.eventos, "event", caso.nombre);
         mismas(serie.cajas, paralelo.cajas, "box", caso.nombre);
         EXPECT_EQ(paralelo.log, serie.log) << caso.nombre;
+        // The window is left with the whole reading.
+        EXPECT_EQ(serie.resultado[9], serie.resultado[6] + "/" + serie.resultado[7]) << caso.nombre;
         // The cases reach what they are about.
         EXPECT_GT(serie.registros.size(), 100u) << caso.nombre;
         EXPECT_EQ(serie.cajas.size(), static_cast<std::size_t>(caso.cajasEsperadas)) << caso.nombre;

@@ -3,8 +3,11 @@
 // file compared byte for byte with a listing written by hand.
 #include "ListingsFixture.h"
 
+#include <chrono>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "listings/ListingFile.h"
 #include "listings/ListingWindow.h"
@@ -23,21 +26,24 @@ const Column Base{"BASE", 14, "LF_COM", "COM_BASE_IMPONIBLE", "D", "Base", "Oina
 const Column Tipo{"TIPO", 7, "LF_COM", "COM_TIPO_IMPOSITIVO", "D", "Tipo", "Tasa"};
 const Column Cuota{"CUOTA", 12, "LF_COM", "COM_CUOTA_IMPUESTO", "D", "Cuota", "Kuota"};
 
-// A window that asks to stop once the given number of records was reported.
+// A window whose Stop is pressed by the time the given record asks for it
+// (it is asked after every record); it keeps the progress texts it is told.
 class StoppingWindow : public listings::ListingWindow {
 public:
     explicit StoppingWindow(int stopAt) : m_stopAt(stopAt) {}
-    void MensajeProgreso(const std::string&) override
+    void MensajeProgreso(const std::string& p_strMensaje) override { told.push_back(p_strMensaje); }
+    bool booDetenerPulsado() const override
     {
         if (++m_calls == m_stopAt) m_pressed = true;
+        return m_pressed;
     }
-    bool booDetenerPulsado() const override { return m_pressed; }
     void setDetenerPulsado(bool p_booPulsado) override { m_pressed = p_booPulsado; }
+    std::vector<std::string> told;
 
 private:
     int m_stopAt;
-    int m_calls = 0;
-    bool m_pressed = false;
+    mutable int m_calls = 0;
+    mutable bool m_pressed = false;
 };
 
 class ListingTextTest : public ListingsTest {
@@ -175,6 +181,25 @@ TEST_F(ListingTextTest, AConfirmedStopKeepsOnlyTheFinishedPages)
     EXPECT_TRUE(stopped);
     EXPECT_EQ(pages.pages.size(), 1u);
     EXPECT_EQ(testsupport::ui().boxes().back().text, "¿Desea detener el proceso?");
+    ASSERT_FALSE(window.told.empty());
+    EXPECT_EQ(window.told.back(), "Registro: 100 . . 160");
+}
+
+TEST_F(ListingTextTest, TheWindowIsToldAFewTimesASecondAndLeftWithTheWholeCount)
+{
+    addNumberedInvoices(1500, {"21"});
+    StoppingWindow window(-1);
+    auto loaded = catalogue({issuedListing({Numero, Nombre}, issuedRates())}, &window);
+    PageCapture pages;
+    bool stopped = false;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(loaded->colListados()[0]->GenerarInforme(book->Dtb(), false, false, "", "", "", pages, stopped));
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    EXPECT_FALSE(stopped);
+    ASSERT_FALSE(window.told.empty());
+    EXPECT_EQ(window.told.front(), "Registro: 1 . . 1.500");
+    EXPECT_EQ(window.told.back(), "Registro: 1.500 . . 1.500");
+    EXPECT_LE(window.told.size(), static_cast<std::size_t>(2 + took.count() / 100));
 }
 
 TEST_F(ListingTextTest, AnUnreadableBookProducesNothingAndSaysSo)

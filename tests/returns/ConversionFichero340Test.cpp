@@ -78,6 +78,8 @@ TEST_F(Conversion, WhichFilesGoAsTheyAreAndHowTheOthersAreSplit)
         ASSERT_TRUE(platform::fromUtf8(platform::CodePage::Ansi, c.converted, expected));
         EXPECT_EQ(fileText(converted), expected) << c.label;
         EXPECT_EQ(progress.front(), "Convirtiendo formato de fichero... 1/2") << c.label;
+        ASSERT_GE(progress.size(), 3u) << c.label;
+        EXPECT_EQ(progress.end()[-2], "Convirtiendo formato de fichero... 2/2") << c.label << ": the whole count last";
     }
 }
 

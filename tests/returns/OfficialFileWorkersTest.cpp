@@ -1,10 +1,12 @@
 // The official file worked out by workers, a few rows at a time, against the
 // same file worked out on one thread: the same file, findings, counts, boxes
-// and progress texts, whatever the records bring and wherever the run stops.
+// and the progress texts they settle on, whatever the records bring and
+// wherever the run stops.
 #include "returns/clsDeclaracion340.h"
 
 #include "returns/ReturnsFixture.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -38,6 +40,26 @@ public:
     bool booCancelarPulsado() const override { return false; }
     void booCancelarPulsado(bool) override {}
 };
+
+bool isRecordCount(const std::string& text) { return text.rfind("Generando Registro ...", 0) == 0; }
+
+// The progress texts that do not depend on the pace of the telling: the
+// headings, and the record count each run of counts ended on.
+std::vector<std::string> settled(const std::vector<std::string>& texts)
+{
+    std::vector<std::string> kept;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        if (!isRecordCount(texts[i]) || i + 1 == texts.size() || !isRecordCount(texts[i + 1]))
+            kept.push_back(texts[i]);
+    return kept;
+}
+
+// The count a record-count text shows.
+std::string countShown(const std::string& text)
+{
+    const std::size_t from = text.find("...  ") + 5;
+    return text.substr(from, text.find(' ', from) - from);
+}
 
 // All that a run leaves for the user to see.
 struct Seen {
@@ -170,7 +192,13 @@ TEST_F(OfficialFileWorkers, TheSameFileFindingsAndStopAsOneThread)
         EXPECT_EQ(many.tooManyGraves, one.tooManyGraves);
         EXPECT_EQ(many.tooManyWarnings, one.tooManyWarnings);
         EXPECT_EQ(many.boxes, one.boxes);
-        EXPECT_EQ(many.progress, one.progress);
+        EXPECT_EQ(settled(many.progress), settled(one.progress));
+        // The window is left with the count of the records worked through.
+        const auto last = std::find_if(one.progress.rbegin(), one.progress.rend(), isRecordCount);
+        ASSERT_NE(last, one.progress.rend());
+        if (c.graves != 23) {
+            EXPECT_EQ(countShown(*last), "170");
+        }
         // The fixture shows what it is meant to.
         EXPECT_FALSE(one.findings.empty());
         if (c.graves == 23) {

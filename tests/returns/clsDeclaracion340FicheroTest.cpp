@@ -7,6 +7,7 @@
 #include "returns/ReturnsFixture.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <vector>
 
@@ -362,7 +363,7 @@ TEST_F(Fichero340, CancelAskedAfterEachRecordNoGoesOnYesLeavesNoFile)
     EXPECT_EQ(controller.texts.back(), "");
     EXPECT_EQ(testsupport::ui().boxes().back().text, "¿Desea cancelar el proceso?");
 
-    controller.pressAt = 2;
+    controller.pressAt = 1;
     controller.texts.clear();
     testsupport::ui().answerMessage(platform::vb::Yes);
     list = errorList();
@@ -370,6 +371,44 @@ TEST_F(Fichero340, CancelAskedAfterEachRecordNoGoesOnYesLeavesNoFile)
     EXPECT_TRUE(hasCode(*list, 203));
     EXPECT_FALSE(fs::exists(target));
     EXPECT_TRUE(leftovers().empty());
+    EXPECT_EQ(controller.texts.back(), "");
+}
+
+TEST_F(Fichero340, TheWindowIsToldAFewTimesASecondAndLeftWithTheWholeCount)
+{
+    for (int n = 1; n <= 400; ++n)
+        addRecord(*book, "E", common({{"COM_NUM_REGISTRO", std::to_string(n)}, {"COM_NIF", dni(n)}}), {});
+    for (int n = 1; n <= 100; ++n)
+        addRecord(*book, "R", common({{"COM_NUM_REGISTRO", std::to_string(n)}, {"COM_NIF", dni(n + 1000)}}), {});
+    // Every finding kept: the received records bring some.
+    auto alone = errorList(0, 0);
+    ASSERT_TRUE(generate(*alone));
+    const std::string withoutWindow = fileText(target);
+
+    clsDeclaracion340 record;
+    RecordingController controller;
+    record.objControlador = &controller;
+    auto list = errorList(0, 0);
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(generate(*list, record));
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    EXPECT_EQ(fileText(target), withoutWindow);
+    EXPECT_EQ(codes(*list), codes(*alone));
+
+    std::vector<std::string> counts;
+    for (const std::string& text : controller.texts)
+        if (text.rfind("Generando Registro", 0) == 0) counts.push_back(text);
+    // Each book's first record and its end, and one a tenth of a second between.
+    EXPECT_LE(counts.size(), static_cast<std::size_t>(4 + took.count() / 100));
+    ASSERT_GE(counts.size(), 2u);
+    // Each received record brings ten serious errors and five warnings.
+    ASSERT_EQ(list->lng_NumErroresGraves_Rapida(), 1000);
+    ASSERT_EQ(list->lng_NumAvisos_Rapida(), 500);
+    EXPECT_EQ(counts.back(), "Generando Registro ...  500     Errores graves: 1.000     Avisos: 500");
+    // The first book's end, with its own count.
+    EXPECT_NE(std::find_if(counts.begin(), counts.end(),
+                           [](const std::string& text) { return text.rfind("Generando Registro ...  400 ", 0) == 0; }),
+              counts.end());
     EXPECT_EQ(controller.texts.back(), "");
 }
 

@@ -18,6 +18,7 @@
 #include "transfer/ConversionRegistro.h"
 #include "transfer/clsImportador340.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -37,17 +38,29 @@ public:
     bool accept = true;
     int reports = 0;
     transfer::InformeImportacion last;
+    // What the progress window was told, of the last run.
+    std::vector<std::int64_t> positions;
+    std::vector<std::string> texts;
     class Progress : public transfer::ProgresoImportacion {
     public:
+        explicit Progress(StandInWindows& windows) : m_windows(windows) {}
         void Inicializar(const std::string&, std::int64_t) override {}
         void Mostrar() override {}
-        void EstablecerAvance(std::int64_t) override {}
-        void EstablecerMensaje(const std::string&) override {}
+        void EstablecerAvance(std::int64_t position) override { m_windows.positions.push_back(position); }
+        void EstablecerMensaje(const std::string& text) override { m_windows.texts.push_back(text); }
         bool booCancelarPulsado() const override { return false; }
         void booCancelarPulsado(bool) override {}
         void Descargar() override {}
+
+    private:
+        StandInWindows& m_windows;
     };
-    std::unique_ptr<transfer::ProgresoImportacion> objProgreso() override { return std::make_unique<Progress>(); }
+    std::unique_ptr<transfer::ProgresoImportacion> objProgreso() override
+    {
+        positions.clear();
+        texts.clear();
+        return std::make_unique<Progress>(*this);
+    }
     bool booInforme(const transfer::InformeImportacion& informe) override
     {
         ++reports;
@@ -536,6 +549,28 @@ TEST_F(Import, TwinBooksAreNumberedEachInItsOwnTable)
     }
     EXPECT_EQ(numbered, (std::vector<std::string>{"LF_EXP:1:E-1", "LF_EXP:2:E-2", "LF_EXP_IGIC:1:F-1",
                                                   "LF_EXP_IGIC:2:F-2", "LF_REC:1:R-1"}));
+}
+
+TEST_F(Import, TheWindowIsToldAFewTimesASecondAndLeftWithTheWholeCount)
+{
+    std::string text = declarantRecord("2014", "1T") + "\r\n";
+    for (int n = 1; n <= 1200; ++n)
+        text += record("2", {{"TIPO_REG", "2"}, {"MODELO", "340"}, {"EJERCICIO", "2014"},
+                             {"NIF_DECLARANTE", "12345678Z"}, {"CLAVE_LIBRO", "E"}, {"NOMBRE", "ZUBIRI SA"},
+                             {"ID_FACTURA", "E-" + std::to_string(n)}}) +
+                "\r\n";
+    const StandInChecks checks;
+    runtime::CollectionPtr declarant, header;
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(import(text, declarant, header));
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    ASSERT_FALSE(windows->positions.empty());
+    ASSERT_FALSE(windows->texts.empty());
+    // Every piece the reading took: the empty one after the last line end too.
+    EXPECT_EQ(windows->positions.back(), 1202 * 500);
+    EXPECT_EQ(windows->texts.back(), "Número de registro : 1.201");
+    EXPECT_LE(windows->texts.size(), static_cast<std::size_t>(2 + took.count() / 100));
+    EXPECT_LE(windows->positions.size(), static_cast<std::size_t>(2 + took.count() / 100));
 }
 
 // Each record is converted into instances of its own: what the checks of

@@ -9,7 +9,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFrame>
 #include <QGuiApplication>
@@ -216,13 +215,8 @@ void F_LISTADOS::resizeEvent(QResizeEvent* event)
 
 void F_LISTADOS::MensajeProgreso(const std::string& p_strMensaje)
 {
+    // The listing tells it a few times a second, and its whole count at the end.
     platform::quietly([&] {
-        // Showing the count and handling the window's events for every record
-        // would cost more than the record: both are done at most every 50 ms,
-        // so a press of Stop is still seen within that time.
-        const qint64 now = QDateTime::currentMSecsSinceEpoch();
-        if (now - m_ultimoRepintado <= 50) return;
-        m_ultimoRepintado = now;
         m_paneles[1]->setText(QString::fromStdString(B5 + p_strMensaje + B5));
         stb->repaint();
         QCoreApplication::processEvents();

@@ -91,5 +91,4 @@ private:
     bool m_booDetenerPulsado = false;
     bool m_loaded = false;
     bool m_primeraActivacion = false;
-    qint64 m_ultimoRepintado = 0;
 };

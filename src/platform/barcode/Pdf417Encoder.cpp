@@ -1,6 +1,7 @@
 #include "platform/barcode/Pdf417Encoder.h"
 
 #include "platform/TempFile.h"
+#include "platform/UsableCpus.h"
 
 #include <zint.h>
 
@@ -191,7 +192,7 @@ std::size_t Pdf417Encoder::writeBlocks(std::string_view bytes, const std::vector
     // and a small set is not worth a thread.
     constexpr std::size_t kBlocksPerWorker = 8;
     const std::size_t workers =
-        std::min<std::size_t>({4, std::max(1u, std::thread::hardware_concurrency()), total / kBlocksPerWorker});
+        std::min<std::size_t>({4, platform::usableCpus(), total / kBlocksPerWorker});
     std::atomic<std::size_t> next{0};
     // The lowest failed block; workers take no block beyond it.
     std::atomic<std::size_t> firstFailed{total};

@@ -1,5 +1,7 @@
 #include "platform/zip/BlockDeflate.h"
 
+#include "platform/UsableCpus.h"
+
 #include <zlib.h>
 
 #include <algorithm>
@@ -218,7 +220,7 @@ BlockDeflateStream::BlockDeflateStream(const BlockDeflateOptions& options, Block
     // zlib counts a call's input in 32 bits.
     s.blockBytes = std::clamp<std::size_t>(options.blockBytes, 1, 1u << 30);
     s.threads = options.threads;
-    if (s.threads == 0) s.threads = std::clamp(std::thread::hardware_concurrency(), 1u, 16u);
+    if (s.threads == 0) s.threads = std::clamp(platform::usableCpus(), 1u, 16u);
     s.write = std::move(write);
     s.current = s.after(reinterpret_cast<const unsigned char*>(before.data()), before.size());
 }
