@@ -76,8 +76,10 @@ TEST(QtUserInterface, ABoxIsWideEnoughForItsTitle) {
         box->buttons().front()->click();
     });
     ui.messageBox({"Sí", title.toStdString(), platform::vb::OK});
+    // Room beyond the title for the title bar's icon and its three buttons,
+    // which the toolkit's own allowance of 50 pixels does not leave.
     EXPECT_GT(needed, 0);
-    EXPECT_GT(width, needed);
+    EXPECT_GE(width, needed + 120);
 }
 
 // A file dialog asked without a title has the toolkit's own in the program's
