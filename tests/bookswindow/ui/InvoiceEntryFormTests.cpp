@@ -215,6 +215,22 @@ void pickWhenOpen(const QString& code, QString* openedOn = nullptr)
     });
 }
 
+// The form has no close box; a closing request of the desktop's (Alt+F4)
+// is the Cancel button: closed, nothing saved, nothing handed back.
+TEST_F(InvoiceEntryTest, AClosingRequestIsTheCancelButton)
+{
+    store(1);
+    F_FACTURA form;
+    open(form, 1);
+    EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    retype(form, 4, "NOMBRE EDITADO");
+    form.close();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.DatosGrabados, nullptr);
+    EXPECT_NE(read(*stored(1), "LF_COM", "COM_NOMBRE"), "NOMBRE EDITADO");
+    EXPECT_TRUE(testsupport::ui().boxes().empty());
+}
+
 TEST_F(InvoiceEntryTest, APickedRateShowsAsTheRateOrAsNoRate)
 {
     store(1);
