@@ -1095,6 +1095,7 @@ void F_FACTURAS::ObtenerDeclaracion(std::int32_t p_lngIndice)
     std::string file;
     std::shared_ptr<clsListaErrores> errors;
     bool showErrors = false;
+    bool showCorrect = false;
     guarded("ObtenerDeclaracion", [&] {
         booCancelarPulsado = false;
         auto datos = runtime::Collection::create();
@@ -1113,7 +1114,7 @@ void F_FACTURAS::ObtenerDeclaracion(std::int32_t p_lngIndice)
         } else if (errors->lngNumAvisos(manager.get()) > 0) {
             showErrors = true;
         } else {
-            platform::MsgBox(strMensaje(62, "Declaración correcta_"), platform::vb::Information, TituloConsejo);
+            showCorrect = true;
         }
     });
     platform::quietly([&] {
@@ -1124,12 +1125,16 @@ void F_FACTURAS::ObtenerDeclaracion(std::int32_t p_lngIndice)
     for (auto& [w, enabled] : states) w->setEnabled(enabled);
     m_booEnProceso = false;
 
-    // The findings are shown once the window is itself again, bar included,
-    // not greyed behind them with its Cancel lit as if still validating.
-    if (showErrors && services.mostrarErrores) {
-        HabilitarBotones(true);
+    // The findings, or that there are none, are shown once the window is
+    // itself again, bar included, not greyed behind them with its Cancel lit
+    // as if still validating.
+    if (showErrors || showCorrect) HabilitarBotones(true);
+    if (showErrors && services.mostrarErrores)
         guarded("ObtenerDeclaracion", [&] { position = services.mostrarErrores(*errors); });
-    }
+    if (showCorrect)
+        guarded("ObtenerDeclaracion", [&] {
+            platform::MsgBox(strMensaje(62, "Declaración correcta_"), platform::vb::Information, TituloConsejo);
+        });
 
     if (cancelled || !position.booPosicionar) return;
     guarded("cargarFormularioErrores", [&] {

@@ -20,6 +20,8 @@
 #include "messages/clsGestorErrores.h"
 #include "messages/clsListaErrores.h"
 #include "platform/IniFile.h"
+#include "platform/ScriptedUserInterface.h"
+#include "platform/UserInterface.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -318,6 +320,19 @@ TEST_F(BooksWindowTest, InternetFilingRefusesMoreThanFiftyThousandRecords)
     EXPECT_TRUE(window->cmd(0)->isEnabled());
 }
 
+// A user interface that looks at the books window whenever a box comes up.
+class WatchingUserInterface : public platform::ScriptedUserInterface {
+public:
+    std::function<void()> onBox;
+    int messageBox(const platform::MessageBoxRequest& request) override
+    {
+        if (onBox) onBox();
+        return ScriptedUserInterface::messageBox(request);
+    }
+};
+
+// Validation only: the findings window, or the box saying there are none,
+// comes up on a window that is itself again, not greyed with Cancel lit.
 TEST_F(BooksWindowTest, TheValidationResultsOpenOnceTheWindowIsItselfAgain)
 {
     auto manager = clsGestorErrores::forProgramTables((testsupport::programFolder() / "TQ340R14.MDB").string());
@@ -325,25 +340,40 @@ TEST_F(BooksWindowTest, TheValidationResultsOpenOnceTheWindowIsItselfAgain)
     bookswindowui::shellServices().errores = manager;
     fill("XUQTDAT_LF_EXP", 2);
     open();
-    auto& services = bookswindowui::booksWindowServices().declaracion;
-    services.generar = [](F_FACTURAS&, db::Database&, runtime::Collection&, const std::string&,
-                          clsListaErrores& errors) {
-        errors.booAgregarError(1, "DECLARANTE", 0, "NIF");
-        return true;
-    };
-    bool shown = false;
-    services.mostrarErrores = [&](clsListaErrores&) {
-        shown = true;
+    int looks = 0;
+    const auto lookAtTheWindow = [&] {
+        ++looks;
         EXPECT_FALSE(window->booEnProceso());
         EXPECT_TRUE(window->cmd(0)->isEnabled());
         EXPECT_TRUE(window->cmd(7)->isEnabled());
         EXPECT_FALSE(window->cmd(8)->isVisible());
         EXPECT_TRUE(window->lvRegistros(window->lngApartado())->isEnabled());
-        return bookswindowui::PosicionError{};
     };
-    window->cmd_Click(15);
+    auto watching = std::make_unique<WatchingUserInterface>();
+    WatchingUserInterface& ui = *watching;
+    auto previous = platform::installUserInterface(std::move(watching));
+    for (const bool findings : {true, false}) {
+        SCOPED_TRACE(findings);
+        auto& services = bookswindowui::booksWindowServices().declaracion;
+        services.generar = [findings](F_FACTURAS&, db::Database&, runtime::Collection&, const std::string&,
+                                      clsListaErrores& errors) {
+            if (findings) errors.booAgregarError(1, "DECLARANTE", 0, "NIF");
+            return true;
+        };
+        services.mostrarErrores = [&](clsListaErrores&) {
+            lookAtTheWindow();
+            return bookswindowui::PosicionError{};
+        };
+        ui.onBox = lookAtTheWindow;
+        ui.answerMessage(platform::vb::OK);
+        looks = 0;
+        window->cmd_Click(15);
+        EXPECT_EQ(looks, 1);
+        EXPECT_EQ(ui.boxes().size(), findings ? 0u : 1u);
+        ui.clear();
+    }
+    platform::installUserInterface(std::move(previous));
     bookswindowui::shellServices().errores.reset();
-    EXPECT_TRUE(shown);
 }
 
 // Under a real display, with OSTRELO_SHOTS naming a folder: a book of 20,000
