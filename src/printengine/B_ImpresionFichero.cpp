@@ -12,6 +12,7 @@
 #include "runtime/Text.h"
 
 #include <cmath>
+#include <utility>
 
 namespace printengine::B_Impresion {
 
@@ -23,6 +24,8 @@ using platform::vb::Information;
 constexpr std::int32_t kMarcaX[] = {0, 4000, 4000};
 constexpr std::int32_t kMarcaY[] = {0, 2000, 7000};
 constexpr std::int32_t kRotacionMarcaPdf = 315;
+// The corner text's white ring, in twips.
+constexpr std::int32_t kHalo = 20;
 
 std::string storedField(const PropertyCollection& properties, std::string_view name)
 {
@@ -37,6 +40,18 @@ std::int32_t twipsOf(const std::string& text)
     return static_cast<std::int32_t>(std::lround(value));
 }
 
+// The corner text falls on the forms' black title block: drawn black over a
+// white ring of itself, it reads on black and on white alike.
+void ImprimirTextoEsquina(ClsProcesadorImpresion& p_objPi, const std::string& p_strTexto)
+{
+    PrinterSurface& surface = printerSurface();
+    surface.setTextColor(255, 255, 255);
+    for (const auto& [dx, dy] : {std::pair{-kHalo, 0}, {kHalo, 0}, {0, -kHalo}, {0, kHalo}})
+        Impresora_ImprimirValor(p_objPi, dx, dy, "TXT", p_strTexto);
+    surface.setTextColor(0, 0, 0);
+    Impresora_ImprimirValor(p_objPi, 0, 0, "TXT", p_strTexto);
+}
+
 }  // namespace
 
 void ImprimirMarcarEjemplarNoValido(ClsProcesadorImpresion& p_objPi, std::int32_t p_intSalida,
@@ -48,8 +63,7 @@ void ImprimirMarcarEjemplarNoValido(ClsProcesadorImpresion& p_objPi, std::int32_
         for (int i = 0; i < 3; ++i)
             platform::guarded("ImprimirMarcarEjemplarNoValido",
                               [&] { Impresora_ImprimirPictureConTransparencia(p_pic, kMarcaX[i], kMarcaY[i]); });
-        platform::guarded("ImprimirMarcarEjemplarNoValido",
-                          [&] { Impresora_ImprimirValor(p_objPi, 0, 0, "TXT", notValid); });
+        platform::guarded("ImprimirMarcarEjemplarNoValido", [&] { ImprimirTextoEsquina(p_objPi, notValid); });
     } else if (p_intSalida == 1) {
         const auto& manager = p_objPi.objGestorImpresionPDF();
         if (!manager) return;

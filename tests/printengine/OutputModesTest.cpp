@@ -291,15 +291,26 @@ TEST(StoredPages, DraftMarkIsPaintedThreeTimesUnderTheFields)
     installMarkPictures(nullptr);
     std::vector<std::string> kept;
     for (const std::string& operation : f.printer->operations)
-        if (operation.rfind("picture", 0) == 0 || operation.rfind("text", 0) == 0 || operation == "end")
+        if (operation.rfind("picture", 0) == 0 || operation.rfind("text", 0) == 0 ||
+            operation.rfind("color", 0) == 0 || operation == "end")
             kept.push_back(operation);
-    ASSERT_EQ(kept.size(), 6u);
-    EXPECT_EQ(kept[0], "picture 209x137 0 0");
-    EXPECT_EQ(kept[1], "picture 209x137 4000 2000");
-    EXPECT_EQ(kept[2], "picture 209x137 4000 7000");
-    EXPECT_EQ(kept[3], "text 0 10 Ejemplar no válido para su presentación.");
-    EXPECT_EQ(kept[4], "text 1000 2010 v1        ");
-    EXPECT_EQ(kept[5], "end");
+    // The corner text in black over a white ring of itself, 20 twips round,
+    // so that it reads on the form's black title block.
+    const std::vector<std::string> expected = {
+        "picture 209x137 0 0",
+        "picture 209x137 4000 2000",
+        "picture 209x137 4000 7000",
+        "color 255 255 255",
+        "text -20 10 Ejemplar no válido para su presentación.",
+        "text 20 10 Ejemplar no válido para su presentación.",
+        "text 0 -10 Ejemplar no válido para su presentación.",
+        "text 0 30 Ejemplar no válido para su presentación.",
+        "color 0 0 0",
+        "text 0 10 Ejemplar no válido para su presentación.",
+        "text 1000 2010 v1        ",
+        "end",
+    };
+    EXPECT_EQ(kept, expected);
 }
 
 TEST(StoredPages, IntoAPdfDocumentTheMarkIsTurnedText)
