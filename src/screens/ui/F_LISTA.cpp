@@ -222,7 +222,10 @@ void F_LISTA::load()
             resize(lngAncho != 0 ? baseui::pixels(lngAncho) : width(), lngAlto != 0 ? baseui::pixels(lngAlto) : height());
     });
     if (m_booExtendida) step([&] { showDescription(); });
-    step([&] { grdLista->scrollToItem(grdLista->item(grdLista->currentRow(), 0), QAbstractItemView::PositionAtCenter); });
+    step([&] {
+        if (QTableWidgetItem* current = grdLista->item(grdLista->currentRow(), 0))
+            grdLista->scrollToItem(current, QAbstractItemView::PositionAtCenter);
+    });
 }
 
 int F_LISTA::rowOfCode(const std::string& p_strCodigo) const
