@@ -4,6 +4,7 @@
 // and the operation goes on with its next step.
 #include "bookswindow/LongListPager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -112,12 +113,12 @@ bool LongListPager::booPaginaLlena() const
     return (a - (t + h)) / (2 * h) < 1;
 }
 
-bool LongListPager::CargarFila(std::string& p_strClave)
+bool LongListPager::CargarFila(std::string& p_strClave, std::int32_t p_lngPosicion, bool p_booArriba)
 {
     p_strClave.clear();
     return platform::guarded("CargarFila", [&] {
         db::Error error;
-        const ListRecord* record = m_source.record(m_lngActual, error);
+        const ListRecord* record = m_source.record(p_lngPosicion, error);
         if (!record) platform::raiseFailure(error);
         const std::string clave = strClaveFila(record->clave);
         runtime::CollectionPtr campos = fieldTexts(m_source, *record);
@@ -132,7 +133,7 @@ bool LongListPager::CargarFila(std::string& p_strClave)
 
         PageRow row;
         row.strClave = clave;
-        row.lngTag = m_lngActual;
+        row.lngTag = p_lngPosicion;
         row.colCeldas = celdas;
         row.strIcono = "0";
         if (m_objControlador) {
@@ -145,7 +146,12 @@ bool LongListPager::CargarFila(std::string& p_strClave)
             row.lngSubItem = 0;
             row.strIconoSubItem.clear();
         }
-        m_filas.push_back(std::move(row));
+        if (p_booArriba) {
+            m_filas.insert(m_filas.begin(), std::move(row));
+            if (m_lngSeleccionada > 0) ++m_lngSeleccionada;
+        } else {
+            m_filas.push_back(std::move(row));
+        }
 
         auto fila = runtime::Collection::create();
         runtime::Error rerror;
@@ -167,17 +173,20 @@ void LongListPager::Mostrar()
     if (m_source.isOpen()) {
         const std::int32_t count = m_source.recordCount();
         bool lleno = false;
+        bool fallo = false;
         while (m_lngActual >= 0 && m_lngActual < count && !lleno) {
             std::string clave;
-            if (!CargarFila(clave)) break;
-            if (clave.empty()) {
-                platform::guarded("Mostrar", [] {
-                    throw platform::Failure(runtime::systemText("bookswindow.rowNotFound"), 35601);
-                });
-                break;
-            }
+            fallo = !CargarFila(clave, m_lngActual, false) || !booFilaCargada(clave);
+            if (fallo) break;
             lleno = booPaginaLlena() || m_lngActual == count - 1;
             if (!lleno) ++m_lngActual;
+        }
+        // A page that reached the last record with room to spare takes the
+        // records above it, so that it ends at the last row instead of
+        // leaving the rest of the list empty.
+        while (!fallo && !m_filas.empty() && m_filas.front().lngTag > 0 && !booPaginaLlena()) {
+            std::string clave;
+            fallo = !CargarFila(clave, m_filas.front().lngTag - 1, true) || !booFilaCargada(clave);
         }
     }
     m_Display.PaginaCambiada();
@@ -185,6 +194,14 @@ void LongListPager::Mostrar()
         MarcarFila(1);
         m_booActivo = true;
     }
+}
+
+bool LongListPager::booFilaCargada(const std::string& p_strClave) const
+{
+    if (!p_strClave.empty()) return true;
+    platform::guarded("Mostrar",
+                      [] { throw platform::Failure(runtime::systemText("bookswindow.rowNotFound"), 35601); });
+    return false;
 }
 
 void LongListPager::QuitarFila(std::size_t p_index)
@@ -202,7 +219,7 @@ void LongListPager::Avanzar_1()
         ++m_lngActual;
         if (!m_filas.empty()) QuitarFila(0);
         std::string clave;
-        CargarFila(clave);
+        CargarFila(clave, m_lngActual, false);
     });
     m_Display.PaginaCambiada();
 }
@@ -256,7 +273,9 @@ void LongListPager::IrAPosicion(std::int32_t p_lngPosicion)
             MarcarFila(i ? i : d <= 0 ? 1 : lngFilas());
         } else {
             EstablecerAbsPosition(p_lngPosicion);
-            MarcarFila(1);
+            // A page near the end starts above the target.
+            const std::int32_t i = lngFilaDePosicion(p_lngPosicion);
+            MarcarFila(i ? i : 1);
         }
     });
     m_booOcupado = false;
@@ -323,9 +342,11 @@ void LongListPager::Actualizar(bool p_booReconsultar)
     platform::quietly([&] {
         m_Display.ProcesarEventos();
         std::int32_t index = 1;
+        std::int32_t tag = -1;
         std::string code = "-1";
         if (m_lngSeleccionada > 0) {
             index = m_lngSeleccionada;
+            tag = m_filas[static_cast<std::size_t>(m_lngSeleccionada - 1)].lngTag;
             code = m_filas[static_cast<std::size_t>(m_lngSeleccionada - 1)].strClave.substr(2);
         }
         const std::int32_t rows = lngFilas();
@@ -349,7 +370,11 @@ void LongListPager::Actualizar(bool p_booReconsultar)
             m_source.forgetRows();
         }
         Mostrar();
-        if (!p_booReconsultar) MarcarFila(index);
+        if (!p_booReconsultar) {
+            // Rows taken in above the page move the selected record down.
+            const std::int32_t i = tag >= 0 ? lngFilaDePosicion(tag + 1) : 0;
+            MarcarFila(i ? i : index);
+        }
         SincronizarScroll();
         if (m_objControlador) m_objControlador->MensajeProceso("");
     });
@@ -436,6 +461,19 @@ void LongListPager::event_LvKeyDown(std::int32_t& KeyCode)
             return;
         }
         KeyCode = 0;
+    });
+    SincronizarScroll();
+    m_booOcupado = false;
+}
+
+void LongListPager::event_LvMouseWheel(std::int32_t p_lngRows)
+{
+    if (!m_booActivo || m_booOcupado || p_lngRows == 0 || m_lngSeleccionada == 0) return;
+    m_booOcupado = true;
+    platform::guarded("event_LvMouseWheel", [&] {
+        const std::int32_t i = m_lngSeleccionada;
+        Avanzar(p_lngRows);
+        MarcarFila(std::min(i, lngFilas()));
     });
     SincronizarScroll();
     m_booOcupado = false;

@@ -102,6 +102,9 @@ public:
     // Key codes of the platform: 33 Page Up, 34 Page Down, 38 Up, 40 Down;
     // a handled key is set to 0.
     void event_LvKeyDown(std::int32_t& KeyCode);
+    // The mouse wheel turned by that many rows (down when positive): the page
+    // scrolls and the selection keeps its line, as the page keys do.
+    void event_LvMouseWheel(std::int32_t p_lngRows);
 
     bool booActivo() const { return m_booActivo; }
     // The row record of the selected row ("DATOS_REGISTRO", "DATOS_LISTVIEW",
@@ -121,7 +124,11 @@ public:
 
 private:
     void RealizarConsulta();
-    bool CargarFila(std::string& p_strClave);
+    // Loads the record at that position as the page's last row, or as its
+    // first with p_booArriba.
+    bool CargarFila(std::string& p_strClave, std::int32_t p_lngPosicion, bool p_booArriba);
+    // False, shown as a failure of the fill, when the load added no row.
+    bool booFilaCargada(const std::string& p_strClave) const;
     bool booPaginaLlena() const;
     void Avanzar_1();
     void Avanzar(std::int32_t p_lngFilas);

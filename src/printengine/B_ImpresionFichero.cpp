@@ -12,6 +12,7 @@
 #include "runtime/Text.h"
 
 #include <cmath>
+#include <utility>
 
 namespace printengine::B_Impresion {
 
@@ -23,6 +24,8 @@ using platform::vb::Information;
 constexpr std::int32_t kMarcaX[] = {0, 4000, 4000};
 constexpr std::int32_t kMarcaY[] = {0, 2000, 7000};
 constexpr std::int32_t kRotacionMarcaPdf = 315;
+// The corner text's white ring: four copies 20 twips round.
+constexpr std::pair<std::int32_t, std::int32_t> kAnillo[] = {{-20, 0}, {20, 0}, {0, -20}, {0, 20}};
 
 std::string storedField(const PropertyCollection& properties, std::string_view name)
 {
@@ -37,6 +40,18 @@ std::int32_t twipsOf(const std::string& text)
     return static_cast<std::int32_t>(std::lround(value));
 }
 
+// The corner text falls on the forms' black title block: drawn black over a
+// white ring of itself, it reads on black and on white alike (the PDF
+// branch below rings every text of the mark so).
+void ImprimirTextoEsquina(ClsProcesadorImpresion& p_objPi, const std::string& p_strTexto)
+{
+    PrinterSurface& surface = printerSurface();
+    surface.setTextColor(255, 255, 255);
+    for (const auto& [dx, dy] : kAnillo) Impresora_ImprimirValor(p_objPi, dx, dy, "TXT", p_strTexto);
+    surface.setTextColor(0, 0, 0);
+    Impresora_ImprimirValor(p_objPi, 0, 0, "TXT", p_strTexto);
+}
+
 }  // namespace
 
 void ImprimirMarcarEjemplarNoValido(ClsProcesadorImpresion& p_objPi, std::int32_t p_intSalida,
@@ -48,20 +63,24 @@ void ImprimirMarcarEjemplarNoValido(ClsProcesadorImpresion& p_objPi, std::int32_
         for (int i = 0; i < 3; ++i)
             platform::guarded("ImprimirMarcarEjemplarNoValido",
                               [&] { Impresora_ImprimirPictureConTransparencia(p_pic, kMarcaX[i], kMarcaY[i]); });
-        platform::guarded("ImprimirMarcarEjemplarNoValido",
-                          [&] { Impresora_ImprimirValor(p_objPi, 0, 0, "TXT", notValid); });
+        platform::guarded("ImprimirMarcarEjemplarNoValido", [&] { ImprimirTextoEsquina(p_objPi, notValid); });
     } else if (p_intSalida == 1) {
         const auto& manager = p_objPi.objGestorImpresionPDF();
         if (!manager) return;
+        // Each text black over a white ring of itself, as on the printer.
+        const auto ringed = [&](std::int32_t x, std::int32_t y, const std::string& text, double rotation) {
+            manager->booColorTexto(p_objDocPDF, 255, 255, 255);
+            for (const auto& [dx, dy] : kAnillo)
+                manager->booImprimirValor(p_objDocPDF, x + dx, y + dy, text, false, rotation);
+            manager->booColorTexto(p_objDocPDF, 0, 0, 0);
+            manager->booImprimirValor(p_objDocPDF, x, y, text, false, rotation);
+        };
         for (int i = 0; i < 3; ++i)
             platform::guarded("ImprimirMarcarEjemplarNoValido", [&] {
-                manager->booImprimirValor(p_objDocPDF, kMarcaX[i] + 1000, kMarcaY[i] + 700, development, false,
-                                          kRotacionMarcaPdf);
-                manager->booImprimirValor(p_objDocPDF, kMarcaX[i], kMarcaY[i] + 250, notValid, false,
-                                          kRotacionMarcaPdf);
+                ringed(kMarcaX[i] + 1000, kMarcaY[i] + 700, development, kRotacionMarcaPdf);
+                ringed(kMarcaX[i], kMarcaY[i] + 250, notValid, kRotacionMarcaPdf);
             });
-        platform::guarded("ImprimirMarcarEjemplarNoValido",
-                          [&] { manager->booImprimirValor(p_objDocPDF, 0, 0, notValid, false, 0); });
+        platform::guarded("ImprimirMarcarEjemplarNoValido", [&] { ringed(0, 0, notValid, 0); });
     } else if (p_intSalida == 2) {
         PrinterSurface& surface = printerSurface();
         for (int i = 0; i < 3; ++i)

@@ -282,6 +282,17 @@ bool clsGestorImpresionPDF::booImprimirValor(clsDocPDF* p_objPDF, std::int32_t p
     });
 }
 
+bool clsGestorImpresionPDF::booColorTexto(clsDocPDF* p_objPDF, int p_intRojo, int p_intVerde, int p_intAzul)
+{
+    if (!p_objPDF) return true;
+    return platform::guarded("booColorTexto", [&] {
+        pdf::PdfComponent* component = p_objPDF->objPDF();
+        if (!component) platform::raiseFailure(91);
+        std::string error;
+        check(component->setTextColour(p_intRojo, p_intVerde, p_intAzul, error), error);
+    });
+}
+
 PdfPrintManagerFactory installPdfPrintManager(PdfPrintManagerFactory next)
 {
     PdfPrintManagerFactory previous = std::move(factory());

@@ -35,6 +35,8 @@ public:
     // picture file the value names. No document: nothing, and true.
     virtual bool booImprimirValor(clsDocPDF* p_objPDF, std::int32_t p_lngX, std::int32_t p_lngY,
                                   const std::string& p_strValor, bool p_booImagen, double p_dblRotacion);
+    // The colour of the texts written from now on. No document: nothing, and true.
+    virtual bool booColorTexto(clsDocPDF* p_objPDF, int p_intRojo, int p_intVerde, int p_intAzul);
     // A new page whose backdrop is the library page of that page image.
     virtual bool booNuevaPagina(clsDocPDF* p_objPDF, const std::string& p_strFicheroWMF,
                                 const std::string& p_strOrientacion);

@@ -202,6 +202,73 @@ TEST_F(LongListPagerTest, ArrowAndPageKeysAtTheEdges)
     EXPECT_EQ(selected(), 1);
 }
 
+TEST_F(LongListPagerTest, APageThatReachesTheLastRecordEndsThereFull)
+{
+    open(1000);
+    pager.SeleccionarElementoAbsoluto(1000);  // |>>: a full page ending at the last row
+    EXPECT_EQ(page(), range(991, 1000));
+    EXPECT_EQ(selected(), 1000);
+    EXPECT_EQ(pager.lngPosicionActual(), 999);
+    EXPECT_EQ(display.value, 1000);
+
+    key(33);  // Page Up then moves a whole page
+    EXPECT_EQ(page(), range(981, 990));
+    EXPECT_EQ(selected(), 981);
+
+    pager.SeleccionarElementoAbsoluto(500);
+    pager.SeleccionarElementoAbsoluto(996);  // a jump near the end selects its target
+    EXPECT_EQ(page(), range(991, 1000));
+    EXPECT_EQ(selected(), 996);
+
+    display.alto = 100 + 200 * 12 + 300;  // a taller window at the end takes rows from above
+    pager.event_FormResize();
+    EXPECT_EQ(page(), range(989, 1000));
+    EXPECT_EQ(selected(), 996);
+}
+
+TEST_F(LongListPagerTest, RequeryOfAShortBookKeepsEveryRowOnThePage)
+{
+    // After saving, the window queries again from the selected record: the
+    // rows above it stay on the page while the table fits.
+    open(3);
+    key(40);
+    ASSERT_EQ(selected(), 2);
+    pager.Actualizar(true);
+    EXPECT_EQ(page(), range(1, 3));
+
+    db::Database fresh;
+    bookswindowtest::makeNumberedTable(fresh, "doce.db", 12);
+    FakeDisplay shown;
+    bookswindow::LongListPager list(shown);
+    shown.pager = &list;
+    list.Iniciar("LV1", &fresh, "LIBRO", "COM_NUM_REGISTRO", &controller, "COM_NUM_REGISTRO");
+    list.Actualizar(false);
+    list.SeleccionarElementoAbsoluto(6);
+    list.Actualizar(true);
+    ASSERT_EQ(list.Filas().size(), 10u);
+    EXPECT_EQ(list.Filas().front().lngTag, 2);
+    EXPECT_EQ(list.Filas().back().lngTag, 11);
+}
+
+TEST_F(LongListPagerTest, MouseWheelScrollsThePageAndKeepsTheSelectedLine)
+{
+    open(1000);
+    key(40);
+    ASSERT_EQ(pager.lngFilaSeleccionada(), 2);
+    pager.event_LvMouseWheel(3);
+    EXPECT_EQ(page(), range(4, 13));
+    EXPECT_EQ(selected(), 5);
+    EXPECT_EQ(display.value, 5);
+    pager.event_LvMouseWheel(-5);  // beyond the first record: the first page
+    EXPECT_EQ(page(), range(1, 10));
+    EXPECT_EQ(selected(), 2);
+
+    pager.SeleccionarElementoAbsoluto(1000);
+    pager.event_LvMouseWheel(3);  // nothing below the last record
+    EXPECT_EQ(page(), range(991, 1000));
+    EXPECT_EQ(selected(), 1000);
+}
+
 TEST_F(LongListPagerTest, NearTargetsScrollRowByRowFarOnesJump)
 {
     open(1000);

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sys/stat.h>
 
@@ -291,15 +292,26 @@ TEST(StoredPages, DraftMarkIsPaintedThreeTimesUnderTheFields)
     installMarkPictures(nullptr);
     std::vector<std::string> kept;
     for (const std::string& operation : f.printer->operations)
-        if (operation.rfind("picture", 0) == 0 || operation.rfind("text", 0) == 0 || operation == "end")
+        if (operation.rfind("picture", 0) == 0 || operation.rfind("text", 0) == 0 ||
+            operation.rfind("color", 0) == 0 || operation == "end")
             kept.push_back(operation);
-    ASSERT_EQ(kept.size(), 6u);
-    EXPECT_EQ(kept[0], "picture 209x137 0 0");
-    EXPECT_EQ(kept[1], "picture 209x137 4000 2000");
-    EXPECT_EQ(kept[2], "picture 209x137 4000 7000");
-    EXPECT_EQ(kept[3], "text 0 10 Ejemplar no válido para su presentación.");
-    EXPECT_EQ(kept[4], "text 1000 2010 v1        ");
-    EXPECT_EQ(kept[5], "end");
+    // The corner text in black over a white ring of itself, 20 twips round,
+    // so that it reads on the form's black title block.
+    const std::vector<std::string> expected = {
+        "picture 209x137 0 0",
+        "picture 209x137 4000 2000",
+        "picture 209x137 4000 7000",
+        "color 255 255 255",
+        "text -20 10 Ejemplar no válido para su presentación.",
+        "text 20 10 Ejemplar no válido para su presentación.",
+        "text 0 -10 Ejemplar no válido para su presentación.",
+        "text 0 30 Ejemplar no válido para su presentación.",
+        "color 0 0 0",
+        "text 0 10 Ejemplar no válido para su presentación.",
+        "text 1000 2010 v1        ",
+        "end",
+    };
+    EXPECT_EQ(kept, expected);
 }
 
 TEST(StoredPages, IntoAPdfDocumentTheMarkIsTurnedText)
@@ -317,13 +329,9 @@ TEST(StoredPages, IntoAPdfDocumentTheMarkIsTurnedText)
     std::shared_ptr<clsDocPDF> given;
     ASSERT_TRUE(f.pi.booIniciarDocumentoPDF(given, "PRUEBA"));
     EXPECT_TRUE(f.pi.booImprimirPDF_DocFichero(file, given, "", "", false));
-    // The mark's texts at twips (1000, 700), (0, 250)... turned 315 degrees.
-    const std::vector<std::string> expected = {
-        "open " + f.defs.libraryFile(),
-        "page 1",
-        "import 1 -> 1",
-        "lay 1",
-        "font Courier  8.0",
+    // The mark's texts at twips (1000, 700), (0, 250)... turned 315 degrees,
+    // then once unturned in the corner; the field over them.
+    const std::vector<std::string> black = {
         "rotated 23.7 21.3 315.0 Versión en Desarrollo",
         "rotated 6.0 13.4 315.0 Ejemplar no válido para su presentación.",
         "rotated 94.3 56.5 315.0 Versión en Desarrollo",
@@ -333,7 +341,43 @@ TEST(StoredPages, IntoAPdfDocumentTheMarkIsTurnedText)
         "text 6.0 9.0 Ejemplar no válido para su presentación.",
         "text 23.7 44.2 v1        ",
     };
-    EXPECT_EQ(pdf.log->calls, expected);
+    const std::vector<std::string> head = {"open " + f.defs.libraryFile(), "page 1", "import 1 -> 1", "lay 1",
+                                           "font Courier  8.0"};
+    ASSERT_GT(pdf.log->calls.size(), head.size());
+    EXPECT_EQ(std::vector<std::string>(pdf.log->calls.begin(), pdf.log->calls.begin() + 5), head);
+    // Every text of the mark lies black over four white copies of itself
+    // (the ring, 20 twips round), so that it reads on the forms' black title
+    // block; the field's value is plain black.
+    std::vector<std::string> blackSeen;
+    std::string colour = "colour 0 0 0";
+    int whites = 0;
+    for (std::size_t i = head.size(); i < pdf.log->calls.size(); ++i) {
+        const std::string& call = pdf.log->calls[i];
+        if (call.rfind("colour", 0) == 0) {
+            colour = call;
+            continue;
+        }
+        if (colour == "colour 255 255 255") {
+            ++whites;
+            continue;
+        }
+        if (call.find("v1") == std::string::npos) {
+            EXPECT_EQ(whites, 4) << call;
+        }
+        whites = 0;
+        blackSeen.push_back(call);
+    }
+    EXPECT_EQ(blackSeen, black);
+    const std::vector<std::string> cornerRing = {
+        "colour 255 255 255",
+        "text 5.6 9.0 Ejemplar no válido para su presentación.",
+        "text 6.4 9.0 Ejemplar no válido para su presentación.",
+        "text 6.0 8.6 Ejemplar no válido para su presentación.",
+        "text 6.0 9.4 Ejemplar no válido para su presentación.",
+        "colour 0 0 0",
+    };
+    EXPECT_NE(std::search(pdf.log->calls.begin(), pdf.log->calls.end(), cornerRing.begin(), cornerRing.end()),
+              pdf.log->calls.end());
     EXPECT_EQ(given->lngNumPaginas(), 1);
     EXPECT_TRUE(f.printer->only("text").empty());
 }

@@ -177,6 +177,10 @@ public:
     {
         return note("rotated " + mm(x) + " " + mm(y) + " " + mm(angle) + " " + text);
     }
+    bool setTextColour(int red, int green, int blue, std::string&) override
+    {
+        return note("colour " + std::to_string(red) + " " + std::to_string(green) + " " + std::to_string(blue));
+    }
     bool drawImage(const pdf::BmpImage& image, double x, double y, double w, double h, std::string&) override
     {
         return note("image " + std::to_string(image.width) + "x" + std::to_string(image.height) + " " + mm(x) + " " +

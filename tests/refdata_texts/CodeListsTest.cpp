@@ -164,4 +164,20 @@ TEST_F(CodeLists, MemberStatesMapToCountriesAndHaveTheirNumberMakeUp) {
     EXPECT_TRUE(countries.count("ES"));
 }
 
+// A listing's column title is cut to the column's width: every title fits
+// whole, in both languages, counted in characters rather than bytes.
+TEST_F(CodeLists, ListingColumnTitlesFitTheirColumns) {
+    const auto characters = [](const std::string& s) {
+        return std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+    };
+    const auto rows = db.query("SELECT LISTADO, CAMPO, LONGITUD, DES_CAS, DES_EUS FROM LISTADOS_CAMPOS");
+    ASSERT_FALSE(rows.empty());
+    for (const Row& r : rows) {
+        const long width = std::stol(text(r[2]));
+        for (int language : {3, 4})
+            EXPECT_LE(characters(trimmed(text(r[language]))), width) << text(r[0]) << " " << text(r[1]) << ": "
+                                                                     << text(r[language]);
+    }
+}
+
 }  // namespace

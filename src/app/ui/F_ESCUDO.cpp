@@ -1,15 +1,13 @@
-// The about window, laid out in twips as drawn. The emblem is painted here:
-// a shield in the council's colours.
+// The about window, laid out in twips as drawn, the council's emblem on top.
 #include "app/ui/F_ESCUDO.h"
 
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QScreen>
 
+#include "app/ui/ProgramEmblem.h"
 #include "base/ui/ControlNames.h"
 
 namespace {
@@ -33,38 +31,6 @@ QLabel* label(QWidget* parent, const QString& name, const QRect& place, bool tit
     return made;
 }
 
-QPixmap emblem(const QSize& size)
-{
-    QPixmap picture(size);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const double w = size.height() * 0.72;
-    const double x = (size.width() - w) / 2.0;
-    const double h = size.height() - 8.0;
-    QPainterPath shield;
-    shield.moveTo(x, 4);
-    shield.lineTo(x + w, 4);
-    shield.lineTo(x + w, 4 + h * 0.55);
-    shield.quadTo(x + w, 4 + h * 0.85, x + w / 2, 4 + h);
-    shield.quadTo(x, 4 + h * 0.85, x, 4 + h * 0.55);
-    shield.closeSubpath();
-    painter.setPen(QPen(QColor(90, 60, 10), 3));
-    painter.setBrush(QColor(180, 20, 30));
-    painter.drawPath(shield);
-    // A green band and an oak of three crowns: the council's arms, plainly drawn.
-    painter.setClipPath(shield);
-    painter.fillRect(QRectF(x, 4 + h * 0.62, w, h * 0.14), QColor(20, 110, 50));
-    painter.setClipping(false);
-    painter.setBrush(QColor(240, 200, 60));
-    painter.setPen(QPen(QColor(90, 60, 10), 2));
-    const double cx = x + w / 2;
-    painter.drawRect(QRectF(cx - w * 0.04, 4 + h * 0.35, w * 0.08, h * 0.27));
-    for (double dx : {-0.16, 0.0, 0.16})
-        painter.drawEllipse(QPointF(cx + dx * w, 4 + h * (dx == 0.0 ? 0.22 : 0.3)), w * 0.12, w * 0.1);
-    return picture;
-}
-
 }  // namespace
 
 F_ESCUDO::F_ESCUDO(QWidget* parent)
@@ -80,7 +46,7 @@ F_ESCUDO::F_ESCUDO(QWidget* parent)
     auto* picture = new QLabel(this);
     picture->setObjectName("Picture2");
     picture->setGeometry(area(2490, 90, 4470, 3570));
-    picture->setPixmap(emblem(picture->size()));
+    picture->setPixmap(appui::councilEmblem(picture->size()));
 
     lblTitulo[0] = label(this, baseui::controlObjectName("lblTitulo", 0), area(30, 3705, 4515, 315), true);
     lblTitulo[1] = label(this, baseui::controlObjectName("lblTitulo", 1), area(4590, 3705, 4395, 315), true);

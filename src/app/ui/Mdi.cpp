@@ -189,7 +189,16 @@ void Mdi::strIdioma(const std::string& p_strIdioma)
 void Mdi::PonerTextos()
 {
     recaption(this, m_strIdioma);
-    std::string caption = windowTitle().toStdString();
+    // With a child maximized the frame has already put the child's caption,
+    // still in the old language, after ours: the version goes on our own
+    // caption, and the frame then adds the child's again.
+    QString own = windowTitle();
+    for (QMdiSubWindow* child : m_area->subWindowList()) {
+        const QString suffix =
+            QCoreApplication::translate("QMdiSubWindow", "%1 - [%2]").arg(QString(), child->windowTitle());
+        if (child->isMaximized() && own.endsWith(suffix)) own.chop(suffix.size());
+    }
+    std::string caption = own.toStdString();
     B_Utilidades_Comun::PonerVersionEnTitulo(caption, app::versionPrograma());
     setWindowTitle(q(caption));
 }
@@ -223,7 +232,7 @@ void Mdi::MostrarAcercaDe()
         F_ESCUDO about(this);
         about.strMsgCas1 =
             "Este programa ha sido elaborado con la finalidad de facilitarle la confección de su declaración del "
-            "Impuesto sobre el Valor Añadido para el modelo 340:Declaración informativa sobre operaciones incluidas "
+            "Impuesto sobre el Valor Añadido para el modelo 340: Declaración informativa sobre operaciones incluidas "
             "en los libros registro del Impuesto sobre el Valor Añadido y otras operaciones";
         about.strMsgEus1 =
             "Programa hau Balio Erantsiaren gaineko Zergaren 340 ereduko aitorpena errazteko asmoz egin izan da: "

@@ -9,7 +9,9 @@
 #include "app/TQ340_MAIN.h"
 #include "app/ui/InstallationWindows.h"
 #include "app/ui/Mdi.h"
+#include "app/ui/ProgramEmblem.h"
 #include "platform/UserInterface.h"
+#include "platform/ui/ProgramStyle.h"
 #include "platform/ui/QtStockTexts.h"
 #include "platform/ui/QtUserInterface.h"
 #include "runtime/SystemTexts.h"
@@ -78,6 +80,10 @@ int runOstrelo(int argc, char** argv, const std::function<void(Mdi&)>& started, 
 {
     QApplication application(argc, argv);
     application.setApplicationName("Ostrelo");
+    // Every window without an icon of its own, the child windows' frames too,
+    // takes the program's rather than the toolkit's.
+    application.setWindowIcon(appui::programIcon());
+    platform::installProgramStyle();
     // Qt's own dialogs and menus follow every change of the program's language.
     runtime::setSystemLanguageListener(&platform::setQtLanguage);
     platform::setQtLanguage(runtime::systemLanguage() == "E");

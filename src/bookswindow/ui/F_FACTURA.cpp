@@ -763,8 +763,12 @@ void F_FACTURA::Impl::cmdSel_Click(std::int32_t index)
             const runtime::Variant* item = lists ? lists->find(listName) : nullptr;
             runtime::CollectionPtr list;
             if (!item || !item->tryGetCollection(list) || !list) platform::raiseFailure(5);
+            // A rate box shows the rate, the others their code.
+            std::string current;
+            if (auto* box = qobject_cast<ctlTextBox*>(controlOf(row->object, row->property)))
+                current = index == 1 || index == 2 ? invoiceRateCode(box->Text()) : box->Text();
             accepted = screensui::booDesplegarListaDescripciones(list, idioma(), code, description, title, row->width,
-                                                                 row->height, true, "", "", row->extended);
+                                                                 row->height, true, "", "", row->extended, current);
         });
         if (accepted) {
             std::string shown = code;

@@ -1093,6 +1093,9 @@ void F_FACTURAS::ObtenerDeclaracion(std::int32_t p_lngIndice)
 
     bookswindowui::PosicionError position;
     std::string file;
+    std::shared_ptr<clsListaErrores> errors;
+    bool showErrors = false;
+    bool showCorrect = false;
     guarded("ObtenerDeclaracion", [&] {
         booCancelarPulsado = false;
         auto datos = runtime::Collection::create();
@@ -1100,19 +1103,18 @@ void F_FACTURAS::ObtenerDeclaracion(std::int32_t p_lngIndice)
         datos->add(runtime::Variant(objLF->colDatosDeclaracion), "DECLARACION");
         file = QLG_BAS::strFicheroTemporal("XUQ");
         const auto& manager = bookswindowui::shellServices().errores;
-        std::shared_ptr<clsListaErrores> errors =
-            manager ? manager->objCrearListaErrores() : std::make_shared<clsListaErrores>();
+        errors = manager ? manager->objCrearListaErrores() : std::make_shared<clsListaErrores>();
         errors->lngNumMax_Avisos(250);
         errors->lngNumMax_Errores(250);
         if (!services.generar || !services.generar(*this, *objLF->Dtb(), *datos, file, *errors)) return;
         if (errors->lngNumErroresGraves(manager.get()) > 0) {
-            if (services.mostrarErrores) position = services.mostrarErrores(*errors);
+            showErrors = true;
         } else if (!validationOnly) {
             if (services.presentar) services.presentar(*this, file, p_lngIndice == 7 ? "P" : "I", *datos);
         } else if (errors->lngNumAvisos(manager.get()) > 0) {
-            if (services.mostrarErrores) position = services.mostrarErrores(*errors);
+            showErrors = true;
         } else {
-            platform::MsgBox(strMensaje(62, "Declaración correcta_"), platform::vb::Information, TituloConsejo);
+            showCorrect = true;
         }
     });
     platform::quietly([&] {
@@ -1122,6 +1124,17 @@ void F_FACTURAS::ObtenerDeclaracion(std::int32_t p_lngIndice)
     m_cmd[8]->setEnabled(false);
     for (auto& [w, enabled] : states) w->setEnabled(enabled);
     m_booEnProceso = false;
+
+    // The findings, or that there are none, are shown once the window is
+    // itself again, bar included, not greyed behind them with its Cancel lit
+    // as if still validating.
+    if (showErrors || showCorrect) HabilitarBotones(true);
+    if (showErrors && services.mostrarErrores)
+        guarded("ObtenerDeclaracion", [&] { position = services.mostrarErrores(*errors); });
+    if (showCorrect)
+        guarded("ObtenerDeclaracion", [&] {
+            platform::MsgBox(strMensaje(62, "Declaración correcta_"), platform::vb::Information, TituloConsejo);
+        });
 
     if (cancelled || !position.booPosicionar) return;
     guarded("cargarFormularioErrores", [&] {

@@ -15,6 +15,9 @@
 #include "base/RegionalForms.h"
 #include "base/ui/ControlNames.h"
 #include "base/ui/ctlTextBox.h"
+#include "books/clsControlTiposRecargo.h"
+#include "runtime/Text.h"
+#include "runtime/TextCase.h"
 
 namespace bookswindowui {
 
@@ -477,6 +480,16 @@ std::string invoiceRateText(const std::string& p_strCodigo, bool& p_booSinTipo)
     const double rate = regional::Val(digits) / 1000.0;
     if (rate == 0) return {};  // zero has no screen text
     return QLG_FOR::strDoubleVAL_PAN(rate, 2, false);
+}
+
+std::string invoiceRateCode(const std::string& p_strTexto)
+{
+    const std::string text = runtime::trim(p_strTexto);
+    if (runtime::equalsNoCase(text, "ST")) return "T999999";
+    double rate = 0;
+    runtime::Currency amount;
+    if (text.empty() || !regional::readNumber(text, rate) || !runtime::Currency::fromDouble(rate, amount)) return {};
+    return books::clsControlTiposRecargo::strCodigoTipo(amount);
 }
 
 }  // namespace bookswindowui

@@ -75,5 +75,8 @@ std::string invoiceRateList(const std::string& p_strObjeto, bool p_booIGIC, cons
 // the rate with 2 decimals, "ST" for T999999 (no rate, which sets the flag);
 // any other code shows nothing and leaves the flag.
 std::string invoiceRateText(const std::string& p_strCodigo, bool& p_booSinTipo);
+// Back the other way: the rate code of a rate box's text ("ST" is T999999);
+// empty when the text is no rate.
+std::string invoiceRateCode(const std::string& p_strTexto);
 
 }  // namespace bookswindowui

@@ -6,9 +6,11 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QWheelEvent>
 #include <QScrollBar>
 #include <QTreeView>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "base/RegionalForms.h"
@@ -27,6 +29,7 @@ clsLongListView::~clsLongListView()
 {
     if (m_list) {
         m_list->removeEventFilter(this);
+        m_list->viewport()->removeEventFilter(this);
         m_list->setModel(nullptr);
     }
 }
@@ -49,6 +52,8 @@ void clsLongListView::Iniciar(const std::string& p_strNombre, QTreeView* p_Lst, 
         m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_list->setAllColumnsShowFocus(true);
         m_list->installEventFilter(this);
+        // The wheel turns over the viewport, not the view.
+        m_list->viewport()->installEventFilter(this);
         connect(m_list, &QTreeView::clicked, this, [this](const QModelIndex& index) {
             if (!m_settingSelection) m_pager.event_LvItemClick(index.row() + 1);
         });
@@ -127,6 +132,18 @@ void clsLongListView::CargarConfiguracion(const std::string& p_strFichero)
 
 bool clsLongListView::eventFilter(QObject* watched, QEvent* event)
 {
+    if (m_list && watched == m_list->viewport() && event->type() == QEvent::Wheel) {
+        // Notches of 120 eighths of a degree, each the desktop's lines per
+        // notch; a touchpad's smaller steps add up until they make a row.
+        m_wheelEighths += static_cast<QWheelEvent*>(event)->angleDelta().y();
+        const int lines = std::max(1, QApplication::wheelScrollLines());
+        const int rows = m_wheelEighths * lines / 120;
+        if (rows != 0) {
+            m_wheelEighths -= rows * 120 / lines;
+            m_pager.event_LvMouseWheel(-rows);
+        }
+        return true;
+    }
     if (watched == m_list && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         std::int32_t code = 0;

@@ -99,6 +99,7 @@ private:
     QPointer<QTreeView> m_list;
     QPointer<QScrollBar> m_scroll;
     bool m_settingSelection = false;
+    int m_wheelEighths = 0;  // wheel turn not yet a whole row
 };
 
 }  // namespace bookswindowui

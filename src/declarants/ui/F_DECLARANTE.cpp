@@ -231,6 +231,7 @@ void F_DECLARANTE::txt_LostFocus(int p_intIndice)
 {
     if (!booActivo) return;
     platform::guarded("txt_LostFocus", [&] {
+        bool otherContact = false;
         if (p_intIndice == 0 || p_intIndice == 2) {
             Reloj reloj;
             const std::string text = m_txt[p_intIndice]->Text();
@@ -239,9 +240,19 @@ void F_DECLARANTE::txt_LostFocus(int p_intIndice)
                 validator.booAutoFormato(true);
                 validator.strValor(text);
                 m_txt[p_intIndice]->setText(validator.strValor());
+                // A company cannot be its own contact person: a new one is
+                // not left on the option its validation then refuses.
+                otherContact = p_intIndice == 0 && booAlta && m_opt[1]->isChecked() && validator.booVal_Correcto() &&
+                               !validator.booPF();
             }
         }
-        if (booModificado) Refrescar();
+        if (otherContact) {
+            m_opt[2]->setChecked(true);
+            m_txt[3]->setText("");
+            Refrescar();
+        } else if (booModificado) {
+            Refrescar();
+        }
     });
 }
 
@@ -249,8 +260,10 @@ void F_DECLARANTE::Opt_Click(int p_intIndice)
 {
     if (booCargando) return;
     Reloj reloj;
+    // The contact name was the declarant's; a telephone already typed is kept
+    // for the other person.
     if (p_intIndice == 2) m_txt[3]->setText("");
-    m_txt[4]->setText("");
+    else m_txt[4]->setText("");
     Refrescar();
 }
 

@@ -328,7 +328,12 @@ void F_LISTADOS::GenerarListados(const std::string& p_strTipo, const std::string
         if (failed) file.Descartar();
         else {
             step([&] { file.Cerrar(); });
-            if (!failed && !detener) B_API::booAbrirConProgramaAsociado(p_strDestino);
+            if (!failed && !detener) {
+                // Said in every case: a desktop without a program for text files shows nothing.
+                platform::MsgBox(runtime::systemText("listings.savedTo", {p_strDestino}), platform::vb::Information,
+                                 windowTitle().toStdString());
+                B_API::booAbrirConProgramaAsociado(p_strDestino);
+            }
         }
     }
 

@@ -137,8 +137,10 @@ void F_LISTADOS_DESTINO::CargarImpresoras()
         if (runtime::trimUpper(name.toStdString()) == current) cboImpresora->setCurrentIndex(cboImpresora->count() - 1);
     }
     if (cboImpresora->count() == 0) {
+        // Without a printer the text file is the one destination left, and shown chosen.
         cboImpresora->setEnabled(false);
         Opt[0]->setEnabled(false);
+        Opt[1]->setChecked(true);
     }
 }
 

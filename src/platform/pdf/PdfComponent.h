@@ -37,6 +37,9 @@ public:
     // The same, turned by the angle in degrees, counter-clockwise.
     virtual bool writeRotatedText(double x, double y, const std::string& text, double angle,
                                   std::string& error) = 0;
+    // The colour of the texts written from now on, 0 to 255 each; black at
+    // the start, and kept from page to page.
+    virtual bool setTextColour(int red, int green, int blue, std::string& error) = 0;
     // A picture scaled to width by height with its top left corner at (x, y).
     virtual bool drawImage(const BmpImage& image, double x, double y, double width, double height,
                            std::string& error) = 0;

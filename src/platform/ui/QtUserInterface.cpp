@@ -5,9 +5,13 @@
 #include "runtime/SystemTexts.h"
 
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QGridLayout>
+#include <QIdentityProxyModel>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QStringList>
 
 #include <utility>
@@ -53,6 +57,37 @@ QMessageBox::Icon iconOf(int style) {
     }
 }
 
+// A box is made at least as wide as its title, so that the title bar shows
+// it whole: a message box sizes itself by its text alone. The allowance is
+// for the title bar's icon and buttons.
+void widenForTitle(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    const int wanted = box.fontMetrics().horizontalAdvance(box.windowTitle()) + 160;
+    grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
+// The file list's dates as numbers, day first: the toolkit would write them
+// in the machine's locale, whatever the program's language.
+class DayFirstDates : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (index.column() == 3 && role == Qt::DisplayRole) {
+            if (const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel())) {
+                const QDateTime modified = files->lastModified(mapToSource(index));
+                if (modified.isValid()) return modified.toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+            }
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
+// Without a title of its own a file dialog keeps the toolkit's, "Abrir" or
+// "Guardar como" in the program's language, rather than the program's name.
+QString chooserTitle(const std::string& title) { return fromUtf8(title); }
+
 }  // namespace
 
 QtUserInterface::QtUserInterface(QWidget* parent, QString programTitle)
@@ -88,6 +123,7 @@ int QtUserInterface::messageBox(const MessageBoxRequest& request) {
     for (const auto& [button, answer] : buttons) {
         if (answer == escapeAnswer) box.setEscapeButton(button);
     }
+    widenForTitle(box);
     box.exec();
     QAbstractButton* clicked = box.clickedButton();
     for (const auto& [button, answer] : buttons) {
@@ -113,21 +149,21 @@ bool QtUserInterface::chooseFile(const FileChoiceRequest& request, std::string& 
     if (!request.initialName.empty()) {
         start = start.isEmpty() ? fromUtf8(request.initialName) : start + QLatin1Char('/') + fromUtf8(request.initialName);
     }
-    const QString title = titleOf(request.title);
-    const QString filter = filters.join(QStringLiteral(";;"));
-    QString selected = request.selectedFilter < static_cast<std::size_t>(filters.size())
-                           ? filters[static_cast<qsizetype>(request.selectedFilter)]
-                           : QString();
-    const QString chosen = request.forSaving
-                               ? QFileDialog::getSaveFileName(parent_, title, start, filter, &selected)
-                               : QFileDialog::getOpenFileName(parent_, title, start, filter, &selected);
-    path = toUtf8(chosen);
-    return !chosen.isEmpty();
+    QFileDialog dialog(parent_, chooserTitle(request.title), start, filters.join(QStringLiteral(";;")));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setProxyModel(new DayFirstDates(&dialog));
+    dialog.setAcceptMode(request.forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (request.selectedFilter < static_cast<std::size_t>(filters.size()))
+        dialog.selectNameFilter(filters[static_cast<qsizetype>(request.selectedFilter)]);
+    const QStringList chosen = dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+    path = chosen.isEmpty() ? std::string() : toUtf8(chosen.front());
+    return !path.empty();
 }
 
 bool QtUserInterface::chooseFolder(const FolderChoiceRequest& request, std::string& path) {
     const QString chosen =
-        QFileDialog::getExistingDirectory(parent_, titleOf(request.title),
+        QFileDialog::getExistingDirectory(parent_, chooserTitle(request.title),
                                           fromUtf8(request.initialFolder.empty() ? installationFolder()
                                                                                  : request.initialFolder));
     path = toUtf8(chosen);

@@ -17,6 +17,7 @@
 #include "platform/BatchUserInterface.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Folders.h"
+#include "platform/ui/ProgramStyle.h"
 #include "platform/ui/QtUserInterface.h"
 #include "prelmo/Principal.h"
 #include "printengine/PrintEngineComponents.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv)
         ::setenv("OSTRELO_PROGRAM_DIR", QLG_FIC::strCarpetaPadre(platform::executableFolder()).c_str(), 1);
 
     QApplication aplicacion(argc, argv);
+    platform::installProgramStyle();
     // Without a screen nobody can answer a box: each is logged and takes its
     // default button.
     const QString plataforma = QGuiApplication::platformName();

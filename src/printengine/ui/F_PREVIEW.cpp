@@ -86,9 +86,12 @@ F_PREVIEW::F_PREVIEW(QWidget* parent)
     m_lblNumHoja->setAlignment(Qt::AlignCenter);
     m_lblNumHoja->setFont(baseui::formFont(12, true));
     m_lblNumHoja->setStyleSheet(QStringLiteral("color: white; background: #808080;"));
-    m_lblDescripcionHoja = baseui::placedControl<QLabel>(m_picArriba, "lblDescripcionHoja", -1, 1410, 150, 7005, 315);
-    m_cmd[0] = baseui::placedControl<QPushButton>(m_picArriba, "cmd", 0, 8580, 60, 1545, 435);
-    m_cmd[0]->setFont(baseui::formFont(6.75, true));
+    // The action button is drawn wider than designed, taken from the page's
+    // description, so that its caption has the size of the close button's:
+    // the design's small bitmap font has no like here.
+    m_lblDescripcionHoja = baseui::placedControl<QLabel>(m_picArriba, "lblDescripcionHoja", -1, 1410, 150, 6105, 315);
+    m_cmd[0] = baseui::placedControl<QPushButton>(m_picArriba, "cmd", 0, 7620, 60, 2460, 435);
+    m_cmd[0]->setFont(baseui::formFont(8.25, true));
     m_cmd[0]->setText(QStringLiteral("OBTENER DECLARACION _"));
     m_cmd[1] = baseui::placedControl<QPushButton>(m_picArriba, "cmd", 1, 10110, 60, 1335, 435);
     m_cmd[1]->setFont(baseui::formFont(8.25, true));

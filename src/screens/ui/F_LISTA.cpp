@@ -199,7 +199,11 @@ void F_LISTA::load()
         opt0->setVisible(booOrdenable);
         opt1->setVisible(booOrdenable);
         opt0->setChecked(true);
-        if (Lista->count() > 0) grdLista->selectRow(0);
+        if (Lista->count() > 0) {
+            const int row = rowOfCode(currentCode);
+            grdLista->setCurrentCell(row, 0);
+            grdLista->selectRow(row);
+        }
     });
     step([&] {
         m_Manejador.InicializarFormularioNormal(this);
@@ -218,6 +222,20 @@ void F_LISTA::load()
             resize(lngAncho != 0 ? baseui::pixels(lngAncho) : width(), lngAlto != 0 ? baseui::pixels(lngAlto) : height());
     });
     if (m_booExtendida) step([&] { showDescription(); });
+    step([&] {
+        if (QTableWidgetItem* current = grdLista->item(grdLista->currentRow(), 0))
+            grdLista->scrollToItem(current, QAbstractItemView::PositionAtCenter);
+    });
+}
+
+int F_LISTA::rowOfCode(const std::string& p_strCodigo) const
+{
+    const std::string wanted = runtime::trim(p_strCodigo);
+    if (wanted.empty()) return 0;
+    for (int row = 0; row < grdLista->rowCount(); ++row)
+        if (const QTableWidgetItem* code = grdLista->item(row, 0))
+            if (runtime::equalsNoCase(runtime::trim(code->text().toStdString()), wanted)) return row;
+    return 0;
 }
 
 void F_LISTA::resizeEvent(QResizeEvent* event)

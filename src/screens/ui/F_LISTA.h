@@ -31,6 +31,8 @@ public:
     bool booOrdenable = true;
     std::string strDescripcionOption1;  // blank: the default caption
     std::string strDescripcionOption2;
+    // The code the field holds: its row is the one highlighted on opening.
+    std::string currentCode;
 
     bool booAceptar = false;
     std::string strCodigo;
@@ -51,6 +53,9 @@ private:
     // Whichever way the list closes, its remembered controls are saved.
     void done(int p_intResultado) override;
     void showDescription();
+    // The grid's row of that code, compared trimmed and without regard to
+    // case; the first row when no row has it.
+    int rowOfCode(const std::string& p_strCodigo) const;
 
     bool m_booExtendida;
     bool m_loaded = false;

@@ -128,7 +128,8 @@ bool booDesplegarListaDescripciones(runtime::CollectionPtr p_Lista, const std::s
                                     std::string& p_strCodigo, std::string& p_strDescripcion,
                                     const std::string& p_strTitulo, std::int32_t p_lngAncho, std::int32_t p_lngAlto,
                                     bool p_booOrdenable, const std::string& p_strCaptionOption1,
-                                    const std::string& p_strCaptionOption2, bool p_booMostrarListaExtendida)
+                                    const std::string& p_strCaptionOption2, bool p_booMostrarListaExtendida,
+                                    const std::string& p_strCodigoActual)
 {
     bool accepted = false;
     platform::guarded("Desplegar Lista Descripciones", [&] {
@@ -142,6 +143,7 @@ bool booDesplegarListaDescripciones(runtime::CollectionPtr p_Lista, const std::s
         list->strDescripcionOption2 = p_strCaptionOption2;
         list->booOrdenable = p_booOrdenable;
         list->Lista = p_Lista ? p_Lista : runtime::Collection::create();
+        list->currentCode = p_strCodigoActual;
         list->exec();
         accepted = list->booAceptar;
         p_strDescripcion = accepted ? list->strDescripcion : std::string();

@@ -48,13 +48,15 @@ void EnviarValor(clsGestorPantallas& p_Gestor, const std::string& p_strObjeto, c
 void InicializarInterfaz(clsGestorPantallas& p_Gestor, QWidget* p_Form, objects::clsgestorObjetos& p_GestorObjetos,
                          const std::string& p_strInterfaz, const std::string& p_strIdioma);
 // Shows the pick list (the extended one on request) modally over the entries;
-// True, with the code and description, when the user accepted one.
+// True, with the code and description, when the user accepted one. The list
+// opens on the row of the code the field holds.
 bool booDesplegarListaDescripciones(runtime::CollectionPtr p_Lista, const std::string& p_strIdioma,
                                     std::string& p_strCodigo, std::string& p_strDescripcion,
                                     const std::string& p_strTitulo = "", std::int32_t p_lngAncho = 0,
                                     std::int32_t p_lngAlto = 0, bool p_booOrdenable = true,
                                     const std::string& p_strCaptionOption1 = "",
                                     const std::string& p_strCaptionOption2 = "",
-                                    bool p_booMostrarListaExtendida = false);
+                                    bool p_booMostrarListaExtendida = false,
+                                    const std::string& p_strCodigoActual = "");
 
 }  // namespace screensui

@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTimer>
 
 #include "app/TQ340_MAIN.h"
@@ -53,16 +55,22 @@ int run(const std::function<void(Mdi&)>& steps)
         false);
 }
 
-// A screen definition of one caption, for a test window.
-void defineScreen(const std::string& screen, const std::string& castilian, const std::string& basque)
+// A screen definition of a label's caption, and the form's own when given,
+// for a test window.
+void defineScreen(const std::string& screen, const std::string& castilian, const std::string& basque,
+                  const std::string& titleCastilian = {}, const std::string& titleBasque = {})
 {
     auto definition = std::make_shared<clsDefinicionPantalla>();
     definition->strPantalla = screen;
-    auto entry = runtime::Collection::create();
-    for (const std::string& text : {screen, std::string("lblTexto"), std::string("-1"), castilian, basque,
-                                    std::string("LABEL")})
-        entry->add(runtime::Variant(text));
-    definition->Controles->add(runtime::Variant(entry));
+    const auto add = [&](const std::string& control, const std::string& c, const std::string& e,
+                         const std::string& kind) {
+        auto entry = runtime::Collection::create();
+        for (const std::string& text : {screen, control, std::string("-1"), c, e, kind})
+            entry->add(runtime::Variant(text));
+        definition->Controles->add(runtime::Variant(entry));
+    };
+    add("lblTexto", castilian, basque, "LABEL");
+    if (!titleCastilian.empty()) add(screen, titleCastilian, titleBasque, "FORM");
     TQ340_MAIN::globales().gobjGestorPantallas->Definiciones->add(runtime::Variant(definition), screen);
 }
 
@@ -79,17 +87,28 @@ TEST(Ostrelo, StartsSwitchesLanguageRefusesToCloseWithAChildAndReleasesOnClose)
         EXPECT_TRUE(window.accion("mnuIdCas")->isChecked());
 
         // A child window with a screen definition of its own.
-        defineScreen("F_PRUEBA", "Texto", "Testua");
+        defineScreen("F_PRUEBA", "Texto", "Testua", "Prueba", "Proba");
         auto* child = new QWidget;
         child->setObjectName("F_PRUEBA");
+        child->setWindowTitle("Prueba");
         auto* label = new QLabel("Texto", child);
         label->setObjectName("lblTexto");
         window.MostrarHija(child);
+        EXPECT_EQ(window.windowTitle().toStdString(), "Ardenako Kontseilua - Modelo 340 (v1.0) - [Prueba]");
+        // Drop-down lists open under their box in the program's style.
+        QStyleOptionComboBox list;
+        list.editable = false;
+        EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ComboBox_Popup, &list), 0);
+        // The child's frame shows the program's icon, not the toolkit's.
+        QMdiSubWindow* frame = window.area()->subWindowList().front();
+        EXPECT_FALSE(frame->windowIcon().isNull());
+        EXPECT_EQ(frame->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
 
         window.CambiarIdioma("E");
         EXPECT_EQ(window.strIdioma(), "E");
         EXPECT_EQ(caption(window, "MnuDec", 0), "&Berria");
-        EXPECT_EQ(window.windowTitle().toStdString(), "Ardenako Kontseilua - 340 eredua (v1.0)");
+        // The maximized child's caption follows ours, in the new language only.
+        EXPECT_EQ(window.windowTitle().toStdString(), "Ardenako Kontseilua - 340 eredua (v1.0) - [Proba]");
         EXPECT_TRUE(window.accion("mnuIdEus")->isChecked());
         EXPECT_FALSE(window.accion("mnuIdCas")->isChecked());
         EXPECT_EQ(label->text().toStdString(), "Testua");

@@ -1,11 +1,13 @@
 // The books window on a copy of the book database template: the panels and
 // their switching, the saved column layout, copy and paste, opening a record
 // through the entry form's seam and the record limit of internet filing.
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTreeView>
+#include <QWheelEvent>
 
 #include "InvoiceFormsFixture.h"
 #include "books/BookServices.h"
@@ -15,7 +17,11 @@
 #include "bookswindow/ui/F_FACTURAS.h"
 #include "bookswindow/ui/ShellServices.h"
 #include "bookswindow/ui/clsLongListView.h"
+#include "messages/clsGestorErrores.h"
+#include "messages/clsListaErrores.h"
 #include "platform/IniFile.h"
+#include "platform/ScriptedUserInterface.h"
+#include "platform/UserInterface.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -312,6 +318,95 @@ TEST_F(BooksWindowTest, InternetFilingRefusesMoreThanFiftyThousandRecords)
     EXPECT_FALSE(testsupport::ui().boxes().back().text.empty());
     EXPECT_EQ(testsupport::ui().boxes().back().title, "Ardenako Kontseilua");
     EXPECT_TRUE(window->cmd(0)->isEnabled());
+}
+
+// A user interface that looks at the books window whenever a box comes up.
+class WatchingUserInterface : public platform::ScriptedUserInterface {
+public:
+    std::function<void()> onBox;
+    int messageBox(const platform::MessageBoxRequest& request) override
+    {
+        if (onBox) onBox();
+        return ScriptedUserInterface::messageBox(request);
+    }
+};
+
+// Validation only: the findings window, or the box saying there are none,
+// comes up on a window that is itself again, not greyed with Cancel lit.
+TEST_F(BooksWindowTest, TheValidationResultsOpenOnceTheWindowIsItselfAgain)
+{
+    auto manager = clsGestorErrores::forProgramTables((testsupport::programFolder() / "TQ340R14.MDB").string());
+    ASSERT_TRUE(manager->booInicializar(2014));
+    bookswindowui::shellServices().errores = manager;
+    fill("XUQTDAT_LF_EXP", 2);
+    open();
+    int looks = 0;
+    const auto lookAtTheWindow = [&] {
+        ++looks;
+        EXPECT_FALSE(window->booEnProceso());
+        EXPECT_TRUE(window->cmd(0)->isEnabled());
+        EXPECT_TRUE(window->cmd(7)->isEnabled());
+        EXPECT_FALSE(window->cmd(8)->isVisible());
+        EXPECT_TRUE(window->lvRegistros(window->lngApartado())->isEnabled());
+    };
+    auto watching = std::make_unique<WatchingUserInterface>();
+    WatchingUserInterface& ui = *watching;
+    auto previous = platform::installUserInterface(std::move(watching));
+    for (const bool findings : {true, false}) {
+        SCOPED_TRACE(findings);
+        auto& services = bookswindowui::booksWindowServices().declaracion;
+        services.generar = [findings](F_FACTURAS&, db::Database&, runtime::Collection&, const std::string&,
+                                      clsListaErrores& errors) {
+            if (findings) errors.booAgregarError(1, "DECLARANTE", 0, "NIF");
+            return true;
+        };
+        services.mostrarErrores = [&](clsListaErrores&) {
+            lookAtTheWindow();
+            return bookswindowui::PosicionError{};
+        };
+        ui.onBox = lookAtTheWindow;
+        ui.answerMessage(platform::vb::OK);
+        looks = 0;
+        window->cmd_Click(15);
+        EXPECT_EQ(looks, 1);
+        EXPECT_EQ(ui.boxes().size(), findings ? 0u : 1u);
+        ui.clear();
+    }
+    platform::installUserInterface(std::move(previous));
+    bookswindowui::shellServices().errores.reset();
+}
+
+// Under a real display, with OSTRELO_SHOTS naming a folder: a book of 20,000
+// records after |>>, after Page Up and after a turn of the wheel, in both
+// languages, for a person to look at.
+TEST_F(BooksWindowTest, DISABLED_Screenshots)
+{
+    const char* folder = std::getenv("OSTRELO_SHOTS");
+    ASSERT_NE(folder, nullptr);
+    fill("XUQTDAT_LF_EXP", 20000);
+    for (const char* language : {"C", "E"}) {
+        setLanguage(language);
+        book = std::make_shared<books::clsLibroFacturas>();
+        ASSERT_TRUE(book->booAbrir(path));
+        open();
+        const auto save = [&](const char* name) {
+            QTest::qWait(200);
+            window->grab().save(QString("%1/F_FACTURAS-%2-%3.png").arg(folder, name, language));
+        };
+        window->cmd_Click(4);
+        save("end");
+        QTreeView* list = window->lvRegistros(window->lngApartado());
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_PageUp);
+        save("pageup");
+        const QPointF at = list->viewport()->rect().center();
+        QWheelEvent notch(at, list->viewport()->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, {},
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(list->viewport(), &notch);
+        save("wheel");
+        window->close();
+        window.reset();
+    }
 }
 
 }  // namespace

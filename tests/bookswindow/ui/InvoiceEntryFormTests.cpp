@@ -199,17 +199,36 @@ TEST_F(InvoiceEntryTest, LeavingAChangedBoxCompletesTheTaxIdentifiers)
 }
 
 // Picks the code in the pick list once it is open.
-void pickWhenOpen(const QString& code)
+// Picks the code once the list is up; the code of the row it opened on is
+// kept in openedOn when given.
+void pickWhenOpen(const QString& code, QString* openedOn = nullptr)
 {
-    QTimer::singleShot(0, [code] {
+    QTimer::singleShot(0, [code, openedOn] {
         QWidget* dialog = QApplication::activeModalWidget();
         ASSERT_NE(dialog, nullptr);
         auto* grid = dialog->findChild<QTableWidget*>();
         ASSERT_NE(grid, nullptr);
+        if (openedOn && grid->item(grid->currentRow(), 0)) *openedOn = grid->item(grid->currentRow(), 0)->text();
         for (int row = 0; row < grid->rowCount(); ++row)
             if (grid->item(row, 0) && grid->item(row, 0)->text() == code) grid->setCurrentCell(row, 0);
         dialog->findChild<QPushButton*>("cmd(0)")->click();
     });
+}
+
+// The form has no close box; a closing request of the desktop's (Alt+F4)
+// is the Cancel button: closed, nothing saved, nothing handed back.
+TEST_F(InvoiceEntryTest, AClosingRequestIsTheCancelButton)
+{
+    store(1);
+    F_FACTURA form;
+    open(form, 1);
+    EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    retype(form, 4, "NOMBRE EDITADO");
+    form.close();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.DatosGrabados, nullptr);
+    EXPECT_NE(read(*stored(1), "LF_COM", "COM_NOMBRE"), "NOMBRE EDITADO");
+    EXPECT_TRUE(testsupport::ui().boxes().empty());
 }
 
 TEST_F(InvoiceEntryTest, APickedRateShowsAsTheRateOrAsNoRate)
@@ -222,9 +241,15 @@ TEST_F(InvoiceEntryTest, APickedRateShowsAsTheRateOrAsNoRate)
     EXPECT_EQ(text(box(form, 9)), "21,00");
     EXPECT_EQ(box(form, 9)->strCodigo(), "T021000");
 
-    pickWhenOpen("T999999");
+    // The list opens on the rate the box shows.
+    QString openedOn;
+    pickWhenOpen("T999999", &openedOn);
     click(control(form, "cmdSel", 1));
+    EXPECT_EQ(openedOn, "T021000");
     EXPECT_EQ(text(box(form, 9)), "ST");
+    pickWhenOpen("T999999", &openedOn);
+    click(control(form, "cmdSel", 1));
+    EXPECT_EQ(openedOn, "T999999");
     EXPECT_TRUE(testsupport::ui().boxes().empty());
 }
 
@@ -241,6 +266,10 @@ TEST_F(InvoiceEntryTest, RateCodesAndListsFollowTheBookAndTheOperationKey)
         EXPECT_EQ(bookswindowui::invoiceRateText(t.code, sinTipo), t.shown) << t.code;
         EXPECT_EQ(sinTipo, t.sinTipo) << t.code;
     }
+    // A rate box's text back to the code its list opens on.
+    const std::pair<const char*, const char*> codes[] = {
+        {"21,00", "T021000"}, {" st ", "T999999"}, {"5,2", "T005200"}, {"", ""}, {"abc", ""}};
+    for (const auto& [shown, code] : codes) EXPECT_EQ(bookswindowui::invoiceRateCode(shown), code) << shown;
     struct List {
         const char* object;
         bool igic;

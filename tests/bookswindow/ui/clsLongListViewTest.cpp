@@ -1,10 +1,12 @@
 // The paged list on its widgets: the tree view holds one page that fits its
 // height, the separate scroll bar stands for the whole table, and the keys,
 // clicks and the scroll bar move through it.
+#include <QApplication>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include "bookswindow/InvoicesFixture.h"
 #include "bookswindow/ui/clsLongListView.h"
@@ -59,13 +61,23 @@ TEST_F(LongListViewTest, ShowsOnePageAndMovesThroughTheTableWithKeysScrollBarAnd
     EXPECT_EQ(list->currentIndex().row(), rows - 1);
     EXPECT_EQ(scroll->value(), rows + 1);
 
-    scroll->setValue(1000);  // dragged to the end: the page starts at the last record
-    EXPECT_EQ(shownRows(), 1);
-    EXPECT_EQ(cell(0, 0), "1000");
-    QTest::keyClick(list, Qt::Key_Up);
-    ASSERT_EQ(shownRows(), 2);
-    EXPECT_EQ(cell(0, 0), "999");
-    EXPECT_EQ(scroll->value(), 999);
+    scroll->setValue(1000);  // dragged to the end: a full page ending at the last record
+    ASSERT_EQ(shownRows(), rows);
+    EXPECT_EQ(cell(rows - 1, 0), "1000");
+    EXPECT_EQ(list->currentIndex().row(), rows - 1);
+    QTest::keyClick(list, Qt::Key_PageUp);
+    EXPECT_EQ(cell(0, 0), QString::number(1001 - 2 * rows));
+    EXPECT_EQ(scroll->value(), 1001 - 2 * rows);
+
+    // The wheel turns over the viewport: one notch down scrolls by the
+    // desktop's lines per notch.
+    const int top = cell(0, 0).toInt();
+    const QPointF at = list->viewport()->rect().center();
+    QWheelEvent notch(at, list->viewport()->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, {}, Qt::NoScrollPhase,
+                      false);
+    QApplication::sendEvent(list->viewport(), &notch);
+    EXPECT_EQ(cell(0, 0).toInt(), top + QApplication::wheelScrollLines());
+    EXPECT_EQ(scroll->value(), top + QApplication::wheelScrollLines());
 
     const QModelIndex second = list->model()->index(1, 0);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(second).center());

@@ -128,10 +128,30 @@ TEST_F(EntryForm, TheContactOptionsFillAndEmptyTheContactBoxes)
     fill(*form, 3, "OTRA PERSONA");
     EXPECT_EQ(box(*form, 3)->Text(), "GARCIA LOPEZ JUAN");
 
+    // The telephone typed stays for the other person; the name was the declarant's.
     fill(*form, 4, "944123456");
     click(control(*form, "Opt", 2));
     EXPECT_EQ(box(*form, 3)->Text(), "");
-    EXPECT_EQ(box(*form, 4)->Text(), "");
+    EXPECT_EQ(box(*form, 4)->Text(), "944123456");
+}
+
+// A new company is not left on "Es el Declarante", which its validation
+// refuses; a person keeps it.
+TEST_F(EntryForm, ACompanysNifTurnsANewDeclarantToAnotherContactPerson)
+{
+    struct Case {
+        const char* nif;
+        int option;
+    } cases[] = {{"B12345674", 2}, {"12345678Z", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nif);
+        auto form = open();
+        ASSERT_TRUE(control<QRadioButton>(*form, "Opt", 1)->isChecked());
+        fill(*form, 1, "TALLERES ARDENA SL");
+        fill(*form, 0, c.nif);
+        EXPECT_TRUE(control<QRadioButton>(*form, "Opt", c.option)->isChecked());
+        EXPECT_EQ(box(*form, 3)->Text(), c.option == 1 ? "TALLERES ARDENA SL" : "");
+    }
 }
 
 TEST_F(EntryForm, TheNifBoxesTakeTheirNormalFormOnLeaving)

@@ -105,7 +105,11 @@ TEST_F(ListingsWindowTest, WritesTheTextFileAndOpensIt)
     show(*form);
     QTRY_VERIFY(!preview(*form).empty());
     const std::string path = (testsupport::installFolder() / "LF_TEST.TXT").string();
+    testsupport::ui().answerMessage(platform::vb::OK);
     form->GenerarListados("FICHERO", path);
+    // Where it went is said, whether or not the desktop can open it.
+    ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
+    EXPECT_NE(testsupport::ui().boxes()[0].text.find(path), std::string::npos);
     std::ifstream written(path, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(written)), {});
     EXPECT_NE(bytes.find("Total acumulado de facturas    21,00%"), std::string::npos);
@@ -200,6 +204,10 @@ TEST_F(DestinationTest, ProposesTheReturnsFileNameAndAsksBeforeOverwriting)
     std::filesystem::create_directories(folder);
     { std::ofstream(folder + "/LF_B12345674_1T_N_20141217.TXT") << "x"; }
     runModal(dialog, [&] {
+        // A printer option disabled for want of printers is never the one shown chosen.
+        auto* printerOption = control<QRadioButton>(dialog, "Opt", 0);
+        EXPECT_FALSE(!printerOption->isEnabled() && printerOption->isChecked());
+        EXPECT_TRUE(printerOption->isChecked() || control<QRadioButton>(dialog, "Opt", 1)->isChecked());
         EXPECT_EQ(text(control(dialog, "txtFichero")), "LF_B12345674_1T_N_20141217.TXT");
         control<QRadioButton>(dialog, "Opt", 1)->setChecked(true);
         testsupport::ui().answerMessage(platform::vb::No);

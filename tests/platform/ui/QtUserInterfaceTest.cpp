@@ -2,11 +2,22 @@
 // carry their buttons in the program's language.
 #include "platform/ui/QtUserInterface.h"
 
+#include "platform/ui/ProgramStyle.h"
+#include "platform/ui/QtStockTexts.h"
+
 #include "runtime/SystemTexts.h"
 
 #include <QAbstractButton>
+#include <QAbstractProxyModel>
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QMessageBox>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 
@@ -50,6 +61,93 @@ TEST(QtUserInterface, BoxButtonsFollowTheLanguage) {
         expected.sort();
         EXPECT_EQ(shown, expected) << c.language;
     }
+}
+
+TEST(QtUserInterface, ABoxIsWideEnoughForItsTitle) {
+    Application application;
+    platform::QtUserInterface ui;
+    const QString title = QStringLiteral("Ardenako Kontseilua - Modelo 340 - Ejercicio 2014");
+    int width = 0, needed = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        width = box->width();
+        needed = box->fontMetrics().horizontalAdvance(title);
+        box->buttons().front()->click();
+    });
+    ui.messageBox({"Sí", title.toStdString(), platform::vb::OK});
+    // Room beyond the title for the title bar's icon and its three buttons,
+    // which the toolkit's own allowance of 50 pixels does not leave.
+    EXPECT_GT(needed, 0);
+    EXPECT_GE(width, needed + 120);
+}
+
+// A file dialog asked without a title has the toolkit's own in the program's
+// language, not the program's name, and its dates are written day first in
+// figures, never with the month's English name.
+TEST(QtUserInterface, FileDialogsHaveARealTitleAndDatesInFigures) {
+    Application application;
+    platform::QtUserInterface ui;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.filePath("datos.txt");
+    {
+        QFile made(file);
+        ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+    }
+    struct Case {
+        const char* language;
+        bool saving;
+        QString title;
+    } cases[] = {{"E", false, "Ireki"}, {"E", true, "Gorde honela"}, {"C", false, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + (c.saving ? " save" : " open"));
+        runtime::setSystemLanguage(c.language);
+        platform::setQtLanguage(std::string(c.language) == "E");
+        QString title, date;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            title = dialog->windowTitle();
+            if (auto* files = dialog->findChild<QFileSystemModel*>()) {
+                const QModelIndex source = files->index(file, 3);
+                date = dialog->proxyModel()->mapFromSource(source).data().toString();
+            }
+            dialog->reject();
+        });
+        platform::FileChoiceRequest request;
+        request.initialFolder = folder.path().toStdString();
+        request.forSaving = c.saving;
+        std::string path;
+        EXPECT_FALSE(ui.chooseFile(request, path));
+        EXPECT_FALSE(title.isEmpty());
+        EXPECT_NE(title, ui.programTitle());
+        if (!c.title.isEmpty()) {
+            EXPECT_EQ(title, c.title);
+        }
+        EXPECT_TRUE(QRegularExpression("^\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d$").match(date).hasMatch())
+            << date.toStdString();
+    }
+    runtime::setSystemLanguage("C");
+}
+
+// The programs' style opens a drop-down list under its box, also with no item
+// chosen, where a menu-like popup would cover the box with its first row.
+TEST(QtUserInterface, DropDownListsOpenBelowTheirBox) {
+    Application application;
+    platform::installProgramStyle();
+    QWidget window;
+    window.setGeometry(100, 100, 300, 300);
+    auto* box = new QComboBox(&window);
+    box->setGeometry(20, 100, 150, 24);
+    box->addItem("2014");
+    box->setCurrentIndex(-1);
+    window.show();
+    box->showPopup();
+    QWidget* popup = box->view()->window();
+    ASSERT_TRUE(popup->isVisible());
+    EXPECT_GE(popup->geometry().top(), box->mapToGlobal(QPoint(0, box->height())).y() - 1);
+    box->hidePopup();
 }
 
 TEST(QtUserInterface, ConstructsAndConvertsFilters) {

@@ -1,10 +1,11 @@
-// forms_look <C|E> <folder> [pdf | queue <name> | preview <0|1|2> | chooser]
+// forms_look <C|E> <folder> [pdf | pdf-dev | queue <name> | preview <0|1|2> | chooser]
 //
 // Look-around program of the model-340 forms (ctest starts it once): the five
 // pages filled from a sample filing, on the reference database and blank
 // forms of the build's program folder, written to <folder>/forms_<C|E>.pdf,
 // printed on a CUPS queue, or shown in the preview (mode 0, 1 or 2) or the
-// page chooser, which close by themselves after a few seconds.
+// page chooser, which close by themselves after a few seconds; pdf-dev
+// prints as a development build does, every page with the invalid-copy mark.
 #include "platform/db/Database.h"
 #include "printengine/B_FUN_IMAGEN.h"
 #include "printengine/ClsProcesadorImpresion.h"
@@ -61,7 +62,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     if (argc < 3) {
-        std::cerr << "forms_look <C|E> <folder> [pdf | queue <name> | preview <0|1|2> | chooser]\n";
+        std::cerr << "forms_look <C|E> <folder> [pdf | pdf-dev | queue <name> | preview <0|1|2> | chooser]\n";
         return 2;
     }
     const std::string language = argv[1];
@@ -76,7 +77,9 @@ int main(int argc, char** argv)
         return 1;
     }
     ClsProcesadorImpresion pi;
-    if (!pi.booIniciar(database, language, "340", program + "/VEXDIR/_WMF", "Prelmo", 1, 0, 0)) return 1;
+    const bool development = what == "pdf-dev";
+    if (!pi.booIniciar(database, language, "340", program + "/VEXDIR/_WMF", "Prelmo", 1, 0, development ? 1 : 0))
+        return 1;
     auto doc = pi.objProcesadorImpresion_ModoFichero("I", "TALLERES ARDENA SL", false);
     if (!doc) return 1;
     const runtime::CollectionPtr data = sampleData();
@@ -88,7 +91,7 @@ int main(int argc, char** argv)
     doc->FinalizarDocumento();
     const std::string file = doc->strFicheroDOC();
 
-    if (what == "pdf") {
+    if (what == "pdf" || development) {
         std::shared_ptr<clsDocPDF> none;
         const std::string pdf = folder + "/forms_" + language + ".pdf";
         const bool written = pi.booImprimirPDF_DocFichero(file, none, "Prelmo", pdf, false);

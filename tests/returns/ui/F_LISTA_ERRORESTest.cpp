@@ -145,8 +145,8 @@ TEST_F(ResultsWindowTest, TheEntryFormsListHasTwoColumnsAndItsOwnLayoutName)
     text << in.rdbuf();
     const std::string listing = text.str();
     // Headings: five blanks, then each title left-aligned in 25 and 150
-    // characters and a blank, then five blanks.
-    const std::string heading = "     " + std::string("Campo") + std::string(20, ' ') + " " + "Descripcion" +
+    // characters and a blank, then five blanks; the file is in Windows-1252.
+    const std::string heading = "     " + std::string("Campo") + std::string(20, ' ') + " " + "Descripci\xF3n" +
                                 std::string(139, ' ') + " " + "     ";
     EXPECT_NE(listing.find("     " + heading + "\r\n"), std::string::npos) << listing;
     EXPECT_EQ(listing.find("Listatu/Listado"), listing.rfind("Listatu/Listado")) << "replaced, not appended";
@@ -160,7 +160,7 @@ TEST_F(ResultsWindowTest, FourColumnsAndTheLayoutNameOfTheWholeReturn)
     EXPECT_EQ(window.strNombreLista(), "ListaErrores0");
     ASSERT_EQ(window.lvErrores()->columnCount(), 4);
     EXPECT_EQ(window.lvErrores()->headerItem()->text(0).toStdString(), "Registro");
-    EXPECT_EQ(window.lvErrores()->headerItem()->text(3).toStdString(), "Descripcion");
+    EXPECT_EQ(window.lvErrores()->headerItem()->text(3).toStdString(), "Descripción");
     auto* grave = window.findChild<QRadioButton*>("optMostrar(1)");
     EXPECT_EQ(grave->text().toStdString(), "Mostrar solamente los errores graves");
 }

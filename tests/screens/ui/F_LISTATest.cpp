@@ -62,6 +62,34 @@ TEST_F(PickLists, SortsAndReturnsTheHighlightedCodeAndDescription)
     EXPECT_EQ(countries->count(), 3);
 }
 
+// A list opens on the field's current code, in either form, compared as the
+// codes are (trimmed, any case); an unknown or empty code opens on the first.
+TEST_F(PickLists, OpensOnTheCurrentCode)
+{
+    const struct {
+        bool extended;
+        const char* current;
+        int row;
+        const char* accepted;
+    } cases[] = {{false, "3", 2, "3"},
+                 {true, " t021000 ", 1, "T021000"},
+                 {false, "99", 0, "T000000"},
+                 {false, "", 0, "T000000"}};
+    const runtime::CollectionPtr rates =
+        entries({{"T000000", "0,00 %", "0,00 %"}, {"T021000", "21,00 %", "21,00 %"}, {"3", "x", "x"}});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.current);
+        std::unique_ptr<F_LISTA> list = c.extended ? std::make_unique<F_LISTA_EXTENDIDA>() : std::make_unique<F_LISTA>();
+        list->Lista = rates;
+        list->currentCode = c.current;
+        runModal(*list, [&] {
+            EXPECT_EQ(control<QTableWidget>(*list, "grdLista")->currentRow(), c.row);
+            click(control(*list, "cmd", 0));
+        });
+        EXPECT_EQ(list->strCodigo, c.accepted);
+    }
+}
+
 TEST_F(PickLists, BasqueTextsAndCancelling)
 {
     for (const char* language : {"E", "e"}) {

@@ -8,6 +8,7 @@
 
 #include <podofo/podofo.h>
 
+#include <array>
 #include <cmath>
 #include <exception>
 #include <map>
@@ -106,6 +107,7 @@ public:
             m_painter.SetPage(m_page);
             m_painting = true;
             if (m_font) m_painter.SetFont(m_font);
+            applyColour();
         });
     }
 
@@ -179,6 +181,14 @@ public:
         });
     }
 
+    bool setTextColour(int red, int green, int blue, std::string& error) override
+    {
+        return attempt(error, [&] {
+            m_colour = {red, green, blue};
+            if (m_painting) applyColour();
+        });
+    }
+
     bool drawImage(const pdf::BmpImage& image, double x, double y, double width, double height,
                    std::string& error) override
     {
@@ -225,6 +235,9 @@ public:
     }
 
 private:
+    // A new page's painter starts black.
+    void applyColour() { m_painter.SetColor(m_colour[0] / 255.0, m_colour[1] / 255.0, m_colour[2] / 255.0); }
+
     PdfPainter& painter()
     {
         if (!m_page) PODOFO_RAISE_ERROR_INFO(ePdfError_InvalidHandle, "no current page");
@@ -233,6 +246,7 @@ private:
             m_painter.SetPage(m_page);
             if (m_font) m_painter.SetFont(m_font);
             m_painting = true;
+            applyColour();
         }
         return m_painter;
     }
@@ -279,6 +293,7 @@ private:
     PdfPainter m_painter;
     bool m_painting = false;
     PdfFont* m_font = nullptr;
+    std::array<int, 3> m_colour{0, 0, 0};
 };
 
 }  // namespace
