@@ -232,7 +232,7 @@ void Mdi::MostrarAcercaDe()
         F_ESCUDO about(this);
         about.strMsgCas1 =
             "Este programa ha sido elaborado con la finalidad de facilitarle la confección de su declaración del "
-            "Impuesto sobre el Valor Añadido para el modelo 340: Declaración informativa sobre operaciones incluidas "
+            "Impuesto sobre el Valor Añadido para el modelo 340:Declaración informativa sobre operaciones incluidas "
             "en los libros registro del Impuesto sobre el Valor Añadido y otras operaciones";
         about.strMsgEus1 =
             "Programa hau Balio Erantsiaren gaineko Zergaren 340 ereduko aitorpena errazteko asmoz egin izan da: "

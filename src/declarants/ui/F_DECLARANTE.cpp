@@ -260,10 +260,8 @@ void F_DECLARANTE::Opt_Click(int p_intIndice)
 {
     if (booCargando) return;
     Reloj reloj;
-    // The contact name was the declarant's; a telephone already typed is kept
-    // for the other person.
     if (p_intIndice == 2) m_txt[3]->setText("");
-    else m_txt[4]->setText("");
+    m_txt[4]->setText("");
     Refrescar();
 }
 

@@ -196,8 +196,6 @@ void F_DECLARACION::CargarLista(int p_intCombo, const std::string& p_strCodigo, 
             box->addItem(q(textAt(*row, 2)));
             if (runtime::toUpper(runtime::trim(textAt(*row, 1))) == wanted) position = box->count() - 1;
         }
-        // A year list of one year leaves nothing to choose: it is chosen.
-        if (position < 0 && p_intCombo == 2 && box->count() == 1) position = 0;
         box->setCurrentIndex(position);
     });
 }

@@ -128,11 +128,10 @@ TEST_F(EntryForm, TheContactOptionsFillAndEmptyTheContactBoxes)
     fill(*form, 3, "OTRA PERSONA");
     EXPECT_EQ(box(*form, 3)->Text(), "GARCIA LOPEZ JUAN");
 
-    // The telephone typed stays for the other person; the name was the declarant's.
     fill(*form, 4, "944123456");
     click(control(*form, "Opt", 2));
     EXPECT_EQ(box(*form, 3)->Text(), "");
-    EXPECT_EQ(box(*form, 4)->Text(), "944123456");
+    EXPECT_EQ(box(*form, 4)->Text(), "");
 }
 
 // A new company is not left on "Es el Declarante", which its validation

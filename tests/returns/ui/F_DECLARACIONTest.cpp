@@ -28,7 +28,7 @@ protected:
     }
 };
 
-TEST_F(HeaderDialogTest, ANewReturnOpensWithItsIdentifierAndOnlyTheOneYearChosen)
+TEST_F(HeaderDialogTest, ANewReturnOpensWithItsIdentifierAndNothingChosen)
 {
     F_DECLARACION dialog;
     dialog.booAlta = true;
@@ -40,13 +40,10 @@ TEST_F(HeaderDialogTest, ANewReturnOpensWithItsIdentifierAndOnlyTheOneYearChosen
     EXPECT_EQ(id->text().left(10).toStdString(), "B95000001_");
     EXPECT_EQ(id->text().size(), 28);
     EXPECT_TRUE(control<QLineEdit>(dialog, "txt", 1)->text().isEmpty());
-    for (int combo : {0, 1, 3}) {
+    for (int combo = 0; combo < 4; ++combo) {
         EXPECT_EQ(dialog.cbo(combo)->currentIndex(), -1) << combo;
         EXPECT_GT(dialog.cbo(combo)->count(), 0) << combo;
     }
-    // The year list holds 2014 alone: nothing to choose.
-    ASSERT_EQ(dialog.cbo(2)->count(), 1);
-    EXPECT_EQ(dialog.cbo(2)->currentText().toStdString(), "2014");
     EXPECT_EQ(items(dialog.cbo(3)), (QStringList{QString::fromUtf8("Inscrito en el registro de devolución mensual"),
                                                 QString::fromUtf8("Presentación voluntaria"),
                                                 QString::fromUtf8("Requerimiento de la Administración")}));
