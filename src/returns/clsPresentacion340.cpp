@@ -18,6 +18,7 @@
 #include "filing/FilingWindows.h"
 #include "filing/clsGesPresentacion.h"
 #include "formats/clsProcesadorFicheros.h"
+#include "importer/clsGestorMarImpTQ.h"
 #include "platform/BackgroundCopy.h"
 #include "platform/Clock.h"
 #include "platform/Failure.h"
@@ -263,6 +264,21 @@ bool clsPresentacion340::booRealizarPresentacion(Solicitud p_Solicitud)
         return true;
     });
 
+    // The print module marks an imported return's declarant by the marks
+    // file its parameters name, which asks by tax identifier, year and
+    // period: a return this program imported is entered so in the marks
+    // table before the table is written out.
+    std::string marksPath;
+    step([&] {
+        db::Database& user = detail::userDatabase();
+        clsGestorMarImpTQ marks;
+        if (TQ340_MAIN::booIdentificativoImportado(p_Solicitud.strIdentificativo) &&
+            !marks.booMarcar(p_Solicitud.strNif + std::to_string(p_Solicitud.lngEjercicio) + p_Solicitud.strPeriodo, &user))
+            return false;
+        marksPath = newTemporary();
+        return marks.booGenerarFicheroMarcas(&user, marksPath, parameterPath);
+    });
+
     // The copy that Generados keeps of the return's file is made meanwhile.
     std::optional<platform::BackgroundCopy> kept;
     if (!failed && !p_Solicitud.booDesdeFichero) {
@@ -337,6 +353,10 @@ bool clsPresentacion340::booRealizarPresentacion(Solicitud p_Solicitud)
     if (!p_Solicitud.booDesdeFichero) MoverFichero(p_Solicitud.strFicheroDatos, inInstallation("XUQDAT.TXT"));
     if (!errorsPath.empty()) MoverFichero(errorsPath, inInstallation("XUQERR.TXT"));
     if (!parameterPath.empty()) MoverFichero(parameterPath, inInstallation("XUQPAR.TXT"));
+    if (!marksPath.empty()) {
+        std::error_code ignored;
+        fs::remove(marksPath, ignored);
+    }
     if (openOutside) B_API::booAbrirConProgramaAsociado(inInstallation("XUQERR.TXT"));
     manager.Cerrar();
     windows.setBusy(false);

@@ -10,6 +10,7 @@
 #include "platform/CodePage.h"
 #include "prelmo/FuncionesEspecialesObjetos.h"
 #include "prelmo/clsDeclaracion.h"
+#include "prelmo/StandInFactories.h"
 #include "prelmo/clsMain.h"
 #include "runtime/Text.h"
 #include "support/TestEnvironment.h"
@@ -181,7 +182,7 @@ bool Progreso::booCancelado() const
 
 prelmo::Factorias factoriasGrabadoras(Guion& g)
 {
-    prelmo::Factorias f = prelmo::factoriasProvisionales();
+    prelmo::Factorias f = prelmotest::factoriasQueAceptan();
     f.presentacion = [&g] { return std::make_unique<PresentacionGrabadora>(g); };
     f.validaciones = [&g] { return std::make_unique<ValidadorGrabador>(g); };
     return f;
