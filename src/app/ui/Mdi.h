@@ -47,6 +47,9 @@ public:
                           bool p_booSeleccionar);
     void ListaDeclaraciones(runtime::CollectionPtr p_colDeclarante, runtime::CollectionPtr p_colDeclaracion);
     void LibroFacturas(std::shared_ptr<books::clsLibroFacturas> p_objLibro, QWidget* p_frmAnterior);
+    // Activates the books window open on the return of that identifier;
+    // false when none is open.
+    bool booTraerLibroFacturas(const std::string& p_strIdentificativo);
 
     // The language items: "C" or "E".
     void CambiarIdioma(const std::string& p_strIdioma);

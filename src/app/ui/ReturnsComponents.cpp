@@ -109,6 +109,10 @@ bool registerReturnsComponents()
          },
          [](runtime::CollectionPtr declarant) {
              if (Mdi* frame = mainWindow()) frame->ListaDeclarantes(std::move(declarant), nullptr, false, false);
+         },
+         [](const std::string& identifier) {
+             Mdi* frame = mainWindow();
+             return frame && frame->booTraerLibroFacturas(identifier);
          }});
     return platform::ComponentRegistry::registerClass<ReturnsListComponent>({"Ostrelo.F_DECLARACION_LISTA"}) &&
            platform::ComponentRegistry::registerClass<FilingFromFileComponent>({"Ostrelo.F_PRES340"});
