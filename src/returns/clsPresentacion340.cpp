@@ -268,15 +268,15 @@ bool clsPresentacion340::booRealizarPresentacion(Solicitud p_Solicitud)
     // file its parameters name, which asks by tax identifier, year and
     // period: a return this program imported is entered so in the marks
     // table before the table is written out.
-    std::string marksPath;
+    // Kept beside the last filing's other files.
     step([&] {
         db::Database& user = detail::userDatabase();
         clsGestorMarImpTQ marks;
-        if (TQ340_MAIN::booIdentificativoImportado(p_Solicitud.strIdentificativo) &&
-            !marks.booMarcar(p_Solicitud.strNif + std::to_string(p_Solicitud.lngEjercicio) + p_Solicitud.strPeriodo, &user))
+        const std::string key =
+            runtime::trim(p_Solicitud.strNif) + std::to_string(p_Solicitud.lngEjercicio) + runtime::trim(p_Solicitud.strPeriodo);
+        if (TQ340_MAIN::booIdentificativoImportado(p_Solicitud.strIdentificativo) && !marks.booMarcar(key, &user))
             return false;
-        marksPath = newTemporary();
-        return marks.booGenerarFicheroMarcas(&user, marksPath, parameterPath);
+        return marks.booGenerarFicheroMarcas(&user, inInstallation("XUQMAR.TXT"), parameterPath);
     });
 
     // The copy that Generados keeps of the return's file is made meanwhile.
@@ -353,10 +353,6 @@ bool clsPresentacion340::booRealizarPresentacion(Solicitud p_Solicitud)
     if (!p_Solicitud.booDesdeFichero) MoverFichero(p_Solicitud.strFicheroDatos, inInstallation("XUQDAT.TXT"));
     if (!errorsPath.empty()) MoverFichero(errorsPath, inInstallation("XUQERR.TXT"));
     if (!parameterPath.empty()) MoverFichero(parameterPath, inInstallation("XUQPAR.TXT"));
-    if (!marksPath.empty()) {
-        std::error_code ignored;
-        fs::remove(marksPath, ignored);
-    }
     if (openOutside) B_API::booAbrirConProgramaAsociado(inInstallation("XUQERR.TXT"));
     manager.Cerrar();
     windows.setBusy(false);
