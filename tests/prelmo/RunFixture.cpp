@@ -269,7 +269,7 @@ bool RunFixture::ejecutar(const std::vector<std::string>& p_Lineas,
     Progreso progreso(m_Guion);
     bool correcto = false;
     {
-        prelmo::clsMain principal(factoriasGrabadoras(m_Guion), m_Dtb.get(), m_Referencia, carpeta.string(),
+        prelmo::clsMain principal(m_Factorias(m_Guion), m_Dtb.get(), m_Referencia, carpeta.string(),
                                   parametros.string());
         correcto = principal.booRealizarDeclaraciones(progreso);
     }

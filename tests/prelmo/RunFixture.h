@@ -92,6 +92,8 @@ protected:
     std::vector<std::string> codigos() const;
     const Hallazgo* buscar(const std::string& p_strCodigo) const;
 
+    // What the runs put behind the driver's seams.
+    std::function<prelmo::Factorias(Guion&)> m_Factorias = factoriasGrabadoras;
     // When set, the runs take the reference already loaded.
     std::shared_ptr<const prelmo::ReferenciaCargada> m_Referencia;
     std::unique_ptr<db::Database> m_Dtb;
