@@ -785,6 +785,45 @@ TEST_P(Walk, EveryMenuAndTheReturnsTransferWorkThroughTheProgramsOwnStartUp)
             EXPECT_EQ(open, 1);
             return books != nullptr;
         });
+        // Filed on paper while the returns list is open too: the list shows
+        // the filing at once and the books window stays in front.
+        openReturnsList(window, steps, "filing");
+        steps.add("filing: from the books window", [&ui, &window] {
+            auto* list = shown<F_DECLARACION_LISTA>();
+            auto* books = booksAtRest();
+            if (!list || !books || list->lista()->lngNumRegistros() < 1) return false;
+            window.findChild<QMdiArea*>()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(books->parentWidget()));
+            ui.answerMessage(platform::vb::Yes);  // the question before the return file
+            return clickLater(books, "cmd", 7);
+        });
+        steps.add("filing: print options", [] {
+            auto* options = modal<F_IMPRESORA>();
+            if (!options) return false;
+            type(options, "txt", 0, "BILBAO");
+            type(options, "txt", 1, "1");
+            type(options, "txt", 2, "1");
+            clickLater(options, "optOpcionImp", 1);
+            QTimer::singleShot(0, options, [options] {
+                if (auto* accept = qobject_cast<QAbstractButton*>(control(options, "Cmd", 0))) accept->click();
+            });
+            return true;
+        });
+        steps.add("filing: shown in the list", [&window] {
+            auto* books = booksAtRest();
+            if (!books || filingOfTheReturn().rfind("P|", 0) != 0) return false;
+            auto* list = shown<F_DECLARACION_LISTA>();
+            EXPECT_TRUE(list && list->lista()->colElementoSeleccionado());
+            if (list && list->lista()->colElementoSeleccionado()) {
+                const runtime::Variant* destination = list->lista()->colElementoSeleccionado()->find("DESTINO");
+                std::string text;
+                if (destination) destination->toString(text);
+                EXPECT_EQ(runtime::trim(text), "P");
+            }
+            QMdiSubWindow* active = window.findChild<QMdiArea*>()->activeSubWindow();
+            EXPECT_TRUE(active && active->widget() == books);
+            return true;
+        });
+        closeLists(steps, "after the filing");
         steps.add("books closed", [] {
             auto* books = booksAtRest();
             return books && clickLater(books, "cmd", 10);

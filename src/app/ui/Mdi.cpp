@@ -30,6 +30,7 @@
 #include "bookswindow/ui/F_FACTURAS.h"
 #include "data/clsInterfazAlmacDAO36.h"
 #include "objects/clsgestorObjetos.h"
+#include "returns/ui/F_DECLARACION_LISTA.h"
 #include "platform/Failure.h"
 #include "platform/Folders.h"
 #include "platform/UserInterface.h"
@@ -332,6 +333,26 @@ void Mdi::LibroFacturas(std::shared_ptr<books::clsLibroFacturas> p_objLibro, QWi
         if (!form) platform::raiseFailure(13);
         form->objLF(std::move(p_objLibro));
         MostrarHija(form->Formulario());
+    });
+}
+
+Mdi* Mdi::principal()
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* frame = qobject_cast<Mdi*>(top)) return frame;
+    return nullptr;
+}
+
+void Mdi::DeclaracionPresentada(QWidget* p_frmLibros)
+{
+    platform::quietly([&] {
+        QMdiSubWindow* books = nullptr;
+        for (QMdiSubWindow* child : m_area->subWindowList()) {
+            if (child->widget() == p_frmLibros) books = child;
+            if (auto* list = qobject_cast<F_DECLARACION_LISTA*>(child->widget()))
+                list->ListaDeclaraciones(list->strClaveSeleccionada(), false);
+        }
+        if (books) m_area->setActiveSubWindow(books);
     });
 }
 
