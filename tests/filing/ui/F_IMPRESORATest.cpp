@@ -148,6 +148,41 @@ TEST_F(PrintOptionsDialog, PdfOutputMakesItsFolderAndReturnsItsName)
     EXPECT_TRUE(std::filesystem::is_directory(testsupport::tempRoot() / "Inprimaketak"));
 }
 
+TEST_F(PrintOptionsDialog, APdfThatExistsIsAskedAboutOnBothRoutes)
+{
+    const struct {
+        bool paper;
+        const char* language;
+        const char* question;
+    } rows[] = {{true, "C", "El Fichero ya existe ¿Desea sobreescribirlo?"},
+                {false, "E", "Izen bereko fitxategia dago. Haren gainean idatzi nahi duzu?"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.language);
+        ui().clear();
+        const std::string pdf = (testsupport::tempRoot() / "2014T01i12345678_340.PDF").string();
+        std::ofstream(pdf) << "%PDF-1.4";
+        filing::PrintOptions routed{true};
+        routed.booImpresion = row.paper;
+        routed.strIdioma = row.language;
+        routed.strFicPDF = pdf;
+        if (!row.paper) routed.strValorParametro("FIN", (testsupport::tempRoot() / "new.340").string());
+        F_IMPRESORA dialog(routed);
+        runModal(dialog, [&] {
+            if (row.paper) fill(dialog, "BILBO", "1", "1");
+            click(control(dialog, "optOpcionImp", 1));
+            ui().answerMessage(platform::vb::No);
+            click(control(dialog, "Cmd", 0));
+            EXPECT_TRUE(dialog.isVisible());
+            ui().answerMessage(platform::vb::Yes);
+            click(control(dialog, "Cmd", 0));
+        });
+        ASSERT_EQ(ui().boxes().size(), 2u);
+        EXPECT_EQ(ui().boxes()[0].text, row.question);
+        EXPECT_TRUE(routed.booAceptarPulsado);
+        EXPECT_EQ(routed.strValorParametro("FICPDF"), pdf);
+    }
+}
+
 TEST_F(PrintOptionsDialog, ASecondShowingRemembersTheLastAccept)
 {
     {
