@@ -739,6 +739,25 @@ void openReturnsList(Mdi& p_Ventana, WindowSteps& p_Pasos, const std::string& p_
     });
 }
 
+// The transfer window, its list loaded and its answers used: every return
+// marked, then its command run with the user's answers queued.
+bool markAllAndRun(const std::function<void()>& p_Respuestas)
+{
+    QWidget* form = QApplication::activeModalWidget();
+    QWidget* run = form ? control(form, "cmd", 10) : nullptr;
+    if (!run || !run->isEnabled() || testsupport::ui().pendingAnswers() > 0) return false;
+    qobject_cast<QAbstractButton*>(control(form, "cmd", 1))->click();
+    p_Respuestas();
+    return clickLater(form, "cmd", 10);
+}
+
+bool closeTransferWindow()
+{
+    QWidget* form = QApplication::activeModalWidget();
+    if (!form || testsupport::ui().pendingAnswers() > 0) return false;
+    return clickLater(form, "cmd", 11);
+}
+
 void closeLists(WindowSteps& p_Pasos, const std::string& p_strNombre)
 {
     p_Pasos.add(p_strNombre + ": returns closed", [] {
@@ -839,19 +858,13 @@ TEST_P(Walk, EveryMenuAndTheReturnsTransferWorkThroughTheProgramsOwnStartUp)
         // Exported into a container, as the user's backup.
         steps.add("export", [&window] { return triggerLater(window.accion("mnuExportar")); });
         steps.add("export: all marked and saved", [&] {
-            QWidget* form = QApplication::activeModalWidget();
-            if (!form || !control(form, "cmd", 10) || !control(form, "cmd", 10)->isEnabled()) return false;
-            qobject_cast<QAbstractButton*>(control(form, "cmd", 1))->click();
-            ui.answerMessage(platform::vb::Yes);
-            ui.answerFile(container.string());
-            ui.answerMessage(platform::vb::OK);
-            return clickLater(form, "cmd", 10);
+            return markAllAndRun([&] {
+                ui.answerMessage(platform::vb::Yes);
+                ui.answerFile(container.string());
+                ui.answerMessage(platform::vb::OK);
+            });
         });
-        steps.add("export: closed", [&] {
-            QWidget* form = QApplication::activeModalWidget();
-            if (!form || ui.pendingAnswers() > 0) return false;
-            return clickLater(form, "cmd", 11);
-        });
+        steps.add("export: closed", closeTransferWindow);
         // Deleted from this installation.
         openReturnsList(window, steps, "delete");
         steps.add("delete: Borrar", [&] {
@@ -878,18 +891,12 @@ TEST_P(Walk, EveryMenuAndTheReturnsTransferWorkThroughTheProgramsOwnStartUp)
             return clickLater(form, "cmd", 0);
         });
         steps.add("import: all marked and taken", [&] {
-            QWidget* form = QApplication::activeModalWidget();
-            if (!form || ui.pendingAnswers() > 0 || !control(form, "cmd", 10)->isEnabled()) return false;
-            qobject_cast<QAbstractButton*>(control(form, "cmd", 1))->click();
-            ui.answerMessage(platform::vb::Yes);
-            ui.answerMessage(platform::vb::OK);
-            return clickLater(form, "cmd", 10);
+            return markAllAndRun([&] {
+                ui.answerMessage(platform::vb::Yes);
+                ui.answerMessage(platform::vb::OK);
+            });
         });
-        steps.add("import: closed", [&] {
-            QWidget* form = QApplication::activeModalWidget();
-            if (!form || ui.pendingAnswers() > 0) return false;
-            return clickLater(form, "cmd", 11);
-        });
+        steps.add("import: closed", closeTransferWindow);
         // Opened: the same declarant, header and book rows.
         openReturnsList(window, steps, "imported");
         steps.add("imported: Abrir", [&] {

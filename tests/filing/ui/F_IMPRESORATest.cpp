@@ -36,6 +36,15 @@ protected:
         control<QLineEdit>(dialog, "txt", 1)->setText(taxpayer);
         control<QLineEdit>(dialog, "txt", 2)->setText(administration);
     }
+    // Accept answered No to its question, which keeps the dialog up, then Yes.
+    void declineThenAccept(QDialog& dialog)
+    {
+        ui().answerMessage(platform::vb::No);
+        click(control(dialog, "Cmd", 0));
+        EXPECT_TRUE(dialog.isVisible());
+        ui().answerMessage(platform::vb::Yes);
+        click(control(dialog, "Cmd", 0));
+    }
     filing::PrintOptions options{true};
 };
 
@@ -120,11 +129,7 @@ TEST_F(PrintOptionsDialog, AnInternetFileThatExistsIsAskedAbout)
     runModal(dialog, [&] {
         EXPECT_EQ(dialog.windowTitle(), "Eskuratu Interneten bidez aurkezteko Fitxategia");
         EXPECT_EQ(text(control(dialog, "txtFichero")), file);
-        ui().answerMessage(platform::vb::No);
-        click(control(dialog, "Cmd", 0));
-        EXPECT_TRUE(dialog.isVisible());
-        ui().answerMessage(platform::vb::Yes);
-        click(control(dialog, "Cmd", 0));
+        declineThenAccept(dialog);
     });
     ASSERT_EQ(ui().boxes().size(), 2u);
     EXPECT_EQ(ui().boxes()[0].text, "Izen bereko fitxategia dago. Haren gainean idatzi nahi duzu?");
@@ -170,11 +175,7 @@ TEST_F(PrintOptionsDialog, APdfThatExistsIsAskedAboutOnBothRoutes)
         runModal(dialog, [&] {
             if (row.paper) fill(dialog, "BILBO", "1", "1");
             click(control(dialog, "optOpcionImp", 1));
-            ui().answerMessage(platform::vb::No);
-            click(control(dialog, "Cmd", 0));
-            EXPECT_TRUE(dialog.isVisible());
-            ui().answerMessage(platform::vb::Yes);
-            click(control(dialog, "Cmd", 0));
+            declineThenAccept(dialog);
         });
         ASSERT_EQ(ui().boxes().size(), 2u);
         EXPECT_EQ(ui().boxes()[0].text, row.question);
