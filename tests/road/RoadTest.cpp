@@ -923,13 +923,19 @@ TEST_P(Walk, EveryMenuAndTheReturnsTransferWorkThroughTheProgramsOwnStartUp)
                 EXPECT_NE(action, nullptr) << entry.action;
                 return action && triggerLater(action);
             });
-            steps.add(name + ": its window", [&window, name] {
+            steps.add(name + ": its window", [&window] {
                 const std::vector<QWidget*> up = windowsUp(window);
                 if (up.empty()) return false;
-                QWidget* opened = up.front();
-                if (auto* dialog = qobject_cast<QDialog*>(opened)) QTimer::singleShot(0, dialog, [dialog] { dialog->reject(); });
-                else QTimer::singleShot(0, opened, [opened] { opened->close(); });
+                closeLater(up.front());
                 return true;
+            });
+            // Whatever else it opened, closed the same way, the last first.
+            steps.add(name + ": closed", [&window] {
+                const std::vector<QWidget*> up = windowsUp(window);
+                if (up.empty()) return true;
+                if (QApplication::activeModalWidget() == up.front() || up.size() == 1) closeLater(up.front());
+                else closeLater(up.back());
+                return false;
             });
         }
         steps.add("program closed", [&window] {
