@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -41,6 +42,7 @@
 #include "returns/ui/F_DECLARACION.h"
 #include "returns/ui/F_DECLARACION_LISTA.h"
 #include "returns/ui/F_INFOR.h"
+#include "transfer/ui/F_IMP340.h"
 #include "road/FiledFiles.h"
 #include "road/WindowSteps.h"
 #include "runtime/SystemTexts.h"
@@ -739,6 +741,33 @@ void openReturnsList(Mdi& p_Ventana, WindowSteps& p_Pasos, const std::string& p_
     });
 }
 
+// The books window closed once its close button is given back.
+bool closeBooks()
+{
+    auto* books = booksAtRest();
+    QWidget* close = books ? control(books, "cmd", 10) : nullptr;
+    return close && close->isEnabled() && clickLater(books, "cmd", 10);
+}
+
+// The paper filing's options: one copy each, into the proposed PDF file;
+// one already there is replaced.
+bool paperOptions()
+{
+    auto* options = modal<F_IMPRESORA>();
+    if (!options) return false;
+    type(options, "txt", 0, "BILBAO");
+    type(options, "txt", 1, "1");
+    type(options, "txt", 2, "1");
+    clickLater(options, "optOpcionImp", 1);
+    QTimer::singleShot(0, options, [options] {
+        if (auto* text = qobject_cast<QLineEdit*>(control(options, "txtFicPDF"));
+            text && fs::exists(text->text().toStdString()))
+            testsupport::ui().answerMessage(platform::vb::Yes);
+        if (auto* accept = qobject_cast<QAbstractButton*>(control(options, "Cmd", 0))) accept->click();
+    });
+    return true;
+}
+
 // The transfer window, its list loaded and its answers used: every return
 // marked, then its command run with the user's answers queued.
 bool markAllAndRun(const std::function<void()>& p_Respuestas)
@@ -780,6 +809,7 @@ TEST_P(Walk, EveryMenuAndTheReturnsTransferWorkThroughTheProgramsOwnStartUp)
     program::registerProgramComponents();
     ui.answerMessage(platform::vb::No);  // the previous year's question
     const fs::path container = testsupport::tempFolder() / "RETURNS.DBY";
+    const fs::path official = testsupport::tempFolder() / "OFICIAL.TXT";
     const fs::path user = testsupport::installFolder() / "TQ340W14.MDB";
     std::string bookBefore, headerBefore;
     std::vector<QWidget*> before;
@@ -815,18 +845,7 @@ TEST_P(Walk, EveryMenuAndTheReturnsTransferWorkThroughTheProgramsOwnStartUp)
             ui.answerMessage(platform::vb::Yes);  // the question before the return file
             return clickLater(books, "cmd", 7);
         });
-        steps.add("filing: print options", [] {
-            auto* options = modal<F_IMPRESORA>();
-            if (!options) return false;
-            type(options, "txt", 0, "BILBAO");
-            type(options, "txt", 1, "1");
-            type(options, "txt", 2, "1");
-            clickLater(options, "optOpcionImp", 1);
-            QTimer::singleShot(0, options, [options] {
-                if (auto* accept = qobject_cast<QAbstractButton*>(control(options, "Cmd", 0))) accept->click();
-            });
-            return true;
-        });
+        steps.add("filing: print options", paperOptions);
         steps.add("filing: shown in the list", [&window] {
             auto* books = booksAtRest();
             if (!books || filingOfTheReturn().rfind("P|", 0) != 0) return false;
@@ -851,6 +870,7 @@ TEST_P(Walk, EveryMenuAndTheReturnsTransferWorkThroughTheProgramsOwnStartUp)
         steps.add("what the return holds", [&] {
             if (shown<F_DECLARANTE_LISTA>() || QApplication::activeModalWidget()) return false;
             bookBefore = tableRows(bookFileOfTheReturn());
+            fs::copy_file(testsupport::installFolder() / "XUQDAT.TXT", official, fs::copy_options::overwrite_existing);
             headerBefore = tableRows(user, {"DECLARACIONES", "PERSONAS", "DECLARANTES"});
             return true;
         });
@@ -906,12 +926,60 @@ TEST_P(Walk, EveryMenuAndTheReturnsTransferWorkThroughTheProgramsOwnStartUp)
             EXPECT_EQ(tableRows(bookFileOfTheReturn()), bookBefore);
             return clickLater(list, "cmd", 3);
         });
-        steps.add("imported: books closed", [] {
-            auto* books = booksAtRest();
-            QWidget* close = books ? control(books, "cmd", 10) : nullptr;
-            return close && close->isEnabled() && clickLater(books, "cmd", 10);
-        });
+        steps.add("imported: books closed", closeBooks);
         closeLists(steps, "after the import");
+
+        // The official file of the first filing imported as a return of its
+        // own and filed: its support file carries the import mark.
+        steps.add("official import", [&window] {
+            if (shown<F_DECLARANTE_LISTA>() || QApplication::activeModalWidget()) return false;
+            return triggerLater(window.accion("mnuImportarOficial"));
+        });
+        steps.add("official import: the file chosen", [&] {
+            auto* form = shown<transferui::F_IMP340>();
+            if (!form) return false;
+            ui.answerFile(official.string());
+            return clickLater(form, "cmd", 0);
+        });
+        steps.add("official import: taken", [&] {
+            auto* form = shown<transferui::F_IMP340>();
+            if (!form || ui.pendingAnswers() > 0) return false;
+            ui.answerMessage(platform::vb::Yes);
+            return clickLater(form, "cmd", 1);
+        });
+        steps.add("official import: confirmed", [&ui] {
+            QWidget* confirm = QApplication::activeModalWidget();
+            if (!confirm || confirm->objectName() != "F_INF_IMPORTACION") return false;
+            ui.answerMessage(platform::vb::Yes);  // it replaces the return of the same period
+            return clickLater(confirm, "cmd", 0);
+        });
+        steps.add("official import: filed", [&ui] {
+            auto* books = booksAtRest();
+            if (!books || shown<transferui::F_IMP340>() || ui.pendingAnswers() > 0) return false;
+            fs::remove_all(testsupport::installFolder() / "Soportes");
+            ui.answerMessage(platform::vb::Yes);  // the question before the return file
+            return clickLater(books, "cmd", 7);
+        });
+        steps.add("official import: print options", paperOptions);
+        steps.add("official import: the mark", [] {
+            auto* books = booksAtRest();
+            if (!books || QApplication::activeModalWidget() || !fs::exists(testsupport::installFolder() / "Soportes"))
+                return false;
+            std::vector<fs::path> supports;
+            for (const auto& e : fs::directory_iterator(testsupport::installFolder() / "Soportes"))
+                supports.push_back(e.path());
+            EXPECT_EQ(supports.size(), 1u);
+            if (supports.size() == 1) {
+                const std::vector<std::string> records = lines(fileText(supports[0]));
+                EXPECT_FALSE(records.empty());
+                if (!records.empty()) {
+                    EXPECT_EQ(recordFields(records[0]).at("CAMPOS_ADICIONALES").substr(0, 1), "2");
+                }
+            }
+            return true;
+        });
+        steps.add("official import: books closed", closeBooks);
+        closeLists(steps, "after the official import");
 
         // Every other entry opens its window, which is closed again.
         for (const MenuEntry& entry : kWindowEntries) {
