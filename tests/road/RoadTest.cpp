@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -552,22 +553,32 @@ Field logField(const char* p_strNombre)
     return {};
 }
 
-TEST_P(Road, AReturnTypedInTwoBooksIsFiledAndItsFilesHoldWhatWasTyped)
+// The program started as its own entry starts it, on a fresh installation
+// (no previous year taken over), the steps given the main window once its
+// about box is accepted; the program's exit status.
+int runTheProgram(const std::function<void(Mdi&)>& p_Pasos)
 {
-    const Row row = GetParam();
     program::registerProgramComponents();
     testsupport::ui().answerMessage(platform::vb::No);  // the previous year's question
-    WindowSteps steps;
     char name[] = "Ostrelo";
     char* argv[] = {name, nullptr};
-    const int code = runOstrelo(
+    return runOstrelo(
         1, argv,
         [&](Mdi& window) {
             if (auto* about = qobject_cast<F_ESCUDO*>(QApplication::activeModalWidget())) about->accept();
-            walk(window, steps);
-            steps.start();
+            p_Pasos(window);
         },
         false);
+}
+
+TEST_P(Road, AReturnTypedInTwoBooksIsFiledAndItsFilesHoldWhatWasTyped)
+{
+    const Row row = GetParam();
+    WindowSteps steps;
+    const int code = runTheProgram([&](Mdi& window) {
+        walk(window, steps);
+        steps.start();
+    });
     EXPECT_EQ(code, 0);
     ASSERT_FALSE(steps.failed()) << steps.left() << " step(s) not done";
 
@@ -806,8 +817,6 @@ TEST_P(Walk, EveryMenuAndTheReturnsTransferWorkThroughTheProgramsOwnStartUp)
     const WalkRow row = GetParam();
     const std::string idioma = row.idioma;
     auto& ui = testsupport::ui();
-    program::registerProgramComponents();
-    ui.answerMessage(platform::vb::No);  // the previous year's question
     const fs::path container = testsupport::tempFolder() / "RETURNS.DBY";
     const fs::path official = testsupport::tempFolder() / "OFICIAL.TXT";
     const fs::path user = testsupport::installFolder() / "TQ340W14.MDB";
@@ -1012,15 +1021,7 @@ TEST_P(Walk, EveryMenuAndTheReturnsTransferWorkThroughTheProgramsOwnStartUp)
         });
         steps.start();
     };
-    char name[] = "Ostrelo";
-    char* argv[] = {name, nullptr};
-    const int code = runOstrelo(
-        1, argv,
-        [&](Mdi& window) {
-            if (auto* about = qobject_cast<F_ESCUDO*>(QApplication::activeModalWidget())) about->accept();
-            walk(window);
-        },
-        false);
+    const int code = runTheProgram(walk);
     EXPECT_EQ(code, 0);
     EXPECT_FALSE(steps.failed()) << steps.left() << " step(s) not done";
     EXPECT_FALSE(bookBefore.empty());
