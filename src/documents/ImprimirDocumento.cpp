@@ -12,6 +12,7 @@
 #include "objects/clsgestorObjetos.h"
 #include "platform/Failure.h"
 #include "platform/UserInterface.h"
+#include "printengine/B_PRINTER.h"
 #include "printengine/ClsProcesadorImpresion.h"
 #include "printengine/clsListaImpresion.h"
 #include "printengine/clsPaginaImpresion.h"
@@ -27,6 +28,22 @@ using runtime::CollectionPtr;
 using runtime::Variant;
 
 constexpr const char* kTitulo = "Imprimir Documento";
+
+// While it lives, the documents go into the PDF file (none: to the queues).
+struct IntoPdf {
+    explicit IntoPdf(const std::string& p_strFichero)
+        : on(!p_strFichero.empty()), ready(!on || printengine::printerSurface().printIntoPdf(p_strFichero))
+    {
+    }
+    ~IntoPdf()
+    {
+        if (on) platform::quietly([] { printengine::printerSurface().printIntoPdf(""); });
+    }
+    IntoPdf(const IntoPdf&) = delete;
+    IntoPdf& operator=(const IntoPdf&) = delete;
+    bool on;
+    bool ready;
+};
 
 }  // namespace
 
@@ -44,7 +61,7 @@ bool ImprimirDocumento(clsDocumento& p_objCarta, clsImpresion& p_objImpresion, c
     };
     auto MAC_IMP = Collection::create();
     auto datos = Collection::create();
-    std::string place, date, printer;
+    std::string place, date, printer, pdf;
     std::int16_t copies = 0;
     std::shared_ptr<printengine::ClsProcesadorImpresion> document;
 
@@ -63,7 +80,9 @@ bool ImprimirDocumento(clsDocumento& p_objCarta, clsImpresion& p_objImpresion, c
         if (p_Avisos.ProcesarEventos) p_Avisos.ProcesarEventos();
     });
     bool accepted = false;
-    if (!error) step([&] { accepted = p_objImpresion.booRecuperarDatosImpresion(p_strIdioma, place, date, printer, copies); });
+    if (!error) step([&] { accepted = p_objImpresion.booRecuperarDatosImpresion(p_strIdioma, place, date, printer, pdf, copies); });
+    // A PDF file holds one copy, printed through the surface the queues use.
+    if (accepted && !pdf.empty() && copies > 1) copies = 1;
     if (accepted) {
         step([&] {
             if (p_Avisos.Reloj) p_Avisos.Reloj(true);
@@ -113,6 +132,14 @@ bool ImprimirDocumento(clsDocumento& p_objCarta, clsImpresion& p_objImpresion, c
                 }
                 annexes.reset();
                 document->FinalizarDocumento();
+                const IntoPdf intoPdf(pdf);
+                if (!intoPdf.ready) {
+                    copyFailed = true;
+                    return;
+                }
+                // The surface's own device for the file (no printer would be
+                // the engine's PDF library instead).
+                if (intoPdf.on) printer = printengine::printerSurface().currentPrinter();
                 // The document is composed once and its file printed once per copy.
                 for (std::int16_t copy = 1; copy <= copies; ++copy) {
                     if (document->booImprimir_DocFichero(document->strFicheroDOC(), printer, true, "", nullptr, ""))
@@ -120,12 +147,13 @@ bool ImprimirDocumento(clsDocumento& p_objCarta, clsImpresion& p_objImpresion, c
                     else
                         copyFailed = true;
                 }
+
             });
         }
     }
     if (copyFailed) {
         error = true;
-        platform::MsgBox(runtime::systemTextIn(p_strIdioma, "documents.printFailed", {printer}),
+        platform::MsgBox(runtime::systemTextIn(p_strIdioma, "documents.printFailed", {pdf.empty() ? printer : pdf}),
                          platform::vb::Information, kTitulo);
     }
     if (hourglass && p_Avisos.Reloj) platform::quietly([&] { p_Avisos.Reloj(false); });

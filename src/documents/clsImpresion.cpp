@@ -211,17 +211,18 @@ void clsImpresion::ImprimirPaginaAnexo(printengine::ClsProcesadorImpresion& p_ob
 
 bool clsImpresion::booRecuperarDatosImpresion(const std::string& p_strIdioma, std::string& p_strLoc,
                                               std::string& p_strFecha, std::string& p_strImpresora,
-                                              std::int16_t& p_intCop)
+                                              std::string& p_strFicheroPDF, std::int16_t& p_intCop)
 {
     bool accepted = false;
     platform::guarded("Recuperar Datos impresión", [&] {
         if (!dialogo()) return;
-        std::string place, date, printer;
+        std::string place, date, printer, pdf;
         std::int16_t copies = 0;
-        if (!dialogo()(p_strIdioma, place, date, printer, copies)) return;
+        if (!dialogo()(p_strIdioma, place, date, printer, pdf, copies)) return;
         p_strLoc = place;
         p_strFecha = date;
         p_strImpresora = printer;
+        p_strFicheroPDF = pdf;
         p_intCop = copies;
         accepted = true;
     });

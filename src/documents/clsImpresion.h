@@ -20,10 +20,11 @@ class clsPaginaImpresion;
 namespace documents {
 
 // The print options dialog, shown modally in the language: true with the
-// options when the user accepted. The forms library installs it.
+// options when the user accepted: a printer queue, or a PDF file (then the
+// printer is empty). The forms library installs it.
 using DialogoImpresion = std::function<bool(const std::string& p_strIdioma, std::string& p_strLoc,
                                             std::string& p_strFecha, std::string& p_strImpresora,
-                                            std::int16_t& p_intCop)>;
+                                            std::string& p_strFicheroPDF, std::int16_t& p_intCop)>;
 void InstalarDialogoImpresion(DialogoImpresion p_Dialogo);
 
 class clsImpresion {
@@ -39,7 +40,7 @@ public:
                               const std::string& p_strTitulo, runtime::Collection& p_colListadosAnexos);
     // The options the user accepted; on cancel the out values are left alone.
     bool booRecuperarDatosImpresion(const std::string& p_strIdioma, std::string& p_strLoc, std::string& p_strFecha,
-                                    std::string& p_strImpresora, std::int16_t& p_intCop);
+                                    std::string& p_strImpresora, std::string& p_strFicheroPDF, std::int16_t& p_intCop);
 
     // The text cut into lines of at most the width, a word that would cross
     // it moved whole, each line in the capitals of the official file.

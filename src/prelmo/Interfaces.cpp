@@ -17,94 +17,90 @@ namespace {
 // An internet filing holds at most this many records.
 constexpr std::int32_t kMaxRegistrosPresentacion = 50000;
 
-class clsValidacionesProvisional final : public iValidaciones {
+// What stands behind a seam the program has not filled: every call is told
+// to the user and refused, so that no filing is ever made without the real
+// validator, outputs and generator.
+bool booRechazar(const char* p_strComponente)
+{
+    platform::MsgBox(runtime::systemText("prelmo.componentNotInstalled", {p_strComponente}), platform::vb::Critical);
+    return false;
+}
+
+class clsValidacionesSinInstalar final : public iValidaciones {
 public:
     bool booValidarDatosObligatorios(const runtime::Collection&, runtime::Collection&, const std::string&) override
     {
-        return true;
+        return booRechazar(kNombre);
     }
     bool booValidarTopesImportes(const std::string&, const runtime::Collection&, const std::string&,
                                  runtime::Collection&) override
     {
-        return true;
+        return booRechazar(kNombre);
     }
     bool booValidarImportesDeclarante(const std::string&, runtime::Collection&, runtime::Collection&) override
     {
-        return true;
+        return booRechazar(kNombre);
     }
     bool booFormatearImportes(const std::string&, runtime::Collection&, const std::string&,
                               runtime::Collection&) override
     {
-        return true;
+        return booRechazar(kNombre);
     }
-    bool booValidarDeclarante(runtime::Collection&, runtime::Collection&) override { return true; }
+    bool booValidarDeclarante(runtime::Collection&, runtime::Collection&) override { return booRechazar(kNombre); }
     bool booValidarRegistroLibro(runtime::Collection&, runtime::Collection&, const std::string&,
                                  bool& p_booNifDeclaradoCorrecto) override
     {
-        p_booNifDeclaradoCorrecto = true;
-        return true;
+        p_booNifDeclaradoCorrecto = false;
+        return booRechazar(kNombre);
     }
-    bool booValidarLibro(runtime::Collection&, runtime::Collection&, const std::string&) override { return true; }
+    bool booValidarLibro(runtime::Collection&, runtime::Collection&, const std::string&) override
+    {
+        return booRechazar(kNombre);
+    }
     bool booValidarExpedidas(const std::string&, runtime::Collection&, const std::string&,
                              runtime::Collection&) override
     {
-        return true;
+        return booRechazar(kNombre);
     }
     bool booValidarRecibidas(const std::string&, runtime::Collection&, const std::string&,
                              runtime::Collection&) override
     {
-        return true;
+        return booRechazar(kNombre);
     }
     bool booValidarInversion(const std::string&, runtime::Collection&, const std::string&,
                              runtime::Collection&) override
     {
-        return true;
+        return booRechazar(kNombre);
     }
     bool booValidarIntracomunitarias(const std::string&, runtime::Collection&, const std::string&,
                                      runtime::Collection&) override
     {
-        return true;
+        return booRechazar(kNombre);
     }
-    bool booMotivoCalculado(bool p_booXUQ, const std::string& p_strPeriodo, std::string& p_strMotivo) override
-    {
-        if (p_booXUQ) {
-            p_strMotivo.clear();
-            return true;
-        }
-        if (p_strPeriodo.find('T') != std::string::npos) {
-            p_strMotivo = "V";
-            return true;
-        }
-        const std::string periodo = runtime::trim(p_strPeriodo);
-        if (!periodo.empty() && periodo.find_first_not_of("0123456789") == std::string::npos) {
-            p_strMotivo = "D";
-            return true;
-        }
-        return false;
-    }
+    bool booMotivoCalculado(bool, const std::string&, std::string&) override { return booRechazar(kNombre); }
+
+private:
+    static constexpr const char* kNombre = "clsValidaciones";
 };
 
-class clsGestorXMLProvisional final : public iGestorXML {
+class clsGestorXMLSinInstalar final : public iGestorXML {
 public:
-    bool booCargarFormato(db::Database*, const std::string&) override { return true; }
+    bool booCargarFormato(db::Database*, const std::string&) override { return booRechazar("clsGestor_XML"); }
 };
 
-class clsPresentacionProvisional final : public iPresentacion {
+class clsPresentacionSinInstalar final : public iPresentacion {
 public:
-    bool booValidarEjercicioPeriodoXML(runtime::Collection&) override { return true; }
-    bool booObtenerInternet(runtime::Collection&, bool) override { return true; }
-    bool booSeleccionarUnidad(bool& p_booCancelado, runtime::Collection&, std::string& p_strRutaSoporte) override
+    bool booValidarEjercicioPeriodoXML(runtime::Collection&) override { return booRechazar(kNombre); }
+    bool booObtenerInternet(runtime::Collection&, bool) override { return booRechazar(kNombre); }
+    bool booSeleccionarUnidad(bool& p_booCancelado, runtime::Collection&, std::string&) override
     {
         p_booCancelado = false;
-        p_strRutaSoporte.clear();
-        return true;
+        return booRechazar(kNombre);
     }
-    // Nothing is made yet: the filing must not count as done.
-    bool booObtenerSalidas(const std::string&) override
-    {
-        platform::MsgBox(runtime::systemText("prelmo.outputsNotBuilt"), platform::vb::Exclamation);
-        return false;
-    }
+    bool booObtenerSalidas(const std::string&) override { return booRechazar(kNombre); }
+
+private:
+    static constexpr const char* kNombre = "clsPresentacion";
 };
 
 // Whether the findings hold one of that code.
@@ -216,12 +212,12 @@ void iPresentacion::Terminar()
     }
 }
 
-Factorias factoriasProvisionales()
+Factorias factoriasSinInstalar()
 {
     Factorias factorias;
-    factorias.gestorXML = [] { return std::make_unique<clsGestorXMLProvisional>(); };
-    factorias.presentacion = [] { return std::make_unique<clsPresentacionProvisional>(); };
-    factorias.validaciones = [] { return std::make_unique<clsValidacionesProvisional>(); };
+    factorias.gestorXML = [] { return std::make_unique<clsGestorXMLSinInstalar>(); };
+    factorias.presentacion = [] { return std::make_unique<clsPresentacionSinInstalar>(); };
+    factorias.validaciones = [] { return std::make_unique<clsValidacionesSinInstalar>(); };
     return factorias;
 }
 

@@ -29,11 +29,11 @@ class clsGestorMensajes;
 class clsGestorParametros;
 class ProgressSink;
 }  // namespace printservices
+class clsGestorMarImpWV;
 
 namespace prelmo {
 
 class clsDeclaracion;
-class clsGestorMarImpWV;
 class clsLstDescrip;
 class clsPresentador;
 class iGestorXML;
@@ -244,9 +244,9 @@ struct Factorias {
     std::function<std::unique_ptr<iValidaciones>()> validaciones;
 };
 
-// Until the validator, the outputs and the generator exist: a validator that
-// passes every record, a generator that loads nothing and a filing object
-// whose outputs succeed without making anything.
-Factorias factoriasProvisionales();
+// What a seam holds until the program puts the real validator, filing
+// object and generator behind it: each call is told to the user as a piece
+// not installed and refused.
+Factorias factoriasSinInstalar();
 
 }  // namespace prelmo

@@ -19,9 +19,9 @@
 #include "platform/Folders.h"
 #include "platform/KernelCopy.h"
 #include "platform/db/Database.h"
-#include "prelmo/clsGestorMarImpWV.h"
 #include "prelmo/clsMain.h"
 #include "runtime/Text.h"
+#include "updates/clsGestorMarImpWV.h"
 
 namespace prelmo {
 

@@ -6,9 +6,9 @@
 #include "prelmo/FuncionesEspecialesObjetos.h"
 #include "prelmo/Interfaces.h"
 #include "prelmo/clsDeclaracion.h"
-#include "prelmo/clsGestorMarImpWV.h"
 #include "printservices/clsGestorParametros.h"
 #include "runtime/Text.h"
+#include "updates/clsGestorMarImpWV.h"
 
 namespace prelmo {
 

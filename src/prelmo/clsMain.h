@@ -30,6 +30,7 @@ class clsGestorMensajes;
 class clsGestorParametros;
 class ProgressSink;
 }  // namespace printservices
+class clsGestorMarImpWV;
 
 namespace prelmo {
 

@@ -54,6 +54,10 @@ public:
     // 1 portrait, 2 landscape.
     virtual std::int32_t orientation() = 0;
     virtual void setOrientation(std::int32_t orientation) = 0;
+    // Every document from now on goes into this PDF file instead of a queue;
+    // an empty path goes back to the queues. False when the surface cannot
+    // print into a file.
+    virtual bool printIntoPdf(const std::string& path) { return path.empty(); }
 };
 
 // Keeps every operation as one line ("text 100 271 O'NEILL", "page",
@@ -84,6 +88,11 @@ public:
     void endDocument() override { operations.push_back("end"); }
     std::int32_t orientation() override { return m_orientation; }
     void setOrientation(std::int32_t orientation) override;
+    bool printIntoPdf(const std::string& path) override
+    {
+        operations.push_back("pdf " + path);
+        return true;
+    }
     // Only the operations that begin with the given word.
     std::vector<std::string> only(const std::string& word) const;
 

@@ -18,6 +18,7 @@
 #include "filing/FilingWindows.h"
 #include "filing/clsGesPresentacion.h"
 #include "formats/clsProcesadorFicheros.h"
+#include "importer/clsGestorMarImpTQ.h"
 #include "platform/BackgroundCopy.h"
 #include "platform/Clock.h"
 #include "platform/Failure.h"
@@ -261,6 +262,21 @@ bool clsPresentacion340::booRealizarPresentacion(Solicitud p_Solicitud)
             {"TIPO_ORIGEN", QLG_FINI::strMarcaOrigenPrograma()},
         });
         return true;
+    });
+
+    // The print module marks an imported return's declarant by the marks
+    // file its parameters name, which asks by tax identifier, year and
+    // period: a return this program imported is entered so in the marks
+    // table before the table is written out.
+    // Kept beside the last filing's other files.
+    step([&] {
+        db::Database& user = detail::userDatabase();
+        clsGestorMarImpTQ marks;
+        const std::string key =
+            runtime::trim(p_Solicitud.strNif) + std::to_string(p_Solicitud.lngEjercicio) + runtime::trim(p_Solicitud.strPeriodo);
+        if (TQ340_MAIN::booIdentificativoImportado(p_Solicitud.strIdentificativo) && !marks.booMarcar(key, &user))
+            return false;
+        return marks.booGenerarFicheroMarcas(&user, inInstallation("XUQMAR.TXT"), parameterPath);
     });
 
     // The copy that Generados keeps of the return's file is made meanwhile.

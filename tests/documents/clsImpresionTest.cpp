@@ -117,21 +117,23 @@ TEST(PrintOptions, ACancelledDialogLeavesTheValuesAsTheyWere)
 {
     bool accept = false;
     documents::InstalarDialogoImpresion([&](const std::string&, std::string& place, std::string& date,
-                                            std::string& printer, std::int16_t& copies) {
+                                            std::string& printer, std::string& pdf, std::int16_t& copies) {
         place = "BILBAO";
         date = "05/03/2014";
         printer = "P";
+        pdf = "/x/carta.pdf";
         copies = 2;
         return accept;
     });
     clsImpresion printing;
-    std::string place = "x", date = "y", printer = "z";
+    std::string place = "x", date = "y", printer = "z", pdf = "w";
     std::int16_t copies = 9;
-    EXPECT_FALSE(printing.booRecuperarDatosImpresion("C", place, date, printer, copies));
-    EXPECT_EQ(place + date + printer + std::to_string(copies), "xyz9");
+    EXPECT_FALSE(printing.booRecuperarDatosImpresion("C", place, date, printer, pdf, copies));
+    EXPECT_EQ(place + date + printer + pdf + std::to_string(copies), "xyzw9");
     accept = true;
-    EXPECT_TRUE(printing.booRecuperarDatosImpresion("C", place, date, printer, copies));
-    EXPECT_EQ(place + "|" + date + "|" + printer + "|" + std::to_string(copies), "BILBAO|05/03/2014|P|2");
+    EXPECT_TRUE(printing.booRecuperarDatosImpresion("C", place, date, printer, pdf, copies));
+    EXPECT_EQ(place + "|" + date + "|" + printer + "|" + pdf + "|" + std::to_string(copies),
+              "BILBAO|05/03/2014|P|/x/carta.pdf|2");
     documents::InstalarDialogoImpresion(nullptr);
 }
 

@@ -40,6 +40,21 @@ TEST_F(Lectura, AFileWithoutRecordsFailsWithoutOutputs)
     }
 }
 
+// Seams the program did not fill refuse, telling the user, and nothing is filed.
+TEST_F(Lectura, TheDriversOwnSeamsRefuseLoudly)
+{
+    m_Factorias = [](prelmotest::Guion&) { return prelmo::factoriasSinInstalar(); };
+    for (int i = 0; i < 20; ++i) testsupport::ui().answerMessage(platform::vb::OK);
+    EXPECT_FALSE(ejecutar({declarante(1), libro('E')}));
+    const std::vector<std::string> told = testsupport::ui().messageTexts();
+    testsupport::ui().clear();
+    ASSERT_FALSE(told.empty());
+    for (const std::string& text : told)
+        EXPECT_EQ(text.find("El módulo de impresión no tiene instalado el componente cls"), 0u) << text;
+    EXPECT_EQ(m_Guion.intSalidas, 0);
+    EXPECT_EQ(buscar("098"), nullptr) << "no normal end";
+}
+
 TEST_F(Lectura, ACleanDeclarationMakesTheOutputs)
 {
     esperarSoporte();

@@ -130,7 +130,7 @@ TEST(Principal, ARunThatStopsAtStartUpExitsWithFailure)
         return true;
     });
     SinProgreso progreso;
-    EXPECT_EQ(prelmo::Main("", prelmo::factoriasProvisionales(), progreso), prelmo::kSalidaFallo);
+    EXPECT_EQ(prelmo::Main("", prelmo::factoriasSinInstalar(), progreso), prelmo::kSalidaFallo);
     printservices::installParameterDialog({});
 }
 

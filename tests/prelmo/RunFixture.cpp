@@ -10,6 +10,7 @@
 #include "platform/CodePage.h"
 #include "prelmo/FuncionesEspecialesObjetos.h"
 #include "prelmo/clsDeclaracion.h"
+#include "prelmo/StandInFactories.h"
 #include "prelmo/clsMain.h"
 #include "runtime/Text.h"
 #include "support/TestEnvironment.h"
@@ -181,7 +182,7 @@ bool Progreso::booCancelado() const
 
 prelmo::Factorias factoriasGrabadoras(Guion& g)
 {
-    prelmo::Factorias f = prelmo::factoriasProvisionales();
+    prelmo::Factorias f = prelmotest::factoriasQueAceptan();
     f.presentacion = [&g] { return std::make_unique<PresentacionGrabadora>(g); };
     f.validaciones = [&g] { return std::make_unique<ValidadorGrabador>(g); };
     return f;
@@ -271,7 +272,7 @@ bool RunFixture::ejecutar(const std::vector<std::string>& p_Lineas,
     Progreso progreso(m_Guion);
     bool correcto = false;
     {
-        prelmo::clsMain principal(factoriasGrabadoras(m_Guion), m_Dtb.get(), m_Referencia, carpeta.string(),
+        prelmo::clsMain principal(m_Factorias(m_Guion), m_Dtb.get(), m_Referencia, carpeta.string(),
                                   parametros.string());
         correcto = principal.booRealizarDeclaraciones(progreso);
     }

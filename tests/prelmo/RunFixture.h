@@ -96,6 +96,8 @@ protected:
     // The run's work folder, made by the run itself when set (empty: one the
     // fixture makes).
     std::string m_strCarpetaTrabajo;
+    // What the runs put behind the driver's seams.
+    std::function<prelmo::Factorias(Guion&)> m_Factorias = factoriasGrabadoras;
     // When set, the runs take the reference already loaded.
     std::shared_ptr<const prelmo::ReferenciaCargada> m_Referencia;
     std::unique_ptr<db::Database> m_Dtb;

@@ -2,6 +2,7 @@
 
 #include "formats/clsProcesadorFicheros.h"
 #include "platform/db/Database.h"
+#include "prelmo/StandInFactories.h"
 #include "printservices/PrintServiceWindows.h"
 #include "support/TestEnvironment.h"
 
@@ -59,7 +60,7 @@ private:
 
 prelmo::Factorias factorias(Registro& r)
 {
-    prelmo::Factorias f = prelmo::factoriasProvisionales();
+    prelmo::Factorias f = prelmotest::factoriasQueAceptan();
     f.gestorXML = [&r] { return std::make_unique<GestorXMLGrabador>(r); };
     return f;
 }

@@ -13,6 +13,7 @@
 #include "platform/db/Database.h"
 #include "prelmo/clsDeclaracion.h"
 #include "prelmo/clsMain.h"
+#include "prelmo/StandInFactories.h"
 #include "printrules/clsValidaciones.h"
 #include "printservices/PrintServiceWindows.h"
 #include "support/TestEnvironment.h"
@@ -142,7 +143,7 @@ TEST_F(PrelmoLibros, LogOfAFaultyRecordOfEachBookIsTheGoldenLog)
     const fs::path& log = entrada.log;
     const fs::path& parametros = entrada.parametros;
     const fs::path& carpeta = entrada.carpeta;
-    prelmo::Factorias factorias = prelmo::factoriasProvisionales();
+    prelmo::Factorias factorias = prelmotest::factoriasQueAceptan();
     factorias.validaciones = [] { return printrules::crearValidaciones(); };
     // With its own start-up, then twice over a reference loaded once.
     const std::shared_ptr<const prelmo::ReferenciaCargada> cargada = prelmo::ReferenciaCargada::cargar(&m_Dtb);
@@ -324,7 +325,7 @@ TEST_F(PrelmoLibros, RecordsOfOneBookInARowGiveTheLogOfNewInstancesForEach)
         escrito.erase(0, escrito.find("\r\n") + 2);
         return escrito;
     };
-    prelmo::Factorias factorias = prelmo::factoriasProvisionales();
+    prelmo::Factorias factorias = prelmotest::factoriasQueAceptan();
     factorias.validaciones = [] { return printrules::crearValidaciones(); };
     const std::string enSuSitio = ejecutar(factorias);
     std::size_t retenidas = 0;
@@ -470,7 +471,7 @@ TEST_F(PrelmoLibros, BookRecordsWorkedOutOnThreadsGiveTheRunOfOneThread)
     // p_Pieza: the bytes the threads read at a time (0: as the module reads).
     const auto ejecutar = [&](const Caso& p_Caso, int p_Hilos, std::size_t p_Pieza = 0) {
         const Entrada entrada = escribirEntrada(p_Caso.lineas, p_Caso.sinSaltoFinal);
-        prelmo::Factorias factorias = prelmo::factoriasProvisionales();
+        prelmo::Factorias factorias = prelmotest::factoriasQueAceptan();
         const std::int32_t falla = p_Caso.falla;
         factorias.validaciones = [falla]() -> std::unique_ptr<prelmo::iValidaciones> {
             if (falla) return std::make_unique<ValidadorQueRetiene>(nullptr, falla);

@@ -169,6 +169,29 @@ protected:
 };
 
 const std::string kWarning = "0000000001 0000000000001 A01 AVI   Aviso de prueba\r\n";
+
+// The print module learns of an imported return by the marks file its
+// parameters name: the filing writes it from the marks table, entering a
+// return this program imported by its declarant, year and period.
+TEST_F(Presentacion340, TheMarksFileNamedByTheParametersHoldsAnImportedReturn)
+{
+    printModule("");
+    ASSERT_TRUE(file(ofReturn("P")));
+    const std::string marks = installed("XUQMAR.TXT");
+    EXPECT_EQ(platform::IniFile::readString(installed("XUQPAR.TXT"), "XUQ", "FicheroMarcasImportacion", ""), marks);
+    EXPECT_EQ(fileText(marks), "");
+
+    // As the import of an official file marks the return it made.
+    std::string& importMarks = TQ340_MAIN::globales().gstrFicheroMarcasImportacion;
+    const std::string previous = importMarks;
+    importMarks = installed("MarcasImportacion.ini");
+    TQ340_MAIN::MarcarIdentificativoImportado("12345678Z_20140309170503_042");
+    writeFile(dataFile, std::string(500, '1') + "\r\n");
+    ASSERT_TRUE(file(ofReturn("P")));
+    importMarks = previous;
+    EXPECT_EQ(fileText(marks), "12345678Z20141T\r\n");
+    EXPECT_EQ(rows("SELECT IDENTIFICADOR FROM MARCAS_IMPORTACION"), std::vector<std::string>{"12345678Z20141T"});
+}
 const std::string kGrave = "0000000002 0000000000001 E17 GRV   Error grave de prueba\r\n";
 
 TEST_F(Presentacion340, APaperFilingWritesEveryKeyInOrderAndIsRecordedAfterACleanLog)

@@ -9,12 +9,17 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -38,9 +43,11 @@
 #include "returns/ui/F_DECLARACION.h"
 #include "returns/ui/F_DECLARACION_LISTA.h"
 #include "returns/ui/F_INFOR.h"
+#include "transfer/ui/F_IMP340.h"
 #include "road/FiledFiles.h"
 #include "road/WindowSteps.h"
 #include "runtime/SystemTexts.h"
+#include "runtime/Text.h"
 #include "screens/ui/F_LISTA.h"
 #include "support/TestEnvironment.h"
 
@@ -144,11 +151,10 @@ F_FACTURAS* booksAtRest()
     return add && add->isEnabled() ? books : nullptr;
 }
 
-void Road::walk(Mdi& p_Ventana, WindowSteps& p_Pasos)
+// From the fresh installation to the books window of a new return of a new
+// declarant, in the language, with one record typed into the issued book.
+void beginReturn(Mdi& p_Ventana, WindowSteps& p_Pasos, const std::string& idioma)
 {
-    const Row row = GetParam();
-    const std::string idioma = row.idioma;
-    auto& ui = testsupport::ui();
     p_Pasos.add("language", [&p_Ventana, idioma] {
         if (QApplication::activeModalWidget()) return false;
         if (p_Ventana.strIdioma() != idioma) triggerLater(p_Ventana.accion(idioma == "E" ? "mnuIdEus" : "mnuIdCas"));
@@ -206,6 +212,13 @@ void Road::walk(Mdi& p_Ventana, WindowSteps& p_Pasos)
     p_Pasos.add("issued record typed", [] { return fillInvoice(kEmitida); });
     p_Pasos.add("issued record's rate", [] { return pickRate(kEmitida.tipo); });
     p_Pasos.add("issued record accepted", [] { return acceptInvoice(); });
+}
+
+void Road::walk(Mdi& p_Ventana, WindowSteps& p_Pasos)
+{
+    const Row row = GetParam();
+    auto& ui = testsupport::ui();
+    beginReturn(p_Ventana, p_Pasos, row.idioma);
     p_Pasos.add("received record", [] {
         auto* books = booksAtRest();
         if (!books) return false;
@@ -540,22 +553,32 @@ Field logField(const char* p_strNombre)
     return {};
 }
 
-TEST_P(Road, AReturnTypedInTwoBooksIsFiledAndItsFilesHoldWhatWasTyped)
+// The program started as its own entry starts it, on a fresh installation
+// (no previous year taken over), the steps given the main window once its
+// about box is accepted; the program's exit status.
+int runTheProgram(const std::function<void(Mdi&)>& p_Pasos)
 {
-    const Row row = GetParam();
     program::registerProgramComponents();
     testsupport::ui().answerMessage(platform::vb::No);  // the previous year's question
-    WindowSteps steps;
     char name[] = "Ostrelo";
     char* argv[] = {name, nullptr};
-    const int code = runOstrelo(
+    return runOstrelo(
         1, argv,
         [&](Mdi& window) {
             if (auto* about = qobject_cast<F_ESCUDO*>(QApplication::activeModalWidget())) about->accept();
-            walk(window, steps);
-            steps.start();
+            p_Pasos(window);
         },
         false);
+}
+
+TEST_P(Road, AReturnTypedInTwoBooksIsFiledAndItsFilesHoldWhatWasTyped)
+{
+    const Row row = GetParam();
+    WindowSteps steps;
+    const int code = runTheProgram([&](Mdi& window) {
+        walk(window, steps);
+        steps.start();
+    });
     EXPECT_EQ(code, 0);
     ASSERT_FALSE(steps.failed()) << steps.left() << " step(s) not done";
 
@@ -631,5 +654,385 @@ INSTANTIATE_TEST_SUITE_P(RoutesAndLanguages, Road,
                          ::testing::Values(Row{"PaperCastilian", "C", true}, Row{"PaperBasque", "E", true},
                                            Row{"OnlineCastilian", "C", false}, Row{"OnlineBasque", "E", false}),
                          [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+// ---- the walk through the menus --------------------------------------------------
+
+namespace {
+
+// The rows of every table of a database but the transfer's properties, as
+// text: what a return's book file holds, or the user database's rows.
+std::string tableRows(const fs::path& p_Fichero, const std::vector<std::string>& p_Tablas = {})
+{
+    db::Database database;
+    db::Error error;
+    if (!database.open(p_Fichero.string(), {.readOnly = true}, error)) return "<" + error.description + ">";
+    std::vector<std::string> tables = p_Tablas;
+    if (tables.empty() && !database.tableNames(tables, error)) return "<" + error.description + ">";
+    std::sort(tables.begin(), tables.end());
+    std::string text;
+    for (const std::string& table : tables) {
+        if (table == "PROPIEDADES") continue;
+        db::Recordset rows;
+        if (!database.openRecordset("SELECT * FROM " + table, rows, error)) return "<" + error.description + ">";
+        text += "[" + table + "]\n";
+        for (; !rows.isEOF(); rows.moveNext(error)) {
+            for (std::size_t i = 0; i < rows.fieldNames().size(); ++i) {
+                std::string value;
+                rows.text(static_cast<int>(i), value);
+                text += rows.fieldName(static_cast<int>(i)) + "=" + value + "|";
+            }
+            text += "\n";
+        }
+    }
+    return text;
+}
+
+// The one book file of the data folder.
+fs::path bookFileOfTheReturn()
+{
+    std::vector<fs::path> found;
+    std::error_code error;
+    for (const auto& e : fs::directory_iterator(testsupport::installFolder() / "Datos", error))
+        if (e.path().extension() == ".MDB") found.push_back(e.path());
+    return found.size() == 1 ? found.front() : fs::path();
+}
+
+// A window of the program that is up now: a modal window, a child of the
+// main window or another top-level window.
+std::vector<QWidget*> windowsUp(Mdi& p_Ventana)
+{
+    std::vector<QWidget*> up;
+    if (QWidget* modalUp = QApplication::activeModalWidget()) up.push_back(modalUp);
+    if (auto* area = p_Ventana.findChild<QMdiArea*>())
+        for (QMdiSubWindow* child : area->subWindowList())
+            if (child->widget() && child->isVisible()) up.push_back(child->widget());
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top != &p_Ventana && top->isVisible() && !qobject_cast<QMenu*>(top) &&
+            std::find(up.begin(), up.end(), top) == up.end())
+            up.push_back(top);
+    return up;
+}
+
+// A menu entry that opens a window of its own, closed again by the walk.
+struct MenuEntry {
+    const char* action;
+    int index;  // -1: no index
+};
+const MenuEntry kWindowEntries[] = {
+    {"mnuImportarOficial", -1}, {"mnuPresentar", -1}, {"mnuContestacion", -1}, {"mnuParams", -1},
+};
+
+// What a box says when the program lacks a piece of itself.
+const char* const kInternalFailures[] = {"no establecida", "not set", "no se ha podido crear el objeto",
+                                         "no está disponible", "ez dago erabilgarri", "ezarri gabe"};
+
+struct WalkRow {
+    const char* name;
+    const char* idioma;
+};
+
+class Walk : public ::testing::TestWithParam<WalkRow> {};
+
+void PrintTo(const WalkRow& p_Fila, std::ostream* p_Salida) { *p_Salida << p_Fila.name; }
+
+// The returns list of the one declarant, from the declarant menu.
+void openReturnsList(Mdi& p_Ventana, WindowSteps& p_Pasos, const std::string& p_strNombre)
+{
+    p_Pasos.add(p_strNombre + ": declarants", [&p_Ventana] {
+        if (QApplication::activeModalWidget() || shown<F_DECLARANTE_LISTA>() || shown<F_DECLARACION_LISTA>())
+            return false;
+        return triggerLater(p_Ventana.accion("MnuDec", 1));
+    });
+    p_Pasos.add(p_strNombre + ": returns", [] {
+        auto* list = shown<F_DECLARANTE_LISTA>();
+        if (!list || list->grdDeclarantes()->lngNumRegistros() < 1) return false;
+        return clickLater(list, "Cmd", 3);
+    });
+}
+
+// The books window closed once its close button is given back.
+bool closeBooks()
+{
+    auto* books = booksAtRest();
+    QWidget* close = books ? control(books, "cmd", 10) : nullptr;
+    return close && close->isEnabled() && clickLater(books, "cmd", 10);
+}
+
+// The paper filing's options: one copy each, into the proposed PDF file;
+// one already there is replaced.
+bool paperOptions()
+{
+    auto* options = modal<F_IMPRESORA>();
+    if (!options) return false;
+    type(options, "txt", 0, "BILBAO");
+    type(options, "txt", 1, "1");
+    type(options, "txt", 2, "1");
+    clickLater(options, "optOpcionImp", 1);
+    QTimer::singleShot(0, options, [options] {
+        if (auto* text = qobject_cast<QLineEdit*>(control(options, "txtFicPDF"));
+            text && fs::exists(text->text().toStdString()))
+            testsupport::ui().answerMessage(platform::vb::Yes);
+        if (auto* accept = qobject_cast<QAbstractButton*>(control(options, "Cmd", 0))) accept->click();
+    });
+    return true;
+}
+
+// The transfer window, its list loaded and its answers used: every return
+// marked, then its command run with the user's answers queued.
+bool markAllAndRun(const std::function<void()>& p_Respuestas)
+{
+    QWidget* form = QApplication::activeModalWidget();
+    QWidget* run = form ? control(form, "cmd", 10) : nullptr;
+    if (!run || !run->isEnabled() || testsupport::ui().pendingAnswers() > 0) return false;
+    qobject_cast<QAbstractButton*>(control(form, "cmd", 1))->click();
+    p_Respuestas();
+    return clickLater(form, "cmd", 10);
+}
+
+bool closeTransferWindow()
+{
+    QWidget* form = QApplication::activeModalWidget();
+    if (!form || testsupport::ui().pendingAnswers() > 0) return false;
+    return clickLater(form, "cmd", 11);
+}
+
+void closeLists(WindowSteps& p_Pasos, const std::string& p_strNombre)
+{
+    p_Pasos.add(p_strNombre + ": returns closed", [] {
+        auto* list = shown<F_DECLARACION_LISTA>();
+        if (!list || QApplication::activeModalWidget()) return false;
+        return clickLater(list, "cmd", 5);
+    });
+    p_Pasos.add(p_strNombre + ": declarants closed", [] {
+        auto* list = shown<F_DECLARANTE_LISTA>();
+        if (!list || shown<F_DECLARACION_LISTA>()) return false;
+        return clickLater(list, "Cmd", 4);
+    });
+}
+
+TEST_P(Walk, EveryMenuAndTheReturnsTransferWorkThroughTheProgramsOwnStartUp)
+{
+    const WalkRow row = GetParam();
+    const std::string idioma = row.idioma;
+    auto& ui = testsupport::ui();
+    const fs::path container = testsupport::tempFolder() / "RETURNS.DBY";
+    const fs::path official = testsupport::tempFolder() / "OFICIAL.TXT";
+    const fs::path user = testsupport::installFolder() / "TQ340W14.MDB";
+    std::string bookBefore, headerBefore;
+    std::vector<QWidget*> before;
+    WindowSteps steps;
+    const auto walk = [&](Mdi& window) {
+        beginReturn(window, steps, idioma);
+        // Opened again while its books window is open: that window comes forward.
+        openReturnsList(window, steps, "open again");
+        steps.add("open again: Abrir", [] {
+            auto* list = shown<F_DECLARACION_LISTA>();
+            if (!list || list->lista()->lngNumRegistros() < 1) return false;
+            return clickLater(list, "cmd", 3);
+        });
+        steps.add("open again: the same books window", [&window] {
+            if (shown<F_DECLARACION_LISTA>() || shown<F_DECLARANTE_LISTA>()) return false;
+            auto* books = booksAtRest();
+            auto* area = window.findChild<QMdiArea*>();
+            EXPECT_TRUE(books && area && area->activeSubWindow() && area->activeSubWindow()->widget() == books);
+            int open = 0;
+            for (QWidget* any : QApplication::allWidgets())
+                if (qobject_cast<F_FACTURAS*>(any)) ++open;
+            EXPECT_EQ(open, 1);
+            return books != nullptr;
+        });
+        // Filed on paper while the returns list is open too: the list shows
+        // the filing at once and the books window stays in front.
+        openReturnsList(window, steps, "filing");
+        steps.add("filing: from the books window", [&ui, &window] {
+            auto* list = shown<F_DECLARACION_LISTA>();
+            auto* books = booksAtRest();
+            if (!list || !books || list->lista()->lngNumRegistros() < 1) return false;
+            window.findChild<QMdiArea*>()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(books->parentWidget()));
+            ui.answerMessage(platform::vb::Yes);  // the question before the return file
+            return clickLater(books, "cmd", 7);
+        });
+        steps.add("filing: print options", paperOptions);
+        steps.add("filing: shown in the list", [&window] {
+            auto* books = booksAtRest();
+            if (!books || filingOfTheReturn().rfind("P|", 0) != 0) return false;
+            auto* list = shown<F_DECLARACION_LISTA>();
+            EXPECT_TRUE(list && list->lista()->colElementoSeleccionado());
+            if (list && list->lista()->colElementoSeleccionado()) {
+                const runtime::Variant* destination = list->lista()->colElementoSeleccionado()->find("DESTINO");
+                std::string text;
+                if (destination) destination->toString(text);
+                EXPECT_EQ(runtime::trim(text), "P");
+            }
+            QMdiSubWindow* active = window.findChild<QMdiArea*>()->activeSubWindow();
+            EXPECT_TRUE(active && active->widget() == books);
+            return true;
+        });
+        closeLists(steps, "after the filing");
+        steps.add("books closed", [] {
+            auto* books = booksAtRest();
+            return books && clickLater(books, "cmd", 10);
+        });
+        closeLists(steps, "after the books");
+        steps.add("what the return holds", [&] {
+            if (shown<F_DECLARANTE_LISTA>() || QApplication::activeModalWidget()) return false;
+            bookBefore = tableRows(bookFileOfTheReturn());
+            fs::copy_file(testsupport::installFolder() / "XUQDAT.TXT", official, fs::copy_options::overwrite_existing);
+            headerBefore = tableRows(user, {"DECLARACIONES", "PERSONAS", "DECLARANTES"});
+            return true;
+        });
+
+        // Exported into a container, as the user's backup.
+        steps.add("export", [&window] { return triggerLater(window.accion("mnuExportar")); });
+        steps.add("export: all marked and saved", [&] {
+            return markAllAndRun([&] {
+                ui.answerMessage(platform::vb::Yes);
+                ui.answerFile(container.string());
+                ui.answerMessage(platform::vb::OK);
+            });
+        });
+        steps.add("export: closed", closeTransferWindow);
+        // Deleted from this installation.
+        openReturnsList(window, steps, "delete");
+        steps.add("delete: Borrar", [&] {
+            auto* list = shown<F_DECLARACION_LISTA>();
+            if (!list || list->lista()->lngNumRegistros() < 1 || !fs::exists(container)) return false;
+            ui.answerMessage(platform::vb::Yes);
+            return clickLater(list, "cmd", 2);
+        });
+        steps.add("delete: gone", [] {
+            auto* list = shown<F_DECLARACION_LISTA>();
+            return list && !QApplication::activeModalWidget() && list->lista()->lngNumRegistros() == 0 &&
+                   bookFileOfTheReturn().empty();
+        });
+        closeLists(steps, "after the deletion");
+        // Imported back from the container.
+        steps.add("import", [&window] {
+            if (shown<F_DECLARANTE_LISTA>() || QApplication::activeModalWidget()) return false;
+            return triggerLater(window.accion("mnuImportar"));
+        });
+        steps.add("import: the container chosen", [&] {
+            QWidget* form = QApplication::activeModalWidget();
+            if (!form || !control(form, "cmd", 0)) return false;
+            ui.answerFile(container.string());
+            return clickLater(form, "cmd", 0);
+        });
+        steps.add("import: all marked and taken", [&] {
+            return markAllAndRun([&] {
+                ui.answerMessage(platform::vb::Yes);
+                ui.answerMessage(platform::vb::OK);
+            });
+        });
+        steps.add("import: closed", closeTransferWindow);
+        // Opened: the same declarant, header and book rows.
+        openReturnsList(window, steps, "imported");
+        steps.add("imported: Abrir", [&] {
+            auto* list = shown<F_DECLARACION_LISTA>();
+            if (!list || list->lista()->lngNumRegistros() < 1) return false;
+            EXPECT_EQ(tableRows(user, {"DECLARACIONES", "PERSONAS", "DECLARANTES"}), headerBefore);
+            EXPECT_EQ(tableRows(bookFileOfTheReturn()), bookBefore);
+            return clickLater(list, "cmd", 3);
+        });
+        steps.add("imported: books closed", closeBooks);
+        closeLists(steps, "after the import");
+
+        // The official file of the first filing imported as a return of its
+        // own and filed: its support file carries the import mark.
+        steps.add("official import", [&window] {
+            if (shown<F_DECLARANTE_LISTA>() || QApplication::activeModalWidget()) return false;
+            return triggerLater(window.accion("mnuImportarOficial"));
+        });
+        steps.add("official import: the file chosen", [&] {
+            auto* form = shown<transferui::F_IMP340>();
+            if (!form) return false;
+            ui.answerFile(official.string());
+            return clickLater(form, "cmd", 0);
+        });
+        steps.add("official import: taken", [&] {
+            auto* form = shown<transferui::F_IMP340>();
+            if (!form || ui.pendingAnswers() > 0) return false;
+            ui.answerMessage(platform::vb::Yes);
+            return clickLater(form, "cmd", 1);
+        });
+        steps.add("official import: confirmed", [&ui] {
+            QWidget* confirm = QApplication::activeModalWidget();
+            if (!confirm || confirm->objectName() != "F_INF_IMPORTACION") return false;
+            ui.answerMessage(platform::vb::Yes);  // it replaces the return of the same period
+            return clickLater(confirm, "cmd", 0);
+        });
+        steps.add("official import: filed", [&ui] {
+            auto* books = booksAtRest();
+            if (!books || shown<transferui::F_IMP340>() || ui.pendingAnswers() > 0) return false;
+            fs::remove_all(testsupport::installFolder() / "Soportes");
+            ui.answerMessage(platform::vb::Yes);  // the question before the return file
+            return clickLater(books, "cmd", 7);
+        });
+        steps.add("official import: print options", paperOptions);
+        steps.add("official import: the mark", [] {
+            auto* books = booksAtRest();
+            if (!books || QApplication::activeModalWidget() || !fs::exists(testsupport::installFolder() / "Soportes"))
+                return false;
+            std::vector<fs::path> supports;
+            for (const auto& e : fs::directory_iterator(testsupport::installFolder() / "Soportes"))
+                supports.push_back(e.path());
+            EXPECT_EQ(supports.size(), 1u);
+            if (supports.size() == 1) {
+                const std::vector<std::string> records = lines(fileText(supports[0]));
+                EXPECT_FALSE(records.empty());
+                if (!records.empty()) {
+                    EXPECT_EQ(recordFields(records[0]).at("CAMPOS_ADICIONALES").substr(0, 1), "2");
+                }
+            }
+            return true;
+        });
+        steps.add("official import: books closed", closeBooks);
+        closeLists(steps, "after the official import");
+
+        // Every other entry opens its window, which is closed again.
+        for (const MenuEntry& entry : kWindowEntries) {
+            const std::string name = std::string(entry.action) + (entry.index >= 0 ? std::to_string(entry.index) : "");
+            steps.add(name, [&window, &before, entry] {
+                if (QApplication::activeModalWidget() || !windowsUp(window).empty()) return false;
+                before = windowsUp(window);
+                QAction* action = window.accion(entry.action, entry.index);
+                EXPECT_NE(action, nullptr) << entry.action;
+                return action && triggerLater(action);
+            });
+            steps.add(name + ": its window", [&window] {
+                const std::vector<QWidget*> up = windowsUp(window);
+                if (up.empty()) return false;
+                closeLater(up.front());
+                return true;
+            });
+            // Whatever else it opened, closed the same way, the last first.
+            steps.add(name + ": closed", [&window] {
+                const std::vector<QWidget*> up = windowsUp(window);
+                if (up.empty()) return true;
+                if (QApplication::activeModalWidget() == up.front() || up.size() == 1) closeLater(up.front());
+                else closeLater(up.back());
+                return false;
+            });
+        }
+        steps.add("program closed", [&window] {
+            if (QApplication::activeModalWidget() || !windowsUp(window).empty()) return false;
+            return triggerLater(window.accion("MnuDec", 3));
+        });
+        steps.start();
+    };
+    const int code = runTheProgram(walk);
+    EXPECT_EQ(code, 0);
+    EXPECT_FALSE(steps.failed()) << steps.left() << " step(s) not done";
+    EXPECT_FALSE(bookBefore.empty());
+    for (const auto& box : ui.boxes())
+        for (const char* failure : kInternalFailures)
+            EXPECT_EQ(runtime::toLower(box.text + " " + box.title).find(failure), std::string::npos)
+                << box.title << ": " << box.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Walk,
+                         ::testing::Values(WalkRow{"Castilian", "C"}, WalkRow{"Basque", "E"}),
+                         [](const ::testing::TestParamInfo<WalkRow>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/db/Database.h"
 #include "transfer/clsFicheroMultiple.h"
 #include "transfer/clsImpDeclaraciones.h"
+#include "transfer/UserDatabaseReturns.h"
 
 #include <filesystem>
 #include <fstream>
@@ -199,6 +200,39 @@ TEST_F(Transfer, ReturnsTravelInTheContainerAndComeBack)
     EXPECT_EQ(taken, 0);
     EXPECT_EQ(testsupport::ui().boxes().back().text, "IE64\r\n\r\n" + kId);
     EXPECT_EQ(testsupport::ui().boxes().back().title, "XUQ");
+}
+
+// The same over the user database itself, as the program installs it: the
+// declarant and the header leave in the book file and come back as rows.
+TEST_F(Transfer, TheUserDatabaseRowsTravelInTheBookFileAndComeBack)
+{
+    transfer::installUserDatabaseReturns();
+    ASSERT_NE(dynamic_cast<transfer::UserDatabaseReturns*>(books::bookServices().declaraciones.get()), nullptr);
+    execute("UPDATE PERSONAS SET NOMBRE = 'Garai''s: Hijos' WHERE NIF = 'B48123459'");
+    execute("UPDATE DECLARACIONES SET CODIGO_ELECTRONICO = 'A1B2C3D4E' WHERE IDENTIFICATIVO = '" + kId + "'");
+    const std::vector<std::string> declarant = rows("SELECT NIF, NOMBRE FROM PERSONAS");
+    const std::string header =
+        "SELECT IDENTIFICATIVO, NIF, EJERCICIO, PERIODO, TIPO, CODIGO_ELECTRONICO FROM DECLARACIONES ORDER BY IDENTIFICATIVO";
+    const std::vector<std::string> returns = rows(header);
+    ASSERT_EQ(returns.size(), 2u);
+    const std::string container = exportAll();
+
+    // Another installation: neither the declarant nor its returns.
+    execute("DELETE FROM DECLARACIONES");
+    execute("DELETE FROM DECLARANTES");
+    execute("DELETE FROM PERSONAS");
+    fs::remove(bookFile(kId));
+    fs::remove(bookFile(kId2));
+    transfer::clsImpDeclaraciones in;
+    ASSERT_TRUE(in.booCargarDatosImportacion(container, &window));
+    std::int32_t taken = -1;
+    ASSERT_TRUE(in.booTransferirDeclaraciones(&window, taken));
+    EXPECT_EQ(taken, 2);
+    EXPECT_EQ(rows("SELECT NIF, NOMBRE FROM PERSONAS"), declarant);
+    EXPECT_EQ(rows("SELECT NIF FROM DECLARANTES"), std::vector<std::string>{"B48123459"});
+    EXPECT_EQ(rows(header), returns);
+    EXPECT_TRUE(fs::exists(bookFile(kId)));
+    EXPECT_TRUE(fs::exists(bookFile(kId2)));
 }
 
 // Containers from outside: an identifier that could name another file, an

@@ -82,6 +82,7 @@ void PresentarDeclaracion(F_FACTURAS& p_Ventana, const std::string& p_strFichero
     returns::clsPresentacion340 handOver;
     handOver.objControlador = &controller;
     handOver.booRealizarPresentacion(std::move(request));
+    if (Mdi* frame = Mdi::principal()) frame->DeclaracionPresentada(&p_Ventana);
 }
 
 // The errors window, modal, with positioning; where the user chose to go.

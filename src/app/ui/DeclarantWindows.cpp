@@ -13,13 +13,6 @@
 namespace appui {
 namespace {
 
-Mdi* mainWindow()
-{
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* mdi = qobject_cast<Mdi*>(top)) return mdi;
-    return nullptr;
-}
-
 runtime::CollectionPtr collectionOf(const runtime::Variant& value)
 {
     runtime::CollectionPtr collection;
@@ -61,7 +54,7 @@ private:
         if (!m_form) {
             m_form = new F_DECLARANTE_LISTA;
             m_form->ListaDeclaraciones = [](runtime::CollectionPtr p_Declarante) {
-                Mdi* mdi = mainWindow();
+                Mdi* mdi = Mdi::principal();
                 // Without the returns list in this build the main window says
                 // so, and the declarant list stays.
                 const bool available = platform::ComponentRegistry::isRegistered("Ostrelo.F_DECLARACION_LISTA");

@@ -26,7 +26,11 @@
 #include "base/QLG_FIC.h"
 #include "base/ui/ControlNames.h"
 #include "base/ui/F_ATTCON.h"
+#include "books/clsLibroFacturas.h"
+#include "bookswindow/ui/F_FACTURAS.h"
 #include "data/clsInterfazAlmacDAO36.h"
+#include "objects/clsgestorObjetos.h"
+#include "returns/ui/F_DECLARACION_LISTA.h"
 #include "platform/Failure.h"
 #include "platform/Folders.h"
 #include "platform/UserInterface.h"
@@ -352,6 +356,46 @@ void Mdi::LibroFacturas(std::shared_ptr<books::clsLibroFacturas> p_objLibro, QWi
         form->objLF(std::move(p_objLibro));
         MostrarHija(form->Formulario());
     });
+}
+
+Mdi* Mdi::principal()
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* frame = qobject_cast<Mdi*>(top)) return frame;
+    return nullptr;
+}
+
+void Mdi::DeclaracionPresentada(QWidget* p_frmLibros)
+{
+    platform::quietly([&] {
+        QMdiSubWindow* books = nullptr;
+        for (QMdiSubWindow* child : m_area->subWindowList()) {
+            if (child->widget() == p_frmLibros) books = child;
+            if (auto* list = qobject_cast<F_DECLARACION_LISTA*>(child->widget()))
+                list->ListaDeclaraciones(list->strClaveSeleccionada(), false);
+        }
+        if (books) m_area->setActiveSubWindow(books);
+    });
+}
+
+bool Mdi::booTraerLibroFacturas(const std::string& p_strIdentificativo)
+{
+    const std::string wanted = runtime::trimUpper(p_strIdentificativo);
+    if (wanted.empty()) return false;
+    for (QMdiSubWindow* child : m_area->subWindowList()) {
+        auto* books = qobject_cast<F_FACTURAS*>(child->widget());
+        const auto dictionary = TQ340_MAIN::gobjGestorObjetos();
+        if (!books || !books->objLF || !books->objLF->colDatosDeclaracion || !dictionary) continue;
+        std::string identifier;
+        dictionary->RecuperarValor("DECLARACION", "IDENTIFICATIVO", identifier,
+                                            *books->objLF->colDatosDeclaracion);
+        if (runtime::trimUpper(identifier) != wanted) continue;
+        if (child->isMinimized()) child->showNormal();
+        m_area->setActiveSubWindow(child);
+        books->raise();
+        return true;
+    }
+    return false;
 }
 
 void Mdi::CambiarIdioma(const std::string& p_strIdioma)

@@ -51,6 +51,14 @@ public:
                           bool p_booSeleccionar);
     void ListaDeclaraciones(runtime::CollectionPtr p_colDeclarante, runtime::CollectionPtr p_colDeclaracion);
     void LibroFacturas(std::shared_ptr<books::clsLibroFacturas> p_objLibro, QWidget* p_frmAnterior);
+    // The program's main window; null when it is not open.
+    static Mdi* principal();
+    // After a filing from the books window: the returns lists show the new
+    // state at once and the books window stays in front of them.
+    void DeclaracionPresentada(QWidget* p_frmLibros);
+    // Activates the books window open on the return of that identifier;
+    // false when none is open.
+    bool booTraerLibroFacturas(const std::string& p_strIdentificativo);
 
     // The language items: "C" or "E".
     void CambiarIdioma(const std::string& p_strIdioma);

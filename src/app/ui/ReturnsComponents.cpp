@@ -15,13 +15,6 @@ namespace appui {
 
 namespace {
 
-Mdi* mainWindow()
-{
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* frame = qobject_cast<Mdi*>(top)) return frame;
-    return nullptr;
-}
-
 // The returns list by class identifier: its properties by name, then the
 // window, which the caller owns from then on.
 class ReturnsListComponent : public FormComponent {
@@ -105,10 +98,14 @@ bool registerReturnsComponents()
 {
     returnsui::installNavegacion(
         {[](std::shared_ptr<books::clsLibroFacturas> book) {
-             if (Mdi* frame = mainWindow()) frame->LibroFacturas(std::move(book), nullptr);
+             if (Mdi* frame = Mdi::principal()) frame->LibroFacturas(std::move(book), nullptr);
          },
          [](runtime::CollectionPtr declarant) {
-             if (Mdi* frame = mainWindow()) frame->ListaDeclarantes(std::move(declarant), nullptr, false, false);
+             if (Mdi* frame = Mdi::principal()) frame->ListaDeclarantes(std::move(declarant), nullptr, false, false);
+         },
+         [](const std::string& identifier) {
+             Mdi* frame = Mdi::principal();
+             return frame && frame->booTraerLibroFacturas(identifier);
          }});
     return platform::ComponentRegistry::registerClass<ReturnsListComponent>({"Ostrelo.F_DECLARACION_LISTA"}) &&
            platform::ComponentRegistry::registerClass<FilingFromFileComponent>({"Ostrelo.F_PRES340"});

@@ -14,7 +14,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
+#include "base/QLG_FIC.h"
 #include "base/ui/ControlNames.h"
 #include "base/ui/PrinterList.h"
 #include "documents/VARGLOBAL.h"
@@ -25,7 +27,9 @@
 #include "printengine/ui/PrintEngineUi.h"
 #include "platform/Clock.h"
 #include "platform/Failure.h"
+#include "platform/Folders.h"
 #include "platform/UserInterface.h"
+#include "runtime/SystemTexts.h"
 #include "runtime/Text.h"
 #include "validation/clsValFecha.h"
 
@@ -53,7 +57,7 @@ F_IMPRESORA::F_IMPRESORA(QWidget* parent)
 {
     setObjectName("F_IMPRESORA");
     setFont(baseui::formFont(8.25));
-    TamanoFijo(this, 4650, 2085);
+    TamanoFijo(this, 4650, 2790);
     m_fra = Marco(this, "Fra", 0, 0, 0, 4635, 1485);
     // The design's labels are 165-195 twips high: a line of the forms' font needs 225.
     m_lbl[3] = control<QLabel>(m_fra, "Lbl", 3, 300, 225, 855, 225);
@@ -69,11 +73,16 @@ F_IMPRESORA::F_IMPRESORA(QWidget* parent)
     m_lbl[2]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_txt[1]->setAlignment(Qt::AlignCenter);
     m_txt[2]->setAlignment(Qt::AlignCenter);
-    m_cboImpresoras = control<QComboBox>(this, "cboImpresoras", -1, 120, 1665, 2175, 315);
+    // The destination, as the filing's print options offer it: a printer
+    // queue or a PDF file.
+    m_opt[0] = control<QRadioButton>(this, "optDestino", 0, 120, 1560, 1500, 285);
+    m_cboImpresoras = control<QComboBox>(this, "cboImpresoras", -1, 1650, 1545, 2880, 315);
     m_cboImpresoras->setEditable(false);
     m_cboImpresoras->setStyleSheet(QStringLiteral("QComboBox { background: white; }"));
-    m_cmd[0] = control<QPushButton>(this, "Cmd", 0, 2385, 1635, 1095, 375);
-    m_cmd[1] = control<QPushButton>(this, "Cmd", 1, 3510, 1635, 1095, 375);
+    m_opt[1] = control<QRadioButton>(this, "optDestino", 1, 120, 1950, 1500, 285);
+    m_txtFicPDF = control<QLineEdit>(this, "txtFicPDF", -1, 1650, 1935, 2880, 285);
+    m_cmd[0] = control<QPushButton>(this, "Cmd", 0, 2385, 2340, 1095, 375);
+    m_cmd[1] = control<QPushButton>(this, "Cmd", 1, 3510, 2340, 1095, 375);
     m_cmd[0]->setDefault(true);
     m_cmd[0]->setAutoDefault(true);
 
@@ -83,6 +92,7 @@ F_IMPRESORA::F_IMPRESORA(QWidget* parent)
     });
     for (QLineEdit* box : m_txt) focus->Vigilar(box);
     m_txt[3]->installEventFilter(this);
+    for (QRadioButton* option : m_opt) connect(option, &QRadioButton::toggled, this, [this] { DestinoElegido(); });
     connect(m_cmd[0], &QPushButton::clicked, this, [this] { Cmd_Click(0); });
     connect(m_cmd[1], &QPushButton::clicked, this, [this] { Cmd_Click(1); });
     (new EnterComoTab(this))->Vigilar();
@@ -117,6 +127,9 @@ void F_IMPRESORA::Form_Load()
         m_txt[2]->setVisible(booAdministracion);
         m_opciones.colMensajes = {strMensaje(21), strMensaje(23)};
         setWindowTitle(qt(strMensaje(24)));
+        const std::string language = booEuskera() ? "E" : "C";
+        m_opt[0]->setText(qt(runtime::systemTextIn(language, "documents.destinationPrinter")));
+        m_opt[1]->setText(qt(runtime::systemTextIn(language, "documents.destinationPdf")));
     });
     step([&] {
         m_txt[0]->setMaxLength(20);
@@ -126,7 +139,19 @@ void F_IMPRESORA::Form_Load()
     });
     step([&] {
         m_cboImpresoras->clear();
-        if (!baseui::fillPrinterList(m_cboImpresoras)) m_cmd[0]->setEnabled(false);
+        // Without a queue on the machine the letter still goes into a PDF.
+        const bool queues = baseui::fillPrinterList(m_cboImpresoras);
+        m_opt[0]->setEnabled(queues);
+        (queues ? m_opt[0] : m_opt[1])->setChecked(true);
+        DestinoElegido();
+    });
+    step([&] {
+        const runtime::Date now = platform::clock().now();
+        char name[40];
+        std::snprintf(name, sizeof name, "DOC_%04d%02d%02d_%02d%02d%02d.PDF", now.year(), now.month(), now.day(),
+                      now.hour(), now.minute(), now.second());
+        m_txtFicPDF->setText(
+            qt(QLG_FIC::strComponerRuta(QLG_FIC::strComponerRuta(platform::installationFolder(), "Inprimaketak"), name)));
     });
     step([&] {
         const runtime::Date today = platform::clock().today();
@@ -166,8 +191,9 @@ void F_IMPRESORA::RecogerValores()
     const auto text = [](QLineEdit* box) { return runtime::trim(box->text().toStdString()); };
     m_opciones.strValorParametro("LOC", runtime::toUpper(text(m_txt[0])));
     m_opciones.strValorParametro("FEC", text(m_txt[3]));
-    m_opciones.strValorParametro("IMP", m_cboImpresoras->currentIndex() < 0 ? std::string()
-                                                                            : m_cboImpresoras->currentText().toStdString());
+    m_opciones.strValorParametro("IMP", m_cboImpresoras->currentIndex() < 0 || m_opt[1]->isChecked()
+                                            ? std::string()
+                                            : m_cboImpresoras->currentText().toStdString());
     m_opciones.strValorParametro("INT", filing::PrintOptions::strNumeroCopias(m_txt[1]->text().toStdString()));
     m_opciones.strValorParametro("ADM", filing::PrintOptions::strNumeroCopias(m_txt[2]->text().toStdString()));
 }
@@ -203,11 +229,41 @@ bool F_IMPRESORA::booValidarDatos()
     return true;
 }
 
+bool F_IMPRESORA::booDestinoPdf() const { return m_opt[1]->isChecked(); }
+
+void F_IMPRESORA::DestinoElegido()
+{
+    const bool pdf = m_opt[1]->isChecked();
+    m_cboImpresoras->setEnabled(!pdf && m_opt[0]->isEnabled());
+    m_txtFicPDF->setEnabled(pdf);
+    m_cmd[0]->setEnabled(pdf || m_opt[0]->isEnabled());
+}
+
+// Its folder is made when missing; a file already there is replaced only
+// after the question the filing asks.
+bool F_IMPRESORA::booDestinoPdfValido()
+{
+    const std::string language = booEuskera() ? "E" : "C";
+    const std::string file = runtime::trim(m_txtFicPDF->text().toStdString());
+    std::string folder = QLG_FIC::strExtraerRuta(file, false);
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    if (file.empty() || folder.empty() || (!QLG_FIC::booExisteCarpeta(folder) && !QLG_FIC::booCrearCarpeta(folder))) {
+        platform::MsgBox(runtime::systemTextIn(language, "filing.optionsNoFolder"), platform::vb::Information,
+                         windowTitle().toStdString());
+        m_txtFicPDF->setFocus();
+        return false;
+    }
+    return !QLG_FIC::booExisteFichero(file) ||
+           platform::MsgBox(runtime::systemTextIn(language, "filing.optionsFileExists"),
+                            platform::vb::Information | platform::vb::YesNo, windowTitle().toStdString()) == platform::vb::Yes;
+}
+
 void F_IMPRESORA::Aceptar()
 {
     m_opciones.booAceptarPulsado = false;
     RecogerValores();
     if (!booValidarDatos()) return;
+    if (m_opt[1]->isChecked() && !booDestinoPdfValido()) return;
     m_opciones.GuardarOpcionesIni();
     m_opciones.booAceptarPulsado = true;
     accept();
@@ -270,7 +326,7 @@ void InstalarDialogoImpresion()
 {
     documents::InstalarDialogoImpresion([](const std::string& p_strIdioma, std::string& p_strLoc,
                                            std::string& p_strFecha, std::string& p_strImpresora,
-                                           std::int16_t& p_intCop) {
+                                           std::string& p_strFicheroPDF, std::int16_t& p_intCop) {
         F_IMPRESORA form(QApplication::activeWindow());
         form.strIdioma = p_strIdioma;
         form.booAdministracion = false;
@@ -279,6 +335,7 @@ void InstalarDialogoImpresion()
         p_strLoc = form.strValorParametro("LOC");
         p_strFecha = form.strValorParametro("FEC");
         p_strImpresora = form.strValorParametro("IMP");
+        p_strFicheroPDF = form.booDestinoPdf() ? runtime::trim(form.txtFicPDF()->text().toStdString()) : std::string();
         const long copies = std::stol(filing::PrintOptions::strNumeroCopias(form.strValorParametro("INT")));
         p_intCop = static_cast<std::int16_t>(std::clamp(copies, 0L, 32767L));
         return true;

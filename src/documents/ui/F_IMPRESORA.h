@@ -17,6 +17,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 
 namespace filingui {
 class PrintOptionsFocus;
@@ -43,6 +44,10 @@ public:
     void Cmd_Click(int p_intIndice);
     QLineEdit* txt(int p_intIndice) const { return m_txt.at(static_cast<std::size_t>(p_intIndice)); }
     QComboBox* cboImpresoras() const { return m_cboImpresoras; }
+    // The destination: 0 a printer queue, 1 a PDF file.
+    QRadioButton* optDestino(int p_intIndice) const { return m_opt.at(static_cast<std::size_t>(p_intIndice)); }
+    QLineEdit* txtFicPDF() const { return m_txtFicPDF; }
+    bool booDestinoPdf() const;
     QPushButton* Cmd(int p_intIndice) const { return m_cmd.at(static_cast<std::size_t>(p_intIndice)); }
     QLabel* Lbl(int p_intIndice) const { return m_lbl.at(static_cast<std::size_t>(p_intIndice)); }
 
@@ -61,6 +66,8 @@ private:
     std::string strMensaje(int p_intCodigo) const;
     bool booEuskera() const { return strIdioma == "E"; }
     bool booTeclaFecha(QKeyEvent* p_Tecla);
+    void DestinoElegido();
+    bool booDestinoPdfValido();
 
     filing::PrintOptions m_opciones;
     filingui::PrintOptionsFocus* m_foco = nullptr;
@@ -70,6 +77,8 @@ private:
     std::array<QLineEdit*, 4> m_txt{};
     QComboBox* m_cboImpresoras = nullptr;
     std::array<QPushButton*, 2> m_cmd{};
+    std::array<QRadioButton*, 2> m_opt{};
+    QLineEdit* m_txtFicPDF = nullptr;
 };
 
 // Makes this dialog the one the letters' printing asks.

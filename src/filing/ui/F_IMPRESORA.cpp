@@ -362,6 +362,12 @@ bool F_IMPRESORA::booValidarDatos()
             informar(m_opciones.strTextoMensaje(5));
             return false;
         }
+        // Both routes propose the same name: a PDF already there is replaced
+        // only after the question the internet file asks.
+        if (QLG_FIC::booExisteFichero(runtime::trim(m_txtFicPDF->text().toStdString())) &&
+            platform::MsgBox(m_opciones.strTextoMensaje(2), platform::vb::Information | platform::vb::YesNo,
+                             windowTitle().toStdString()) == platform::vb::No)
+            return false;
     } else if (m_cboImpresoras->currentText().isEmpty() || m_cboImpresoras->currentIndex() < 0) {
         informar(m_opciones.strTextoMensaje(4));
         return false;

@@ -74,7 +74,7 @@ int main(int argc, char** argv)
     B_API::installDesktopOpener([](const std::string& p_strDocumento, std::string&) {
         return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(p_strDocumento)));
     });
-    prelmo::Factorias factorias = prelmo::factoriasProvisionales();
+    prelmo::Factorias factorias = prelmo::factoriasSinInstalar();
     factorias.validaciones = printrules::crearValidaciones;
     factorias.presentacion = printoutputs::factoriaPresentacion(printoutputs::entornoPrograma());
     factorias.gestorXML = []() -> std::shared_ptr<prelmo::iGestorXML> {

@@ -61,11 +61,13 @@ std::string F_LISTA_PAGINAS::strMensaje(const char* p_strCodigo) const
 void F_LISTA_PAGINAS::Form_Load()
 {
     platform::guarded("Form_Load", [&] {
-        m_objControles = std::make_unique<clsManejadorControles>();
+        // The print module's own builds of the binder and of the list view,
+        // which adds each page after the last.
+        m_objControles = std::make_unique<clsManejadorControles>(clsMiniGesObj::Variante::Impresion);
         m_objControles->InicializarFormularioNormal(this);
         m_objControles->AsignarControlAdaptable(m_lvPaginas, true, true, false, false, 1, 1);
         for (QPushButton* button : m_cmd) m_objControles->AsignarControlAdaptable(button, false, false, true, true, 1, 1);
-        m_objListView = std::make_unique<clsListView>();
+        m_objListView = std::make_unique<clsListView>(clsListView::Variante::Impresion);
         m_objListView->Conectar(m_lvPaginas, true, false, true);
         m_objListView->booAgregarColumna(strMensaje("POS"), 800, 1);
         m_objListView->booAgregarColumna(strMensaje("PAG"), 800, 2);

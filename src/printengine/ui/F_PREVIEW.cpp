@@ -153,8 +153,9 @@ F_PREVIEW::F_PREVIEW(QWidget* parent)
         connect(arrow, &QToolButton::clicked, this, [this, tag] { imgMover_Click(tag); });
         m_imgMover[static_cast<std::size_t>(i)] = arrow;
     }
-    // The layout follows the window from its design size.
-    m_objControles = std::make_unique<clsManejadorControles>();
+    // The layout follows the window from its design size, by the print
+    // module's own build of the binder.
+    m_objControles = std::make_unique<clsManejadorControles>(clsMiniGesObj::Variante::Impresion);
     m_objControles->InicializarFormularioNormal(this);
     m_objControles->AsignarControlAdaptable(m_picFondo, true, true, false, false, 1, 1);
     m_objControles->AsignarControlAdaptable(m_picArriba, true, false, false, false, 1, 1);

@@ -87,6 +87,12 @@ void QtPrinterSurface::setPdfOutput(const QString& path)
     m_pdfPath = path;
 }
 
+bool QtPrinterSurface::printIntoPdf(const std::string& path)
+{
+    setPdfOutput(QString::fromStdString(path));
+    return true;
+}
+
 QString QtPrinterSurface::installedFace(const std::string& name)
 {
     const std::string wanted = runtime::trimUpper(name);

@@ -49,6 +49,7 @@ public:
     void endDocument() override;
     std::int32_t orientation() override { return m_orientation; }
     void setOrientation(std::int32_t orientation) override;
+    bool printIntoPdf(const std::string& path) override;
 
     // The installed face the surface uses for a font name of the definitions.
     static QString installedFace(const std::string& name);

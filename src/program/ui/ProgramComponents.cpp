@@ -15,6 +15,7 @@
 #include "listings/ui/ListingsComponents.h"
 #include "messages/MessagesComponents.h"
 #include "objects/ObjectsComponents.h"
+#include "transfer/UserDatabaseReturns.h"
 #include "transfer/ui/TransferWindows.h"
 #include "updates/ui/UpdatesComponents.h"
 #include "validation/ValidationComponents.h"
@@ -39,6 +40,7 @@ void registerProgramComponents()
     appui::registerDeclarantWindows();
     appui::registerReturnsComponents();
     transferui::registerTransferComponents();
+    transfer::installUserDatabaseReturns();
     help::registerHelpComponents();
     updatesui::registerUpdatesComponents();
     documentsui::registerDocumentsComponents();

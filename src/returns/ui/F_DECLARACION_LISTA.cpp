@@ -535,6 +535,14 @@ void F_DECLARACION_LISTA::Resumen(const runtime::CollectionPtr& p_colDeclaracion
 void F_DECLARACION_LISTA::AbrirDeclaracion(const runtime::CollectionPtr& p_colDeclaracion, bool p_booCreacion)
 {
     platform::guarded("AbrirDeclaracion", [&] {
+        // A return already open holds its book file: its window comes forward.
+        const auto& bringForward = returnsui::navegacion().TraerLibroFacturas;
+        if (!p_booCreacion && bringForward &&
+            bringForward(valueOf("DECLARACION", "IDENTIFICATIVO", p_colDeclaracion))) {
+            m_booLiberarBloqueo = false;
+            close();
+            return;
+        }
         std::shared_ptr<books::clsLibroFacturas> book =
             books::clsGestorLibros().objLibroFacturas(colDeclarante, p_colDeclaracion, p_booCreacion);
         if (!book || !returnsui::navegacion().LibroFacturas) return;

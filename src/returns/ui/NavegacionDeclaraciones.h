@@ -22,6 +22,9 @@ struct NavegacionDeclaraciones {
     std::function<void(std::shared_ptr<books::clsLibroFacturas>)> LibroFacturas;
     // Mdi.ListaDeclarantes: the declarant list again, on this declarant.
     std::function<void(runtime::CollectionPtr p_colDeclarante)> ListaDeclarantes;
+    // Brings forward the books window already open on the return of that
+    // identifier; false when there is none.
+    std::function<bool(const std::string& p_strIdentificativo)> TraerLibroFacturas;
 };
 
 NavegacionDeclaraciones& navegacion();

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include "DocumentFormsFixture.h"
@@ -12,6 +13,11 @@
 #include "base/ui/PrinterList.h"
 #include "documents/ui/F_IMPRESORA.h"
 #include "platform/Clock.h"
+#include "platform/Folders.h"
+#include "runtime/SystemTexts.h"
+
+#include <filesystem>
+#include <fstream>
 
 namespace documentstest {
 namespace {
@@ -132,12 +138,40 @@ TEST_F(PrintDialog, AnEmptyPlaceOrNoCopiesKeepTheDialogOpen)
     EXPECT_EQ(ini("Localidad"), "<none>");
 }
 
-TEST_F(PrintDialog, WithoutPrintersOnlyCancelIsLeft)
+// Without a queue on the machine the letter goes into a PDF file, proposed
+// in the installation's prints folder; one already there is asked about.
+TEST_F(PrintDialog, WithoutPrintersTheLetterGoesIntoAPdf)
 {
-    baseui::setPrintersForTesting({}, "");
-    open("C");
-    EXPECT_FALSE(dialog->Cmd(0)->isEnabled());
-    EXPECT_TRUE(dialog->Cmd(1)->isEnabled());
+    for (const char* language : {"C", "E"}) {
+        SCOPED_TRACE(language);
+        testsupport::ui().clear();
+        baseui::setPrintersForTesting({}, "");
+        open(language);
+        EXPECT_TRUE(dialog->Cmd(0)->isEnabled());
+        EXPECT_FALSE(dialog->optDestino(0)->isEnabled());
+        EXPECT_TRUE(dialog->optDestino(1)->isChecked());
+        EXPECT_EQ(dialog->optDestino(1)->text().toStdString(), std::string(language) == "E" ? "PDF fitxategia" : "Fichero PDF");
+        const std::string pdf = dialog->txtFicPDF()->text().toStdString();
+        EXPECT_EQ(pdf, (std::filesystem::path(platform::installationFolder()) / "Inprimaketak" / "DOC_20140305_100000.PDF").string());
+        dialog->txt(0)->setText(QStringLiteral("BILBAO"));
+        dialog->Cmd_Click(0);
+        EXPECT_TRUE(dialog->booAceptarPulsado());
+        EXPECT_EQ(dialog->strValorParametro("IMP"), "");
+        EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(pdf).parent_path()));
+
+        std::ofstream(pdf) << "%PDF-1.4";
+        open(language);
+        dialog->txt(0)->setText(QStringLiteral("BILBAO"));
+        testsupport::ui().answerMessage(platform::vb::No);
+        dialog->Cmd_Click(0);
+        EXPECT_FALSE(dialog->booAceptarPulsado());
+        testsupport::ui().answerMessage(platform::vb::Yes);
+        dialog->Cmd_Click(0);
+        EXPECT_TRUE(dialog->booAceptarPulsado());
+        ASSERT_EQ(testsupport::ui().boxes().size(), 2u);
+        EXPECT_EQ(testsupport::ui().boxes()[0].text, runtime::systemTextIn(language, "filing.optionsFileExists"));
+        std::filesystem::remove(pdf);
+    }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ struct Options {
     std::string place = "BILBAO";
     std::string date = "05/03/2014";
     std::string printer = "OFICINA";
+    std::string pdf;
     std::int16_t copies = 1;
     int asked = 0;
 };
@@ -32,11 +33,12 @@ protected:
         surface->current = "PLANTA 2";
         previousSurface = printengine::installPrinterSurface(surface);
         documents::InstalarDialogoImpresion([this](const std::string&, std::string& place, std::string& date,
-                                                   std::string& printer, std::int16_t& copies) {
+                                                   std::string& printer, std::string& pdf, std::int16_t& copies) {
             ++options.asked;
             place = options.place;
             date = options.date;
             printer = options.printer;
+            pdf = options.pdf;
             copies = options.copies;
             return true;
         });
@@ -108,6 +110,21 @@ TEST_F(Printing, TheSignatureLineIsThePlaceAndTheDateOrTheDateAlone)
     options.place = "  ";
     window->cmd_Click(4);
     EXPECT_EQ(drawn("05/03/2014").size(), 1u);
+    EXPECT_TRUE(testsupport::ui().boxes().empty());
+}
+
+// Into a PDF file: one document, through the surface the queues use, which
+// goes back to the queues afterwards.
+TEST_F(Printing, APdfDestinationTakesOneCopyThroughTheSameSurface)
+{
+    storeWholeLetter(1, "ALEGACION", "DOC");
+    options.printer.clear();
+    options.pdf = "/tmp/carta.pdf";
+    options.copies = 2;
+    print();
+    EXPECT_EQ(documentsEnded(), 1u);
+    EXPECT_EQ(surface->only("pdf"), (std::vector<std::string>{"pdf /tmp/carta.pdf", "pdf "}));
+    EXPECT_EQ(drawn("BILBAO 05/03/2014").size(), 1u);
     EXPECT_TRUE(testsupport::ui().boxes().empty());
 }
 

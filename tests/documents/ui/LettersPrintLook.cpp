@@ -42,11 +42,11 @@ protected:
     std::string language() const override { return Language; }
     void print(const std::string& name)
     {
-        baseui::setPrintersForTesting({"PDF"}, "PDF");
+        // A machine without a printer queue: the dialog's PDF destination.
+        baseui::setPrintersForTesting({}, "");
         documentsui::InstalarDialogoImpresion();
         auto surface = printengineui::installPrintEngineUi();
         const std::string pdf = folder() + "/" + name + ".pdf";
-        surface->setPdfOutput(QString::fromStdString(pdf));
         // The allegations fill the first page (16 lines in a reply, 8 in an
         // appeal), one annex sheet of 55 and part of a second.
         const int first = Kind == documents::TipoDocumento::Recurso ? 8 : 16;
@@ -59,14 +59,14 @@ protected:
         window->setAttribute(Qt::WA_DontShowOnScreen, false);
         show(*window);
         letter->lngSecuencia = 1;
-        whenShown<documentsui::F_IMPRESORA>([name](documentsui::F_IMPRESORA& dialog) {
+        whenShown<documentsui::F_IMPRESORA>([name, pdf](documentsui::F_IMPRESORA& dialog) {
             dialog.txt(0)->setText(QStringLiteral("BILBAO"));
+            dialog.txtFicPDF()->setText(QString::fromStdString(pdf));
             QTest::qWait(4000);
             dialog.grab().save(QString::fromStdString(folder() + "/" + name + "-F_IMPRESORA.png"));
             dialog.Cmd_Click(0);
         });
         window->cmd_Click(Kind == documents::TipoDocumento::Recurso ? 5 : 4);
-        surface->setPdfOutput(QString());
         window->close();
     }
 };

@@ -36,6 +36,15 @@ protected:
         control<QLineEdit>(dialog, "txt", 1)->setText(taxpayer);
         control<QLineEdit>(dialog, "txt", 2)->setText(administration);
     }
+    // Accept answered No to its question, which keeps the dialog up, then Yes.
+    void declineThenAccept(QDialog& dialog)
+    {
+        ui().answerMessage(platform::vb::No);
+        click(control(dialog, "Cmd", 0));
+        EXPECT_TRUE(dialog.isVisible());
+        ui().answerMessage(platform::vb::Yes);
+        click(control(dialog, "Cmd", 0));
+    }
     filing::PrintOptions options{true};
 };
 
@@ -120,11 +129,7 @@ TEST_F(PrintOptionsDialog, AnInternetFileThatExistsIsAskedAbout)
     runModal(dialog, [&] {
         EXPECT_EQ(dialog.windowTitle(), "Eskuratu Interneten bidez aurkezteko Fitxategia");
         EXPECT_EQ(text(control(dialog, "txtFichero")), file);
-        ui().answerMessage(platform::vb::No);
-        click(control(dialog, "Cmd", 0));
-        EXPECT_TRUE(dialog.isVisible());
-        ui().answerMessage(platform::vb::Yes);
-        click(control(dialog, "Cmd", 0));
+        declineThenAccept(dialog);
     });
     ASSERT_EQ(ui().boxes().size(), 2u);
     EXPECT_EQ(ui().boxes()[0].text, "Izen bereko fitxategia dago. Haren gainean idatzi nahi duzu?");
@@ -146,6 +151,37 @@ TEST_F(PrintOptionsDialog, PdfOutputMakesItsFolderAndReturnsItsName)
     EXPECT_EQ(options.strValorParametro("OPCPDF"), "X");
     EXPECT_EQ(options.strValorParametro("FICPDF"), pdf);
     EXPECT_TRUE(std::filesystem::is_directory(testsupport::tempRoot() / "Inprimaketak"));
+}
+
+TEST_F(PrintOptionsDialog, APdfThatExistsIsAskedAboutOnBothRoutes)
+{
+    const struct {
+        bool paper;
+        const char* language;
+        const char* question;
+    } rows[] = {{true, "C", "El Fichero ya existe ¿Desea sobreescribirlo?"},
+                {false, "E", "Izen bereko fitxategia dago. Haren gainean idatzi nahi duzu?"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.language);
+        ui().clear();
+        const std::string pdf = (testsupport::tempRoot() / "2014T01i12345678_340.PDF").string();
+        std::ofstream(pdf) << "%PDF-1.4";
+        filing::PrintOptions routed{true};
+        routed.booImpresion = row.paper;
+        routed.strIdioma = row.language;
+        routed.strFicPDF = pdf;
+        if (!row.paper) routed.strValorParametro("FIN", (testsupport::tempRoot() / "new.340").string());
+        F_IMPRESORA dialog(routed);
+        runModal(dialog, [&] {
+            if (row.paper) fill(dialog, "BILBO", "1", "1");
+            click(control(dialog, "optOpcionImp", 1));
+            declineThenAccept(dialog);
+        });
+        ASSERT_EQ(ui().boxes().size(), 2u);
+        EXPECT_EQ(ui().boxes()[0].text, row.question);
+        EXPECT_TRUE(routed.booAceptarPulsado);
+        EXPECT_EQ(routed.strValorParametro("FICPDF"), pdf);
+    }
 }
 
 TEST_F(PrintOptionsDialog, ASecondShowingRemembersTheLastAccept)

@@ -18,6 +18,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/TQ340_MAIN.h"
 #include "declarants/clsDeclarante.h"
 #include "filing/FilingWindows.h"
 #include "filing/PrintOptions.h"
@@ -233,6 +234,39 @@ TEST_F(PrelmoEndToEnd, ACleanReturnOnlineEndsInItsInternetFile)
     EXPECT_EQ(ficheros[0].extension(), ".340");
     EXPECT_EQ(fileText(ficheros[0].string()).substr(0, 2), "PK");
     EXPECT_FALSE(quedanTemporales());
+}
+
+// A return this program imported from an official file: the print module
+// reads the marks file the filing wrote and gives the declarant's record
+// the import mark "2" as its kind of filing, the first of its additional
+// fields; a recorded return keeps "1".
+TEST_F(PrelmoEndToEnd, AnImportedReturnIsFiledWithItsImportMark)
+{
+    db::Database referencia;
+    db::Error error;
+    ASSERT_TRUE(referencia.open((testsupport::programFolder() / "TQ340R14.MDB").string(), {.readOnly = true}, error));
+    formats::clsProcesadorFicheros formatos;
+    ASSERT_TRUE(formatos.booFormatos_Cargar(&referencia, "WV_FORMATO_ENTRADA"));
+    const auto marca = [&] {
+        const std::string soporte = fileText(instalado("Soportes/FAC2014_T01iB4812345"));
+        return formatos.strFTO_ExtraerCampo(soporte.substr(0, 500), "CAMPOS_ADICIONALES", "", 0, "1").substr(0, 1);
+    };
+    ventanas->strCopias = "0";
+    clsPresentacion340 entrega;
+    entrega.strModuloImpresion = OSTRELO_PRELMO;
+    escribirDatos(1);
+    ASSERT_TRUE(entrega.booRealizarPresentacion(enPapel()));
+    EXPECT_EQ(marca(), "1");
+
+    std::string& marcasImportacion = TQ340_MAIN::globales().gstrFicheroMarcasImportacion;
+    const std::string anterior = marcasImportacion;
+    marcasImportacion = instalado("MarcasImportacion.ini");
+    TQ340_MAIN::MarcarIdentificativoImportado(kIdentificativo);
+    escribirDatos(1);
+    const bool presentada = entrega.booRealizarPresentacion(enPapel());
+    marcasImportacion = anterior;
+    ASSERT_TRUE(presentada);
+    EXPECT_EQ(marca(), "2");
 }
 
 TEST_F(PrelmoEndToEnd, OstrelosCancelEndsTheRunThroughItsCancelPath)

@@ -242,7 +242,7 @@ TEST_F(ReturnsListTest, ExitReleasesTheDeclarantAndReturnsToTheDeclarantList)
     runtime::CollectionPtr reopened;
     int openedBooks = 0;
     returnsui::installNavegacion({[&](std::shared_ptr<books::clsLibroFacturas>) { ++openedBooks; },
-                                  [&](runtime::CollectionPtr declarant) { reopened = declarant; }});
+                                  [&](runtime::CollectionPtr declarant) { reopened = declarant; }, {}});
     auto window = open();
     window->cmd_Click(5);
     ASSERT_TRUE(reopened);
@@ -311,8 +311,14 @@ TEST_F(ReturnsListTest, OpeningHandsOverToTheBooksWindowAndKeepsTheLock)
     std::filesystem::copy_file(testsupport::programFolder() / "D340_2014.MDB", bookFile("B95000001_20140101100000_001"));
     addReturn("B95000001_20140201100000_002", "02", -1);
     int books = 0, declarants = 0;
+    std::vector<std::string> alreadyOpen, askedForward;
     returnsui::installNavegacion({[&](std::shared_ptr<books::clsLibroFacturas> book) { books += book ? 1 : 0; },
-                                  [&](runtime::CollectionPtr) { ++declarants; }});
+                                  [&](runtime::CollectionPtr) { ++declarants; },
+                                  [&](const std::string& identifier) {
+                                      askedForward.push_back(identifier);
+                                      return std::find(alreadyOpen.begin(), alreadyOpen.end(), identifier) !=
+                                             alreadyOpen.end();
+                                  }});
     {
         // A return without its book file is told and the list stays.
         const auto window = open("B95000001_20140201100000_002");
@@ -325,11 +331,24 @@ TEST_F(ReturnsListTest, OpeningHandsOverToTheBooksWindowAndKeepsTheLock)
         window->cmd_Click(5);
         EXPECT_EQ(declarants, 1);
     }
+    {
+        const auto window = open("B95000001_20140101100000_001");
+        window->cmd_Click(3);
+        EXPECT_EQ(books, 1);
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_EQ(declarants, 1) << "handed over: the declarant stays locked and its list stays closed";
+    }
+    // Open already: its window is brought forward, the book file is not
+    // opened a second time and no box says it is held.
+    alreadyOpen.push_back("B95000001_20140101100000_001");
+    testsupport::ui().clear();
     const auto window = open("B95000001_20140101100000_001");
     window->cmd_Click(3);
+    EXPECT_EQ(askedForward.back(), "B95000001_20140101100000_001");
     EXPECT_EQ(books, 1);
+    EXPECT_TRUE(testsupport::ui().boxes().empty());
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(declarants, 1) << "handed over: the declarant stays locked and its list stays closed";
+    EXPECT_EQ(declarants, 1);
 }
 
 TEST_F(ReturnsListTest, CancellingTheHeaderOfANewReturnLeavesTheListOpen)

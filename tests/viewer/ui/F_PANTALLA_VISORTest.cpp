@@ -5,6 +5,7 @@
 
 #include "VisorFixture.h"
 #include "base/QLG_FINI.h"
+#include "base/ui/F_AVANCE.h"
 #include "base/ui/PrinterList.h"
 #include "platform/Clock.h"
 #include "platform/zip/clsCompresorZip.h"
@@ -172,25 +173,47 @@ TEST_F(ViewerWindow, APrinterChoiceCancelledPrintsNothing)
     viewer::installPrinterChoice({});
 }
 
+// The close is tried when the load's progress window comes up, inside the
+// load itself, however fast the build reads the file.
+class CloseWhenProgressShows : public QObject {
+public:
+    explicit CloseWhenProgressShows(QWidget& p_Ventana) : m_ventana(p_Ventana) {}
+    bool tried = false;
+    bool closed = false;
+    bool active = false;
+
+protected:
+    bool eventFilter(QObject* p_Objeto, QEvent* p_Evento) override
+    {
+        if (!tried && p_Evento->type() == QEvent::Show && dynamic_cast<baseui::F_AVANCE*>(p_Objeto)) {
+            tried = true;
+            closed = m_ventana.close();
+            active = static_cast<F_PANTALLA_VISOR&>(m_ventana).booActivo;
+        }
+        return false;
+    }
+
+private:
+    QWidget& m_ventana;
+};
+
 TEST_F(ViewerWindow, RefusesToCloseWhileALoadRuns)
 {
     std::vector<std::string> lineas;
-    for (int i = 0; i < 20000; ++i) lineas.push_back(i % 10 == 0 ? viewertest::registro1("12345678Z") : viewertest::registro2("F" + std::to_string(100000 + i).substr(1)));
+    for (int i = 0; i < 200; ++i) lineas.push_back(i % 10 == 0 ? viewertest::registro1("12345678Z") : viewertest::registro2("F" + std::to_string(100000 + i).substr(1)));
     const std::string grande = viewertest::escribirFichero("GRANDE.340", lineas);
     F_PANTALLA_VISOR ventana(&visor);
     show(ventana);
-    bool cerrado = false;
-    bool activo = false;
-    QTimer::singleShot(20, [&] {
-        cerrado = ventana.close();
-        activo = ventana.booActivo;
-    });
+    CloseWhenProgressShows intento(ventana);
+    qApp->installEventFilter(&intento);
     testsupport::ui().answerFile(grande);
     ventana.Click_Boton(F_PANTALLA_VISOR::Buscar);
-    EXPECT_EQ(ventana.arbol().nodos.size(), 20000u);
+    qApp->removeEventFilter(&intento);
+    EXPECT_EQ(ventana.arbol().nodos.size(), 200u);
     EXPECT_EQ(ventana.lblFichero()->text().toStdString(), grande);
-    EXPECT_FALSE(cerrado);
-    EXPECT_TRUE(activo);
+    ASSERT_TRUE(intento.tried);
+    EXPECT_FALSE(intento.closed);
+    EXPECT_TRUE(intento.active);
     EXPECT_TRUE(ventana.close());
     EXPECT_FALSE(ventana.booActivo);
 }
