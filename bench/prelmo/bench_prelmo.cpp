@@ -15,6 +15,7 @@
 #include "formats/clsProcesadorFicheros.h"
 #include "platform/db/Database.h"
 #include "prelmo/Interfaces.h"
+#include "prelmo/StandInFactories.h"
 #include "prelmo/clsMain.h"
 #include "printservices/PrintServiceWindows.h"
 #include "runtime/Collection.h"
@@ -105,7 +106,7 @@ void BM_RunOverDataFile(benchmark::State& state)
     std::filesystem::create_directories(folder);
     for (auto _ : state) {
         SilentProgress progress;
-        prelmo::clsMain run(prelmo::factoriasProvisionales(), &reference(), folder, parameters);
+        prelmo::clsMain run(prelmotest::factoriasQueAceptan(), &reference(), folder, parameters);
         benchmark::DoNotOptimize(run.booRealizarDeclaraciones(progress));
     }
     state.SetItemsProcessed(state.iterations() * (kRecords + 1));
