@@ -16,6 +16,7 @@
 #include "FuzzSupport.h"
 #include "platform/db/Database.h"
 #include "prelmo/Interfaces.h"
+#include "prelmo/StandInFactories.h"
 #include "prelmo/clsMain.h"
 #include "printrules/clsValidaciones.h"
 #include "printservices/PrintServiceWindows.h"
@@ -96,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(fuzzsupport::writeFile(parameterPath, "[Parametros]\r\nFICHERODATOS=" + dataPath + "\r\nFICHEROERRORES=" +
                                                     logPath + "\r\n" + keptParameters(parameters)));
 
-    prelmo::Factorias factories = prelmo::factoriasProvisionales();
+    prelmo::Factorias factories = prelmotest::factoriasQueAceptan();
     factories.validaciones = printrules::crearValidaciones;
     SilentProgress progress;
     {
