@@ -611,6 +611,10 @@ bool clsDeclaracion340::booGenerarRegistrosLibro(db::Database& p_Dtb, const runt
         given.pop_front();
         for (std::size_t k = 0; k < block->count && !failed; ++k) {
             progress();
+            // The next record's identifier is fetched from the set while
+            // this one is taken in: the set is too large to stay in a cache.
+            if (k + 1 < block->count && block->outcomes[k + 1].usable)
+                p_Generacion.nifs.prefetch(block->outcomes[k + 1].nif);
             RecordOutcome& outcome = block->outcomes[k];
             if (outcome.usable) {
                 ++recordsFromWorkers;
