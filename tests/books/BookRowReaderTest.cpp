@@ -41,8 +41,20 @@ protected:
                 get(data, "LF_REC", "REC_NUM_FACTURAS")};
     }
 
+    // The rows to read ahead, and the same rows to read the plain way, by a
+    // second store on a second recordset.
+    void openBoth()
+    {
+        db::Error error;
+        ASSERT_TRUE(plainStore.booPreparar(*book->Dtb(), "LF_REC", false, error));
+        ASSERT_TRUE(plainStore.booAbrirLectura(expectedRows, error)) << error.description;
+        ASSERT_TRUE(store.booAbrirLectura(aheadRows, error)) << error.description;
+    }
+
     std::shared_ptr<books::clsLibroFacturas> book;
     books::BookRecordStore store;
+    books::BookRecordStore plainStore;
+    db::Recordset expectedRows, aheadRows;
 };
 
 TEST_F(RowReader, RowsComeInOrderOverSeveralBlocksAsTheStoreReadsThem)
@@ -50,12 +62,7 @@ TEST_F(RowReader, RowsComeInOrderOverSeveralBlocksAsTheStoreReadsThem)
     const int total = static_cast<int>(2 * books::BookRowReader::kRowsPerBlock + 44);
     fill(total);
     db::Error error;
-    // The same rows read the plain way, by a second store on a second recordset.
-    books::BookRecordStore plain;
-    ASSERT_TRUE(plain.booPreparar(*book->Dtb(), "LF_REC", false, error));
-    db::Recordset expectedRows, aheadRows;
-    ASSERT_TRUE(plain.booAbrirLectura(expectedRows, error)) << error.description;
-    ASSERT_TRUE(store.booAbrirLectura(aheadRows, error)) << error.description;
+    ASSERT_NO_FATAL_FAILURE(openBoth());
     const auto expected = record("S", 0);
     const auto read = record("S", 0);
     int rows = 0;
@@ -63,7 +70,7 @@ TEST_F(RowReader, RowsComeInOrderOverSeveralBlocksAsTheStoreReadsThem)
         books::BookRowReader reader(store, aheadRows);
         while (reader.atRow()) {
             ASSERT_FALSE(expectedRows.isEOF());
-            ASSERT_TRUE(plain.booLeer(expectedRows, *expected, error)) << error.description;
+            ASSERT_TRUE(plainStore.booLeer(expectedRows, *expected, error)) << error.description;
             ASSERT_TRUE(reader.put(*read, error)) << error.description;
             ++rows;
             ASSERT_EQ(values(*read), values(*expected)) << "row " << rows;
@@ -90,11 +97,7 @@ TEST_F(RowReader, RowsTakenAwayAreTheRowsTheStoreReads)
     const int total = static_cast<int>(3 * books::BookRowReader::kRowsPerBlock + 17);
     fill(total);
     db::Error error;
-    books::BookRecordStore plain;
-    ASSERT_TRUE(plain.booPreparar(*book->Dtb(), "LF_REC", false, error));
-    db::Recordset expectedRows, aheadRows;
-    ASSERT_TRUE(plain.booAbrirLectura(expectedRows, error)) << error.description;
-    ASSERT_TRUE(store.booAbrirLectura(aheadRows, error)) << error.description;
+    ASSERT_NO_FATAL_FAILURE(openBoth());
     const auto expected = record("S", 0);
     const auto put = record("S", 0);
     // Fewer kept rows than a block holds, so that each is given back and
@@ -108,7 +111,7 @@ TEST_F(RowReader, RowsTakenAwayAreTheRowsTheStoreReads)
             ASSERT_TRUE(reader.takeRow(row));
             ASSERT_TRUE(reader.moveNext(error)) << error.description;
             ++rows;
-            ASSERT_TRUE(plain.booLeer(expectedRows, *expected, error)) << error.description;
+            ASSERT_TRUE(plainStore.booLeer(expectedRows, *expected, error)) << error.description;
             ASSERT_TRUE(store.putRow(row, *put, error)) << error.description;
             ASSERT_EQ(values(*put), values(*expected)) << "row " << rows;
             ASSERT_TRUE(expectedRows.moveNext(error));
