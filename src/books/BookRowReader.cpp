@@ -1,5 +1,7 @@
 #include "books/BookRowReader.h"
 
+#include <utility>
+
 namespace books {
 
 BookRowReader::BookRowReader(BookRecordStore& p_Almacen, db::Recordset& p_rs) : m_store(p_Almacen), m_rs(p_rs)
@@ -89,6 +91,13 @@ const BookRecordStore::Row* BookRowReader::row()
 {
     if (!m_atRow || !currentBlock() || m_row == m_block->count) return nullptr;
     return &m_block->rows[m_row];
+}
+
+bool BookRowReader::takeRow(BookRecordStore::Row& p_Fila)
+{
+    if (!row()) return false;
+    std::swap(m_block->rows[m_row], p_Fila);
+    return true;
 }
 
 bool BookRowReader::moveNext(db::Error& p_error)

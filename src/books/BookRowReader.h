@@ -41,6 +41,10 @@ public:
     // BookRecordStore::putRow elsewhere; null when put would fail without
     // putting a row. It stays as it is until moveNext.
     const BookRecordStore::Row* row();
+    // The current row as row() gives it, exchanged for p_Fila's memory: for a
+    // caller that keeps the row past moveNext, without copying it. False,
+    // and nothing exchanged, where row() is null.
+    bool takeRow(BookRecordStore::Row& p_Fila);
 
 private:
     struct Block {

@@ -157,7 +157,7 @@ struct RecordOutcome {
     bool ascii = true;
 };
 
-// Rows copied from the reader for a worker, with what it made of each; after
+// Rows taken from the reader for a worker, with what it made of each; after
 // the last one, the move past it as the reader answered it.
 struct RowBlock {
     std::vector<books::BookRecordStore::Row> rows;
@@ -552,7 +552,7 @@ bool clsDeclaracion340::booGenerarRegistrosLibro(db::Database& p_Dtb, const runt
     const std::size_t blockRows = workerSettings.blockRows;
     const std::size_t ahead = workers.size() * kBlocksPerWorker;
 
-    // Rows copied into blocks for the workers, up to a row the reader cannot
+    // Rows taken into blocks for the workers, up to a row the reader cannot
     // give as it is: the loop puts that one itself.
     const auto giveOut = [&] {
         while (!readingStopped && given.size() < ahead && rows->atRow() && rows->row()) {
@@ -569,9 +569,8 @@ bool clsDeclaracion340::booGenerarRegistrosLibro(db::Database& p_Dtb, const runt
             block->moveFailed = false;
             block->moveFailure = nullptr;
             while (block->count < blockRows) {
-                const books::BookRecordStore::Row* row = rows->row();
-                if (!row) break;
-                block->rows[block->count++] = *row;
+                if (!rows->takeRow(block->rows[block->count])) break;
+                ++block->count;
                 try {
                     if (!rows->moveNext(block->moveError)) block->moveFailed = true;
                 } catch (...) {
@@ -611,6 +610,10 @@ bool clsDeclaracion340::booGenerarRegistrosLibro(db::Database& p_Dtb, const runt
         given.pop_front();
         for (std::size_t k = 0; k < block->count && !failed; ++k) {
             progress();
+            // The next record's identifier is fetched from the set while
+            // this one is taken in: the set is too large to stay in a cache.
+            if (k + 1 < block->count && block->outcomes[k + 1].usable)
+                p_Generacion.nifs.prefetch(block->outcomes[k + 1].nif);
             RecordOutcome& outcome = block->outcomes[k];
             if (outcome.usable) {
                 ++recordsFromWorkers;

@@ -41,8 +41,20 @@ protected:
                 get(data, "LF_REC", "REC_NUM_FACTURAS")};
     }
 
+    // The rows to read ahead, and the same rows to read the plain way, by a
+    // second store on a second recordset.
+    void openBoth()
+    {
+        db::Error error;
+        ASSERT_TRUE(plainStore.booPreparar(*book->Dtb(), "LF_REC", false, error));
+        ASSERT_TRUE(plainStore.booAbrirLectura(expectedRows, error)) << error.description;
+        ASSERT_TRUE(store.booAbrirLectura(aheadRows, error)) << error.description;
+    }
+
     std::shared_ptr<books::clsLibroFacturas> book;
     books::BookRecordStore store;
+    books::BookRecordStore plainStore;
+    db::Recordset expectedRows, aheadRows;
 };
 
 TEST_F(RowReader, RowsComeInOrderOverSeveralBlocksAsTheStoreReadsThem)
@@ -50,12 +62,7 @@ TEST_F(RowReader, RowsComeInOrderOverSeveralBlocksAsTheStoreReadsThem)
     const int total = static_cast<int>(2 * books::BookRowReader::kRowsPerBlock + 44);
     fill(total);
     db::Error error;
-    // The same rows read the plain way, by a second store on a second recordset.
-    books::BookRecordStore plain;
-    ASSERT_TRUE(plain.booPreparar(*book->Dtb(), "LF_REC", false, error));
-    db::Recordset expectedRows, aheadRows;
-    ASSERT_TRUE(plain.booAbrirLectura(expectedRows, error)) << error.description;
-    ASSERT_TRUE(store.booAbrirLectura(aheadRows, error)) << error.description;
+    ASSERT_NO_FATAL_FAILURE(openBoth());
     const auto expected = record("S", 0);
     const auto read = record("S", 0);
     int rows = 0;
@@ -63,7 +70,7 @@ TEST_F(RowReader, RowsComeInOrderOverSeveralBlocksAsTheStoreReadsThem)
         books::BookRowReader reader(store, aheadRows);
         while (reader.atRow()) {
             ASSERT_FALSE(expectedRows.isEOF());
-            ASSERT_TRUE(plain.booLeer(expectedRows, *expected, error)) << error.description;
+            ASSERT_TRUE(plainStore.booLeer(expectedRows, *expected, error)) << error.description;
             ASSERT_TRUE(reader.put(*read, error)) << error.description;
             ++rows;
             ASSERT_EQ(values(*read), values(*expected)) << "row " << rows;
@@ -79,6 +86,40 @@ TEST_F(RowReader, RowsComeInOrderOverSeveralBlocksAsTheStoreReadsThem)
     EXPECT_EQ(rows, total);
     EXPECT_EQ(get(*read, "LF_COM", "COM_NUM_REGISTRO"), Variant::makeLong(total));
     EXPECT_TRUE(testsupport::ui().boxes().empty());
+}
+
+// Rows taken away and kept past moveNext, as the official file keeps them
+// for its workers, are the rows the store reads, though the reader goes on
+// reading into the memory of rows given back in exchange, texts of other
+// lengths and empty ones among them.
+TEST_F(RowReader, RowsTakenAwayAreTheRowsTheStoreReads)
+{
+    const int total = static_cast<int>(3 * books::BookRowReader::kRowsPerBlock + 17);
+    fill(total);
+    db::Error error;
+    ASSERT_NO_FATAL_FAILURE(openBoth());
+    const auto expected = record("S", 0);
+    const auto put = record("S", 0);
+    // Fewer kept rows than a block holds, so that each is given back and
+    // filled again many times over.
+    std::vector<books::BookRecordStore::Row> kept(5);
+    int rows = 0;
+    {
+        books::BookRowReader reader(store, aheadRows);
+        while (reader.atRow()) {
+            books::BookRecordStore::Row& row = kept[static_cast<std::size_t>(rows) % kept.size()];
+            ASSERT_TRUE(reader.takeRow(row));
+            ASSERT_TRUE(reader.moveNext(error)) << error.description;
+            ++rows;
+            ASSERT_TRUE(plainStore.booLeer(expectedRows, *expected, error)) << error.description;
+            ASSERT_TRUE(store.putRow(row, *put, error)) << error.description;
+            ASSERT_EQ(values(*put), values(*expected)) << "row " << rows;
+            ASSERT_TRUE(expectedRows.moveNext(error));
+        }
+        books::BookRecordStore::Row none;
+        EXPECT_FALSE(reader.takeRow(none));
+    }
+    EXPECT_EQ(rows, total);
 }
 
 TEST_F(RowReader, AnEmptyBookHasNoRow)
