@@ -20,7 +20,9 @@ platform::Failure fileFailure(int errnum, const std::string& path) {
     case EROFS: number = 70; description = runtime::systemText("file.readOnlyFolder"); break;
     case EEXIST: number = 58; description = runtime::systemText("file.fileExists"); break;
     case ENOSPC:
-    case EDQUOT: number = 61; description = runtime::systemText("file.diskFull"); break;
+    case EDQUOT:
+    case EFBIG:  // a file that may grow no further: no room, as the user sees it
+        number = 61; description = runtime::systemText("file.diskFull"); break;
     case ENOTEMPTY: description = runtime::systemText("file.folderNotEmpty"); break;
     case EBUSY:
     case ETXTBSY: description = runtime::systemText("file.fileBusy"); break;

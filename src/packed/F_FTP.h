@@ -79,9 +79,6 @@ private:
     std::optional<std::pair<std::string, std::string>> m_entradaGET;
 };
 
-// Whether a file of the library must be proven before use: archives
-// (".XUL") and the four definition files.
-bool booRequiereFirma(const std::string& p_strArchivo);
 // Proves the file against the pinned key with its signature file; on failure
 // both are deleted and the reason is returned.
 // p_strResumen: the file's SHA-512 taken while it was downloaded, which
