@@ -59,6 +59,27 @@ bool createNewFile(const std::function<std::string(unsigned attempt)>& nameFor, 
     return false;
 }
 
+bool giveUsualMode(const std::string& path) {
+    // The mask can only be read by setting it; it is put back at once.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return ::chmod(path.c_str(), 0666 & ~mask) == 0;
+}
+
+bool giveModeAndOwnerOf(const std::string& original, const std::string& path) {
+    struct stat was {};
+    if (::stat(original.c_str(), &was) != 0) return false;
+    struct stat now {};
+    if (::stat(path.c_str(), &now) == 0 && (now.st_uid != was.st_uid || now.st_gid != was.st_gid)) {
+        // Only root may give a file away; a group the user is in is his to
+        // give. When neither can be given the file stays the user's own.
+        if (::chown(path.c_str(), was.st_uid, was.st_gid) != 0 &&
+            ::chown(path.c_str(), static_cast<uid_t>(-1), was.st_gid) != 0) {
+        }
+    }
+    return ::chmod(path.c_str(), was.st_mode & 07777) == 0;
+}
+
 TempFile::~TempFile() { remove(); }
 
 TempFile::TempFile(TempFile&& other) noexcept : path_(std::exchange(other.path_, {})) {}
@@ -102,27 +123,6 @@ bool TempFile::createBeside(const std::string& target, const std::string& prefix
 }
 
 std::string TempFile::release() { return std::exchange(path_, {}); }
-
-bool giveUsualMode(const std::string& path) {
-    // The mask can only be read by setting it; it is put back at once.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return ::chmod(path.c_str(), 0666 & ~mask) == 0;
-}
-
-bool giveModeAndOwnerOf(const std::string& original, const std::string& path) {
-    struct stat was {};
-    if (::stat(original.c_str(), &was) != 0) return false;
-    struct stat now {};
-    if (::stat(path.c_str(), &now) == 0 && (now.st_uid != was.st_uid || now.st_gid != was.st_gid)) {
-        // Only root may give a file away; a group the user is in is his to
-        // give. When neither can be given the file stays the user's own.
-        if (::chown(path.c_str(), was.st_uid, was.st_gid) != 0 &&
-            ::chown(path.c_str(), static_cast<uid_t>(-1), was.st_gid) != 0) {
-        }
-    }
-    return ::chmod(path.c_str(), was.st_mode & 07777) == 0;
-}
 
 bool TempFile::remove() {
     if (path_.empty()) return true;
