@@ -78,6 +78,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         db::Error error;
         if (database.open(path, db::OpenOptions{false, true}, error)) readEverything(database);
     }
+    // The proof a restore asks of a database: a file it calls whole needs no
+    // rebuild, and one it refuses says why.
+    std::vector<std::string> tables;
+    std::string problem;
+    const bool whole = db::checkDatabaseFile(path, tables, problem);
+    if (!whole && problem.empty()) std::abort();
     db::Error error;
     bool repaired = false;
     // Relative names in a damaged schema would land in the folder the
@@ -88,6 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool done = db::repairDatabase(path, error, &repaired);
     fs::current_path(previous);
     if (done && repaired && !healthy(path)) std::abort();
+    if (whole && repaired) std::abort();
     // Repair works on the one file: nothing else is left beside it but the
     // engine's own journal files of that file.
     for (const auto& entry : fs::directory_iterator(folder)) {

@@ -13,6 +13,8 @@
 #include "platform/Failure.h"
 #include "platform/TempFile.h"
 #include "platform/UserInterface.h"
+#include "platform/db/Database.h"
+#include "platform/db/Maintenance.h"
 #include "platform/zip/clsCompresorPkware.h"
 #include "runtime/SystemTexts.h"
 #include "runtime/Text.h"
@@ -84,9 +86,48 @@ void refuseLinks(const fs::path& base, const std::string& relative)
     }
 }
 
+bool isDatabaseFile(const std::string& path)
+{
+    static constexpr char kMagic[] = "SQLite format 3";  // with its NUL: 16 bytes
+    char head[sizeof kMagic] = {};
+    std::ifstream in(path, std::ios::binary);
+    return in.read(head, sizeof head) && std::equal(head, head + sizeof head, kMagic);
+}
+
+// Why an expanded file may not replace `replaced`, "" when it may. The archive
+// has no checksum of its data, and a flipped bit may still expand to the
+// right size: a database must pass SQLite's own integrity check and, when it
+// keeps the layout of the database it replaces, hold every table of it.
+std::string databaseFault(const std::string& expanded, const std::string& replaced, bool sameLayout,
+                          const std::string& language)
+{
+    const bool replacesDatabase = isDatabaseFile(replaced);
+    if (!replacesDatabase && !isDatabaseFile(expanded)) return {};
+    std::vector<std::string> tables;
+    std::string problem;  // SQLite's own words, in English: not for the user's box
+    if (!db::checkDatabaseFile(expanded, tables, problem))
+        return runtime::systemTextIn(language, "backup.notWholeDatabase");
+    if (!replacesDatabase || !sameLayout) return {};
+    db::Database current;
+    db::Error error;
+    std::vector<std::string> expected;
+    // The tables of a database that cannot be read now are not known; the
+    // check above still holds.
+    if (!current.open(replaced, db::OpenOptions{false, true}, error) || !current.tableNames(expected, error)) return {};
+    for (const std::string& table : expected) {
+        const std::string name = runtime::trimUpper(table);
+        // The engine's own tables (stored queries and the like) are not the layout's.
+        if (name.rfind("SQLITE_", 0) == 0 || name.rfind("MSYS", 0) == 0) continue;
+        if (std::none_of(tables.begin(), tables.end(), [&](const std::string& t) { return runtime::trimUpper(t) == name; }))
+            return runtime::systemTextIn(language, "backup.missingTable", {table});
+    }
+    return {};
+}
+
 struct StagedFile {
     platform::TempFile staged;
-    std::string destination;
+    std::string named;        // the work folder's name of the file, maybe a link
+    std::string destination;  // the file itself, renamed over
     std::string bak;
 };
 
@@ -201,9 +242,8 @@ bool clsGestorCopiaSeguridad::booCrearFichero(const std::string& p_strArchivo, c
     ok = platform::guarded("Crear fichero", [&] {
         const std::string target = runtime::trim(p_strArchivo);
         if (target.empty()) return false;
-        const fs::path path(target);
         std::string error;
-        if (!archive.create("." + path.filename().string() + ".", ".TMP", path.parent_path().string(), &error))
+        if (!archive.createBeside(target, ".", ".TMP", &error))
             throw platform::Failure(error);
         const runtime::Date now = platform::clock().now();
         std::string text;
@@ -222,6 +262,8 @@ bool clsGestorCopiaSeguridad::booCrearFichero(const std::string& p_strArchivo, c
             if (!out) throw base::fileFailure(ENOSPC, archive.path());
         }
         syncFile(archive.path());
+        // Saved for the user as any file he makes, not private as a temporary one.
+        if (!platform::giveUsualMode(archive.path())) throw base::fileFailure(errno, archive.path());
         return true;
     });
     for (const std::string& path : p_Partes) QLG_FIC::booBorrarFichero(path);
@@ -308,7 +350,13 @@ bool clsGestorCopiaSeguridad::booRecomponerFicheros(const std::string& p_strArch
             // Each entry expands to the size its index line gives, no further.
             compressor.maximoExpandido = entry.lngTamOrig;
             if (!compressor.bPKWExtract(part.path(), destination) || sizeOf(destination) != entry.lngTamOrig) {
-                MsgBox(runtime::systemTextIn(exactlyC(strIdioma), "backup.expandFailed"), vb::Information, "XUQ");
+                // A file that could not be written (a full disk) is told by its cause.
+                const std::string language = exactlyC(strIdioma);
+                MsgBox(compressor.errorSistema
+                           ? runtime::systemTextIn(language, "backup.expandFailedBecause",
+                                                   {base::fileFailure(compressor.errorSistema, destination).description()})
+                           : runtime::systemTextIn(language, "backup.expandFailed"),
+                       vb::Information, "XUQ");
                 return false;
             }
             p_Expandidos.push_back(std::move(destination));
@@ -346,7 +394,8 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado, bool p_booUtili
     if (ok && !p_booCancelado) {
         std::uint64_t start = 0;
         ok = !runtime::trim(archive).empty() && booRecuperarCabeceras(runtime::trim(archive), start) &&
-             booRecomponerFicheros(runtime::trim(archive), start, false, temporary, expanded);
+             booRecomponerFicheros(runtime::trim(archive), start, false, temporary, expanded) &&
+             booProbarFicheros(expanded, p_booUtilizarConversor);
         if (ok && expanded.size() == 1 && !booAceptarContenido(runtime::trim(archive), expanded.front()))
             p_booCancelado = true;
     }
@@ -364,6 +413,23 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado, bool p_booUtili
         fs::remove_all(temporary, ignored);
     });
     return ok;
+}
+
+bool clsGestorCopiaSeguridad::booProbarFicheros(const std::vector<std::string>& p_Expandidos,
+                                                bool p_booUtilizarConversor)
+{
+    return platform::guarded("Restaurar", [&] {
+        const std::string language = exactlyC(strIdioma);
+        for (std::size_t n = 0; n < p_Expandidos.size(); ++n) {
+            const std::string replaced = strRutaEntrada(strCarpetaTrabajo, m_colCabeceras[n]);
+            const std::string fault = databaseFault(p_Expandidos[n], replaced, !p_booUtilizarConversor, language);
+            if (fault.empty()) continue;
+            MsgBox(runtime::systemTextIn(language, "backup.damagedFile", {runtime::trim(m_colCabeceras[n].strNombre), fault}),
+                   vb::Information, "XUQ");
+            return false;
+        }
+        return true;
+    });
 }
 
 bool clsGestorCopiaSeguridad::booAceptarContenido(const std::string& p_strArchivo, const std::string& p_strBaseDatos)
@@ -410,10 +476,14 @@ std::string clsGestorCopiaSeguridad::strCopiaBAK(const std::string& p_strFichero
         if (fs::exists(fs::symlink_status(candidate, error))) continue;
         // The copy is taken under its number at once, so no other copy gets
         // it. A second name of the file holds its bytes once the new file is
-        // renamed over it; where the folder cannot have one, a copy is written.
-        fs::create_hard_link(p_strFichero, candidate, error);
-        if (!error) return candidate;
-        if (error == std::errc::file_exists) continue;
+        // renamed over it; where the folder cannot have one, or the file is
+        // reached through a link (a second name of the link is the live
+        // file), its content is copied.
+        if (!fs::is_symlink(fs::symlink_status(p_strFichero, error))) {
+            fs::create_hard_link(p_strFichero, candidate, error);
+            if (!error) return candidate;
+            if (error == std::errc::file_exists) continue;
+        }
         error.clear();
         if (!fs::copy_file(p_strFichero, candidate, fs::copy_options::none, error)) {
             if (error == std::errc::file_exists) continue;
@@ -438,17 +508,20 @@ bool clsGestorCopiaSeguridad::booSustituirFicheros(const std::vector<std::string
                 return false;
             }
             staged[n].destination = strRutaEntrada(strCarpetaTrabajo, m_colCabeceras[n]);
+            staged[n].named = staged[n].destination;
             if (!fs::is_regular_file(staged[n].destination)) {
                 MsgBox(runtime::systemTextIn(language, "backup.databaseMissing"), vb::Information, title);
                 return false;
             }
         }
+        // A file reached through a link is replaced where the link points,
+        // and the link stays.
+        for (StagedFile& file : staged)
+            if (fs::is_symlink(fs::symlink_status(file.destination))) file.destination = fs::canonical(file.destination).string();
         // Every new file is complete beside its destination before any is renamed.
         for (std::size_t n = 0; n < staged.size(); ++n) {
-            const fs::path target(staged[n].destination);
             std::string error;
-            if (!staged[n].staged.create("." + target.filename().string() + ".", ".NUEVO",
-                                         target.parent_path().string(), &error))
+            if (!staged[n].staged.createBeside(staged[n].destination, ".", ".NUEVO", &error))
                 throw platform::Failure(error);
             const bool convert = p_booUtilizarConversor && n + 1 == staged.size();
             // An expanded file moves beside its destination when nothing
@@ -470,10 +543,13 @@ bool clsGestorCopiaSeguridad::booSustituirFicheros(const std::vector<std::string
             }
             if (copyError) throw base::fileFailure(copyError, staged[n].staged.path());
             if (convert && !objConversorBD->booTranspasarDatos(p_Expandidos[n], staged[n].staged.path())) return false;
+            // The restored file is the user's as the old one was: its mode and owner.
+            if (!platform::giveModeAndOwnerOf(staged[n].destination, staged[n].staged.path()))
+                throw base::fileFailure(errno, staged[n].staged.path());
             syncFile(staged[n].staged.path());
         }
         for (StagedFile& file : staged) {
-            file.bak = strCopiaBAK(file.destination, fs::path(file.destination).filename().string());
+            file.bak = strCopiaBAK(file.named, fs::path(file.named).filename().string());
             strFicheroBAK = file.bak;
         }
         return true;

@@ -67,6 +67,10 @@ private:
     bool booComprobarCopiaSeguridad(const std::string& p_strArchivo);
     bool booRecomponerFicheros(const std::string& p_strArchivo, std::uint64_t p_lngInicioDatos, bool p_booComprobar,
                                const std::string& p_strDestino, std::vector<std::string>& p_Expandidos);
+    // Every expanded file proven before any replaces the user's: its size was
+    // checked as it expanded, a database is checked here. False, after
+    // telling which file is damaged, when one fails.
+    bool booProbarFicheros(const std::vector<std::string>& p_Expandidos, bool p_booUtilizarConversor);
     bool booAceptarContenido(const std::string& p_strArchivo, const std::string& p_strBaseDatos);
     bool booSustituirFicheros(const std::vector<std::string>& p_Expandidos, bool p_booUtilizarConversor);
     std::string strCopiaBAK(const std::string& p_strFichero, const std::string& p_strNombre);

@@ -337,10 +337,9 @@ bool booCopiarFichero(const std::string& origen, const std::string& destino) {
 
 bool booReemplazarFichero(const std::string& origen, const std::string& destino, std::string& descripcionError) {
     descripcionError.clear();
-    const std::filesystem::path target(destino);
     platform::TempFile beside;
     std::string error;
-    if (!beside.create("." + target.filename().string() + ".", ".NUEVO", target.parent_path().string(), &error)) {
+    if (!beside.createBeside(destino, ".", ".NUEVO", &error)) {
         descripcionError = error;
         return false;
     }

@@ -110,10 +110,9 @@ bool booExtraerCadenaFichero(const std::string& p_strOrigen, const std::string& 
     }
     return platform::guarded("booExtraerCadenaFichero", [&] {
         File source = openOrThrow(p_strOrigen, "rb");
-        const std::filesystem::path target(p_strDestino);
         platform::TempFile beside;
         std::string error;
-        if (!beside.create("." + target.filename().string() + ".", ".TMP", target.parent_path().string(), &error))
+        if (!beside.createBeside(p_strDestino, ".", ".TMP", &error))
             throw platform::Failure(error, 75);
         File out = openOrThrow(beside.path(), "wb");
         std::string head(static_cast<std::size_t>(p_lngLongitud), '\0');
@@ -133,7 +132,7 @@ bool booExtraerCadenaFichero(const std::string& p_strOrigen, const std::string& 
         }
         if (std::fclose(out.release()) != 0) throw base::fileFailure(errno, beside.path());
         std::error_code renamed;
-        std::filesystem::rename(beside.path(), target, renamed);
+        std::filesystem::rename(beside.path(), p_strDestino, renamed);
         if (renamed) throw base::fileFailure(renamed, p_strDestino);
         beside.release();
         p_strCadena = leading;

@@ -17,9 +17,8 @@ void RejectedLog::write(std::int32_t numero, const std::string& registro, const 
 {
     if (numero > kMaximo) return;
     if (!m_out.is_open()) {
-        const std::filesystem::path place(m_path);
         std::string error;
-        if (!m_temp.create(place.filename().string() + ".", ".TMP", place.parent_path().string(), &error))
+        if (!m_temp.createBeside(m_path, {}, ".TMP", &error))
             throw platform::Failure(error, 75);
         m_out.open(m_temp.path(), std::ios::binary | std::ios::trunc);
         if (!m_out) throw platform::Failure(m_temp.path(), 75);

@@ -13,7 +13,6 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <optional>
 #include <fstream>
 
 namespace packed {
@@ -65,13 +64,6 @@ FabricaVentanaEstadoFTP instalarVentanaEstadoFTP(FabricaVentanaEstadoFTP p_fabri
     FabricaVentanaEstadoFTP anterior = std::move(fabrica());
     fabrica() = std::move(p_fabrica);
     return anterior;
-}
-
-bool booRequiereFirma(const std::string& p_strArchivo)
-{
-    const std::string nombre = runtime::trimUpper(p_strArchivo);
-    return runtime::trimUpper(QLG_FIC::strExtraerExtension(nombre)) == "XUL" ||
-           runtime::isOneOf(nombre, {"DOCS.TXT", "PAGS.TXT", "CPOS.TXT", "FXML.TXT"});
 }
 
 bool booComprobarFirmaEditor(const std::string& p_strFichero, const std::string& p_strFirma, std::string& p_strMotivo,
@@ -300,26 +292,24 @@ bool F_FTP::booTraer(const std::string& p_strArchivo, const std::string& p_strRu
     };
 
     // Whole files only: fetched beside their place, renamed when complete.
+    // Every file is proven by the publisher's signature: archives, definition
+    // files and the page images fetched one by one alike.
     const std::string temporal = p_strRutaLocal + ".xuqtmp";
-    const bool firmado = booRequiereFirma(p_strArchivo);
-    // A signed file's digest is taken as it arrives, so it is not read again.
-    std::optional<platform::DownloadDigests> resumenes;
-    if (firmado) resumenes.emplace(false);
-    if (!traer(p_strArchivo, temporal, kMaximoFichero, resumenes ? &*resumenes : nullptr)) return false;
-    if (firmado) {
-        const std::string firma = temporal + ".sig";
-        if (!traer(p_strArchivo + ".sig", firma, kMaximoFirma, nullptr)) {
-            QLG_FIC::booBorrarFichero(temporal);
-            return false;
-        }
-        std::string motivo;
-        // Digests libcrypto could not take are "": no signature verifies them.
-        resumenes->booTerminar();
-        const std::string resumen = resumenes->strSHA512();
-        if (!booComprobarFirmaEditor(temporal, firma, motivo, &resumen, p_strArchivo)) {
-            AnotarError(motivo);
-            return false;
-        }
+    // The digest is taken as the file arrives, so it is not read again.
+    platform::DownloadDigests resumenes(false);
+    if (!traer(p_strArchivo, temporal, kMaximoFichero, &resumenes)) return false;
+    const std::string firma = temporal + ".sig";
+    if (!traer(p_strArchivo + ".sig", firma, kMaximoFirma, nullptr)) {
+        QLG_FIC::booBorrarFichero(temporal);
+        return false;
+    }
+    std::string motivo;
+    // Digests libcrypto could not take are "": no signature verifies them.
+    resumenes.booTerminar();
+    const std::string resumen = resumenes.strSHA512();
+    if (!booComprobarFirmaEditor(temporal, firma, motivo, &resumen, p_strArchivo)) {
+        AnotarError(motivo);
+        return false;
     }
     std::error_code error;
     std::filesystem::rename(temporal, p_strRutaLocal, error);

@@ -79,9 +79,6 @@ private:
     std::optional<std::pair<std::string, std::string>> m_entradaGET;
 };
 
-// Whether a file of the library must be proven before use: archives
-// (".XUL") and the four definition files.
-bool booRequiereFirma(const std::string& p_strArchivo);
 // Proves the file against the pinned key with its signature file; on failure
 // both are deleted and the message is returned, naming the file as
 // p_strNombre (the library's file, not the temporary it was fetched into).

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -116,6 +117,14 @@ std::string makeUniqueFolder(const std::string& parent, const std::string& prefi
     std::string pattern = (std::filesystem::path(parent) / (prefix + "XXXXXX")).string();
     if (!::mkdtemp(pattern.data())) return {};
     return pattern;
+}
+
+bool freeSpace(const std::string& folder, std::uint64_t& bytes)
+{
+    struct statvfs system {};
+    if (::statvfs(folder.c_str(), &system) != 0) return false;
+    bytes = static_cast<std::uint64_t>(system.f_bavail) * system.f_frsize;
+    return true;
 }
 
 }  // namespace platform

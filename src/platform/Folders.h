@@ -5,6 +5,7 @@
 // moved by an environment variable, which is how every test gets its own tree.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace platform {
@@ -33,6 +34,10 @@ std::string programFolder();
 std::string installationFolder();
 std::string settingsFolder();
 std::string tempFolder();
+
+// The bytes the user may still write on the file system of the folder;
+// false when the system cannot tell.
+bool freeSpace(const std::string& folder, std::uint64_t& bytes);
 
 // The path of the running executable's folder.
 std::string executableFolder();

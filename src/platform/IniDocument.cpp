@@ -112,6 +112,10 @@ bool IniDocument::load(const std::string& path, std::string* error) {
 }
 
 bool IniDocument::save(const std::string& requestedPath, std::string* error) const {
+    if (refused_) {
+        if (error) *error = runtime::systemText("platform.iniValueBreaksLines", {refusedKey_});
+        return false;
+    }
     std::string bytes;
     std::size_t position = 0;
     if (!fromUtf8(CodePage::Ansi, text(), bytes, &position)) {
@@ -218,8 +222,17 @@ std::vector<std::string> IniDocument::keys(const std::string& section) const {
     return names;
 }
 
+bool IniDocument::breaksLines(const std::string& text) {
+    return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos;
+}
+
 bool IniDocument::setValue(const std::string& section, const std::string& key, const std::string& value) {
     const std::string keyName = trimBlanks(key);
+    if (breaksLines(section) || breaksLines(key) || breaksLines(value)) {
+        if (!refused_) refusedKey_ = keyName;
+        refused_ = true;
+        return false;
+    }
     const std::string raw = keyName + "=" + value;
     std::size_t header = findSection(section);
     if (header == std::string::npos) {

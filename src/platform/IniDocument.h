@@ -31,9 +31,15 @@ public:
     std::vector<std::string> keys(const std::string& section) const;  // empty when absent
 
     // Creates the section and the key when absent; true when anything changed.
+    // A name or value holding CR, LF or NUL would start lines of its own: it
+    // is refused, the document keeps its lines and save() then fails with
+    // the reason, so no writer puts it on disk.
     bool setValue(const std::string& section, const std::string& key, const std::string& value);
     bool removeKey(const std::string& section, const std::string& key);
     bool removeSection(const std::string& section);
+
+    // True when the text holds CR, LF or NUL.
+    static bool breaksLines(const std::string& text);
 
 private:
     enum class Kind { Section, Entry, Other };
@@ -52,6 +58,8 @@ private:
     std::size_t findKey(std::size_t header, const std::string& key) const;
 
     std::vector<Line> lines_;
+    std::string refusedKey_;  // the key of the first value refused
+    bool refused_ = false;
 };
 
 }  // namespace platform

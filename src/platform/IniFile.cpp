@@ -21,15 +21,13 @@ std::string cutToBuffer(const std::string& text, std::size_t bufferSize) {
     return std::string(runtime::leftChars(text, bufferSize - 1));
 }
 
-bool breaksLines(const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; }
-
 bool refuse(std::string* error, const std::string& why) {
     if (error) *error = why;
     return false;
 }
 
 bool validSection(const std::string& section, std::string* error) {
-    if (breaksLines(section) || section.find(']') != std::string::npos) {
+    if (IniDocument::breaksLines(section) || section.find(']') != std::string::npos) {
         return refuse(error, runtime::systemText("platform.badIniSection", {section}));
     }
     return true;
@@ -37,7 +35,7 @@ bool validSection(const std::string& section, std::string* error) {
 
 bool validKey(const std::string& key, std::string* error) {
     std::size_t first = key.find_first_not_of(" \t");
-    if (breaksLines(key) || key.find('=') != std::string::npos ||
+    if (IniDocument::breaksLines(key) || key.find('=') != std::string::npos ||
         (first != std::string::npos && (key[first] == ';' || key[first] == '['))) {
         return refuse(error, runtime::systemText("platform.badIniKey", {key}));
     }
@@ -84,7 +82,7 @@ bool IniFile::writeString(const std::string& path, const std::string& section, c
                           const std::string& value, std::string* error) {
     if (path.empty()) return refuse(error, runtime::systemText("platform.iniFileMissing"));
     if (!validSection(section, error) || !validKey(key, error)) return false;
-    if (breaksLines(value)) return refuse(error, runtime::systemText("platform.iniValueBreaksLines", {key}));
+    if (IniDocument::breaksLines(value)) return refuse(error, runtime::systemText("platform.iniValueBreaksLines", {key}));
     IniDocument document;
     if (!document.load(path, error)) return false;
     if (!document.setValue(section, key, value)) return true;
@@ -102,7 +100,7 @@ bool IniFile::writeStrings(const std::string& path, const std::vector<Write>& wr
         const Write& write = writes[n];
         std::string& why = refusals[n];
         if (!validSection(write.section, &why) || !validKey(write.key, &why)) continue;
-        if (breaksLines(write.value)) {
+        if (IniDocument::breaksLines(write.value)) {
             why = runtime::systemText("platform.iniValueBreaksLines", {write.key});
             continue;
         }

@@ -77,7 +77,7 @@ std::string Registry::readString(const std::string& key, const std::string& name
 bool Registry::writeValue(const std::string& key, const std::string& name, const std::string& value,
                           std::string* error) {
     if (!valid(key, name, error)) return false;
-    if (value.find_first_of("\r\n") != std::string::npos) {
+    if (IniDocument::breaksLines(value)) {
         if (error) *error = runtime::systemText("platform.registryValueBreaksLines");
         return false;
     }

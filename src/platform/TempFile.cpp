@@ -4,6 +4,7 @@
 #include "platform/FailureCause.h"
 #include "platform/Folders.h"
 #include "runtime/SystemTexts.h"
+#include "runtime/Text.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -58,6 +59,27 @@ bool createNewFile(const std::function<std::string(unsigned attempt)>& nameFor, 
     return false;
 }
 
+bool giveUsualMode(const std::string& path) {
+    // The mask can only be read by setting it; it is put back at once.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return ::chmod(path.c_str(), 0666 & ~mask) == 0;
+}
+
+bool giveModeAndOwnerOf(const std::string& original, const std::string& path) {
+    struct stat was {};
+    if (::stat(original.c_str(), &was) != 0) return false;
+    struct stat now {};
+    if (::stat(path.c_str(), &now) == 0 && (now.st_uid != was.st_uid || now.st_gid != was.st_gid)) {
+        // Only root may give a file away; a group the user is in is his to
+        // give. When neither can be given the file stays the user's own.
+        if (::chown(path.c_str(), was.st_uid, was.st_gid) != 0 &&
+            ::chown(path.c_str(), static_cast<uid_t>(-1), was.st_gid) != 0) {
+        }
+    }
+    return ::chmod(path.c_str(), was.st_mode & 07777) == 0;
+}
+
 TempFile::~TempFile() { remove(); }
 
 TempFile::TempFile(TempFile&& other) noexcept : path_(std::exchange(other.path_, {})) {}
@@ -87,6 +109,17 @@ bool TempFile::create(const std::string& prefix, const std::string& extension, c
     }
     path_ = name;
     return true;
+}
+
+bool TempFile::createBeside(const std::string& target, const std::string& prefix, const std::string& extension,
+                            std::string* error) {
+    // The name only helps a reader see whose file it is; a long one would
+    // pass the file system's limit once the random part is added.
+    constexpr std::size_t kNameChars = 24;
+    const std::filesystem::path place(target);
+    const std::string folder = place.parent_path().empty() ? std::string(".") : place.parent_path().string();
+    const std::string name(runtime::leftChars(place.filename().string(), kNameChars));
+    return create(prefix + name + ".", extension, folder, error);
 }
 
 std::string TempFile::release() { return std::exchange(path_, {}); }
@@ -175,9 +208,8 @@ bool replaceFileWith(const std::string& path, std::string_view bytes, std::strin
             return true;
         }
     }
-    const std::filesystem::path target(path);
     TempFile partial;
-    if (!partial.create(target.filename().string() + ".", ".tmp", target.parent_path().string(), &error)) return false;
+    if (!partial.createBeside(path, {}, ".tmp", &error)) return false;
     const int fd = ::open(partial.path().c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
     if (fd < 0) {
         error = causeOfSystemError(errno);

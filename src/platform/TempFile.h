@@ -30,6 +30,14 @@ enum class FileFlush { ToDisk, None };
 bool replaceFileWith(const std::string& path, std::string_view bytes, std::string& error,
                      FileFlush flush = FileFlush::ToDisk);
 
+// A temporary file is private (0600); once it becomes the user's file it
+// gets the permissions a file the user creates gets (0666 less the umask).
+bool giveUsualMode(const std::string& path);
+// Once it takes the place of another file, it gets that file's permissions
+// and, where the process may give them, its owner and group. False when the
+// permissions could not be given.
+bool giveModeAndOwnerOf(const std::string& original, const std::string& path);
+
 class TempFile {
 public:
     TempFile() = default;
@@ -44,6 +52,13 @@ public:
     // owned before is removed first.
     bool create(const std::string& prefix, const std::string& extension = ".TMP", const std::string& folder = {},
                 std::string* error = nullptr);
+
+    // Creates a new empty file in the folder of `target` (the current folder
+    // for a bare name), so that it can be renamed over the target: prefix +
+    // the target's name cut to a few characters + "." + six random characters
+    // + extension, short enough for any file system.
+    bool createBeside(const std::string& target, const std::string& prefix = ".", const std::string& extension = ".TMP",
+                      std::string* error = nullptr);
 
     const std::string& path() const { return path_; }
     bool empty() const { return path_.empty(); }

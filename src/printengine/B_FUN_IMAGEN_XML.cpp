@@ -65,7 +65,7 @@ bool booConversionValorTipoXML(const std::string& p_strTipoPartida, const std::s
             p_strValorConvertido = without(value, ' ');
         } else if (code == "TX") {
             p_strTipo = "TXT";
-            p_strValorConvertido = runtime::escapeXml(value);
+            p_strValorConvertido = value;
         } else if (code == "N0") {
             p_strTipo = "ENT";
             p_strValorConvertido = runtime::trim(without(without(value, '.'), ','));
@@ -91,6 +91,9 @@ bool booConversionValorTipoXML(const std::string& p_strTipoPartida, const std::s
             platform::MsgBox(runtime::systemText("printengine.xmlUnknownType", {p_strValor, code}));
             return false;
         }
+        // Every kind goes between tags: a mark or an amount from outside may
+        // hold "&" or "<" as well as a text does.
+        p_strValorConvertido = runtime::escapeXml(p_strValorConvertido);
         return true;
     });
 }
@@ -109,7 +112,8 @@ bool booGenerarRegistroXML(ClsProcesadorImpresion* p_objPi, std::string_view p_s
     return platform::guarded("booGenerarRegistroXML", [&] {
         if (p_strTipo == "PAG") {
             p_colLineas.push_back(p_booCierre ? std::string("   </PAGINA>")
-                                              : "   <PAGINA NUM='" + valueOf(p_colPagina, "ID_PAG_FTO_COMUN") + "'>");
+                                              : "   <PAGINA NUM='" +
+                                                    runtime::escapeXml(valueOf(p_colPagina, "ID_PAG_FTO_COMUN")) + "'>");
             return true;
         }
         if (p_strTipo != "CAM" || !p_colCampo) return true;
@@ -143,7 +147,7 @@ bool booGenerarRegistroXML(ClsProcesadorImpresion* p_objPi, std::string_view p_s
             if ((number == 2850.0 || number == 2851.0) && regional::Val(tag) != 0.0) commonBox = wholeValue(tag);
             if (commonBox == 13 && valueOf(p_colPagina, "ID_PAG_FTO_COMUN") != "01") return true;
         }
-        if (commonType == "ENT" && !QLG_STR::booTodoDigitos(value)) value = replacement;
+        if (commonType == "ENT" && !QLG_STR::booTodoDigitos(value)) value = runtime::escapeXml(replacement);
         if (commonBox < 0) return true;
 
         BoxLines lines;
@@ -153,8 +157,8 @@ bool booGenerarRegistroXML(ClsProcesadorImpresion* p_objPi, std::string_view p_s
         lines.emplace_back("SECUENCIA", "      <SECUENCIA>" + std::to_string(commonSequence) + "</SECUENCIA>");
         lines.emplace_back("VALOR", "      <VALOR>" + value + "</VALOR>");
         lines.emplace_back("TIPO", "      <TIPO>" + type + "</TIPO>");
-        lines.emplace_back("PX", "      <PX>" + valueOf(field, "PX") + "</PX>");
-        lines.emplace_back("PY", "      <PY>" + valueOf(field, "PY") + "</PY>");
+        lines.emplace_back("PX", "      <PX>" + runtime::escapeXml(valueOf(field, "PX")) + "</PX>");
+        lines.emplace_back("PY", "      <PY>" + runtime::escapeXml(valueOf(field, "PY")) + "</PY>");
         lines.emplace_back("", "   </PARTIDA>");
 
         if (listLine && grouped) {

@@ -25,14 +25,6 @@ void componentOk(bool ok, const std::string& error)
     if (!ok) throw platform::Failure(pdf::describePdfFailure(error));
 }
 
-// The permissions of a file the user creates (the new file is private).
-void givePermissions(const std::string& path)
-{
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::chmod(path.c_str(), 0666 & ~mask);
-}
-
 }  // namespace
 
 clsDocPDF::clsDocPDF() { m_objPDF = pdf::createPdfComponent(&m_strMotivo); }
@@ -97,7 +89,7 @@ bool clsDocPDF::boo_GenerarDocumentoPDF(const std::string& p_strFichero, bool p_
         std::string error;
         componentOk(m_objPDF->save(bytes, error), error);
         componentOk(platform::replaceFileWith(target, bytes, error), error);
-        givePermissions(target);
+        platform::giveUsualMode(target);
         saved = true;
     });
     if (saved && p_booAbrir && QLG_FIC::booExisteFichero(p_strFichero))

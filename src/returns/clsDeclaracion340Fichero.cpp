@@ -334,9 +334,8 @@ bool clsDeclaracion340::booGenerarFicheroDeclaracion(db::Database& p_Dtb, const 
     step([&] {
         declarant = detail::instanceOf(p_colDatos, kDeclarante);
         header = detail::instanceOf(p_colDatos, kDeclaracion);
-        const fs::path target(p_strFichero);
         std::string reason;
-        if (!partial.create("~" + target.filename().string() + ".", ".TMP", target.parent_path().string(), &reason))
+        if (!partial.createBeside(p_strFichero, "~", ".TMP", &reason))
             throw platform::Failure(reason, static_cast<int>(runtime::err::InvalidCall));
         run.fichero.open(partial.path());
         MensajeProceso(strMensaje(4, "Generando el registro del declarante"));

@@ -174,9 +174,7 @@ bool clsGestor_XML::booCrearFicNet(const std::string& p_strFic, const std::strin
             if (!copia.empty()) platform::quietly([&] { guardarCopiaInspeccion(sobre, copia); });
         });
 
-        const fs::path destino(final);
-        const std::string carpeta = destino.has_parent_path() ? destino.parent_path().string() : ".";
-        if (!temporalFinal.create("." + destino.filename().string() + ".", ".tmp", carpeta, &error))
+        if (!temporalFinal.createBeside(final, ".", ".tmp", &error))
             throw platform::Failure(error);
         if (p_booComprimir) {
             platform::clsCompresorZip zip;

@@ -1,11 +1,13 @@
 #include "updates/UpdateWizardFlow.h"
 
+#include "base/FileFailure.h"
 #include "base/QLG_BAS.h"
 #include "base/QLG_FIC.h"
 #include "packed/clsMD5.h"
 #include "platform/Clock.h"
 #include "platform/Failure.h"
 #include "platform/Folders.h"
+#include "platform/TempFile.h"
 #include "platform/UserInterface.h"
 #include "platform/net/DownloadDigests.h"
 #include "platform/net/PublisherSignature.h"
@@ -417,7 +419,6 @@ void UpdateWizardFlow::Descarga()
     platform::DownloadDigests digests;
     platform::guarded("cmd_Click", [&] {
         booSalirHabilitado = false;
-        target = strNuevoTemporal();
         MostrarEstadoProceso(strTexto(18) + " ...", false, false);
         const clsActualizacion& update = *m_objActualizacion;
         const std::string stored = strFicheroMemorizado();
@@ -431,6 +432,31 @@ void UpdateWizardFlow::Descarga()
             target = stored;
         }
         if (!reuse) {
+            // The announced size decides how much may come: one beyond any
+            // installer is refused, and one the disk cannot hold is not begun.
+            if (update.lngSize > clsActualizacion::kTamanoMaximoPaquete) {
+                Informar(runtime::systemTextIn(strIdioma(), "updates.packageTooLarge",
+                                               {groupedDigits(std::to_string(update.lngSize)),
+                                                groupedDigits(std::to_string(clsActualizacion::kTamanoMaximoPaquete))}));
+                failed = true;
+                return;
+            }
+            const std::string folder = strCarpetaDescargas();
+            std::uint64_t free = 0;
+            const std::uint64_t needed = static_cast<std::uint64_t>(std::max<std::int64_t>(update.lngSize, 0)) + kTamanoFirma;
+            if (platform::freeSpace(folder, free) && free < needed) {
+                Informar(runtime::systemTextIn(strIdioma(), "updates.noSpace",
+                                               {groupedDigits(std::to_string(needed)), folder}));
+                failed = true;
+                return;
+            }
+            // Fetched beside its place in "Descargas" and renamed there once
+            // proven: one copy, and never a part taken for the package.
+            platform::TempFile beside;
+            std::string error;
+            if (!beside.createBeside(stored, ".", ".FTP", &error)) throw platform::Failure(error);
+            target = beside.release();
+            m_colTemporales.push_back(target);
             Informar(strTexto(61));
             MostrarEstadoProceso(strTexto(19) + " ...", true, false);
             m_lngTamanoEsperado = update.lngSize;
@@ -484,12 +510,14 @@ void UpdateWizardFlow::Descarga()
         }
         MostrarEstadoProceso(strTexto(23) + " ...", false, false);
         if (!reuse) {
-            bool copied = false;
-            platform::guarded("MemorizarDescarga", [&] {
-                copied = QLG_FIC::booCopiarFichero(target + ".sig", stored + ".sig") &&
-                         QLG_FIC::booCopiarFichero(target, stored);
+            const bool kept = platform::guarded("MemorizarDescarga", [&] {
+                for (const auto& [from, to] : {std::pair{target + ".sig", stored + ".sig"}, std::pair{target, stored}}) {
+                    std::error_code renamed;
+                    std::filesystem::rename(from, to, renamed);
+                    if (renamed) throw base::fileFailure(renamed, to);
+                }
             });
-            if (!copied) failed = true;
+            if (!kept) failed = true;
         }
     });
     if (target.empty()) failed = true;

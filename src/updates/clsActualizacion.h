@@ -42,6 +42,9 @@ public:
 
     // Size limit of a descriptor file: a larger one is not read.
     static constexpr std::int64_t kTamanoMaximo = 1 << 20;
+    // Size limit of the package a descriptor announces: far above any
+    // installer of the program, far below what a stray descriptor may say.
+    static constexpr std::int64_t kTamanoMaximoPaquete = 512ll << 20;
 
 private:
     std::vector<std::pair<char, std::vector<std::string>>> m_informes;  // in file order

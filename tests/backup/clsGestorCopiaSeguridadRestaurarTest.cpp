@@ -6,6 +6,11 @@
 #include "backup/ClsConversionBD.h"
 #include "platform/db/Database.h"
 #include "platform/db/FaultInjection.h"
+#include "platform/db/Maintenance.h"
+#include "support/FileSizeLimit.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace backuptest;
 namespace vb = platform::vb;
@@ -49,6 +54,155 @@ protected:
         return bytes;
     }
 };
+
+// A user database of some size: two tables with indexes and a few thousand rows.
+std::string userDatabase(const std::string& flavour)
+{
+    const fs::path path = testsupport::tempFolder() / ("usuario-" + flavour + ".MDB");
+    {
+        db::Database database;
+        db::Error error;
+        EXPECT_TRUE(database.create(path.string(), error)) << error.description;
+        std::string script = "CREATE TABLE DECLARANTES (NIF TEXT PRIMARY KEY COLLATE NOCASE, NOMBRE TEXT);"
+                             "CREATE TABLE FACTURAS (ID INTEGER PRIMARY KEY, NIF TEXT, IMPORTE REAL, CONCEPTO TEXT);"
+                             "CREATE INDEX FACTURAS_NIF ON FACTURAS (NIF);"
+                             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                             "INSERT INTO FACTURAS SELECT i, printf('B%08d', i % 97), i * 1.25, '" + flavour +
+                             " ' || hex(randomblob(6)) FROM n;"
+                             "INSERT INTO DECLARANTES SELECT DISTINCT NIF, 'ZUBIA ' || NIF FROM FACTURAS;";
+        EXPECT_TRUE(database.executeNative(script, error)) << error.description;
+    }
+    std::string bytes = readAll(path);
+    fs::remove(path);
+    return bytes;
+}
+
+// The archive has no checksum of its data: a flipped bit may still expand to
+// the right size. No flip may leave a damaged database in the work folder.
+TEST_F(RestoreTest, BitFlipsInAnArchivedDatabaseAreNeverRestoredAsGood)
+{
+    const std::string today = userDatabase("hoy");
+    const std::string bytes = handArchive("Ardena 340", {{"", "DATOS.MDB", userDatabase("copia")}});
+    const std::size_t data = 120 + 65;
+    const std::size_t length = bytes.size() - data;
+    int refused = 0;
+    for (int flip = 0; flip < 40; ++flip) {
+        SCOPED_TRACE("flip " + std::to_string(flip));
+        fs::remove_all(work);
+        writeAll(work / "DATOS.MDB", today);
+        std::string damaged = bytes;
+        damaged[data + 16 + (length - 32) * static_cast<std::size_t>(flip) / 40] ^= static_cast<char>(1 << (flip % 8));
+        archiveOf(damaged);
+        const auto before = snapshot(work);
+        testsupport::ui().clear();
+        testsupport::ui().answerMessage(vb::OK);
+        bool cancelled = false;
+        if (restore(cancelled)) {
+            // A flip the proof cannot see left a whole database of the same layout.
+            std::vector<std::string> tables;
+            std::string problem;
+            EXPECT_TRUE(db::checkDatabaseFile((work / "DATOS.MDB").string(), tables, problem)) << problem;
+            EXPECT_EQ(tables.size(), 2u);
+            testsupport::ui().clear();
+            continue;
+        }
+        ++refused;
+        EXPECT_EQ(snapshot(work), before);
+        ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
+        const std::string& text = testsupport::ui().boxes()[0].text;
+        EXPECT_TRUE(text == "No se ha podido descomprimir el fichero" ||
+                    text.rfind("La copia de seguridad está dañada: el fichero 'DATOS.MDB' no es el que se guardó (", 0) == 0)
+            << text;
+        EXPECT_FALSE(fs::exists(temporary()));
+    }
+    EXPECT_GT(refused, 0);
+}
+
+TEST_F(RestoreTest, ADatabaseWithoutATableOfTheOneItReplacesIsRefused)
+{
+    writeAll(work / "DATOS.MDB", userDatabase("hoy"));
+    const fs::path other = testsupport::tempFolder() / "otra.MDB";
+    {
+        db::Database database;
+        db::Error error;
+        ASSERT_TRUE(database.create(other.string(), error));
+        ASSERT_TRUE(database.executeNative("CREATE TABLE DECLARANTES (NIF TEXT, NOMBRE TEXT);", error));
+    }
+    archiveOf(handArchive("Ardena 340", {{"", "DATOS.MDB", readAll(other)}}));
+    const auto before = snapshot(work);
+    for (const auto& [language, message] :
+         {std::pair{"C", "La copia de seguridad está dañada: el fichero 'DATOS.MDB' no es el que se guardó (falta la "
+                         "tabla FACTURAS). No se ha restaurado nada."},
+          std::pair{"E", "Segurtasun-kopia hondatuta dago: 'DATOS.MDB' fitxategia ez da gorde zena (FACTURAS taula "
+                         "falta da). Ez da ezer berreskuratu."}}) {
+        gestor.strIdioma = language;
+        windows->elegir.push_back((archives / "copia.XUQ").string());
+        testsupport::ui().clear();
+        testsupport::ui().answerMessage(vb::OK);
+        bool cancelled = false;
+        EXPECT_FALSE(restore(cancelled));
+        ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
+        EXPECT_EQ(testsupport::ui().boxes()[0].text, message);
+        EXPECT_EQ(testsupport::ui().boxes()[0].title, "XUQ");
+        EXPECT_EQ(snapshot(work), before);
+    }
+    windows->elegir.clear();
+}
+
+// The restored file is the user's as the old one was; the copy of a file
+// reached through a link holds the old bytes, not a second name of the live file.
+TEST_F(RestoreTest, TheRestoredFileKeepsModeOwnerAndLink)
+{
+    writeAll(work / "DATOS", "hoy");
+    fs::permissions(work / "DATOS", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown((work / "DATOS").c_str(), 4321, 4322), 0);
+    }
+    archiveOf(handArchive("Ardena 340", {{"", "DATOS", "la copia"}}));
+    bool cancelled = false;
+    ASSERT_TRUE(restore(cancelled));
+    struct stat restored {};
+    ASSERT_EQ(::stat((work / "DATOS").c_str(), &restored), 0);
+    EXPECT_EQ(restored.st_mode & 07777, 0640u);
+    if (root) {
+        EXPECT_EQ(restored.st_uid, 4321u);
+        EXPECT_EQ(restored.st_gid, 4322u);
+    }
+
+    const fs::path real = testsupport::tempRoot() / "otra" / "REAL.MDB";
+    writeAll(real, "vivo");
+    fs::remove(work / "DATOS");
+    fs::create_symlink(real, work / "DATOS");
+    archiveOf(handArchive("Ardena 340", {{"", "DATOS", "restaurado"}}));
+    ASSERT_TRUE(restore(cancelled));
+    EXPECT_TRUE(fs::is_symlink(work / "DATOS"));
+    EXPECT_EQ(readAll(real), "restaurado");
+    EXPECT_EQ(readAll(gestor.strFicheroBAK), "vivo");
+    EXPECT_FALSE(fs::is_symlink(gestor.strFicheroBAK));
+}
+
+// A disk that fills while the copy expands is told by its cause, and nothing
+// changes. The file-size limit stands in for the full disk: the system then
+// says the file may grow no further.
+TEST_F(RestoreTest, AFullDiskWhileExpandingIsNamed)
+{
+    writeAll(work / "DATOS", "hoy");
+    archiveOf(handArchive("Ardena 340", {{"", "DATOS", std::string(400000, 'a')}}));
+    const auto before = snapshot(work);
+    testsupport::ui().answerMessage(vb::OK);
+    bool cancelled = false;
+    {
+        testsupport::FileSizeLimit full(100000);
+        ASSERT_TRUE(full.active());
+        EXPECT_FALSE(restore(cancelled));
+    }
+    ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
+    EXPECT_EQ(testsupport::ui().boxes()[0].text,
+              "No se ha podido descomprimir el fichero: El archivo es demasiado grande '" +
+                  (temporary() / "DATOS").string() + "'");
+    EXPECT_EQ(snapshot(work), before);
+}
 
 TEST_F(RestoreTest, KeyDifferingInCaseRestoresAndKeepsTheOldFile)
 {

@@ -6,6 +6,8 @@
 #include "platform/ComponentRegistry.h"
 #include "runtime/Text.h"
 
+#include <sys/stat.h>
+
 using namespace backuptest;
 namespace vb = platform::vb;
 
@@ -155,6 +157,21 @@ TEST_F(BackupTest, RegistrationRefusesNamesTheIndexCannotHold)
     EXPECT_TRUE(gestor.colFicheros().empty());
     EXPECT_TRUE(gestor.booAgregarFichero(std::string(30, 'c'), "QUINCELETRAS123"));
     EXPECT_EQ(gestor.colFicheros().size(), 1u);
+}
+
+// A saved archive is the user's file, with the mode his files get.
+TEST_F(BackupTest, TheArchiveGetsTheUsersUsualMode)
+{
+    writeAll(work / "DATOS", "guardado");
+    gestor.booAgregarFichero("", "DATOS");
+    windows->guardar.push_back((archives / "modo.XUQ").string());
+    const mode_t previous = ::umask(027);
+    std::string path;
+    bool cancelled = false;
+    const bool saved = gestor.booSalvar(path, cancelled);
+    ::umask(previous);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
 TEST_F(BackupTest, TwoSavesEachListTheRegisteredFiles)

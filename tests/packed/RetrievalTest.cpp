@@ -275,11 +275,43 @@ TEST_F(RetrievalTest, AFailedTransferLooksInTheInstalledProgramsInOrder)
 TEST_F(RetrievalTest, ANameWithABlankIsFetchedWhole)
 {
     put(served / "AB12" / "V0100" / "HOJA 1.SVG", pageSvg("blank"));
+    publisher.sign(served / "AB12" / "V0100" / "HOJA 1.SVG");
     bool transferred = false;
     manager.objFTP->NuevaTransferencia();
     manager.objFTP->AgregarArchivo("HOJA 1.SVG", "AB12\\V0100", (library / "AB12" / "V0100").string(), false);
     ASSERT_TRUE(manager.objFTP->booRecuperarArchivos(false, transferred, "", log)) << logText(log);
     EXPECT_EQ(bytesOf(library / "AB12" / "V0100" / "HOJA 1.SVG"), pageSvg("blank"));
+}
+
+// A page image fetched without the library's archive is proven as the
+// archive is: changed on the server after signing, or unsigned, it is not
+// installed.
+TEST_F(RetrievalTest, AnImageFetchedAloneIsProvenByItsSignature)
+{
+    const fs::path image = served / "AB12" / "V0100" / "HOJA.SVG";
+    const fs::path installed = library / "AB12" / "V0100" / "HOJA.SVG";
+    const auto fetch = [&] {
+        log.reset();
+        bool transferred = false;
+        manager.objFTP->NuevaTransferencia();
+        manager.objFTP->AgregarArchivo("HOJA.SVG", "AB12\\V0100", installed.parent_path().string(), false);
+        return manager.objFTP->booRecuperarArchivos(false, transferred, "", log);
+    };
+    put(image, pageSvg("hoja"));
+    publisher.sign(image);
+    ASSERT_TRUE(fetch()) << logText(log);
+    EXPECT_EQ(bytesOf(installed), pageSvg("hoja"));
+
+    fs::remove(installed);
+    put(image, pageSvg("otra"));
+    EXPECT_FALSE(fetch());
+    EXPECT_FALSE(fs::exists(installed));
+    EXPECT_NE(logText(log).find("El archivo 'HOJA.SVG' no lleva una firma válida del editor y se ha borrado."), std::string::npos) << logText(log);
+
+    fs::remove(fs::path(image.string() + ".sig"));
+    EXPECT_FALSE(fetch());
+    EXPECT_FALSE(fs::exists(installed));
+    EXPECT_TRUE(fs::is_empty(installed.parent_path()));
 }
 
 TEST_F(RetrievalTest, EntriesAreCheckedBeforeTheyAreAdded)

@@ -157,12 +157,15 @@ TEST(IniFile, DeletesKeysAndSections) {
 TEST(IniFile, RefusedWritesLeaveTheFileAsItWas) {
     const std::string original = "[A]\r\nx=1\r\n";
     const std::string path = writeBytes("refuse.ini", original);
+    using namespace std::string_literals;
     struct Case {
-        const char* section;
-        const char* key;
-        const char* value;
+        std::string section;
+        std::string key;
+        std::string value;
     } cases[] = {
         {"A", "x", "two\r\nlines"},  // would add a line
+        {"A", "x", "lone\rCR"},
+        {"A", "x", "nul\0x"s},
         {"A", "k=v", "1"},           // "=" in a key
         {"A]", "x", "1"},            // "]" in a section
         {"A", ";x", "1"},            // would be a comment
@@ -174,6 +177,17 @@ TEST(IniFile, RefusedWritesLeaveTheFileAsItWas) {
         EXPECT_FALSE(error.empty());
         EXPECT_EQ(readBytes(path), original);
     }
+    // A document given a line break keeps its lines and refuses to be saved,
+    // whatever else it was given.
+    platform::IniDocument document;
+    ASSERT_TRUE(document.load(path));
+    EXPECT_FALSE(document.setValue("GesAct", "Carpeta", "/srv\r\n[GesAct]\r\nArchivo=ftp://other/"));
+    EXPECT_TRUE(document.setValue("A", "y", "2"));
+    EXPECT_EQ(document.sections(), std::vector<std::string>{"A"});
+    std::string error;
+    EXPECT_FALSE(document.save(path, &error));
+    EXPECT_EQ(error, "El valor de Carpeta tiene saltos de línea o caracteres nulos");
+    EXPECT_EQ(readBytes(path), original);
     // A missing folder.
     EXPECT_FALSE(IniFile::writeString((testsupport::tempFolder() / "no/such.ini").string(), "A", "x", "1"));
     std::vector<std::string> left;

@@ -164,6 +164,30 @@ TEST(TempFile, AReplacedFileHoldsTheOldBytesOrAllTheNew) {
     EXPECT_FALSE(platform::replaceFileWith((folder / "missing" / "x.bmp").string(), "x", error));
 }
 
+// The new bytes are written in the target's own folder, whatever the
+// temporary folder is, under a name short enough beside any target's.
+TEST(TempFile, AReplacedFileIsWrittenInItsOwnFolder) {
+    namespace fs = std::filesystem;
+    const auto replaced = [](const std::string& target) {
+        std::ofstream(target) << "old";
+        std::string error;
+        EXPECT_TRUE(platform::replaceFileWith(target, "new", error)) << target << ": " << error;
+        std::ifstream in(target);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "new");
+        EXPECT_EQ(std::distance(fs::directory_iterator(fs::absolute(target).parent_path()), fs::directory_iterator()), 1);
+    };
+    replaced((testsupport::tempFolder() / std::string(250, 'n')).string());
+    // A bare name in a folder of another file system than the temporary one.
+    const fs::path shm = "/dev/shm";
+    if (!fs::is_directory(shm)) GTEST_SKIP() << "no /dev/shm to stand for another file system";
+    platform::TempFolder other;
+    ASSERT_TRUE(other.create("ostrelo-beside-", shm.string()));
+    const fs::path before = fs::current_path();
+    fs::current_path(other.path());
+    replaced("bare.txt");
+    fs::current_path(before);
+}
+
 TEST(TempFile, AClaimedEmptyNameIsFilledInPlaceOrLeftEmpty) {
     const std::filesystem::path folder = testsupport::tempFolder();
     const std::string claimed = (folder / "XUQBMP_1.bmp").string();

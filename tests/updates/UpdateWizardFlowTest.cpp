@@ -4,6 +4,8 @@
 #include "updates/MexlunTexts.h"
 #include "updates/clsGesActualiz.h"
 
+#include <algorithm>
+
 namespace {
 
 using updatestest::UpdatesFixture;
@@ -53,6 +55,13 @@ protected:
         EXPECT_EQ(flow.intPaso(), 2);
         EXPECT_NE(lastBox().find(box), std::string::npos) << lastBox();
         EXPECT_FALSE(std::filesystem::exists(work / "Descargas" / "Setup340.sh"));
+    }
+    static std::vector<std::string> filesIn(const std::filesystem::path& folder)
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
     }
     std::string lastBox() const
     {
@@ -201,6 +210,32 @@ TEST_F(UpdateWizardFlowTest, PackageLargerThanAnnouncedStopsAtTheSize)
 {
     auto flow = wizard(publish(2, 0, 0, installerBytes(), true, "", 10));
     expectDownloadRefused(*flow, "El archivo 'Setup340.sh' es mayor de lo admitido: no se ha descargado.");
+}
+
+// A descriptor may announce up to 2 GB: such a package is refused before
+// anything is fetched.
+TEST_F(UpdateWizardFlowTest, PackageAnnouncedAtTwoGigabytesIsNotFetched)
+{
+    auto flow = wizard(publish(2, 0, 0, installerBytes(), true, "", 2147483647));
+    flow->Siguiente();
+    ASSERT_EQ(flow->intPaso(), 2);
+    testsupport::ui().answerMessage(platform::vb::OK);
+    flow->Siguiente();
+    EXPECT_EQ(flow->intPaso(), 2);
+    EXPECT_EQ(lastBox(), "La actualización anuncia un archivo de 2.147.483.647 bytes, más de los 536.870.912 que se "
+                         "admiten: no se descarga.");
+    EXPECT_EQ(filesIn(work / "Descargas"), std::vector<std::string>{"Ostrelo.iav"});
+}
+
+// The package is fetched into "Descargas" and kept there once: no copy of it
+// is left in the temporary folder.
+TEST_F(UpdateWizardFlowTest, OneCopyOfThePackageIsKept)
+{
+    auto flow = wizard(publish(2, 0, 0, installerBytes()));
+    toStepThree(*flow);
+    EXPECT_EQ(filesIn(work / "Descargas"), (std::vector<std::string>{"Ostrelo.iav", "Setup340.sh", "Setup340.sh.sig"}));
+    for (const auto& entry : std::filesystem::directory_iterator(testsupport::tempFolder()))
+        EXPECT_NE(updatestest::readFile(entry.path()), installerBytes()) << entry.path();
 }
 
 TEST_F(UpdateWizardFlowTest, StoredPackageChangedAfterTheDownloadNeverRuns)

@@ -6,7 +6,9 @@
 
 #include "XmlFixture.h"
 #include "platform/Clock.h"
+#include "printengine/B_FUN_IMAGEN.h"
 #include "support/TestEnvironment.h"
+#include "support/XmlReader.h"
 #include "xmlformat/clsFicFC_XML.h"
 
 namespace {
@@ -54,6 +56,38 @@ TEST_F(WriterTest, TheFinishedFileIsTheEnvelopeAroundThePageData)
                                                              "tests/xmlformat/golden/envelope.xml"));
     EXPECT_EQ(filesInFolder(), 1u);
     EXPECT_TRUE(testsupport::ui().boxes().empty());
+    EXPECT_EQ(testsupport::xmlComplaints(file.string()), "");
+    EXPECT_EQ(testsupport::xmlValue(file.string(), "string(//NOMD)"), "ZUBIA & HIJOS <SL>");
+}
+
+// Marks, amounts, decimals and texts of a page may all hold "&" and "<": the
+// finished file still parses, and each value reads back as the page gave it.
+TEST_F(WriterTest, EveryKindOfValueReadsBackThroughAParser)
+{
+    namespace pe = printengine;
+    struct Box {
+        const char* kind;
+        const char* value;
+        const char* readBack;
+    } const boxes[] = {
+        {"MR", "X&<Y", "X&<Y"},       {"TX", "A & B <C>", "A & B <C>"}, {"EP", "P & Q", "P&Q"},
+        {"IM", "1<2&3", "1<2&3"},     {"N3", "4&5<6", "4&5<6"},         {"PR", "7'8\"9", "7'8\"9"},
+    };
+    pe::PaginaAlmacenada page = pe::B_FUN_IMAGEN::colNuevaPagina();
+    pe::B_FUN_IMAGEN::strPropiedadPagina(page, "ID_PAG_FTO_COMUN", "01");
+    int number = 0;
+    for (const Box& box : boxes)
+        pe::B_FUN_IMAGEN::AgregarCampo(page, 10, 20, box.value, "TXT", "1", std::to_string(++number), 0, box.kind, "", "",
+                                       "", "", 0, "");
+    xmlformat::clsFicFC_XML writer;
+    ASSERT_TRUE(writer.booCrear(file.string(), xmltest::headerValues()));
+    ASSERT_TRUE(pe::B_FUN_IMAGEN::booEscribirPaginaXML(page, writer, nullptr));
+    ASSERT_TRUE(writer.booCerrar());
+    ASSERT_EQ(testsupport::xmlComplaints(file.string()), "");
+    for (std::size_t n = 0; n < std::size(boxes); ++n)
+        EXPECT_EQ(testsupport::xmlValue(file.string(), "string((//PARTIDA/VALOR)[" + std::to_string(n + 1) + "])"),
+                  boxes[n].readBack)
+            << boxes[n].kind;
 }
 
 TEST_F(WriterTest, OnlyTheFirstTfiPageWithItsReinvestmentBoxesReachesTheFile)

@@ -64,9 +64,8 @@ bool copyRows(sqlite3* from, sqlite3* to, const std::string& table, Error& error
 // place of `path` at the end; removed when the work fails.
 bool createBeside(const std::string& path, platform::TempFile& file, Error& error)
 {
-    const std::filesystem::path p(path);
     std::string reason;
-    if (!file.create(p.filename().string() + ".", ".tmp", p.parent_path().string(), &reason))
+    if (!file.createBeside(path, {}, ".tmp", &reason))
         return fail(error, jet::CannotOpen, path, 0, reason);
     return true;
 }
@@ -131,7 +130,40 @@ bool rebuild(const std::string& path, const std::string& target, Error& error)
     return true;
 }
 
+// The first fault SQLite's integrity check names, "" when it finds none.
+bool integrityFault(Database& database, std::string& fault)
+{
+    Recordset check;
+    Error error;
+    if (!database.openRecordset("PRAGMA integrity_check", check, error, RecordsetType::Snapshot)) {
+        fault = error.detail.empty() ? error.description : error.detail;
+        return true;
+    }
+    std::string first;
+    if (check.recordCount() == 1 && check.text(0, first) && first == "ok") return false;
+    fault = first.empty() ? std::string("integrity_check") : first;
+    return true;
+}
+
 }  // namespace
+
+bool checkDatabaseFile(const std::string& path, std::vector<std::string>& tables, std::string& problem)
+{
+    tables.clear();
+    problem.clear();
+    Database database;
+    Error error;
+    if (!database.open(path, OpenOptions{false, true}, error)) {
+        problem = error.detail.empty() ? error.description : error.detail;
+        return false;
+    }
+    if (integrityFault(database, problem)) return false;
+    if (!database.tableNames(tables, error)) {
+        problem = error.detail.empty() ? error.description : error.detail;
+        return false;
+    }
+    return true;
+}
 
 bool compactDatabase(const std::string& source, const std::string& target, Error& error)
 {
@@ -162,16 +194,8 @@ bool repairDatabase(const std::string& path, Error& error, bool* repaired)
     if (repaired) *repaired = false;
     Database database;
     if (!database.open(path, OpenOptions{true, false}, error)) return false;
-    bool healthy = false;
-    {
-        Recordset check;
-        Error checkError;
-        if (database.openRecordset("PRAGMA integrity_check", check, checkError, RecordsetType::Snapshot)) {
-            std::string first;
-            healthy = check.recordCount() == 1 && check.text(0, first) && first == "ok";
-        }
-    }
-    if (healthy) return true;
+    std::string fault;
+    if (!integrityFault(database, fault)) return true;
     // Rebuild beside the old file, while the exclusive lock still keeps
     // everybody else out of it.
     platform::TempFile rebuilt;

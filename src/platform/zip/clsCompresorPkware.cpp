@@ -11,6 +11,7 @@
 
 #include <dlfcn.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -81,28 +82,47 @@ std::ptrdiff_t readFile(void* context, std::uint8_t* buffer, std::size_t size)
     return read == 0 && std::ferror(file) ? -1 : static_cast<std::ptrdiff_t>(read);
 }
 
+// The file the codec writes into, with the errno of its first failed write.
+struct Sink {
+    std::FILE* file = nullptr;
+    int error = 0;
+};
+
 int writeFile(void* context, const std::uint8_t* bytes, std::size_t size)
 {
-    return std::fwrite(bytes, 1, size, static_cast<std::FILE*>(context)) == size ? 1 : 0;
+    auto* sink = static_cast<Sink*>(context);
+    if (std::fwrite(bytes, 1, size, sink->file) == size) return 1;
+    if (sink->error == 0) sink->error = errno ? errno : EIO;
+    return 0;
 }
 
 // Runs the codec from the source into a new file beside the destination and
 // renames it over the destination when the codec and the write succeeded.
+// `systemError` gets the errno of a failure of the files themselves.
 template <class Run>
-bool convert(const std::string& source, const std::string& destination, Run&& run)
+bool convert(const std::string& source, const std::string& destination, int& systemError, Run&& run)
 {
+    systemError = 0;
+    const auto failed = [&](int number) {
+        systemError = number ? number : EIO;
+        return false;
+    };
     File in(std::fopen(source.c_str(), "rb"));
-    if (!in) return false;
-    const std::filesystem::path target(destination);
+    if (!in) return failed(errno);
     TempFile beside;
-    if (!beside.create("." + target.filename().string() + ".", ".TMP", target.parent_path().string())) return false;
+    if (!beside.createBeside(destination)) return failed(errno);
     File out(std::fopen(beside.path().c_str(), "wb"));
-    if (!out) return false;
-    if (run(in.get(), out.get()) != 0) return false;
-    if (std::fclose(out.release()) != 0) return false;
+    if (!out) return failed(errno);
+    Sink sink{out.get()};
+    if (run(in.get(), &sink) != 0) {
+        if (sink.error) return failed(sink.error);
+        if (std::ferror(in.get())) return failed(EIO);
+        return false;
+    }
+    if (std::fclose(out.release()) != 0) return failed(errno);
     std::error_code error;
-    std::filesystem::rename(beside.path(), target, error);
-    if (error) return false;
+    std::filesystem::rename(beside.path(), destination, error);
+    if (error) return failed(error.value());
     beside.release();
     return true;
 }
@@ -111,18 +131,20 @@ bool convert(const std::string& source, const std::string& destination, Run&& ru
 
 bool clsCompresorPkware::bPKWCompress(const std::string& sSource, const std::string& sDestiny)
 {
+    errorSistema = 0;
     const Codec* loaded = codec();
     if (!loaded) return false;
-    return convert(sSource, sDestiny, [&](std::FILE* in, std::FILE* out) {
+    return convert(sSource, sDestiny, errorSistema, [&](std::FILE* in, Sink* out) {
         return loaded->implode(readFile, in, writeFile, out);
     });
 }
 
 bool clsCompresorPkware::bPKWExtract(const std::string& sSource, const std::string& sDestiny)
 {
+    errorSistema = 0;
     const Codec* loaded = codec();
     if (!loaded) return false;
-    return convert(sSource, sDestiny, [&](std::FILE* in, std::FILE* out) {
+    return convert(sSource, sDestiny, errorSistema, [&](std::FILE* in, Sink* out) {
         return loaded->explode(readFile, in, writeFile, out, maximoExpandido);
     });
 }

@@ -17,6 +17,10 @@ class clsCompresorPkware {
 public:
     // Largest restored file (bytes).
     std::uint64_t maximoExpandido = 2ull << 30;
+    // The system's error (errno) that made the last call fail while reading,
+    // writing or renaming a file (a full disk); 0 after a success or when
+    // the stream itself was refused.
+    int errorSistema = 0;
 
     bool bPKWExtract(const std::string& sSource, const std::string& sDestiny);
     bool bPKWCompress(const std::string& sSource, const std::string& sDestiny);

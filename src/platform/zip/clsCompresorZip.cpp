@@ -137,16 +137,36 @@ std::string openError(int code, int systemError)
     return causeOfZipError(code, system ? systemError : 0);
 }
 
-// A member that unpacks into a link, a folder or a device is refused: only
-// unix-made archives say so, in the high half of the external attributes.
-bool isRegularFileMember(zip_t* archive, zip_uint64_t index)
+// What a member unpacks into, as only unix-made archives say, in the high
+// half of the external attributes. A mode without type bits (common tools
+// write the permissions alone) is a plain file.
+enum class MemberKind { File, Link, Folder, Device, Unreadable };
+
+MemberKind memberKind(zip_t* archive, zip_uint64_t index)
 {
     zip_uint8_t system = 0;
     zip_uint32_t attributes = 0;
-    if (z().zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0) return false;
-    if (system != ZIP_OPSYS_UNIX) return true;
+    if (z().zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0)
+        return MemberKind::Unreadable;
+    if (system != ZIP_OPSYS_UNIX) return MemberKind::File;
     const mode_t mode = static_cast<mode_t>(attributes >> 16);
-    return mode == 0 || S_ISREG(mode);
+    if ((mode & S_IFMT) == 0 || S_ISREG(mode)) return MemberKind::File;
+    if (S_ISLNK(mode)) return MemberKind::Link;
+    if (S_ISDIR(mode)) return MemberKind::Folder;
+    return MemberKind::Device;
+}
+
+// The refusal of a member that is not a plain file, "" for one that is.
+std::string memberKindRefusal(zip_t* archive, zip_uint64_t index, const std::string& name)
+{
+    switch (memberKind(archive, index)) {
+    case MemberKind::File: return {};
+    case MemberKind::Link: return runtime::systemText("zip.linkMember", {name});
+    case MemberKind::Folder: return runtime::systemText("zip.folderMember", {name});
+    case MemberKind::Device: return runtime::systemText("zip.deviceMember", {name});
+    case MemberKind::Unreadable: break;
+    }
+    return runtime::systemText("zip.unsafeMember", {name});
 }
 
 struct StdioCloser {
@@ -563,8 +583,8 @@ bool clsCompresorZip::booDescomprimir(const std::string& p_strFileZip, const std
             !(stat.valid & ZIP_STAT_SIZE))
             return refuse(runtime::systemText("zip.cannotOpen", {p_strFileZip, libraryError(archive.get())}));
         const std::string name = stat.name;
-        if (!booNombreMiembroSeguro(name) || !isRegularFileMember(archive.get(), index))
-            return refuse(runtime::systemText("zip.unsafeMember", {name}));
+        if (!booNombreMiembroSeguro(name)) return refuse(runtime::systemText("zip.unsafeMember", {name}));
+        if (const std::string why = memberKindRefusal(archive.get(), index, name); !why.empty()) return refuse(why);
         if (!seen.insert(name).second) return refuse(runtime::systemText("zip.duplicateName", {name}));
         if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE && strPassword.empty())
             return refuse(runtime::systemText("zip.encryptedMember", {name}));

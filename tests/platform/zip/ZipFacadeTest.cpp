@@ -41,7 +41,7 @@ std::string readFile(const fs::path& path)
 struct RawMember {
     std::string name;
     std::string data;
-    mode_t unixMode = 0;  // 0: no unix attributes
+    long unixMode = -1;  // -1: no unix attributes
 };
 
 fs::path writeRawArchive(const fs::path& path, const std::vector<RawMember>& members)
@@ -53,7 +53,7 @@ fs::path writeRawArchive(const fs::path& path, const std::vector<RawMember>& mem
         zip_source_t* source = zip_source_buffer(archive, member.data.data(), member.data.size(), 0);
         const zip_int64_t index = zip_file_add(archive, member.name.c_str(), source, ZIP_FL_ENC_RAW);
         EXPECT_GE(index, 0) << member.name;
-        if (member.unixMode)
+        if (member.unixMode >= 0)
             zip_file_set_external_attributes(archive, static_cast<zip_uint64_t>(index), 0, ZIP_OPSYS_UNIX,
                                              static_cast<zip_uint32_t>(member.unixMode) << 16);
     }
@@ -139,6 +139,7 @@ TEST_F(ZipFacade, HostileArchivesAreRefusedBeforeAnythingIsWritten)
     struct Case {
         const char* what;
         std::vector<RawMember> members;
+        std::string message = {};  // when the refusal has its own words
     };
     const std::vector<Case> cases = {
         {"parent folder", {{"ok.txt", "1"}, {"../x", "evil"}}},
@@ -147,8 +148,14 @@ TEST_F(ZipFacade, HostileArchivesAreRefusedBeforeAnythingIsWritten)
         {"absolute path", {{"ok.txt", "1"}, {"/tmp/x", "evil"}}},
         {"drive path", {{"ok.txt", "1"}, {"C:x", "evil"}}},
         {"dot dot alone", {{"ok.txt", "1"}, {"..", "evil"}}},
-        {"symbolic link", {{"ok.txt", "1"}, {"link", "/etc/passwd", S_IFLNK | 0777}}},
-        {"folder entry", {{"ok.txt", "1"}, {"dir", "", S_IFDIR | 0755}}},
+        {"symbolic link", {{"ok.txt", "1"}, {"link", "/etc/passwd", S_IFLNK | 0777}},
+         "El archivo comprimido contiene 'link', que es un enlace: no se descomprime nada."},
+        {"folder entry", {{"ok.txt", "1"}, {"dir", "", S_IFDIR | 0755}},
+         "El archivo comprimido contiene 'dir', que es una carpeta: no se descomprime nada."},
+        {"device", {{"ok.txt", "1"}, {"tty", "", S_IFCHR | 0600}},
+         "El archivo comprimido contiene 'tty', que es un dispositivo o un archivo especial: no se descomprime nada."},
+        {"pipe", {{"ok.txt", "1"}, {"fifo", "", S_IFIFO | 0600}},
+         "El archivo comprimido contiene 'fifo', que es un dispositivo o un archivo especial: no se descomprime nada."},
         {"repeated name", {{"ok.txt", "1"}, {"ok.txX", "2"}}},  // renamed below, as libzip will not write it
     };
     for (const Case& c : cases) {
@@ -168,7 +175,24 @@ TEST_F(ZipFacade, HostileArchivesAreRefusedBeforeAnythingIsWritten)
         EXPECT_FALSE(fs::exists(root / "x"));
         ASSERT_FALSE(testsupport::ui().boxes().empty());
         EXPECT_EQ(testsupport::ui().boxes().back().title, "Descomprimir");
+        if (!c.message.empty()) {
+            EXPECT_EQ(testsupport::ui().boxes().back().text, c.message);
+        }
     }
+}
+
+// Common tools write a unix mode of 0, or the permissions without type bits:
+// those members are plain files.
+TEST_F(ZipFacade, MembersWithoutTypeBitsArePlainFiles)
+{
+    const fs::path archive = writeRawArchive(
+        root / "plain.zip", {{"cero.txt", "zero", 0}, {"permisos.txt", "perms", 0644}, {"normal.txt", "reg", S_IFREG | 0600}});
+    clsCompresorZip unzip;
+    ASSERT_TRUE(unzip.booDescomprimir(archive.string(), out.string()));
+    EXPECT_EQ(folderNames(out), (std::vector<std::string>{"cero.txt", "normal.txt", "permisos.txt"}));
+    EXPECT_EQ(readFile(out / "cero.txt"), "zero");
+    EXPECT_EQ(readFile(out / "permisos.txt"), "perms");
+    EXPECT_TRUE(testsupport::ui().boxes().empty());
 }
 
 TEST_F(ZipFacade, MembersAboveTheSizeLimitAreRefused)

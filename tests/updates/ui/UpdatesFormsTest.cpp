@@ -73,6 +73,34 @@ TEST_F(UpdatesFormsTest, IntervalRoundsWhenLeftAndAnEmptyOneIsRefused)
     EXPECT_FALSE(std::filesystem::exists(ini()));
 }
 
+// A network folder whose name holds a line break would write a section of
+// its own (with another update address) into the INI: it is refused.
+TEST_F(UpdatesFormsTest, NetworkFolderWithALineBreakIsRefusedAndNothingIsWritten)
+{
+    const std::filesystem::path folder = testsupport::tempRoot() / "red\r\n[GesAct]\r\nArchivo=ftp:";
+    std::filesystem::create_directories(folder);
+    for (const char* name : {"TQ340N14.MDB", "TQ340W14.MDB"}) std::ofstream(folder / name) << "x";
+    const std::string before = "[GesAct]\r\nArchivo=ftp://127.0.0.1/descriptor.ini\r\n";
+    std::ofstream(ini(), std::ios::binary) << before;
+    ParamAppDialog values;
+    values.objGesMsg = table("PARSAPP", "C");
+    values.strIni = ini();
+    values.strBaseDatosEscritura = "/prog/TQ340W14.MDB";
+    values.strBaseDatosRed = "/prog/TQ340N14.MDB";
+    F_APP_PARAM dialog(values);
+    show(dialog);
+    click(control(dialog, "optTipoInstalacion", 1));
+    control<QLineEdit>(dialog, "txtCarpetaRed")->setText(QString::fromStdString(folder.string()));
+    ASSERT_EQ(text(control(dialog, "txtCarpetaRed")), folder.string());
+    testsupport::ui().answerMessage(platform::vb::OK);
+    click(control(dialog, "cmd", 0));
+    EXPECT_EQ(testsupport::ui().messageTexts(),
+              std::vector<std::string>{"El valor de CarpetaRed tiene saltos de línea o caracteres nulos"});
+    EXPECT_TRUE(dialog.isVisible());
+    std::ifstream in(ini(), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), before);
+}
+
 TEST_F(UpdatesFormsTest, FolderChooserInBasque)
 {
     F_ESC_CARPETA chooser;
