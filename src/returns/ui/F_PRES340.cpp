@@ -162,9 +162,16 @@ void F_PRES340::Form_Load()
         m_strCarpetaInternet = inInstallation("Nubaro");
         m_lblCarpetaNubaro->setText(QString::fromStdString(m_strCarpetaInternet));
         m_strCopiaErrores = inInstallation("XUQERR.TXT");
-        m_chk0->setText(m_chk0->text() + " " + QString::fromStdString(m_strCopiaErrores) + " )");
+        NombrarCopiaErrores();
     });
 }
+
+void F_PRES340::NombrarCopiaErrores()
+{
+    m_chk0->setText(m_chk0->text() + " " + QString::fromStdString(m_strCopiaErrores) + " )");
+}
+
+void F_PRES340::CambiarIdioma(const QString&) { NombrarCopiaErrores(); }
 
 void F_PRES340::Mensaje(int p_intNumero, const std::string& p_strDefecto, const std::string& p_strDetalle)
 {

@@ -16,6 +16,7 @@ class QLineEdit;
 class QPushButton;
 
 class F_PRES340 : public QWidget {
+    Q_OBJECT
 public:
     explicit F_PRES340(QWidget* parent = nullptr);
 
@@ -24,6 +25,11 @@ public:
     // The click handlers by index: 0 browse, 1 paper filing, 2 internet filing.
     void cmd_Click(int p_intIndex);
     void cmdSalir_Click();
+
+public slots:
+    // After the main window has put the screen's texts in the new language:
+    // the copy of the errors list is named again behind its caption.
+    void CambiarIdioma(const QString& p_strIdioma);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -36,6 +42,7 @@ private:
     void Presentar(bool p_booInternet);
     void Mensaje(int p_intNumero, const std::string& p_strDefecto, const std::string& p_strDetalle = {});
     void Habilitar(bool p_booHabilitar);
+    void NombrarCopiaErrores();
 
     QWidget* m_fra0 = nullptr;
     QLineEdit* m_txt0 = nullptr;

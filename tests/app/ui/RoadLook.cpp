@@ -20,7 +20,9 @@
 // language; the print module is another program, so its windows are
 // pictured and its boxes answered with the Return key through xdotool. The
 // files of the filings are copied to <folder>/<language>-files.
-// Usage: road_look <C|E> <folder for the screenshots>
+// Usage: road_look <C|E> <folder for the screenshots> [--short]
+// With --short only the start, the declarant list and the end are walked,
+// which a run without a screen (QT_QPA_PLATFORM=offscreen) can do.
 // Under Xvfb (`Xvfb :99 -screen 0 1280x1024x24 &`, DISPLAY=:99), with
 // ImageMagick's `import` and xdotool. The printer route needs CUPS with a
 // queue named "roadlook": set `FileDevice Yes` in /etc/cups/cups-files.conf,
@@ -193,6 +195,8 @@ void shot(const std::string& name)
 {
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
     listChildren();
+    // Without a screen there is nothing to picture.
+    if (QGuiApplication::platformName() == "offscreen") return;
     const std::string path = folder + "/" + language + "-" + name + ".png";
     const std::string command = "import -window root " + path;
     if (std::system(command.c_str()) != 0) std::cerr << "no screenshot " << path << "\n";
@@ -1435,6 +1439,33 @@ void walk(Mdi& mdi)
     next();
 }
 
+// The short walk, for a run without a screen: the start, the declarant list
+// from its menu, and the end, with nothing to picture.
+void walkShort(Mdi& mdi)
+{
+    steps = openingSteps(mdi);
+    steps.insert(steps.end(), {
+        {"declarant menu", [&mdi] {
+             if (mdi.strIdioma() != language || QApplication::activeModalWidget()) return false;
+             triggerLater(mdi.accion("MnuDec", 1));
+             return true;
+         }},
+        {"declarant list", [] {
+             auto* list = shown<F_DECLARANTE_LISTA>();
+             if (!list) return false;
+             shot("02-declarant-list-empty");
+             QTimer::singleShot(0, list, [list] { list->close(); });
+             return true;
+         }},
+        {"close", [&mdi] {
+             if (QApplication::activeModalWidget() || shown<F_DECLARANTE_LISTA>()) return false;
+             QTimer::singleShot(0, &mdi, [&mdi] { mdi.close(); });
+             return true;
+         }},
+    });
+    next();
+}
+
 }  // namespace
 
 // Filing an official file from disk on paper: the window of the tools menu,
@@ -1518,15 +1549,21 @@ int main(int argc, char** argv)
     char name[] = "Ostrelo";
     char* args[] = {name, nullptr};
     const std::string fromFile = argc > 4 && std::string(argv[3]) == "--from-file" ? argv[4] : "";
-    const int code = runOstrelo(1, args, [fromFile](Mdi& mdi) {
-        QTimer::singleShot(900000, [] {
+    const bool shortWalk = argc > 3 && std::string(argv[3]) == "--short";
+    const int code = runOstrelo(1, args, [fromFile, shortWalk](Mdi& mdi) {
+        QTimer::singleShot(shortWalk ? 60000 : 900000, [] {
             std::cerr << "STEP FAILED: the walk did not end\n";
             boxLog << "STEP FAILED: the walk did not end\n" << std::flush;
             std::_Exit(3);
         });
-        if (fromFile.empty()) walk(mdi);
+        if (shortWalk) walkShort(mdi);
+        else if (fromFile.empty()) walk(mdi);
         else walkFromFile(mdi, fromFile);
     }, false);
+    if (shortWalk) {
+        std::error_code ignored;
+        std::filesystem::remove_all(root, ignored);
+    }
     std::cerr << "end: code " << code << ", " << failures << " failed step(s), " << steps.size() << " not reached\n";
     return failures == 0 && steps.empty() ? code : 2;
 }

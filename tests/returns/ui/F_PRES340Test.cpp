@@ -21,7 +21,9 @@
 #include "books/ReferenceServices.h"
 #include "data/clsInterfazAlmacDAO36.h"
 #include "platform/UserInterface.h"
+#include "screens/clsDefinicionPantalla.h"
 #include "screens/clsGestorPantallas.h"
+#include "screens/ui/Pantallas.h"
 #include "support/FormTest.h"
 
 namespace {
@@ -88,6 +90,22 @@ TEST_F(Pres340Form, CaptionsInBothLanguagesAndTheRememberedFile)
         linger(form);
     }
     books::bookServices().idioma = "C";
+}
+
+// The main window's change of language puts the screen's captions on the
+// window again, then asks the window's own handler by name.
+TEST_F(Pres340Form, TheErrorsCopyIsStillNamedAfterAChangeOfLanguage)
+{
+    F_PRES340 form;
+    show(form);
+    const auto& screens = TQ340_MAIN::globales().gobjGestorPantallas;
+    const clsDefinicionPantalla* definition = screens->definicion(F_PRES340::kPantalla);
+    ASSERT_NE(definition, nullptr);
+    ASSERT_TRUE(screensui::booInicializarPantalla(*definition, &form, "E", false));
+    ASSERT_TRUE(QMetaObject::invokeMethod(&form, "CambiarIdioma", Qt::DirectConnection, Q_ARG(QString, "E")));
+    const std::string copy = (fs::path(testsupport::installFolder()) / "XUQERR.TXT").string();
+    EXPECT_EQ(control<QCheckBox>(form, "chk", 0)->text().toStdString(),
+              "Akats larriak bakarrik erakutsi akatsen zerrendan. (Zerrendaren kopia: " + copy + " )");
 }
 
 TEST_F(Pres340Form, TheFileChoiceStartsInTheInstallationFolder)
