@@ -721,7 +721,7 @@ struct MenuEntry {
     int index;  // -1: no index
 };
 const MenuEntry kWindowEntries[] = {
-    {"mnuImportarOficial", -1}, {"mnuPresentar", -1}, {"mnuContestacion", -1}, {"mnuParams", -1},
+    {"mnuImportarOficial", -1}, {"mnuPresentar", -1}, {"mnuContestacion", -1}, {"mnuParams", -1}, {"MnuDec", 0},
 };
 
 // What a box says when the program lacks a piece of itself.
