@@ -737,6 +737,20 @@ const MenuEntry kWindowEntries[] = {
     {"mnuImportarOficial", -1}, {"mnuPresentar", -1}, {"mnuContestacion", -1}, {"mnuParams", -1},
     {"mnuAyCons", -1},          {"MnuDec", 0},
 };
+// The returns list's buttons not walked on the way: whether the command asks
+// first, opens a window of its own, and the rows the list shows after it.
+struct ListButton {
+    int index;
+    bool confirms;
+    bool window;
+    int rowsAfter;
+};
+const ListButton kListButtons[] = {
+    {1, false, true, 1},   // Modify: the header dialog
+    {7, false, true, 1},   // Summary
+    {6, true, false, 1},   // Compact
+    {4, true, false, 2},   // Copy
+};
 // The help entries that hand an address to the desktop.
 const char* const kAddressEntries[] = {"mnuNTV", "mnuNTV_IVA", "mnuNF", "mnuModelo", "mnuPregFrec"};
 
@@ -1054,6 +1068,35 @@ TEST_P(Walk, EveryMenuAndTheReturnsTransferWorkThroughTheProgramsOwnStartUp)
         });
         steps.add("official import: books closed", closeBooks);
         closeLists(steps, "after the official import");
+
+        // The list's other buttons, each doing its job on the one return.
+        openReturnsList(window, steps, "list buttons");
+        for (const ListButton& button : kListButtons) {
+            const std::string name = "list button " + std::to_string(button.index);
+            steps.add(name, [&ui, button] {
+                auto* list = shown<F_DECLARACION_LISTA>();
+                if (!list || QApplication::activeModalWidget() || list->lista()->lngNumRegistros() < 1) return false;
+                if (button.confirms) ui.answerMessage(platform::vb::Yes);
+                return clickLater(list, "cmd", button.index);
+            });
+            steps.add(name + ": done", [&ui, button] {
+                QWidget* up = QApplication::activeModalWidget();
+                if (button.window) {
+                    if (!up) return false;
+                    closeLater(up);
+                    return true;
+                }
+                auto* list = shown<F_DECLARACION_LISTA>();
+                return !up && ui.pendingAnswers() == 0 && list && list->lista()->lngNumRegistros() == button.rowsAfter;
+            });
+            steps.add(name + ": back in the list", [button] {
+                auto* list = shown<F_DECLARACION_LISTA>();
+                if (!list || QApplication::activeModalWidget()) return false;
+                EXPECT_EQ(list->lista()->lngNumRegistros(), button.rowsAfter);
+                return true;
+            });
+        }
+        closeLists(steps, "after the list buttons");
 
         // Every other entry opens its window, which is closed again.
         for (const MenuEntry& entry : kWindowEntries) {
