@@ -751,6 +751,25 @@ const ListButton kListButtons[] = {
     {6, true, false, 1},   // Compact
     {4, true, false, 2},   // Copy
 };
+// The books window's buttons not walked on the way, in this order: whether
+// the command asks first and whether it opens a window of its own.
+struct BooksButton {
+    int index;
+    bool confirms;
+    bool window;
+};
+const BooksButton kBooksButtons[] = {
+    {1, false, true},    // Modify the selected record
+    {11, false, true},   // Summary
+    {14, false, true},   // Listings
+    {13, false, true},   // Import
+    {3, false, false},   // First
+    {4, false, false},   // Last
+    {6, false, false},   // Copy
+    {5, true, false},    // Paste
+    {12, false, true},   // Renumber: its dialog
+    {2, true, false},    // Delete
+};
 // The help entries that hand an address to the desktop.
 const char* const kAddressEntries[] = {"mnuNTV", "mnuNTV_IVA", "mnuNF", "mnuModelo", "mnuPregFrec"};
 
@@ -984,6 +1003,37 @@ TEST_P(Walk, EveryMenuAndTheReturnsTransferWorkThroughTheProgramsOwnStartUp)
             EXPECT_EQ(tableRows(bookFileOfTheReturn()), bookBefore);
             return clickLater(list, "cmd", 3);
         });
+        // The books window's other buttons on the imported return.
+        for (const BooksButton& button : kBooksButtons) {
+            const std::string name = "books button " + std::to_string(button.index);
+            steps.add(name, [&ui, &window, button] {
+                auto* books = booksAtRest();
+                if (!books || QApplication::activeModalWidget() || windowsUp(window).size() != 1) return false;
+                if (button.confirms) ui.answerMessage(platform::vb::Yes);
+                return clickLater(books, "cmd", button.index);
+            });
+            steps.add(name + ": done", [&ui, &window, button] {
+                const std::vector<QWidget*> up = windowsUp(window);
+                if (button.window) {
+                    for (QWidget* other : up)
+                        if (!qobject_cast<F_FACTURAS*>(other)) {
+                            closeLater(other);
+                            return true;
+                        }
+                    return false;
+                }
+                return booksAtRest() && up.size() == 1 && ui.pendingAnswers() == 0;
+            });
+            steps.add(name + ": back in the books", [&window] {
+                const std::vector<QWidget*> up = windowsUp(window);
+                if (up.size() != 1 || !booksAtRest()) {
+                    for (QWidget* other : up)
+                        if (!qobject_cast<F_FACTURAS*>(other)) closeLater(other);
+                    return false;
+                }
+                return true;
+            });
+        }
         steps.add("imported: books closed", closeBooks);
         closeLists(steps, "after the import");
 
