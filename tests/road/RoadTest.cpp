@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <regex>
@@ -26,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "app/TQ340_MAIN.h"
 #include "app/ui/F_ESCUDO.h"
 #include "app/ui/Mdi.h"
 #include "app/ui/OstreloMain.h"
@@ -36,8 +38,12 @@
 #include "filing/ui/F_IMPRESORA.h"
 #include "filing/ui/F_NUBARO.h"
 #include "lists/ui/ctrlLista.h"
+#include "base/B_API.h"
+#include "base/B_Utilidades_Comun.h"
 #include "packed/MarkingKey.h"
 #include "packed/clsMD5.h"
+#include "platform/IniFile.h"
+#include "platform/Folders.h"
 #include "platform/db/Database.h"
 #include "program/ui/ProgramComponents.h"
 #include "returns/ui/F_DECLARACION.h"
@@ -49,6 +55,7 @@
 #include "runtime/SystemTexts.h"
 #include "runtime/Text.h"
 #include "screens/ui/F_LISTA.h"
+#include "support/LocalFtpServer.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -430,6 +437,19 @@ std::string item(const std::string& p_strSeccion, const std::string& p_strNombre
     return std::regex_search(p_strSeccion, found, value) ? found[1].str() : "<no " + p_strNombre + ">";
 }
 
+// The print module's records the envelope's data carries, in order.
+std::vector<std::string> envelopeRecords(const std::string& p_strSobre)
+{
+    std::vector<std::string> records;
+    const std::string data = section(p_strSobre, "DATOS");
+    const std::regex subrecord("<SUBREG ORDEN='(\\d+)'>([^<]*)</SUBREG>");
+    for (auto it = std::sregex_iterator(data.begin(), data.end(), subrecord); it != std::sregex_iterator(); ++it) {
+        EXPECT_EQ((*it)[1].str(), std::to_string(records.size() + 1));
+        records.push_back((*it)[2]);
+    }
+    return records;
+}
+
 // The envelope holds every element of its layout in the section of its
 // kind, the filing's values, the print module's records as its data, and a
 // hash that is the keyed digest of the data part.
@@ -463,14 +483,7 @@ void expectEnvelope(const std::string& p_strSobre, const std::string& p_strOfici
     EXPECT_EQ(item(rp, "XML_TOTAL_CUOTA"), kCuota);
     EXPECT_EQ(item(rp, "XML_TOTAL_FACTURAS"), kTotal);
 
-    std::vector<std::string> records;
-    const std::string data = section(p_strSobre, "DATOS");
-    const std::regex subrecord("<SUBREG ORDEN='(\\d+)'>([^<]*)</SUBREG>");
-    for (auto it = std::sregex_iterator(data.begin(), data.end(), subrecord); it != std::sregex_iterator(); ++it) {
-        EXPECT_EQ((*it)[1].str(), std::to_string(records.size() + 1));
-        records.push_back((*it)[2]);
-    }
-    expectPrintModuleRecords(records, p_strOficial, false, p_strSello);
+    expectPrintModuleRecords(envelopeRecords(p_strSobre), p_strOficial, false, p_strSello);
     EXPECT_EQ(item(rp, "XML_SELLOHOJA"), trimmed(p_strSello));
 
     // The system's digest of the marking key's 64-character block and the
@@ -722,7 +735,43 @@ struct MenuEntry {
 };
 const MenuEntry kWindowEntries[] = {
     {"mnuImportarOficial", -1}, {"mnuPresentar", -1}, {"mnuContestacion", -1}, {"mnuParams", -1},
+    {"mnuAyCons", -1},          {"MnuDec", 0},
 };
+// The returns list's buttons not walked on the way: whether the command asks
+// first, opens a window of its own, and the rows the list shows after it.
+struct ListButton {
+    int index;
+    bool confirms;
+    bool window;
+    int rowsAfter;
+};
+const ListButton kListButtons[] = {
+    {1, false, true, 1},   // Modify: the header dialog
+    {7, false, true, 1},   // Summary
+    {6, true, false, 1},   // Compact
+    {4, true, false, 2},   // Copy
+};
+// The books window's buttons not walked on the way, in this order: whether
+// the command asks first and whether it opens a window of its own.
+struct BooksButton {
+    int index;
+    bool confirms;
+    bool window;
+};
+const BooksButton kBooksButtons[] = {
+    {1, false, true},    // Modify the selected record
+    {11, false, true},   // Summary
+    {14, false, true},   // Listings
+    {13, false, true},   // Import
+    {3, false, false},   // First
+    {4, false, false},   // Last
+    {6, false, false},   // Copy
+    {5, true, false},    // Paste
+    {12, false, true},   // Renumber: its dialog
+    {2, true, false},    // Delete
+};
+// The help entries that hand an address to the desktop.
+const char* const kAddressEntries[] = {"mnuNTV", "mnuNTV_IVA", "mnuNF", "mnuModelo", "mnuPregFrec"};
 
 // What a box says when the program lacks a piece of itself.
 const char* const kInternalFailures[] = {"no establecida", "not set", "no se ha podido crear el objeto",
@@ -760,15 +809,17 @@ bool closeBooks()
     return close && close->isEnabled() && clickLater(books, "cmd", 10);
 }
 
-// The paper filing's options: one copy each, into the proposed PDF file;
-// one already there is replaced.
-bool paperOptions()
+// A filing's options accepted into the proposed PDF file; one already there
+// is replaced. On paper one copy each.
+bool filingOptions(bool p_booPapel)
 {
     auto* options = modal<F_IMPRESORA>();
     if (!options) return false;
-    type(options, "txt", 0, "BILBAO");
-    type(options, "txt", 1, "1");
-    type(options, "txt", 2, "1");
+    if (p_booPapel) {
+        type(options, "txt", 0, "BILBAO");
+        type(options, "txt", 1, "1");
+        type(options, "txt", 2, "1");
+    }
     clickLater(options, "optOpcionImp", 1);
     QTimer::singleShot(0, options, [options] {
         if (auto* text = qobject_cast<QLineEdit*>(control(options, "txtFicPDF"));
@@ -822,6 +873,23 @@ TEST_P(Walk, EveryMenuAndTheReturnsTransferWorkThroughTheProgramsOwnStartUp)
     const fs::path user = testsupport::installFolder() / "TQ340W14.MDB";
     std::string bookBefore, headerBefore;
     std::vector<QWidget*> before;
+    std::size_t boxesBefore = 0;
+    // The desktop stands for the browser of the help entries.
+    std::vector<std::string> opened;
+    B_API::installDesktopOpener([&opened](const std::string& target, std::string&) {
+        opened.push_back(target);
+        return true;
+    });
+    // The update search asks the local server, which offers nothing newer.
+    const fs::path served = testsupport::tempFolder() / "served";
+    fs::create_directories(served / "pub");
+    testsupport::LocalFtpServer server(served);
+    ASSERT_TRUE(server.start());
+    std::ofstream(served / "pub" / "ACTUALIZ.IAV")
+        << "[CURRENT VERSION]\r\nCHECK=3401\r\nAPPMAJOR=0\r\nAPPMINOR=9\r\nAPPREVISION=0\r\nFILE="
+        << server.ftpUrl("pub/none") << "\r\nSIZE=1\r\nCONTROL=0\r\nDATE=15/01/2014\r\n[INF/C]\r\n-\r\n[INF/E]\r\n-\r\n";
+    platform::IniFile::writeString((testsupport::installFolder() / "Ostrelo.INI").string(), "GesAct", "Archivo",
+                                   server.ftpUrl("pub/ACTUALIZ.IAV"));
     WindowSteps steps;
     const auto walk = [&](Mdi& window) {
         beginReturn(window, steps, idioma);
@@ -854,7 +922,7 @@ TEST_P(Walk, EveryMenuAndTheReturnsTransferWorkThroughTheProgramsOwnStartUp)
             ui.answerMessage(platform::vb::Yes);  // the question before the return file
             return clickLater(books, "cmd", 7);
         });
-        steps.add("filing: print options", paperOptions);
+        steps.add("filing: print options", [] { return filingOptions(true); });
         steps.add("filing: shown in the list", [&window] {
             auto* books = booksAtRest();
             if (!books || filingOfTheReturn().rfind("P|", 0) != 0) return false;
@@ -935,6 +1003,37 @@ TEST_P(Walk, EveryMenuAndTheReturnsTransferWorkThroughTheProgramsOwnStartUp)
             EXPECT_EQ(tableRows(bookFileOfTheReturn()), bookBefore);
             return clickLater(list, "cmd", 3);
         });
+        // The books window's other buttons on the imported return.
+        for (const BooksButton& button : kBooksButtons) {
+            const std::string name = "books button " + std::to_string(button.index);
+            steps.add(name, [&ui, &window, button] {
+                auto* books = booksAtRest();
+                if (!books || QApplication::activeModalWidget() || windowsUp(window).size() != 1) return false;
+                if (button.confirms) ui.answerMessage(platform::vb::Yes);
+                return clickLater(books, "cmd", button.index);
+            });
+            steps.add(name + ": done", [&ui, &window, button] {
+                const std::vector<QWidget*> up = windowsUp(window);
+                if (button.window) {
+                    for (QWidget* other : up)
+                        if (!qobject_cast<F_FACTURAS*>(other)) {
+                            closeLater(other);
+                            return true;
+                        }
+                    return false;
+                }
+                return booksAtRest() && up.size() == 1 && ui.pendingAnswers() == 0;
+            });
+            steps.add(name + ": back in the books", [&window] {
+                const std::vector<QWidget*> up = windowsUp(window);
+                if (up.size() != 1 || !booksAtRest()) {
+                    for (QWidget* other : up)
+                        if (!qobject_cast<F_FACTURAS*>(other)) closeLater(other);
+                    return false;
+                }
+                return true;
+            });
+        }
         steps.add("imported: books closed", closeBooks);
         closeLists(steps, "after the import");
 
@@ -969,7 +1068,7 @@ TEST_P(Walk, EveryMenuAndTheReturnsTransferWorkThroughTheProgramsOwnStartUp)
             ui.answerMessage(platform::vb::Yes);  // the question before the return file
             return clickLater(books, "cmd", 7);
         });
-        steps.add("official import: print options", paperOptions);
+        steps.add("official import: print options", [] { return filingOptions(true); });
         steps.add("official import: the mark", [] {
             auto* books = booksAtRest();
             if (!books || QApplication::activeModalWidget() || !fs::exists(testsupport::installFolder() / "Soportes"))
@@ -987,8 +1086,67 @@ TEST_P(Walk, EveryMenuAndTheReturnsTransferWorkThroughTheProgramsOwnStartUp)
             }
             return true;
         });
+        // Filed online too: the internet file's declarant record carries it.
+        steps.add("official import: filed online", [&ui] {
+            auto* books = booksAtRest();
+            if (!books || QApplication::activeModalWidget()) return false;
+            fs::remove_all(testsupport::installFolder() / "Nubaro");
+            ui.answerMessage(platform::vb::Yes);  // the question before the return file
+            return clickLater(books, "cmd", 9);
+        });
+        steps.add("official import: online options", [] { return filingOptions(false); });
+        steps.add("official import: online service question", [] {
+            auto* question = modal<F_NUBARO>();
+            return question && clickLater(question, "cmd", 1);
+        });
+        steps.add("official import: the mark online", [] {
+            const fs::path folder = testsupport::installFolder() / "Nubaro";
+            if (!booksAtRest() || QApplication::activeModalWidget() || !fs::exists(folder)) return false;
+            std::vector<fs::path> internet;
+            for (const auto& e : fs::directory_iterator(folder)) internet.push_back(e.path());
+            EXPECT_EQ(internet.size(), 1u);
+            std::string member;
+            const std::optional<std::string> envelope =
+                internet.size() == 1 ? onlyZipMember(internet[0], member) : std::nullopt;
+            EXPECT_TRUE(envelope);
+            const std::vector<std::string> records = envelope ? envelopeRecords(*envelope) : std::vector<std::string>{};
+            EXPECT_FALSE(records.empty());
+            if (!records.empty()) {
+                EXPECT_EQ(recordFields(records[0]).at("CAMPOS_ADICIONALES").substr(0, 1), "2");
+            }
+            return true;
+        });
         steps.add("official import: books closed", closeBooks);
         closeLists(steps, "after the official import");
+
+        // The list's other buttons, each doing its job on the one return.
+        openReturnsList(window, steps, "list buttons");
+        for (const ListButton& button : kListButtons) {
+            const std::string name = "list button " + std::to_string(button.index);
+            steps.add(name, [&ui, button] {
+                auto* list = shown<F_DECLARACION_LISTA>();
+                if (!list || QApplication::activeModalWidget() || list->lista()->lngNumRegistros() < 1) return false;
+                if (button.confirms) ui.answerMessage(platform::vb::Yes);
+                return clickLater(list, "cmd", button.index);
+            });
+            steps.add(name + ": done", [&ui, button] {
+                QWidget* up = QApplication::activeModalWidget();
+                if (button.window) {
+                    if (!up) return false;
+                    closeLater(up);
+                    return true;
+                }
+                auto* list = shown<F_DECLARACION_LISTA>();
+                return !up && ui.pendingAnswers() == 0 && list && list->lista()->lngNumRegistros() == button.rowsAfter;
+            });
+            steps.add(name + ": back in the list", [button] {
+                auto* list = shown<F_DECLARACION_LISTA>();
+                if (!list || QApplication::activeModalWidget()) return false;
+                EXPECT_EQ(list->lista()->lngNumRegistros(), button.rowsAfter);
+                return true;
+            });
+        }
+        closeLists(steps, "after the list buttons");
 
         // Every other entry opens its window, which is closed again.
         for (const MenuEntry& entry : kWindowEntries) {
@@ -1015,6 +1173,58 @@ TEST_P(Walk, EveryMenuAndTheReturnsTransferWorkThroughTheProgramsOwnStartUp)
                 return false;
             });
         }
+        // Each help entry hands an address of its own to the desktop.
+        for (const char* entry : kAddressEntries)
+            steps.add(entry, [&window, &opened, entry] {
+                if (QApplication::activeModalWidget() || !windowsUp(window).empty()) return false;
+                const std::size_t before = opened.size();
+                window.accion(entry)->trigger();
+                EXPECT_EQ(opened.size(), before + 1) << entry;
+                if (opened.size() == before + 1) {
+                    EXPECT_NE(opened.back().find("://"), std::string::npos) << entry << ": " << opened.back();
+                    EXPECT_EQ(std::count(opened.begin(), opened.end(), opened.back()), 1) << entry;
+                }
+                return true;
+            });
+        // The other language and back: the main window's caption and the
+        // setting follow.
+        steps.add("language", [&window, &idioma] {
+            const QString caption = window.windowTitle();
+            window.accion(idioma == "E" ? "mnuIdCas" : "mnuIdEus")->trigger();
+            EXPECT_NE(window.windowTitle(), caption);
+            EXPECT_EQ(B_Utilidades_Comun::strLeerIni(platform::installationFolder(), TQ340_MAIN::kFicheroINI,
+                                                     "OPCIONES", "Idioma", ""),
+                      idioma == "E" ? "C" : "E");
+            window.accion(idioma == "E" ? "mnuIdEus" : "mnuIdCas")->trigger();
+            EXPECT_EQ(window.windowTitle(), caption);
+            return true;
+        });
+        // The update search against the local server: the wizard's first
+        // step ends in the program's own box, and the wizard is left.
+        steps.add("MnuAyActu", [&window] {
+            if (QApplication::activeModalWidget() || !windowsUp(window).empty()) return false;
+            return triggerLater(window.accion("MnuAyActu"));
+        });
+        steps.add("MnuAyActu: search", [&ui, &boxesBefore] {
+            QWidget* wizard = QApplication::activeModalWidget();
+            QWidget* next = wizard ? control(wizard, "cmd", 1) : nullptr;
+            if (!next || !next->isEnabled()) return false;
+            boxesBefore = ui.boxes().size();
+            ui.answerMessage(platform::vb::OK);  // what the search found
+            return clickLater(wizard, "cmd", 1);
+        });
+        steps.add("MnuAyActu: the program's box", [&ui, &boxesBefore, &idioma] {
+            QWidget* wizard = QApplication::activeModalWidget();
+            if (!wizard || ui.boxes().size() == boxesBefore) return false;
+            EXPECT_EQ(ui.boxes().back().text.rfind(idioma == "E"
+                                                       ? "Aplikazioak Interneten dagoenak baino goragoko bertsioa dauka"
+                                                       : "Su aplicación tiene una versión superior a la disponible",
+                                                   0),
+                      0u)
+                << ui.boxes().back().text;
+            closeLater(wizard);
+            return true;
+        });
         steps.add("program closed", [&window] {
             if (QApplication::activeModalWidget() || !windowsUp(window).empty()) return false;
             return triggerLater(window.accion("MnuDec", 3));
@@ -1022,6 +1232,7 @@ TEST_P(Walk, EveryMenuAndTheReturnsTransferWorkThroughTheProgramsOwnStartUp)
         steps.start();
     };
     const int code = runTheProgram(walk);
+    B_API::installDesktopOpener(nullptr);
     EXPECT_EQ(code, 0);
     EXPECT_FALSE(steps.failed()) << steps.left() << " step(s) not done";
     EXPECT_FALSE(bookBefore.empty());

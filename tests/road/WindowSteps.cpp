@@ -104,7 +104,9 @@ bool triggerLater(QAction* p_Accion)
 
 void closeLater(QWidget* p_Ventana)
 {
-    QTimer::singleShot(0, p_Ventana, [p_Ventana] { p_Ventana->close(); });
+    QWidget* window = p_Ventana;
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(p_Ventana->parentWidget())) window = frame;
+    QTimer::singleShot(0, window, [window] { window->close(); });
 }
 
 bool type(QWidget* p_Form, const char* p_strNombre, int p_intIndice, const QString& p_strTexto)

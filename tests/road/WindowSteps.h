@@ -66,7 +66,8 @@ QWidget* control(QWidget* p_Form, const char* p_strNombre, int p_intIndice = -1)
 // so that the step ends first. False when there is no such button.
 bool clickLater(QWidget* p_Form, const char* p_strNombre, int p_intIndice = -1);
 bool triggerLater(QAction* p_Accion);
-// Closes a modal dialog later, as its close box does.
+// Closes a window later, as its close box does: a child of the main window
+// by its frame.
 void closeLater(QWidget* p_Ventana);
 
 // Types the text key by key into the field over what it held, then leaves it

@@ -67,6 +67,14 @@ ctlTextBox::ctlTextBox(QWidget* parent) : QWidget(parent), m_inner(new baseui::T
     connect(m_inner, &QLineEdit::textChanged, this, [this] { emit Change(); });
 }
 
+// The inner box goes first, while this box is whole: a focused box loses
+// its focus as it goes, and that must not call into a half-destroyed box.
+ctlTextBox::~ctlTextBox()
+{
+    delete m_inner;
+    m_inner = nullptr;
+}
+
 void ctlTextBox::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);

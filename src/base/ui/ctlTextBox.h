@@ -56,6 +56,7 @@ class ctlTextBox : public QWidget {
 
 public:
     explicit ctlTextBox(QWidget* parent = nullptr);
+    ~ctlTextBox() override;
 
     std::string strValorGotFocus;
     std::int32_t lngNumeroMaximoDigitos = 0;

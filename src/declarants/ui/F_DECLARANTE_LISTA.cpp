@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTimer>
 
 #include "app/TQ340_MAIN.h"
 #include "app/clsGestorRed.h"
@@ -185,7 +186,9 @@ void F_DECLARANTE_LISTA::Form_Load()
     });
     booPrimeraActivacion = true;
     PrimeraActivacion();
-    if (booNUEVO) Cmd_Click(0);
+    // The entry form waits in a loop of its own, where the user may close this
+    // list: it starts once the show is over, so that Qt no longer holds the list.
+    if (booNUEVO) QTimer::singleShot(0, this, [this] { Cmd_Click(0); });
 }
 
 void F_DECLARANTE_LISTA::PrimeraActivacion()

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "base/ui/ControlNames.h"
 #include "support/FormTest.h"
 
 namespace {
@@ -109,6 +110,20 @@ TEST_F(ctlTextBoxTest, FocusSelectsAndColoursAndRemembersTheText)
     EXPECT_FALSE(field->innerBox()->hasSelectedText());
     EXPECT_EQ(field->innerBox()->palette().color(QPalette::Base), QColor(255, 255, 255));
     EXPECT_EQ(field->innerBox()->palette().color(QPalette::Text), QColor(0, 0, 0));
+}
+
+// A window closed while one of its boxes holds the focus: the box goes
+// without calling back into itself or its form half destroyed.
+TEST_F(ctlTextBoxTest, AFocusedBoxIsDestroyedQuietly)
+{
+    ctlTextBox* field = box(0);
+    field->Enfocar();
+    ASSERT_TRUE(field->innerBox()->hasFocus());
+    int left = 0;
+    QObject::connect(field, &ctlTextBox::LostFocus, [&left] { ++left; });
+    delete field;
+    EXPECT_EQ(left, 0);
+    EXPECT_EQ(baseui::findControl(&form, "txt", 0), nullptr);
 }
 
 TEST_F(ctlTextBoxTest, ChangeIsRaisedForTypingSettingAndTheCut)

@@ -4,7 +4,12 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <csignal>
@@ -228,6 +233,39 @@ TEST_F(ListWindow, NewStoresTheDeclarantAndPositionsTheListOnIt)
     window->Cmd_Click(0);
     EXPECT_EQ(names(), (std::vector<std::string>{"ALVAREZ ROS ANA", "TALLERES ARDENA SL"}));
     EXPECT_EQ(selectedNif(), "B12345674");
+}
+
+// Opened for a new declarant as the main window opens it, a maximised child,
+// and closed by the user while the entry form is still open: the list goes
+// away for good and the entry form closes after it.
+TEST_F(ListWindow, ClosedWhileItsNewDeclarantFormIsOpenItGoesAway)
+{
+    QMdiArea area;
+    area.resize(900, 700);
+    area.show();
+    auto* list = new F_DECLARANTE_LISTA;
+    list->strIdioma = "C";
+    list->booNUEVO = true;
+    list->setAttribute(Qt::WA_DeleteOnClose);
+    QMdiSubWindow* frame = area.addSubWindow(list);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    const QPointer<F_DECLARANTE_LISTA> alive(list);
+    QPointer<F_DECLARANTE> entry;
+    QTimer user;
+    user.setInterval(10);
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        if (!entry) {
+            entry = area.findChild<F_DECLARANTE*>();
+            if (entry && entry->isVisible() && frame) frame->close();
+        } else if (!alive) {
+            user.stop();
+            entry->cmd_Click(1);  // its cancel, nothing typed
+        }
+    });
+    user.start();
+    frame->showMaximized();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !alive && !entry && !user.isActive(); }, 5000))
+        << "list " << !alive << ", entry form " << !entry;
 }
 
 TEST_F(ListWindow, ModifyHoldsTheLockWhileTheFormIsOpenAndThenGivesItBack)
