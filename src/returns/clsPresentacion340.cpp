@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <system_error>
 
@@ -60,6 +61,27 @@ std::string newTemporary()
     return file.release();
 }
 
+// Reads the print module's log a line at a time, blank lines left out,
+// through its record format; `visit` answers whether to read on. False when
+// the format or the log cannot be read to its end.
+bool booRecorrerRegistro(const std::string& p_strFicheroErrores,
+                         const std::function<bool(formats::clsProcesadorFicheros&, const std::string&)>& visit)
+{
+    formats::clsProcesadorFicheros processor;
+    auto& reference = detail::required(TQ340_MAIN::globales().gobjBDLectura);
+    if (!processor.booFormatos_Cargar(reference.Dtb.get(), "WV_FORMATO_LOG")) return false;
+    std::ifstream log(p_strFicheroErrores, std::ios::binary);
+    if (!log) return false;
+    std::string line;
+    while (std::getline(log, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (runtime::isBlank(line)) continue;
+        if (!visit(processor, line)) return true;
+    }
+    // A log cut short by a read error is not a whole log.
+    return !log.bad();
+}
+
 }  // namespace
 
 std::string clsPresentacion340::strIdioma() const { return TQ340_MAIN::strIdiomaAplicacion(); }
@@ -68,28 +90,28 @@ clsPresentacion340::Registro clsPresentacion340::RevisarRegistro(const std::stri
 {
     Registro verdict = Registro::Ilegible;
     platform::guarded(" Hay Error Grave", [&] {
-        formats::clsProcesadorFicheros processor;
-        auto& reference = detail::required(TQ340_MAIN::globales().gobjBDLectura);
-        if (!processor.booFormatos_Cargar(reference.Dtb.get(), "WV_FORMATO_LOG")) return;
-        std::ifstream log(p_strFicheroErrores, std::ios::binary);
-        if (!log) return;
-        std::string line;
         Registro found = Registro::Limpio;
-        while (std::getline(log, line)) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            if (runtime::isBlank(line)) continue;
+        const bool read = booRecorrerRegistro(p_strFicheroErrores, [&](auto& processor, const std::string& line) {
             // The print module writes "GRV"; its run-time errors carry "GRAVE".
             const std::string severity = runtime::trim(processor.strFTO_ExtraerCampo(line, "TIPO_ERROR", "", 0));
-            if (severity == "GRV" || severity == "GRAVE") {
-                found = Registro::Grave;
-                break;
-            }
-        }
-        // A log cut short by a read error is not a clean log.
-        if (log.bad()) return;
-        verdict = found;
+            if (severity == "GRV" || severity == "GRAVE") found = Registro::Grave;
+            return found != Registro::Grave;
+        });
+        if (read) verdict = found;
     });
     return verdict;
+}
+
+bool clsPresentacion340::booRegistroCancelado(const std::string& p_strFicheroErrores)
+{
+    bool cancelled = false;
+    platform::guarded(" Hay Error Grave", [&] {
+        booRecorrerRegistro(p_strFicheroErrores, [&](auto& processor, const std::string& line) {
+            cancelled = runtime::trim(processor.strFTO_ExtraerCampo(line, "CODIGO_ERROR", "", 0)) == "111";
+            return !cancelled;
+        });
+    });
+    return cancelled;
 }
 
 std::string clsPresentacion340::strNombreFicheroSalida(const std::string& p_strQue, std::int32_t p_lngEjercicio,
@@ -309,8 +331,12 @@ bool clsPresentacion340::booRealizarPresentacion(Solicitud p_Solicitud)
         // also ends that way; its log then tells more than the code, so the
         // next step shows the findings instead.
         if (manager.lngCodigoSalida() != 0 && RevisarRegistro(errorsPath) != Registro::Grave) {
-            platform::MsgBox(runtime::systemText("returns.printModuleFailed", {std::to_string(manager.lngCodigoSalida())}),
-                             platform::vb::Information, "Realizar Presentación");
+            // A cancel in the print module's own window is the user's, not a fault.
+            const std::string text =
+                booRegistroCancelado(errorsPath)
+                    ? runtime::systemText("returns.printModuleCancelled")
+                    : runtime::systemText("returns.printModuleFailed", {std::to_string(manager.lngCodigoSalida())});
+            platform::MsgBox(text, platform::vb::Information, "Realizar Presentación");
             return false;
         }
         return true;

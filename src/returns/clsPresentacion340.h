@@ -63,6 +63,9 @@ public:
     // The log's verdict. Grave: a line whose TIPO_ERROR, trimmed, is "GRV" or "GRAVE".
     enum class Registro { Limpio, Grave, Ilegible };
     static Registro RevisarRegistro(const std::string& p_strFicheroErrores);
+    // Whether the log ends a run the user cancelled in the print module's own
+    // window (its finding 111).
+    static bool booRegistroCancelado(const std::string& p_strFicheroErrores);
 
     // Sizes at which a grave log is opened outside the program, not shown.
     static constexpr std::uintmax_t kTamañoMaximoVisor = 61016;

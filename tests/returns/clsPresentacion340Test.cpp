@@ -193,6 +193,7 @@ TEST_F(Presentacion340, TheMarksFileNamedByTheParametersHoldsAnImportedReturn)
     EXPECT_EQ(rows("SELECT IDENTIFICADOR FROM MARCAS_IMPORTACION"), std::vector<std::string>{"12345678Z20141T"});
 }
 const std::string kGrave = "0000000002 0000000000001 E17 GRV   Error grave de prueba\r\n";
+const std::string kCancelled = "0000000003 0000000000000 111 MEN   El proceso ha sido cancelado por el usuario\r\n";
 
 TEST_F(Presentacion340, APaperFilingWritesEveryKeyInOrderAndIsRecordedAfterACleanLog)
 {
@@ -254,6 +255,8 @@ TEST_F(Presentacion340, OnlyANormalEndWithAReadableCleanLogIsAFiling)
         {"killed", "", 128 + 9, false},
         // A run stopped by its findings: the findings are shown, not the code.
         {"grave with a failed exit", kWarning + kGrave, 1, false},
+        // The user's cancel in the print module's window is told as such.
+        {"cancelled", kWarning + kCancelled, 1, false},
     };
     for (const auto& c : cases) {
         execute("UPDATE DECLARACIONES SET DESTINO = '-', FECHA = NULL, HORA = NULL");
@@ -267,8 +270,10 @@ TEST_F(Presentacion340, OnlyANormalEndWithAReadableCleanLogIsAFiling)
         // A failed end is told once, in the program's words.
         ASSERT_EQ(testsupport::ui().boxes().size(), before + (toldByCode ? 1 : 0)) << c.label;
         if (toldByCode) {
+            const bool cancelled = c.log.find(kCancelled) != std::string::npos;
             EXPECT_EQ(testsupport::ui().boxes().back().text,
-                      runtime::systemText("returns.printModuleFailed", {std::to_string(c.exit)}))
+                      cancelled ? runtime::systemText("returns.printModuleCancelled")
+                                : runtime::systemText("returns.printModuleFailed", {std::to_string(c.exit)}))
                 << c.label;
             EXPECT_EQ(testsupport::ui().boxes().back().title, "Realizar Presentación");
         }
