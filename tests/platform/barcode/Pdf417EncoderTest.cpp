@@ -1,17 +1,15 @@
 #include "platform/barcode/Pdf417Encoder.h"
 
+#include "support/LibzintReference.h"
 #include "support/BarcodeReader.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
-#include <zint.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <random>
 #include <regex>
 #include <string>
@@ -129,19 +127,9 @@ TEST(Pdf417Encoder, PicturesArePixelForPixelThoseOfLibzint) {
     ASSERT_TRUE(encoder.writeBlock(data, 2, 3, "007", bmp, error)) << error;
     const std::string ours = slurp(bmp);
 
-    std::unique_ptr<zint_symbol, decltype(&ZBarcode_Delete)> theirs(ZBarcode_Create(), ZBarcode_Delete);
-    theirs->symbology = BARCODE_PDF417;
-    theirs->input_mode = DATA_MODE;
-    theirs->option_1 = encoder.eccLevel();
-    theirs->option_3 = encoder.rows();
-    theirs->whitespace_width = 4;
-    theirs->whitespace_height = 4;
-    theirs->structapp.index = 2;
-    theirs->structapp.count = 3;
-    std::snprintf(theirs->structapp.id, sizeof theirs->structapp.id, "007");
-    ASSERT_EQ(ZBarcode_Encode_and_Buffer(theirs.get(), reinterpret_cast<const unsigned char*>(data.data()),
-                                         static_cast<int>(data.size()), 0),
-                0);
+    int status = 0;
+    const auto theirs = testsupport::libzintMacroSymbol(data, encoder.rows(), encoder.eccLevel(), 2, 3, "007", status);
+    ASSERT_EQ(status, 0) << theirs->errtxt;
     auto field = [&](std::size_t at) {
         std::uint32_t value = 0;
         for (std::size_t k = 4; k-- > 0;) value = value << 8 | static_cast<unsigned char>(ours[at + k]);

@@ -1,10 +1,9 @@
 #include "platform/barcode/Pdf417Symbol.h"
 
+#include "support/LibzintReference.h"
+
 #include <gtest/gtest.h>
 
-#include <zint.h>
-
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -48,10 +47,6 @@ TEST(Pdf417Symbol, EveryPatternIsFourBarsAndFourSpacesOfItsCluster) {
     }
 }
 
-struct SymbolDeleter {
-    void operator()(zint_symbol* symbol) const { ZBarcode_Delete(symbol); }
-};
-
 // Bytes of 0x80 and above: libzint puts them wholly in byte compaction, as
 // we do, so both must draw the same modules.
 std::string highBytes(std::size_t size, unsigned seed) {
@@ -87,18 +82,10 @@ TEST(Pdf417Symbol, SetsOfTwoOrMoreAreDrawnAsLibzintDrawsThem) {
         std::string error;
         ASSERT_TRUE(encodeMacroSymbol(data, c.rows, c.level, {c.index, c.count, c.fileId}, ours, error)) << error;
 
-        std::unique_ptr<zint_symbol, SymbolDeleter> theirs(ZBarcode_Create());
-        theirs->symbology = BARCODE_PDF417;
-        theirs->input_mode = DATA_MODE;
-        theirs->option_1 = c.level;
-        theirs->option_3 = c.rows;
-        theirs->structapp.index = c.index;
-        theirs->structapp.count = c.count;
-        std::snprintf(theirs->structapp.id, sizeof theirs->structapp.id, "%s", c.fileId);
-        ASSERT_EQ(ZBarcode_Encode(theirs.get(), reinterpret_cast<const unsigned char*>(data.data()),
-                                  static_cast<int>(data.size())),
-                  0)
-            << theirs->errtxt;
+        int status = 0;
+        const auto theirs =
+            testsupport::libzintMacroSymbol(data, c.rows, c.level, c.index, c.count, c.fileId, status);
+        ASSERT_EQ(status, 0) << theirs->errtxt;
         ASSERT_EQ(ours.rows, theirs->rows);
         ASSERT_EQ(ours.width, theirs->width);
         int differing = 0;
