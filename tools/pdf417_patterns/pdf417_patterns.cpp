@@ -101,13 +101,14 @@ int main(int argc, char** argv) {
             return 1;
         }
         for (int row = 0; row < kRows; ++row) {
-            const auto place = [&](int column) { return kModulesPerCodeword * (column + 1); };
+            const auto place = [](int column) { return kModulesPerCodeword * (column + 1); };
             std::vector<int> rowWords{leftRowIndicator(row, kRows, kColumns, kLevel)};
             rowWords.insert(rowWords.end(), words.begin() + row * kColumns, words.begin() + (row + 1) * kColumns);
             rowWords.push_back(rightRowIndicator(row, kRows, kColumns, kLevel));
             for (int column = 0; column < static_cast<int>(rowWords.size()); ++column) {
                 const std::uint32_t pattern = patternAt(*symbol, row, place(column), kModulesPerCodeword);
-                std::uint32_t& entry = table[static_cast<std::size_t>(row % 3)][static_cast<std::size_t>(rowWords[column])];
+                auto& cluster = table[static_cast<std::size_t>(row % 3)];
+                std::uint32_t& entry = cluster[static_cast<std::size_t>(rowWords[column])];
                 if (entry == 0) {
                     entry = pattern;
                     --missing;

@@ -97,8 +97,10 @@ TEST(Pdf417Encoder, SetsOfOneAndOfThreeReadBackWithTheirMacroFields) {
         const auto blocks = encoder.split(data);
         ASSERT_EQ(blocks.size(), size == 200 ? 1u : 3u);
         std::vector<std::string> paths;
-        for (std::size_t i = 0; i < blocks.size(); ++i)
-            paths.push_back((testsupport::tempFolder() / ("set" + std::to_string(size) + "_" + std::to_string(i) + ".bmp")).string());
+        for (std::size_t i = 0; i < blocks.size(); ++i) {
+            const std::string name = "set" + std::to_string(size) + "_" + std::to_string(i) + ".bmp";
+            paths.push_back((testsupport::tempFolder() / name).string());
+        }
         std::string error;
         ASSERT_EQ(encoder.writeBlocks(data, blocks, "123045678", paths, error), blocks.size()) << error;
         std::string joined;
