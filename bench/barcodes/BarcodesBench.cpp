@@ -1,5 +1,5 @@
 // The payment-document barcodes at volume. A 1 MB file as Macro PDF417
-// blocks through clsPDF, beside zint encoding the same compressed blocks
+// blocks through clsPDF, beside zint encoding the same compressed bytes
 // straight to bitmaps; 10,000 payment documents (30,000 EAN-128 bitmaps)
 // through clsXuqCode1D and the barcode form, beside a plain QImage filled and
 // saved at the same sizes. Files go to OSTRELO_TEMP_DIR (give one in memory,
@@ -18,11 +18,14 @@
 #include <QApplication>
 #include <QImage>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <sys/resource.h>
 #include <zint.h>
@@ -84,7 +87,39 @@ void BM_Pdf417_clsPDF(benchmark::State& state) {
     state.counters["peak_MB"] = peakMegabytes();
 }
 
-// The same compressed bytes and blocks, each encoded by zint and written.
+zint_symbol* zintSymbol(int level, int index, int count) {
+    zint_symbol* symbol = ZBarcode_Create();
+    symbol->symbology = BARCODE_PDF417;
+    symbol->option_1 = level;
+    symbol->option_3 = 58;
+    symbol->input_mode = DATA_MODE;
+    symbol->structapp.index = index;
+    symbol->structapp.count = count;
+    return symbol;
+}
+
+// Blocks that zint fits in one symbol: its own choice of compaction can cost
+// more words than byte compaction, so a block of ours may be too long for it.
+std::vector<platform::Pdf417Encoder::Block> zintBlocks(std::string_view bytes, const platform::Pdf417Encoder& encoder) {
+    std::vector<platform::Pdf417Encoder::Block> blocks;
+    for (std::size_t start = 0; start < bytes.size();) {
+        std::size_t length = std::min(encoder.blockCapacity(), bytes.size() - start);
+        for (;;) {
+            zint_symbol* symbol = zintSymbol(encoder.eccLevel(), 99998, 99999);
+            const int status = ZBarcode_Encode(symbol, reinterpret_cast<const unsigned char*>(bytes.data() + start),
+                                               static_cast<int>(length));
+            ZBarcode_Delete(symbol);
+            if (status < ZINT_ERROR) break;
+            length -= std::max<std::size_t>(1, length / 20);
+        }
+        blocks.push_back({start, length});
+        start += length;
+    }
+    return blocks;
+}
+
+// The same compressed bytes, in blocks that zint fits, each encoded by zint
+// and written.
 void BM_Pdf417_zintDirect(benchmark::State& state) {
     const fs::path compressed = scratch() / "direct.pkw";
     platform::clsCompresorPkware().bPKWCompress(megabyteFile().string(), compressed.string());
@@ -93,24 +128,20 @@ void BM_Pdf417_zintDirect(benchmark::State& state) {
     platform::Pdf417Encoder encoder;
     encoder.setRows(58);
     encoder.setCheckPercent(10);
-    const auto blocks = encoder.split(bytes);
+    const auto blocks = zintBlocks(bytes, encoder);
     for (auto _ : state) {
         // The pictures are deleted together after the set, as clsPDF's are.
         std::vector<std::string> written;
         int index = 0;
         for (const auto& block : blocks) {
-            zint_symbol* symbol = ZBarcode_Create();
-            symbol->symbology = BARCODE_PDF417;
-            symbol->option_1 = encoder.eccLevel();
-            symbol->option_3 = 58;
-            symbol->input_mode = DATA_MODE;
-            symbol->structapp.index = ++index;
-            symbol->structapp.count = static_cast<int>(blocks.size());
+            zint_symbol* symbol = zintSymbol(encoder.eccLevel(), ++index, static_cast<int>(blocks.size()));
             const std::string name = (scratch() / ("direct_" + std::to_string(index) + ".bmp")).string();
             std::snprintf(symbol->outfile, sizeof symbol->outfile, "%s", name.c_str());
-            ZBarcode_Encode_and_Print(symbol, reinterpret_cast<const unsigned char*>(bytes.data() + block.start),
-                                      static_cast<int>(block.length), 0);
+            const int status = ZBarcode_Encode_and_Print(
+                symbol, reinterpret_cast<const unsigned char*>(bytes.data() + block.start),
+                static_cast<int>(block.length), 0);
             ZBarcode_Delete(symbol);
+            if (status >= ZINT_ERROR) state.SkipWithError("zint refused a block");
             written.push_back(name);
         }
         for (const std::string& name : written) fs::remove(name);

@@ -17,6 +17,7 @@
 #include <map>
 #include <random>
 #include <regex>
+#include <set>
 
 namespace {
 
@@ -306,35 +307,49 @@ TEST(clsPDF, LogOnlyWhenAsked) {
     platform::installClock(std::move(previous));
 }
 
+// Every block is a Macro symbol, the one block of the usual set as well: the
+// blocks read back in the order of their indexes give the original file.
 TEST(clsPDF, BlocksReadBackToTheOriginalFile) {
-    platform::installRandomSource(std::make_unique<platform::SequenceRandomSource>(std::vector<double>{0.5}));
-    const std::string original = "Libro de facturas emitidas 2014\r\n" + randomBytes(20 * 1024, 9);
-    clsPDF pdf;
-    pdf.intNum_Maximo_Bloques(200);
-    pdf.strNF_Origen(write("libro.bin", original).string());
-    ASSERT_TRUE(pdf.booGenerar());
-    const int count = pdf.intNum_Bloques();
-    ASSERT_GT(count, 1);
-    std::map<int, std::string> byIndex;
-    const std::regex macro("symbol ([0-9]+) of ([0-9]+)");
-    for (std::int16_t i = count; i >= 1; --i) {
-        const std::string info = testsupport::zxingRead("-format PDF417 -ispure", pdf.strNF_Bloque(i));
-        std::smatch found;
-        ASSERT_TRUE(std::regex_search(info, found, macro)) << info;
-        EXPECT_EQ(std::stoi(found[2]), count);
-        byIndex[std::stoi(found[1])] = testsupport::zxingRead("-format PDF417 -ispure -bytes", pdf.strNF_Bloque(i));
+    struct Case {
+        const char* what;
+        std::int16_t maximum;
+        std::size_t randomBytes;
+    };
+    for (const Case& c : {Case{"a set of one", 1, 200}, Case{"a set of many", 200, 20 * 1024}}) {
+        SCOPED_TRACE(c.what);
+        platform::installRandomSource(std::make_unique<platform::SequenceRandomSource>(std::vector<double>{0.5}));
+        const std::string original = "Libro de facturas emitidas 2014\r\n" + randomBytes(c.randomBytes, 9);
+        clsPDF pdf;
+        pdf.intNum_Maximo_Bloques(c.maximum);
+        pdf.strNF_Origen(write("libro.bin", original).string());
+        ASSERT_TRUE(pdf.booGenerar());
+        const int count = pdf.intNum_Bloques();
+        ASSERT_EQ(count > 1, c.maximum > 1);
+        std::map<int, std::string> byIndex;
+        std::set<std::string> fileIds;
+        const std::regex macro("symbol ([0-9]+) of ([0-9]+) \\(parity/id: '([0-9]{9})'\\)");
+        for (std::int16_t i = static_cast<std::int16_t>(count); i >= 1; --i) {
+            const std::string info = testsupport::zxingRead("-format PDF417 -ispure", pdf.strNF_Bloque(i));
+            std::smatch found;
+            ASSERT_TRUE(std::regex_search(info, found, macro)) << info;
+            EXPECT_EQ(std::stoi(found[2]), count);
+            fileIds.insert(found[3]);
+            byIndex[std::stoi(found[1])] = testsupport::zxingFirstBytes(info);
+        }
+        ASSERT_EQ(byIndex.size(), static_cast<std::size_t>(count));
+        EXPECT_EQ(fileIds.size(), 1u);
+        std::string joined;
+        for (const auto& [index, bytes] : byIndex) joined += bytes;
+        const fs::path compressed = write("joined.pkw", joined);
+        const fs::path exploded = testsupport::tempFolder() / "exploded.bin";
+        ASSERT_TRUE(platform::clsCompresorPkware().bPKWExtract(compressed.string(), exploded.string()));
+        std::string without;
+        std::string code;
+        ASSERT_TRUE(pdf.booExtraerRC(exploded.string(), without, code));
+        EXPECT_EQ(code, "");
+        EXPECT_TRUE(slurp(without) == original);
+        pdf.Borrar();
     }
-    ASSERT_EQ(byIndex.size(), static_cast<std::size_t>(count));
-    std::string joined;
-    for (const auto& [index, bytes] : byIndex) joined += bytes;
-    const fs::path compressed = write("joined.pkw", joined);
-    const fs::path exploded = testsupport::tempFolder() / "exploded.bin";
-    ASSERT_TRUE(platform::clsCompresorPkware().bPKWExtract(compressed.string(), exploded.string()));
-    std::string without;
-    std::string code;
-    ASSERT_TRUE(pdf.booExtraerRC(exploded.string(), without, code));
-    EXPECT_EQ(code, "");
-    EXPECT_TRUE(slurp(without) == original);
 }
 
 }  // namespace

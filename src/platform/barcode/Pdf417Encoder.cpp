@@ -2,15 +2,12 @@
 
 #include "platform/TempFile.h"
 #include "platform/UsableCpus.h"
-
-#include <zint.h>
+#include "platform/barcode/Pdf417Symbol.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
-#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -18,18 +15,17 @@ namespace platform {
 
 namespace {
 
-// A symbol holds at most 928 codewords and 30 data columns.
-constexpr int kMaximumCodewords = 928;
-constexpr int kMaximumColumns = 30;
-// Room for the length word, the byte latch and the Macro control block
-// (segment index, file id of up to 30 digits, segment count, terminator).
-constexpr int kOverheadCodewords = 24;
+// The pictures keep the size they have always had: two pixels a module, a row
+// three modules high, a quiet zone of four modules all round.
+constexpr std::uint32_t kPixelsPerModule = 2;
+constexpr std::uint32_t kModulesPerRow = 3;
+constexpr std::uint32_t kQuietModules = 4;
 
-struct SymbolDeleter {
-    void operator()(zint_symbol* symbol) const { ZBarcode_Delete(symbol); }
-};
-
-int largestSymbol(int rows) { return std::min(kMaximumCodewords, rows * kMaximumColumns); }
+// The most codewords a symbol of these rows holds: at most 30 columns and
+// at most 928 words in all.
+int largestSymbol(int rows) {
+    return rows * std::min(pdf417::kMaximumColumns, pdf417::kMaximumCodewords / rows);
+}
 
 void put16(std::string& out, std::uint16_t value) {
     out.push_back(static_cast<char>(value & 0xFF));
@@ -42,9 +38,10 @@ void put32(std::string& out, std::uint32_t value) {
 
 // A two-colour bitmap, one bit a pixel (white 0, black 1), as small as the
 // symbol allows: a block set is written for every payment document.
-std::string bitmapFile(const zint_symbol& symbol) {
-    const std::uint32_t width = static_cast<std::uint32_t>(symbol.bitmap_width);
-    const std::uint32_t height = static_cast<std::uint32_t>(symbol.bitmap_height);
+std::string bitmapFile(const pdf417::Symbol& symbol) {
+    const std::uint32_t width = (static_cast<std::uint32_t>(symbol.width) + 2 * kQuietModules) * kPixelsPerModule;
+    const std::uint32_t height =
+        (static_cast<std::uint32_t>(symbol.rows) * kModulesPerRow + 2 * kQuietModules) * kPixelsPerModule;
     const std::uint32_t stride = (width + 31) / 32 * 4;
     const std::uint32_t pixels = stride * height;
     constexpr std::uint32_t kHeader = 54 + 2 * 4;
@@ -67,28 +64,23 @@ std::string bitmapFile(const zint_symbol& symbol) {
     put32(out, 0);
     put32(out, 0x00FFFFFF);  // white
     put32(out, 0x00000000);  // black
-    // Rows bottom up, eight pixels a byte, written in place. Each row of
-    // the symbol is several pixel rows alike: a row equal to the one before
-    // is copied, not packed again.
+    // Rows bottom up, eight pixels a byte, the quiet zone left white. Each
+    // symbol row is packed once and copied to its other pixel rows.
     const std::size_t first = out.size();
     out.resize(first + pixels, '\0');
-    auto* row = reinterpret_cast<unsigned char*>(out.data()) + first;
-    const std::size_t rgbStride = static_cast<std::size_t>(width) * 3;
-    const unsigned char* previous = nullptr;
-    for (std::uint32_t y = height; y-- > 0; row += stride) {
-        const unsigned char* rgb = symbol.bitmap + static_cast<std::size_t>(y) * rgbStride;
-        if (previous && std::memcmp(previous, rgb, rgbStride) == 0) {
-            std::memcpy(row, row - stride, stride);
-            continue;
+    auto* picture = reinterpret_cast<unsigned char*>(out.data()) + first;
+    const std::uint32_t quiet = kQuietModules * kPixelsPerModule;
+    const std::uint32_t rowPixels = kModulesPerRow * kPixelsPerModule;
+    for (int row = 0; row < symbol.rows; ++row) {
+        const std::uint32_t top = quiet + static_cast<std::uint32_t>(row) * rowPixels;
+        unsigned char* packed = picture + static_cast<std::size_t>(height - 1 - top) * stride;
+        for (int module = 0; module < symbol.width; ++module) {
+            if (!symbol.bar(row, module)) continue;
+            const std::uint32_t x = quiet + static_cast<std::uint32_t>(module) * kPixelsPerModule;
+            for (std::uint32_t p = x; p < x + kPixelsPerModule; ++p)
+                packed[p / 8] = static_cast<unsigned char>(packed[p / 8] | (0x80u >> (p % 8)));
         }
-        previous = rgb;
-        for (std::uint32_t x = 0; x < width; x += 8) {
-            const std::uint32_t end = std::min(width, x + 8);
-            unsigned byte = 0;
-            // zint paints in black and white: one channel tells them apart.
-            for (std::uint32_t k = x; k < end; ++k) byte = (byte << 1) | (rgb[k * 3] < 128 ? 1u : 0u);
-            row[x / 8] = static_cast<unsigned char>(byte << (8 - (end - x)));
-        }
+        for (std::uint32_t k = 1; k < rowPixels; ++k) std::memcpy(packed - k * stride, packed, stride);
     }
     return out;
 }
@@ -108,7 +100,10 @@ bool Pdf417Encoder::setCheckPercent(int percent) {
 }
 
 int Pdf417Encoder::eccLevel() const {
-    const int needed = (largestSymbol(rows_) * checkPercent_ + 99) / 100;
+    // The share is taken of 928 words or of 30 columns of these rows, as it
+    // always has been, so that a row setting keeps its level.
+    const int base = std::min(pdf417::kMaximumCodewords, rows_ * pdf417::kMaximumColumns);
+    const int needed = (base * checkPercent_ + 99) / 100;
     for (int level = 0; level < 8; ++level) {
         if ((2 << level) >= needed) return level;
     }
@@ -116,24 +111,13 @@ int Pdf417Encoder::eccLevel() const {
 }
 
 std::size_t Pdf417Encoder::blockCapacity() const {
-    const int data = largestSymbol(rows_) - (2 << eccLevel()) - kOverheadCodewords;
-    if (data < 5) return 0;
-    // Byte compaction: 6 bytes in 5 codewords at worst.
-    return static_cast<std::size_t>(data / 5) * 6;
-}
-
-bool Pdf417Encoder::fits(std::string_view bytes) const {
-    std::unique_ptr<zint_symbol, SymbolDeleter> symbol(ZBarcode_Create());
-    if (!symbol) return false;
-    symbol->symbology = BARCODE_PDF417;
-    symbol->input_mode = DATA_MODE;
-    symbol->option_1 = eccLevel();
-    symbol->option_3 = rows_;
-    symbol->structapp.index = 99998;
-    symbol->structapp.count = 99999;
-    std::snprintf(symbol->structapp.id, sizeof symbol->structapp.id, "%s", "899899899");
-    return ZBarcode_Encode(symbol.get(), reinterpret_cast<const unsigned char*>(bytes.data()),
-                           static_cast<int>(bytes.size())) < ZINT_ERROR;
+    // Room left for data after the length descriptor, the largest control
+    // block and the check words; byte compaction takes the rest.
+    const int room = largestSymbol(rows_) - 1 - pdf417::kLargestMacroBlock - (2 << eccLevel());
+    if (room < 2) return 0;
+    // 1 latch + 5 words per 6 bytes + 1 word per byte left over (at most 5).
+    const std::size_t words = static_cast<std::size_t>(room - 1);
+    return words / 5 * 6 + words % 5;
 }
 
 std::vector<Pdf417Encoder::Block> Pdf417Encoder::split(std::string_view bytes) const {
@@ -141,46 +125,16 @@ std::vector<Pdf417Encoder::Block> Pdf417Encoder::split(std::string_view bytes) c
     const std::size_t capacity = blockCapacity();
     if (capacity == 0) return blocks;
     blocks.reserve(bytes.size() / capacity + 1);
-    for (std::size_t start = 0; start < bytes.size();) {
-        std::size_t length = std::min(capacity, bytes.size() - start);
-        // Mixed runs of digits and binary can cost more than byte compaction.
-        // Each guess is encoded once: an encoding is most of a block's cost.
-        while (!fits(bytes.substr(start, length))) {
-            if (length == 1) return {};
-            length -= std::max<std::size_t>(1, length / 20);
-        }
-        blocks.push_back({start, length});
-        start += length;
-    }
+    for (std::size_t start = 0; start < bytes.size(); start += capacity)
+        blocks.push_back({start, std::min(capacity, bytes.size() - start)});
     return blocks;
 }
 
 bool Pdf417Encoder::writeBlock(std::string_view bytes, int index, int count, const std::string& fileId,
                                const std::string& bmpPath, std::string& error) const {
-    std::unique_ptr<zint_symbol, SymbolDeleter> symbol(ZBarcode_Create());
-    if (!symbol) {
-        error = "zint: no memory";
-        return false;
-    }
-    symbol->symbology = BARCODE_PDF417;
-    symbol->input_mode = DATA_MODE;
-    symbol->option_1 = eccLevel();
-    symbol->option_3 = rows_;
-    symbol->whitespace_width = 4;
-    symbol->whitespace_height = 4;
-    if (count > 1) {
-        symbol->structapp.index = index;
-        symbol->structapp.count = count;
-        std::snprintf(symbol->structapp.id, sizeof symbol->structapp.id, "%s", fileId.c_str());
-    }
-    int status = ZBarcode_Encode(symbol.get(), reinterpret_cast<const unsigned char*>(bytes.data()),
-                                 static_cast<int>(bytes.size()));
-    if (status < ZINT_ERROR) status = ZBarcode_Buffer(symbol.get(), 0);
-    if (status >= ZINT_ERROR) {
-        error = symbol->errtxt;
-        return false;
-    }
-    return replaceFileWith(bmpPath, bitmapFile(*symbol), error, FileFlush::None);
+    pdf417::Symbol symbol;
+    if (!pdf417::encodeMacroSymbol(bytes, rows_, eccLevel(), {index, count, fileId}, symbol, error)) return false;
+    return replaceFileWith(bmpPath, bitmapFile(symbol), error, FileFlush::None);
 }
 
 std::size_t Pdf417Encoder::writeBlocks(std::string_view bytes, const std::vector<Block>& blocks,

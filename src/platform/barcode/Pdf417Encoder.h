@@ -1,6 +1,7 @@
-// Macro PDF417 over libzint: a run of bytes is cut into blocks that each fit
-// one symbol of the chosen row count, and each block is written as one
-// symbol of the sequence (index, count, file id) into a 24-bit bitmap file.
+// Macro PDF417 sets: a run of bytes is cut into blocks that each fit one
+// symbol of the chosen row count, and each block is written as one Macro
+// symbol of the sequence (index, count, file id), a set of one included,
+// into a two-colour bitmap file.
 // The error correction is the smallest level whose check words are at least
 // the asked share of the largest symbol of those rows, so every block of the
 // sequence carries at least that share.
@@ -24,24 +25,23 @@ public:
     bool setCheckPercent(int percent);
     int rows() const { return rows_; }
     int checkPercent() const { return checkPercent_; }
-    // Error-correction level (0..8), and bytes per block when byte compaction
-    // is used throughout (the first guess of split).
+    // Error-correction level (0..8), and bytes per block.
     int eccLevel() const;
     std::size_t blockCapacity() const;
 
-    // Start and length of each block of the bytes; none when empty. Each
-    // block is the longest run from its start that zint fits in one symbol
-    // of these rows with the largest Macro control block, so it fits at any
-    // index and count.
+    // Start and length of each block of the bytes; none when empty. Every
+    // block but the last holds blockCapacity() bytes: with the largest Macro
+    // control block it fits one symbol at any index, count and file id.
     struct Block {
         std::size_t start;
         std::size_t length;
     };
     std::vector<Block> split(std::string_view bytes) const;
 
-    // Writes symbol `index` (1-based) of `count` as a bitmap file in the
-    // place of `bmpPath` (platform::replaceFileWith): it holds the whole
-    // picture or what it held before. False with the reason.
+    // Writes symbol `index` (1-based) of `count` (at most 99999), with a file
+    // id of up to 30 digits whose groups of three are at most 899, as a
+    // bitmap file in the place of `bmpPath` (platform::replaceFileWith): it
+    // holds the whole picture or what it held before. False with the reason.
     bool writeBlock(std::string_view bytes, int index, int count, const std::string& fileId,
                     const std::string& bmpPath, std::string& error) const;
 
@@ -55,8 +55,6 @@ public:
                             const std::vector<std::string>& paths, std::string& error) const;
 
 private:
-    bool fits(std::string_view bytes) const;
-
     int rows_ = 58;
     int checkPercent_ = 10;
 };

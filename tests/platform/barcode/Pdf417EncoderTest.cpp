@@ -1,14 +1,17 @@
 #include "platform/barcode/Pdf417Encoder.h"
 
+#include "support/LibzintReference.h"
 #include "support/BarcodeReader.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -59,8 +62,7 @@ TEST(Pdf417Encoder, SplitCoversEveryByteOnce) {
 
 TEST(Pdf417Encoder, BlocksOfTheWorstBytesDecodeToTheirBytes) {
     platform::Pdf417Encoder encoder;
-    // Binary broken by short runs of digits costs zint more than byte
-    // compaction: the blocks must still fit.
+    // Binary broken by short runs of digits: byte compaction throughout.
     std::string data = randomBytes(2 * encoder.blockCapacity() + 77, 7);
     for (std::size_t i = 0; i < data.size(); i += 4) data[i] = static_cast<char>('0' + i % 10);
     const auto blocks = encoder.split(data);
@@ -82,6 +84,95 @@ TEST(Pdf417Encoder, BlocksOfTheWorstBytesDecodeToTheirBytes) {
         joined += testsupport::zxingRead("-format PDF417 -ispure -bytes", bmp);
     }
     EXPECT_TRUE(joined == data);
+}
+
+// Every block of a set carries its Macro fields, a set of one as well: a
+// reader gives back the bytes, the place in the set and the file id.
+TEST(Pdf417Encoder, SetsOfOneAndOfThreeReadBackWithTheirMacroFields) {
+    platform::Pdf417Encoder encoder;
+    const std::regex macro("Structured Append: symbol ([0-9]+) of ([0-9]+) \\(parity/id: '([0-9]+)'\\)");
+    for (const std::size_t size : {std::size_t{200}, 2 * encoder.blockCapacity() + 5}) {
+        SCOPED_TRACE(std::to_string(size) + " bytes");
+        const std::string data = randomBytes(size, static_cast<unsigned>(size));
+        const auto blocks = encoder.split(data);
+        ASSERT_EQ(blocks.size(), size == 200 ? 1u : 3u);
+        std::vector<std::string> paths;
+        for (std::size_t i = 0; i < blocks.size(); ++i) {
+            const std::string name = "set" + std::to_string(size) + "_" + std::to_string(i) + ".bmp";
+            paths.push_back((testsupport::tempFolder() / name).string());
+        }
+        std::string error;
+        ASSERT_EQ(encoder.writeBlocks(data, blocks, "123045678", paths, error), blocks.size()) << error;
+        std::string joined;
+        for (std::size_t i = 0; i < blocks.size(); ++i) {
+            const std::string info = testsupport::zxingRead("-format PDF417 -ispure", paths[i]);
+            std::smatch found;
+            ASSERT_TRUE(std::regex_search(info, found, macro)) << info;
+            EXPECT_EQ(found[1], std::to_string(i + 1));
+            EXPECT_EQ(found[2], std::to_string(blocks.size()));
+            EXPECT_EQ(found[3], "123045678");
+            joined += testsupport::zxingFirstBytes(info);
+            // A whole set in one picture: the reader also merges it.
+            EXPECT_EQ(info.find("merged result from 1 symbols") != std::string::npos, blocks.size() == 1) << info;
+        }
+        EXPECT_TRUE(joined == data);
+    }
+}
+
+// The pictures keep the size and look that libzint gave them: two pixels a
+// module, rows of three modules, a quiet zone of four, in two colours.
+TEST(Pdf417Encoder, PicturesArePixelForPixelThoseOfLibzint) {
+    platform::Pdf417Encoder encoder;
+    const std::string data(100, '\xA5');
+    const std::string bmp = (testsupport::tempFolder() / "ours.bmp").string();
+    std::string error;
+    ASSERT_TRUE(encoder.writeBlock(data, 2, 3, "007", bmp, error)) << error;
+    const std::string ours = slurp(bmp);
+
+    int status = 0;
+    const auto theirs = testsupport::libzintMacroSymbol(data, encoder.rows(), encoder.eccLevel(), 2, 3, "007", status);
+    ASSERT_EQ(status, 0) << theirs->errtxt;
+    auto field = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t k = 4; k-- > 0;) value = value << 8 | static_cast<unsigned char>(ours[at + k]);
+        return value;
+    };
+    ASSERT_GT(ours.size(), 62u);
+    const std::uint32_t width = field(18);
+    const std::uint32_t height = field(22);
+    ASSERT_EQ(width, static_cast<std::uint32_t>(theirs->bitmap_width));
+    ASSERT_EQ(height, static_cast<std::uint32_t>(theirs->bitmap_height));
+    EXPECT_EQ(field(28) & 0xFFFF, 1u) << "one bit a pixel";
+    const std::uint32_t stride = (width + 31) / 32 * 4;
+    ASSERT_EQ(ours.size(), field(10) + stride * height);
+    int differing = 0;
+    for (std::uint32_t y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const unsigned char*>(ours.data()) + field(10) + (height - 1 - y) * stride;
+        for (std::uint32_t x = 0; x < width; ++x) {
+            const bool black = (row[x / 8] >> (7 - x % 8)) & 1;
+            const bool theirBlack = theirs->bitmap[(static_cast<std::size_t>(y) * width + x) * 3] < 128;
+            if (black != theirBlack) ++differing;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+}
+
+// A full block fits at any place in any set, with the longest file id.
+TEST(Pdf417Encoder, AFullBlockFitsWithTheLargestControlBlock) {
+    platform::Pdf417Encoder encoder;
+    // 928 words at 58 rows, less 128 check words, the length word and 18 of
+    // control: a latch and 156 groups of five words of six bytes.
+    EXPECT_EQ(encoder.blockCapacity(), 936u);
+    for (const int rows : {3, 10, 30, 58, 90}) {
+        SCOPED_TRACE(std::to_string(rows) + " rows");
+        ASSERT_TRUE(encoder.setRows(rows));
+        const std::string data = randomBytes(encoder.blockCapacity(), 5);
+        const std::string bmp = (testsupport::tempFolder() / "full.bmp").string();
+        std::string error;
+        EXPECT_TRUE(encoder.writeBlock(data, 99999, 99999, std::string(10, '8') + std::string(20, '0'), bmp, error))
+            << error;
+        EXPECT_FALSE(encoder.writeBlock(data + "x", 99999, 99999, std::string(30, '0'), bmp, error));
+    }
 }
 
 // Pictures drawn together on several threads are those drawn one by one,
