@@ -153,6 +153,15 @@ public:
         objetos().RecuperarValor(property, value, instancia(property));
         return value;
     }
+    // The text where the instance holds it, when reading it would take the
+    // common way; otherwise read into `spare`.
+    const std::string& textAsStored(const PropiedadCalculo& property, std::string& spare)
+    {
+        const runtime::Collection& instance = instancia(property);
+        if (const std::string* held = objetos().textoGuardado(property, instance)) return *held;
+        objetos().RecuperarValor(property, spare, instance);
+        return spare;
+    }
     std::int32_t whole(const PropiedadCalculo& property)
     {
         std::int32_t value = 0;
@@ -402,7 +411,8 @@ bool clsFactura::booCalcular(runtime::Collection& p_colDatos, bool p_booImportad
     bool controlled = false;
     step([&] {
         bool igic = false;
-        clsGestorLibros().booObtenerDatosTipoLibro(R.text(kComTipoLibro), G, igic);
+        std::string letter;
+        clsGestorLibros().booObtenerDatosTipoLibro(R.textAsStored(kComTipoLibro, letter), G, igic);
         bool noRate = false;
         controlled = C.booDelRegistro(G, data, noRate);
     });
