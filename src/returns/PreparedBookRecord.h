@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "formats/RecordLayout.h"
@@ -106,12 +107,18 @@ private:
     std::vector<std::int32_t> m_fields;
     std::vector<std::int32_t> m_positions;
     std::vector<std::string*> m_texts;  // each slot's text in m_values, found once
+    // A trimmed text is laid from where the instance holds it; it is copied
+    // into its slot only when the record engine is to build the record.
+    std::vector<std::string_view> m_views;  // by slot, for the slots of Form::Text
+    std::vector<std::size_t> m_viewSlots;
+    void copyViews();
     // Where the record engine lays each field, and the slot of each field's
     // value; no layout when some field has no slot (the engine's message).
     std::shared_ptr<const formats::RecordLayout> m_layout;
     struct Laid {
         const formats::RecordLayout::Place* place;
         std::size_t slot;
+        bool byView;
     };
     std::vector<Laid> m_laid;
     std::string m_scratch;
