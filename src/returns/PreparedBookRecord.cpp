@@ -282,7 +282,7 @@ bool PreparedBookRecord::fill(const runtime::Collection& p_colDatos, bool& p_boo
                 break;  // below, once nothing can send the record the usual way
             case Form::Date:
                 if (!held) return false;
-                text = TQ340_MAIN::strFecha_PAN_AAAAMMDD(*held);
+                TQ340_MAIN::writeFecha_PAN_AAAAMMDD(*held, text);
                 break;
             case Form::Supplies:
                 if (!held) return false;
