@@ -256,11 +256,12 @@ public:
         m_campos.codigo[place] = code;
         m_campos.orden[m_campos.agregados++] = static_cast<std::int8_t>(place);
     }
+    // Asked a score of times a record: the answer by place is kept in the
+    // callers, the set's way out of them.
     bool booCalculado(int place)
     {
         if (!m_conjunto && m_campos.estado[place] != Ausente) return m_campos.estado[place] == Calculado;
-        Conjunto();
-        return m_set.booCampoCalculado(place);
+        return calculadoDelConjunto(place);
     }
     std::int32_t lngCodigo(int place)
     {
@@ -298,6 +299,11 @@ public:
     }
 
 private:
+    [[gnu::noinline]] bool calculadoDelConjunto(int place)
+    {
+        Conjunto();
+        return m_set.booCampoCalculado(place);
+    }
     // The set of the fields added so far; a pair is never in it twice here.
     void Conjunto()
     {
