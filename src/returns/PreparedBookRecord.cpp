@@ -159,6 +159,7 @@ bool PreparedBookRecord::prepare(const std::string& p_strFormato, const runtime:
     m_laid.clear();
     m_views.clear();
     m_viewSlots.clear();
+    m_laysAscii = false;
     m_hasSupplies = false;
     for (const runtime::Variant& name : p_colObjetos) m_objects.add(name);
     const bool worked = platform::quietly([&] {
@@ -224,6 +225,12 @@ bool PreparedBookRecord::prepare(const std::string& p_strFormato, const runtime:
             }
             m_laid.push_back({&place, slot, byView[slot]});
         }
+    }
+    if (m_layout) {
+        m_laysAscii = runtime::isAscii(m_layout->blank());
+        for (const Laid& laid : m_laid)
+            m_laysAscii = m_laysAscii && runtime::isAscii(laid.place->campo.prefijo) &&
+                          runtime::isAscii(laid.place->campo.sufijo);
     }
     m_prepared = true;
     return true;

@@ -47,6 +47,9 @@ public:
     bool buildLaid(const runtime::Collection& p_colDatos, std::string& p_strRegistro);
     // True when records are built from what was worked out.
     bool isPrepared() const { return m_prepared; }
+    // True when every record buildLaid gives is ASCII: the fixed fields and
+    // the numbers' marks are, and a text outside ASCII is never laid.
+    bool laysAscii() const { return m_laysAscii; }
 
 private:
     // How the text of a property is made.
@@ -121,6 +124,7 @@ private:
         bool byView;
     };
     std::vector<Laid> m_laid;
+    bool m_laysAscii = false;
     std::string m_scratch;
     // Where suppliesMark finds the common part, its supplied amounts and its key.
     struct Hint {
