@@ -388,15 +388,15 @@ bool BookRecordStore::putRow(const Row& p_Fila, runtime::Collection& p_colDatos,
             break;
         case Memory::Whole:
             if (!cell.valid) return db::fail(p_error, db::jet::InvalidArgument, column.property);
-            *target = runtime::Variant::makeLong(static_cast<std::int32_t>(cell.number));
+            target->setLong(static_cast<std::int32_t>(cell.number));
             break;
         case Memory::Amount:
             if (!cell.valid) return db::fail(p_error, db::jet::InvalidArgument, column.property);
-            *target = runtime::Variant(runtime::Currency::fromRaw(cell.number));
+            target->setCurrency(runtime::Currency::fromRaw(cell.number));
             break;
         case Memory::Flag:
             if (!cell.valid) return db::fail(p_error, db::jet::InvalidArgument, column.property);
-            *target = runtime::Variant(cell.number != 0);
+            target->setBoolean(cell.number != 0);
             break;
         }
     }

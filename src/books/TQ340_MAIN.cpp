@@ -101,16 +101,21 @@ bool booImporteDentroMargen(runtime::Currency p_curA, runtime::Currency p_curB, 
 
 std::string strFecha_PAN_AAAAMMDD(const std::string& p_strFecha)
 {
-    if (p_strFecha.empty()) return {};
+    std::string result;
+    writeFecha_PAN_AAAAMMDD(p_strFecha, result);
+    return result;
+}
+
+void writeFecha_PAN_AAAAMMDD(const std::string& p_strFecha, std::string& p_strSalida)
+{
+    p_strSalida.clear();
+    if (p_strFecha.empty()) return;
     // A text of ten characters is taken as it stands, without a copy.
     const bool asItStands = runtime::charCount(p_strFecha) == 10;
     const std::string normalised = asItStands ? std::string() : FCC::strNormalizarFecha(p_strFecha);
     const std::string& date = asItStands ? p_strFecha : normalised;
-    if (date.size() != 10) return {};
-    std::string result;
-    result.reserve(8);
-    result.append(date, 6, 4).append(date, 3, 2).append(date, 0, 2);
-    return result;
+    if (date.size() != 10) return;
+    p_strSalida.append(date, 6, 4).append(date, 3, 2).append(date, 0, 2);
 }
 
 void NuevoCampoBD(db::Database& p_Dtb, const std::string& p_strTabla, const std::string& p_strCampo,

@@ -39,6 +39,8 @@ bool booMismoSigno(runtime::Currency p_curA, runtime::Currency p_curB);
 bool booImporteDentroMargen(runtime::Currency p_curA, runtime::Currency p_curB, runtime::Currency p_curMargen);
 // "DD-MM-YYYY" (or any real date text) as "YYYYMMDD"; "" for anything else.
 std::string strFecha_PAN_AAAAMMDD(const std::string& p_strFecha);
+// The same written into p_strSalida (another text than the date), which keeps its room.
+void writeFecha_PAN_AAAAMMDD(const std::string& p_strFecha, std::string& p_strSalida);
 // Adds the column (type as declared, "TEXT(1)") when the table lacks it;
 // failures are shown titled "NuevoCampoBD".
 void NuevoCampoBD(db::Database& p_Dtb, const std::string& p_strTabla, const std::string& p_strCampo,

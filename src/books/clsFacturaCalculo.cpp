@@ -153,6 +153,15 @@ public:
         objetos().RecuperarValor(property, value, instancia(property));
         return value;
     }
+    // The text where the instance holds it, when reading it would take the
+    // common way; otherwise read into `spare`.
+    const std::string& textAsStored(const PropiedadCalculo& property, std::string& spare)
+    {
+        const runtime::Collection& instance = instancia(property);
+        if (const std::string* held = objetos().textoGuardado(property, instance)) return *held;
+        objetos().RecuperarValor(property, spare, instance);
+        return spare;
+    }
     std::int32_t whole(const PropiedadCalculo& property)
     {
         std::int32_t value = 0;
@@ -247,11 +256,12 @@ public:
         m_campos.codigo[place] = code;
         m_campos.orden[m_campos.agregados++] = static_cast<std::int8_t>(place);
     }
+    // Asked a score of times a record: the answer by place is kept in the
+    // callers, the set's way out of them.
     bool booCalculado(int place)
     {
         if (!m_conjunto && m_campos.estado[place] != Ausente) return m_campos.estado[place] == Calculado;
-        Conjunto();
-        return m_set.booCampoCalculado(place);
+        return calculadoDelConjunto(place);
     }
     std::int32_t lngCodigo(int place)
     {
@@ -289,6 +299,11 @@ public:
     }
 
 private:
+    [[gnu::noinline]] bool calculadoDelConjunto(int place)
+    {
+        Conjunto();
+        return m_set.booCampoCalculado(place);
+    }
     // The set of the fields added so far; a pair is never in it twice here.
     void Conjunto()
     {
@@ -402,7 +417,8 @@ bool clsFactura::booCalcular(runtime::Collection& p_colDatos, bool p_booImportad
     bool controlled = false;
     step([&] {
         bool igic = false;
-        clsGestorLibros().booObtenerDatosTipoLibro(R.text(kComTipoLibro), G, igic);
+        std::string letter;
+        clsGestorLibros().booObtenerDatosTipoLibro(R.textAsStored(kComTipoLibro, letter), G, igic);
         bool noRate = false;
         controlled = C.booDelRegistro(G, data, noRate);
     });

@@ -43,8 +43,13 @@ void detail::leerEntradas(const std::string& p_strObjeto, const runtime::Collect
     objects.RecuperarValor(kComClaveOperacion, e.K, common);
     e.I = 0;
     objects.RecuperarValor(kComClaveId, e.I, common);
-    objects.RecuperarValor(kComNif, text, common);
-    e.nifVacio = text.empty();
+    // The two texts only looked at are looked at where they stand.
+    const std::string* nif = objects.textoGuardado(kComNif, common);
+    if (!nif) {
+        objects.RecuperarValor(kComNif, text, common);
+        nif = &text;
+    }
+    e.nifVacio = nif->empty();
     amount = runtime::Currency();
     objects.RecuperarValor(kComBaseImponible, amount, common);
     e.baseCero = amount.isZero();
@@ -54,11 +59,15 @@ void detail::leerEntradas(const std::string& p_strObjeto, const runtime::Collect
     amount = runtime::Currency();
     objects.RecuperarValor(kComCuotaImpuesto, amount, common);
     e.cuotaCero = amount.isZero();
-    text.clear();
-    objects.RecuperarValor(kComTipoLibro, text, common);
+    const std::string* letter = objects.textoGuardado(kComTipoLibro, common);
+    if (!letter) {
+        text.clear();
+        objects.RecuperarValor(kComTipoLibro, text, common);
+        letter = &text;
+    }
     bool igic = false;
     e.G.clear();
-    clsGestorLibros().booObtenerDatosTipoLibro(text, e.G, igic);
+    clsGestorLibros().booObtenerDatosTipoLibro(*letter, e.G, igic);
     e.M = e.P == "LF_REC" ? detail::text(p_colDatos, kRecCuotaDeducibleManual) : "";
 }
 

@@ -171,7 +171,13 @@ inline bool writtenWithoutAllocating(runtime::Variant& stored, const runtime::Va
 {
     const std::string* text = value.stringPtr();
     if (!text) {
-        stored = value;
+        std::int32_t whole = 0;
+        runtime::Currency amount;
+        bool flag = false;
+        if (value.tryGetLong(whole)) stored.setLong(whole);
+        else if (value.tryGetCurrency(amount)) stored.setCurrency(amount);
+        else if (value.tryGetBoolean(flag)) stored.setBoolean(flag);
+        else stored = value;
         return true;
     }
     std::string* held = stored.stringPtr();

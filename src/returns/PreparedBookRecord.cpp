@@ -157,6 +157,9 @@ bool PreparedBookRecord::prepare(const std::string& p_strFormato, const runtime:
     m_positions.clear();
     m_layout.reset();
     m_laid.clear();
+    m_views.clear();
+    m_viewSlots.clear();
+    m_laysAscii = false;
     m_hasSupplies = false;
     for (const runtime::Variant& name : p_colObjetos) m_objects.add(name);
     const bool worked = platform::quietly([&] {
@@ -201,6 +204,14 @@ bool PreparedBookRecord::prepare(const std::string& p_strFormato, const runtime:
         m_texts[slot] = value ? value->stringPtr() : nullptr;
         if (!m_texts[slot]) return false;
     }
+    m_views.assign(m_keys.size(), std::string_view());
+    std::vector<bool> byView(m_keys.size(), false);
+    for (const Entity& entity : m_entities)
+        for (const Property& property : entity.properties)
+            if (property.form == Form::Text) {
+                m_viewSlots.push_back(property.slot);
+                byView[property.slot] = true;
+            }
     // The places of the fields, each with the slot of its key.
     m_layout = m_keys.empty() ? nullptr : p_objFormatos.recordLayout(p_strFormato);
     if (m_layout) {
@@ -212,8 +223,14 @@ bool PreparedBookRecord::prepare(const std::string& p_strFormato, const runtime:
                 m_laid.clear();
                 break;
             }
-            m_laid.push_back({&place, slot});
+            m_laid.push_back({&place, slot, byView[slot]});
         }
+    }
+    if (m_layout) {
+        m_laysAscii = runtime::isAscii(m_layout->blank());
+        for (const Laid& laid : m_laid)
+            m_laysAscii = m_laysAscii && runtime::isAscii(laid.place->campo.prefijo) &&
+                          runtime::isAscii(laid.place->campo.sufijo);
     }
     m_prepared = true;
     return true;
@@ -258,7 +275,7 @@ bool PreparedBookRecord::fill(const runtime::Collection& p_colDatos, bool& p_boo
             switch (property.form) {
             case Form::Text:
                 if (!held) return false;
-                text.assign(runtime::trimView(*held));
+                m_views[property.slot] = runtime::trimView(*held);
                 break;
             case Form::Whole: {
                 std::int32_t whole = 0;
@@ -272,7 +289,7 @@ bool PreparedBookRecord::fill(const runtime::Collection& p_colDatos, bool& p_boo
                 break;  // below, once nothing can send the record the usual way
             case Form::Date:
                 if (!held) return false;
-                text = TQ340_MAIN::strFecha_PAN_AAAAMMDD(*held);
+                TQ340_MAIN::writeFecha_PAN_AAAAMMDD(*held, text);
                 break;
             case Form::Supplies:
                 if (!held) return false;
@@ -325,9 +342,16 @@ bool PreparedBookRecord::lay(std::string& p_strRegistro)
 {
     p_strRegistro.assign(m_layout->blank());
     char* const record = p_strRegistro.data();
-    for (const Laid& laid : m_laid)
-        if (!formats::RecordLayout::write(*laid.place, *m_texts[laid.slot], record, m_scratch)) return false;
+    for (const Laid& laid : m_laid) {
+        const std::string_view text = laid.byView ? m_views[laid.slot] : std::string_view(*m_texts[laid.slot]);
+        if (!formats::RecordLayout::write(*laid.place, text, record, m_scratch)) return false;
+    }
     return true;
+}
+
+void PreparedBookRecord::copyViews()
+{
+    for (const std::size_t slot : m_viewSlots) m_texts[slot]->assign(m_views[slot]);
 }
 
 PreparedBookRecord::Way PreparedBookRecord::laidOut(const runtime::Collection& p_colDatos, std::string& p_strRegistro,
@@ -336,7 +360,11 @@ PreparedBookRecord::Way PreparedBookRecord::laidOut(const runtime::Collection& p
     if (!m_prepared) return Way::Usual;
     bool filled = false;
     if (!platform::quietly([&] { filled = fill(p_colDatos, p_booTerminaEnX); }) || !filled) return Way::Usual;
-    if (!m_layout || !m_layout->current(*m_formats) || !lay(p_strRegistro)) return Way::Engine;
+    if (!m_layout || !m_layout->current(*m_formats) || !lay(p_strRegistro)) {
+        // The record engine reads every text from its slot.
+        if (!platform::quietly([&] { copyViews(); })) return Way::Usual;
+        return Way::Engine;
+    }
     // All ASCII: the first 499 characters are bytes.
     if (p_booTerminaEnX) {
         if (p_strRegistro.size() > 499) p_strRegistro.resize(499);

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "formats/RecordLayout.h"
@@ -46,6 +47,9 @@ public:
     bool buildLaid(const runtime::Collection& p_colDatos, std::string& p_strRegistro);
     // True when records are built from what was worked out.
     bool isPrepared() const { return m_prepared; }
+    // True when every record buildLaid gives is ASCII: the fixed fields and
+    // the numbers' marks are, and a text outside ASCII is never laid.
+    bool laysAscii() const { return m_laysAscii; }
 
 private:
     // How the text of a property is made.
@@ -106,14 +110,21 @@ private:
     std::vector<std::int32_t> m_fields;
     std::vector<std::int32_t> m_positions;
     std::vector<std::string*> m_texts;  // each slot's text in m_values, found once
+    // A trimmed text is laid from where the instance holds it; it is copied
+    // into its slot only when the record engine is to build the record.
+    std::vector<std::string_view> m_views;  // by slot, for the slots of Form::Text
+    std::vector<std::size_t> m_viewSlots;
+    void copyViews();
     // Where the record engine lays each field, and the slot of each field's
     // value; no layout when some field has no slot (the engine's message).
     std::shared_ptr<const formats::RecordLayout> m_layout;
     struct Laid {
         const formats::RecordLayout::Place* place;
         std::size_t slot;
+        bool byView;
     };
     std::vector<Laid> m_laid;
+    bool m_laysAscii = false;
     std::string m_scratch;
     // Where suppliesMark finds the common part, its supplied amounts and its key.
     struct Hint {

@@ -270,7 +270,7 @@ bool workRecord(BookWorker& w, const books::BookRecordStore& p_Almacen, const bo
         w.additionalDone = w.instances.additionalStamp();
     }
     if (!w.builder.buildLaid(record, p_Resultado.text)) return false;
-    p_Resultado.ascii = runtime::isAscii(p_Resultado.text);
+    p_Resultado.ascii = w.builder.laysAscii() || runtime::isAscii(p_Resultado.text);
     return (p_Resultado.ascii ? p_Resultado.text.size() : runtime::charCount(p_Resultado.text)) == kLongitudRegistro;
 }
 

@@ -173,7 +173,9 @@ private:
     const DatosObjeto& datosObjeto(objects::clsgestorObjetos& p_objGestor, const std::string& p_strObjeto);
 
     // The key of a record's part named by one of the engine's object names,
-    // hashed again only when the name is changed.
+    // hashed again only when the name is changed, and the place the part held
+    // in the last record's data, looked at first: records come one after the
+    // other in data of the same shape.
     class ClaveParte {
     public:
         const runtime::Variant* en(const runtime::Collection& p_colDatos, const std::string& p_strObjeto)
@@ -181,9 +183,13 @@ private:
             if (!m_hecha || p_strObjeto != m_nombre) {
                 m_nombre = p_strObjeto;
                 m_hash = runtime::Collection::keyHash(p_strObjeto);
+                m_lugar = 0;
                 m_hecha = true;
             }
-            return p_colDatos.find(p_strObjeto, m_hash);
+            if (const runtime::Variant* there = p_colDatos.findAt(m_lugar, p_strObjeto, m_hash)) return there;
+            const runtime::Variant* found = p_colDatos.find(p_strObjeto, m_hash);
+            if (found) m_lugar = p_colDatos.positionOf(p_strObjeto, m_hash);
+            return found;
         }
         const runtime::Collection* parte(const runtime::Collection& p_colDatos, const std::string& p_strObjeto)
         {
@@ -194,6 +200,7 @@ private:
     private:
         std::string m_nombre;
         std::size_t m_hash = 0;
+        std::int32_t m_lugar = 0;
         bool m_hecha = false;
     };
     // What the name rules need of the last identifier analysed without an

@@ -132,6 +132,11 @@ public:
     const std::string* stringPtr() const { return std::get_if<std::string>(&m_value); }
     // The text itself, to change it where it stands; null when not a String.
     std::string* stringPtr() { return std::get_if<std::string>(&m_value); }
+    // As assigning a Variant of that kind, written where a value of the same
+    // kind stands without the general assignment (records write scores of them).
+    void setLong(std::int32_t value) { setAs(value); }
+    void setCurrency(Currency value) { setAs(value); }
+    void setBoolean(bool value) { setAs(value); }
     Collection* collectionPtr() const;
     Object* objectPtr() const;  // Object or Collection kind; null for Nothing
     // The held object as one of its classes; null when it is not one.
@@ -176,6 +181,12 @@ private:
     using Storage = std::variant<std::monostate, NullTag, std::int16_t, std::int32_t, Currency,
                                  double, Date, std::string, bool, ObjectPtr, CollectionPtr>;
     Storage m_value;
+    template <class T>
+    void setAs(T value)
+    {
+        if (T* held = std::get_if<T>(&m_value)) *held = value;
+        else m_value.template emplace<T>(value);
+    }
 };
 
 // The runtime's relational comparison of two values: Empty, Booleans, numbers

@@ -278,6 +278,38 @@ struct RecordedFields final : books::ControlledFieldSink {
     void add(int place, bool calculated, std::int32_t code) override { fields.push_back({place, calculated, code}); }
 };
 
+// An identifier or book letter held as a number is read as its text, as
+// one held as text is: the set is the same, and not that of an empty one.
+TEST_F(CamposControlados, ValuesHeldAsNumbersAnswerAsTheirTexts)
+{
+    const auto fieldsWith = [&](const runtime::Variant& nif, const runtime::Variant& letter) {
+        const auto data = record("E", 1);
+        set(*data, "LF_COM", "COM_CLAVE_OPERACION", runtime::Variant("B"));
+        set(*data, "LF_COM", "COM_CLAVE_ID", runtime::Variant::makeLong(1));
+        // Put in the instance as a row read from elsewhere may hold them.
+        runtime::Collection& common = *data->find("LF_COM")->collectionPtr();
+        EXPECT_TRUE(common.replace("COM_NIF", nif));
+        EXPECT_TRUE(common.replace("COM_TIPO_LIBRO", letter));
+        RecordedFields recorded;
+        bool noRate = false;
+        EXPECT_TRUE(books::clsFactura().booCamposControlados("LF_EXP", *data, noRate, recorded));
+        return recorded.fields;
+    };
+    const auto same = [](const auto& a, const auto& b) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (a[i].place != b[i].place || a[i].calculated != b[i].calculated || a[i].code != b[i].code) return false;
+        return true;
+    };
+    const runtime::Variant issued("E");
+    const auto asNumber = fieldsWith(runtime::Variant::makeLong(7), issued);
+    EXPECT_TRUE(same(asNumber, fieldsWith(runtime::Variant("7"), issued)));
+    EXPECT_FALSE(same(asNumber, fieldsWith(runtime::Variant(""), issued)));
+    EXPECT_TRUE(same(fieldsWith(runtime::Variant("7"), runtime::Variant::makeLong(7)),
+                     fieldsWith(runtime::Variant("7"), runtime::Variant("7"))));
+    EXPECT_TRUE(testsupport::ui().boxes().empty());
+}
+
 // Sets given again for records alike, also among records of mixed books and
 // kinds, answer as the rules applied anew to each record.
 TEST_F(CamposControlados, KeptSetsAnswerAsTheRulesAppliedAnew)

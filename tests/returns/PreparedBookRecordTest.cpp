@@ -22,6 +22,7 @@
 #include "objects/clsgestorObjetos.h"
 #include "platform/UserInterface.h"
 #include "runtime/Currency.h"
+#include "runtime/Text.h"
 
 namespace {
 
@@ -237,6 +238,34 @@ TEST_F(PreparedRecord, ThePlainCaseBuildsWholeRecordsAndSuppliesEndThemInX)
     const auto [usual, prepared] = bothWays("2", "LF_EXP", *record("LF_EXP", "E", kCases[3]));
     ASSERT_TRUE(prepared.built);
     EXPECT_EQ(prepared.record.back(), 'X');
+}
+
+// The writer takes a laid record as ASCII without looking at it: every
+// book's record is laid as ASCII, and a record whose texts are not, is not laid.
+TEST_F(PreparedRecord, LaidRecordsAreAsciiAndOthersAreNotLaid)
+{
+    for (const Book& book : catalogue()) {
+        SCOPED_TRACE(book.letter);
+        runtime::Collection names;
+        for (const std::string& name : {std::string("LF_COM"), book.object, std::string("DA_REG_FACTURA")})
+            names.add(runtime::Variant(name));
+        returns::PreparedBookRecord builder;
+        ASSERT_TRUE(builder.prepare(book.format, names, *books::bookServices().objetos, *books::bookServices().formatos));
+        EXPECT_TRUE(builder.laysAscii());
+        for (const Case& c : kCases) {
+            std::string laid;
+            const bool wasLaid = builder.buildLaid(*record(book.object, book.letter, c), laid);
+            if (wasLaid) {
+                EXPECT_TRUE(runtime::isAscii(laid)) << c.name;
+            }
+            if (&c == &kCases[0]) {
+                EXPECT_TRUE(wasLaid);
+            }
+            if (&c == &kCases[4]) {
+                EXPECT_FALSE(wasLaid);  // characters outside ASCII
+            }
+        }
+    }
 }
 
 // Instances the usual way refuses or converts: a value missing, a text

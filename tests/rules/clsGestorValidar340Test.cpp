@@ -156,6 +156,34 @@ TEST_F(RulesTest, AValueTheRecordLacksIsNeverTheLastRecordsOne)
     }
 }
 
+// The engine looks for a record's parts where the last record held them:
+// records whose data hold the parts in other orders, one after the other,
+// are judged as each is alone.
+TEST_F(RulesTest, PartsAreFoundWhereverTheRecordsDataHoldThem)
+{
+    // The counterpart is the declarant itself (the common part against the
+    // declarant's), in a return of another year (the header's).
+    const auto made = [&](bool reversed) {
+        auto data = record("E", 7);
+        set(*data, "LF_COM.COM_NIF", runtime::Variant("B12345674"));
+        set(*data, "DECLARACION.EJERCICIO", runtime::Variant::makeLong(2013));
+        if (!reversed) return data;
+        auto other = runtime::Collection::create();
+        for (std::int32_t at = data->count(); at >= 1; --at) other->add(*data->find(at), *data->keyAt(at));
+        return other;
+    };
+    const auto judged = [&](const runtime::Collection& data) {
+        list = errors->objCrearListaErrores();
+        bool nifOk = false;
+        engine->booValidarFactura(const_cast<runtime::Collection&>(data), *list, nifOk);
+        return findings();
+    };
+    const auto alone = judged(*made(false));
+    ASSERT_FALSE(alone.empty());
+    for (const bool reversed : {true, false, true, true, false}) EXPECT_EQ(judged(*made(reversed)), alone) << reversed;
+    EXPECT_TRUE(testsupport::ui().boxes().empty());
+}
+
 TEST_F(RulesTest, UnknownBookLetterRunsTheCommonRulesOnly)
 {
     auto data = record("Z", 2);

@@ -98,6 +98,24 @@ TEST(Variant, ExactReadsTakeOnlyTheirOwnKind)
     EXPECT_FALSE(Variant(5).tryGetObject(nothing));
 }
 
+// Setting a number or a flag gives what assigning a Variant of it gives,
+// over a value of the same kind or of any other.
+TEST(Variant, SettingANumberOrFlagIsAssigningIt)
+{
+    const Variant before[] = {Variant(), Variant::makeNull(), Variant(std::int16_t(3)), Variant(7),
+                              Variant(Currency::fromRaw(-12345)), Variant(2.5), Variant("texto largo de una fila"),
+                              Variant(true), Variant(Collection::create())};
+    for (const Variant& held : before) {
+        Variant whole = held, amount = held, flag = held;
+        whole.setLong(-42);
+        amount.setCurrency(Currency::fromRaw(98765));
+        flag.setBoolean(false);
+        EXPECT_EQ(whole, Variant(-42)) << static_cast<int>(held.kind());
+        EXPECT_EQ(amount, Variant(Currency::fromRaw(98765))) << static_cast<int>(held.kind());
+        EXPECT_EQ(flag, Variant(false)) << static_cast<int>(held.kind());
+    }
+}
+
 TEST(Variant, ConvertsToWholeNumbersWithHalvesToEven)
 {
     struct Case {
