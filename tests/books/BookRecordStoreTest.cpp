@@ -117,4 +117,64 @@ TEST_F(RecordStore, EachRowStoresItsOwnTexts)
     EXPECT_TRUE(testsupport::ui().boxes().empty());
 }
 
+// The insert keeps a number bound from row to row while it stays the same:
+// each row still stores its own numbers, whether a value repeats, comes back
+// after an empty one, or has the same raw digits as the last but another
+// kind (a whole number where an amount was).
+TEST_F(RecordStore, EachRowStoresItsOwnNumbers)
+{
+    const auto book = newBook();
+    ASSERT_NE(book, nullptr);
+    books::BookRecordStore store;
+    db::Error error;
+    ASSERT_TRUE(store.booPreparar(*book->Dtb(), "LF_REC", false, error)) << error.description;
+    const struct {
+        Variant base;       // COM_BASE_IMPONIBLE, an amount
+        Variant invoices;   // REC_NUM_FACTURAS, a whole number
+        const char* storedBase;  // as SQLite gives it back; null: NULL
+        const char* storedInvoices;
+    } rows[] = {
+        {Variant(cur("12.5")), Variant::makeLong(3), "12.5", "3"},
+        {Variant(cur("12.5")), Variant::makeLong(3), "12.5", "3"},
+        {Variant(cur("3")), Variant::makeLong(4), "3", "4"},
+        {Variant::makeLong(30000), Variant::makeLong(4), "30000", "4"},
+        {Variant(cur("3")), Variant(), "3", nullptr},
+        {Variant(), Variant::makeLong(4), nullptr, "4"},
+        {Variant(cur("3")), Variant::makeLong(4), "3", "4"},
+        {Variant(cur("-0.01")), Variant::makeLong(0), "-0.01", "0"},
+    };
+    {
+        db::ScopedTransaction transaction(*book->Dtb(), error);
+        std::int32_t n = 0;
+        const auto data = record("R", 0);
+        // Put into the instances as they stand, of whatever kind, as a caller may leave them.
+        const auto put = [&](const char* object, const char* property, const Variant& value) {
+            ASSERT_TRUE(data->find(object)->collectionPtr()->replace(property, value)) << property;
+        };
+        for (const auto& row : rows) {
+            set(*data, "LF_COM", "COM_NUM_REGISTRO", Variant::makeLong(++n));
+            put("LF_COM", "COM_BASE_IMPONIBLE", row.base);
+            put("LF_REC", "REC_NUM_FACTURAS", row.invoices);
+            ASSERT_TRUE(store.booInsertar(*data, error)) << error.description;
+        }
+        ASSERT_TRUE(transaction.commit(error));
+    }
+    db::Recordset rs;
+    ASSERT_TRUE(book->Dtb()->openRecordset("SELECT CAST(COM_BASE_IMPONIBLE AS TEXT), CAST(REC_NUM_FACTURAS AS TEXT) "
+                                           "FROM XUQTDAT_LF_REC ORDER BY COM_NUM_REGISTRO",
+                                           rs, error, db::RecordsetType::ForwardOnly));
+    const auto stored = [&](int column, const char* want) {
+        const Variant value = rs.field(column);
+        return want ? value == Variant(want) : value.isNull();
+    };
+    std::size_t n = 0;
+    for (; !rs.isEOF(); rs.moveNext(error), ++n) {
+        ASSERT_LT(n, std::size(rows));
+        EXPECT_TRUE(stored(0, rows[n].storedBase)) << n << " " << rs.field(0).debugText();
+        EXPECT_TRUE(stored(1, rows[n].storedInvoices)) << n << " " << rs.field(1).debugText();
+    }
+    EXPECT_EQ(n, std::size(rows));
+    EXPECT_TRUE(testsupport::ui().boxes().empty());
+}
+
 }  // namespace
