@@ -260,6 +260,17 @@ bool BookRecordStore::insertRow(const Row& p_Fila, db::Error& p_error)
         case Row::Cell::Stored::Whole:
         case Row::Cell::Stored::Amount:
         case Row::Cell::Stored::Flag:
+            bound = column.bound == Bound::Number && column.numberKind == cell.stored && column.number == cell.number;
+            if (!bound) {
+                column.bound = Bound::Unknown;
+                bound = m_insert.bind(position, cellValue(p_Fila, field), p_error);
+                if (bound) {
+                    column.numberKind = cell.stored;
+                    column.number = cell.number;
+                    column.bound = Bound::Number;
+                }
+            }
+            break;
         case Row::Cell::Stored::Value: {
             const runtime::Variant value = cellValue(p_Fila, field);
             bound = column.bound == Bound::Value && column.value == value;

@@ -106,8 +106,12 @@ private:
         std::int32_t hint = 0;   // the property's place in its instance
         // What the insert holds for the column: SQLite keeps a binding from
         // run to run, so a NULL or a value already there is not bound again.
-        enum class Bound { Unknown, Null, View, Value } bound = Bound::Unknown;
+        enum class Bound { Unknown, Null, View, Number, Value } bound = Bound::Unknown;
         runtime::Variant value;  // the one bound, for Bound::Value
+        // The cell bound, for Bound::Number: a number is told by its kind
+        // and raw value without being made into a Variant.
+        Row::Cell::Stored numberKind = Row::Cell::Stored::Null;
+        std::int64_t number = 0;
     };
     // An instance of the record data that columns are read from, by its
     // object's name, looked up once per record.

@@ -388,8 +388,27 @@ const std::string& fieldText(const runtime::Collection& fields, bool present, co
     return *value->stringPtr();
 }
 
+// The instance's slot of the converted property when it holds a value of
+// the property's memory type, found where it was last; null otherwise.
+runtime::Variant* slotOfType(const Conversion& conversion, runtime::Collection& instance)
+{
+    if (!conversion.memoria) return nullptr;
+    const std::string& name = conversion.propiedad.propiedad();
+    runtime::Variant* slot = instance.replaceable(conversion.lugarObjeto, name, conversion.hashPropiedad);
+    if (!slot) {
+        conversion.lugarObjeto = instance.positionOf(name, conversion.hashPropiedad);
+        slot = instance.replaceable(name, conversion.hashPropiedad, conversion.lugarObjeto);
+    }
+    if (!slot) return nullptr;
+    const runtime::VariantKind held = conversion.memoria == 'C' ? runtime::VariantKind::Currency : runtime::VariantKind::String;
+    return slot->kind() == held ? slot : nullptr;
+}
+
 // The record's value of one converted property given to the instance; a
 // failure raises, as reading past the tag's end or a missing field does.
+// A value is written into the slot that holds the property's type, as
+// AsignarValor writes it, a text only where it fits the room already held;
+// anything else is left to AsignarValor.
 bool assignConversion(objects::clsgestorObjetos& objects, const std::string& entity, const Conversion& conversion,
                       runtime::Collection& instance, const runtime::Collection& fields)
 {
@@ -408,9 +427,19 @@ bool assignConversion(objects::clsgestorObjetos& objects, const std::string& ent
                        number > runtime::Currency{};
         }
         // "YYYYMMDD" as "DD-MM-YYYY"; a date that is none as "".
+        const auto write = [&](std::string& value) {
+            value.clear();
+            if (kind == Clase::Suplidos) value = text;
+            else if (date) value.append(text, 6, 2).append(1, '-').append(text, 4, 2).append(1, '-').append(text, 0, 4);
+        };
+        const std::size_t size = kind == Clase::Suplidos ? text.size() : date ? 10 : 0;
+        if (conversion.memoria == 'S')
+            if (runtime::Variant* slot = slotOfType(conversion, instance); slot && slot->stringPtr()->capacity() >= size) {
+                write(*slot->stringPtr());
+                return true;
+            }
         std::string value;
-        if (kind == Clase::Suplidos) value = text;
-        else if (date) value.append(text, 6, 2).append(1, '-').append(text, 4, 2).append(1, '-').append(text, 0, 4);
+        write(value);
         return objects.AsignarValor(conversion.propiedad, runtime::Variant(std::move(value)), instance);
     }
     runtime::Currency amount;
@@ -429,6 +458,11 @@ bool assignConversion(objects::clsgestorObjetos& objects, const std::string& ent
     } else {
         wrongKind(objects.strTag(entity, conversion.propiedad.propiedad()));
     }
+    if (conversion.memoria == 'C')
+        if (runtime::Variant* slot = slotOfType(conversion, instance)) {
+            *slot = runtime::Variant(amount);
+            return true;
+        }
     return objects.AsignarValor(conversion.propiedad, runtime::Variant(amount), instance);
 }
 
@@ -446,8 +480,12 @@ PlanCamposPersonalizados_MAC::PlanCamposPersonalizados_MAC(const std::string& p_
     const std::vector<objects::EtiquetaPropiedad>* tagged = objects ? objects->etiquetas(p_strObjeto) : nullptr;
     if (!tagged) return;
     for (const objects::EtiquetaPropiedad& entry : *tagged) {
-        if (std::optional<Conversion> conversion = conversionOfProperty(p_strObjeto, entry.propiedad, entry.etiqueta))
-            m_colConversiones.push_back(std::move(*conversion));
+        std::optional<Conversion> conversion = conversionOfProperty(p_strObjeto, entry.propiedad, entry.etiqueta);
+        if (!conversion) continue;
+        const std::string memory = runtime::trimUpper(objects->strTipoMemoria(p_strObjeto, entry.propiedad));
+        conversion->memoria = memory == "CUR" ? 'C' : memory == "STR" ? 'S' : 0;
+        conversion->hashPropiedad = runtime::Collection::keyHash(entry.propiedad);
+        m_colConversiones.push_back(std::move(*conversion));
     }
     m_booLeido = true;
 }

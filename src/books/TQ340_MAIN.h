@@ -87,6 +87,12 @@ public:
         std::string strCampo, strSegundoCampo;         // "K_<n>", "K_<m>"
         std::size_t hashCampo = 0, hashSegundoCampo = 0;
         mutable std::int32_t lugarCampo = 0, lugarSegundoCampo = 0;
+        // The property's memory type ('C' CUR, 'S' STR, 0 another or not
+        // known), its name's hash and its last place in an instance: a value
+        // of that type is written where the instance holds it.
+        char memoria = 0;
+        std::size_t hashPropiedad = 0;
+        mutable std::int32_t lugarObjeto = 0;
     };
 
 private:

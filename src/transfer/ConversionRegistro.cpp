@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <cstdio>
 #include <filesystem>
@@ -61,20 +62,16 @@ CaracteresOficiales::CaracteresOficiales()
 void CaracteresOficiales::Convertir(std::string_view p_strBytes, std::string& p_strRegistro) const
 {
     // Byte for byte, as nearly every record goes: written without a test per
-    // byte, and only when some byte gives another length done again from there.
+    // byte (a byte that gives another length leaves a 0, looked for once
+    // after), and only from the first such byte done again.
     const std::size_t n = p_strBytes.size();
     p_strRegistro.resize(n);
     char* const salida = p_strRegistro.data();
-    bool unoAUno = true;
 #pragma GCC unroll 8
-    for (std::size_t i = 0; i < n; ++i) {
-        const char c = m_unico[static_cast<unsigned char>(p_strBytes[i])];
-        salida[i] = c;
-        unoAUno &= c != '\0';
-    }
-    if (unoAUno) return;
-    std::size_t i = 0;
-    while (salida[i] != '\0') ++i;
+    for (std::size_t i = 0; i < n; ++i) salida[i] = m_unico[static_cast<unsigned char>(p_strBytes[i])];
+    const void* otro = std::memchr(salida, '\0', n);
+    if (!otro) return;
+    std::size_t i = static_cast<std::size_t>(static_cast<const char*>(otro) - salida);
     p_strRegistro.resize(i);
     for (; i < n; ++i) p_strRegistro.append(m_textos[static_cast<unsigned char>(p_strBytes[i])]);
 }

@@ -61,7 +61,7 @@ void RecordReadAhead::readAhead()
     m_ring.finish();
 }
 
-const RecordReadAhead::Record* RecordReadAhead::next()
+RecordReadAhead::Record* RecordReadAhead::next()
 {
     while (true) {
         if (!m_block) {

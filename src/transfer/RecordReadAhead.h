@@ -39,8 +39,9 @@ public:
     RecordReadAhead(const RecordReadAhead&) = delete;
     RecordReadAhead& operator=(const RecordReadAhead&) = delete;
 
-    // The next record, null after the last; valid until the next call.
-    const Record* next();
+    // The next record, null after the last; valid until the next call. Its
+    // text may be swapped for another string, whose room the reader reuses.
+    Record* next();
 
 private:
     struct Block {

@@ -803,9 +803,15 @@ struct clsImportador340::Adelanto {
                                            std::size_t p_lngRegistrosBloque);
     ~Adelanto() { m_hilos.reset(); }
 
-    // The next record of the file, as the reader gives it; null after the
-    // last. Valid until the next call.
+    // The next record of the file, as the reader gives it but for its text
+    // (see texto); null after the last. Valid until the next call.
     const RecordReadAhead::Record* siguiente();
+    // The text of the record given last: a detail record's is kept once, in
+    // its entry, which the workers only read.
+    const std::string& texto() const
+    {
+        return m_actual.bloque ? m_actual.bloque->entradas[m_actual.lugar].registro : m_actual.leido.text;
+    }
     // The detail record given last taken in as booRegistroDetalle would:
     // false when it was not worked out ahead, and the analysis does it.
     bool booTomar(clsImportador340& p_Importador, Estado& e, const std::string& p_strEntidad, bool p_booIGIC);
@@ -937,7 +943,7 @@ bool clsImportador340::Adelanto::booMensaje(Trabajador& p_Trabajador, const std:
 void clsImportador340::Adelanto::llenar()
 {
     while (!m_parado && !m_fin && m_pendientes.size() < m_limite) {
-        const RecordReadAhead::Record* leido = nullptr;
+        RecordReadAhead::Record* leido = nullptr;
         try {
             leido = m_lector.next();
         } catch (...) {
@@ -948,34 +954,40 @@ void clsImportador340::Adelanto::llenar()
             break;
         }
         Pendiente& p = m_pendientes.emplace_back();
-        p.leido = *leido;
-        const std::string& registro = p.leido.text;
+        p.leido.asked = leido->asked;
+        p.leido.read = leido->read;
+        const std::string& registro = leido->text;
         const std::string tipo = runtime::trim(m_tipoRegistro.read(registro));
-        if (tipo == "1") {
-            p.declarante = true;
-            m_parado = true;
-        } else if (tipo == "2") {
-            if (const TipoLibro* libro = tipoLibro(runtime::trimUpper(m_claveLibro.read(registro)))) {
-                if (!m_abierto) {
-                    if (m_libres.empty()) {
-                        m_abierto = std::make_shared<Bloque>();
-                        m_abierto->entradas.reserve(m_porBloque);
-                    } else {
-                        m_abierto = std::move(m_libres.back());
-                        m_libres.pop_back();
-                    }
-                }
-                Bloque& bloque = *m_abierto;
-                p.bloque = m_abierto;
-                p.lugar = bloque.cuantas;
-                if (bloque.entradas.size() == bloque.cuantas) bloque.entradas.emplace_back();
-                Entrada& entrada = bloque.entradas[bloque.cuantas++];
-                entrada.registro = registro;
-                entrada.libro = libro;
-                entrada.usable = false;
-                entrada.mensajes.clear();
-                if (bloque.cuantas == m_porBloque) dar();
+        const TipoLibro* libro =
+            tipo == "2" ? tipoLibro(runtime::trimUpper(m_claveLibro.read(registro))) : nullptr;
+        if (!libro) {
+            p.leido.text = registro;
+            if (tipo == "1") {
+                p.declarante = true;
+                m_parado = true;
             }
+        } else {
+            if (!m_abierto) {
+                if (m_libres.empty()) {
+                    m_abierto = std::make_shared<Bloque>();
+                    m_abierto->entradas.reserve(m_porBloque);
+                } else {
+                    m_abierto = std::move(m_libres.back());
+                    m_libres.pop_back();
+                }
+            }
+            Bloque& bloque = *m_abierto;
+            p.bloque = m_abierto;
+            p.lugar = bloque.cuantas;
+            if (bloque.entradas.size() == bloque.cuantas) bloque.entradas.emplace_back();
+            Entrada& entrada = bloque.entradas[bloque.cuantas++];
+            // The record's text goes to its entry, where the analysis
+            // reads it too; the reader reuses the entry's old room.
+            entrada.registro.swap(leido->text);
+            entrada.libro = libro;
+            entrada.usable = false;
+            entrada.mensajes.clear();
+            if (bloque.cuantas == m_porBloque) dar();
         }
     }
     // Nothing more comes into the open block before the analysis reaches it.
@@ -1114,7 +1126,7 @@ bool clsImportador340::Adelanto::booTomar(clsImportador340& p_Importador, Estado
         }
         return false;
     }
-    p_Importador.TomarDetalle(e, m_actual.leido.text, p_strEntidad, p_booIGIC, entrada.detalle, e.preparacion.datos);
+    p_Importador.TomarDetalle(e, entrada.registro, p_strEntidad, p_booIGIC, entrada.detalle, e.preparacion.datos);
     return true;
 }
 
@@ -1167,7 +1179,7 @@ bool clsImportador340::booAnalizar(Estado& e)
         if (!leido) break;
         const std::size_t cuanto = leido->asked;
         const std::size_t leidos = leido->read;
-        const std::string& registro = leido->text;
+        const std::string& registro = adelanto ? adelanto->texto() : leido->text;
 
         ++e.leidos;
         e.pendiente = true;

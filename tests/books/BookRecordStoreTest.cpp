@@ -6,12 +6,46 @@
 #include "books/clsFactura.h"
 #include "platform/db/ScopedTransaction.h"
 
+#include <iterator>
+#include <utility>
+
 namespace {
 
 using bookstest::cur;
 using runtime::Variant;
 
-class RecordStore : public bookstest::BooksTest {};
+class RecordStore : public bookstest::BooksTest {
+protected:
+    // A new book with the store's insert prepared for one of its tables.
+    std::shared_ptr<books::clsLibroFacturas> preparedBook(books::BookRecordStore& store, const char* object, bool igic)
+    {
+        auto book = newBook();
+        db::Error error;
+        EXPECT_TRUE(book && store.booPreparar(*book->Dtb(), object, igic, error)) << error.description;
+        return book && store.columnas() > 0 ? book : nullptr;
+    }
+    // The two columns the query reads, row after row, as each row of the
+    // table expects them (null: NULL).
+    template <class Rows, class Expected>
+    void expectStored(db::Database& dtb, const char* sql, const Rows& rows, Expected expected)
+    {
+        db::Error error;
+        db::Recordset rs;
+        ASSERT_TRUE(dtb.openRecordset(sql, rs, error, db::RecordsetType::ForwardOnly)) << error.description;
+        const auto stored = [&](int column, const char* want) {
+            const Variant value = rs.field(column);
+            return want ? value == Variant(want) : value.isNull();
+        };
+        std::size_t n = 0;
+        for (; !rs.isEOF(); rs.moveNext(error), ++n) {
+            ASSERT_LT(n, std::size(rows));
+            const auto [first, second] = expected(rows[n]);
+            EXPECT_TRUE(stored(0, first)) << n << " " << rs.field(0).debugText();
+            EXPECT_TRUE(stored(1, second)) << n << " " << rs.field(1).debugText();
+        }
+        EXPECT_EQ(n, std::size(rows));
+    }
+};
 
 TEST_F(RecordStore, RecordsWrittenInOneTransactionReadBackThroughBothPaths)
 {
@@ -63,11 +97,10 @@ TEST_F(RecordStore, RecordsWrittenInOneTransactionReadBackThroughBothPaths)
 // another order store the same.
 TEST_F(RecordStore, EachRowStoresItsOwnTexts)
 {
-    const auto book = newBook();
-    ASSERT_NE(book, nullptr);
     books::BookRecordStore store;
+    const auto book = preparedBook(store, "LF_REC", false);
+    ASSERT_NE(book, nullptr);
     db::Error error;
-    ASSERT_TRUE(store.booPreparar(*book->Dtb(), "LF_REC", false, error)) << error.description;
     const struct {
         const char* name;
         const char* date;
@@ -99,21 +132,56 @@ TEST_F(RecordStore, EachRowStoresItsOwnTexts)
         }
         ASSERT_TRUE(transaction.commit(error));
     }
-    db::Recordset rs;
-    ASSERT_TRUE(book->Dtb()->openRecordset("SELECT COM_NOMBRE, COM_FECHA_OPERACION FROM XUQTDAT_LF_REC ORDER BY "
-                                           "COM_NUM_REGISTRO",
-                                           rs, error, db::RecordsetType::ForwardOnly));
-    const auto stored = [&](int column, const char* want) {
-        const Variant value = rs.field(column);
-        return want ? value == Variant(want) : value.isNull();
+    expectStored(*book->Dtb(), "SELECT COM_NOMBRE, COM_FECHA_OPERACION FROM XUQTDAT_LF_REC ORDER BY COM_NUM_REGISTRO",
+                 rows, [](const auto& row) { return std::pair(row.storedName, row.storedDate); });
+    EXPECT_TRUE(testsupport::ui().boxes().empty());
+}
+
+// The insert keeps a number bound from row to row while it stays the same:
+// each row still stores its own numbers, whether a value repeats, comes back
+// after an empty one, or has the same raw digits as the last but another
+// kind (a whole number where an amount was).
+TEST_F(RecordStore, EachRowStoresItsOwnNumbers)
+{
+    books::BookRecordStore store;
+    const auto book = preparedBook(store, "LF_REC", false);
+    ASSERT_NE(book, nullptr);
+    db::Error error;
+    const struct {
+        Variant base;       // COM_BASE_IMPONIBLE, an amount
+        Variant invoices;   // REC_NUM_FACTURAS, a whole number
+        const char* storedBase;  // as SQLite gives it back; null: NULL
+        const char* storedInvoices;
+    } rows[] = {
+        {Variant(cur("12.5")), Variant::makeLong(3), "12.5", "3"},
+        {Variant(cur("12.5")), Variant::makeLong(3), "12.5", "3"},
+        {Variant(cur("3")), Variant::makeLong(4), "3", "4"},
+        {Variant::makeLong(30000), Variant::makeLong(4), "30000", "4"},
+        {Variant(cur("3")), Variant(), "3", nullptr},
+        {Variant(), Variant::makeLong(4), nullptr, "4"},
+        {Variant(cur("3")), Variant::makeLong(4), "3", "4"},
+        {Variant(cur("-0.01")), Variant::makeLong(0), "-0.01", "0"},
     };
-    std::size_t n = 0;
-    for (; !rs.isEOF(); rs.moveNext(error), ++n) {
-        ASSERT_LT(n, std::size(rows));
-        EXPECT_TRUE(stored(0, rows[n].storedName)) << n << " " << rs.field(0).debugText();
-        EXPECT_TRUE(stored(1, rows[n].storedDate)) << n << " " << rs.field(1).debugText();
+    {
+        db::ScopedTransaction transaction(*book->Dtb(), error);
+        std::int32_t n = 0;
+        const auto data = record("R", 0);
+        // Put into the instances as they stand, of whatever kind, as a caller may leave them.
+        const auto put = [&](const char* object, const char* property, const Variant& value) {
+            ASSERT_TRUE(data->find(object)->collectionPtr()->replace(property, value)) << property;
+        };
+        for (const auto& row : rows) {
+            set(*data, "LF_COM", "COM_NUM_REGISTRO", Variant::makeLong(++n));
+            put("LF_COM", "COM_BASE_IMPONIBLE", row.base);
+            put("LF_REC", "REC_NUM_FACTURAS", row.invoices);
+            ASSERT_TRUE(store.booInsertar(*data, error)) << error.description;
+        }
+        ASSERT_TRUE(transaction.commit(error));
     }
-    EXPECT_EQ(n, std::size(rows));
+    expectStored(*book->Dtb(),
+                 "SELECT CAST(COM_BASE_IMPONIBLE AS TEXT), CAST(REC_NUM_FACTURAS AS TEXT) FROM XUQTDAT_LF_REC ORDER BY "
+                 "COM_NUM_REGISTRO",
+                 rows, [](const auto& row) { return std::pair(row.storedBase, row.storedInvoices); });
     EXPECT_TRUE(testsupport::ui().boxes().empty());
 }
 

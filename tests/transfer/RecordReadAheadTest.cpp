@@ -55,6 +55,30 @@ TEST_F(ReadAhead, RecordsComeInOrderOverSeveralBlocks)
     EXPECT_EQ(got[total], "502/0/" + std::string(500, ' '));
 }
 
+// The import takes a record's text away, leaving another string in its
+// place: the reader fills whatever string it finds, of any length or
+// content, when it reuses the record for a later chunk.
+TEST_F(ReadAhead, TextsTakenAwayAreFilledAgainWhateverIsLeft)
+{
+    const std::size_t total = (transfer::RecordReadAhead::kBlocks + 2) * transfer::RecordReadAhead::kRecordsPerBlock + 5;
+    std::string file;
+    for (std::size_t n = 0; n < total; ++n) file += line(n);
+    write(file);
+    const std::string left[] = {"", "X", std::string(1000, '\xD1'), std::string(500, 'Z'), std::string(499, '\0')};
+    transfer::RecordReadAhead reader(path.string(), 502, static_cast<std::int64_t>(file.size()));
+    std::size_t n = 0;
+    for (; n < total; ++n) {
+        transfer::RecordReadAhead::Record* record = reader.next();
+        ASSERT_NE(record, nullptr) << n;
+        std::string taken = left[n % std::size(left)];
+        taken.swap(record->text);
+        ASSERT_EQ(taken, line(n).substr(0, 500)) << n;
+        ASSERT_EQ(record->read, 502u) << n;
+    }
+    ASSERT_NE(reader.next(), nullptr);  // the read past the file's end
+    EXPECT_EQ(reader.next(), nullptr);
+}
+
 TEST_F(ReadAhead, AShortLastRecordIsPaddedAndConverted)
 {
     // Lower case and a blanked quote become the official capitals and a blank;
