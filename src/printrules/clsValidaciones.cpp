@@ -490,6 +490,17 @@ clsValidaciones::ClaseImporte clsValidaciones::claseImporte(const std::string& p
     return ClaseImporte::Ninguna;
 }
 
+clsValidaciones::ImporteFormateable::ImporteFormateable(const std::string& p_strObjeto,
+                                                        const std::string& p_strPropiedad, ClaseImporte p_Clase,
+                                                        bool p_booSigno)
+    : propiedad(p_strPropiedad),
+      clase(p_Clase),
+      signo(p_booSigno),
+      importe(p_strObjeto, p_strPropiedad),
+      propiedadSigno(p_strObjeto, "SIGNO_" + p_strPropiedad)
+{
+}
+
 const std::vector<clsValidaciones::ImporteFormateable>* clsValidaciones::importesConocidos(
     const std::string& p_strObjeto)
 {
@@ -515,7 +526,7 @@ const std::vector<clsValidaciones::ImporteFormateable>* clsValidaciones::importe
         if (!columnas.tipoDatoLegible) return nullptr;
         const ClaseImporte clase = claseImporte(columnas.tipoDato, propiedad.etiqueta);
         if (clase == ClaseImporte::Ninguna) continue;
-        memoria->importes.push_back({propiedad.propiedad, clase, tieneSigno(propiedad.propiedad)});
+        memoria->importes.emplace_back(p_strObjeto, propiedad.propiedad, clase, tieneSigno(propiedad.propiedad));
     }
     memoria->usable = true;
     return &memoria->importes;
