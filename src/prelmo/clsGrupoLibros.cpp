@@ -89,6 +89,14 @@ RegistroCalculado clsGrupoLibros::calcularRegistro(MediosLibro& p_Medios, runtim
     }
     objects::clsgestorObjetos& objetos = p_Medios.objetos;
     iValidaciones& validador = p_Medios.validador;
+    // Every check of the record, and only of this one, in the record's span.
+    struct RegistroEnCurso {
+        explicit RegistroEnCurso(iValidaciones& p_Validador) : validador(p_Validador) { validador.EmpezarRegistro(); }
+        ~RegistroEnCurso() { validador.TerminarRegistro(); }
+        RegistroEnCurso(const RegistroEnCurso&) = delete;
+        RegistroEnCurso& operator=(const RegistroEnCurso&) = delete;
+        iValidaciones& validador;
+    } enCurso(validador);
     runtime::Collection& previos = p_colPrevios ? *p_colPrevios : registro.colPrevios;
     const std::string libro = strObjetoLibro(p_strTipoRegEspec);
     bool correcto = true;

@@ -30,6 +30,10 @@ public:
     clsValidaciones(const clsValidaciones&) = delete;
     clsValidaciones& operator=(const clsValidaciones&) = delete;
     bool booAdmiteHilos() const override { return true; }
+    // Within a record the run's language and the dictionary's number for
+    // each entity's list are read once.
+    void EmpezarRegistro() override;
+    void TerminarRegistro() override;
 
     // ---- generic checks -------------------------------------------------------
     bool booValidarDatosObligatorios(const runtime::Collection& p_colObjeto, runtime::Collection& p_colErrores,
@@ -219,6 +223,15 @@ private:
     struct Memoria;
     std::unique_ptr<Memoria> m_memoria;
     mutable std::int32_t m_lugarIdioma = 0;  // where the parameters held the language last time
+    // What the record in process has read already (see EmpezarRegistro).
+    struct LeidoEnRegistro;
+    std::unique_ptr<LeidoEnRegistro> m_registro;
+    // The dictionary's number for the list of the entity's properties (as
+    // clsGestorObjetos->etiquetas gives it), read once a record; false when
+    // the list cannot be read. p_Lista is the list when it was read here,
+    // null when the record had read the number before.
+    bool booSelloEtiquetas(const std::string& p_strObjeto, std::uint64_t& p_lngSello,
+                           const std::vector<objects::EtiquetaPropiedad>*& p_Lista);
     // The amounts with a ceiling of a record format and the mandatory
     // properties of an entity, as the dictionary has them now; null when
     // the walk must ask the dictionary property by property.
