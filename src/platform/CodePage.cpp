@@ -93,8 +93,7 @@ std::string toUtf8(CodePage page, std::string_view bytes) {
     out.reserve(bytes.size() + bytes.size() / 8);
     // Both code pages are ASCII below 0x80: runs of such bytes are copied whole.
     for (std::size_t at = 0; at < bytes.size();) {
-        std::size_t end = at;
-        while (end < bytes.size() && static_cast<unsigned char>(bytes[end]) < 0x80) ++end;
+        const std::size_t end = at + runtime::asciiPrefixLength(bytes.substr(at));
         out.append(bytes.data() + at, end - at);
         if (end == bytes.size()) break;
         runtime::appendChar(out, charOf(page, static_cast<unsigned char>(bytes[end])));

@@ -239,7 +239,10 @@ bool booMAO_MEM(objects::clsgestorObjetos& p_Objetos, const runtime::Collection&
         const runtime::Variant* objeto = p_MAO.find(p_strObjeto);
         const runtime::Collection* valores = objeto ? objeto->collectionPtr() : nullptr;
         if (!valores) return true;
-        std::string texto;
+        std::string copia;
+        // The trimmed text of a text property, held where its room serves
+        // every record of the thread: the instance copies it into its own.
+        thread_local runtime::Variant recortado{std::string()};
         for (const PasoMAO& paso : plan->pasos) {
             const runtime::Variant* valor = valores->findAt(paso.lugar, paso.propiedad, paso.hash);
             if (!valor) {
@@ -251,8 +254,17 @@ bool booMAO_MEM(objects::clsgestorObjetos& p_Objetos, const runtime::Collection&
                     runtime::Currency importe;
                     if (paso.tipo == 'C' && booImporteMemoria(*valor, importe))
                         return p_Objetos.AsignarValor(paso.destino, runtime::Variant(importe), *destino);
-                    valor->toString(texto);
-                    return p_Objetos.AsignarValor(paso.destino, valorMemoria(paso.tipo, texto), *destino);
+                    // The split's texts are read where they are, not copied first.
+                    const std::string* texto = valor->stringPtr();
+                    if (!texto) {
+                        valor->toString(copia);
+                        texto = &copia;
+                    }
+                    if (paso.tipo == 'S' && recortado.stringPtr()) {
+                        recortado.stringPtr()->assign(runtime::trimView(*texto));
+                        return p_Objetos.AsignarValor(paso.destino, recortado, *destino);
+                    }
+                    return p_Objetos.AsignarValor(paso.destino, valorMemoria(paso.tipo, *texto), *destino);
                 }))
                 correcto = false;
         }

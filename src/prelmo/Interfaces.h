@@ -92,6 +92,11 @@ public:
     // nothing but what it was handed. Stand-ins that record what they see
     // answer False.
     virtual bool booAdmiteHilos() const { return false; }
+    // The checks of one book record follow, until TerminarRegistro: what
+    // they read of the run and of the dictionary does not change in
+    // between, so a validator may read it once for them all.
+    virtual void EmpezarRegistro() {}
+    virtual void TerminarRegistro() {}
 
     // Every mandatory property of p_strObjeto that is empty in the instance
     // gives one finding.

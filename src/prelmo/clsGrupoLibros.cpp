@@ -89,6 +89,14 @@ RegistroCalculado clsGrupoLibros::calcularRegistro(MediosLibro& p_Medios, runtim
     }
     objects::clsgestorObjetos& objetos = p_Medios.objetos;
     iValidaciones& validador = p_Medios.validador;
+    // Every check of the record, and only of this one, in the record's span.
+    struct RegistroEnCurso {
+        explicit RegistroEnCurso(iValidaciones& p_Validador) : validador(p_Validador) { validador.EmpezarRegistro(); }
+        ~RegistroEnCurso() { validador.TerminarRegistro(); }
+        RegistroEnCurso(const RegistroEnCurso&) = delete;
+        RegistroEnCurso& operator=(const RegistroEnCurso&) = delete;
+        iValidaciones& validador;
+    } enCurso(validador);
     runtime::Collection& previos = p_colPrevios ? *p_colPrevios : registro.colPrevios;
     const std::string libro = strObjetoLibro(p_strTipoRegEspec);
     bool correcto = true;
@@ -217,7 +225,8 @@ bool clsGrupoLibros::booValidarRegistroOperador(MediosLibro& p_Medios, RegistroC
         validador.strReferencia = p_Medios.strReferencia;
         runtime::Collection* comun = instanciaDe(valores, "LIBRO_COM");
         if (!comun) throw platform::Failure("Invalid procedure call or argument");
-        objetos.AsignarValor("LIBRO_COM", "CLAVE_LIBRO", runtime::Variant(p_strTipoLibro), *comun);
+        static const objects::PropiedadObjeto kClaveLibro("LIBRO_COM", "CLAVE_LIBRO");
+        objetos.AsignarValor(kClaveLibro, runtime::Variant(p_strTipoLibro), *comun);
         validador.lngNumeroRegistro = p_lngNumRegistro;
         p_Registro.booNumerado = true;
         return validador.booValidarDatosObligatorios(*comun, hallazgos, "LIBRO_COM");
@@ -227,12 +236,16 @@ bool clsGrupoLibros::booValidarRegistroOperador(MediosLibro& p_Medios, RegistroC
         if (p_Medios.declaracion) p_Medios.strNIFDeclarante = p_Medios.declaracion->strNIFDeclarante();
         const bool valido = validador.booValidarRegistroLibro(valores, hallazgos, p_Medios.strNIFDeclarante, nifCorrecto);
         runtime::Collection* comun = instanciaDe(valores, "LIBRO_COM");
+        // Named once: every record reads them.
+        static const objects::PropiedadObjeto kResidencia("LIBRO_COM", "CLAVE_PAIS_RESID");
+        static const objects::PropiedadObjeto kNif("LIBRO_COM", "NIF_DECLARADO");
+        static const objects::PropiedadObjeto kClave("LIBRO_COM", "CLAVE_OPER");
         std::string residencia;
-        if (comun) objetos.RecuperarValor("LIBRO_COM", "CLAVE_PAIS_RESID", residencia, *comun);
+        if (comun) objetos.RecuperarValor(kResidencia, residencia, *comun);
         if (comun && residencia == "1") {
             std::string nif, clave;
-            objetos.RecuperarValor("LIBRO_COM", "NIF_DECLARADO", nif, *comun);
-            objetos.RecuperarValor("LIBRO_COM", "CLAVE_OPER", clave, *comun);
+            objetos.RecuperarValor(kNif, nif, *comun);
+            objetos.RecuperarValor(kClave, clave, *comun);
             clave = runtime::trimUpper(clave);
             // Operations that admit a counterpart without identifier do not
             // count their placeholder.

@@ -28,51 +28,77 @@ bool clsLstDescrip::booCargar_Descripciones(db::Database* p_Dtb, const std::stri
     return resultado;
 }
 
-bool clsLstDescrip::booColumna(const std::string& p_strClave, const char* p_strColumna, std::string& p_strValor) const
+bool clsLstDescrip::booColumna(const std::string& p_strClave, std::string_view p_strColumna,
+                               std::size_t p_lngHashColumna, std::string& p_strValor) const
 {
+    // Asked for several codes of every record: each key is hashed once.
     p_strValor.clear();
-    if (!m_colPlantilla->contains(p_strClave)) return false;
-    const runtime::Variant* fila = m_colPlantilla->find(runtime::Collection::Index(p_strClave));
+    const runtime::Variant* fila = m_colPlantilla->find(p_strClave, runtime::Collection::keyHash(p_strClave));
     if (!fila || !fila->isCollection()) return false;
-    const runtime::Variant* valor = fila->collectionPtr()->find(runtime::Collection::Index(p_strColumna));
+    const runtime::Variant* valor = fila->collectionPtr()->find(p_strColumna, p_lngHashColumna);
     if (!valor) return false;
     if (valor->isNull()) return true;
+    if (const std::string* texto = valor->stringPtr()) {
+        p_strValor = *texto;
+        return true;
+    }
     std::string texto;
     if (!valor->toString(texto)) return false;
     p_strValor = texto;
     return true;
 }
 
+namespace {
+
+// A column of the lists with its key hashed once.
+struct Columna {
+    explicit Columna(std::string_view p_strNombre)
+        : nombre(p_strNombre), hash(runtime::Collection::keyHash(p_strNombre))
+    {
+    }
+    std::string_view nombre;
+    std::size_t hash;
+};
+
+}  // namespace
+
 bool clsLstDescrip::booObtenerDescripcion(const std::string& p_strClave, std::string& p_strDescripcion,
                                           const std::string& p_strIdioma) const
 {
-    return booColumna(p_strClave, runtime::trimUpper(p_strIdioma) == "C" ? "TXT_CAS" : "TXT_EUS", p_strDescripcion);
+    static const Columna castellano("TXT_CAS"), euskera("TXT_EUS");
+    const Columna& columna = runtime::equalsTrimUpper(p_strIdioma, "C") ? castellano : euskera;
+    return booColumna(p_strClave, columna.nombre, columna.hash, p_strDescripcion);
 }
 
 bool clsLstDescrip::booObtenerCodigoPaisListaPaises(const std::string& p_strClave, std::string& p_strCodigo) const
 {
-    return booColumna(p_strClave, "CODIGO_LISTA_PAISES", p_strCodigo);
+    static const Columna columna("CODIGO_LISTA_PAISES");
+    return booColumna(p_strClave, columna.nombre, columna.hash, p_strCodigo);
 }
 
 bool clsLstDescrip::booObtenerDescripcionTipo(const std::string& p_strClave, std::string& p_strDescripcion) const
 {
-    return booColumna(p_strClave, "DESCRIPCION", p_strDescripcion);
+    static const Columna columna("DESCRIPCION");
+    return booColumna(p_strClave, columna.nombre, columna.hash, p_strDescripcion);
 }
 
 bool clsLstDescrip::booObtenerRecargo(const std::string& p_strClave, std::string& p_strTipoRecargo) const
 {
-    return booColumna(p_strClave, "RECARGO", p_strTipoRecargo);
+    static const Columna columna("RECARGO");
+    return booColumna(p_strClave, columna.nombre, columna.hash, p_strTipoRecargo);
 }
 
 bool clsLstDescrip::booObtenerRecargo2(const std::string& p_strClave, std::string& p_strTipoRecargo) const
 {
-    return booColumna(p_strClave, "RECARGO2", p_strTipoRecargo);
+    static const Columna columna("RECARGO2");
+    return booColumna(p_strClave, columna.nombre, columna.hash, p_strTipoRecargo);
 }
 
 bool clsLstDescrip::booObtenerCodigoXML(const std::string& p_strClave, std::string& p_strCodigo,
                                         const std::string&) const
 {
-    return booColumna(p_strClave, "CODIGO", p_strCodigo);
+    static const Columna columna("CODIGO");
+    return booColumna(p_strClave, columna.nombre, columna.hash, p_strCodigo);
 }
 
 }  // namespace prelmo

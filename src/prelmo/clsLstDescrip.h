@@ -2,7 +2,9 @@
 // up in memory by key (trimmed, in capitals, compared without regard to case).
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "runtime/Collection.h"
 
@@ -29,7 +31,8 @@ public:
     const runtime::Collection& colPlantilla() const { return *m_colPlantilla; }
 
 private:
-    bool booColumna(const std::string& p_strClave, const char* p_strColumna, std::string& p_strValor) const;
+    bool booColumna(const std::string& p_strClave, std::string_view p_strColumna, std::size_t p_lngHashColumna,
+                    std::string& p_strValor) const;
 
     runtime::CollectionPtr m_colPlantilla;
 };

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "objects/clsDefinicionObjeto.h"
@@ -89,7 +90,47 @@ struct clsValidaciones::Memoria {
     std::vector<const runtime::Variant*> valoresTopes;
 };
 
-clsValidaciones::clsValidaciones() : m_memoria(std::make_unique<Memoria>()) {}
+// Kept from EmpezarRegistro to TerminarRegistro; outside a record nothing is.
+struct clsValidaciones::LeidoEnRegistro {
+    bool enCurso = false;
+    bool idiomaLeido = false;
+    std::string idioma;
+    std::vector<std::pair<std::string, std::uint64_t>> sellos;  // entity, the dictionary's number for its list
+};
+
+clsValidaciones::clsValidaciones() : m_memoria(std::make_unique<Memoria>()), m_registro(std::make_unique<LeidoEnRegistro>())
+{
+}
+
+void clsValidaciones::EmpezarRegistro()
+{
+    TerminarRegistro();
+    m_registro->enCurso = true;
+}
+
+void clsValidaciones::TerminarRegistro()
+{
+    m_registro->enCurso = false;
+    m_registro->idiomaLeido = false;
+    m_registro->sellos.clear();
+}
+
+bool clsValidaciones::booSelloEtiquetas(const std::string& p_strObjeto, std::uint64_t& p_lngSello,
+                                        const std::vector<objects::EtiquetaPropiedad>*& p_Lista)
+{
+    p_Lista = nullptr;
+    LeidoEnRegistro& registro = *m_registro;
+    if (registro.enCurso)
+        for (const auto& [objeto, sello] : registro.sellos)
+            if (objeto == p_strObjeto) {
+                p_lngSello = sello;
+                return true;
+            }
+    p_Lista = clsGestorObjetos->etiquetas(p_strObjeto, p_lngSello);
+    if (!p_Lista) return false;
+    if (registro.enCurso) registro.sellos.emplace_back(p_strObjeto, p_lngSello);
+    return true;
+}
 
 clsValidaciones::~clsValidaciones() = default;
 
@@ -170,6 +211,7 @@ const runtime::Collection& clsValidaciones::instancia(const runtime::Collection&
 
 std::string clsValidaciones::strIdioma() const
 {
+    if (m_registro->idiomaLeido) return m_registro->idioma;
     if (!clsGestorParametros) platform::raiseFailure(runtime::err::ObjectNotSet);
     // Read where the parameter reader would find it, its key hashed once;
     // a value it would have to convert, or none, goes its way with its box.
@@ -182,7 +224,13 @@ std::string clsValidaciones::strIdioma() const
         if (valor) m_lugarIdioma = parametros.positionOf("IDIOMA", hash);
     }
     if (valor)
-        if (const std::string* texto = valor->stringPtr()) return *texto;
+        if (const std::string* texto = valor->stringPtr()) {
+            if (m_registro->enCurso) {
+                m_registro->idioma = *texto;
+                m_registro->idiomaLeido = true;
+            }
+            return *texto;
+        }
     return clsGestorParametros->strParametro("IDIOMA");
 }
 
@@ -436,11 +484,12 @@ clsValidaciones::TopesObjeto* clsValidaciones::topesConocidos(const std::string&
                                                               const std::string& p_strTipoRegistro)
 {
     std::uint64_t sello = 0;
-    const std::vector<objects::EtiquetaPropiedad>* lista = clsGestorObjetos->etiquetas(p_strObjeto, sello);
-    if (!lista) return nullptr;
+    const std::vector<objects::EtiquetaPropiedad>* lista = nullptr;
+    if (!booSelloEtiquetas(p_strObjeto, sello, lista)) return nullptr;
     TopesObjeto* vigente = nullptr;
     TopesObjeto* memoria = recuerdoPorLeer(m_memoria->topes, p_strObjeto, p_strTipoRegistro, sello, vigente);
     if (!memoria) return vigente;
+    if (!lista && !(lista = clsGestorObjetos->etiquetas(p_strObjeto, sello))) return nullptr;
     const objects::clsDefinicionObjeto* definicion = clsGestorObjetos->definicion(p_strObjeto);
     if (!definicion) return nullptr;
     memoria->topes.clear();
@@ -461,11 +510,12 @@ clsValidaciones::TopesObjeto* clsValidaciones::topesConocidos(const std::string&
 const clsValidaciones::ObligatoriasObjeto* clsValidaciones::obligatoriasConocidas(const std::string& p_strObjeto)
 {
     std::uint64_t sello = 0;
-    const std::vector<objects::EtiquetaPropiedad>* lista = clsGestorObjetos->etiquetas(p_strObjeto, sello);
-    if (!lista) return nullptr;
+    const std::vector<objects::EtiquetaPropiedad>* lista = nullptr;
+    if (!booSelloEtiquetas(p_strObjeto, sello, lista)) return nullptr;
     ObligatoriasObjeto* vigente = nullptr;
     ObligatoriasObjeto* memoria = recuerdoPorLeer(m_memoria->obligatorias, p_strObjeto, {}, sello, vigente);
     if (!memoria) return vigente;
+    if (!lista && !(lista = clsGestorObjetos->etiquetas(p_strObjeto, sello))) return nullptr;
     const objects::clsDefinicionObjeto* definicion = clsGestorObjetos->definicion(p_strObjeto);
     if (!definicion) return nullptr;
     memoria->obligatorias.clear();
@@ -490,15 +540,27 @@ clsValidaciones::ClaseImporte clsValidaciones::claseImporte(const std::string& p
     return ClaseImporte::Ninguna;
 }
 
+clsValidaciones::ImporteFormateable::ImporteFormateable(const std::string& p_strObjeto,
+                                                        const std::string& p_strPropiedad, ClaseImporte p_Clase,
+                                                        bool p_booSigno)
+    : propiedad(p_strPropiedad),
+      clase(p_Clase),
+      signo(p_booSigno),
+      importe(p_strObjeto, p_strPropiedad),
+      propiedadSigno(p_strObjeto, "SIGNO_" + p_strPropiedad)
+{
+}
+
 const std::vector<clsValidaciones::ImporteFormateable>* clsValidaciones::importesConocidos(
     const std::string& p_strObjeto)
 {
     std::uint64_t sello = 0;
-    const std::vector<objects::EtiquetaPropiedad>* lista = clsGestorObjetos->etiquetas(p_strObjeto, sello);
-    if (!lista) return nullptr;
+    const std::vector<objects::EtiquetaPropiedad>* lista = nullptr;
+    if (!booSelloEtiquetas(p_strObjeto, sello, lista)) return nullptr;
     ImportesObjeto* vigente = nullptr;
     ImportesObjeto* memoria = recuerdoPorLeer(m_memoria->importes, p_strObjeto, {}, sello, vigente);
     if (!memoria) return vigente ? &vigente->importes : nullptr;
+    if (!lista && !(lista = clsGestorObjetos->etiquetas(p_strObjeto, sello))) return nullptr;
     const objects::clsDefinicionObjeto* definicion = clsGestorObjetos->definicion(p_strObjeto);
     if (!definicion) return nullptr;
     memoria->importes.clear();
@@ -515,7 +577,7 @@ const std::vector<clsValidaciones::ImporteFormateable>* clsValidaciones::importe
         if (!columnas.tipoDatoLegible) return nullptr;
         const ClaseImporte clase = claseImporte(columnas.tipoDato, propiedad.etiqueta);
         if (clase == ClaseImporte::Ninguna) continue;
-        memoria->importes.push_back({propiedad.propiedad, clase, tieneSigno(propiedad.propiedad)});
+        memoria->importes.emplace_back(p_strObjeto, propiedad.propiedad, clase, tieneSigno(propiedad.propiedad));
     }
     memoria->usable = true;
     return &memoria->importes;

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "objects/clsgestorObjetos.h"
 #include "prelmo/Interfaces.h"
 #include "runtime/Collection.h"
 #include "runtime/Currency.h"
@@ -29,6 +30,10 @@ public:
     clsValidaciones(const clsValidaciones&) = delete;
     clsValidaciones& operator=(const clsValidaciones&) = delete;
     bool booAdmiteHilos() const override { return true; }
+    // Within a record the run's language and the dictionary's number for
+    // each entity's list are read once.
+    void EmpezarRegistro() override;
+    void TerminarRegistro() override;
 
     // ---- generic checks -------------------------------------------------------
     bool booValidarDatosObligatorios(const runtime::Collection& p_colObjeto, runtime::Collection& p_colErrores,
@@ -218,6 +223,15 @@ private:
     struct Memoria;
     std::unique_ptr<Memoria> m_memoria;
     mutable std::int32_t m_lugarIdioma = 0;  // where the parameters held the language last time
+    // What the record in process has read already (see EmpezarRegistro).
+    struct LeidoEnRegistro;
+    std::unique_ptr<LeidoEnRegistro> m_registro;
+    // The dictionary's number for the list of the entity's properties (as
+    // clsGestorObjetos->etiquetas gives it), read once a record; false when
+    // the list cannot be read. p_Lista is the list when it was read here,
+    // null when the record had read the number before.
+    bool booSelloEtiquetas(const std::string& p_strObjeto, std::uint64_t& p_lngSello,
+                           const std::vector<objects::EtiquetaPropiedad>*& p_Lista);
     // The amounts with a ceiling of a record format and the mandatory
     // properties of an entity, as the dictionary has them now; null when
     // the walk must ask the dictionary property by property.
@@ -233,17 +247,23 @@ private:
     // amount of the declarant's record with its sign field.
     enum class ClaseImporte : std::uint8_t { Ninguna, SinSigno, ConSigno, TextoConSigno };
     static ClaseImporte claseImporte(const std::string& p_strTipoDato, const std::string& p_strTag);
+    // The amount and its sign field named once, where the entity's amounts
+    // are read from the dictionary: a record reads them without a name lookup.
     struct ImporteFormateable {
+        ImporteFormateable(const std::string& p_strObjeto, const std::string& p_strPropiedad, ClaseImporte p_Clase,
+                           bool p_booSigno);
         std::string propiedad;
         ClaseImporte clase = ClaseImporte::Ninguna;
         bool signo = false;  // the entity has SIGNO_ and the property's name
+        objects::PropiedadObjeto importe;
+        objects::PropiedadObjeto propiedadSigno;
     };
     struct ImportesObjeto;
     // The entity's amounts as the dictionary has them now; null when the
     // walk must ask the data type property by property.
     const std::vector<ImporteFormateable>* importesConocidos(const std::string& p_strObjeto);
     // Turns one amount of the instance; false when it is left as it was.
-    bool booFormatearImporte(const std::string& p_strObjeto, const ImporteFormateable& p_Importe,
+    bool booFormatearImporte(const ImporteFormateable& p_Importe, std::string& p_strIdioma,
                              runtime::Collection& p_colValores, runtime::Collection& p_colErrores, bool& p_booOk);
     static const runtime::Collection& instancia(const runtime::Collection& p_colDatos, Nombrada& p_Nombrada);
 
@@ -326,6 +346,10 @@ private:
                                    const runtime::Collection& p_colDatos, runtime::Collection& p_colErrores);
     bool booValidarSigno(const std::string& p_strObjeto, const std::string& p_strPropiedadSigno,
                          std::string& p_strSigno, runtime::Collection& p_colErrores);
+    // The same with the sign field named once; the run's language is read
+    // into p_strIdioma when it is empty, for the next sign of the record.
+    bool booValidarSigno(const objects::PropiedadObjeto& p_Signo, std::string& p_strIdioma, std::string& p_strSigno,
+                         runtime::Collection& p_colErrores);
     bool booCumpleCondicionesFicticio(const std::string& p_strNif, std::int16_t p_intTipoNif,
                                       const runtime::Collection& p_colDatos);
     bool booValidarPaisIntracomunitario(const std::string& p_strCodigo);

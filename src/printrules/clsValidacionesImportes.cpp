@@ -81,17 +81,25 @@ bool clsValidaciones::booValidarImportesDecimal(const std::string& p_strObjeto, 
 bool clsValidaciones::booValidarSigno(const std::string& p_strObjeto, const std::string& p_strPropiedadSigno,
                                       std::string& p_strSigno, runtime::Collection& p_colErrores)
 {
+    std::string idioma;
+    return booValidarSigno(objects::PropiedadObjeto(p_strObjeto, p_strPropiedadSigno), idioma, p_strSigno,
+                           p_colErrores);
+}
+
+bool clsValidaciones::booValidarSigno(const objects::PropiedadObjeto& p_Signo, std::string& p_strIdioma,
+                                      std::string& p_strSigno, runtime::Collection& p_colErrores)
+{
     bool ok = true;
     const bool hecho = platform::guarded("Validar Signo", [&] {
         p_strSigno = runtime::trimUpper(p_strSigno);
-        const std::string idioma = strIdioma();
+        if (p_strIdioma.empty()) p_strIdioma = strIdioma();
         // Blank is positive and "N" negative; a plus or minus character is no sign here.
         const bool correcto = p_strSigno.empty() || p_strSigno == "N";
         // A right sign needs its description only for what asking for it shows.
-        if (correcto && hasQuietDescription(p_strObjeto, p_strPropiedadSigno, idioma)) return;
-        const std::string descripcion = strDescripcion(p_strObjeto, p_strPropiedadSigno, idioma);
+        if (correcto && clsGestorObjetos->hasRowDescription(p_Signo, p_strIdioma)) return;
+        const std::string descripcion = strDescripcion(p_Signo.objeto(), p_Signo.propiedad(), p_strIdioma);
         if (!correcto) {
-            ColeccionarError("661", lngNumeroRegistro + 1, idioma, p_colErrores, "GRV",
+            ColeccionarError("661", lngNumeroRegistro + 1, p_strIdioma, p_colErrores, "GRV",
                              descripcion + " - " + p_strSigno);
             ok = false;
         }
@@ -99,33 +107,32 @@ bool clsValidaciones::booValidarSigno(const std::string& p_strObjeto, const std:
     return hecho && ok;
 }
 
-bool clsValidaciones::booFormatearImporte(const std::string& p_strObjeto, const ImporteFormateable& p_Importe,
+bool clsValidaciones::booFormatearImporte(const ImporteFormateable& p_Importe, std::string& p_strIdioma,
                                           runtime::Collection& p_colValores, runtime::Collection& p_colErrores,
                                           bool& p_booOk)
 {
-    const std::string& propiedad = p_Importe.propiedad;
+    objects::clsgestorObjetos& objetos = *clsGestorObjetos;
     // The sign of an amount: False when the sign field fails its check.
     const auto negativo = [&](bool& p_booNegativo) {
         p_booNegativo = false;
         if (!p_Importe.signo) return true;
-        const std::string propiedadSigno = "SIGNO_" + propiedad;
         std::string signo;
-        booLeer(p_strObjeto, propiedadSigno, signo, p_colValores);
-        const bool valido = booValidarSigno(p_strObjeto, propiedadSigno, signo, p_colErrores);
+        objetos.RecuperarValor(p_Importe.propiedadSigno, signo, p_colValores);
+        const bool valido = booValidarSigno(p_Importe.propiedadSigno, p_strIdioma, signo, p_colErrores);
         p_booNegativo = signo == "N";
         return valido;
     };
     switch (p_Importe.clase) {
     case ClaseImporte::SinSigno: {
         std::string texto;
-        if (!booLeer(p_strObjeto, propiedad, texto, p_colValores)) return false;
+        if (!objetos.RecuperarValor(p_Importe.importe, texto, p_colValores)) return false;
         runtime::Currency importe;
         if (!booImporteFIC(texto, importe)) platform::raiseFailure(runtime::err::TypeMismatch);
-        return booEscribir(p_strObjeto, propiedad, runtime::Variant(strDecimalFIC(importe)), p_colValores);
+        return objetos.AsignarValor(p_Importe.importe, runtime::Variant(strDecimalFIC(importe)), p_colValores);
     }
     case ClaseImporte::ConSigno: {
         runtime::Currency importe;
-        if (!booLeer(p_strObjeto, propiedad, importe, p_colValores)) return false;
+        if (!objetos.RecuperarValor(p_Importe.importe, importe, p_colValores)) return false;
         runtime::Currency centesimas;
         runtime::Error error;
         if (!importe.isZero()) {
@@ -135,17 +142,17 @@ bool clsValidaciones::booFormatearImporte(const std::string& p_strObjeto, const 
         bool signoNegativo = false;
         if (!negativo(signoNegativo)) p_booOk = false;
         if (signoNegativo) importe = curNegado(importe);
-        return booEscribir(p_strObjeto, propiedad, runtime::Variant(importe), p_colValores);
+        return objetos.AsignarValor(p_Importe.importe, runtime::Variant(importe), p_colValores);
     }
     case ClaseImporte::TextoConSigno: {
         std::string texto;
-        if (!booLeer(p_strObjeto, propiedad, texto, p_colValores)) return false;
+        if (!objetos.RecuperarValor(p_Importe.importe, texto, p_colValores)) return false;
         runtime::Currency importe;
         if (!booImporteFIC(texto, importe)) platform::raiseFailure(runtime::err::TypeMismatch);
         bool signoNegativo = false;
         if (!negativo(signoNegativo)) p_booOk = false;
         if (signoNegativo) importe = curNegado(importe);
-        return booEscribir(p_strObjeto, propiedad, runtime::Variant(strDecimalFIC(importe)), p_colValores);
+        return objetos.AsignarValor(p_Importe.importe, runtime::Variant(strDecimalFIC(importe)), p_colValores);
     }
     case ClaseImporte::Ninguna:
         break;
@@ -160,12 +167,14 @@ bool clsValidaciones::booFormatearImportes(const std::string& p_strObjeto, runti
     const bool hecho = platform::guarded("booFormatearImportes", [&] {
         // The amounts as the dictionary has them: the data type of every
         // property is not asked again record after record.
+        // Read by the first sign that needs it.
+        std::string idioma;
         if (const std::vector<ImporteFormateable>* importes = importesConocidos(p_strObjeto)) {
             runtime::Collection& valores = instanciaEscribible(p_colMAO, p_strObjeto);
             for (const ImporteFormateable& importe : *importes) {
                 // Each amount on its own: one that does not convert stays as it was, and the record fails.
                 const bool convertido = platform::guarded("booFormatearImportes", [&] {
-                    return booFormatearImporte(p_strObjeto, importe, valores, p_colErrores, ok);
+                    return booFormatearImporte(importe, idioma, valores, p_colErrores, ok);
                 });
                 if (!convertido) ok = false;
             }
@@ -186,10 +195,10 @@ bool clsValidaciones::booFormatearImportes(const std::string& p_strObjeto, runti
             const std::string& propiedad = entrada.first;
             const std::string& tag = entrada.second;
             const bool convertido = platform::guarded("booFormatearImportes", [&] {
-                const ImporteFormateable importe{
-                    propiedad, claseImporte(clsGestorObjetos->strTipoDato(p_strObjeto, propiedad), tag),
-                    tieneSigno("SIGNO_" + propiedad)};
-                return booFormatearImporte(p_strObjeto, importe, valores, p_colErrores, ok);
+                const ImporteFormateable importe(p_strObjeto, propiedad,
+                                                 claseImporte(clsGestorObjetos->strTipoDato(p_strObjeto, propiedad), tag),
+                                                 tieneSigno("SIGNO_" + propiedad));
+                return booFormatearImporte(importe, idioma, valores, p_colErrores, ok);
             });
             if (!convertido) ok = false;
         }

@@ -230,22 +230,24 @@ std::size_t charCount(std::string_view text)
     return count;
 }
 
-bool isAscii(std::string_view text)
+std::size_t asciiPrefixLength(std::string_view text)
 {
     std::size_t i = 0;
-    // Four words at a time through long texts (whole records), then one.
+    // Four words at a time through long texts (whole records), then one; the
+    // word that holds the first other byte is looked at byte by byte.
     for (std::uint64_t w[4]; i + 32 <= text.size(); i += 32) {
         std::memcpy(w, text.data() + i, 32);
-        if ((w[0] | w[1] | w[2] | w[3]) & 0x8080808080808080ULL) return false;
+        if ((w[0] | w[1] | w[2] | w[3]) & 0x8080808080808080ULL) break;
     }
     for (std::uint64_t word = 0; i + 8 <= text.size(); i += 8) {
         std::memcpy(&word, text.data() + i, 8);
-        if (word & 0x8080808080808080ULL) return false;
+        if (word & 0x8080808080808080ULL) break;
     }
-    for (; i < text.size(); ++i)
-        if (static_cast<unsigned char>(text[i]) >= 0x80) return false;
-    return true;
+    while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
+    return i;
 }
+
+bool isAscii(std::string_view text) { return asciiPrefixLength(text) == text.size(); }
 
 std::size_t previousCharStart(std::string_view text, std::size_t offset)
 {

@@ -75,6 +75,8 @@ std::size_t charBytes(std::string_view text, std::size_t offset);
 std::size_t charCount(std::string_view text);
 // No byte above 0x7F: the text is the same in UTF-8 and in any ASCII code page.
 bool isAscii(std::string_view text);
+// How many bytes the text starts with that are no higher than 0x7F.
+std::size_t asciiPrefixLength(std::string_view text);
 // Start of the character that ends at byte `offset` (offset > 0 and at a
 // character's end).
 std::size_t previousCharStart(std::string_view text, std::size_t offset);

@@ -57,6 +57,10 @@ TEST(CodePage, MixedTextsKeepEveryCharacterInItsPlace) {
         {CodePage::Ansi, "\xD1" "ABC" "\xF1\xF1" "xyz" "\x80", "ÑABCññxyz€"},
         {CodePage::Ansi, "a\xD1", "aÑ"},
         {CodePage::Oem, "\xA5o\xA4", "Ñoñ"},
+        // Runs as long as a record's fields, ending inside, at and past a word.
+        {CodePage::Ansi, "ABCDEFG\xD1" "0123456789012345678901234567890\xD1" "x", "ABCDEFGÑ0123456789012345678901234567890Ñx"},
+        {CodePage::Ansi, "0123456789012345678901234567890123456789\xF1", "0123456789012345678901234567890123456789ñ"},
+        {CodePage::Oem, "01234567890123456789012345678901\xA5" "01234567\xA4" "0123456", "01234567890123456789012345678901Ñ01234567ñ0123456"},
     };
     for (const Case& c : cases) EXPECT_EQ(platform::toUtf8(c.page, c.bytes), c.utf8) << c.utf8;
 }

@@ -25,6 +25,18 @@ runtime::Collection& fila(objects::clsgestorObjetos& p_Objetos, const char* p_st
     return const_cast<runtime::Collection&>(*item->collectionPtr());
 }
 
+// The checks of one record, as the driver brackets them.
+class EnRegistro {
+public:
+    explicit EnRegistro(printrules::clsValidaciones& p_v) : m_v(p_v) { m_v.EmpezarRegistro(); }
+    ~EnRegistro() { m_v.TerminarRegistro(); }
+    EnRegistro(const EnRegistro&) = delete;
+    EnRegistro& operator=(const EnRegistro&) = delete;
+
+private:
+    printrules::clsValidaciones& m_v;
+};
+
 class MemoriaTest : public ValidacionesTest {
 protected:
     // A validator that has kept nothing, on the same managers and run.
@@ -173,6 +185,8 @@ TEST_F(MemoriaTest, ARecordFindsWhatANewValidatorFinds)
             runtime::Collection instancias = colInstancias(registro, r.formato);
             runtime::Collection instanciasNuevo = colInstancias(registro, r.formato);
             const Strings esperado = todo(*nuevo(), r.formato, mao, instanciasNuevo);
+            // Read once for the record, as the driver has it.
+            EnRegistro enRegistro(*v);
             EXPECT_EQ(todo(*v, r.formato, mao, instancias), esperado) << vuelta << " " << registro;
         }
     }
@@ -247,7 +261,10 @@ TEST_F(MemoriaTest, ACeilingChangedInTheDictionaryCountsForTheNextRecord)
         ASSERT_TRUE(base.replace("TIPO_DATO", runtime::Variant(c.tipoDato)));
         errores.clear();
         for (int i = 0; i < c.cajas; ++i) testsupport::ui().answerMessage(platform::vb::OK);
-        EXPECT_EQ(v->booValidarTopesImportes("LIBRO_COM", mao, "2", errores), c.ok) << c.numero << c.tipoDato;
+        {
+            EnRegistro enRegistro(*v);
+            EXPECT_EQ(v->booValidarTopesImportes("LIBRO_COM", mao, "2", errores), c.ok) << c.numero << c.tipoDato;
+        }
         const Strings cajas = testsupport::ui().messageTexts();
         testsupport::ui().clear();
         for (int i = 0; i < c.cajas; ++i) testsupport::ui().answerMessage(platform::vb::OK);
@@ -313,7 +330,9 @@ TEST_F(MemoriaTest, ADataTypeOrTagChangedInTheDictionaryCountsForTheNextRecord)
         runtime::Collection mao = colMAO(esLibro ? libro : declarante, formato);
         runtime::Collection deUnoNuevo = colMAO(esLibro ? libro : declarante, formato);
         errores.clear();
+        std::optional<EnRegistro> enRegistro(std::in_place, *v);
         const Strings hallazgos = formateados(v->booFormatearImportes(c.objeto, mao, formato, errores), errores);
+        enRegistro.reset();
         runtime::Collection e;
         EXPECT_EQ(hallazgos, formateados(nuevo()->booFormatearImportes(c.objeto, deUnoNuevo, formato, e), e)) << caso;
         EXPECT_EQ(hallazgos, Strings{"ok"}) << caso;
@@ -334,9 +353,30 @@ TEST_F(MemoriaTest, AMandatoryFlagChangedInTheDictionaryCountsForTheNextRecord)
         ASSERT_TRUE(id.replace("OBLIGATORIO", runtime::Variant(marca)));
         errores.clear();
         const bool obligatorio = runtime::trimUpper(marca) == "S";
+        EnRegistro enRegistro(*v);
         EXPECT_EQ(v->booValidarDatosObligatorios(comun, errores, "LIBRO_COM"), !obligatorio) << marca;
         EXPECT_EQ(codigos(), obligatorio ? Strings{"095"} : Strings{}) << marca;
     }
+}
+
+TEST_F(MemoriaTest, ALanguageChangedBetweenRecordsCountsForTheNextRecord)
+{
+    runtime::Collection instancias = colInstancias(strLibro("2", {{"ID_FACTURA", ""}}), "2");
+    const runtime::Collection& comun = *instancias.find("LIBRO_COM")->collectionPtr();
+    ASSERT_TRUE(fila(m_Objetos, "LIBRO_COM", "ID_FACTURA").replace("OBLIGATORIO", runtime::Variant("S")));
+    // The finding names the property in the run's language, as a new validator does.
+    for (const char* idioma : {"C", "E", "E", "C"}) {
+        Idioma(idioma);
+        errores.clear();
+        runtime::Collection e;
+        {
+            EnRegistro enRegistro(*v);
+            EXPECT_FALSE(v->booValidarDatosObligatorios(comun, errores, "LIBRO_COM")) << idioma;
+        }
+        EXPECT_FALSE(nuevo()->booValidarDatosObligatorios(comun, e, "LIBRO_COM")) << idioma;
+        EXPECT_EQ(formateados(false, errores), formateados(false, e)) << idioma;
+    }
+    EXPECT_NE(m_Objetos.strDescripcion("LIBRO_COM", "ID_FACTURA", "C"), m_Objetos.strDescripcion("LIBRO_COM", "ID_FACTURA", "E"));
 }
 
 TEST_F(MemoriaTest, ADictionaryLoadedAgainIsReadAgain)

@@ -161,24 +161,28 @@ TEST(Text, ReplacesEveryOccurrenceInOnePass)
     EXPECT_EQ(replaceAll("abc", "", "x"), "abc");
 }
 
-TEST(Text, TellsATextOfAsciiOnly)
+TEST(Text, TellsATextOfAsciiOnlyAndWhereItsAsciiEnds)
 {
     const std::string longAscii(37, 'a');
     const struct {
         std::string text;
         bool ascii;
+        std::size_t prefix;
     } cases[] = {
-        {"", true},
-        {"0123456789 ABCDEF", true},
-        {longAscii, true},
-        {longAscii + "\x7f", true},
-        {"\xc3\xb1" + longAscii, false},        // first word
-        {longAscii.substr(0, 9) + "\x80" + longAscii, false},  // a later word
-        {longAscii.substr(0, 33) + "\xff", false},            // the tail after the words
-        {longAscii.substr(0, 31) + "\x80" + longAscii, false},  // the last byte of a run of four words
-        {longAscii + "\x80" + longAscii.substr(0, 6), false},   // a word after the runs of four
-        {std::string(400, 'a') + "\x80" + std::string(99, 'a'), false},  // far into a record
-        {std::string(500, 'a'), true},
+        {"", true, 0},
+        {"0123456789 ABCDEF", true, 17},
+        {longAscii, true, 37},
+        {longAscii + "\x7f", true, 38},
+        {"\xc3\xb1" + longAscii, false, 0},                        // first word
+        {longAscii.substr(0, 9) + "\x80" + longAscii, false, 9},     // a later word
+        {longAscii.substr(0, 33) + "\xff", false, 33},               // the tail after the words
+        {longAscii.substr(0, 31) + "\x80" + longAscii, false, 31},   // the last byte of a run of four words
+        {longAscii + "\x80" + longAscii.substr(0, 6), false, 37},    // a word after the runs of four
+        {std::string(400, 'a') + "\x80" + std::string(99, 'a'), false, 400},  // far into a record
+        {std::string(500, 'a'), true, 500},
     };
-    for (const auto& c : cases) EXPECT_EQ(isAscii(c.text), c.ascii) << c.text.size();
+    for (const auto& c : cases) {
+        EXPECT_EQ(isAscii(c.text), c.ascii) << c.text.size();
+        EXPECT_EQ(asciiPrefixLength(c.text), c.prefix) << c.text.size();
+    }
 }
