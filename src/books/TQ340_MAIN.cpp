@@ -460,7 +460,7 @@ bool assignConversion(objects::clsgestorObjetos& objects, const std::string& ent
     }
     if (conversion.memoria == 'C')
         if (runtime::Variant* slot = slotOfType(conversion, instance)) {
-            *slot = runtime::Variant(amount);
+            slot->setCurrency(amount);
             return true;
         }
     return objects.AsignarValor(conversion.propiedad, runtime::Variant(amount), instance);

@@ -387,12 +387,6 @@ std::string clsValidaciones::strDescripcion(const std::string& p_strObjeto, cons
     return runtime::trim(clsGestorObjetos->strDescripcion(nombrada(p_strObjeto, p_strPropiedad).propiedad, p_strIdioma));
 }
 
-bool clsValidaciones::hasQuietDescription(std::string_view p_strObjeto, std::string_view p_strPropiedad,
-                                          const std::string& p_strIdioma)
-{
-    return clsGestorObjetos->hasRowDescription(nombrada(p_strObjeto, p_strPropiedad).propiedad, p_strIdioma);
-}
-
 bool clsValidaciones::booLeer(std::string_view p_strObjeto, std::string_view p_strPropiedad, std::string& p_Valor,
                               const runtime::Collection& p_colInstancia)
 {
@@ -409,12 +403,6 @@ bool clsValidaciones::booLeer(std::string_view p_strObjeto, std::string_view p_s
                               runtime::Currency& p_Valor, const runtime::Collection& p_colInstancia)
 {
     return clsGestorObjetos->RecuperarValor(nombrada(p_strObjeto, p_strPropiedad).propiedad, p_Valor, p_colInstancia);
-}
-
-bool clsValidaciones::booEscribir(std::string_view p_strObjeto, std::string_view p_strPropiedad,
-                                  const runtime::Variant& p_Valor, runtime::Collection& p_colInstancia)
-{
-    return clsGestorObjetos->AsignarValor(nombrada(p_strObjeto, p_strPropiedad).propiedad, p_Valor, p_colInstancia);
 }
 
 std::string clsValidaciones::strTipoDato(std::string_view p_strObjeto, std::string_view p_strPropiedad)

@@ -291,9 +291,6 @@ private:
                                  std::string_view p_strPropiedad);
     std::string strDescripcion(const std::string& p_strObjeto, const std::string& p_strPropiedad,
                                const std::string& p_strIdioma);
-    // Whether strDescripcion would give its text without showing anything.
-    bool hasQuietDescription(std::string_view p_strObjeto, std::string_view p_strPropiedad,
-                             const std::string& p_strIdioma);
     // A value of an instance in hand, as the dictionary's typed read gives it.
     bool booLeer(std::string_view p_strObjeto, std::string_view p_strPropiedad, std::string& p_Valor,
                  const runtime::Collection& p_colInstancia);
@@ -301,9 +298,6 @@ private:
                  const runtime::Collection& p_colInstancia);
     bool booLeer(std::string_view p_strObjeto, std::string_view p_strPropiedad, runtime::Currency& p_Valor,
                  const runtime::Collection& p_colInstancia);
-    // A value written into an instance in hand, as the dictionary's write by name writes it.
-    bool booEscribir(std::string_view p_strObjeto, std::string_view p_strPropiedad, const runtime::Variant& p_Valor,
-                     runtime::Collection& p_colInstancia);
     // The dictionary's data type of the property, as strTipoDato gives it.
     std::string strTipoDato(std::string_view p_strObjeto, std::string_view p_strPropiedad);
     const prelmo::clsLstDescrip& lista(prelmo::Lista p_Lista) const;
