@@ -12,11 +12,12 @@ namespace base {
 
 BackgroundFileWriter::~BackgroundFileWriter() { stop(); }
 
-void BackgroundFileWriter::open(const std::string& p_strRuta)
+void BackgroundFileWriter::open(const std::string& p_strRuta, platform::FileFlush p_flush)
 {
     stop();
     m_path = p_strRuta;
     m_failure = 0;
+    m_writeBack = p_flush == platform::FileFlush::ToDisk;
     // An empty file is not truncated: the file system would take it for a
     // file being rewritten and write it all out to disk at its close.
     m_fd = ::open(p_strRuta.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
@@ -96,6 +97,7 @@ void BackgroundFileWriter::handOn()
 // finished or a write fails.
 void BackgroundFileWriter::writeBlocks()
 {
+    std::size_t notStarted = 0;  // bytes written since the last start of a write-back
     while (const Block* block = m_ring->toUse()) {
         const char* at = block->data();
         std::size_t left = block->size();
@@ -110,7 +112,15 @@ void BackgroundFileWriter::writeBlocks()
             at += put;
             left -= static_cast<std::size_t>(put);
         }
+        notStarted += block->size();
         m_ring->used();
+        // Only starts the writing of the file's pages not yet on their way
+        // (the whole file: a rewind may have changed its start); what fails
+        // there fails again, and is told, in close()'s fsync.
+        if (m_writeBack && notStarted >= kWriteBackBytes) {
+            ::sync_file_range(m_fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+            notStarted = 0;
+        }
     }
 }
 

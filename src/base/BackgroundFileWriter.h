@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "platform/BlockRing.h"
+#include "platform/TempFile.h"
 
 namespace base {
 
@@ -23,14 +24,19 @@ class BackgroundFileWriter {
 public:
     static constexpr std::size_t kBlocks = 16;
     static constexpr std::size_t kBlockBytes = 64 * 1024;
+    // How much a file opened ToDisk gathers before its writing to disk is started.
+    static constexpr std::size_t kWriteBackBytes = 8 * 1024 * 1024;
 
     BackgroundFileWriter() = default;
     ~BackgroundFileWriter();
     BackgroundFileWriter(const BackgroundFileWriter&) = delete;
     BackgroundFileWriter& operator=(const BackgroundFileWriter&) = delete;
 
-    // Creates the file, or empties it, and starts the writing thread.
-    void open(const std::string& p_strRuta);
+    // Creates the file, or empties it, and starts the writing thread. A file
+    // that close() will flush to the disk is opened `ToDisk`: what is written
+    // then starts on its way to the disk every few megabytes, while the caller
+    // goes on, so that close() waits only for the last of it.
+    void open(const std::string& p_strRuta, platform::FileFlush p_flush = platform::FileFlush::None);
     void write(const char* p_bytes, std::size_t p_size);
     // Once all written so far is in the file, goes on writing at its start.
     void rewind();
@@ -59,6 +65,7 @@ private:
     std::optional<platform::BlockRing<Block>> m_ring;  // one per opening
     Block* m_block = nullptr;  // the one being filled, taken from the ring
     int m_failure = 0;         // the writing thread's errno, read once it has closed the ring
+    bool m_writeBack = false;  // opened ToDisk
     std::thread m_thread;
 };
 

@@ -76,7 +76,7 @@ std::string grouped(std::int64_t value)
 // checked, so that a full disk is a failure of the run and never a short file.
 class OutputFile {
 public:
-    void open(const std::string& path) { m_file.open(path); }
+    void open(const std::string& path) { m_file.open(path, platform::FileFlush::ToDisk); }
     // One record as a line of the file's code page, where ASCII stands for
     // itself: a record of ASCII only is written as it is.
     void writeLine(const std::string& record) { writeLine(record, runtime::isAscii(record)); }

@@ -37,33 +37,46 @@ protected:
     fs::path folder;
 };
 
+// Also opened ToDisk, over several starts of its writing to the disk, the
+// last of them after the start was rewritten.
 TEST_F(BackgroundFileWriterTest, WritesInOrderOverManyBlocksAndRewritesTheStart)
 {
-    const fs::path path = folder / "out.txt";
-    std::string expected;
-    base::BackgroundFileWriter file;
-    file.open(path.string());
-    file.write("..........", 10);  // rewritten below
-    expected += "FIRST LINE";
-    // Lines of 1 to 997 bytes, over many more bytes than the ring holds.
-    for (int n = 0; expected.size() < 3 * base::BackgroundFileWriter::kBlocks * base::BackgroundFileWriter::kBlockBytes;
-         ++n) {
-        std::string line(static_cast<std::size_t>(1 + (n * 37) % 997), static_cast<char>('a' + n % 26));
-        line += std::to_string(n) + "\r\n";
-        file.write(line.data(), line.size());
-        expected += line;
+    for (const platform::FileFlush flush : {platform::FileFlush::None, platform::FileFlush::ToDisk}) {
+        const bool toDisk = flush == platform::FileFlush::ToDisk;
+        SCOPED_TRACE(toDisk ? "to disk" : "not to disk");
+        const fs::path path = folder / "out.txt";
+        std::string expected;
+        base::BackgroundFileWriter file;
+        file.open(path.string(), flush);
+        file.write("..........", 10);  // rewritten below
+        expected += "FIRST LINE";
+        // Lines of 1 to 997 bytes, over many more bytes than the ring holds.
+        using Writer = base::BackgroundFileWriter;
+        const std::size_t bytes = toDisk ? 5 * Writer::kWriteBackBytes / 2 : 3 * Writer::kBlocks * Writer::kBlockBytes;
+        for (int n = 0; expected.size() < bytes; ++n) {
+            std::string line(static_cast<std::size_t>(1 + (n * 37) % 997), static_cast<char>('a' + n % 26));
+            line += std::to_string(n) + "\r\n";
+            file.write(line.data(), line.size());
+            expected += line;
+        }
+        // A single write larger than a block.
+        const std::string large(3 * base::BackgroundFileWriter::kBlockBytes + 5, 'Z');
+        file.write(large.data(), large.size());
+        expected += large;
+        file.rewind();
+        file.write("FIRST LINE", 10);
+        if (toDisk) {
+            // Written over after the rewind, past another start.
+            const std::string more(base::BackgroundFileWriter::kWriteBackBytes + 1, 'M');
+            file.write(more.data(), more.size());
+            expected.replace(10, more.size(), more);
+        }
+        file.close();
+        EXPECT_FALSE(file.isOpen());
+        const std::string written = contents(path);
+        ASSERT_EQ(written.size(), expected.size());
+        EXPECT_TRUE(written == expected);
     }
-    // A single write larger than a block.
-    const std::string large(3 * base::BackgroundFileWriter::kBlockBytes + 5, 'Z');
-    file.write(large.data(), large.size());
-    expected += large;
-    file.rewind();
-    file.write("FIRST LINE", 10);
-    file.close();
-    EXPECT_FALSE(file.isOpen());
-    const std::string written = contents(path);
-    ASSERT_EQ(written.size(), expected.size());
-    EXPECT_TRUE(written == expected);
 }
 
 TEST_F(BackgroundFileWriterTest, AFailedWriteReachesTheCaller)

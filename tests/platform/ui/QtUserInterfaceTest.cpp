@@ -8,6 +8,7 @@
 #include "runtime/SystemTexts.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractProxyModel>
 #include <QApplication>
 #include <QComboBox>
