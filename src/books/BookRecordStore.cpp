@@ -327,10 +327,13 @@ void BookRecordStore::readRow(const db::Recordset& p_rs, Row& p_Fila) const
         Row::Cell& cell = p_Fila.m_cells[static_cast<std::size_t>(index)];
         switch (column.memoryType) {
         case Memory::Text:
-            cell.read = p_rs.text(index, p_Fila.m_scratch);
             cell.textAt = static_cast<std::uint32_t>(p_Fila.m_texts.size());
-            if (cell.read && column.date) appendMemoryDate(p_Fila.m_scratch, p_Fila.m_texts);
-            else if (cell.read) p_Fila.m_texts += p_Fila.m_scratch;
+            if (column.date) {
+                cell.read = p_rs.text(index, p_Fila.m_scratch);
+                if (cell.read) appendMemoryDate(p_Fila.m_scratch, p_Fila.m_texts);
+            } else {
+                cell.read = p_rs.appendText(index, p_Fila.m_texts);
+            }
             cell.textSize = static_cast<std::uint32_t>(p_Fila.m_texts.size() - cell.textAt);
             break;
         case Memory::Whole:

@@ -327,6 +327,19 @@ bool Recordset::text(int index, std::string& out) const
     return true;
 }
 
+bool Recordset::appendText(int index, std::string& out) const
+{
+    if (!hasRow(index)) return false;
+    if (m_type == RecordsetType::Snapshot) {
+        std::string text;
+        if (!this->text(index, text)) return false;
+        out += text;
+        return true;
+    }
+    out.append(detail::SqliteStatement::columnText(m_handle->stmt.get(), index));
+    return true;
+}
+
 bool Recordset::storedText(int index, std::string_view& out) const
 {
     if (m_type != RecordsetType::ForwardOnly || !hasRow(index)) return false;

@@ -86,6 +86,8 @@ public:
     // Fast typed reads of the current row, without a Variant: false when
     // there is no row or the index is out of range. Text of a Null is "".
     bool text(int index, std::string& out) const;
+    // The same text appended to `out`, without a copy of its own.
+    bool appendText(int index, std::string& out) const;
     bool int64(int index, std::int64_t& out) const;
     bool real(int index, double& out) const;
     // The current row's value of a forward-only recordset as the text it is

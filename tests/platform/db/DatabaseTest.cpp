@@ -300,8 +300,8 @@ TEST_F(DatabaseTest, CurrencyReadGivesWhatTheFieldConvertedGives)
 
 TEST_F(DatabaseTest, StoredTextAnswersOnlyWithWhatTheFieldGives)
 {
-    // Every stored kind under every declared type: where the stored text
-    // answers, it is the field's own text; a date column, any storage other
+    // Every stored kind under every declared type: the appended text is the
+    // read text; where the stored text answers, it is the field's own text; a date column, any storage other
     // than a text, and a snapshot are left to field().
     Error error;
     ASSERT_TRUE(database.executeNative(
@@ -324,6 +324,12 @@ TEST_F(DatabaseTest, StoredTextAnswersOnlyWithWhatTheFieldGives)
                 std::string_view stored;
                 const bool answered = rs.storedText(c, stored);
                 EXPECT_EQ(answered, type == RecordsetType::ForwardOnly && answers[row][c] != '-') << where;
+                // The appended text is text()'s, whatever the field holds
+                // (asked after the stored text: reading a blob as a text makes it one).
+                std::string read, appended = "<";
+                EXPECT_TRUE(rs.text(c, read)) << where;
+                EXPECT_TRUE(rs.appendText(c, appended)) << where;
+                EXPECT_EQ(appended, "<" + read) << where;
                 if (!answered) continue;
                 const Variant field = rs.field(c);
                 ASSERT_NE(field.stringPtr(), nullptr) << where;
@@ -333,6 +339,8 @@ TEST_F(DatabaseTest, StoredTextAnswersOnlyWithWhatTheFieldGives)
         EXPECT_EQ(row, 4);
         std::string_view none;
         EXPECT_FALSE(rs.storedText(0, none));
+        std::string nothing;
+        EXPECT_FALSE(rs.appendText(0, nothing));
     }
 }
 
