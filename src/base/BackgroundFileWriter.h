@@ -25,7 +25,7 @@ public:
     static constexpr std::size_t kBlocks = 16;
     static constexpr std::size_t kBlockBytes = 64 * 1024;
     // How much a file opened ToDisk gathers before its writing to disk is started.
-    static constexpr std::size_t kWriteBackBytes = 8 * 1024 * 1024;
+    static constexpr std::size_t kWriteBackBytes = 2 * 1024 * 1024;
 
     BackgroundFileWriter() = default;
     ~BackgroundFileWriter();
