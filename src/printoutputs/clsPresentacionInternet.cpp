@@ -7,6 +7,8 @@
 
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "base/FCC.h"
@@ -18,7 +20,6 @@
 #include "objects/clsgestorObjetos.h"
 #include "platform/Failure.h"
 #include "printoutputs/Comunes.h"
-#include "printoutputs/LineasRegistro.h"
 #include "prelmo/FuncionesBasicas.h"
 #include "prelmo/FuncionesEspecialesObjetos.h"
 #include "prelmo/clsDeclaracion.h"
@@ -247,17 +248,26 @@ bool clsPresentacion::booDatosInternet(std::string& p_strFicheroPaginas)
             std::vector<std::string> lineas;
             // After a failure the later declarations go without their lines.
             if (correcto) {
-                if (!booLeerLineasRegistro(objDeclaracion(i)->strFicheroDisco(), lineas))
-                    throw platform::Failure("File not found", 53);
-                // The declarant's record takes its support mark; one that
-                // refuses it is the last line handed on.
-                for (std::size_t j = 0; j < lineas.size(); ++j) {
-                    if (tipoRegistro.read(lineas[j]) == "1" &&
-                        !clsProcesadorFicheros->booFTO_AsignarValor(lineas[j], "T", "SOPORTE", "", 0)) {
+                const std::string fichero = objDeclaracion(i)->strFicheroDisco();
+                std::vector<char> memoria(1 << 20);
+                std::ifstream entrada;
+                entrada.rdbuf()->pubsetbuf(memoria.data(), static_cast<std::streamsize>(memoria.size()));
+                entrada.open(fichero, std::ios::binary);
+                if (!entrada) throw platform::Failure("File not found", 53);
+                std::error_code error;
+                // Records of 500 characters and their line break.
+                lineas.reserve(static_cast<std::size_t>(std::filesystem::file_size(fichero, error) / 502 + 1));
+                // One line read into room that stays, each kept as a copy of
+                // its own size: a line read into a new string grew it six times.
+                std::string linea;
+                linea.reserve(512);
+                while (correcto && std::getline(entrada, linea)) {
+                    if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+                    if (runtime::isBlank(linea)) continue;
+                    if (tipoRegistro.read(linea) == "1" &&
+                        !clsProcesadorFicheros->booFTO_AsignarValor(linea, "T", "SOPORTE", "", 0))
                         correcto = false;
-                        lineas.resize(j + 1);
-                        break;
-                    }
+                    lineas.push_back(linea);
                 }
             }
             clsGestorXML->AddDeclaracion(datos, runtime::Collection::create(), std::move(lineas), false,
