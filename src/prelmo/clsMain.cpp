@@ -131,12 +131,15 @@ int clsMain::hilosLibrosPorDefecto()
     // The reading itself takes a share of every record: past about ten
     // workers it waits for none of them, and more only crowd its thread.
     // It waits on them for the rest, so one more worker than CPUs keeps
-    // them busy (on two, three beat one and ten). OSTRELO_PRINT_WORKERS
-    // sets it, to measure (0: none).
+    // them busy; on two, where the reading's share is most of what a third
+    // worker would add, two beat three (and three beat one and ten).
+    // OSTRELO_PRINT_WORKERS sets it, to measure (0: none).
     if (const char* pedidos = std::getenv("OSTRELO_PRINT_WORKERS"); pedidos && *pedidos)
         return std::clamp(std::atoi(pedidos), 0, 64);
     const unsigned procesadores = platform::usableCpus();
-    return procesadores > 1 ? static_cast<int>(std::min(10U, procesadores + 1)) : 0;
+    if (procesadores <= 1) return 0;
+    if (procesadores == 2) return 2;
+    return static_cast<int>(std::min(10U, procesadores + 1));
 }
 
 std::string clsMain::strFicheroTrabajo(const char* p_strNombre) const

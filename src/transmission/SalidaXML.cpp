@@ -3,6 +3,7 @@
 #include "base/FileFailure.h"
 #include "platform/CodePage.h"
 #include "platform/KernelCopy.h"
+#include "runtime/Text.h"
 
 #include <cerrno>
 #include <unistd.h>
@@ -16,7 +17,10 @@ constexpr std::size_t kBufferSalida = 1 << 16;
 
 SalidaXML::~SalidaXML()
 {
-    if (m_file) std::fclose(m_file);
+    // Left open by a failure: what was gathered still reaches the file, not the tap.
+    if (!m_file) return;
+    if (!m_pendiente.empty()) std::fwrite(m_pendiente.data(), 1, m_pendiente.size(), m_file);
+    std::fclose(m_file);
 }
 
 void SalidaXML::fallo(int systemError) { throw base::fileFailure(systemError ? systemError : EIO, m_ruta); }
@@ -42,24 +46,67 @@ void SalidaXML::abrirModo(const std::string& p_strRuta, const char* p_modo)
     std::setvbuf(m_file, m_buffer.get(), _IOFBF, kBufferSalida);
 }
 
+void SalidaXML::setTap(std::function<void(std::string_view)> p_tap)
+{
+    // What was written before goes to the tap it was written under.
+    descargar();
+    m_tap = std::move(p_tap);
+}
+
+void SalidaXML::escribir(std::string_view ansi)
+{
+    errno = 0;
+    if (std::fwrite(ansi.data(), 1, ansi.size(), m_file) != ansi.size()) fallo(errno);
+}
+
+void SalidaXML::descargar()
+{
+    if (m_pendiente.empty()) return;
+    escribir(m_pendiente);
+    if (m_tap) m_tap(m_pendiente);
+    m_pendiente.clear();
+}
+
 void SalidaXML::bytes(std::string_view ansi)
 {
     if (ansi.empty()) return;
-    errno = 0;
-    if (m_memoria)
+    if (m_memoria) {
         m_memoria->append(ansi);
-    else if (std::fwrite(ansi.data(), 1, ansi.size(), m_file) != ansi.size()) fallo(errno);
-    if (m_tap) m_tap(ansi);
+        if (m_tap) m_tap(ansi);
+        return;
+    }
+    if (!m_tap) {
+        escribir(ansi);
+        return;
+    }
+    if (m_pendiente.size() + ansi.size() <= kBufferSalida) {
+        if (m_pendiente.capacity() < kBufferSalida) m_pendiente.reserve(kBufferSalida);
+        m_pendiente.append(ansi);
+        if (m_pendiente.size() == kBufferSalida) descargar();
+        return;
+    }
+    descargar();
+    if (ansi.size() < kBufferSalida) {
+        m_pendiente.append(ansi);
+        return;
+    }
+    escribir(ansi);
+    m_tap(ansi);
 }
 
 void SalidaXML::linea(std::string_view utf8)
 {
-    bytes(platform::fromUtf8Lossy(platform::CodePage::Ansi, utf8));
+    // ASCII is the same bytes on the page: most lines go as they are, uncopied.
+    if (runtime::isAscii(utf8))
+        bytes(utf8);
+    else
+        bytes(platform::fromUtf8Lossy(platform::CodePage::Ansi, utf8));
     finLinea();
 }
 
 void SalidaXML::anadirFichero(const std::string& p_strOrigen, std::uint64_t p_desde)
 {
+    descargar();
     std::FILE* origen = std::fopen(p_strOrigen.c_str(), "rb");
     if (!origen) throw base::fileFailure(errno, p_strOrigen);
     if (p_desde != 0 && fseeko(origen, static_cast<off_t>(p_desde), SEEK_SET) != 0) {
@@ -116,6 +163,7 @@ void SalidaXML::cerrar()
 {
     m_memoria = nullptr;
     if (!m_file) return;
+    descargar();
     std::FILE* file = m_file;
     m_file = nullptr;
     errno = 0;

@@ -35,8 +35,9 @@ public:
     // Every byte of the file from `desde` on at the end of this one.
     void anadirFichero(const std::string& p_strOrigen, std::uint64_t p_desde = 0);
     void cerrar();
-    // Every byte written from now on is also handed to the tap, in order.
-    void setTap(std::function<void(std::string_view)> p_tap) { m_tap = std::move(p_tap); }
+    // Every byte written from now on is also handed to the tap, in order, in
+    // pieces of about the buffer's size (the last one when the file closes).
+    void setTap(std::function<void(std::string_view)> p_tap);
 
 private:
     [[noreturn]] void fallo(int systemError);
@@ -44,11 +45,17 @@ private:
     // copied, when it cannot join these two files.
     bool copiaDelNucleo(std::FILE* p_origen, std::uint64_t p_desde);
     void abrirModo(const std::string& p_strRuta, const char* p_modo);
+    // The bytes gathered for a tap, to the file and then to the tap.
+    void descargar();
+    void escribir(std::string_view ansi);
     std::FILE* m_file = nullptr;
     std::string* m_memoria = nullptr;
     std::string m_ruta;
     std::unique_ptr<char[]> m_buffer;
     std::function<void(std::string_view)> m_tap;
+    // With a tap, the bytes are gathered here: one call of the tap for many
+    // lines, not two for each.
+    std::string m_pendiente;
 };
 
 }  // namespace transmission

@@ -21,6 +21,7 @@
 #include "transmission/SalidaXML.h"
 
 #include <algorithm>
+#include <charconv>
 #include <utility>
 
 namespace transmission {
@@ -38,9 +39,23 @@ std::string textoColumna(const runtime::Collection& fila, std::string_view colum
     return texto;
 }
 
+// Laid in `destino`, which keeps its room from one line to the next.
+void subreg(std::string& destino, std::size_t orden, std::string_view linea)
+{
+    char cifras[24];
+    const auto fin = std::to_chars(cifras, cifras + sizeof cifras, orden).ptr;
+    destino.assign("<SUBREG ORDEN='");
+    destino.append(cifras, fin);
+    destino.append("'>");
+    destino.append(linea);
+    destino.append("</SUBREG>");
+}
+
 std::string subreg(std::size_t orden, std::string_view linea)
 {
-    return "<SUBREG ORDEN='" + std::to_string(orden) + "'>" + std::string(linea) + "</SUBREG>";
+    std::string texto;
+    subreg(texto, orden, linea);
+    return texto;
 }
 
 }  // namespace
@@ -299,10 +314,14 @@ bool clsGestor_XML::booGenerarFichero(const std::string& p_strFichero, runtime::
         salida.anadirFichero(m_ficheroDeclaraciones.path());
         salida.linea("</RD>");
         salida.linea("<DATOS>");
+        std::string linea;
         for (std::size_t k = 0; k < m_declaraciones.size(); ++k) {
             salida.linea("<REG NAME='" + std::to_string(k + 1) + "'>");
             const LineasDatos& lineas = m_declaraciones[k].lineas;
-            for (std::size_t j = 0; j < lineas.size(); ++j) salida.linea(subreg(j + 1, lineas[j]));
+            for (std::size_t j = 0; j < lineas.size(); ++j) {
+                subreg(linea, j + 1, lineas[j]);
+                salida.linea(linea);
+            }
             salida.linea("</REG>");
         }
         if (runtime::trim(p_strFichero).empty())

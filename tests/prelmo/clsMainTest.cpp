@@ -8,10 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -118,3 +121,22 @@ TEST(clsMain, CodeListsAreTheTwentyOfTheReferenceDatabase)
 }
 
 }  // namespace
+
+// The book records' workers by the CPUs the module may use: none on one, two
+// on two, one more than the CPUs above that, at most ten.
+TEST(clsMain, BookWorkersFollowTheUsableCpus)
+{
+    const char* antes = std::getenv("OSTRELO_WORKERS");
+    const std::string guardado = antes ? antes : "";
+    unsetenv("OSTRELO_PRINT_WORKERS");
+    const std::pair<const char*, int> casos[] = {{"1", 0}, {"2", 2}, {"3", 4}, {"8", 9}, {"15", 10}};
+    for (const auto& [cpus, hilos] : casos) {
+        SCOPED_TRACE(cpus);
+        setenv("OSTRELO_WORKERS", cpus, 1);
+        EXPECT_EQ(prelmo::clsMain::hilosLibrosPorDefecto(), hilos);
+    }
+    if (antes)
+        setenv("OSTRELO_WORKERS", guardado.c_str(), 1);
+    else
+        unsetenv("OSTRELO_WORKERS");
+}

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -512,10 +514,12 @@ TEST_F(PrelmoLibros, BookRecordsWorkedOutOnThreadsGiveTheRunOfOneThread)
             EXPECT_NE(uno.guardado.find("\r\n2"), std::string::npos);
         }
         // Read in pieces of the module's size, of about two lines (a block
-        // cut where its piece ends), and of a byte (a piece a line).
-        for (const std::size_t pieza : {std::size_t{0}, std::size_t{1100}, std::size_t{1}}) {
-            SCOPED_TRACE(pieza);
-            const Resultado varios = ejecutar(caso, 3, pieza);
+        // cut where its piece ends), and of a byte (a piece a line); and by
+        // two workers, as on two CPUs.
+        const std::pair<int, std::size_t> lecturas[] = {{3, 0}, {3, 1100}, {3, 1}, {2, 0}};
+        for (const auto& [hilos, pieza] : lecturas) {
+            SCOPED_TRACE(std::to_string(hilos) + " workers, pieces of " + std::to_string(pieza));
+            const Resultado varios = ejecutar(caso, hilos, pieza);
             EXPECT_EQ(varios.correcto, uno.correcto);
             EXPECT_EQ(varios.log, uno.log);
             EXPECT_EQ(varios.guardado, uno.guardado);

@@ -5,11 +5,12 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <deque>
-#include <future>
+#include <exception>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
@@ -35,53 +36,165 @@ struct Input {
 };
 
 struct Output {
-    // Sized by deflate's bound but only touched as far as used.
     std::unique_ptr<unsigned char[]> bytes;
     std::size_t length = 0;
     std::uint32_t crc = 0;
     std::size_t size = 0;
 };
 
-struct StreamCloser {
-    void operator()(z_stream* stream) const { deflateEnd(stream); }
+// One deflate state kept for block after block: reset between them, which
+// gives the bytes of a state made anew without its allocations (several
+// hundred kilobytes a block, each page faulted in afresh).
+class Compressor {
+public:
+    explicit Compressor(int level)
+    {
+        // libzip's memory level: one block alone is the deflate data libzip writes.
+        if (deflateInit2(&m_stream, level, Z_DEFLATED, -MAX_WBITS, MAX_MEM_LEVEL, Z_DEFAULT_STRATEGY) != Z_OK)
+            throw std::runtime_error("deflateInit2");
+    }
+    ~Compressor() { deflateEnd(&m_stream); }
+    Compressor(const Compressor&) = delete;
+    Compressor& operator=(const Compressor&) = delete;
+
+    Output compress(const Input& input, bool last)
+    {
+        if (m_used && deflateReset(&m_stream) != Z_OK) throw std::runtime_error("deflateReset");
+        m_used = true;
+        if (input.dictionary != 0 &&
+            deflateSetDictionary(&m_stream, input.bytes.get(), static_cast<uInt>(input.dictionary)) != Z_OK)
+            throw std::runtime_error("deflateSetDictionary");
+
+        Output output;
+        const unsigned char* data = input.own();
+        output.size = input.ownLength();
+        output.crc = static_cast<std::uint32_t>(crc32(0, data, static_cast<uInt>(output.size)));
+        // Room for the bound, the flush's empty stored block and its bits;
+        // the scratch is kept, and only the bytes made are copied out.
+        const std::size_t bound = deflateBound(&m_stream, static_cast<uLong>(output.size)) + 64;
+        if (m_room < bound) grow(bound, 0);
+        m_stream.next_in = const_cast<unsigned char*>(data);
+        m_stream.avail_in = static_cast<uInt>(output.size);
+        const int flush = last ? Z_FINISH : Z_SYNC_FLUSH;
+        std::size_t length = 0;
+        for (;;) {
+            m_stream.next_out = m_scratch.get() + length;
+            m_stream.avail_out = static_cast<uInt>(m_room - length);
+            const int status = deflate(&m_stream, flush);
+            length = m_room - m_stream.avail_out;
+            if (status == Z_STREAM_ERROR) throw std::runtime_error("deflate");
+            // A sync flush is complete once it left output room unused.
+            if (last ? status == Z_STREAM_END : m_stream.avail_in == 0 && m_stream.avail_out != 0) break;
+            grow(2 * m_room, length);
+        }
+        output.bytes = std::make_unique_for_overwrite<unsigned char[]>(std::max<std::size_t>(length, 1));
+        std::memcpy(output.bytes.get(), m_scratch.get(), length);
+        output.length = length;
+        return output;
+    }
+
+private:
+    void grow(std::size_t room, std::size_t keep)
+    {
+        // Sized by deflate's bound but only touched as far as used.
+        auto larger = std::make_unique_for_overwrite<unsigned char[]>(room);
+        if (keep != 0) std::memcpy(larger.get(), m_scratch.get(), keep);
+        m_scratch = std::move(larger);
+        m_room = room;
+    }
+
+    z_stream m_stream{};
+    bool m_used = false;
+    std::unique_ptr<unsigned char[]> m_scratch;
+    std::size_t m_room = 0;
 };
 
-Output compressBlock(const Input& input, bool last, int level)
-{
-    z_stream stream{};
-    // libzip's memory level: one block alone is the deflate data libzip writes.
-    if (deflateInit2(&stream, level, Z_DEFLATED, -MAX_WBITS, MAX_MEM_LEVEL, Z_DEFAULT_STRATEGY) != Z_OK)
-        throw std::runtime_error("deflateInit2");
-    const std::unique_ptr<z_stream, StreamCloser> closer(&stream);
-    if (input.dictionary != 0 &&
-        deflateSetDictionary(&stream, input.bytes.get(), static_cast<uInt>(input.dictionary)) != Z_OK)
-        throw std::runtime_error("deflateSetDictionary");
-
+// A block handed to the workers and, once done, its output or failure.
+struct Job {
+    std::shared_ptr<Input> input;
+    bool last = false;
+    bool done = false;
     Output output;
-    const unsigned char* data = input.own();
-    output.size = input.ownLength();
-    output.crc = static_cast<std::uint32_t>(crc32(0, data, static_cast<uInt>(output.size)));
-    // Room for the bound, the flush's empty stored block and its bits.
-    std::size_t room = deflateBound(&stream, static_cast<uLong>(output.size)) + 64;
-    output.bytes = std::make_unique_for_overwrite<unsigned char[]>(room);
-    stream.next_in = const_cast<unsigned char*>(data);
-    stream.avail_in = static_cast<uInt>(output.size);
-    const int flush = last ? Z_FINISH : Z_SYNC_FLUSH;
-    for (;;) {
-        stream.next_out = output.bytes.get() + output.length;
-        stream.avail_out = static_cast<uInt>(room - output.length);
-        const int status = deflate(&stream, flush);
-        output.length = room - stream.avail_out;
-        if (status == Z_STREAM_ERROR) throw std::runtime_error("deflate");
-        // A sync flush is complete once it left output room unused.
-        if (last ? status == Z_STREAM_END : stream.avail_in == 0 && stream.avail_out != 0) break;
-        auto larger = std::make_unique_for_overwrite<unsigned char[]>(2 * room);
-        std::memcpy(larger.get(), output.bytes.get(), output.length);
-        output.bytes = std::move(larger);
-        room *= 2;
+    std::exception_ptr failure;
+};
+
+// The threads of one stream, started with its first blocks and kept until
+// it ends: each takes the oldest block waiting, with a deflate state of its own.
+class Workers {
+public:
+    explicit Workers(int level) : m_level(level) {}
+    ~Workers()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_stopping = true;
+            // Blocks not yet started are dropped with their stream.
+            m_waiting.clear();
+        }
+        m_wake.notify_all();
+        for (std::thread& thread : m_threads) thread.join();
     }
-    return output;
-}
+    Workers(const Workers&) = delete;
+    Workers& operator=(const Workers&) = delete;
+
+    std::size_t count() const { return m_threads.size(); }
+    // Throws std::system_error when the system gives no thread.
+    void addThread() { m_threads.emplace_back([this] { work(); }); }
+
+    void give(const std::shared_ptr<Job>& job)
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_waiting.push_back(job);
+        }
+        m_wake.notify_one();
+    }
+    bool done(const Job& job)
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        return job.done;
+    }
+    void wait(const Job& job)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_finished.wait(lock, [&] { return job.done; });
+    }
+
+private:
+    void work()
+    {
+        std::unique_ptr<Compressor> compressor;
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [&] { return m_stopping || !m_waiting.empty(); });
+            if (m_stopping) return;
+            const std::shared_ptr<Job> job = std::move(m_waiting.front());
+            m_waiting.pop_front();
+            lock.unlock();
+            Output output;
+            std::exception_ptr failure;
+            try {
+                if (!compressor) compressor = std::make_unique<Compressor>(m_level);
+                output = compressor->compress(*job->input, job->last);
+            } catch (...) {
+                failure = std::current_exception();
+                compressor.reset();  // a state that failed is not used again
+            }
+            lock.lock();
+            job->output = std::move(output);
+            job->failure = failure;
+            job->done = true;
+            m_finished.notify_all();
+        }
+    }
+
+    const int m_level;
+    std::mutex m_mutex;
+    std::condition_variable m_wake, m_finished;
+    std::deque<std::shared_ptr<Job>> m_waiting;
+    bool m_stopping = false;
+    std::vector<std::thread> m_threads;
+};
 
 }  // namespace block_deflate
 
@@ -104,11 +217,10 @@ struct BlockDeflateStream::State {
     std::string output;
     BlockDeflateResult result;
     std::shared_ptr<Input> current;  // being filled; once ended, the last
-    struct InFlight {
-        std::future<Output> output;
-        std::shared_ptr<Input> input;
-    };
-    std::deque<InFlight> pending;
+    std::deque<std::shared_ptr<Job>> pending;
+    std::unique_ptr<Workers> workers;
+    // The blocks done on the adding thread: one thread only, or none to be had.
+    std::unique_ptr<Compressor> here;
     // The buffers of blocks taken, for the blocks after them: fresh memory
     // would cost the adding thread a page fault every few kilobytes.
     std::vector<std::unique_ptr<unsigned char[]>> spare;
@@ -149,13 +261,19 @@ struct BlockDeflateStream::State {
     void takeFront()
     {
         // Popped first: a failure rethrown here is not met again.
-        InFlight front = std::move(pending.front());
+        const std::shared_ptr<Job> front = std::move(pending.front());
         pending.pop_front();
-        const Output block = front.output.get();
-        // Its thread's hold on the block ends with the shared state.
-        front.output = {};
-        take(block);
-        if (front.input->fullSize && front.input.use_count() == 1) spare.push_back(std::move(front.input->bytes));
+        workers->wait(*front);
+        if (front->failure) std::rethrow_exception(front->failure);
+        take(front->output);
+        front->output = {};
+        if (front->input->fullSize && front->input.use_count() == 1) spare.push_back(std::move(front->input->bytes));
+    }
+
+    void takeHere(bool last)
+    {
+        if (!here) here = std::make_unique<Compressor>(level);
+        take(here->compress(*current, last));
     }
 
     // The current block starts, the last of the stream or ended by a sync
@@ -163,26 +281,31 @@ struct BlockDeflateStream::State {
     void start(bool last)
     {
         if (threads == 1) {
-            take(compressBlock(*current, last, level));
-        } else {
-            // Those done are taken at once, so their output is not held.
-            while (!pending.empty() &&
-                   pending.front().output.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-                takeFront();
-            // Each block in flight has its thread: at most threads of them.
-            if (pending.size() >= threads) takeFront();
+            takeHere(last);
+            return;
+        }
+        if (!workers) workers = std::make_unique<Workers>(level);
+        // Those done are taken at once, so their output is not held.
+        while (!pending.empty() && workers->done(*pending.front())) takeFront();
+        // At most threads blocks in flight, each with a thread.
+        if (pending.size() >= threads) takeFront();
+        if (workers->count() <= pending.size()) {
             try {
-                pending.push_back({std::async(std::launch::async,
-                                              [block = current, last, level = level] {
-                                                  return compressBlock(*block, last, level);
-                                              }),
-                                   current});
+                workers->addThread();
             } catch (const std::system_error&) {
-                // No thread to be had: this block is done here, after those before it.
-                while (!pending.empty()) takeFront();
-                take(compressBlock(*current, last, level));
+                if (workers->count() == 0) {
+                    // No thread to be had: this block is done here, after those before it.
+                    while (!pending.empty()) takeFront();
+                    takeHere(last);
+                    return;
+                }
             }
         }
+        auto job = std::make_shared<Job>();
+        job->input = current;
+        job->last = last;
+        pending.push_back(job);
+        workers->give(job);
     }
 
     // The last block cut smaller, each part from the window before it, so
@@ -225,7 +348,7 @@ BlockDeflateStream::BlockDeflateStream(const BlockDeflateOptions& options, Block
     s.current = s.after(reinterpret_cast<const unsigned char*>(before.data()), before.size());
 }
 
-// The futures of the blocks in flight wait for their threads.
+// The workers end the blocks they hold and their threads are joined.
 BlockDeflateStream::~BlockDeflateStream() = default;
 
 void BlockDeflateStream::add(const void* bytes, std::size_t count)

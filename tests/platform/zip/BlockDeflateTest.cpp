@@ -111,6 +111,37 @@ std::string inflated(const std::string& deflated)
     return out;
 }
 
+// Each block deflated by a state of its own, as the blocks are defined: the
+// window before it as its dictionary, a sync flush at its end (the stream's
+// end for the last).
+std::string blockByBlock(const std::string& input, std::size_t block, int level)
+{
+    std::string out;
+    std::size_t at = 0;
+    do {
+        const std::size_t length = std::min(block, input.size() - at);
+        const bool last = at + length == input.size();
+        z_stream stream{};
+        EXPECT_EQ(deflateInit2(&stream, level, Z_DEFLATED, -MAX_WBITS, MAX_MEM_LEVEL, Z_DEFAULT_STRATEGY), Z_OK);
+        const std::size_t dictionary = std::min<std::size_t>(at, 32768);
+        if (dictionary != 0) {
+            EXPECT_EQ(deflateSetDictionary(&stream, reinterpret_cast<const Bytef*>(input.data() + at - dictionary),
+                                           static_cast<uInt>(dictionary)),
+                      Z_OK);
+        }
+        std::string bytes(deflateBound(&stream, length) + 64, '\0');
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input.data() + at));
+        stream.avail_in = static_cast<uInt>(length);
+        stream.next_out = reinterpret_cast<Bytef*>(bytes.data());
+        stream.avail_out = static_cast<uInt>(bytes.size());
+        EXPECT_EQ(deflate(&stream, last ? Z_FINISH : Z_SYNC_FLUSH), last ? Z_STREAM_END : Z_OK);
+        out.append(bytes.data(), stream.total_out);
+        deflateEnd(&stream);
+        at += length;
+    } while (at < input.size());
+    return out;
+}
+
 }  // namespace
 
 // Sizes around the block's edges, many blocks, blocks shorter than the
@@ -156,6 +187,42 @@ TEST(BlockDeflate, JoinedBlocksAreOneStreamOfTheInput)
             } else {
                 EXPECT_EQ(d.bytes, first);  // the threads change nothing
             }
+        }
+    }
+}
+
+// A thread deflates block after block with the same state: what one block
+// leaves in it (its matches, its tables, a stream it ended) must not reach
+// the next, so every block comes out as a state made for it alone would make
+// it, whatever came before, the level and the number of threads.
+TEST(BlockDeflate, EveryBlockIsWhatAStateOfItsOwnMakes)
+{
+    const std::string text = repeatingText(9 * kBlock);
+    const std::string noise = randomBytes(3 * kBlock);
+    // Text, noise, text: blocks that store their bytes between blocks that
+    // reach far back, and a last block shorter than the window.
+    const std::string mixed = text.substr(0, 2 * kBlock + 100) + noise + text.substr(5 * kBlock, 3 * kBlock) + "FIN";
+    struct Case {
+        const char* what;
+        const std::string& input;
+        std::size_t block;
+        int level;
+    };
+    const Case cases[] = {
+        {"text", text, kBlock, 6},
+        {"text and noise", mixed, kBlock, 6},
+        {"text and noise, fastest", mixed, kBlock, 1},
+        {"text and noise, smallest", mixed, kBlock, 9},
+        {"blocks shorter than the window", mixed, 5000, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string expected = blockByBlock(c.input, c.block, c.level);
+        for (const unsigned threads : {1u, 2u, 4u}) {
+            SCOPED_TRACE(threads);
+            const Deflated d = inBlocks(c.input, c.block, threads, c.level);
+            EXPECT_TRUE(d.bytes == expected);
+            EXPECT_EQ(d.result.compressedSize, expected.size());
         }
     }
 }
