@@ -231,6 +231,30 @@ TEST_F(Import, RecordBytesInTheOfficialCharacterSet)
         EXPECT_EQ(registro, byTwoSteps(one)) << b;
         EXPECT_EQ(runtime::charCount(registro), 1u) << b;
     }
+    // A record of bytes that stand for themselves comes out as it went in, at
+    // every length up to a few runs of sixteen and at a record's full length;
+    // each byte value put at the ends of the runs and in the tail after the
+    // last run gives the two steps' text there.
+    std::string plano;
+    while (plano.size() < 500) plano += "1B12345678ZUBIRI-ZABALETA, S.A. (ARDENA) 2014/0001 %&$!?@=+_\\0000000150;:";
+    plano.resize(500);
+    for (std::size_t largo = 0; largo <= 50; ++largo) {
+        caracteres.Convertir(std::string_view(plano).substr(0, largo), registro);
+        EXPECT_EQ(registro, plano.substr(0, largo)) << largo;
+    }
+    caracteres.Convertir(plano, registro);
+    EXPECT_EQ(registro, plano);
+    for (int b = 0; b < 256; ++b)
+        for (const std::size_t lugar : {0, 1, 15, 16, 17, 31, 32, 479, 480, 495, 496, 499}) {
+            std::string bytes = plano;
+            bytes[lugar] = static_cast<char>(b);
+            caracteres.Convertir(bytes, registro);
+            ASSERT_EQ(registro, byTwoSteps(bytes)) << b << " at " << lugar;
+        }
+    const std::string mezcla = "Zubiri-Zabaleta, s.a. \xD1" "andu <calle> " + plano;  // lowercase, then Ñ, then plain
+    caracteres.Convertir(mezcla, registro);
+    EXPECT_EQ(registro.substr(0, 37), "ZUBIRI-ZABALETA, S.A. \xC3\x91" "ANDU (CALLE) ");
+    EXPECT_EQ(registro, byTwoSteps(mezcla));
 }
 
 // One plan fills instance after instance: a record's text fields trimmed,
