@@ -205,6 +205,9 @@ public:
     {
         forgetStores();
         m_base.close();
+        // It becomes XUQIMP.MDB at the end, flushed: its pages go to the disk
+        // while the return's book is filled from it.
+        QLG_FIC::EmpezarVolcado(m_fichero.path());
         return m_fichero.path();
     }
     void finish() override
@@ -212,7 +215,14 @@ public:
         forgetStores();
         if (m_base.isOpen()) m_base.close();
         std::string motivo;
-        if (!m_fichero.empty()) QLG_FIC::booReemplazarFichero(m_fichero.path(), clsImportador340::strBaseImportada(), motivo);
+        // The work copy itself becomes XUQIMP.MDB, as a copy of it would, in
+        // the same folder: only when it cannot be moved is it copied.
+        if (!m_fichero.empty()) {
+            if (QLG_FIC::booMoverFichero(m_fichero.path(), clsImportador340::strBaseImportada(), motivo))
+                m_fichero.release();
+            else
+                QLG_FIC::booReemplazarFichero(m_fichero.path(), clsImportador340::strBaseImportada(), motivo);
+        }
         m_fichero.remove();
     }
     ~TemplateCopy() override { finish(); }
