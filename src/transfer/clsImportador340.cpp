@@ -437,6 +437,10 @@ struct clsImportador340::Preparacion {
         // The last record's instance, given the model's values again once
         // nothing else holds it.
         runtime::CollectionPtr anterior;
+        // Whether anterior was found to hold the model's keys in order, and
+        // its keyChanges() then: while that stays, only the values are put back.
+        bool conClaves = false;
+        std::uint64_t cambiosClaves = 0;
     };
     std::map<std::string, Entidad> entidades;
     Entidad& entidad(const std::string& p_strEntidad)
@@ -452,8 +456,10 @@ struct clsImportador340::Preparacion {
         Entidad& planes = entidad(p_strEntidad);
         if (planes.modelo) {
             if (!planes.anterior || planes.anterior.use_count() > 1 + usosEnDatos(planes.anterior) ||
-                !booRestablecer(planes, *planes.anterior))
+                !booRestablecer(planes, *planes.anterior)) {
                 planes.anterior = planes.modelo->clone();
+                planes.conClaves = false;
+            }
             p_colInstancia = planes.anterior;
             return true;
         }
@@ -474,7 +480,7 @@ struct clsImportador340::Preparacion {
 
     // The model's values into an instance of the same keys in the same
     // order; false when its items are others.
-    static bool booRestablecer(const Entidad& p_Entidad, runtime::Collection& p_colInstancia)
+    static bool booRestablecer(Entidad& p_Entidad, runtime::Collection& p_colInstancia)
     {
         const runtime::Collection& modelo = *p_Entidad.modelo;
         if (p_colInstancia.count() != modelo.count()) return false;
@@ -482,6 +488,11 @@ struct clsImportador340::Preparacion {
         // taken one after the other.
         std::int32_t posicion = 0;
         auto delModelo = modelo.begin();
+        if (p_Entidad.conClaves && p_Entidad.cambiosClaves == p_colInstancia.keyChanges()) {
+            for (; delModelo != modelo.end(); ++delModelo) *p_colInstancia.replaceableAt(++posicion) = *delModelo;
+            return true;
+        }
+        p_Entidad.conClaves = false;
         for (const auto& [clave, hash] : p_Entidad.claves) {
             ++posicion;
             runtime::Variant* valor = p_colInstancia.replaceable(posicion, clave, hash);
@@ -489,6 +500,8 @@ struct clsImportador340::Preparacion {
             *valor = *delModelo;
             ++delModelo;
         }
+        p_Entidad.conClaves = true;
+        p_Entidad.cambiosClaves = p_colInstancia.keyChanges();
         return true;
     }
 
