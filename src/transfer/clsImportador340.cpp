@@ -48,10 +48,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <map>
 #include <mutex>
 #include <span>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace transfer {
@@ -207,11 +209,15 @@ public:
         m_base.close();
         // It becomes XUQIMP.MDB at the end, flushed: its pages go to the disk
         // while the return's book is filled from it.
-        QLG_FIC::EmpezarVolcado(m_fichero.path());
+        try {
+            m_volcado = std::async(std::launch::async, [ruta = m_fichero.path()] { QLG_FIC::EmpezarVolcado(ruta); });
+        } catch (const std::system_error&) {
+        }
         return m_fichero.path();
     }
     void finish() override
     {
+        if (m_volcado.valid()) m_volcado.wait();
         forgetStores();
         if (m_base.isOpen()) m_base.close();
         std::string motivo;
@@ -229,6 +235,7 @@ public:
 
 private:
     platform::TempFile m_fichero;
+    std::future<void> m_volcado;
     db::Database m_base;
 };
 
