@@ -393,7 +393,14 @@ struct clsImportador340::Detalle {
 // What working a detail record out keeps from one record to the next: the
 // analysis has one, and each worker thread one of its own.
 struct clsImportador340::Preparacion {
-    std::map<std::string, runtime::Collection> valoresFormato;  // a detail record's values, by its format
+    // A detail record's values, by its format, and when the copy of the
+    // formats split the last of them, the values' keyChanges() then.
+    struct ValoresFormato {
+        runtime::Collection valores;
+        bool partidos = false;
+        std::uint64_t claves = 0;
+    };
+    std::map<std::string, ValoresFormato> valoresFormato;
     // The findings of the detail record being checked: one list, emptied for
     // each record while nothing else holds it.
     std::shared_ptr<clsListaErrores> listaRegistro;
@@ -558,12 +565,17 @@ bool clsImportador340::Preparacion::Preparar(const std::string& p_strRegistro, c
     d.fechasBien = false;
     std::string formato = p_strFormato;
     // The values of the last record of the same format, replaced in place.
-    runtime::Collection& mac = valoresFormato[p_strFormato];
+    ValoresFormato& valores = valoresFormato[p_strFormato];
+    runtime::Collection& mac = valores.valores;
     if (instantanea) {
-        if (!instantanea->split(formatoEnCopia(p_strFormato), formats::RecordView(p_strRegistro), mac)) {
+        const bool sabidas = valores.partidos && valores.claves == mac.keyChanges();
+        valores.partidos = false;
+        if (!instantanea->split(formatoEnCopia(p_strFormato), formats::RecordView(p_strRegistro), mac, sabidas)) {
             mac.clear();
             return false;
         }
+        valores.partidos = true;
+        valores.claves = mac.keyChanges();
     } else if (!books::bookServices().formatos->booFTO_MAC(p_strRegistro, mac, formato)) {
         return true;
     }
