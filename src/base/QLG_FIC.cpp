@@ -389,6 +389,25 @@ bool booReemplazarFichero(const std::string& origen, const std::string& destino,
     return true;
 }
 
+bool booMoverFichero(const std::string& origen, const std::string& destino, std::string& descripcionError) {
+    descripcionError.clear();
+    const int fd = ::open(origen.c_str(), O_RDONLY | O_CLOEXEC);
+    int failure = fd < 0 ? errno : 0;
+    if (fd >= 0 && ::fsync(fd) != 0) failure = errno;
+    if (fd >= 0) ::close(fd);
+    if (failure == 0 && ::rename(origen.c_str(), destino.c_str()) != 0) failure = errno;
+    if (failure == 0) return true;
+    descripcionError = base::fileFailure(failure, fd < 0 ? origen : destino).description();
+    return false;
+}
+
+void EmpezarVolcado(const std::string& ruta) {
+    const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    ::close(fd);
+}
+
 bool booCompararFicheros(const std::string& fichero1, const std::string& fichero2, std::string& veredicto,
                          std::string& motivo) {
     veredicto = "Iguales";

@@ -68,6 +68,15 @@ bool booCopiarFichero(const std::string& origen, const std::string& destino);
 // the destination is always either the old file or the whole new one. Silent:
 // false with the failure's description.
 bool booReemplazarFichero(const std::string& origen, const std::string& destino, std::string& descripcionError);
+// The same with `origen` itself, when it is no longer wanted where it is and
+// lies on the same disk: flushed to disk and renamed over the destination,
+// without a copy. Silent: false with the failure's description, and then
+// `origen` is where it was.
+bool booMoverFichero(const std::string& origen, const std::string& destino, std::string& descripcionError);
+// Sets the file's pages on their way to the disk without waiting for them, so
+// that a later flush waits only for what is left. Silent: where the system
+// cannot, the flush does it all.
+void EmpezarVolcado(const std::string& ruta);
 // Whether two files are byte for byte the same: the verdict is "Iguales",
 // "Diferentes" or "Error", the reason tells why they differ ("Tamaño
 // diferente", "Contenido diferente", "No se encuentra " + path). A read

@@ -436,7 +436,7 @@ bool ClsFormato::refillMasterValues(const RecordView& p_strRegistro, Collection&
 }
 
 bool ClsFormato::refillPlain(const Plan& p_Plan, const RecordView& p_strRegistro, Collection& p_Maestro,
-                             std::int32_t& p_lngHechos)
+                             std::int32_t& p_lngHechos, bool p_booClavesSabidas)
 {
     // Each value is replaced in the order the fields add theirs, while the
     // item in its place holds the field's key (byte for byte) and a value
@@ -456,7 +456,8 @@ bool ClsFormato::refillPlain(const Plan& p_Plan, const RecordView& p_strRegistro
         if (campo.inicio > 0 && campo.largo > 0)
             valor = entero ? std::string_view(bytes + campo.inicio - 1, static_cast<std::size_t>(campo.largo))
                            : p_strRegistro.slice(campo.inicio, campo.largo);
-        Variant* actual = p_Maestro.replaceable(hecho + 1, campo.clave, campo.hash);
+        Variant* actual = p_booClavesSabidas ? p_Maestro.replaceableAt(hecho + 1)
+                                             : p_Maestro.replaceable(hecho + 1, campo.clave, campo.hash);
         if (!actual || actual->isObject()) return false;
         overwriteValue(*actual, valor);
         ++hecho;

@@ -144,9 +144,11 @@ private:
     // cleanMatch() by a plan.
     static int cleanMatch(const Plan& p_Plan, const RecordView& p_strRegistro) noexcept;
     // refillMasterValues() by a plan, without its catch: p_lngHechos values
-    // replaced when a failure is raised.
+    // replaced when a failure is raised. p_booClavesSabidas: the collection
+    // holds what this plan put there, with no item added or taken out since,
+    // so each value is written at its place without its key checked.
     static bool refillPlain(const Plan& p_Plan, const RecordView& p_strRegistro, runtime::Collection& p_Maestro,
-                            std::int32_t& p_lngHechos);
+                            std::int32_t& p_lngHechos, bool p_booClavesSabidas = false);
     // The MAC values of a plan whose fields are all read in place, added to
     // the collection as booCargar_Maestro adds them (a key already there
     // raises its failure).

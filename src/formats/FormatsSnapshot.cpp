@@ -87,7 +87,8 @@ int FormatsSnapshot::cleanFormat(const RecordView& p_strRegistro) const noexcept
     return -1;
 }
 
-bool FormatsSnapshot::split(int p_intFormato, const RecordView& p_strRegistro, Collection& p_Datos) const noexcept
+bool FormatsSnapshot::split(int p_intFormato, const RecordView& p_strRegistro, Collection& p_Datos,
+                            bool p_booClavesSabidas) const noexcept
 {
     try {
         if (p_intFormato < 0 || static_cast<std::size_t>(p_intFormato) >= m_formatos.size()) return false;
@@ -96,7 +97,8 @@ bool FormatsSnapshot::split(int p_intFormato, const RecordView& p_strRegistro, C
         // As booFTO_MAC: values in place when the collection holds this
         // format's keys in order, else emptied and filled.
         std::int32_t hechos = 0;
-        if (p_Datos.count() > 0 && ClsFormato::refillPlain(*f.plan, p_strRegistro, p_Datos, hechos)) return true;
+        if (p_Datos.count() > 0 && ClsFormato::refillPlain(*f.plan, p_strRegistro, p_Datos, hechos, p_booClavesSabidas))
+            return true;
         removeAll(p_Datos);
         ClsFormato::addPlain(*f.plan, p_strRegistro, p_Datos);
         return true;

@@ -45,7 +45,10 @@ public:
     // it for that record, reusing what it holds; false, with p_Datos to be
     // thrown away, when only booFTO_MAC can tell. p_Datos must hold only
     // plain values (no objects), so that nothing it lets go runs code.
-    bool split(int p_intFormato, const RecordView& p_strRegistro, runtime::Collection& p_Datos) const noexcept;
+    // p_booClavesSabidas: p_Datos holds what a split of the same format put
+    // there, with no item added or taken out since (its keyChanges() as then).
+    bool split(int p_intFormato, const RecordView& p_strRegistro, runtime::Collection& p_Datos,
+               bool p_booClavesSabidas = false) const noexcept;
 
 private:
     struct Format {

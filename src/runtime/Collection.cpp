@@ -110,7 +110,8 @@ Collection::Collection(Collection&& other) noexcept
     : m_entries(std::move(other.m_entries)),
       m_head(other.m_head),
       m_keys(std::move(other.m_keys)),
-      m_changes(other.m_changes + 1)
+      m_changes(other.m_changes + 1),
+      m_keyChanges(other.m_keyChanges + 1)
 {
     other.clear();
 }
@@ -122,6 +123,7 @@ Collection& Collection::operator=(Collection&& other) noexcept
         m_head = other.m_head;
         m_keys = std::move(other.m_keys);
         m_changes = std::max(m_changes, other.m_changes) + 1;
+        m_keyChanges = std::max(m_keyChanges, other.m_keyChanges) + 1;
         other.clear();
     }
     return *this;
@@ -253,6 +255,7 @@ bool Collection::remove(const Index& where, Error* error)
 void Collection::clear()
 {
     ++m_changes;
+    ++m_keyChanges;
     // The items end after the collection is empty, as a removal leaves it.
     std::vector<Entry> gone = std::move(m_entries);
     m_entries = std::vector<Entry>();
@@ -336,6 +339,7 @@ bool Collection::insertAt(std::size_t offset, Variant&& item, const std::string_
             m_keys->insert(hash, place);
         }
         ++m_changes;
+        ++m_keyChanges;
         return true;
     }
 
@@ -359,12 +363,14 @@ bool Collection::insertAt(std::size_t offset, Variant&& item, const std::string_
     }
     if (key) m_keys->insert(hash, place);
     ++m_changes;
+    ++m_keyChanges;
     return true;
 }
 
 void Collection::removeAt(std::size_t offset)
 {
     ++m_changes;
+    ++m_keyChanges;
     const std::size_t place = m_head + offset;
     Entry& entry = m_entries[place];
     if (entry.hasKey) m_keys->erase(entry.hash, place);

@@ -139,6 +139,18 @@ public:
     // A number that grows with every change of the items, their keys or
     // their order, so a reader can tell that a view it took is out of date.
     std::uint64_t changes() const { return m_changes; }
+    // A number that grows whenever an item is added or taken out, but not
+    // when one is given a new value in place: the keys and places a reader
+    // found hold while it stays the same.
+    std::uint64_t keyChanges() const { return m_keyChanges; }
+    // The item at `position` (1-based) to be given a new value in place; null
+    // out of 1..count. Counts as a change (changes()).
+    Variant* replaceableAt(std::int32_t position)
+    {
+        if (position < 1 || position > count()) return nullptr;
+        ++m_changes;
+        return &m_entries[m_head + static_cast<std::size_t>(position) - 1].value;
+    }
     // The key the item at `position` was added with; null for none.
     const std::string* keyAt(std::int32_t position) const;
 
@@ -231,6 +243,7 @@ private:
     std::size_t m_head = 0;
     std::unique_ptr<KeyIndex> m_keys;
     std::uint64_t m_changes = 0;
+    std::uint64_t m_keyChanges = 0;
 };
 
 }  // namespace runtime

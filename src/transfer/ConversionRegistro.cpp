@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <cstdio>
@@ -57,23 +58,63 @@ CaracteresOficiales::CaracteresOficiales()
         TQ340_MAIN::booNormalizarCadenaHOST(texto);
         if (texto.size() == 1 && texto.front() != '\0') m_unico[b] = texto.front();
     }
+    // The span of the bytes that stand for themselves, and those inside it
+    // that do not, when they are few enough to be compared one by one.
+    int primero = -1, ultimo = -1;
+    for (int b = 0; b < 256; ++b)
+        if (m_unico[static_cast<std::size_t>(b)] == static_cast<char>(b) && b != 0) {
+            if (primero < 0) primero = b;
+            ultimo = b;
+        }
+    if (primero < 0 || ultimo - primero + 1 > 255) return;
+    std::size_t fuera = 0;
+    for (int b = primero; b <= ultimo; ++b) {
+        if (m_unico[static_cast<std::size_t>(b)] == static_cast<char>(b)) continue;
+        if (fuera == m_fuera.size()) return;
+        m_fuera[fuera++] = static_cast<unsigned char>(b);
+    }
+    m_desde = static_cast<unsigned char>(primero);
+    m_ancho = static_cast<unsigned char>(ultimo - primero + 1);
+    m_numFuera = fuera;
 }
 
 void CaracteresOficiales::Convertir(std::string_view p_strBytes, std::string& p_strRegistro) const
 {
-    // Byte for byte, as nearly every record goes: written without a test per
-    // byte (a byte that gives another length leaves a 0, looked for once
-    // after), and only from the first such byte done again.
+    // Nearly every record is capitals, digits and blanks that stand for
+    // themselves: sixteen bytes at a time are checked to be such and copied
+    // as they are. Any other run is looked up byte for byte, and from the
+    // first byte whose text is not one byte on, text by text.
+    using Bytes = unsigned char __attribute__((vector_size(16)));
     const std::size_t n = p_strBytes.size();
     p_strRegistro.resize(n);
     char* const salida = p_strRegistro.data();
-#pragma GCC unroll 8
-    for (std::size_t i = 0; i < n; ++i) salida[i] = m_unico[static_cast<unsigned char>(p_strBytes[i])];
-    const void* otro = std::memchr(salida, '\0', n);
-    if (!otro) return;
-    std::size_t i = static_cast<std::size_t>(static_cast<const char*>(otro) - salida);
+    const unsigned char* const entrada = reinterpret_cast<const unsigned char*>(p_strBytes.data());
+    Bytes fuera[16];
+    for (std::size_t k = 0; k < m_numFuera; ++k) fuera[k] = Bytes{} + m_fuera[k];
+    const std::size_t enTrozos = m_ancho ? n / 16 * 16 : 0;
+    std::size_t i = 0;
+    const auto porBytes = [&](std::size_t hasta) {
+        for (; i < hasta; ++i)
+            if ((salida[i] = m_unico[entrada[i]]) == '\0') return false;
+        return true;
+    };
+    while (i < enTrozos) {
+        Bytes trozo;
+        std::memcpy(&trozo, entrada + i, sizeof trozo);
+        auto otro = (trozo - m_desde) >= m_ancho;
+        for (std::size_t k = 0; k < m_numFuera; ++k) otro |= trozo == fuera[k];
+        std::uint64_t mitades[2];
+        std::memcpy(mitades, &otro, sizeof mitades);
+        if ((mitades[0] | mitades[1]) == 0) {
+            std::memcpy(salida + i, &trozo, sizeof trozo);
+            i += sizeof trozo;
+        } else if (!porBytes(i + sizeof trozo)) {
+            break;
+        }
+    }
+    if (i >= enTrozos && porBytes(n)) return;
     p_strRegistro.resize(i);
-    for (; i < n; ++i) p_strRegistro.append(m_textos[static_cast<unsigned char>(p_strBytes[i])]);
+    for (; i < n; ++i) p_strRegistro.append(m_textos[entrada[i]]);
 }
 
 bool booRegistroVacio(const std::string& p_strRegistro)

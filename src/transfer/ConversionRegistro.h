@@ -40,6 +40,12 @@ public:
 private:
     std::array<std::string, 256> m_textos;  // by byte
     std::array<char, 256> m_unico{};        // the text when it is one byte, else 0
+    // The bytes that stand for themselves lie in [m_desde, m_desde + m_ancho)
+    // but for the m_fuera listed there: a run of 16 such bytes is copied as it
+    // is. m_ancho of 0: no run is.
+    unsigned char m_desde = 0, m_ancho = 0;
+    std::array<unsigned char, 16> m_fuera{};
+    std::size_t m_numFuera = 0;
 };
 
 // Nothing but blanks, tabs, carriage returns and line feeds.

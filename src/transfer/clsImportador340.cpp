@@ -48,10 +48,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <map>
 #include <mutex>
 #include <span>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace transfer {
@@ -205,20 +207,35 @@ public:
     {
         forgetStores();
         m_base.close();
+        // It becomes XUQIMP.MDB at the end, flushed: its pages go to the disk
+        // while the return's book is filled from it.
+        try {
+            m_volcado = std::async(std::launch::async, [ruta = m_fichero.path()] { QLG_FIC::EmpezarVolcado(ruta); });
+        } catch (const std::system_error&) {
+        }
         return m_fichero.path();
     }
     void finish() override
     {
+        if (m_volcado.valid()) m_volcado.wait();
         forgetStores();
         if (m_base.isOpen()) m_base.close();
         std::string motivo;
-        if (!m_fichero.empty()) QLG_FIC::booReemplazarFichero(m_fichero.path(), clsImportador340::strBaseImportada(), motivo);
+        // The work copy itself becomes XUQIMP.MDB, as a copy of it would, in
+        // the same folder: only when it cannot be moved is it copied.
+        if (!m_fichero.empty()) {
+            if (QLG_FIC::booMoverFichero(m_fichero.path(), clsImportador340::strBaseImportada(), motivo))
+                m_fichero.release();
+            else
+                QLG_FIC::booReemplazarFichero(m_fichero.path(), clsImportador340::strBaseImportada(), motivo);
+        }
         m_fichero.remove();
     }
     ~TemplateCopy() override { finish(); }
 
 private:
     platform::TempFile m_fichero;
+    std::future<void> m_volcado;
     db::Database m_base;
 };
 
@@ -376,7 +393,14 @@ struct clsImportador340::Detalle {
 // What working a detail record out keeps from one record to the next: the
 // analysis has one, and each worker thread one of its own.
 struct clsImportador340::Preparacion {
-    std::map<std::string, runtime::Collection> valoresFormato;  // a detail record's values, by its format
+    // A detail record's values, by its format, and when the copy of the
+    // formats split the last of them, the values' keyChanges() then.
+    struct ValoresFormato {
+        runtime::Collection valores;
+        bool partidos = false;
+        std::uint64_t claves = 0;
+    };
+    std::map<std::string, ValoresFormato> valoresFormato;
     // The findings of the detail record being checked: one list, emptied for
     // each record while nothing else holds it.
     std::shared_ptr<clsListaErrores> listaRegistro;
@@ -427,6 +451,10 @@ struct clsImportador340::Preparacion {
         // The last record's instance, given the model's values again once
         // nothing else holds it.
         runtime::CollectionPtr anterior;
+        // Whether anterior was found to hold the model's keys in order, and
+        // its keyChanges() then: while that stays, only the values are put back.
+        bool conClaves = false;
+        std::uint64_t cambiosClaves = 0;
     };
     std::map<std::string, Entidad> entidades;
     Entidad& entidad(const std::string& p_strEntidad)
@@ -442,8 +470,10 @@ struct clsImportador340::Preparacion {
         Entidad& planes = entidad(p_strEntidad);
         if (planes.modelo) {
             if (!planes.anterior || planes.anterior.use_count() > 1 + usosEnDatos(planes.anterior) ||
-                !booRestablecer(planes, *planes.anterior))
+                !booRestablecer(planes, *planes.anterior)) {
                 planes.anterior = planes.modelo->clone();
+                planes.conClaves = false;
+            }
             p_colInstancia = planes.anterior;
             return true;
         }
@@ -464,7 +494,7 @@ struct clsImportador340::Preparacion {
 
     // The model's values into an instance of the same keys in the same
     // order; false when its items are others.
-    static bool booRestablecer(const Entidad& p_Entidad, runtime::Collection& p_colInstancia)
+    static bool booRestablecer(Entidad& p_Entidad, runtime::Collection& p_colInstancia)
     {
         const runtime::Collection& modelo = *p_Entidad.modelo;
         if (p_colInstancia.count() != modelo.count()) return false;
@@ -472,6 +502,11 @@ struct clsImportador340::Preparacion {
         // taken one after the other.
         std::int32_t posicion = 0;
         auto delModelo = modelo.begin();
+        if (p_Entidad.conClaves && p_Entidad.cambiosClaves == p_colInstancia.keyChanges()) {
+            for (; delModelo != modelo.end(); ++delModelo) *p_colInstancia.replaceableAt(++posicion) = *delModelo;
+            return true;
+        }
+        p_Entidad.conClaves = false;
         for (const auto& [clave, hash] : p_Entidad.claves) {
             ++posicion;
             runtime::Variant* valor = p_colInstancia.replaceable(posicion, clave, hash);
@@ -479,6 +514,8 @@ struct clsImportador340::Preparacion {
             *valor = *delModelo;
             ++delModelo;
         }
+        p_Entidad.conClaves = true;
+        p_Entidad.cambiosClaves = p_colInstancia.keyChanges();
         return true;
     }
 
@@ -528,12 +565,17 @@ bool clsImportador340::Preparacion::Preparar(const std::string& p_strRegistro, c
     d.fechasBien = false;
     std::string formato = p_strFormato;
     // The values of the last record of the same format, replaced in place.
-    runtime::Collection& mac = valoresFormato[p_strFormato];
+    ValoresFormato& valores = valoresFormato[p_strFormato];
+    runtime::Collection& mac = valores.valores;
     if (instantanea) {
-        if (!instantanea->split(formatoEnCopia(p_strFormato), formats::RecordView(p_strRegistro), mac)) {
+        const bool sabidas = valores.partidos && valores.claves == mac.keyChanges();
+        valores.partidos = false;
+        if (!instantanea->split(formatoEnCopia(p_strFormato), formats::RecordView(p_strRegistro), mac, sabidas)) {
             mac.clear();
             return false;
         }
+        valores.partidos = true;
+        valores.claves = mac.keyChanges();
     } else if (!books::bookServices().formatos->booFTO_MAC(p_strRegistro, mac, formato)) {
         return true;
     }

@@ -251,6 +251,53 @@ TEST(QLG_FIC, CopyFailureShowsSourceTargetAndReason) {
         << box.text;
 }
 
+// The file itself takes the place of the target, in one step and without a
+// box; when it cannot, the source stays whole and the target as it was.
+TEST(QLG_FIC, MovesAFileOverAnotherOrLeavesBothAsTheyWere) {
+    const fs::path root = testsupport::tempRoot();
+    const auto bytes = [](const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const struct {
+        const char* target;
+        bool targetThere;
+        bool sourceThere;
+        bool moved;
+    } cases[] = {
+        {"over.txt", true, true, true},
+        {"fresh.txt", false, true, true},
+        {"kept.txt", true, false, false},
+        {"no-such-folder/x.txt", false, true, false},
+    };
+    const std::size_t boxes = testsupport::ui().boxes().size();
+    for (const auto& c : cases) {
+        const fs::path source = root / "work.tmp", target = root / c.target;
+        fs::remove(source);
+        if (c.sourceThere) touch(source, "new");
+        if (c.targetThere) touch(target, "old");
+        if (c.sourceThere) fs::permissions(source, fs::perms::owner_read | fs::perms::owner_write);
+        std::string why = "left from before";
+        EXPECT_EQ(QLG_FIC::booMoverFichero(source.string(), target.string(), why), c.moved) << c.target;
+        if (c.moved) {
+            EXPECT_EQ(why, "") << c.target;
+            EXPECT_FALSE(fs::exists(source)) << c.target;
+            EXPECT_EQ(bytes(target), "new") << c.target;
+            EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::owner_write) << c.target;
+        } else {
+            EXPECT_NE(why, "") << c.target;
+            EXPECT_EQ(fs::exists(source), c.sourceThere) << c.target;
+            if (c.sourceThere) {
+                EXPECT_EQ(bytes(source), "new") << c.target;
+            }
+            if (c.targetThere) {
+                EXPECT_EQ(bytes(target), "old") << c.target;
+            }
+        }
+    }
+    EXPECT_EQ(testsupport::ui().boxes().size(), boxes);
+}
+
 TEST(QLG_FIC, CreatesEveryLevelOfAPath) {
     const fs::path root = testsupport::tempRoot();
     fs::create_directories(root / "A");

@@ -5,6 +5,9 @@
 #include "formats/FormatsSnapshot.h"
 #include "runtime/Text.h"
 
+#include <map>
+#include <utility>
+
 using namespace formatstest;
 using formats::clsProcesadorFicheros;
 using runtime::Collection;
@@ -262,6 +265,8 @@ TEST(clsProcesadorFicherosVerificar, ACopyOfTheFormatsTellsOfACleanRecordWhatThe
     registros.push_back(bueno + "resto");
     registros.push_back("P71234567890123abñ+012" "05" "texto" "12.500" "*@+12#" "123456789");
     auto reusada = Collection::create();
+    // One for each format as well, split again over the keys known from before.
+    std::map<int, std::pair<Collection, std::uint64_t>> porFormato;
     int limpios = 0;
     for (const std::string& registro : registros) {
         const formats::RecordView vista(registro);
@@ -284,6 +289,11 @@ TEST(clsProcesadorFicherosVerificar, ACopyOfTheFormatsTellsOfACleanRecordWhatThe
         EXPECT_EQ(valores(partido), valores(esperado)) << "'" << registro << "'";
         ASSERT_TRUE(copia.split(f, vista, *reusada));
         EXPECT_EQ(valores(*reusada), valores(esperado)) << "'" << registro << "'";
+        auto& [propia, claves] = porFormato[f];
+        const bool sabidas = propia.count() > 0 && claves == propia.keyChanges();
+        ASSERT_TRUE(copia.split(f, vista, propia, sabidas));
+        claves = propia.keyChanges();
+        EXPECT_EQ(valores(propia), valores(esperado)) << "'" << registro << "'";
     }
     EXPECT_GT(limpios, 20);
     EXPECT_TRUE(copia.current(p));

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <random>
 #include <string>
 #include <vector>
@@ -299,6 +301,55 @@ TEST(Collection, AnItemAtItsPlaceIsFoundOnlyUnderExactlyItsKey)
     EXPECT_GT(col.changes(), before);
     EXPECT_EQ(itemsOf(col), "a B c d e");
     EXPECT_EQ(col.replaceable(2, "kb", hashB), nullptr);
+}
+
+// Values given in place leave the count of key changes as it was; every
+// step that adds or takes out an item, moves included, makes it grow. An item
+// written by its place counts as a change of the items.
+TEST(Collection, CountsKeyChangesApartFromValues)
+{
+    Collection col = abcd();
+    const auto sameKeys = [&](const char* what, const std::function<void()>& step) {
+        const std::uint64_t before = col.keyChanges();
+        step();
+        EXPECT_EQ(col.keyChanges(), before) << what;
+    };
+    const auto newKeys = [&](const char* what, const std::function<void()>& step) {
+        const std::uint64_t before = col.keyChanges();
+        step();
+        EXPECT_GT(col.keyChanges(), before) << what;
+    };
+    const std::size_t hashB = Collection::keyHash("KB");
+    sameKeys("replace", [&] { ASSERT_TRUE(col.replace("KB", "B")); });
+    sameKeys("replaceable by place", [&] { *col.replaceable(2, "KB", hashB) = Variant("b2"); });
+    sameKeys("replaceable by key", [&] { *col.replaceable("kb", hashB) = Variant("b3"); });
+    sameKeys("a failed add", [&] { EXPECT_FALSE(col.add("x", "ka")); });
+    newKeys("add at the end", [&] { ASSERT_TRUE(col.add("e", "KE")); });
+    newKeys("add without a key", [&] { ASSERT_TRUE(col.add("f")); });
+    newKeys("add before", [&] { ASSERT_TRUE(col.addBefore(1, "z", "KZ")); });
+    newKeys("add in the room in front", [&] {
+        ASSERT_TRUE(col.remove(1));
+        ASSERT_TRUE(col.addBefore(1, "y", "KY"));
+    });
+    newKeys("remove", [&] { ASSERT_TRUE(col.remove("KD")); });
+    newKeys("clear", [&] { col.clear(); });
+    Collection other = abcd();
+    newKeys("moved into", [&] { col = std::move(other); });
+    std::uint64_t before = col.keyChanges();
+    Collection moved(std::move(col));
+    EXPECT_GT(moved.keyChanges(), before);
+    EXPECT_EQ(itemsOf(moved), "a b c d");
+
+    before = moved.changes();
+    const std::uint64_t keysBefore = moved.keyChanges();
+    Variant* second = moved.replaceableAt(2);
+    ASSERT_NE(second, nullptr);
+    *second = Variant("B");
+    EXPECT_GT(moved.changes(), before);
+    EXPECT_EQ(moved.keyChanges(), keysBefore);
+    EXPECT_EQ(itemsOf(moved), "a B c d");
+    EXPECT_EQ(*moved.keyAt(2), "KB");
+    for (const std::int32_t outside : {0, 5, -1}) EXPECT_EQ(moved.replaceableAt(outside), nullptr) << outside;
 }
 
 // The place of a key, in any case, follows the items as they move; a key

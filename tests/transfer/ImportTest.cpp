@@ -18,12 +18,14 @@
 #include "transfer/ConversionRegistro.h"
 #include "transfer/clsImportador340.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace fs = std::filesystem;
 using runtime::Variant;
@@ -74,6 +76,7 @@ public:
 class MarkingValidator : public books::InvoiceValidator {
 public:
     int calls = 0;
+    std::vector<int> marked = {2};  // the calls that mark the record
     runtime::CollectionPtr kept;
     bool booValidarFactura(runtime::Collection& p_colDatos, clsListaErrores&, bool& p_booNifCorrecto) override
     {
@@ -81,7 +84,7 @@ public:
         runtime::CollectionPtr common;
         if (const Variant* item = p_colDatos.find("LF_COM")) item->tryGetCollection(common);
         if (!common) return false;
-        if (calls == 2)
+        if (std::find(marked.begin(), marked.end(), calls) != marked.end())
             books::bookServices().objetos->AsignarValor("LF_COM", "COM_MODIFICADO_PAN", Variant(std::string("S")), *common);
         if (calls == 3) kept = common;
         p_booNifCorrecto = true;
@@ -231,6 +234,30 @@ TEST_F(Import, RecordBytesInTheOfficialCharacterSet)
         EXPECT_EQ(registro, byTwoSteps(one)) << b;
         EXPECT_EQ(runtime::charCount(registro), 1u) << b;
     }
+    // A record of bytes that stand for themselves comes out as it went in, at
+    // every length up to a few runs of sixteen and at a record's full length;
+    // each byte value put at the ends of the runs and in the tail after the
+    // last run gives the two steps' text there.
+    std::string plano;
+    while (plano.size() < 500) plano += "1B12345678ZUBIRI-ZABALETA, S.A. (ARDENA) 2014/0001 %&$!?@=+_\\0000000150;:";
+    plano.resize(500);
+    for (std::size_t largo = 0; largo <= 50; ++largo) {
+        caracteres.Convertir(std::string_view(plano).substr(0, largo), registro);
+        EXPECT_EQ(registro, plano.substr(0, largo)) << largo;
+    }
+    caracteres.Convertir(plano, registro);
+    EXPECT_EQ(registro, plano);
+    for (int b = 0; b < 256; ++b)
+        for (const std::size_t lugar : {0, 1, 15, 16, 17, 31, 32, 479, 480, 495, 496, 499}) {
+            std::string bytes = plano;
+            bytes[lugar] = static_cast<char>(b);
+            caracteres.Convertir(bytes, registro);
+            ASSERT_EQ(registro, byTwoSteps(bytes)) << b << " at " << lugar;
+        }
+    const std::string mezcla = "Zubiri-Zabaleta, s.a. \xD1" "andu <calle> " + plano;  // lowercase, then Ñ, then plain
+    caracteres.Convertir(mezcla, registro);
+    EXPECT_EQ(registro.substr(0, 37), "ZUBIRI-ZABALETA, S.A. \xC3\x91" "ANDU (CALLE) ");
+    EXPECT_EQ(registro, byTwoSteps(mezcla));
 }
 
 // One plan fills instance after instance: a record's text fields trimmed,
@@ -579,18 +606,21 @@ TEST_F(Import, TheWindowIsToldAFewTimesASecondAndLeftWithTheWholeCount)
 TEST_F(Import, EachRecordHasInstancesOfItsOwn)
 {
     std::string text = declarantRecord("2014", "1T") + "\r\n";
-    for (const char* invoice : {"F-1", "F-2", "F-3", "F-4"})
+    // The sixth comes after instances taken back twice in a row, the third
+    // one kept by the checks: the mark stays with its own record still.
+    for (const char* invoice : {"F-1", "F-2", "F-3", "F-4", "F-5", "F-6", "F-7", "F-8"})
         text += record("2", {{"TIPO_REG", "2"}, {"MODELO", "340"}, {"EJERCICIO", "2014"},
                              {"NIF_DECLARANTE", "12345678Z"}, {"CLAVE_LIBRO", "E"}, {"NOMBRE", "ZUBIRI SA"},
                              {"ID_FACTURA", invoice}}) +
                 "\r\n";
     auto validator = std::make_shared<MarkingValidator>();
+    validator->marked = {2, 6};
     auto engine = std::exchange(books::bookServices().validador, validator);
     runtime::CollectionPtr declarant, header;
     const bool imported = import(text, declarant, header);
     books::bookServices().validador = engine;
     ASSERT_TRUE(imported);
-    EXPECT_EQ(validator->calls, 4);
+    EXPECT_EQ(validator->calls, 8);
     ASSERT_TRUE(validator->kept);
     EXPECT_EQ(value(validator->kept, "LF_COM", "COM_ID_FACTURA"), "F-3");
     EXPECT_EQ(value(validator->kept, "LF_COM", "COM_MODIFICADO_PAN"), "");
@@ -610,7 +640,7 @@ TEST_F(Import, EachRecordHasInstancesOfItsOwn)
         rs.text(1, mark);
         stored.push_back(invoice + ":" + mark);
     }
-    EXPECT_EQ(stored, (std::vector<std::string>{"F-1:", "F-2:S", "F-3:", "F-4:"}));
+    EXPECT_EQ(stored, (std::vector<std::string>{"F-1:", "F-2:S", "F-3:", "F-4:", "F-5:", "F-6:S", "F-7:", "F-8:"}));
 }
 
 namespace {
