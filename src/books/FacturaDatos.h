@@ -16,6 +16,7 @@
 
 namespace books {
 class ControlledFieldSink;
+struct LecturasComunes;
 }
 
 namespace books::detail {
@@ -116,7 +117,9 @@ struct EntradasControl {
     bool nifVacio = false, baseCero = false, tipoCero = false, cuotaCero = false;
     bool operator==(const EntradasControl&) const = default;
 };
-void leerEntradas(const std::string& p_strObjeto, const runtime::Collection& p_colDatos, EntradasControl& e);
+// The common part's values read on the way go to p_Lecturas when one is given.
+void leerEntradas(const std::string& p_strObjeto, const runtime::Collection& p_colDatos, EntradasControl& e,
+                  LecturasComunes* p_Lecturas = nullptr);
 // The inputs and the no-rate flag, before and after, of the last record
 // whose controlled fields were worked out: records alike follow one another,
 // and the same inputs and flag always give the same fields and flag.

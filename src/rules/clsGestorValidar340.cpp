@@ -169,10 +169,12 @@ bool clsGestorValidar340::booValidarFactura(runtime::Collection& p_colDatos, cls
             engine.m_registroEspecial = {};
             engine.m_compartirLecturas = false;
             engine.m_previas = {};
+            engine.m_lecturasCampos.reset();
         }
     } release{*this};
     m_compartirLecturas = true;
     m_previas = {};
+    m_lecturasCampos.reset();
     if (!platform::guarded("booValidarFactura", [&] {
             const runtime::Collection* common = m_claveComun.parte(p_colDatos, strOBJ_FACTURA_COMUN);
             if (!common || !objGO) platform::raiseFailure(runtime::err::InvalidCall);
@@ -198,8 +200,11 @@ bool clsGestorValidar340::booValidarFactura(runtime::Collection& p_colDatos, cls
     m_registroEspecial = {};
     m_registroEspecial.recordar = true;
     if (!platform::guarded("booValidarFactura", [&] {
-            if (m_claveComun.parte(p_colDatos, strOBJ_FACTURA_COMUN))
-                m_objCamposRegistro = objCamposDelRegistro(generic, p_colDatos);
+            if (m_claveComun.parte(p_colDatos, strOBJ_FACTURA_COMUN)) {
+                books::clsFactura factura;
+                bool withoutType = false;
+                m_objCamposRegistro = factura.objCamposControlados(generic, p_colDatos, withoutType, &m_lecturasCampos);
+            }
         }))
         ok = false;
     if (!booValidarFactura_00_ParteComun(p_colDatos, p_objListaErrores, additional, p_booNifOk)) ok = false;
@@ -324,9 +329,11 @@ bool clsGestorValidar340::booTopesImportes(const std::string& p_strObjeto, const
                 const objects::PropiedadObjeto& property = amount.propiedad;
                 const runtime::Currency& ceiling = amount.tope;
                 runtime::Currency value;
-                // The values read here fill the common record the common rules are reading.
-                if (objGO->RecuperarValor(property, value, p_colObjeto) && m_llenando)
-                    m_llenando->guardar(amount.campo, p_colObjeto, value);
+                // The values read here fill the common record the common rules are reading,
+                // or are taken from it when an earlier reader of this call read them.
+                if (!m_llenando || !m_llenando->tomar(amount.campo, p_colObjeto, value))
+                    if (objGO->RecuperarValor(property, value, p_colObjeto) && m_llenando)
+                        m_llenando->guardar(amount.campo, p_colObjeto, value);
                 const runtime::Currency magnitude = absolute(value);
                 if (magnitude > ceiling) {
                     std::string shown;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "books/BookServices.h"
+#include "books/clsFactura.h"
 #include "objects/clsgestorObjetos.h"
 #include "rules/CommonRecord.h"
 #include "runtime/Collection.h"
@@ -270,6 +271,9 @@ private:
         const std::string* valorLetra = nullptr;
     };
     Previas m_previas;
+    // What working out the controlled fields read of the common part in this
+    // call, for the common rules to take while it stands as it did.
+    books::LecturasComunes m_lecturasCampos;
     // What the common rules read as each value: the property, named once.
     static const std::array<objects::PropiedadObjeto, CommonRecord::NumCampos> s_propiedadesComunes;
     // The value the common rules of this call read as c from `instance`

@@ -149,6 +149,21 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
             v.marcar(CommonRecord::TipoLibro);
         }
     }
+    // And what working out the controlled fields has just read of it, through this engine's dictionary.
+    const books::LecturasComunes& fields = m_lecturasCampos;
+    if (haveCommon && m_compartirLecturas && fields.comun == common && fields.diccionario == objGO.get() &&
+        common->changes() == fields.cambios) {
+        const auto take = [&](bool read, CommonRecord::Campo c, auto& out, const auto& value) {
+            if (!read) return;
+            out = value;
+            v.marcar(c);
+        };
+        take(fields.clave, CommonRecord::Clave, v.clave, fields.valorClave);
+        take(fields.claveId, CommonRecord::ClaveId, v.claveId, fields.valorClaveId);
+        take(fields.base, CommonRecord::Base, v.base, fields.valorBase);
+        take(fields.tipo, CommonRecord::Tipo, v.tipo, fields.valorTipo);
+        take(fields.cuota, CommonRecord::Cuota, v.cuota, fields.valorCuota);
+    }
     if (haveCommon) {
         step([&] { read(CommonRecord::Numero, v.numero, *common); });
         // Their findings judge the record through the grave count like any
