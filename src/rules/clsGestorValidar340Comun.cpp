@@ -33,10 +33,11 @@ bool inOperationsList(const std::string& generic, const std::string& key)
     static const std::string issued = B_LISTAS::strListaOperacionesLibro("LF_EXP");
     static const std::string received = B_LISTAS::strListaOperacionesLibro("LF_REC");
     static const std::string goods = B_LISTAS::strListaOperacionesLibro("LF_BIN");
-    const std::string* list = generic == "LF_EXP" ? &issued
-                              : generic == "LF_REC" ? &received
-                              : generic == "LF_BIN" ? &goods
-                                                    : nullptr;
+    const std::string_view book = generic;
+    const std::string* list = book == "LF_EXP" ? &issued
+                              : book == "LF_REC" ? &received
+                              : book == "LF_BIN" ? &goods
+                                                 : nullptr;
     return B_LISTAS::booValidarElementoLista(list ? *list : B_LISTAS::strListaOperacionesLibro(generic), key);
 }
 
@@ -112,6 +113,11 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
         const runtime::Variant* g = p_colDatosAdicionales ? kObjetoGenerico.in(*p_colDatosAdicionales) : nullptr;
         if (!c || !d || !h || !g || !g->tryGetString(generic)) platform::raiseFailure(runtime::err::InvalidCall);
     });
+
+    // The book's object, which rule after rule asks for, told once.
+    const std::string_view book = generic;
+    const bool issued = book == "LF_EXP", received = book == "LF_REC", goods = book == "LF_BIN",
+               intra = book == "LF_OPI";
 
     // A missing part has been told once; its values keep their defaults
     // without a box for each of them.
@@ -209,16 +215,16 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
             if (!part) platform::raiseFailure(runtime::err::InvalidCall);
             objGO->RecuperarValor(property, out, *part);
         };
-        if (generic == "LF_OPI") read(kOpiTipoOperacion, v.tipoOperacion);
-        if (generic == "LF_REC") read(kRecFechaPago, v.fechaCobroPago);
-        if (generic == "LF_REC") read(kRecCuotaDeducible, v.cuotaDeducible);
-        if (generic == "LF_EXP") read(kExpFechaCobro, v.fechaCobroPago);
+        if (intra) read(kOpiTipoOperacion, v.tipoOperacion);
+        if (received) read(kRecFechaPago, v.fechaCobroPago);
+        if (received) read(kRecCuotaDeducible, v.cuotaDeducible);
+        if (issued) read(kExpFechaCobro, v.fechaCobroPago);
     });
     if (header != &empty) step([&] {
         read(CommonRecord::Ejercicio, v.ejercicio, *header);
         read(CommonRecord::Periodo, v.periodo, *header);
     });
-    v.aniosAtras = generic == "LF_BIN" ? 10 : 4;
+    v.aniosAtras = goods ? 10 : 4;
     if (p_colDatosAdicionales) {
         bool transfers = false, cash = false;
         booRegistroEspecial(p_colDatos, *p_colDatosAdicionales, v.especial, transfers, cash);
@@ -232,7 +238,7 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
     v.mesInicial = m_mesInicial.mes;
     if (p_colDatosAdicionales)
         if (const runtime::Variant* item = kIgic.in(*p_colDatosAdicionales)) item->tryGetBoolean(v.igic);
-    v.suplido = !isOneOf(v.clave, {"Q", "F", "S", "T", "W", "4"}) && v.tipoOperacion != "A" &&
+    v.suplido = !isOneOf(v.clave, {"Q", "F", "S", "T", "W", "4"}) && !isOneOf(v.tipoOperacion, {"A"}) &&
                 isMarkX(v.suplidos);
     if (controlled) {
         v.codigoCalculoTipo = controlled->lngCodigoCalculo(controlledField("LF_COM", "COM_TIPO_IMPOSITIVO"));
@@ -256,9 +262,8 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
             if (!calculated(controlledField("LF_COM", "COM_NIF"))) {
                 if (v.nif.empty() && !calculated(controlledField("LF_COM", "COM_NOMBRE"))) finding(1, "COM_NIF");
                 // The own identifier is normal in self-invoiced, reverse-charge and similar keys.
-                const bool exempt = ((generic == "LF_EXP" || generic == "LF_REC") &&
-                                     isOneOf(v.clave, {"I", "D", "K", "3", "6"})) ||
-                                    generic == "LF_OPI" || v.clave.empty();
+                const bool exempt = ((issued || received) && isOneOf(v.clave, {"I", "D", "K", "3", "6"})) ||
+                                    intra || v.clave.empty();
                 if (!v.nif.empty() && sameInCapitals(v.nif, v.nifDeclarante) && !exempt)
                     finding(90, "COM_NIF");
                 if (!v.nif.empty()) {
@@ -301,7 +306,7 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
         }
 
         if (!calculated(controlledField("LF_COM", "COM_NOMBRE"))) {
-            if (v.nombre.empty() && !(generic == "LF_EXP" && isOneOf(v.clave, {"A", "B", "J", "1", "5"})))
+            if (v.nombre.empty() && !(issued && isOneOf(v.clave, {"A", "B", "J", "1", "5"})))
                 finding(1, "COM_NOMBRE");
             // Stand-in identifiers choose the naming rules of a legal entity or of a natural person.
             const std::string forName = kind != 1 ? "A00000000" : (v.nif.empty() ? "00000900A" : v.nif);
@@ -311,7 +316,7 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
         const bool kindOneOrTwo = kind == 1 || kind == 2;
         if (kind == 2 && v.pais.empty()) finding(1, "COM_PAIS");
         if (!kindOneOrTwo && v.numId.empty() && v.pais.empty()) finding(1, "COM_PAIS");
-        const bool spanishForeignId = kind >= 3 && kind <= 5 && !v.numId.empty() && v.pais == "ES";
+        const bool spanishForeignId = kind >= 3 && kind <= 5 && !v.numId.empty() && isOneOf(v.pais, {"ES"});
         if (spanishForeignId) finding(287, "COM_PAIS");
         if (!kindOneOrTwo && !v.numId.empty() && !spanishForeignId && v.pais.empty()) finding(207, "COM_PAIS");
         if (!v.pais.empty() &&
@@ -323,13 +328,13 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
     step([&] {
         if (!B_LISTAS::booValidarElementoLista(lists::Libros, v.tipoLibro)) finding(102, "COM_TIPO_LIBRO");
         if (v.clave.empty()) return;
-        if (generic == "LF_OPI") finding(212, "COM_CLAVE_OPERACION");
+        if (intra) finding(212, "COM_CLAVE_OPERACION");
         if (!inOperationsList(generic, v.clave)) {
             finding(213, "COM_CLAVE_OPERACION");
             return;
         }
-        if (v.clave == "E" && generic != "LF_EXP") finding(209, "COM_CLAVE_OPERACION");
-        if (v.clave == "G" && v.claveId != 1) finding(265, "COM_CLAVE_OPERACION");
+        if (isOneOf(v.clave, {"E"}) && !issued) finding(209, "COM_CLAVE_OPERACION");
+        if (isOneOf(v.clave, {"G"}) && v.claveId != 1) finding(265, "COM_CLAVE_OPERACION");
     });
 
     if (!platform::guarded(Title, [&] { ReglasFechasParteComun(v, p_objListaErrores, p_colDatosAdicionales); }))
