@@ -13,6 +13,7 @@
 #include "platform/Failure.h"
 #include "runtime/Collection.h"
 #include "runtime/Currency.h"
+#include "runtime/KeyPlaces.h"
 
 namespace books {
 class ControlledFieldSink;
@@ -40,7 +41,8 @@ inline runtime::Collection& instanceOf(const runtime::Collection& data, std::str
 
 inline runtime::Collection& instanceOf(const runtime::Collection& data, const objects::PropiedadObjeto& property)
 {
-    const runtime::Variant* item = data.find(property.objeto(), property.hashObjeto());
+    // Looked for first where the part stood in the last record's data.
+    const runtime::Variant* item = runtime::findWhereItWas(data, property.objeto(), property.hashObjeto());
     runtime::Collection* values = item ? item->collectionPtr() : nullptr;
     if (!values) throw platform::Failure(runtime::standardDescription(runtime::err::InvalidCall), runtime::err::InvalidCall);
     return *values;

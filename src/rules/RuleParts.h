@@ -11,6 +11,7 @@
 #include "rules/clsGestorValidar340.h"
 #include "runtime/Collection.h"
 #include "runtime/Currency.h"
+#include "runtime/KeyPlaces.h"
 #include "runtime/Text.h"
 
 namespace rules {
@@ -22,11 +23,12 @@ inline const runtime::Collection* instanceOf(const runtime::Collection& p_colDat
     return item ? item->collectionPtr() : nullptr;
 }
 
-// The same for the object of a property named once, found by its name's hash.
+// The same for the object of a property named once, found by its name's hash
+// where the part stood in the last record's data.
 inline const runtime::Collection* instanceOf(const runtime::Collection& p_colDatos,
                                              const objects::PropiedadObjeto& p_Propiedad)
 {
-    const runtime::Variant* item = p_colDatos.find(p_Propiedad.objeto(), p_Propiedad.hashObjeto());
+    const runtime::Variant* item = runtime::findWhereItWas(p_colDatos, p_Propiedad.objeto(), p_Propiedad.hashObjeto());
     return item ? item->collectionPtr() : nullptr;
 }
 
