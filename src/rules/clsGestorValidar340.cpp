@@ -176,7 +176,11 @@ bool clsGestorValidar340::booValidarFactura(runtime::Collection& p_colDatos, cls
     m_previas = {};
     m_lecturasCampos.reset();
     if (!platform::guarded("booValidarFactura", [&] {
-            const runtime::Collection* common = m_claveComun.parte(p_colDatos, strOBJ_FACTURA_COMUN);
+            const runtime::Variant* item = m_claveComun.en(p_colDatos, strOBJ_FACTURA_COMUN);
+            const runtime::Collection* common = item ? item->collectionPtr() : nullptr;
+            m_previas.datos = &p_colDatos;
+            m_previas.cambiosDatos = p_colDatos.changes();
+            m_previas.itemComun = item;
             if (!common || !objGO) platform::raiseFailure(runtime::err::InvalidCall);
             m_previas.comun = common;
             m_previas.cambios = common->changes();
@@ -200,7 +204,8 @@ bool clsGestorValidar340::booValidarFactura(runtime::Collection& p_colDatos, cls
     m_registroEspecial = {};
     m_registroEspecial.recordar = true;
     if (!platform::guarded("booValidarFactura", [&] {
-            if (m_claveComun.parte(p_colDatos, strOBJ_FACTURA_COMUN)) {
+            const runtime::Variant* item = itemComun(p_colDatos);
+            if (item && item->collectionPtr()) {
                 books::clsFactura factura;
                 bool withoutType = false;
                 m_objCamposRegistro = factura.objCamposControlados(generic, p_colDatos, withoutType, &m_lecturasCampos);

@@ -269,8 +269,21 @@ private:
         bool numero = false, letra = false;  // read without a failure, as the common rules read them
         std::int32_t valorNumero = 0;
         const std::string* valorLetra = nullptr;
+        // The common part's item, found in these data as they stood (their changes()).
+        const runtime::Collection* datos = nullptr;
+        std::uint64_t cambiosDatos = 0;
+        const runtime::Variant* itemComun = nullptr;
     };
     Previas m_previas;
+    // The item of the record's common part, as booValidarFactura found it in
+    // the same unchanged data, or looked for now.
+    const runtime::Variant* itemComun(const runtime::Collection& p_colDatos)
+    {
+        if (m_compartirLecturas && m_previas.itemComun && m_previas.datos == &p_colDatos &&
+            p_colDatos.changes() == m_previas.cambiosDatos)
+            return m_previas.itemComun;
+        return m_claveComun.en(p_colDatos, strOBJ_FACTURA_COMUN);
+    }
     // What working out the controlled fields read of the common part in this
     // call, for the common rules to take while it stands as it did.
     books::LecturasComunes m_lecturasCampos;

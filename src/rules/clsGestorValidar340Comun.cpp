@@ -104,7 +104,7 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
     const runtime::Collection* header = &empty;  // the return's
     std::string generic;
     step([&] {
-        const runtime::Variant* c = m_claveComun.en(p_colDatos, strOBJ_FACTURA_COMUN);
+        const runtime::Variant* c = itemComun(p_colDatos);
         const runtime::Variant* d = m_claveDeclarante.en(p_colDatos, strOBJ_DECLARANTE);
         const runtime::Variant* h = m_claveDeclaracion.en(p_colDatos, kDeclaracion);
         if (c && c->collectionPtr()) common = c->collectionPtr();
