@@ -117,7 +117,13 @@ struct EntradasControl {
     std::string P, K, G, M;
     std::int32_t I = 0;
     bool nifVacio = false, baseCero = false, tipoCero = false, cuotaCero = false;
-    bool operator==(const EntradasControl&) const = default;
+    // The flags and the kind first: sets of other records differ there at less cost than in the texts.
+    // A field added above is compared here too.
+    bool operator==(const EntradasControl& o) const
+    {
+        return I == o.I && nifVacio == o.nifVacio && baseCero == o.baseCero && tipoCero == o.tipoCero &&
+               cuotaCero == o.cuotaCero && P == o.P && K == o.K && G == o.G && M == o.M;
+    }
 };
 // The common part's values read on the way go to p_Lecturas when one is given.
 void leerEntradas(const std::string& p_strObjeto, const runtime::Collection& p_colDatos, EntradasControl& e,

@@ -83,7 +83,8 @@ void detail::leerEntradas(const std::string& p_strObjeto, const runtime::Collect
     bool igic = false;
     e.G.clear();
     clsGestorLibros().booObtenerDatosTipoLibro(*letter, e.G, igic);
-    e.M = e.P == "LF_REC" ? detail::text(p_colDatos, kRecCuotaDeducibleManual) : "";
+    if (runtime::isOneOf(e.P, {"LF_REC"})) e.M = detail::text(p_colDatos, kRecCuotaDeducibleManual);
+    else e.M.clear();
 }
 
 // The rules, each field handed to the sink in the order a set adds them.
