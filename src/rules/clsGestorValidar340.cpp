@@ -448,9 +448,6 @@ bool clsGestorValidar340::booValidarPorcentajeLista(runtime::Currency p_curPorce
     // currency make that the raw value over 10, rounded down.
     std::int64_t thousandths = p_curPorcentaje.raw() / 10;
     if (p_curPorcentaje.raw() < 0 && p_curPorcentaje.raw() % 10 != 0) --thousandths;
-    // The list's key is "K_" before the rate code.
-    char key[2 + validation::kLongitudCodigoTipo] = {'K', '_'};
-    validation::lngComponerCodigoTipo(thousandths, key + 2);
 
     const runtime::CollectionPtr& lists = books::bookServices().listas;
     if (lists != m_listas || (lists && lists->changes() != m_cambiosListas)) {
@@ -484,6 +481,9 @@ bool clsGestorValidar340::booValidarPorcentajeLista(runtime::Currency p_curPorce
         for (const auto& [rate, listed] : known->respuestas)
             if (rate == thousandths) return listed;
     }
+    // The list's key is "K_" before the rate code.
+    char key[2 + validation::kLongitudCodigoTipo] = {'K', '_'};
+    validation::lngComponerCodigoTipo(thousandths, key + 2);
     const bool found = rates->contains(key);
     if (known && known->respuestas.size() < 8) known->respuestas.emplace_back(thousandths, found);
     return found;
