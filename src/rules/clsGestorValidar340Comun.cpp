@@ -309,7 +309,8 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
             if (v.nombre.empty() && !(issued && isOneOf(v.clave, {"A", "B", "J", "1", "5"})))
                 finding(1, "COM_NOMBRE");
             // Stand-in identifiers choose the naming rules of a legal entity or of a natural person.
-            const std::string forName = kind != 1 ? "A00000000" : (v.nif.empty() ? "00000900A" : v.nif);
+            static const std::string legalEntity = "A00000000", naturalPerson = "00000900A";
+            const std::string& forName = kind != 1 ? legalEntity : (v.nif.empty() ? naturalPerson : v.nif);
             if (!v.nombre.empty() && !booValidarNombre(forName, v.nombre, true, 0)) finding(41, "COM_NOMBRE");
         }
 

@@ -77,7 +77,7 @@ void clsGestorValidar340::ReglasFechasParteComun(const CommonRecord& r, clsLista
             finding(105, "COM_FECHA_EXPEDICION");
         } else {
             cashRecord = isOneOf(r.clave, {"Z", "1", "2", "3", "4", "5", "6", "7", "8"}) && (exp || rec) &&
-                         !runtime::trim(r.fechaCobroPago).empty();
+                         !runtime::trimView(r.fechaCobroPago).empty();
             if (cashRecord) {
                 // Cash accounting: the record belongs to the period of its collection or payment.
                 runtime::Date periodEnd, issue, paid;
@@ -93,7 +93,7 @@ void clsGestorValidar340::ReglasFechasParteComun(const CommonRecord& r, clsLista
                         finding(307, "COM_FECHA_EXPEDICION");
                     } else if (caja.expedicionAntigua) {
                         runtime::Date operation;
-                        if (runtime::trim(r.fechaOperacion).empty()) {
+                        if (runtime::trimView(r.fechaOperacion).empty()) {
                             finding(1, "COM_FECHA_OPERACION");
                         } else if (built(r.fechaOperacion, operation)) {
                             if (paidBuilt) {

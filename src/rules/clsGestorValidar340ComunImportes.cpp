@@ -119,7 +119,7 @@ void clsGestorValidar340::ReglasImportesParteComun(const CommonRecord& r, clsLis
                 if (absolute(r.cuota) > absolute(r.base)) finding(254, "COM_CUOTA_IMPUESTO");
             }
         } else if (keyBJ5) {
-            if (generic == "LF_EXP" && (!runtime::trim(r.nif).empty() || !runtime::trim(r.numId).empty()))
+            if (generic == "LF_EXP" && (!runtime::trimView(r.nif).empty() || !runtime::trimView(r.numId).empty()))
                 finding(290, "COM_CUOTA_IMPUESTO");
             if (generic == "LF_REC" && r.cuotaDeducible != zero) finding(295, "COM_CUOTA_IMPUESTO");
         }
@@ -140,7 +140,7 @@ void clsGestorValidar340::ReglasImportesParteComun(const CommonRecord& r, clsLis
         if (r.total == zero && keyBJ5 && expOrRec) finding(112, "COM_IMPORTE_TOTAL_FACTURA");
         if (r.total == zero && isOneOf(r.clave, {"D", "K", "3", "6"}) && expOrRec) finding(313, "COM_IMPORTE_TOTAL_FACTURA");
         if (r.total != zero && r.base != zero) {
-            if (key == "X" && r.cuota != zero && r.base == r.total && runtime::trimUpper(r.modificadoPan) != "X")
+            if (key == "X" && r.cuota != zero && r.base == r.total && !runtime::equalsTrimUpper(r.modificadoPan, "X"))
                 finding(124, "COM_IMPORTE_TOTAL_FACTURA");
             if (keyBJ5 && expOrRec && !TQ340_MAIN::booImporteDentroMargen(sum(r.base, r.cuota), r.total, whole(1)))
                 finding(293, "COM_IMPORTE_TOTAL_FACTURA");
