@@ -50,6 +50,14 @@ bool sameInCapitals(std::string_view a, std::string_view b)
     a = runtime::trimView(a);
     b = runtime::trimView(b);
     if (a.size() != b.size()) return false;
+    // A first or last character that is ASCII in both and differs in capitals
+    // makes the texts differ, as most identifiers do, whatever lies between.
+    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+    const auto ascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+    if (!a.empty()) {
+        if (ascii(a.front()) && ascii(b.front()) && upper(a.front()) != upper(b.front())) return false;
+        if (ascii(a.back()) && ascii(b.back()) && upper(a.back()) != upper(b.back())) return false;
+    }
     // ASCII texts are equal in capitals exactly when they are equal without
     // regard to case: no copies are needed.
     if (runtime::isAscii(a) && runtime::isAscii(b)) return runtime::equalsNoCase(a, b);
