@@ -205,11 +205,8 @@ bool clsGestorValidar340::booValidarFactura(runtime::Collection& p_colDatos, cls
     m_registroEspecial.recordar = true;
     if (!platform::guarded("booValidarFactura", [&] {
             const runtime::Variant* item = itemComun(p_colDatos);
-            if (item && item->collectionPtr()) {
-                books::clsFactura factura;
-                bool withoutType = false;
-                m_objCamposRegistro = factura.objCamposControlados(generic, p_colDatos, withoutType, &m_lecturasCampos);
-            }
+            if (item && item->collectionPtr())
+                m_objCamposRegistro = objCamposDelRegistro(generic, p_colDatos, &m_lecturasCampos);
         }))
         ok = false;
     if (!booValidarFactura_00_ParteComun(p_colDatos, p_objListaErrores, additional, p_booNifOk)) ok = false;
@@ -255,12 +252,12 @@ const clsGestorValidar340::DatosLibro& clsGestorValidar340::datosLibro(const std
 }
 
 std::shared_ptr<books::clsGestorCamposControlados> clsGestorValidar340::objCamposDelRegistro(
-    const std::string& p_strObjetoGenerico, const runtime::Collection& p_colDatos)
+    const std::string& p_strObjetoGenerico, const runtime::Collection& p_colDatos, books::LecturasComunes* p_Lecturas)
 {
     if (m_objCamposRegistro) return m_objCamposRegistro;
     books::clsFactura factura;
     bool withoutType = false;
-    return factura.objCamposControlados(p_strObjetoGenerico, p_colDatos, withoutType);
+    return factura.objCamposControlados(p_strObjetoGenerico, p_colDatos, withoutType, p_Lecturas);
 }
 
 bool clsGestorValidar340::booCamposObligatorios(const std::string& p_strObjeto, const runtime::Collection& p_colDatos,

@@ -146,9 +146,11 @@ private:
                      const runtime::Collection& p_colObjeto) const;
 
     // The record's controlled fields, built once for the common rules and the
-    // book's; their own set when a rule set is called alone.
-    std::shared_ptr<books::clsGestorCamposControlados> objCamposDelRegistro(const std::string& p_strObjetoGenerico,
-                                                                            const runtime::Collection& p_colDatos);
+    // book's; their own set when a rule set is called alone. The common part's
+    // values read on the way go to p_Lecturas when one is given.
+    std::shared_ptr<books::clsGestorCamposControlados> objCamposDelRegistro(
+        const std::string& p_strObjetoGenerico, const runtime::Collection& p_colDatos,
+        books::LecturasComunes* p_Lecturas = nullptr);
 
     // What the dictionary says of an object's properties, asked once: every
     // record would otherwise list them anew for each check.
