@@ -13,9 +13,11 @@
 #include "platform/Failure.h"
 #include "runtime/Collection.h"
 #include "runtime/Currency.h"
+#include "runtime/KeyPlaces.h"
 
 namespace books {
 class ControlledFieldSink;
+struct LecturasComunes;
 }
 
 namespace books::detail {
@@ -39,7 +41,8 @@ inline runtime::Collection& instanceOf(const runtime::Collection& data, std::str
 
 inline runtime::Collection& instanceOf(const runtime::Collection& data, const objects::PropiedadObjeto& property)
 {
-    const runtime::Variant* item = data.find(property.objeto(), property.hashObjeto());
+    // Looked for first where the part stood in the last record's data.
+    const runtime::Variant* item = runtime::findWhereItWas(data, property.objeto(), property.hashObjeto());
     runtime::Collection* values = item ? item->collectionPtr() : nullptr;
     if (!values) throw platform::Failure(runtime::standardDescription(runtime::err::InvalidCall), runtime::err::InvalidCall);
     return *values;
@@ -114,9 +117,17 @@ struct EntradasControl {
     std::string P, K, G, M;
     std::int32_t I = 0;
     bool nifVacio = false, baseCero = false, tipoCero = false, cuotaCero = false;
-    bool operator==(const EntradasControl&) const = default;
+    // The flags and the kind first: sets of other records differ there at less cost than in the texts.
+    // A field added above is compared here too.
+    bool operator==(const EntradasControl& o) const
+    {
+        return I == o.I && nifVacio == o.nifVacio && baseCero == o.baseCero && tipoCero == o.tipoCero &&
+               cuotaCero == o.cuotaCero && P == o.P && K == o.K && G == o.G && M == o.M;
+    }
 };
-void leerEntradas(const std::string& p_strObjeto, const runtime::Collection& p_colDatos, EntradasControl& e);
+// The common part's values read on the way go to p_Lecturas when one is given.
+void leerEntradas(const std::string& p_strObjeto, const runtime::Collection& p_colDatos, EntradasControl& e,
+                  LecturasComunes* p_Lecturas = nullptr);
 // The inputs and the no-rate flag, before and after, of the last record
 // whose controlled fields were worked out: records alike follow one another,
 // and the same inputs and flag always give the same fields and flag.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "runtime/Collection.h"
+#include "runtime/Currency.h"
 
 namespace db {
 class Database;
@@ -21,6 +22,7 @@ class Recordset;
 class clsListaErrores;
 namespace objects {
 class PropiedadObjeto;
+class clsgestorObjetos;
 }  // namespace objects
 
 namespace books {
@@ -65,6 +67,28 @@ private:
     std::uint64_t m_stamp;
 };
 
+// The common part's values that working out a record's controlled fields
+// read, for a caller about to read them too: each one flagged when it was
+// read without a failure, from `comun` as it stood then (its changes()),
+// through `diccionario`. The key's text keeps its room from one record to the next.
+struct LecturasComunes {
+    const objects::clsgestorObjetos* diccionario = nullptr;
+    const runtime::Collection* comun = nullptr;
+    std::uint64_t cambios = 0;
+    bool clave = false, claveId = false, base = false, tipo = false, cuota = false;
+    std::string valorClave;
+    std::int32_t valorClaveId = 0;
+    runtime::Currency valorBase, valorTipo, valorCuota;
+    void reset()
+    {
+        diccionario = nullptr;
+        comun = nullptr;
+        cambios = 0;
+        clave = claveId = base = tipo = cuota = false;
+        valorClave.clear();
+    }
+};
+
 class clsFactura {
 public:
     // Inserts (new record) or updates the row of the record number. An update
@@ -92,10 +116,12 @@ public:
     // The same for a caller that reads only the used properties: the fixed
     // values of the others, which no later step reads, are left as they are.
     bool booCALCULAR(runtime::Collection& p_colDatos, bool p_booImportado, const UsedProperties& p_Usadas);
-    // A new set, or null after an unexpected failure.
+    // A new set, or null after an unexpected failure. The common part's
+    // values read on the way go to p_Lecturas when one is given.
     std::shared_ptr<clsGestorCamposControlados> objCamposControlados(const std::string& p_strObjeto,
                                                                      const runtime::Collection& p_colDatos,
-                                                                     bool& p_booSinTipo);
+                                                                     bool& p_booSinTipo,
+                                                                     LecturasComunes* p_Lecturas = nullptr);
     // How many of the sets objCamposControlados built last each thread keeps to give again.
     static constexpr std::size_t kCamposGuardados = 8;
     // The rules of objCamposControlados applied anew, each field handed to the

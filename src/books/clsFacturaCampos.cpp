@@ -31,18 +31,20 @@ consteval int at(std::string_view object, std::string_view field) { return clsGe
 
 }  // namespace
 
-void detail::leerEntradas(const std::string& p_strObjeto, const runtime::Collection& p_colDatos, EntradasControl& e)
+void detail::leerEntradas(const std::string& p_strObjeto, const runtime::Collection& p_colDatos, EntradasControl& e,
+                          LecturasComunes* p_Lecturas)
 {
     e.P = p_strObjeto;
+    if (p_Lecturas) p_Lecturas->reset();
     // The common part, found once for its seven values.
     objects::clsgestorObjetos& objects = detail::dictionary();
     const runtime::Collection& common = detail::instanceOf(p_colDatos, kComClaveOperacion);
     std::string text;
-    runtime::Currency amount;
+    runtime::Currency base, rate, quota;
     e.K.clear();
-    objects.RecuperarValor(kComClaveOperacion, e.K, common);
+    const bool keyRead = objects.RecuperarValor(kComClaveOperacion, e.K, common);
     e.I = 0;
-    objects.RecuperarValor(kComClaveId, e.I, common);
+    const bool kindRead = objects.RecuperarValor(kComClaveId, e.I, common);
     // The two texts only looked at are looked at where they stand.
     const std::string* nif = objects.textoGuardado(kComNif, common);
     if (!nif) {
@@ -50,15 +52,28 @@ void detail::leerEntradas(const std::string& p_strObjeto, const runtime::Collect
         nif = &text;
     }
     e.nifVacio = nif->empty();
-    amount = runtime::Currency();
-    objects.RecuperarValor(kComBaseImponible, amount, common);
-    e.baseCero = amount.isZero();
-    amount = runtime::Currency();
-    objects.RecuperarValor(kComTipoImpositivo, amount, common);
-    e.tipoCero = amount.isZero();
-    amount = runtime::Currency();
-    objects.RecuperarValor(kComCuotaImpuesto, amount, common);
-    e.cuotaCero = amount.isZero();
+    const bool baseRead = objects.RecuperarValor(kComBaseImponible, base, common);
+    e.baseCero = base.isZero();
+    const bool rateRead = objects.RecuperarValor(kComTipoImpositivo, rate, common);
+    e.tipoCero = rate.isZero();
+    const bool quotaRead = objects.RecuperarValor(kComCuotaImpuesto, quota, common);
+    e.cuotaCero = quota.isZero();
+    if (p_Lecturas) {
+        LecturasComunes& read = *p_Lecturas;
+        read.diccionario = &objects;
+        read.comun = &common;
+        read.cambios = common.changes();
+        read.clave = keyRead;
+        if (keyRead) read.valorClave = e.K;
+        read.claveId = kindRead;
+        read.valorClaveId = e.I;
+        read.base = baseRead;
+        read.valorBase = base;
+        read.tipo = rateRead;
+        read.valorTipo = rate;
+        read.cuota = quotaRead;
+        read.valorCuota = quota;
+    }
     const std::string* letter = objects.textoGuardado(kComTipoLibro, common);
     if (!letter) {
         text.clear();
@@ -68,7 +83,8 @@ void detail::leerEntradas(const std::string& p_strObjeto, const runtime::Collect
     bool igic = false;
     e.G.clear();
     clsGestorLibros().booObtenerDatosTipoLibro(*letter, e.G, igic);
-    e.M = e.P == "LF_REC" ? detail::text(p_colDatos, kRecCuotaDeducibleManual) : "";
+    if (runtime::isOneOf(e.P, {"LF_REC"})) e.M = detail::text(p_colDatos, kRecCuotaDeducibleManual);
+    else e.M.clear();
 }
 
 // The rules, each field handed to the sink in the order a set adds them.
@@ -158,7 +174,8 @@ void detail::aplicarReglas(const EntradasControl& e, bool& p_booSinTipo, Control
 
 std::shared_ptr<clsGestorCamposControlados> clsFactura::objCamposControlados(const std::string& p_strObjeto,
                                                                              const runtime::Collection& p_colDatos,
-                                                                             bool& p_booSinTipo)
+                                                                             bool& p_booSinTipo,
+                                                                             LecturasComunes* p_Lecturas)
 {
     // A set is asked for every record read. Each of the last sets this thread
     // built is given again as it stands when the record's values it depends
@@ -175,7 +192,8 @@ std::shared_ptr<clsGestorCamposControlados> clsFactura::objCamposControlados(con
     static thread_local std::size_t turn = 0;
     static const char* const title = "objCamposControlados";
     detail::EntradasControl inputs;
-    if (!platform::guarded(title, [&] { detail::leerEntradas(p_strObjeto, p_colDatos, inputs); })) return nullptr;
+    if (!platform::guarded(title, [&] { detail::leerEntradas(p_strObjeto, p_colDatos, inputs, p_Lecturas); }))
+        return nullptr;
     for (Construido& kept : built)
         if (kept.set && kept.set.use_count() == 1 && kept.ultimo.igual(inputs, p_booSinTipo) &&
             kept.cambios == kept.set->changes()) {

@@ -1,6 +1,9 @@
 // The book catalogue and the book database file of a return.
 #include "books/clsGestorLibros.h"
 
+#include <array>
+#include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "runtime/Text.h"
@@ -101,28 +104,50 @@ bool clsGestorLibros::booObtenerDatosTipoLibro(const std::string& p_strTipoLibro
     p_booIGIC = false;
     // The catalogue's letters, matched as its keys are, without building the
     // catalogue: every record validated and calculated asks for its book, so
-    // the letters are worked out once, in the catalogue's order.
+    // the letters are worked out once, in the catalogue's order, and so is the
+    // answer for each text of one byte, which is how letters come.
     struct Letra {
         std::string letra;
-        const char* objeto;
+        std::string objeto;
         bool igic;
     };
-    static const std::vector<Letra> letras = [] {
-        std::vector<Letra> made;
+    struct Letras {
+        std::vector<Letra> enOrden;
+        std::array<std::int16_t, 256> deUnByte;  // the first letter the byte matches, or -1
+    };
+    static const Letras letras = [] {
+        Letras made;
         clsGestorLibros catalogue;
         for (const bool igic : {false, true})
             for (const char* object : kObjetosGenericos)
                 if (std::string letter = catalogue.strCalcularTipoLibro(object, igic); !letter.empty())
-                    made.push_back({std::move(letter), object, igic});
+                    made.enOrden.push_back({std::move(letter), object, igic});
+        for (int byte = 0; byte < 256; ++byte) {
+            const char text = static_cast<char>(byte);
+            made.deUnByte[static_cast<std::size_t>(byte)] = -1;
+            for (std::size_t at = 0; at < made.enOrden.size(); ++at)
+                if (runtime::equalsNoCase(made.enOrden[at].letra, std::string_view(&text, 1))) {
+                    made.deUnByte[static_cast<std::size_t>(byte)] = static_cast<std::int16_t>(at);
+                    break;
+                }
+        }
         return made;
     }();
-    for (const Letra& letra : letras) {
-        if (!runtime::equalsNoCase(letra.letra, p_strTipoLibro)) continue;
-        p_strObjetoGenerico = letra.objeto;
-        p_booIGIC = letra.igic;
-        return true;
+    const Letra* found = nullptr;
+    if (p_strTipoLibro.size() == 1) {
+        const std::int16_t at = letras.deUnByte[static_cast<unsigned char>(p_strTipoLibro[0])];
+        if (at >= 0) found = &letras.enOrden[static_cast<std::size_t>(at)];
+    } else {
+        for (const Letra& letra : letras.enOrden)
+            if (runtime::equalsNoCase(letra.letra, p_strTipoLibro)) {
+                found = &letra;
+                break;
+            }
     }
-    return false;
+    if (!found) return false;
+    p_strObjetoGenerico = found->objeto;
+    p_booIGIC = found->igic;
+    return true;
 }
 
 std::string clsGestorLibros::strTablaLibro(const std::string& p_strObjetoGenerico, bool p_booIGIC)

@@ -9,6 +9,7 @@
 #include "runtime/Error.h"
 
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -86,11 +87,20 @@ void showFailure(const Failure& failure, const std::string& title, int style = v
 // hot path pays nothing for it.
 template <class Step>
 bool guarded(std::string_view title, Step&& step, int style = vb::Information) {
-    Failure caught;
-    bool threw = false;
-    const bool result = detail::runStep(step, caught, threw);
-    if (threw) showFailure(caught, std::string(title), style);
-    return result;
+    // No failure is made until one is caught: a step on a hot path pays for none.
+    std::optional<Failure> caught;
+    try {
+        if constexpr (std::is_void_v<std::invoke_result_t<Step&>>) {
+            step();
+            return true;
+        } else {
+            return static_cast<bool>(step());
+        }
+    } catch (...) {
+        caught.emplace(failureOf(std::current_exception()));
+    }
+    showFailure(*caught, std::string(title), style);
+    return false;
 }
 
 template <class Step>

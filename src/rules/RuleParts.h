@@ -11,6 +11,8 @@
 #include "rules/clsGestorValidar340.h"
 #include "runtime/Collection.h"
 #include "runtime/Currency.h"
+#include "runtime/KeyPlaces.h"
+#include "runtime/Text.h"
 
 namespace rules {
 
@@ -21,11 +23,12 @@ inline const runtime::Collection* instanceOf(const runtime::Collection& p_colDat
     return item ? item->collectionPtr() : nullptr;
 }
 
-// The same for the object of a property named once, found by its name's hash.
+// The same for the object of a property named once, found by its name's hash
+// where the part stood in the last record's data.
 inline const runtime::Collection* instanceOf(const runtime::Collection& p_colDatos,
                                              const objects::PropiedadObjeto& p_Propiedad)
 {
-    const runtime::Variant* item = p_colDatos.find(p_Propiedad.objeto(), p_Propiedad.hashObjeto());
+    const runtime::Variant* item = runtime::findWhereItWas(p_colDatos, p_Propiedad.objeto(), p_Propiedad.hashObjeto());
     return item ? item->collectionPtr() : nullptr;
 }
 
@@ -98,11 +101,11 @@ void countRules(const std::string& p_strClave, std::int32_t p_lngFacturas, std::
                 const std::string& p_strInicio, const std::string& p_strFin, bool p_booIntervalo,
                 const char* const (&p_campos)[4], Finding&& finding)
 {
-    const bool summary = p_strClave == "A" || p_strClave == "B" || p_strClave == "1";
+    const bool summary = runtime::isOneOf(p_strClave, {"A", "B", "1"});
     if (summary && p_lngFacturas <= 1) finding(220, p_campos[0]);
     if (!summary && p_lngFacturas != 1) finding(221, p_campos[0]);
     if (p_lngRegistros == 0) finding(224, p_campos[1]);
-    const bool several = p_strClave == "C" || p_strClave == "2";
+    const bool several = runtime::isOneOf(p_strClave, {"C", "2"});
     if (several && p_lngRegistros <= 1) finding(222, p_campos[1]);
     if (!several && p_lngRegistros != 1) finding(223, p_campos[1]);
     if (p_booIntervalo && summary && p_strInicio.empty()) finding(225, p_campos[2]);

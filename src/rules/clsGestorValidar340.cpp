@@ -132,7 +132,7 @@ const runtime::CollectionPtr& clsGestorValidar340::adicionalesDe(const std::stri
         runtime::Variant* igic = data.replaceable(5, "IGIC", hashes[4]);
         const runtime::Variant* kind = data.findAt(1, "TIPO_REGISTRO", hashes[0]);
         const std::string* kindText = kind ? kind->stringPtr() : nullptr;
-        if (book && number && generic && igic && kindText && *kindText == "2") {
+        if (book && number && generic && igic && kindText && runtime::isOneOf(*kindText, {"2"})) {
             // Texts into the strings the items hold, keeping their room.
             const auto putText = [](runtime::Variant& item, const std::string& text) {
                 if (std::string* held = item.stringPtr()) *held = text;
@@ -169,12 +169,18 @@ bool clsGestorValidar340::booValidarFactura(runtime::Collection& p_colDatos, cls
             engine.m_registroEspecial = {};
             engine.m_compartirLecturas = false;
             engine.m_previas = {};
+            engine.m_lecturasCampos.reset();
         }
     } release{*this};
     m_compartirLecturas = true;
     m_previas = {};
+    m_lecturasCampos.reset();
     if (!platform::guarded("booValidarFactura", [&] {
-            const runtime::Collection* common = m_claveComun.parte(p_colDatos, strOBJ_FACTURA_COMUN);
+            const runtime::Variant* item = m_claveComun.en(p_colDatos, strOBJ_FACTURA_COMUN);
+            const runtime::Collection* common = item ? item->collectionPtr() : nullptr;
+            m_previas.datos = &p_colDatos;
+            m_previas.cambiosDatos = p_colDatos.changes();
+            m_previas.itemComun = item;
             if (!common || !objGO) platform::raiseFailure(runtime::err::InvalidCall);
             m_previas.comun = common;
             m_previas.cambios = common->changes();
@@ -198,8 +204,9 @@ bool clsGestorValidar340::booValidarFactura(runtime::Collection& p_colDatos, cls
     m_registroEspecial = {};
     m_registroEspecial.recordar = true;
     if (!platform::guarded("booValidarFactura", [&] {
-            if (m_claveComun.parte(p_colDatos, strOBJ_FACTURA_COMUN))
-                m_objCamposRegistro = objCamposDelRegistro(generic, p_colDatos);
+            const runtime::Variant* item = itemComun(p_colDatos);
+            if (item && item->collectionPtr())
+                m_objCamposRegistro = objCamposDelRegistro(generic, p_colDatos, &m_lecturasCampos);
         }))
         ok = false;
     if (!booValidarFactura_00_ParteComun(p_colDatos, p_objListaErrores, additional, p_booNifOk)) ok = false;
@@ -245,12 +252,12 @@ const clsGestorValidar340::DatosLibro& clsGestorValidar340::datosLibro(const std
 }
 
 std::shared_ptr<books::clsGestorCamposControlados> clsGestorValidar340::objCamposDelRegistro(
-    const std::string& p_strObjetoGenerico, const runtime::Collection& p_colDatos)
+    const std::string& p_strObjetoGenerico, const runtime::Collection& p_colDatos, books::LecturasComunes* p_Lecturas)
 {
     if (m_objCamposRegistro) return m_objCamposRegistro;
     books::clsFactura factura;
     bool withoutType = false;
-    return factura.objCamposControlados(p_strObjetoGenerico, p_colDatos, withoutType);
+    return factura.objCamposControlados(p_strObjetoGenerico, p_colDatos, withoutType, p_Lecturas);
 }
 
 bool clsGestorValidar340::booCamposObligatorios(const std::string& p_strObjeto, const runtime::Collection& p_colDatos,
@@ -324,9 +331,11 @@ bool clsGestorValidar340::booTopesImportes(const std::string& p_strObjeto, const
                 const objects::PropiedadObjeto& property = amount.propiedad;
                 const runtime::Currency& ceiling = amount.tope;
                 runtime::Currency value;
-                // The values read here fill the common record the common rules are reading.
-                if (objGO->RecuperarValor(property, value, p_colObjeto) && m_llenando)
-                    m_llenando->guardar(amount.campo, p_colObjeto, value);
+                // The values read here fill the common record the common rules are reading,
+                // or are taken from it when an earlier reader of this call read them.
+                if (!m_llenando || !m_llenando->tomar(amount.campo, p_colObjeto, value))
+                    if (objGO->RecuperarValor(property, value, p_colObjeto) && m_llenando)
+                        m_llenando->guardar(amount.campo, p_colObjeto, value);
                 const runtime::Currency magnitude = absolute(value);
                 if (magnitude > ceiling) {
                     std::string shown;
@@ -396,7 +405,7 @@ void clsGestorValidar340::booRegistroEspecial(const runtime::Collection& p_colDa
     const bool read = platform::guarded("booRegistroEspecial", [&] {
         const runtime::Variant* generic = kObjetoGenerico.in(p_colDatosAdicionales);
         const std::string* name = generic ? generic->stringPtr() : nullptr;
-        if (!name || *name != "LF_EXP") return;
+        if (!name || !runtime::isOneOf(*name, {"LF_EXP"})) return;
         const runtime::Collection* issued = instanceOf(p_colDatos, kLfExpExpImpteMetalico);
         if (!issued || !objGO) platform::raiseFailure(runtime::err::InvalidCall);
         runtime::Currency transfers;
@@ -436,9 +445,6 @@ bool clsGestorValidar340::booValidarPorcentajeLista(runtime::Currency p_curPorce
     // currency make that the raw value over 10, rounded down.
     std::int64_t thousandths = p_curPorcentaje.raw() / 10;
     if (p_curPorcentaje.raw() < 0 && p_curPorcentaje.raw() % 10 != 0) --thousandths;
-    // The list's key is "K_" before the rate code.
-    char key[2 + validation::kLongitudCodigoTipo] = {'K', '_'};
-    validation::lngComponerCodigoTipo(thousandths, key + 2);
 
     const runtime::CollectionPtr& lists = books::bookServices().listas;
     if (lists != m_listas || (lists && lists->changes() != m_cambiosListas)) {
@@ -472,6 +478,9 @@ bool clsGestorValidar340::booValidarPorcentajeLista(runtime::Currency p_curPorce
         for (const auto& [rate, listed] : known->respuestas)
             if (rate == thousandths) return listed;
     }
+    // The list's key is "K_" before the rate code.
+    char key[2 + validation::kLongitudCodigoTipo] = {'K', '_'};
+    validation::lngComponerCodigoTipo(thousandths, key + 2);
     const bool found = rates->contains(key);
     if (known && known->respuestas.size() < 8) known->respuestas.emplace_back(thousandths, found);
     return found;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "books/BookServices.h"
+#include "books/clsFactura.h"
 #include "objects/clsgestorObjetos.h"
 #include "rules/CommonRecord.h"
 #include "runtime/Collection.h"
@@ -145,9 +146,11 @@ private:
                      const runtime::Collection& p_colObjeto) const;
 
     // The record's controlled fields, built once for the common rules and the
-    // book's; their own set when a rule set is called alone.
-    std::shared_ptr<books::clsGestorCamposControlados> objCamposDelRegistro(const std::string& p_strObjetoGenerico,
-                                                                            const runtime::Collection& p_colDatos);
+    // book's; their own set when a rule set is called alone. The common part's
+    // values read on the way go to p_Lecturas when one is given.
+    std::shared_ptr<books::clsGestorCamposControlados> objCamposDelRegistro(
+        const std::string& p_strObjetoGenerico, const runtime::Collection& p_colDatos,
+        books::LecturasComunes* p_Lecturas = nullptr);
 
     // What the dictionary says of an object's properties, asked once: every
     // record would otherwise list them anew for each check.
@@ -268,8 +271,24 @@ private:
         bool numero = false, letra = false;  // read without a failure, as the common rules read them
         std::int32_t valorNumero = 0;
         const std::string* valorLetra = nullptr;
+        // The common part's item, found in these data as they stood (their changes()).
+        const runtime::Collection* datos = nullptr;
+        std::uint64_t cambiosDatos = 0;
+        const runtime::Variant* itemComun = nullptr;
     };
     Previas m_previas;
+    // The item of the record's common part, as booValidarFactura found it in
+    // the same unchanged data, or looked for now.
+    const runtime::Variant* itemComun(const runtime::Collection& p_colDatos)
+    {
+        if (m_compartirLecturas && m_previas.itemComun && m_previas.datos == &p_colDatos &&
+            p_colDatos.changes() == m_previas.cambiosDatos)
+            return m_previas.itemComun;
+        return m_claveComun.en(p_colDatos, strOBJ_FACTURA_COMUN);
+    }
+    // What working out the controlled fields read of the common part in this
+    // call, for the common rules to take while it stands as it did.
+    books::LecturasComunes m_lecturasCampos;
     // What the common rules read as each value: the property, named once.
     static const std::array<objects::PropiedadObjeto, CommonRecord::NumCampos> s_propiedadesComunes;
     // The value the common rules of this call read as c from `instance`

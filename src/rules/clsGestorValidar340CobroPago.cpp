@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::int16_t ProgramYear = 2014;
 
-bool blank(const std::string& text) { return runtime::trim(text).empty(); }
+bool blank(const std::string& text) { return runtime::trimView(text).empty(); }
 
 // The date is the 31st of December of the program's year, read day by day.
 bool atYearEnd(const std::string& date)

@@ -33,10 +33,11 @@ bool inOperationsList(const std::string& generic, const std::string& key)
     static const std::string issued = B_LISTAS::strListaOperacionesLibro("LF_EXP");
     static const std::string received = B_LISTAS::strListaOperacionesLibro("LF_REC");
     static const std::string goods = B_LISTAS::strListaOperacionesLibro("LF_BIN");
-    const std::string* list = generic == "LF_EXP" ? &issued
-                              : generic == "LF_REC" ? &received
-                              : generic == "LF_BIN" ? &goods
-                                                    : nullptr;
+    const std::string_view book = generic;
+    const std::string* list = book == "LF_EXP" ? &issued
+                              : book == "LF_REC" ? &received
+                              : book == "LF_BIN" ? &goods
+                                                 : nullptr;
     return B_LISTAS::booValidarElementoLista(list ? *list : B_LISTAS::strListaOperacionesLibro(generic), key);
 }
 
@@ -49,6 +50,14 @@ bool sameInCapitals(std::string_view a, std::string_view b)
     a = runtime::trimView(a);
     b = runtime::trimView(b);
     if (a.size() != b.size()) return false;
+    // A first or last character that is ASCII in both and differs in capitals
+    // makes the texts differ, as most identifiers do, whatever lies between.
+    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+    const auto ascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+    if (!a.empty()) {
+        if (ascii(a.front()) && ascii(b.front()) && upper(a.front()) != upper(b.front())) return false;
+        if (ascii(a.back()) && ascii(b.back()) && upper(a.back()) != upper(b.back())) return false;
+    }
     // ASCII texts are equal in capitals exactly when they are equal without
     // regard to case: no copies are needed.
     if (runtime::isAscii(a) && runtime::isAscii(b)) return runtime::equalsNoCase(a, b);
@@ -103,7 +112,7 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
     const runtime::Collection* header = &empty;  // the return's
     std::string generic;
     step([&] {
-        const runtime::Variant* c = m_claveComun.en(p_colDatos, strOBJ_FACTURA_COMUN);
+        const runtime::Variant* c = itemComun(p_colDatos);
         const runtime::Variant* d = m_claveDeclarante.en(p_colDatos, strOBJ_DECLARANTE);
         const runtime::Variant* h = m_claveDeclaracion.en(p_colDatos, kDeclaracion);
         if (c && c->collectionPtr()) common = c->collectionPtr();
@@ -112,6 +121,11 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
         const runtime::Variant* g = p_colDatosAdicionales ? kObjetoGenerico.in(*p_colDatosAdicionales) : nullptr;
         if (!c || !d || !h || !g || !g->tryGetString(generic)) platform::raiseFailure(runtime::err::InvalidCall);
     });
+
+    // The book's object, which rule after rule asks for, told once.
+    const std::string_view book = generic;
+    const bool issued = book == "LF_EXP", received = book == "LF_REC", goods = book == "LF_BIN",
+               intra = book == "LF_OPI";
 
     // A missing part has been told once; its values keep their defaults
     // without a box for each of them.
@@ -148,6 +162,21 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
             v.tipoLibro = *m_previas.valorLetra;
             v.marcar(CommonRecord::TipoLibro);
         }
+    }
+    // And what working out the controlled fields has just read of it, through this engine's dictionary.
+    const books::LecturasComunes& fields = m_lecturasCampos;
+    if (haveCommon && m_compartirLecturas && fields.comun == common && fields.diccionario == objGO.get() &&
+        common->changes() == fields.cambios) {
+        const auto take = [&](bool read, CommonRecord::Campo c, auto& out, const auto& value) {
+            if (!read) return;
+            out = value;
+            v.marcar(c);
+        };
+        take(fields.clave, CommonRecord::Clave, v.clave, fields.valorClave);
+        take(fields.claveId, CommonRecord::ClaveId, v.claveId, fields.valorClaveId);
+        take(fields.base, CommonRecord::Base, v.base, fields.valorBase);
+        take(fields.tipo, CommonRecord::Tipo, v.tipo, fields.valorTipo);
+        take(fields.cuota, CommonRecord::Cuota, v.cuota, fields.valorCuota);
     }
     if (haveCommon) {
         step([&] { read(CommonRecord::Numero, v.numero, *common); });
@@ -194,16 +223,16 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
             if (!part) platform::raiseFailure(runtime::err::InvalidCall);
             objGO->RecuperarValor(property, out, *part);
         };
-        if (generic == "LF_OPI") read(kOpiTipoOperacion, v.tipoOperacion);
-        if (generic == "LF_REC") read(kRecFechaPago, v.fechaCobroPago);
-        if (generic == "LF_REC") read(kRecCuotaDeducible, v.cuotaDeducible);
-        if (generic == "LF_EXP") read(kExpFechaCobro, v.fechaCobroPago);
+        if (intra) read(kOpiTipoOperacion, v.tipoOperacion);
+        if (received) read(kRecFechaPago, v.fechaCobroPago);
+        if (received) read(kRecCuotaDeducible, v.cuotaDeducible);
+        if (issued) read(kExpFechaCobro, v.fechaCobroPago);
     });
     if (header != &empty) step([&] {
         read(CommonRecord::Ejercicio, v.ejercicio, *header);
         read(CommonRecord::Periodo, v.periodo, *header);
     });
-    v.aniosAtras = generic == "LF_BIN" ? 10 : 4;
+    v.aniosAtras = goods ? 10 : 4;
     if (p_colDatosAdicionales) {
         bool transfers = false, cash = false;
         booRegistroEspecial(p_colDatos, *p_colDatosAdicionales, v.especial, transfers, cash);
@@ -217,7 +246,7 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
     v.mesInicial = m_mesInicial.mes;
     if (p_colDatosAdicionales)
         if (const runtime::Variant* item = kIgic.in(*p_colDatosAdicionales)) item->tryGetBoolean(v.igic);
-    v.suplido = !isOneOf(v.clave, {"Q", "F", "S", "T", "W", "4"}) && v.tipoOperacion != "A" &&
+    v.suplido = !isOneOf(v.clave, {"Q", "F", "S", "T", "W", "4"}) && !isOneOf(v.tipoOperacion, {"A"}) &&
                 isMarkX(v.suplidos);
     if (controlled) {
         v.codigoCalculoTipo = controlled->lngCodigoCalculo(controlledField("LF_COM", "COM_TIPO_IMPOSITIVO"));
@@ -241,9 +270,8 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
             if (!calculated(controlledField("LF_COM", "COM_NIF"))) {
                 if (v.nif.empty() && !calculated(controlledField("LF_COM", "COM_NOMBRE"))) finding(1, "COM_NIF");
                 // The own identifier is normal in self-invoiced, reverse-charge and similar keys.
-                const bool exempt = ((generic == "LF_EXP" || generic == "LF_REC") &&
-                                     isOneOf(v.clave, {"I", "D", "K", "3", "6"})) ||
-                                    generic == "LF_OPI" || v.clave.empty();
+                const bool exempt = ((issued || received) && isOneOf(v.clave, {"I", "D", "K", "3", "6"})) ||
+                                    intra || v.clave.empty();
                 if (!v.nif.empty() && sameInCapitals(v.nif, v.nifDeclarante) && !exempt)
                     finding(90, "COM_NIF");
                 if (!v.nif.empty()) {
@@ -286,17 +314,18 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
         }
 
         if (!calculated(controlledField("LF_COM", "COM_NOMBRE"))) {
-            if (v.nombre.empty() && !(generic == "LF_EXP" && isOneOf(v.clave, {"A", "B", "J", "1", "5"})))
+            if (v.nombre.empty() && !(issued && isOneOf(v.clave, {"A", "B", "J", "1", "5"})))
                 finding(1, "COM_NOMBRE");
             // Stand-in identifiers choose the naming rules of a legal entity or of a natural person.
-            const std::string forName = kind != 1 ? "A00000000" : (v.nif.empty() ? "00000900A" : v.nif);
+            static const std::string legalEntity = "A00000000", naturalPerson = "00000900A";
+            const std::string& forName = kind != 1 ? legalEntity : (v.nif.empty() ? naturalPerson : v.nif);
             if (!v.nombre.empty() && !booValidarNombre(forName, v.nombre, true, 0)) finding(41, "COM_NOMBRE");
         }
 
         const bool kindOneOrTwo = kind == 1 || kind == 2;
         if (kind == 2 && v.pais.empty()) finding(1, "COM_PAIS");
         if (!kindOneOrTwo && v.numId.empty() && v.pais.empty()) finding(1, "COM_PAIS");
-        const bool spanishForeignId = kind >= 3 && kind <= 5 && !v.numId.empty() && v.pais == "ES";
+        const bool spanishForeignId = kind >= 3 && kind <= 5 && !v.numId.empty() && isOneOf(v.pais, {"ES"});
         if (spanishForeignId) finding(287, "COM_PAIS");
         if (!kindOneOrTwo && !v.numId.empty() && !spanishForeignId && v.pais.empty()) finding(207, "COM_PAIS");
         if (!v.pais.empty() &&
@@ -308,13 +337,13 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
     step([&] {
         if (!B_LISTAS::booValidarElementoLista(lists::Libros, v.tipoLibro)) finding(102, "COM_TIPO_LIBRO");
         if (v.clave.empty()) return;
-        if (generic == "LF_OPI") finding(212, "COM_CLAVE_OPERACION");
+        if (intra) finding(212, "COM_CLAVE_OPERACION");
         if (!inOperationsList(generic, v.clave)) {
             finding(213, "COM_CLAVE_OPERACION");
             return;
         }
-        if (v.clave == "E" && generic != "LF_EXP") finding(209, "COM_CLAVE_OPERACION");
-        if (v.clave == "G" && v.claveId != 1) finding(265, "COM_CLAVE_OPERACION");
+        if (isOneOf(v.clave, {"E"}) && !issued) finding(209, "COM_CLAVE_OPERACION");
+        if (isOneOf(v.clave, {"G"}) && v.claveId != 1) finding(265, "COM_CLAVE_OPERACION");
     });
 
     if (!platform::guarded(Title, [&] { ReglasFechasParteComun(v, p_objListaErrores, p_colDatosAdicionales); }))

@@ -53,8 +53,10 @@ void clsGestorValidar340::ReglasFechasParteComun(const CommonRecord& r, clsLista
     auto finding = [&](std::int32_t code, const char* field) {
         report(p_objListaErrores, code, strOBJ_FACTURA_COMUN, r.numero, field, std::string(), p_colDatosAdicionales);
     };
-    const bool exp = r.generic == "LF_EXP";
-    const bool rec = r.generic == "LF_REC";
+    // Views, which a literal compares with by length and bytes.
+    const std::string_view generic = r.generic, key = r.clave, intraKind = r.tipoOperacion;
+    const bool exp = generic == "LF_EXP";
+    const bool rec = generic == "LF_REC";
     const bool keyST = isOneOf(r.clave, {"S", "T"});
     auto inPeriod = [&](const std::string& date) { return booFechaPertenecePeriodo(date, r.ejercicio, r.periodo); };
     // For a date just found valid.
@@ -67,15 +69,15 @@ void clsGestorValidar340::ReglasFechasParteComun(const CommonRecord& r, clsLista
     // ---- the issue date --------------------------------------------------------
     if (r.fechaExpedicion.empty()) {
         if (exp && !isOneOf(r.clave, {"E", "S", "T"})) finding(1, "COM_FECHA_EXPEDICION");
-        else if (rec && r.clave != "S") finding(1, "COM_FECHA_EXPEDICION");
-        else if (r.generic == "LF_BIN") finding(1, "COM_FECHA_EXPEDICION");
-        else if (r.generic == "LF_OPI" && r.tipoOperacion == "B") finding(272, "COM_FECHA_EXPEDICION");
+        else if (rec && key != "S") finding(1, "COM_FECHA_EXPEDICION");
+        else if (generic == "LF_BIN") finding(1, "COM_FECHA_EXPEDICION");
+        else if (generic == "LF_OPI" && intraKind == "B") finding(272, "COM_FECHA_EXPEDICION");
     } else if (r.ejercicio != 0) {
         if (!booFechaValida(r.fechaExpedicion)) {
             finding(105, "COM_FECHA_EXPEDICION");
         } else {
             cashRecord = isOneOf(r.clave, {"Z", "1", "2", "3", "4", "5", "6", "7", "8"}) && (exp || rec) &&
-                         !runtime::trim(r.fechaCobroPago).empty();
+                         !runtime::trimView(r.fechaCobroPago).empty();
             if (cashRecord) {
                 // Cash accounting: the record belongs to the period of its collection or payment.
                 runtime::Date periodEnd, issue, paid;
@@ -91,7 +93,7 @@ void clsGestorValidar340::ReglasFechasParteComun(const CommonRecord& r, clsLista
                         finding(307, "COM_FECHA_EXPEDICION");
                     } else if (caja.expedicionAntigua) {
                         runtime::Date operation;
-                        if (runtime::trim(r.fechaOperacion).empty()) {
+                        if (runtime::trimView(r.fechaOperacion).empty()) {
                             finding(1, "COM_FECHA_OPERACION");
                         } else if (built(r.fechaOperacion, operation)) {
                             if (paidBuilt) {
@@ -107,7 +109,7 @@ void clsGestorValidar340::ReglasFechasParteComun(const CommonRecord& r, clsLista
                     }
                 }
             } else if (!validInPeriod(r.fechaExpedicion)) {
-                const bool oldDateCase = !r.especial && (r.clave.empty() || r.generic == "LF_BIN" || (rec && !keyST));
+                const bool oldDateCase = !r.especial && (r.clave.empty() || generic == "LF_BIN" || (rec && !keyST));
                 if (!r.especial && r.clave.empty()) keylessOutside = true;
                 if (oldDateCase) {
                     if (!booFecha_X_añosAnterior(r.fechaExpedicion, r.mesInicial, r.ejercicio, r.aniosAtras))
@@ -121,7 +123,7 @@ void clsGestorValidar340::ReglasFechasParteComun(const CommonRecord& r, clsLista
 
     // ---- the operation date --------------------------------------------------
     if (r.ejercicio == 0 || r.especial || cashRecord) return;
-    const bool readsBackward = rec || r.generic == "LF_BIN";
+    const bool readsBackward = rec || generic == "LF_BIN";
     if (!r.fechaOperacion.empty()) {
         if (!booFechaValida(r.fechaOperacion)) {
             finding(105, "COM_FECHA_OPERACION");
@@ -132,7 +134,7 @@ void clsGestorValidar340::ReglasFechasParteComun(const CommonRecord& r, clsLista
             if (keyST && !r.fechaExpedicion.empty() && r.fechaExpedicion != r.fechaOperacion &&
                 built(r.fechaOperacion, operation) && built(r.fechaExpedicion, issue) && later(operation, issue))
                 finding(118, "COM_FECHA_OPERACION");
-            if ((r.clave == "E" || keylessOutside) && !validInPeriod(r.fechaOperacion)) {
+            if ((key == "E" || keylessOutside) && !validInPeriod(r.fechaOperacion)) {
                 if (!readsBackward)
                     finding(273, "COM_FECHA_OPERACION");
                 else if (!booFecha_X_añosAnterior(r.fechaOperacion, r.mesInicial, r.ejercicio, r.aniosAtras))
@@ -141,11 +143,11 @@ void clsGestorValidar340::ReglasFechasParteComun(const CommonRecord& r, clsLista
         }
     } else if (keylessOutside) {
         finding(1, "COM_FECHA_OPERACION");
-    } else if (r.clave == "E") {
+    } else if (key == "E") {
         if (exp) finding(1, "COM_FECHA_OPERACION");
-    } else if (r.clave == "I") {
+    } else if (key == "I") {
         finding(106, "COM_FECHA_OPERACION");
-    } else if (r.clave == "D") {
+    } else if (key == "D") {
         finding(268, "COM_FECHA_OPERACION");
     } else if (keyST && r.fechaExpedicion.empty()) {
         finding(1, "COM_FECHA_OPERACION");

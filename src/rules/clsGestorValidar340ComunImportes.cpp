@@ -54,10 +54,12 @@ void clsGestorValidar340::ReglasImportesParteComun(const CommonRecord& r, clsLis
     auto finding = [&](std::int32_t code, const char* field) {
         report(p_objListaErrores, code, strOBJ_FACTURA_COMUN, r.numero, field, std::string(), p_colDatosAdicionales);
     };
+    // Views, which a literal compares with by length and bytes.
+    const std::string_view generic = r.generic, key = r.clave, intraKind = r.tipoOperacion;
     const runtime::Currency zero;
-    const bool expOrRec = r.generic == "LF_EXP" || r.generic == "LF_REC";
+    const bool expOrRec = generic == "LF_EXP" || generic == "LF_REC";
     const bool keyBJ5 = isOneOf(r.clave, {"B", "J", "5"});
-    const bool opiB = r.generic == "LF_OPI" && r.tipoOperacion == "B";
+    const bool opiB = generic == "LF_OPI" && intraKind == "B";
     // A disbursement gets only the first rule of each group; a special record none.
     const bool ordinary = !r.suplido && !r.especial;
 
@@ -70,7 +72,7 @@ void clsGestorValidar340::ReglasImportesParteComun(const CommonRecord& r, clsLis
         if (r.codigoCalculoTipo == 3) {
             if (!booValidarPorcentajeLista(r.tipo, list)) finding(107, "COM_TIPO_IMPOSITIVO");
             if (r.cuota == zero && absolute(r.base) > whole(1) && r.tipo != zero)
-                finding(r.generic == "LF_REC" ? 214 : 215, "COM_TIPO_IMPOSITIVO");
+                finding(generic == "LF_REC" ? 214 : 215, "COM_TIPO_IMPOSITIVO");
             if (r.tipo == zero && opiB) finding(251, "COM_TIPO_IMPOSITIVO");
         }
     }
@@ -78,14 +80,14 @@ void clsGestorValidar340::ReglasImportesParteComun(const CommonRecord& r, clsLis
     // ---- base ----------------------------------------------------------------
     if (!r.especial) {
         if (!r.suplido && r.base == zero) {
-            const bool exempt = (r.generic == "LF_OPI" && r.tipoOperacion == "A") ||
+            const bool exempt = (generic == "LF_OPI" && intraKind == "A") ||
                                 isOneOf(r.clave, {"Q", "S", "T", "W"}) ||
                                 (isOneOf(r.clave, {"B", "J", "D", "K", "5", "3", "6"}) &&
                                  isOneOf(r.tipoLibro, {"E", "F", "R", "S"}));
             if (!exempt) finding(274, "COM_BASE_IMPONIBLE");
         }
         if (r.suplido && r.base != zero) finding(286, "COM_BASE_IMPONIBLE");
-        if (!r.suplido && r.generic == "LF_REC" && !r.igic && r.clave == "B" && absolute(r.base) > whole(6000))
+        if (!r.suplido && generic == "LF_REC" && !r.igic && key == "B" && absolute(r.base) > whole(6000))
             finding(270, "COM_BASE_IMPONIBLE");
         if (!r.suplido && expOrRec && keyBJ5 && r.base != zero && r.cuota != zero) {
             if (r.tipo != zero && !TQ340_MAIN::booImporteDentroMargen(percentOf(r.base, r.tipo), r.cuota, whole(1)))
@@ -117,9 +119,9 @@ void clsGestorValidar340::ReglasImportesParteComun(const CommonRecord& r, clsLis
                 if (absolute(r.cuota) > absolute(r.base)) finding(254, "COM_CUOTA_IMPUESTO");
             }
         } else if (keyBJ5) {
-            if (r.generic == "LF_EXP" && (!runtime::trim(r.nif).empty() || !runtime::trim(r.numId).empty()))
+            if (generic == "LF_EXP" && (!runtime::trimView(r.nif).empty() || !runtime::trimView(r.numId).empty()))
                 finding(290, "COM_CUOTA_IMPUESTO");
-            if (r.generic == "LF_REC" && r.cuotaDeducible != zero) finding(295, "COM_CUOTA_IMPUESTO");
+            if (generic == "LF_REC" && r.cuotaDeducible != zero) finding(295, "COM_CUOTA_IMPUESTO");
         }
     }
 
@@ -138,7 +140,7 @@ void clsGestorValidar340::ReglasImportesParteComun(const CommonRecord& r, clsLis
         if (r.total == zero && keyBJ5 && expOrRec) finding(112, "COM_IMPORTE_TOTAL_FACTURA");
         if (r.total == zero && isOneOf(r.clave, {"D", "K", "3", "6"}) && expOrRec) finding(313, "COM_IMPORTE_TOTAL_FACTURA");
         if (r.total != zero && r.base != zero) {
-            if (r.clave == "X" && r.cuota != zero && r.base == r.total && runtime::trimUpper(r.modificadoPan) != "X")
+            if (key == "X" && r.cuota != zero && r.base == r.total && !runtime::equalsTrimUpper(r.modificadoPan, "X"))
                 finding(124, "COM_IMPORTE_TOTAL_FACTURA");
             if (keyBJ5 && expOrRec && !TQ340_MAIN::booImporteDentroMargen(sum(r.base, r.cuota), r.total, whole(1)))
                 finding(293, "COM_IMPORTE_TOTAL_FACTURA");
@@ -148,10 +150,10 @@ void clsGestorValidar340::ReglasImportesParteComun(const CommonRecord& r, clsLis
     // ---- cost base ------------------------------------------------------------
     if (r.suplido && r.baseCoste != zero) finding(286, "COM_BASE_IMPONIBLE_COSTE");
     if (ordinary && r.baseCoste != zero) {
-        if (r.generic == "LF_OPI") {
+        if (generic == "LF_OPI") {
             finding(247, "COM_BASE_IMPONIBLE_COSTE");
         } else {
-            if (r.clave != "G") finding(217, "COM_BASE_IMPONIBLE_COSTE");
+            if (key != "G") finding(217, "COM_BASE_IMPONIBLE_COSTE");
             if (!sameSign(r.baseCoste, r.base) || absolute(r.baseCoste) > absolute(r.base))
                 finding(264, "COM_BASE_IMPONIBLE_COSTE");
         }
@@ -160,7 +162,7 @@ void clsGestorValidar340::ReglasImportesParteComun(const CommonRecord& r, clsLis
     // ---- invoice identification ---------------------------------------------
     if (!r.especial && r.idFactura.empty()) {
         if (opiB) finding(272, "COM_ID_FACTURA");
-        else if (r.generic != "LF_OPI" && !(isOneOf(r.clave, {"A", "B", "S", "T", "W", "1"}) && expOrRec))
+        else if (generic != "LF_OPI" && !(isOneOf(r.clave, {"A", "B", "S", "T", "W", "1"}) && expOrRec))
             finding(219, "COM_ID_FACTURA");
     }
 }

@@ -24,7 +24,7 @@ const char* const Title = "booValidarFactura_01_Expedida";
 
 using runtime::isOneOf;
 
-bool blank(const std::string& text) { return runtime::trim(text).empty(); }
+bool blank(const std::string& text) { return runtime::trimView(text).empty(); }
 
 // The values read for every record, named once.
 const objects::PropiedadObjeto kLfComComClaveOperacion{"LF_COM", "COM_CLAVE_OPERACION"};

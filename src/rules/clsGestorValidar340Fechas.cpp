@@ -60,7 +60,10 @@ bool plainDMY(std::string_view t, int& day, int& month, int& year)
 }
 
 // The text as a date; false for a text that names no real day.
-bool toDate(const std::string& text, runtime::Date& out) { return runtime::Date::parseDMY(runtime::trim(text), out); }
+bool toDate(const std::string& text, runtime::Date& out)
+{
+    return runtime::Date::parseDMY(runtime::trimView(text), out);
+}
 
 }  // namespace
 

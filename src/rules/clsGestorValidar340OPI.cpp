@@ -10,6 +10,7 @@
 #include "messages/clsListaErrores.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/Failure.h"
+#include "runtime/Text.h"
 
 namespace rules {
 
@@ -63,8 +64,8 @@ bool clsGestorValidar340::booValidarFactura_04_OPI(runtime::Collection& p_colDat
     auto finding = [&](std::int32_t code, const char* field) {
         report(p_objListaErrores, code, strOBJ_FACTURA_OPINTRAC, numero, field, std::string(), p_colDatosAdicionales);
     };
-    if (tipoOperacion != "A" && tipoOperacion != "B") finding(239, "OPI_TIPO_OPERACION");
-    if (claveDeclarado != "D" && claveDeclarado != "R") finding(240, "OPI_CLAVE_DECLARADO");
+    if (!runtime::isOneOf(tipoOperacion, {"A", "B"})) finding(239, "OPI_TIPO_OPERACION");
+    if (!runtime::isOneOf(claveDeclarado, {"D", "R"})) finding(240, "OPI_CLAVE_DECLARADO");
     step([&] {
         if (!B_LISTAS::booValidarElementoLista(lists::PaisesIntrac, estado)) finding(241, "OPI_CODIGO_ESTADO");
     });

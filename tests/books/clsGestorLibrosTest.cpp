@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -80,6 +81,47 @@ TEST(clsGestorLibros, LettersAreLookedUpWithoutRegardToCase)
     EXPECT_EQ(gestor.colDatosDefinionLibro("V"), nullptr);
     EXPECT_EQ(gestor.strTablaLibro("LF_OPI", true), "XUQTDAT_LF_OPI_IGIC");
     EXPECT_EQ(gestor.strConexionObjeto("LF_REC"), "DATOS_LF_REC");
+}
+
+// Every text of one byte, and a few longer ones, one after the other: only
+// the seven letters, in either case, name a book.
+TEST(clsGestorLibros, EveryOneByteTextNamesTheBookOfItsLetterOrNone)
+{
+    struct Book {
+        const char* object;
+        bool igic;
+    };
+    const auto bookOf = [](char letter) -> std::optional<Book> {
+        switch (letter) {
+        case 'E': case 'e': return Book{"LF_EXP", false};
+        case 'R': case 'r': return Book{"LF_REC", false};
+        case 'I': case 'i': return Book{"LF_BIN", false};
+        case 'U': case 'u': return Book{"LF_OPI", false};
+        case 'F': case 'f': return Book{"LF_EXP", true};
+        case 'S': case 's': return Book{"LF_REC", true};
+        case 'J': case 'j': return Book{"LF_BIN", true};
+        default: return std::nullopt;
+        }
+    };
+    clsGestorLibros gestor;
+    for (int round = 0; round < 2; ++round)
+        for (int byte = 255; byte >= 0; --byte) {
+            const std::string letter(1, static_cast<char>(byte));
+            std::string object = "x";
+            bool igic = true;
+            const auto expected = bookOf(letter[0]);
+            EXPECT_EQ(gestor.booObtenerDatosTipoLibro(letter, object, igic), expected.has_value()) << byte;
+            EXPECT_EQ(object, expected ? expected->object : "") << byte;
+            EXPECT_EQ(igic, expected && expected->igic) << byte;
+        }
+    for (const std::string& text : {std::string("EE"), std::string(" E"), std::string("e "), std::string("E\0", 2),
+                                    std::string("LF_EXP"), std::string()}) {
+        std::string object = "x";
+        bool igic = true;
+        EXPECT_FALSE(gestor.booObtenerDatosTipoLibro(text, object, igic)) << text;
+        EXPECT_EQ(object, "") << text;
+        EXPECT_FALSE(igic) << text;
+    }
 }
 
 TEST(clsGestorLibros, GeneratedIdentifierForm)

@@ -92,6 +92,12 @@ TEST_F(ParteComunTest, DeclarantsOwnIdentifierDependsOnBookAndKey)
     const Change operated = {"LF_COM.COM_FECHA_OPERACION", "15/02/2014"};  // key I asks for it
     const Case cases[] = {
         {"issued, key A", "E", {own, {"LF_COM.COM_CLAVE_OPERACION", "A"}}, {{90, "COM_NIF"}}},
+        {"a legal person's own identifier in other capitals", "E",
+         {{"DECLARANTE.NIF", " b12345674"}, {"LF_COM.COM_NIF", "B12345674 "}, {"LF_COM.COM_NOMBRE", "ARDENA SA"},
+          {"LF_COM.COM_CLAVE_OPERACION", "A"}},
+         {{90, "COM_NIF"}}},
+        {"an identifier that differs only in its middle", "E",
+         {{"DECLARANTE.NIF", "12345778Z"}, {"LF_COM.COM_CLAVE_OPERACION", "A"}}, {}},
         {"received, key A", "R", {own, {"LF_COM.COM_CLAVE_OPERACION", "A"}}, {{90, "COM_NIF"}}},
         {"investment goods, key I", "I", {own, operated, {"LF_COM.COM_CLAVE_OPERACION", "I"}}, {{90, "COM_NIF"}}},
         {"issued, key I", "E", {own, operated, {"LF_COM.COM_CLAVE_OPERACION", "I"}}, {}},

@@ -348,6 +348,117 @@ TEST_F(RulesTest, BookRulesAfterTheCommonOnesJudgeTheRecordsOwnValues)
     EXPECT_TRUE(testsupport::ui().boxes().empty());
 }
 
+// The common rules take the key, the identification kind and the three
+// amounts as the record's controlled fields read them in the same call, and
+// only those read without a failure: records of several books and keys one
+// after another, and one changed between two validations, are judged as the
+// rule sets alone judge them, with the same boxes.
+TEST_F(RulesTest, CommonRulesJudgeTheValuesTheControlledFieldsRead)
+{
+    const auto amount = [](const char* property, const char* value) {
+        return Change{property, runtime::Variant(cur(value))};
+    };
+    // A value of another kind than its property's, which no read can take.
+    const Change unreadableKind = {"LF_COM.COM_CLAVE_ID", runtime::Variant("uno")};
+    const Change unreadableBase = {"LF_COM.COM_BASE_IMPONIBLE", runtime::Variant("cien")};
+    const struct Case {
+        const char* name;
+        const char* letter;
+        std::vector<Change> changes;
+        std::vector<Change> later;  // made on the same data, validated again
+    } cases[] = {
+        {"a clean issued record", "E", {}, {{"LF_COM.COM_CLAVE_OPERACION", "R"}}},
+        {"a received summary", "R", {{"LF_COM.COM_CLAVE_OPERACION", "A"}},
+         {amount("LF_COM.COM_BASE_IMPONIBLE", "0"), amount("LF_COM.COM_CUOTA_IMPUESTO", "0")}},
+        {"an issued record without its rate", "E", {amount("LF_COM.COM_TIPO_IMPOSITIVO", "0")},
+         {amount("LF_COM.COM_TIPO_IMPOSITIVO", "21")}},
+        {"a foreign counterpart", "I", {{"LF_COM.COM_CLAVE_ID", runtime::Variant::makeLong(2)}},
+         {{"LF_COM.COM_CLAVE_ID", runtime::Variant::makeLong(1)}}},
+        {"a tax beyond the base", "U", {amount("LF_COM.COM_CUOTA_IMPUESTO", "99")},
+         {amount("LF_COM.COM_BASE_IMPONIBLE", "-100")}},
+        {"a key of no list", "E", {{"LF_COM.COM_CLAVE_OPERACION", "9"}}, {{"LF_COM.COM_CLAVE_OPERACION", ""}}},
+        {"an unreadable kind", "Z", {unreadableKind}, {amount("LF_COM.COM_CUOTA_IMPUESTO", "0")}},
+        {"an unreadable base", "Z", {unreadableBase}, {{"LF_COM.COM_CLAVE_OPERACION", "B"}}},
+    };
+    // A value put as it stands, past the dictionary's checks.
+    const auto put = [](runtime::Collection& data, const Change& change) {
+        const std::string property = change.property;
+        const std::size_t dot = property.find('.');
+        runtime::Collection* part = data.find(property.substr(0, dot))->collectionPtr();
+        ASSERT_TRUE(part->replace(property.substr(dot + 1), change.value)) << property;
+    };
+    const auto change = [&](runtime::Collection& data, const Change& c) {
+        if (c.value.stringPtr() && (std::string(c.property) == unreadableKind.property ||
+                                    std::string(c.property) == unreadableBase.property))
+            put(data, c);
+        else set(data, c.property, c.value);
+    };
+    struct Judged {
+        std::vector<Finding> findings;
+        std::vector<std::string> boxes;
+    };
+    const auto boxes = [] {
+        std::vector<std::string> titles;
+        for (const auto& box : testsupport::ui().boxes()) titles.push_back(box.title);
+        testsupport::ui().clear();
+        for (int i = 0; i < 40; ++i) testsupport::ui().answerMessage(platform::vb::OK);
+        return titles;
+    };
+    boxes();
+    // The rule sets alone, each on an engine of its own.
+    const auto alone = [&](runtime::Collection& data, const char* letter, std::int32_t number) {
+        books::clsGestorLibros catalogue;
+        std::string generic;
+        bool igic = false;
+        catalogue.booObtenerDatosTipoLibro(letter, generic, igic);
+        Judged judged;
+        for (const bool common : {true, false}) {
+            if (!common && generic.empty()) break;
+            rules::clsGestorValidar340 own(0);
+            EXPECT_TRUE(own.booInicializar(books::bookServices().objetos, "DECLARANTE", "LF_COM", "LF_EXP", "LF_REC",
+                                           "LF_BIN", runtime::Variant("LF_OPI")));
+            list = errors->objCrearListaErrores();
+            const auto additional = rules::clsGestorValidar340::colDatosAdicionales(letter, number, generic, igic);
+            bool nifOk = false;
+            if (common) own.booValidarFactura_00_ParteComun(data, *list, additional, nifOk);
+            else if (generic == "LF_EXP") own.booValidarFactura_01_Expedida(data, *list, additional);
+            else if (generic == "LF_REC") own.booValidarFactura_02_Recibida(data, *list, additional);
+            else if (generic == "LF_BIN") own.booValidarFactura_03_BIN(data, *list, additional);
+            else own.booValidarFactura_04_OPI(data, *list, additional);
+            for (const Finding& f : findings()) judged.findings.push_back(f);
+            // The book's rules alone work the controlled fields out again: only the common ones' boxes compare.
+            if (common) judged.boxes = boxes();
+        }
+        boxes();
+        return judged;
+    };
+    const auto dispatched = [&](runtime::Collection& data) {
+        list = errors->objCrearListaErrores();
+        bool nifOk = false;
+        engine->booValidarFactura(data, *list, nifOk);
+        return Judged{findings(), boxes()};
+    };
+    std::int32_t number = 20;
+    for (const Case& c : cases) {
+        ++number;
+        const auto data = record(c.letter, number);
+        for (const Change& made : c.changes) change(*data, made);
+        for (const bool again : {false, true}) {
+            if (again) {
+                for (const Change& made : c.later) change(*data, made);
+            }
+            const Judged expected = alone(*data, c.letter, number);
+            const Judged got = dispatched(*data);
+            EXPECT_EQ(got.findings, expected.findings) << c.name << (again ? ", changed" : "");
+            // A letter of no book has no book rules: every box compares.
+            if (std::string(c.letter) == "Z") {
+                EXPECT_EQ(got.boxes, expected.boxes) << c.name << (again ? ", changed" : "");
+            }
+        }
+    }
+    testsupport::ui().clear();
+}
+
 TEST_F(RulesTest, BookFindingsJudgeTheRecordByTheirSeverityAlone)
 {
     struct Case {
