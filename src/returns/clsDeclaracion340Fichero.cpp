@@ -187,8 +187,11 @@ struct BookWorker {
     std::uint64_t boxes = 0;
 };
 
-// Blocks given out ahead of the loop, per worker.
-constexpr std::size_t kBlocksPerWorker = 3;
+// Blocks given out ahead of the loop, per worker. On a few CPUs a worker is
+// often set aside while its block is the next to be taken in: a long row of
+// blocks behind it keeps the others busy meanwhile (sixteen cost some 20 MB
+// at four workers, and took a twentieth off the time on two CPUs).
+constexpr std::size_t kBlocksPerWorker = 16;
 
 int workersToUse(int p_intPedidos)
 {
