@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,10 +41,9 @@ void mostrarError(const platform::Failure& p_fallo, std::string_view p_strDonde)
 template <class Step>
 bool guardadoEn(std::string_view p_strDonde, Step&& step)
 {
-    platform::Failure caught;
-    bool threw = false;
-    const bool result = platform::detail::runStep(step, caught, threw);
-    if (threw) mostrarError(caught, p_strDonde);
+    std::optional<platform::Failure> caught;
+    const bool result = platform::detail::runStep(step, caught);
+    if (caught) mostrarError(*caught, p_strDonde);
     return result;
 }
 

@@ -53,42 +53,11 @@ inline void check(bool ok, const runtime::Error& error)
 }
 
 namespace detail {
-// Runs the step and tells whether it threw; the result is the step's own when
-// it returns something convertible to bool, else true.
+// Runs the step; the result is the step's own when it returns something
+// convertible to bool, else true. The failure is made only when the step
+// throws (false then), so that a step on a hot path pays for none.
 template <class Step>
-bool runStep(Step& step, Failure& caught, bool& threw) {
-    threw = false;
-    try {
-        if constexpr (std::is_void_v<std::invoke_result_t<Step&>>) {
-            step();
-            return true;
-        } else {
-            return static_cast<bool>(step());
-        }
-    } catch (...) {
-        caught = failureOf(std::current_exception());
-        threw = true;
-        return false;
-    }
-}
-}  // namespace detail
-
-// Runs the step; any exception becomes `caught` and the result false.
-template <class Step>
-bool catchFailure(Step&& step, Failure& caught) {
-    bool threw = false;
-    return detail::runStep(step, caught, threw);
-}
-
-// Shows a caught failure: its description as text, the operation's title.
-void showFailure(const Failure& failure, const std::string& title, int style = vb::Information);
-
-// The title is only read when there is a failure to show, so a step on a
-// hot path pays nothing for it.
-template <class Step>
-bool guarded(std::string_view title, Step&& step, int style = vb::Information) {
-    // No failure is made until one is caught: a step on a hot path pays for none.
-    std::optional<Failure> caught;
+bool runStep(Step& step, std::optional<Failure>& caught) {
     try {
         if constexpr (std::is_void_v<std::invoke_result_t<Step&>>) {
             step();
@@ -98,15 +67,36 @@ bool guarded(std::string_view title, Step&& step, int style = vb::Information) {
         }
     } catch (...) {
         caught.emplace(failureOf(std::current_exception()));
+        return false;
     }
-    showFailure(*caught, std::string(title), style);
-    return false;
+}
+}  // namespace detail
+
+// Runs the step; any exception becomes `caught` and the result false.
+template <class Step>
+bool catchFailure(Step&& step, Failure& caught) {
+    std::optional<Failure> failure;
+    const bool result = detail::runStep(step, failure);
+    if (failure) caught = std::move(*failure);
+    return result;
+}
+
+// Shows a caught failure: its description as text, the operation's title.
+void showFailure(const Failure& failure, const std::string& title, int style = vb::Information);
+
+// The title is only read when there is a failure to show.
+template <class Step>
+bool guarded(std::string_view title, Step&& step, int style = vb::Information) {
+    std::optional<Failure> caught;
+    const bool result = detail::runStep(step, caught);
+    if (caught) showFailure(*caught, std::string(title), style);
+    return result;
 }
 
 template <class Step>
 bool quietly(Step&& step) {
-    Failure ignored;
-    return catchFailure(std::forward<Step>(step), ignored);
+    std::optional<Failure> ignored;
+    return detail::runStep(step, ignored);
 }
 
 }  // namespace platform

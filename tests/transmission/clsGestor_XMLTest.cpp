@@ -381,24 +381,30 @@ TEST_F(GestorXML, MissingMarkingKeyFailsWithoutAFile)
     EXPECT_TRUE(contenido(m_salida).empty());
 }
 
-TEST_F(GestorXML, AValueOrPageLineHoldingALessThanSignStopsBeforeWriting)
+TEST_F(GestorXML, AValuePageOrDataLineHoldingALessThanSignStopsBeforeWriting)
 {
     struct Caso {
         const char* nombre;
         std::string valorA;
         std::string paginas;
         std::string nombrado;  // what the box must name
+        transmission::LineasDatos lineas = kLineasEjemplo;
+        std::string citado;  // what the box must quote
     };
     const Caso casos[] = {
-        {"element value", "a<b", hojaDosPaginas(), "'A'"},
-        {"page line", "Valor de A", "DOC: X='1'\r\nPAG: IDENTIFICATIVO='1'\r\nCAM: VALOR='x<y'\r\n", "1"},
+        {"element value", "a<b", hojaDosPaginas(), "'A'", kLineasEjemplo, "a<b"},
+        {"page line", "Valor de A", "DOC: X='1'\r\nPAG: IDENTIFICATIVO='1'\r\nCAM: VALOR='x<y'\r\n", "1",
+         kLineasEjemplo, "x<y"},
+        // The line is quoted alone, not with its neighbours in the buffer.
+        {"data line", "Valor de A", hojaDosPaginas(), "La línea 2 de los datos de la declaración 1",
+         {"1340 PRIMERA", "2340 SEG<UNDA", "2340 TERCERA"}, "no admite: 2340 SEG<UNDA"},
     };
     for (const Caso& caso : casos) {
         testsupport::ui().clear();
         clsGestor_XML gestor;
         cargar(gestor, definicionesEjemplo());
         testsupport::ui().answerMessage(platform::vb::OK);
-        gestor.AddDeclaracion(valoresEjemplo(caso.valorA), runtime::Collection::create(), kLineasEjemplo, false,
+        gestor.AddDeclaracion(valoresEjemplo(caso.valorA), runtime::Collection::create(), caso.lineas, false,
                               hoja("hoja.doc", caso.paginas).string());
         const fs::path final = m_salida / "M340.xuq";
         EXPECT_FALSE(generar(gestor, final, 1, true)) << caso.nombre;
@@ -407,7 +413,8 @@ TEST_F(GestorXML, AValueOrPageLineHoldingALessThanSignStopsBeforeWriting)
         const std::string texto = testsupport::ui().messageTexts()[0];
         EXPECT_NE(texto.find("'<'"), std::string::npos) << texto;
         EXPECT_NE(texto.find(caso.nombrado), std::string::npos) << texto;
-        EXPECT_NE(texto.find(caso.valorA == "a<b" ? "a<b" : "x<y"), std::string::npos) << texto;
+        EXPECT_NE(texto.find(caso.citado), std::string::npos) << texto;
+        EXPECT_EQ(texto.find("TERCERA"), std::string::npos) << texto;
     }
 }
 
