@@ -114,11 +114,9 @@ void BackgroundFileWriter::writeBlocks()
         }
         notStarted += block->size();
         m_ring->used();
-        // Only starts the writing of the file's pages not yet on their way
-        // (the whole file: a rewind may have changed its start); what fails
-        // there fails again, and is told, in close()'s fsync.
+        // The whole file: a rewind may have changed its start.
         if (m_writeBack && notStarted >= kWriteBackBytes) {
-            ::sync_file_range(m_fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+            platform::startWriteBack(m_fd);
             notStarted = 0;
         }
     }

@@ -401,13 +401,6 @@ bool booMoverFichero(const std::string& origen, const std::string& destino, std:
     return false;
 }
 
-void EmpezarVolcado(const std::string& ruta) {
-    const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
-    ::close(fd);
-}
-
 bool booCompararFicheros(const std::string& fichero1, const std::string& fichero2, std::string& veredicto,
                          std::string& motivo) {
     veredicto = "Iguales";

@@ -73,10 +73,6 @@ bool booReemplazarFichero(const std::string& origen, const std::string& destino,
 // without a copy. Silent: false with the failure's description, and then
 // `origen` is where it was.
 bool booMoverFichero(const std::string& origen, const std::string& destino, std::string& descripcionError);
-// Sets the file's pages on their way to the disk without waiting for them, so
-// that a later flush waits only for what is left. Silent: where the system
-// cannot, the flush does it all.
-void EmpezarVolcado(const std::string& ruta);
 // Whether two files are byte for byte the same: the verdict is "Iguales",
 // "Diferentes" or "Error", the reason tells why they differ ("Tamaño
 // diferente", "Contenido diferente", "No se encuentra " + path). A read

@@ -83,7 +83,7 @@ void detail::leerEntradas(const std::string& p_strObjeto, const runtime::Collect
     bool igic = false;
     e.G.clear();
     clsGestorLibros().booObtenerDatosTipoLibro(*letter, e.G, igic);
-    if (runtime::isOneOf(e.P, {"LF_REC"})) e.M = detail::text(p_colDatos, kRecCuotaDeducibleManual);
+    if (std::string_view(e.P) == "LF_REC") e.M = detail::text(p_colDatos, kRecCuotaDeducibleManual);
     else e.M.clear();
 }
 

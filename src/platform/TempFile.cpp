@@ -188,6 +188,8 @@ int writeAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
+void startWriteBack(int fd) { ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE); }
+
 bool replaceFileWith(const std::string& path, std::string_view bytes, std::string& error, FileFlush flush) {
     // An empty file (a name a caller has just claimed) is written in place
     // and emptied again on failure: a rename over a file makes ext4 write

@@ -21,6 +21,11 @@ bool createNewFile(const std::function<std::string(unsigned attempt)>& nameFor, 
 // Whether replaceFileWith waits until the bytes are on the disk.
 enum class FileFlush { ToDisk, None };
 
+// Sets the pages written to the open file `fd` on their way to the disk
+// without waiting for them, so that its fsync later waits only for what is
+// left; a failure there comes back through that fsync.
+void startWriteBack(int fd);
+
 // Puts the bytes in the place of the file at `path` in one step: written to a
 // new name beside it and renamed over it, so the path holds either what it
 // held or all the bytes. `FileFlush::None` serves files that are made again

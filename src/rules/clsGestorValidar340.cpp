@@ -132,7 +132,7 @@ const runtime::CollectionPtr& clsGestorValidar340::adicionalesDe(const std::stri
         runtime::Variant* igic = data.replaceable(5, "IGIC", hashes[4]);
         const runtime::Variant* kind = data.findAt(1, "TIPO_REGISTRO", hashes[0]);
         const std::string* kindText = kind ? kind->stringPtr() : nullptr;
-        if (book && number && generic && igic && kindText && runtime::isOneOf(*kindText, {"2"})) {
+        if (book && number && generic && igic && kindText && std::string_view(*kindText) == "2") {
             // Texts into the strings the items hold, keeping their room.
             const auto putText = [](runtime::Variant& item, const std::string& text) {
                 if (std::string* held = item.stringPtr()) *held = text;
@@ -405,7 +405,7 @@ void clsGestorValidar340::booRegistroEspecial(const runtime::Collection& p_colDa
     const bool read = platform::guarded("booRegistroEspecial", [&] {
         const runtime::Variant* generic = kObjetoGenerico.in(p_colDatosAdicionales);
         const std::string* name = generic ? generic->stringPtr() : nullptr;
-        if (!name || !runtime::isOneOf(*name, {"LF_EXP"})) return;
+        if (!name || std::string_view(*name) != "LF_EXP") return;
         const runtime::Collection* issued = instanceOf(p_colDatos, kLfExpExpImpteMetalico);
         if (!issued || !objGO) platform::raiseFailure(runtime::err::InvalidCall);
         runtime::Currency transfers;

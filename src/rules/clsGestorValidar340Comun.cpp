@@ -246,7 +246,7 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
     v.mesInicial = m_mesInicial.mes;
     if (p_colDatosAdicionales)
         if (const runtime::Variant* item = kIgic.in(*p_colDatosAdicionales)) item->tryGetBoolean(v.igic);
-    v.suplido = !isOneOf(v.clave, {"Q", "F", "S", "T", "W", "4"}) && !isOneOf(v.tipoOperacion, {"A"}) &&
+    v.suplido = !isOneOf(v.clave, {"Q", "F", "S", "T", "W", "4"}) && std::string_view(v.tipoOperacion) != "A" &&
                 isMarkX(v.suplidos);
     if (controlled) {
         v.codigoCalculoTipo = controlled->lngCodigoCalculo(controlledField("LF_COM", "COM_TIPO_IMPOSITIVO"));
@@ -325,7 +325,7 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
         const bool kindOneOrTwo = kind == 1 || kind == 2;
         if (kind == 2 && v.pais.empty()) finding(1, "COM_PAIS");
         if (!kindOneOrTwo && v.numId.empty() && v.pais.empty()) finding(1, "COM_PAIS");
-        const bool spanishForeignId = kind >= 3 && kind <= 5 && !v.numId.empty() && isOneOf(v.pais, {"ES"});
+        const bool spanishForeignId = kind >= 3 && kind <= 5 && !v.numId.empty() && std::string_view(v.pais) == "ES";
         if (spanishForeignId) finding(287, "COM_PAIS");
         if (!kindOneOrTwo && !v.numId.empty() && !spanishForeignId && v.pais.empty()) finding(207, "COM_PAIS");
         if (!v.pais.empty() &&
@@ -342,8 +342,8 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
             finding(213, "COM_CLAVE_OPERACION");
             return;
         }
-        if (isOneOf(v.clave, {"E"}) && !issued) finding(209, "COM_CLAVE_OPERACION");
-        if (isOneOf(v.clave, {"G"}) && v.claveId != 1) finding(265, "COM_CLAVE_OPERACION");
+        if (std::string_view(v.clave) == "E" && !issued) finding(209, "COM_CLAVE_OPERACION");
+        if (std::string_view(v.clave) == "G" && v.claveId != 1) finding(265, "COM_CLAVE_OPERACION");
     });
 
     if (!platform::guarded(Title, [&] { ReglasFechasParteComun(v, p_objListaErrores, p_colDatosAdicionales); }))

@@ -56,6 +56,9 @@
 #include <system_error>
 #include <vector>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace transfer {
 
 namespace {
@@ -208,9 +211,13 @@ public:
         forgetStores();
         m_base.close();
         // It becomes XUQIMP.MDB at the end, flushed: its pages go to the disk
-        // while the return's book is filled from it.
+        // while the return's book is filled from it. The descriptor is opened
+        // now, while no connection holds the file, and closed once none does:
+        // closing it would drop the locks SQLite holds on the file.
+        m_volcadoFd = ::open(m_fichero.path().c_str(), O_RDONLY | O_CLOEXEC);
         try {
-            m_volcado = std::async(std::launch::async, [ruta = m_fichero.path()] { QLG_FIC::EmpezarVolcado(ruta); });
+            if (m_volcadoFd >= 0)
+                m_volcado = std::async(std::launch::async, [fd = m_volcadoFd] { platform::startWriteBack(fd); });
         } catch (const std::system_error&) {
         }
         return m_fichero.path();
@@ -218,6 +225,8 @@ public:
     void finish() override
     {
         if (m_volcado.valid()) m_volcado.wait();
+        if (m_volcadoFd >= 0) ::close(m_volcadoFd);
+        m_volcadoFd = -1;
         forgetStores();
         if (m_base.isOpen()) m_base.close();
         std::string motivo;
@@ -235,6 +244,7 @@ public:
 
 private:
     platform::TempFile m_fichero;
+    int m_volcadoFd = -1;
     std::future<void> m_volcado;
     db::Database m_base;
 };
