@@ -190,6 +190,20 @@ int writeAll(int fd, std::string_view bytes) {
 
 void startWriteBack(int fd) { ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE); }
 
+int heldDescriptorOf(const std::string& path) {
+    struct stat wanted {};
+    if (::stat(path.c_str(), &wanted) != 0) return -1;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+        const int fd = std::atoi(entry.path().filename().c_str());
+        struct stat open {};
+        if (::fstat(fd, &open) == 0 && S_ISREG(open.st_mode) && open.st_dev == wanted.st_dev &&
+            open.st_ino == wanted.st_ino)
+            return fd;
+    }
+    return -1;
+}
+
 bool replaceFileWith(const std::string& path, std::string_view bytes, std::string& error, FileFlush flush) {
     // An empty file (a name a caller has just claimed) is written in place
     // and emptied again on failure: a rename over a file makes ext4 write

@@ -26,6 +26,13 @@ enum class FileFlush { ToDisk, None };
 // left; a failure there comes back through that fsync.
 void startWriteBack(int fd);
 
+// A descriptor this process already holds on the file at `path` (a
+// library's, such as SQLite's on a database), or -1 when it holds none: the
+// way to start that file's write-back without a descriptor of our own, whose
+// closing would drop every lock the process holds on the file. The
+// descriptor is only borrowed: valid while its owner keeps the file open.
+int heldDescriptorOf(const std::string& path);
+
 // Puts the bytes in the place of the file at `path` in one step: written to a
 // new name beside it and renamed over it, so the path holds either what it
 // held or all the bytes. `FileFlush::None` serves files that are made again

@@ -26,6 +26,7 @@
 #include "platform/Folders.h"
 #include "platform/MessageBoxCount.h"
 #include "platform/OrderedWorkers.h"
+#include "platform/PeriodicWriteBack.h"
 #include "platform/ProgressPace.h"
 #include "platform/TempFile.h"
 #include "platform/UsableCpus.h"
@@ -194,6 +195,11 @@ public:
                              platform::vb::Information, "");
             return nullptr;
         }
+        // It becomes XUQIMP.MDB at the end, flushed: its pages go to the disk
+        // while the analysis writes them. The descriptor is opened before any
+        // connection holds the file and closed once none does: closing it
+        // while one did would drop the locks SQLite holds on the file.
+        m_volcadoFd = ::open(m_fichero.path().c_str(), O_RDONLY | O_CLOEXEC);
         db::Error error;
         if (!m_base.open(m_fichero.path(), {.exclusive = true, .readOnly = false}, error)) {
             platform::MsgBox(error.description, platform::vb::Information, "");
@@ -203,6 +209,7 @@ public:
         // reach the disk before the refill of the return reads them, and a
         // large analysis must not sync each time its cache spills.
         m_base.executeNative("PRAGMA synchronous = OFF; PRAGMA cache_size = -32768;", error);
+        if (m_volcadoFd >= 0) m_volcadoPeriodico.start(m_volcadoFd, std::chrono::milliseconds(250));
         return &m_base;
     }
     bool booCopiaDePlantilla() const override { return true; }
@@ -210,11 +217,9 @@ public:
     {
         forgetStores();
         m_base.close();
-        // It becomes XUQIMP.MDB at the end, flushed: its pages go to the disk
-        // while the return's book is filled from it. The descriptor is opened
-        // now, while no connection holds the file, and closed once none does:
-        // closing it would drop the locks SQLite holds on the file.
-        m_volcadoFd = ::open(m_fichero.path().c_str(), O_RDONLY | O_CLOEXEC);
+        m_volcadoPeriodico.stop();
+        // What the analysis left goes to the disk while the return's book is
+        // filled from it.
         try {
             if (m_volcadoFd >= 0)
                 m_volcado = std::async(std::launch::async, [fd = m_volcadoFd] { platform::startWriteBack(fd); });
@@ -224,6 +229,7 @@ public:
     }
     void finish() override
     {
+        m_volcadoPeriodico.stop();
         if (m_volcado.valid()) m_volcado.wait();
         if (m_volcadoFd >= 0) ::close(m_volcadoFd);
         m_volcadoFd = -1;
@@ -245,6 +251,7 @@ public:
 private:
     platform::TempFile m_fichero;
     int m_volcadoFd = -1;
+    platform::PeriodicWriteBack m_volcadoPeriodico;
     std::future<void> m_volcado;
     db::Database m_base;
 };

@@ -1,5 +1,6 @@
 // Injectable clock, random source and identity; temporary files.
 #include "platform/Clock.h"
+#include "platform/PeriodicWriteBack.h"
 #include "platform/RandomSource.h"
 #include "platform/SystemIdentity.h"
 #include "platform/TempFile.h"
@@ -9,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -213,6 +216,55 @@ TEST(TempFile, AClaimedEmptyNameIsFilledInPlaceOrLeftEmpty) {
     }
     EXPECT_EQ(std::filesystem::file_size(second), 0u);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 2);
+}
+
+// A file the process holds open is found by any of its names, through a
+// descriptor of the same file; one it does not hold, or no file, has none.
+TEST(TempFile, AFileHeldOpenIsFoundByItsDescriptor) {
+    const std::filesystem::path folder = testsupport::tempFolder();
+    const std::string held = (folder / "LIBRO.MDB").string();
+    const std::string other = (folder / "OTRO.MDB").string();
+    std::ofstream{held} << "pages";
+    std::ofstream{other} << "pages";
+    std::filesystem::create_symlink(held, folder / "ENLACE.MDB");
+    const int fd = ::open(held.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    struct stat opened {};
+    ASSERT_EQ(::fstat(fd, &opened), 0);
+    for (const std::string& name : {held, (folder / "ENLACE.MDB").string(), (folder / "." / "LIBRO.MDB").string()}) {
+        SCOPED_TRACE(name);
+        const int found = platform::heldDescriptorOf(name);
+        struct stat same {};
+        ASSERT_GE(found, 0);
+        ASSERT_EQ(::fstat(found, &same), 0);
+        EXPECT_EQ(same.st_ino, opened.st_ino);
+        EXPECT_EQ(same.st_dev, opened.st_dev);
+    }
+    EXPECT_EQ(platform::heldDescriptorOf(other), -1);
+    EXPECT_EQ(platform::heldDescriptorOf((folder / "NINGUNO.MDB").string()), -1);
+    EXPECT_EQ(platform::heldDescriptorOf(folder.string()), -1);  // a folder is no file
+    ::close(fd);
+    EXPECT_EQ(platform::heldDescriptorOf(held), -1);
+}
+
+// Its thread ends as soon as it is told, however long the interval, and it
+// can be started again; stopping one never started does nothing.
+TEST(PeriodicWriteBack, StopsAtOnceAndStartsAgain) {
+    const std::string path = (testsupport::tempFolder() / "XUQIMP.MDB").string();
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    platform::PeriodicWriteBack idle;
+    idle.stop();
+    platform::PeriodicWriteBack writeBack;
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(writeBack.start(fd, std::chrono::hours(1)));
+        ASSERT_EQ(::write(fd, "pages", 5), 5);
+        writeBack.stop();
+    }
+    ASSERT_TRUE(writeBack.start(fd, std::chrono::milliseconds(1)));
+    ASSERT_TRUE(writeBack.start(fd, std::chrono::hours(1)));  // the first thread is stopped, not left behind
+    writeBack.stop();
+    ::close(fd);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // identifiers off, Jet functions and LIKE).
 #include "platform/db/Database.h"
 
+#include "platform/TempFile.h"
+
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -186,9 +188,15 @@ bool Database::replaceContentsWith(Database& source, Error& error)
         return fail(error, jet::InvalidOperation);
     sqlite3_backup* copy = sqlite3_backup_init(target.db, "main", source.m_connection->db, "main");
     if (!copy) return target.failFromSqlite(error, sqlite3_extended_errcode(target.db));
-    // All pages in one step: the target's write transaction commits only
-    // once every page is there, and finishing rolls back any other end.
-    const int stepped = sqlite3_backup_step(copy, -1);
+    // The target's write transaction holds from the first step to the last
+    // and commits only once every page is there; finishing rolls back any
+    // other end. Between steps the pages the target's cache has spilled set
+    // off to the disk, so that the commit's sync waits only for the rest.
+    constexpr int kPagesPerStep = 512;
+    const int written = platform::heldDescriptorOf(target.path);
+    int stepped;
+    while ((stepped = sqlite3_backup_step(copy, kPagesPerStep)) == SQLITE_OK)
+        if (written >= 0) platform::startWriteBack(written);
     const int finished = sqlite3_backup_finish(copy);
     // The stored queries are read again from the new contents.
     target.queriesLoaded = false;

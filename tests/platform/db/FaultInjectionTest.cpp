@@ -159,8 +159,9 @@ TEST_F(FaultInjectionTest, TheSameInsertWithoutAFaultKeepsEveryRow)
 }
 
 // A database replaced whole by a larger one (its pages copied into the
-// target's own transaction) while the disk fails: the target keeps its two
-// rows byte for byte; with the disk mended, it holds the source's rows.
+// target's own transaction, a few hundred at a time) while the disk fails:
+// the target keeps its two rows byte for byte; with the disk mended, it
+// holds the source's rows.
 TEST_F(FaultInjectionTest, AWholeReplacementThatFailsLeavesTheTargetAsItWas)
 {
     const std::string larger = (folder / "XUQIMP.MDB").string();
@@ -170,11 +171,21 @@ TEST_F(FaultInjectionTest, AWholeReplacementThatFailsLeavesTheTargetAsItWas)
         Error error;
         ASSERT_TRUE(source.open(larger, {}, error)) << error.description;
         ASSERT_TRUE(platform::guarded("Importar declarantes", [&] { importDeclarants(source); }));
+        // Pages enough for several of the copy's steps and for the target's
+        // cache to spill between them.
+        ASSERT_TRUE(source.executeNative("CREATE TABLE RELLENO (T LONGTEXT);"
+                                         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1500)"
+                                         " INSERT INTO RELLENO SELECT hex(randomblob(1000)) FROM n;",
+                                         error))
+            << error.description;
     }
+    ASSERT_GT(fs::file_size(larger), 2u * 1024 * 1024);
     const Fault faults[] = {
         {FaultPoint::Write, 1, FaultKind::DiskFull, DiskFull},
         {FaultPoint::Write, 40, FaultKind::DiskFull, DiskFull},
         {FaultPoint::Write, 40, FaultKind::IoError, InvalidOperation},
+        {FaultPoint::Write, 900, FaultKind::DiskFull, DiskFull},
+        {FaultPoint::Write, 1400, FaultKind::IoError, InvalidOperation},
         {FaultPoint::Sync, 1, FaultKind::IoError, InvalidOperation},
         {FaultPoint::Open, 1, FaultKind::DiskFull, DiskFull},  // the journal
     };
@@ -206,6 +217,7 @@ TEST_F(FaultInjectionTest, AWholeReplacementThatFailsLeavesTheTargetAsItWas)
     ASSERT_TRUE(source.open(larger, {.exclusive = false, .readOnly = true}, error));
     ASSERT_TRUE(target.replaceContentsWith(source, error)) << error.description;
     EXPECT_EQ(rowCount(target, "DECLARANTES"), 1002);
+    EXPECT_EQ(rowCount(target, "RELLENO"), 1500);
 }
 
 TEST_F(FaultInjectionTest, AFaultStrikesTheNthOperationAndEveryLaterOne)

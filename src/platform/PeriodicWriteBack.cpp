@@ -1,0 +1,39 @@
+#include "platform/PeriodicWriteBack.h"
+
+#include "platform/TempFile.h"
+
+#include <system_error>
+
+namespace platform {
+
+PeriodicWriteBack::~PeriodicWriteBack() { stop(); }
+
+bool PeriodicWriteBack::start(int fd, std::chrono::milliseconds interval) {
+    stop();
+    m_stopping = false;
+    try {
+        m_thread = std::thread([this, fd, interval] {
+            std::unique_lock lock(m_mutex);
+            while (!m_wake.wait_for(lock, interval, [this] { return m_stopping; })) {
+                lock.unlock();
+                startWriteBack(fd);
+                lock.lock();
+            }
+        });
+    } catch (const std::system_error&) {
+        return false;
+    }
+    return true;
+}
+
+void PeriodicWriteBack::stop() {
+    if (!m_thread.joinable()) return;
+    {
+        std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_wake.notify_all();
+    m_thread.join();
+}
+
+}  // namespace platform
