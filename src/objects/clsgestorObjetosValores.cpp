@@ -259,8 +259,7 @@ bool clsgestorObjetos::RecuperarValor(std::string_view p_strObjeto, std::string_
             if (known->tipo == ownMemoryType<TYPE>() && p_Propiedad.propiedad().size() <= 32)                \
                 if (const runtime::Variant* stored =                                                         \
                         p_Objeto.findAt(known->posicion, p_Propiedad.propiedad(), known->hashPropiedad))      \
-                    /* Held in another kind (a split amount's text): converted here as leerTipado would. */   \
-                    if (heldAs(*stored, p_valor) || convertedAs(*stored, p_valor)) return true;              \
+                    if (heldAs(*stored, p_valor)) return true;                                               \
         /* A tail call, so that the common case above takes no frame of its own. */                        \
         static constexpr auto otherwise = [](clsgestorObjetos& self, const PropiedadObjeto& property,        \
                                              TYPE& value, const runtime::Collection& instance)               \
