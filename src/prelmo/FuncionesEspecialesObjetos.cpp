@@ -228,16 +228,23 @@ const PlanMAO* planMAO(objects::clsgestorObjetos& p_Objetos, const std::string& 
 
 }  // namespace
 
+runtime::Collection* instanciaRegistro(const runtime::Collection& p_colValores, std::string_view p_strObjeto)
+{
+    static const std::size_t hashComun = runtime::Collection::keyHash("LIBRO_COM");
+    const bool comun = p_strObjeto == "LIBRO_COM";
+    const runtime::Variant* item = p_colValores.find(
+        p_strObjeto, comun ? hashComun : runtime::Collection::keyHash(p_strObjeto), comun ? 1 : 2);
+    return item ? item->collectionPtr() : nullptr;
+}
+
 bool booMAO_MEM(objects::clsgestorObjetos& p_Objetos, const runtime::Collection& p_MAO,
                 runtime::Collection& p_colObjetos, const std::string& p_strObjeto)
 {
     bool correcto = true;
     // The common case, record after record: the entity's plan and its instance.
-    const runtime::Variant* instanciaComun = p_colObjetos.find(p_strObjeto);
-    runtime::Collection* destino = instanciaComun ? instanciaComun->collectionPtr() : nullptr;
+    runtime::Collection* destino = instanciaRegistro(p_colObjetos, p_strObjeto);
     if (const PlanMAO* plan = destino ? planMAO(p_Objetos, p_strObjeto) : nullptr) {
-        const runtime::Variant* objeto = p_MAO.find(p_strObjeto);
-        const runtime::Collection* valores = objeto ? objeto->collectionPtr() : nullptr;
+        const runtime::Collection* valores = instanciaRegistro(p_MAO, p_strObjeto);
         if (!valores) return true;
         std::string copia;
         // The trimmed text of a text property, held where its room serves
