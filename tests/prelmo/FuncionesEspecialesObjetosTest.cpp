@@ -44,7 +44,8 @@ TEST(InstanciaRegistro, IsTheInstanceTheKeyNames)
     };
     for (const auto& claves : registros) {
         runtime::Collection valores;
-        for (const char* clave : claves) ASSERT_TRUE(valores.add(runtime::Variant(runtime::Collection::create()), clave));
+        for (const char* clave : claves)
+            ASSERT_TRUE(valores.add(runtime::Variant(runtime::Collection::create()), clave));
         for (const char* pedido : {"LIBRO_COM", "LIBRO_EXP", "LIBRO_REC", "LIBRO_INV", "LIBRO_INT"}) {
             const runtime::Variant* item = valores.find(pedido);
             EXPECT_EQ(fseo::instanciaRegistro(valores, pedido), item ? item->collectionPtr() : nullptr)

@@ -126,7 +126,8 @@ TEST(Text, StepsThroughLongLinesAsCharacterByCharacter)
 {
     for (const std::size_t antes : {0, 7, 8, 31, 32, 33, 40, 64, 500}) {
         for (const char* otro : {"ñ", "€", "\x80", "𝄞"}) {
-            const std::string linea = std::string(antes, 'a') + otro + std::string(9, 'b') + "\xC3" + std::string(33, 'c');
+            const std::string linea =
+                std::string(antes, 'a') + otro + std::string(9, 'b') + "\xC3" + std::string(33, 'c');
             const std::vector<std::string_view> uno = characters(linea);
             EXPECT_EQ(charCount(linea), uno.size()) << antes << " " << otro;
             std::size_t offset = 0;
