@@ -574,9 +574,10 @@ TEST_F(MemoriaTest, WithinARecordEachReadGivesWhatTheInstanceHoldsThen)
         ok = p_v.booValidarExpedidas("LIBRO_EXP", p_Instancias, "REF", e) && ok;
         return formateados(ok, e);
     };
-    // Keys that take the rules other ways: a lease with its own findings, a
-    // record without identifier; the amounts and dates as in every record.
-    const Campos claves[] = {{}, {{"CLAVE_OPER", "R"}}, {{"CLAVE_OPER", "d"}, {"CLAVE_LIBRO", "F"}}};
+    // Keys and a date that take the rules other ways: a lease with its own
+    // findings, a record without identifier issued in another year.
+    const Campos claves[] = {
+        {}, {{"CLAVE_OPER", "R"}}, {{"CLAVE_OPER", "d"}, {"CLAVE_LIBRO", "F"}, {"FECHA_EXPED", "20130105"}}};
     std::vector<runtime::Collection> instancias;
     std::vector<Strings> esperados;
     for (const Campos& c : claves) {
@@ -589,9 +590,10 @@ TEST_F(MemoriaTest, WithinARecordEachReadGivesWhatTheInstanceHoldsThen)
     ASSERT_NE(esperados[0], esperados[2]);
     EnRegistro enRegistro(*v);
     for (const std::size_t i : {0, 1, 2, 0, 2, 1, 0}) EXPECT_EQ(reglas(*v, instancias[i]), esperados[i]) << i;
-    // The first record's keys, just read, written as the third's, in place.
-    Asignar(instancias[0], "LIBRO_COM", "CLAVE_OPER", runtime::Variant(std::string("d")));
-    Asignar(instancias[0], "LIBRO_COM", "CLAVE_LIBRO", runtime::Variant(std::string("F")));
+    // The first record's keys and date, just read, written as the third's, in place.
+    const runtime::Collection& tercera = *instancias[2].find("LIBRO_COM")->collectionPtr();
+    for (const char* propiedad : {"CLAVE_OPER", "CLAVE_LIBRO", "FECHA_EXPED"})
+        Asignar(instancias[0], "LIBRO_COM", propiedad, *tercera.find(propiedad));
     EXPECT_EQ(reglas(*v, instancias[0]), esperados[2]);
 }
 
