@@ -191,9 +191,9 @@ bool clsDefinicionObjeto::booReponerObjeto(runtime::Collection& p_Objeto)
     for (const ValorPlantilla& valor : p.valores)
         if (!p_Objeto.findAt(++position, valor.clave, valor.hash)) return false;
     try {
+        // Each key was just found at its place: the values are written there.
         position = 0;
-        for (const ValorPlantilla& valor : p.valores)
-            *p_Objeto.replaceable(++position, valor.clave, valor.hash) = valor.valor;
+        for (const ValorPlantilla& valor : p.valores) *p_Objeto.replaceableAt(++position) = valor.valor;
     } catch (const std::bad_alloc&) {
         return false;
     }

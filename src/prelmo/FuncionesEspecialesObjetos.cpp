@@ -148,13 +148,13 @@ runtime::Variant valorMemoria(char p_chrTipo, const std::string& p_strTexto)
 // An amount the validator has already turned into one, as valorMemoria
 // reads its text (the text of an amount, read back to two decimals): the
 // amount rounded, without the text. False, for the long way, when the
-// decimal separator is not the comma the text is read with, or for the
-// lowest amount, whose text does not read back.
-bool booImporteMemoria(const runtime::Variant& p_Valor, runtime::Currency& p_curImporte)
+// decimal separator is not the comma the text is read with (p_booComa
+// tells it), or for the lowest amount, whose text does not read back.
+bool booImporteMemoria(const runtime::Variant& p_Valor, bool p_booComa, runtime::Currency& p_curImporte)
 {
     runtime::Currency importe;
     if (!p_Valor.tryGetCurrency(importe) || importe.raw() == std::numeric_limits<std::int64_t>::min()) return false;
-    if (FCC::strSeparadorDecimal() != ",") return false;
+    if (!p_booComa) return false;
     p_curImporte = FCC::curRedondear(importe, 2);
     return true;
 }
@@ -228,21 +228,30 @@ const PlanMAO* planMAO(objects::clsgestorObjetos& p_Objetos, const std::string& 
 
 }  // namespace
 
+runtime::Collection* instanciaRegistro(const runtime::Collection& p_colValores, std::string_view p_strObjeto)
+{
+    static const std::size_t hashComun = runtime::Collection::keyHash("LIBRO_COM");
+    const bool comun = p_strObjeto == "LIBRO_COM";
+    const runtime::Variant* item = p_colValores.find(
+        p_strObjeto, comun ? hashComun : runtime::Collection::keyHash(p_strObjeto), comun ? 1 : 2);
+    return item ? item->collectionPtr() : nullptr;
+}
+
 bool booMAO_MEM(objects::clsgestorObjetos& p_Objetos, const runtime::Collection& p_MAO,
                 runtime::Collection& p_colObjetos, const std::string& p_strObjeto)
 {
     bool correcto = true;
     // The common case, record after record: the entity's plan and its instance.
-    const runtime::Variant* instanciaComun = p_colObjetos.find(p_strObjeto);
-    runtime::Collection* destino = instanciaComun ? instanciaComun->collectionPtr() : nullptr;
+    runtime::Collection* destino = instanciaRegistro(p_colObjetos, p_strObjeto);
     if (const PlanMAO* plan = destino ? planMAO(p_Objetos, p_strObjeto) : nullptr) {
-        const runtime::Variant* objeto = p_MAO.find(p_strObjeto);
-        const runtime::Collection* valores = objeto ? objeto->collectionPtr() : nullptr;
+        const runtime::Collection* valores = instanciaRegistro(p_MAO, p_strObjeto);
         if (!valores) return true;
         std::string copia;
         // The trimmed text of a text property, held where its room serves
         // every record of the thread: the instance copies it into its own.
         thread_local runtime::Variant recortado{std::string()};
+        // Asked once for the record's amounts.
+        const bool coma = FCC::strSeparadorDecimal() == ",";
         for (const PasoMAO& paso : plan->pasos) {
             const runtime::Variant* valor = valores->findAt(paso.lugar, paso.propiedad, paso.hash);
             if (!valor) {
@@ -252,7 +261,7 @@ bool booMAO_MEM(objects::clsgestorObjetos& p_Objetos, const runtime::Collection&
             }
             if (!platform::guarded("MAO->MEM", [&] {
                     runtime::Currency importe;
-                    if (paso.tipo == 'C' && booImporteMemoria(*valor, importe))
+                    if (paso.tipo == 'C' && booImporteMemoria(*valor, coma, importe))
                         return p_Objetos.AsignarValor(paso.destino, runtime::Variant(importe), *destino);
                     // The split's texts are read where they are, not copied first.
                     const std::string* texto = valor->stringPtr();
@@ -261,7 +270,11 @@ bool booMAO_MEM(objects::clsgestorObjetos& p_Objetos, const runtime::Collection&
                         texto = &copia;
                     }
                     if (paso.tipo == 'S' && recortado.stringPtr()) {
-                        recortado.stringPtr()->assign(runtime::trimView(*texto));
+                        const std::string_view limpio = runtime::trimView(*texto);
+                        // A text with nothing to trim goes in as the split holds it.
+                        if (limpio.size() == texto->size() && texto == valor->stringPtr())
+                            return p_Objetos.AsignarValor(paso.destino, *valor, *destino);
+                        recortado.stringPtr()->assign(limpio);
                         return p_Objetos.AsignarValor(paso.destino, recortado, *destino);
                     }
                     return p_Objetos.AsignarValor(paso.destino, valorMemoria(paso.tipo, *texto), *destino);

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "prelmo/Decimal.h"
 #include "runtime/Collection.h"
@@ -45,6 +46,11 @@ void ColeccionarError(const printservices::clsGestorParametros* p_Parametros,
 // (trimmed, in capitals).
 bool booAgregarObjeto(objects::clsgestorObjetos& p_Objetos, const std::string& p_strObjeto,
                       runtime::Collection& p_colObjetos);
+// The instance of p_strObjeto among a record's (or a split record's);
+// null when it has none. Every record asks for the common part's several
+// times: its name is hashed once, and each is looked for first where a
+// record keeps it (the common part first, its book after it).
+runtime::Collection* instanciaRegistro(const runtime::Collection& p_colValores, std::string_view p_strObjeto);
 // Copies the object's values of a split record into its instance of
 // p_colObjetos, each converted to the property's memory type.
 bool booMAO_MEM(objects::clsgestorObjetos& p_Objetos, const runtime::Collection& p_MAO,

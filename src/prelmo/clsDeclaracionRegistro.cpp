@@ -9,6 +9,7 @@
 #include "platform/Failure.h"
 #include "platform/UserInterface.h"
 #include "prelmo/FuncionesBasicas.h"
+#include "prelmo/FuncionesEspecialesObjetos.h"
 #include "prelmo/Interfaces.h"
 #include "prelmo/clsLstDescrip.h"
 #include "printservices/clsGestorMensajes.h"
@@ -32,8 +33,7 @@ std::string strFormatoLibro(const std::string& p_strTipoLibro)
 
 runtime::Collection* instanciaDe(runtime::Collection& p_colValores, const char* p_strObjeto)
 {
-    const runtime::Variant* item = p_colValores.find(p_strObjeto);
-    return item ? item->collectionPtr() : nullptr;
+    return FuncionesEspecialesObjetos::instanciaRegistro(p_colValores, p_strObjeto);
 }
 
 }  // namespace

@@ -23,10 +23,9 @@ std::string strCabeceraLibro(const std::string& p_strTipoLibro)
     return std::string();
 }
 
-runtime::Collection* instanciaDe(runtime::Collection& p_colValores, const std::string& p_strObjeto)
+runtime::Collection* instanciaDe(runtime::Collection& p_colValores, std::string_view p_strObjeto)
 {
-    const runtime::Variant* item = p_colValores.find(p_strObjeto);
-    return item ? item->collectionPtr() : nullptr;
+    return FuncionesEspecialesObjetos::instanciaRegistro(p_colValores, p_strObjeto);
 }
 
 // The last record's instances, which nothing else holds, given their

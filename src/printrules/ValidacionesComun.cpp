@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/FCC.h"
+#include "base/QLG_STR.h"
 #include "base/RegionalForms.h"
 #include "platform/Failure.h"
 #include "runtime/Text.h"
@@ -39,6 +40,45 @@ bool booImporteFIC(std::string_view p_strTexto, runtime::Currency& p_curImporte)
 }
 
 std::string strTextoEntero(std::int32_t p_lngValor) { return std::to_string(p_lngValor); }
+
+bool booFechaOchoCifras(std::string_view p_strFecha, std::int32_t& p_lngAnio, std::int32_t& p_lngMes,
+                        std::int32_t& p_lngDia)
+{
+    if (p_strFecha.size() != 8) return false;
+    std::int32_t cifras[8];
+    for (std::size_t i = 0; i < 8; ++i) {
+        if (!runtime::isDigit(p_strFecha[i])) return false;
+        cifras[i] = p_strFecha[i] - '0';
+    }
+    p_lngAnio = ((cifras[0] * 10 + cifras[1]) * 10 + cifras[2]) * 10 + cifras[3];
+    p_lngMes = cifras[4] * 10 + cifras[5];
+    p_lngDia = cifras[6] * 10 + cifras[7];
+    return true;
+}
+
+void DescomponerFechaCalendario(const std::string& p_strFecha, std::int16_t& p_intDia, std::int16_t& p_intMes,
+                                std::int16_t& p_intAnio)
+{
+    const std::string_view f = p_strFecha;
+    const auto cifra = [&](std::size_t i) { return runtime::isDigit(f[i]); };
+    // Years below 100 take a century there: those go that way too.
+    if (f.size() == 10 && f[2] == '/' && f[5] == '/' && cifra(0) && cifra(1) && cifra(3) && cifra(4) && cifra(6) &&
+        cifra(7) && cifra(8) && cifra(9)) {
+        const auto valor = [&](std::size_t i, std::size_t n) {
+            std::int16_t v = 0;
+            for (std::size_t k = i; k < i + n; ++k) v = static_cast<std::int16_t>(v * 10 + (f[k] - '0'));
+            return v;
+        };
+        const std::int16_t anio = valor(6, 4);
+        if (anio >= 100) {
+            p_intDia = valor(0, 2);
+            p_intMes = valor(3, 2);
+            p_intAnio = anio;
+            return;
+        }
+    }
+    QLG_STR::DescomponerFecha(p_strFecha, p_intDia, p_intMes, p_intAnio);
+}
 
 std::string strTextoImporte(runtime::Currency p_curImporte)
 {

@@ -26,6 +26,16 @@ bool booImporteFIC(std::string_view p_strTexto, runtime::Currency& p_curImporte)
 // A whole number as decimal digits: the text form of a stored date.
 std::string strTextoEntero(std::int32_t p_lngValor);
 
+// The year, month and day of a text of exactly eight digits, YYYYMMDD (a
+// stored date's text); false for any other text.
+bool booFechaOchoCifras(std::string_view p_strFecha, std::int32_t& p_lngAnio, std::int32_t& p_lngMes,
+                        std::int32_t& p_lngDia);
+// The day, month and year of a "DD/MM/YYYY" text as QLG_STR::DescomponerFecha
+// gives them; the form the rules write is read in place, any other text
+// goes through DescomponerFecha.
+void DescomponerFechaCalendario(const std::string& p_strFecha, std::int16_t& p_intDia, std::int16_t& p_intMes,
+                                std::int16_t& p_intAnio);
+
 // An amount as the regional settings write a currency value: decimal comma,
 // no grouping, no trailing decimal zeros (121.5 gives "121,5").
 std::string strTextoImporte(runtime::Currency p_curImporte);

@@ -39,9 +39,9 @@ bool booMismoDia(const std::string& p_strFecha, const std::string& p_strOtra)
     runtime::Date dia, otro;
     std::int16_t d = 0, m = 0, a = 0;
     if (runtime::isBlank(p_strFecha)) return false;
-    QLG_STR::DescomponerFecha(p_strFecha, d, m, a);
+    DescomponerFechaCalendario(p_strFecha, d, m, a);
     if (!runtime::Date::fromDMY(d, m, a, dia)) return false;
-    QLG_STR::DescomponerFecha(p_strOtra, d, m, a);
+    DescomponerFechaCalendario(p_strOtra, d, m, a);
     if (!runtime::Date::fromDMY(d, m, a, otro)) return false;
     return dia.dayNumber() == otro.dayNumber();
 }

@@ -47,20 +47,27 @@ bool clsValidaciones::booValidarExpedidas(const std::string& p_strLibro, runtime
     Especial leido;
     const Especial* sabido = especialLeido(p_colDatos, leido);
     strReferencia = p_strReferencia;
+    // Named once: every record passes them, most too long to be held without a block of their own.
+    static const std::string kNumFacturas = "EXP_NUM_FACTURAS", kDesglose = "EXP_DESGLOSE",
+                             kIntervalo = "EXP_INTERVALO_ID_PRIM", kRectificada = "EXP_ID_FACTURA_RECT",
+                             kTipoRecargo = "EXP_TIPO_RECARGO", kCuotaRecargo = "EXP_CUOTA_RECARGO",
+                             kSituacion = "EXP_SITUACION", kReferencia = "EXP_REFERENCIA",
+                             kMetalico = "EXP_IMPTE_METALICO", kEjMetalico = "EXP_EJ_METALICO",
+                             kTransmisiones = "EXP_IMPTE_TRANSMISIONES", kClavesFacturas = "A|B", kClavesDesglose = "C";
     if (!leido.registro) {
-        paso(booValidarNumFactRegInt(p_strLibro, "EXP_NUM_FACTURAS", "A|B", p_colDatos, p_colErrores));
-        paso(booValidarNumFactRegInt(p_strLibro, "EXP_DESGLOSE", "C", p_colDatos, p_colErrores));
-        paso(booValidarNumFactRegInt(p_strLibro, "EXP_INTERVALO_ID_PRIM", "A|B", p_colDatos, p_colErrores));
-        paso(booValidarIdAcumulacion(p_strLibro, "EXP_ID_FACTURA_RECT", p_colDatos, p_colErrores));
-        paso(booValidarTipoRecargoEquivalencia(p_strLibro, "EXP_TIPO_RECARGO", p_colDatos, p_colErrores));
-        paso(booValidarCuotaRecargoEquivalencia(p_strLibro, "EXP_CUOTA_RECARGO", p_colDatos, p_colErrores));
+        paso(booValidarNumFactRegInt(p_strLibro, kNumFacturas, kClavesFacturas, p_colDatos, p_colErrores));
+        paso(booValidarNumFactRegInt(p_strLibro, kDesglose, kClavesDesglose, p_colDatos, p_colErrores));
+        paso(booValidarNumFactRegInt(p_strLibro, kIntervalo, kClavesFacturas, p_colDatos, p_colErrores));
+        paso(booValidarIdAcumulacion(p_strLibro, kRectificada, p_colDatos, p_colErrores));
+        paso(booValidarTipoRecargoEquivalencia(p_strLibro, kTipoRecargo, p_colDatos, p_colErrores));
+        paso(booValidarCuotaRecargoEquivalencia(p_strLibro, kCuotaRecargo, p_colDatos, p_colErrores));
         paso(booValidarCamposCriterioCaja(p_strLibro, p_colDatos, p_colErrores));
-        paso(booValidarSituacionInmueble(p_strLibro, "EXP_SITUACION", p_colDatos, p_colErrores));
-        paso(booValidarReferenciaCatastral(p_strLibro, "EXP_REFERENCIA", p_colDatos, p_colErrores));
+        paso(booValidarSituacionInmueble(p_strLibro, kSituacion, p_colDatos, p_colErrores));
+        paso(booValidarReferenciaCatastral(p_strLibro, kReferencia, p_colDatos, p_colErrores));
     }
-    paso(booValidarImporteMetalico(p_strLibro, "EXP_IMPTE_METALICO", p_colDatos, p_colErrores, sabido));
-    paso(booValidarEjImporteMetalico(p_strLibro, "EXP_EJ_METALICO", p_colDatos, p_colErrores, sabido));
-    paso(booValidarImporteTransmisiones(p_strLibro, "EXP_IMPTE_TRANSMISIONES", p_colDatos, p_colErrores, sabido));
+    paso(booValidarImporteMetalico(p_strLibro, kMetalico, p_colDatos, p_colErrores, sabido));
+    paso(booValidarEjImporteMetalico(p_strLibro, kEjMetalico, p_colDatos, p_colErrores, sabido));
+    paso(booValidarImporteTransmisiones(p_strLibro, kTransmisiones, p_colDatos, p_colErrores, sabido));
     return ok;
 }
 

@@ -35,7 +35,7 @@ bool booDiaDeTexto(const std::string& p_strFecha, runtime::Date& p_Dia)
 {
     if (runtime::isBlank(p_strFecha)) return false;
     std::int16_t dia = 0, mes = 0, anio = 0;
-    QLG_STR::DescomponerFecha(p_strFecha, dia, mes, anio);
+    DescomponerFechaCalendario(p_strFecha, dia, mes, anio);
     return runtime::Date::fromDMY(dia, mes, anio, p_Dia);
 }
 
@@ -50,6 +50,19 @@ std::int32_t lngValor(std::string_view p_strTexto)
 
 std::string clsValidaciones::strFechaCalendario(const std::string& p_strFecha)
 {
+    // A stored date's digits, taken as strFecha_DDMMAAAA takes them turned
+    // round: a year up to 99 gets its century, the day is not checked
+    // against the month. Every record has a few.
+    std::int32_t anio = 0, mes = 0, dia = 0;
+    if (booFechaOchoCifras(p_strFecha, anio, mes, dia)) {
+        if (anio <= 50) anio += 2000;
+        else if (anio <= 99) anio += 1900;
+        if (dia < 1 || dia > 31 || mes < 1 || mes > 12 || anio < 1 || anio > 9999) return std::string();
+        const auto cifra = [](std::int32_t p_lngValor) { return static_cast<char>('0' + p_lngValor % 10); };
+        const char texto[] = {cifra(dia / 10),   cifra(dia),       '/',          cifra(mes / 10), cifra(mes), '/',
+                              cifra(anio / 1000), cifra(anio / 100), cifra(anio / 10), cifra(anio)};
+        return std::string(texto, sizeof texto);
+    }
     const std::string ddmmaaaa = strDDMMAAAA(p_strFecha);
     if (ddmmaaaa.empty()) return std::string();
     return QLG_FOR::strFecha_DDMMAAAA(ddmmaaaa);
@@ -57,6 +70,11 @@ std::string clsValidaciones::strFechaCalendario(const std::string& p_strFecha)
 
 bool clsValidaciones::booValidarFecha(const std::string& p_strFecha)
 {
+    // A stored date's digits, judged as clsValFecha judges them turned round
+    // with its own bounds: a day of the calendar from 1500 to 2500.
+    std::int32_t anio = 0, mes = 0, dia = 0;
+    if (booFechaOchoCifras(p_strFecha, anio, mes, dia))
+        return anio >= 1500 && anio <= 2500 && runtime::Date::isValidDate(dia, mes, anio);
     bool ok = false;
     platform::guarded("booValidarFecha", [&] {
         validation::clsValFecha validador;
@@ -100,9 +118,13 @@ bool clsValidaciones::booFechaDentroPeriodo(const std::string& p_strFecha, const
 {
     bool dentro = false;
     platform::guarded("booFechaDentroPeriodo", [&] {
-        const std::string fecha = runtime::trim(p_strFecha);
-        const std::int32_t mes = fecha.size() >= 6 ? lngValor(fecha.substr(4, 2)) : 0;
-        const std::int32_t anio = lngValor(fecha.substr(0, std::min<std::size_t>(4, fecha.size())));
+        std::int32_t mes = 0, anio = 0, dia = 0;
+        // The month and year of a stored date's digits, read where they are.
+        if (!booFechaOchoCifras(runtime::trimView(p_strFecha), anio, mes, dia)) {
+            const std::string fecha = runtime::trim(p_strFecha);
+            mes = fecha.size() >= 6 ? lngValor(fecha.substr(4, 2)) : 0;
+            anio = lngValor(fecha.substr(0, std::min<std::size_t>(4, fecha.size())));
+        }
         // The codes compared as they stand: "T2" or "1t" holds no month.
         std::int32_t primero = 0, ultimo = 0;
         if (p_strPeriodo.size() == 2 && p_strPeriodo[1] == 'T' && p_strPeriodo[0] >= '1' && p_strPeriodo[0] <= '4') {

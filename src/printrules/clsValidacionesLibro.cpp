@@ -15,7 +15,9 @@ bool clsValidaciones::booValidarLibro(runtime::Collection& p_colDatos, runtime::
     const auto paso = [&](auto&& p_Comprobar) {
         if (!platform::guarded("booValidarLibro", [&] { return p_Comprobar(); })) ok = false;
     };
-    const std::string objeto = "LIBRO_COM";
+    // Named once: every record passes them.
+    static const std::string objeto = "LIBRO_COM", kNombre = "NOM_DECLARADO", kResidencia = "CLAVE_PAIS_RESID",
+                             kLibro = "CLAVE_LIBRO", kClave = "CLAVE_OPER", kFecha = "FECHA_OPER";
     // Read once for the date steps too.
     Especial leido;
     const Especial* sabido = nullptr;
@@ -26,20 +28,20 @@ bool clsValidaciones::booValidarLibro(runtime::Collection& p_colDatos, runtime::
         ok = false;
     const bool especial = leido.registro;
     paso([&] { return booValidarModeloEjercicio(p_colDatos, p_colErrores, objeto); });
-    paso([&] { return booValidarNombreDeclarado(objeto, "NOM_DECLARADO", p_colDatos, p_colErrores); });
+    paso([&] { return booValidarNombreDeclarado(objeto, kNombre, p_colDatos, p_colErrores); });
     paso([&] { return booValidarPais(objeto, p_colDatos, p_colErrores); });
     paso([&] {
-        return booValidarClave(objeto, "CLAVE_PAIS_RESID", lista(prelmo::Lista::ClavesNumId), p_colDatos, p_colErrores);
+        return booValidarClave(objeto, kResidencia, lista(prelmo::Lista::ClavesNumId), p_colDatos, p_colErrores);
     });
     paso([&] {
-        return booValidarClave(objeto, "CLAVE_LIBRO", lista(prelmo::Lista::ClavesLibro), p_colDatos, p_colErrores);
+        return booValidarClave(objeto, kLibro, lista(prelmo::Lista::ClavesLibro), p_colDatos, p_colErrores);
     });
-    if (!especial) paso([&] { return booValidarOperacion(objeto, "CLAVE_OPER", p_colDatos, p_colErrores); });
+    if (!especial) paso([&] { return booValidarOperacion(objeto, kClave, p_colDatos, p_colErrores); });
     bool fueraPeriodo = false;
     paso([&] { return booValidarFechaExped(objeto, fueraPeriodo, p_colDatos, p_colErrores, sabido); });
     if (!especial) {
         paso([&] {
-            return booValidarFechaOperacion(objeto, "FECHA_OPER", fueraPeriodo, p_colDatos, p_colErrores,
+            return booValidarFechaOperacion(objeto, kFecha, fueraPeriodo, p_colDatos, p_colErrores,
                                             sabido);
         });
         paso([&] { return booValidarTipoImpositivo(objeto, p_colDatos, p_colErrores); });

@@ -82,9 +82,9 @@ bool clsValidaciones::booValidarFechaOperacion(const std::string& p_strObjeto, c
         if (hayExpedicion && valida && !flag) {
             runtime::Date diaOperacion, diaExpedicion;
             std::int16_t d = 0, m = 0, a = 0;
-            QLG_STR::DescomponerFecha(operacion, d, m, a);
+            DescomponerFechaCalendario(operacion, d, m, a);
             const bool conOperacion = runtime::Date::fromDMY(d, m, a, diaOperacion);
-            QLG_STR::DescomponerFecha(expedicion, d, m, a);
+            DescomponerFechaCalendario(expedicion, d, m, a);
             const bool conExpedicion = runtime::Date::fromDMY(d, m, a, diaExpedicion);
             if (conOperacion && conExpedicion && diaOperacion.dayNumber() - diaExpedicion.dayNumber() > 0) {
                 if (claveST) grave("748", descripcion() + " " + operacion);

@@ -21,10 +21,14 @@ bool clsValidaciones::booValidarRecibidas(const std::string& p_strLibro, runtime
     strReferencia = p_strReferencia;
     // A received invoice is never a special record: every step runs.
     bool ok = true;
-    if (!booValidarNumFactRegInt(p_strLibro, "REC_NUM_FACTURAS", "A|B", p_colDatos, p_colErrores)) ok = false;
-    if (!booValidarNumFactRegInt(p_strLibro, "REC_DESGLOSE", "C", p_colDatos, p_colErrores)) ok = false;
-    if (!booValidarNumFactRegInt(p_strLibro, "REC_INTERVALO_ID_PRIM", "A|B", p_colDatos, p_colErrores)) ok = false;
-    if (!booValidarCuotaDeducible(p_strLibro, "REC_CUOTA_DEDUCIBLE", p_colDatos, p_colErrores)) ok = false;
+    // Named once: every record passes them.
+    static const std::string kNumFacturas = "REC_NUM_FACTURAS", kDesglose = "REC_DESGLOSE",
+                             kIntervalo = "REC_INTERVALO_ID_PRIM", kDeducible = "REC_CUOTA_DEDUCIBLE",
+                             kClavesFacturas = "A|B", kClavesDesglose = "C";
+    if (!booValidarNumFactRegInt(p_strLibro, kNumFacturas, kClavesFacturas, p_colDatos, p_colErrores)) ok = false;
+    if (!booValidarNumFactRegInt(p_strLibro, kDesglose, kClavesDesglose, p_colDatos, p_colErrores)) ok = false;
+    if (!booValidarNumFactRegInt(p_strLibro, kIntervalo, kClavesFacturas, p_colDatos, p_colErrores)) ok = false;
+    if (!booValidarCuotaDeducible(p_strLibro, kDeducible, p_colDatos, p_colErrores)) ok = false;
     if (!booValidarCamposCriterioCaja(p_strLibro, p_colDatos, p_colErrores)) ok = false;
     return ok;
 }
@@ -34,12 +38,16 @@ bool clsValidaciones::booValidarInversion(const std::string& p_strLibro, runtime
 {
     strReferencia = p_strReferencia;
     bool ok = true;
-    if (!booValidarProrrata(p_strLibro, "INV_PRORRATA", p_colDatos, p_colErrores)) ok = false;
-    if (!booValidarRegularizacionAnual(p_strLibro, "INV_REGULARIZACION", p_colDatos, p_colErrores)) ok = false;
-    if (!booValidarObligatorio(p_strLibro, "INV_ID_ENTREGA", p_colDatos, p_colErrores, true)) ok = false;
-    if (!booValidarRegularizacionDeduccion(p_strLibro, "INV_REGUL_DED", p_colDatos, p_colErrores)) ok = false;
-    if (!booValidarFechaInicioUtil(p_strLibro, "INV_FECHA_INI", p_colDatos, p_colErrores)) ok = false;
-    if (!booValidarObligatorio(p_strLibro, "INV_ID_BIEN", p_colDatos, p_colErrores, true)) ok = false;
+    // Named once: every record passes them.
+    static const std::string kProrrata = "INV_PRORRATA", kRegularizacion = "INV_REGULARIZACION",
+                             kEntrega = "INV_ID_ENTREGA", kDeduccion = "INV_REGUL_DED", kInicio = "INV_FECHA_INI",
+                             kBien = "INV_ID_BIEN";
+    if (!booValidarProrrata(p_strLibro, kProrrata, p_colDatos, p_colErrores)) ok = false;
+    if (!booValidarRegularizacionAnual(p_strLibro, kRegularizacion, p_colDatos, p_colErrores)) ok = false;
+    if (!booValidarObligatorio(p_strLibro, kEntrega, p_colDatos, p_colErrores, true)) ok = false;
+    if (!booValidarRegularizacionDeduccion(p_strLibro, kDeduccion, p_colDatos, p_colErrores)) ok = false;
+    if (!booValidarFechaInicioUtil(p_strLibro, kInicio, p_colDatos, p_colErrores)) ok = false;
+    if (!booValidarObligatorio(p_strLibro, kBien, p_colDatos, p_colErrores, true)) ok = false;
     return ok;
 }
 

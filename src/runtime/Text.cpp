@@ -218,13 +218,9 @@ std::size_t charBytes(std::string_view text, std::size_t offset)
 
 std::size_t charCount(std::string_view text)
 {
-    // Records are mostly plain ASCII: eight bytes at a time while no byte has
-    // its high bit, then character by character.
-    std::size_t i = 0;
-    for (std::uint64_t word = 0; i + 8 <= text.size(); i += 8) {
-        std::memcpy(&word, text.data() + i, 8);
-        if (word & 0x8080808080808080ULL) break;
-    }
+    // Records are mostly plain ASCII: their leading ASCII bytes are told a
+    // few words at a time, then the rest character by character.
+    std::size_t i = asciiPrefixLength(text);
     std::size_t count = i;
     for (; i < text.size(); ++count) i += charBytes(text, i);
     return count;
@@ -262,7 +258,9 @@ std::size_t previousCharStart(std::string_view text, std::size_t offset)
 
 std::size_t byteOffset(std::string_view text, std::size_t chars)
 {
-    std::size_t i = 0;
+    // Up to the first byte of another kind every character is one ASCII byte.
+    std::size_t i = asciiPrefixLength(text.substr(0, std::min(chars, text.size())));
+    chars -= i;
     for (; chars > 0 && i < text.size(); --chars) i += charBytes(text, i);
     return i;
 }

@@ -574,7 +574,7 @@ TEST_F(Instances, ValuesHeldInAnotherKindReadAsTheCheckedReadConvertsThem)
         {"Imp", Variant("12.5"), true},          {"Imp", Variant(" -0.01 "), true},
         {"Imp", Variant(""), false},             {"Imp", Variant("1,5"), false},
         {"Imp", Variant("abc"), false},          {"Imp", Variant("1e3"), true},
-        {"Imp", Variant("99999999999999999999"), false},
+        {"Imp", Variant("99999999999999999999"), false}, {"Imp", Variant("000000012345"), true},
         {"Imp", Variant(std::int32_t(-4)), true}, {"Imp", Variant(2.25), true},
         {"Num", Variant("42"), true},            {"Num", Variant("4.6"), true},
         {"Num", Variant("x"), false},            {"Num", Variant(cur("7.5")), true},

@@ -17,6 +17,7 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -31,6 +32,26 @@ Decimal dec(const char* texto)
 Decimal unidades(long long diezmilesimas)
 {
     return Decimal::deUnidades(diezmilesimas);
+}
+
+// A record's instance is found whatever place or case of its key the record
+// has, as a lookup by its key finds it, and not when the record lacks it.
+TEST(InstanciaRegistro, IsTheInstanceTheKeyNames)
+{
+    const std::vector<std::vector<const char*>> registros = {
+        {"LIBRO_COM", "LIBRO_EXP"}, {"LIBRO_EXP", "LIBRO_COM"}, {"libro_com", "Libro_Exp"},
+        {"LIBRO_REC"},              {"OTRA", "LIBRO_INV", "LIBRO_COM"}, {},
+    };
+    for (const auto& claves : registros) {
+        runtime::Collection valores;
+        for (const char* clave : claves)
+            ASSERT_TRUE(valores.add(runtime::Variant(runtime::Collection::create()), clave));
+        for (const char* pedido : {"LIBRO_COM", "LIBRO_EXP", "LIBRO_REC", "LIBRO_INV", "LIBRO_INT"}) {
+            const runtime::Variant* item = valores.find(pedido);
+            EXPECT_EQ(fseo::instanciaRegistro(valores, pedido), item ? item->collectionPtr() : nullptr)
+                << pedido << " among " << claves.size();
+        }
+    }
 }
 
 TEST(Decimales, RoundHalfAwayFromZero)

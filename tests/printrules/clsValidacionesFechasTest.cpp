@@ -1,6 +1,15 @@
 // The issue date, the period end and the dates of a cash-criterion record.
 #include "ValidacionesFixture.h"
 
+#include <cstdio>
+
+#include "base/QLG_FOR.h"
+#include "base/QLG_STR.h"
+#include "base/RegionalForms.h"
+#include "printrules/ValidacionesComun.h"
+#include "runtime/Text.h"
+#include "validation/clsValFecha.h"
+
 namespace printrulestest {
 namespace {
 
@@ -148,6 +157,58 @@ TEST_F(FechasTest, CashCriterionDates)
     EXPECT_EQ(texto(1), "La fecha de expedición es posterior a la de cobro  - Fecha de la expedición: 25/01/2014");
     Comprobar(cases[7]);
     EXPECT_EQ(texto(1), "La fecha de operación es posterior a la de cobro  - 05/04/2014");
+}
+
+// The dates a record stores (eight digits) are read in place; every helper
+// must give what the general reading gives: the text turned round to
+// DDMMYYYY through strFecha_DDMMAAAA and clsValFecha, the month and year
+// of the digits, and DescomponerFecha of the calendar text.
+TEST_F(FechasTest, StoredDatesReadInPlaceAsTheGeneralReadingReadsThem)
+{
+    Strings fechas = {"",          " 20140315", "20140315 ", "2014031",  "201403150", "2014-3-15",
+                      "2O140315",  "-2014031",  "+2014031",  "2014 315", "20140315\t"};
+    const char* const anios[] = {"0000", "0001", "0029", "0030", "0050", "0051", "0099", "0100", "0999",
+                                 "1499", "1500", "1900", "2000", "2012", "2014", "2100", "2400", "2500",
+                                 "2501", "9999"};
+    for (const char* anio : anios)
+        for (int mes = 0; mes <= 13; ++mes)
+            for (int dia = 0; dia <= 32; ++dia) {
+                char texto[16];
+                std::snprintf(texto, sizeof texto, "%s%02d%02d", anio, mes, dia);
+                fechas.push_back(texto);
+            }
+    const auto vuelta = [](const std::string& p_strFecha) {
+        const std::string t = runtime::trim(p_strFecha);
+        return t.size() == 8 ? t.substr(6, 2) + t.substr(4, 2) + t.substr(0, 4) : std::string();
+    };
+    const auto valor = [](const std::string& p_strTexto) {
+        return static_cast<std::int32_t>(regional::Val(p_strTexto));
+    };
+    Strings calendarios = {"",           "1/3/2014",    "15/03/14",    "15-03-2014", "15/03/2014 ",
+                           " 15/03/2014", "15/03/20145", "15/3/02014",  "aa/bb/cccc", "15/03/0050"};
+    for (const std::string& fecha : fechas) {
+        const std::string ddmmaaaa = vuelta(fecha);
+        EXPECT_EQ(V::strFechaCalendario(fecha), ddmmaaaa.empty() ? "" : QLG_FOR::strFecha_DDMMAAAA(ddmmaaaa))
+            << fecha;
+        validation::clsValFecha general;
+        general.strValor(ddmmaaaa);
+        EXPECT_EQ(V::booValidarFecha(fecha), general.booVal_Correcto()) << fecha;
+        const std::string t = runtime::trim(fecha);
+        const std::int32_t mesGeneral = t.size() >= 6 ? valor(t.substr(4, 2)) : 0;
+        const std::int32_t anioGeneral = valor(t.substr(0, std::min<std::size_t>(4, t.size())));
+        std::int32_t primerMes = -1;
+        EXPECT_EQ(v->booFechaDentroPeriodo(fecha, "2T", primerMes),
+                  anioGeneral == 2014 && mesGeneral >= 4 && mesGeneral <= 6)
+            << fecha;
+        if (ddmmaaaa.size() == 8)
+            calendarios.push_back(ddmmaaaa.substr(0, 2) + "/" + ddmmaaaa.substr(2, 2) + "/" + ddmmaaaa.substr(4));
+    }
+    for (const std::string& calendario : calendarios) {
+        std::int16_t d = -1, m = -1, a = -1, dg = -2, mg = -2, ag = -2;
+        printrules::DescomponerFechaCalendario(calendario, d, m, a);
+        QLG_STR::DescomponerFecha(calendario, dg, mg, ag);
+        EXPECT_TRUE(d == dg && m == mg && a == ag) << calendario << ": " << d << " " << m << " " << a;
+    }
 }
 
 }  // namespace

@@ -562,5 +562,40 @@ TEST_F(MemoriaTest, ANameGivenInTheSameBufferAsAnotherReadsTheOneItNamesNow)
     EXPECT_LT(faltas, static_cast<int>(3 * nombres.size()));
 }
 
+// Within a record the rules read the same keys many times over; what they
+// read is what the instances hold at that moment: another record's
+// instances read in the same record, and a key written in place between two
+// reads, give what a new validator finds of them.
+TEST_F(MemoriaTest, WithinARecordEachReadGivesWhatTheInstanceHoldsThen)
+{
+    const auto reglas = [](printrules::clsValidaciones& p_v, runtime::Collection& p_Instancias) {
+        runtime::Collection e;
+        bool ok = p_v.booValidarLibro(p_Instancias, e, "");
+        ok = p_v.booValidarExpedidas("LIBRO_EXP", p_Instancias, "REF", e) && ok;
+        return formateados(ok, e);
+    };
+    // Keys and a date that take the rules other ways: a lease with its own
+    // findings, a record without identifier issued in another year.
+    const Campos claves[] = {
+        {}, {{"CLAVE_OPER", "R"}}, {{"CLAVE_OPER", "d"}, {"CLAVE_LIBRO", "F"}, {"FECHA_EXPED", "20130105"}}};
+    std::vector<runtime::Collection> instancias;
+    std::vector<Strings> esperados;
+    for (const Campos& c : claves) {
+        const std::string registro = strLibro("2", c);
+        runtime::Collection propias = colInstancias(registro, "2");
+        esperados.push_back(reglas(*nuevo(), propias));
+        instancias.push_back(colInstancias(registro, "2"));
+    }
+    ASSERT_NE(esperados[0], esperados[1]);
+    ASSERT_NE(esperados[0], esperados[2]);
+    EnRegistro enRegistro(*v);
+    for (const std::size_t i : {0, 1, 2, 0, 2, 1, 0}) EXPECT_EQ(reglas(*v, instancias[i]), esperados[i]) << i;
+    // The first record's keys and date, just read, written as the third's, in place.
+    const runtime::Collection& tercera = *instancias[2].find("LIBRO_COM")->collectionPtr();
+    for (const char* propiedad : {"CLAVE_OPER", "CLAVE_LIBRO", "FECHA_EXPED"})
+        Asignar(instancias[0], "LIBRO_COM", propiedad, *tercera.find(propiedad));
+    EXPECT_EQ(reglas(*v, instancias[0]), esperados[2]);
+}
+
 }  // namespace
 }  // namespace printrulestest

@@ -119,6 +119,30 @@ TEST(Text, StepsThroughUtf8Characters)
     }
 }
 
+// Long lines (a record's) are counted and stepped through a few words at a
+// time while they are ASCII: the same characters as one by one, with other
+// characters before, on and after the word steps.
+TEST(Text, StepsThroughLongLinesAsCharacterByCharacter)
+{
+    for (const std::size_t antes : {0, 7, 8, 31, 32, 33, 40, 64, 500}) {
+        for (const char* otro : {"ñ", "€", "\x80", "𝄞"}) {
+            const std::string linea =
+                std::string(antes, 'a') + otro + std::string(9, 'b') + "\xC3" + std::string(33, 'c');
+            const std::vector<std::string_view> uno = characters(linea);
+            EXPECT_EQ(charCount(linea), uno.size()) << antes << " " << otro;
+            std::size_t offset = 0;
+            for (std::size_t k = 0; k <= uno.size(); ++k) {
+                EXPECT_EQ(byteOffset(linea, k), offset) << antes << " " << otro << " " << k;
+                if (k < uno.size()) offset += uno[k].size();
+            }
+            EXPECT_EQ(byteOffset(linea, uno.size() + 5), linea.size()) << antes << " " << otro;
+            const std::string ascii(antes, 'a');
+            EXPECT_EQ(charCount(ascii), antes);
+            EXPECT_EQ(byteOffset(ascii, antes / 2), antes / 2);
+        }
+    }
+}
+
 TEST(Text, TakesCharactersFromEitherEnd)
 {
     EXPECT_EQ(leftChars("ñañ€", 2), "ña");
