@@ -31,7 +31,10 @@ void appendMemoryDate(std::string_view stored, std::string& memory)
     if (stored.size() != 8) return;
     for (const char c : stored)
         if (c < '0' || c > '9') return;
-    memory.append(stored.substr(6, 2)).append(1, '-').append(stored.substr(4, 2)).append(1, '-').append(stored.substr(0, 4));
+    // Laid out first and appended in one go: a row's texts grow by one call.
+    const char date[10] = {stored[6], stored[7], '-', stored[4], stored[5], '-',
+                           stored[0], stored[1], stored[2], stored[3]};
+    memory.append(date, sizeof date);
 }
 
 }  // namespace
@@ -370,12 +373,18 @@ bool BookRecordStore::putRow(const Row& p_Fila, runtime::Collection& p_colDatos,
                              std::vector<std::int32_t>& p_Lugares) const
 {
     if (p_Fila.m_cells.size() != m_columns.size()) return db::fail(p_error, db::jet::InvalidOperation);
-    p_Lugares.resize(m_columns.size());
-    // The record's two instances, looked up once per row.
+    // A place per column, then one per instance.
+    p_Lugares.resize(m_columns.size() + 2);
+    // The record's two instances, looked up once per row, first where they stood.
     runtime::Collection* instances[2] = {nullptr, nullptr};
     for (std::size_t i = 0; i < 2; ++i) {
         const std::string& object = m_objects[i];
-        const runtime::Variant* item = p_colDatos.find(object, m_objectHashes[i]);
+        std::int32_t& place = p_Lugares[m_columns.size() + i];
+        const runtime::Variant* item = p_colDatos.findAt(place, object, m_objectHashes[i]);
+        if (!item) {
+            item = p_colDatos.find(object, m_objectHashes[i]);
+            place = item ? p_colDatos.positionOf(object, m_objectHashes[i]) : 0;
+        }
         instances[i] = item ? item->collectionPtr() : nullptr;
         if (!instances[i]) return db::fail(p_error, db::jet::ItemNotFound, object);
     }
@@ -398,7 +407,13 @@ bool BookRecordStore::putRow(const Row& p_Fila, runtime::Collection& p_colDatos,
         case Memory::Text:
             // Texts are read into the string the instance already holds.
             if (!target->stringPtr()) *target = runtime::Variant(std::string());
-            if (cell.read) target->stringPtr()->assign(p_Fila.text(cell));
+            if (cell.read) {
+                // Emptied and appended to: the same text as assign() gives, without its check for a
+                // source inside the string, which a row's own buffer never is.
+                std::string& text = *target->stringPtr();
+                text.clear();
+                if (cell.textSize > 0) text.append(p_Fila.text(cell));
+            }
             break;
         case Memory::Whole:
             if (!cell.valid) return db::fail(p_error, db::jet::InvalidArgument, column.property);

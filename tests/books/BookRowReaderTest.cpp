@@ -122,6 +122,65 @@ TEST_F(RowReader, RowsTakenAwayAreTheRowsTheStoreReads)
     EXPECT_EQ(rows, total);
 }
 
+TEST_F(RowReader, RowsPutWithKeptPlacesFindTheInstancesOfEveryShapeByName)
+{
+    // One row after another into records of different shapes, with one set
+    // of places kept throughout: the values and failures are those of a put
+    // that has no place to start from.
+    fill(24);
+    db::Error error;
+    ASSERT_NO_FATAL_FAILURE(openBoth());
+    const auto shape = [&](int kind) {
+        auto data = runtime::Collection::create();
+        const auto common = instance("LF_COM"), received = instance("LF_REC");
+        switch (kind) {
+        case 0: // as the books window makes it
+            data->add(Variant(common), "LF_COM");
+            data->add(Variant(received), "LF_REC");
+            break;
+        case 1: // the book's part first, after an item of no key
+            data->add(Variant("other"));
+            data->add(Variant(received), "LF_REC");
+            data->add(Variant(common), "LF_COM");
+            break;
+        case 2: // the names in other capitals
+            data->add(Variant(common), "lf_com");
+            data->add(Variant(received), "Lf_Rec");
+            break;
+        default: // no book's part
+            data->add(Variant(common), "LF_COM");
+            break;
+        }
+        return data;
+    };
+    constexpr int kShapes = 4;
+    std::vector<runtime::CollectionPtr> kept, fresh;
+    for (int kind = 0; kind < kShapes; ++kind) {
+        kept.push_back(shape(kind));
+        fresh.push_back(shape(kind));
+    }
+    std::vector<std::int32_t> places;
+    books::BookRowReader reader(store, aheadRows);
+    for (int n = 0; reader.atRow(); ++n) {
+        const books::BookRecordStore::Row* row = reader.row();
+        ASSERT_NE(row, nullptr);
+        // The shapes in an order that does not repeat with the rows.
+        const std::size_t kind = static_cast<std::size_t>((n * n + n / 3) % kShapes);
+        db::Error keptError, freshError;
+        std::vector<std::int32_t> none;
+        const bool keptDone = store.putRow(*row, *kept[kind], keptError, places);
+        const bool freshDone = store.putRow(*row, *fresh[kind], freshError, none);
+        ASSERT_EQ(keptDone, freshDone) << "row " << n + 1;
+        EXPECT_EQ(keptDone, kind != 3) << "row " << n + 1;
+        EXPECT_EQ(keptError.number, freshError.number) << "row " << n + 1;
+        if (keptDone) {
+            EXPECT_EQ(values(*kept[kind]), values(*fresh[kind])) << "row " << n + 1;
+            EXPECT_EQ(get(*kept[kind], "LF_COM", "COM_NUM_REGISTRO"), Variant::makeLong(n + 1)) << "row " << n + 1;
+        }
+        ASSERT_TRUE(reader.moveNext(error)) << error.description;
+    }
+}
+
 TEST_F(RowReader, AnEmptyBookHasNoRow)
 {
     fill(0);
