@@ -178,7 +178,7 @@ struct BookWorker {
     std::shared_ptr<books::InvoiceValidator> validator;
     books::BookServices services;  // the run's, with the worker's dictionary and validator
     BookInstances instances;
-    std::vector<std::int32_t> places;
+    books::BookRecordStore::PutPlaces places;
     books::clsFactura invoice;
     PreparedBookRecord builder;
     std::unique_ptr<clsListaErrores> findings;
