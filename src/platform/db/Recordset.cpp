@@ -361,7 +361,8 @@ bool Recordset::storedText(int index, std::string_view& out) const
     sqlite3_value* value = columnValue(m_handle->stmt.get(), index);
     if (sqlite3_value_type(value) != SQLITE_TEXT) return false;
     const unsigned char* text = sqlite3_value_text(value);
-    out = text ? std::string_view(reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_value_bytes(value)))
+    out = text ? std::string_view(reinterpret_cast<const char*>(text),
+                                  static_cast<std::size_t>(sqlite3_value_bytes(value)))
                : std::string_view();
     return true;
 }
