@@ -11,6 +11,7 @@
 #include "platform/Prefetch.h"
 #include "runtime/TextCase.h"
 
+#include <atomic>
 #include <cstdint>
 
 namespace books {
@@ -31,7 +32,10 @@ void appendMemoryDate(std::string_view stored, std::string& memory)
     if (stored.size() != 8) return;
     for (const char c : stored)
         if (c < '0' || c > '9') return;
-    memory.append(stored.substr(6, 2)).append(1, '-').append(stored.substr(4, 2)).append(1, '-').append(stored.substr(0, 4));
+    // Laid out first and appended in one go: a row's texts grow by one call.
+    const char date[10] = {stored[6], stored[7], '-', stored[4], stored[5], '-',
+                           stored[0], stored[1], stored[2], stored[3]};
+    memory.append(date, sizeof date);
 }
 
 }  // namespace
@@ -63,6 +67,9 @@ bool BookRecordStore::booPreparar(db::Database& p_Dtb, const std::string& p_strO
         if (runtime::equalsNoCase(candidate->strNombre(), connection)) found = candidate.get();
     if (!found || found->tablas().empty()) return db::fail(p_error, db::jet::ItemNotFound, connection);
 
+    // Places found for the columns before are no use to these.
+    static std::atomic<std::uint64_t> preparations{0};
+    m_layout = preparations.fetch_add(1, std::memory_order_relaxed) + 1;
     m_columns.clear();
     m_sources.clear();
     m_objects[0] = "LF_COM";
@@ -367,38 +374,62 @@ bool BookRecordStore::putRow(const Row& p_Fila, runtime::Collection& p_colDatos,
 }
 
 bool BookRecordStore::putRow(const Row& p_Fila, runtime::Collection& p_colDatos, db::Error& p_error,
-                             std::vector<std::int32_t>& p_Lugares) const
+                             PutPlaces& p_Lugares) const
 {
     if (p_Fila.m_cells.size() != m_columns.size()) return db::fail(p_error, db::jet::InvalidOperation);
-    p_Lugares.resize(m_columns.size());
-    // The record's two instances, looked up once per row.
+    p_Lugares.columns.resize(m_columns.size());
+    // The record's two instances, looked up once per row, first where they stood.
     runtime::Collection* instances[2] = {nullptr, nullptr};
+    const runtime::Variant* items[2] = {nullptr, nullptr};
     for (std::size_t i = 0; i < 2; ++i) {
         const std::string& object = m_objects[i];
-        const runtime::Variant* item = p_colDatos.find(object, m_objectHashes[i]);
+        std::int32_t& place = p_Lugares.instances[i];
+        const runtime::Variant* item = p_colDatos.findAt(place, object, m_objectHashes[i]);
+        if (!item) {
+            item = p_colDatos.find(object, m_objectHashes[i]);
+            place = item ? p_colDatos.positionOf(object, m_objectHashes[i]) : 0;
+        }
+        items[i] = item;
         instances[i] = item ? item->collectionPtr() : nullptr;
         if (!instances[i]) return db::fail(p_error, db::jet::ItemNotFound, object);
     }
+    // The places of the last whole row, when this one goes into the same instances, keyed as they were.
+    const bool kept = p_Lugares.layout == m_layout && p_Lugares.layout != 0 &&
+                      instances[0] == p_Lugares.held[0].get() && instances[1] == p_Lugares.held[1].get() &&
+                      instances[0]->keyChanges() == p_Lugares.keyChanges[0] &&
+                      instances[1]->keyChanges() == p_Lugares.keyChanges[1];
+    if (!kept) p_Lugares.layout = 0;
     std::size_t field = 0;
     for (const Column& column : m_columns) {
-        std::int32_t& hint = p_Lugares[field];
+        std::int32_t& hint = p_Lugares.columns[field];
         const Row::Cell& cell = p_Fila.m_cells[field++];
         runtime::Collection* values = instances[column.instance];
-        // The hint is the property's place in the last instance seen; an
-        // instance whose values were replaced in another order is searched.
-        runtime::Variant* target = values->replaceable(hint, column.property, column.propertyHash);
-        if (!target) {
-            hint = 0;
-            for (std::int32_t i = 1; i <= values->count() && hint == 0; ++i)
-                if (values->findAt(i, column.property, column.propertyHash)) hint = i;
+        runtime::Variant* target = nullptr;
+        if (kept) {
+            target = values->replaceableAt(hint);
+        } else {
+            // The hint is the property's place in the last instance seen; an
+            // instance whose values were replaced in another order is searched.
             target = values->replaceable(hint, column.property, column.propertyHash);
+            if (!target) {
+                hint = 0;
+                for (std::int32_t i = 1; i <= values->count() && hint == 0; ++i)
+                    if (values->findAt(i, column.property, column.propertyHash)) hint = i;
+                target = values->replaceable(hint, column.property, column.propertyHash);
+            }
         }
         if (!target) return db::fail(p_error, db::jet::ItemNotFound, column.property);
         switch (column.memoryType) {
         case Memory::Text:
             // Texts are read into the string the instance already holds.
             if (!target->stringPtr()) *target = runtime::Variant(std::string());
-            if (cell.read) target->stringPtr()->assign(p_Fila.text(cell));
+            if (cell.read) {
+                // Emptied and appended to: the same text as assign() gives, without its check for a
+                // source inside the string, which a row's own buffer never is.
+                std::string& text = *target->stringPtr();
+                text.clear();
+                if (cell.textSize > 0) text.append(p_Fila.text(cell));
+            }
             break;
         case Memory::Whole:
             if (!cell.valid) return db::fail(p_error, db::jet::InvalidArgument, column.property);
@@ -413,6 +444,14 @@ bool BookRecordStore::putRow(const Row& p_Fila, runtime::Collection& p_colDatos,
             target->setBoolean(cell.number != 0);
             break;
         }
+    }
+    // Every column was found by its key: the places hold for these instances.
+    if (!kept) {
+        for (std::size_t i = 0; i < 2; ++i) {
+            if (p_Lugares.held[i].get() != instances[i]) items[i]->tryGetCollection(p_Lugares.held[i]);
+            p_Lugares.keyChanges[i] = instances[i]->keyChanges();
+        }
+        p_Lugares.layout = m_layout;
     }
     return true;
 }

@@ -77,10 +77,21 @@ public:
     // the row into the instances as booLeer does, with the same failures.
     void readRow(const db::Recordset& p_rs, Row& p_Fila) const;
     bool putRow(const Row& p_Fila, runtime::Collection& p_colDatos, db::Error& p_error);
-    // The same with the places where each column's property was found kept
-    // by the caller, so that threads of their own may put rows at once.
-    bool putRow(const Row& p_Fila, runtime::Collection& p_colDatos, db::Error& p_error,
-                std::vector<std::int32_t>& p_Lugares) const;
+    // Where putRow found a row's values, kept from row to row: each column's
+    // place and each instance's. The two instances a whole row went into are
+    // held, so that no other takes their place; while a row goes into the
+    // same two, and neither has gained or lost an item since (keyChanges()),
+    // each column is put at its place without its key being compared again.
+    struct PutPlaces {
+        std::vector<std::int32_t> columns;
+        std::int32_t instances[2] = {0, 0};
+        runtime::CollectionPtr held[2];
+        std::uint64_t keyChanges[2] = {0, 0};
+        std::uint64_t layout = 0;  // the store's preparation they were found for (0: none)
+    };
+    // The same with the places kept by the caller, so that threads of their
+    // own may put rows at once.
+    bool putRow(const Row& p_Fila, runtime::Collection& p_colDatos, db::Error& p_error, PutPlaces& p_Lugares) const;
     // booInsertar in two halves, likewise: takeRow takes the record's values
     // as the insert stores them, failing as booInsertar fails for a missing
     // one; insertRow binds and runs them. takeRow touches no statement, and
@@ -135,7 +146,8 @@ private:
     std::vector<Source> m_sources;
     std::vector<const runtime::Collection*> m_sourceValues;  // takeRow's, this record's
     Row m_row;  // booLeer's and booInsertar's
-    std::vector<std::int32_t> m_putHints;  // putRow's places, by column
+    PutPlaces m_putHints;  // putRow's places
+    std::uint64_t m_layout = 0;  // this preparation, told apart from every other one
 };
 
 class BookRecordStore::RowTaker {

@@ -178,7 +178,7 @@ struct BookWorker {
     std::shared_ptr<books::InvoiceValidator> validator;
     books::BookServices services;  // the run's, with the worker's dictionary and validator
     BookInstances instances;
-    std::vector<std::int32_t> places;
+    books::BookRecordStore::PutPlaces places;
     books::clsFactura invoice;
     PreparedBookRecord builder;
     std::unique_ptr<clsListaErrores> findings;
@@ -257,7 +257,8 @@ bool workRecord(BookWorker& w, const books::BookRecordStore& p_Almacen, const bo
     objects::clsgestorObjetos& dictionary = *w.dictionary;
     const RecordProperties& p = w.properties;
     if (!p_Almacen.putRow(p_Fila, record, error, w.places)) return false;
-    if (!dictionary.RecuperarValor(p.nif, p_Resultado.nif, common)) return false;
+    // The identifier is read once the record is worked out (the loop reads it
+    // before as well, to fetch its place in the set ahead).
     if (!dictionary.AsignarValor(p.tipoLibro, p_varLibro, common)) return false;
     if (!w.invoice.booCALCULAR(record, false)) return false;
     p_Resultado.nifCorrect = true;

@@ -122,6 +122,95 @@ TEST_F(RowReader, RowsTakenAwayAreTheRowsTheStoreReads)
     EXPECT_EQ(rows, total);
 }
 
+TEST_F(RowReader, RowsPutWithKeptPlacesFindTheInstancesOfEveryShapeByName)
+{
+    // One row after another into records of different shapes, with one set
+    // of places kept throughout, and now and then an instance whose items
+    // moved in between, or a new instance in the place of one: the values
+    // and failures are those of a put that has no place to start from.
+    fill(40);
+    db::Error error;
+    ASSERT_NO_FATAL_FAILURE(openBoth());
+    const auto shape = [&](int kind) {
+        auto data = runtime::Collection::create();
+        const auto common = instance("LF_COM"), received = instance("LF_REC");
+        switch (kind) {
+        case 0: // as the books window makes it
+            data->add(Variant(common), "LF_COM");
+            data->add(Variant(received), "LF_REC");
+            break;
+        case 1: // the book's part first, after an item of no key
+            data->add(Variant("other"));
+            data->add(Variant(received), "LF_REC");
+            data->add(Variant(common), "LF_COM");
+            break;
+        case 2: // the names in other capitals
+            data->add(Variant(common), "lf_com");
+            data->add(Variant(received), "Lf_Rec");
+            break;
+        case 3: { // the common part's items in the other order, added one by one as any instance's
+            auto reversed = runtime::Collection::create();
+            for (std::int32_t at = common->count(); at >= 1; --at) reversed->add(*common->find(at), *common->keyAt(at));
+            // As many changes of its items as the other common parts have had, with fillers of no key.
+            while (reversed->keyChanges() < common->keyChanges()) reversed->add(Variant());
+            EXPECT_EQ(reversed->keyChanges(), common->keyChanges());
+            data->add(Variant(reversed), "LF_COM");
+            data->add(Variant(received), "LF_REC");
+            break;
+        }
+        default: // no book's part
+            data->add(Variant(common), "LF_COM");
+            break;
+        }
+        return data;
+    };
+    constexpr int kShapes = 5;
+    std::vector<runtime::CollectionPtr> kept, fresh;
+    for (int kind = 0; kind < kShapes; ++kind) {
+        kept.push_back(shape(kind));
+        fresh.push_back(shape(kind));
+    }
+    // The first item of an instance taken out and put back last: the same
+    // keys, each at another place.
+    const auto rotate = [](runtime::Collection& data, const char* object) {
+        runtime::Collection& values = *data.find(object)->collectionPtr();
+        const runtime::Variant first = *values.find(1);
+        const std::string key = *values.keyAt(1);
+        ASSERT_TRUE(values.remove(1));
+        ASSERT_TRUE(values.add(first, key));
+    };
+    books::BookRecordStore::PutPlaces places;
+    books::BookRowReader reader(store, aheadRows);
+    for (int n = 0; reader.atRow(); ++n) {
+        const books::BookRecordStore::Row* row = reader.row();
+        ASSERT_NE(row, nullptr);
+        // The shapes in an order that does not repeat with the rows, the
+        // first one several rows running.
+        const std::size_t kind = n < 12 ? 0 : static_cast<std::size_t>((n * n + n / 3) % kShapes);
+        if (n % 5 == 3 && kind != 4) {
+            rotate(*kept[kind], n % 2 ? "LF_COM" : "LF_REC");
+            rotate(*fresh[kind], n % 2 ? "LF_COM" : "LF_REC");
+        }
+        if (n % 7 == 6) {
+            // A new instance of the common part in the place of the old one.
+            kept[kind]->replace(kind == 1 ? 3 : 1, Variant(instance("LF_COM")));
+            fresh[kind]->replace(kind == 1 ? 3 : 1, Variant(instance("LF_COM")));
+        }
+        db::Error keptError, freshError;
+        books::BookRecordStore::PutPlaces none;
+        const bool keptDone = store.putRow(*row, *kept[kind], keptError, places);
+        const bool freshDone = store.putRow(*row, *fresh[kind], freshError, none);
+        ASSERT_EQ(keptDone, freshDone) << "row " << n + 1;
+        EXPECT_EQ(keptDone, kind != 4) << "row " << n + 1;
+        EXPECT_EQ(keptError.number, freshError.number) << "row " << n + 1;
+        if (keptDone) {
+            EXPECT_EQ(values(*kept[kind]), values(*fresh[kind])) << "row " << n + 1;
+            EXPECT_EQ(get(*kept[kind], "LF_COM", "COM_NUM_REGISTRO"), Variant::makeLong(n + 1)) << "row " << n + 1;
+        }
+        ASSERT_TRUE(reader.moveNext(error)) << error.description;
+    }
+}
+
 TEST_F(RowReader, AnEmptyBookHasNoRow)
 {
     fill(0);

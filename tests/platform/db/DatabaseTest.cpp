@@ -344,6 +344,53 @@ TEST_F(DatabaseTest, StoredTextAnswersOnlyWithWhatTheFieldGives)
     }
 }
 
+TEST_F(DatabaseTest, ForwardOnlyTextReadsGiveEveryStoredKindAsSqliteSpellsIt)
+{
+    // The texts a forward-only read gives, written out by hand: a number as
+    // its digits, a blob as its bytes (a zero byte inside included), a NULL
+    // as nothing; the stored text answers for stored texts alone (the column
+    // has no type, so that each value keeps the kind it was given).
+    Error error;
+    ASSERT_TRUE(database.executeNative(
+        "CREATE TABLE CRUDOS (N INTEGER, V);"
+        "INSERT INTO CRUDOS VALUES (1, ' dos  ');"
+        "INSERT INTO CRUDOS VALUES (2, 42);"
+        "INSERT INTO CRUDOS VALUES (3, -7);"
+        "INSERT INTO CRUDOS VALUES (4, 2.5);"
+        "INSERT INTO CRUDOS VALUES (5, NULL);"
+        "INSERT INTO CRUDOS VALUES (6, X'410042');"
+        "INSERT INTO CRUDOS VALUES (7, '');"
+        "INSERT INTO CRUDOS VALUES (8, 'a' || char(0) || 'b');",
+        error))
+        << error.description;
+    struct Case {
+        std::string_view text;
+        bool stored;
+    };
+    const Case cases[] = {{" dos  ", true},  {"42", false}, {"-7", false},
+                          {"2.5", false},    {"", false},   {std::string_view("A\0B", 3), false},
+                          {"", true},        {std::string_view("a\0b", 3), true}};
+    Recordset rs;
+    ASSERT_TRUE(database.openRecordset("SELECT V FROM CRUDOS ORDER BY N", rs, error, RecordsetType::ForwardOnly));
+    std::size_t row = 0;
+    for (; !rs.isEOF() && row < std::size(cases); rs.moveNext(error), ++row) {
+        const Case& expected = cases[row];
+        const std::string where = "row " + std::to_string(row + 1);
+        std::string_view stored = "untouched";
+        EXPECT_EQ(rs.storedText(0, stored), expected.stored) << where;
+        if (expected.stored) {
+            EXPECT_EQ(stored, expected.text) << where;
+        }
+        std::string read = "old", appended = "<";
+        EXPECT_TRUE(rs.text(0, read)) << where;
+        EXPECT_TRUE(rs.appendText(0, appended)) << where;
+        EXPECT_EQ(read, expected.text) << where;
+        EXPECT_EQ(appended, "<" + std::string(expected.text)) << where;
+    }
+    EXPECT_EQ(row, std::size(cases));
+    EXPECT_TRUE(rs.isEOF());
+}
+
 TEST_F(DatabaseTest, SnapshotKeepsItsRowsWhileForwardOnlySeesTheTable)
 {
     Error error;
