@@ -230,21 +230,29 @@ PlanAsignacion::PlanAsignacion(const std::string& p_strEntidad) : m_strEntidad(p
     for (Campo& campo : m_campos) campo.compartida = compartidas[campo.clave];
 }
 
-void PlanAsignacion::Asignar(const runtime::Collection& p_colMAC, runtime::Collection& p_colObjeto) const
+void PlanAsignacion::Asignar(const runtime::Collection& p_colMAC, runtime::Collection& p_colObjeto,
+                             bool p_booComoAntes) const
 {
     objects::clsgestorObjetos& objetos = *books::bookServices().objetos;
+    // The places learnt by the last call stand for this one: a field not at
+    // its place then is missing now, and its slot is where it was.
+    const bool porLugar = p_booComoAntes && m_aprendido;
+    // A key the dictionary adds to the instance on the way: its later slots are found by key.
+    const std::uint64_t clavesObjeto = p_colObjeto.keyChanges();
+    m_aprendido = false;
     std::fill(m_ausentes.begin(), m_ausentes.end(), 0);
     for (const Campo& campo : m_campos) {
         if (campo.compartida >= 0 && m_ausentes[static_cast<std::size_t>(campo.compartida)]) continue;
         platform::guarded("AsignarValores", [&] {
-            const runtime::Variant* item = p_colMAC.findAt(campo.lugarValores, campo.clave, campo.hashClave);
-            if (!item) {
+            const runtime::Variant* item = porLugar ? p_colMAC.valueAt(campo.lugarValores)
+                                                    : p_colMAC.findAt(campo.lugarValores, campo.clave, campo.hashClave);
+            if (!item && !porLugar) {
                 campo.lugarValores = p_colMAC.positionOf(campo.clave, campo.hashClave);
-                if (campo.lugarValores == 0) {
-                    if (campo.compartida >= 0) m_ausentes[static_cast<std::size_t>(campo.compartida)] = 1;
-                    return;
-                }
-                item = p_colMAC.find(campo.clave, campo.hashClave, campo.lugarValores);
+                if (campo.lugarValores != 0) item = p_colMAC.find(campo.clave, campo.hashClave, campo.lugarValores);
+            }
+            if (!item) {
+                if (campo.compartida >= 0) m_ausentes[static_cast<std::size_t>(campo.compartida)] = 1;
+                return;
             }
             static const std::string vacio;
             const std::string* texto = item->stringPtr();
@@ -256,8 +264,11 @@ void PlanAsignacion::Asignar(const runtime::Collection& p_colMAC, runtime::Colle
             // AsignarValor puts a value of the property's own kind.
             if (campo.letra) {
                 const std::string& nombre = campo.propiedad.propiedad();
-                runtime::Variant* destino = p_colObjeto.replaceable(campo.lugarObjeto, nombre, campo.hashPropiedad);
-                if (!destino) {
+                const bool slotPorLugar = porLugar && p_colObjeto.keyChanges() == clavesObjeto;
+                runtime::Variant* destino =
+                    slotPorLugar ? p_colObjeto.replaceableAt(campo.lugarObjeto)
+                                 : p_colObjeto.replaceable(campo.lugarObjeto, nombre, campo.hashPropiedad);
+                if (!destino && !slotPorLugar) {
                     campo.lugarObjeto = p_colObjeto.positionOf(nombre, campo.hashPropiedad);
                     destino = p_colObjeto.replaceable(nombre, campo.hashPropiedad, campo.lugarObjeto);
                 }
@@ -289,6 +300,7 @@ void PlanAsignacion::Asignar(const runtime::Collection& p_colMAC, runtime::Colle
             objetos.AsignarValor(campo.propiedad, valor, p_colObjeto);
         });
     }
+    m_aprendido = true;
 }
 
 void CalcularCamposEspecialesImportacion(const std::string& p_strEntidad, runtime::Collection& p_colObjeto)

@@ -68,7 +68,11 @@ void AsignarValores(const runtime::Collection& p_colMAC, runtime::Collection& p_
 class PlanAsignacion {
 public:
     explicit PlanAsignacion(const std::string& p_strEntidad);
-    void Asignar(const runtime::Collection& p_colMAC, runtime::Collection& p_colObjeto) const;
+    // p_booComoAntes: the record's values and the instance hold the keys of
+    // the last call's, in the same places, so the places learnt then are
+    // taken without checking the keys again.
+    void Asignar(const runtime::Collection& p_colMAC, runtime::Collection& p_colObjeto,
+                 bool p_booComoAntes = false) const;
 
 private:
     struct Campo {
@@ -85,6 +89,7 @@ private:
     std::string m_strEntidad;
     std::vector<Campo> m_campos;
     mutable std::vector<char> m_ausentes;  // by shared key: missing from the record being assigned
+    mutable bool m_aprendido = false;      // a call has learnt the places of every field
 };
 void CalcularCamposEspecialesImportacion(const std::string& p_strEntidad, runtime::Collection& p_colObjeto);
 // The identifiers of the returns of the user database with that NIF, year,

@@ -465,6 +465,14 @@ struct clsImportador340::Preparacion {
         // its keyChanges() then: while that stays, only the values are put back.
         bool conClaves = false;
         std::uint64_t cambiosClaves = 0;
+        // Whether the instance given last holds the model's keys in order.
+        bool comoModelo = false;
+        // The record's values the plan went over last, their keyChanges()
+        // then, and whether the instance held the model's keys: while all of
+        // that stays, the plan takes the places it learnt.
+        const runtime::Collection* valoresAsignados = nullptr;
+        std::uint64_t clavesAsignadas = 0;
+        bool asignadoComoModelo = false;
     };
     std::map<std::string, Entidad> entidades;
     Entidad& entidad(const std::string& p_strEntidad)
@@ -478,6 +486,7 @@ struct clsImportador340::Preparacion {
     bool booNuevaInstancia(const std::string& p_strEntidad, runtime::CollectionPtr& p_colInstancia)
     {
         Entidad& planes = entidad(p_strEntidad);
+        planes.comoModelo = false;
         if (planes.modelo) {
             if (!planes.anterior || planes.anterior.use_count() > 1 + usosEnDatos(planes.anterior) ||
                 !booRestablecer(planes, *planes.anterior)) {
@@ -485,6 +494,7 @@ struct clsImportador340::Preparacion {
                 planes.conClaves = false;
             }
             p_colInstancia = planes.anterior;
+            planes.comoModelo = true;
             return true;
         }
         p_colInstancia = runtime::Collection::create();
@@ -499,6 +509,7 @@ struct clsImportador340::Preparacion {
         }
         planes.modelo = p_colInstancia->clone();
         planes.claves = std::move(claves);
+        planes.comoModelo = true;
         return true;
     }
 
@@ -596,8 +607,13 @@ bool clsImportador340::Preparacion::Preparar(const std::string& p_strRegistro, c
     d.preparado = true;
     for (const std::string* nombre : {&lfCom, &p_strEntidad}) {
         runtime::Collection& instancia = nombre == &lfCom ? *d.comun : *d.libro;
-        const Entidad& planes = entidad(*nombre);
-        planes.asignacion.Asignar(mac, instancia);
+        Entidad& planes = entidad(*nombre);
+        const bool comoAntes = planes.comoModelo && planes.asignadoComoModelo && planes.valoresAsignados == &mac &&
+                               planes.clavesAsignadas == mac.keyChanges();
+        planes.asignacion.Asignar(mac, instancia, comoAntes);
+        planes.valoresAsignados = &mac;
+        planes.clavesAsignadas = mac.keyChanges();
+        planes.asignadoComoModelo = planes.comoModelo;
         planes.personalizados.booAsignar(instancia, mac);
         CalcularCamposEspecialesImportacion(*nombre, instancia);
     }
