@@ -51,6 +51,7 @@
 #include <future>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <system_error>
@@ -414,7 +415,12 @@ struct clsImportador340::Preparacion {
     // The findings of the detail record being checked: one list, emptied for
     // each record while nothing else holds it.
     std::shared_ptr<clsListaErrores> listaRegistro;
-    std::map<std::string, std::vector<objects::PropiedadObjeto>> fechas;  // the date properties of each entity met
+    // The date properties of each entity met, and the hash of its name.
+    struct Fechas {
+        std::vector<objects::PropiedadObjeto> propiedades;
+        std::size_t hash = 0;
+    };
+    std::map<std::string, Fechas> fechas;
     // The record data of the detail records: its keys and values stay from
     // record to record while they are as they were made. Its own hold on an
     // instance is not counted when the instance is to be reused.
@@ -431,7 +437,7 @@ struct clsImportador340::Preparacion {
                 iguales = false;
                 continue;
             }
-            const runtime::Variant* actual = datos.find(runtime::Collection::Index(posicion));
+            const runtime::Variant* actual = datos.valueAt(posicion);
             iguales = (actual && actual->collectionPtr() == parte.second.get()) ||
                       datos.replace(posicion, runtime::Variant(parte.second));
         }
@@ -473,6 +479,8 @@ struct clsImportador340::Preparacion {
         const runtime::Collection* valoresAsignados = nullptr;
         std::uint64_t clavesAsignadas = 0;
         bool asignadoComoModelo = false;
+        // The book letter of a record of the entity, without and with IGIC, once worked out.
+        std::optional<std::string> letras[2];
     };
     std::map<std::string, Entidad> entidades;
     Entidad& entidad(const std::string& p_strEntidad)
@@ -618,7 +626,9 @@ bool clsImportador340::Preparacion::Preparar(const std::string& p_strRegistro, c
         CalcularCamposEspecialesImportacion(*nombre, instancia);
     }
     // The book letter tells the calculation and the validation which book the record is of.
-    d.letra = books::clsGestorLibros().strCalcularTipoLibro(p_strEntidad, p_booIGIC);
+    std::optional<std::string>& letra = entidad(p_strEntidad).letras[p_booIGIC ? 1 : 0];
+    if (!letra) letra = books::clsGestorLibros().strCalcularTipoLibro(p_strEntidad, p_booIGIC);
+    d.letra = *letra;
     static const objects::PropiedadObjeto comTipoLibro("LF_COM", "COM_TIPO_LIBRO");
     diccionario().AsignarValor(comTipoLibro, runtime::Variant(d.letra), *d.comun);
     std::pair<std::string_view, runtime::CollectionPtr> partes[4] = {{p_strEntidad, d.libro}, {"LF_COM", d.comun}};
@@ -665,20 +675,22 @@ void clsImportador340::Preparacion::NormalizarFechas(const std::string& p_strEnt
         const std::string& objeto = *nombre;
         auto lista = fechas.find(objeto);
         if (lista == fechas.end()) {
-            std::vector<objects::PropiedadObjeto> nombres;
+            Fechas nombres;
             runtime::Collection propiedades;
             diccionario().ObtenerListaPropiedades(objeto, propiedades);
             for (const runtime::Variant& propiedad : propiedades)
                 if (const std::string* texto = propiedad.stringPtr();
                     texto && diccionario().strTipoDato(objeto, *texto) == "FECHA")
-                    nombres.emplace_back(objeto, *texto);
+                    nombres.propiedades.emplace_back(objeto, *texto);
+            nombres.hash = runtime::Collection::keyHash(objeto);
             lista = fechas.emplace(objeto, std::move(nombres)).first;
         }
-        if (lista->second.empty()) continue;
-        const runtime::Variant* instancia = p_colDatos.find(objeto);
+        if (lista->second.propiedades.empty()) continue;
+        // Looked for first where datosRegistro puts it: the book's first, then the common part.
+        const runtime::Variant* instancia = p_colDatos.find(objeto, lista->second.hash, nombre == &comun ? 2 : 1);
         runtime::Collection* valores = instancia ? instancia->collectionPtr() : nullptr;
         if (!valores) continue;
-        for (const objects::PropiedadObjeto& propiedad : lista->second) {
+        for (const objects::PropiedadObjeto& propiedad : lista->second.propiedades) {
             std::string fecha;
             diccionario().RecuperarValor(propiedad, fecha, *valores);
             if (!fecha.empty() && runtime::charCount(fecha) != 10)
@@ -879,6 +891,12 @@ struct clsImportador340::Adelanto {
     const std::string& texto() const
     {
         return m_actual.bloque ? m_actual.bloque->entradas[m_actual.lugar].registro : m_actual.leido.text;
+    }
+    // The book of the detail record given last, as its kind and book key
+    // were read when it was put in a block; null for a record in none.
+    const TipoLibro* libro() const
+    {
+        return m_actual.bloque ? m_actual.bloque->entradas[m_actual.lugar].libro : nullptr;
     }
     // The detail record given last taken in as booRegistroDetalle would:
     // false when it was not worked out ahead, and the analysis does it.
@@ -1267,14 +1285,16 @@ bool clsImportador340::booAnalizar(Estado& e)
         if (!booRegistroVacio(registro)) {
             ++e.numero;
             if (contar) contarRegistro();
-            const std::string tipo = runtime::trim(tipoRegistro.read(registro));
+            // A record the read-ahead put in a block is of kind 2 and of a known book.
+            const TipoLibro* delBloque = adelanto ? adelanto->libro() : nullptr;
+            const std::string tipo = delBloque ? std::string("2") : runtime::trim(tipoRegistro.read(registro));
             bool conocido = false;
             if (tipo == "1") {
                 conocido = true;
                 if (!booRegistroDeclarante(e, registro)) e.fallo = true;
             } else if (tipo == "2") {
-                const std::string clave = runtime::trimUpper(claveLibro.read(registro));
-                if (const TipoLibro* libro = tipoLibro(clave)) {
+                if (const TipoLibro* libro =
+                        delBloque ? delBloque : tipoLibro(runtime::trimUpper(claveLibro.read(registro)))) {
                     conocido = true;
                     if (!adelanto || !adelanto->booTomar(*this, e, libro->entidad, libro->igic))
                         booRegistroDetalle(e, registro, libro->entidad, libro->formato, libro->igic);
