@@ -521,6 +521,17 @@ struct clsImportador340::Preparacion {
         return true;
     }
 
+    // A value of the model given back to an instance's slot. Most are
+    // texts, and nearly all of the model's are empty: a text over a text is
+    // put in its room.
+    static void restablecer(runtime::Variant& p_Valor, const runtime::Variant& p_Modelo)
+    {
+        const std::string* texto = p_Modelo.stringPtr();
+        std::string* previo = texto ? p_Valor.stringPtr() : nullptr;
+        if (!previo) p_Valor = p_Modelo;
+        else if (texto->empty()) previo->clear();
+        else *previo = *texto;
+    }
     // The model's values into an instance of the same keys in the same
     // order; false when its items are others.
     static bool booRestablecer(Entidad& p_Entidad, runtime::Collection& p_colInstancia)
@@ -532,7 +543,8 @@ struct clsImportador340::Preparacion {
         std::int32_t posicion = 0;
         auto delModelo = modelo.begin();
         if (p_Entidad.conClaves && p_Entidad.cambiosClaves == p_colInstancia.keyChanges()) {
-            for (; delModelo != modelo.end(); ++delModelo) *p_colInstancia.replaceableAt(++posicion) = *delModelo;
+            for (; delModelo != modelo.end(); ++delModelo)
+                restablecer(*p_colInstancia.replaceableAt(++posicion), *delModelo);
             return true;
         }
         p_Entidad.conClaves = false;
@@ -540,7 +552,7 @@ struct clsImportador340::Preparacion {
             ++posicion;
             runtime::Variant* valor = p_colInstancia.replaceable(posicion, clave, hash);
             if (!valor) return false;
-            *valor = *delModelo;
+            restablecer(*valor, *delModelo);
             ++delModelo;
         }
         p_Entidad.conClaves = true;
