@@ -76,14 +76,20 @@ CaracteresOficiales::CaracteresOficiales()
     m_desde = static_cast<unsigned char>(primero);
     m_ancho = static_cast<unsigned char>(ultimo - primero + 1);
     m_numFuera = fuera;
+    // Blanks, digits and capitals, what a run nearly always holds, are told
+    // with three comparisons when all of them stand for themselves.
+    m_comunes = m_unico[' '] == ' ';
+    for (int b = '0'; b <= '9'; ++b) m_comunes = m_comunes && m_unico[static_cast<std::size_t>(b)] == b;
+    for (int b = 'A'; b <= 'Z'; ++b) m_comunes = m_comunes && m_unico[static_cast<std::size_t>(b)] == b;
 }
 
 void CaracteresOficiales::Convertir(std::string_view p_strBytes, std::string& p_strRegistro) const
 {
     // Nearly every record is capitals, digits and blanks that stand for
-    // themselves: sixteen bytes at a time are checked to be such and copied
-    // as they are. Any other run is looked up byte for byte, and from the
-    // first byte whose text is not one byte on, text by text.
+    // themselves: sixteen bytes at a time are checked to be such, or else to
+    // be within the span of those that do, and copied as they are. Any other
+    // run is looked up byte for byte, and from the first byte whose text is
+    // not one byte on, text by text.
     using Bytes = unsigned char __attribute__((vector_size(16)));
     const std::size_t n = p_strBytes.size();
     p_strRegistro.resize(n);
@@ -98,9 +104,19 @@ void CaracteresOficiales::Convertir(std::string_view p_strBytes, std::string& p_
             if ((salida[i] = m_unico[entrada[i]]) == '\0') return false;
         return true;
     };
+    const auto todos = [](auto marcas) {
+        std::uint64_t mitades[2];
+        std::memcpy(mitades, &marcas, sizeof mitades);
+        return (mitades[0] & mitades[1]) == ~std::uint64_t{0};
+    };
     while (i < enTrozos) {
         Bytes trozo;
         std::memcpy(&trozo, entrada + i, sizeof trozo);
+        if (m_comunes && todos((trozo == ' ') | ((trozo - '0') < 10) | ((trozo - 'A') < 26))) {
+            std::memcpy(salida + i, &trozo, sizeof trozo);
+            i += sizeof trozo;
+            continue;
+        }
         auto otro = (trozo - m_desde) >= m_ancho;
         for (std::size_t k = 0; k < m_numFuera; ++k) otro |= trozo == fuera[k];
         std::uint64_t mitades[2];

@@ -46,6 +46,7 @@ private:
     unsigned char m_desde = 0, m_ancho = 0;
     std::array<unsigned char, 16> m_fuera{};
     std::size_t m_numFuera = 0;
+    bool m_comunes = false;  // blanks, digits and capitals stand for themselves
 };
 
 // Nothing but blanks, tabs, carriage returns and line feeds.

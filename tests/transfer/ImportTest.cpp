@@ -247,13 +247,20 @@ TEST_F(Import, RecordBytesInTheOfficialCharacterSet)
     }
     caracteres.Convertir(plano, registro);
     EXPECT_EQ(registro, plano);
-    for (int b = 0; b < 256; ++b)
-        for (const std::size_t lugar : {0, 1, 15, 16, 17, 31, 32, 479, 480, 495, 496, 499}) {
-            std::string bytes = plano;
-            bytes[lugar] = static_cast<char>(b);
-            caracteres.Convertir(bytes, registro);
-            ASSERT_EQ(registro, byTwoSteps(bytes)) << b << " at " << lugar;
-        }
+    // The same over a record of nothing but capitals, digits and blanks.
+    std::string comun;
+    while (comun.size() < 500) comun += "B12345678 ZUBIRI ZABALETA SA  20140001 0000000150 AZ09 ";
+    comun.resize(500);
+    caracteres.Convertir(comun, registro);
+    EXPECT_EQ(registro, comun);
+    for (const std::string& base : {plano, comun})
+        for (int b = 0; b < 256; ++b)
+            for (const std::size_t lugar : {0, 1, 15, 16, 17, 31, 32, 479, 480, 495, 496, 499}) {
+                std::string bytes = base;
+                bytes[lugar] = static_cast<char>(b);
+                caracteres.Convertir(bytes, registro);
+                ASSERT_EQ(registro, byTwoSteps(bytes)) << b << " at " << lugar << " in " << base.substr(0, 10);
+            }
     const std::string mezcla = "Zubiri-Zabaleta, s.a. \xD1" "andu <calle> " + plano;  // lowercase, then Ñ, then plain
     caracteres.Convertir(mezcla, registro);
     EXPECT_EQ(registro.substr(0, 37), "ZUBIRI-ZABALETA, S.A. \xC3\x91" "ANDU (CALLE) ");
