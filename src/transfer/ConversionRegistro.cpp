@@ -317,6 +317,21 @@ void PlanAsignacion::Asignar(const runtime::Collection& p_colMAC, runtime::Colle
         });
     }
     m_aprendido = true;
+    if (porLugar) return;
+    // What a call by place writes: the fields it finds, with a memory type
+    // and a slot, as the loop above goes over them.
+    ++m_aprendizajes;
+    m_escritos.clear();
+    std::fill(m_ausentes.begin(), m_ausentes.end(), 0);
+    for (const Campo& campo : m_campos) {
+        const bool compartida = campo.compartida >= 0;
+        if (compartida && m_ausentes[static_cast<std::size_t>(campo.compartida)]) continue;
+        if (!p_colMAC.valueAt(campo.lugarValores)) {
+            if (compartida) m_ausentes[static_cast<std::size_t>(campo.compartida)] = 1;
+            continue;
+        }
+        if (campo.letra && campo.lugarObjeto > 0) m_escritos.push_back({campo.lugarObjeto, campo.letra});
+    }
 }
 
 void CalcularCamposEspecialesImportacion(const std::string& p_strEntidad, runtime::Collection& p_colObjeto)

@@ -74,6 +74,17 @@ public:
     // taken without checking the keys again.
     void Asignar(const runtime::Collection& p_colMAC, runtime::Collection& p_colObjeto,
                  bool p_booComoAntes = false) const;
+    // The slots of the instance that a call told p_booComoAntes writes in
+    // place whatever they hold: 'L' or 'C', a number or an amount over any
+    // value, 'S', a text over a text. Known once a call has learnt the places
+    // (aprendido); the count of learnings tells when they were learnt anew.
+    struct Escrito {
+        std::int32_t lugar;
+        char letra;
+    };
+    bool aprendido() const { return m_aprendido; }
+    const std::vector<Escrito>& escritos() const { return m_escritos; }
+    std::uint64_t aprendizajes() const { return m_aprendizajes; }
 
 private:
     struct Campo {
@@ -91,6 +102,8 @@ private:
     std::vector<Campo> m_campos;
     mutable std::vector<char> m_ausentes;  // by shared key: missing from the record being assigned
     mutable bool m_aprendido = false;      // a call has learnt the places of every field
+    mutable std::vector<Escrito> m_escritos;
+    mutable std::uint64_t m_aprendizajes = 0;
 };
 void CalcularCamposEspecialesImportacion(const std::string& p_strEntidad, runtime::Collection& p_colObjeto);
 // The identifiers of the returns of the user database with that NIF, year,

@@ -481,6 +481,16 @@ struct clsImportador340::Preparacion {
         bool asignadoComoModelo = false;
         // The book letter of a record of the entity, without and with IGIC, once worked out.
         std::optional<std::string> letras[2];
+        // By the model's places, the slots the plan writes whatever they
+        // hold when it goes by place (1), or over a text (2), as of its
+        // learning numbered aprendizajeOmitidos.
+        std::vector<char> omitidos;
+        std::uint64_t aprendizajeOmitidos = 0;
+        // Whether the plan is to go by place over these record values.
+        bool porLugar(const runtime::Collection& p_colMAC) const
+        {
+            return asignadoComoModelo && valoresAsignados == &p_colMAC && clavesAsignadas == p_colMAC.keyChanges();
+        }
     };
     std::map<std::string, Entidad> entidades;
     Entidad& entidad(const std::string& p_strEntidad)
@@ -490,14 +500,15 @@ struct clsImportador340::Preparacion {
         return found->second;
     }
 
-    // A new instance of the entity, as booCrearObjeto makes it.
-    bool booNuevaInstancia(const std::string& p_strEntidad, runtime::CollectionPtr& p_colInstancia)
+    // A new instance of the entity, as booCrearObjeto makes it, for the
+    // plan to fill from the record values given.
+    bool booNuevaInstancia(Entidad& planes, const std::string& p_strEntidad, const runtime::Collection& p_colMAC,
+                           runtime::CollectionPtr& p_colInstancia)
     {
-        Entidad& planes = entidad(p_strEntidad);
         planes.comoModelo = false;
         if (planes.modelo) {
             if (!planes.anterior || planes.anterior.use_count() > 1 + usosEnDatos(planes.anterior) ||
-                !booRestablecer(planes, *planes.anterior)) {
+                !booRestablecer(planes, *planes.anterior, planes.porLugar(p_colMAC))) {
                 planes.anterior = planes.modelo->clone();
                 planes.conClaves = false;
             }
@@ -533,8 +544,9 @@ struct clsImportador340::Preparacion {
         else *previo = *texto;
     }
     // The model's values into an instance of the same keys in the same
-    // order; false when its items are others.
-    static bool booRestablecer(Entidad& p_Entidad, runtime::Collection& p_colInstancia)
+    // order; false when its items are others. p_booPorLugar: the plan is to
+    // go by place next, and what it writes whatever it holds is left.
+    static bool booRestablecer(Entidad& p_Entidad, runtime::Collection& p_colInstancia, bool p_booPorLugar)
     {
         const runtime::Collection& modelo = *p_Entidad.modelo;
         if (p_colInstancia.count() != modelo.count()) return false;
@@ -543,8 +555,26 @@ struct clsImportador340::Preparacion {
         std::int32_t posicion = 0;
         auto delModelo = modelo.begin();
         if (p_Entidad.conClaves && p_Entidad.cambiosClaves == p_colInstancia.keyChanges()) {
-            for (; delModelo != modelo.end(); ++delModelo)
-                restablecer(*p_colInstancia.replaceableAt(++posicion), *delModelo);
+            const PlanAsignacion& plan = p_Entidad.asignacion;
+            std::vector<char>& omitidos = p_Entidad.omitidos;
+            const bool omitir = p_booPorLugar && plan.aprendido();
+            if (omitir && p_Entidad.aprendizajeOmitidos != plan.aprendizajes()) {
+                omitidos.assign(static_cast<std::size_t>(modelo.count()), 0);
+                for (const PlanAsignacion::Escrito& escrito : plan.escritos())
+                    if (escrito.lugar <= modelo.count())
+                        omitidos[static_cast<std::size_t>(escrito.lugar) - 1] = escrito.letra == 'S' ? 2 : 1;
+                p_Entidad.aprendizajeOmitidos = plan.aprendizajes();
+            }
+            for (; delModelo != modelo.end(); ++delModelo) {
+                ++posicion;
+                if (omitir) {
+                    const char omitido = omitidos[static_cast<std::size_t>(posicion) - 1];
+                    if (omitido == 1 ||
+                        (omitido == 2 && delModelo->stringPtr() && p_colInstancia.valueAt(posicion)->stringPtr()))
+                        continue;
+                }
+                restablecer(*p_colInstancia.replaceableAt(posicion), *delModelo);
+            }
             return true;
         }
         p_Entidad.conClaves = false;
@@ -623,13 +653,17 @@ bool clsImportador340::Preparacion::Preparar(const std::string& p_strRegistro, c
     static const std::string lfCom = "LF_COM";
     d.comun.reset();
     d.libro.reset();
-    if (!booNuevaInstancia(lfCom, d.comun) || !booNuevaInstancia(p_strEntidad, d.libro)) return true;
+    Entidad& planesComun = entidad(lfCom);
+    Entidad& planesLibro = entidad(p_strEntidad);
+    if (!booNuevaInstancia(planesComun, lfCom, mac, d.comun) ||
+        !booNuevaInstancia(planesLibro, p_strEntidad, mac, d.libro))
+        return true;
     d.preparado = true;
     for (const std::string* nombre : {&lfCom, &p_strEntidad}) {
         runtime::Collection& instancia = nombre == &lfCom ? *d.comun : *d.libro;
-        Entidad& planes = entidad(*nombre);
-        const bool comoAntes = planes.comoModelo && planes.asignadoComoModelo && planes.valoresAsignados == &mac &&
-                               planes.clavesAsignadas == mac.keyChanges();
+        Entidad& planes = nombre == &lfCom ? planesComun : planesLibro;
+        // Whatever booRestablecer left for the plan is written by it now.
+        const bool comoAntes = planes.comoModelo && planes.porLugar(mac);
         planes.asignacion.Asignar(mac, instancia, comoAntes);
         planes.valoresAsignados = &mac;
         planes.clavesAsignadas = mac.keyChanges();
@@ -638,7 +672,7 @@ bool clsImportador340::Preparacion::Preparar(const std::string& p_strRegistro, c
         CalcularCamposEspecialesImportacion(*nombre, instancia);
     }
     // The book letter tells the calculation and the validation which book the record is of.
-    std::optional<std::string>& letra = entidad(p_strEntidad).letras[p_booIGIC ? 1 : 0];
+    std::optional<std::string>& letra = planesLibro.letras[p_booIGIC ? 1 : 0];
     if (!letra) letra = books::clsGestorLibros().strCalcularTipoLibro(p_strEntidad, p_booIGIC);
     d.letra = *letra;
     static const objects::PropiedadObjeto comTipoLibro("LF_COM", "COM_TIPO_LIBRO");

@@ -14,6 +14,7 @@
 #include "platform/CodePage.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "runtime/Currency.h"
 #include "runtime/Text.h"
 #include "transfer/ConversionRegistro.h"
 #include "transfer/clsImportador340.h"
@@ -327,7 +328,8 @@ TEST_F(Import, OneAssignmentPlanFillsRecordAfterRecord)
 // field's text, whether the record has the field and whether its value is
 // a text at all. Told that the record and the instance hold the keys of the
 // call before, where they were, a plan of its own for each instance takes
-// the places it learnt and leaves them as by name too.
+// the places it learnt and leaves them as by name too, having written each
+// slot it says it writes whatever it held (a text over a text).
 TEST_F(Import, AssignmentPlanLeavesInstancesAsTheDictionaryAssignsByName)
 {
     auto& objects = *books::bookServices().objetos;
@@ -397,6 +399,16 @@ TEST_F(Import, AssignmentPlanLeavesInstancesAsTheDictionaryAssignsByName)
                     ASSERT_TRUE(steadyRecord.add(steadyValue, fields[j].second));
                 } else {
                     ASSERT_TRUE(steadyRecord.addBefore(1, steadyValue, fields[j].second));
+                }
+            }
+            for (const auto& [steadyOne, itsPlan] : {std::pair{steady, &steadyPlan},
+                                                     std::pair{steadyReversed, &steadyReversedPlan}}) {
+                if (r == 0) continue;
+                ASSERT_TRUE(itsPlan->aprendido());
+                for (const transfer::PlanAsignacion::Escrito& written : itsPlan->escritos()) {
+                    Variant* slot = steadyOne->replaceableAt(written.lugar);
+                    ASSERT_NE(slot, nullptr);
+                    *slot = written.letra == 'S' ? Variant(std::string("left over")) : Variant(runtime::Currency());
                 }
             }
             const std::size_t boxesBefore = testsupport::ui().boxes().size();
