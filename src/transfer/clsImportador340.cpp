@@ -997,7 +997,10 @@ std::unique_ptr<clsImportador340::Adelanto> clsImportador340::Adelanto::crear(Es
         return nullptr;
     std::unique_ptr<Adelanto> self(new Adelanto(e, p_Lector));
     self->m_porBloque = p_lngRegistrosBloque;
-    self->m_limite = p_lngRegistrosBloque * 3 * static_cast<std::size_t>(p_intTrabajadores);
+    // Sixteen blocks a worker: with more threads than CPUs, a worker set
+    // aside holding the next block in file order does not stop the others
+    // for want of blocks (with three, both CPUs stood idle a twentieth of the time).
+    self->m_limite = p_lngRegistrosBloque * 16 * static_cast<std::size_t>(p_intTrabajadores);
     std::uint64_t cajas = 0;
     bool listo = false;
     {
