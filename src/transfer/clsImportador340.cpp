@@ -695,8 +695,11 @@ bool clsImportador340::Preparacion::Preparar(const std::string& p_strRegistro, c
         bool nifCorrecto = true;
         factura.booVALIDAR(registroDatos, *lista, estado, nifCorrecto);
         d.validado = true;
-        d.avisos = lista->lngNumAvisos(gestorErrores.get());
-        d.graves = lista->lngNumErroresGraves(gestorErrores.get());
+        // An empty list has neither, and counting goes over the catalogue.
+        if (lista->lngNumErrores() > 0) {
+            d.avisos = lista->lngNumAvisos(gestorErrores.get());
+            d.graves = lista->lngNumErroresGraves(gestorErrores.get());
+        }
         if (d.avisos + d.graves > 0) {
             const std::string idioma = TQ340_MAIN::strIdiomaAplicacion();
             for (std::int32_t i = 1; i <= lista->lngNumErrores(); ++i) {
