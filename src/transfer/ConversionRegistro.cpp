@@ -317,7 +317,8 @@ void PlanAsignacion::Asignar(const runtime::Collection& p_colMAC, runtime::Colle
         });
     }
     m_aprendido = true;
-    if (porLugar) return;
+    // Places found again for a key added on the way are learnt anew.
+    if (porLugar && p_colObjeto.keyChanges() == clavesObjeto) return;
     // What a call by place writes: the fields it finds, with a memory type
     // and a slot, as the loop above goes over them.
     ++m_aprendizajes;
