@@ -114,6 +114,13 @@ public:
         const Entry* entry = entryWithKey(position, key, hash);
         return entry ? &entry->value : nullptr;
     }
+    // The item at `position` (1-based), whatever its key; null out of
+    // 1..count. For a reader that knows the keys have not moved.
+    const Variant* valueAt(std::int32_t position) const
+    {
+        if (position < 1 || position > count()) return nullptr;
+        return &m_entries[m_head + static_cast<std::size_t>(position) - 1].value;
+    }
     // The same item to be replaced in place, keeping its key and place.
     // Counts as a change (changes()).
     Variant* replaceable(std::int32_t position, std::string_view key, std::size_t hash)

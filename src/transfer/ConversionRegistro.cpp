@@ -76,14 +76,20 @@ CaracteresOficiales::CaracteresOficiales()
     m_desde = static_cast<unsigned char>(primero);
     m_ancho = static_cast<unsigned char>(ultimo - primero + 1);
     m_numFuera = fuera;
+    // Blanks, digits and capitals, what a run nearly always holds, are told
+    // with three comparisons when all of them stand for themselves.
+    m_comunes = m_unico[' '] == ' ';
+    for (int b = '0'; b <= '9'; ++b) m_comunes = m_comunes && m_unico[static_cast<std::size_t>(b)] == b;
+    for (int b = 'A'; b <= 'Z'; ++b) m_comunes = m_comunes && m_unico[static_cast<std::size_t>(b)] == b;
 }
 
 void CaracteresOficiales::Convertir(std::string_view p_strBytes, std::string& p_strRegistro) const
 {
     // Nearly every record is capitals, digits and blanks that stand for
-    // themselves: sixteen bytes at a time are checked to be such and copied
-    // as they are. Any other run is looked up byte for byte, and from the
-    // first byte whose text is not one byte on, text by text.
+    // themselves: sixteen bytes at a time are checked to be such, or else to
+    // be within the span of those that do, and copied as they are. Any other
+    // run is looked up byte for byte, and from the first byte whose text is
+    // not one byte on, text by text.
     using Bytes = unsigned char __attribute__((vector_size(16)));
     const std::size_t n = p_strBytes.size();
     p_strRegistro.resize(n);
@@ -98,9 +104,19 @@ void CaracteresOficiales::Convertir(std::string_view p_strBytes, std::string& p_
             if ((salida[i] = m_unico[entrada[i]]) == '\0') return false;
         return true;
     };
+    const auto todos = [](auto marcas) {
+        std::uint64_t mitades[2];
+        std::memcpy(mitades, &marcas, sizeof mitades);
+        return (mitades[0] & mitades[1]) == ~std::uint64_t{0};
+    };
     while (i < enTrozos) {
         Bytes trozo;
         std::memcpy(&trozo, entrada + i, sizeof trozo);
+        if (m_comunes && todos((trozo == ' ') | ((trozo - '0') < 10) | ((trozo - 'A') < 26))) {
+            std::memcpy(salida + i, &trozo, sizeof trozo);
+            i += sizeof trozo;
+            continue;
+        }
         auto otro = (trozo - m_desde) >= m_ancho;
         for (std::size_t k = 0; k < m_numFuera; ++k) otro |= trozo == fuera[k];
         std::uint64_t mitades[2];
@@ -230,21 +246,29 @@ PlanAsignacion::PlanAsignacion(const std::string& p_strEntidad) : m_strEntidad(p
     for (Campo& campo : m_campos) campo.compartida = compartidas[campo.clave];
 }
 
-void PlanAsignacion::Asignar(const runtime::Collection& p_colMAC, runtime::Collection& p_colObjeto) const
+void PlanAsignacion::Asignar(const runtime::Collection& p_colMAC, runtime::Collection& p_colObjeto,
+                             bool p_booComoAntes) const
 {
     objects::clsgestorObjetos& objetos = *books::bookServices().objetos;
+    // The places learnt by the last call stand for this one: a field not at
+    // its place then is missing now, and its slot is where it was.
+    const bool porLugar = p_booComoAntes && m_aprendido;
+    // A key the dictionary adds to the instance on the way: its later slots are found by key.
+    const std::uint64_t clavesObjeto = p_colObjeto.keyChanges();
+    m_aprendido = false;
     std::fill(m_ausentes.begin(), m_ausentes.end(), 0);
     for (const Campo& campo : m_campos) {
         if (campo.compartida >= 0 && m_ausentes[static_cast<std::size_t>(campo.compartida)]) continue;
         platform::guarded("AsignarValores", [&] {
-            const runtime::Variant* item = p_colMAC.findAt(campo.lugarValores, campo.clave, campo.hashClave);
-            if (!item) {
+            const runtime::Variant* item = porLugar ? p_colMAC.valueAt(campo.lugarValores)
+                                                    : p_colMAC.findAt(campo.lugarValores, campo.clave, campo.hashClave);
+            if (!item && !porLugar) {
                 campo.lugarValores = p_colMAC.positionOf(campo.clave, campo.hashClave);
-                if (campo.lugarValores == 0) {
-                    if (campo.compartida >= 0) m_ausentes[static_cast<std::size_t>(campo.compartida)] = 1;
-                    return;
-                }
-                item = p_colMAC.find(campo.clave, campo.hashClave, campo.lugarValores);
+                if (campo.lugarValores != 0) item = p_colMAC.find(campo.clave, campo.hashClave, campo.lugarValores);
+            }
+            if (!item) {
+                if (campo.compartida >= 0) m_ausentes[static_cast<std::size_t>(campo.compartida)] = 1;
+                return;
             }
             static const std::string vacio;
             const std::string* texto = item->stringPtr();
@@ -256,8 +280,11 @@ void PlanAsignacion::Asignar(const runtime::Collection& p_colMAC, runtime::Colle
             // AsignarValor puts a value of the property's own kind.
             if (campo.letra) {
                 const std::string& nombre = campo.propiedad.propiedad();
-                runtime::Variant* destino = p_colObjeto.replaceable(campo.lugarObjeto, nombre, campo.hashPropiedad);
-                if (!destino) {
+                const bool slotPorLugar = porLugar && p_colObjeto.keyChanges() == clavesObjeto;
+                runtime::Variant* destino =
+                    slotPorLugar ? p_colObjeto.replaceableAt(campo.lugarObjeto)
+                                 : p_colObjeto.replaceable(campo.lugarObjeto, nombre, campo.hashPropiedad);
+                if (!destino && !slotPorLugar) {
                     campo.lugarObjeto = p_colObjeto.positionOf(nombre, campo.hashPropiedad);
                     destino = p_colObjeto.replaceable(nombre, campo.hashPropiedad, campo.lugarObjeto);
                 }
@@ -288,6 +315,23 @@ void PlanAsignacion::Asignar(const runtime::Collection& p_colMAC, runtime::Colle
             }
             objetos.AsignarValor(campo.propiedad, valor, p_colObjeto);
         });
+    }
+    m_aprendido = true;
+    // Places found again for a key added on the way are learnt anew.
+    if (porLugar && p_colObjeto.keyChanges() == clavesObjeto) return;
+    // What a call by place writes: the fields it finds, with a memory type
+    // and a slot, as the loop above goes over them.
+    ++m_aprendizajes;
+    m_escritos.clear();
+    std::fill(m_ausentes.begin(), m_ausentes.end(), 0);
+    for (const Campo& campo : m_campos) {
+        const bool compartida = campo.compartida >= 0;
+        if (compartida && m_ausentes[static_cast<std::size_t>(campo.compartida)]) continue;
+        if (!p_colMAC.valueAt(campo.lugarValores)) {
+            if (compartida) m_ausentes[static_cast<std::size_t>(campo.compartida)] = 1;
+            continue;
+        }
+        if (campo.letra && campo.lugarObjeto > 0) m_escritos.push_back({campo.lugarObjeto, campo.letra});
     }
 }
 

@@ -46,6 +46,7 @@ private:
     unsigned char m_desde = 0, m_ancho = 0;
     std::array<unsigned char, 16> m_fuera{};
     std::size_t m_numFuera = 0;
+    bool m_comunes = false;  // blanks, digits and capitals stand for themselves
 };
 
 // Nothing but blanks, tabs, carriage returns and line feeds.
@@ -68,7 +69,22 @@ void AsignarValores(const runtime::Collection& p_colMAC, runtime::Collection& p_
 class PlanAsignacion {
 public:
     explicit PlanAsignacion(const std::string& p_strEntidad);
-    void Asignar(const runtime::Collection& p_colMAC, runtime::Collection& p_colObjeto) const;
+    // p_booComoAntes: the record's values and the instance hold the keys of
+    // the last call's, in the same places, so the places learnt then are
+    // taken without checking the keys again.
+    void Asignar(const runtime::Collection& p_colMAC, runtime::Collection& p_colObjeto,
+                 bool p_booComoAntes = false) const;
+    // The slots of the instance that a call told p_booComoAntes writes in
+    // place whatever they hold: 'L' or 'C', a number or an amount over any
+    // value, 'S', a text over a text. Known once a call has learnt the places
+    // (aprendido); the count of learnings tells when they were learnt anew.
+    struct Escrito {
+        std::int32_t lugar;
+        char letra;
+    };
+    bool aprendido() const { return m_aprendido; }
+    const std::vector<Escrito>& escritos() const { return m_escritos; }
+    std::uint64_t aprendizajes() const { return m_aprendizajes; }
 
 private:
     struct Campo {
@@ -85,6 +101,9 @@ private:
     std::string m_strEntidad;
     std::vector<Campo> m_campos;
     mutable std::vector<char> m_ausentes;  // by shared key: missing from the record being assigned
+    mutable bool m_aprendido = false;      // a call has learnt the places of every field
+    mutable std::vector<Escrito> m_escritos;
+    mutable std::uint64_t m_aprendizajes = 0;
 };
 void CalcularCamposEspecialesImportacion(const std::string& p_strEntidad, runtime::Collection& p_colObjeto);
 // The identifiers of the returns of the user database with that NIF, year,

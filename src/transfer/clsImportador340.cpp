@@ -52,6 +52,7 @@
 #include <future>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <system_error>
@@ -421,7 +422,12 @@ struct clsImportador340::Preparacion {
     // The findings of the detail record being checked: one list, emptied for
     // each record while nothing else holds it.
     std::shared_ptr<clsListaErrores> listaRegistro;
-    std::map<std::string, std::vector<objects::PropiedadObjeto>> fechas;  // the date properties of each entity met
+    // The date properties of each entity met, and the hash of its name.
+    struct Fechas {
+        std::vector<objects::PropiedadObjeto> propiedades;
+        std::size_t hash = 0;
+    };
+    std::map<std::string, Fechas> fechas;
     // The record data of the detail records: its keys and values stay from
     // record to record while they are as they were made. Its own hold on an
     // instance is not counted when the instance is to be reused.
@@ -438,7 +444,7 @@ struct clsImportador340::Preparacion {
                 iguales = false;
                 continue;
             }
-            const runtime::Variant* actual = datos.find(runtime::Collection::Index(posicion));
+            const runtime::Variant* actual = datos.valueAt(posicion);
             iguales = (actual && actual->collectionPtr() == parte.second.get()) ||
                       datos.replace(posicion, runtime::Variant(parte.second));
         }
@@ -472,6 +478,26 @@ struct clsImportador340::Preparacion {
         // its keyChanges() then: while that stays, only the values are put back.
         bool conClaves = false;
         std::uint64_t cambiosClaves = 0;
+        // Whether the instance given last holds the model's keys in order.
+        bool comoModelo = false;
+        // The record's values the plan went over last, their keyChanges()
+        // then, and whether the instance held the model's keys: while all of
+        // that stays, the plan takes the places it learnt.
+        const runtime::Collection* valoresAsignados = nullptr;
+        std::uint64_t clavesAsignadas = 0;
+        bool asignadoComoModelo = false;
+        // The book letter of a record of the entity, without and with IGIC, once worked out.
+        std::optional<std::string> letras[2];
+        // By the model's places, the slots the plan writes whatever they
+        // hold when it goes by place (1), or over a text (2), as of its
+        // learning numbered aprendizajeOmitidos.
+        std::vector<char> omitidos;
+        std::uint64_t aprendizajeOmitidos = 0;
+        // Whether the plan is to go by place over these record values.
+        bool porLugar(const runtime::Collection& p_colMAC) const
+        {
+            return asignadoComoModelo && valoresAsignados == &p_colMAC && clavesAsignadas == p_colMAC.keyChanges();
+        }
     };
     std::map<std::string, Entidad> entidades;
     Entidad& entidad(const std::string& p_strEntidad)
@@ -481,17 +507,20 @@ struct clsImportador340::Preparacion {
         return found->second;
     }
 
-    // A new instance of the entity, as booCrearObjeto makes it.
-    bool booNuevaInstancia(const std::string& p_strEntidad, runtime::CollectionPtr& p_colInstancia)
+    // A new instance of the entity, as booCrearObjeto makes it, for the
+    // plan to fill from the record values given.
+    bool booNuevaInstancia(Entidad& planes, const std::string& p_strEntidad, const runtime::Collection& p_colMAC,
+                           runtime::CollectionPtr& p_colInstancia)
     {
-        Entidad& planes = entidad(p_strEntidad);
+        planes.comoModelo = false;
         if (planes.modelo) {
             if (!planes.anterior || planes.anterior.use_count() > 1 + usosEnDatos(planes.anterior) ||
-                !booRestablecer(planes, *planes.anterior)) {
+                !booRestablecer(planes, *planes.anterior, planes.porLugar(p_colMAC))) {
                 planes.anterior = planes.modelo->clone();
                 planes.conClaves = false;
             }
             p_colInstancia = planes.anterior;
+            planes.comoModelo = true;
             return true;
         }
         p_colInstancia = runtime::Collection::create();
@@ -506,12 +535,25 @@ struct clsImportador340::Preparacion {
         }
         planes.modelo = p_colInstancia->clone();
         planes.claves = std::move(claves);
+        planes.comoModelo = true;
         return true;
     }
 
+    // A value of the model given back to an instance's slot. Most are
+    // texts, and nearly all of the model's are empty: a text over a text is
+    // put in its room.
+    static void restablecer(runtime::Variant& p_Valor, const runtime::Variant& p_Modelo)
+    {
+        const std::string* texto = p_Modelo.stringPtr();
+        std::string* previo = texto ? p_Valor.stringPtr() : nullptr;
+        if (!previo) p_Valor = p_Modelo;
+        else if (texto->empty()) previo->clear();
+        else *previo = *texto;
+    }
     // The model's values into an instance of the same keys in the same
-    // order; false when its items are others.
-    static bool booRestablecer(Entidad& p_Entidad, runtime::Collection& p_colInstancia)
+    // order; false when its items are others. p_booPorLugar: the plan is to
+    // go by place next, and what it writes whatever it holds is left.
+    static bool booRestablecer(Entidad& p_Entidad, runtime::Collection& p_colInstancia, bool p_booPorLugar)
     {
         const runtime::Collection& modelo = *p_Entidad.modelo;
         if (p_colInstancia.count() != modelo.count()) return false;
@@ -520,7 +562,26 @@ struct clsImportador340::Preparacion {
         std::int32_t posicion = 0;
         auto delModelo = modelo.begin();
         if (p_Entidad.conClaves && p_Entidad.cambiosClaves == p_colInstancia.keyChanges()) {
-            for (; delModelo != modelo.end(); ++delModelo) *p_colInstancia.replaceableAt(++posicion) = *delModelo;
+            const PlanAsignacion& plan = p_Entidad.asignacion;
+            std::vector<char>& omitidos = p_Entidad.omitidos;
+            const bool omitir = p_booPorLugar && plan.aprendido();
+            if (omitir && p_Entidad.aprendizajeOmitidos != plan.aprendizajes()) {
+                omitidos.assign(static_cast<std::size_t>(modelo.count()), 0);
+                for (const PlanAsignacion::Escrito& escrito : plan.escritos())
+                    if (escrito.lugar <= modelo.count())
+                        omitidos[static_cast<std::size_t>(escrito.lugar) - 1] = escrito.letra == 'S' ? 2 : 1;
+                p_Entidad.aprendizajeOmitidos = plan.aprendizajes();
+            }
+            for (; delModelo != modelo.end(); ++delModelo) {
+                ++posicion;
+                if (omitir) {
+                    const char omitido = omitidos[static_cast<std::size_t>(posicion) - 1];
+                    if (omitido == 1 ||
+                        (omitido == 2 && delModelo->stringPtr() && p_colInstancia.valueAt(posicion)->stringPtr()))
+                        continue;
+                }
+                restablecer(*p_colInstancia.replaceableAt(posicion), *delModelo);
+            }
             return true;
         }
         p_Entidad.conClaves = false;
@@ -528,7 +589,7 @@ struct clsImportador340::Preparacion {
             ++posicion;
             runtime::Variant* valor = p_colInstancia.replaceable(posicion, clave, hash);
             if (!valor) return false;
-            *valor = *delModelo;
+            restablecer(*valor, *delModelo);
             ++delModelo;
         }
         p_Entidad.conClaves = true;
@@ -599,17 +660,28 @@ bool clsImportador340::Preparacion::Preparar(const std::string& p_strRegistro, c
     static const std::string lfCom = "LF_COM";
     d.comun.reset();
     d.libro.reset();
-    if (!booNuevaInstancia(lfCom, d.comun) || !booNuevaInstancia(p_strEntidad, d.libro)) return true;
+    Entidad& planesComun = entidad(lfCom);
+    Entidad& planesLibro = entidad(p_strEntidad);
+    if (!booNuevaInstancia(planesComun, lfCom, mac, d.comun) ||
+        !booNuevaInstancia(planesLibro, p_strEntidad, mac, d.libro))
+        return true;
     d.preparado = true;
     for (const std::string* nombre : {&lfCom, &p_strEntidad}) {
         runtime::Collection& instancia = nombre == &lfCom ? *d.comun : *d.libro;
-        const Entidad& planes = entidad(*nombre);
-        planes.asignacion.Asignar(mac, instancia);
+        Entidad& planes = nombre == &lfCom ? planesComun : planesLibro;
+        // Whatever booRestablecer left for the plan is written by it now.
+        const bool comoAntes = planes.comoModelo && planes.porLugar(mac);
+        planes.asignacion.Asignar(mac, instancia, comoAntes);
+        planes.valoresAsignados = &mac;
+        planes.clavesAsignadas = mac.keyChanges();
+        planes.asignadoComoModelo = planes.comoModelo;
         planes.personalizados.booAsignar(instancia, mac);
         CalcularCamposEspecialesImportacion(*nombre, instancia);
     }
     // The book letter tells the calculation and the validation which book the record is of.
-    d.letra = books::clsGestorLibros().strCalcularTipoLibro(p_strEntidad, p_booIGIC);
+    std::optional<std::string>& letra = planesLibro.letras[p_booIGIC ? 1 : 0];
+    if (!letra) letra = books::clsGestorLibros().strCalcularTipoLibro(p_strEntidad, p_booIGIC);
+    d.letra = *letra;
     static const objects::PropiedadObjeto comTipoLibro("LF_COM", "COM_TIPO_LIBRO");
     diccionario().AsignarValor(comTipoLibro, runtime::Variant(d.letra), *d.comun);
     std::pair<std::string_view, runtime::CollectionPtr> partes[4] = {{p_strEntidad, d.libro}, {"LF_COM", d.comun}};
@@ -630,8 +702,11 @@ bool clsImportador340::Preparacion::Preparar(const std::string& p_strRegistro, c
         bool nifCorrecto = true;
         factura.booVALIDAR(registroDatos, *lista, estado, nifCorrecto);
         d.validado = true;
-        d.avisos = lista->lngNumAvisos(gestorErrores.get());
-        d.graves = lista->lngNumErroresGraves(gestorErrores.get());
+        // An empty list has neither, and counting goes over the catalogue.
+        if (lista->lngNumErrores() > 0) {
+            d.avisos = lista->lngNumAvisos(gestorErrores.get());
+            d.graves = lista->lngNumErroresGraves(gestorErrores.get());
+        }
         if (d.avisos + d.graves > 0) {
             const std::string idioma = TQ340_MAIN::strIdiomaAplicacion();
             for (std::int32_t i = 1; i <= lista->lngNumErrores(); ++i) {
@@ -656,20 +731,22 @@ void clsImportador340::Preparacion::NormalizarFechas(const std::string& p_strEnt
         const std::string& objeto = *nombre;
         auto lista = fechas.find(objeto);
         if (lista == fechas.end()) {
-            std::vector<objects::PropiedadObjeto> nombres;
+            Fechas nombres;
             runtime::Collection propiedades;
             diccionario().ObtenerListaPropiedades(objeto, propiedades);
             for (const runtime::Variant& propiedad : propiedades)
                 if (const std::string* texto = propiedad.stringPtr();
                     texto && diccionario().strTipoDato(objeto, *texto) == "FECHA")
-                    nombres.emplace_back(objeto, *texto);
+                    nombres.propiedades.emplace_back(objeto, *texto);
+            nombres.hash = runtime::Collection::keyHash(objeto);
             lista = fechas.emplace(objeto, std::move(nombres)).first;
         }
-        if (lista->second.empty()) continue;
-        const runtime::Variant* instancia = p_colDatos.find(objeto);
+        if (lista->second.propiedades.empty()) continue;
+        // Looked for first where datosRegistro puts it: the book's first, then the common part.
+        const runtime::Variant* instancia = p_colDatos.find(objeto, lista->second.hash, nombre == &comun ? 2 : 1);
         runtime::Collection* valores = instancia ? instancia->collectionPtr() : nullptr;
         if (!valores) continue;
-        for (const objects::PropiedadObjeto& propiedad : lista->second) {
+        for (const objects::PropiedadObjeto& propiedad : lista->second.propiedades) {
             std::string fecha;
             diccionario().RecuperarValor(propiedad, fecha, *valores);
             if (!fecha.empty() && runtime::charCount(fecha) != 10)
@@ -871,6 +948,12 @@ struct clsImportador340::Adelanto {
     {
         return m_actual.bloque ? m_actual.bloque->entradas[m_actual.lugar].registro : m_actual.leido.text;
     }
+    // The book of the detail record given last, as its kind and book key
+    // were read when it was put in a block; null for a record in none.
+    const TipoLibro* libro() const
+    {
+        return m_actual.bloque ? m_actual.bloque->entradas[m_actual.lugar].libro : nullptr;
+    }
     // The detail record given last taken in as booRegistroDetalle would:
     // false when it was not worked out ahead, and the analysis does it.
     bool booTomar(clsImportador340& p_Importador, Estado& e, const std::string& p_strEntidad, bool p_booIGIC);
@@ -924,7 +1007,10 @@ std::unique_ptr<clsImportador340::Adelanto> clsImportador340::Adelanto::crear(Es
         return nullptr;
     std::unique_ptr<Adelanto> self(new Adelanto(e, p_Lector));
     self->m_porBloque = p_lngRegistrosBloque;
-    self->m_limite = p_lngRegistrosBloque * 3 * static_cast<std::size_t>(p_intTrabajadores);
+    // Sixteen blocks a worker: with more threads than CPUs, a worker set
+    // aside holding the next block in file order does not stop the others
+    // for want of blocks (with three, both CPUs stood idle a twentieth of the time).
+    self->m_limite = p_lngRegistrosBloque * 16 * static_cast<std::size_t>(p_intTrabajadores);
     std::uint64_t cajas = 0;
     bool listo = false;
     {
@@ -1258,14 +1344,16 @@ bool clsImportador340::booAnalizar(Estado& e)
         if (!booRegistroVacio(registro)) {
             ++e.numero;
             if (contar) contarRegistro();
-            const std::string tipo = runtime::trim(tipoRegistro.read(registro));
+            // A record the read-ahead put in a block is of kind 2 and of a known book.
+            const TipoLibro* delBloque = adelanto ? adelanto->libro() : nullptr;
+            const std::string tipo = delBloque ? std::string("2") : runtime::trim(tipoRegistro.read(registro));
             bool conocido = false;
             if (tipo == "1") {
                 conocido = true;
                 if (!booRegistroDeclarante(e, registro)) e.fallo = true;
             } else if (tipo == "2") {
-                const std::string clave = runtime::trimUpper(claveLibro.read(registro));
-                if (const TipoLibro* libro = tipoLibro(clave)) {
+                if (const TipoLibro* libro =
+                        delBloque ? delBloque : tipoLibro(runtime::trimUpper(claveLibro.read(registro)))) {
                     conocido = true;
                     if (!adelanto || !adelanto->booTomar(*this, e, libro->entidad, libro->igic))
                         booRegistroDetalle(e, registro, libro->entidad, libro->formato, libro->igic);

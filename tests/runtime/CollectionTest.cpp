@@ -9,6 +9,7 @@
 
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 using runtime::Collection;
@@ -350,6 +351,32 @@ TEST(Collection, CountsKeyChangesApartFromValues)
     EXPECT_EQ(itemsOf(moved), "a B c d");
     EXPECT_EQ(*moved.keyAt(2), "KB");
     for (const std::int32_t outside : {0, 5, -1}) EXPECT_EQ(moved.replaceableAt(outside), nullptr) << outside;
+}
+
+// Read by place, an item is the one there whatever its key or the lack of
+// one, and reading changes nothing; outside the items there is none.
+TEST(Collection, ReadsAnItemByPlace)
+{
+    Collection col = abcd();
+    ASSERT_TRUE(col.remove(1));
+    ASSERT_TRUE(col.add("e"));
+    const std::uint64_t before = col.changes();
+    const std::uint64_t keysBefore = col.keyChanges();
+    const struct {
+        std::int32_t place;
+        const char* want;  // null: none
+    } cases[] = {{1, "b"}, {3, "d"}, {4, "e"}, {0, nullptr}, {5, nullptr}, {-1, nullptr}};
+    for (const auto& c : cases) {
+        const Variant* got = std::as_const(col).valueAt(c.place);
+        if (!c.want) {
+            EXPECT_EQ(got, nullptr) << c.place;
+            continue;
+        }
+        ASSERT_NE(got, nullptr) << c.place;
+        EXPECT_EQ(*got, Variant(c.want)) << c.place;
+    }
+    EXPECT_EQ(col.changes(), before);
+    EXPECT_EQ(col.keyChanges(), keysBefore);
 }
 
 // The place of a key, in any case, follows the items as they move; a key

@@ -14,6 +14,7 @@
 #include "platform/CodePage.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "runtime/Currency.h"
 #include "runtime/Text.h"
 #include "transfer/ConversionRegistro.h"
 #include "transfer/clsImportador340.h"
@@ -247,13 +248,20 @@ TEST_F(Import, RecordBytesInTheOfficialCharacterSet)
     }
     caracteres.Convertir(plano, registro);
     EXPECT_EQ(registro, plano);
-    for (int b = 0; b < 256; ++b)
-        for (const std::size_t lugar : {0, 1, 15, 16, 17, 31, 32, 479, 480, 495, 496, 499}) {
-            std::string bytes = plano;
-            bytes[lugar] = static_cast<char>(b);
-            caracteres.Convertir(bytes, registro);
-            ASSERT_EQ(registro, byTwoSteps(bytes)) << b << " at " << lugar;
-        }
+    // The same over a record of nothing but capitals, digits and blanks.
+    std::string comun;
+    while (comun.size() < 500) comun += "B12345678 ZUBIRI ZABALETA SA  20140001 0000000150 AZ09 ";
+    comun.resize(500);
+    caracteres.Convertir(comun, registro);
+    EXPECT_EQ(registro, comun);
+    for (const std::string& base : {plano, comun})
+        for (int b = 0; b < 256; ++b)
+            for (const std::size_t lugar : {0, 1, 15, 16, 17, 31, 32, 479, 480, 495, 496, 499}) {
+                std::string bytes = base;
+                bytes[lugar] = static_cast<char>(b);
+                caracteres.Convertir(bytes, registro);
+                ASSERT_EQ(registro, byTwoSteps(bytes)) << b << " at " << lugar << " in " << base.substr(0, 10);
+            }
     const std::string mezcla = "Zubiri-Zabaleta, s.a. \xD1" "andu <calle> " + plano;  // lowercase, then Ñ, then plain
     caracteres.Convertir(mezcla, registro);
     EXPECT_EQ(registro.substr(0, 37), "ZUBIRI-ZABALETA, S.A. \xC3\x91" "ANDU (CALLE) ");
@@ -318,7 +326,10 @@ TEST_F(Import, OneAssignmentPlanFillsRecordAfterRecord)
 // holds its values in another order, the instance ends as the dictionary's
 // own assignment by name leaves it, with the same boxes, whatever the
 // field's text, whether the record has the field and whether its value is
-// a text at all.
+// a text at all. Told that the record and the instance hold the keys of the
+// call before, where they were, a plan of its own for each instance takes
+// the places it learnt and leaves them as by name too, having written each
+// slot it says it writes whatever it held (a text over a text).
 TEST_F(Import, AssignmentPlanLeavesInstancesAsTheDictionaryAssignsByName)
 {
     auto& objects = *books::bookServices().objetos;
@@ -360,28 +371,60 @@ TEST_F(Import, AssignmentPlanLeavesInstancesAsTheDictionaryAssignsByName)
         auto reversed = runtime::Collection::create();
         for (std::int32_t i = planned->count(); i >= 1; --i) ASSERT_TRUE(reversed->add(*planned->find(i), *planned->keyAt(i)));
         auto reversedReference = reversed->clone();
+        // Records of one layout for the plans told so: the same fields every
+        // time (some missing), in an order of their own, with other values.
+        const transfer::PlanAsignacion steadyPlan(entity), steadyReversedPlan(entity);
+        auto steady = planned->clone(), steadyReversed = reversed->clone();
+        auto steadyReference = planned->clone(), steadyReversedReference = reversed->clone();
         for (std::size_t r = 0; r < 14; ++r) {
             SCOPED_TRACE(r);
-            runtime::Collection record;
+            runtime::Collection record, steadyRecord;
             for (std::size_t j = 0; j < fields.size(); ++j) {
                 // Properties may share a counter, and so the record's field: the
                 // first of them picks its value, or that the record lacks it.
                 std::size_t first = 0;
                 while (fields[first].second != fields[j].second) ++first;
+                if (first != j) continue;
+                const auto valueOf = [&](std::size_t pick) {
+                    return pick == std::size(texts) + 1 ? Variant::makeLong(static_cast<std::int32_t>(j))
+                                                        : Variant(texts[pick % std::size(texts)]);
+                };
                 const std::size_t pick = (r * 7 + first * 3) % (std::size(texts) + 2);
-                if (pick == std::size(texts) || first != j) continue;
-                const Variant value = pick == std::size(texts) + 1 ? Variant::makeLong(static_cast<std::int32_t>(j))
-                                                                   : Variant(texts[pick]);
-                ASSERT_TRUE(record.add(value, fields[j].second));
+                if (pick != std::size(texts)) {
+                    ASSERT_TRUE(record.add(valueOf(pick), fields[j].second));
+                }
+                if (first % 5 == 2) continue;
+                const Variant steadyValue = valueOf((r * 11 + first * 5) % (std::size(texts) + 2));
+                if (first % 2 == 0 || steadyRecord.count() == 0) {
+                    ASSERT_TRUE(steadyRecord.add(steadyValue, fields[j].second));
+                } else {
+                    ASSERT_TRUE(steadyRecord.addBefore(1, steadyValue, fields[j].second));
+                }
+            }
+            for (const auto& [steadyOne, itsPlan] : {std::pair{steady, &steadyPlan},
+                                                     std::pair{steadyReversed, &steadyReversedPlan}}) {
+                if (r == 0) continue;
+                ASSERT_TRUE(itsPlan->aprendido());
+                for (const transfer::PlanAsignacion::Escrito& written : itsPlan->escritos()) {
+                    Variant* slot = steadyOne->replaceableAt(written.lugar);
+                    ASSERT_NE(slot, nullptr);
+                    *slot = written.letra == 'S' ? Variant(std::string("left over")) : Variant(runtime::Currency());
+                }
             }
             const std::size_t boxesBefore = testsupport::ui().boxes().size();
             plan.Asignar(record, *planned);
             plan.Asignar(record, *reversed);
+            steadyPlan.Asignar(steadyRecord, *steady, r > 0);
+            steadyReversedPlan.Asignar(steadyRecord, *steadyReversed, r > 0);
             const std::size_t planBoxes = testsupport::ui().boxes().size() - boxesBefore;
             byName(record, *reference);
             byName(record, *reversedReference);
+            byName(steadyRecord, *steadyReference);
+            byName(steadyRecord, *steadyReversedReference);
             EXPECT_EQ(testsupport::ui().boxes().size() - boxesBefore - planBoxes, planBoxes);
-            for (const auto& [got, want] : {std::pair{planned, reference}, std::pair{reversed, reversedReference}}) {
+            for (const auto& [got, want] : {std::pair{planned, reference}, std::pair{reversed, reversedReference},
+                                            std::pair{steady, steadyReference},
+                                            std::pair{steadyReversed, steadyReversedReference}}) {
                 ASSERT_EQ(got->count(), want->count());
                 for (std::int32_t i = 1; i <= want->count(); ++i) {
                     ASSERT_TRUE(got->keyAt(i) && want->keyAt(i));
