@@ -12,15 +12,22 @@ namespace {
 TEST(ProgressPace, TellsAtOnceThenOncePerInterval)
 {
     using namespace std::chrono_literals;
-    platform::ProgressPace pace(30ms);
-    EXPECT_TRUE(pace.due());
+    // Within the interval nothing more is told, however many records pass.
+    platform::ProgressPace slow(1h);
+    EXPECT_TRUE(slow.due());
     int told = 0;
-    for (int i = 0; i < 10000; ++i) told += pace.due();
-    const auto start = std::chrono::steady_clock::now();
-    while (std::chrono::steady_clock::now() - start < 35ms) told += pace.due();
-    // The loop above takes far less than 30 ms: at most the one after it.
-    EXPECT_LE(told, 2);
-    EXPECT_GE(told, 1);
+    for (int i = 0; i < 10000; ++i) told += slow.due();
+    EXPECT_EQ(told, 0);
+
+    // Once it has passed, a later look tells again, and never sooner: the
+    // machine's load may delay the telling but cannot bring it forward.
+    platform::ProgressPace pace(30ms);
+    const auto before = std::chrono::steady_clock::now();
+    ASSERT_TRUE(pace.due());
+    bool again = false;
+    while (!again && std::chrono::steady_clock::now() - before < 60s) again = pace.due();
+    EXPECT_TRUE(again);
+    EXPECT_GE(std::chrono::steady_clock::now() - before, 30ms);
 
     platform::ProgressPace always(0ms);
     int everyLook = 0;
