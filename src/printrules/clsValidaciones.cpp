@@ -161,6 +161,26 @@ std::uint64_t mezclaNombre(std::string_view p_strNombre)
     return (inicio * 0x9E3779B97F4A7C15ULL) ^ (fin * 0xC2B2AE3D27D4EB4FULL) ^ n;
 }
 
+// The rules' names (some thirty bytes at most) compared a word at a time,
+// without a library call: every read of a record asks it twice.
+bool mismoNombre(const std::string& p_strGuardado, std::string_view p_strPedido)
+{
+    const std::size_t n = p_strGuardado.size();
+    if (n != p_strPedido.size()) return false;
+    const char* a = p_strGuardado.data();
+    const char* b = p_strPedido.data();
+    if (n < 8 || n > 32) return n == 0 || std::memcmp(a, b, n) == 0;
+    const auto palabra = [](const char* p) {
+        std::uint64_t w = 0;
+        std::memcpy(&w, p, sizeof w);
+        return w;
+    };
+    // Words from the front and one ending at the last byte, overlapping as they must.
+    for (std::size_t i = 0; i + 8 < n; i += 8)
+        if (palabra(a + i) != palabra(b + i)) return false;
+    return palabra(a + n - 8) == palabra(b + n - 8);
+}
+
 }  // namespace
 
 clsValidaciones::Nombrada& clsValidaciones::nombrada(std::string_view p_strObjeto, std::string_view p_strPropiedad)
@@ -183,30 +203,6 @@ clsValidaciones::Nombrada& clsValidaciones::nombrada(std::string_view p_strObjet
     std::unique_ptr<Nombrada>& propio = m_memoria->nombradas[inicio];
     propio = std::make_unique<Nombrada>(p_strObjeto, p_strPropiedad);
     return *propio;
-}
-
-clsValidaciones::Nombrada& clsValidaciones::nombradaLiteral(std::string_view p_strObjeto, const char* p_strPropiedad,
-                                                           std::size_t p_lngLongitud)
-{
-    // Probed as nombrada's table is, for the same reason.
-    const std::size_t inicio = lugarLiteral(p_strObjeto, p_strPropiedad);
-    Literal* libre = nullptr;
-    for (std::size_t i = 0; i < Memoria::kSondeos; ++i) {
-        Literal& hueco = m_literales[(inicio + i) % kLiterales];
-        if (!hueco.nombrada) {
-            libre = &hueco;
-            break;
-        }
-        if (hueco.propiedad == p_strPropiedad && hueco.longitud == p_lngLongitud &&
-            mismoNombre(*hueco.objeto, p_strObjeto))
-            return *hueco.nombrada;
-    }
-    Literal& propio = libre ? *libre : m_literales[inicio];
-    propio.nombrada = std::make_unique<Nombrada>(p_strObjeto, std::string_view(p_strPropiedad, p_lngLongitud));
-    propio.propiedad = p_strPropiedad;
-    propio.longitud = p_lngLongitud;
-    propio.objeto = &propio.nombrada->propiedad.objeto();
-    return *propio.nombrada;
 }
 
 const runtime::Collection& clsValidaciones::instancia(const runtime::Collection& p_colDatos, Nombrada& p_Nombrada)
@@ -309,12 +305,7 @@ runtime::Collection& clsValidaciones::instanciaEscribible(runtime::Collection& p
 std::string clsValidaciones::strTexto(const runtime::Collection& p_colDatos, std::string_view p_strObjeto,
                                       std::string_view p_strPropiedad)
 {
-    return strTexto(p_colDatos, nombrada(p_strObjeto, p_strPropiedad));
-}
-
-std::string clsValidaciones::strTexto(const runtime::Collection& p_colDatos, Nombrada& p_Nombrada)
-{
-    Nombrada& nombre = p_Nombrada;
+    Nombrada& nombre = nombrada(p_strObjeto, p_strPropiedad);
     const runtime::Collection& objeto = instancia(p_colDatos, nombre);
     // The rules of a record read its keys again and again (the operation key
     // some fifteen times): within the record, an instance unchanged since
@@ -336,9 +327,10 @@ std::string clsValidaciones::strTexto(const runtime::Collection& p_colDatos, Nom
 }
 
 template <class Usar>
-auto clsValidaciones::conTexto(const runtime::Collection& p_colDatos, Nombrada& p_Nombrada, Usar&& p_Usar)
+auto clsValidaciones::conTexto(const runtime::Collection& p_colDatos, std::string_view p_strObjeto,
+                               std::string_view p_strPropiedad, Usar&& p_Usar)
 {
-    Nombrada& nombre = p_Nombrada;
+    Nombrada& nombre = nombrada(p_strObjeto, p_strPropiedad);
     const runtime::Collection& objeto = instancia(p_colDatos, nombre);
     if (const std::string* guardado = clsGestorObjetos->textoGuardado(nombre.propiedad, objeto))
         return p_Usar(std::string_view(*guardado));
@@ -350,45 +342,28 @@ auto clsValidaciones::conTexto(const runtime::Collection& p_colDatos, Nombrada& 
 std::string clsValidaciones::strClaveMayusculas(const runtime::Collection& p_colDatos, std::string_view p_strObjeto,
                                                 std::string_view p_strPropiedad)
 {
-    return strClaveMayusculas(p_colDatos, nombrada(p_strObjeto, p_strPropiedad));
-}
-
-std::string clsValidaciones::strClaveMayusculas(const runtime::Collection& p_colDatos, Nombrada& p_Nombrada)
-{
-    return conTexto(p_colDatos, p_Nombrada, [](std::string_view p_Texto) { return runtime::trimUpper(p_Texto); });
+    return conTexto(p_colDatos, p_strObjeto, p_strPropiedad,
+                    [](std::string_view p_Texto) { return runtime::trimUpper(p_Texto); });
 }
 
 std::string clsValidaciones::strRecortado(const runtime::Collection& p_colDatos, std::string_view p_strObjeto,
                                           std::string_view p_strPropiedad)
 {
-    return strRecortado(p_colDatos, nombrada(p_strObjeto, p_strPropiedad));
-}
-
-std::string clsValidaciones::strRecortado(const runtime::Collection& p_colDatos, Nombrada& p_Nombrada)
-{
-    return conTexto(p_colDatos, p_Nombrada, [](std::string_view p_Texto) { return runtime::trim(p_Texto); });
+    return conTexto(p_colDatos, p_strObjeto, p_strPropiedad,
+                    [](std::string_view p_Texto) { return runtime::trim(p_Texto); });
 }
 
 bool clsValidaciones::booEnBlanco(const runtime::Collection& p_colDatos, std::string_view p_strObjeto,
                                   std::string_view p_strPropiedad)
 {
-    return booEnBlanco(p_colDatos, nombrada(p_strObjeto, p_strPropiedad));
-}
-
-bool clsValidaciones::booEnBlanco(const runtime::Collection& p_colDatos, Nombrada& p_Nombrada)
-{
-    return conTexto(p_colDatos, p_Nombrada, [](std::string_view p_Texto) { return runtime::isBlank(p_Texto); });
+    return conTexto(p_colDatos, p_strObjeto, p_strPropiedad,
+                    [](std::string_view p_Texto) { return runtime::isBlank(p_Texto); });
 }
 
 std::int32_t clsValidaciones::lngEntero(const runtime::Collection& p_colDatos, std::string_view p_strObjeto,
                                         std::string_view p_strPropiedad)
 {
-    return lngEntero(p_colDatos, nombrada(p_strObjeto, p_strPropiedad));
-}
-
-std::int32_t clsValidaciones::lngEntero(const runtime::Collection& p_colDatos, Nombrada& p_Nombrada)
-{
-    Nombrada& nombre = p_Nombrada;
+    Nombrada& nombre = nombrada(p_strObjeto, p_strPropiedad);
     const runtime::Collection& objeto = instancia(p_colDatos, nombre);
     std::int32_t valor = 0;
     // A whole number the dictionary keeps as text (dates among them) is read
@@ -425,13 +400,9 @@ std::int32_t clsValidaciones::lngEntero(const runtime::Collection& p_colDatos, N
 runtime::Currency clsValidaciones::curImporte(const runtime::Collection& p_colDatos, std::string_view p_strObjeto,
                                              std::string_view p_strPropiedad)
 {
-    return curImporte(p_colDatos, nombrada(p_strObjeto, p_strPropiedad));
-}
-
-runtime::Currency clsValidaciones::curImporte(const runtime::Collection& p_colDatos, Nombrada& p_Nombrada)
-{
+    Nombrada& nombre = nombrada(p_strObjeto, p_strPropiedad);
     runtime::Currency valor;
-    clsGestorObjetos->RecuperarValor(p_Nombrada.propiedad, valor, instancia(p_colDatos, p_Nombrada));
+    clsGestorObjetos->RecuperarValor(nombre.propiedad, valor, instancia(p_colDatos, nombre));
     return valor;
 }
 

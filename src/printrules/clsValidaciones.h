@@ -5,9 +5,7 @@
 // lower-case key that its list accepts cannot slip past an exact comparison.
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -218,59 +216,10 @@ private:
     void Hallazgo(runtime::Collection& p_colErrores, const std::string& p_strIdioma, const std::string& p_strCodigo,
                   const std::string& p_strTipo, const std::string& p_strTextoAdicional = std::string());
 
-    // The rules' names (some thirty bytes at most) compared a word at a time,
-    // without a library call: every read of a record asks it.
-    static bool mismoNombre(const std::string& p_strGuardado, std::string_view p_strPedido)
-    {
-        const std::size_t n = p_strGuardado.size();
-        if (n != p_strPedido.size()) return false;
-        const char* a = p_strGuardado.data();
-        const char* b = p_strPedido.data();
-        if (n < 8 || n > 32) return n == 0 || std::memcmp(a, b, n) == 0;
-        const auto palabra = [](const char* p) {
-            std::uint64_t w = 0;
-            std::memcpy(&w, p, sizeof w);
-            return w;
-        };
-        // Words from the front and one ending at the last byte, overlapping as they must.
-        for (std::size_t i = 0; i + 8 < n; i += 8)
-            if (palabra(a + i) != palabra(b + i)) return false;
-        return palabra(a + n - 8) == palabra(b + n - 8);
-    }
     // A property the rules name, found by name once and kept for the next
     // records: the record reads then hash no name.
     struct Nombrada;
     Nombrada& nombrada(std::string_view p_strObjeto, std::string_view p_strPropiedad);
-    // The same for a property named by a literal: a literal's text never
-    // changes, so its address tells the property and only the entity's name
-    // is compared (most reads of a record name their property so).
-    // The literal's length is its array's but the ending zero.
-    template <std::size_t N>
-    Nombrada& nombrada(std::string_view p_strObjeto, const char (&p_strPropiedad)[N])
-    {
-        // Where it was put first, answered inline; else the table is probed.
-        const Literal& visto = m_literales[lugarLiteral(p_strObjeto, p_strPropiedad)];
-        if (visto.propiedad == p_strPropiedad && visto.longitud == N - 1 &&
-            mismoNombre(*visto.objeto, p_strObjeto))
-            return *visto.nombrada;
-        return nombradaLiteral(p_strObjeto, p_strPropiedad, N - 1);
-    }
-    Nombrada& nombradaLiteral(std::string_view p_strObjeto, const char* p_strPropiedad, std::size_t p_lngLongitud);
-    struct Literal {
-        const char* propiedad = nullptr;
-        std::size_t longitud = 0;
-        const std::string* objeto = nullptr;  // the entity's name as the property keeps it
-        std::unique_ptr<Nombrada> nombrada;
-    };
-    static constexpr std::size_t kLiterales = 256;
-    static std::size_t lugarLiteral(std::string_view p_strObjeto, const char* p_strPropiedad)
-    {
-        // The book entities differ in their last letter.
-        const std::uint64_t letra = p_strObjeto.empty() ? 0 : static_cast<unsigned char>(p_strObjeto.back());
-        const std::uint64_t mezcla = (reinterpret_cast<std::uintptr_t>(p_strPropiedad) ^ letra) * 0x9E3779B97F4A7C15ULL;
-        return static_cast<std::size_t>(mezcla >> 56);
-    }
-    std::array<Literal, kLiterales> m_literales;
     struct Memoria;
     std::unique_ptr<Memoria> m_memoria;
     mutable std::int32_t m_lugarIdioma = 0;  // where the parameters held the language last time
@@ -323,13 +272,6 @@ private:
     static runtime::Collection& instanciaEscribible(runtime::Collection& p_colDatos, std::string_view p_strObjeto);
     std::string strTexto(const runtime::Collection& p_colDatos, std::string_view p_strObjeto,
                          std::string_view p_strPropiedad);
-    template <std::size_t N>
-    std::string strTexto(const runtime::Collection& p_colDatos, std::string_view p_strObjeto,
-                         const char (&p_strPropiedad)[N])
-    {
-        return strTexto(p_colDatos, nombrada(p_strObjeto, p_strPropiedad));
-    }
-    std::string strTexto(const runtime::Collection& p_colDatos, Nombrada& p_Nombrada);
     // What the rules make of strTexto's text most often: the text trimmed and
     // in capitals (the few keys a rule compares so; the others are compared as
     // read), the text trimmed, whether it is blank. The text is read where the
@@ -340,47 +282,13 @@ private:
                              std::string_view p_strPropiedad);
     bool booEnBlanco(const runtime::Collection& p_colDatos, std::string_view p_strObjeto,
                      std::string_view p_strPropiedad);
-    template <std::size_t N>
-    std::string strClaveMayusculas(const runtime::Collection& p_colDatos, std::string_view p_strObjeto,
-                                   const char (&p_strPropiedad)[N])
-    {
-        return strClaveMayusculas(p_colDatos, nombrada(p_strObjeto, p_strPropiedad));
-    }
-    template <std::size_t N>
-    std::string strRecortado(const runtime::Collection& p_colDatos, std::string_view p_strObjeto,
-                             const char (&p_strPropiedad)[N])
-    {
-        return strRecortado(p_colDatos, nombrada(p_strObjeto, p_strPropiedad));
-    }
-    template <std::size_t N>
-    bool booEnBlanco(const runtime::Collection& p_colDatos, std::string_view p_strObjeto,
-                     const char (&p_strPropiedad)[N])
-    {
-        return booEnBlanco(p_colDatos, nombrada(p_strObjeto, p_strPropiedad));
-    }
-    std::string strClaveMayusculas(const runtime::Collection& p_colDatos, Nombrada& p_Nombrada);
-    std::string strRecortado(const runtime::Collection& p_colDatos, Nombrada& p_Nombrada);
-    bool booEnBlanco(const runtime::Collection& p_colDatos, Nombrada& p_Nombrada);
     template <class Usar>
-    auto conTexto(const runtime::Collection& p_colDatos, Nombrada& p_Nombrada, Usar&& p_Usar);
+    auto conTexto(const runtime::Collection& p_colDatos, std::string_view p_strObjeto, std::string_view p_strPropiedad,
+                  Usar&& p_Usar);
     std::int32_t lngEntero(const runtime::Collection& p_colDatos, std::string_view p_strObjeto,
                            std::string_view p_strPropiedad);
-    template <std::size_t N>
-    std::int32_t lngEntero(const runtime::Collection& p_colDatos, std::string_view p_strObjeto,
-                           const char (&p_strPropiedad)[N])
-    {
-        return lngEntero(p_colDatos, nombrada(p_strObjeto, p_strPropiedad));
-    }
-    std::int32_t lngEntero(const runtime::Collection& p_colDatos, Nombrada& p_Nombrada);
     runtime::Currency curImporte(const runtime::Collection& p_colDatos, std::string_view p_strObjeto,
                                  std::string_view p_strPropiedad);
-    template <std::size_t N>
-    runtime::Currency curImporte(const runtime::Collection& p_colDatos, std::string_view p_strObjeto,
-                                 const char (&p_strPropiedad)[N])
-    {
-        return curImporte(p_colDatos, nombrada(p_strObjeto, p_strPropiedad));
-    }
-    runtime::Currency curImporte(const runtime::Collection& p_colDatos, Nombrada& p_Nombrada);
     std::string strDescripcion(const std::string& p_strObjeto, const std::string& p_strPropiedad,
                                const std::string& p_strIdioma);
     // A value of an instance in hand, as the dictionary's typed read gives it.
