@@ -10,6 +10,7 @@
 #include <set>
 
 #include "objects/clsDefinicionObjeto.h"
+#include "prelmo/FuncionesEspecialesObjetos.h"
 #include "runtime/Text.h"
 #include "support/TestEnvironment.h"
 
@@ -595,6 +596,38 @@ TEST_F(MemoriaTest, WithinARecordEachReadGivesWhatTheInstanceHoldsThen)
     for (const char* propiedad : {"CLAVE_OPER", "CLAVE_LIBRO", "FECHA_EXPED"})
         Asignar(instancias[0], "LIBRO_COM", propiedad, *tercera.find(propiedad));
     EXPECT_EQ(reglas(*v, instancias[0]), esperados[2]);
+}
+
+TEST_F(MemoriaTest, APropertyOfTwoEntitiesNamedAlikeIsReadFromEach)
+{
+    // LIBRO_COM's rows again under another name of its length and last
+    // letter: a read of the same property must still tell the two apart.
+    const std::string ruta = (testsupport::tempRoot() / "DOS_ENTIDADES.MDB").string();
+    db::Database dtb;
+    db::Error error;
+    ASSERT_TRUE(dtb.create(ruta, error)) << error.description;
+    ASSERT_TRUE(dtb.executeNative("ATTACH DATABASE '" + (testsupport::programFolder() / "TQ340R14.MDB").string() +
+                                      "' AS ref; CREATE TABLE WV_OBJETOS AS SELECT * FROM ref.WV_OBJETOS;"
+                                      " CREATE TABLE OTRA AS SELECT * FROM ref.WV_OBJETOS WHERE OBJETO = 'LIBRO_COM';"
+                                      " UPDATE OTRA SET OBJETO = 'OTRO__COM';"
+                                      " INSERT INTO WV_OBJETOS SELECT * FROM OTRA;"
+                                      " DETACH DATABASE ref;",
+                                  error))
+        << error.description;
+    ASSERT_TRUE(m_Objetos.booCargarGestorObjetos(&dtb, "WV_OBJETOS"));
+    runtime::Collection instancias = colInstancias(strLibro("2", {}), "2");
+    ASSERT_TRUE(prelmo::FuncionesEspecialesObjetos::booAgregarObjeto(m_Objetos, "OTRO__COM", instancias));
+    Asignar(instancias, "OTRO__COM", "MODELO", runtime::Variant(std::int32_t{341}));
+    Asignar(instancias, "OTRO__COM", "EJERCICIO", runtime::Variant(std::int32_t{2013}));
+    const auto leer = [&](printrules::clsValidaciones& p_v, const std::string& p_strObjeto) {
+        runtime::Collection e;
+        return formateados(p_v.booValidarModeloEjercicio(instancias, e, p_strObjeto), e);
+    };
+    const Strings comun = leer(*nuevo(), "LIBRO_COM");
+    const Strings otro = leer(*nuevo(), "OTRO__COM");
+    ASSERT_NE(comun, otro);
+    for (const std::string objeto : {"LIBRO_COM", "OTRO__COM", "OTRO__COM", "LIBRO_COM"})
+        EXPECT_EQ(leer(*v, objeto), objeto == "LIBRO_COM" ? comun : otro) << objeto;
 }
 
 }  // namespace
