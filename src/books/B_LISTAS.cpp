@@ -1,6 +1,7 @@
 // Loading the code lists and looking codes up in them.
 #include "books/B_LISTAS.h"
 
+#include "runtime/QuickHash.h"
 #include "runtime/Text.h"
 #include "base/QLG_BAS.h"
 #include "books/BookServices.h"
@@ -222,23 +223,6 @@ struct Respuesta {
 constexpr std::size_t kRespuestas = 128;
 thread_local Respuesta t_respuestas[kRespuestas];
 
-// Where a text sends a question: its size and its first and last eight
-// bytes, mixed. The lists' names differ at their ends and the codes are short;
-// a place checks the texts it holds, so texts alike only share a place.
-std::size_t placeOf(std::string_view text)
-{
-    std::uint64_t first = 0, last = 0;
-    const std::size_t n = text.size();
-    if (n >= 8) {
-        std::memcpy(&first, text.data(), 8);
-        std::memcpy(&last, text.data() + n - 8, 8);
-    } else if (n > 0) {
-        std::memcpy(&first, text.data(), n);
-    }
-    const std::uint64_t mixed = (first * 0x9E3779B97F4A7C15ull) ^ (last * 0xC2B2AE3D27D4EB4Full) ^ n;
-    return static_cast<std::size_t>(mixed ^ (mixed >> 29) ^ (mixed >> 47));
-}
-
 }  // namespace
 
 bool booValidarElementoLista(const std::string& p_strLista, const std::string& p_strCodigo)
@@ -246,7 +230,10 @@ bool booValidarElementoLista(const std::string& p_strLista, const std::string& p
     const runtime::CollectionPtr& lists = books::bookServices().listas;
     if (!lists) return false;
     // Each question has one place of its own, by the texts asked.
-    const std::size_t hash = placeOf(p_strLista) * 31 + placeOf(p_strCodigo);
+    // The lists' names differ at their ends and the codes are short; a place
+    // checks the texts it holds, so texts alike only share a place.
+    const std::size_t hash =
+        static_cast<std::size_t>(runtime::hashOfEnds(p_strLista) * 31 + runtime::hashOfEnds(p_strCodigo));
     Respuesta& slot = t_respuestas[hash % kRespuestas];
     if (slot.listas == lists && slot.cambiosListas == lists->changes() && slot.codigo == p_strCodigo &&
         slot.nombre == p_strLista && slot.cambiosLista == slot.lista->changes())

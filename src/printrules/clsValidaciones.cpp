@@ -19,6 +19,7 @@
 #include "printrules/ValidacionesComun.h"
 #include "printservices/clsGestorParametros.h"
 #include "runtime/Error.h"
+#include "runtime/QuickHash.h"
 #include "runtime/Text.h"
 #include "runtime/TextCase.h"
 
@@ -146,21 +147,6 @@ clsValidaciones::~clsValidaciones() = default;
 
 namespace {
 
-// A few bytes of a name and its length, mixed without a call: enough to
-// spread the rules' names over the table; the names themselves decide.
-std::uint64_t mezclaNombre(std::string_view p_strNombre)
-{
-    std::uint64_t inicio = 0, fin = 0;
-    const std::size_t n = p_strNombre.size();
-    if (n >= 8) {
-        std::memcpy(&inicio, p_strNombre.data(), 8);
-        std::memcpy(&fin, p_strNombre.data() + n - 8, 8);
-    } else {
-        for (const char c : p_strNombre) inicio = inicio * 131 + static_cast<unsigned char>(c);
-    }
-    return (inicio * 0x9E3779B97F4A7C15ULL) ^ (fin * 0xC2B2AE3D27D4EB4FULL) ^ n;
-}
-
 // The rules' names (some thirty bytes at most) compared a word at a time,
 // without a library call: every read of a record asks it twice.
 bool mismoNombre(const std::string& p_strGuardado, std::string_view p_strPedido)
@@ -185,7 +171,7 @@ bool mismoNombre(const std::string& p_strGuardado, std::string_view p_strPedido)
 
 clsValidaciones::Nombrada& clsValidaciones::nombrada(std::string_view p_strObjeto, std::string_view p_strPropiedad)
 {
-    const std::uint64_t mezcla = mezclaNombre(p_strObjeto) * 31 + mezclaNombre(p_strPropiedad);
+    const std::uint64_t mezcla = runtime::hashOfEnds(p_strObjeto) * 31 + runtime::hashOfEnds(p_strPropiedad);
     const std::size_t inicio = static_cast<std::size_t>((mezcla ^ (mezcla >> 29)) % Memoria::kHuecos);
     // Two names of the same slot would put each other out on every record:
     // the next few slots are tried first, and only when they are all taken
