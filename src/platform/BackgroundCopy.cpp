@@ -1,5 +1,7 @@
 #include "platform/BackgroundCopy.h"
 
+#include "platform/KernelCopy.h"
+
 #include <filesystem>
 #include <system_error>
 
@@ -12,10 +14,10 @@ BackgroundCopy::BackgroundCopy(const std::string& source, const std::string& fol
     if (!temporary_.create(".XUQ", ".tmp", folder)) return;
     try {
         copying_ = std::async(std::launch::async, [source, target = temporary_.path()] {
-            std::error_code error;
-            fs::copy_file(source, target, fs::copy_options::overwrite_existing, error);
+            if (copyIntoEmptyFile(source, target) != 0) return false;
             // The copy has the source's permissions, as a copy made at once has.
-            if (!error) fs::permissions(target, fs::status(source, error).permissions(), error);
+            std::error_code error;
+            fs::permissions(target, fs::status(source, error).permissions(), error);
             return !error;
         });
     } catch (const std::system_error&) {

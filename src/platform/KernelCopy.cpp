@@ -1,5 +1,6 @@
 #include "platform/KernelCopy.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -25,6 +26,50 @@ std::uint64_t copyBetweenFiles(int from, std::int64_t offset, int to, std::uint6
         break;
     }
     return copied;
+}
+
+namespace {
+
+// The copy through a buffer, where the system cannot join the two files.
+int copyThroughBuffer(int from, int to)
+{
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t got = ::read(from, buffer, sizeof buffer);
+        if (got == 0) return 0;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        for (ssize_t done = 0; done < got;) {
+            const ssize_t put = ::write(to, buffer + done, static_cast<std::size_t>(got - done));
+            if (put < 0 && errno == EINTR) continue;
+            if (put <= 0) return put < 0 ? errno : EIO;
+            done += put;
+        }
+    }
+}
+
+}  // namespace
+
+int copyIntoEmptyFile(const std::string& source, const std::string& target)
+{
+    const int from = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+    if (from < 0) return errno;
+    const int to = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (to < 0) {
+        const int failure = errno;
+        ::close(from);
+        return failure;
+    }
+    int failure = 0;
+    const std::uint64_t copied = copyBetweenFiles(from, 0, to, UINT64_MAX, failure);
+    if (copied == 0 &&
+        (failure == EXDEV || failure == EINVAL || failure == ENOSYS || failure == EBADF || failure == EOPNOTSUPP))
+        failure = copyThroughBuffer(from, to);
+    ::close(from);
+    if (::close(to) != 0 && failure == 0) failure = errno;
+    return failure;
 }
 
 }  // namespace platform

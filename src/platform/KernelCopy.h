@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace platform {
 
@@ -14,5 +15,12 @@ namespace platform {
 // EINVAL, ENOSYS, EBADF or EOPNOTSUPP where the two files cannot be joined
 // so; the caller then copies the rest itself).
 std::uint64_t copyBetweenFiles(int from, std::int64_t offset, int to, std::uint64_t limit, int& error);
+
+// Copies the whole of `source` into `target`, a file just made and still
+// empty (createNewFile), without truncating it: ext4 sends a file truncated
+// to nothing to the disk as soon as it is closed, and the next fsync of any
+// file then waits while the disk takes all of it (tens of milliseconds for
+// a support file). 0, or the errno that stopped the copy.
+int copyIntoEmptyFile(const std::string& source, const std::string& target);
 
 }  // namespace platform

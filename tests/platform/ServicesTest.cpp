@@ -1,4 +1,5 @@
 // Injectable clock, random source and identity; temporary files.
+#include "platform/BackgroundCopy.h"
 #include "platform/Clock.h"
 #include "platform/PeriodicWriteBack.h"
 #include "platform/RandomSource.h"
@@ -17,6 +18,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -245,6 +248,59 @@ TEST(TempFile, AFileHeldOpenIsFoundByItsDescriptor) {
     EXPECT_EQ(platform::heldDescriptorOf(folder.string()), -1);  // a folder is no file
     ::close(fd);
     EXPECT_EQ(platform::heldDescriptorOf(held), -1);
+}
+
+// A copy made behind the caller's back is the whole file, with the source's
+// permissions, once placed; a copy that cannot be made (no source, a full
+// disk, a source on another file system than the copy) is told or made
+// through a buffer, and leaves no temporary file behind.
+TEST(BackgroundCopy, PlacesTheWholeFileWithItsPermissions) {
+    const std::filesystem::path folder = testsupport::tempFolder();
+    const std::filesystem::path into = folder / "Generados";
+    std::filesystem::create_directories(into);
+    const auto contents = [](const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const auto filesIn = [](const std::filesystem::path& path) {
+        return std::distance(std::filesystem::directory_iterator(path), std::filesystem::directory_iterator());
+    };
+    std::string large(1024 * 1024 + 17, '\0');
+    for (std::size_t i = 0; i < large.size(); ++i) large[i] = static_cast<char>((i * 7919) >> 3);
+
+    std::vector<std::filesystem::path> sources = {folder / "XUQ340.TMP", folder / "VACIO.TMP"};
+    std::ofstream(sources[0], std::ios::binary) << large;
+    std::ofstream{sources[1]};
+    platform::TempFile elsewhere;  // in memory, where the system cannot join it to the disk's copy
+    if (std::filesystem::is_directory("/dev/shm") && elsewhere.create("XUQ", ".TMP", "/dev/shm")) {
+        sources.push_back(elsewhere.path());
+        std::ofstream(sources.back(), std::ios::binary) << large;
+    }
+    for (const auto& source : sources) {
+        SCOPED_TRACE(source.string());
+        std::filesystem::permissions(source, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                                                 std::filesystem::perms::group_read);
+        const std::filesystem::path target = into / "2014M03.TXT";
+        {
+            platform::BackgroundCopy copy(source.string(), into.string());
+            ASSERT_TRUE(copy.place(target.string()));
+        }
+        EXPECT_EQ(contents(target), contents(source));
+        EXPECT_EQ(std::filesystem::status(target).permissions(), std::filesystem::status(source).permissions());
+        EXPECT_EQ(filesIn(into), 1);
+        std::filesystem::remove(target);
+    }
+    {
+        platform::BackgroundCopy missing((folder / "NINGUNO.TMP").string(), into.string());
+        EXPECT_FALSE(missing.place((into / "NINGUNO.TXT").string()));
+    }
+    {
+        testsupport::FileSizeLimit full(256 * 1024);
+        ASSERT_TRUE(full.active());
+        platform::BackgroundCopy tooLarge(sources[0].string(), into.string());
+        EXPECT_FALSE(tooLarge.place((into / "LLENO.TXT").string()));
+    }
+    EXPECT_EQ(filesIn(into), 0);
 }
 
 // Its thread ends as soon as it is told, however long the interval, and it
