@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
 #include "base/FCC.h"
@@ -19,6 +18,7 @@
 #include "formats/clsProcesadorFicheros.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/Failure.h"
+#include "platform/FileLines.h"
 #include "printoutputs/Comunes.h"
 #include "prelmo/FuncionesBasicas.h"
 #include "prelmo/FuncionesEspecialesObjetos.h"
@@ -249,26 +249,22 @@ bool clsPresentacion::booDatosInternet(std::string& p_strFicheroPaginas)
             // After a failure the later declarations go without their lines.
             if (correcto) {
                 const std::string fichero = objDeclaracion(i)->strFicheroDisco();
-                std::vector<char> memoria(1 << 20);
-                std::ifstream entrada;
-                entrada.rdbuf()->pubsetbuf(memoria.data(), static_cast<std::streamsize>(memoria.size()));
-                entrada.open(fichero, std::ios::binary);
-                if (!entrada) throw platform::Failure("File not found", 53);
                 std::error_code error;
                 // Records of 500 characters and their line break.
                 lineas.reserve(static_cast<std::size_t>(std::filesystem::file_size(fichero, error) / 502 + 1));
-                // One line read into room that stays, each kept as a copy of
-                // its own size: a line read into a new string grew it six times.
-                std::string linea;
-                linea.reserve(512);
-                while (correcto && std::getline(entrada, linea)) {
-                    if (!linea.empty() && linea.back() == '\r') linea.pop_back();
-                    if (runtime::isBlank(linea)) continue;
-                    if (tipoRegistro.read(linea) == "1" &&
-                        !clsProcesadorFicheros->booFTO_AsignarValor(linea, "T", "SOPORTE", "", 0))
-                        correcto = false;
-                    lineas.push_back(linea);
-                }
+                std::string fallo;
+                const bool leido = platform::forEachLineOf(
+                    fichero,
+                    [&](std::string_view linea) {
+                        if (runtime::isBlank(linea)) return true;
+                        std::string& guardada = lineas.emplace_back(linea);
+                        if (tipoRegistro.read(guardada) == "1" &&
+                            !clsProcesadorFicheros->booFTO_AsignarValor(guardada, "T", "SOPORTE", "", 0))
+                            correcto = false;
+                        return correcto;
+                    },
+                    fallo);
+                if (!leido) throw platform::Failure(fallo, 53);
             }
             clsGestorXML->AddDeclaracion(datos, runtime::Collection::create(), std::move(lineas), false,
                                          n == 1 ? p_strFicheroPaginas : std::string(), 1);

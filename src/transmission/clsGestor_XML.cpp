@@ -352,6 +352,10 @@ bool clsGestor_XML::booGenerarFichero(const std::string& p_strFichero, runtime::
     });
     // The last block deflates while the mark ends.
     if (escrito && !fallido) comprimir([](platform::BlockDeflateStream& s) { s.endInput(false); });
+    // The lines are in the envelope and nothing reads them again (a second
+    // file is refused): they are freed while the last blocks deflate, not on
+    // one core after the run.
+    for (Declaracion& declaracion : m_declaraciones) LineasDatos().swap(declaracion.lineas);
     if (alMarcador) alMarcador->finish();
     // A refused or broken data part goes no further: no final file is made
     // and an older one of that name stays as it was.
