@@ -100,7 +100,7 @@ public:
 class GeneradorVacio final : public prelmo::iGestorXML {
 public:
     bool booCargarFormato(db::Database*, const std::string&) override { return true; }
-    void AddDeclaracion(runtime::CollectionPtr, runtime::CollectionPtr, std::vector<std::string> lineas, bool,
+    void AddDeclaracion(runtime::CollectionPtr, runtime::CollectionPtr, platform::LineBlock lineas, bool,
                         const std::string&, std::int32_t) override
     {
         lngLineas += static_cast<std::int64_t>(lineas.size());

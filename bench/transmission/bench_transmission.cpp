@@ -75,7 +75,7 @@ std::string parteDatos(const transmission::LineasDatos& lineas)
                         "<RI>\r\n<NIF>B48123459</NIF>\r\n</RI>\r\n<RP>\r\n<CMP ID='TOTAL' IMP='S' PRC='S'>50000</CMP>"
                         "\r\n</RP>\r\n</DECLAR>\r\n</RD>\r\n<DATOS>\r\n<REG NAME='1'>\r\n";
     for (std::size_t j = 0; j < lineas.size(); ++j)
-        datos += "<SUBREG ORDEN='" + std::to_string(j + 1) + "'>" + lineas[j] + "</SUBREG>\r\n";
+        datos.append("<SUBREG ORDEN='" + std::to_string(j + 1) + "'>").append(lineas[j]).append("</SUBREG>\r\n");
     datos += "</REG>\r\n</DATOS>\r\n";
     return datos;
 }

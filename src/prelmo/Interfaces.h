@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/LineBlock.h"
 #include "runtime/Collection.h"
 
 namespace db {
@@ -221,7 +222,7 @@ public:
     virtual bool booCargarFormato(db::Database* p_Dtb, const std::string& p_strTabla) = 0;
     // The page file belongs to the generator from here on.
     virtual void AddDeclaracion(runtime::CollectionPtr /*p_Datos*/, runtime::CollectionPtr /*p_colDatosTablas*/,
-                                std::vector<std::string> /*p_colPDF*/, bool /*p_booPresentador*/,
+                                platform::LineBlock /*p_colPDF*/, bool /*p_booPresentador*/,
                                 const std::string& /*p_strFicheroCoordenadas*/, std::int32_t /*p_lngComienzo*/)
     {
     }

@@ -7,7 +7,6 @@
 
 #include <cstdio>
 #include <ctime>
-#include <filesystem>
 #include <vector>
 
 #include "base/FCC.h"
@@ -18,7 +17,7 @@
 #include "formats/clsProcesadorFicheros.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/Failure.h"
-#include "platform/FileLines.h"
+#include "platform/LineBlock.h"
 #include "printoutputs/Comunes.h"
 #include "prelmo/FuncionesBasicas.h"
 #include "prelmo/FuncionesEspecialesObjetos.h"
@@ -245,26 +244,30 @@ bool clsPresentacion::booDatosInternet(std::string& p_strFicheroPaginas)
             objetos.booObtenerMAC_IMP(*declarante, "DECLARANTE", *datos, false, "C");
             objetos.booObtenerMAC_IMP(*internet, "INTERNET", *datos, false, "C");
             objetos.booObtenerMAC_IMP(*dec340, "DEC340", *datos, false, "C");
-            std::vector<std::string> lineas;
+            platform::LineBlock lineas;
             // After a failure the later declarations go without their lines.
             if (correcto) {
-                const std::string fichero = objDeclaracion(i)->strFicheroDisco();
-                std::error_code error;
-                // Records of 500 characters and their line break.
-                lineas.reserve(static_cast<std::size_t>(std::filesystem::file_size(fichero, error) / 502 + 1));
+                // The lines are read where the file lies in memory; only the
+                // declarant's record, marked as telematic, gets a copy.
                 std::string fallo;
-                const bool leido = platform::forEachLineOf(
-                    fichero,
-                    [&](std::string_view linea) {
-                        if (runtime::isBlank(linea)) return true;
-                        std::string& guardada = lineas.emplace_back(linea);
-                        if (tipoRegistro.read(guardada) == "1" &&
-                            !clsProcesadorFicheros->booFTO_AsignarValor(guardada, "T", "SOPORTE", "", 0))
-                            correcto = false;
-                        return correcto;
-                    },
-                    fallo);
-                if (!leido) throw platform::Failure(fallo, 53);
+                if (!lineas.mapFile(objDeclaracion(i)->strFicheroDisco(), fallo)) throw platform::Failure(fallo, 53);
+                const std::string_view texto = lineas.mapped();
+                // Records of 500 characters and their line break.
+                lineas.reserve(texto.size() / 502 + 1);
+                std::string copia;
+                platform::forEachLineIn(texto, [&](std::string_view linea) {
+                    if (runtime::isBlank(linea)) return true;
+                    std::string_view tipo;
+                    if (!tipoRegistro.readAscii(linea, tipo)) tipo = copia = tipoRegistro.read(std::string(linea));
+                    if (tipo != "1") {
+                        lineas.holdMapped(linea);
+                        return true;
+                    }
+                    std::string marcada(linea);
+                    if (!clsProcesadorFicheros->booFTO_AsignarValor(marcada, "T", "SOPORTE", "", 0)) correcto = false;
+                    lineas.push_back(std::move(marcada));
+                    return correcto;
+                });
             }
             clsGestorXML->AddDeclaracion(datos, runtime::Collection::create(), std::move(lineas), false,
                                          n == 1 ? p_strFicheroPaginas : std::string(), 1);

@@ -229,7 +229,7 @@ bool clsGestor_XML::booGenerarFichero(const std::string& p_strFichero, runtime::
             for (std::size_t j = 0; j < lineas.size(); ++j) {
                 if (lineas[j].find('<') == std::string::npos) continue;
                 rechazo = runtime::systemText("transmission.menorEnDatos",
-                                              {std::to_string(j + 1), std::to_string(k + 1), lineas[j]});
+                                              {std::to_string(j + 1), std::to_string(k + 1), std::string(lineas[j])});
                 break;
             }
         }
@@ -355,7 +355,7 @@ bool clsGestor_XML::booGenerarFichero(const std::string& p_strFichero, runtime::
     // The lines are in the envelope and nothing reads them again (a second
     // file is refused): they are freed while the last blocks deflate, not on
     // one core after the run.
-    for (Declaracion& declaracion : m_declaraciones) LineasDatos().swap(declaracion.lineas);
+    for (Declaracion& declaracion : m_declaraciones) declaracion.lineas.clear();
     if (alMarcador) alMarcador->finish();
     // A refused or broken data part goes no further: no final file is made
     // and an older one of that name stays as it was.

@@ -8,6 +8,7 @@
 // nothing is escaped, so a value holding "<" is refused before writing.
 #pragma once
 
+#include "platform/LineBlock.h"
 #include "platform/TempFile.h"
 #include "platform/zip/BlockDeflate.h"
 #include "runtime/Collection.h"
@@ -31,7 +32,7 @@ namespace transmission {
 class SalidaXML;
 
 // The official-file lines of one declaration, in file order.
-using LineasDatos = std::vector<std::string>;
+using LineasDatos = platform::LineBlock;
 
 class clsGestor_XML : public runtime::Object {
 public:

@@ -103,10 +103,12 @@ class GeneradorGrabador final : public prelmo::iGestorXML {
 public:
     explicit GeneradorGrabador(Grabacion& g) : m_g(g) {}
     bool booCargarFormato(db::Database*, const std::string&) override { return true; }
-    void AddDeclaracion(runtime::CollectionPtr datos, runtime::CollectionPtr, std::vector<std::string> lineas,
+    void AddDeclaracion(runtime::CollectionPtr datos, runtime::CollectionPtr, platform::LineBlock lineas,
                         bool presentador, const std::string& paginas, std::int32_t) override
     {
-        m_g.partes.push_back({valores(*datos), std::move(lineas), presentador, paginas});
+        std::vector<std::string> copia;
+        for (std::size_t k = 0; k < lineas.size(); ++k) copia.emplace_back(lineas[k]);
+        m_g.partes.push_back({valores(*datos), std::move(copia), presentador, paginas});
         (presentador ? m_presentador : m_declaraciones).push_back(datos);
     }
     runtime::CollectionPtr colObtenerMAC_RP(bool presentador, std::int32_t n) override

@@ -22,7 +22,7 @@ bool GeneradorModuloImpresion::booCargarFormato(db::Database* p_Dtb, const std::
 }
 
 void GeneradorModuloImpresion::AddDeclaracion(runtime::CollectionPtr p_Datos, runtime::CollectionPtr p_colDatosTablas,
-                                              std::vector<std::string> p_colPDF, bool p_booPresentador,
+                                              platform::LineBlock p_colPDF, bool p_booPresentador,
                                               const std::string& p_strFicheroCoordenadas, std::int32_t p_lngComienzo)
 {
     m_objGenerador.AddDeclaracion(std::move(p_Datos), std::move(p_colDatosTablas), std::move(p_colPDF),

@@ -19,7 +19,7 @@ public:
     // Hands the settings to the generator, then loads its definitions.
     bool booCargarFormato(db::Database* p_Dtb, const std::string& p_strTabla) override;
     void AddDeclaracion(runtime::CollectionPtr p_Datos, runtime::CollectionPtr p_colDatosTablas,
-                        std::vector<std::string> p_colPDF, bool p_booPresentador,
+                        platform::LineBlock p_colPDF, bool p_booPresentador,
                         const std::string& p_strFicheroCoordenadas, std::int32_t p_lngComienzo) override;
     runtime::CollectionPtr colObtenerMAC_RP(bool p_booPresentador, std::int32_t p_lngDeclarante) override;
     bool booGenerarFichero(const std::string& p_strFichero, runtime::CollectionPtr p_colDatos,
