@@ -8,6 +8,7 @@
 #include "base/FileFailure.h"
 #include "platform/Failure.h"
 #include "platform/Folders.h"
+#include "platform/KernelCopy.h"
 #include "platform/TempFile.h"
 #include "platform/UserInterface.h"
 #include "runtime/SystemTexts.h"
@@ -21,6 +22,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 #include <vector>
 
@@ -327,8 +329,20 @@ const std::string& lastErrorText() { return lastError(); }
 
 bool booCopiarFichero(const std::string& origen, const std::string& destino) {
     std::error_code ec;
-    std::filesystem::copy_file(origen, destino, std::filesystem::copy_options::overwrite_existing, ec);
-    if (!ec) return true;
+    // A name claimed empty (a temporary file) is filled in place: truncating
+    // it sends the copy to the disk at once, and its deletion later waits for
+    // the disk too.
+    struct stat claimed {};
+    if (::stat(destino.c_str(), &claimed) == 0 && S_ISREG(claimed.st_mode) && claimed.st_size == 0 &&
+        !std::filesystem::equivalent(origen, destino, ec)) {
+        const int failure = platform::copyIntoEmptyFile(origen, destino);
+        if (failure == 0) return true;
+        ec = std::error_code(failure, std::generic_category());
+    } else {
+        ec.clear();
+        std::filesystem::copy_file(origen, destino, std::filesystem::copy_options::overwrite_existing, ec);
+        if (!ec) return true;
+    }
     const std::string description = base::fileFailure(ec, {}).description();
     platform::MsgBox(runtime::systemText("base.copyFailed", {origen, destino, description}),
                      platform::vb::Information, title("booCopiarFichero"));

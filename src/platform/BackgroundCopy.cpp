@@ -14,11 +14,8 @@ BackgroundCopy::BackgroundCopy(const std::string& source, const std::string& fol
     if (!temporary_.create(".XUQ", ".tmp", folder)) return;
     try {
         copying_ = std::async(std::launch::async, [source, target = temporary_.path()] {
-            if (copyIntoEmptyFile(source, target) != 0) return false;
             // The copy has the source's permissions, as a copy made at once has.
-            std::error_code error;
-            fs::permissions(target, fs::status(source, error).permissions(), error);
-            return !error;
+            return copyIntoEmptyFile(source, target) == 0;
         });
     } catch (const std::system_error&) {
         // No thread: the caller copies when it is ready, as it always did.

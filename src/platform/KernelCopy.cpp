@@ -1,6 +1,7 @@
 #include "platform/KernelCopy.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -62,11 +63,14 @@ int copyIntoEmptyFile(const std::string& source, const std::string& target)
         ::close(from);
         return failure;
     }
-    int failure = 0;
-    const std::uint64_t copied = copyBetweenFiles(from, 0, to, UINT64_MAX, failure);
-    if (copied == 0 &&
-        (failure == EXDEV || failure == EINVAL || failure == ENOSYS || failure == EBADF || failure == EOPNOTSUPP))
-        failure = copyThroughBuffer(from, to);
+    struct stat mode {};
+    int failure = ::fstat(from, &mode) == 0 && ::fchmod(to, mode.st_mode & 07777) == 0 ? 0 : errno;
+    if (failure == 0) {
+        const std::uint64_t copied = copyBetweenFiles(from, 0, to, UINT64_MAX, failure);
+        if (copied == 0 &&
+            (failure == EXDEV || failure == EINVAL || failure == ENOSYS || failure == EBADF || failure == EOPNOTSUPP))
+            failure = copyThroughBuffer(from, to);
+    }
     ::close(from);
     if (::close(to) != 0 && failure == 0) failure = errno;
     return failure;

@@ -16,11 +16,13 @@ namespace platform {
 // so; the caller then copies the rest itself).
 std::uint64_t copyBetweenFiles(int from, std::int64_t offset, int to, std::uint64_t limit, int& error);
 
-// Copies the whole of `source` into `target`, a file just made and still
-// empty (createNewFile), without truncating it: ext4 sends a file truncated
-// to nothing to the disk as soon as it is closed, and the next fsync of any
-// file then waits while the disk takes all of it (tens of milliseconds for
-// a support file). 0, or the errno that stopped the copy.
+// Copies the whole of `source` into `target`, a file that exists and is
+// still empty (a name just claimed), with the source's permissions, without
+// truncating it: ext4 sends a file truncated to nothing to the disk as soon
+// as it is closed, the next fsync of any file then waits while the disk
+// takes all of it (tens of milliseconds for a support file), and deleting
+// the file later waits for the disk again. 0, or the errno that stopped the
+// copy.
 int copyIntoEmptyFile(const std::string& source, const std::string& target);
 
 }  // namespace platform

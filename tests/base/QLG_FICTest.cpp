@@ -8,6 +8,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <string>
 #include <vector>
@@ -249,6 +251,33 @@ TEST(QLG_FIC, CopyFailureShowsSourceTargetAndReason) {
     EXPECT_EQ(box.title, "Funciones generales de ficheros:booCopiarFichero");
     EXPECT_EQ(box.text.rfind("Origen: " + missing + "\r\nDestino: " + (root / "x.txt").string() + "\r\nError: ", 0), 0u)
         << box.text;
+}
+
+// A name claimed empty is filled in place, with the source's bytes and
+// permissions, as a copy over a file gives them; a copy that cannot be made
+// into it is told and leaves it empty.
+TEST(QLG_FIC, ACopyIntoAClaimedEmptyFileFillsItInPlace) {
+    const fs::path root = testsupport::tempRoot();
+    const std::string bytes = std::string("DOC: X='1'\r\n") + std::string(200000, 'p') + "\r\n";
+    touch(root / "paginas.txt", bytes);
+    fs::permissions(root / "paginas.txt", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    std::ofstream{root / "XUI1.TMP"};
+    fs::permissions(root / "XUI1.TMP", fs::perms::owner_read | fs::perms::owner_write);
+    struct stat before {};
+    ASSERT_EQ(::stat((root / "XUI1.TMP").c_str(), &before), 0);
+    ASSERT_TRUE(QLG_FIC::booCopiarFichero((root / "paginas.txt").string(), (root / "XUI1.TMP").string()));
+    std::ifstream in(root / "XUI1.TMP", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes);
+    EXPECT_EQ(fs::status(root / "XUI1.TMP").permissions(), fs::status(root / "paginas.txt").permissions());
+    struct stat after {};
+    ASSERT_EQ(::stat((root / "XUI1.TMP").c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+
+    std::ofstream{root / "XUI2.TMP"};
+    testsupport::ui().answerMessage(OK);
+    EXPECT_FALSE(QLG_FIC::booCopiarFichero((root / "none.txt").string(), (root / "XUI2.TMP").string()));
+    EXPECT_EQ(testsupport::ui().boxes().size(), 1u);
+    EXPECT_EQ(fs::file_size(root / "XUI2.TMP"), 0u);
 }
 
 // The file itself takes the place of the target, in one step and without a
