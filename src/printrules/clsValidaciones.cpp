@@ -126,6 +126,18 @@ void clsValidaciones::TerminarRegistro()
     m_registro->sellos.clear();
 }
 
+bool clsValidaciones::booSelloDelRegistro(const std::string& p_strObjeto, std::uint64_t& p_lngSello) const
+{
+    const LeidoEnRegistro& registro = *m_registro;
+    if (registro.enCurso)
+        for (const auto& [objeto, sello] : registro.sellos)
+            if (objeto == p_strObjeto) {
+                p_lngSello = sello;
+                return true;
+            }
+    return false;
+}
+
 bool clsValidaciones::booSelloEtiquetas(const std::string& p_strObjeto, std::uint64_t& p_lngSello,
                                         const std::vector<objects::EtiquetaPropiedad>*& p_Lista)
 {

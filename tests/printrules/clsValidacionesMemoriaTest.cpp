@@ -630,5 +630,37 @@ TEST_F(MemoriaTest, APropertyOfTwoEntitiesNamedAlikeIsReadFromEach)
         EXPECT_EQ(leer(*v, objeto), objeto == "LIBRO_COM" ? comun : otro) << objeto;
 }
 
+
+// The number of an entity's list a record read is given within that record
+// only, as the dictionary gives it then; a record after the dictionary
+// changed gives the new one.
+TEST_F(MemoriaTest, TheNumberOfAListIsGivenOnlyWithinTheRecordThatReadIt)
+{
+    const runtime::Collection mao = colMAO(strLibro("2", {}), "2");
+    std::uint64_t sello = 0;
+    EXPECT_FALSE(v->booSelloDelRegistro("LIBRO_COM", sello));
+    runtime::Collection& base = fila(m_Objetos, "LIBRO_COM", "BASE_IMPONIBLE");
+    for (const char* tipoDato : {"IMPORTE", "TEXTO", "IMPORTE"}) {
+        ASSERT_TRUE(base.replace("TIPO_DATO", runtime::Variant(tipoDato)));
+        std::uint64_t vigente = 0, vigenteLibro = 0;
+        ASSERT_TRUE(m_Objetos.etiquetas("LIBRO_COM", vigente));
+        ASSERT_TRUE(m_Objetos.etiquetas("LIBRO_EXP", vigenteLibro));
+        {
+            EnRegistro enRegistro(*v);
+            EXPECT_FALSE(v->booSelloDelRegistro("LIBRO_COM", sello)) << tipoDato;
+            errores.clear();
+            v->booValidarTopesImportes("LIBRO_COM", mao, "2", errores);
+            sello = 0;
+            EXPECT_TRUE(v->booSelloDelRegistro("LIBRO_COM", sello)) << tipoDato;
+            EXPECT_EQ(sello, vigente) << tipoDato;
+            EXPECT_FALSE(v->booSelloDelRegistro("LIBRO_EXP", sello)) << tipoDato;
+            v->booValidarTopesImportes("LIBRO_EXP", mao, "2", errores);
+            EXPECT_TRUE(v->booSelloDelRegistro("LIBRO_EXP", sello)) << tipoDato;
+            EXPECT_EQ(sello, vigenteLibro) << tipoDato;
+        }
+        EXPECT_FALSE(v->booSelloDelRegistro("LIBRO_COM", sello)) << tipoDato;
+    }
+}
+
 }  // namespace
 }  // namespace printrulestest
