@@ -10,6 +10,8 @@
 #include <set>
 
 #include "objects/clsDefinicionObjeto.h"
+#include "prelmo/clsDeclaracion.h"
+#include "prelmo/clsDeclarante.h"
 #include "prelmo/FuncionesEspecialesObjetos.h"
 #include "runtime/Text.h"
 #include "support/TestEnvironment.h"
@@ -660,6 +662,34 @@ TEST_F(MemoriaTest, TheNumberOfAListIsGivenOnlyWithinTheRecordThatReadIt)
         }
         EXPECT_FALSE(v->booSelloDelRegistro("LIBRO_COM", sello)) << tipoDato;
     }
+}
+
+// The declarant a record's checks read is the one of the declaration whose
+// number the validator has then: another number within the record reads
+// another declarant, and a declarant given anew reads anew in the next record.
+TEST_F(MemoriaTest, TheDeclarantReadIsTheOneOfTheDeclarationInProcess)
+{
+    auto segunda = std::make_shared<prelmo::clsDeclaracion>();
+    segunda->objPresentacion = m_Presentacion.get();
+    for (const runtime::Variant& item : colInstancias(strDeclarante({{"EJERCICIO", "2013"}}), "1"))
+        segunda->objDeclarante->colValores.add(item, "DECLARANTE");
+    m_Presentacion->colDeclaraciones.add(runtime::Variant(segunda));
+    runtime::Collection libro = colInstancias(strLibro("2", {}), "2");
+    const auto comprobar = [&](printrules::clsValidaciones& p_v, std::int32_t p_lngDeclaracion) {
+        p_v.lngNumeroDeclaracionProceso = p_lngDeclaracion;
+        runtime::Collection e;
+        return formateados(p_v.booValidarModeloEjercicio(libro, e, "LIBRO_COM"), e);
+    };
+    // Declaration 1 as loaded (2014), then given the year 2013 between records.
+    for (const char* ejercicio : {"2014", "2013", "2014"}) {
+        Declarante({{"EJERCICIO", ejercicio}});
+        EnRegistro enRegistro(*v);
+        for (const std::int32_t declaracion : {1, 2, 2, 1, 1}) {
+            auto otro = nuevo();
+            EXPECT_EQ(comprobar(*v, declaracion), comprobar(*otro, declaracion)) << ejercicio << " " << declaracion;
+        }
+    }
+    v->lngNumeroDeclaracionProceso = 1;
 }
 
 }  // namespace
