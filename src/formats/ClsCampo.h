@@ -159,8 +159,17 @@ public:
     // false means only that the check is to be made.
     static bool cleanRecord(const CleanPass& p_Pase, const RecordView& p_strRegistro) noexcept;
     std::string strExtraerValor(const RecordView& p_strRegistro, std::int16_t p_intFila) const;
+    // p_strTexto, when given, receives the formatted text put in the record
+    // (none when the field has no place).
     bool BooAsignarValor(std::string& p_strRegistro, const std::string& p_strValor, std::int16_t p_intFila,
-                         bool p_booMostrarMensajeError, std::string& p_strMensajeError) const;
+                         bool p_booMostrarMensajeError, std::string& p_strMensajeError,
+                         std::string* p_strTexto = nullptr) const;
+    // A text that FormatearValorFichero gave for this field, put at its place
+    // as BooAsignarValor puts it.
+    bool booColocarTexto(std::string& p_strRegistro, const std::string& p_strTexto, std::int16_t p_intFila) const;
+    // FormatearValorFichero's text depends on the value and the field alone
+    // (a text field of a known type): the same value gives the same text.
+    bool booTextoFijo() const { return m_tipo && m_tipo->clase == FieldClass::TXT; }
     void ObtenerAtributosTipoVisor(runtime::Collection& p_colAtributos) const;
     bool booImportable() const;
 

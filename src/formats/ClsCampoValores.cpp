@@ -333,29 +333,52 @@ std::string ClsCampo::strExtraerValor(const RecordView& p_strRegistro, std::int1
     return valor;
 }
 
+namespace {
+
+// The field's text put at its place, from inicio to fin (characters, from 1).
+void colocar(std::string& p_strRegistro, std::int32_t inicio, std::int32_t fin, const std::string& p_strTexto)
+{
+    // Where every character before the field's end is a byte, the
+    // characters are the bytes: the value takes the field's place in the
+    // record as it stands.
+    const std::string_view antes(p_strRegistro.data(),
+                                 std::min<std::size_t>(p_strRegistro.size(), fin > 0 ? fin - 1U : 0U));
+    if (fin >= inicio && static_cast<std::size_t>(fin - 1) <= p_strRegistro.size() && runtime::isAscii(antes)) {
+        p_strRegistro.replace(static_cast<std::size_t>(inicio - 1), static_cast<std::size_t>(fin - inicio),
+                              p_strTexto);
+        return;
+    }
+    const RecordView vista(p_strRegistro);
+    std::string nuevo(vista.upTo(inicio - 1));
+    nuevo += p_strTexto;
+    nuevo += vista.from(fin);
+    p_strRegistro = std::move(nuevo);
+}
+
+}  // namespace
+
 bool ClsCampo::BooAsignarValor(std::string& p_strRegistro, const std::string& p_strValor, std::int16_t p_intFila,
-                               bool p_booMostrarMensajeError, std::string& p_strMensajeError) const
+                               bool p_booMostrarMensajeError, std::string& p_strMensajeError,
+                               std::string* p_strTexto) const
 {
     p_strMensajeError.clear();
     return platform::guarded("Asignar Valor", [&] {
         const std::int32_t inicio = lngPosicionInicial(p_intFila);
         if (inicio <= 0) return false;
         const std::int32_t fin = lngPosicionFinal(p_intFila);
-        // Where every character before the field's end is a byte, the
-        // characters are the bytes: the value takes the field's place in the
-        // record as it stands.
-        const std::string_view antes(p_strRegistro.data(), std::min<std::size_t>(p_strRegistro.size(),
-                                                                                   fin > 0 ? fin - 1U : 0U));
-        if (fin >= inicio && static_cast<std::size_t>(fin - 1) <= p_strRegistro.size() && runtime::isAscii(antes)) {
-            const std::string valor = FormatearValorFichero(p_strValor, p_booMostrarMensajeError, p_strMensajeError);
-            p_strRegistro.replace(static_cast<std::size_t>(inicio - 1), static_cast<std::size_t>(fin - inicio), valor);
-            return true;
-        }
-        const RecordView vista(p_strRegistro);
-        std::string nuevo(vista.upTo(inicio - 1));
-        nuevo += FormatearValorFichero(p_strValor, p_booMostrarMensajeError, p_strMensajeError);
-        nuevo += vista.from(fin);
-        p_strRegistro = std::move(nuevo);
+        const std::string valor = FormatearValorFichero(p_strValor, p_booMostrarMensajeError, p_strMensajeError);
+        colocar(p_strRegistro, inicio, fin, valor);
+        if (p_strTexto) *p_strTexto = valor;
+        return true;
+    });
+}
+
+bool ClsCampo::booColocarTexto(std::string& p_strRegistro, const std::string& p_strTexto, std::int16_t p_intFila) const
+{
+    return platform::guarded("Asignar Valor", [&] {
+        const std::int32_t inicio = lngPosicionInicial(p_intFila);
+        if (inicio <= 0) return false;
+        colocar(p_strRegistro, inicio, lngPosicionFinal(p_intFila), p_strTexto);
         return true;
     });
 }

@@ -217,12 +217,36 @@ std::string ClsFormato::strExtraerCampo(const RecordView& p_strRegistro, const s
     return texto;
 }
 
+const ClsFormato::EscritosConocidos::Escrito* ClsFormato::escritoConocido(const std::string& p_strCampo,
+                                                                            const std::string& p_strValor) const
+{
+    EscritosConocidos& conocidos = m_escritos;
+    if (conocidos.campos != m_colCampos || !m_colCampos || conocidos.cambios != m_colCampos->changes() ||
+        conocidos.generacion != ClsCampo::generation()) {
+        conocidos.escritos.clear();
+        conocidos.siguiente = 0;
+        conocidos.campos = m_colCampos;
+        conocidos.cambios = m_colCampos ? m_colCampos->changes() : 0;
+        conocidos.generacion = ClsCampo::generation();
+        return nullptr;
+    }
+    for (const EscritosConocidos::Escrito& escrito : conocidos.escritos)
+        if (escrito.valor == p_strValor && escrito.campo == p_strCampo) return &escrito;
+    return nullptr;
+}
+
 bool ClsFormato::BooAsignarValor(std::string& p_strRegistro, const std::string& p_strValor,
                                  const std::string& p_strCampo, const std::string& p_strTabla, std::int16_t p_intFila,
                                  bool p_booMostrarMensajeError, std::string& p_strMensajeError) const
 {
     p_strMensajeError.clear();
+    const bool sinTabla = p_strTabla.empty();
+    if (sinTabla)
+        if (const EscritosConocidos::Escrito* escrito = escritoConocido(p_strCampo, p_strValor))
+            return escrito->objCampo->booColocarTexto(p_strRegistro, escrito->texto, 0);
     bool ok = false;
+    const ClsCampo* escrito = nullptr;
+    std::string texto;
     platform::guarded("Asignar Valor", [&] {
         if (p_strCampo.empty()) {
             showInformation(runtime::systemText("formats.fieldNameEmpty"), "Asignar Valor");
@@ -232,8 +256,22 @@ bool ClsFormato::BooAsignarValor(std::string& p_strRegistro, const std::string& 
         const bool enTabla = !runtime::trimView(p_strTabla).empty();
         const ClsCampo& campo = namedField(p_strCampo, p_strTabla);
         ok = campo.BooAsignarValor(p_strRegistro, p_strValor, enTabla ? p_intFila : 0, p_booMostrarMensajeError,
-                                   p_strMensajeError);
+                                   p_strMensajeError, &texto);
+        if (ok && sinTabla && p_strMensajeError.empty() && campo.booTextoFijo()) escrito = &campo;
     });
+    // Kept for the fields as they were found: none changed on the way.
+    EscritosConocidos& conocidos = m_escritos;
+    if (escrito && conocidos.campos == m_colCampos && m_colCampos && conocidos.cambios == m_colCampos->changes() &&
+        conocidos.generacion == ClsCampo::generation())
+        platform::quietly([&] {
+            EscritosConocidos::Escrito nuevo{p_strCampo, p_strValor, escrito, std::move(texto)};
+            if (conocidos.escritos.size() < EscritosConocidos::kEscritos) {
+                conocidos.escritos.push_back(std::move(nuevo));
+            } else {
+                conocidos.escritos[conocidos.siguiente] = std::move(nuevo);
+                conocidos.siguiente = (conocidos.siguiente + 1) % EscritosConocidos::kEscritos;
+            }
+        });
     return ok;
 }
 

@@ -190,6 +190,37 @@ private:
     runtime::CollectionPtr m_colCampos;
     mutable CachePlan m_cachePlan;
     mutable ObjetosPrevios m_objetosPrevios;
+    // The texts BooAsignarValor put lately in fields outside a table, by
+    // field name and value as the caller gave them, while the fields are the
+    // same (their collection unchanged and no field changed since): the
+    // print module writes the same few values into every book record. Only
+    // texts of fields whose text depends on the value alone, written without
+    // a message, are kept; a copy of the format starts without them.
+    struct EscritosConocidos {
+        EscritosConocidos() = default;
+        EscritosConocidos(const EscritosConocidos&) {}
+        EscritosConocidos& operator=(const EscritosConocidos&)
+        {
+            campos.reset();
+            escritos.clear();
+            return *this;
+        }
+        struct Escrito {
+            std::string campo;
+            std::string valor;
+            const ClsCampo* objCampo = nullptr;
+            std::string texto;
+        };
+        static constexpr std::size_t kEscritos = 16;
+        runtime::CollectionPtr campos;
+        std::uint64_t cambios = 0;
+        std::uint64_t generacion = 0;
+        std::vector<Escrito> escritos;
+        std::size_t siguiente = 0;  // the one a new text takes once they are all in use
+    };
+    mutable EscritosConocidos m_escritos;
+    const EscritosConocidos::Escrito* escritoConocido(const std::string& p_strCampo,
+                                                      const std::string& p_strValor) const;
     std::int16_t m_intCamposVacios = 0;
 };
 

@@ -333,11 +333,13 @@ bool clsProcesadorFicheros::booFTO_AsignarValor(std::string& p_strRegistro, cons
 {
     std::string mensaje;
     bool ok = false;
-    platform::guarded("FTO_AsignarValor", [&] {
+    // Made once: a title this long would be a new text on every call.
+    static const std::string kTitulo = "FTO_AsignarValor";
+    platform::guarded(kTitulo, [&] {
         // A format given by name is not told from the record.
         ClsFormato* formato = p_strFormato.empty()
-                                  ? chooseFormat(RecordView(p_strRegistro), p_strFormato, false, "FTO_AsignarValor")
-                                  : chooseFormat(RecordView::ofAscii({}), p_strFormato, true, "FTO_AsignarValor");
+                                  ? chooseFormat(RecordView(p_strRegistro), p_strFormato, false, kTitulo)
+                                  : chooseFormat(RecordView::ofAscii({}), p_strFormato, true, kTitulo);
         if (formato)
             ok = formato->BooAsignarValor(p_strRegistro, p_strValor, p_strNombreCampo, p_strTabla, p_intNumFila,
                                           p_booMostrarMensajeError, mensaje);

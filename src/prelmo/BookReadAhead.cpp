@@ -76,6 +76,16 @@ struct BookReadAhead::Outcome {
     std::string guardado;
     std::string enFichero;  // guardado in the file's code page
     bool guardadoCorrecto = false;
+
+    // As a new one, but for the room of the record stored, which the next
+    // line's copy fills.
+    void vaciar()
+    {
+        std::string guardadoVacio = std::move(guardado);
+        *this = Outcome();
+        guardadoVacio.clear();
+        guardado = std::move(guardadoVacio);
+    }
 };
 
 // Whole lines of the data file as one read gave them, each ended by its
@@ -122,6 +132,20 @@ struct BookReadAhead::Block {
     std::string strNIFDeclarante;
     // Set under m_mutex once its outcomes are written; read without it.
     std::atomic<bool> hecho{false};
+
+    // As a new one, but for the room of its outcomes, which are made empty.
+    void vaciar()
+    {
+        first = 0;
+        epoca = 0;
+        piece.reset();
+        from = 0;
+        count = 0;
+        numeros.clear();
+        for (Outcome& o : outcomes) o.vaciar();
+        lngNumeroDeclaracion = 0;
+        hecho.store(false, std::memory_order_relaxed);
+    }
 };
 
 std::unique_ptr<BookReadAhead> BookReadAhead::create(
@@ -204,6 +228,10 @@ BookReadAhead::~BookReadAhead()
             for (auto* bloques : {&m_spent, &m_toRelease})
                 for (std::shared_ptr<Block>& bloque : *bloques) siguiente().bloquesAlFinal.push_back(std::move(bloque));
             for (std::shared_ptr<Block>& bloque : m_dados) siguiente().bloquesAlFinal.push_back(std::move(bloque));
+            std::lock_guard<std::mutex> lockBloques(m_mutexBloques);
+            for (std::shared_ptr<Block>& bloque : m_bloquesLibres)
+                siguiente().bloquesAlFinal.push_back(std::move(bloque));
+            m_bloquesLibres.clear();
         }
         m_libres.clear();
         m_libresPorDar.clear();
@@ -249,8 +277,34 @@ void BookReadAhead::work(Worker& p_Worker)
         }
         m_hecho.notify_all();
         // The blocks the loop is done with are let go here, not on its thread.
-        released.clear();
+        keepReleased(released);
     }
+}
+
+void BookReadAhead::keepReleased(std::vector<std::shared_ptr<Block>>& p_Bloques)
+{
+    // As many as the blocks out at once, and a few more.
+    const std::size_t guardar = (m_settings.blocksAhead + 2) * m_workers.size();
+    for (std::shared_ptr<Block>& bloque : p_Bloques) {
+        if (bloque.use_count() != 1) continue;
+        bloque->vaciar();
+        std::lock_guard<std::mutex> lock(m_mutexBloques);
+        if (m_bloquesLibres.size() < guardar) m_bloquesLibres.push_back(std::move(bloque));
+    }
+    p_Bloques.clear();
+}
+
+std::shared_ptr<BookReadAhead::Block> BookReadAhead::blockToGiveOut()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutexBloques);
+        if (!m_bloquesLibres.empty()) {
+            std::shared_ptr<Block> bloque = std::move(m_bloquesLibres.back());
+            m_bloquesLibres.pop_back();
+            return bloque;
+        }
+    }
+    return std::make_shared<Block>();
 }
 
 void BookReadAhead::workBlock(Worker& p_Worker, Block& p_Block)
@@ -440,7 +494,7 @@ void BookReadAhead::giveOut(std::int64_t p_lngLinea, std::int32_t p_lngNumRegist
         std::size_t p = 0;
         while (inicio + static_cast<std::int64_t>(m_piezas[p]->lines()) <= m_siguienteDada)
             inicio += static_cast<std::int64_t>(m_piezas[p++]->lines());
-        auto bloque = std::make_shared<Block>();
+        std::shared_ptr<Block> bloque = blockToGiveOut();
         bloque->first = m_siguienteDada;
         bloque->piece = m_piezas[p];
         bloque->from = static_cast<std::size_t>(m_siguienteDada - inicio);

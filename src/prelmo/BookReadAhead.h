@@ -118,6 +118,11 @@ private:
     static bool esSuCarga(const Outcome& p_Resultado, const std::string& p_strCarga);
     runtime::CollectionPtr spareInstances(Worker& p_Worker);
     static constexpr std::size_t kInstanciasALaVez = 16;
+    // A block to give out: one the workers let go, made empty, or a new one.
+    std::shared_ptr<Block> blockToGiveOut();
+    // The blocks released on a worker's thread: the ones nobody else holds
+    // are made empty there and kept for blockToGiveOut, the rest let go.
+    void keepReleased(std::vector<std::shared_ptr<Block>>& p_Bloques);
 
     iPresentacion* m_presentacion = nullptr;
     Settings m_settings;
@@ -165,6 +170,8 @@ private:
     std::mutex m_mutexLibres;
     std::vector<runtime::CollectionPtr> m_libres;  // instances the loop let go, for the workers to fill again
     std::vector<runtime::CollectionPtr> m_libresPorDar;  // the loop's, until there are enough to hand over
+    std::mutex m_mutexBloques;
+    std::vector<std::shared_ptr<Block>> m_bloquesLibres;  // made empty, their outcomes' room kept
 };
 
 }  // namespace prelmo

@@ -189,12 +189,17 @@ struct PlanMAO {
     std::vector<PasoMAO> pasos;
 };
 
-const PlanMAO* planMAO(objects::clsgestorObjetos& p_Objetos, const std::string& p_strObjeto)
+const PlanMAO* planMAO(objects::clsgestorObjetos& p_Objetos, const std::string& p_strObjeto,
+                       const std::uint64_t* p_lngSello)
 {
+    thread_local std::vector<PlanMAO> planes;
+    // The number the record read: the plan made for the entity's list of that number, if any.
+    if (p_lngSello)
+        for (PlanMAO& p : planes)
+            if (p.sello == *p_lngSello && p.objeto == p_strObjeto) return p.limpio ? &p : nullptr;
     std::uint64_t sello = 0;
     const std::vector<objects::EtiquetaPropiedad>* lista = p_Objetos.etiquetas(p_strObjeto, sello);
     if (!lista) return nullptr;
-    thread_local std::vector<PlanMAO> planes;
     PlanMAO* plan = nullptr;
     for (PlanMAO& p : planes)
         if (p.sello == sello) return p.limpio ? &p : nullptr;
@@ -238,12 +243,12 @@ runtime::Collection* instanciaRegistro(const runtime::Collection& p_colValores, 
 }
 
 bool booMAO_MEM(objects::clsgestorObjetos& p_Objetos, const runtime::Collection& p_MAO,
-                runtime::Collection& p_colObjetos, const std::string& p_strObjeto)
+                runtime::Collection& p_colObjetos, const std::string& p_strObjeto, const std::uint64_t* p_lngSello)
 {
     bool correcto = true;
     // The common case, record after record: the entity's plan and its instance.
     runtime::Collection* destino = instanciaRegistro(p_colObjetos, p_strObjeto);
-    if (const PlanMAO* plan = destino ? planMAO(p_Objetos, p_strObjeto) : nullptr) {
+    if (const PlanMAO* plan = destino ? planMAO(p_Objetos, p_strObjeto, p_lngSello) : nullptr) {
         const runtime::Collection* valores = instanciaRegistro(p_MAO, p_strObjeto);
         if (!valores) return true;
         std::string copia;

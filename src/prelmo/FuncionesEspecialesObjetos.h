@@ -52,9 +52,12 @@ bool booAgregarObjeto(objects::clsgestorObjetos& p_Objetos, const std::string& p
 // record keeps it (the common part first, its book after it).
 runtime::Collection* instanciaRegistro(const runtime::Collection& p_colValores, std::string_view p_strObjeto);
 // Copies the object's values of a split record into its instance of
-// p_colObjetos, each converted to the property's memory type.
+// p_colObjetos, each converted to the property's memory type. p_lngSello,
+// when given, is the dictionary's number for the object's list as the
+// record in process read it: the list is then not read again.
 bool booMAO_MEM(objects::clsgestorObjetos& p_Objetos, const runtime::Collection& p_MAO,
-                runtime::Collection& p_colObjetos, const std::string& p_strObjeto);
+                runtime::Collection& p_colObjetos, const std::string& p_strObjeto,
+                const std::uint64_t* p_lngSello = nullptr);
 bool booExisteValorMAO(const std::string& p_strObjeto, const std::string& p_strPropiedad,
                        const runtime::Collection& p_MAO);
 

@@ -98,6 +98,13 @@ public:
     // between, so a validator may read it once for them all.
     virtual void EmpezarRegistro() {}
     virtual void TerminarRegistro() {}
+    // The dictionary's number for p_strObjeto's list of properties (as
+    // clsgestorObjetos::etiquetas gives it) when the record in process has
+    // read it already; false otherwise.
+    virtual bool booSelloDelRegistro(const std::string& /*p_strObjeto*/, std::uint64_t& /*p_lngSello*/) const
+    {
+        return false;
+    }
 
     // Every mandatory property of p_strObjeto that is empty in the instance
     // gives one finding.

@@ -131,8 +131,15 @@ RegistroCalculado clsGrupoLibros::calcularRegistro(MediosLibro& p_Medios, runtim
         });
     if (correcto)
         paso([&] {
-            const bool comun = FuncionesEspecialesObjetos::booMAO_MEM(objetos, mao, *valores, "LIBRO_COM");
-            const bool propio = FuncionesEspecialesObjetos::booMAO_MEM(objetos, mao, *valores, libro);
+            // The entities' lists as the record's checks read them above.
+            static const std::string kComun = "LIBRO_COM";
+            std::uint64_t selloComun = 0, selloLibro = 0;
+            const bool comunLeido = validador.booSelloDelRegistro(kComun, selloComun);
+            const bool libroLeido = validador.booSelloDelRegistro(libro, selloLibro);
+            const bool comun = FuncionesEspecialesObjetos::booMAO_MEM(objetos, mao, *valores, kComun,
+                                                                      comunLeido ? &selloComun : nullptr);
+            const bool propio = FuncionesEspecialesObjetos::booMAO_MEM(objetos, mao, *valores, libro,
+                                                                       libroLeido ? &selloLibro : nullptr);
             return comun && propio;
         });
     paso([&] {

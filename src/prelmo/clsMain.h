@@ -97,6 +97,8 @@ public:
     static int hilosLibrosPorDefecto();
     // How many book records the last run took from those threads.
     std::int64_t lngRegistrosAdelantados() const { return m_lngRegistrosAdelantados; }
+    // Of those, the records the loop worked out again itself.
+    std::int64_t lngRegistrosRehechos() const { return m_lngRegistrosRehechos; }
 
     // The last column of the field described p_strCampo in the record format
     // p_strFormato; 0 when the format describes no such field.
@@ -122,6 +124,7 @@ private:
 
     Factorias m_Factorias;
     std::int64_t m_lngRegistrosAdelantados = 0;
+    std::int64_t m_lngRegistrosRehechos = 0;
     db::Database* m_Dtb;
     std::string m_strCarpeta;
     std::string m_strLineaComandos;

@@ -461,6 +461,7 @@ bool clsMain::booLeerFicheroDatos(printservices::ProgressSink& p_Progreso)
         }
         paso([&] { cuentaAlDia(); });
         m_lngRegistrosAdelantados = adelanto ? adelanto->lngTomados() : 0;
+        m_lngRegistrosRehechos = adelanto ? adelanto->lngRehechos() : 0;
         adelanto.reset();
         paso([&] {
             if (m_objErrores->booDemasiadosAvisos()) {

@@ -105,6 +105,10 @@ struct clsValidaciones::LeidoEnRegistro {
     bool idiomaLeido = false;
     std::string idioma;
     std::vector<std::pair<std::string, std::uint64_t>> sellos;  // entity, the dictionary's number for its list
+    // The DECLARANTE instance of the declaration of that number of that run.
+    const runtime::Collection* declarante = nullptr;
+    const prelmo::iPresentacion* presentacionDeclarante = nullptr;
+    std::int32_t numeroDeclarante = 0;
 };
 
 clsValidaciones::clsValidaciones() : m_memoria(std::make_unique<Memoria>()), m_registro(std::make_unique<LeidoEnRegistro>())
@@ -124,6 +128,19 @@ void clsValidaciones::TerminarRegistro()
     m_registro->numero = 0;
     m_registro->idiomaLeido = false;
     m_registro->sellos.clear();
+    m_registro->declarante = nullptr;
+}
+
+bool clsValidaciones::booSelloDelRegistro(const std::string& p_strObjeto, std::uint64_t& p_lngSello) const
+{
+    const LeidoEnRegistro& registro = *m_registro;
+    if (registro.enCurso)
+        for (const auto& [objeto, sello] : registro.sellos)
+            if (objeto == p_strObjeto) {
+                p_lngSello = sello;
+                return true;
+            }
+    return false;
 }
 
 bool clsValidaciones::booSelloEtiquetas(const std::string& p_strObjeto, std::uint64_t& p_lngSello,
@@ -430,6 +447,11 @@ const prelmo::clsLstDescrip& clsValidaciones::lista(prelmo::Lista p_Lista) const
 
 const runtime::Collection& clsValidaciones::colDeclaranteProceso() const
 {
+    // Several rules of every record ask it: within a record it is looked up once.
+    LeidoEnRegistro& registro = *m_registro;
+    if (registro.enCurso && registro.declarante && registro.presentacionDeclarante == objPresentacion &&
+        registro.numeroDeclarante == lngNumeroDeclaracionProceso)
+        return *registro.declarante;
     const prelmo::clsDeclaracion* declaracion =
         objPresentacion ? objPresentacion->objDeclaracion(lngNumeroDeclaracionProceso) : nullptr;
     if (!declaracion || !declaracion->objDeclarante) platform::raiseFailure(runtime::err::ObjectNotSet);
@@ -439,6 +461,11 @@ const runtime::Collection& clsValidaciones::colDeclaranteProceso() const
     if (!item) platform::raiseFailure(runtime::err::InvalidCall);
     const runtime::Collection* objeto = item->collectionPtr();
     if (!objeto) platform::raiseFailure(runtime::err::ObjectNotSet);
+    if (registro.enCurso) {
+        registro.declarante = objeto;
+        registro.presentacionDeclarante = objPresentacion;
+        registro.numeroDeclarante = lngNumeroDeclaracionProceso;
+    }
     return *objeto;
 }
 

@@ -34,6 +34,7 @@ public:
     // each entity's list are read once.
     void EmpezarRegistro() override;
     void TerminarRegistro() override;
+    bool booSelloDelRegistro(const std::string& p_strObjeto, std::uint64_t& p_lngSello) const override;
 
     // ---- generic checks -------------------------------------------------------
     bool booValidarDatosObligatorios(const runtime::Collection& p_colObjeto, runtime::Collection& p_colErrores,

@@ -350,6 +350,19 @@ TEST_F(Coleccionar, SplitRecordsFillTheInstancesAsEachPropertySaysEveryTime)
                 << c.libro << " " << o;
             EXPECT_EQ(itemsOf(*nuevasRapidas.find(o)->collectionPtr()), itemsOf(*nuevasLentas.find(o)->collectionPtr()))
                 << c.libro << " " << o;
+            // Given the number of the list as a record read it, of another
+            // entity's list, or of none: the same instance.
+            std::uint64_t sello = 0, otroSello = 0;
+            ASSERT_TRUE(objetos.etiquetas(o, sello));
+            ASSERT_TRUE(objetos.etiquetas(o == "LIBRO_COM" ? libro : "LIBRO_COM", otroSello));
+            for (const std::uint64_t dado : {sello, otroSello, sello + otroSello + 1000}) {
+                runtime::Collection conSello;
+                ASSERT_TRUE(fseo::booAgregarObjeto(objetos, o, conSello));
+                EXPECT_TRUE(fseo::booMAO_MEM(objetos, mao, conSello, o, &dado));
+                EXPECT_EQ(itemsOf(*conSello.find(o)->collectionPtr()), itemsOf(*nuevasLentas.find(o)->collectionPtr()))
+                    << c.libro << " " << o << " given " << (dado == sello ? "its" : dado == otroSello ? "another's" : "no")
+                    << " list";
+            }
         }
     }
     // Values no record format gives: blanks, commas, letters, signs, other

@@ -10,6 +10,8 @@
 #include <set>
 
 #include "objects/clsDefinicionObjeto.h"
+#include "prelmo/clsDeclaracion.h"
+#include "prelmo/clsDeclarante.h"
 #include "prelmo/FuncionesEspecialesObjetos.h"
 #include "runtime/Text.h"
 #include "support/TestEnvironment.h"
@@ -628,6 +630,66 @@ TEST_F(MemoriaTest, APropertyOfTwoEntitiesNamedAlikeIsReadFromEach)
     ASSERT_NE(comun, otro);
     for (const std::string objeto : {"LIBRO_COM", "OTRO__COM", "OTRO__COM", "LIBRO_COM"})
         EXPECT_EQ(leer(*v, objeto), objeto == "LIBRO_COM" ? comun : otro) << objeto;
+}
+
+
+// The number of an entity's list a record read is given within that record
+// only, as the dictionary gives it then; a record after the dictionary
+// changed gives the new one.
+TEST_F(MemoriaTest, TheNumberOfAListIsGivenOnlyWithinTheRecordThatReadIt)
+{
+    const runtime::Collection mao = colMAO(strLibro("2", {}), "2");
+    std::uint64_t sello = 0;
+    EXPECT_FALSE(v->booSelloDelRegistro("LIBRO_COM", sello));
+    runtime::Collection& base = fila(m_Objetos, "LIBRO_COM", "BASE_IMPONIBLE");
+    for (const char* tipoDato : {"IMPORTE", "TEXTO", "IMPORTE"}) {
+        ASSERT_TRUE(base.replace("TIPO_DATO", runtime::Variant(tipoDato)));
+        std::uint64_t vigente = 0, vigenteLibro = 0;
+        ASSERT_TRUE(m_Objetos.etiquetas("LIBRO_COM", vigente));
+        ASSERT_TRUE(m_Objetos.etiquetas("LIBRO_EXP", vigenteLibro));
+        {
+            EnRegistro enRegistro(*v);
+            EXPECT_FALSE(v->booSelloDelRegistro("LIBRO_COM", sello)) << tipoDato;
+            errores.clear();
+            v->booValidarTopesImportes("LIBRO_COM", mao, "2", errores);
+            sello = 0;
+            EXPECT_TRUE(v->booSelloDelRegistro("LIBRO_COM", sello)) << tipoDato;
+            EXPECT_EQ(sello, vigente) << tipoDato;
+            EXPECT_FALSE(v->booSelloDelRegistro("LIBRO_EXP", sello)) << tipoDato;
+            v->booValidarTopesImportes("LIBRO_EXP", mao, "2", errores);
+            EXPECT_TRUE(v->booSelloDelRegistro("LIBRO_EXP", sello)) << tipoDato;
+            EXPECT_EQ(sello, vigenteLibro) << tipoDato;
+        }
+        EXPECT_FALSE(v->booSelloDelRegistro("LIBRO_COM", sello)) << tipoDato;
+    }
+}
+
+// The declarant a record's checks read is the one of the declaration whose
+// number the validator has then: another number within the record reads
+// another declarant, and a declarant given anew reads anew in the next record.
+TEST_F(MemoriaTest, TheDeclarantReadIsTheOneOfTheDeclarationInProcess)
+{
+    auto segunda = std::make_shared<prelmo::clsDeclaracion>();
+    segunda->objPresentacion = m_Presentacion.get();
+    for (const runtime::Variant& item : colInstancias(strDeclarante({{"EJERCICIO", "2013"}}), "1"))
+        segunda->objDeclarante->colValores.add(item, "DECLARANTE");
+    m_Presentacion->colDeclaraciones.add(runtime::Variant(segunda));
+    runtime::Collection libro = colInstancias(strLibro("2", {}), "2");
+    const auto comprobar = [&](printrules::clsValidaciones& p_v, std::int32_t p_lngDeclaracion) {
+        p_v.lngNumeroDeclaracionProceso = p_lngDeclaracion;
+        runtime::Collection e;
+        return formateados(p_v.booValidarModeloEjercicio(libro, e, "LIBRO_COM"), e);
+    };
+    // Declaration 1 as loaded (2014), then given the year 2013 between records.
+    for (const char* ejercicio : {"2014", "2013", "2014"}) {
+        Declarante({{"EJERCICIO", ejercicio}});
+        EnRegistro enRegistro(*v);
+        for (const std::int32_t declaracion : {1, 2, 2, 1, 1}) {
+            auto otro = nuevo();
+            EXPECT_EQ(comprobar(*v, declaracion), comprobar(*otro, declaracion)) << ejercicio << " " << declaracion;
+        }
+    }
+    v->lngNumeroDeclaracionProceso = 1;
 }
 
 }  // namespace

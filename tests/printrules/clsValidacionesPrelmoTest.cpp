@@ -469,6 +469,7 @@ TEST_F(PrelmoLibros, BookRecordsWorkedOutOnThreadsGiveTheRunOfOneThread)
         std::string guardado;
         std::vector<std::string> cajas;
         std::int64_t adelantados = 0;
+        std::int64_t rehechos = 0;
     };
     // p_Pieza: the bytes the threads read at a time (0: as the module reads).
     const auto ejecutar = [&](const Caso& p_Caso, int p_Hilos, std::size_t p_Pieza = 0) {
@@ -496,6 +497,7 @@ TEST_F(PrelmoLibros, BookRecordsWorkedOutOnThreadsGiveTheRunOfOneThread)
             principal.objErrores().lngNumMaximoAvisos = p_Caso.avisos;
             r.correcto = principal.booRealizarDeclaraciones(progreso);
             r.adelantados = principal.lngRegistrosAdelantados();
+            r.rehechos = principal.lngRegistrosRehechos();
         }
         r.log = leerFichero(entrada.log);
         // Without the moment of the run.
@@ -517,6 +519,7 @@ TEST_F(PrelmoLibros, BookRecordsWorkedOutOnThreadsGiveTheRunOfOneThread)
         // cut where its piece ends), and of a byte (a piece a line); and by
         // two workers, as on two CPUs.
         const std::pair<int, std::size_t> lecturas[] = {{3, 0}, {3, 1100}, {3, 1}, {2, 0}};
+        std::int64_t rehechos = -1;
         for (const auto& [hilos, pieza] : lecturas) {
             SCOPED_TRACE(std::to_string(hilos) + " workers, pieces of " + std::to_string(pieza));
             const Resultado varios = ejecutar(caso, hilos, pieza);
@@ -526,6 +529,13 @@ TEST_F(PrelmoLibros, BookRecordsWorkedOutOnThreadsGiveTheRunOfOneThread)
             EXPECT_EQ(varios.cajas, uno.cajas);
             if (caso.adelantados) {
                 EXPECT_GT(varios.adelantados, 0);
+            }
+            // Without a box, every book record the workers had is taken as
+            // they worked it out, however their blocks come and go: the loop
+            // works out again only what it gave none of them.
+            if (!caso.falla) {
+                if (rehechos < 0) rehechos = varios.rehechos;
+                EXPECT_EQ(varios.rehechos, rehechos);
             }
         }
         // The cases say what they are about.
