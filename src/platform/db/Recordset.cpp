@@ -8,14 +8,6 @@
 #include "runtime/TextCase.h"
 
 namespace db {
-namespace {
-
-// The current row's value of a column, found once for both its kind and its
-// number, or its text and size: each sqlite3_column_ call finds it again. It
-// holds until the statement steps, and a connection serves one thread at a time.
-sqlite3_value* columnValue(sqlite3_stmt* stmt, int index) { return sqlite3_column_value(stmt, index); }
-
-}  // namespace
 
 Recordset::Recordset() = default;
 Recordset::~Recordset() { close(); }
@@ -331,11 +323,7 @@ bool Recordset::text(int index, std::string& out) const
         }
         return v.toString(out);
     }
-    sqlite3_value* value = columnValue(m_handle->stmt.get(), index);
-    if (const unsigned char* text = sqlite3_value_text(value))
-        out.assign(reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_value_bytes(value)));
-    else
-        out.clear();
+    out.assign(detail::SqliteStatement::columnText(m_handle->stmt.get(), index));
     return true;
 }
 
@@ -348,9 +336,7 @@ bool Recordset::appendText(int index, std::string& out) const
         out += text;
         return true;
     }
-    sqlite3_value* value = columnValue(m_handle->stmt.get(), index);
-    if (const unsigned char* text = sqlite3_value_text(value))
-        out.append(reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_value_bytes(value)));
+    out.append(detail::SqliteStatement::columnText(m_handle->stmt.get(), index));
     return true;
 }
 
@@ -358,12 +344,9 @@ bool Recordset::storedText(int index, std::string_view& out) const
 {
     if (m_type != RecordsetType::ForwardOnly || !hasRow(index)) return false;
     if (m_types[static_cast<std::size_t>(index)] == FieldType::Date) return false;
-    sqlite3_value* value = columnValue(m_handle->stmt.get(), index);
+    sqlite3_value* value = sqlite3_column_value(m_handle->stmt.get(), index);
     if (sqlite3_value_type(value) != SQLITE_TEXT) return false;
-    const unsigned char* text = sqlite3_value_text(value);
-    out = text ? std::string_view(reinterpret_cast<const char*>(text),
-                                  static_cast<std::size_t>(sqlite3_value_bytes(value)))
-               : std::string_view();
+    out = detail::SqliteStatement::valueText(value);
     return true;
 }
 
@@ -377,7 +360,7 @@ bool Recordset::currency(int index, runtime::Currency& out, bool& isNull) const
         const FieldType type = m_types[static_cast<std::size_t>(index)];
         const bool decimals = type == FieldType::Decimal || type == FieldType::Double || type == FieldType::Single;
         if (decimals || type == FieldType::Currency) {
-            sqlite3_value* value = columnValue(m_handle->stmt.get(), index);
+            sqlite3_value* value = sqlite3_column_value(m_handle->stmt.get(), index);
             switch (sqlite3_value_type(value)) {
             case SQLITE_NULL: isNull = true; return true;
             case SQLITE_INTEGER: {

@@ -65,12 +65,19 @@ public:
     int integer(int column) const { return sqlite3_column_int(m_stmt, column); }
     bool isNull(int column) const { return sqlite3_column_type(m_stmt, column) == SQLITE_NULL; }
 
-    // The same for a statement owned elsewhere (a recordset's).
+    // The same for a statement owned elsewhere (a recordset's). The value is
+    // found once for its text and its size: each sqlite3_column_ call finds
+    // it again. It holds until the statement steps, and a connection serves
+    // one thread at a time.
     static std::string_view columnText(sqlite3_stmt* stmt, int column)
     {
-        const unsigned char* text = sqlite3_column_text(stmt, column);
+        return valueText(sqlite3_column_value(stmt, column));
+    }
+    static std::string_view valueText(sqlite3_value* value)
+    {
+        const unsigned char* text = sqlite3_value_text(value);
         if (!text) return {};
-        return {reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_column_bytes(stmt, column))};
+        return {reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_value_bytes(value))};
     }
 
 private:
