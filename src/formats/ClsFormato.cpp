@@ -217,12 +217,17 @@ std::string ClsFormato::strExtraerCampo(const RecordView& p_strRegistro, const s
     return texto;
 }
 
+bool ClsFormato::EscritosConocidos::vigentes(const runtime::CollectionPtr& p_colCampos) const
+{
+    return p_colCampos && campos == p_colCampos && cambios == p_colCampos->changes() &&
+           generacion == ClsCampo::generation();
+}
+
 const ClsFormato::EscritosConocidos::Escrito* ClsFormato::escritoConocido(const std::string& p_strCampo,
                                                                             const std::string& p_strValor) const
 {
     EscritosConocidos& conocidos = m_escritos;
-    if (conocidos.campos != m_colCampos || !m_colCampos || conocidos.cambios != m_colCampos->changes() ||
-        conocidos.generacion != ClsCampo::generation()) {
+    if (!conocidos.vigentes(m_colCampos)) {
         conocidos.escritos.clear();
         conocidos.siguiente = 0;
         conocidos.campos = m_colCampos;
@@ -261,8 +266,7 @@ bool ClsFormato::BooAsignarValor(std::string& p_strRegistro, const std::string& 
     });
     // Kept for the fields as they were found: none changed on the way.
     EscritosConocidos& conocidos = m_escritos;
-    if (escrito && conocidos.campos == m_colCampos && m_colCampos && conocidos.cambios == m_colCampos->changes() &&
-        conocidos.generacion == ClsCampo::generation())
+    if (escrito && conocidos.vigentes(m_colCampos))
         platform::quietly([&] {
             EscritosConocidos::Escrito nuevo{p_strCampo, p_strValor, escrito, std::move(texto)};
             if (conocidos.escritos.size() < EscritosConocidos::kEscritos) {

@@ -212,6 +212,8 @@ private:
             std::string texto;
         };
         static constexpr std::size_t kEscritos = 16;
+        // Whether the texts kept were written into these fields as they stand.
+        bool vigentes(const runtime::CollectionPtr& p_colCampos) const;
         runtime::CollectionPtr campos;
         std::uint64_t cambios = 0;
         std::uint64_t generacion = 0;
