@@ -24,6 +24,8 @@ namespace block_deflate {
 constexpr std::size_t kWindow = 32768;  // deflate's farthest look back
 // The last block of a piece that others follow is cut to this size.
 constexpr std::size_t kLastBlockPart = 64u << 10;
+// The blocks a stream keeps in flight for each of its threads.
+constexpr std::size_t kBlocksPerThread = 2;
 
 // A block's input: the window before it, then its own bytes.
 struct Input {
@@ -287,9 +289,12 @@ struct BlockDeflateStream::State {
         if (!workers) workers = std::make_unique<Workers>(level);
         // Those done are taken at once, so their output is not held.
         while (!pending.empty() && workers->done(*pending.front())) takeFront();
-        // At most threads blocks in flight, each with a thread.
-        if (pending.size() >= threads) takeFront();
-        if (workers->count() <= pending.size()) {
+        // Up to twice as many blocks in flight as threads: a thread done
+        // with a later block than the oldest takes the next one waiting,
+        // instead of standing idle until the oldest ends and the adder
+        // gives it another.
+        if (pending.size() >= kBlocksPerThread * threads) takeFront();
+        if (workers->count() < threads && workers->count() <= pending.size()) {
             try {
                 workers->addThread();
             } catch (const std::system_error&) {
