@@ -324,9 +324,10 @@ bool clsPresentacion::booObtenerSalidas(const std::string& p_strNFSoporte)
         if (copiasAdm > 1) copiasAdm = 1;
     });
     paso([&] {
-        impresora = strParametro("IMPRESORA");
         soloUnDoc = strParametro("SOLO_UN_DOC") == "X";
         pdf = strParametro("F_PDF");
+        // Into a PDF the forms go to no printer: none is asked for.
+        if (pdf.empty()) impresora = strParametro("IMPRESORA");
     });
     paso([&] { booAgregarObjeto(*clsGestorObjetos, "DEC340", colOtros); });
     const bool presentador = booHayPresentador();

@@ -328,8 +328,9 @@ bool clsPresentacion::booImprimirHojaInternet(iProcesadorImpresion& p_objProcImp
     objects::clsgestorObjetos& objetos = *clsGestorObjetos;
     std::string impresora, pdf, fichero, ajustado, version;
     paso([&] {
-        impresora = strParametro("IMPRESORA");
         pdf = strParametro("F_PDF");
+        // Into a PDF the sheet goes to no printer: none is asked for.
+        if (pdf.empty()) impresora = strParametro("IMPRESORA");
         fichero = strParametro("F_INTERNET");
     });
     paso([&] {

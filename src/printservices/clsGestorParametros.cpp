@@ -4,6 +4,8 @@
 // another file, so the validation refuses it.
 #include "printservices/clsGestorParametros.h"
 
+#include <algorithm>
+
 #include "base/PrinterSeam.h"
 #include "base/QLG_BAS.h"
 #include "base/RegionalForms.h"
@@ -84,9 +86,26 @@ std::int32_t clsGestorParametros::lngParametro(const std::string& p_strNombre) c
     return value;
 }
 
+bool clsGestorParametros::booQuitarImpresoraPendiente(const std::string& p_strNombre) const
+{
+    if (m_colImpresorasPendientes.empty()) return false;
+    const auto pendiente =
+        std::find(m_colImpresorasPendientes.begin(), m_colImpresorasPendientes.end(), runtime::toUpper(p_strNombre));
+    if (pendiente == m_colImpresorasPendientes.end()) return false;
+    m_colImpresorasPendientes.erase(pendiente);
+    return true;
+}
+
+void clsGestorParametros::AsignarImpresoraPendiente(const std::string& p_strNombre) const
+{
+    if (booQuitarImpresoraPendiente(p_strNombre))
+        sustituirElementoConClave(m_colValoresParametros, p_strNombre, base::installedPrinterSet().current);
+}
+
 std::string clsGestorParametros::strParametro(const std::string& p_strNombre) const
 {
     if (runtime::trimUpper(p_strNombre) == "XUQ") return BooXuq() ? "S" : "N";
+    AsignarImpresoraPendiente(p_strNombre);
     std::string value;
     platform::guarded("strParametro", [&] { value = texto(elemento(m_colValoresParametros, p_strNombre)); });
     return value;
@@ -94,6 +113,8 @@ std::string clsGestorParametros::strParametro(const std::string& p_strNombre) co
 
 void clsGestorParametros::strParametro(const std::string& p_strNombre, const std::string& p_strValor)
 {
+    // The value set is the parameter's: no printer is asked for it later.
+    booQuitarImpresoraPendiente(p_strNombre);
     platform::guarded("Establecer valor Parámetro", [&] {
         runtime::Error error;
         platform::check(m_colValoresParametros.remove(p_strNombre, &error), error);
@@ -130,7 +151,9 @@ std::string clsGestorParametros::strParametroCont(std::int16_t p_intContador) co
         for (const runtime::Variant& item : m_colParametros) {
             const runtime::Collection& row = fila(item);
             if (regional::Val(strFilaTexto(row, "SECUENCIA")) != p_intContador) continue;
-            value = texto(elemento(m_colValoresParametros, texto(elemento(row, "NOMBRE"))));
+            const std::string nombre = texto(elemento(row, "NOMBRE"));
+            AsignarImpresoraPendiente(nombre);
+            value = texto(elemento(m_colValoresParametros, nombre));
             return;
         }
     });
@@ -198,6 +221,7 @@ bool clsGestorParametros::booCargar_FicParametros(const std::string& p_strFicher
 {
     p_booAceptado = true;
     m_colValoresParametros.clear();
+    m_colImpresorasPendientes.clear();
     bool ok = true;
     if (!platform::guarded("Cargar Parámetros", [&] {
             std::string fichero = p_strFichero;
@@ -222,13 +246,15 @@ bool clsGestorParametros::booCargar_FicParametros(const std::string& p_strFicher
             for (const runtime::Variant& item : m_colParametros) {
                 const runtime::Collection& row = fila(item);
                 std::string defecto = strFilaTexto(row, "VALOR_DEFECTO");
-                if (runtime::trimUpper(defecto) == "$(PRINTER)") defecto = base::installedPrinterSet().current;
+                const bool impresora = runtime::trimUpper(defecto) == "$(PRINTER)";
+                if (impresora) defecto.clear();
                 std::string value = platform::IniFile::readString(documento, strFilaTexto(row, "SECCION_INI"),
                                                                   strFilaTexto(row, "ENTRADA_INI"), defecto, kBufferIni);
                 if (value.empty()) value = defecto;
+                const std::string nombre = strFilaTexto(row, "NOMBRE");
                 runtime::Error error;
-                platform::check(m_colValoresParametros.add(runtime::Variant(value), strFilaTexto(row, "NOMBRE"), &error),
-                                error);
+                platform::check(m_colValoresParametros.add(runtime::Variant(value), nombre, &error), error);
+                if (impresora && value.empty()) m_colImpresorasPendientes.push_back(runtime::toUpper(nombre));
             }
         }))
         ok = false;
@@ -244,6 +270,9 @@ bool clsGestorParametros::booValidarParametros(std::string& p_strError) const
         if (!row) continue;
         const bool obligatorio = strFilaTexto(*row, "OBLIGATORIO") == "S";
         const std::string tipo = runtime::trimUpper(strFilaTexto(*row, "TIPO_DATO"));
+        const bool rutaFichero = strFilaTexto(*row, "TIPO_CONTROL_PANTALLA") == "SFC";
+        // Only a check that reads the value asks for a default printer.
+        if (obligatorio || tipo == "NUM" || rutaFichero) AsignarImpresoraPendiente(strFilaTexto(*row, "NOMBRE"));
         const runtime::Variant* stored = m_colValoresParametros.find(strFilaTexto(*row, "NOMBRE"));
         std::string value;
         if (stored) stored->toString(value);
@@ -257,7 +286,7 @@ bool clsGestorParametros::booValidarParametros(std::string& p_strError) const
             if (obligatorio && value.empty()) fallo = Fallo::SinValor;
         }
         // A file path at the read limit may have been cut short.
-        if (fallo == Fallo::Ninguno && strFilaTexto(*row, "TIPO_CONTROL_PANTALLA") == "SFC" &&
+        if (fallo == Fallo::Ninguno && rutaFichero &&
             runtime::charCount(value) >= kBufferIni - 1)
             fallo = Fallo::RutaCortada;
         if (fallo == Fallo::Ninguno) continue;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "runtime/Collection.h"
 
@@ -47,6 +48,8 @@ public:
     bool booValidarParametros(std::string& p_strError) const;
 
     const runtime::Collection& colParametros() const { return m_colParametros; }
+    // The values as read: a default printer not asked for yet (see
+    // m_colImpresorasPendientes) is still the empty text here.
     const runtime::Collection& colValoresParametros() const { return m_colValoresParametros; }
 
 private:
@@ -54,8 +57,17 @@ private:
     // Rows shared by CopiarConfiguracion replaced by copies of their own.
     void SepararFilas();
 
+    // A parameter whose default is the default printer and whose file gives
+    // it no value: the system's printers are asked the first time its value
+    // is read by name or order, or checked, on the thread that reads it (the
+    // module's own). Asking them loads the system's print support, which a
+    // run that prints nowhere but into a PDF never needs.
+    bool booQuitarImpresoraPendiente(const std::string& p_strNombre) const;
+    void AsignarImpresoraPendiente(const std::string& p_strNombre) const;
+
     runtime::Collection m_colParametros;
-    runtime::Collection m_colValoresParametros;
+    mutable runtime::Collection m_colValoresParametros;
+    mutable std::vector<std::string> m_colImpresorasPendientes;
     std::string m_strFicheroINI;
     mutable bool m_booFilasCompartidas = false;
 };

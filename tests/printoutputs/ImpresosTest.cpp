@@ -2,6 +2,7 @@
 // copies of each kind as print jobs or pages of the one PDF.
 #include "PresentacionFixture.h"
 
+#include "base/PrinterSeam.h"
 #include "platform/UserInterface.h"
 #include "prelmo/clsPresentador.h"
 #include "support/TestEnvironment.h"
@@ -182,6 +183,13 @@ TEST_F(Impresos, CopiesOfEachKindAsPrintJobs)
 
 TEST_F(Impresos, WithAPdfFileEveryCopyGoesIntoItAndNothingToThePrinter)
 {
+    // No printer is named, and none is asked for.
+    int preguntas = 0;
+    base::installPrinterSource([&] {
+        ++preguntas;
+        return base::PrinterSet{{"Planta 2"}, "Planta 2"};
+    });
+    ValoresDeLaPrueba(false);
     Declaraciones(1);
     Parametro("COP_INT", "2");
     Parametro("F_PDF", "/tmp/salida.pdf");
@@ -192,6 +200,7 @@ TEST_F(Impresos, WithAPdfFileEveryCopyGoesIntoItAndNothingToThePrinter)
     EXPECT_EQ(g.pdf, (std::vector<std::string>{"I", "I", "A"}));
     EXPECT_EQ(g.strPdfGuardado, "/tmp/salida.pdf");
     EXPECT_TRUE(g.booPdfAbierto);
+    EXPECT_EQ(preguntas, 0);
 }
 
 TEST_F(Impresos, AFailedPrintJobOrPdfFailsTheOutputsAndSaysWhich)

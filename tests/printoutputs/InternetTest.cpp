@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "base/PrinterSeam.h"
 #include "platform/UserInterface.h"
 #include "prelmo/clsPresentador.h"
 #include "support/TestEnvironment.h"
@@ -164,6 +165,34 @@ TEST_F(Internet, WithAPdfFileTheSheetGoesIntoIt)
     EXPECT_EQ(g.pdf, std::vector<std::string>{"I"});
     EXPECT_EQ(g.strPdfGuardado, "/tmp/hoja.pdf");
     EXPECT_FALSE(g.booPdfAbierto);
+}
+
+// The default printer is asked for only when the sheet goes to a printer.
+TEST_F(Internet, OnlyASheetForAPrinterAsksForTheDefaultPrinter)
+{
+    for (const bool enPdf : {true, false}) {
+        SCOPED_TRACE(enPdf);
+        int preguntas = 0;
+        base::installPrinterSource([&] {
+            ++preguntas;
+            return base::PrinterSet{{"Oficina", "Planta 2"}, "Planta 2"};
+        });
+        ValoresDeLaPrueba(false);
+        Parametro("F_INTERNET", fichero);
+        Parametro("F_PDF", enPdf ? "/tmp/hoja.pdf" : "");
+        NuevaPresentacion(entorno());
+        g = Grabacion();
+        Declaraciones(1);
+        ASSERT_TRUE(p->booObtenerInternet(errores, false));
+        if (enPdf) {
+            EXPECT_TRUE(g.trabajos.empty());
+            EXPECT_EQ(preguntas, 0);
+        } else {
+            ASSERT_EQ(g.trabajos.size(), 1u);
+            EXPECT_EQ(g.trabajos[0].impresora, "Planta 2");
+            EXPECT_EQ(preguntas, 1);
+        }
+    }
 }
 
 TEST_F(Internet, TerminarDeletesThePageFileTheGeneratorNeverTook)

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/PrinterSeam.h"
 #include "platform/IniFile.h"
 #include "prelmo/FuncionesEspecialesObjetos.h"
 #include "prelmo/clsDeclaracion.h"
@@ -161,6 +162,27 @@ void PresentacionTest::SetUp()
     ASSERT_TRUE(m_Parametros.booCargarConfiguracion(m_Dtb.get(), "WV_PARAMETROS"));
     m_Parametros.strFicheroParametros = (testsupport::tempRoot() / "XUQPAR.INI").string();
     Ini("MOTIVO", "");
+    ValoresDeLaPrueba(true);
+    fs::create_directories(testsupport::tempRoot() / "destino");
+    m_Errores = std::make_unique<printservices::ClsGestorErrores>();
+    m_Listas.resize(prelmo::kNumListas);
+
+    NuevaPresentacion(entorno());
+}
+
+printoutputs::EntornoSalidas PresentacionTest::entorno()
+{
+    printoutputs::EntornoSalidas entorno;
+    entorno.crearProcesador = [this] { return std::make_shared<ProcesadorGrabador>(g, ""); };
+    entorno.strCarpetaWMF = "/programa/VEXDIR/_WMF";
+    entorno.lngMajor = 1;
+    entorno.lngMinor = 2;
+    entorno.lngRevision = 0;
+    return entorno;
+}
+
+void PresentacionTest::ValoresDeLaPrueba(bool p_booConImpresora)
+{
     bool aceptado = false;
     ASSERT_TRUE(m_Parametros.booCargar_FicParametros(m_Parametros.strFicheroParametros, aceptado, false));
     for (const auto& [nombre, valor] :
@@ -173,19 +195,8 @@ void PresentacionTest::SetUp()
                                                           {"F_PDF", ""},
                                                           {"F_INTERNET", ""},
                                                           {"TIPO_ORIGEN", "I"}})
-        Parametro(nombre, valor);
+        if (p_booConImpresora || std::string(nombre) != "IMPRESORA") Parametro(nombre, valor);
     Parametro("UNIDAD", (testsupport::tempRoot() / "destino").string());
-    fs::create_directories(testsupport::tempRoot() / "destino");
-    m_Errores = std::make_unique<printservices::ClsGestorErrores>();
-    m_Listas.resize(prelmo::kNumListas);
-
-    printoutputs::EntornoSalidas entorno;
-    entorno.crearProcesador = [this] { return std::make_shared<ProcesadorGrabador>(g, ""); };
-    entorno.strCarpetaWMF = "/programa/VEXDIR/_WMF";
-    entorno.lngMajor = 1;
-    entorno.lngMinor = 2;
-    entorno.lngRevision = 0;
-    NuevaPresentacion(entorno);
 }
 
 void PresentacionTest::NuevaPresentacion(const printoutputs::EntornoSalidas& p_Entorno)
@@ -217,6 +228,7 @@ void PresentacionTest::TearDown()
 {
     if (p) p->Terminar();
     p.reset();
+    base::installPrinterSource({});
 }
 
 void PresentacionTest::Parametro(const std::string& p_strNombre, const std::string& p_strValor)

@@ -98,10 +98,15 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // The tests' environment: the print engine stands in with a recorder of g.
+    printoutputs::EntornoSalidas entorno();
     // A new filing object over that environment, wired to the managers.
     void NuevaPresentacion(const printoutputs::EntornoSalidas& p_Entorno);
     void Parametro(const std::string& p_strNombre, const std::string& p_strValor);
     void Ini(const std::string& p_strClave, const std::string& p_strValor);
+    // The parameters read from their file and the tests' values set; without
+    // the printer, the file's (none: the default printer, asked when read).
+    void ValoresDeLaPrueba(bool p_booConImpresora);
 
     // The presenter's instance with these values; with a record when asked.
     void Presentador(const Campos& p_Campos, bool p_booRegistro = true);

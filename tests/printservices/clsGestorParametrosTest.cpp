@@ -47,6 +47,7 @@ protected:
     void TearDown() override
     {
         base::clearPrintersForTesting();
+        base::installPrinterSource({});
         printservices::installParameterDialog({});
     }
     std::string file(const std::string& content)
@@ -168,6 +169,63 @@ TEST_F(GestorParametros, AMissingFileOrEmptyKeyGivesTheDefaults)
     EXPECT_EQ(manager.strParametro("IDIOMA"), "C");
     EXPECT_EQ(manager.strParametro("IMPRESORA"), "");
     EXPECT_EQ(manager.strParametro("MOSTRAR_AVISOS"), "N");
+}
+
+// The system's printers are asked for a default printer only when a value
+// that has none of its own is read (by name or by order) or checked, and once.
+TEST_F(GestorParametros, TheDefaultPrinterIsAskedOnlyWhenItsValueIsRead)
+{
+    int asked = 0;
+    std::string current = "Planta 2";
+    const auto stored = [&](const char* nombre) {
+        std::string value;
+        EXPECT_TRUE(manager.colValoresParametros().find(nombre)->toString(value));
+        return value;
+    };
+    base::installPrinterSource([&] {
+        ++asked;
+        return base::PrinterSet{{"Oficina", "Planta 2"}, current};
+    });
+    const Definition idioma{"IDIOMA", "IDIOMA", "C", "N", "TXT", "TXT", 1};
+    const Definition impresora{"IMPRESORA", "IMPRESORA", "$(PRINTER)", "N", "TXT", "PRI", 2};
+    const std::string sinClave = "[Parametros]\r\nIDIOMA=E\r\n";
+
+    load({idioma, impresora}, sinClave);
+    EXPECT_EQ(stored("IMPRESORA"), "");
+    std::string error;
+    EXPECT_TRUE(manager.booValidarParametros(error)) << error;
+    EXPECT_EQ(manager.strParametro("IDIOMA"), "E");
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(manager.strParametro("impresora"), "Planta 2");
+    EXPECT_EQ(manager.strParametroCont(2), "Planta 2");
+    EXPECT_EQ(stored("IMPRESORA"), "Planta 2");
+    EXPECT_EQ(asked, 1);
+
+    // Loaded again, the printer is asked again, here first by its order.
+    current = "Oficina";
+    bool accepted = false;
+    ASSERT_TRUE(manager.booCargar_FicParametros(file("[Parametros]\r\nIMPRESORA=\r\n"), accepted, false));
+    EXPECT_EQ(manager.strParametroCont(2), "Oficina");
+    EXPECT_EQ(manager.strParametro("IMPRESORA"), "Oficina");
+    EXPECT_EQ(asked, 2);
+
+    // A printer of the file's own, or one set before the value is read, is never asked for.
+    ASSERT_TRUE(manager.booCargar_FicParametros(file("[Parametros]\r\nIMPRESORA=Sotano\r\n"), accepted, false));
+    EXPECT_EQ(manager.strParametro("IMPRESORA"), "Sotano");
+    ASSERT_TRUE(manager.booCargar_FicParametros(file(sinClave), accepted, false));
+    manager.strParametro("IMPRESORA", "Recepcion");
+    EXPECT_EQ(manager.strParametro("IMPRESORA"), "Recepcion");
+    EXPECT_EQ(asked, 2);
+
+    // A mandatory printer is checked by its value: the check asks for it.
+    clsGestorParametros obligatoria;
+    auto database = definitions({{"IMPRESORA", "IMPRESORA", " $(printer) ", "S", "TXT", "PRI", 1}});
+    ASSERT_TRUE(obligatoria.booCargarConfiguracion(database.get(), "WV_PARAMETROS"));
+    ASSERT_TRUE(obligatoria.booCargar_FicParametros(file(sinClave), accepted, false));
+    current.clear();
+    EXPECT_FALSE(obligatoria.booValidarParametros(error));
+    EXPECT_NE(error.find("'IMPRESORA'"), std::string::npos) << error;
+    EXPECT_EQ(asked, 3);
 }
 
 TEST_F(GestorParametros, APathFillingTheReadLimitIsRefused)
