@@ -211,8 +211,16 @@ std::unique_ptr<BookReadAhead> BookReadAhead::create(
 
 BookReadAhead::~BookReadAhead()
 {
+    Acabar();
+    for (auto& worker : m_workers)
+        if (worker->hilo.joinable()) worker->hilo.join();
+}
+
+void BookReadAhead::Acabar()
+{
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_fin) return;
         m_fin = true;
         m_pendientes.clear();
         ++m_epoca;
@@ -242,8 +250,6 @@ BookReadAhead::~BookReadAhead()
         m_resultadoTomado = nullptr;
     }
     m_hayTrabajo.notify_all();
-    for (auto& worker : m_workers)
-        if (worker->hilo.joinable()) worker->hilo.join();
 }
 
 void BookReadAhead::work(Worker& p_Worker)

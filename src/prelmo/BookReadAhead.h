@@ -93,6 +93,11 @@ public:
     // left reading what that changes, and what they worked out is dropped.
     void Parar();
 
+    // The loop is done: the workers end, letting go of what it held on
+    // their own threads while the run goes on; the object waits for them
+    // when it is dropped. Nothing may be asked of it after this.
+    void Acabar();
+
     // Records taken from the workers and worked out by the loop, so far.
     std::int64_t lngTomados() const { return m_tomados; }
     std::int64_t lngRehechos() const { return m_rehechos; }

@@ -95,6 +95,10 @@ bool clsMain::booLeerFicheroDatos(printservices::ProgressSink& p_Progreso)
 
     runtime::Collection errores;
     std::unique_ptr<iPresentacion> presentacion;
+    // The read-ahead of the book records once the loop is done with it: its
+    // workers let go of what it held while the run goes on, and are waited
+    // for before the filing ends.
+    std::unique_ptr<BookReadAhead> adelantoAcabado;
     std::int32_t columnaClave = 0;
     const auto mensaje = [&](const char* p_strCodigo) {
         return runtime::trim(m_objMensajes->strMensaje(p_strCodigo, "MEN", idioma));
@@ -462,7 +466,8 @@ bool clsMain::booLeerFicheroDatos(printservices::ProgressSink& p_Progreso)
         paso([&] { cuentaAlDia(); });
         m_lngRegistrosAdelantados = adelanto ? adelanto->lngTomados() : 0;
         m_lngRegistrosRehechos = adelanto ? adelanto->lngRehechos() : 0;
-        adelanto.reset();
+        if (adelanto) adelanto->Acabar();
+        adelantoAcabado = std::move(adelanto);
         paso([&] {
             if (m_objErrores->booDemasiadosAvisos()) {
                 const std::string anterior = referencia;
@@ -575,6 +580,7 @@ bool clsMain::booLeerFicheroDatos(printservices::ProgressSink& p_Progreso)
         platform::quietly([&] {
             p_Progreso.curProgreso(runtime::Currency::fromRaw(p_Progreso.curProgreso().raw() + 50 * runtime::Currency::Scale));
         });
+    adelantoAcabado.reset();
     if (presentacion) platform::quietly([&] { presentacion->Terminar(); });
     presentacion.reset();
     return !errorEjecucion;
