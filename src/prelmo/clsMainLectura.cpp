@@ -119,11 +119,18 @@ bool clsMain::booLeerFicheroDatos(printservices::ProgressSink& p_Progreso)
         if (platform::messageBoxesShown() == cajas) textoRegistros = texto;
         return texto;
     };
-    // The book records' count is told to the progress window a few times a
-    // second, not after every record: the window draws it no oftener, and
-    // making and setting the text took a sixth of the reading's thread. A
-    // count held back is told before the reading takes anything else in,
-    // and every one is told while its message's lookup shows a box.
+    const auto porcentaje = [&] {
+        if (longitudFichero <= 0) return runtime::Currency();
+        const double dos = std::nearbyint(static_cast<double>(bytes) / static_cast<double>(longitudFichero) * 10000.0) /
+                           100.0;
+        return runtime::Currency::fromRaw(static_cast<std::int64_t>(std::nearbyint(dos)) * runtime::Currency::Scale);
+    };
+    // The book records' count, and the bar's position with it, are told to
+    // the progress window a few times a second, not after every record: the
+    // window draws them no oftener, and making and setting the text took a
+    // sixth of the reading's thread (the bar, drawn at once, moved every few
+    // records). A count held back is told before the reading takes anything
+    // else in, and every one is told while its message's lookup shows a box.
     using Reloj = std::chrono::steady_clock;
     constexpr auto kPausaCuenta = std::chrono::milliseconds(10);
     Reloj::time_point cuentaDicha{};
@@ -134,6 +141,7 @@ bool clsMain::booLeerFicheroDatos(printservices::ProgressSink& p_Progreso)
     std::uint32_t librosTomados = 0;
     const auto decirCuenta = [&](std::int32_t p_lngDeclaraciones, std::int32_t p_lngRegistros) {
         cuentaRetenida.reset();
+        p_Progreso.curProgreso(porcentaje());
         p_Progreso.strProcesoEnCurso(mensajeRegistros() + " " + std::to_string(p_lngDeclaraciones) + " (" +
                                      FCC::strPonerSeparadoresMiles(std::to_string(p_lngRegistros)) + ")");
         cuentaDicha = Reloj::now();
@@ -149,12 +157,6 @@ bool clsMain::booLeerFicheroDatos(printservices::ProgressSink& p_Progreso)
         if (cuentaRetenida) decirCuenta(cuentaRetenida->first, cuentaRetenida->second);
     };
     const auto numeroDeclaraciones = [&] { return presentacion ? presentacion->colDeclaraciones.count() : 0; };
-    const auto porcentaje = [&] {
-        if (longitudFichero <= 0) return runtime::Currency();
-        const double dos = std::nearbyint(static_cast<double>(bytes) / static_cast<double>(longitudFichero) * 10000.0) /
-                           100.0;
-        return runtime::Currency::fromRaw(static_cast<std::int64_t>(std::nearbyint(dos)) * runtime::Currency::Scale);
-    };
 
     paso([&] {
         columnaClave = m_Referencia ? m_Referencia->lngColumnaClaveLibro
@@ -440,7 +442,6 @@ bool clsMain::booLeerFicheroDatos(printservices::ProgressSink& p_Progreso)
                         hallazgo("603", declaraciones, "GRV", "");
                         referencia = anterior;
                     }
-                    p_Progreso.curProgreso(porcentaje());
                     contarLibro();
                     if (librosTomados % 16 == 0) p_Progreso.ProcesarEventos();
                 } else {

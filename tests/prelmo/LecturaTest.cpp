@@ -67,7 +67,8 @@ TEST_F(Lectura, ACleanDeclarationMakesTheOutputs)
 
 // The window is told the records counted as the books are read: never a
 // count smaller than one told before it, and the whole count before the
-// reading goes on to the declaration.
+// reading goes on to the declaration. The bar moves with the count, not with
+// every record, and ends the books where the reading is.
 TEST_F(Lectura, TheProgressWindowEndsTheBooksWithTheirWholeCount)
 {
     esperarSoporte();
@@ -75,11 +76,12 @@ TEST_F(Lectura, TheProgressWindowEndsTheBooksWithTheirWholeCount)
     for (int i = 0; i < 300; ++i) lineas.push_back(libro('E'));
     EXPECT_TRUE(ejecutar(lineas));
     std::vector<long> cuentas;
-    std::size_t ultimaCuenta = 0;
+    std::size_t primeraCuenta = 0, ultimaCuenta = 0;
     for (std::size_t i = 0; i < m_Progreso.size(); ++i) {
         const std::string& texto = m_Progreso[i];
         const std::size_t abre = texto.rfind(" (");
         if (abre == std::string::npos || texto.back() != ')') continue;
+        if (cuentas.empty()) primeraCuenta = i;
         cuentas.push_back(std::stol(texto.substr(abre + 2)));
         ultimaCuenta = i;
     }
@@ -89,6 +91,19 @@ TEST_F(Lectura, TheProgressWindowEndsTheBooksWithTheirWholeCount)
     EXPECT_EQ(cuentas.back(), 301) << "the declarant and the 300 records";
     ASSERT_LT(ultimaCuenta + 1, m_Progreso.size());
     EXPECT_EQ(m_Progreso[ultimaCuenta + 1].find(" ("), std::string::npos);
+
+    // The bar's positions told from the first count to the declaration's text.
+    std::vector<std::int64_t> libros;
+    std::int64_t antesDeLaDeclaracion = -1;
+    for (const auto& [textos, posicion] : m_Posiciones) {
+        if (textos >= primeraCuenta && textos <= ultimaCuenta) libros.push_back(posicion.raw());
+        if (textos == ultimaCuenta + 1) antesDeLaDeclaracion = posicion.raw();
+    }
+    ASSERT_FALSE(libros.empty());
+    EXPECT_LE(libros.size(), cuentas.size()) << "no oftener than the count";
+    EXPECT_TRUE(std::is_sorted(libros.begin(), libros.end()));
+    EXPECT_GT(libros.back(), 0);
+    EXPECT_EQ(libros.back(), antesDeLaDeclaracion) << "the books end where the reading is";
 }
 
 TEST_F(Lectura, BookKeysChooseTheFormatAndAreStoredAsRead)

@@ -277,6 +277,7 @@ bool RunFixture::ejecutar(const std::vector<std::string>& p_Lineas,
         correcto = principal.booRealizarDeclaraciones(progreso);
     }
     m_Progreso = progreso.textos;
+    m_Posiciones = progreso.posiciones;
     m_strLog = platform::toUtf8(platform::CodePage::Ansi, leerFichero(log));
     m_Hallazgos.clear();
     std::istringstream lineas(m_strLog);

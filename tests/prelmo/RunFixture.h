@@ -61,10 +61,16 @@ public:
     explicit Progreso(Guion& g) : m_g(g) {}
     void strProcesoEnCurso(const std::string& t) override { textos.push_back(t); }
     void strProcesoGeneral(const std::string&) override {}
-    void curProgreso(runtime::Currency c) override { m_cur = c; }
+    void curProgreso(runtime::Currency c) override
+    {
+        m_cur = c;
+        posiciones.emplace_back(textos.size(), c);
+    }
     runtime::Currency curProgreso() const override { return m_cur; }
     bool booCancelado() const override;
     std::vector<std::string> textos;
+    // Each position of the bar, after how many texts it was told.
+    std::vector<std::pair<std::size_t, runtime::Currency>> posiciones;
 
 private:
     Guion& m_g;
@@ -105,6 +111,7 @@ protected:
     Guion m_Guion;
     std::vector<Hallazgo> m_Hallazgos;
     std::vector<std::string> m_Progreso;
+    std::vector<std::pair<std::size_t, runtime::Currency>> m_Posiciones;
     std::string m_strLog;
 };
 
