@@ -254,17 +254,19 @@ TEST(TempFile, AFileHeldOpenIsFoundByItsDescriptor) {
 // permissions, once placed; a copy that cannot be made (no source, a full
 // disk, a source on another file system than the copy) is told or made
 // through a buffer, and leaves no temporary file behind.
+std::string contents(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::ptrdiff_t filesIn(const std::filesystem::path& path) {
+    return std::distance(std::filesystem::directory_iterator(path), std::filesystem::directory_iterator());
+}
+
 TEST(BackgroundCopy, PlacesTheWholeFileWithItsPermissions) {
     const std::filesystem::path folder = testsupport::tempFolder();
     const std::filesystem::path into = folder / "Generados";
     std::filesystem::create_directories(into);
-    const auto contents = [](const std::filesystem::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    };
-    const auto filesIn = [](const std::filesystem::path& path) {
-        return std::distance(std::filesystem::directory_iterator(path), std::filesystem::directory_iterator());
-    };
     std::string large(1024 * 1024 + 17, '\0');
     for (std::size_t i = 0; i < large.size(); ++i) large[i] = static_cast<char>((i * 7919) >> 3);
 
@@ -309,13 +311,6 @@ TEST(BackgroundCopy, GivenItsPlaceReplacesTheOldFileOnlyWithAWholeCopy) {
     const std::filesystem::path folder = testsupport::tempFolder();
     const std::filesystem::path into = folder / "VEXDIR";
     std::filesystem::create_directories(into);
-    const auto contents = [](const std::filesystem::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    };
-    const auto filesIn = [](const std::filesystem::path& path) {
-        return std::distance(std::filesystem::directory_iterator(path), std::filesystem::directory_iterator());
-    };
     const std::filesystem::path source = folder / "XUQ340.TMP";
     const std::filesystem::path target = into / "XUQDAT.TXT";
     std::string records(600 * 1024 + 3, '\0');
