@@ -226,13 +226,14 @@ bool clsMain::booRealizar(printservices::ProgressSink& p_Progreso)
     if (!platform::quietly([&] {
         if (booComprobarFicheroDatos()) {
             CopiarATrabajo(m_objParametros->strFicheroParametros, "XUQPAR.TXT");
-            // The data file's copy is made while its records are read.
+            // The data file's copy is made, and put in place of the last
+            // run's, while its records are read.
             const std::string datos = m_objParametros->strParametro("F_DATOS");
             const std::string copiaDatos = strFicheroTrabajo("XUQDAT.TXT");
             std::optional<platform::BackgroundCopy> copiando;
-            if (datos != copiaDatos) copiando.emplace(datos, m_strCarpeta);
+            if (datos != copiaDatos) copiando.emplace(datos, m_strCarpeta, copiaDatos);
             if (!platform::quietly([&] { return booLeerFicheroDatos(p_Progreso); })) correcto = false;
-            if (copiando && copiando->place(copiaDatos))
+            if (copiando && copiando->placed())
                 ::chmod(copiaDatos.c_str(), 0600);
             else
                 CopiarATrabajo(datos, "XUQDAT.TXT");

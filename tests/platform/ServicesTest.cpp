@@ -305,6 +305,57 @@ TEST(BackgroundCopy, PlacesTheWholeFileWithItsPermissions) {
     EXPECT_EQ(filesIn(into), 0);
 }
 
+// Given its place at the start, the copy takes the place of the file there
+// once it is whole, and only then: a copy that fails leaves the old file as
+// it was.
+TEST(BackgroundCopy, GivenItsPlaceTakesTheOldFilesPlaceOnlyWithAWholeCopy) {
+    const std::filesystem::path folder = testsupport::tempFolder();
+    const std::filesystem::path into = folder / "VEXDIR";
+    std::filesystem::create_directories(into);
+    const std::filesystem::path source = folder / "XUQ340.TMP";
+    const std::filesystem::path target = into / "XUQDAT.TXT";
+    std::string records(600 * 1024 + 3, '\0');
+    for (std::size_t i = 0; i < records.size(); ++i) records[i] = static_cast<char>('0' + (i * 31) % 43);
+    std::ofstream(source, std::ios::binary) << records;
+    std::ofstream(target, std::ios::binary) << "the last run's records";
+
+    {
+        platform::BackgroundCopy copy(source.string(), into.string(), target.string());
+        EXPECT_TRUE(copy.placed());
+        EXPECT_EQ(contents(target), records);
+        EXPECT_FALSE(copy.place((into / "OTRO.TXT").string()));  // placed once, where it was told
+    }
+    EXPECT_EQ(contents(target), records);
+    EXPECT_EQ(filesIn(into), 1);
+
+    std::ofstream(target, std::ios::binary) << "the last run's records";
+    {
+        platform::BackgroundCopy missing((folder / "NINGUNO.TMP").string(), into.string(), target.string());
+        EXPECT_FALSE(missing.placed());
+    }
+    {
+        testsupport::FileSizeLimit full(256 * 1024);
+        ASSERT_TRUE(full.active());
+        platform::BackgroundCopy tooLarge(source.string(), into.string(), target.string());
+        EXPECT_FALSE(tooLarge.placed());
+    }
+    EXPECT_EQ(contents(target), "the last run's records");
+    EXPECT_EQ(filesIn(into), 1);
+    {
+        // Dropped without being asked: the object still waits for its thread.
+        platform::BackgroundCopy unasked(source.string(), into.string(), target.string());
+    }
+    EXPECT_EQ(contents(target), records);
+    std::filesystem::remove(target);
+    {
+        platform::BackgroundCopy first(source.string(), into.string(), target.string());
+        EXPECT_TRUE(first.placed());  // nothing there before
+    }
+    EXPECT_EQ(contents(target), records);
+    std::filesystem::remove(target);
+    EXPECT_EQ(filesIn(into), 0);
+}
+
 // Its thread ends as soon as it is told, however long the interval, and it
 // can be started again; stopping one never started does nothing.
 TEST(PeriodicWriteBack, StopsAtOnceAndStartsAgain) {
