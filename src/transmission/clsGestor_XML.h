@@ -85,8 +85,8 @@ public:
     static std::string strFormatearNumero(std::int64_t p_lngNumero, const std::string& p_strPatron);
 
 private:
-    // zlib's usual level: the archive of a large filing is written several
-    // times faster than at the highest one, and barely larger.
+    // Deflate's usual level: the archive of a large filing is written several
+    // times faster than at the highest one, and a sixth larger.
     static constexpr std::uint32_t kNivelZip = 6;
 
     // An envelope whose data part went into it as it was written, after a

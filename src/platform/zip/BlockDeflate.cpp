@@ -2,6 +2,7 @@
 
 #include "platform/UsableCpus.h"
 
+#include <libdeflate.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -21,20 +22,16 @@ namespace platform {
 // Named, not anonymous: the stream's state holds these.
 namespace block_deflate {
 
-constexpr std::size_t kWindow = 32768;  // deflate's farthest look back
 // The last block of a piece that others follow is cut to this size.
 constexpr std::size_t kLastBlockPart = 64u << 10;
 // The blocks a stream keeps in flight for each of its threads.
 constexpr std::size_t kBlocksPerThread = 2;
 
-// A block's input: the window before it, then its own bytes.
+// A block's input.
 struct Input {
     std::unique_ptr<unsigned char[]> bytes;
     std::size_t length = 0;
-    std::size_t dictionary = 0;
-    bool fullSize = false;  // room for a window and a block
-    const unsigned char* own() const { return bytes.get() + dictionary; }
-    std::size_t ownLength() const { return length - dictionary; }
+    bool fullSize = false;  // room for a whole block
 };
 
 struct Output {
@@ -44,71 +41,102 @@ struct Output {
     std::size_t size = 0;
 };
 
-// One deflate state kept for block after block: reset between them, which
-// gives the bytes of a state made anew without its allocations (several
-// hundred kilobytes a block, each page faulted in afresh).
+// A block deflated alone by libdeflate, which deflates a whole buffer into
+// a complete stream in some 60% of zlib's time at the same level: the
+// header of the stream's last deflate block says it is the last. A block
+// that others follow has that mark cleared, found by walking its deflate
+// blocks with zlib's inflater, and ends as a sync flush ends one, with an
+// empty stored block, so that the next block starts on a byte. A
+// compressor keeps nothing from one block to the next.
 class Compressor {
 public:
-    explicit Compressor(int level)
+    explicit Compressor(int level) : m_compressor(libdeflate_alloc_compressor(level))
     {
-        // libzip's memory level: one block alone is the deflate data libzip writes.
-        if (deflateInit2(&m_stream, level, Z_DEFLATED, -MAX_WBITS, MAX_MEM_LEVEL, Z_DEFAULT_STRATEGY) != Z_OK)
-            throw std::runtime_error("deflateInit2");
+        if (!m_compressor) throw std::runtime_error("libdeflate_alloc_compressor");
+        if (inflateInit2(&m_walk, -MAX_WBITS) != Z_OK) {
+            libdeflate_free_compressor(m_compressor);
+            throw std::runtime_error("inflateInit2");
+        }
     }
-    ~Compressor() { deflateEnd(&m_stream); }
+    ~Compressor()
+    {
+        libdeflate_free_compressor(m_compressor);
+        inflateEnd(&m_walk);
+    }
     Compressor(const Compressor&) = delete;
     Compressor& operator=(const Compressor&) = delete;
 
     Output compress(const Input& input, bool last)
     {
-        if (m_used && deflateReset(&m_stream) != Z_OK) throw std::runtime_error("deflateReset");
-        m_used = true;
-        if (input.dictionary != 0 &&
-            deflateSetDictionary(&m_stream, input.bytes.get(), static_cast<uInt>(input.dictionary)) != Z_OK)
-            throw std::runtime_error("deflateSetDictionary");
-
         Output output;
-        const unsigned char* data = input.own();
-        output.size = input.ownLength();
-        output.crc = static_cast<std::uint32_t>(crc32(0, data, static_cast<uInt>(output.size)));
-        // Room for the bound, the flush's empty stored block and its bits;
-        // the scratch is kept, and only the bytes made are copied out.
-        const std::size_t bound = deflateBound(&m_stream, static_cast<uLong>(output.size)) + 64;
-        if (m_room < bound) grow(bound, 0);
-        m_stream.next_in = const_cast<unsigned char*>(data);
-        m_stream.avail_in = static_cast<uInt>(output.size);
-        const int flush = last ? Z_FINISH : Z_SYNC_FLUSH;
-        std::size_t length = 0;
-        for (;;) {
-            m_stream.next_out = m_scratch.get() + length;
-            m_stream.avail_out = static_cast<uInt>(m_room - length);
-            const int status = deflate(&m_stream, flush);
-            length = m_room - m_stream.avail_out;
-            if (status == Z_STREAM_ERROR) throw std::runtime_error("deflate");
-            // A sync flush is complete once it left output room unused.
-            if (last ? status == Z_STREAM_END : m_stream.avail_in == 0 && m_stream.avail_out != 0) break;
-            grow(2 * m_room, length);
+        const unsigned char* data = input.bytes.get();
+        output.size = input.length;
+        output.crc = libdeflate_crc32(0, data, output.size);
+        // Room for the bound and the empty stored block.
+        const std::size_t bound = libdeflate_deflate_compress_bound(m_compressor, output.size) + 8;
+        if (m_room < bound) {
+            m_scratch = std::make_unique_for_overwrite<unsigned char[]>(bound);
+            m_room = bound;
         }
-        output.bytes = std::make_unique_for_overwrite<unsigned char[]>(std::max<std::size_t>(length, 1));
+        std::size_t length = libdeflate_deflate_compress(m_compressor, data, output.size, m_scratch.get(), m_room);
+        if (length == 0) throw std::runtime_error("libdeflate_deflate_compress");
+        if (!last) length = notLast(length, output.size);
+        output.bytes = std::make_unique_for_overwrite<unsigned char[]>(length);
         std::memcpy(output.bytes.get(), m_scratch.get(), length);
         output.length = length;
         return output;
     }
 
 private:
-    void grow(std::size_t room, std::size_t keep)
+    // The stream of `length` bytes in the scratch made one that others
+    // follow; its new length.
+    std::size_t notLast(std::size_t length, std::size_t inflated)
     {
-        // Sized by deflate's bound but only touched as far as used.
-        auto larger = std::make_unique_for_overwrite<unsigned char[]>(room);
-        if (keep != 0) std::memcpy(larger.get(), m_scratch.get(), keep);
-        m_scratch = std::move(larger);
-        m_room = room;
+        if (m_sinkRoom < inflated + 1) {
+            m_sink = std::make_unique_for_overwrite<unsigned char[]>(inflated + 1);
+            m_sinkRoom = inflated + 1;
+        }
+        if (inflateReset(&m_walk) != Z_OK) throw std::runtime_error("inflateReset");
+        m_walk.next_in = m_scratch.get();
+        m_walk.avail_in = static_cast<uInt>(length);
+        m_walk.next_out = m_sink.get();
+        m_walk.avail_out = static_cast<uInt>(m_sinkRoom);
+        // Where the last block's header begins (its first bit is the mark),
+        // and how many bits of its last byte the last block leaves unused.
+        std::size_t markByte = 0;
+        int markBit = 0;
+        int unused = -1;
+        for (;;) {
+            const int status = inflate(&m_walk, Z_BLOCK);
+            if (status == Z_STREAM_END) break;
+            if (status != Z_OK) throw std::runtime_error("inflate");
+            // At the end of a block: the low bits say how many bits of the
+            // last byte taken are not read yet, where the next block begins.
+            if (m_walk.data_type & 128) {
+                const int unread = m_walk.data_type & 7;
+                if (m_walk.data_type & 64) {
+                    unused = unread;
+                } else {
+                    const std::size_t taken = static_cast<std::size_t>(m_walk.next_in - m_scratch.get());
+                    markByte = unread != 0 ? taken - 1 : taken;
+                    markBit = unread != 0 ? 8 - unread : 0;
+                }
+            }
+        }
+        if (unused < 0 || m_walk.avail_in != 0 || m_walk.total_out != inflated) throw std::runtime_error("inflate");
+        m_scratch[markByte] = static_cast<unsigned char>(m_scratch[markByte] & ~(1u << markBit));
+        // The last byte's unused high bits, made zero, begin the stored
+        // block when there are three of them; else a byte more does.
+        m_scratch[length - 1] = static_cast<unsigned char>(m_scratch[length - 1] & ((1u << (8 - unused)) - 1));
+        if (unused < 3) m_scratch[length++] = 0;
+        for (const unsigned char b : {0x00, 0x00, 0xFF, 0xFF}) m_scratch[length++] = b;
+        return length;
     }
 
-    z_stream m_stream{};
-    bool m_used = false;
-    std::unique_ptr<unsigned char[]> m_scratch;
-    std::size_t m_room = 0;
+    libdeflate_compressor* m_compressor;
+    z_stream m_walk{};
+    std::unique_ptr<unsigned char[]> m_scratch, m_sink;
+    std::size_t m_room = 0, m_sinkRoom = 0;
 };
 
 // A block handed to the workers and, once done, its output or failure.
@@ -230,24 +258,19 @@ struct BlockDeflateStream::State {
     bool streamEnd = false;
     bool finished = false;
 
-    std::size_t room() const { return blockBytes - current->ownLength(); }
+    std::size_t room() const { return blockBytes - current->length; }
 
-    // A new block after the window of the input before it (which ends with
-    // the previous block's own bytes).
-    std::shared_ptr<Input> after(const unsigned char* before, std::size_t length)
+    // An empty block, in the buffer of one taken when there is one.
+    std::shared_ptr<Input> fresh()
     {
         auto input = std::make_shared<Input>();
-        input->dictionary = std::min(kWindow, length);
         if (spare.empty()) {
-            input->bytes = std::make_unique_for_overwrite<unsigned char[]>(kWindow + blockBytes);
+            input->bytes = std::make_unique_for_overwrite<unsigned char[]>(blockBytes);
         } else {
             input->bytes = std::move(spare.back());
             spare.pop_back();
         }
         input->fullSize = true;
-        if (input->dictionary != 0)
-            std::memcpy(input->bytes.get(), before + length - input->dictionary, input->dictionary);
-        input->length = input->dictionary;
         return input;
     }
 
@@ -313,19 +336,18 @@ struct BlockDeflateStream::State {
         workers->give(job);
     }
 
-    // The last block cut smaller, each part from the window before it, so
-    // that a piece that others follow is done soon after its input ends.
+    // The last block cut smaller, so that a piece that others follow is
+    // done soon after its input ends.
     void startInParts()
     {
         const std::shared_ptr<Input> whole = current;
-        std::size_t at = whole->dictionary;
+        std::size_t at = 0;
         while (at < whole->length) {
             const std::size_t length = std::min(kLastBlockPart, whole->length - at);
             auto part = std::make_shared<Input>();
-            part->dictionary = std::min(kWindow, at);
-            part->length = part->dictionary + length;
-            part->bytes = std::make_unique_for_overwrite<unsigned char[]>(part->length);
-            std::memcpy(part->bytes.get(), whole->bytes.get() + at - part->dictionary, part->length);
+            part->length = length;
+            part->bytes = std::make_unique_for_overwrite<unsigned char[]>(length);
+            std::memcpy(part->bytes.get(), whole->bytes.get() + at, length);
             current = std::move(part);
             start(false);
             at += length;
@@ -334,23 +356,23 @@ struct BlockDeflateStream::State {
 
     void startAndMoveOn()
     {
-        std::shared_ptr<Input> next = after(current->bytes.get(), current->length);
+        std::shared_ptr<Input> next = fresh();
         start(false);
         current = std::move(next);
     }
 };
 
-BlockDeflateStream::BlockDeflateStream(const BlockDeflateOptions& options, BlockWriter write, std::string_view before)
+BlockDeflateStream::BlockDeflateStream(const BlockDeflateOptions& options, BlockWriter write)
     : m_state(std::make_unique<State>())
 {
     State& s = *m_state;
     s.level = options.level;
-    // zlib counts a call's input in 32 bits.
+    // zlib's walk counts a block's bytes in 32 bits.
     s.blockBytes = std::clamp<std::size_t>(options.blockBytes, 1, 1u << 30);
     s.threads = options.threads;
     if (s.threads == 0) s.threads = std::clamp(platform::usableCpus(), 1u, 16u);
     s.write = std::move(write);
-    s.current = s.after(reinterpret_cast<const unsigned char*>(before.data()), before.size());
+    s.current = s.fresh();
 }
 
 // The workers end the blocks they hold and their threads are joined.
@@ -380,7 +402,7 @@ void BlockDeflateStream::addFrom(const BlockReader& read)
         if (s.room() == 0) {
             // The next block is read before this one starts: the reader's
             // end makes this one the last.
-            const std::shared_ptr<Input> next = s.after(s.current->bytes.get(), s.current->length);
+            const std::shared_ptr<Input> next = s.fresh();
             const std::size_t n = read(next->bytes.get() + next->length, s.blockBytes);
             if (n == 0) return;
             next->length += n;
@@ -420,13 +442,6 @@ bool BlockDeflateStream::ended() const { return m_state->ended; }
 bool BlockDeflateStream::finished() const { return m_state->finished; }
 bool BlockDeflateStream::endsStream() const { return m_state->streamEnd; }
 const std::string& BlockDeflateStream::output() const { return m_state->output; }
-
-std::string_view BlockDeflateStream::window() const
-{
-    const Input& last = *m_state->current;
-    const std::size_t n = std::min(kWindow, last.length);
-    return {reinterpret_cast<const char*>(last.bytes.get() + last.length - n), n};
-}
 
 BlockDeflateResult deflateInBlocks(const BlockReader& read, const BlockWriter& write, const BlockDeflateOptions& options)
 {

@@ -1,14 +1,14 @@
 // Raw deflate of one stream cut into blocks compressed on several threads:
-// each block starts from the 32 KiB of input before it as its dictionary and
-// ends with a sync flush (the last with the stream's end), so the blocks
-// joined in order are one deflate stream that any inflater reads whole, a
-// few bytes per block larger than one made in a single pass. The CRC-32 of
-// the whole is joined from the blocks'.
+// each block is deflated alone (by libdeflate: its matches do not reach into
+// the block before) and ends as a sync flush ends one (the last with the
+// stream's end), so the blocks joined in order are one deflate stream that
+// any inflater reads whole, a little larger than one made in a single pass.
+// The CRC-32 of the whole is joined from the blocks'.
 //
 // A stream may also be made of pieces deflated apart (a piece whose bytes
 // arrive while its file is written, and the few bytes around it known only
-// later): every piece but the last ends with a sync flush, each starts from
-// the window of the piece before, and the pieces joined are one stream.
+// later): every piece but the last ends as a sync flush ends a block, and
+// the pieces joined are one stream.
 #pragma once
 
 #include <cstddef>
@@ -16,12 +16,11 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
 
 namespace platform {
 
 struct BlockDeflateOptions {
-    int level = 6;                         // zlib's 1 (fastest) to 9
+    int level = 6;                         // 1 (fastest) to 9, as zlib counts them
     std::size_t blockBytes = 512u << 10;   // input bytes per block
     unsigned threads = 0;                  // 0: the machine's cores, at most 16
 };
@@ -37,7 +36,8 @@ BlockDeflateResult joined(const BlockDeflateResult& first, const BlockDeflateRes
 
 // read fills the buffer and returns the bytes given, fewer only at the end
 // of the input; write takes the output in order. Either may throw, and a
-// zlib failure throws std::runtime_error; the threads are joined first.
+// failure of the deflater throws std::runtime_error; the threads are joined
+// first.
 using BlockReader = std::function<std::size_t(unsigned char*, std::size_t)>;
 using BlockWriter = std::function<void(const unsigned char*, std::size_t)>;
 BlockDeflateResult deflateInBlocks(const BlockReader& read, const BlockWriter& write, const BlockDeflateOptions& options);
@@ -45,14 +45,12 @@ BlockDeflateResult deflateInBlocks(const BlockReader& read, const BlockWriter& w
 // One piece of a deflate stream, its bytes added as they come: each full
 // block starts on a thread of its own once the next byte shows it is not
 // the last, and its output reaches the writer in order (or is kept, without
-// a writer). add and finish rethrow the writer's or zlib's failures; the
-// destructor waits for the blocks in flight and drops their output.
+// a writer). add and finish rethrow the writer's or the deflater's
+// failures; the destructor waits for the blocks in flight and drops their
+// output.
 class BlockDeflateStream {
 public:
-    // `before` is what precedes the piece in the stream: its last 32 KiB
-    // are the first block's dictionary.
-    explicit BlockDeflateStream(const BlockDeflateOptions& options, BlockWriter write = {},
-                                std::string_view before = {});
+    explicit BlockDeflateStream(const BlockDeflateOptions& options, BlockWriter write = {});
     ~BlockDeflateStream();
     BlockDeflateStream(const BlockDeflateStream&) = delete;
     BlockDeflateStream& operator=(const BlockDeflateStream&) = delete;
@@ -76,8 +74,6 @@ public:
     bool endsStream() const;
     // The output kept without a writer.
     const std::string& output() const;
-    // The last input bytes, at most 32 KiB: what the next piece starts from.
-    std::string_view window() const;
 
 private:
     struct State;

@@ -323,10 +323,7 @@ void writeArchiveAroundMiddle(const std::string& source, const std::string& name
         const std::string& deflated = middle.output();
         write(reinterpret_cast<const unsigned char*>(deflated.data()), deflated.size());
         sums = joined(sums, middleSums);
-        // A middle shorter than the window leaves room for the head in it.
-        std::string before(middle.window());
-        if (middleSums.size < 32768) before.insert(0, head);
-        BlockDeflateStream last(options, write, before);
+        BlockDeflateStream last(options, write);
         last.add(tail.data(), tail.size());
         last.endInput(true);
         return joined(sums, last.finish());
