@@ -89,6 +89,15 @@ struct clsValidaciones::Memoria {
     static constexpr std::size_t kHuecos = 512;
     static constexpr std::size_t kSondeos = 8;
     std::array<std::unique_ptr<Nombrada>, kHuecos> nombradas;
+    // The Nombrada a literal property's name found with an entity, two for
+    // each place the literal's address gives, told apart by the entity's
+    // name: emptied when a Nombrada is put out of the table above.
+    struct PorLiteral {
+        const char* literal = nullptr;
+        Nombrada* nombrada = nullptr;
+    };
+    static constexpr std::size_t kLiterales = 256;
+    std::array<PorLiteral, kLiterales> literales{};
     // One of each per entity (and record format) the run walks.
     std::vector<TopesObjeto> topes;
     std::vector<ObligatoriasObjeto> obligatorias;
@@ -186,7 +195,26 @@ bool mismoNombre(const std::string& p_strGuardado, std::string_view p_strPedido)
 
 }  // namespace
 
-clsValidaciones::Nombrada& clsValidaciones::nombrada(std::string_view p_strObjeto, std::string_view p_strPropiedad)
+clsValidaciones::Nombrada& clsValidaciones::nombrada(std::string_view p_strObjeto, NombreDado p_Propiedad)
+{
+    if (!p_Propiedad.literal()) return nombradaPorNombre(p_strObjeto, p_Propiedad.texto());
+    const char* literal = p_Propiedad.texto().data();
+    // A literal is read with one entity or two (the common part's and the
+    // book's): two places for each.
+    const std::uintptr_t direccion = reinterpret_cast<std::uintptr_t>(literal);
+    const std::size_t lugar = ((direccion >> 3) ^ (direccion >> 11)) % Memoria::kLiterales & ~std::size_t{1};
+    Memoria::PorLiteral* vistos = &m_memoria->literales[lugar];
+    for (int i = 0; i < 2; ++i)
+        if (vistos[i].literal == literal && mismoNombre(vistos[i].nombrada->propiedad.objeto(), p_strObjeto))
+            return *vistos[i].nombrada;
+    Nombrada& hallada = nombradaPorNombre(p_strObjeto, p_Propiedad.texto());
+    vistos[1] = vistos[0];
+    vistos[0] = {literal, &hallada};
+    return hallada;
+}
+
+clsValidaciones::Nombrada& clsValidaciones::nombradaPorNombre(std::string_view p_strObjeto,
+                                                             std::string_view p_strPropiedad)
 {
     const std::uint64_t mezcla = runtime::hashOfEnds(p_strObjeto) * 31 + runtime::hashOfEnds(p_strPropiedad);
     const std::size_t inicio = static_cast<std::size_t>((mezcla ^ (mezcla >> 29)) % Memoria::kHuecos);
@@ -204,6 +232,7 @@ clsValidaciones::Nombrada& clsValidaciones::nombrada(std::string_view p_strObjet
             return *hueco;
     }
     std::unique_ptr<Nombrada>& propio = m_memoria->nombradas[inicio];
+    m_memoria->literales.fill({});  // some may have found the one put out
     propio = std::make_unique<Nombrada>(p_strObjeto, p_strPropiedad);
     return *propio;
 }
@@ -306,9 +335,9 @@ runtime::Collection& clsValidaciones::instanciaEscribible(runtime::Collection& p
 }
 
 std::string clsValidaciones::strTexto(const runtime::Collection& p_colDatos, std::string_view p_strObjeto,
-                                      std::string_view p_strPropiedad)
+                                      NombreDado p_Propiedad)
 {
-    Nombrada& nombre = nombrada(p_strObjeto, p_strPropiedad);
+    Nombrada& nombre = nombrada(p_strObjeto, p_Propiedad);
     const runtime::Collection& objeto = instancia(p_colDatos, nombre);
     // The rules of a record read its keys again and again (the operation key
     // some fifteen times): within the record, an instance unchanged since
@@ -331,9 +360,9 @@ std::string clsValidaciones::strTexto(const runtime::Collection& p_colDatos, std
 
 template <class Usar>
 auto clsValidaciones::conTexto(const runtime::Collection& p_colDatos, std::string_view p_strObjeto,
-                               std::string_view p_strPropiedad, Usar&& p_Usar)
+                               NombreDado p_Propiedad, Usar&& p_Usar)
 {
-    Nombrada& nombre = nombrada(p_strObjeto, p_strPropiedad);
+    Nombrada& nombre = nombrada(p_strObjeto, p_Propiedad);
     const runtime::Collection& objeto = instancia(p_colDatos, nombre);
     if (const std::string* guardado = clsGestorObjetos->textoGuardado(nombre.propiedad, objeto))
         return p_Usar(std::string_view(*guardado));
@@ -343,30 +372,30 @@ auto clsValidaciones::conTexto(const runtime::Collection& p_colDatos, std::strin
 }
 
 std::string clsValidaciones::strClaveMayusculas(const runtime::Collection& p_colDatos, std::string_view p_strObjeto,
-                                                std::string_view p_strPropiedad)
+                                                NombreDado p_Propiedad)
 {
-    return conTexto(p_colDatos, p_strObjeto, p_strPropiedad,
+    return conTexto(p_colDatos, p_strObjeto, p_Propiedad,
                     [](std::string_view p_Texto) { return runtime::trimUpper(p_Texto); });
 }
 
 std::string clsValidaciones::strRecortado(const runtime::Collection& p_colDatos, std::string_view p_strObjeto,
-                                          std::string_view p_strPropiedad)
+                                          NombreDado p_Propiedad)
 {
-    return conTexto(p_colDatos, p_strObjeto, p_strPropiedad,
+    return conTexto(p_colDatos, p_strObjeto, p_Propiedad,
                     [](std::string_view p_Texto) { return runtime::trim(p_Texto); });
 }
 
 bool clsValidaciones::booEnBlanco(const runtime::Collection& p_colDatos, std::string_view p_strObjeto,
-                                  std::string_view p_strPropiedad)
+                                  NombreDado p_Propiedad)
 {
-    return conTexto(p_colDatos, p_strObjeto, p_strPropiedad,
+    return conTexto(p_colDatos, p_strObjeto, p_Propiedad,
                     [](std::string_view p_Texto) { return runtime::isBlank(p_Texto); });
 }
 
 std::int32_t clsValidaciones::lngEntero(const runtime::Collection& p_colDatos, std::string_view p_strObjeto,
-                                        std::string_view p_strPropiedad)
+                                        NombreDado p_Propiedad)
 {
-    Nombrada& nombre = nombrada(p_strObjeto, p_strPropiedad);
+    Nombrada& nombre = nombrada(p_strObjeto, p_Propiedad);
     const runtime::Collection& objeto = instancia(p_colDatos, nombre);
     std::int32_t valor = 0;
     // A whole number the dictionary keeps as text (dates among them) is read
@@ -401,9 +430,9 @@ std::int32_t clsValidaciones::lngEntero(const runtime::Collection& p_colDatos, s
 }
 
 runtime::Currency clsValidaciones::curImporte(const runtime::Collection& p_colDatos, std::string_view p_strObjeto,
-                                             std::string_view p_strPropiedad)
+                                             NombreDado p_Propiedad)
 {
-    Nombrada& nombre = nombrada(p_strObjeto, p_strPropiedad);
+    Nombrada& nombre = nombrada(p_strObjeto, p_Propiedad);
     runtime::Currency valor;
     clsGestorObjetos->RecuperarValor(nombre.propiedad, valor, instancia(p_colDatos, nombre));
     return valor;
@@ -415,27 +444,27 @@ std::string clsValidaciones::strDescripcion(const std::string& p_strObjeto, cons
     return runtime::trim(clsGestorObjetos->strDescripcion(nombrada(p_strObjeto, p_strPropiedad).propiedad, p_strIdioma));
 }
 
-bool clsValidaciones::booLeer(std::string_view p_strObjeto, std::string_view p_strPropiedad, std::string& p_Valor,
+bool clsValidaciones::booLeer(std::string_view p_strObjeto, NombreDado p_Propiedad, std::string& p_Valor,
                               const runtime::Collection& p_colInstancia)
 {
-    return clsGestorObjetos->RecuperarValor(nombrada(p_strObjeto, p_strPropiedad).propiedad, p_Valor, p_colInstancia);
+    return clsGestorObjetos->RecuperarValor(nombrada(p_strObjeto, p_Propiedad).propiedad, p_Valor, p_colInstancia);
 }
 
-bool clsValidaciones::booLeer(std::string_view p_strObjeto, std::string_view p_strPropiedad, std::int32_t& p_Valor,
+bool clsValidaciones::booLeer(std::string_view p_strObjeto, NombreDado p_Propiedad, std::int32_t& p_Valor,
                               const runtime::Collection& p_colInstancia)
 {
-    return clsGestorObjetos->RecuperarValor(nombrada(p_strObjeto, p_strPropiedad).propiedad, p_Valor, p_colInstancia);
+    return clsGestorObjetos->RecuperarValor(nombrada(p_strObjeto, p_Propiedad).propiedad, p_Valor, p_colInstancia);
 }
 
-bool clsValidaciones::booLeer(std::string_view p_strObjeto, std::string_view p_strPropiedad,
+bool clsValidaciones::booLeer(std::string_view p_strObjeto, NombreDado p_Propiedad,
                               runtime::Currency& p_Valor, const runtime::Collection& p_colInstancia)
 {
-    return clsGestorObjetos->RecuperarValor(nombrada(p_strObjeto, p_strPropiedad).propiedad, p_Valor, p_colInstancia);
+    return clsGestorObjetos->RecuperarValor(nombrada(p_strObjeto, p_Propiedad).propiedad, p_Valor, p_colInstancia);
 }
 
-std::string clsValidaciones::strTipoDato(std::string_view p_strObjeto, std::string_view p_strPropiedad)
+std::string clsValidaciones::strTipoDato(std::string_view p_strObjeto, NombreDado p_Propiedad)
 {
-    return clsGestorObjetos->strTipoDato(nombrada(p_strObjeto, p_strPropiedad).propiedad);
+    return clsGestorObjetos->strTipoDato(nombrada(p_strObjeto, p_Propiedad).propiedad);
 }
 
 const prelmo::clsLstDescrip& clsValidaciones::lista(prelmo::Lista p_Lista) const

@@ -220,7 +220,33 @@ private:
     // A property the rules name, found by name once and kept for the next
     // records: the record reads then hash no name.
     struct Nombrada;
-    Nombrada& nombrada(std::string_view p_strObjeto, std::string_view p_strPropiedad);
+    Nombrada& nombradaPorNombre(std::string_view p_strObjeto, std::string_view p_strPropiedad);
+    // A property's name as a rule gives it. A string literal is known by its
+    // address too (fixed, and its text with it, for the program's life), by
+    // which its Nombrada is found again without comparing the property's
+    // name; any other text is found by name. Only a constant array is taken
+    // as a literal: a buffer of the moment does not compile.
+    class NombreDado {
+    public:
+        template <std::size_t N>
+        consteval NombreDado(const char (&p_Literal)[N]) : m_datos(p_Literal), m_largo(N - 1), m_literal(true)
+        {
+        }
+        constexpr NombreDado(std::string_view p_Texto)
+            : m_datos(p_Texto.data()), m_largo(static_cast<std::uint32_t>(p_Texto.size()))
+        {
+        }
+        NombreDado(const std::string& p_Texto) : NombreDado(std::string_view(p_Texto)) {}
+        std::string_view texto() const { return {m_datos, m_largo}; }
+        bool literal() const { return m_literal; }
+
+    private:
+        // Two words, passed in registers: a name is far shorter than 4 GB.
+        const char* m_datos;
+        std::uint32_t m_largo;
+        bool m_literal = false;
+    };
+    Nombrada& nombrada(std::string_view p_strObjeto, NombreDado p_Propiedad);
     struct Memoria;
     std::unique_ptr<Memoria> m_memoria;
     mutable std::int32_t m_lugarIdioma = 0;  // where the parameters held the language last time
@@ -272,35 +298,35 @@ private:
     static const runtime::Collection& instancia(const runtime::Collection& p_colDatos, std::string_view p_strObjeto);
     static runtime::Collection& instanciaEscribible(runtime::Collection& p_colDatos, std::string_view p_strObjeto);
     std::string strTexto(const runtime::Collection& p_colDatos, std::string_view p_strObjeto,
-                         std::string_view p_strPropiedad);
+                         NombreDado p_Propiedad);
     // What the rules make of strTexto's text most often: the text trimmed and
     // in capitals (the few keys a rule compares so; the others are compared as
     // read), the text trimmed, whether it is blank. The text is read where the
     // instance holds it, without a copy, when strTexto would take it from there.
     std::string strClaveMayusculas(const runtime::Collection& p_colDatos, std::string_view p_strObjeto,
-                              std::string_view p_strPropiedad);
+                              NombreDado p_Propiedad);
     std::string strRecortado(const runtime::Collection& p_colDatos, std::string_view p_strObjeto,
-                             std::string_view p_strPropiedad);
+                             NombreDado p_Propiedad);
     bool booEnBlanco(const runtime::Collection& p_colDatos, std::string_view p_strObjeto,
-                     std::string_view p_strPropiedad);
+                     NombreDado p_Propiedad);
     template <class Usar>
-    auto conTexto(const runtime::Collection& p_colDatos, std::string_view p_strObjeto, std::string_view p_strPropiedad,
+    auto conTexto(const runtime::Collection& p_colDatos, std::string_view p_strObjeto, NombreDado p_Propiedad,
                   Usar&& p_Usar);
     std::int32_t lngEntero(const runtime::Collection& p_colDatos, std::string_view p_strObjeto,
-                           std::string_view p_strPropiedad);
+                           NombreDado p_Propiedad);
     runtime::Currency curImporte(const runtime::Collection& p_colDatos, std::string_view p_strObjeto,
-                                 std::string_view p_strPropiedad);
+                                 NombreDado p_Propiedad);
     std::string strDescripcion(const std::string& p_strObjeto, const std::string& p_strPropiedad,
                                const std::string& p_strIdioma);
     // A value of an instance in hand, as the dictionary's typed read gives it.
-    bool booLeer(std::string_view p_strObjeto, std::string_view p_strPropiedad, std::string& p_Valor,
+    bool booLeer(std::string_view p_strObjeto, NombreDado p_Propiedad, std::string& p_Valor,
                  const runtime::Collection& p_colInstancia);
-    bool booLeer(std::string_view p_strObjeto, std::string_view p_strPropiedad, std::int32_t& p_Valor,
+    bool booLeer(std::string_view p_strObjeto, NombreDado p_Propiedad, std::int32_t& p_Valor,
                  const runtime::Collection& p_colInstancia);
-    bool booLeer(std::string_view p_strObjeto, std::string_view p_strPropiedad, runtime::Currency& p_Valor,
+    bool booLeer(std::string_view p_strObjeto, NombreDado p_Propiedad, runtime::Currency& p_Valor,
                  const runtime::Collection& p_colInstancia);
     // The dictionary's data type of the property, as strTipoDato gives it.
-    std::string strTipoDato(std::string_view p_strObjeto, std::string_view p_strPropiedad);
+    std::string strTipoDato(std::string_view p_strObjeto, NombreDado p_Propiedad);
     const prelmo::clsLstDescrip& lista(prelmo::Lista p_Lista) const;
     // The DECLARANTE instance of the declaration in process.
     const runtime::Collection& colDeclaranteProceso() const;

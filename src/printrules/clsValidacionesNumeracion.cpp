@@ -59,7 +59,8 @@ bool clsValidaciones::booValidarNumFactRegInt(const std::string& p_strObjeto, co
             const std::string primero = runtime::trim(valorTexto);
             const std::string ultimo = runtime::trim(strTexto(
                 p_colDatos, p_strObjeto,
-                p_strPropiedad == "EXP_INTERVALO_ID_PRIM" ? "EXP_INTERVALO_ID_ULT" : "REC_INTERVALO_ID_ULT"));
+                std::string_view(p_strPropiedad == "EXP_INTERVALO_ID_PRIM" ? "EXP_INTERVALO_ID_ULT"
+                                                                           : "REC_INTERVALO_ID_ULT")));
             const bool sinIntervalo = (primero + ultimo).empty();
             if (listada && sinIntervalo) codigo = "658";
             else if (!listada && !sinIntervalo) {
