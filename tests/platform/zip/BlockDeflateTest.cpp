@@ -111,8 +111,8 @@ std::string inflated(const std::string& deflated)
     return out;
 }
 
-// Each block deflated by a stream of its own, one block long, that ends
-// the stream with the last and is followed by the next before it.
+// Each block deflated by a stream of its own, one block long: the last ends
+// the stream, every other ends as a piece that others follow.
 std::string blockByBlock(const std::string& input, std::size_t block, int level)
 {
     std::string out;
