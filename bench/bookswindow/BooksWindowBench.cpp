@@ -98,8 +98,8 @@ void generate(benchmark::State& state, bool withWindow)
 void BM_Generation(benchmark::State& state) { generate(state, false); }
 void BM_GenerationThroughWindow(benchmark::State& state) { generate(state, true); }
 
-BENCHMARK(BM_Generation)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_GenerationThroughWindow)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Generation)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_GenerationThroughWindow)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Generation)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_GenerationThroughWindow)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 

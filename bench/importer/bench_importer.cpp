@@ -8,7 +8,10 @@
 // window may cost at most half as much again.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <chrono>
 #include <fstream>
@@ -28,7 +31,9 @@
 #include "importer/ImportStorer.h"
 #include "importer/ui/F_IMPORTAR.h"
 #include "importer/clsGesImportacion.h"
+#include "platform/BatchUserInterface.h"
 #include "platform/Dispatchable.h"
+#include "platform/UserInterface.h"
 #include "platform/db/Database.h"
 #include "platform/db/JetSql.h"
 
@@ -36,8 +41,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kRegistros = 1000000;
+// OSTRELO_BENCH_RECORDS makes the file smaller, for a quick run of the script.
+const int kRegistros = [] {
+    const char* pedidos = std::getenv("OSTRELO_BENCH_RECORDS");
+    return pedidos && *pedidos ? std::max(1, std::atoi(pedidos)) : 1000000;
+}();
 constexpr int kCampos = 49;  // after TIPO(1) and CODIGO(9): 49 x 10 = 490
+
+constexpr const char* kMensajes[] = {
+    "M_ACEPTAR", "M_ANTERIOR", "M_AVISO_LONGITUD", "M_AVISO_POSICION", "M_BUSCAR", "M_BYTES", "M_CAMPO",
+    "M_CANCELAR", "M_CAPTION", "M_CONFIRMAR", "M_CORRECTOS", "M_DESCARGA", "M_ERRONEOS", "M_ERROR_ASOCIAR",
+    "M_ERROR_FALTA_FICHERO", "M_ERROR_FICHERO_NO_ENCONTRADO", "M_ERROR_SELECCION", "M_FICH", "M_FICHERO_DATOS",
+    "M_FINAL_IMPORTACION", "M_FORMATO_NO_TRATABLE", "M_FORMATO_NO_TRATABLE_BIS", "M_FORMATO_NO_TRATABLE_ESPECIAL",
+    "M_FTO", "M_IMPORTANDO", "M_IMPORTAR", "M_JUEGO", "M_LONGITUD", "M_LONGITUD_MAXIMA", "M_LST_ERRORES",
+    "M_LST_RECHAZADOS", "M_MSG_PASO_0_TITULO", "M_MSG_PASO_0_EXPLICACION", "M_MSG_PASO_1_TITULO",
+    "M_MSG_PASO_1_EXPLICACION", "M_MSG_PASO_2_TITULO", "M_MSG_PASO_2_EXPLICACION", "M_MSG_PASO_3_TITULO",
+    "M_MSG_PASO_3_EXPLICACION", "M_OTROS", "M_POSICION_INICIAL", "M_PROCESADOS", "M_RECHAZADOS", "M_REGISTRO",
+    "M_REGISTROS_RECHAZADOS", "M_SALIR", "M_SELECCIONAR_FORMATO", "M_SIGUIENTE", "M_TEXTO", "M_TODOS",
+};
 
 class AceptaTodo : public runtime::Object, public platform::Dispatchable {
 public:
@@ -51,6 +72,9 @@ public:
     }
 };
 
+// The boxes shown since the start: the runs report them, and there should be none.
+std::atomic<std::int64_t> g_cajas{0};
+
 struct Entorno {
     std::string carpeta;
     std::string definiciones;
@@ -59,6 +83,8 @@ struct Entorno {
 
     Entorno()
     {
+        platform::installUserInterface(
+            std::make_unique<platform::BatchUserInterface>([](const std::string&) { ++g_cajas; }));
         carpeta = (fs::temp_directory_path() / ("bench_importer_" + std::to_string(getpid()))).string();
         fs::create_directories(carpeta);
         definiciones = carpeta + "/DEF.MDB";
@@ -67,7 +93,6 @@ struct Entorno {
         base.create(definiciones, error);
         std::string ddl =
             "CREATE TABLE IMPORTACION_MENSAJES (CODIGO TEXT, DES_CAS TEXT, DES_EUS TEXT);"
-            "INSERT INTO IMPORTACION_MENSAJES VALUES ('M_ERROR_ASOCIAR','x','x');"
             "CREATE TABLE IMPORTACION_ENTIDADES (ENTIDAD TEXT, DES_CAS TEXT, DES_EUS TEXT, DES_PLURAL_CAS TEXT, "
             "DES_PLURAL_EUS TEXT, PADRE TEXT, LISTA_MSG_CAS TEXT, LISTA_MSG_EUS TEXT, LISTA_CODIGO TEXT, "
             "LISTA_CAMPO TEXT, TIPO_REGISTRO TEXT, RECHAZO_CAS TEXT, RECHAZO_EUS TEXT, FRASE1_CAS TEXT, "
@@ -80,6 +105,10 @@ struct Entorno {
             "TIPO_VISOR TEXT, DESCRIPCION TEXT);"
             "INSERT INTO FTO VALUES ('1',1,'1','TIPO','TXT','1','1','S','N','','','','');"
             "INSERT INTO FTO VALUES ('1',2,'2','CODIGO','NUM','9','0','N','N','','','','');";
+        // Every text the wizard and the reading ask for: a missing one is a box,
+        // and a box inside a timed run measures the box.
+        for (const char* codigo : kMensajes)
+            ddl += std::string("INSERT INTO IMPORTACION_MENSAJES VALUES ('") + codigo + "','x','x');";
         for (int i = 1; i <= kCampos; ++i)
             ddl += "INSERT INTO FTO VALUES ('1'," + std::to_string(i + 2) + ",'" + std::to_string(i + 2) + "','C" +
                    std::to_string(i) + "','" + (i % 2 ? "TXT" : "NUM") + "','10','','N','N','','','','');";
@@ -224,6 +253,7 @@ void ThroughWizard(benchmark::State& state, bool almacenar)
         w->booActivo = false;
         w.reset();
     }
+    state.counters["boxes"] = static_cast<double>(g_cajas.load());
 }
 
 void ReadThroughWizard(benchmark::State& state) { ThroughWizard(state, false); }

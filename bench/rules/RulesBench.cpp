@@ -1,10 +1,10 @@
 // Invoice records of the seven books validated by the return validation
 // engine, beside raw SQLite reading the same rows of the same book tables, in
-// one run. One record in ten has findings: a warning (a wrong check character)
-// or a grave error (no invoice identification). Only the engine's calls are
-// timed: the rows are built and filled in between. The allocations counted
-// per record, in an untimed pass, show what a clean record costs beyond the
-// rules' own work.
+// one run. Two records in ten have findings: one a warning (a wrong check
+// character), the other a grave error (no invoice identification). Only the
+// engine's calls are timed: the rows are built and filled in between. The
+// allocations counted per record, in an untimed pass, show what a clean
+// record costs beyond the rules' own work.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <unistd.h>

@@ -170,8 +170,8 @@ void BM_RawSqliteInsert(benchmark::State& state)
     state.counters["peak_MB"] = benchsupport::peakMegabytes();
 }
 
-BENCHMARK(BM_ImportOfficialFile)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_RawSqliteInsert)->Arg(100000)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ImportOfficialFile)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RawSqliteInsert)->Arg(1000)->Arg(100000)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -53,7 +53,9 @@ void BM_RawLineRead(benchmark::State& state)
         while (std::getline(file, line)) ++lines;
         benchmark::DoNotOptimize(lines);
     }
-    state.counters["records_per_s"] = benchmark::Counter(static_cast<double>(lines), benchmark::Counter::kIsRate);
+    // The lines of one pass, over the time of one pass: every iteration reads the whole file.
+    state.counters["records_per_s"] =
+        benchmark::Counter(static_cast<double>(lines), benchmark::Counter::kIsIterationInvariantRate);
 }
 
 void BM_LoadViewerTree(benchmark::State& state)
