@@ -7,7 +7,7 @@
 #   scripts/bench.sh --rounds 9    more rounds
 #   scripts/bench.sh --quick       small sizes and one round, on the benchmarks of build/test
 #   scripts/bench.sh --build DIR   the benchmarks of another tree, as they are (not rebuilt)
-#   scripts/bench.sh --two 2,3     the two CPUs to pin to (default 0,1)
+#   scripts/bench.sh --two 2,3     the two CPUs to pin to (default: the first two this process may use)
 #
 # Each benchmark program runs the rounds of one path and of its baseline in
 # one process, interleaved in random order, so that both meet the same machine.
@@ -17,7 +17,8 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 rounds=5
 quick=0
 build=""
-two="0,1"
+# The first two CPUs this process may run on: 0,1 on most machines.
+two=$(python3 -c 'import os; print(",".join(map(str, sorted(os.sched_getaffinity(0))[:2])))')
 while (($#)); do
   case "$1" in
     --quick) quick=1; rounds=1 ;;
