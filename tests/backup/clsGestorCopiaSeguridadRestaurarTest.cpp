@@ -78,8 +78,9 @@ std::string userDatabase(const std::string& flavour)
     return bytes;
 }
 
-// The archive has no checksum of its data: a flipped bit may still expand to
-// the right size. No flip may leave a damaged database in the work folder.
+// An archive written without a digest has no checksum of its data: a flipped
+// bit may still expand to the right size. No flip may leave a damaged
+// database in the work folder.
 TEST_F(RestoreTest, BitFlipsInAnArchivedDatabaseAreNeverRestoredAsGood)
 {
     const std::string today = userDatabase("hoy");
