@@ -33,6 +33,16 @@ protected:
         return path;
     }
     bool restore(bool& cancelled, bool convert = false) { return gestor.booRestaurar(cancelled, convert); }
+    // The bytes of the archive the manager saves at the path.
+    std::string saveWith(clsGestorCopiaSeguridad& manager, const fs::path& path)
+    {
+        windows->guardar.push_back(path.string());
+        std::string saved;
+        bool cancelled = false;
+        EXPECT_TRUE(manager.booSalvar(saved, cancelled));
+        EXPECT_EQ(saved, path.string());
+        return readAll(path);
+    }
     fs::path temporary() const { return work / "_TmpCs"; }
 
     // A user database with the declarants query or without it.
@@ -177,11 +187,8 @@ TEST_F(RestoreTest, EveryByteOfASavedArchiveFlippedIsRefused)
     ASSERT_TRUE(manager->booAgregarFichero("", "TQ340W14.MDB"));
     ASSERT_TRUE(manager->booAgregarFichero("sub", "LEEME.TXT"));
     const fs::path path = archives / "copia.XUQ";
-    windows->guardar.push_back(path.string());
-    std::string saved;
+    const std::string bytes = saveWith(*manager, path);
     bool cancelled = false;
-    ASSERT_TRUE(manager->booSalvar(saved, cancelled));
-    const std::string bytes = readAll(path);
     const std::size_t data = 120 + 2 * 65;
     ASSERT_GT(bytes.size(), data + 100);
     ASSERT_LT(bytes.size(), 2000u);
@@ -234,11 +241,8 @@ TEST_F(RestoreTest, ADamagedArchiveIsToldInEitherLanguage)
     writeAll(work / "DATOS", "Marzo de 2014");
     ASSERT_TRUE(manager->booAgregarFichero("", "DATOS"));
     const fs::path path = archives / "copia.XUQ";
-    windows->guardar.push_back(path.string());
-    std::string saved;
+    std::string bytes = saveWith(*manager, path);
     bool cancelled = false;
-    ASSERT_TRUE(manager->booSalvar(saved, cancelled));
-    std::string bytes = readAll(path);
     bytes.back() = static_cast<char>(bytes.back() ^ 0x10);
     writeAll(path, bytes);
     writeAll(work / "DATOS", "hoy");

@@ -9,21 +9,12 @@
 
 #include <sys/stat.h>
 
+#include <cstdio>
+
 using namespace backuptest;
 namespace vb = platform::vb;
 
 namespace {
-
-std::string hexadecimal(const std::string& bytes)
-{
-    static const char digits[] = "0123456789abcdef";
-    std::string text;
-    for (const unsigned char byte : bytes) {
-        text += digits[byte >> 4];
-        text += digits[byte & 15];
-    }
-    return text;
-}
 
 TEST_F(BackupTest, EmptySaveWritesTheBareHeader)
 {
@@ -64,7 +55,13 @@ TEST_F(BackupTest, OneFileSaveHasItsIndexLineAndItsPart)
     // publisher's signature digests a file.
     const fs::path rest = testsupport::tempFolder() / "resto.bin";
     writeAll(rest, before + after + part);
-    EXPECT_EQ(archive.substr(72, 40), hexadecimal(platform::PublisherSignature::strResumenFichero(rest.string())).substr(0, 40));
+    std::string digest;
+    for (const unsigned char byte : platform::PublisherSignature::strResumenFichero(rest.string()).substr(0, 20)) {
+        char two[3];
+        std::snprintf(two, sizeof two, "%02x", byte);
+        digest += two;
+    }
+    EXPECT_EQ(archive.substr(72, 40), digest);
     EXPECT_EQ(archive.substr(150, 5), "DATOS");
     // The part is the file in the PKWARE form, nothing else.
     EXPECT_EQ(part, compressed("contenido de la base de datos del usuario\n"));

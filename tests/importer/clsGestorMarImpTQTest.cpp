@@ -46,6 +46,14 @@ protected:
         return out;
     }
 
+    static std::string fileText(const std::string& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream content;
+        content << in.rdbuf();
+        return content.str();
+    }
+
     std::string path;
     db::Database database;
     clsGestorMarImpTQ marcas;
@@ -154,10 +162,7 @@ TEST_F(MarksTest, AnIdentifierWithALineBreakIsNotStoredNorWritten)
     const std::string file = (testsupport::tempRoot() / "marcas.txt").string();
     const std::string ini = (testsupport::tempRoot() / "param.ini").string();
     EXPECT_TRUE(marcas.booGenerarFicheroMarcas(&database, file, ini));
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream content;
-    content << in.rdbuf();
-    EXPECT_EQ(content.str(), "B12345678_IMP\r\n");
+    EXPECT_EQ(fileText(file), "B12345678_IMP\r\n");
 }
 
 TEST_F(MarksTest, TheMarksFileListsTheMarksSortedAndIsRecordedInTheParameterFile)
@@ -167,10 +172,7 @@ TEST_F(MarksTest, TheMarksFileListsTheMarksSortedAndIsRecordedInTheParameterFile
     const std::string file = (testsupport::tempRoot() / "marcas.txt").string();
     const std::string ini = (testsupport::tempRoot() / "param.ini").string();
     EXPECT_TRUE(marcas.booGenerarFicheroMarcas(&database, file, ini));
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream content;
-    content << in.rdbuf();
-    EXPECT_EQ(content.str(), "A\r\nB\r\n\xD1U\r\n");
+    EXPECT_EQ(fileText(file), "A\r\nB\r\n\xD1U\r\n");
     EXPECT_EQ(platform::IniFile::readString(ini, "XUQ", "FicheroMarcasImportacion", ""), file);
 
     // A path that cannot be written: its message, and the key stays as it was.

@@ -131,6 +131,21 @@ void next()
 std::shared_ptr<clsGestorCopiaSeguridad> gestor;
 std::string archive;
 
+// F_ELEGIR, once shown: the archive picked and accepted.
+bool chooseTheArchive(const std::string& name)
+{
+    auto* dialog = visible<F_ELEGIR>();
+    if (!dialog) return false;
+    auto* files = dialog->findChild<QListWidget*>("Archivo");
+    if (files->count() > 0) {
+        files->setCurrentRow(0);
+        emit files->itemClicked(files->item(0));
+    }
+    shot(name);
+    dialog->findChild<QPushButton*>("cmd(0)")->click();
+    return true;
+}
+
 void walk(Mdi& mdi)
 {
     steps = {
@@ -197,18 +212,7 @@ void walk(Mdi& mdi)
              });
              return true;
          }},
-        {"F_ELEGIR", [] {
-             auto* dialog = visible<F_ELEGIR>();
-             if (!dialog) return false;
-             auto* files = dialog->findChild<QListWidget*>("Archivo");
-             if (files->count() > 0) {
-                 files->setCurrentRow(0);
-                 emit files->itemClicked(files->item(0));
-             }
-             shot("02-F_ELEGIR");
-             dialog->findChild<QPushButton*>("cmd(0)")->click();
-             return true;
-         }},
+        {"F_ELEGIR", [] { return chooseTheArchive("02-F_ELEGIR"); }},
         {"F_INFORME_CS", [] {
              auto* report = visible<F_INFORME_CS>();
              if (!report) return false;
@@ -238,18 +242,7 @@ void walk(Mdi& mdi)
              });
              return true;
          }},
-        {"F_ELEGIR damaged", [] {
-             auto* dialog = visible<F_ELEGIR>();
-             if (!dialog) return false;
-             auto* files = dialog->findChild<QListWidget*>("Archivo");
-             if (files->count() > 0) {
-                 files->setCurrentRow(0);
-                 emit files->itemClicked(files->item(0));
-             }
-             shot("05-F_ELEGIR-damaged");
-             dialog->findChild<QPushButton*>("cmd(0)")->click();
-             return true;
-         }},
+        {"F_ELEGIR damaged", [] { return chooseTheArchive("05-F_ELEGIR-damaged"); }},
         {"end damaged", [] {
              if (visible<F_INFORME_CS>()) ++failures;
              if (QApplication::activeModalWidget()) return false;
