@@ -75,13 +75,13 @@ void syncFile(const std::string& path)
 
 // Writes the archive's digest into its header, over the fixed text the
 // header was written with.
-void sealArchive(const std::string& path)
+void sealArchive(const std::string& path, const std::string& language)
 {
     std::string digest;
     {
         std::ifstream in(path, std::ios::binary);
         if (!in || !backup::booResumenCopia(in, digest))
-            throw platform::Failure(runtime::systemText("backup.cannotDigest", {path}));
+            throw platform::Failure(runtime::systemTextIn(language, "backup.cannotDigest", {path}));
     }
     std::fstream out(path, std::ios::binary | std::ios::in | std::ios::out);
     out.seekp(static_cast<std::streamoff>(backup::kInicioResumen));
@@ -279,7 +279,7 @@ bool clsGestorCopiaSeguridad::booCrearFichero(const std::string& p_strArchivo, c
             out.flush();
             if (!out) throw base::fileFailure(ENOSPC, archive.path());
         }
-        sealArchive(archive.path());
+        sealArchive(archive.path(), exactlyC(strIdioma));
         syncFile(archive.path());
         // Saved for the user as any file he makes, not private as a temporary one.
         if (!platform::giveUsualMode(archive.path())) throw base::fileFailure(errno, archive.path());
