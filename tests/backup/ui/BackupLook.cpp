@@ -276,5 +276,8 @@ int main(int argc, char** argv)
         walk(mdi);
     }, false);
     std::cerr << "end: " << code << ", " << failures << " failed, " << steps.size() << " not reached\n";
+    gestor.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(root, ignored);
     return failures == 0 && steps.empty() ? code : 2;
 }
