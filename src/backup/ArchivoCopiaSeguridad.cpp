@@ -4,6 +4,7 @@
 #include "backup/ArchivoCopiaSeguridad.h"
 
 #include "platform/CodePage.h"
+#include "platform/net/DownloadDigests.h"
 #include "runtime/SystemTexts.h"
 #include "runtime/Text.h"
 
@@ -37,6 +38,13 @@ bool readLine(std::istream& in, std::size_t width, std::string& line)
     if (line[width] != '\r' || line[width + 1] != '\n') return false;
     line.resize(width);
     return line.find_first_of("\r\n") == std::string::npos;
+}
+
+// A digest as the field holds it: 40 small hexadecimal digits, nothing else.
+bool isDigest(std::string_view field)
+{
+    return field.size() == kAnchoResumen &&
+           std::all_of(field.begin(), field.end(), [](char c) { return runtime::isDigit(c) || (c >= 'a' && c <= 'f'); });
 }
 
 std::string fromAnsi(std::string_view bytes)
@@ -94,6 +102,14 @@ bool booLeerIndice(std::istream& archivo, std::uint64_t tamano, IndiceCopia& ind
     if (!readSize(std::string_view(line).substr(kAnchoCabecera - 6), count) || count > kMaximoFicheros)
         return refuse(runtime::systemText("backup.badHeader"));
     indice.strClave = fromAnsi(std::string_view(line).substr(10, kAnchoClave));
+    // A field that is neither the old fixed text nor a digest is damage, not
+    // an archive without a digest.
+    const std::string_view field = std::string_view(line).substr(kInicioResumen, kAnchoResumen);
+    if (isDigest(field)) {
+        indice.strResumen = std::string(field);
+    } else if (field != strAjustar("Comentario", kAnchoResumen)) {
+        return refuse(runtime::systemText("backup.badHeader"));
+    }
     if (textLength != kAnchoCabecera + 2 + (kAnchoIndice + 2) * count || textLength > tamano)
         return refuse(runtime::systemText("backup.badHeader"));
 
@@ -116,6 +132,32 @@ bool booLeerIndice(std::istream& archivo, std::uint64_t tamano, IndiceCopia& ind
     // Nothing may follow the last part, and no part may run past the end.
     if (textLength + stored != tamano) return refuse(runtime::systemText("backup.badLength"));
     indice.lngInicioDatos = textLength;
+    return true;
+}
+
+bool booResumenCopia(std::istream& archivo, std::string& resumen)
+{
+    resumen.clear();
+    platform::DownloadDigests digests(false);
+    std::vector<char> block(1 << 16);
+    std::uint64_t at = 0;
+    while (archivo) {
+        archivo.read(block.data(), static_cast<std::streamsize>(block.size()));
+        const std::uint64_t read = static_cast<std::uint64_t>(archivo.gcount());
+        // The part of this block before the field and the part after it.
+        const std::uint64_t fieldEnd = kInicioResumen + kAnchoResumen;
+        const std::uint64_t beforeEnd = std::clamp<std::uint64_t>(kInicioResumen, at, at + read) - at;
+        const std::uint64_t afterStart = std::clamp<std::uint64_t>(fieldEnd, at, at + read) - at;
+        digests.Tomar(block.data(), static_cast<std::size_t>(beforeEnd));
+        digests.Tomar(block.data() + afterStart, static_cast<std::size_t>(read - afterStart));
+        at += read;
+    }
+    if (!archivo.eof() || !digests.booTerminar()) return false;
+    static constexpr char kDigits[] = "0123456789abcdef";
+    for (const unsigned char byte : digests.strSHA512().substr(0, kAnchoResumen / 2)) {
+        resumen += kDigits[byte >> 4];
+        resumen += kDigits[byte & 15];
+    }
     return true;
 }
 

@@ -73,6 +73,23 @@ void syncFile(const std::string& path)
     if (synced != 0) throw base::fileFailure(failure, path);
 }
 
+// Writes the archive's digest into its header, over the fixed text the
+// header was written with.
+void sealArchive(const std::string& path, const std::string& language)
+{
+    std::string digest;
+    {
+        std::ifstream in(path, std::ios::binary);
+        if (!in || !backup::booResumenCopia(in, digest))
+            throw platform::Failure(runtime::systemTextIn(language, "backup.cannotDigest", {path}));
+    }
+    std::fstream out(path, std::ios::binary | std::ios::in | std::ios::out);
+    out.seekp(static_cast<std::streamoff>(backup::kInicioResumen));
+    out.write(digest.data(), static_cast<std::streamsize>(digest.size()));
+    out.flush();
+    if (!out) throw base::fileFailure(EIO, path);
+}
+
 // No part of the path below `base` may be a link: a restore writes only
 // into real folders of the work folder.
 void refuseLinks(const fs::path& base, const std::string& relative)
@@ -94,10 +111,11 @@ bool isDatabaseFile(const std::string& path)
     return in.read(head, sizeof head) && std::equal(head, head + sizeof head, kMagic);
 }
 
-// Why an expanded file may not replace `replaced`, "" when it may. The archive
-// has no checksum of its data, and a flipped bit may still expand to the
-// right size: a database must pass SQLite's own integrity check and, when it
-// keeps the layout of the database it replaces, hold every table of it.
+// Why an expanded file may not replace `replaced`, "" when it may. An archive
+// written without a digest proves nothing of its data, and a flipped bit may
+// still expand to the right size: a database must pass SQLite's own
+// integrity check and, when it keeps the layout of the database it
+// replaces, hold every table of it.
 std::string databaseFault(const std::string& expanded, const std::string& replaced, bool sameLayout,
                           const std::string& language)
 {
@@ -261,6 +279,7 @@ bool clsGestorCopiaSeguridad::booCrearFichero(const std::string& p_strArchivo, c
             out.flush();
             if (!out) throw base::fileFailure(ENOSPC, archive.path());
         }
+        sealArchive(archive.path(), exactlyC(strIdioma));
         syncFile(archive.path());
         // Saved for the user as any file he makes, not private as a temporary one.
         if (!platform::giveUsualMode(archive.path())) throw base::fileFailure(errno, archive.path());
@@ -291,6 +310,7 @@ bool clsGestorCopiaSeguridad::booComprobarCopiaSeguridad(const std::string& p_st
 bool clsGestorCopiaSeguridad::booRecuperarCabeceras(const std::string& p_strArchivo, std::uint64_t& p_lngInicioDatos)
 {
     m_colCabeceras.clear();
+    m_strResumen.clear();
     return platform::guarded("Recuperar cabeceras", [&] {
         std::ifstream in(p_strArchivo, std::ios::binary);
         if (!in) throw base::fileFailure(errno ? errno : ENOENT, p_strArchivo);
@@ -305,8 +325,24 @@ bool clsGestorCopiaSeguridad::booRecuperarCabeceras(const std::string& p_strArch
             return false;
         }
         m_colCabeceras = std::move(index.entradas);
+        m_strResumen = std::move(index.strResumen);
         p_lngInicioDatos = index.lngInicioDatos;
         return true;
+    });
+}
+
+bool clsGestorCopiaSeguridad::booComprobarResumen(const std::string& p_strArchivo)
+{
+    if (m_strResumen.empty()) return true;
+    return platform::guarded("Restaurar", [&] {
+        const std::string language = exactlyC(strIdioma);
+        std::string digest;
+        std::ifstream in(p_strArchivo, std::ios::binary);
+        if (!in || !backup::booResumenCopia(in, digest))
+            throw platform::Failure(runtime::systemTextIn(language, "backup.cannotDigest", {p_strArchivo}));
+        if (digest == m_strResumen) return true;
+        MsgBox(runtime::systemTextIn(language, "backup.damagedArchive", {p_strArchivo}), vb::Information, "XUQ");
+        return false;
     });
 }
 
@@ -394,6 +430,7 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado, bool p_booUtili
     if (ok && !p_booCancelado) {
         std::uint64_t start = 0;
         ok = !runtime::trim(archive).empty() && booRecuperarCabeceras(runtime::trim(archive), start) &&
+             booComprobarResumen(runtime::trim(archive)) &&
              booRecomponerFicheros(runtime::trim(archive), start, false, temporary, expanded) &&
              booProbarFicheros(expanded, p_booUtilizarConversor);
         if (ok && expanded.size() == 1 && !booAceptarContenido(runtime::trim(archive), expanded.front()))

@@ -1,10 +1,11 @@
 // Saves registered files of a work folder into one backup archive and
 // restores them. A save writes the archive under a temporary name beside the
-// chosen one, reads it back against the source files and only then renames
-// it, so a failed save leaves no archive and an existing one untouched. A
-// restore expands every entry into "_TmpCs" first, within the sizes the
-// index gives; then every file replaces its own, or none does, and "_bak"
-// keeps a copy of each file replaced.
+// chosen one, with its digest in the header, reads it back against the
+// source files and only then renames it, so a failed save leaves no archive
+// and an existing one untouched. A restore proves the archive by its digest
+// (when it has one), expands every entry into "_TmpCs" first, within the
+// sizes the index gives; then every file replaces its own, or none does, and
+// "_bak" keeps a copy of each file replaced.
 #pragma once
 
 #include "backup/ArchivoCopiaSeguridad.h"
@@ -65,6 +66,10 @@ private:
     bool booCrearFichero(const std::string& p_strArchivo, const std::vector<std::string>& p_Partes);
     bool booRecuperarCabeceras(const std::string& p_strArchivo, std::uint64_t& p_lngInicioDatos);
     bool booComprobarCopiaSeguridad(const std::string& p_strArchivo);
+    // The archive just read is the one saved: its digest, when it has one,
+    // is that of its bytes. False, after telling that the archive is
+    // damaged, when it is not.
+    bool booComprobarResumen(const std::string& p_strArchivo);
     bool booRecomponerFicheros(const std::string& p_strArchivo, std::uint64_t p_lngInicioDatos, bool p_booComprobar,
                                const std::string& p_strDestino, std::vector<std::string>& p_Expandidos);
     // Every expanded file proven before any replaces the user's: its size was
@@ -77,6 +82,7 @@ private:
 
     std::vector<backup::EntradaCopia> m_colFicheros;
     std::vector<backup::EntradaCopia> m_colCabeceras;
+    std::string m_strResumen;
 };
 
 namespace backup {

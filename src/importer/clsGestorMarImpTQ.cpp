@@ -7,6 +7,7 @@
 #include "platform/CodePage.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Failure.h"
+#include "platform/IniDocument.h"
 #include "platform/IniFile.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbFailure.h"
@@ -49,7 +50,9 @@ bool clsGestorMarImpTQ::booMarcar(const std::string& p_strIdentificador, db::Dat
     const std::string id = runtime::trimUpper(p_strIdentificador);
     if (id.empty()) return true;
     // The column holds 50 characters: a longer identifier cannot be stored.
-    if (runtime::charCount(id) > 50) return false;
+    // Each mark is a line of the marks file, so one that would break the
+    // line would write a second mark.
+    if (runtime::charCount(id) > 50 || platform::IniDocument::breaksLines(id)) return false;
     bool ok = false;
     platform::guarded("booMarcar", [&] {
         db::Database& database = abierta(p_Dtb);
@@ -164,7 +167,8 @@ bool clsGestorMarImpTQ::booGenerarFicheroMarcas(db::Database* p_Dtb, const std::
             std::string value;
             if (!rs.isNull(0) && rs.text(0, value)) {
                 value = runtime::trimUpper(value);
-                if (!value.empty()) {
+                // A row of an older table may hold a line break: it is no mark.
+                if (!value.empty() && !platform::IniDocument::breaksLines(value)) {
                     const std::string line = platform::fromUtf8Lossy(platform::CodePage::Ansi, value) + "\r\n";
                     written = std::fwrite(line.data(), 1, line.size(), file) == line.size() && written;
                 }

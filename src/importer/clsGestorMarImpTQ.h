@@ -16,6 +16,8 @@ class clsGestorMarImpTQ : public runtime::Object {
 public:
     std::string typeName() const override { return "clsGestorMarImpTQ"; }
 
+    // False, storing nothing, for an identifier over 50 characters or holding
+    // a line break (CR, LF or NUL).
     bool booMarcar(const std::string& p_strIdentificador, db::Database* p_Dtb);
     // With p_booTodosLosQueComiencenPor, every mark that begins with the
     // identifier (taken literally, wildcards included).
@@ -26,8 +28,9 @@ public:
     // without the column is, after the user's yes to a question that says so,
     // renamed aside with its rows (never dropped) and the table created anew.
     bool booComprobarBD(db::Database* p_Dtb);
-    // Writes the marks, sorted, one a line (Windows-1252, CR LF), then the
-    // file's path under [XUQ] FicheroMarcasImportacion of the parameter file.
+    // Writes the marks, sorted, one a line (Windows-1252, CR LF; a stored
+    // mark holding a line break is left out), then the file's path under
+    // [XUQ] FicheroMarcasImportacion of the parameter file.
     bool booGenerarFicheroMarcas(db::Database* p_Dtb, const std::string& p_strFicheroMarcas,
                                  const std::string& p_strFicheroParametros);
 };

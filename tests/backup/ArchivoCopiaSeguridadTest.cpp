@@ -46,6 +46,69 @@ TEST(ArchivoCopiaSeguridad, ReaderGivesTheIndexBack)
     EXPECT_TRUE(index.entradas.empty());
 }
 
+// Characters 73-112 hold "Comentario" in an archive without a digest, or the
+// digest in 40 small hexadecimal digits; anything else is a damaged header.
+TEST(ArchivoCopiaSeguridad, TheCommentFieldIsTheFixedTextOrADigest)
+{
+    std::string text;
+    std::string reason;
+    ASSERT_TRUE(backup::booTextoCabeceras("Clave", "01/02/2014", "10:20:30", {{"", "UNO", 3, 9}}, text, reason));
+    ASSERT_EQ(text.substr(72, 40), backup::strAjustar("Comentario", 40));
+    const std::string digest = "0123456789abcdef0123456789abcdef01234567";
+    struct Case {
+        std::string field;
+        bool read;
+        std::string digest;
+    } cases[] = {
+        {backup::strAjustar("Comentario", 40), true, ""},
+        {digest, true, digest},
+        {"0123456789ABCDEF0123456789abcdef01234567", false, ""},
+        {"0123456789abcdef0123456789abcdef0123456 ", false, ""},
+        {"0123456789abcdeg0123456789abcdef01234567", false, ""},
+        {backup::strAjustar("comentario", 40), false, ""},
+        {backup::strAjustar("Comentario 0", 40), false, ""},
+        {std::string(40, ' '), false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        std::string archive = text + "123";
+        archive.replace(72, 40, c.field);
+        std::istringstream in(archive);
+        backup::IndiceCopia index;
+        EXPECT_EQ(backup::booLeerIndice(in, archive.size(), index, reason), c.read);
+        if (c.read) {
+            EXPECT_EQ(index.strResumen, c.digest);
+        } else {
+            EXPECT_EQ(reason, "El archivo no es una copia de seguridad válida: su cabecera no es correcta.");
+        }
+    }
+}
+
+// The digest covers every byte but its own field: the first 20 bytes of the
+// SHA-512 of the rest, in small hexadecimal digits.
+TEST(ArchivoCopiaSeguridad, TheDigestLeavesItsOwnFieldOut)
+{
+    // 72 bytes, the field ("x" forty times), "abc": the digest is that of
+    // the 72 bytes and "abc" (figures taken with another SHA-512 program).
+    std::string archive = std::string("01234567890123456789") + std::string(52, '-') + std::string(40, 'x') + "abc";
+    std::string digest;
+    {
+        std::istringstream in(archive);
+        ASSERT_TRUE(backup::booResumenCopia(in, digest));
+    }
+    EXPECT_EQ(digest.size(), 40u);
+    EXPECT_EQ(digest, "d78600fa663be10b994348d840695c44d3dc5d1e");
+    archive.replace(72, 40, digest);
+    std::istringstream again(archive);
+    std::string same;
+    ASSERT_TRUE(backup::booResumenCopia(again, same));
+    EXPECT_EQ(same, digest);
+    // Shorter than the field: the bytes there are (the standard's "abc").
+    std::istringstream shortOne(std::string("abc"));
+    ASSERT_TRUE(backup::booResumenCopia(shortOne, digest));
+    EXPECT_EQ(digest, "ddaf35a193617abacc417349ae20413112e6fa4e");
+}
+
 TEST(ArchivoCopiaSeguridad, SubFoldersStayInside)
 {
     struct Case {

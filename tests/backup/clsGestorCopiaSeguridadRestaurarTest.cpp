@@ -4,6 +4,7 @@
 #include "BackupFixture.h"
 
 #include "backup/ClsConversionBD.h"
+#include "platform/ComponentRegistry.h"
 #include "platform/db/Database.h"
 #include "platform/db/FaultInjection.h"
 #include "platform/db/Maintenance.h"
@@ -32,6 +33,16 @@ protected:
         return path;
     }
     bool restore(bool& cancelled, bool convert = false) { return gestor.booRestaurar(cancelled, convert); }
+    // The bytes of the archive the manager saves at the path.
+    std::string saveWith(clsGestorCopiaSeguridad& manager, const fs::path& path)
+    {
+        windows->guardar.push_back(path.string());
+        std::string saved;
+        bool cancelled = false;
+        EXPECT_TRUE(manager.booSalvar(saved, cancelled));
+        EXPECT_EQ(saved, path.string());
+        return readAll(path);
+    }
     fs::path temporary() const { return work / "_TmpCs"; }
 
     // A user database with the declarants query or without it.
@@ -77,8 +88,9 @@ std::string userDatabase(const std::string& flavour)
     return bytes;
 }
 
-// The archive has no checksum of its data: a flipped bit may still expand to
-// the right size. No flip may leave a damaged database in the work folder.
+// An archive written without a digest has no checksum of its data: a flipped
+// bit may still expand to the right size. No flip may leave a damaged
+// database in the work folder.
 TEST_F(RestoreTest, BitFlipsInAnArchivedDatabaseAreNeverRestoredAsGood)
 {
     const std::string today = userDatabase("hoy");
@@ -116,6 +128,173 @@ TEST_F(RestoreTest, BitFlipsInAnArchivedDatabaseAreNeverRestoredAsGood)
         EXPECT_FALSE(fs::exists(temporary()));
     }
     EXPECT_GT(refused, 0);
+}
+
+// A small book: ten invoices from the given number on, in pages of 512 bytes.
+std::string smallBook(int first)
+{
+    const fs::path path = testsupport::tempFolder() / "libro.MDB";
+    fs::remove(path);
+    {
+        db::Database database;
+        db::Error error;
+        EXPECT_TRUE(database.create(path.string(), error)) << error.description;
+        EXPECT_TRUE(database.executeNative(
+            "PRAGMA page_size = 512; VACUUM;"
+            "CREATE TABLE FACTURAS (NUMERO TEXT PRIMARY KEY COLLATE NOCASE, USUARIO TEXT);"
+            "WITH RECURSIVE n(i) AS (SELECT " + std::to_string(first) + " UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                std::to_string(first + 9) + ") INSERT INTO FACTURAS SELECT printf('F-%06d', i), 'USUARIO' FROM n;",
+            error))
+            << error.description;
+    }
+    std::string bytes = readAll(path);
+    fs::remove(path);
+    return bytes;
+}
+
+// The manager as its callers make it, by its class name, over the fixture's folders.
+std::shared_ptr<clsGestorCopiaSeguridad> managerByName(const fs::path& work, const fs::path& archives)
+{
+    backup::registerComponents();
+    std::shared_ptr<clsGestorCopiaSeguridad> manager;
+    EXPECT_TRUE(platform::ComponentRegistry::createAs("Zendra.clsGestorCopiaSeguridad", manager));
+    if (!manager) return manager;
+    manager->strCarpetaTrabajo = work.string();
+    manager->strCarpetaSeleccionArchivos = archives.string();
+    manager->strClave = "Ardena 340";
+    manager->strModelo = "340";
+    manager->intEjercicio = 2014;
+    return manager;
+}
+
+std::string damagedArchiveText(const std::string& language, const std::string& path)
+{
+    return language == "C" ? "La copia de seguridad está dañada: el archivo '" + path +
+                                 "' ha cambiado desde que se guardó. No se ha restaurado nada."
+                           : "Segurtasun-kopia hondatuta dago: '" + path +
+                                 "' fitxategia aldatu egin da gorde zenetik. Ez da ezer berreskuratu.";
+}
+
+// A saved archive proves what it holds: one bit flipped in any of its bytes,
+// each byte in turn, and the restore is refused before anything is replaced;
+// a byte of the stored data is told as the archive's damage.
+TEST_F(RestoreTest, EveryByteOfASavedArchiveFlippedIsRefused)
+{
+    const auto manager = managerByName(work, archives);
+    ASSERT_TRUE(manager);
+    writeAll(work / "TQ340W14.MDB", smallBook(1760));
+    writeAll(work / "sub" / "LEEME.TXT", "Marzo\r\n");
+    ASSERT_TRUE(manager->booAgregarFichero("", "TQ340W14.MDB"));
+    ASSERT_TRUE(manager->booAgregarFichero("sub", "LEEME.TXT"));
+    const fs::path path = archives / "copia.XUQ";
+    const std::string bytes = saveWith(*manager, path);
+    bool cancelled = false;
+    const std::size_t data = 120 + 2 * 65;
+    ASSERT_GT(bytes.size(), data + 100);
+    ASSERT_LT(bytes.size(), 2000u);
+
+    // Today's files are others, so that a restore would show.
+    const auto today = [&] {
+        fs::remove_all(work);
+        writeAll(work / "TQ340W14.MDB", smallBook(1900));
+        writeAll(work / "sub" / "LEEME.TXT", "Abril\r\n");
+    };
+    today();
+    const auto before = snapshot(work);
+    std::vector<std::size_t> restored;
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        std::string damaged = bytes;
+        damaged[at] = static_cast<char>(damaged[at] ^ (1 << (at % 8)));
+        writeAll(path, damaged);
+        windows->elegir.push_back(path.string());
+        testsupport::ui().clear();
+        testsupport::ui().answerMessage(vb::OK);
+        if (manager->booRestaurar(cancelled, false) && !cancelled) {
+            restored.push_back(at);
+            today();
+            continue;
+        }
+        SCOPED_TRACE("byte " + std::to_string(at));
+        EXPECT_EQ(snapshot(work), before);
+        ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
+        if (at >= data) {
+            EXPECT_EQ(testsupport::ui().boxes()[0].text, damagedArchiveText("C", path.string()));
+            EXPECT_EQ(testsupport::ui().boxes()[0].title, "XUQ");
+        }
+    }
+    EXPECT_TRUE(restored.empty()) << restored.size() << " restored, the first at byte " << restored.front();
+
+    // The archive as saved restores.
+    writeAll(path, bytes);
+    windows->elegir.push_back(path.string());
+    testsupport::ui().clear();
+    ASSERT_TRUE(manager->booRestaurar(cancelled, false));
+    EXPECT_FALSE(cancelled);
+    EXPECT_EQ(readAll(work / "TQ340W14.MDB"), smallBook(1760));
+    EXPECT_EQ(readAll(work / "sub" / "LEEME.TXT"), "Marzo\r\n");
+}
+
+TEST_F(RestoreTest, ADamagedArchiveIsToldInEitherLanguage)
+{
+    const auto manager = managerByName(work, archives);
+    ASSERT_TRUE(manager);
+    writeAll(work / "DATOS", "Marzo de 2014");
+    ASSERT_TRUE(manager->booAgregarFichero("", "DATOS"));
+    const fs::path path = archives / "copia.XUQ";
+    std::string bytes = saveWith(*manager, path);
+    bool cancelled = false;
+    bytes.back() = static_cast<char>(bytes.back() ^ 0x10);
+    writeAll(path, bytes);
+    writeAll(work / "DATOS", "hoy");
+    for (const char* language : {"C", "E"}) {
+        SCOPED_TRACE(language);
+        manager->strIdioma = language;
+        windows->elegir.push_back(path.string());
+        testsupport::ui().clear();
+        testsupport::ui().answerMessage(vb::OK);
+        EXPECT_FALSE(manager->booRestaurar(cancelled, false));
+        ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
+        EXPECT_EQ(testsupport::ui().boxes()[0].text, damagedArchiveText(language, path.string()));
+        EXPECT_EQ(testsupport::ui().boxes()[0].title, "XUQ");
+        EXPECT_EQ(readAll(work / "DATOS"), "hoy");
+        EXPECT_FALSE(fs::exists(work / "_bak"));
+        EXPECT_FALSE(fs::exists(temporary()));
+    }
+}
+
+// An archive of the layout without a digest ("Comentario" in its field)
+// restores as it always has, its expanded sizes still held to the index.
+TEST_F(RestoreTest, AnArchiveWithoutADigestRestoresItsSizesChecked)
+{
+    const auto manager = managerByName(work, archives);
+    ASSERT_TRUE(manager);
+    writeAll(work / "UNO", "uno de hoy");
+    writeAll(work / "sub" / "DOS", "dos de hoy");
+    const std::string bytes = handArchive("Ardena 340", {{"", "UNO", "uno copiado"}, {"sub", "DOS", "Marzo"}});
+    ASSERT_EQ(bytes.substr(72, 40), padded("Comentario", 40));
+    archiveOf(bytes);
+    bool cancelled = true;
+    ASSERT_TRUE(manager->booRestaurar(cancelled, false));
+    EXPECT_FALSE(cancelled);
+    EXPECT_EQ(readAll(work / "UNO"), "uno copiado");
+    EXPECT_EQ(readAll(work / "sub" / "DOS"), "Marzo");
+
+    // TAMORIG of the second file one less, one more, none: refused.
+    const std::size_t orig = 120 + 65 + 54;
+    ASSERT_EQ(bytes.substr(orig, 9), padded("5", 9));
+    const auto before = snapshot(work);
+    for (const char* size : {"4", "6", "0"}) {
+        SCOPED_TRACE(size);
+        std::string changed = bytes;
+        changed.replace(orig, 9, padded(size, 9));
+        archiveOf(changed);
+        testsupport::ui().clear();
+        testsupport::ui().answerMessage(vb::OK);
+        EXPECT_FALSE(manager->booRestaurar(cancelled, false));
+        ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
+        EXPECT_EQ(testsupport::ui().boxes()[0].text, "No se ha podido descomprimir el fichero");
+        EXPECT_EQ(snapshot(work), before);
+    }
 }
 
 TEST_F(RestoreTest, ADatabaseWithoutATableOfTheOneItReplacesIsRefused)

@@ -4,9 +4,12 @@
 
 #include "backup/ClsConversionBD.h"
 #include "platform/ComponentRegistry.h"
+#include "platform/net/PublisherSignature.h"
 #include "runtime/Text.h"
 
 #include <sys/stat.h>
+
+#include <cstdio>
 
 using namespace backuptest;
 namespace vb = platform::vb;
@@ -22,12 +25,12 @@ TEST_F(BackupTest, EmptySaveWritesTheBareHeader)
     ASSERT_TRUE(gestor.booSalvar(path, cancelled));
     EXPECT_FALSE(cancelled);
     EXPECT_EQ(path, target.string());
-    // Written out by hand: length, key, date, time, comment, count.
+    // Written out by hand: length, key, date, time, digest, count. The digest
+    // is that of the other 80 bytes (taken with another SHA-512 program).
     const std::string expected = "120       " + padded("Ardena 340", 40) + "01/02/2014  " + "10:20:30  " +
-                                 padded("Comentario", 40) + "0     " + "\r\n";
+                                 "f5db8ef2289c83b57df1057a4817f38f5e5963a8" + "0     " + "\r\n";
     EXPECT_EQ(readAll(target), expected);
     EXPECT_EQ(expected.size(), 120u);
-    EXPECT_EQ(expected.substr(72, 40), padded("Comentario", 40));
 }
 
 TEST_F(BackupTest, OneFileSaveHasItsIndexLineAndItsPart)
@@ -43,11 +46,22 @@ TEST_F(BackupTest, OneFileSaveHasItsIndexLineAndItsPart)
     const std::string archive = readAll(target);
     ASSERT_GT(archive.size(), 185u);
     const std::string part = archive.substr(185);
-    const std::string expected = "185       " + padded("Ardena 340", 40) + "01/02/2014  " + "10:20:30  " +
-                                 padded("Comentario", 40) + "1     " + "\r\n" + std::string(30, ' ') +
-                                 "DATOS" + std::string(10, ' ') + padded(std::to_string(part.size()), 9) +
-                                 padded("42", 9) + "\r\n";
-    EXPECT_EQ(archive.substr(0, 185), expected);
+    const std::string before = "185       " + padded("Ardena 340", 40) + "01/02/2014  " + "10:20:30  ";
+    const std::string after = "1     \r\n" + std::string(30, ' ') + "DATOS" + std::string(10, ' ') +
+                              padded(std::to_string(part.size()), 9) + padded("42", 9) + "\r\n";
+    EXPECT_EQ(archive.substr(0, 72), before);
+    EXPECT_EQ(archive.substr(112, 73), after);
+    // The field holds the digest of every other byte of the archive, as the
+    // publisher's signature digests a file.
+    const fs::path rest = testsupport::tempFolder() / "resto.bin";
+    writeAll(rest, before + after + part);
+    std::string digest;
+    for (const unsigned char byte : platform::PublisherSignature::strResumenFichero(rest.string()).substr(0, 20)) {
+        char two[3];
+        std::snprintf(two, sizeof two, "%02x", byte);
+        digest += two;
+    }
+    EXPECT_EQ(archive.substr(72, 40), digest);
     EXPECT_EQ(archive.substr(150, 5), "DATOS");
     // The part is the file in the PKWARE form, nothing else.
     EXPECT_EQ(part, compressed("contenido de la base de datos del usuario\n"));

@@ -46,6 +46,14 @@ protected:
         return out;
     }
 
+    static std::string fileText(const std::string& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream content;
+        content << in.rdbuf();
+        return content.str();
+    }
+
     std::string path;
     db::Database database;
     clsGestorMarImpTQ marcas;
@@ -135,6 +143,28 @@ TEST_F(MarksTest, AnIdentifierOverFiftyCharactersIsNotStored)
     EXPECT_TRUE(testsupport::ui().boxes().empty());
 }
 
+// Each mark is one line of the marks file: an identifier holding a line
+// break would write a second mark there. It is refused, and a row of an older
+// table that holds one is left out of the file.
+TEST_F(MarksTest, AnIdentifierWithALineBreakIsNotStoredNorWritten)
+{
+    ASSERT_TRUE(marcas.booComprobarBD(&database));
+    for (const std::string& id : {std::string("X1\r\nINJECTED"), std::string("X1\rINJECTED"),
+                                  std::string("X1\nINJECTED"), std::string("X1\0INJECTED", 11)}) {
+        SCOPED_TRACE(id.size());
+        EXPECT_FALSE(marcas.booMarcar(id, &database));
+    }
+    EXPECT_TRUE(marks().empty());
+    EXPECT_TRUE(testsupport::ui().boxes().empty());
+
+    native("INSERT INTO MARCAS_IMPORTACION VALUES ('Y1' || char(13, 10) || 'INJECTED'), ('Y2' || char(13) || 'OTRA'),"
+           " ('B12345678_IMP');");
+    const std::string file = (testsupport::tempRoot() / "marcas.txt").string();
+    const std::string ini = (testsupport::tempRoot() / "param.ini").string();
+    EXPECT_TRUE(marcas.booGenerarFicheroMarcas(&database, file, ini));
+    EXPECT_EQ(fileText(file), "B12345678_IMP\r\n");
+}
+
 TEST_F(MarksTest, TheMarksFileListsTheMarksSortedAndIsRecordedInTheParameterFile)
 {
     ASSERT_TRUE(marcas.booComprobarBD(&database));
@@ -142,10 +172,7 @@ TEST_F(MarksTest, TheMarksFileListsTheMarksSortedAndIsRecordedInTheParameterFile
     const std::string file = (testsupport::tempRoot() / "marcas.txt").string();
     const std::string ini = (testsupport::tempRoot() / "param.ini").string();
     EXPECT_TRUE(marcas.booGenerarFicheroMarcas(&database, file, ini));
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream content;
-    content << in.rdbuf();
-    EXPECT_EQ(content.str(), "A\r\nB\r\n\xD1U\r\n");
+    EXPECT_EQ(fileText(file), "A\r\nB\r\n\xD1U\r\n");
     EXPECT_EQ(platform::IniFile::readString(ini, "XUQ", "FicheroMarcasImportacion", ""), file);
 
     // A path that cannot be written: its message, and the key stays as it was.

@@ -3,7 +3,8 @@
 // its menu, and a caller creates "Zendra.clsGestorCopiaSeguridad" as any
 // program would (the main program itself has no backup entry), saves the
 // user database through F_GUARDAR and restores it through F_ELEGIR and the
-// contents report. A screenshot follows each window and box; boxes are
+// contents report, then once more with one bit of the archive flipped, which
+// is refused. A screenshot follows each window and box; boxes are
 // answered Yes or OK and written to <folder>/<language>-boxes.txt.
 // Usage: backup_look <C|E> <folder for the screenshots>
 #include <stdlib.h>
@@ -20,7 +21,9 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include "app/TQ340_MAIN.h"
@@ -51,7 +54,9 @@ void shot(const std::string& name)
 {
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
     const std::string path = folder + "/" + language + "-" + name + ".png";
-    if (std::system(("import -window root " + path).c_str()) != 0) std::cerr << "no screenshot " << path << "\n";
+    // The whole screen, as a screenshot of the display shows it.
+    if (!QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromStdString(path)))
+        std::cerr << "no screenshot " << path << "\n";
 }
 
 class AnsweringUserInterface : public platform::UserInterface {
@@ -126,6 +131,21 @@ void next()
 std::shared_ptr<clsGestorCopiaSeguridad> gestor;
 std::string archive;
 
+// F_ELEGIR, once shown: the archive picked and accepted.
+bool chooseTheArchive(const std::string& name)
+{
+    auto* dialog = visible<F_ELEGIR>();
+    if (!dialog) return false;
+    auto* files = dialog->findChild<QListWidget*>("Archivo");
+    if (files->count() > 0) {
+        files->setCurrentRow(0);
+        emit files->itemClicked(files->item(0));
+    }
+    shot(name);
+    dialog->findChild<QPushButton*>("cmd(0)")->click();
+    return true;
+}
+
 void walk(Mdi& mdi)
 {
     steps = {
@@ -192,18 +212,7 @@ void walk(Mdi& mdi)
              });
              return true;
          }},
-        {"F_ELEGIR", [] {
-             auto* dialog = visible<F_ELEGIR>();
-             if (!dialog) return false;
-             auto* files = dialog->findChild<QListWidget*>("Archivo");
-             if (files->count() > 0) {
-                 files->setCurrentRow(0);
-                 emit files->itemClicked(files->item(0));
-             }
-             shot("02-F_ELEGIR");
-             dialog->findChild<QPushButton*>("cmd(0)")->click();
-             return true;
-         }},
+        {"F_ELEGIR", [] { return chooseTheArchive("02-F_ELEGIR"); }},
         {"F_INFORME_CS", [] {
              auto* report = visible<F_INFORME_CS>();
              if (!report) return false;
@@ -214,6 +223,30 @@ void walk(Mdi& mdi)
         {"end", [] {
              if (visible<F_INFORME_CS>() || QApplication::activeModalWidget()) return false;
              shot("04-end");
+             return true;
+         }},
+        {"damaged restore", [] {
+             // One bit of the stored data flipped: the restore is refused
+             // before the report, naming the archive.
+             std::fstream bytes(archive, std::ios::binary | std::ios::in | std::ios::out);
+             bytes.seekg(-1, std::ios::end);
+             const char last = static_cast<char>(bytes.get() ^ 0x04);
+             bytes.seekp(-1, std::ios::end);
+             bytes.put(last);
+             bytes.close();
+             QTimer::singleShot(0, [] {
+                 bool cancelled = false;
+                 const bool restored = gestor->booRestaurar(cancelled, false);
+                 std::cerr << "damaged restore: " << restored << " cancelled " << cancelled << "\n";
+                 if (restored) ++failures;
+             });
+             return true;
+         }},
+        {"F_ELEGIR damaged", [] { return chooseTheArchive("05-F_ELEGIR-damaged"); }},
+        {"end damaged", [] {
+             if (visible<F_INFORME_CS>()) ++failures;
+             if (QApplication::activeModalWidget()) return false;
+             shot("06-end-damaged");
              return true;
          }},
     };
@@ -243,5 +276,8 @@ int main(int argc, char** argv)
         walk(mdi);
     }, false);
     std::cerr << "end: " << code << ", " << failures << " failed, " << steps.size() << " not reached\n";
+    gestor.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(root, ignored);
     return failures == 0 && steps.empty() ? code : 2;
 }
