@@ -51,6 +51,8 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QScrollBar>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -1527,6 +1529,10 @@ void walkFromFile(Mdi& mdi, const std::string& file)
              QWidget* now = QApplication::activeModalWidget();
              if (now && !qobject_cast<QMessageBox*>(now) && !dynamic_cast<F_PRES340*>(now)) {
                  shot("pres-04-findings");
+                 // The ends of the long lines, where the causes are.
+                 for (auto* area : now->findChildren<QAbstractScrollArea*>())
+                     area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+                 QTimer::singleShot(300, [] { shot("pres-04-findings-ends"); });
                  return true;
              }
              // A clean file shows nothing more: the window is back. A broken
