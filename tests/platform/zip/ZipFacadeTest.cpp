@@ -69,6 +69,17 @@ fs::path writeRawArchive(const fs::path& path, const std::vector<RawMember>& mem
     return path;
 }
 
+// Letters that deflate to about three fifths of their size.
+std::string randomLetters(std::size_t count, std::uint32_t seed)
+{
+    std::string letters(count, ' ');
+    for (char& c : letters) {
+        seed = seed * 1103515245u + 12345u;
+        c = static_cast<char>('a' + (seed >> 16) % 26);
+    }
+    return letters;
+}
+
 std::vector<std::string> folderNames(const fs::path& folder)
 {
     std::vector<std::string> names;
@@ -467,13 +478,7 @@ TEST_F(ZipFacade, AThreadedArchiveCutShortIsNotMade)
 // grow no more as too large.
 TEST_F(ZipFacade, AThreadedArchiveThatCannotBeWrittenNamesItsCause)
 {
-    std::string letters(200000, ' ');
-    std::uint32_t x = 11;
-    for (char& c : letters) {
-        x = x * 1103515245u + 12345u;
-        c = static_cast<char>('a' + (x >> 16) % 26);
-    }
-    const fs::path source = writeFile(root / "large.txt", letters);
+    const fs::path source = writeFile(root / "large.txt", randomLetters(200000, 11));
     const fs::path full = root / "full";
     fs::create_directories(full);
     struct Case {

@@ -101,18 +101,40 @@ protected:
         ReturnsTest::SetUp();
         ventanas = new Ventanas;
         anteriores = filing::installFilingWindows(std::unique_ptr<filing::FilingWindows>(ventanas));
-        const auto d = declarant("B48123459", "EMPRESA DE PRUEBAS SL");
-        ASSERT_TRUE(declarants::clsDeclarante().booGUARDAR(*d, true, "C"));
-        runtime::CollectionPtr instancia;
-        d->find("DECLARANTE")->tryGetCollection(instancia);
-        ASSERT_TRUE(returns::clsDeclaracion340().booMEM_BAS(true, instancia,
-                                                             header({{"IDENTIFICATIVO", kIdentificativo},
-                                                                     {"NIF", "B48123459"},
-                                                                     {"PERIODO", "1T"},
-                                                                     {"TIPO", "N"},
-                                                                     {"MOTIVO", "V"},
-                                                                     {"DESTINO", "-"}})));
+        ASSERT_TRUE(declarants::clsDeclarante().booGUARDAR(*declarant("B48123459", "EMPRESA DE PRUEBAS SL"), true, "C"));
+        ASSERT_TRUE(crearDeclaracion(kIdentificativo));
         datos = (testsupport::tempFolder() / "XUQdata.TMP").string();
+    }
+    // A return of the declarant for the first quarter, never filed.
+    bool crearDeclaracion(const std::string& p_strId)
+    {
+        runtime::CollectionPtr instancia;
+        declarant("B48123459", "EMPRESA DE PRUEBAS SL")->find("DECLARANTE")->tryGetCollection(instancia);
+        return returns::clsDeclaracion340().booMEM_BAS(true, instancia,
+                                                        header({{"IDENTIFICATIVO", p_strId},
+                                                                {"NIF", "B48123459"},
+                                                                {"PERIODO", "1T"},
+                                                                {"TIPO", "N"},
+                                                                {"MOTIVO", "V"},
+                                                                {"DESTINO", "-"}}));
+    }
+    // The print module's message table, for the texts its log must hold.
+    static printservices::clsGestorMensajes mensajesReferencia()
+    {
+        db::Database referencia;
+        db::Error error;
+        printservices::clsGestorMensajes mensajes;
+        EXPECT_TRUE(
+            referencia.open((testsupport::programFolder() / "TQ340R14.MDB").string(), {.readOnly = true}, error));
+        EXPECT_TRUE(mensajes.booCargarMensajes(&referencia, "WV_MENSAJES"));
+        return mensajes;
+    }
+    // A small file system filled up to its last block.
+    static void llenar(const std::string& p_strCarpeta)
+    {
+        std::ofstream relleno(p_strCarpeta + "/relleno", std::ios::binary);
+        const std::string bloque(4096, 'x');
+        for (int i = 0; i < 16 && relleno; ++i) relleno.write(bloque.data(), bloque.size());
     }
     void TearDown() override
     {
@@ -510,16 +532,7 @@ protected:
     // official file, whose data file holds three book records.
     clsPresentacion340::Solicitud segunda()
     {
-        runtime::CollectionPtr instancia;
-        const auto d = declarant("B48123459", "EMPRESA DE PRUEBAS SL");
-        d->find("DECLARANTE")->tryGetCollection(instancia);
-        EXPECT_TRUE(returns::clsDeclaracion340().booMEM_BAS(true, instancia,
-                                                             header({{"IDENTIFICATIVO", kSegunda},
-                                                                     {"NIF", "B48123459"},
-                                                                     {"PERIODO", "1T"},
-                                                                     {"TIPO", "N"},
-                                                                     {"MOTIVO", "V"},
-                                                                     {"DESTINO", "-"}})));
+        EXPECT_TRUE(crearDeclaracion(kSegunda));
         TQ340_MAIN::MarcarIdentificativoImportado(kSegunda);
         clsPresentacion340::Solicitud s = enPapel();
         s.strIdentificativo = kSegunda;
@@ -618,12 +631,7 @@ TEST_F(PrelmoFalloEndToEnd, EveryFailedOutputIsLoggedWithItsCause)
         {"internet file: a full disk", "I", "Nubaro", "C", ENOSPC, "107"},
         {"internet file: a full disk, in Basque", "I", "Nubaro", "E", ENOSPC, "107"},
     };
-    db::Database referencia;
-    db::Error error;
-    ASSERT_TRUE(
-        referencia.open((testsupport::programFolder() / "TQ340R14.MDB").string(), {.readOnly = true}, error));
-    printservices::clsGestorMensajes mensajes;
-    ASSERT_TRUE(mensajes.booCargarMensajes(&referencia, "WV_MENSAJES"));
+    const printservices::clsGestorMensajes mensajes = mensajesReferencia();
     const std::string idiomaAntes = TQ340_MAIN::strIdiomaAplicacion();
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -646,11 +654,7 @@ TEST_F(PrelmoFalloEndToEnd, EveryFailedOutputIsLoggedWithItsCause)
                 std::cout << "[ SKIPPED  ] " << c.nombre << ": no mount here (" << montaje->motivo << ")\n";
                 continue;
             }
-            if (c.causa == ENOSPC) {
-                std::ofstream relleno(carpeta + "/relleno", std::ios::binary);
-                const std::string bloque(4096, 'x');
-                for (int i = 0; i < 16 && relleno; ++i) relleno.write(bloque.data(), bloque.size());
-            }
+            if (c.causa == ENOSPC) llenar(carpeta);
         }
         TQ340_MAIN::EstablecerIdiomaAplicacion(c.idioma);
         escribirDatos(2);
@@ -693,11 +697,7 @@ TEST_F(PrelmoFalloEndToEnd, AFullWorkFolderKeepsTheLastCopiesAndFailsTheRunWithI
     const std::map<std::string, std::string> anteriores = {
         {"XUQPAR.TXT", "par anterior\r\n"}, {"XUQDAT.TXT", "datos anteriores\r\n"}, {"XUQERR.TXT", "log anterior\r\n"}};
     for (const auto& [nombre, texto] : anteriores) std::ofstream(carpeta + "/" + nombre, std::ios::binary) << texto;
-    {
-        std::ofstream relleno(carpeta + "/relleno", std::ios::binary);
-        const std::string bloque(4096, 'x');
-        for (int i = 0; i < 16 && relleno; ++i) relleno.write(bloque.data(), bloque.size());
-    }
+    llenar(carpeta);
     escribirDatos(2);
     ventanas->strCopias = "0";
     clsPresentacion340 entrega;
@@ -706,13 +706,7 @@ TEST_F(PrelmoFalloEndToEnd, AFullWorkFolderKeepsTheLastCopiesAndFailsTheRunWithI
     EXPECT_EQ(destino(), "-");
     for (const auto& [nombre, texto] : anteriores) EXPECT_EQ(fileText(carpeta + "/" + nombre), texto) << nombre;
     const std::string log = fileText(instalado("XUQERR.TXT"));
-    db::Database referencia;
-    db::Error error;
-    ASSERT_TRUE(
-        referencia.open((testsupport::programFolder() / "TQ340R14.MDB").string(), {.readOnly = true}, error));
-    printservices::clsGestorMensajes mensajes;
-    ASSERT_TRUE(mensajes.booCargarMensajes(&referencia, "WV_MENSAJES"));
-    const std::string lleno = mensajes.strMensaje("305", "MEN", "C");
+    const std::string lleno = mensajesReferencia().strMensaje("305", "MEN", "C");
     const std::vector<Entrada> lista = entradas(log);
     for (const char* nombre : {"XUQPAR.TXT", "XUQDAT.TXT"}) {
         bool contado = false;
