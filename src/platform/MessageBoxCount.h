@@ -3,10 +3,15 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace platform {
 
 std::uint64_t messageBoxesShown();
+// The text of the last box MsgBox put up (or held) on this thread: with the
+// count above, a caller whose callee told its failure only in a box can
+// still write the cause where the box is not seen, such as a log.
+const std::string& lastMessageBoxText();
 
 // While a thread holds its boxes, MsgBox and InputBox there show nothing:
 // each adds one to `*held` (and to the count above) and gives the answer that

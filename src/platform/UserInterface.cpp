@@ -64,12 +64,14 @@ std::unique_ptr<UserInterface> installUserInterface(std::unique_ptr<UserInterfac
 namespace {
 std::atomic<std::uint64_t> g_boxesShown{0};
 thread_local std::uint64_t* t_held = nullptr;
+thread_local std::string t_lastText;
 }
 
 void holdBoxesOnThisThread(std::uint64_t* held) { t_held = held; }
 
 int MsgBox(const std::string& text, int style, const std::string& title) {
     g_boxesShown.fetch_add(1, std::memory_order_relaxed);
+    t_lastText = text;
     if (t_held) {
         ++*t_held;
         return stopAnswer(style);
@@ -78,6 +80,8 @@ int MsgBox(const std::string& text, int style, const std::string& title) {
 }
 
 std::uint64_t messageBoxesShown() { return g_boxesShown.load(std::memory_order_relaxed); }
+
+const std::string& lastMessageBoxText() { return t_lastText; }
 
 std::string InputBox(const std::string& prompt, const std::string& title, const std::string& defaultValue) {
     if (t_held) {

@@ -209,6 +209,11 @@ public:
     // Told as the reading of the records begins: what the outputs will need
     // and can make ready meanwhile, on threads of their own.
     virtual void PrepararSalidas() {}
+    // At the end of the run, once its outcome is known: a run that made all
+    // its outputs lets the earlier ones go; any other puts back every earlier
+    // output it replaced (and takes away what it wrote where none stood).
+    // False, with the cause, when one could not be put back.
+    virtual bool booCerrarSalidas(bool /*p_booCorrecta*/, std::string& /*p_strCausa*/) { return true; }
     // Ends every declaration (their disk files are deleted) and releases the
     // presenter holder and the further instances; failures are ignored.
     virtual void Terminar();

@@ -16,10 +16,14 @@
 #include "base/QLG_ConfigRegional.h"
 #include "base/QLG_FIC.h"
 #include "platform/Failure.h"
+#include "platform/FailureCause.h"
 #include "platform/Folders.h"
 #include "platform/KernelCopy.h"
+#include "platform/TempFile.h"
+#include "platform/UserInterface.h"
 #include "platform/db/Database.h"
 #include "prelmo/clsMain.h"
+#include "runtime/SystemTexts.h"
 #include "runtime/Text.h"
 #include "updates/clsGestorMarImpWV.h"
 
@@ -181,9 +185,37 @@ std::string strAjustarCadenaIzq(const std::string& p_strTexto, std::int32_t p_ln
 
 bool booRealizarCopia(const std::string& p_strOrigen, const std::string& p_strDestino)
 {
-    return platform::guarded("Realizar Copia", [&] {
-        if (p_strOrigen != p_strDestino) QLG_FIC::booCopiarFichero(p_strOrigen, p_strDestino);
+    int error = 0;
+    return booRealizarCopia(p_strOrigen, p_strDestino, error);
+}
+
+bool booRealizarCopia(const std::string& p_strOrigen, const std::string& p_strDestino, int& p_intError)
+{
+    p_intError = 0;
+    bool copiada = false;
+    const bool sinFallo = platform::guarded("Realizar Copia", [&] {
+        if (p_strOrigen == p_strDestino) {
+            copiada = true;
+            return;
+        }
+        // Made beside the last run's copy and renamed over it only when
+        // whole: a copy that cannot be made leaves that one as it was.
+        platform::TempFile nueva;
+        std::string causa;
+        if (!nueva.createBeside(p_strDestino, ".", ".tmp", &causa)) p_intError = errno ? errno : EIO;
+        if (!p_intError) p_intError = platform::copyIntoEmptyFile(p_strOrigen, nueva.path());
+        if (!p_intError && std::rename(nueva.path().c_str(), p_strDestino.c_str()) != 0) p_intError = errno ? errno : EIO;
+        if (p_intError) {
+            // The copier's box, with the cause in the run's language.
+            platform::MsgBox(runtime::systemText("base.copyFailed",
+                                                 {p_strOrigen, p_strDestino, platform::causeOfSystemError(p_intError)}),
+                             platform::vb::Information, std::string(QLG_FIC::kModulo) + ":booCopiarFichero");
+            return;
+        }
+        nueva.release();
+        copiada = true;
     });
+    return sinFallo && copiada;
 }
 
 }  // namespace prelmo

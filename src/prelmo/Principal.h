@@ -38,6 +38,10 @@ bool booTerminacionPedida();
 bool booAgregarFichero(const std::string& p_strOrigen, const std::string& p_strDestino);
 bool booAgregarRegistro(const std::string& p_strFichero, const std::string& p_strTexto);
 std::string strAjustarCadenaIzq(const std::string& p_strTexto, std::int32_t p_lngLongitud);
+// Answers whether the copy was made: a copy that cannot be made is told in
+// the copier's box with its cause, and leaves the file at the target as it
+// was. The second form gives the system's error number too (0 when made).
 bool booRealizarCopia(const std::string& p_strOrigen, const std::string& p_strDestino);
+bool booRealizarCopia(const std::string& p_strOrigen, const std::string& p_strDestino, int& p_intError);
 
 }  // namespace prelmo

@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <set>
+#include <system_error>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -17,12 +19,14 @@
 #include "objects/clsgestorObjetos.h"
 #include "platform/BackgroundCopy.h"
 #include "platform/Failure.h"
+#include "platform/FailureCause.h"
 #include "platform/UsableCpus.h"
 #include "platform/UserInterface.h"
 #include "printservices/ClsGestorErrores.h"
 #include "printservices/clsGestorMensajes.h"
 #include "printservices/clsGestorParametros.h"
 #include "printservices/clsInspectorFicheros.h"
+#include "printservices/clsFicherosSalida.h"
 #include "runtime/SystemTexts.h"
 #include "runtime/Text.h"
 
@@ -147,12 +151,52 @@ std::string clsMain::strFicheroTrabajo(const char* p_strNombre) const
     return QLG_FIC::strComponerRuta(m_strCarpeta, p_strNombre);
 }
 
-void clsMain::CopiarATrabajo(const std::string& p_strOrigen, const char* p_strNombre) const
+void clsMain::CopiarATrabajo(const std::string& p_strOrigen, const char* p_strNombre)
 {
     const std::string destino = strFicheroTrabajo(p_strNombre);
-    booRealizarCopia(p_strOrigen, destino);
+    int error = 0;
+    if (!booRealizarCopia(p_strOrigen, destino, error)) {
+        // As the support file's copier tells a failed copy: its message and
+        // the target, or the cause when no message names it.
+        const char* codigo = printservices::clsFicherosSalida::strCodigoFallo(error);
+        const std::string idioma = m_objParametros->strParametro("IDIOMA");
+        std::string texto;
+        platform::quietly([&] {
+            if (codigo) texto = m_objMensajes->strMensaje(codigo, "MEN", idioma) + ": " + destino;
+        });
+        if (texto.empty()) texto = platform::fileFailure(error ? error : EIO, destino).description();
+        m_colCopiasFallidas.push_back(std::move(texto));
+        return;
+    }
     // The copies hold the taxpayer's data: for the owner's eyes only.
     ::chmod(destino.c_str(), 0600);
+}
+
+void clsMain::TerminarCopiaDatos()
+{
+    if (!m_fnCopiaDatos) return;
+    const std::function<void()> terminar = std::move(m_fnCopiaDatos);
+    m_fnCopiaDatos = nullptr;
+    terminar();
+}
+
+std::vector<std::string> clsMain::colCopiasFallidas()
+{
+    return std::exchange(m_colCopiasFallidas, {});
+}
+
+void clsMain::AnotarCopiasFallidas(const char* p_strTipo)
+{
+    const std::vector<std::string> fallidas = colCopiasFallidas();
+    if (fallidas.empty()) return;
+    platform::quietly([&] {
+        const std::string idioma = m_objParametros->strParametro("IDIOMA");
+        const std::string texto = m_objMensajes->strMensaje("309", p_strTipo, idioma);
+        runtime::Collection entradas;
+        for (const std::string& fallida : fallidas)
+            m_objErrores->booActualizarColeccionErrores(0, "309", p_strTipo, texto + " " + fallida, "", &entradas);
+        m_objErrores->booGrabarListaErrores(entradas);
+    });
 }
 
 namespace {
@@ -223,32 +267,42 @@ bool clsMain::booRealizar(printservices::ProgressSink& p_Progreso)
 {
     bool correcto = true;
     if (!platform::quietly([&] { return booInicializarAplicacion(); })) return false;
+    bool comprobado = false;
     if (!platform::quietly([&] {
         if (booComprobarFicheroDatos()) {
+            comprobado = true;
             CopiarATrabajo(m_objParametros->strFicheroParametros, "XUQPAR.TXT");
             // The data file's copy is made, and put in place of the last
-            // run's, while its records are read.
+            // run's, while its records are read; the run waits for it before
+            // its outputs, so that a copy that failed fails the run there.
             const std::string datos = m_objParametros->strParametro("F_DATOS");
             const std::string copiaDatos = strFicheroTrabajo("XUQDAT.TXT");
             std::optional<platform::BackgroundCopy> copiando;
             if (datos != copiaDatos) copiando.emplace(datos, m_strCarpeta, copiaDatos);
+            m_fnCopiaDatos = [&] {
+                if (copiando && copiando->placed())
+                    ::chmod(copiaDatos.c_str(), 0600);
+                else
+                    CopiarATrabajo(datos, "XUQDAT.TXT");
+            };
             if (!platform::quietly([&] { return booLeerFicheroDatos(p_Progreso); })) correcto = false;
-            if (copiando && copiando->placed())
-                ::chmod(copiaDatos.c_str(), 0600);
-            else
-                CopiarATrabajo(datos, "XUQDAT.TXT");
-            CopiarATrabajo(m_objParametros->strParametro("F_ERRORES"), "XUQERR.TXT");
+            TerminarCopiaDatos();
+            // Told after the log was written: the run has failed already.
+            if (!m_colCopiasFallidas.empty()) correcto = false;
+            AnotarCopiasFallidas("GRV");
         } else {
             correcto = false;
         }
     }))
         correcto = false;
-    // Also after a failed check, when no log was written: the copier then
-    // says so.
-    const std::string copia = strFicheroTrabajo("XUQERR.TXT");
-    if (!platform::quietly([&] { QLG_FIC::booCopiarFichero(m_objParametros->strParametro("F_ERRORES"), copia); }))
-        correcto = false;
-    ::chmod(copia.c_str(), 0600);
+    m_fnCopiaDatos = nullptr;
+    // The log's copy, also after a failed check, when no log was written:
+    // the copier then says so. Once the log exists, its copy that fails is
+    // told in the log as a warning: the run's outcome is made by then.
+    const std::string log = m_objParametros->strParametro("F_ERRORES");
+    if (!platform::quietly([&] { CopiarATrabajo(log, "XUQERR.TXT"); })) correcto = false;
+    if (comprobado && QLG_FIC::booExisteFichero(log)) AnotarCopiasFallidas("AVI");
+    m_colCopiasFallidas.clear();
     return correcto;
 }
 
@@ -256,6 +310,7 @@ bool clsMain::booInicializarAplicacion()
 {
     std::string paso;
     bool correcto = false;
+    bool validado = false, logListo = false;
     platform::Failure fallo;
     const bool sinFallo = platform::catchFailure(
         [&] {
@@ -279,6 +334,7 @@ bool clsMain::booInicializarAplicacion()
             // The program's own texts (the buttons of its boxes among them)
             // speak the run's language, as its message table does.
             runtime::setSystemLanguage(m_objParametros->strParametro("IDIOMA"));
+            validado = true;
 
             paso = "Obteniendo nombre del fichero de datos ...";
             const std::string datos = m_objParametros->strParametro("F_DATOS");
@@ -318,6 +374,7 @@ bool clsMain::booInicializarAplicacion()
             if (!(m_Referencia ? m_objErrores->booInicializar(m_Referencia->objFormatoLog)
                                : m_objErrores->booInicializar(m_Dtb, "WV_FORMATO_LOG")))
                 return;
+            logListo = true;
 
             paso = "Cargando gestor de mensajes ...";
             if (!m_Referencia && !m_objMensajes->booCargarMensajes(m_Dtb, "WV_MENSAJES")) return;
@@ -331,9 +388,31 @@ bool clsMain::booInicializarAplicacion()
         fallo);
     if (!sinFallo) {
         platform::MsgBox(paso + "\r\n" + fallo.description(), platform::vb::Information, "Inicializando Aplicación");
+        // Ostrelo learns the outcome from the log, not from the box: once
+        // the log's place is known, the failure is written there too.
+        if (validado) RegistrarFalloInicio(logListo, paso + " " + fallo.description());
         return false;
     }
     return correcto;
+}
+
+void clsMain::RegistrarFalloInicio(bool p_booLogListo, const std::string& p_strTexto)
+{
+    platform::quietly([&] {
+        if (!p_booLogListo) {
+            const std::string log = m_objParametros->strParametro("F_ERRORES");
+            // Where the log's folder cannot be had, the box alone tells it.
+            std::error_code error;
+            if (runtime::isBlank(log) || !std::filesystem::is_directory(std::filesystem::path(log).parent_path(), error))
+                return;
+            m_objErrores->strFicheroErrores = log;
+            if (QLG_FIC::booExisteFichero(log) && !QLG_FIC::booBorrarFichero(log)) return;
+            if (!(m_Referencia ? m_objErrores->booInicializar(m_Referencia->objFormatoLog)
+                               : m_objErrores->booInicializar(m_Dtb, "WV_FORMATO_LOG")))
+                return;
+        }
+        m_objErrores->booGrabarErrorEjGrave(p_strTexto, "");
+    });
 }
 
 bool clsMain::booComprobarFicheroDatos()

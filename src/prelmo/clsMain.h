@@ -5,8 +5,10 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "prelmo/Interfaces.h"
 #include "prelmo/clsLstDescrip.h"
@@ -118,9 +120,20 @@ private:
     bool booRealizar(printservices::ProgressSink& p_Progreso);
     bool booInicializarAplicacion();
     bool booComprobarFicheroDatos();
+    // A start-up that failed once the parameters were read tells it in the
+    // log as a grave failure (the log's manager started first when it was not).
+    void RegistrarFalloInicio(bool p_booLogListo, const std::string& p_strTexto);
     bool booLeerFicheroDatos(printservices::ProgressSink& p_Progreso);
     std::string strFicheroTrabajo(const char* p_strNombre) const;
-    void CopiarATrabajo(const std::string& p_strOrigen, const char* p_strNombre) const;
+    // The copy of a run's file in the work folder; a copy that could not be
+    // made is kept in m_colCopiasFallidas, told as the copier tells it.
+    void CopiarATrabajo(const std::string& p_strOrigen, const char* p_strNombre);
+    // The data file's copy in place (made meanwhile, or now); once per run.
+    void TerminarCopiaDatos();
+    // The failed copies not yet told, taken.
+    std::vector<std::string> colCopiasFallidas();
+    // Tells in the log, after it was written, the copies that failed since.
+    void AnotarCopiasFallidas(const char* p_strTipo);
 
     Factorias m_Factorias;
     std::int64_t m_lngRegistrosAdelantados = 0;
@@ -138,6 +151,8 @@ private:
     std::array<clsLstDescrip, kNumListas> m_Listas;
     std::unique_ptr<clsReferencia> m_objReferencia;
     bool m_booSoporteH = false;
+    std::vector<std::string> m_colCopiasFallidas;
+    std::function<void()> m_fnCopiaDatos;
 };
 
 }  // namespace prelmo

@@ -480,6 +480,7 @@ bool clsMain::booLeerFicheroDatos(printservices::ProgressSink& p_Progreso)
     }
     datos.close();
 
+    bool salidasCorrectas = false;
     if (presentacion) {
         // A cancelled run is not checked as a whole: it did not read the
         // whole of the file, and its counts would be measured against totals
@@ -525,6 +526,16 @@ bool clsMain::booLeerFicheroDatos(printservices::ProgressSink& p_Progreso)
                 hallazgo("111", 0, "MEN", "");
                 return;
             }
+            // The copies of the run's files made so far: one that failed
+            // fails the run before any output, told as the copier tells it.
+            TerminarCopiaDatos();
+            for (const std::string& fallida : colCopiasFallidas()) {
+                const std::string anterior = referencia;
+                referencia.clear();
+                hallazgo("309", 0, "GRV", fallida);
+                referencia = anterior;
+                errorEjecucion = true;
+            }
             if (errorEjecucion || declaracionInvalida || registroRechazado) {
                 hallazgo("099", numeroDeclaraciones(), "MEN", "");
                 return;
@@ -567,8 +578,25 @@ bool clsMain::booLeerFicheroDatos(printservices::ProgressSink& p_Progreso)
                 if (!errorEjecucion)
                     platform::MsgBox(runtime::systemText("prelmo.supportWritten", {soporte}), platform::vb::Information);
             }
+            // Only a run that made every output keeps them: any other puts
+            // back what stood before at each of their places.
+            std::string causa;
+            salidasCorrectas = !errorEjecucion && !declaracionInvalida;
+            if (!presentacion->booCerrarSalidas(salidasCorrectas, causa)) {
+                const std::string anterior = referencia;
+                referencia.clear();
+                hallazgo("085", 0, "GRV", causa);
+                referencia = anterior;
+            }
             hallazgo(!errorEjecucion && !declaracionInvalida ? "098" : "099", numeroDeclaraciones(), "MEN", "");
         });
+        // A run that ended before its outputs, or whose last step failed,
+        // puts back what it may have replaced.
+        if (!salidasCorrectas)
+            platform::quietly([&] {
+                std::string causa;
+                presentacion->booCerrarSalidas(false, causa);
+            });
     }
 
     if (declaracionInvalida || registroRechazado) errorEjecucion = true;

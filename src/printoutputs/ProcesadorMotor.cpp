@@ -1,9 +1,11 @@
 #include "printoutputs/ProcesadorMotor.h"
 
+#include <cstdint>
 #include <utility>
 
 #include "base/QLG_FIC.h"
 #include "platform/ComponentRegistry.h"
+#include "platform/MessageBoxCount.h"
 #include "prelmo/Principal.h"
 #include "printengine/ClsProcesadorImpresion.h"
 #include "printengine/clsDocPDF.h"
@@ -19,8 +21,20 @@ public:
 
     void AsignarNombreFichero(const std::string& p_strNombre) override { objDoc->AsignarNombreFichero(p_strNombre); }
     std::string strNombreFicheroPDF() const override { return objDoc->strNombreFicheroPDF(); }
-    // The document opens the saved file through the desktop opener.
-    bool booGenerarDocumentoPDF(bool p_booAbrir) override { return objDoc->booGenerarDocumentoPDF(p_booAbrir); }
+    // The document opens the saved file through the desktop opener. It
+    // tells a failure in its box alone: the box's text is kept for the log.
+    bool booGenerarDocumentoPDF(bool p_booAbrir) override
+    {
+        const std::uint64_t cajas = platform::messageBoxesShown();
+        m_strFallo.clear();
+        const bool guardado = objDoc->booGenerarDocumentoPDF(p_booAbrir);
+        if (!guardado && platform::messageBoxesShown() != cajas) m_strFallo = platform::lastMessageBoxText();
+        return guardado;
+    }
+    std::string strFalloPDF() const override { return m_strFallo; }
+
+private:
+    std::string m_strFallo;
 };
 
 }  // namespace

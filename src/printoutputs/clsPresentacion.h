@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/KeptOutputs.h"
 #include "prelmo/Interfaces.h"
 #include "printoutputs/iProcesadorImpresion.h"
 #include "runtime/Collection.h"
@@ -45,6 +46,7 @@ public:
     bool booObtenerSalidas(const std::string& p_strNFSoporte) override;
     std::string strFalloSalidas() const override { return m_strFalloSalidas; }
     void PrepararSalidas() override;
+    bool booCerrarSalidas(bool p_booCorrecta, std::string& p_strCausa) override;
 
     // ---- label defaults ----
     bool booAsignarValoresPorDefecto() override;
@@ -106,6 +108,9 @@ private:
     void BorrarTemporales();
     // Saves the PDF of the outputs, opened when the parameters ask.
     bool booGuardarPdf(iDocPDF& p_objDocPDF);
+    // Before an output is written at the path: what stands there is kept
+    // until the run ends (booCerrarSalidas); false with the cause.
+    bool booConservarAnterior(const std::string& p_strRuta, std::string& p_strCausa);
     // A print job or PDF file of a document that failed: told by its name,
     // and by the form that could not be drawn when the engine knows it.
     void FalloCopia(const iProcesadorImpresion& p_objDoc, const std::string& p_strSalida);
@@ -116,6 +121,8 @@ private:
     std::string m_strFalloSalidas;
     // The internet page file, until the generator has taken it.
     std::string m_strFicheroPaginas;
+    // The earlier outputs the run replaces, put back unless the run succeeds.
+    platform::KeptOutputs m_Anteriores;
 };
 
 // The factory the program hands the driver.

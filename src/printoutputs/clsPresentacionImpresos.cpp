@@ -10,6 +10,8 @@
 #include "base/QLG_FIC.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/Failure.h"
+#include "platform/FailureCause.h"
+#include "platform/UserInterface.h"
 #include "printoutputs/Comunes.h"
 #include "prelmo/FuncionesBasicas.h"
 #include "prelmo/FuncionesEspecialesObjetos.h"
@@ -441,13 +443,37 @@ bool clsPresentacion::booGuardarPdf(iDocPDF& p_objDocPDF)
                                                                     "PARAMETROS", "ORIGENGRABACION", "0");
     const bool abrir =
         clsGestorParametros->BooAbrirPDF() && (clsGestorParametros->BooXuq() || runtime::toUpper(origen) == "1");
+    const std::string nombre = p_objDocPDF.strNombreFicheroPDF();
     // Ostrelo names the PDF in its own folder, which nothing else makes.
-    CrearCarpetaDe(p_objDocPDF.strNombreFicheroPDF());
+    CrearCarpetaDe(nombre);
+    std::string causa;
+    if (!booConservarAnterior(runtime::trim(nombre), causa)) {
+        m_strFalloSalidas = causa;
+        platform::MsgBox(causa, platform::vb::Information, "Obtener Salidas");
+        return false;
+    }
     // A PDF that could not be written fails the run: the user would otherwise
-    // file without the forms.
+    // file without the forms. The log tells why, as the box did.
     if (p_objDocPDF.booGenerarDocumentoPDF(abrir)) return true;
-    m_strFalloSalidas = "(" + p_objDocPDF.strNombreFicheroPDF() + ")";
+    causa = p_objDocPDF.strFalloPDF();
+    m_strFalloSalidas = "(" + nombre + ")" + (causa.empty() ? "" : " " + causa);
     return false;
+}
+
+bool clsPresentacion::booConservarAnterior(const std::string& p_strRuta, std::string& p_strCausa)
+{
+    const int error = m_Anteriores.keep(p_strRuta);
+    if (error) p_strCausa = platform::fileFailure(error, p_strRuta).description();
+    return error == 0;
+}
+
+bool clsPresentacion::booCerrarSalidas(bool p_booCorrecta, std::string& p_strCausa)
+{
+    if (p_booCorrecta) {
+        m_Anteriores.release();
+        return true;
+    }
+    return m_Anteriores.restore(p_strCausa);
 }
 
 }  // namespace printoutputs

@@ -5,7 +5,9 @@
 
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <string_view>
 #include <ctime>
 #include <vector>
 
@@ -18,6 +20,8 @@
 #include "objects/clsgestorObjetos.h"
 #include "platform/Failure.h"
 #include "platform/LineBlock.h"
+#include "platform/MessageBoxCount.h"
+#include "platform/UserInterface.h"
 #include "printoutputs/Comunes.h"
 #include "prelmo/FuncionesBasicas.h"
 #include "prelmo/FuncionesEspecialesObjetos.h"
@@ -303,6 +307,16 @@ bool clsPresentacion::booGenerarFicheroInternet(runtime::Collection& p_colErrore
         const std::string ruta = runtime::trim(strParametro("F_INTERNET"));
         // Ostrelo names the file in its Nubaro folder, which nothing else makes.
         CrearCarpetaDe(ruta);
+        // The sheet printed after it may still fail the run: the earlier
+        // file of that name is kept until then.
+        std::string causa;
+        if (!booConservarAnterior(ruta, causa)) {
+            platform::MsgBox(causa, platform::vb::Information, "Obtener Internet");
+            prelmo::FuncionesEspecialesObjetos::ColeccionarError(*this, "107", n, "----------", idioma, p_colErrores,
+                                                                 "GRV", causa);
+            return;
+        }
+        const std::uint64_t cajas = platform::messageBoxesShown();
         if (clsGestorXML->booGenerarFichero(ruta, cabecera, true, partes,
                                             std::to_string(m_Entorno.lngMajor), std::to_string(m_Entorno.lngMinor),
                                             std::to_string(m_Entorno.lngRevision), true, "")) {
@@ -313,8 +327,14 @@ bool clsPresentacion::booGenerarFicheroInternet(runtime::Collection& p_colErrore
         }
         const std::string error = clsGestorXML->strCodigoError();
         const char* hallazgo = error == "E1" ? "105" : error == "E2" ? "106" : "107";
+        // The generator tells an unexpected failure in its box alone; the log
+        // carries that box's text, for whoever reads the log instead.
+        const std::string motivo =
+            platform::messageBoxesShown() != cajas && std::string_view(hallazgo) == "107"
+                ? platform::lastMessageBoxText()
+                : std::string();
         prelmo::FuncionesEspecialesObjetos::ColeccionarError(*this, hallazgo, n, "----------", idioma, p_colErrores,
-                                                             "GRV", "");
+                                                             "GRV", motivo);
     });
     return correcto;
 }

@@ -141,6 +141,10 @@ bool clsPresentacion::booSeleccionarUnidad(bool& p_booCancelado, runtime::Collec
         copiador.GestorProgreso = clsGestorProgreso;
         copiador.GestorMensajes = clsGestorMensajes;
         copiador.GestorErrores = clsGestorErrores;
+        // An earlier support file of the same name is put back when the run fails.
+        copiador.AntesDeReemplazar = [this](const std::string& p_strDestino) {
+            return m_Anteriores.keep(p_strDestino);
+        };
     });
     paso([&] { return copiador.booMostrar(unidad, &p_colErrores, colDeclaraciones.count() != 1); });
     m_intNumeroSoportes = 1;

@@ -25,6 +25,8 @@ public:
     virtual std::string strNombreFicheroPDF() const = 0;
     // Saves the pages under strNombreFicheroPDF; opens the file when asked.
     virtual bool booGenerarDocumentoPDF(bool p_booAbrir) = 0;
+    // Why the last save failed, as its box told it; empty when it told none.
+    virtual std::string strFalloPDF() const { return {}; }
 };
 
 class iProcesadorImpresion {

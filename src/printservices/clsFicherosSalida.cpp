@@ -145,7 +145,9 @@ int copiar(const std::string& p_strOrigen, const std::string& p_strCarpeta, std:
     }
 }
 
-const char* codigoDeError(int p_intError)
+}  // namespace
+
+const char* clsFicherosSalida::strCodigoFallo(int p_intError)
 {
     switch (p_intError) {
     case ENOSPC:
@@ -163,8 +165,6 @@ const char* codigoDeError(int p_intError)
         return nullptr;
     }
 }
-
-}  // namespace
 
 void clsFicherosSalida::setWriteForTesting(WriteCall write) { writeSeam() = std::move(write); }
 
@@ -246,11 +246,12 @@ bool clsFicherosSalida::booGenerarFicheros(const std::string& p_strDestino, bool
         return false;
     };
     for (;;) {
-        const int error = booSoloUnidad(p_strDestino)
-                              ? ENOENT
-                              : copiar(strFicheroDisco, p_strDestino, destino, siguiente, p_booBuscarNombre);
+        int error = booSoloUnidad(p_strDestino) ? ENOENT : 0;
+        // A free numbered name replaces nothing.
+        if (!error && !p_booBuscarNombre && AntesDeReemplazar) error = AntesDeReemplazar(destino);
+        if (!error) error = copiar(strFicheroDisco, p_strDestino, destino, siguiente, p_booBuscarNombre);
         if (error == 0) break;
-        const char* codigo = codigoDeError(error);
+        const char* codigo = strCodigoFallo(error);
         if (!codigo) {
             const platform::Failure fallo = base::fileFailure(error, destino);
             strFallo = fallo.description();

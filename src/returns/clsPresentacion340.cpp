@@ -82,6 +82,23 @@ bool booRecorrerRegistro(const std::string& p_strFicheroErrores,
     return !log.bad();
 }
 
+// What Ostrelo itself can see of a print module that ended without writing
+// a line of its log: the reference database that the print module opens
+// first, when it cannot be opened. Empty when nothing is seen.
+std::string causaSinRegistro(const std::string& p_strFicheroErrores)
+{
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(p_strFicheroErrores, error);
+    if (!error && size > 0) return {};
+    const std::string reference = QLG_FIC::strComponerRuta(platform::programFolder(), TQ340_MAIN::kBDLectura);
+    db::Database probe;
+    db::OpenOptions mode;
+    mode.readOnly = true;
+    db::Error failure;
+    if (probe.open(reference, mode, failure)) return {};
+    return runtime::systemText("returns.printModuleNoReference", {reference, failure.description});
+}
+
 }  // namespace
 
 std::string clsPresentacion340::strIdioma() const { return TQ340_MAIN::strIdiomaAplicacion(); }
@@ -332,10 +349,12 @@ bool clsPresentacion340::booRealizarPresentacion(Solicitud p_Solicitud)
         // next step shows the findings instead.
         if (manager.lngCodigoSalida() != 0 && RevisarRegistro(errorsPath) != Registro::Grave) {
             // A cancel in the print module's own window is the user's, not a fault.
-            const std::string text =
+            std::string text =
                 booRegistroCancelado(errorsPath)
                     ? runtime::systemText("returns.printModuleCancelled")
                     : runtime::systemText("returns.printModuleFailed", {std::to_string(manager.lngCodigoSalida())});
+            // A module that could tell nothing: the cause Ostrelo sees follows.
+            if (const std::string cause = causaSinRegistro(errorsPath); !cause.empty()) text += "\r\n\r\n" + cause;
             platform::MsgBox(text, platform::vb::Information, "Realizar Presentación");
             return false;
         }

@@ -189,8 +189,10 @@ bool clsGestor_XML::booCrearFicNet(const std::string& p_strFic, const std::strin
                 comprimido = zip.booComprimir(temporalFinal.path());
             }
             if (!comprimido) {
-                platform::MsgBox(runtime::systemText("transmission.errorComprimir"), platform::vb::Information,
-                                 "Crear Fichero");
+                // The compressor's cause follows the text, as a full disk.
+                const std::string causa = zip.strUltimoError();
+                platform::MsgBox(runtime::systemText("transmission.errorComprimir") + (causa.empty() ? "" : ": " + causa),
+                                 platform::vb::Information, "Crear Fichero");
                 return false;
             }
         } else {

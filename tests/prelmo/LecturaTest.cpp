@@ -320,7 +320,8 @@ TEST_F(Lectura, AnInformationBoxIsShownOnceAndAChoiceEveryTime)
 }
 
 // A folder the run needs cannot be made: the start-up stops before anything
-// is read, with the cause in the run's language.
+// is read, with the cause in the run's language, in its box and, where the
+// log's folder is there, in the log as a grave line.
 TEST_F(Lectura, AFolderThatCannotBeMadeStopsTheStartUpSayingWhy)
 {
     const fs::path fichero = testsupport::tempRoot() / "ocupado";
@@ -338,6 +339,8 @@ TEST_F(Lectura, AFolderThatCannotBeMadeStopsTheStartUpSayingWhy)
     for (const Caso& c : casos) {
         for (const char* idioma : {"C", "E"}) {
             m_strCarpetaTrabajo = c.trabajo.string();
+            // The run's reading of the log looks at the usual place: nothing of an earlier case there.
+            fs::remove(testsupport::tempRoot() / "ERRORES.TXT");
             testsupport::ui().clear();
             testsupport::ui().answerMessage(platform::vb::OK);
             EXPECT_FALSE(ejecutar({declarante(1), libro('E')},
@@ -349,7 +352,15 @@ TEST_F(Lectura, AFolderThatCannotBeMadeStopsTheStartUpSayingWhy)
                                      runtime::systemTextIn(idioma, "platform.cannotCreateFolder",
                                                            {c.carpeta.string()}) +
                                      ": " + runtime::systemTextIn(idioma, "file.fileExists"));
-            EXPECT_TRUE(m_Hallazgos.empty()) << "nothing read, no log";
+            if (c.log.parent_path() == fichero) {
+                EXPECT_TRUE(m_Hallazgos.empty()) << "nothing read, no log";
+            } else {
+                ASSERT_EQ(m_Hallazgos.size(), 1u) << "nothing read, the failure logged";
+                EXPECT_EQ(m_Hallazgos[0].tipo, "GRAVE");
+                EXPECT_NE(m_Hallazgos[0].descripcion.find(runtime::systemTextIn(idioma, "file.fileExists")),
+                          std::string::npos)
+                    << m_Hallazgos[0].descripcion;
+            }
             EXPECT_EQ(m_Guion.colClavesLibro.size(), 0u);
         }
     }

@@ -202,6 +202,13 @@ void dosDateTime(std::time_t when, std::uint32_t& time, std::uint32_t& date)
     date = static_cast<std::uint32_t>(((local.tm_year - 80) << 9) | ((local.tm_mon + 1) << 5) | local.tm_mday);
 }
 
+// The failure of the last system call on the file, with its cause: a full
+// disk is told as one, not as a file that could not be written.
+Failure systemFailure(const std::string& path)
+{
+    return fileFailure(errno ? errno : EIO, path);
+}
+
 // Below this a member's sizes and offsets fit the headers without Zip64,
 // with room for deflate's growth over incompressible data.
 constexpr std::uint64_t kThreadedLimit = 0xF0000000u;
@@ -217,7 +224,7 @@ void writeOneMemberArchive(const std::string& source, const std::string& name, c
                            const MemberData& data)
 {
     StdioFile out(std::fopen(archive.c_str(), "wb"));
-    if (!out) throw std::runtime_error(archive);
+    if (!out) throw systemFailure(archive);
     // The deflate option bits libzip sets for the level.
     const std::uint32_t flags = level <= 2 ? 4u : level >= 8 ? 2u : 0u;
     std::uint32_t time = 0, date = 0;
@@ -235,7 +242,7 @@ void writeOneMemberArchive(const std::string& source, const std::string& name, c
         putLittleEndian(record, 0, 2);  // no extra field
     };
     const auto put = [&](const std::string& bytes) {
-        if (std::fwrite(bytes.data(), 1, bytes.size(), out.get()) != bytes.size()) throw std::runtime_error(archive);
+        if (std::fwrite(bytes.data(), 1, bytes.size(), out.get()) != bytes.size()) throw systemFailure(archive);
     };
 
     // The time and sizes are known at the end: the header is written again then.
@@ -246,12 +253,12 @@ void writeOneMemberArchive(const std::string& source, const std::string& name, c
     put(local);
 
     const BlockDeflateResult deflated = data([&](const unsigned char* bytes, std::size_t count) {
-        if (std::fwrite(bytes, 1, count, out.get()) != count) throw std::runtime_error(archive);
+        if (std::fwrite(bytes, 1, count, out.get()) != count) throw systemFailure(archive);
     });
     const std::uint64_t directoryAt = local.size() + deflated.compressedSize;
-    if (deflated.size >= kThreadedLimit || directoryAt >= kThreadedLimit) throw std::runtime_error(archive);
+    if (deflated.size >= kThreadedLimit || directoryAt >= kThreadedLimit) throw fileFailure(EFBIG, archive);
     struct stat info {};
-    if (::stat(source.c_str(), &info) != 0) throw std::runtime_error(source);
+    if (::stat(source.c_str(), &info) != 0) throw systemFailure(source);
     dosDateTime(info.st_mtime, time, date);
     const auto crc = deflated.crc;
     const auto compressed = static_cast<std::uint32_t>(deflated.compressedSize);
@@ -259,9 +266,9 @@ void writeOneMemberArchive(const std::string& source, const std::string& name, c
 
     std::string header;
     fields(header, crc, compressed, size);
-    if (std::fseek(out.get(), 4, SEEK_SET) != 0) throw std::runtime_error(archive);
+    if (std::fseek(out.get(), 4, SEEK_SET) != 0) throw systemFailure(archive);
     put(header);
-    if (std::fseek(out.get(), 0, SEEK_END) != 0) throw std::runtime_error(archive);
+    if (std::fseek(out.get(), 0, SEEK_END) != 0) throw systemFailure(archive);
 
     std::string directory;
     putLittleEndian(directory, 0x02014b50, 4);
@@ -282,7 +289,7 @@ void writeOneMemberArchive(const std::string& source, const std::string& name, c
     putLittleEndian(end, static_cast<std::uint32_t>(directoryAt), 4);
     putLittleEndian(end, 0, 2);  // no comment
     put(directory + end);
-    if (std::fclose(out.release()) != 0) throw std::runtime_error(archive);
+    if (std::fclose(out.release()) != 0) throw systemFailure(archive);
 }
 
 // One file deflated in blocks on several threads.
@@ -290,7 +297,7 @@ void writeThreadedArchive(const std::string& source, const std::string& name, co
                           int level, std::size_t block, unsigned workers)
 {
     StdioFile in(std::fopen(source.c_str(), "rb"));
-    if (!in) throw std::runtime_error(source);
+    if (!in) throw systemFailure(source);
     writeOneMemberArchive(source, name, archive, level, [&](const BlockWriter& write) {
         BlockDeflateOptions options;
         options.level = level;
@@ -299,7 +306,7 @@ void writeThreadedArchive(const std::string& source, const std::string& name, co
         return deflateInBlocks(
             [&](unsigned char* buffer, std::size_t bytes) {
                 const std::size_t got = std::fread(buffer, 1, bytes, in.get());
-                if (got < bytes && std::ferror(in.get())) throw std::runtime_error(source);
+                if (got < bytes && std::ferror(in.get())) throw systemFailure(source);
                 return got;
             },
             write, options);
@@ -328,6 +335,12 @@ void writeArchiveAroundMiddle(const std::string& source, const std::string& name
         last.endInput(true);
         return joined(sums, last.finish());
     });
+}
+
+// The archive that could not be written, and why.
+std::string cannotWrite(const std::string& target, std::exception_ptr caught)
+{
+    return runtime::systemText("zip.cannotWrite", {target}) + " " + failureOf(caught).description();
 }
 
 }  // namespace
@@ -365,8 +378,8 @@ bool clsCompresorZip::booComprimir(const std::string& p_strFile)
         try {
             writeThreadedArchive(path, fs::path(path).filename().string(), work.path(),
                                  static_cast<int>(nivelCompresion), threadedBlock, threadedWorkers);
-        } catch (const std::exception&) {
-            m_error = runtime::systemText("zip.cannotWrite", {target});
+        } catch (...) {
+            m_error = cannotWrite(target, std::current_exception());
             return false;
         }
         return booReemplazar(work, targetPath);
@@ -483,8 +496,8 @@ bool clsCompresorZip::booComprimirConMedio(const std::string& p_strFile, const s
     try {
         writeArchiveAroundMiddle(path, fs::path(path).filename().string(), work.path(),
                                  static_cast<int>(nivelCompresion), p_cabeza, p_medio, medio, p_cola);
-    } catch (const std::exception&) {
-        m_error = runtime::systemText("zip.cannotWrite", {target});
+    } catch (...) {
+        m_error = cannotWrite(target, std::current_exception());
         return false;
     }
     return booReemplazar(work, targetPath);

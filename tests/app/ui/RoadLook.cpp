@@ -34,6 +34,7 @@
 // paper instead, through the real print module, and pictures its progress
 // window and what Ostrelo shows after it.
 #include <stdlib.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -50,6 +51,8 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QScrollBar>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -1473,6 +1476,21 @@ void walkShort(Mdi& mdi)
 // screen while the print module runs, and what Ostrelo shows after it.
 void walkFromFile(Mdi& mdi, const std::string& file)
 {
+    // ROAD_LOOK_BREAK makes the filing fail as a user's may, on a full file
+    // system of its own (unmounted by hand): "pdf" the PDF's folder,
+    // "workfolder" the print module's folder.
+    if (const char* what = std::getenv("ROAD_LOOK_BREAK")) {
+        const std::filesystem::path full =
+            root / "install" / (std::string(what) == "pdf" ? "Inprimaketak" : "VEXDIR");
+        std::filesystem::create_directories(full);
+        if (::mount("tmpfs", full.c_str(), "tmpfs", 0, "size=16k") == 0) {
+            std::ofstream fill(full / "fill", std::ios::binary);
+            const std::string block(4096, 'x');
+            for (int i = 0; i < 16 && fill; ++i) fill.write(block.data(), block.size());
+        } else {
+            std::cerr << "no mount here\n";
+        }
+    }
     steps = openingSteps(mdi);
     steps.insert(steps.end(), {
         {"filing from a file", [&mdi] {
@@ -1511,9 +1529,16 @@ void walkFromFile(Mdi& mdi, const std::string& file)
              QWidget* now = QApplication::activeModalWidget();
              if (now && !qobject_cast<QMessageBox*>(now) && !dynamic_cast<F_PRES340*>(now)) {
                  shot("pres-04-findings");
+                 // The ends of the long lines, where the causes are.
+                 for (auto* area : now->findChildren<QAbstractScrollArea*>())
+                     area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+                 QTimer::singleShot(300, [] { shot("pres-04-findings-ends"); });
                  return true;
              }
-             // A clean file shows nothing more: the window is back.
+             // A clean file shows nothing more: the window is back. A broken
+             // filing's findings take a moment longer after the module ends.
+             static int waited = 0;
+             if (std::getenv("ROAD_LOOK_BREAK") && printModuleRan && !printModule() && ++waited < 40) return false;
              return printModuleRan && !printModule() && shown<F_PRES340>() && !qobject_cast<QMessageBox*>(now);
          }},
         {"end", [] {

@@ -1,6 +1,8 @@
 #include "platform/zip/clsCompresorZip.h"
 
 #include "platform/zip/BlockDeflate.h"
+#include "platform/FailureCause.h"
+#include "runtime/SystemTexts.h"
 
 #include "support/FileSizeLimit.h"
 #include "support/TestEnvironment.h"
@@ -8,7 +10,13 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include <sys/mount.h>
 #include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+#include <optional>
 
 #include <chrono>
 #include <cstdint>
@@ -59,6 +67,17 @@ fs::path writeRawArchive(const fs::path& path, const std::vector<RawMember>& mem
     }
     EXPECT_EQ(zip_close(archive), 0);
     return path;
+}
+
+// Letters that deflate to about three fifths of their size.
+std::string randomLetters(std::size_t count, std::uint32_t seed)
+{
+    std::string letters(count, ' ');
+    for (char& c : letters) {
+        seed = seed * 1103515245u + 12345u;
+        c = static_cast<char>('a' + (seed >> 16) % 26);
+    }
+    return letters;
 }
 
 std::vector<std::string> folderNames(const fs::path& folder)
@@ -451,6 +470,52 @@ TEST_F(ZipFacade, AThreadedArchiveCutShortIsNotMade)
         EXPECT_FALSE(made);
         EXPECT_EQ(readFile(archive), "old");
         EXPECT_EQ(folderNames(root), (std::vector<std::string>{"large.txt", "large.zip", "out"}));
+    }
+}
+
+// A threaded archive that the disk cannot take names why: the system's
+// cause follows "cannot write", a full disk as a full disk, a file that may
+// grow no more as too large.
+TEST_F(ZipFacade, AThreadedArchiveThatCannotBeWrittenNamesItsCause)
+{
+    const fs::path source = writeFile(root / "large.txt", randomLetters(200000, 11));
+    const fs::path full = root / "full";
+    fs::create_directories(full);
+    struct Case {
+        const char* name;
+        fs::path archive;
+        int cause;
+    };
+    const Case cases[] = {
+        {"a file that may not grow", root / "limited.zip", EFBIG},
+        {"a full file system", full / "large.zip", ENOSPC},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<testsupport::FileSizeLimit> limit;
+        bool mounted = false;
+        if (c.cause == EFBIG) {
+            limit.emplace(4000);
+            ASSERT_TRUE(limit->active());
+        } else {
+            mounted = ::mount("tmpfs", full.c_str(), "tmpfs", 0, "size=64k") == 0;
+            if (!mounted) {
+                std::cout << "[ SKIPPED  ] " << c.name << ": no mount here (" << std::strerror(errno) << ")\n";
+                continue;
+            }
+        }
+        clsCompresorZip zip;
+        zip.nivelCompresion = 6;
+        zip.threadedFrom = 1;
+        zip.threadedBlock = 50000;
+        zip.AddFile(source.string());
+        const bool made = zip.booComprimir(c.archive.string());
+        limit.reset();
+        if (mounted) ::umount2(full.c_str(), MNT_DETACH);
+        EXPECT_FALSE(made);
+        const std::string& error = zip.strUltimoError();
+        EXPECT_EQ(error.rfind(runtime::systemText("zip.cannotWrite", {c.archive.string()}), 0), 0u) << error;
+        EXPECT_NE(error.find(platform::causeOfSystemError(c.cause)), std::string::npos) << error;
     }
 }
 

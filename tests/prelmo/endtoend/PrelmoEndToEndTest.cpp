@@ -11,11 +11,15 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
 #include <sstream>
 
 #include "app/TQ340_MAIN.h"
@@ -23,6 +27,8 @@
 #include "filing/FilingWindows.h"
 #include "filing/PrintOptions.h"
 #include "formats/clsProcesadorFicheros.h"
+#include "platform/CodePage.h"
+#include "platform/FailureCause.h"
 #include "platform/Folders.h"
 #include "platform/UserInterface.h"
 #include "platform/db/Database.h"
@@ -95,18 +101,40 @@ protected:
         ReturnsTest::SetUp();
         ventanas = new Ventanas;
         anteriores = filing::installFilingWindows(std::unique_ptr<filing::FilingWindows>(ventanas));
-        const auto d = declarant("B48123459", "EMPRESA DE PRUEBAS SL");
-        ASSERT_TRUE(declarants::clsDeclarante().booGUARDAR(*d, true, "C"));
-        runtime::CollectionPtr instancia;
-        d->find("DECLARANTE")->tryGetCollection(instancia);
-        ASSERT_TRUE(returns::clsDeclaracion340().booMEM_BAS(true, instancia,
-                                                             header({{"IDENTIFICATIVO", kIdentificativo},
-                                                                     {"NIF", "B48123459"},
-                                                                     {"PERIODO", "1T"},
-                                                                     {"TIPO", "N"},
-                                                                     {"MOTIVO", "V"},
-                                                                     {"DESTINO", "-"}})));
+        ASSERT_TRUE(declarants::clsDeclarante().booGUARDAR(*declarant("B48123459", "EMPRESA DE PRUEBAS SL"), true, "C"));
+        ASSERT_TRUE(crearDeclaracion(kIdentificativo));
         datos = (testsupport::tempFolder() / "XUQdata.TMP").string();
+    }
+    // A return of the declarant for the first quarter, never filed.
+    bool crearDeclaracion(const std::string& p_strId)
+    {
+        runtime::CollectionPtr instancia;
+        declarant("B48123459", "EMPRESA DE PRUEBAS SL")->find("DECLARANTE")->tryGetCollection(instancia);
+        return returns::clsDeclaracion340().booMEM_BAS(true, instancia,
+                                                        header({{"IDENTIFICATIVO", p_strId},
+                                                                {"NIF", "B48123459"},
+                                                                {"PERIODO", "1T"},
+                                                                {"TIPO", "N"},
+                                                                {"MOTIVO", "V"},
+                                                                {"DESTINO", "-"}}));
+    }
+    // The print module's message table, for the texts its log must hold.
+    static printservices::clsGestorMensajes mensajesReferencia()
+    {
+        db::Database referencia;
+        db::Error error;
+        printservices::clsGestorMensajes mensajes;
+        EXPECT_TRUE(
+            referencia.open((testsupport::programFolder() / "TQ340R14.MDB").string(), {.readOnly = true}, error));
+        EXPECT_TRUE(mensajes.booCargarMensajes(&referencia, "WV_MENSAJES"));
+        return mensajes;
+    }
+    // A small file system filled up to its last block.
+    static void llenar(const std::string& p_strCarpeta)
+    {
+        std::ofstream relleno(p_strCarpeta + "/relleno", std::ios::binary);
+        const std::string bloque(4096, 'x');
+        for (int i = 0; i < 16 && relleno; ++i) relleno.write(bloque.data(), bloque.size());
     }
     void TearDown() override
     {
@@ -451,6 +479,298 @@ TEST_F(PrelmoEndToEnd, AKilledPrintModuleIsAFailedFiling)
     // Killed outright it could not clean up: its disk file is left.
     for (const auto& e : fs::directory_iterator(testsupport::tempFolder()))
         if (e.path().filename().string().rfind("XUD", 0) == 0) fs::remove(e.path());
+}
+
+}  // namespace
+
+namespace {
+
+// The entries of a log: code, type and the whole description, its
+// continuation lines joined on.
+struct Entrada {
+    std::string codigo, tipo, texto;
+};
+std::vector<Entrada> entradas(const std::string& p_strLog)
+{
+    std::vector<Entrada> lista;
+    // The log is in the system's code page.
+    std::istringstream lineas(platform::toUtf8(platform::CodePage::Ansi, p_strLog));
+    std::string linea;
+    while (std::getline(lineas, linea)) {
+        if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+        if (linea.size() < 35) continue;
+        const std::string tipo = linea.substr(29, 5);
+        std::string texto = linea.substr(35);
+        texto.erase(texto.find_last_not_of(' ') + 1);
+        if (tipo == "-----" && !lista.empty()) {
+            lista.back().texto += texto;
+            continue;
+        }
+        lista.push_back({linea.substr(25, 3), tipo.substr(0, tipo.find_last_not_of(' ') + 1), texto});
+    }
+    return lista;
+}
+
+// The log cuts a long description at a blank and drops the blank: texts are
+// compared without their blanks.
+std::string sinBlancos(std::string p_strTexto)
+{
+    p_strTexto.erase(std::remove(p_strTexto.begin(), p_strTexto.end(), ' '), p_strTexto.end());
+    return p_strTexto;
+}
+
+const Entrada* entrada(const std::vector<Entrada>& p_Lista, const std::string& p_strCodigo)
+{
+    for (const Entrada& e : p_Lista)
+        if (e.codigo == p_strCodigo) return &e;
+    return nullptr;
+}
+
+class PrelmoFalloEndToEnd : public PrelmoEndToEnd {
+protected:
+    // A second return of the same declarant and period, imported from an
+    // official file, whose data file holds three book records.
+    clsPresentacion340::Solicitud segunda()
+    {
+        EXPECT_TRUE(crearDeclaracion(kSegunda));
+        TQ340_MAIN::MarcarIdentificativoImportado(kSegunda);
+        clsPresentacion340::Solicitud s = enPapel();
+        s.strIdentificativo = kSegunda;
+        return s;
+    }
+    std::string destinoDe(const std::string& p_strId)
+    {
+        return rows("SELECT DESTINO FROM DECLARACIONES WHERE IDENTIFICATIVO = '" + p_strId + "'").at(0);
+    }
+    static constexpr const char* kSegunda = "B48123459_20140310120000_043";
+};
+
+// The first return filed on paper; the second, imported, filed with its
+// forms' PDF where none can be written: the failed run leaves the first
+// return's support file as it was, byte for byte, and the second unfiled.
+// Online the same: the first return's internet file stays when the second
+// run fails on its sheet's PDF.
+TEST_F(PrelmoFalloEndToEnd, AFailedFilingLeavesTheSupportAndInternetFilesOfTheReturnFiledBefore)
+{
+    std::string& marcasImportacion = TQ340_MAIN::globales().gstrFicheroMarcasImportacion;
+    const std::string marcasAntes = marcasImportacion;
+    marcasImportacion = instalado("MarcasImportacion.ini");
+    struct Caso {
+        const char* nombre;
+        const char* tipo;
+        std::function<std::string()> salida;  // the earlier output that must stay
+    };
+    const Caso casos[] = {
+        {"paper", "P", [&] { return instalado("Soportes/FAC2014_T01iB4812345"); }},
+        {"online", "I",
+         [&] {
+             for (const auto& e : fs::directory_iterator(instalado("Nubaro"))) return e.path().string();
+             return std::string();
+         }},
+    };
+    bool primera = true;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        std::error_code ignorado;
+        fs::remove_all(instalado("Impresos"), ignorado);
+        escribirDatos(2);
+        ventanas->strCopias = "0";
+        ventanas->strPdf.clear();
+        clsPresentacion340 entrega;
+        entrega.strModuloImpresion = OSTRELO_PRELMO;
+        clsPresentacion340::Solicitud antes = enPapel();
+        antes.strTipo = c.tipo;
+        ASSERT_TRUE(entrega.booRealizarPresentacion(antes));
+        const std::string salida = c.salida();
+        ASSERT_FALSE(salida.empty());
+        const std::string bytes = fileText(salida);
+        ASSERT_FALSE(bytes.empty());
+
+        clsPresentacion340::Solicitud despues = primera ? segunda() : enPapel();
+        despues.strIdentificativo = kSegunda;
+        despues.strTipo = c.tipo;
+        primera = false;
+        escribirDatos(3);
+        // A file stands where the PDF's folder should be.
+        std::ofstream(instalado("Impresos")) << "no soy una carpeta";
+        ventanas->strCopias = "1";
+        ventanas->strPdf = instalado("Impresos/MOD340.PDF");
+        EXPECT_FALSE(entrega.booRealizarPresentacion(despues));
+        EXPECT_EQ(destinoDe(kSegunda), "-");
+        const std::string log = fileText(instalado("XUQERR.TXT"));
+        EXPECT_NE(log.find(" 099 MEN "), std::string::npos) << log;
+        EXPECT_EQ(fileText(salida), bytes) << "the earlier output was replaced";
+        // Nothing of the failed run is left beside it.
+        std::vector<std::string> nombres;
+        for (const auto& e : fs::directory_iterator(fs::path(salida).parent_path()))
+            nombres.push_back(e.path().filename().string());
+        EXPECT_EQ(nombres, std::vector<std::string>{fs::path(salida).filename().string()});
+        EXPECT_FALSE(quedanTemporales());
+    }
+    marcasImportacion = marcasAntes;
+}
+
+// Every output that cannot be written is told in the log with its cause, in
+// the run's language, after a full stop: a file in the way of its folder, a
+// folder that may not be written, a full disk.
+TEST_F(PrelmoFalloEndToEnd, EveryFailedOutputIsLoggedWithItsCause)
+{
+    struct Caso {
+        const char* nombre;
+        const char* tipo;
+        const char* carpeta;  // where the failing output goes
+        const char* idioma;
+        int causa;
+        const char* codigo;
+    };
+    const Caso casos[] = {
+        {"PDF: a file in the way", "P", "Impresos", "C", ENOTDIR, "085"},
+        {"PDF: a read-only file system", "P", "Impresos", "E", EROFS, "085"},
+        {"PDF: a folder that may not be written", "P", "Impresos", "C", EACCES, "085"},
+        {"PDF: a full disk", "P", "Impresos", "E", ENOSPC, "085"},
+        {"internet file: a full disk", "I", "Nubaro", "C", ENOSPC, "107"},
+        {"internet file: a full disk, in Basque", "I", "Nubaro", "E", ENOSPC, "107"},
+    };
+    const printservices::clsGestorMensajes mensajes = mensajesReferencia();
+    const std::string idiomaAntes = TQ340_MAIN::strIdiomaAplicacion();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const std::string carpeta = instalado(c.carpeta);
+        std::error_code ignorado;
+        fs::remove_all(carpeta, ignorado);
+        std::unique_ptr<Montaje> montaje;
+        if (c.causa == ENOTDIR) {
+            std::ofstream(carpeta) << "no soy una carpeta";
+        } else if (c.causa == EACCES) {
+            if (::geteuid() == 0) {
+                std::cout << "[ SKIPPED  ] " << c.nombre << ": the superuser may write anywhere\n";
+                continue;
+            }
+            fs::create_directories(carpeta);
+            fs::permissions(carpeta, fs::perms::owner_read | fs::perms::owner_exec);
+        } else {
+            montaje = std::make_unique<Montaje>(carpeta, "size=16k", c.causa == EROFS);
+            if (!montaje->montado()) {
+                std::cout << "[ SKIPPED  ] " << c.nombre << ": no mount here (" << montaje->motivo << ")\n";
+                continue;
+            }
+            if (c.causa == ENOSPC) llenar(carpeta);
+        }
+        TQ340_MAIN::EstablecerIdiomaAplicacion(c.idioma);
+        escribirDatos(2);
+        ventanas->strCopias = "1";
+        ventanas->strPdf = std::string(c.tipo) == "P" ? carpeta + "/MOD340.PDF" : std::string();
+        clsPresentacion340 entrega;
+        entrega.strModuloImpresion = OSTRELO_PRELMO;
+        clsPresentacion340::Solicitud s = enPapel();
+        s.strTipo = c.tipo;
+        EXPECT_FALSE(entrega.booRealizarPresentacion(s));
+        const std::string log = fileText(instalado("XUQERR.TXT"));
+        const std::vector<Entrada> lista = entradas(log);
+        const Entrada* fallo = entrada(lista, c.codigo);
+        ASSERT_NE(fallo, nullptr) << log;
+        EXPECT_EQ(fallo->tipo, "GRV");
+        const std::string texto = mensajes.strMensaje(c.codigo, "GRV", c.idioma);
+        ASSERT_EQ(texto.back(), '.');
+        EXPECT_EQ(sinBlancos(fallo->texto).rfind(sinBlancos(texto), 0), 0u) << fallo->texto;
+        EXPECT_GT(sinBlancos(fallo->texto).size(), sinBlancos(texto).size()) << fallo->texto;
+        EXPECT_NE(sinBlancos(fallo->texto).find(sinBlancos(platform::causeOfSystemErrorIn(c.idioma, c.causa))),
+                  std::string::npos)
+            << fallo->texto;
+        montaje.reset();
+        fs::permissions(carpeta, fs::perms::owner_all, ignorado);
+        fs::remove_all(carpeta, ignorado);
+    }
+    TQ340_MAIN::EstablecerIdiomaAplicacion(idiomaAntes);
+}
+
+// The print module's folder on a full file system: its copies of the last
+// run's files stay whole, each copy that fails is told in the log with the
+// copier's words for a full disk, and the filing fails before any output.
+TEST_F(PrelmoFalloEndToEnd, AFullWorkFolderKeepsTheLastCopiesAndFailsTheRunWithItsCause)
+{
+    const std::string carpeta = instalado("VEXDIR");
+    std::error_code ignorado;
+    fs::remove_all(carpeta, ignorado);
+    Montaje montaje(carpeta, "size=16k");
+    if (!montaje.montado()) GTEST_SKIP() << "no mount here (" << montaje.motivo << ")";
+    const std::map<std::string, std::string> anteriores = {
+        {"XUQPAR.TXT", "par anterior\r\n"}, {"XUQDAT.TXT", "datos anteriores\r\n"}, {"XUQERR.TXT", "log anterior\r\n"}};
+    for (const auto& [nombre, texto] : anteriores) std::ofstream(carpeta + "/" + nombre, std::ios::binary) << texto;
+    llenar(carpeta);
+    escribirDatos(2);
+    ventanas->strCopias = "0";
+    clsPresentacion340 entrega;
+    entrega.strModuloImpresion = OSTRELO_PRELMO;
+    EXPECT_FALSE(entrega.booRealizarPresentacion(enPapel()));
+    EXPECT_EQ(destino(), "-");
+    for (const auto& [nombre, texto] : anteriores) EXPECT_EQ(fileText(carpeta + "/" + nombre), texto) << nombre;
+    const std::string log = fileText(instalado("XUQERR.TXT"));
+    const std::string lleno = mensajesReferencia().strMensaje("305", "MEN", "C");
+    const std::vector<Entrada> lista = entradas(log);
+    for (const char* nombre : {"XUQPAR.TXT", "XUQDAT.TXT"}) {
+        bool contado = false;
+        for (const Entrada& e : lista)
+            if (e.codigo == "309" &&
+                sinBlancos(e.texto).find(sinBlancos(lleno + ": " + carpeta + "/" + nombre)) != std::string::npos)
+                contado = e.tipo == "GRV";
+        EXPECT_TRUE(contado) << nombre << "\n" << log;
+    }
+    EXPECT_EQ(log.find(" 098 MEN "), std::string::npos) << log;
+    std::error_code sinSoportes;
+    EXPECT_TRUE(fs::is_empty(instalado("Soportes"), sinSoportes)) << "no support file";
+}
+
+// A work folder that is a plain file: the run stops at its start, and its
+// log says why, so that Ostrelo shows the cause, not an exit code.
+TEST_F(PrelmoFalloEndToEnd, AWorkFolderThatIsAFileIsToldInTheLog)
+{
+    const std::string carpeta = instalado("VEXDIR");
+    std::error_code ignorado;
+    fs::remove_all(carpeta, ignorado);
+    std::ofstream(carpeta) << "no soy una carpeta";
+    escribirDatos(2);
+    ventanas->strCopias = "0";
+    clsPresentacion340 entrega;
+    entrega.strModuloImpresion = OSTRELO_PRELMO;
+    EXPECT_FALSE(entrega.booRealizarPresentacion(enPapel()));
+    fs::remove(carpeta, ignorado);
+    EXPECT_EQ(destino(), "-");
+    const std::string log = fileText(instalado("XUQERR.TXT"));
+    EXPECT_EQ(clsPresentacion340::RevisarRegistro(instalado("XUQERR.TXT")), clsPresentacion340::Registro::Grave);
+    const std::vector<Entrada> lista = entradas(log);
+    ASSERT_FALSE(lista.empty()) << log;
+    EXPECT_EQ(lista.front().tipo, "GRAVE");
+    // The file that stands in its place.
+    EXPECT_NE(sinBlancos(lista.front().texto).find(sinBlancos(platform::causeOfSystemError(EEXIST))),
+              std::string::npos)
+        << log;
+}
+
+// A reference database the print module cannot open: it can write no log,
+// and Ostrelo names what it sees instead of an exit code alone.
+TEST_F(PrelmoFalloEndToEnd, AReferenceDatabaseThatCannotBeOpenedIsNamedByOstrelo)
+{
+    const fs::path copia = testsupport::tempRoot() / "sin_referencia";
+    fs::create_directories(copia);
+    std::ofstream(copia / "TQ340R14.MDB") << "no soy una base de datos";
+    const std::string anterior = std::getenv("OSTRELO_PROGRAM_DIR");
+    ::setenv("OSTRELO_PROGRAM_DIR", copia.c_str(), 1);
+    escribirDatos(2);
+    ventanas->strCopias = "0";
+    testsupport::ui().clear();
+    // Ostrelo's own reading of the filing's settings there fails too.
+    for (int i = 0; i < 2; ++i) testsupport::ui().answerMessage(platform::vb::OK);
+    clsPresentacion340 entrega;
+    entrega.strModuloImpresion = OSTRELO_PRELMO;
+    const bool presentada = entrega.booRealizarPresentacion(enPapel());
+    ::setenv("OSTRELO_PROGRAM_DIR", anterior.c_str(), 1);
+    EXPECT_FALSE(presentada);
+    EXPECT_EQ(destino(), "-");
+    ASSERT_FALSE(testsupport::ui().boxes().empty());
+    const std::string texto = testsupport::ui().boxes().back().text;
+    EXPECT_NE(texto.find((copia / "TQ340R14.MDB").string()), std::string::npos) << texto;
+    EXPECT_EQ(texto.rfind(runtime::systemText("returns.printModuleFailed", {"1"}), 0), 0u) << texto;
 }
 
 }  // namespace

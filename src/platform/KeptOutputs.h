@@ -1,0 +1,41 @@
+// The files a run is about to replace, kept until the run has made all of
+// them: a run that fails half way puts back what stood at each place (and
+// takes away what it wrote where nothing stood), so that a failed run never
+// leaves one output new and another old. What stood there is kept under a
+// hidden name beside it, by a second link to it where the folder allows one.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class KeptOutputs {
+public:
+    KeptOutputs() = default;
+    // A run that went without a word is taken as failed: everything goes back.
+    ~KeptOutputs();
+    KeptOutputs(const KeptOutputs&) = delete;
+    KeptOutputs& operator=(const KeptOutputs&) = delete;
+
+    // Before the run writes the file at `path`: what stands there now is
+    // kept. 0, or the system's error number when it cannot be kept: the run
+    // must not write there then. A path that cannot be looked at holds
+    // nothing to keep (the write fails there by itself, with its own cause).
+    // A path met again is kept once.
+    int keep(const std::string& path);
+    // The run made every output: what was kept is let go.
+    void release();
+    // The run failed: every path gets back what stood at it. False, with the
+    // cause, when one could not be put back (its kept file is left beside it).
+    bool restore(std::string& cause);
+
+private:
+    struct Kept {
+        std::string path;
+        std::string copy;  // empty when nothing stood at the path
+    };
+    std::vector<Kept> m_kept;
+};
+
+}  // namespace platform
