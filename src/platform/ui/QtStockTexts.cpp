@@ -2,8 +2,8 @@
 // so the stock texts the program shows are a table of ours, compiled in; the
 // same table gives the few Castilian texts that Qt's own file lacks. One
 // translator at a time is installed, and switching replaces it. The default
-// locale follows too: Qt takes the descriptions of file types (from the
-// system's MIME database) and the forms of sizes in its dialogs from it.
+// locale follows too: Qt's dialogs take the descriptions of file types from
+// the system's MIME database in its language.
 #include "platform/ui/QtStockTexts.h"
 
 #include <QCoreApplication>
