@@ -157,6 +157,10 @@ bool ImprimirDocumento(clsDocumento& p_objCarta, clsImpresion& p_objImpresion, c
                          platform::vb::Information, kTitulo);
     }
     if (hourglass && p_Avisos.Reloj) platform::quietly([&] { p_Avisos.Reloj(false); });
+    // A file leaves no sheet in a tray: the user is told where it went.
+    if (printed && !error && !pdf.empty())
+        platform::MsgBox(runtime::systemTextIn(p_strIdioma, "documents.printedPdf", {pdf}), platform::vb::Information,
+                         p_strTitulo);
     return printed && !error;
 }
 

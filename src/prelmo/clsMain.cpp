@@ -445,16 +445,17 @@ std::int32_t clsMain::lngPosicionCampo(const std::string& p_strFormato, const st
                                        const formats::clsProcesadorFicheros& p_Procesador)
 {
     // Each entry: format name, number, first column, last column, length,
-    // type, default, field name, description...
+    // type, default, field name, description... The field is found by its
+    // name, the eighth: its description is words for the user to read.
     constexpr std::int32_t kUltimaColumna = 4;
-    constexpr std::int32_t kDescripcion = 9;
+    constexpr std::int32_t kNombre = 8;
     const std::string buscado = runtime::trimUpper(p_strCampo);
     runtime::Collection datos;
     p_Procesador.ObtenerDatosFormato(p_strFormato, datos);
     for (const runtime::Variant& entrada : datos) {
         const runtime::Collection* campo = entrada.collectionPtr();
-        if (!campo || campo->count() < kDescripcion) continue;
-        if (runtime::trimUpper(texto(campo->find(runtime::Collection::Index(kDescripcion)))) != buscado) continue;
+        if (!campo || campo->count() < kNombre) continue;
+        if (runtime::trimUpper(texto(campo->find(runtime::Collection::Index(kNombre)))) != buscado) continue;
         std::int32_t ultima = 0;
         const runtime::Variant* columna = campo->find(runtime::Collection::Index(kUltimaColumna));
         if (columna && columna->tryGetLong(ultima)) return ultima;

@@ -102,8 +102,8 @@ public:
     // Of those, the records the loop worked out again itself.
     std::int64_t lngRegistrosRehechos() const { return m_lngRegistrosRehechos; }
 
-    // The last column of the field described p_strCampo in the record format
-    // p_strFormato; 0 when the format describes no such field.
+    // The last column of the field named p_strCampo in the record format
+    // p_strFormato; 0 when the format has no such field.
     static std::int32_t lngPosicionCampo(const std::string& p_strFormato, const std::string& p_strCampo,
                                          const formats::clsProcesadorFicheros& p_Procesador);
 

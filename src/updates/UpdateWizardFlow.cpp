@@ -288,8 +288,13 @@ void UpdateWizardFlow::ProcesoBusqueda(bool p_booModoSilecioso, bool& p_booHayNu
                                                        state);
         if (!fetched) {
             EscribirLog("Error en Descarga del archivo de Actualizaciones");
-            EscribirLog(message + " en estado " + std::to_string(state));
-            if (!m_objFTP->strMotivoBiblioteca.empty()) EscribirLog(m_objFTP->strMotivoBiblioteca);
+            // All in the user's language; the transfer library's own words
+            // (English) come last, as what they are.
+            const std::string& library = m_objFTP->strMotivoBiblioteca;
+            EscribirLog(library.empty()
+                            ? runtime::systemTextIn(strIdioma(), "updates.logState", {message, std::to_string(state)})
+                            : runtime::systemTextIn(strIdioma(), "updates.logStateLibrary",
+                                                    {message, std::to_string(state), library}));
             failed = true;
             if (interactive) {
                 if (QLG_FIC::booExisteFichero(stored) && !fileNameOfAddress(strArchivoActualizaciones).empty()) {

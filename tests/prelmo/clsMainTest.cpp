@@ -68,19 +68,41 @@ prelmo::Factorias factorias(Registro& r)
     return f;
 }
 
-TEST(clsMain, FieldPositionIsFoundByDescription)
+// The field is found by its name; its description is words, as the viewer
+// and the format check's notes show it.
+TEST(clsMain, FieldPositionIsFoundByNameAndTheBookKeyIsDescribedInWords)
 {
     auto database = referencia();
     formats::clsProcesadorFicheros procesador;
     ASSERT_TRUE(procesador.booFormatos_Cargar(database.get(), "WV_FORMATO_ENTRADA"));
-    // The book key is column 99 of a book record (107 is its counter).
-    EXPECT_EQ(prelmo::clsMain::lngPosicionCampo("2", "CLAVE_LIBRO", procesador), 99);
-    EXPECT_EQ(prelmo::clsMain::lngPosicionCampo("2", " clave_libro ", procesador), 99);
-    // The declared party's name (column 75) is described in words, not named.
-    EXPECT_EQ(prelmo::clsMain::lngPosicionCampo("2", "NOMBRE", procesador), 0);
-    EXPECT_EQ(prelmo::clsMain::lngPosicionCampo("2", "NO_EXISTE", procesador), 0);
-    // Format "3" describes its book key in words: no field is described so.
-    EXPECT_EQ(prelmo::clsMain::lngPosicionCampo("3", "CLAVE_LIBRO", procesador), 0);
+    const struct {
+        const char* formato;
+        const char* campo;
+        std::int32_t columna;
+    } cases[] = {
+        // The book key is column 99 of a book record (107 is its counter).
+        {"2", "CLAVE_LIBRO", 99},
+        {"2", " clave_libro ", 99},
+        {"3", "CLAVE_LIBRO", 99},
+        {"5", "CLAVE_LIBRO", 99},
+        // A description is no name.
+        {"2", "Clave tipo de libro", 0},
+        {"2", "NO_EXISTE", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(prelmo::clsMain::lngPosicionCampo(c.formato, c.campo, procesador), c.columna)
+            << c.formato << " " << c.campo;
+    runtime::Collection datos;
+    procesador.ObtenerDatosFormato("2", datos);
+    std::string descripcion = "(no CLAVE_LIBRO)";
+    for (const runtime::Variant& entrada : datos) {
+        const runtime::Collection* campo = entrada.collectionPtr();
+        std::string nombre;
+        if (campo && campo->count() >= 9 && campo->find(runtime::Collection::Index(8))->toString(nombre) &&
+            nombre == "CLAVE_LIBRO")
+            campo->find(runtime::Collection::Index(9))->toString(descripcion);
+    }
+    EXPECT_EQ(descripcion, "Clave tipo de libro");
 }
 
 TEST(clsMain, ARefusedParameterDialogEndsTheRunWithoutALog)

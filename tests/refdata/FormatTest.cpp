@@ -55,6 +55,19 @@ TEST(Formats, FieldsUseKnownTypesAndPositiveLengths) {
         }
 }
 
+// The viewer, the format check's notes and the format report show a field by
+// its description: words, never the field's internal name.
+TEST(Formats, EveryFieldIsDescribedInWords) {
+    for (const char* table : {"WV_FORMATO_ENTRADA", "WV_FORMATO_LOG"})
+        for (const auto& [type, fields] : loadFormats(table))
+            for (const Field& f : fields) {
+                // Small letters and no "_": not a name in capitals.
+                const bool words = f.description.find_first_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos &&
+                                   f.description.find('_') == std::string::npos;
+                EXPECT_TRUE(words) << table << " " << type << "." << f.name << ": \"" << f.description << "\"";
+            }
+}
+
 TEST(Formats, FieldsTheProgramReadsByNameSitAtTheirPlaces) {
     const auto formats = loadFormats("WV_FORMATO_ENTRADA");
     struct Expected { const char* format; const char* name; long start, length; };

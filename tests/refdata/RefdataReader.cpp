@@ -99,6 +99,7 @@ std::map<std::string, std::vector<Field>> loadFormats(const std::string& table) 
         f.defaultValue = upper(trim(row.at("VAL_DEF")));
         f.object = upper(trim(row.at("OBJETO")));
         f.property = upper(trim(row.at("PROPIEDAD")));
+        f.description = trim(row.at("DESCRIPCION"));
         f.length = toLong(row.at("LONGITUD"));
         f.counter = toLong(row.at("CONTADOR"));
         f.definesType = upper(trim(row.at("DEFINE_REG"))) == "S";

@@ -36,6 +36,7 @@ struct Property {
 // One field of a record format of WV_FORMATO_ENTRADA or WV_FORMATO_LOG.
 struct Field {
     std::string name, type, defaultValue, object, property;
+    std::string description;  // as authored
     long length = 0, counter = 0, start = 0;
     bool definesType = false;
 };

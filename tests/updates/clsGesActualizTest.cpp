@@ -6,6 +6,8 @@
 #include "updates/UpdateWizardFlow.h"
 #include "updates/UpdatesWindows.h"
 
+#include <cstring>
+
 namespace {
 
 using updatestest::UpdatesFixture;
@@ -170,7 +172,42 @@ TEST_F(clsGesActualizTest, FailedSilentSearchShowsNothingAndKeepsTheDate)
     EXPECT_EQ(key("Actualizacion", "CheckAuto"), "S");
     const std::string log = updatestest::readFile(UpdateWizardFlow::strArchivoLog());
     EXPECT_NE(log.find("Error en Descarga del archivo de Actualizaciones\r\n"), std::string::npos) << log;
-    EXPECT_NE(log.find(" en estado 5\r\n"), std::string::npos);
+    EXPECT_NE(log.find(" en estado 5 ("), std::string::npos);
+}
+
+// The log's line of a failed search is in the user's language, the state
+// included; the transfer library's own words (English) come after it.
+TEST_F(clsGesActualizTest, TheLogLineOfAFailedSearchIsInTheUsersLanguageAndTheLibrarysTextLast)
+{
+    setKey("Automatica", "S");
+    setKey("Archivo", server.ftpUrl("pub/NoHay.iav"));
+    const struct {
+        const char* language;
+        const char* before;  // the line up to the library's text
+        const char* other;   // the other language's words for the state
+    } cases[] = {
+        {"C", "El servidor no tiene el archivo 'NoHay.iav'. en estado 5 (biblioteca de descargas: ", " egoeran"},
+        {"E", "Zerbitzariak ez du 'NoHay.iav' fitxategia. 5 egoeran (deskargen liburutegia: ", " en estado "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        bool found = true;
+        std::string message;
+        check(found, message, c.language);
+        const std::string log = updatestest::readFile(UpdateWizardFlow::strArchivoLog());
+        const std::string heading = "Error en Descarga del archivo de Actualizaciones\r\n";
+        const std::size_t at = log.find(heading);
+        ASSERT_NE(at, std::string::npos) << log;
+        const std::string line = log.substr(at + heading.size(), log.find("\r\n", at + heading.size()) - at -
+                                                                     heading.size());
+        ASSERT_EQ(line.rfind(c.before, 0), 0u) << line;
+        const std::string library = line.substr(std::strlen(c.before));
+        ASSERT_GT(library.size(), 1u) << line;
+        EXPECT_EQ(library.back(), ')') << line;
+        EXPECT_EQ(log.find(c.other), std::string::npos) << log;
+        // Nothing after that line: the library's text has no line of its own.
+        EXPECT_EQ(log.substr(at + heading.size() + line.size()), "\r\n") << log;
+    }
 }
 
 TEST_F(clsGesActualizTest, CalledByNameWithTheMainWindowsArguments)

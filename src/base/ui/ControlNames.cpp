@@ -1,6 +1,7 @@
 // Control names and captions of the Qt forms.
 #include "base/ui/ControlNames.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QAbstractButton>
@@ -10,9 +11,12 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QWidget>
 
 #include "platform/Failure.h"
@@ -139,6 +143,22 @@ void fitLabelText(QLabel* label, double minimumPoints)
         const int grow = line - room.height();
         label->setGeometry(label->geometry().adjusted(0, -(grow / 2), 0, grow - grow / 2));
     }
+}
+
+int entryWidthFor(const QLineEdit& box, const QString& text)
+{
+    // The box draws its text inside its frame, its text margins and two
+    // pixels of its own at each side.
+    constexpr int kOwnMargin = 2;
+    QStyleOptionFrame panel;
+    panel.initFrom(&box);
+    panel.lineWidth = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, &box) : 0;
+    const QRect contents =
+        box.style()->subElementRect(QStyle::SE_LineEditContents, &panel, &box).marginsRemoved(box.textMargins());
+    const int around = box.width() - contents.width() + 2 * kOwnMargin;
+    const QFontMetrics metrics = box.fontMetrics();
+    const int overhang = std::max(0, -metrics.minLeftBearing()) + std::max(0, -metrics.minRightBearing());
+    return metrics.horizontalAdvance(text) + 1 + overhang + around;
 }
 
 QString plainCaption(const QString& caption)

@@ -15,6 +15,7 @@
 class QColor;
 class QFont;
 class QLabel;
+class QLineEdit;
 class QWidget;
 
 namespace baseui {
@@ -82,6 +83,10 @@ QFont formFont(double points, bool bold = false);
 // its text fits the label (wrapped when the label wraps): Basque captions and
 // fonts wider than the forms were drawn for must not be cut.
 void fitLabelText(QLabel* label, double minimumPoints = 6.5);
+// The width at which the entry box shows the text whole, the cursor after it:
+// the text, the overhang its font's glyphs may have, and the box's frame and
+// margins. A box any narrower scrolls the text's start or end out of sight.
+int entryWidthFor(const QLineEdit& box, const QString& text);
 
 // The captions of a Qt window for clsGesMsgSencillo.
 class WidgetCaptions : public CaptionTarget {

@@ -68,6 +68,14 @@ F_IMPRESORA::F_IMPRESORA(QWidget* parent)
     m_txt[1] = control<QLineEdit>(m_fra, "txt", 1, 2550, 810, 630, 285);
     m_lbl[2] = control<QLabel>(m_fra, "Lbl", 2, 270, 1125, 2235, 225);
     m_txt[2] = control<QLineEdit>(m_fra, "txt", 2, 2550, 1095, 645, 285);
+    // The design's date box is narrower than a whole date in the forms' font:
+    // it widens, and the place's label and box give up what it takes.
+    const int lacking = baseui::entryWidthFor(*m_txt[3], QStringLiteral("00/00/0000")) - m_txt[3]->width();
+    if (lacking > 0) {
+        m_txt[3]->resize(m_txt[3]->width() + lacking, m_txt[3]->height());
+        for (QWidget* place : {static_cast<QWidget*>(m_lbl[0]), static_cast<QWidget*>(m_txt[0])})
+            place->setGeometry(place->geometry().adjusted(lacking, 0, 0, 0));
+    }
     for (QLabel* label : m_lbl) label->setAttribute(Qt::WA_TranslucentBackground);
     m_lbl[1]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_lbl[2]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

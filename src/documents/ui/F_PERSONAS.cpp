@@ -123,16 +123,22 @@ void F_PERSONAS::build()
             const int top = rowTops[who][c.fila];
             const int index = who == 0 ? c.contribuyente : c.representante;
             m_txt[index] = Caja(frame, index, c.left, top, c.width, 195);
+            // A narrow box's label is wider than the box: a centred one by as
+            // much at each side, the postal code's (right-aligned) to the left
+            // only, so that its text ends with its box at the form's margin.
+            const std::string key = c.clave;
+            const bool centred = key == "NUM" || key == "ESC" || key == "PISO" || key == "PTA";
+            const int extra = c.width < 1000 ? 200 : 0;
+            const int left = key == "CPO" ? c.left - extra : centred ? c.left - extra / 2 : c.left;
             QLabel* label = Etiqueta(frame, "lbl", who == 0 ? c.lblContribuyente : c.lblRepresentante, c.caption,
-                                     c.left, top - 270, c.width + (c.width < 1000 ? 200 : 0), 255);
+                                     left, top - 270, c.width + extra, 255);
             label->setWordWrap(false);
-            if (std::string(c.clave) == "NUM" || std::string(c.clave) == "ESC" || std::string(c.clave) == "PISO" ||
-                std::string(c.clave) == "PTA")
-                label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-            if (std::string(c.clave) == "CPO") label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (centred) label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+            if (key == "CPO") label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         }
         if (who == 0) {
-            m_lblBanco = Etiqueta(m_fra1, "lbl", 20, "Datos bancarios_", 240, 2220, 3000, 255);
+            // Above its boxes as every label of the form, clear of them.
+            m_lblBanco = Etiqueta(m_fra1, "lbl", 20, "Datos bancarios_", 240, 2460 - 270, 3000, 255);
             const int bank[4][2] = {{240, 735}, {1080, 735}, {1920, 375}, {2400, 1815}};
             for (int i = 0; i < 4; ++i) m_txt[i] = Caja(m_fra1, i, bank[i][0], 2460, bank[i][1], 195);
         }

@@ -1,11 +1,15 @@
 // The toolkit's texts in the program's language. Qt has no Basque translation,
-// so the stock texts the program shows are a table of ours, compiled in; one
-// translator at a time is installed, and switching replaces it.
+// so the stock texts the program shows are a table of ours, compiled in; the
+// same table gives the few Castilian texts that Qt's own file lacks. One
+// translator at a time is installed, and switching replaces it. The default
+// locale follows too: Qt's dialogs take the descriptions of file types from
+// the system's MIME database in its language.
 #include "platform/ui/QtStockTexts.h"
 
 #include <QCoreApplication>
 #include <QHash>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QPointer>
 #include <QTranslator>
 
@@ -18,7 +22,8 @@ const char* const kTable =
     ;
 
 struct Table {
-    QHash<QString, QString> texts;  // context + '\x1f' + source -> Basque
+    QHash<QString, QString> texts;      // context + '\x1f' + source -> Basque
+    QHash<QString, QString> castilian;  // the same key -> Castilian, where Qt's file lacks it
     QStringList problems;
 };
 
@@ -53,9 +58,10 @@ const Table& table()
             const QString& line = lines[n];
             if (line.isEmpty() || line.startsWith('#') || line.startsWith(QLatin1String("CONTEXTO\t"))) continue;
             const QStringList fields = line.split('\t');
-            QString context, source, basque;
-            if (fields.size() != 3 || !decode(fields[0], context) || !decode(fields[1], source) ||
-                !decode(fields[2], basque) || context.isEmpty() || source.isEmpty() || basque.isEmpty()) {
+            QString context, source, basque, castilian;
+            if ((fields.size() != 3 && fields.size() != 4) || !decode(fields[0], context) ||
+                !decode(fields[1], source) || !decode(fields[2], basque) || context.isEmpty() || source.isEmpty() ||
+                basque.isEmpty() || (fields.size() == 4 && (!decode(fields[3], castilian) || castilian.isEmpty()))) {
                 t.problems << QStringLiteral("line %1: %2").arg(n + 1).arg(line);
                 continue;
             }
@@ -65,6 +71,7 @@ const Table& table()
                 continue;
             }
             t.texts.insert(key, basque);
+            if (!castilian.isEmpty()) t.castilian.insert(key, castilian);
         }
         return t;
     }();
@@ -84,6 +91,29 @@ public:
     bool isEmpty() const override { return false; }
 };
 
+// Qt's Castilian file, and our table for the texts it has not caught up with
+// (Qt 6 moved some of the file dialog's texts to contexts of their own).
+class CastilianStockTranslator : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+
+    bool loadQtFile()
+    {
+        return m_qt.load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    }
+    QString translate(const char* context, const char* sourceText, const char* disambiguation,
+                      int n) const override
+    {
+        if (!context || !sourceText) return {};
+        const QString fromQt = m_qt.translate(context, sourceText, disambiguation, n);
+        return fromQt.isEmpty() ? table().castilian.value(keyOf(context, sourceText)) : fromQt;
+    }
+    bool isEmpty() const override { return false; }
+
+private:
+    QTranslator m_qt;
+};
+
 QPointer<QTranslator> g_installed;
 int g_language = -1;  // -1 none, 0 Castilian, 1 Basque
 
@@ -91,6 +121,7 @@ int g_language = -1;  // -1 none, 0 Castilian, 1 Basque
 
 void setQtLanguage(bool basque)
 {
+    QLocale::setDefault(QLocale(basque ? QLocale::Basque : QLocale::Spanish, QLocale::Spain));
     QCoreApplication* application = QCoreApplication::instance();
     if (!application) return;
     // A new application object starts without translators.
@@ -104,10 +135,11 @@ void setQtLanguage(bool basque)
     if (basque) {
         translator = new BasqueStockTranslator(application);
     } else {
-        translator = new QTranslator(application);
-        if (!translator->load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-            delete translator;
-            translator = nullptr;
+        auto* castilian = new CastilianStockTranslator(application);
+        if (castilian->loadQtFile()) {
+            translator = castilian;
+        } else {
+            delete castilian;
         }
     }
     if (translator) QCoreApplication::installTranslator(translator);
@@ -118,6 +150,11 @@ void setQtLanguage(bool basque)
 QString basqueStockText(const char* context, const char* source)
 {
     return table().texts.value(keyOf(context, source));
+}
+
+QString castilianStockText(const char* context, const char* source)
+{
+    return table().castilian.value(keyOf(context, source));
 }
 
 QStringList stockTextProblems() { return table().problems; }

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 
 #include "DocumentFormsFixture.h"
@@ -16,6 +18,7 @@
 #include "platform/Folders.h"
 #include "runtime/SystemTexts.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -91,6 +94,51 @@ TEST_F(PrintDialog, InBasqueTheDateGoesYearFirstAndIsTypedSo)
     EXPECT_TRUE(dialog->booAceptarPulsado());
     EXPECT_EQ(dialog->strValorParametro("FEC"), "2014/02/28");
     EXPECT_EQ(dialog->strValorParametro("LOC"), "BILBO");
+}
+
+// Whether the box has room for its whole text by the font's metrics: inside
+// its frame and the two pixels it keeps at each side, the text, the cursor
+// after it and the overhang its font's glyphs may have. A text any wider
+// scrolls, its start or its end out of sight.
+bool showsWhole(const QLineEdit& box)
+{
+    QStyleOptionFrame panel;
+    panel.initFrom(&box);
+    panel.lineWidth = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, &box) : 0;
+    const int room =
+        box.style()->subElementRect(QStyle::SE_LineEditContents, &panel, &box).marginsRemoved(box.textMargins()).width() -
+        2 * 2;
+    const QFontMetrics metrics = box.fontMetrics();
+    const int needed = metrics.horizontalAdvance(box.text()) + 1 + std::max(0, -metrics.minLeftBearing()) +
+                       std::max(0, -metrics.minRightBearing());
+    EXPECT_GE(room, needed) << box.objectName().toStdString() << " \"" << box.text().toStdString() << "\"";
+    return room >= needed;
+}
+
+// A whole date shows in its box in either order, the place's box still
+// beside it within the frame.
+TEST_F(PrintDialog, TheDateBoxHoldsAWholeDate)
+{
+    runtime::Date lastDay;
+    ASSERT_TRUE(runtime::Date::fromParts(30, 12, 2026, 10, 0, 0, lastDay));
+    platform::installClock(std::make_unique<platform::FixedClock>(lastDay));
+    const struct {
+        const char* language;
+        const char* date;
+    } cases[] = {{"C", "30/12/2026"}, {"E", "2026/12/30"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        open(c.language);
+        QLineEdit& date = *dialog->txt(3);
+        QLineEdit& place = *dialog->txt(0);
+        ASSERT_EQ(date.text().toStdString(), c.date);
+        EXPECT_TRUE(showsWhole(date));
+        place.setText(QStringLiteral("VITORIA-GASTEIZ"));
+        EXPECT_TRUE(showsWhole(place));
+        EXPECT_GT(place.x(), date.geometry().right());
+        EXPECT_GE(dialog->Lbl(0)->x(), place.x());
+        EXPECT_LE(place.geometry().right(), place.parentWidget()->width());
+    }
 }
 
 TEST_F(PrintDialog, ACopyCountOfNoneLettersOrNothingBecomesOneWhenLeft)

@@ -3,6 +3,7 @@
 // button both of them), labels and check boxes their text wrapped within
 // their height.
 #include <QCheckBox>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -12,6 +13,7 @@
 #include "DocumentFormsFixture.h"
 #include "base/ui/ControlNames.h"
 #include "documents/ui/F_LISTA.h"
+#include "documents/ui/F_PERSONAS.h"
 #include "documents/ui/F_SOL_SUSPENSION.h"
 #include "documents/ui/FormCabecera.h"
 
@@ -136,6 +138,74 @@ TEST_P(AppealTextsFit, AClickOnTheWrappedLineOfAnOptionTicksItAndOneBesideItsTex
     ASSERT_NE(single, nullptr);
     QTest::mouseClick(single, Qt::LeftButton, {}, QPoint(single->width() - 4, single->height() / 2));
     EXPECT_FALSE(single->isChecked());
+}
+
+// The persons form of a letter, opened as its main window opens it.
+std::unique_ptr<documentsui::F_PERSONAS> persons(documents::clsDocumento& letter, const char* language)
+{
+    const documents::DefinicionDocumento& d = letter.Definicion();
+    auto form = std::make_unique<documentsui::F_PERSONAS>();
+    form->Inicializar(letter, d.strObjeto, language, true, d.strConexionContribuyente, d.strConexionRepresentante,
+                      d.strConexionCarta, d.strPantallaPersonas, d.strPrefijoContribuyente,
+                      d.strPrefijoRepresentante, std::string(d.strObjeto) == "RECURSO", nullptr, nullptr);
+    form->setModal(false);
+    return form;
+}
+
+// The labels of the persons form whose text is cut by the label, runs past
+// the right edge of the widest boxes (the form's margin) or into a box or
+// another label's text. The labels may overlap: they have no background.
+std::vector<std::string> strayLabels(const QWidget& form)
+{
+    std::vector<std::string> found;
+    for (const QWidget* frame : form.findChildren<QFrame*>(Qt::FindDirectChildrenOnly)) {
+        const QList<QWidget*> controls = frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        int margin = 0;
+        for (const QWidget* box : controls)
+            if (box->isVisible() && box->objectName().startsWith(QLatin1String("txt(")))
+                margin = std::max(margin, box->geometry().right());
+        std::vector<std::pair<const QLabel*, QRect>> drawn;
+        for (const QWidget* control : controls) {
+            const auto* label = qobject_cast<const QLabel*>(control);
+            if (!label || !label->isVisible() || label->text().isEmpty()) continue;
+            const std::string name = label->objectName().toStdString() + " \"" + label->text().toStdString() + "\"";
+            const QRect room = label->contentsRect();
+            const QRect text =
+                label->fontMetrics().boundingRect(room, int(label->alignment()), label->text());
+            const QRect onFrame = text.translated(label->pos());
+            if (text.width() > room.width()) found.push_back(name + " cut");
+            if (onFrame.right() > margin) found.push_back(name + " past the margin");
+            for (const QWidget* box : controls)
+                if (box->isVisible() && box->objectName().startsWith(QLatin1String("txt(")) &&
+                    box->geometry().intersects(onFrame))
+                    found.push_back(name + " over " + box->objectName().toStdString());
+            for (const auto& [other, rect] : drawn)
+                if (rect.intersects(onFrame)) found.push_back(name + " over " + other->objectName().toStdString());
+            drawn.emplace_back(label, onFrame);
+        }
+    }
+    return found;
+}
+
+TEST_P(TextsFit, TheReplyPersons)
+{
+    const auto form = persons(*letter, GetParam());
+    show(*form);
+    EXPECT_EQ(strayLabels(*form), std::vector<std::string>{});
+}
+
+TEST_P(RectificationTextsFit, TheRectificationPersons)
+{
+    const auto form = persons(*letter, GetParam());
+    show(*form);
+    EXPECT_EQ(strayLabels(*form), std::vector<std::string>{});
+}
+
+TEST_P(AppealTextsFit, TheAppealPersons)
+{
+    const auto form = persons(*letter, GetParam());
+    show(*form);
+    EXPECT_EQ(strayLabels(*form), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextsFit, ::testing::Values("C", "E"));

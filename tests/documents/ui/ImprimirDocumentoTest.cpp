@@ -114,18 +114,22 @@ TEST_F(Printing, TheSignatureLineIsThePlaceAndTheDateOrTheDateAlone)
 }
 
 // Into a PDF file: one document, through the surface the queues use, which
-// goes back to the queues afterwards.
+// goes back to the queues afterwards; the user is told where the file went.
 TEST_F(Printing, APdfDestinationTakesOneCopyThroughTheSameSurface)
 {
     storeWholeLetter(1, "ALEGACION", "DOC");
     options.printer.clear();
     options.pdf = "/tmp/carta.pdf";
     options.copies = 2;
+    testsupport::ui().answerMessage(platform::vb::OK);
     print();
     EXPECT_EQ(documentsEnded(), 1u);
     EXPECT_EQ(surface->only("pdf"), (std::vector<std::string>{"pdf /tmp/carta.pdf", "pdf "}));
     EXPECT_EQ(drawn("BILBAO 05/03/2014").size(), 1u);
-    EXPECT_TRUE(testsupport::ui().boxes().empty());
+    ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
+    EXPECT_EQ(testsupport::ui().boxes()[0].text, "El documento se ha guardado en el fichero PDF '/tmp/carta.pdf'.");
+    EXPECT_EQ(testsupport::ui().boxes()[0].title, window->windowTitle().toStdString());
+    EXPECT_EQ(testsupport::ui().boxes()[0].style & platform::vb::Information, platform::vb::Information);
 }
 
 TEST_F(Printing, EachCopyIsOnePrintJobOfTheSameDocumentAndThePrintingStoresNothing)
@@ -183,6 +187,19 @@ protected:
     std::string language() const override { return "E"; }
     std::unique_ptr<documentsui::VentanaCarta> makeWindow() override { return std::make_unique<documentsui::F_RECURSO>(); }
 };
+
+TEST_F(BasquePrinting, AnAppealIntoAPdfTellsWhereItWentInBasque)
+{
+    storeWholeLetter(1, "ALEGAZIOA", "AGIRIA");
+    options.printer.clear();
+    options.pdf = "/tmp/errekurtsoa.pdf";
+    testsupport::ui().answerMessage(platform::vb::OK);
+    print();
+    EXPECT_EQ(documentsEnded(), 1u);
+    ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
+    EXPECT_EQ(testsupport::ui().boxes()[0].text, "Dokumentua '/tmp/errekurtsoa.pdf' PDF fitxategian gorde da.");
+    EXPECT_EQ(testsupport::ui().boxes()[0].title, window->windowTitle().toStdString());
+}
 
 TEST_F(BasquePrinting, AnAppealFromTheBasqueWindowPrintsOnTheBasqueForms)
 {

@@ -1,12 +1,14 @@
 // Letters printed into PDF files for a look under a real display: a reply
 // and an appeal whose allegations fill two annex sheets, each from its
 // Castilian and its Basque window; the print options dialog stays on screen
-// for a few seconds, so that a screenshot can be taken. ctest starts it once.
+// for a few seconds, so that a screenshot can be taken; so does the box that
+// tells where the PDF went. ctest starts it once.
 // Usage: DISPLAY=:N QT_QPA_PLATFORM=xcb LETTERS_LOOK_DIR=<folder> letters_print_look
 #include <cstdlib>
 #include <memory>
 
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QTest>
 
@@ -14,8 +16,11 @@
 #include "base/ui/PrinterList.h"
 #include "documents/ui/F_IMPRESORA.h"
 #include "documents/ui/VentanaCarta.h"
+#include "platform/ui/QtStockTexts.h"
+#include "platform/ui/QtUserInterface.h"
 #include "printengine/ui/PrintEngineUi.h"
 #include "printengine/ui/QtPrinterSurface.h"
+#include "runtime/SystemTexts.h"
 
 namespace documentstest {
 namespace {
@@ -66,7 +71,20 @@ protected:
             dialog.grab().save(QString::fromStdString(folder() + "/" + name + "-F_IMPRESORA.png"));
             dialog.Cmd_Click(0);
         });
+        // The program's own boxes, in the window's language as the program
+        // shows them, for a picture of the one that tells where the PDF went.
+        runtime::setSystemLanguage(Language);
+        platform::setQtLanguage(std::string(Language) == "E");
+        auto previousBoxes = platform::installUserInterface(std::make_unique<platform::QtUserInterface>(window.get()));
+        whenShown<QMessageBox>([name](QMessageBox& box) {
+            QTest::qWait(300);
+            box.grab().save(QString::fromStdString(folder() + "/" + name + "-told.png"));
+            box.accept();
+        });
         window->cmd_Click(Kind == documents::TipoDocumento::Recurso ? 5 : 4);
+        platform::installUserInterface(std::move(previousBoxes));
+        runtime::setSystemLanguage("C");
+        platform::setQtLanguage(false);
         window->close();
     }
 };

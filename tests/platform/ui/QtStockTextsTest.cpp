@@ -49,6 +49,9 @@ TEST(QtStockTexts, TableIsWhole)
     EXPECT_EQ(platform::basqueStockText("QFileDialog", "%1 already exists.\nDo you want to replace it?"),
               QStringLiteral("%1 badago jada.\nOrdeztu nahi duzu?"));
     EXPECT_TRUE(platform::basqueStockText("QLineEdit", "not a text of Qt").isEmpty());
+    // Castilian only where Qt's own file lacks the text.
+    EXPECT_EQ(platform::castilianStockText("QAbstractFileIconProvider", "Folder"), QStringLiteral("Carpeta"));
+    EXPECT_TRUE(platform::castilianStockText("QLineEdit", "&Copy").isEmpty());
 }
 
 TEST(QtStockTexts, EntryBoxMenuFollowsTheLanguage)

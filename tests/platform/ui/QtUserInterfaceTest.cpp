@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -129,6 +130,63 @@ TEST(QtUserInterface, FileDialogsHaveARealTitleAndDatesInFigures) {
         EXPECT_TRUE(QRegularExpression("^\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d$").match(date).hasMatch())
             << date.toStdString();
     }
+    runtime::setSystemLanguage("C");
+}
+
+// The program's language is the locale of the toolkit, so the file dialog
+// names the types of files in it: a folder, a text file and a database as the
+// system's description of each type says them in Castilian and in Basque.
+TEST(QtUserInterface, FileDialogsNameTheTypesInTheProgramsLanguage) {
+    Application application;
+    platform::QtUserInterface ui;
+    runtime::setSystemLanguageListener(&platform::setQtLanguage);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Soportes")));
+    const QStringList files = {folder.filePath("Soportes"), folder.filePath("LEEME.TXT"),
+                               folder.filePath("TQ340R14.MDB")};
+    for (const QString& file : files.mid(1)) {
+        QFile made(file);
+        ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+        made.write("340\r\n");
+    }
+    struct Case {
+        const char* language;
+        QLocale::Language locale;
+        QStringList types;
+    } cases[] = {
+        {"C", QLocale::Spanish, {"Carpeta", "documento de texto sencillo", "base de datos JET"}},
+        {"E", QLocale::Basque, {"Karpeta", "testu soileko dokumentua", "JET datu-basea"}},
+        {"C", QLocale::Spanish, {"Carpeta", "documento de texto sencillo", "base de datos JET"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        runtime::setSystemLanguage(c.language);
+        EXPECT_EQ(QLocale().language(), c.locale);
+        QStringList types;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            auto* model = dialog->findChild<QFileSystemModel*>();
+            for (const QString& file : files) {
+                QString type;
+                // The model learns about the files in a thread of its own.
+                for (int wait = 0; model && type.isEmpty() && wait < 500; ++wait) {
+                    const QModelIndex source = model->index(file, 2);
+                    type = dialog->proxyModel()->mapFromSource(source).data().toString();
+                    if (type.isEmpty()) QApplication::processEvents(QEventLoop::AllEvents, 10);
+                }
+                types << type;
+            }
+            dialog->reject();
+        });
+        platform::FileChoiceRequest request;
+        request.initialFolder = folder.path().toStdString();
+        std::string path;
+        EXPECT_FALSE(ui.chooseFile(request, path));
+        EXPECT_EQ(types.join(" | ").toStdString(), c.types.join(" | ").toStdString());
+    }
+    runtime::setSystemLanguageListener(nullptr);
     runtime::setSystemLanguage("C");
 }
 
