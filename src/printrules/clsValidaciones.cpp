@@ -22,14 +22,11 @@
 #include "runtime/QuickHash.h"
 #include "runtime/Text.h"
 #include "runtime/TextCase.h"
-
-#ifndef OSTRELO_VERSION_REVISION
-#define OSTRELO_VERSION_REVISION 0
-#endif
+#include "runtime/Version.h"
 
 namespace printrules {
 
-std::int16_t clsValidaciones::intRevisionAplicacion() { return OSTRELO_VERSION_REVISION; }
+std::int16_t clsValidaciones::intRevisionAplicacion() { return runtime::kVersionRevision; }
 
 std::unique_ptr<prelmo::iValidaciones> crearValidaciones() { return std::make_unique<clsValidaciones>(); }
 
