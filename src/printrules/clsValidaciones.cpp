@@ -38,12 +38,6 @@ struct clsValidaciones::Nombrada {
     // Where the record's instances and the instance held them last time: tried first.
     std::int32_t lugarInstancia = 0;
     std::int32_t lugarValor = 0;
-    // The text strTexto read last, within the record of that number, from
-    // the instance at that address as it stood (its count of changes).
-    std::uint64_t registroTexto = 0;
-    const runtime::Collection* instanciaTexto = nullptr;
-    std::uint64_t cambiosTexto = 0;
-    std::string texto;
 };
 
 // What the walks of every record need of an entity's properties, read from
@@ -106,8 +100,6 @@ struct clsValidaciones::Memoria {
 // Kept from EmpezarRegistro to TerminarRegistro; outside a record nothing is.
 struct clsValidaciones::LeidoEnRegistro {
     bool enCurso = false;
-    std::uint64_t numero = 0;  // of the record in process, 0 outside one
-    std::uint64_t ultimo = 0;  // the last number given
     bool idiomaLeido = false;
     std::string idioma;
     std::vector<std::pair<std::string, std::uint64_t>> sellos;  // entity, the dictionary's number for its list
@@ -125,13 +117,11 @@ void clsValidaciones::EmpezarRegistro()
 {
     TerminarRegistro();
     m_registro->enCurso = true;
-    m_registro->numero = ++m_registro->ultimo;
 }
 
 void clsValidaciones::TerminarRegistro()
 {
     m_registro->enCurso = false;
-    m_registro->numero = 0;
     m_registro->idiomaLeido = false;
     m_registro->sellos.clear();
     m_registro->declarante = nullptr;
@@ -336,22 +326,8 @@ std::string clsValidaciones::strTexto(const runtime::Collection& p_colDatos, std
 {
     Nombrada& nombre = nombrada(p_strObjeto, p_Propiedad);
     const runtime::Collection& objeto = instancia(p_colDatos, nombre);
-    // The rules of a record read its keys again and again (the operation key
-    // some fifteen times): within the record, an instance unchanged since
-    // gives the text it gave. Only a read that succeeded is kept, so that a
-    // failing one tells its fault every time.
-    const std::uint64_t registro = m_registro->numero;
-    if (registro != 0 && nombre.registroTexto == registro && nombre.instanciaTexto == &objeto &&
-        nombre.cambiosTexto == objeto.changes())
-        return nombre.texto;
     std::string valor;
-    const bool leido = clsGestorObjetos->RecuperarValor(nombre.propiedad, valor, objeto);
-    if (registro != 0 && leido) {
-        nombre.registroTexto = registro;
-        nombre.instanciaTexto = &objeto;
-        nombre.cambiosTexto = objeto.changes();
-        nombre.texto = valor;
-    }
+    clsGestorObjetos->RecuperarValor(nombre.propiedad, valor, objeto);
     return valor;
 }
 
