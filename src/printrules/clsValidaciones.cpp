@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -158,30 +157,6 @@ bool clsValidaciones::booSelloEtiquetas(const std::string& p_strObjeto, std::uin
 
 clsValidaciones::~clsValidaciones() = default;
 
-namespace {
-
-// The rules' names (some thirty bytes at most) compared a word at a time,
-// without a library call: every read of a record asks it twice.
-bool mismoNombre(const std::string& p_strGuardado, std::string_view p_strPedido)
-{
-    const std::size_t n = p_strGuardado.size();
-    if (n != p_strPedido.size()) return false;
-    const char* a = p_strGuardado.data();
-    const char* b = p_strPedido.data();
-    if (n < 8 || n > 32) return n == 0 || std::memcmp(a, b, n) == 0;
-    const auto palabra = [](const char* p) {
-        std::uint64_t w = 0;
-        std::memcpy(&w, p, sizeof w);
-        return w;
-    };
-    // Words from the front and one ending at the last byte, overlapping as they must.
-    for (std::size_t i = 0; i + 8 < n; i += 8)
-        if (palabra(a + i) != palabra(b + i)) return false;
-    return palabra(a + n - 8) == palabra(b + n - 8);
-}
-
-}  // namespace
-
 clsValidaciones::Nombrada& clsValidaciones::nombrada(std::string_view p_strObjeto, NombreDado p_Propiedad)
 {
     if (!p_Propiedad.literal()) return nombradaPorNombre(p_strObjeto, p_Propiedad.texto());
@@ -192,7 +167,7 @@ clsValidaciones::Nombrada& clsValidaciones::nombrada(std::string_view p_strObjet
     const std::size_t lugar = ((direccion >> 3) ^ (direccion >> 11)) % Memoria::kLiterales & ~std::size_t{1};
     Memoria::PorLiteral* vistos = &m_memoria->literales[lugar];
     for (int i = 0; i < 2; ++i)
-        if (vistos[i].literal == literal && mismoNombre(vistos[i].nombrada->propiedad.objeto(), p_strObjeto))
+        if (vistos[i].literal == literal && vistos[i].nombrada->propiedad.objeto() == p_strObjeto)
             return *vistos[i].nombrada;
     Nombrada& hallada = nombradaPorNombre(p_strObjeto, p_Propiedad.texto());
     vistos[1] = vistos[0];
@@ -214,8 +189,7 @@ clsValidaciones::Nombrada& clsValidaciones::nombradaPorNombre(std::string_view p
             hueco = std::make_unique<Nombrada>(p_strObjeto, p_strPropiedad);
             return *hueco;
         }
-        if (mismoNombre(hueco->propiedad.propiedad(), p_strPropiedad) &&
-            mismoNombre(hueco->propiedad.objeto(), p_strObjeto))
+        if (hueco->propiedad.propiedad() == p_strPropiedad && hueco->propiedad.objeto() == p_strObjeto)
             return *hueco;
     }
     std::unique_ptr<Nombrada>& propio = m_memoria->nombradas[inicio];
