@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -75,13 +76,35 @@ struct clsValidaciones::ImportesObjeto {
 };
 
 struct clsValidaciones::Memoria {
-    // A fixed table: what a run keeps does not grow with its records.
-    static constexpr std::size_t kHuecos = 512;
-    static constexpr std::size_t kSondeos = 8;
-    std::array<std::unique_ptr<Nombrada>, kHuecos> nombradas;
+    // One Nombrada for each entity and property the rules name: as many as
+    // the dictionary has, whatever the number of records. Looked up by the
+    // two names without copying them.
+    using Nombres = std::pair<std::string_view, std::string_view>;
+    struct HashNombres {
+        using is_transparent = void;
+        std::size_t operator()(const Nombres& p_Nombres) const
+        {
+            return runtime::hashOfEnds(p_Nombres.first) * 31 + runtime::hashOfEnds(p_Nombres.second);
+        }
+        std::size_t operator()(const std::pair<std::string, std::string>& p_Nombres) const
+        {
+            return (*this)(Nombres(p_Nombres.first, p_Nombres.second));
+        }
+    };
+    struct MismosNombres {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& p_A, const B& p_B) const
+        {
+            return std::string_view(p_A.first) == std::string_view(p_B.first) &&
+                   std::string_view(p_A.second) == std::string_view(p_B.second);
+        }
+    };
+    std::unordered_map<std::pair<std::string, std::string>, std::unique_ptr<Nombrada>, HashNombres, MismosNombres>
+        nombradas;
     // The Nombrada a literal property's name found with an entity, two for
     // each place the literal's address gives, told apart by the entity's
-    // name: emptied when a Nombrada is put out of the table above.
+    // name.
     struct PorLiteral {
         const char* literal = nullptr;
         Nombrada* nombrada = nullptr;
@@ -178,24 +201,14 @@ clsValidaciones::Nombrada& clsValidaciones::nombrada(std::string_view p_strObjet
 clsValidaciones::Nombrada& clsValidaciones::nombradaPorNombre(std::string_view p_strObjeto,
                                                              std::string_view p_strPropiedad)
 {
-    const std::uint64_t mezcla = runtime::hashOfEnds(p_strObjeto) * 31 + runtime::hashOfEnds(p_strPropiedad);
-    const std::size_t inicio = static_cast<std::size_t>((mezcla ^ (mezcla >> 29)) % Memoria::kHuecos);
-    // Two names of the same slot would put each other out on every record:
-    // the next few slots are tried first, and only when they are all taken
-    // does the name take its own slot from the one there.
-    for (std::size_t i = 0; i < Memoria::kSondeos; ++i) {
-        std::unique_ptr<Nombrada>& hueco = m_memoria->nombradas[(inicio + i) % Memoria::kHuecos];
-        if (!hueco) {
-            hueco = std::make_unique<Nombrada>(p_strObjeto, p_strPropiedad);
-            return *hueco;
-        }
-        if (hueco->propiedad.propiedad() == p_strPropiedad && hueco->propiedad.objeto() == p_strObjeto)
-            return *hueco;
-    }
-    std::unique_ptr<Nombrada>& propio = m_memoria->nombradas[inicio];
-    m_memoria->literales.fill({});  // some may have found the one put out
-    propio = std::make_unique<Nombrada>(p_strObjeto, p_strPropiedad);
-    return *propio;
+    auto& nombradas = m_memoria->nombradas;
+    auto hallada = nombradas.find(Memoria::Nombres(p_strObjeto, p_strPropiedad));
+    if (hallada == nombradas.end())
+        hallada = nombradas
+                      .emplace(std::pair<std::string, std::string>(p_strObjeto, p_strPropiedad),
+                               std::make_unique<Nombrada>(p_strObjeto, p_strPropiedad))
+                      .first;
+    return *hallada->second;
 }
 
 const runtime::Collection& clsValidaciones::instancia(const runtime::Collection& p_colDatos, Nombrada& p_Nombrada)
