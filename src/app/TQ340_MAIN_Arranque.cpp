@@ -33,23 +33,14 @@
 #include "rules/ValidationEngineInstall.h"
 #include "rules/clsGestorValidar340.h"
 #include "runtime/SystemTexts.h"
+#include "runtime/Version.h"
 #include "screens/clsGestorPantallas.h"
-
-#ifndef OSTRELO_VERSION_MAJOR
-#define OSTRELO_VERSION_MAJOR 1
-#endif
-#ifndef OSTRELO_VERSION_MINOR
-#define OSTRELO_VERSION_MINOR 0
-#endif
-#ifndef OSTRELO_VERSION_REVISION
-#define OSTRELO_VERSION_REVISION 0
-#endif
 
 namespace app {
 
 B_Utilidades_Comun::ProgramVersion versionPrograma()
 {
-    return {OSTRELO_VERSION_MAJOR, OSTRELO_VERSION_MINOR, OSTRELO_VERSION_REVISION};
+    return {runtime::kVersionMajor, runtime::kVersionMinor, runtime::kVersionRevision};
 }
 
 bool booVersionPruebas() { return versionPrograma().revision > 0; }

@@ -23,14 +23,8 @@
 #include "runtime/SystemTexts.h"
 #include "runtime/Text.h"
 #include "runtime/Variant.h"
+#include "runtime/Version.h"
 #include "screens/clsGestorPantallas.h"
-
-#ifndef OSTRELO_VERSION_MAJOR
-#define OSTRELO_VERSION_MAJOR 1
-#endif
-#ifndef OSTRELO_VERSION_MINOR
-#define OSTRELO_VERSION_MINOR 0
-#endif
 
 namespace documents::PRINCIPAL {
 
@@ -114,7 +108,7 @@ bool booInicializarComponente(bool p_booPruebas, const std::string& p_strDocumen
         g.gobjProcesadorImpresion = std::make_shared<printengine::ClsProcesadorImpresion>();
         return g.gobjProcesadorImpresion->booIniciar(
             *g.gobjBDLectura->Dtb, p_strIdioma, p_strDocumento, QLG_FIC::strComponerRuta(folder, kCarpetaImagenes),
-            kCodigoAplicacion, OSTRELO_VERSION_MAJOR, OSTRELO_VERSION_MINOR, p_booPruebas ? 1 : 0,
+            kCodigoAplicacion, runtime::kVersionMajor, runtime::kVersionMinor, p_booPruebas ? 1 : 0,
             "WV_DEFIMP_DOCUMENTOS", "WV_DEFIMP_PAGINAS", "WV_DEFIMP_CAMPOS", "WV_DEFIMP_LISTAS", "WV_MENSAJES_PROIMP",
             "PARTIDAS MAESTRO");
     });

@@ -9,14 +9,18 @@ namespace platform {
 PeriodicWriteBack::~PeriodicWriteBack() { stop(); }
 
 bool PeriodicWriteBack::start(int fd, std::chrono::milliseconds interval) {
+    return start(interval, [fd] { startWriteBack(fd); });
+}
+
+bool PeriodicWriteBack::start(std::chrono::milliseconds interval, std::function<void()> each) {
     stop();
     m_stopping = false;
     try {
-        m_thread = std::thread([this, fd, interval] {
+        m_thread = std::thread([this, interval, each = std::move(each)] {
             std::unique_lock lock(m_mutex);
             while (!m_wake.wait_for(lock, interval, [this] { return m_stopping; })) {
                 lock.unlock();
-                startWriteBack(fd);
+                each();
                 lock.lock();
             }
         });

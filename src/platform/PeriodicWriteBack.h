@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -23,6 +24,9 @@ public:
     // False when no thread could be started: the file then goes to the disk
     // at its fsync, as it would without this.
     bool start(int fd, std::chrono::milliseconds interval);
+    // The same with what is done each time given: the file's write-back
+    // above, or what a test counts.
+    bool start(std::chrono::milliseconds interval, std::function<void()> each);
     // Waits for the thread; does nothing when none runs.
     void stop();
 

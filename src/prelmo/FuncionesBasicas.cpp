@@ -5,16 +5,7 @@
 #include "platform/IniFile.h"
 #include "printservices/clsGestorParametros.h"
 #include "runtime/Text.h"
-
-#ifndef OSTRELO_VERSION_MAJOR
-#define OSTRELO_VERSION_MAJOR 1
-#endif
-#ifndef OSTRELO_VERSION_MINOR
-#define OSTRELO_VERSION_MINOR 0
-#endif
-#ifndef OSTRELO_VERSION_REVISION
-#define OSTRELO_VERSION_REVISION 0
-#endif
+#include "runtime/Version.h"
 
 namespace prelmo::FuncionesBasicas {
 
@@ -46,8 +37,8 @@ std::string strTextoVersion(bool p_booXuq, const std::string& p_strSufijo, std::
 
 std::string strTextoVersion(const printservices::clsGestorParametros& p_Parametros, const std::string& p_strSufijo)
 {
-    return strTextoVersion(p_Parametros.BooXuq(), p_strSufijo, OSTRELO_VERSION_MAJOR, OSTRELO_VERSION_MINOR,
-                           OSTRELO_VERSION_REVISION);
+    return strTextoVersion(p_Parametros.BooXuq(), p_strSufijo, runtime::kVersionMajor, runtime::kVersionMinor,
+                           runtime::kVersionRevision);
 }
 
 }  // namespace prelmo::FuncionesBasicas

@@ -29,16 +29,7 @@
 #include "printservices/clsFicherosSalida.h"
 #include "runtime/SystemTexts.h"
 #include "runtime/Text.h"
-
-#ifndef OSTRELO_VERSION_MAJOR
-#define OSTRELO_VERSION_MAJOR 1
-#endif
-#ifndef OSTRELO_VERSION_MINOR
-#define OSTRELO_VERSION_MINOR 0
-#endif
-#ifndef OSTRELO_VERSION_REVISION
-#define OSTRELO_VERSION_REVISION 0
-#endif
+#include "runtime/Version.h"
 
 namespace prelmo {
 
@@ -417,9 +408,9 @@ void clsMain::RegistrarFalloInicio(bool p_booLogListo, const std::string& p_strT
 
 bool clsMain::booComprobarFicheroDatos()
 {
-    std::string titulo = "Ardenako Kontseilua 340 -2014 (Test V." + std::to_string(OSTRELO_VERSION_MAJOR) + "." +
-                         std::to_string(OSTRELO_VERSION_MINOR);
-    if (OSTRELO_VERSION_REVISION > 0) titulo += "." + std::to_string(OSTRELO_VERSION_REVISION);
+    std::string titulo = "Ardenako Kontseilua 340 -2014 (Test V." + std::to_string(runtime::kVersionMajor) + "." +
+                         std::to_string(runtime::kVersionMinor);
+    if (runtime::kVersionRevision > 0) titulo += "." + std::to_string(runtime::kVersionRevision);
     titulo += ")";
 
     bool correcto = false;

@@ -33,17 +33,8 @@
 #include "runtime/Date.h"
 #include "runtime/SystemTexts.h"
 #include "runtime/Text.h"
+#include "runtime/Version.h"
 #include "screens/FCC_PAN.h"
-
-#ifndef OSTRELO_VERSION_MAJOR
-#define OSTRELO_VERSION_MAJOR 1
-#endif
-#ifndef OSTRELO_VERSION_MINOR
-#define OSTRELO_VERSION_MINOR 0
-#endif
-#ifndef OSTRELO_VERSION_REVISION
-#define OSTRELO_VERSION_REVISION 0
-#endif
 
 namespace prelmo {
 
@@ -61,9 +52,9 @@ std::string strFechaHora(const runtime::Date& p_Momento)
 
 std::string strTituloProceso()
 {
-    std::string titulo = "Ardenako Kontseilua - 2014 (V." + std::to_string(OSTRELO_VERSION_MAJOR) + "." +
-                         std::to_string(OSTRELO_VERSION_MINOR);
-    if (OSTRELO_VERSION_REVISION > 0) titulo += "." + std::to_string(OSTRELO_VERSION_REVISION);
+    std::string titulo = "Ardenako Kontseilua - 2014 (V." + std::to_string(runtime::kVersionMajor) + "." +
+                         std::to_string(runtime::kVersionMinor);
+    if (runtime::kVersionRevision > 0) titulo += "." + std::to_string(runtime::kVersionRevision);
     return titulo + ")";
 }
 

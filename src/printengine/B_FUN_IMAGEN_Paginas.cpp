@@ -11,13 +11,10 @@
 #include "platform/UserInterface.h"
 #include "runtime/SystemTexts.h"
 #include "runtime/Text.h"
+#include "runtime/Version.h"
 
 #include <filesystem>
 #include <system_error>
-
-#ifndef OSTRELO_VERSION_REVISION
-#define OSTRELO_VERSION_REVISION 0
-#endif
 
 namespace printengine {
 
@@ -311,7 +308,7 @@ bool booAgregarFicImpresion(const std::string& p_strOrigen, const std::string& p
 
 bool booVersionDesarrollo()
 {
-    return OSTRELO_VERSION_REVISION > 0;
+    return runtime::kVersionRevision > 0;
 }
 
 }  // namespace B_FUN_IMAGEN

@@ -26,9 +26,42 @@ using platform::vb::Information;
 constexpr std::int32_t kDesplazamientoBase = 161;
 constexpr std::int32_t kDesplazamientoExtra = 10;
 
+// What stands for the printers until the program installs its surface: every
+// operation is refused, saying what is missing, so that nothing is ever
+// "printed" into nowhere.
+class SurfaceSinInstalar final : public PrinterSurface {
+public:
+    std::vector<std::string> printers() override { rechazar(); }
+    std::string currentPrinter() override { rechazar(); }
+    void selectPrinter(const std::string&) override { rechazar(); }
+    void prepare() override { rechazar(); }
+    void setFont(const std::string&, double) override { rechazar(); }
+    std::string fontName() override { rechazar(); }
+    double textHeight(const std::string&) override { rechazar(); }
+    void setTextColor(int, int, int) override { rechazar(); }
+    void drawText(std::int32_t, std::int32_t, const std::string&) override { rechazar(); }
+    bool drawImage(const std::string&, std::int32_t, std::int32_t, std::int32_t, std::int32_t) override { rechazar(); }
+    void drawPictureAnd(const Picture&, std::int32_t, std::int32_t) override { rechazar(); }
+    void newPage() override { rechazar(); }
+    void endDocument() override { rechazar(); }
+    std::int32_t orientation() override { rechazar(); }
+    void setOrientation(std::int32_t) override { rechazar(); }
+    bool printIntoPdf(const std::string& path) override
+    {
+        if (path.empty()) return true;  // going back to the queues asks nothing of them
+        rechazar();
+    }
+
+private:
+    [[noreturn]] static void rechazar()
+    {
+        throw platform::Failure(runtime::systemText("printengine.componentNotInstalled", {"QtPrinterSurface"}));
+    }
+};
+
 std::shared_ptr<PrinterSurface>& currentSurface()
 {
-    static std::shared_ptr<PrinterSurface> current = std::make_shared<RecordingSurface>();
+    static std::shared_ptr<PrinterSurface> current = std::make_shared<SurfaceSinInstalar>();
     return current;
 }
 
@@ -44,76 +77,12 @@ Marks& currentMarks()
     return current;
 }
 
-std::string twips(std::int32_t value)
-{
-    return std::to_string(value);
-}
-
 }  // namespace
-
-// ---- the recorder ----
-
-void RecordingSurface::selectPrinter(const std::string& name)
-{
-    current = name;
-    operations.push_back("printer " + name);
-}
-
-void RecordingSurface::setFont(const std::string& name, double points)
-{
-    m_points = points;
-    const std::string wanted = runtime::trimUpper(name);
-    bool missing = false;
-    for (const std::string& font : missingFonts)
-        if (runtime::trimUpper(font) == wanted) missing = true;
-    m_font = missing ? std::string("ARIAL") : wanted;
-    char size[32];
-    std::snprintf(size, sizeof size, "%g", points);
-    operations.push_back("font " + m_font + " " + size);
-}
-
-void RecordingSurface::setTextColor(int red, int green, int blue)
-{
-    operations.push_back("color " + std::to_string(red) + " " + std::to_string(green) + " " + std::to_string(blue));
-}
-
-void RecordingSurface::drawText(std::int32_t x, std::int32_t y, const std::string& text)
-{
-    operations.push_back("text " + twips(x) + " " + twips(y) + " " + text);
-}
-
-bool RecordingSurface::drawImage(const std::string& path, std::int32_t x, std::int32_t y, std::int32_t width,
-                                 std::int32_t height)
-{
-    operations.push_back("image " + QLG_FIC::strExtraerNombreFichero(path) + " " + twips(x) + " " + twips(y) + " " +
-                         twips(width) + " " + twips(height));
-    return true;
-}
-
-void RecordingSurface::drawPictureAnd(const Picture& picture, std::int32_t x, std::int32_t y)
-{
-    operations.push_back("picture " + twips(picture.width) + "x" + twips(picture.height) + " " + twips(x) + " " +
-                         twips(y));
-}
-
-void RecordingSurface::setOrientation(std::int32_t orientation)
-{
-    m_orientation = orientation;
-    operations.push_back("orientation " + twips(orientation));
-}
-
-std::vector<std::string> RecordingSurface::only(const std::string& word) const
-{
-    std::vector<std::string> kept;
-    for (const std::string& operation : operations)
-        if (operation == word || operation.rfind(word + " ", 0) == 0) kept.push_back(operation);
-    return kept;
-}
 
 std::shared_ptr<PrinterSurface> installPrinterSurface(std::shared_ptr<PrinterSurface> next)
 {
     std::shared_ptr<PrinterSurface> previous = currentSurface();
-    currentSurface() = next ? std::move(next) : std::make_shared<RecordingSurface>();
+    currentSurface() = next ? std::move(next) : std::make_shared<SurfaceSinInstalar>();
     return previous;
 }
 

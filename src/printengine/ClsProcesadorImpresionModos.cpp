@@ -270,7 +270,13 @@ void ClsProcesadorImpresion::Preview(bool p_booMostrarEjemplarNoValido, const st
         request.objPI = this;
         request.strFichero = file;
         request.lngTipoPreview = p_lngTipoPreview;
-        if (previewWindow()) p_booImpresionSolicitada = previewWindow()(request);
+        // Without the window there is nothing to show the pages on: said, and
+        // no print asked for.
+        if (!previewWindow())
+            platform::MsgBox(runtime::systemText("printengine.componentNotInstalled", {"F_PREVIEW"}),
+                             platform::vb::Critical);
+        else
+            p_booImpresionSolicitada = previewWindow()(request);
     });
 }
 

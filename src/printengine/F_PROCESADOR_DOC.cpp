@@ -13,18 +13,9 @@
 #include "printengine/clsFicFC_XML.h"
 #include "runtime/SystemTexts.h"
 #include "runtime/Text.h"
+#include "runtime/Version.h"
 
 #include <cstdio>
-
-#ifndef OSTRELO_VERSION_MAJOR
-#define OSTRELO_VERSION_MAJOR 1
-#endif
-#ifndef OSTRELO_VERSION_MINOR
-#define OSTRELO_VERSION_MINOR 0
-#endif
-#ifndef OSTRELO_VERSION_REVISION
-#define OSTRELO_VERSION_REVISION 0
-#endif
 
 namespace printengine {
 
@@ -66,9 +57,9 @@ bool F_PROCESADOR_DOC::booIniciarDOC(const std::string& p_strCarpetaTMP, const s
         PropertyCollection doc = B_FUN_IMAGEN::colPropiedadesDOC();
         const runtime::Date now = platform::clock().now();
         B_FUN_IMAGEN::strPropiedadObjeto(doc, "VERSION_LIBRERIA",
-                                         std::to_string(OSTRELO_VERSION_MAJOR) + "." +
-                                             std::to_string(OSTRELO_VERSION_MINOR) + "." +
-                                             std::to_string(OSTRELO_VERSION_REVISION));
+                                         std::to_string(runtime::kVersionMajor) + "." +
+                                             std::to_string(runtime::kVersionMinor) + "." +
+                                             std::to_string(runtime::kVersionRevision));
         B_FUN_IMAGEN::strPropiedadObjeto(doc, "FECHA", now.toDMY('/'));
         B_FUN_IMAGEN::strPropiedadObjeto(doc, "HORA", now.toTime());
         B_FUN_IMAGEN::strPropiedadObjeto(doc, "CODIGO_APLICACION", p_objPi.strCodigoAplicacion());

@@ -1,8 +1,9 @@
-// The recorder that stands in for the common-format writer, and the one place
-// that makes writers.
+// The one place that makes common-format writers, and the writer that stands
+// in until the common-format library installs its own.
 #include "printengine/clsFicFC_XML.h"
 
-#include "runtime/Text.h"
+#include "platform/UserInterface.h"
+#include "runtime/SystemTexts.h"
 
 namespace printengine {
 
@@ -14,51 +15,33 @@ CommonFormatFactory& factory()
     return current;
 }
 
+// Without the common-format library no file of it can be made: the creation
+// says so and fails, and so does everything after it.
+class WriterSinInstalar final : public clsFicFC_XML, public clsGeneradorFtoComun, public clsInfoListasXML {
+public:
+    bool booCrear(const std::string&, const runtime::CollectionPtr&) override
+    {
+        platform::MsgBox(runtime::systemText("printengine.componentNotInstalled", {"clsFicFC_XML"}),
+                         platform::vb::Critical);
+        return false;
+    }
+    bool booCerrar() override { return false; }
+    bool booEscribirColeccion(const std::vector<std::string>&) override { return false; }
+    clsGeneradorFtoComun& objGeneradorFtoComun() override { return *this; }
+    clsInfoListasXML& objInfoListasXML() override { return *this; }
+    std::string strModelo() const override { return {}; }
+    void ConversionArdena_Comun(std::int32_t p_lngNumParArdena, std::int32_t p_lngNumSecArdena,
+                                std::int32_t& p_lngNumParComun, std::int32_t& p_lngNumSecComun, std::string&,
+                                std::string&) override
+    {
+        p_lngNumParComun = p_lngNumParArdena;
+        p_lngNumSecComun = p_lngNumSecArdena;
+    }
+    bool booListaRegistrada(const std::string&) const override { return false; }
+    bool booAgregarDatosLista(const std::string&, const BoxLines&, std::int32_t) override { return false; }
+};
+
 }  // namespace
-
-bool CommonFormatRecorder::booCrear(const std::string& p_strFichero, const runtime::CollectionPtr&)
-{
-    if (creado && !cerrado) return false;
-    fichero = p_strFichero;
-    creado = true;
-    cerrado = false;
-    return true;
-}
-
-bool CommonFormatRecorder::booCerrar()
-{
-    cerrado = true;
-    return true;
-}
-
-bool CommonFormatRecorder::booEscribirColeccion(const std::vector<std::string>& p_colRegistros)
-{
-    paginas.push_back(p_colRegistros);
-    return true;
-}
-
-void CommonFormatRecorder::ConversionArdena_Comun(std::int32_t p_lngNumParArdena, std::int32_t p_lngNumSecArdena,
-                                                  std::int32_t& p_lngNumParComun, std::int32_t& p_lngNumSecComun,
-                                                  std::string&, std::string&)
-{
-    p_lngNumParComun = p_lngNumParArdena;
-    p_lngNumSecComun = p_lngNumSecArdena;
-}
-
-bool CommonFormatRecorder::booListaRegistrada(const std::string& p_strKey) const
-{
-    const std::string key = runtime::trimUpper(p_strKey);
-    for (const auto& lista : listas)
-        if (lista.first == key) return true;
-    return false;
-}
-
-bool CommonFormatRecorder::booAgregarDatosLista(const std::string& p_strLista, const BoxLines& p_colDatos,
-                                                std::int32_t p_lngND_Comun)
-{
-    listas.emplace_back(runtime::trimUpper(p_strLista) + "_" + std::to_string(p_lngND_Comun), p_colDatos);
-    return true;
-}
 
 CommonFormatFactory installCommonFormatWriter(CommonFormatFactory next)
 {
@@ -70,7 +53,7 @@ CommonFormatFactory installCommonFormatWriter(CommonFormatFactory next)
 std::unique_ptr<clsFicFC_XML> newCommonFormatWriter()
 {
     if (factory()) return factory()();
-    return std::make_unique<CommonFormatRecorder>();
+    return std::make_unique<WriterSinInstalar>();
 }
 
 }  // namespace printengine

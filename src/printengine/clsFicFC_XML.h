@@ -2,7 +2,7 @@
 // data lines, its format generator (the return's model and the translation of
 // box numbers) and its collector of list lines. The common-format library
 // provides the real writer through installCommonFormatWriter; until it does,
-// a recorder of every line and list handed over stands in.
+// the writer made refuses to create its file, saying what is missing.
 #pragma once
 
 #include <cstdint>
@@ -52,35 +52,9 @@ public:
     virtual clsInfoListasXML& objInfoListasXML() = 0;
 };
 
-// The stand-in: keeps what it is handed. Its model code is set by whoever
-// made it (tests); box numbers pass unchanged.
-class CommonFormatRecorder : public clsFicFC_XML, public clsGeneradorFtoComun, public clsInfoListasXML {
-public:
-    std::string modelo;
-    std::string fichero;
-    bool creado = false;
-    bool cerrado = false;
-    std::vector<std::vector<std::string>> paginas;               // one batch per page handed over
-    std::vector<std::pair<std::string, BoxLines>> listas;        // list key, box lines, in order
-
-    bool booCrear(const std::string& p_strFichero, const runtime::CollectionPtr& p_colValores) override;
-    bool booCerrar() override;
-    bool booEscribirColeccion(const std::vector<std::string>& p_colRegistros) override;
-    clsGeneradorFtoComun& objGeneradorFtoComun() override { return *this; }
-    clsInfoListasXML& objInfoListasXML() override { return *this; }
-
-    std::string strModelo() const override { return modelo; }
-    void ConversionArdena_Comun(std::int32_t p_lngNumParArdena, std::int32_t p_lngNumSecArdena,
-                                std::int32_t& p_lngNumParComun, std::int32_t& p_lngNumSecComun, std::string&,
-                                std::string&) override;
-    bool booListaRegistrada(const std::string& p_strKey) const override;
-    bool booAgregarDatosLista(const std::string& p_strLista, const BoxLines& p_colDatos,
-                              std::int32_t p_lngND_Comun) override;
-};
-
 using CommonFormatFactory = std::function<std::unique_ptr<clsFicFC_XML>()>;
-// Installs the maker of common-format writers; an empty factory puts the
-// recorder back. Returns the previous one.
+// Installs the maker of common-format writers; an empty factory puts back the
+// writer that refuses. Returns the previous one.
 CommonFormatFactory installCommonFormatWriter(CommonFormatFactory factory);
 std::unique_ptr<clsFicFC_XML> newCommonFormatWriter();
 

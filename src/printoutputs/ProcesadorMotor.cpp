@@ -9,6 +9,7 @@
 #include "prelmo/Principal.h"
 #include "printengine/ClsProcesadorImpresion.h"
 #include "printengine/clsDocPDF.h"
+#include "runtime/Version.h"
 
 namespace printoutputs {
 
@@ -148,9 +149,9 @@ EntornoSalidas entornoPrograma()
     entorno.crearProcesador = &ProcesadorMotor::crear;
     entorno.strCarpetaWMF = QLG_FIC::strComponerRuta(
         QLG_FIC::strComponerRuta(QLG_FIC::strExtraerRuta(prelmo::strBaseDatosReferencia(), false), "VEXDIR"), "_WMF");
-    entorno.lngMajor = OSTRELO_VERSION_MAJOR;
-    entorno.lngMinor = OSTRELO_VERSION_MINOR;
-    entorno.lngRevision = OSTRELO_VERSION_REVISION;
+    entorno.lngMajor = runtime::kVersionMajor;
+    entorno.lngMinor = runtime::kVersionMinor;
+    entorno.lngRevision = runtime::kVersionRevision;
     return entorno;
 }
 

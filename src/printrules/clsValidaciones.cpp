@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -22,14 +22,11 @@
 #include "runtime/QuickHash.h"
 #include "runtime/Text.h"
 #include "runtime/TextCase.h"
-
-#ifndef OSTRELO_VERSION_REVISION
-#define OSTRELO_VERSION_REVISION 0
-#endif
+#include "runtime/Version.h"
 
 namespace printrules {
 
-std::int16_t clsValidaciones::intRevisionAplicacion() { return OSTRELO_VERSION_REVISION; }
+std::int16_t clsValidaciones::intRevisionAplicacion() { return runtime::kVersionRevision; }
 
 std::unique_ptr<prelmo::iValidaciones> crearValidaciones() { return std::make_unique<clsValidaciones>(); }
 
@@ -41,12 +38,6 @@ struct clsValidaciones::Nombrada {
     // Where the record's instances and the instance held them last time: tried first.
     std::int32_t lugarInstancia = 0;
     std::int32_t lugarValor = 0;
-    // The text strTexto read last, within the record of that number, from
-    // the instance at that address as it stood (its count of changes).
-    std::uint64_t registroTexto = 0;
-    const runtime::Collection* instanciaTexto = nullptr;
-    std::uint64_t cambiosTexto = 0;
-    std::string texto;
 };
 
 // What the walks of every record need of an entity's properties, read from
@@ -85,13 +76,35 @@ struct clsValidaciones::ImportesObjeto {
 };
 
 struct clsValidaciones::Memoria {
-    // A fixed table: what a run keeps does not grow with its records.
-    static constexpr std::size_t kHuecos = 512;
-    static constexpr std::size_t kSondeos = 8;
-    std::array<std::unique_ptr<Nombrada>, kHuecos> nombradas;
+    // One Nombrada for each entity and property the rules name: as many as
+    // the dictionary has, whatever the number of records. Looked up by the
+    // two names without copying them.
+    using Nombres = std::pair<std::string_view, std::string_view>;
+    struct HashNombres {
+        using is_transparent = void;
+        std::size_t operator()(const Nombres& p_Nombres) const
+        {
+            return runtime::hashOfEnds(p_Nombres.first) * 31 + runtime::hashOfEnds(p_Nombres.second);
+        }
+        std::size_t operator()(const std::pair<std::string, std::string>& p_Nombres) const
+        {
+            return (*this)(Nombres(p_Nombres.first, p_Nombres.second));
+        }
+    };
+    struct MismosNombres {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& p_A, const B& p_B) const
+        {
+            return std::string_view(p_A.first) == std::string_view(p_B.first) &&
+                   std::string_view(p_A.second) == std::string_view(p_B.second);
+        }
+    };
+    std::unordered_map<std::pair<std::string, std::string>, std::unique_ptr<Nombrada>, HashNombres, MismosNombres>
+        nombradas;
     // The Nombrada a literal property's name found with an entity, two for
     // each place the literal's address gives, told apart by the entity's
-    // name: emptied when a Nombrada is put out of the table above.
+    // name.
     struct PorLiteral {
         const char* literal = nullptr;
         Nombrada* nombrada = nullptr;
@@ -109,8 +122,6 @@ struct clsValidaciones::Memoria {
 // Kept from EmpezarRegistro to TerminarRegistro; outside a record nothing is.
 struct clsValidaciones::LeidoEnRegistro {
     bool enCurso = false;
-    std::uint64_t numero = 0;  // of the record in process, 0 outside one
-    std::uint64_t ultimo = 0;  // the last number given
     bool idiomaLeido = false;
     std::string idioma;
     std::vector<std::pair<std::string, std::uint64_t>> sellos;  // entity, the dictionary's number for its list
@@ -128,13 +139,11 @@ void clsValidaciones::EmpezarRegistro()
 {
     TerminarRegistro();
     m_registro->enCurso = true;
-    m_registro->numero = ++m_registro->ultimo;
 }
 
 void clsValidaciones::TerminarRegistro()
 {
     m_registro->enCurso = false;
-    m_registro->numero = 0;
     m_registro->idiomaLeido = false;
     m_registro->sellos.clear();
     m_registro->declarante = nullptr;
@@ -171,30 +180,6 @@ bool clsValidaciones::booSelloEtiquetas(const std::string& p_strObjeto, std::uin
 
 clsValidaciones::~clsValidaciones() = default;
 
-namespace {
-
-// The rules' names (some thirty bytes at most) compared a word at a time,
-// without a library call: every read of a record asks it twice.
-bool mismoNombre(const std::string& p_strGuardado, std::string_view p_strPedido)
-{
-    const std::size_t n = p_strGuardado.size();
-    if (n != p_strPedido.size()) return false;
-    const char* a = p_strGuardado.data();
-    const char* b = p_strPedido.data();
-    if (n < 8 || n > 32) return n == 0 || std::memcmp(a, b, n) == 0;
-    const auto palabra = [](const char* p) {
-        std::uint64_t w = 0;
-        std::memcpy(&w, p, sizeof w);
-        return w;
-    };
-    // Words from the front and one ending at the last byte, overlapping as they must.
-    for (std::size_t i = 0; i + 8 < n; i += 8)
-        if (palabra(a + i) != palabra(b + i)) return false;
-    return palabra(a + n - 8) == palabra(b + n - 8);
-}
-
-}  // namespace
-
 clsValidaciones::Nombrada& clsValidaciones::nombrada(std::string_view p_strObjeto, NombreDado p_Propiedad)
 {
     if (!p_Propiedad.literal()) return nombradaPorNombre(p_strObjeto, p_Propiedad.texto());
@@ -205,7 +190,7 @@ clsValidaciones::Nombrada& clsValidaciones::nombrada(std::string_view p_strObjet
     const std::size_t lugar = ((direccion >> 3) ^ (direccion >> 11)) % Memoria::kLiterales & ~std::size_t{1};
     Memoria::PorLiteral* vistos = &m_memoria->literales[lugar];
     for (int i = 0; i < 2; ++i)
-        if (vistos[i].literal == literal && mismoNombre(vistos[i].nombrada->propiedad.objeto(), p_strObjeto))
+        if (vistos[i].literal == literal && vistos[i].nombrada->propiedad.objeto() == p_strObjeto)
             return *vistos[i].nombrada;
     Nombrada& hallada = nombradaPorNombre(p_strObjeto, p_Propiedad.texto());
     vistos[1] = vistos[0];
@@ -216,25 +201,14 @@ clsValidaciones::Nombrada& clsValidaciones::nombrada(std::string_view p_strObjet
 clsValidaciones::Nombrada& clsValidaciones::nombradaPorNombre(std::string_view p_strObjeto,
                                                              std::string_view p_strPropiedad)
 {
-    const std::uint64_t mezcla = runtime::hashOfEnds(p_strObjeto) * 31 + runtime::hashOfEnds(p_strPropiedad);
-    const std::size_t inicio = static_cast<std::size_t>((mezcla ^ (mezcla >> 29)) % Memoria::kHuecos);
-    // Two names of the same slot would put each other out on every record:
-    // the next few slots are tried first, and only when they are all taken
-    // does the name take its own slot from the one there.
-    for (std::size_t i = 0; i < Memoria::kSondeos; ++i) {
-        std::unique_ptr<Nombrada>& hueco = m_memoria->nombradas[(inicio + i) % Memoria::kHuecos];
-        if (!hueco) {
-            hueco = std::make_unique<Nombrada>(p_strObjeto, p_strPropiedad);
-            return *hueco;
-        }
-        if (mismoNombre(hueco->propiedad.propiedad(), p_strPropiedad) &&
-            mismoNombre(hueco->propiedad.objeto(), p_strObjeto))
-            return *hueco;
-    }
-    std::unique_ptr<Nombrada>& propio = m_memoria->nombradas[inicio];
-    m_memoria->literales.fill({});  // some may have found the one put out
-    propio = std::make_unique<Nombrada>(p_strObjeto, p_strPropiedad);
-    return *propio;
+    auto& nombradas = m_memoria->nombradas;
+    auto hallada = nombradas.find(Memoria::Nombres(p_strObjeto, p_strPropiedad));
+    if (hallada == nombradas.end())
+        hallada = nombradas
+                      .emplace(std::pair<std::string, std::string>(p_strObjeto, p_strPropiedad),
+                               std::make_unique<Nombrada>(p_strObjeto, p_strPropiedad))
+                      .first;
+    return *hallada->second;
 }
 
 const runtime::Collection& clsValidaciones::instancia(const runtime::Collection& p_colDatos, Nombrada& p_Nombrada)
@@ -339,22 +313,8 @@ std::string clsValidaciones::strTexto(const runtime::Collection& p_colDatos, std
 {
     Nombrada& nombre = nombrada(p_strObjeto, p_Propiedad);
     const runtime::Collection& objeto = instancia(p_colDatos, nombre);
-    // The rules of a record read its keys again and again (the operation key
-    // some fifteen times): within the record, an instance unchanged since
-    // gives the text it gave. Only a read that succeeded is kept, so that a
-    // failing one tells its fault every time.
-    const std::uint64_t registro = m_registro->numero;
-    if (registro != 0 && nombre.registroTexto == registro && nombre.instanciaTexto == &objeto &&
-        nombre.cambiosTexto == objeto.changes())
-        return nombre.texto;
     std::string valor;
-    const bool leido = clsGestorObjetos->RecuperarValor(nombre.propiedad, valor, objeto);
-    if (registro != 0 && leido) {
-        nombre.registroTexto = registro;
-        nombre.instanciaTexto = &objeto;
-        nombre.cambiosTexto = objeto.changes();
-        nombre.texto = valor;
-    }
+    clsGestorObjetos->RecuperarValor(nombre.propiedad, valor, objeto);
     return valor;
 }
 

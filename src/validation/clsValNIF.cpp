@@ -3,16 +3,13 @@
 // the seven digits, X for nothing). The CIF control is the published rule over
 // the seven digits; which kinds take the digit and which the letter is fixed
 // below in Validar.
+#include "runtime/Version.h"
 #include "validation/clsValNIF.h"
 
 #include "runtime/Text.h"
 
 #include <array>
 #include <cstdint>
-
-#ifndef OSTRELO_VERSION_REVISION
-#define OSTRELO_VERSION_REVISION 0
-#endif
 
 namespace validation {
 
@@ -47,7 +44,7 @@ clsValNIF::clsValNIF() : clsValNIF(buildRevision()) {}
 
 clsValNIF::clsValNIF(int buildRevision) : m_buildRevision(buildRevision) { clearResults(); }
 
-int clsValNIF::buildRevision() { return OSTRELO_VERSION_REVISION; }
+int clsValNIF::buildRevision() { return runtime::kVersionRevision; }
 
 bool clsValNIF::testIdentifier() const
 {

@@ -1,5 +1,6 @@
 // Loading the definition files, valuing each field from the XRP fields and
 // writing the records.
+#include "runtime/Version.h"
 #include "xmlformat/clsConversorFormatos.h"
 
 #include <cstdio>
@@ -147,8 +148,8 @@ bool clsConversorFormatos::booXRP_to_RIM(const std::string& p_strFicXRP, const s
             BFI::strPropiedadObjeto(doc, "CODIGO_APLICACION", p_strCodigoAplicacion);
             BFI::strPropiedadObjeto(doc, "VERSION_APLICACION", p_strVersionAplicacion);
             BFI::strPropiedadObjeto(doc, "VERSION_LIBRERIA",
-                                    std::to_string(OSTRELO_VERSION_MAJOR) + "." + std::to_string(OSTRELO_VERSION_MINOR) +
-                                        "." + std::to_string(OSTRELO_VERSION_REVISION));
+                                    std::to_string(runtime::kVersionMajor) + "." + std::to_string(runtime::kVersionMinor) +
+                                        "." + std::to_string(runtime::kVersionRevision));
             char date[16];
             std::snprintf(date, sizeof date, "%04d/%02d/%02d", now.year(), now.month(), now.day());
             BFI::strPropiedadObjeto(doc, "FECHA", date);

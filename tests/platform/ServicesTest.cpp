@@ -15,10 +15,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -356,22 +359,50 @@ TEST(BackgroundCopy, GivenItsPlaceTakesTheOldFilesPlaceOnlyWithAWholeCopy) {
     EXPECT_EQ(filesIn(into), 0);
 }
 
-// Its thread ends as soon as it is told, however long the interval, and it
-// can be started again; stopping one never started does nothing.
+// Its thread does its work every interval until it is told to stop, and
+// nothing after; it ends as soon as it is told, however long the interval (a
+// stop that waited for it would hang here for an hour); it can be started
+// again, and a second start ends the first thread; stopping one never
+// started does nothing.
 TEST(PeriodicWriteBack, StopsAtOnceAndStartsAgain) {
-    const std::string path = (testsupport::tempFolder() / "XUQIMP.MDB").string();
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    ASSERT_GE(fd, 0);
+    using std::chrono::milliseconds;
+    const auto reaches = [](const std::atomic<int>& count, int atLeast) {
+        for (int i = 0; i < 20000 && count.load() < atLeast; ++i) std::this_thread::sleep_for(milliseconds(1));
+        return count.load() >= atLeast;
+    };
     platform::PeriodicWriteBack idle;
     idle.stop();
     platform::PeriodicWriteBack writeBack;
-    for (int round = 0; round < 2; ++round) {
-        ASSERT_TRUE(writeBack.start(fd, std::chrono::hours(1)));
-        ASSERT_EQ(::write(fd, "pages", 5), 5);
+    std::atomic<int> first{0};
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(writeBack.start(milliseconds(1), [&first] { ++first; }));
+        EXPECT_TRUE(reaches(first, 3 * round));
         writeBack.stop();
+        const int stopped = first.load();
+        std::this_thread::sleep_for(milliseconds(20));
+        EXPECT_EQ(first.load(), stopped);
     }
-    ASSERT_TRUE(writeBack.start(fd, std::chrono::milliseconds(1)));
-    ASSERT_TRUE(writeBack.start(fd, std::chrono::hours(1)));  // the first thread is stopped, not left behind
+    std::atomic<int> second{0};
+    ASSERT_TRUE(writeBack.start(milliseconds(1), [&second] { ++second; }));
+    ASSERT_TRUE(reaches(second, 1));
+    std::atomic<int> third{0};
+    ASSERT_TRUE(writeBack.start(milliseconds(1), [&third] { ++third; }));
+    const int left = second.load();
+    EXPECT_TRUE(reaches(third, 3));
+    EXPECT_EQ(second.load(), left);
+    std::atomic<int> hourly{0};
+    ASSERT_TRUE(writeBack.start(std::chrono::hours(1), [&hourly] { ++hourly; }));
+    writeBack.stop();
+    EXPECT_EQ(hourly.load(), 0);
+
+    // The file's own write-back, on an open descriptor.
+    const std::string path = (testsupport::tempFolder() / "XUQIMP.MDB").string();
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_TRUE(writeBack.start(fd, milliseconds(1)));
+    ASSERT_EQ(::write(fd, "pages", 5), 5);
+    std::this_thread::sleep_for(milliseconds(5));
     writeBack.stop();
     ::close(fd);
 }

@@ -5,6 +5,7 @@
 #include "printengine/ClsProcesadorImpresion.h"
 #include "printengine/clsCampoImpresion.h"
 #include "printengine/clsFicFC_XML.h"
+#include "support/CommonFormatRecorder.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -127,6 +128,7 @@ TEST(DocumentWriter, MissingFolderRefusesTheStart)
 TEST(DocumentWriter, CommonFormatDataGetsWholeValuesAndEveryPage)
 {
     Writer w;
+    InstalledCommonFormatRecorder installed;
     F_PROCESADOR_DOC xmlDoc;
     const std::string folder = w.folder + "/xml";
     std::filesystem::create_directories(folder);

@@ -5,8 +5,10 @@
 #include "platform/RandomSource.h"
 #include "printengine/B_FUN_IMAGEN.h"
 #include "printengine/B_Impresion.h"
+#include "printengine/B_PRINTER.h"
 #include "printengine/ClsProcesadorImpresion.h"
 #include "printengine/clsGestorImpresionPDF.h"
+#include "runtime/SystemTexts.h"
 #include "runtime/Text.h"
 #include "support/TestEnvironment.h"
 
@@ -214,6 +216,69 @@ TEST(OutputModes, PreviewWindowGetsTheStoredFileAndTellsWhetherToPrint)
     EXPECT_EQ(seen.lngTipoPreview, 2);
     EXPECT_TRUE(seen.booMostrarEjemplarNoValido);
     (void)file;
+}
+
+// Each seam of the engine that the program fills, left empty: the work is
+// refused with a box that names the missing piece, in the program's language,
+// and nothing is taken as printed.
+TEST(OutputModes, EachSeamLeftEmptyRefusesNamingWhatIsMissing)
+{
+    struct Case {
+        const char* idioma;
+        const char* surface;
+        const char* writer;
+        const char* preview;
+    } cases[] = {
+        {"C", "El programa no tiene instalado el componente QtPrinterSurface: no se imprime nada.",
+         "El programa no tiene instalado el componente clsFicFC_XML: no se imprime nada.",
+         "El programa no tiene instalado el componente F_PREVIEW: no se imprime nada."},
+        {"E", "Programak ez du QtPrinterSurface osagaia instalatuta: ez da ezer inprimatzen.",
+         "Programak ez du clsFicFC_XML osagaia instalatuta: ez da ezer inprimatzen.",
+         "Programak ez du F_PREVIEW osagaia instalatuta: ez da ezer inprimatzen."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.idioma);
+        runtime::setSystemLanguage(c.idioma);
+        Family f;
+        const std::string file = f.stored({"34001"});
+
+        // No printer surface: neither the printer's choice nor a stored file's print.
+        installPrinterSurface(nullptr);
+        ui().clear();
+        ui().answerMessage(platform::vb::OK);
+        EXPECT_FALSE(B_PRINTER::booInicializarImpresora("Cola", 1));
+        ASSERT_EQ(ui().boxes().size(), 1u);
+        EXPECT_EQ(ui().boxes()[0].text, c.surface);
+        ui().clear();
+        ui().answerMessage(platform::vb::OK);  // the printer's choice
+        ui().answerMessage(platform::vb::OK);  // the end of the document
+        EXPECT_FALSE(f.pi.booImprimir_DocFichero(file, "Cola", true));
+        EXPECT_EQ(ui().boxes().size(), 2u);
+        for (const auto& box : ui().boxes()) EXPECT_EQ(box.text, c.surface);
+
+        // No common-format writer: the document asked for one does not start.
+        ui().clear();
+        ui().answerMessage(platform::vb::OK);
+        const std::string xml = testsupport::tempFolder().string() + "/common.xml";
+        EXPECT_FALSE(f.pi.objProcesadorImpresion_ModoFichero("I", "ref", false, xml));
+        ASSERT_GE(ui().boxes().size(), 1u);
+        EXPECT_EQ(ui().boxes()[0].text, c.writer);
+        EXPECT_FALSE(fs::exists(xml));
+
+        // No preview window: no print is asked for.
+        auto doc = f.pi.objProcesadorImpresion_ModoFichero("", "", false);
+        ASSERT_TRUE(doc);
+        doc->ImprimirPagina(*texts({{"K_1", "x"}}), "34001", "t");
+        doc->FinalizarDocumento();
+        ui().clear();
+        ui().answerMessage(platform::vb::OK);
+        bool asked = true;
+        doc->Preview_ModoDeclaracion("ref", c.idioma, "Cola", asked);
+        EXPECT_FALSE(asked);
+        ASSERT_EQ(ui().boxes().size(), 1u);
+        EXPECT_EQ(ui().boxes()[0].text, c.preview);
+    }
+    runtime::setSystemLanguage("C");
 }
 
 TEST(StoredPages, PagesMarkedNotPrintableAreSkipped)

@@ -3,6 +3,7 @@
 #include "printengine/B_FUN_IMAGEN.h"
 
 #include "printengine/clsFicFC_XML.h"
+#include "support/CommonFormatRecorder.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>

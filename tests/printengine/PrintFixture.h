@@ -5,6 +5,7 @@
 
 #include "platform/db/Database.h"
 #include "printengine/B_PRINTER.h"
+#include "support/RecordingSurface.h"
 #include "runtime/Collection.h"
 
 #include <filesystem>

@@ -694,3 +694,43 @@ TEST_F(MemoriaTest, TheDeclarantReadIsTheOneOfTheDeclarationInProcess)
 
 }  // namespace
 }  // namespace printrulestest
+
+namespace printrulestest {
+namespace {
+
+// An instance freed and made again at the same address in the middle of a
+// record, with as many changes as the one before, holding another value: the
+// rules read the new one.
+TEST_F(MemoriaTest, AnInstanceMadeAgainAtTheSameAddressWithinARecordIsReadAgain)
+{
+    // A resident counterpart with a foreign identification, then without.
+    const Campos primero = {{"NUM_ID_FISCAL", "X123"}};
+    const Campos segundo = {{"NUM_ID_FISCAL", ""}};
+    runtime::Collection instancias = colInstancias(strLibro("2", primero), "2");
+    runtime::Collection otras = colInstancias(strLibro("2", segundo), "2");
+    auto* comun = const_cast<runtime::Collection*>(instancias.find("LIBRO_COM")->collectionPtr());
+    auto* otra = const_cast<runtime::Collection*>(otras.find("LIBRO_COM")->collectionPtr());
+    ASSERT_EQ(comun->changes(), otra->changes());
+    // Put in its place once, as the new one will be: the same count of changes.
+    const auto enSuSitio = [comun](runtime::Collection&& p_Nueva) {
+        runtime::Collection pasada(std::move(p_Nueva));
+        std::destroy_at(comun);
+        std::construct_at(comun, std::move(pasada));
+    };
+    enSuSitio(std::move(*comun));
+    ASSERT_EQ(comun->changes(), otra->changes() + 2);
+
+    EnRegistro registro(*v);
+    bool correcto = true;
+    errores.clear();
+    v->booValidarRegistroLibro(instancias, errores, "B48123459", correcto);
+    EXPECT_EQ(codigos(), Strings{"690"});
+    enSuSitio(std::move(*otra));
+
+    errores.clear();
+    v->booValidarRegistroLibro(instancias, errores, "B48123459", correcto);
+    EXPECT_EQ(codigos(), Strings{});
+}
+
+}  // namespace
+}  // namespace printrulestest

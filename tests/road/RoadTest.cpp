@@ -32,7 +32,9 @@
 #include "app/ui/Mdi.h"
 #include "app/ui/OstreloMain.h"
 #include "bookswindow/ui/F_FACTURA.h"
+#include "bookswindow/LongListPager.h"
 #include "bookswindow/ui/F_FACTURAS.h"
+#include "bookswindow/ui/clsLongListView.h"
 #include "declarants/ui/F_DECLARANTE.h"
 #include "declarants/ui/F_DECLARANTE_LISTA.h"
 #include "filing/ui/F_IMPRESORA.h"
@@ -44,6 +46,7 @@
 #include "packed/clsMD5.h"
 #include "platform/IniFile.h"
 #include "platform/Folders.h"
+#include "platform/ScriptedUserInterface.h"
 #include "platform/db/Database.h"
 #include "program/ui/ProgramComponents.h"
 #include "returns/ui/F_DECLARACION.h"
@@ -728,54 +731,124 @@ std::vector<QWidget*> windowsUp(Mdi& p_Ventana)
     return up;
 }
 
-// A menu entry that opens a window of its own, closed again by the walk.
+// What a window of the program calls itself: its object name (the system's
+// form name), else its class's.
+std::string windowName(QWidget* p_Ventana)
+{
+    if (!p_Ventana->objectName().isEmpty()) return p_Ventana->objectName().toStdString();
+    return p_Ventana->metaObject()->className();
+}
+
+// A box the walk answers, by how its text begins in each language: the walk
+// expects these and no other, in the order it answers them.
+struct ExpectedBox {
+    const char* castellano;
+    const char* euskera;
+};
+namespace box {
+// Asked at the start of a fresh installation, before the walk turns to its
+// language: in Castilian on both walks.
+const ExpectedBox kAnioAnterior{"No se ha encontrado la instalación del programa del ejercicio anterior.",
+                                "No se ha encontrado la instalación del programa del ejercicio anterior."};
+const ExpectedBox kFicheroImpreso{
+    "Se dispone a obtener el fichero de la declaración para su presentación en impreso.",
+    "Aitorpenaren fitxategia lortzera zoaz, inprimakian aurkezteko."};
+const ExpectedBox kFicheroInternet{
+    "Se dispone a obtener el fichero de la declaración para su presentación por Internet.",
+    "Aitorpenaren fitxategia lortzera zoaz, Internet bidez aurkezteko."};
+const ExpectedBox kSobrescribirPdf{"El Fichero ya existe ¿Desea sobreescribirlo?",
+                                   "Izen bereko fitxategia dago. Haren gainean idatzi nahi duzu?"};
+const ExpectedBox kExportar{"Se van a exportar las declaraciones marcadas (1)",
+                            "Markatutako aitorpenak esportatuko dira (1)"};
+const ExpectedBox kExportado{"La exportación de las declaraciones ha finalizado correctamente.",
+                             "Aitorpenen esportazioa behar bezala amaitu da."};
+const ExpectedBox kBorrar{"Se disponde a borrar la declaración seleccionada", "Hautatutako aitorpena ezabatzera zoaz"};
+const ExpectedBox kImportar{"Se van a importar las declaraciones marcadas (1)",
+                            "Markatutako aitorpenak inportatuko dira (1)"};
+const ExpectedBox kImportado{"La importación de las declaraciones ha finalizado correctamente.",
+                             "Aitorpenen inportazioa behar bezala amaitu da."};
+const ExpectedBox kImportarOficial{"A continuación se va a proceder a analizar el fichero con los datos a importar.",
+                                   "Jarraian, inportatu beharreko datuak dituen fitxategia aztertuko da."};
+const ExpectedBox kReemplazar{"Ya existe otra declaración del mismo ejercicio y periodo, ¿desea sustituirla?",
+                              "Badago ekitaldi eta aldi bereko beste aitorpen bat. Ordeztu nahi duzu?"};
+const ExpectedBox kPegar{"A continuación se va a pegar el registro almacenado en el portapapeles",
+                         "Jarraian arbelean gordetako erregistroa itsatsiko da"};
+const ExpectedBox kBorrarRegistro{"Se dispone a borrar el registro seleccionado",
+                                  "Hautatutako erregistroa ezabatzera zoaz"};
+const ExpectedBox kCompactar{"Se disponde a compactar el archivo de la declaración seleccionada",
+                             "Hautatutako aitorpenaren fitxategia trinkotzera zoaz"};
+const ExpectedBox kCopiar{"Se disponde a realizar una copia de la declaración seleccionada",
+                          "Hautatutako aitorpenaren kopia egitera zoaz"};
+const ExpectedBox kActualizacion{"Su aplicación tiene una versión superior a la disponible",
+                                 "Aplikazioak Interneten dagoenak baino goragoko bertsioa dauka"};
+}  // namespace box
+
+// A menu entry and the window it must open, closed again by the walk.
 struct MenuEntry {
     const char* action;
     int index;  // -1: no index
+    const char* window;
 };
 const MenuEntry kWindowEntries[] = {
-    {"mnuImportarOficial", -1}, {"mnuPresentar", -1}, {"mnuContestacion", -1}, {"mnuParams", -1},
-    {"mnuAyCons", -1},          {"MnuDec", 0},
+    {"mnuImportarOficial", -1, "F_IMP340"}, {"mnuPresentar", -1, "F_PRES340"}, {"mnuContestacion", -1, "F_REQUER"},
+    {"mnuParams", -1, "F_APP_PARAM"},       {"mnuAyCons", -1, "F_ATTCON"},    {"MnuDec", 0, "F_DECLARANTE_LISTA"},
 };
-// The returns list's buttons not walked on the way: whether the command asks
-// first, opens a window of its own, and the rows the list shows after it.
+// The returns list's buttons not walked on the way: the question the command
+// asks first (none: null), the window it must open (none: null), and the
+// rows the list shows after it.
 struct ListButton {
     int index;
-    bool confirms;
-    bool window;
+    const ExpectedBox* asks;
+    const char* window;
     int rowsAfter;
 };
 const ListButton kListButtons[] = {
-    {1, false, true, 1},   // Modify: the header dialog
-    {7, false, true, 1},   // Summary
-    {6, true, false, 1},   // Compact
-    {4, true, false, 2},   // Copy
+    {1, nullptr, "F_DECLARACION", 1},   // Modify: the header dialog
+    {7, nullptr, "F_RESUMEN_DEC", 1},   // Summary
+    {6, &box::kCompactar, nullptr, 1},  // Compact
+    {4, &box::kCopiar, nullptr, 2},     // Copy
 };
-// The books window's buttons not walked on the way, in this order: whether
-// the command asks first and whether it opens a window of its own.
+// What a books window's button that opens no window must leave: the first
+// or the last record selected, the record in the clipboard, one record more
+// or one less than before.
+enum class BooksResult { First, Last, Copied, OneMore, OneLess };
+// The books window's buttons not walked on the way, in this order: the
+// question the command asks first (none: null), and the window it must open,
+// or (null) the result it must leave.
 struct BooksButton {
     int index;
-    bool confirms;
-    bool window;
+    const ExpectedBox* asks;
+    const char* window;
+    BooksResult result;
 };
 const BooksButton kBooksButtons[] = {
-    {1, false, true},    // Modify the selected record
-    {11, false, true},   // Summary
-    {14, false, true},   // Listings
-    {13, false, true},   // Import
-    {3, false, false},   // First
-    {4, false, false},   // Last
-    {6, false, false},   // Copy
-    {5, true, false},    // Paste
-    {12, false, true},   // Renumber: its dialog
-    {2, true, false},    // Delete
+    {1, nullptr, "F_FACTURA", {}},                              // Modify the selected record
+    {11, nullptr, "F_RESUMEN_DEC", {}},                         // Summary
+    {14, nullptr, "F_LISTADOS", {}},                            // Listings
+    {13, nullptr, "F_IMP340", {}},                              // Import
+    {3, nullptr, nullptr, BooksResult::First},                  // First
+    {4, nullptr, nullptr, BooksResult::Last},                   // Last
+    {6, nullptr, nullptr, BooksResult::Copied},                 // Copy
+    {5, &box::kPegar, nullptr, BooksResult::OneMore},           // Paste
+    {12, nullptr, "F_CAMB_NUM", {}},                            // Renumber: its dialog
+    {2, &box::kBorrarRegistro, nullptr, BooksResult::OneLess},  // Delete
 };
 // The help entries that hand an address to the desktop.
 const char* const kAddressEntries[] = {"mnuNTV", "mnuNTV_IVA", "mnuNF", "mnuModelo", "mnuPregFrec"};
 
-// What a box says when the program lacks a piece of itself.
-const char* const kInternalFailures[] = {"no establecida", "not set", "no se ha podido crear el objeto",
-                                         "no está disponible", "ez dago erabilgarri", "ezarri gabe"};
+// The message boxes the walk has answered so far, in order.
+std::vector<ExpectedBox>& expectedBoxes()
+{
+    static std::vector<ExpectedBox> expected;
+    return expected;
+}
+
+// The answer to the next box, which must be that one.
+void answerBox(int p_intBoton, const ExpectedBox& p_Caja)
+{
+    testsupport::ui().answerMessage(p_intBoton);
+    expectedBoxes().push_back(p_Caja);
+}
 
 struct WalkRow {
     const char* name;
@@ -824,7 +897,7 @@ bool filingOptions(bool p_booPapel)
     QTimer::singleShot(0, options, [options] {
         if (auto* text = qobject_cast<QLineEdit*>(control(options, "txtFicPDF"));
             text && fs::exists(text->text().toStdString()))
-            testsupport::ui().answerMessage(platform::vb::Yes);
+            answerBox(platform::vb::Yes, box::kSobrescribirPdf);
         if (auto* accept = qobject_cast<QAbstractButton*>(control(options, "Cmd", 0))) accept->click();
     });
     return true;
@@ -874,6 +947,9 @@ TEST_P(Walk, EveryMenuAndTheReturnsTransferWorkThroughTheProgramsOwnStartUp)
     std::string bookBefore, headerBefore;
     std::vector<QWidget*> before;
     std::size_t boxesBefore = 0;
+    std::int32_t recordsBefore = 0;
+    // The question of the program's start, asked before the first step.
+    expectedBoxes() = {box::kAnioAnterior};
     // The desktop stands for the browser of the help entries.
     std::vector<std::string> opened;
     B_API::installDesktopOpener([&opened](const std::string& target, std::string&) {
@@ -919,7 +995,7 @@ TEST_P(Walk, EveryMenuAndTheReturnsTransferWorkThroughTheProgramsOwnStartUp)
             auto* books = booksAtRest();
             if (!list || !books || list->lista()->lngNumRegistros() < 1) return false;
             window.findChild<QMdiArea*>()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(books->parentWidget()));
-            ui.answerMessage(platform::vb::Yes);  // the question before the return file
+            answerBox(platform::vb::Yes, box::kFicheroImpreso);
             return clickLater(books, "cmd", 7);
         });
         steps.add("filing: print options", [] { return filingOptions(true); });
@@ -956,9 +1032,9 @@ TEST_P(Walk, EveryMenuAndTheReturnsTransferWorkThroughTheProgramsOwnStartUp)
         steps.add("export", [&window] { return triggerLater(window.accion("mnuExportar")); });
         steps.add("export: all marked and saved", [&] {
             return markAllAndRun([&] {
-                ui.answerMessage(platform::vb::Yes);
+                answerBox(platform::vb::Yes, box::kExportar);
                 ui.answerFile(container.string());
-                ui.answerMessage(platform::vb::OK);
+                answerBox(platform::vb::OK, box::kExportado);
             });
         });
         steps.add("export: closed", closeTransferWindow);
@@ -967,7 +1043,7 @@ TEST_P(Walk, EveryMenuAndTheReturnsTransferWorkThroughTheProgramsOwnStartUp)
         steps.add("delete: Borrar", [&] {
             auto* list = shown<F_DECLARACION_LISTA>();
             if (!list || list->lista()->lngNumRegistros() < 1 || !fs::exists(container)) return false;
-            ui.answerMessage(platform::vb::Yes);
+            answerBox(platform::vb::Yes, box::kBorrar);
             return clickLater(list, "cmd", 2);
         });
         steps.add("delete: gone", [] {
@@ -989,8 +1065,8 @@ TEST_P(Walk, EveryMenuAndTheReturnsTransferWorkThroughTheProgramsOwnStartUp)
         });
         steps.add("import: all marked and taken", [&] {
             return markAllAndRun([&] {
-                ui.answerMessage(platform::vb::Yes);
-                ui.answerMessage(platform::vb::OK);
+                answerBox(platform::vb::Yes, box::kImportar);
+                answerBox(platform::vb::OK, box::kImportado);
             });
         });
         steps.add("import: closed", closeTransferWindow);
@@ -1003,26 +1079,53 @@ TEST_P(Walk, EveryMenuAndTheReturnsTransferWorkThroughTheProgramsOwnStartUp)
             EXPECT_EQ(tableRows(bookFileOfTheReturn()), bookBefore);
             return clickLater(list, "cmd", 3);
         });
-        // The books window's other buttons on the imported return.
+        // The books window's other buttons on the imported return, each
+        // giving its window or its result.
         for (const BooksButton& button : kBooksButtons) {
             const std::string name = "books button " + std::to_string(button.index);
-            steps.add(name, [&ui, &window, button] {
+            steps.add(name, [&window, &recordsBefore, button] {
                 auto* books = booksAtRest();
                 if (!books || QApplication::activeModalWidget() || windowsUp(window).size() != 1) return false;
-                if (button.confirms) ui.answerMessage(platform::vb::Yes);
+                recordsBefore = books->Lista()->Pager().lngNumeroRegistros();
+                if (button.asks) answerBox(platform::vb::Yes, *button.asks);
                 return clickLater(books, "cmd", button.index);
             });
-            steps.add(name + ": done", [&ui, &window, button] {
+            steps.add(name + ": done", [&ui, &window, &recordsBefore, button, name] {
                 const std::vector<QWidget*> up = windowsUp(window);
                 if (button.window) {
                     for (QWidget* other : up)
                         if (!qobject_cast<F_FACTURAS*>(other)) {
+                            EXPECT_EQ(windowName(other), button.window) << name;
                             closeLater(other);
                             return true;
                         }
                     return false;
                 }
-                return booksAtRest() && up.size() == 1 && ui.pendingAnswers() == 0;
+                auto* books = booksAtRest();
+                if (!books || up.size() != 1 || ui.pendingAnswers() != 0) return false;
+                const bookswindow::LongListPager& pager = books->Lista()->Pager();
+                switch (button.result) {
+                case BooksResult::First:
+                    EXPECT_EQ(pager.lngFilaSeleccionada(), 1) << name;
+                    EXPECT_NE(pager.colDatosSeleccionados(), nullptr) << name;
+                    break;
+                case BooksResult::Last:
+                    EXPECT_EQ(pager.lngFilaSeleccionada(),
+                              std::min(pager.lngNumeroRegistros(), static_cast<std::int32_t>(pager.Filas().size())))
+                        << name;
+                    EXPECT_NE(pager.colDatosSeleccionados(), nullptr) << name;
+                    break;
+                case BooksResult::Copied:
+                    EXPECT_NE(books->colPortapapeles(), nullptr) << name;
+                    break;
+                case BooksResult::OneMore:
+                    EXPECT_EQ(pager.lngNumeroRegistros(), recordsBefore + 1) << name;
+                    break;
+                case BooksResult::OneLess:
+                    EXPECT_EQ(pager.lngNumeroRegistros(), recordsBefore - 1) << name;
+                    break;
+                }
+                return true;
             });
             steps.add(name + ": back in the books", [&window] {
                 const std::vector<QWidget*> up = windowsUp(window);
@@ -1052,20 +1155,20 @@ TEST_P(Walk, EveryMenuAndTheReturnsTransferWorkThroughTheProgramsOwnStartUp)
         steps.add("official import: taken", [&] {
             auto* form = shown<transferui::F_IMP340>();
             if (!form || ui.pendingAnswers() > 0) return false;
-            ui.answerMessage(platform::vb::Yes);
+            answerBox(platform::vb::Yes, box::kImportarOficial);
             return clickLater(form, "cmd", 1);
         });
         steps.add("official import: confirmed", [&ui] {
             QWidget* confirm = QApplication::activeModalWidget();
             if (!confirm || confirm->objectName() != "F_INF_IMPORTACION") return false;
-            ui.answerMessage(platform::vb::Yes);  // it replaces the return of the same period
+            answerBox(platform::vb::Yes, box::kReemplazar);
             return clickLater(confirm, "cmd", 0);
         });
         steps.add("official import: filed", [&ui] {
             auto* books = booksAtRest();
             if (!books || shown<transferui::F_IMP340>() || ui.pendingAnswers() > 0) return false;
             fs::remove_all(testsupport::installFolder() / "Soportes");
-            ui.answerMessage(platform::vb::Yes);  // the question before the return file
+            answerBox(platform::vb::Yes, box::kFicheroImpreso);
             return clickLater(books, "cmd", 7);
         });
         steps.add("official import: print options", [] { return filingOptions(true); });
@@ -1091,7 +1194,7 @@ TEST_P(Walk, EveryMenuAndTheReturnsTransferWorkThroughTheProgramsOwnStartUp)
             auto* books = booksAtRest();
             if (!books || QApplication::activeModalWidget()) return false;
             fs::remove_all(testsupport::installFolder() / "Nubaro");
-            ui.answerMessage(platform::vb::Yes);  // the question before the return file
+            answerBox(platform::vb::Yes, box::kFicheroInternet);
             return clickLater(books, "cmd", 9);
         });
         steps.add("official import: online options", [] { return filingOptions(false); });
@@ -1123,16 +1226,17 @@ TEST_P(Walk, EveryMenuAndTheReturnsTransferWorkThroughTheProgramsOwnStartUp)
         openReturnsList(window, steps, "list buttons");
         for (const ListButton& button : kListButtons) {
             const std::string name = "list button " + std::to_string(button.index);
-            steps.add(name, [&ui, button] {
+            steps.add(name, [button] {
                 auto* list = shown<F_DECLARACION_LISTA>();
                 if (!list || QApplication::activeModalWidget() || list->lista()->lngNumRegistros() < 1) return false;
-                if (button.confirms) ui.answerMessage(platform::vb::Yes);
+                if (button.asks) answerBox(platform::vb::Yes, *button.asks);
                 return clickLater(list, "cmd", button.index);
             });
-            steps.add(name + ": done", [&ui, button] {
+            steps.add(name + ": done", [&ui, button, name] {
                 QWidget* up = QApplication::activeModalWidget();
                 if (button.window) {
                     if (!up) return false;
+                    EXPECT_EQ(windowName(up), button.window) << name;
                     closeLater(up);
                     return true;
                 }
@@ -1158,9 +1262,10 @@ TEST_P(Walk, EveryMenuAndTheReturnsTransferWorkThroughTheProgramsOwnStartUp)
                 EXPECT_NE(action, nullptr) << entry.action;
                 return action && triggerLater(action);
             });
-            steps.add(name + ": its window", [&window] {
+            steps.add(name + ": its window", [&window, entry, name] {
                 const std::vector<QWidget*> up = windowsUp(window);
                 if (up.empty()) return false;
+                EXPECT_EQ(windowName(up.front()), entry.window) << name;
                 closeLater(up.front());
                 return true;
             });
@@ -1210,7 +1315,7 @@ TEST_P(Walk, EveryMenuAndTheReturnsTransferWorkThroughTheProgramsOwnStartUp)
             QWidget* next = wizard ? control(wizard, "cmd", 1) : nullptr;
             if (!next || !next->isEnabled()) return false;
             boxesBefore = ui.boxes().size();
-            ui.answerMessage(platform::vb::OK);  // what the search found
+            answerBox(platform::vb::OK, box::kActualizacion);
             return clickLater(wizard, "cmd", 1);
         });
         steps.add("MnuAyActu: the program's box", [&ui, &boxesBefore, &idioma] {
@@ -1236,10 +1341,21 @@ TEST_P(Walk, EveryMenuAndTheReturnsTransferWorkThroughTheProgramsOwnStartUp)
     EXPECT_EQ(code, 0);
     EXPECT_FALSE(steps.failed()) << steps.left() << " step(s) not done";
     EXPECT_FALSE(bookBefore.empty());
-    for (const auto& box : ui.boxes())
-        for (const char* failure : kInternalFailures)
-            EXPECT_EQ(runtime::toLower(box.text + " " + box.title).find(failure), std::string::npos)
-                << box.title << ": " << box.text;
+    // Every message box was one the walk expected, in its order, and no box
+    // of any kind came unasked.
+    std::vector<platform::ScriptedUserInterface::Box> messages;
+    for (const auto& shown : ui.boxes()) {
+        EXPECT_TRUE(shown.expected) << shown.title << ": " << shown.text;
+        if (shown.kind == platform::ScriptedUserInterface::Kind::Message) messages.push_back(shown);
+    }
+    const std::vector<ExpectedBox>& expected = expectedBoxes();
+    EXPECT_EQ(messages.size(), expected.size());
+    for (std::size_t i = 0; i < messages.size(); ++i) {
+        const std::string start =
+            i < expected.size() ? (idioma == "E" ? expected[i].euskera : expected[i].castellano) : "(none)";
+        EXPECT_EQ(messages[i].text.rfind(start, 0), 0u)
+            << "box " << i << ", " << messages[i].title << ": " << messages[i].text << "\n expected: " << start;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Walk,

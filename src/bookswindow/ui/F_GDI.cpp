@@ -8,7 +8,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
@@ -16,6 +15,7 @@
 #include <QValidator>
 
 #include "base/RegionalForms.h"
+#include "base/ui/Badge.h"
 #include "base/ui/ControlNames.h"
 #include "books/BookServices.h"
 #include "books/TQ340_MAIN.h"
@@ -35,23 +35,6 @@ QLabel* label(QWidget* parent, const QString& name, const char* text)
     caption->setObjectName(name);
     caption->setFont(baseui::formFont(8.25));
     return caption;
-}
-
-// A small square image with a letter, for the books and the kinds of identification.
-QIcon badge(const QColor& colour, const QString& letter)
-{
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(colour);
-    painter.setPen(colour.darker(140));
-    painter.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 3, 3);
-    painter.setPen(Qt::white);
-    QFont font = baseui::formFont(7, true);
-    painter.setFont(font);
-    painter.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, letter);
-    return QIcon(pixmap);
 }
 
 // Every typed character reaches the filter boxes in capitals.
@@ -243,10 +226,10 @@ void F_GDI::Form_Load()
     step([&] {
         m_ListaLibros.strNombre = "ListaLibros";
         m_ListaLibros.Conectar(lstLibros, true, false, false);
-        m_ListaLibros.setImageList({{"EXP", badge(QColor(0, 102, 204), "E")},
-                                    {"REC", badge(QColor(0, 140, 70), "R")},
-                                    {"BIN", badge(QColor(170, 100, 0), "B")},
-                                    {"OPI", badge(QColor(128, 0, 128), "O")}});
+        m_ListaLibros.setImageList({{"EXP", baseui::badge(QColor(0, 102, 204), "E")},
+                                    {"REC", baseui::badge(QColor(0, 140, 70), "R")},
+                                    {"BIN", baseui::badge(QColor(170, 100, 0), "B")},
+                                    {"OPI", baseui::badge(QColor(128, 0, 128), "O")}});
         m_ListaLibros.booAgregarColumna(" ", 300);
         // Wide enough for the longest Basque book name.
         m_ListaLibros.booAgregarColumna(strMensaje(1, "Libro"), 2880);
@@ -261,7 +244,7 @@ void F_GDI::Form_Load()
     step([&] {
         m_ListaDI.strNombre = "ListaDI";
         m_ListaDI.Conectar(lstDI, true, true, false);
-        m_ListaDI.setImageList({{"TIPO_1", badge(QColor(0, 102, 204), "1")}, {"TIPO_N", badge(QColor(90, 90, 90), "N")}});
+        m_ListaDI.setImageList({{"TIPO_1", baseui::badge(QColor(0, 102, 204), "1")}, {"TIPO_N", baseui::badge(QColor(90, 90, 90), "N")}});
         m_ListaDI.booAgregarColumna(" ");
         m_ListaDI.booAgregarColumna(strMensaje(2, "Identificación"));
         m_ListaDI.booAgregarColumna(strMensaje(3, "Nombre o razón social"));

@@ -2,32 +2,22 @@
 // file; it shows its progress window and tells the outcome by its log and
 // its exit status.
 #include <QApplication>
-#include <QDesktopServices>
-#include <QUrl>
 #include <QWidget>
 
 #include <csignal>
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <utility>
 
-#include "base/B_API.h"
 #include "base/QLG_FIC.h"
 #include "platform/BatchUserInterface.h"
-#include "platform/ComponentRegistry.h"
 #include "platform/Folders.h"
 #include "platform/ui/ProgramStyle.h"
 #include "platform/ui/QtUserInterface.h"
 #include "prelmo/Principal.h"
-#include "printengine/PrintEngineComponents.h"
-#include "printengine/ui/PrintEngineUi.h"
-#include "printoutputs/ProcesadorMotor.h"
-#include "printoutputs/clsPresentacion.h"
-#include "printrules/clsValidaciones.h"
+#include "prelmo/ui/ComponentesPrelmo.h"
 #include "printservices/ui/InstalarVentanas.h"
 #include "printservices/ui/clsGestorProgreso.h"
-#include "transmission/printmodule/GeneradorModuloImpresion.h"
 
 namespace {
 
@@ -66,23 +56,8 @@ int main(int argc, char** argv)
     const std::string lineaComandos = argc > 1 ? std::string(argv[1]) : std::string();
     printservices::clsGestorProgreso progreso;
     progreso.AtenderTerminacion(prelmo::booTerminacionPedida);
-    // The forms print through the engine on the system's queues or into a
-    // PDF, which the desktop's viewer opens when the parameters ask.
-    const auto superficie = printengineui::installPrintEngineUi();
-    printengine::registerPrintEngineComponents();
-    transmission::registerTransmissionComponents();
-    B_API::installDesktopOpener([](const std::string& p_strDocumento, std::string&) {
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(p_strDocumento)));
-    });
-    prelmo::Factorias factorias = prelmo::factoriasSinInstalar();
-    factorias.validaciones = printrules::crearValidaciones;
-    factorias.presentacion = printoutputs::factoriaPresentacion(printoutputs::entornoPrograma());
-    factorias.gestorXML = []() -> std::shared_ptr<prelmo::iGestorXML> {
-        std::shared_ptr<prelmo::iGestorXML> generador;
-        platform::ComponentRegistry::createAs("Xemlin.clsGestor_XML", generador);
-        return generador;
-    };
-    return prelmo::Main(lineaComandos, std::move(factorias), progreso);
+    const auto superficie = prelmoui::InstalarComponentes();
+    return prelmo::Main(lineaComandos, prelmoui::factoriasPrelmo(), progreso);
 }
 
 // In a sanitizer build a leak report changes the exit status, which Ostrelo

@@ -11,7 +11,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QStyle>
@@ -20,6 +19,7 @@
 #include "app/TQ340_MAIN.h"
 #include "app/clsGestorRed.h"
 #include "base/QLG_BAS.h"
+#include "base/ui/Badge.h"
 #include "base/ui/ControlNames.h"
 #include "books/clsGestorLibros.h"
 #include "books/clsLibroFacturas.h"
@@ -72,30 +72,12 @@ std::string valueOf(const std::string& object, const std::string& property, cons
 
 // The icons of the rows: the book file is there, or missing; a filing on
 // paper or over the internet.
-QIcon drawnIcon(const QColor& colour, const QString& letter)
-{
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(colour);
-    painter.setPen(colour.darker(140));
-    painter.drawRoundedRect(QRectF(1.5, 1.5, 13, 13), 3, 3);
-    painter.setPen(Qt::white);
-    QFont font = painter.font();
-    font.setPixelSize(10);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, letter);
-    return QIcon(pixmap);
-}
-
 QIcon iconOf(const std::string& key)
 {
-    if (key == "XUQ") return drawnIcon(QColor(0, 102, 153), "D");
-    if (key == "AVISO") return drawnIcon(QColor(220, 150, 0), "!");
-    if (key == "DESTINO_P") return drawnIcon(QColor(90, 90, 90), "P");
-    if (key == "DESTINO_I") return drawnIcon(QColor(0, 128, 0), "@");
+    if (key == "XUQ") return baseui::badge(QColor(0, 102, 153), "D");
+    if (key == "AVISO") return baseui::badge(QColor(220, 150, 0), "!");
+    if (key == "DESTINO_P") return baseui::badge(QColor(90, 90, 90), "P");
+    if (key == "DESTINO_I") return baseui::badge(QColor(0, 128, 0), "@");
     return {};
 }
 

@@ -3,15 +3,9 @@
 // nothing itself; the viewer reads the choice once it has closed.
 #pragma once
 
-#include "base/ui/SeleccionImpresora.h"
-
-#include <cstdint>
 #include <string>
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "base/ui/SeleccionImpresora.h"
 
 namespace viewerui {
 
@@ -20,26 +14,11 @@ class F_IMP_SEL : public baseui::SeleccionImpresora {
 public:
     explicit F_IMP_SEL(QWidget* parent = nullptr);
 
-    bool booAceptarPulsado = false;
-    std::string strIdioma = "C";
-    std::string strImpresora;
-    std::int32_t lngCopias = 0;
-    std::string strTitulo;
-
-    // A press of button 0 (Accept) or 1 (Cancel).
-    void Cmd_Click(int p_intIndice);
-
 protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    void Form_Load();
-
-    QLabel* Lbl[5] = {};
-    QComboBox* cboImpresoras;
-    QLineEdit* txt1;
-    QPushButton* Cmd[2];
-    bool m_cargado = false;
+    Textos textos() const override;
+    std::string strCeroCopias() const override;
+    QString strImpresoraActual() const override;
+    void TextosPuestos() override;
 };
 
 }  // namespace viewerui

@@ -10,6 +10,7 @@
 #include "documents/ui/VentanaCarta.h"
 #include "platform/Clock.h"
 #include "printengine/B_PRINTER.h"
+#include "support/RecordingSurface.h"
 
 namespace documentstest {
 namespace {
