@@ -196,7 +196,8 @@ bool clsInstalacionCIN::booInstalarPaquete_CIN(const std::string& p_strArchivoCI
         {
             platform::clsCompresorZip zip;
             if (!zip.booDescomprimir(package, work)) {
-                fail(runtime::systemText("updates.cin.cannotUnpack", {package}));
+                const std::string why = zip.strUltimoError();
+                fail(runtime::systemText("updates.cin.cannotUnpack", {package}) + (why.empty() ? "" : "\r\n\r\n" + why));
                 return;
             }
         }

@@ -211,6 +211,23 @@ TEST_F(clsInstalacionCINTest, BuildingRefusesANameOutsideTheCodePage)
         << testsupport::ui().messageTexts()[1];
 }
 
+// A package that cannot be unpacked: the installation says so with the zip
+// layer's reason (the zip layer shows no box of its own) and keeps the tree.
+TEST_F(clsInstalacionCINTest, ADamagedPackageIsToldWithItsReason)
+{
+    writeFile(package, "PK\x03\x04 no es un paquete");
+    writeFile(app / "FORMAS" / "VIEJO.TXT", "old");
+    testsupport::ui().answerMessage(platform::vb::OK);
+    testsupport::ui().answerMessage(platform::vb::OK);
+    EXPECT_FALSE(cin.booInstalarPaquete_CIN(package, ""));
+    ASSERT_EQ(testsupport::ui().messageTexts().size(), 2u);
+    const std::string first = testsupport::ui().messageTexts()[0];
+    EXPECT_EQ(first.rfind("No se pudo descomprimir el paquete de instalación '" + package + "'.\r\n\r\n", 0), 0u) << first;
+    EXPECT_NE(first.find("dañado"), std::string::npos) << first;
+    EXPECT_EQ(testsupport::ui().messageTexts()[1], "No se pudo instalar correctamente el paquete '" + package + "'.");
+    EXPECT_EQ(tree(app / "FORMAS"), std::vector<std::string>{"VIEJO.TXT=old"});
+}
+
 // A package of no files: the destination goes and nothing takes its place.
 TEST_F(clsInstalacionCINTest, AnEmptyIndexDeletesTheDestination)
 {
