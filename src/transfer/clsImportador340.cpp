@@ -174,6 +174,17 @@ std::string formatoDe(const formats::FieldPlace& p_TipoRegistro, const formats::
     return libro ? libro->formato : std::string();
 }
 
+// One record's block of the error file: an empty line, "R:" with the number
+// of records processed before it and its text, an empty line, its findings.
+void escribirBloqueErrores(std::ostream& p_Salida, std::int32_t p_lngProcesados, const std::string& p_strRegistro,
+                           const std::string& p_strHallazgos)
+{
+    char numero[16];
+    std::snprintf(numero, sizeof numero, "%08d", p_lngProcesados);
+    const std::string bloque = "\r\nR:" + std::string(numero) + ":" + p_strRegistro + "\r\n\r\n" + p_strHallazgos;
+    p_Salida << platform::fromUtf8Lossy(platform::CodePage::Ansi, bloque);
+}
+
 // The default work copy: the template copied under a new name into the
 // installation folder and opened exclusively; at the end it is left as
 // XUQIMP.MDB for the user.
@@ -375,6 +386,19 @@ std::string clsImportador340::strFicheroErrores()
 std::string clsImportador340::strBaseImportada()
 {
     return QLG_FIC::strComponerRuta(platform::installationFolder(), "XUQIMP.MDB");
+}
+
+std::string clsImportador340::strRegistroCorto(std::int32_t p_lngCodigo, const std::string& p_strMensajeDefecto,
+                                               std::int32_t p_lngRegistro, std::size_t p_lngCaracteres)
+{
+    std::string numero;
+    añadirNumeroConMiles(numero, p_lngRegistro);
+    std::string texto = strMensaje(p_lngCodigo, p_strMensajeDefecto);
+    for (const auto& [marca, valor] : {std::pair<std::string, std::string>{"{$REGISTRO$}", numero},
+                                       std::pair<std::string, std::string>{"{$CARACTERES$}", std::to_string(p_lngCaracteres)}})
+        for (std::size_t donde = texto.find(marca); donde != std::string::npos; donde = texto.find(marca, donde + valor.size()))
+            texto.replace(donde, marca.size(), valor);
+    return texto;
 }
 
 std::string clsImportador340::strMensaje(std::int32_t p_lngCodigo, const std::string& p_strMensajeDefecto)
@@ -785,6 +809,9 @@ struct clsImportador340::Estado {
     // The detail records worked out on this thread, and the last one.
     Preparacion preparacion;
     Detalle detalle;
+    // A warning of the record's own reading (a last record short of its 500
+    // characters), for the record's block of the error file.
+    std::string hallazgoLectura;
 };
 
 bool clsImportador340::booImportar(const std::string& p_strFichero, db::Database* p_Dtb, bool& p_booBdModificada,
@@ -1101,6 +1128,7 @@ void clsImportador340::Adelanto::llenar()
         Pendiente& p = m_pendientes.emplace_back();
         p.leido.asked = leido->asked;
         p.leido.read = leido->read;
+        p.leido.lineEnd = leido->lineEnd;
         const std::string& registro = leido->text;
         const std::string tipo = runtime::trim(m_tipoRegistro.read(registro));
         const TipoLibro* libro =
@@ -1332,16 +1360,40 @@ bool clsImportador340::booAnalizar(Estado& e)
         e.tomados += static_cast<std::int64_t>(std::min<std::size_t>(cuanto, 500));
         const bool contar = ritmo.due();
         if (contar) progreso->EstablecerAvance(e.tomados);
-        if (!booRegistroVacio(registro) && leidos < std::min<std::size_t>(cuanto, 500) &&
+        // Only the file's last record can be short of its 500 characters.
+        // Without a line end after it, the file ends inside it: it was cut,
+        // and the record is rejected. With one, another program took its
+        // trailing blanks: it is padded, unless a number it had begun was
+        // cut (the file is then refused), and the report warns of it.
+        const bool corto = !booRegistroVacio(registro) && leidos < 500;
+        const bool cortado = corto && !leido->lineEnd;
+        if (corto && !cortado &&
             booNumeroCortado(formatos, formatoDe(tipoRegistro, claveLibro, registro), registro, leidos)) {
-            // A record cut short: the file is incomplete, and nothing of it is taken.
             platform::MsgBox(strMensaje(16, "El fichero está incompleto: el último registro tiene menos de 500 caracteres.") +
                                  "\r\n\r\n" + e.fichero,
                              platform::vb::Information, kTitulo);
             e.fallo = true;
             break;
         }
-        if (!booRegistroVacio(registro)) {
+        if (cortado) {
+            ++e.numero;
+            if (contar) contarRegistro();
+            e.informe.strAviso = strRegistroCorto(17,
+                                                  "El fichero termina dentro del registro {$REGISTRO$}, que tiene "
+                                                  "{$CARACTERES$} caracteres y ningún fin de línea: el fichero está "
+                                                  "cortado y ese registro se ha rechazado.",
+                                                  e.numero, leidos);
+        } else if (corto) {
+            e.informe.strAviso = strRegistroCorto(18,
+                                                  "El registro {$REGISTRO$} tiene {$CARACTERES$} caracteres y acaba en "
+                                                  "un fin de línea: se ha completado con blancos hasta 500.",
+                                                  e.numero + 1, leidos);
+            std::string campo = strMensaje(7, "Número de registro") + " : ";
+            añadirNumeroConMiles(campo, e.numero + 1);
+            e.hallazgoLectura = "     " + rellenar("AVISO", 8) + campo + "\r\n" + "     " + std::string(8, ' ') +
+                                e.informe.strAviso + "\r\n";
+        }
+        if (!cortado && !booRegistroVacio(registro)) {
             ++e.numero;
             if (contar) contarRegistro();
             // A record the read-ahead put in a block is of kind 2 and of a known book.
@@ -1371,8 +1423,15 @@ bool clsImportador340::booAnalizar(Estado& e)
             } else {
                 ++e.rechazadosN;
                 e.salidaRechazados << platform::fromUtf8Lossy(platform::CodePage::Ansi, registro) << "\r\n";
+                // Rejected for what it holds: its padding is no news.
+                if (corto && !cortado) e.informe.strAviso.clear();
             }
+        } else if (!e.hallazgoLectura.empty()) {
+            // Used without a detail's block (the declarant record): a block of its own.
+            escribirBloqueErrores(e.salidaErrores, e.procesados - 1, registro, e.hallazgoLectura);
+            ++e.avisos;
         }
+        e.hallazgoLectura.clear();
         if (!e.fallo && progreso->booCancelarPulsado()) {
             if (platform::MsgBox(strMensaje(8, "¿Desea cancelar la importación?"),
                                  platform::vb::YesNo + platform::vb::Question, kTitulo) == platform::vb::Yes)
@@ -1497,16 +1556,15 @@ void clsImportador340::TomarDetalle(Estado& e, const std::string& p_strRegistro,
                                     bool p_booIGIC, Detalle& p_Detalle, const runtime::Collection& p_colDatos)
 {
     Detalle& d = p_Detalle;
-    if (d.validado) {
-        if (d.avisos + d.graves > 0) {
-            char numero[16];
-            std::snprintf(numero, sizeof numero, "%08d", e.procesados);
-            const std::string bloque = "\r\nR:" + std::string(numero) + ":" + p_strRegistro + "\r\n\r\n" + d.hallazgos;
-            e.salidaErrores << platform::fromUtf8Lossy(platform::CodePage::Ansi, bloque);
-        }
-        e.avisos += d.avisos;
-        e.erroresN += d.graves;
-    }
+    // The reading's own warning goes after the validation's, in the same block.
+    const std::string lectura = std::exchange(e.hallazgoLectura, {});
+    const std::int32_t avisos = (d.validado ? d.avisos : 0) + (lectura.empty() ? 0 : 1);
+    const std::int32_t graves = d.validado ? d.graves : 0;
+    if (avisos + graves > 0)
+        escribirBloqueErrores(e.salidaErrores, e.procesados, p_strRegistro,
+                              (d.validado ? d.hallazgos : std::string()) + lectura);
+    e.avisos += avisos;
+    e.erroresN += graves;
     // Numbered per book: an IGIC book is a table of its own, numbered from 1
     // as the official file that it came from numbered it (the number is a
     // field of its records), so no number is met twice in a table.

@@ -36,6 +36,9 @@ struct InformeImportacion {
     std::int32_t lngErrores = 0;
     std::string strFicheroRechazados;
     std::string strFicheroErroresAvisos;
+    // What the reading of the file's last record found, when it was short of
+    // its 500 characters (cut, or padded with blanks); "" otherwise.
+    std::string strAviso;
 };
 
 // The progress window of the analysis, as the importer drives it.
@@ -164,6 +167,9 @@ public:
     static std::string strBaseImportada();
 
 private:
+    // Message p_lngCodigo with the record's number and its characters in place.
+    std::string strRegistroCorto(std::int32_t p_lngCodigo, const std::string& p_strMensajeDefecto,
+                                 std::int32_t p_lngRegistro, std::size_t p_lngCaracteres);
     struct Estado;
     struct Detalle;
     struct Preparacion;
