@@ -37,6 +37,7 @@
 #include "platform/db/JetSql.h"
 #include "platform/db/ScopedTransaction.h"
 #include "returns/clsDeclaracion340.h"
+#include "runtime/SystemTexts.h"
 #include "runtime/Text.h"
 #include "runtime/TextCase.h"
 #include "transfer/ConversionRegistro.h"
@@ -172,6 +173,16 @@ std::string formatoDe(const formats::FieldPlace& p_TipoRegistro, const formats::
     if (tipo != "2") return {};
     const TipoLibro* libro = tipoLibro(runtime::trimUpper(p_ClaveLibro.read(p_strRegistro)));
     return libro ? libro->formato : std::string();
+}
+
+// The note on a last record short of its 500 characters: its number, with
+// thousands marks as the window counts, and the characters it had.
+std::string strRegistroCorto(const char* p_strClave, std::int32_t p_lngRegistro, std::size_t p_lngCaracteres)
+{
+    std::string numero;
+    añadirNumeroConMiles(numero, p_lngRegistro);
+    return runtime::systemTextIn(TQ340_MAIN::strIdiomaAplicacion(), p_strClave,
+                                 {numero, std::to_string(p_lngCaracteres)});
 }
 
 // One record's block of the error file: an empty line, "R:" with the number
@@ -386,19 +397,6 @@ std::string clsImportador340::strFicheroErrores()
 std::string clsImportador340::strBaseImportada()
 {
     return QLG_FIC::strComponerRuta(platform::installationFolder(), "XUQIMP.MDB");
-}
-
-std::string clsImportador340::strRegistroCorto(std::int32_t p_lngCodigo, const std::string& p_strMensajeDefecto,
-                                               std::int32_t p_lngRegistro, std::size_t p_lngCaracteres)
-{
-    std::string numero;
-    añadirNumeroConMiles(numero, p_lngRegistro);
-    std::string texto = strMensaje(p_lngCodigo, p_strMensajeDefecto);
-    for (const auto& [marca, valor] : {std::pair<std::string, std::string>{"{$REGISTRO$}", numero},
-                                       std::pair<std::string, std::string>{"{$CARACTERES$}", std::to_string(p_lngCaracteres)}})
-        for (std::size_t donde = texto.find(marca); donde != std::string::npos; donde = texto.find(marca, donde + valor.size()))
-            texto.replace(donde, marca.size(), valor);
-    return texto;
 }
 
 std::string clsImportador340::strMensaje(std::int32_t p_lngCodigo, const std::string& p_strMensajeDefecto)
@@ -1378,16 +1376,9 @@ bool clsImportador340::booAnalizar(Estado& e)
         if (cortado) {
             ++e.numero;
             if (contar) contarRegistro();
-            e.informe.strAviso = strRegistroCorto(17,
-                                                  "El fichero termina dentro del registro {$REGISTRO$}, que tiene "
-                                                  "{$CARACTERES$} caracteres y ningún fin de línea: el fichero está "
-                                                  "cortado y ese registro se ha rechazado.",
-                                                  e.numero, leidos);
+            e.informe.strAviso = strRegistroCorto("transfer.importCutRecord", e.numero, leidos);
         } else if (corto) {
-            e.informe.strAviso = strRegistroCorto(18,
-                                                  "El registro {$REGISTRO$} tiene {$CARACTERES$} caracteres y acaba en "
-                                                  "un fin de línea: se ha completado con blancos hasta 500.",
-                                                  e.numero + 1, leidos);
+            e.informe.strAviso = strRegistroCorto("transfer.importPaddedRecord", e.numero + 1, leidos);
             std::string campo = strMensaje(7, "Número de registro") + " : ";
             añadirNumeroConMiles(campo, e.numero + 1);
             e.hallazgoLectura = "     " + rellenar("AVISO", 8) + campo + "\r\n" + "     " + std::string(8, ' ') +

@@ -167,9 +167,6 @@ public:
     static std::string strBaseImportada();
 
 private:
-    // Message p_lngCodigo with the record's number and its characters in place.
-    std::string strRegistroCorto(std::int32_t p_lngCodigo, const std::string& p_strMensajeDefecto,
-                                 std::int32_t p_lngRegistro, std::size_t p_lngCaracteres);
     struct Estado;
     struct Detalle;
     struct Preparacion;
