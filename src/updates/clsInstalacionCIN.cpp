@@ -225,17 +225,20 @@ bool clsInstalacionCIN::booInstalarPaquete_CIN(const std::string& p_strArchivoCI
             fail(runtime::systemText("updates.cin.unsafePath", {package, refused}));
             return;
         }
-        std::error_code ec;
+        // The tree there now goes aside, to be removed once the new one is in.
+        const auto apartarAnterior = [&] {
+            std::error_code ec;
+            if (!fs::exists(fs::symlink_status(target, ec))) return true;
+            previous = target + ".viejo" + unique;
+            fs::rename(target, previous, ec);
+            if (!ec) return true;
+            previous.clear();
+            fail(runtime::systemText("updates.cin.cannotReplace", {destination}));
+            return false;
+        };
         // A package of no files leaves no destination folder.
         if (lines.empty()) {
-            if (fs::exists(fs::symlink_status(target, ec))) {
-                previous = target + ".viejo" + unique;
-                fs::rename(target, previous, ec);
-                if (ec) {
-                    previous.clear();
-                    fail(runtime::systemText("updates.cin.cannotReplace", {destination}));
-                }
-            }
+            apartarAnterior();
             return;
         }
         // The new tree beside the destination, then swapped in.
@@ -261,15 +264,8 @@ bool clsInstalacionCIN::booInstalarPaquete_CIN(const std::string& p_strArchivoCI
             }
             QLG_FIC::booBorrarFichero(source);
         }
-        if (fs::exists(fs::symlink_status(target, ec))) {
-            previous = target + ".viejo" + unique;
-            fs::rename(target, previous, ec);
-            if (ec) {
-                previous.clear();
-                fail(runtime::systemText("updates.cin.cannotReplace", {destination}));
-                return;
-            }
-        }
+        if (!apartarAnterior()) return;
+        std::error_code ec;
         fs::rename(staging, target, ec);
         if (ec) {
             if (!previous.empty()) fs::rename(previous, target, ec);

@@ -143,6 +143,23 @@ protected:
         bool changed = false;
         return transfer::clsImportador340().booImportar(file.string(), book, changed, declarant, header);
     }
+    // The invoice numbers of the issued book of the return, in record order.
+    std::vector<std::string> storedInvoices(const runtime::Collection& header)
+    {
+        std::vector<std::string> ids;
+        db::Database book;
+        db::Error error;
+        EXPECT_TRUE(book.open(books::clsGestorLibros().strArchivoDeclaracion(header), {.readOnly = true}, error));
+        db::Recordset rs;
+        EXPECT_TRUE(book.openRecordset("SELECT COM_ID_FACTURA FROM XUQTDAT_LF_EXP ORDER BY COM_NUM_REGISTRO", rs, error,
+                                       db::RecordsetType::ForwardOnly));
+        for (; !rs.isEOF(); rs.moveNext(error)) {
+            std::string id;
+            rs.text(0, id);
+            ids.push_back(id);
+        }
+        return ids;
+    }
     std::string value(const runtime::CollectionPtr& instance, const char* object, const char* property)
     {
         std::string text;
@@ -565,19 +582,7 @@ TEST_F(Import, AShortLastRecordIsPaddedUnlessANumberIsCut)
         ASSERT_TRUE(import(head + stripped + end, declarant, header));
         EXPECT_EQ(windows->last.lngProcesados, 3);
         EXPECT_EQ(windows->last.lngRechazados, 0);
-        db::Database book;
-        db::Error error;
-        ASSERT_TRUE(book.open(books::clsGestorLibros().strArchivoDeclaracion(*header), {.readOnly = true}, error));
-        db::Recordset rs;
-        ASSERT_TRUE(book.openRecordset("SELECT COM_ID_FACTURA FROM XUQTDAT_LF_EXP ORDER BY COM_NUM_REGISTRO", rs, error,
-                                       db::RecordsetType::ForwardOnly));
-        std::vector<std::string> ids;
-        for (; !rs.isEOF(); rs.moveNext(error)) {
-            std::string id;
-            rs.text(0, id);
-            ids.push_back(id);
-        }
-        EXPECT_EQ(ids, (std::vector<std::string>{"F-1", "F-2"}));
+        EXPECT_EQ(storedInvoices(*header), (std::vector<std::string>{"F-1", "F-2"}));
     }
 
     // Cut within the date of issue, after its year.
@@ -663,19 +668,7 @@ TEST_F(Import, ALastRecordShortOfItsLengthIsRejectedWhenCutAndWarnedWhenPadded)
                                                   "\r\n"));
         }
         // What was stored: never a record made of what the cut lost.
-        db::Database book;
-        db::Error error;
-        ASSERT_TRUE(book.open(books::clsGestorLibros().strArchivoDeclaracion(*header), {.readOnly = true}, error));
-        db::Recordset rs;
-        ASSERT_TRUE(book.openRecordset("SELECT COM_ID_FACTURA FROM XUQTDAT_LF_EXP ORDER BY COM_NUM_REGISTRO", rs, error,
-                                       db::RecordsetType::ForwardOnly));
-        std::vector<std::string> ids;
-        for (; !rs.isEOF(); rs.moveNext(error)) {
-            std::string id;
-            rs.text(0, id);
-            ids.push_back(id);
-        }
-        EXPECT_EQ(ids, c.cut ? std::vector<std::string>{"F-1"} : (std::vector<std::string>{"F-1", "F-2"}));
+        EXPECT_EQ(storedInvoices(*header), c.cut ? std::vector<std::string>{"F-1"} : (std::vector<std::string>{"F-1", "F-2"}));
     }
 }
 

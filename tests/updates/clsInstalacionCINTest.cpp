@@ -36,6 +36,16 @@ protected:
         fs::remove(package);
         ASSERT_TRUE(zip.booComprimir(package));
     }
+    // The index the package carries, as its bytes stand.
+    std::string packedIndex() const
+    {
+        platform::clsCompresorZip zip;
+        const fs::path look = testsupport::tempRoot() / "look";
+        fs::remove_all(look);
+        fs::create_directories(look);
+        EXPECT_TRUE(zip.booDescomprimir(package, look.string())) << zip.strUltimoError();
+        return readFile(look / "A00000.DAT");
+    }
     std::vector<std::string> tree(const fs::path& folder) const
     {
         std::vector<std::string> files;
@@ -152,11 +162,7 @@ TEST_F(clsInstalacionCINTest, BuildsOnlyOnTheDevelopmentWorkstationAndInstallsWh
     writeFile(testsupport::tempRoot() / "desa" / "OSTRELO.DESA", "");
     testsupport::ui().answerMessage(platform::vb::Yes);
     ASSERT_TRUE(cin.booGenerarPaquete_CIN(package, ""));
-    platform::clsCompresorZip zip;
-    const fs::path look = testsupport::tempRoot() / "look";
-    fs::create_directories(look);
-    ASSERT_TRUE(zip.booDescomprimir(package, look.string()));
-    const std::string index = readFile(look / "A00000.DAT");
+    const std::string index = packedIndex();
     EXPECT_NE(index.find("A00001.DAT | Z.WMF | IMG\r\n"), std::string::npos) << index;
     EXPECT_NE(index.find("A00002.DAT | A.TXT | \r\n"), std::string::npos) << index;
     fs::remove_all(app / "FORMAS");
@@ -188,11 +194,7 @@ TEST_F(clsInstalacionCINTest, TheIndexSpeaksTheSystemsCodePage)
     fs::remove(package);
     testsupport::ui().answerMessage(platform::vb::Yes);
     ASSERT_TRUE(cin.booGenerarPaquete_CIN(package, ""));
-    platform::clsCompresorZip zip;
-    const fs::path look = testsupport::tempRoot() / "look";
-    fs::create_directories(look);
-    ASSERT_TRUE(zip.booDescomprimir(package, look.string()));
-    EXPECT_EQ(readFile(look / "A00000.DAT"), "A00001.DAT | A\xD1O.TXT | CA\xD1" "A\r\n");
+    EXPECT_EQ(packedIndex(), "A00001.DAT | A\xD1O.TXT | CA\xD1" "A\r\n");
 }
 
 // A name the code page cannot hold is refused before anything is written:
