@@ -175,14 +175,12 @@ std::string formatoDe(const formats::FieldPlace& p_TipoRegistro, const formats::
     return libro ? libro->formato : std::string();
 }
 
-// The note on a last record short of its 500 characters: its number, with
-// thousands marks as the window counts, and the characters it had.
-std::string strRegistroCorto(const char* p_strClave, std::int32_t p_lngRegistro, std::size_t p_lngCaracteres)
+// A record's number as the window counts it, with thousands marks.
+std::string strNumeroRegistro(std::int32_t p_lngRegistro)
 {
     std::string numero;
     añadirNumeroConMiles(numero, p_lngRegistro);
-    return runtime::systemTextIn(TQ340_MAIN::strIdiomaAplicacion(), p_strClave,
-                                 {numero, std::to_string(p_lngCaracteres)});
+    return numero;
 }
 
 // One record's block of the error file: an empty line, "R:" with the number
@@ -1376,11 +1374,13 @@ bool clsImportador340::booAnalizar(Estado& e)
         if (cortado) {
             ++e.numero;
             if (contar) contarRegistro();
-            e.informe.strAviso = strRegistroCorto("transfer.importCutRecord", e.numero, leidos);
+            e.informe.strAviso = runtime::systemTextIn(TQ340_MAIN::strIdiomaAplicacion(), "transfer.importCutRecord",
+                                                       {strNumeroRegistro(e.numero), std::to_string(leidos)});
         } else if (corto) {
-            e.informe.strAviso = strRegistroCorto("transfer.importPaddedRecord", e.numero + 1, leidos);
-            std::string campo = strMensaje(7, "Número de registro") + " : ";
-            añadirNumeroConMiles(campo, e.numero + 1);
+            const std::string numero = strNumeroRegistro(e.numero + 1);
+            e.informe.strAviso = runtime::systemTextIn(TQ340_MAIN::strIdiomaAplicacion(), "transfer.importPaddedRecord",
+                                                       {numero, std::to_string(leidos)});
+            const std::string campo = strMensaje(7, "Número de registro") + " : " + numero;
             e.hallazgoLectura = "     " + rellenar("AVISO", 8) + campo + "\r\n" + "     " + std::string(8, ' ') +
                                 e.informe.strAviso + "\r\n";
         }
