@@ -105,7 +105,9 @@ bool writeListingFile(const std::string& path, const std::vector<Line>& lines)
         if (folder.empty()) folder = ".";
         platform::TempFile replacement;
         std::string error;
-        if (!replacement.create("LST", ".TMP", folder, &error)) throw base::fileFailure(EACCES, path);
+        int cause = 0;
+        // The folder's own cause: a missing folder is not a refused one.
+        if (!replacement.create("LST", ".TMP", folder, &error, &cause)) throw base::fileFailure(cause ? cause : EIO, path);
         {
             std::ofstream out(replacement.path(), std::ios::binary | std::ios::trunc);
             out.write(encoded.data(), static_cast<std::streamsize>(encoded.size()));

@@ -343,10 +343,13 @@ bool booCopiarFichero(const std::string& origen, const std::string& destino) {
         std::filesystem::copy_file(origen, destino, std::filesystem::copy_options::overwrite_existing, ec);
         if (!ec) return true;
     }
-    const std::string description = base::fileFailure(ec, {}).description();
-    platform::MsgBox(runtime::systemText("base.copyFailed", {origen, destino, description}),
-                     platform::vb::Information, title("booCopiarFichero"));
+    MostrarFalloCopia(origen, destino, base::fileFailure(ec, {}).description());
     return false;
+}
+
+void MostrarFalloCopia(const std::string& origen, const std::string& destino, const std::string& causa) {
+    platform::MsgBox(runtime::systemText("base.copyFailed", {origen, destino, causa}), platform::vb::Information,
+                     title("booCopiarFichero"));
 }
 
 bool booReemplazarFichero(const std::string& origen, const std::string& destino, std::string& descripcionError) {

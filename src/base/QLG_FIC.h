@@ -63,6 +63,9 @@ bool booBorrarFichero(const std::string& ruta, std::string& descripcionError);
 // The description of the last failure of booBorrarFichero ("" after a success).
 const std::string& lastErrorText();
 bool booCopiarFichero(const std::string& origen, const std::string& destino);
+// The box of a copy that failed: origin, destination and cause, under the
+// copy's title. booCopiarFichero shows it; so do the copies made otherwise.
+void MostrarFalloCopia(const std::string& origen, const std::string& destino, const std::string& causa);
 // Puts a copy of `origen` in the place of `destino` in one step: the copy is
 // written beside the destination, flushed to disk and renamed over it, so
 // the destination is always either the old file or the whole new one. Silent:
@@ -97,9 +100,10 @@ bool booEliminarCarpeta(const std::string& carpeta, bool borrarFicheros);
 // Path of the settings file "XUQ.INI" that the programs share in the
 // settings folder (the system's Windows folder); neither made nor looked for.
 std::string strRutaXuqIni();
-// Appends every byte of the origin to the destination (made when missing),
-// in pieces of kPiezaAgregar bytes; each piece's size goes to p_alCopiar
-// when given. A failure is shown under "booAgregarFichero".
+// Appends the origin's bytes to the destination (made when missing): as many
+// as the origin held when it was opened, in pieces of kPiezaAgregar bytes;
+// each piece's size goes to p_alCopiar when given. An origin that is the
+// destination is refused. A failure is shown under "booAgregarFichero".
 inline constexpr std::size_t kPiezaAgregar = 5000;
 bool booAgregarFichero(const std::string& p_strDestino, const std::string& p_strOrigen,
                        const std::function<void(std::size_t)>& p_alCopiar = {});
@@ -107,7 +111,8 @@ bool booAgregarFichero(const std::string& p_strDestino, const std::string& p_str
 // source of at least that many bytes gives its first ones as the leading
 // text and the rest as the target, a shorter one becomes the target whole.
 // The target is written to a temporary name and renamed; a failure is shown
-// under "booExtraerCadenaFichero" and leaves no target.
+// under "booExtraerCadenaFichero" (the whole copy's as a failed copy's) and
+// leaves no target.
 bool booExtraerCadenaFichero(const std::string& p_strOrigen, const std::string& p_strDestino,
                              std::int32_t p_lngLongitud, std::string& p_strCadena);
 // Reads a delimited text file into collections: lines split at the

@@ -13,9 +13,13 @@
 #include "platform/Failure.h"
 #include "platform/TempFile.h"
 #include "platform/UserInterface.h"
+#include "runtime/Error.h"
 #include "runtime/SystemTexts.h"
 #include "runtime/Text.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -81,16 +85,29 @@ bool booAgregarFichero(const std::string& p_strDestino, const std::string& p_str
 {
     return platform::guarded("booAgregarFichero", [&] {
         File origin = openOrThrow(p_strOrigen, "rb");
+        struct stat originInfo {};
+        if (::fstat(::fileno(origin.get()), &originInfo) != 0) throw base::fileFailure(errno, p_strOrigen);
         File destination = openOrThrow(p_strDestino, "ab");
+        struct stat destinationInfo {};
+        if (::fstat(::fileno(destination.get()), &destinationInfo) != 0) throw base::fileFailure(errno, p_strDestino);
+        // Appended to itself, the copy would read what it has just written
+        // until the disk is full.
+        if (originInfo.st_dev == destinationInfo.st_dev && originInfo.st_ino == destinationInfo.st_ino)
+            throw platform::Failure(runtime::systemText("base.agregarASiMismo", {p_strOrigen}), 75);
+        // The length is taken once: what is written to the origin while it is
+        // copied is not the origin's.
+        std::uint64_t left = originInfo.st_size > 0 ? static_cast<std::uint64_t>(originInfo.st_size) : 0;
         std::vector<char> piece(kPiezaAgregar);
-        for (;;) {
-            const std::size_t read = std::fread(piece.data(), 1, piece.size(), origin.get());
-            if (read == 0) {
-                if (std::ferror(origin.get())) throw base::fileFailure(EIO, p_strOrigen);
-                break;
+        while (left > 0) {
+            const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(left, piece.size()));
+            const std::size_t read = std::fread(piece.data(), 1, want, origin.get());
+            if (read < want) {
+                if (std::ferror(origin.get())) throw base::fileFailure(errno ? errno : EIO, p_strOrigen);
+                throw platform::Failure(runtime::standardDescription(62), 62);
             }
             writeOrThrow(destination.get(), piece.data(), read, p_strDestino);
             if (p_alCopiar) p_alCopiar(read);
+            left -= read;
         }
         if (std::fclose(destination.release()) != 0) throw base::fileFailure(errno, p_strDestino);
         return true;
@@ -104,8 +121,9 @@ bool booExtraerCadenaFichero(const std::string& p_strOrigen, const std::string& 
     p_strCadena.clear();
     if (p_lngLongitud <= 0) {
         std::string failure;
+        // The whole file is a copy, and fails as a copy does.
         if (booReemplazarFichero(p_strOrigen, p_strDestino, failure)) return true;
-        platform::MsgBox(failure, platform::vb::Information, "booExtraerCadenaFichero");
+        MostrarFalloCopia(p_strOrigen, p_strDestino, failure);
         return false;
     }
     return platform::guarded("booExtraerCadenaFichero", [&] {

@@ -54,9 +54,12 @@ public:
     virtual bool booLeerDeclarante(const std::string& p_strNif, runtime::Collection& p_colDeclarante) = 0;
     virtual bool booLeerDeclaracion(const runtime::Collection& p_colDeclarante, const std::string& p_strIdentificativo,
                                     runtime::Collection& p_colDeclaracion) = 0;
-    virtual bool booExisteDeclarante(const std::string& p_strNif) = 0;
-    // The tax identifier of the return's declarant; "" when there is no such return.
-    virtual std::string strNifDeclaracion(const std::string& p_strIdentificativo) = 0;
+    // Whether the declarant is stored: false when that could not be told
+    // (the failure has been shown), never as "not stored".
+    virtual bool booExisteDeclarante(const std::string& p_strNif, bool& p_booExiste) = 0;
+    // The tax identifier of the return's declarant, "" when there is no such
+    // return: false when that could not be told (the failure has been shown).
+    virtual bool booNifDeclaracion(const std::string& p_strIdentificativo, std::string& p_strNif) = 0;
     // Calculates the derived fields and saves a new declarant.
     virtual bool booGuardarDeclarante(runtime::Collection& p_colDeclarante) = 0;
     virtual bool booGuardarDeclaracion(bool p_booAlta, const runtime::Collection& p_colDeclarante,

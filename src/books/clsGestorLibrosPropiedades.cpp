@@ -180,7 +180,9 @@ bool clsGestorLibros::booImportarDeclaracion(const std::string& p_strFicheroExte
                              platform::vb::Information, "");
             return false;
         }
-        const std::string existing = headers().strNifDeclaracion(identifier);
+        // A lookup that fails ends the import: it is no answer that the return is new.
+        std::string existing;
+        if (!headers().booNifDeclaracion(identifier, existing)) return false;
         if (!existing.empty() && runtime::toUpper(runtime::trim(existing)) != runtime::toUpper(runtime::trim(nif))) {
             platform::MsgBox(TQ340_MAIN::strMensajeDefecto("CLS", 98, "La declaración importada pertenece a otro declarante") +
                                  "\n\n" + identifier,
@@ -195,7 +197,9 @@ bool clsGestorLibros::booImportarDeclaracion(const std::string& p_strFicheroExte
             else if (runtime::Variant(period).isNumeric() && !runtime::trim(period).empty()) derived = "D";
             dictionary().AsignarValor("DECLARACION", "MOTIVO", runtime::Variant(derived), *declaracion);
         }
-        if (!headers().booExisteDeclarante(nif) && !headers().booGuardarDeclarante(*declarante)) return false;
+        bool stored = false;
+        if (!headers().booExisteDeclarante(nif, stored)) return false;
+        if (!stored && !headers().booGuardarDeclarante(*declarante)) return false;
         if (!headers().booGuardarDeclaracion(existing.empty(), *declarante, *declaracion)) return false;
 
         const std::string target = strCalcularNombreArchivo(identifier);

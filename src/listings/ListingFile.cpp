@@ -66,7 +66,9 @@ void ListingFile::Abrir(const std::string& p_strRuta)
     std::string folder = std::filesystem::path(p_strRuta).parent_path().string();
     if (folder.empty()) folder = ".";
     std::string reason;
-    if (!m_replacement.create("LST", ".TMP", folder, &reason)) throw base::fileFailure(EACCES, p_strRuta);
+    int cause = 0;
+    if (!m_replacement.create("LST", ".TMP", folder, &reason, &cause))
+        throw base::fileFailure(cause ? cause : EIO, p_strRuta);
     m_file = std::fopen(m_replacement.path().c_str(), "wb");
     if (!m_file) {
         const int error = errno;

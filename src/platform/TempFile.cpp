@@ -93,18 +93,20 @@ TempFile& TempFile::operator=(TempFile&& other) noexcept {
 }
 
 bool TempFile::create(const std::string& prefix, const std::string& extension, const std::string& folder,
-                      std::string* error) {
+                      std::string* error, int* systemError) {
     remove();
+    if (systemError) *systemError = 0;
     if (!validPart(prefix) || !validPart(extension)) {
         if (error) *error = runtime::systemText("platform.badTempFileName", {prefix + extension});
         return false;
     }
     const std::string base = folderOrTemp(folder) + "/" + prefix;
     std::string name;
-    int systemError = 0;
-    if (!createNewFile([&](unsigned) { return base + randomPart() + extension; }, 100, name, systemError)) {
+    int cause = 0;
+    if (!createNewFile([&](unsigned) { return base + randomPart() + extension; }, 100, name, cause)) {
         if (error) *error = runtime::systemText("platform.cannotCreateTempFile", {folderOrTemp(folder)}) + ": " +
-                            causeOfSystemError(systemError);
+                            causeOfSystemError(cause);
+        if (systemError) *systemError = cause;
         return false;
     }
     path_ = name;

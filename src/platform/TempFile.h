@@ -61,9 +61,10 @@ public:
 
     // Creates a new empty file named prefix + six random characters +
     // extension in the folder (the temporary folder when empty). Any file
-    // owned before is removed first.
+    // owned before is removed first. On a failure `error` gets its text and
+    // `systemError` its error number (0 for a name refused before trying).
     bool create(const std::string& prefix, const std::string& extension = ".TMP", const std::string& folder = {},
-                std::string* error = nullptr);
+                std::string* error = nullptr, int* systemError = nullptr);
 
     // Creates a new empty file in the folder of `target` (the current folder
     // for a bare name), so that it can be renamed over the target: prefix +

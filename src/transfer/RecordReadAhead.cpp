@@ -40,12 +40,18 @@ void RecordReadAhead::readAhead()
                 trozo.assign(record.asked, ' ');
                 m_in.read(trozo.data(), static_cast<std::streamsize>(record.asked));
                 record.read = static_cast<std::size_t>(m_in.gcount());
-                if (record.read < record.asked) {
-                    // The file's last line: its line end is none of the
-                    // record, and what it lacks is blank.
+                record.lineEnd = false;
+                // The file's last line (the file gave less than a chunk, or
+                // what is left of it is less than one): its line end is none
+                // of the record, and what it lacks is blank.
+                if (record.read < record.asked || record.asked < m_longitud) {
+                    const std::size_t whole = record.read;
                     while (record.read > 0 && (trozo[record.read - 1] == '\n' || trozo[record.read - 1] == '\r'))
                         --record.read;
+                    record.lineEnd = record.read < whole;
                     std::fill(trozo.begin() + static_cast<std::ptrdiff_t>(record.read), trozo.end(), ' ');
+                    // A short record is completed with blanks to its 500 characters.
+                    if (trozo.size() < 500) trozo.resize(500, ' ');
                 }
                 m_caracteres.Convertir(std::string_view(trozo).substr(0, 500), record.text);
                 tomados += static_cast<std::int64_t>(std::min<std::size_t>(record.asked, 500));

@@ -25,10 +25,13 @@ public:
     static constexpr std::size_t kRecordsPerBlock = 256;
 
     // One chunk as read: the bytes asked for, how many came, and the first
-    // 500 of them (blanks where the file ended) in the official character set.
+    // 500 of them (blanks where the file ended, up to 500) in the official
+    // character set. The file's last chunk loses its line end, which is none
+    // of the record: `lineEnd` tells whether it had one.
     struct Record {
         std::size_t asked = 0;
         std::size_t read = 0;
+        bool lineEnd = false;
         std::string text;
     };
 

@@ -9,7 +9,36 @@
 #include "returns/clsDeclaracion340.h"
 #include "runtime/Text.h"
 
+#include <vector>
+
 namespace transfer {
+
+namespace {
+
+// The NIF column of the rows a query with one bound value gives; false when
+// the query failed, after its box: a failure is never an empty answer.
+bool booConsultarNif(const char* p_strRutina, const std::string& p_strSQL, const std::string& p_strValor,
+                     std::vector<std::string>& p_colNifs)
+{
+    p_colNifs.clear();
+    return platform::guarded(p_strRutina, [&] {
+        const auto& storage = TQ340_MAIN::globales().gobjBDEscritura;
+        if (!storage || !storage->Dtb) platform::raiseFailure(runtime::err::ObjectNotSet);
+        db::Statement statement;
+        const auto rows =
+            QLG_BAS::colConsultaDAO(storage->Dtb.get(), statement, p_strSQL, {runtime::Variant(runtime::trim(p_strValor))});
+        if (!rows) return false;
+        for (const runtime::Variant& row : *rows) {
+            std::string nif;
+            if (const runtime::Variant* value = row.collectionPtr() ? row.collectionPtr()->find("NIF") : nullptr)
+                value->toString(nif);
+            p_colNifs.push_back(nif);
+        }
+        return true;
+    });
+}
+
+}  // namespace
 
 bool UserDatabaseReturns::booLeerDeclarante(const std::string& p_strNif, runtime::Collection& p_colDeclarante)
 {
@@ -27,28 +56,26 @@ bool UserDatabaseReturns::booLeerDeclaracion(const runtime::Collection& p_colDec
     return true;
 }
 
-bool UserDatabaseReturns::booExisteDeclarante(const std::string& p_strNif)
+bool UserDatabaseReturns::booExisteDeclarante(const std::string& p_strNif, bool& p_booExiste)
 {
-    return declarants::clsDeclarante().booExisteNifDecte(p_strNif);
+    p_booExiste = false;
+    if (runtime::trim(p_strNif).empty()) return true;
+    std::vector<std::string> nifs;
+    if (!booConsultarNif("booExisteDeclarante", "SELECT NIF FROM DECLARANTES WHERE NIF = ?", p_strNif, nifs))
+        return false;
+    p_booExiste = !nifs.empty();
+    return true;
 }
 
-std::string UserDatabaseReturns::strNifDeclaracion(const std::string& p_strIdentificativo)
+bool UserDatabaseReturns::booNifDeclaracion(const std::string& p_strIdentificativo, std::string& p_strNif)
 {
-    std::string nif;
-    // A lookup that fails counts as one that found nothing.
-    platform::quietly([&] {
-        const auto& storage = TQ340_MAIN::globales().gobjBDEscritura;
-        if (!storage || !storage->Dtb) return;
-        db::Statement statement;
-        const auto rows = QLG_BAS::colConsultaDAO(storage->Dtb.get(), statement,
-                                                  "SELECT NIF FROM DECLARACIONES WHERE IDENTIFICATIVO = ?",
-                                                  {runtime::Variant(runtime::trim(p_strIdentificativo))});
-        if (!rows || rows->count() == 0) return;
-        const runtime::Variant& row = *rows->begin();
-        if (const runtime::Variant* value = row.collectionPtr() ? row.collectionPtr()->find("NIF") : nullptr)
-            value->toString(nif);
-    });
-    return nif;
+    p_strNif.clear();
+    std::vector<std::string> nifs;
+    if (!booConsultarNif("booNifDeclaracion", "SELECT NIF FROM DECLARACIONES WHERE IDENTIFICATIVO = ?",
+                         p_strIdentificativo, nifs))
+        return false;
+    if (!nifs.empty()) p_strNif = nifs.front();
+    return true;
 }
 
 bool UserDatabaseReturns::booGuardarDeclarante(runtime::Collection& p_colDeclarante)

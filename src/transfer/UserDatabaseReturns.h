@@ -12,8 +12,8 @@ public:
     bool booLeerDeclarante(const std::string& p_strNif, runtime::Collection& p_colDeclarante) override;
     bool booLeerDeclaracion(const runtime::Collection& p_colDeclarante, const std::string& p_strIdentificativo,
                             runtime::Collection& p_colDeclaracion) override;
-    bool booExisteDeclarante(const std::string& p_strNif) override;
-    std::string strNifDeclaracion(const std::string& p_strIdentificativo) override;
+    bool booExisteDeclarante(const std::string& p_strNif, bool& p_booExiste) override;
+    bool booNifDeclaracion(const std::string& p_strIdentificativo, std::string& p_strNif) override;
     bool booGuardarDeclarante(runtime::Collection& p_colDeclarante) override;
     bool booGuardarDeclaracion(bool p_booAlta, const runtime::Collection& p_colDeclarante,
                                const runtime::Collection& p_colDeclaracion) override;

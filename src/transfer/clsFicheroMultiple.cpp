@@ -467,7 +467,7 @@ bool clsFicheroMultiple::booExtraerFichero(std::int32_t p_lngFichero, const std:
                 const std::int64_t tamaño = comoNumero(entrada.valor("TAMAÑO"));
                 zip.maximoPorMiembro = static_cast<std::uint64_t>(tamaño);
                 zip.maximoTotal = static_cast<std::uint64_t>(tamaño);
-                if (!zip.booDescomprimir(datos.path(), descompresion.path())) return false;
+                if (!zip.booDescomprimir(datos.path(), descompresion.path())) fallar(zip.strUltimoError());
                 desempaquetado = QLG_FIC::strComponerRuta(descompresion.path(), nombreItem);
                 if (zip.colFiles.size() != 1 || zip.colFiles.front() != nombreItem || !QLG_FIC::booExisteFichero(desempaquetado))
                     return false;

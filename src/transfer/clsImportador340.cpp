@@ -37,6 +37,7 @@
 #include "platform/db/JetSql.h"
 #include "platform/db/ScopedTransaction.h"
 #include "returns/clsDeclaracion340.h"
+#include "runtime/SystemTexts.h"
 #include "runtime/Text.h"
 #include "runtime/TextCase.h"
 #include "transfer/ConversionRegistro.h"
@@ -172,6 +173,25 @@ std::string formatoDe(const formats::FieldPlace& p_TipoRegistro, const formats::
     if (tipo != "2") return {};
     const TipoLibro* libro = tipoLibro(runtime::trimUpper(p_ClaveLibro.read(p_strRegistro)));
     return libro ? libro->formato : std::string();
+}
+
+// A record's number as the window counts it, with thousands marks.
+std::string strNumeroRegistro(std::int32_t p_lngRegistro)
+{
+    std::string numero;
+    añadirNumeroConMiles(numero, p_lngRegistro);
+    return numero;
+}
+
+// One record's block of the error file: an empty line, "R:" with the number
+// of records processed before it and its text, an empty line, its findings.
+void escribirBloqueErrores(std::ostream& p_Salida, std::int32_t p_lngProcesados, const std::string& p_strRegistro,
+                           const std::string& p_strHallazgos)
+{
+    char numero[16];
+    std::snprintf(numero, sizeof numero, "%08d", p_lngProcesados);
+    const std::string bloque = "\r\nR:" + std::string(numero) + ":" + p_strRegistro + "\r\n\r\n" + p_strHallazgos;
+    p_Salida << platform::fromUtf8Lossy(platform::CodePage::Ansi, bloque);
 }
 
 // The default work copy: the template copied under a new name into the
@@ -785,6 +805,9 @@ struct clsImportador340::Estado {
     // The detail records worked out on this thread, and the last one.
     Preparacion preparacion;
     Detalle detalle;
+    // A warning of the record's own reading (a last record short of its 500
+    // characters), for the record's block of the error file.
+    std::string hallazgoLectura;
 };
 
 bool clsImportador340::booImportar(const std::string& p_strFichero, db::Database* p_Dtb, bool& p_booBdModificada,
@@ -1101,6 +1124,7 @@ void clsImportador340::Adelanto::llenar()
         Pendiente& p = m_pendientes.emplace_back();
         p.leido.asked = leido->asked;
         p.leido.read = leido->read;
+        p.leido.lineEnd = leido->lineEnd;
         const std::string& registro = leido->text;
         const std::string tipo = runtime::trim(m_tipoRegistro.read(registro));
         const TipoLibro* libro =
@@ -1332,16 +1356,35 @@ bool clsImportador340::booAnalizar(Estado& e)
         e.tomados += static_cast<std::int64_t>(std::min<std::size_t>(cuanto, 500));
         const bool contar = ritmo.due();
         if (contar) progreso->EstablecerAvance(e.tomados);
-        if (!booRegistroVacio(registro) && leidos < std::min<std::size_t>(cuanto, 500) &&
+        // Only the file's last record can be short of its 500 characters.
+        // Without a line end after it, the file ends inside it: it was cut,
+        // and the record is rejected. With one, another program took its
+        // trailing blanks: it is padded, unless a number it had begun was
+        // cut (the file is then refused), and the report warns of it.
+        const bool corto = !booRegistroVacio(registro) && leidos < 500;
+        const bool cortado = corto && !leido->lineEnd;
+        if (corto && !cortado &&
             booNumeroCortado(formatos, formatoDe(tipoRegistro, claveLibro, registro), registro, leidos)) {
-            // A record cut short: the file is incomplete, and nothing of it is taken.
             platform::MsgBox(strMensaje(16, "El fichero está incompleto: el último registro tiene menos de 500 caracteres.") +
                                  "\r\n\r\n" + e.fichero,
                              platform::vb::Information, kTitulo);
             e.fallo = true;
             break;
         }
-        if (!booRegistroVacio(registro)) {
+        if (cortado) {
+            ++e.numero;
+            if (contar) contarRegistro();
+            e.informe.strAviso = runtime::systemTextIn(TQ340_MAIN::strIdiomaAplicacion(), "transfer.importCutRecord",
+                                                       {strNumeroRegistro(e.numero), std::to_string(leidos)});
+        } else if (corto) {
+            const std::string numero = strNumeroRegistro(e.numero + 1);
+            e.informe.strAviso = runtime::systemTextIn(TQ340_MAIN::strIdiomaAplicacion(), "transfer.importPaddedRecord",
+                                                       {numero, std::to_string(leidos)});
+            const std::string campo = strMensaje(7, "Número de registro") + " : " + numero;
+            e.hallazgoLectura = "     " + rellenar("AVISO", 8) + campo + "\r\n" + "     " + std::string(8, ' ') +
+                                e.informe.strAviso + "\r\n";
+        }
+        if (!cortado && !booRegistroVacio(registro)) {
             ++e.numero;
             if (contar) contarRegistro();
             // A record the read-ahead put in a block is of kind 2 and of a known book.
@@ -1371,8 +1414,15 @@ bool clsImportador340::booAnalizar(Estado& e)
             } else {
                 ++e.rechazadosN;
                 e.salidaRechazados << platform::fromUtf8Lossy(platform::CodePage::Ansi, registro) << "\r\n";
+                // Rejected for what it holds: its padding is no news.
+                if (corto && !cortado) e.informe.strAviso.clear();
             }
+        } else if (!e.hallazgoLectura.empty()) {
+            // Used without a detail's block (the declarant record): a block of its own.
+            escribirBloqueErrores(e.salidaErrores, e.procesados - 1, registro, e.hallazgoLectura);
+            ++e.avisos;
         }
+        e.hallazgoLectura.clear();
         if (!e.fallo && progreso->booCancelarPulsado()) {
             if (platform::MsgBox(strMensaje(8, "¿Desea cancelar la importación?"),
                                  platform::vb::YesNo + platform::vb::Question, kTitulo) == platform::vb::Yes)
@@ -1497,16 +1547,15 @@ void clsImportador340::TomarDetalle(Estado& e, const std::string& p_strRegistro,
                                     bool p_booIGIC, Detalle& p_Detalle, const runtime::Collection& p_colDatos)
 {
     Detalle& d = p_Detalle;
-    if (d.validado) {
-        if (d.avisos + d.graves > 0) {
-            char numero[16];
-            std::snprintf(numero, sizeof numero, "%08d", e.procesados);
-            const std::string bloque = "\r\nR:" + std::string(numero) + ":" + p_strRegistro + "\r\n\r\n" + d.hallazgos;
-            e.salidaErrores << platform::fromUtf8Lossy(platform::CodePage::Ansi, bloque);
-        }
-        e.avisos += d.avisos;
-        e.erroresN += d.graves;
-    }
+    // The reading's own warning goes after the validation's, in the same block.
+    const std::string lectura = std::exchange(e.hallazgoLectura, {});
+    const std::int32_t avisos = (d.validado ? d.avisos : 0) + (lectura.empty() ? 0 : 1);
+    const std::int32_t graves = d.validado ? d.graves : 0;
+    if (avisos + graves > 0)
+        escribirBloqueErrores(e.salidaErrores, e.procesados, p_strRegistro,
+                              (d.validado ? d.hallazgos : std::string()) + lectura);
+    e.avisos += avisos;
+    e.erroresN += graves;
     // Numbered per book: an IGIC book is a table of its own, numbered from 1
     // as the official file that it came from numbered it (the number is a
     // field of its records), so no number is met twice in a table.

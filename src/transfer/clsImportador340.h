@@ -36,6 +36,9 @@ struct InformeImportacion {
     std::int32_t lngErrores = 0;
     std::string strFicheroRechazados;
     std::string strFicheroErroresAvisos;
+    // What the reading of the file's last record found, when it was short of
+    // its 500 characters (cut, or padded with blanks); "" otherwise.
+    std::string strAviso;
 };
 
 // The progress window of the analysis, as the importer drives it.

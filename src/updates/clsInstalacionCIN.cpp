@@ -3,6 +3,7 @@
 #include "base/QLG_FIC.h"
 #include "base/QLG_FINI.h"
 #include "platform/Clock.h"
+#include "platform/CodePage.h"
 #include "platform/Failure.h"
 #include "platform/Folders.h"
 #include "platform/RandomSource.h"
@@ -195,7 +196,8 @@ bool clsInstalacionCIN::booInstalarPaquete_CIN(const std::string& p_strArchivoCI
         {
             platform::clsCompresorZip zip;
             if (!zip.booDescomprimir(package, work)) {
-                fail(runtime::systemText("updates.cin.cannotUnpack", {package}));
+                const std::string why = zip.strUltimoError();
+                fail(runtime::systemText("updates.cin.cannotUnpack", {package}) + (why.empty() ? "" : "\r\n\r\n" + why));
                 return;
             }
         }
@@ -208,8 +210,10 @@ bool clsInstalacionCIN::booInstalarPaquete_CIN(const std::string& p_strArchivoCI
         std::vector<EntradaIndice> lines;
         std::string refused;
         std::ifstream in(index, std::ios::binary);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        bool valid = booLeerIndice(text, lines, refused);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        // The index is text of the system's code page, as every file of the
+        // system's format is: its names become the program's text here.
+        bool valid = booLeerIndice(platform::toUtf8(platform::CodePage::Ansi, bytes), lines, refused);
         for (const EntradaIndice& entry : lines) {
             std::error_code ec;
             if (valid && !fs::is_regular_file(fs::symlink_status(fs::path(work) / entry.strAlias, ec))) {
@@ -219,6 +223,22 @@ bool clsInstalacionCIN::booInstalarPaquete_CIN(const std::string& p_strArchivoCI
         }
         if (!valid) {
             fail(runtime::systemText("updates.cin.unsafePath", {package, refused}));
+            return;
+        }
+        // The tree there now goes aside, to be removed once the new one is in.
+        const auto apartarAnterior = [&] {
+            std::error_code ec;
+            if (!fs::exists(fs::symlink_status(target, ec))) return true;
+            previous = target + ".viejo" + unique;
+            fs::rename(target, previous, ec);
+            if (!ec) return true;
+            previous.clear();
+            fail(runtime::systemText("updates.cin.cannotReplace", {destination}));
+            return false;
+        };
+        // A package of no files leaves no destination folder.
+        if (lines.empty()) {
+            apartarAnterior();
             return;
         }
         // The new tree beside the destination, then swapped in.
@@ -244,16 +264,8 @@ bool clsInstalacionCIN::booInstalarPaquete_CIN(const std::string& p_strArchivoCI
             }
             QLG_FIC::booBorrarFichero(source);
         }
+        if (!apartarAnterior()) return;
         std::error_code ec;
-        if (fs::exists(fs::symlink_status(target, ec))) {
-            previous = target + ".viejo" + unique;
-            fs::rename(target, previous, ec);
-            if (ec) {
-                previous.clear();
-                fail(runtime::systemText("updates.cin.cannotReplace", {destination}));
-                return;
-            }
-        }
         fs::rename(staging, target, ec);
         if (ec) {
             if (!previous.empty()) fs::rename(previous, target, ec);
@@ -327,12 +339,20 @@ bool clsInstalacionCIN::booGenerarPaquete_CIN(const std::string& p_strArchivoCIN
             for (char& c : subPath)
                 if (c == '/') c = '\\';
             const std::string alias = strAlias(number);
+            const std::string name = QLG_FIC::strExtraerNombreFichero(path);
+            // Written in the system's code page: a name it cannot hold would
+            // come back as another name.
+            std::string line;
+            if (!platform::fromUtf8(platform::CodePage::Ansi, alias + " | " + name + " | " + subPath + "\r\n", line)) {
+                fail(runtime::systemText("updates.cin.nameOutsideCodePage", {path}));
+                return;
+            }
             const std::string member = QLG_FIC::strComponerRuta(work, alias);
             if (!QLG_FIC::booCopiarFichero(path, member)) {
                 failed = true;
                 return;
             }
-            index << alias << " | " << QLG_FIC::strExtraerNombreFichero(path) << " | " << subPath << "\r\n";
+            index << line;
             members.push_back(member);
         }
         index.close();

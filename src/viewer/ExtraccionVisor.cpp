@@ -25,8 +25,11 @@ bool ExtraccionVisor::booExtraer(const std::string& p_strArchivo, const std::str
     }
     platform::clsCompresorZip zip;
     zip.strPassword = p_strClave;
-    // The facade tells its own refusals.
-    if (!zip.booDescomprimir(p_strArchivo, m_carpeta.path())) return false;
+    // The facade keeps its reason for the window to tell.
+    if (!zip.booDescomprimir(p_strArchivo, m_carpeta.path())) {
+        p_strError = zip.strUltimoError();
+        return false;
+    }
     // Only the first member is read; the others go at once.
     for (std::size_t i = 2; i <= zip.colFiles.size(); ++i) {
         std::error_code ignored;

@@ -15,7 +15,7 @@ public:
     ~ExtraccionVisor();
 
     // Extracts the archive and gives the path of its first file; false when
-    // it cannot, with the reason unless the zip facade has told it already.
+    // it cannot, with the reason.
     bool booExtraer(const std::string& p_strArchivo, const std::string& p_strClave, std::string& p_strExtraido,
                     std::string& p_strError);
     // Deletes the file extracted last, if any.

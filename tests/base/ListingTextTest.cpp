@@ -108,4 +108,27 @@ TEST(ListingText, FileIsWindows1252AndReplacesWhatWasThere)
     EXPECT_EQ(testsupport::ui().boxes()[0].title, "Imprimir");
 }
 
+// A listing that cannot be written names its own cause, not a refusal it
+// never met.
+TEST(ListingText, AFileThatCannotBeWrittenNamesItsCause)
+{
+    { std::ofstream(testsupport::tempRoot() / "FICHERO") << "x"; }
+    const struct {
+        const char* path;  // under the temporary root
+        const char* cause;
+    } cases[] = {{"no/L.TXT", "No se encontró el archivo"},
+                 {"FICHERO/L.TXT",
+                  "Error de acceso a la ruta o el archivo: una parte de la ruta es un archivo y no una carpeta"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        testsupport::ui().clear();
+        const std::string path = (testsupport::tempRoot() / c.path).string();
+        basetest::answerBoxes(1);
+        EXPECT_FALSE(listing::writeListingFile(path, {{"x"}}));
+        ASSERT_EQ(basetest::boxCount(), 1u);
+        EXPECT_EQ(testsupport::ui().boxes()[0].title, "Imprimir");
+        EXPECT_EQ(testsupport::ui().boxes()[0].text, std::string(c.cause) + " '" + path + "'");
+    }
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include "base/QLG_FIC.h"
 
 #include "BaseTestSupport.h"
+#include "platform/Failure.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +70,44 @@ TEST(QLG_FIC_Partes, AppendingCopiesInPiecesOfFiveThousand)
     EXPECT_EQ(testsupport::ui().boxes()[0].title, "booAgregarFichero");
 }
 
+// The origin's length is taken once, before the copy: an origin that is the
+// destination (by its name or by another link) would otherwise be read while
+// it grows, and one that grows while it is copied would grow the copy.
+TEST(QLG_FIC_Partes, AppendingCopiesTheLengthTakenFirstAndNeverTheDestinationItself)
+{
+    const std::string destination = write("destino.bin", bytes(12001));
+    const std::string link = (testsupport::tempRoot() / "enlace.bin").string();
+    fs::create_hard_link(destination, link);
+    for (const std::string& origin : {destination, link}) {
+        SCOPED_TRACE(origin);
+        testsupport::ui().clear();
+        basetest::answerBoxes(1);
+        std::size_t copied = 0;
+        // Stops a copy that runs away, so that it fails here and does not fill the disk.
+        const auto guard = [&](std::size_t n) {
+            if ((copied += n) > 3 * 12001) throw platform::Failure("runaway");
+        };
+        EXPECT_FALSE(QLG_FIC::booAgregarFichero(destination, origin, guard));
+        EXPECT_EQ(read(destination), bytes(12001));
+        ASSERT_EQ(basetest::boxCount(), 1u);
+        EXPECT_EQ(testsupport::ui().boxes()[0].title, "booAgregarFichero");
+        EXPECT_EQ(testsupport::ui().boxes()[0].text, "No se puede agregar el fichero '" + origin + "' a sí mismo.");
+    }
+
+    testsupport::ui().clear();
+    const std::string origin = write("creciente.bin", bytes(12001));
+    const std::string other = write("otro.bin", "ya");
+    std::vector<std::size_t> pieces;
+    const auto grow = [&](std::size_t n) {
+        pieces.push_back(n);
+        std::ofstream(origin, std::ios::binary | std::ios::app) << std::string(5000, 'x');
+    };
+    ASSERT_TRUE(QLG_FIC::booAgregarFichero(other, origin, grow));
+    EXPECT_EQ(pieces, (std::vector<std::size_t>{5000, 5000, 2001}));
+    EXPECT_EQ(read(other), "ya" + bytes(12001));
+    EXPECT_EQ(basetest::boxCount(), 0u);
+}
+
 TEST(QLG_FIC_Partes, ExtractingTakesTheLeadingBlockAndWritesTheRest)
 {
     const std::string target = (testsupport::tempRoot() / "resto.bin").string();
@@ -107,6 +146,24 @@ TEST(QLG_FIC_Partes, ExtractingAMissingSourceLeavesNothing)
     EXPECT_FALSE(fs::exists(target));
     EXPECT_FALSE(fs::exists(source));
     EXPECT_EQ(entries(), before - 1);  // the old target went, nothing came
+}
+
+// The whole file taken (length 0) is a copy: a missing source shows the
+// copy's box, and leaves no target.
+TEST(QLG_FIC_Partes, ExtractingAMissingSourceWholeFailsAsACopy)
+{
+    const std::string target = write("resto.bin", "viejo");
+    const std::string source = (testsupport::tempRoot() / "falta.bin").string();
+    std::string leading = "x";
+    basetest::answerBoxes(1);
+    EXPECT_FALSE(QLG_FIC::booExtraerCadenaFichero(source, target, 0, leading));
+    ASSERT_EQ(basetest::boxCount(), 1u);
+    const auto& box = testsupport::ui().boxes()[0];
+    EXPECT_EQ(box.title, "Funciones generales de ficheros:booCopiarFichero");
+    EXPECT_EQ(box.text.rfind("Origen: " + source + "\r\nDestino: " + target + "\r\nError: ", 0), 0u) << box.text;
+    EXPECT_EQ(leading, "");
+    EXPECT_FALSE(fs::exists(target));
+    EXPECT_FALSE(fs::exists(source));
 }
 
 TEST(QLG_FIC_Partes, XuqIniIsInTheSettingsFolder)

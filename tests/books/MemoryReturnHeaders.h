@@ -24,8 +24,16 @@ public:
     {
         return copy(returns, id, out, "DECLARACION");
     }
-    bool booExisteDeclarante(const std::string& nif) override { return declarants.count(nif) > 0; }
-    std::string strNifDeclaracion(const std::string& id) override { return owner.count(id) ? owner[id] : ""; }
+    bool booExisteDeclarante(const std::string& nif, bool& stored) override
+    {
+        stored = declarants.count(nif) > 0;
+        return true;
+    }
+    bool booNifDeclaracion(const std::string& id, std::string& nif) override
+    {
+        nif = owner.count(id) ? owner[id] : "";
+        return true;
+    }
     bool booGuardarDeclarante(runtime::Collection& d) override
     {
         ++saved;

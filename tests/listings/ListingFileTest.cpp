@@ -124,5 +124,19 @@ TEST_F(ListingFileTest, ADiscardedRunLeavesTheTargetAndNoNewFile)
     EXPECT_TRUE(strays(folder, target).empty());
 }
 
+// A file in a folder that is missing names that cause, not a refusal.
+TEST_F(ListingFileTest, AMissingFolderIsToldAsMissing)
+{
+    const std::string path = (folder / "no" / "LISTADO.TXT").string();
+    listings::ListingFile file;
+    std::string told;
+    try {
+        file.Abrir(path);
+    } catch (const platform::Failure& failure) {
+        told = failure.description();
+    }
+    EXPECT_EQ(told, "No se encontró el archivo '" + path + "'");
+}
+
 }  // namespace
 }  // namespace listingstest

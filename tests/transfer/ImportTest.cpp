@@ -35,6 +35,12 @@ namespace {
 
 void writeFile(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
+std::string readFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 // The report is answered as the test says and what it was shown is kept.
 class StandInWindows : public transfer::VentanasImportacion {
 public:
@@ -136,6 +142,23 @@ protected:
         writeFile(file, text);
         bool changed = false;
         return transfer::clsImportador340().booImportar(file.string(), book, changed, declarant, header);
+    }
+    // The invoice numbers of the issued book of the return, in record order.
+    std::vector<std::string> storedInvoices(const runtime::Collection& header)
+    {
+        std::vector<std::string> ids;
+        db::Database book;
+        db::Error error;
+        EXPECT_TRUE(book.open(books::clsGestorLibros().strArchivoDeclaracion(header), {.readOnly = true}, error));
+        db::Recordset rs;
+        EXPECT_TRUE(book.openRecordset("SELECT COM_ID_FACTURA FROM XUQTDAT_LF_EXP ORDER BY COM_NUM_REGISTRO", rs, error,
+                                       db::RecordsetType::ForwardOnly));
+        for (; !rs.isEOF(); rs.moveNext(error)) {
+            std::string id;
+            rs.text(0, id);
+            ids.push_back(id);
+        }
+        return ids;
     }
     std::string value(const runtime::CollectionPtr& instance, const char* object, const char* property)
     {
@@ -537,8 +560,9 @@ TEST_F(Import, TruncatedAndUnknownFilesStoreNothing)
 }
 
 // The last line of a file lost its trailing blanks in a text editor: it is
-// padded with blanks and imports, whatever its line end. Cut inside a number
-// it had begun, it is a record cut short: the file is refused with its message.
+// padded with blanks and imports, whatever line end it has. Cut inside a
+// number it had begun, it is a record cut short: the file is refused with its
+// message. (Without a line end it is a cut file: see below.)
 TEST_F(Import, AShortLastRecordIsPaddedUnlessANumberIsCut)
 {
     const auto invoice = [&](const std::string& id) {
@@ -551,26 +575,14 @@ TEST_F(Import, AShortLastRecordIsPaddedUnlessANumberIsCut)
     const std::string stripped = last.substr(0, last.find_last_not_of(' ') + 1);
     ASSERT_LT(stripped.size(), 500u);
     const StandInChecks checks;
-    for (const char* end : {"", "\r\n", "\n"}) {
+    for (const char* end : {"\r\n", "\n"}) {
         SCOPED_TRACE(std::string("line end of ") + std::to_string(std::string(end).size()));
         execute("DELETE FROM DECLARACIONES");
         runtime::CollectionPtr declarant, header;
         ASSERT_TRUE(import(head + stripped + end, declarant, header));
         EXPECT_EQ(windows->last.lngProcesados, 3);
         EXPECT_EQ(windows->last.lngRechazados, 0);
-        db::Database book;
-        db::Error error;
-        ASSERT_TRUE(book.open(books::clsGestorLibros().strArchivoDeclaracion(*header), {.readOnly = true}, error));
-        db::Recordset rs;
-        ASSERT_TRUE(book.openRecordset("SELECT COM_ID_FACTURA FROM XUQTDAT_LF_EXP ORDER BY COM_NUM_REGISTRO", rs, error,
-                                       db::RecordsetType::ForwardOnly));
-        std::vector<std::string> ids;
-        for (; !rs.isEOF(); rs.moveNext(error)) {
-            std::string id;
-            rs.text(0, id);
-            ids.push_back(id);
-        }
-        EXPECT_EQ(ids, (std::vector<std::string>{"F-1", "F-2"}));
+        EXPECT_EQ(storedInvoices(*header), (std::vector<std::string>{"F-1", "F-2"}));
     }
 
     // Cut within the date of issue, after its year.
@@ -584,6 +596,80 @@ TEST_F(Import, AShortLastRecordIsPaddedUnlessANumberIsCut)
     ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
     EXPECT_NE(testsupport::ui().boxes()[0].text.find("500"), std::string::npos) << testsupport::ui().boxes()[0].text;
     EXPECT_TRUE(rows("SELECT NIF FROM DECLARACIONES").empty());
+}
+
+// What the report and its files say of a short last record. Without a line
+// end after it the file ends inside it: it was cut, and the record is
+// rejected (counted, in the rejected file, named in the report) while the
+// records before it import. With a line end it is padded, with a warning
+// that names it in the report and in the errors-and-warnings file.
+TEST_F(Import, ALastRecordShortOfItsLengthIsRejectedWhenCutAndWarnedWhenPadded)
+{
+    const auto invoice = [&](const std::string& id, const std::string& total) {
+        return record("2", {{"TIPO_REG", "2"}, {"MODELO", "340"}, {"EJERCICIO", "2014"}, {"NIF_DECLARANTE", "12345678Z"},
+                            {"CLAVE_LIBRO", "E"}, {"NOMBRE", "ZUBIRI SA"}, {"FECHA_EXPED", "20140315"},
+                            {"ID_FACTURA", id}, {"IMP_FACTURA", total}});
+    };
+    const std::string last = invoice("F-2", "0000000126200");
+    const std::size_t date = last.find("20140315");
+    ASSERT_NE(date, std::string::npos);
+    const struct {
+        const char* what;
+        std::string separator;  // between the records
+        std::string tail;       // the last record as the file ends
+        bool cut;
+        std::size_t characters;
+    } cases[] = {
+        {"cut 250 characters in", "\r\n", last.substr(0, 250), true, 250},
+        {"cut inside a number it had begun", "\r\n", last.substr(0, date + 4), true, date + 4},
+        {"cut, in a file without line ends", "", last.substr(0, 250), true, 250},
+        {"stripped of its blanks, CR LF", "\r\n", last.substr(0, 250) + "\r\n", false, 250},
+        {"stripped of its blanks, LF", "\r\n", last.substr(0, 250) + "\n", false, 250},
+    };
+    const StandInChecks checks;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        execute("DELETE FROM DECLARACIONES");
+        fs::remove(transfer::clsImportador340::strFicheroRechazados());
+        fs::remove(transfer::clsImportador340::strFicheroErrores());
+        const std::string text = declarantRecord("2014", "1T") + c.separator + invoice("F-1", "0000000121000") + c.separator + c.tail;
+        runtime::CollectionPtr declarant, header;
+        ASSERT_TRUE(import(text, declarant, header));
+        EXPECT_TRUE(testsupport::ui().boxes().empty());
+        const transfer::InformeImportacion& report = windows->last;
+        EXPECT_EQ(report.lngLeidos, 3);
+        EXPECT_EQ(report.lngProcesados, c.cut ? 2 : 3);
+        EXPECT_EQ(report.lngRechazados, c.cut ? 1 : 0);
+        EXPECT_EQ(report.lngAvisos, c.cut ? 0 : 1);
+        EXPECT_EQ(report.lngErrores, 0);
+        const std::string characters = std::to_string(c.characters);
+        if (c.cut) {
+            EXPECT_EQ(report.strAviso, "El fichero termina dentro del registro 3, que tiene " + characters +
+                                           " caracteres y ningún fin de línea: el fichero está cortado y ese registro "
+                                           "se ha rechazado.");
+            ASSERT_EQ(report.strFicheroRechazados, transfer::clsImportador340::strFicheroRechazados());
+            std::string rejected = c.tail;
+            rejected.resize(500, ' ');
+            EXPECT_EQ(readFile(report.strFicheroRechazados), platform::fromUtf8Lossy(platform::CodePage::Ansi, rejected + "\r\n"));
+            EXPECT_EQ(report.strFicheroErroresAvisos, "");
+        } else {
+            const std::string warning = "El registro 3 tiene " + characters +
+                                        " caracteres y acaba en un fin de línea: se ha completado con blancos hasta 500.";
+            EXPECT_EQ(report.strAviso, warning);
+            EXPECT_EQ(report.strFicheroRechazados, "");
+            ASSERT_EQ(report.strFicheroErroresAvisos, transfer::clsImportador340::strFicheroErrores());
+            std::string padded = last.substr(0, 250);
+            padded.resize(500, ' ');
+            // The file is in the system's code page.
+            EXPECT_EQ(readFile(report.strFicheroErroresAvisos),
+                      platform::fromUtf8Lossy(platform::CodePage::Ansi,
+                                              "\r\nR:00000002:" + padded + "\r\n\r\n" +
+                                                  "     AVISO   Número de registro : 3\r\n" + "             " + warning +
+                                                  "\r\n"));
+        }
+        // What was stored: never a record made of what the cut lost.
+        EXPECT_EQ(storedInvoices(*header), c.cut ? std::vector<std::string>{"F-1"} : (std::vector<std::string>{"F-1", "F-2"}));
+    }
 }
 
 // A general-VAT book and its IGIC twin are tables of their own, each

@@ -82,11 +82,35 @@ TEST_F(ReadAhead, TextsTakenAwayAreFilledAgainWhateverIsLeft)
 TEST_F(ReadAhead, AShortLastRecordIsPaddedAndConverted)
 {
     // Lower case and a blanked quote become the official capitals and a blank;
-    // the bytes past the end are blanks.
+    // the characters past the end are blanks, up to the record's 500.
     write(line(0) + "abc\"d");
     const auto got = records(502, 507);
     ASSERT_EQ(got.size(), 2u);
-    EXPECT_EQ(got[1], "7/5/ABC D  ");
+    EXPECT_EQ(got[1], "7/5/ABC D" + std::string(495, ' '));
+}
+
+// The last chunk's line end is none of its record, and the reader tells
+// whether there was one: a record without one is where the file was cut.
+TEST_F(ReadAhead, TheLastRecordTellsWhetherALineEndFollowedIt)
+{
+    const struct {
+        const char* tail;
+        std::size_t read;
+        bool lineEnd;
+    } cases[] = {{"abc", 3, false}, {"abc\r\n", 3, true}, {"abc\n", 3, true}, {"abc\r", 3, true}, {"", 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tail);
+        const std::string file = line(0) + c.tail;
+        write(file);
+        transfer::RecordReadAhead reader(path.string(), 502, static_cast<std::int64_t>(file.size()));
+        ASSERT_NE(reader.next(), nullptr);
+        const auto* last = reader.next();
+        if (c.read == 0 && !last) continue;  // nothing after the first record
+        ASSERT_NE(last, nullptr);
+        EXPECT_EQ(last->read, c.read);
+        EXPECT_EQ(last->lineEnd, c.lineEnd);
+        EXPECT_EQ(last->text, std::string("ABC").substr(0, c.read) + std::string(500 - c.read, ' '));
+    }
 }
 
 TEST_F(ReadAhead, AMissingFileGivesNoRecordAndAReaderLeftMidwayStops)

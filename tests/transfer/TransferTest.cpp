@@ -235,6 +235,36 @@ TEST_F(Transfer, TheUserDatabaseRowsTravelInTheBookFileAndComeBack)
     EXPECT_TRUE(fs::exists(bookFile(kId2)));
 }
 
+// A lookup in the user database that fails is told once and ends the import:
+// it is no answer that the return or its declarant is new.
+TEST_F(Transfer, AFailedLookupInTheUserDatabaseIsToldAndTakesNothing)
+{
+    transfer::installUserDatabaseReturns();
+    const std::string container = exportAll();
+    for (const char* table : {"DECLARACIONES", "DECLARANTES"}) {
+        SCOPED_TRACE(table);
+        testsupport::ui().clear();
+        execute("DELETE FROM DECLARACIONES");
+        execute("DELETE FROM DECLARANTES");
+        execute("DELETE FROM PERSONAS");
+        fs::remove(bookFile(kId));
+        fs::remove(bookFile(kId2));
+        execute(std::string("ALTER TABLE ") + table + " RENAME TO ROTA");
+        transfer::clsImpDeclaraciones in;
+        ASSERT_TRUE(in.booCargarDatosImportacion(container, &window));
+        testsupport::ui().answerMessage(platform::vb::OK);
+        std::int32_t taken = -1;
+        EXPECT_FALSE(in.booTransferirDeclaraciones(&window, taken));
+        ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
+        EXPECT_NE(testsupport::ui().boxes()[0].text.find(table), std::string::npos) << testsupport::ui().boxes()[0].text;
+        EXPECT_FALSE(fs::exists(bookFile(kId)));
+        EXPECT_TRUE(rows("SELECT NIF FROM PERSONAS").empty());
+        execute(std::string("ALTER TABLE ROTA RENAME TO ") + table);
+        EXPECT_TRUE(rows("SELECT NIF FROM DECLARANTES").empty());
+        EXPECT_TRUE(rows("SELECT IDENTIFICATIVO FROM DECLARACIONES").empty());
+    }
+}
+
 // Containers from outside: an identifier that could name another file, an
 // item whose book is another return than its tag says, a book of another
 // layout; each is refused with a message and nothing is taken over.

@@ -36,6 +36,16 @@ protected:
         fs::remove(package);
         ASSERT_TRUE(zip.booComprimir(package));
     }
+    // The index the package carries, as its bytes stand.
+    std::string packedIndex() const
+    {
+        platform::clsCompresorZip zip;
+        const fs::path look = testsupport::tempRoot() / "look";
+        fs::remove_all(look);
+        fs::create_directories(look);
+        EXPECT_TRUE(zip.booDescomprimir(package, look.string())) << zip.strUltimoError();
+        return readFile(look / "A00000.DAT");
+    }
     std::vector<std::string> tree(const fs::path& folder) const
     {
         std::vector<std::string> files;
@@ -152,16 +162,87 @@ TEST_F(clsInstalacionCINTest, BuildsOnlyOnTheDevelopmentWorkstationAndInstallsWh
     writeFile(testsupport::tempRoot() / "desa" / "OSTRELO.DESA", "");
     testsupport::ui().answerMessage(platform::vb::Yes);
     ASSERT_TRUE(cin.booGenerarPaquete_CIN(package, ""));
-    platform::clsCompresorZip zip;
-    const fs::path look = testsupport::tempRoot() / "look";
-    fs::create_directories(look);
-    ASSERT_TRUE(zip.booDescomprimir(package, look.string()));
-    const std::string index = readFile(look / "A00000.DAT");
+    const std::string index = packedIndex();
     EXPECT_NE(index.find("A00001.DAT | Z.WMF | IMG\r\n"), std::string::npos) << index;
     EXPECT_NE(index.find("A00002.DAT | A.TXT | \r\n"), std::string::npos) << index;
     fs::remove_all(app / "FORMAS");
     ASSERT_TRUE(cin.booInstalarPaquete_CIN(package, ""));
     EXPECT_EQ(tree(app / "FORMAS"), (std::vector<std::string>{"A.TXT=a", "IMG/Z.WMF=z"}));
+}
+
+// The index is text of the system's code page (Windows-1252) both ways:
+// its names are installed under the same characters, and a package built
+// here writes them in that page.
+TEST_F(clsInstalacionCINTest, TheIndexSpeaksTheSystemsCodePage)
+{
+    const struct {
+        const char* indexed;    // as the index holds it
+        const char* installed;  // the name the file gets
+    } cases[] = {{"A\xD1O.TXT", "AÑO.TXT"}, {"\x80URO.TXT", "€URO.TXT"}, {"PLAIN.TXT", "PLAIN.TXT"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.installed);
+        fs::remove_all(app / "FORMAS");
+        fs::remove(app / "FORMAS.ini");
+        makePackage(std::string("A00001.DAT | ") + c.indexed + " | CA\xD1" "A\r\n", {{"A00001.DAT", "n"}});
+        ASSERT_TRUE(cin.booInstalarPaquete_CIN(package, ""));
+        EXPECT_EQ(tree(app / "FORMAS"), std::vector<std::string>{std::string("CAÑA/") + c.installed + "=n"});
+    }
+
+    fs::remove_all(app / "FORMAS");
+    writeFile(app / "FORMAS" / "CAÑA" / "AÑO.TXT", "a");
+    writeFile(testsupport::tempRoot() / "desa" / "OSTRELO.DESA", "");
+    fs::remove(package);
+    testsupport::ui().answerMessage(platform::vb::Yes);
+    ASSERT_TRUE(cin.booGenerarPaquete_CIN(package, ""));
+    EXPECT_EQ(packedIndex(), "A00001.DAT | A\xD1O.TXT | CA\xD1" "A\r\n");
+}
+
+// A name the code page cannot hold is refused before anything is written:
+// it would come back as another name.
+TEST_F(clsInstalacionCINTest, BuildingRefusesANameOutsideTheCodePage)
+{
+    writeFile(app / "FORMAS" / "A.TXT", "a");
+    writeFile(app / "FORMAS" / "\xC5\x9D.TXT", "s");  // U+015D
+    writeFile(testsupport::tempRoot() / "desa" / "OSTRELO.DESA", "");
+    testsupport::ui().answerMessage(platform::vb::Yes);
+    testsupport::ui().answerMessage(platform::vb::OK);
+    EXPECT_FALSE(cin.booGenerarPaquete_CIN(package, ""));
+    EXPECT_FALSE(fs::exists(package));
+    ASSERT_EQ(testsupport::ui().messageTexts().size(), 2u);
+    EXPECT_EQ(testsupport::ui().messageTexts()[1].rfind("El nombre del archivo '" + (app / "FORMAS" / "\xC5\x9D.TXT").string() + "'", 0), 0u)
+        << testsupport::ui().messageTexts()[1];
+}
+
+// A package that cannot be unpacked: the installation says so with the zip
+// layer's reason (the zip layer shows no box of its own) and keeps the tree.
+TEST_F(clsInstalacionCINTest, ADamagedPackageIsToldWithItsReason)
+{
+    writeFile(package, "PK\x03\x04 no es un paquete");
+    writeFile(app / "FORMAS" / "VIEJO.TXT", "old");
+    testsupport::ui().answerMessage(platform::vb::OK);
+    testsupport::ui().answerMessage(platform::vb::OK);
+    EXPECT_FALSE(cin.booInstalarPaquete_CIN(package, ""));
+    ASSERT_EQ(testsupport::ui().messageTexts().size(), 2u);
+    const std::string first = testsupport::ui().messageTexts()[0];
+    EXPECT_EQ(first.rfind("No se pudo descomprimir el paquete de instalación '" + package + "'.\r\n\r\n", 0), 0u) << first;
+    EXPECT_NE(first.find("dañado"), std::string::npos) << first;
+    EXPECT_EQ(testsupport::ui().messageTexts()[1], "No se pudo instalar correctamente el paquete '" + package + "'.");
+    EXPECT_EQ(tree(app / "FORMAS"), std::vector<std::string>{"VIEJO.TXT=old"});
+}
+
+// A package of no files: the destination goes and nothing takes its place.
+TEST_F(clsInstalacionCINTest, AnEmptyIndexDeletesTheDestination)
+{
+    makePackage("", {});
+    writeFile(app / "FORMAS" / "VIEJO.TXT", "old");
+    writeFile(app / "FORMAS" / "SUB" / "OTRO.TXT", "old");
+    ASSERT_TRUE(cin.booInstalarPaquete_CIN(package, ""));
+    EXPECT_FALSE(fs::exists(app / "FORMAS"));
+    EXPECT_EQ(QLG_FINI::strLeerClaveIni((app / "FORMAS.ini").string(), "CIN", "HASH", ""),
+              clsInstalacionCIN::strSello(package));
+    for (const auto& entry : fs::directory_iterator(app))
+        EXPECT_TRUE(entry.path().filename() == "FORMAS.CIN" || entry.path().filename() == "FORMAS.ini") << entry.path();
+    EXPECT_TRUE(testsupport::ui().boxes().empty());
 }
 
 }  // namespace

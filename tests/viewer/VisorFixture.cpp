@@ -13,7 +13,7 @@ namespace {
 const char* kDefiniciones =
     "CREATE TABLE PRUEBA_MENSAJES (TAG TEXT PRIMARY KEY, DES_CAS TEXT, DES_EUS TEXT);"
     "INSERT INTO PRUEBA_MENSAJES VALUES ('M_FRM_DATOF', 'Datos del registro', 'Erregistroaren datuak');"
-    "INSERT INTO PRUEBA_MENSAJES VALUES ('M_FRM_DATOF_LBL', 'Longitud total:', 'Luzera osoa:');"
+    "INSERT INTO PRUEBA_MENSAJES VALUES ('M_FRM_DATOF_LBL', 'Longitud total: ', 'Luzera osoa:');"
     "INSERT INTO PRUEBA_MENSAJES VALUES ('M_FRM_ARCHIVOS', 'Visor', 'Ikustailea');"
     "INSERT INTO PRUEBA_MENSAJES VALUES ('M_ERR_TREE', 'Seleccione un registro.', 'Hautatu erregistro bat.');"
     "INSERT INTO PRUEBA_MENSAJES VALUES ('M_CONFIGURACION', 'Cargando', 'Kargatzen');"
@@ -47,7 +47,11 @@ const char* kDefiniciones =
     "INSERT INTO PRUEBA_FORMATOS VALUES ('2', 10, 'TIPO_REG', 'TXT', '1', '0', '2', 'S', 'S', NULL, NULL, NULL, 'Tipo');"
     "INSERT INTO PRUEBA_FORMATOS VALUES ('2', 20, 'REF', 'TXT', '6', '0', NULL, 'N', 'N', NULL, NULL, NULL, 'Referencia');"
     "INSERT INTO PRUEBA_FORMATOS VALUES ('3', 10, 'TIPO_REG', 'TXT', '1', '0', '3', 'S', 'S', NULL, NULL, NULL, 'Tipo');"
-    "INSERT INTO PRUEBA_FORMATOS VALUES ('3', 20, 'RESTO', 'TXT', '499', '0', NULL, 'N', 'N', NULL, NULL, NULL, 'Resto');";
+    "INSERT INTO PRUEBA_FORMATOS VALUES ('3', 20, 'RESTO', 'TXT', '499', '0', NULL, 'N', 'N', NULL, NULL, NULL, 'Resto');"
+    // A format with no record type of the viewer.
+    "INSERT INTO PRUEBA_FORMATOS VALUES ('4', 10, 'TIPO_REG', 'TXT', '1', '0', '4', 'S', 'S', NULL, NULL, NULL, 'Tipo');"
+    "INSERT INTO PRUEBA_FORMATOS VALUES ('4', 20, 'A', 'TXT', '3', '0', NULL, 'N', 'N', NULL, NULL, NULL, 'A');"
+    "INSERT INTO PRUEBA_FORMATOS VALUES ('4', 30, 'B', 'TXT', '3', '0', NULL, 'N', 'N', NULL, NULL, NULL, 'B');";
 
 }  // namespace
 

@@ -118,8 +118,13 @@ void SeleccionImpresora::Cmd_Click(int p_intIndice)
         if (!regional::roundToLong(regional::Val(txt1->text().toStdString()), copias)) copias = 0;
         lngCopias = copias;
         strImpresora = cboImpresoras->currentIndex() >= 0 ? cboImpresoras->currentText().toStdString() : std::string();
-        // Below 1 is refused as 0 is: no printer makes a negative number of copies.
-        if (lngCopias <= 0) {
+        // A negative count is no copies: the box shows the 0 it is taken for,
+        // which the message names.
+        if (lngCopias < 0) {
+            lngCopias = 0;
+            txt1->setText(QStringLiteral("0"));
+        }
+        if (lngCopias == 0) {
             platform::MsgBox(strCeroCopias(), platform::vb::Information, windowTitle().toStdString());
             txt1->setFocus();
             return;

@@ -12,10 +12,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include <QPointer>
+#include <QWidget>
+
 #include "base/clsMiniGesObj.h"
 #include "runtime/Collection.h"
-
-class QWidget;
 
 class clsManejadorControles {
 public:
@@ -48,7 +49,8 @@ public:
 
     // The Tag index (clsManejadorControlesTag.cpp): the form's controls by
     // their tag (the property "tag"), trimmed and in capitals; a repeated
-    // tag is shown and the first control keeps it.
+    // tag is shown and the first control keeps it. A control deleted since
+    // stays in the index without a box: read, it gives ""; written, nothing.
     void RecuperarTagControles(QWidget* p_Form);
     // Writes the value, untrimmed, into the Text of the control with the
     // tag, or its caption; an empty tag does nothing.
@@ -81,5 +83,5 @@ private:
     runtime::CollectionPtr m_savedStates;
     std::vector<runtime::CollectionPtr> m_adaptable;
     std::vector<runtime::CollectionPtr> m_remembered;
-    std::unordered_map<std::string, QWidget*> m_tags;
+    std::unordered_map<std::string, QPointer<QWidget>> m_tags;
 };

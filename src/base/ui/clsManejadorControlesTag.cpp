@@ -1,5 +1,7 @@
 // The binder's Tag index: the value of a control read or written by naming
-// its tag. The index points at the form's controls and owns none of them.
+// its tag. The index points at the form's controls and owns none of them; it
+// follows their lifetime, so a control deleted after the index was built is
+// a control without the property, passed over.
 #include "base/ui/clsManejadorControles.h"
 
 #include "base/ui/ControlNames.h"
@@ -68,7 +70,7 @@ void clsManejadorControles::strValorControl(const std::string& p_strTag, const s
     if (tag.empty()) return;
     const auto found = m_tags.find(tag);
     if (found == m_tags.end()) return notFound(tag);
-    writeText(found->second, QString::fromStdString(p_strValor));
+    if (found->second) writeText(found->second, QString::fromStdString(p_strValor));
 }
 
 std::string clsManejadorControles::strValorControl(const std::string& p_strTag) const
@@ -80,6 +82,6 @@ std::string clsManejadorControles::strValorControl(const std::string& p_strTag) 
         return {};
     }
     QString text;
-    if (!readText(found->second, text)) return {};
+    if (!found->second || !readText(found->second, text)) return {};
     return runtime::trim(text.toStdString());
 }

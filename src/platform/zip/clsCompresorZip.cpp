@@ -555,9 +555,10 @@ bool clsCompresorZip::booDescomprimir(const std::string& p_strFileZip, const std
     m_destino.clear();
     m_error.clear();
 
+    // The facade shows nothing of its own here: the reason waits in
+    // strUltimoError for the caller, whose message tells it.
     auto refuse = [this](std::string text) {
         m_error = std::move(text);
-        MsgBox(m_error, vb::Information, "Descomprimir");
         return false;
     };
 

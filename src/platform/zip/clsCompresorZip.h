@@ -62,6 +62,7 @@ public:
     bool booComprimirConMedio(const std::string& p_strFile, const std::string& p_strMiembro,
                               std::string_view p_cabeza, BlockDeflateStream& p_medio, std::string_view p_cola);
     // Unpacks every member into the folder; true when all were written.
+    // It shows no box: on false the reason is in strUltimoError.
     bool booDescomprimir(const std::string& p_strFileZip, const std::string& p_strCarpetaDestino);
     // Folder of the last extraction + "/" + member n (1-based), or "".
     std::string strArchivo(long p_lngNumArchivo) const;

@@ -203,6 +203,13 @@ F_INFORME_IMPORTACION::F_INFORME_IMPORTACION(QWidget* parent) : QDialog(parent)
     m_cmdOpc[0]->setObjectName(baseui::controlObjectName("cmdOpc", 0));
     baseui::setTwipsGeometry(m_cmdOpc[0], 7080, 1905, 435, 345);
 
+    // The note on a last record short of its length, in the rows' dark red;
+    // hidden when there is none.
+    m_lblAviso = label(rows, "lbl", 6, "", 8.25, false);
+    m_lblAviso->setStyleSheet(QStringLiteral("color: rgb(64, 0, 0);"));
+    baseui::setTwipsGeometry(m_lblAviso, 240, 2310, 7515, 360);
+    m_lblAviso->hide();
+
     m_cmd[0] = new QPushButton(QString::fromUtf8("&Importar _"), rows);
     m_cmd[0]->setObjectName(baseui::controlObjectName("cmd", 0));
     baseui::setTwipsGeometry(m_cmd[0], 4815, 2730, 1455, 495);
@@ -259,6 +266,19 @@ void F_INFORME_IMPORTACION::Form_Load()
         m_cmd[0]->setEnabled(lngProcesados > 0);
         booAceptar = false;
     });
+    platform::guarded("Form_Load", [&] {
+        if (strAviso.empty()) return;
+        m_lblAviso->setText(qt(strAviso));
+        m_lblAviso->show();
+        // A note longer than its place pushes the buttons and the window down.
+        const int needed = m_lblAviso->heightForWidth(m_lblAviso->width());
+        const int grow = needed - m_lblAviso->height();
+        if (grow <= 0) return;
+        m_lblAviso->resize(m_lblAviso->width(), needed);
+        for (QPushButton* button : m_cmd) button->move(button->x(), button->y() + grow);
+        if (QWidget* rows = m_lblAviso->parentWidget()) rows->resize(rows->width(), rows->height() + grow);
+        setFixedSize(width(), height() + grow);
+    });
 }
 
 void F_INFORME_IMPORTACION::cmdOpc_Click(int p_intIndice)
@@ -294,6 +314,7 @@ bool QtImportWindows::booInforme(const transfer::InformeImportacion& p_objInform
     report.lngErrores = p_objInforme.lngErrores;
     report.strFicheroRechazados = p_objInforme.strFicheroRechazados;
     report.strFicheroErroresAvisos = p_objInforme.strFicheroErroresAvisos;
+    report.strAviso = p_objInforme.strAviso;
     report.exec();
     return report.booAceptar;
 }

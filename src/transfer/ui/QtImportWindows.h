@@ -50,6 +50,9 @@ public:
 
     std::int32_t lngLeidos = 0, lngProcesados = 0, lngRechazados = 0, lngAvisos = 0, lngErrores = 0;
     std::string strFicheroRechazados, strFicheroErroresAvisos;
+    // What the reading found of a last record short of its length; shown
+    // under the rejected row when not empty.
+    std::string strAviso;
     bool booAceptar = false;
     const std::string strNombre = "F_INF_IMPORTACION";
 
@@ -65,6 +68,7 @@ private:
     QLabel* m_lblDato[5] = {};
     QPushButton* m_cmdOpc[2] = {};
     QPushButton* m_cmd[2] = {};
+    QLabel* m_lblAviso = nullptr;  // lbl(6)
 };
 
 class QtImportWindows : public transfer::VentanasImportacion {

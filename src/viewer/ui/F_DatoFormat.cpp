@@ -90,6 +90,9 @@ void F_DatoFormat::Cargar()
     step([&] { setWindowTitle(windowTitle() + " " + QString::fromStdString(strNombre)); });
     std::string formato;
     step([&] { formato = objVisor->strObtenerFormato(strRegistro); });
+    // A record of no record type of the viewer has no format here: its
+    // fields have no descriptions to show, and the grid stays empty.
+    if (formato.empty()) return;
     Collection descripciones;
     Collection valores;
     step([&] { objVisor->GesFicheros->ObtenerDatosFormato(formato, descripciones); });
@@ -138,8 +141,8 @@ void F_DatoFormat::CargarGridValorCampo(const Collection& p_Valores, const Colle
         m_grid->resizeRowsToContents();
     });
     step([&] {
+        // The message ends where the total begins: any blank between them is its own.
         QString label = m_lblLongitud->text();
-        if (!label.isEmpty() && !label.endsWith(' ')) label += ' ';
         label += QString::fromStdString(miles(total));
         label += objVisor->strIdioma == "E" ? " Karaktere." : " Caracteres.";
         m_lblLongitud->setText(label);

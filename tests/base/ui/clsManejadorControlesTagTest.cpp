@@ -73,4 +73,28 @@ TEST_F(TagIndex, UnknownAndEmptyTags)
     EXPECT_EQ(edit->text().toStdString(), "");
 }
 
+// The index follows the controls' lifetime: one deleted after the index was
+// built is passed over without a box, read as "" and written as nothing,
+// while the others answer as before.
+TEST_F(TagIndex, AControlDeletedAfterTheIndexWasBuiltIsPassedOver)
+{
+    QDialog window;
+    auto* edit = new QLineEdit(QStringLiteral("valor"), &window);
+    baseui::setTag(edit, "NIF");
+    auto* label = new QLabel(QStringLiteral("etiqueta"), &window);
+    baseui::setTag(label, "NOMBRE");
+    auto* kept = new QLineEdit(QStringLiteral(" sigue "), &window);
+    baseui::setTag(kept, "OTRO");
+    binder.RecuperarTagControles(&window);
+    delete edit;
+    delete label;
+    for (const char* tag : {"NIF", "nombre"}) {
+        SCOPED_TRACE(tag);
+        EXPECT_EQ(binder.strValorControl(tag), "");
+        binder.strValorControl(tag, "nuevo");
+    }
+    EXPECT_EQ(binder.strValorControl("OTRO"), "sigue");
+    EXPECT_TRUE(ui().boxes().empty());
+}
+
 }  // namespace

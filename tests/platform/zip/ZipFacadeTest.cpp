@@ -139,10 +139,10 @@ TEST_F(ZipFacade, PasswordProtectsTheMembers)
     zip.AddFile((root / "secret.txt").string());
     ASSERT_TRUE(zip.booComprimir((root / "s.zip").string())) << zip.strUltimoError();
 
-    testsupport::ui().answerMessage(platform::vb::OK);
     clsCompresorZip without;
     EXPECT_FALSE(without.booDescomprimir((root / "s.zip").string(), out.string()));
     EXPECT_TRUE(fs::is_empty(out));
+    EXPECT_FALSE(without.strUltimoError().empty());
 
     clsCompresorZip with;
     with.strPassword = "clave";
@@ -150,7 +150,7 @@ TEST_F(ZipFacade, PasswordProtectsTheMembers)
     EXPECT_EQ(readFile(out / "secret.txt"), "hidden");
 }
 
-// Archives from outside: each is refused as a whole with a message naming
+// Archives from outside: each is refused as a whole with a reason naming
 // the member, and nothing at all is written, not even the harmless members
 // before the bad one.
 TEST_F(ZipFacade, HostileArchivesAreRefusedBeforeAnythingIsWritten)
@@ -185,17 +185,17 @@ TEST_F(ZipFacade, HostileArchivesAreRefusedBeforeAnythingIsWritten)
             for (size_t at = bytes.find("ok.txX"); at != std::string::npos; at = bytes.find("ok.txX")) bytes[at + 5] = 't';
             std::ofstream(archive, std::ios::binary) << bytes;
         }
-        testsupport::ui().answerMessage(platform::vb::OK);
         clsCompresorZip unzip;
         EXPECT_FALSE(unzip.booDescomprimir(archive.string(), out.string()));
         EXPECT_TRUE(unzip.colFiles.empty());
         EXPECT_EQ(unzip.strArchivo(1), "");
         EXPECT_TRUE(fs::is_empty(out));
         EXPECT_FALSE(fs::exists(root / "x"));
-        ASSERT_FALSE(testsupport::ui().boxes().empty());
-        EXPECT_EQ(testsupport::ui().boxes().back().title, "Descomprimir");
+        // No box of the facade's own: the reason is kept for its caller.
+        EXPECT_TRUE(testsupport::ui().boxes().empty());
+        EXPECT_FALSE(unzip.strUltimoError().empty());
         if (!c.message.empty()) {
-            EXPECT_EQ(testsupport::ui().boxes().back().text, c.message);
+            EXPECT_EQ(unzip.strUltimoError(), c.message);
         }
     }
 }
@@ -218,14 +218,12 @@ TEST_F(ZipFacade, MembersAboveTheSizeLimitAreRefused)
 {
     const fs::path archive = writeRawArchive(root / "big.zip", {{"a.txt", std::string(5000, 'a')}, {"b.txt", std::string(5000, 'b')}});
     {
-        testsupport::ui().answerMessage(platform::vb::OK);
         clsCompresorZip unzip;
         unzip.maximoPorMiembro = 4999;
         EXPECT_FALSE(unzip.booDescomprimir(archive.string(), out.string()));
         EXPECT_TRUE(fs::is_empty(out));
     }
     {
-        testsupport::ui().answerMessage(platform::vb::OK);
         clsCompresorZip unzip;
         unzip.maximoTotal = 9999;
         EXPECT_FALSE(unzip.booDescomprimir(archive.string(), out.string()));
@@ -240,9 +238,12 @@ TEST_F(ZipFacade, MembersAboveTheSizeLimitAreRefused)
 TEST_F(ZipFacade, MissingDamagedAndEmptyArchives)
 {
     clsCompresorZip unzip;
-    // What the box says: the cause in the user's language, never libzip's.
-    const auto lastBox = [] { return testsupport::ui().messageTexts().back(); };
-    testsupport::ui().answerMessage(platform::vb::OK);
+    // What the caller is given to tell: the cause in the user's language,
+    // never libzip's; the facade itself shows no box.
+    const auto lastBox = [&] {
+        EXPECT_TRUE(testsupport::ui().boxes().empty());
+        return unzip.strUltimoError();
+    };
     EXPECT_FALSE(unzip.booDescomprimir((root / "missing.zip").string(), out.string()));
     EXPECT_EQ(lastBox(), "No se puede abrir el archivo comprimido '" + (root / "missing.zip").string() +
                              "': No se encontró el archivo");
@@ -255,7 +256,6 @@ TEST_F(ZipFacade, MissingDamagedAndEmptyArchives)
     for (const size_t keep : {size_t{0}, size_t{10}, whole.size() / 2, whole.size() - 1}) {
         SCOPED_TRACE(keep);
         writeFile(root / "cut.zip", whole.substr(0, keep));
-        testsupport::ui().answerMessage(platform::vb::OK);
         EXPECT_FALSE(unzip.booDescomprimir((root / "cut.zip").string(), out.string()));
         EXPECT_NE(lastBox().find(": el archivo no es un archivo comprimido o está dañado"), std::string::npos)
             << lastBox();
@@ -266,7 +266,6 @@ TEST_F(ZipFacade, MissingDamagedAndEmptyArchives)
     std::string flipped = whole;
     flipped[40] = static_cast<char>(flipped[40] ^ 0x55);
     writeFile(root / "cut.zip", flipped);
-    testsupport::ui().answerMessage(platform::vb::OK);
     EXPECT_FALSE(unzip.booDescomprimir((root / "cut.zip").string(), out.string()));
     EXPECT_EQ(lastBox(), "El archivo 'a.txt' del archivo comprimido está dañado: el contenido comprimido está dañado");
     EXPECT_TRUE(fs::is_empty(out));

@@ -63,7 +63,24 @@ TEST_F(RecordFieldWindow, ALongFormatInBasque)
     ASSERT_EQ(grid->rowCount(), 2);
     EXPECT_EQ(grid->horizontalHeaderItem(1)->text().toStdString(), "Luzera");
     EXPECT_EQ(cell(ventana, 1, 1), "100");
-    EXPECT_EQ(ventana.lblLongitud()->text().toStdString(), "Luzera osoa: 500 Karaktere.");
+    // The label is extended with the total as it stands: a blank between
+    // them is the message's own, and this one has none.
+    EXPECT_EQ(ventana.lblLongitud()->text().toStdString(), "Luzera osoa:500 Karaktere.");
+}
+
+// A record whose format is no record type of the viewer has no format for
+// the window: the grid stays empty, without a box per field.
+TEST_F(RecordFieldWindow, ARecordOfNoRecordTypeLeavesTheGridEmptyWithoutBoxes)
+{
+    F_DatoFormat ventana;
+    ventana.objVisor = &visor;
+    ventana.strRegistro = "4abcdef";
+    show(ventana);
+    EXPECT_TRUE(testsupport::ui().boxes().empty());
+    QTableWidget* grid = ventana.GridValorCampo();
+    for (int row = 0; row < grid->rowCount(); ++row)
+        for (int column = 0; column < grid->columnCount(); ++column) EXPECT_EQ(cell(ventana, row, column), "<none>");
+    EXPECT_EQ(ventana.lblLongitud()->text().toStdString(), "Longitud total: ");
 }
 
 }  // namespace

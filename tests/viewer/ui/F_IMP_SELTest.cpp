@@ -54,9 +54,15 @@ TEST_F(ViewerPrintSelection, ShowsItsTextsInTheLanguage)
     }
 }
 
+// The message names 0: a negative count is shown as the 0 it is taken for.
 TEST_F(ViewerPrintSelection, RefusesCopiesBelowOne)
 {
-    for (const char* copias : {"0", "", "ab", "-1"}) {
+    const struct {
+        const char* typed;
+        const char* shown;  // in the box when the message comes
+    } cases[] = {{"0", "0"}, {"", ""}, {"ab", "ab"}, {"-1", "0"}};
+    for (const auto& c : cases) {
+        const char* copias = c.typed;
         F_IMP_SEL dialogo;
         dialogo.strIdioma = "E";
         dialogo.strTitulo = "Listado";
@@ -71,6 +77,8 @@ TEST_F(ViewerPrintSelection, RefusesCopiesBelowOne)
         ASSERT_FALSE(testsupport::ui().boxes().empty());
         EXPECT_EQ(testsupport::ui().boxes().back().text, "0 aldaki inprimatzeko eskatu duzu");
         EXPECT_EQ(testsupport::ui().boxes().back().title, "Listado");
+        EXPECT_EQ(text(caja), c.shown) << copias;
+        EXPECT_EQ(dialogo.lngCopias, 0) << copias;
     }
 }
 

@@ -123,19 +123,19 @@ TEST_F(ViewerWindow, OpensAPasswordProtectedArchiveWithTheSettingsPassword)
     EXPECT_FALSE(fs::exists(extraido));
     EXPECT_FALSE(fs::exists(extraido.parent_path()));
 
-    // With a wrong password the tree stays empty and the zip facade tells
-    // why; nothing shows the password. The archive, remembered, is loaded
-    // at the first showing.
+    // With a wrong password the tree stays empty and the window tells the
+    // zip facade's reason in its one box; nothing shows the password. The
+    // archive, remembered, is loaded at the first showing.
     visor.strClaveArchivo = "otra";
     F_PANTALLA_VISOR otra(&visor);
     testsupport::ui().answerMessage(1);
     show(otra);
     EXPECT_TRUE(otra.arbol().booVacio());
-    ASSERT_FALSE(testsupport::ui().boxes().empty());
-    for (const auto& box : testsupport::ui().boxes()) {
-        EXPECT_EQ(box.title, "Descomprimir");
-        EXPECT_EQ(box.text.find(clave), std::string::npos);
-    }
+    ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
+    const auto& box = testsupport::ui().boxes()[0];
+    EXPECT_EQ(box.title, "Cargar Arbol");
+    EXPECT_NE(box.text.find("está dañado"), std::string::npos) << box.text;
+    EXPECT_EQ(box.text.find(clave), std::string::npos);
 }
 
 TEST_F(ViewerWindow, ListsToATextFileAndOpensIt)
