@@ -12,6 +12,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -29,7 +30,10 @@ bool clsGestorMarImpWV::booCargarFicheroMarcas(const std::string& p_strFicheroPa
         runtime::trim(QLG_FINI::strLeerClaveIni(p_strFicheroParametros, "XUQ", "FicheroMarcasImportacion", ""));
     m_marcas.clear();
     if (path.empty()) return true;
-    if (!File(std::fopen(path.c_str(), "rb"))) {
+    // A folder opens for reading here, and only its read fails: what cannot
+    // be read as a file is told as a file that cannot be reached.
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(path, ignored) || !File(std::fopen(path.c_str(), "rb"))) {
         platform::MsgBox(runtime::systemText("updates.marcasSinAcceso", {path}), platform::vb::Information);
         return false;
     }

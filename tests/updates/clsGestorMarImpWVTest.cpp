@@ -59,13 +59,20 @@ TEST(clsGestorMarImpWV, NoMarksFileMeansNoMarks)
     EXPECT_TRUE(ui().boxes().empty());
 }
 
-TEST(clsGestorMarImpWV, AMissingFileIsShownAndFails)
+// A missing file, and a folder in the file's place, which opens for reading
+// here and fails only at its read: both are a file that cannot be reached.
+TEST(clsGestorMarImpWV, AFileThatCannotBeReachedIsShownAndFails)
 {
-    clsGestorMarImpWV marks;
-    const std::string missing = (testsupport::tempRoot() / "NO.TXT").string();
-    ui().answerMessage(platform::vb::OK);
-    EXPECT_FALSE(marks.booCargarFicheroMarcas(parameters(missing)));
-    EXPECT_EQ(ui().messageTexts(), std::vector<std::string>{"No se puede acceder al fichero '" + missing + "'."});
+    const std::filesystem::path folder = testsupport::tempRoot() / "CARPETA";
+    std::filesystem::create_directories(folder);
+    for (const std::string& path : {(testsupport::tempRoot() / "NO.TXT").string(), folder.string()}) {
+        SCOPED_TRACE(path);
+        clsGestorMarImpWV marks;
+        ui().answerMessage(platform::vb::OK);
+        EXPECT_FALSE(marks.booCargarFicheroMarcas(parameters(path)));
+        EXPECT_EQ(ui().messageTexts(), std::vector<std::string>{"No se puede acceder al fichero '" + path + "'."});
+        ui().clear();
+    }
 }
 
 TEST(clsGestorMarImpWV, ALineTooLongStopsTheReadingAndKeepsWhatWasRead)
