@@ -63,14 +63,7 @@ namespace fs = std::filesystem;
 constexpr std::size_t kLongitudRegistro = 500;
 constexpr const char* kFinLinea = "\r\n";
 
-// "###,###,###,##0" with the regional thousands point.
-std::string grouped(std::int64_t value)
-{
-    std::string digits = std::to_string(value < 0 ? -value : value);
-    for (std::ptrdiff_t at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
-        digits.insert(static_cast<std::size_t>(at), ".");
-    return value < 0 ? "-" + digits : digits;
-}
+using detail::grouped;
 
 // The output file: written behind on a thread of its own, every write
 // checked, so that a full disk is a failure of the run and never a short file.

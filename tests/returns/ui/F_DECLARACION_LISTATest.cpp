@@ -11,9 +11,12 @@
 
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <set>
 
 #include "app/TQ340_MAIN.h"
 #include "base/QLG_FINI.h"
+#include "books/FilasGuardadas.h"
 #include "lists/ui/ctrlLista.h"
 #include "returns/ui/ConsultaDeclaraciones.h"
 #include "returns/ui/F_DECLARACION.h"
@@ -21,6 +24,9 @@
 #include "returns/ui/F_INFOR.h"
 #include "returns/ui/NavegacionDeclaraciones.h"
 #include "returns/ui/ReturnsFormsFixture.h"
+#include "platform/ScriptedUserInterface.h"
+#include "platform/db/Database.h"
+#include "support/DamagedPages.h"
 
 namespace returnsuitest {
 namespace {
@@ -349,6 +355,119 @@ TEST_F(ReturnsListTest, OpeningHandsOverToTheBooksWindowAndKeepsTheLock)
     EXPECT_TRUE(testsupport::ui().boxes().empty());
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(declarants, 1);
+}
+
+// The invoice ids of the issued book that SQLite can still read, each
+// looked up by its record number from 1 to `records`.
+std::set<std::string> readableInvoices(const std::filesystem::path& book, int records)
+{
+    std::set<std::string> found;
+    db::Database database;
+    db::Error error;
+    if (!database.open(book.string(), db::OpenOptions{false, true}, error)) return found;
+    for (int number = 1; number <= records; ++number) {
+        db::Recordset rs;
+        if (!database.openRecordset("SELECT COM_ID_FACTURA FROM XUQTDAT_LF_EXP WHERE COM_NUM_REGISTRO = " +
+                                        std::to_string(number),
+                                    rs, error) ||
+            rs.isEOF())
+            continue;
+        std::string id;
+        rs.text(0, id);
+        found.insert(id);
+    }
+    return found;
+}
+
+std::string bytesOf(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(ReturnsListTest, CompactingADamagedBookKeepsEveryReadableRowAndTheOriginalAndTellsWhatWasLost)
+{
+    constexpr int kRecords = 600;
+    const std::string id = "B95000001_20140101100000_001";
+    addReturn(id, "01", -1);
+    const std::filesystem::path book = bookFile(id);
+    std::filesystem::copy_file(testsupport::programFolder() / "D340_2014.MDB", book);
+    std::uint32_t root = 0;
+    {
+        // The issued book as the books window leaves it: its count kept.
+        db::Database database;
+        db::Error error;
+        ASSERT_TRUE(database.open(book.string(), {}, error)) << error.description;
+        std::int64_t rows = 0;
+        ASSERT_TRUE(books::lngFilasTabla(database, "XUQTDAT_LF_EXP", rows, error));
+        ASSERT_TRUE(database.executeNative(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(kRecords) +
+                ") INSERT INTO XUQTDAT_LF_EXP (COM_NUM_REGISTRO, COM_TIPO_LIBRO, COM_NOMBRE, COM_ID_FACTURA) "
+                "SELECT i, 'E', 'CLIENTE ' || i, 'F-' || substr('00000' || i, -5) FROM n",
+            error))
+            << error.description;
+        ASSERT_TRUE(books::lngFilasTabla(database, "XUQTDAT_LF_EXP", rows, error));
+        ASSERT_EQ(rows, kRecords);
+        db::Recordset rs;
+        ASSERT_TRUE(database.openRecordset("SELECT rootpage FROM sqlite_master WHERE name = 'XUQTDAT_LF_EXP'", rs,
+                                           error));
+        std::int64_t page = 0;
+        rs.int64(0, page);
+        root = static_cast<std::uint32_t>(page);
+    }
+    const testsupport::TablePages pages = testsupport::tablePages(book.string(), root);
+    ASSERT_FALSE(pages.interior.empty());
+    ASSERT_GE(pages.leaves.size(), 4u);
+    testsupport::damageLeafAndInterior(book.string(), pages, 1, 0);
+    const std::string damaged = bytesOf(book);
+    const std::set<std::string> wanted = readableInvoices(book, kRecords);
+    ASSERT_LT(wanted.size(), static_cast<std::size_t>(kRecords));
+
+    const auto window = open(id);
+    testsupport::ui().answerMessage(platform::vb::Yes);
+    testsupport::ui().answerMessage(platform::vb::OK);
+    window->cmd_Click(6);
+    ASSERT_EQ(testsupport::ui().boxes().size(), 2u);
+    const platform::ScriptedUserInterface::Box& told = testsupport::ui().boxes()[1];
+
+    // The damaged file stays beside the book, as it was, and the box says where.
+    std::vector<std::filesystem::path> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(book.parent_path()))
+        if (entry.path().filename().string().rfind(book.stem().string() + "_ORIGINAL_", 0) == 0)
+            kept.push_back(entry.path());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].extension(), ".MDB");
+    EXPECT_TRUE(bytesOf(kept[0]) == damaged);
+    const std::string lost = std::to_string(kRecords - static_cast<int>(wanted.size()));
+    EXPECT_EQ(told.text, "El archivo de la declaración estaba dañado y se ha reparado. El archivo original, tal como "
+                         "estaba, se ha guardado en:\n\n" +
+                             kept[0].string() +
+                             "\n\nNo se han podido leer todos los registros; se han perdido los que no se podían "
+                             "leer:\nFacturas expedidas: se conservan " +
+                             std::to_string(wanted.size()) + " registros de 600; se han perdido " + lost + ".");
+    EXPECT_EQ(told.style & 0x70, platform::vb::Exclamation) << "rows lost are no plain success";
+    EXPECT_EQ(told.title, "Ardenako Kontseilua");
+
+    // Every row that could be read is in the repaired book, renumbered from 1.
+    db::Database repaired;
+    db::Error error;
+    ASSERT_TRUE(repaired.open(book.string(), {}, error)) << error.description;
+    db::Recordset rs;
+    ASSERT_TRUE(repaired.openRecordset("SELECT COM_ID_FACTURA, COM_NUM_REGISTRO FROM XUQTDAT_LF_EXP ORDER BY 2", rs,
+                                       error));
+    std::set<std::string> ids;
+    std::int32_t expected = 1;
+    for (; !rs.isEOF(); rs.moveNext(error)) {
+        std::string invoice;
+        std::int32_t number = 0;
+        rs.text(0, invoice);
+        rs.field(1).tryGetLong(number);
+        EXPECT_EQ(number, expected++);
+        ids.insert(invoice);
+    }
+    EXPECT_EQ(ids, wanted);
+    ASSERT_TRUE(repaired.openRecordset("PRAGMA integrity_check", rs, error));
+    EXPECT_EQ(rs.field(0), runtime::Variant("ok"));
 }
 
 TEST_F(ReturnsListTest, CancellingTheHeaderOfANewReturnLeavesTheListOpen)
