@@ -104,9 +104,19 @@ std::int32_t clsLibroFacturas::lngVersion()
 
 void clsLibroFacturas::Cerrar()
 {
+    m_comprobacion.stop();
     m_Dtb.close();
     m_colDiseño.reset();
     m_booConectado = false;
+}
+
+void clsLibroFacturas::ComprobarEnSegundoPlano(std::function<void(const std::string& p_strFallo)> p_alDañado)
+{
+    if (!m_booConectado || !p_alDañado) return;
+    m_comprobacion.start(m_Dtb.path(), [alDañado = std::move(p_alDañado)](db::CheckVerdict p_Veredicto,
+                                                                         const std::string& p_strFallo) {
+        if (p_Veredicto == db::CheckVerdict::Damaged) alDañado(p_strFallo);
+    });
 }
 
 void clsLibroFacturas::MensajeProceso(const std::string& p_strTexto)

@@ -37,6 +37,7 @@
 #include "returns/ui/F_RESUMEN_DEC.h"
 #include "returns/ui/NavegacionDeclaraciones.h"
 #include "returns/ui/ReturnsScreens.h"
+#include "runtime/SystemTexts.h"
 #include "runtime/Text.h"
 #include "runtime/TextCase.h"
 
@@ -546,9 +547,31 @@ void F_DECLARACION_LISTA::AbrirDeclaracion(const runtime::CollectionPtr& p_colDe
         std::shared_ptr<books::clsLibroFacturas> book =
             books::clsGestorLibros().objLibroFacturas(colDeclarante, p_colDeclaracion, p_booCreacion);
         if (!book || !returnsui::navegacion().LibroFacturas) return;
+        AvisarSiDañado(book);
         returnsui::navegacion().LibroFacturas(book);
         m_booLiberarBloqueo = false;
         close();
+    });
+}
+
+// A book file that fails the engine's quick check is told while its window
+// is open: the check reads every page, so it runs beside the window, and the
+// warning comes on the window's thread once it ends, unless the book has
+// been closed meanwhile.
+void F_DECLARACION_LISTA::AvisarSiDañado(const std::shared_ptr<books::clsLibroFacturas>& p_objLibro)
+{
+    const std::weak_ptr<books::clsLibroFacturas> opened = p_objLibro;
+    const std::string path = p_objLibro->strNombreBD();
+    p_objLibro->ComprobarEnSegundoPlano([opened, path](const std::string&) {
+        QMetaObject::invokeMethod(
+            qApp,
+            [opened, path] {
+                const std::shared_ptr<books::clsLibroFacturas> book = opened.lock();
+                if (!book || !book->booConectado()) return;
+                platform::MsgBox(runtime::systemText("returns.bookDamaged", {path}), platform::vb::Exclamation,
+                                 returnsui::kTituloConsejo);
+            },
+            Qt::QueuedConnection);
     });
 }
 

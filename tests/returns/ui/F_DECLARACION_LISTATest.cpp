@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QApplication>
 #include <QDialog>
+#include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -17,6 +18,7 @@
 #include "app/TQ340_MAIN.h"
 #include "base/QLG_FINI.h"
 #include "books/FilasGuardadas.h"
+#include "books/clsLibroFacturas.h"
 #include "lists/ui/ctrlLista.h"
 #include "returns/ui/ConsultaDeclaraciones.h"
 #include "returns/ui/F_DECLARACION.h"
@@ -468,6 +470,64 @@ TEST_F(ReturnsListTest, CompactingADamagedBookKeepsEveryReadableRowAndTheOrigina
     EXPECT_EQ(ids, wanted);
     ASSERT_TRUE(repaired.openRecordset("PRAGMA integrity_check", rs, error));
     EXPECT_EQ(rs.field(0), runtime::Variant("ok"));
+}
+
+TEST_F(ReturnsListTest, OpeningADamagedBookWarnsThatCompactarRepairsIt)
+{
+    const std::string id = "B95000001_20140101100000_001";
+    addReturn(id, "01", -1);
+    const std::filesystem::path book = bookFile(id);
+    std::filesystem::copy_file(testsupport::programFolder() / "D340_2014.MDB", book);
+    std::uint32_t root = 0;
+    {
+        db::Database database;
+        db::Error error;
+        ASSERT_TRUE(database.open(book.string(), {}, error)) << error.description;
+        ASSERT_TRUE(database.executeNative(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) INSERT INTO "
+            "XUQTDAT_LF_EXP (COM_NUM_REGISTRO, COM_NOMBRE, COM_ID_FACTURA) SELECT i, 'CLIENTE ' || i, 'F-' || i FROM n",
+            error));
+        db::Recordset rs;
+        ASSERT_TRUE(database.openRecordset("SELECT rootpage FROM sqlite_master WHERE name = 'XUQTDAT_LF_EXP'", rs,
+                                           error));
+        std::int64_t page = 0;
+        rs.int64(0, page);
+        root = static_cast<std::uint32_t>(page);
+    }
+    const testsupport::TablePages pages = testsupport::tablePages(book.string(), root);
+    testsupport::flipBits(book.string(), pages.leaves.at(2), pages.pageSize, 0, 0x40);
+
+    std::shared_ptr<books::clsLibroFacturas> held;
+    returnsui::installNavegacion({[&](std::shared_ptr<books::clsLibroFacturas> opened) { held = std::move(opened); },
+                                  [](runtime::CollectionPtr) {}, [](const std::string&) { return false; }});
+    const auto window = open(id);
+    testsupport::ui().answerMessage(platform::vb::OK);
+    window->cmd_Click(3);
+    ASSERT_TRUE(held) << "the book opens with all it has";
+    // The check runs beside the books window; its warning comes when it ends.
+    for (int waited = 0; testsupport::ui().boxes().empty() && waited < 3000; ++waited) {
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
+    }
+    ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
+    const platform::ScriptedUserInterface::Box& told = testsupport::ui().boxes()[0];
+    EXPECT_EQ(told.text, "El archivo de la declaración está dañado:\n\n" + book.string() +
+                             "\n\nPara repararlo, cierre la declaración y pulse Compactar en la lista de "
+                             "declaraciones: se conservan todos los registros que aún se pueden leer y el archivo "
+                             "original se guarda junto al reparado.");
+    EXPECT_EQ(told.style & 0x70, platform::vb::Exclamation);
+    EXPECT_EQ(told.title, "Ardenako Kontseilua");
+    EXPECT_TRUE(held->booConectado());
+
+    // Closed before its check ends, a book says nothing.
+    held.reset();
+    testsupport::ui().clear();
+    const auto again = open(id);
+    again->cmd_Click(3);
+    ASSERT_TRUE(held);
+    held.reset();
+    for (int waited = 0; waited < 50; ++waited) QApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_TRUE(testsupport::ui().boxes().empty());
 }
 
 TEST_F(ReturnsListTest, CancellingTheHeaderOfANewReturnLeavesTheListOpen)
