@@ -115,7 +115,9 @@ TEST(Maintenance, ARepairKeepsEveryRowThatCanStillBeReadAndTheOriginalAsItWas)
     ASSERT_TRUE(repaired.openRecordset("PRAGMA integrity_check", check, error));
     EXPECT_EQ(check.field(0), runtime::Variant("ok"));
     repaired.close();
-    EXPECT_EQ(readable(path, kRows, true), wanted) << "every row a lookup reads, and none else";
+    const auto after = readable(path, kRows, true);
+    EXPECT_EQ(after.size(), wanted.size());
+    EXPECT_TRUE(after == wanted) << "every row a lookup reads, and none else";
 
     std::map<std::string, db::RepairedTable> tables;
     for (const db::RepairedTable& t : report.tables) tables[t.table] = t;
