@@ -110,13 +110,19 @@ void clsLibroFacturas::Cerrar()
     m_booConectado = false;
 }
 
-void clsLibroFacturas::ComprobarEnSegundoPlano(std::function<void(const std::string& p_strFallo)> p_alDañado)
+void clsLibroFacturas::ComprobarEnSegundoPlano(std::function<void()> p_alDañado)
 {
     if (!m_booConectado || !p_alDañado) return;
     m_comprobacion.start(m_Dtb.path(), [alDañado = std::move(p_alDañado)](db::CheckVerdict p_Veredicto,
-                                                                         const std::string& p_strFallo) {
-        if (p_Veredicto == db::CheckVerdict::Damaged) alDañado(p_strFallo);
+                                                                         const std::string&) {
+        if (p_Veredicto == db::CheckVerdict::Damaged) alDañado();
     });
+}
+
+bool clsLibroFacturas::booDañado(std::string& p_strFallo)
+{
+    p_strFallo.clear();
+    return m_booConectado && db::quickCheckFindsDamage(m_Dtb, p_strFallo);
 }
 
 void clsLibroFacturas::MensajeProceso(const std::string& p_strTexto)

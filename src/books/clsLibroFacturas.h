@@ -47,10 +47,14 @@ public:
     bool booAbrir(const std::string& p_strArchivo);
     std::int32_t lngVersion();
     void Cerrar();
-    // Has the engine's quick check read the open file while it is in use,
-    // and calls `p_alDañado` with the fault it names when it finds damage:
-    // on the check's thread, and never once the book is closed.
-    void ComprobarEnSegundoPlano(std::function<void(const std::string& p_strFallo)> p_alDañado);
+    // Has the engine's quick check read the open file beside the book's own
+    // use of it, and calls `p_alDañado` when it finds damage: on the check's
+    // thread, and never once the book is closed. What it found is a hint, to
+    // be confirmed with booDañado on the book's own thread.
+    void ComprobarEnSegundoPlano(std::function<void()> p_alDañado);
+    // The engine's quick check on the book's own connection: true when it
+    // finds damage, with the first fault it names.
+    bool booDañado(std::string& p_strFallo);
 
     // ---- table operations ------------------------------------------------
     bool booModificacion(const std::string& p_strSQL);

@@ -9,14 +9,10 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <chrono>
 #include <filesystem>
-#include <iterator>
-#include <thread>
 
 #include "platform/db/Connection.h"
 #include "platform/db/JetFunctions.h"
-#include "platform/db/QuickCheck.h"
 
 namespace db {
 
@@ -30,30 +26,6 @@ long missingFileError(const std::string& path)
     const auto parent = p.parent_path();
     if (!parent.empty() && !std::filesystem::is_directory(parent, ec)) return jet::InvalidPath;
     return jet::FileNotFound;
-}
-
-// SQLite's own five-second wait for a locked file, step by step as it
-// waits, except that a quick check reading the file in the background is
-// stopped at once: it is never worth a wait of the program.
-int waitForFile(void*, int count)
-{
-    static constexpr int delays[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
-    static constexpr int totals[] = {0, 1, 3, 8, 18, 33, 53, 78, 103, 128, 178, 228};
-    constexpr int kSteps = static_cast<int>(std::size(delays));
-    constexpr int kTimeout = 5000;
-    detail::interruptBackgroundChecks();
-    int delay = delays[kSteps - 1];
-    int prior = totals[kSteps - 1] + delay * (count - (kSteps - 1));
-    if (count < kSteps) {
-        delay = delays[count];
-        prior = totals[count];
-    }
-    if (prior + delay > kTimeout) {
-        delay = kTimeout - prior;
-        if (delay <= 0) return 0;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(delay));
-    return 1;
 }
 
 bool configure(detail::Connection& c, Error& error)
@@ -124,7 +96,7 @@ void applyConnectionSettings(sqlite3* db)
     sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, &ignored);
     sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, &ignored);
     // Another shared user may be writing for a moment: wait rather than fail.
-    sqlite3_busy_handler(db, waitForFile, nullptr);
+    sqlite3_busy_timeout(db, 5000);
 }
 
 Database::Database() = default;

@@ -1,35 +1,45 @@
-// The background quick check: one thread per check, its connection known to
-// the process while it runs, so that a connection that must wait for a file
-// can stop every check at once.
+// The background quick check: one thread per check, whose connection its
+// owner interrupts when it stops the check.
 #include "platform/db/QuickCheck.h"
 
 #include <sqlite3.h>
 
 #include <atomic>
+#include <cstdio>
 #include <mutex>
-#include <set>
 
 #include "platform/db/Database.h"
+#include "platform/db/JetError.h"
+#include "platform/db/Recordset.h"
 #include "platform/db/SqliteStatement.h"
 
 namespace db {
 
 struct BackgroundQuickCheck::State {
     std::atomic<bool> stopped{false};
-    sqlite3* connection = nullptr;  // while the check runs; guarded by the registry's mutex
+    std::mutex mutex;
+    sqlite3* connection = nullptr;  // while the check runs; under the mutex
 };
 
 namespace {
 
-struct Registry {
-    std::mutex mutex;
-    std::set<BackgroundQuickCheck::State*> running;
-};
-
-Registry& registry()
+// The file read without SQLite's locks, so that the check neither waits for
+// the program's own connection nor holds it up. A page the program writes
+// meanwhile may then read as damage: a finding is only a hint, which the
+// caller confirms on its own connection.
+std::string unlockedUri(const std::string& path)
 {
-    static Registry instance;
-    return instance;
+    std::string uri = "file:";
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+            uri += escaped;
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?mode=ro&nolock=1";
 }
 
 CheckVerdict verdictOf(int rc)
@@ -45,15 +55,15 @@ void run(const std::string& path, const std::shared_ptr<BackgroundQuickCheck::St
     sqlite3* connection = nullptr;
     CheckVerdict verdict = CheckVerdict::NotKnown;
     std::string fault;
-    int rc = sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    int rc = sqlite3_open_v2(unlockedUri(path).c_str(), &connection,
+                             SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI, nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_extended_result_codes(connection, 1);
         int ignored = 0;
         sqlite3_db_config(connection, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, &ignored);
         {
-            const std::lock_guard<std::mutex> lock(registry().mutex);
+            const std::lock_guard<std::mutex> lock(state->mutex);
             state->connection = connection;
-            registry().running.insert(state.get());
         }
         if (!state->stopped) {
             detail::SqliteStatement check;
@@ -68,8 +78,7 @@ void run(const std::string& path, const std::shared_ptr<BackgroundQuickCheck::St
                 if (verdict == CheckVerdict::Damaged) fault = sqlite3_errmsg(connection);
             }
         }
-        const std::lock_guard<std::mutex> lock(registry().mutex);
-        registry().running.erase(state.get());
+        const std::lock_guard<std::mutex> lock(state->mutex);
         state->connection = nullptr;
     } else {
         verdict = verdictOf(rc);
@@ -80,6 +89,22 @@ void run(const std::string& path, const std::shared_ptr<BackgroundQuickCheck::St
 }
 
 }  // namespace
+
+bool quickCheckFindsDamage(Database& database, std::string& fault)
+{
+    fault.clear();
+    Recordset check;
+    Error error;
+    if (!database.openRecordset("PRAGMA quick_check", check, error, RecordsetType::ForwardOnly)) {
+        if (error.number != jet::CorruptDatabase) return false;
+        fault = error.detail.empty() ? error.description : error.detail;
+        return true;
+    }
+    std::string first;
+    if (check.isEOF() || !check.text(0, first) || first == "ok") return false;
+    fault = first;
+    return true;
+}
 
 BackgroundQuickCheck::BackgroundQuickCheck() = default;
 
@@ -96,21 +121,11 @@ void BackgroundQuickCheck::stop()
 {
     if (m_state) {
         m_state->stopped = true;
-        const std::lock_guard<std::mutex> lock(registry().mutex);
+        const std::lock_guard<std::mutex> lock(m_state->mutex);
         if (m_state->connection) sqlite3_interrupt(m_state->connection);
     }
     if (m_thread.joinable()) m_thread.join();
     m_state.reset();
 }
-
-namespace detail {
-
-void interruptBackgroundChecks()
-{
-    const std::lock_guard<std::mutex> lock(registry().mutex);
-    for (BackgroundQuickCheck::State* state : registry().running) sqlite3_interrupt(state->connection);
-}
-
-}  // namespace detail
 
 }  // namespace db

@@ -1,8 +1,9 @@
 // SQLite's quick check of a database file, run on a thread of its own over a
-// read-only connection of its own: it reads every page, which on a large book
-// takes longer than a window may wait. It gives way to the program: a
-// connection of the program that has to wait for the file stops it (the busy
-// handler of Database.cpp), and its verdict is then not known.
+// read-only connection of its own that takes none of SQLite's locks: it reads
+// every page, which on a large book takes longer than a window may wait, and
+// it must neither wait for the program's own connection to the file nor
+// hold it up. What it reads while the program writes may look damaged, so
+// Damaged is a finding to confirm on the program's own connection.
 #pragma once
 
 #include <functional>
@@ -11,6 +12,12 @@
 #include <thread>
 
 namespace db {
+
+class Database;
+
+// The same check on an open database, on the caller's thread: true when it
+// finds damage, with the first fault it names.
+bool quickCheckFindsDamage(Database& database, std::string& fault);
 
 enum class CheckVerdict { Whole, Damaged, NotKnown };
 
@@ -35,10 +42,5 @@ private:
     std::shared_ptr<State> m_state;
     std::thread m_thread;
 };
-
-namespace detail {
-// Stops every check running in the process (their verdict: not known).
-void interruptBackgroundChecks();
-}  // namespace detail
 
 }  // namespace db

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QStyle>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "app/TQ340_MAIN.h"
@@ -547,31 +548,44 @@ void F_DECLARACION_LISTA::AbrirDeclaracion(const runtime::CollectionPtr& p_colDe
         std::shared_ptr<books::clsLibroFacturas> book =
             books::clsGestorLibros().objLibroFacturas(colDeclarante, p_colDeclaracion, p_booCreacion);
         if (!book || !returnsui::navegacion().LibroFacturas) return;
-        AvisarSiDañado(book);
         returnsui::navegacion().LibroFacturas(book);
         m_booLiberarBloqueo = false;
         close();
+        AvisarSiDañado(book);
     });
 }
 
+namespace {
+
+// The warning waits for the user to be done with any modal window, and is
+// dropped when the book has been closed meanwhile or is whole after all.
+void AvisarCuandoLibre(const std::weak_ptr<books::clsLibroFacturas>& p_objLibro, const std::string& p_strArchivo)
+{
+    const std::shared_ptr<books::clsLibroFacturas> book = p_objLibro.lock();
+    if (!book || !book->booConectado()) return;
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(250, qApp, [p_objLibro, p_strArchivo] { AvisarCuandoLibre(p_objLibro, p_strArchivo); });
+        return;
+    }
+    // Read beside the book's own writes, the finding is confirmed on the
+    // book's connection, which sees the file whole.
+    std::string fault;
+    if (!book->booDañado(fault)) return;
+    platform::MsgBox(runtime::systemText("returns.bookDamaged", {p_strArchivo}), platform::vb::Exclamation,
+                     returnsui::kTituloConsejo);
+}
+
+}  // namespace
+
 // A book file that fails the engine's quick check is told while its window
-// is open: the check reads every page, so it runs beside the window, and the
-// warning comes on the window's thread once it ends, unless the book has
-// been closed meanwhile.
+// is open: the check reads every page, so it runs beside the window, started
+// once the window is up, and its warning comes on the window's thread.
 void F_DECLARACION_LISTA::AvisarSiDañado(const std::shared_ptr<books::clsLibroFacturas>& p_objLibro)
 {
     const std::weak_ptr<books::clsLibroFacturas> opened = p_objLibro;
     const std::string path = p_objLibro->strNombreBD();
-    p_objLibro->ComprobarEnSegundoPlano([opened, path](const std::string&) {
-        QMetaObject::invokeMethod(
-            qApp,
-            [opened, path] {
-                const std::shared_ptr<books::clsLibroFacturas> book = opened.lock();
-                if (!book || !book->booConectado()) return;
-                platform::MsgBox(runtime::systemText("returns.bookDamaged", {path}), platform::vb::Exclamation,
-                                 returnsui::kTituloConsejo);
-            },
-            Qt::QueuedConnection);
+    p_objLibro->ComprobarEnSegundoPlano([opened, path] {
+        QMetaObject::invokeMethod(qApp, [opened, path] { AvisarCuandoLibre(opened, path); }, Qt::QueuedConnection);
     });
 }
 
