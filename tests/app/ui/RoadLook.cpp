@@ -725,6 +725,26 @@ void freshFolders()
     std::cerr << "folders under " << made << "\n";
 }
 
+// The fields of the walk's new declarant, typed as a user types them.
+void typeNewDeclarant(QWidget* form)
+{
+    type(form, "txt", 0, "B12345674");
+    type(form, "txt", 1, "TALLERES ARDENA SL");
+    type(form, "txt", 3, "PEREZ LOPEZ ANA");
+    type(form, "txt", 4, "944123456");
+    tab();
+}
+
+// The declarant list from its menu, once the walk's language is on.
+Step declarantMenu(Mdi& mdi)
+{
+    return {"declarant menu", [&mdi] {
+                if (mdi.strIdioma() != language || QApplication::activeModalWidget()) return false;
+                triggerLater(mdi.accion("MnuDec", 1));
+                return true;
+            }};
+}
+
 // The start of every walk: the about window looked at and closed, the
 // language of the walk chosen.
 std::deque<Step> openingSteps(Mdi& mdi)
@@ -768,11 +788,7 @@ void walk(Mdi& mdi)
              shot("03-declarant-new-empty");
              clickLater(form, "Opt", 2);
              QTimer::singleShot(50, form, [form] {
-                 type(form, "txt", 0, "B12345674");
-                 type(form, "txt", 1, "TALLERES ARDENA SL");
-                 type(form, "txt", 3, "PEREZ LOPEZ ANA");
-                 type(form, "txt", 4, "944123456");
-                 tab();
+                 typeNewDeclarant(form);
                  shot("04-declarant-new-filled");
                  clickLater(form, "cmd", 0);
              });
@@ -1456,11 +1472,7 @@ void walkShort(Mdi& mdi)
 {
     steps = openingSteps(mdi);
     steps.insert(steps.end(), {
-        {"declarant menu", [&mdi] {
-             if (mdi.strIdioma() != language || QApplication::activeModalWidget()) return false;
-             triggerLater(mdi.accion("MnuDec", 1));
-             return true;
-         }},
+        declarantMenu(mdi),
         {"declarant list", [] {
              auto* list = shown<F_DECLARANTE_LISTA>();
              if (!list) return false;
@@ -1531,11 +1543,7 @@ void walkDamagedBook(Mdi& mdi)
     static int boxesBefore = 0;
     steps = openingSteps(mdi);
     steps.insert(steps.end(), {
-        {"declarant menu", [&mdi] {
-             if (mdi.strIdioma() != language || QApplication::activeModalWidget()) return false;
-             triggerLater(mdi.accion("MnuDec", 1));
-             return true;
-         }},
+        declarantMenu(mdi),
         {"declarant list", [] {
              auto* list = shown<F_DECLARANTE_LISTA>();
              if (!list) return false;
@@ -1547,11 +1555,7 @@ void walkDamagedBook(Mdi& mdi)
              if (!form) return false;
              clickLater(form, "Opt", 2);
              QTimer::singleShot(50, form, [form] {
-                 type(form, "txt", 0, "B12345674");
-                 type(form, "txt", 1, "TALLERES ARDENA SL");
-                 type(form, "txt", 3, "PEREZ LOPEZ ANA");
-                 type(form, "txt", 4, "944123456");
-                 tab();
+                 typeNewDeclarant(form);
                  clickLater(form, "cmd", 0);
              });
              return true;

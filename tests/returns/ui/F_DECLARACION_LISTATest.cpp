@@ -113,6 +113,35 @@ protected:
         window.cbo_Click(combo);
     }
     std::string language = "C";
+
+    // A return of the declarant whose issued book holds `records` invoices,
+    // its count kept as the books window keeps it; the pages of that book's table.
+    testsupport::TablePages issuedBook(const std::string& identifier, int records)
+    {
+        addReturn(identifier, "01", -1);
+        const std::filesystem::path book = bookFile(identifier);
+        std::filesystem::copy_file(testsupport::programFolder() / "D340_2014.MDB", book);
+        db::Database database;
+        db::Error error;
+        std::int64_t root = 0, rows = 0;
+        EXPECT_TRUE(database.open(book.string(), {}, error)) << error.description;
+        EXPECT_TRUE(books::lngFilasTabla(database, "XUQTDAT_LF_EXP", rows, error));
+        EXPECT_TRUE(database.executeNative(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(records) +
+                ") INSERT INTO XUQTDAT_LF_EXP (COM_NUM_REGISTRO, COM_TIPO_LIBRO, COM_NOMBRE, COM_ID_FACTURA) "
+                "SELECT i, 'E', 'CLIENTE ' || i, 'F-' || substr('00000' || i, -5) FROM n",
+            error))
+            << error.description;
+        EXPECT_TRUE(books::lngFilasTabla(database, "XUQTDAT_LF_EXP", rows, error));
+        EXPECT_EQ(rows, records);
+        db::Recordset rs;
+        EXPECT_TRUE(database.openRecordset("SELECT rootpage FROM sqlite_master WHERE name = 'XUQTDAT_LF_EXP'", rs,
+                                           error));
+        rs.int64(0, root);
+        rs.close();
+        database.close();
+        return testsupport::tablePages(book.string(), static_cast<std::uint32_t>(root));
+    }
 };
 
 TEST_F(ReturnsListTest, ShowsEveryReturnOfTheDeclarantWithItsTextsSizeAndFiling)
@@ -391,33 +420,8 @@ TEST_F(ReturnsListTest, CompactingADamagedBookKeepsEveryReadableRowAndTheOrigina
 {
     constexpr int kRecords = 600;
     const std::string id = "B95000001_20140101100000_001";
-    addReturn(id, "01", -1);
+    const testsupport::TablePages pages = issuedBook(id, kRecords);
     const std::filesystem::path book = bookFile(id);
-    std::filesystem::copy_file(testsupport::programFolder() / "D340_2014.MDB", book);
-    std::uint32_t root = 0;
-    {
-        // The issued book as the books window leaves it: its count kept.
-        db::Database database;
-        db::Error error;
-        ASSERT_TRUE(database.open(book.string(), {}, error)) << error.description;
-        std::int64_t rows = 0;
-        ASSERT_TRUE(books::lngFilasTabla(database, "XUQTDAT_LF_EXP", rows, error));
-        ASSERT_TRUE(database.executeNative(
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(kRecords) +
-                ") INSERT INTO XUQTDAT_LF_EXP (COM_NUM_REGISTRO, COM_TIPO_LIBRO, COM_NOMBRE, COM_ID_FACTURA) "
-                "SELECT i, 'E', 'CLIENTE ' || i, 'F-' || substr('00000' || i, -5) FROM n",
-            error))
-            << error.description;
-        ASSERT_TRUE(books::lngFilasTabla(database, "XUQTDAT_LF_EXP", rows, error));
-        ASSERT_EQ(rows, kRecords);
-        db::Recordset rs;
-        ASSERT_TRUE(database.openRecordset("SELECT rootpage FROM sqlite_master WHERE name = 'XUQTDAT_LF_EXP'", rs,
-                                           error));
-        std::int64_t page = 0;
-        rs.int64(0, page);
-        root = static_cast<std::uint32_t>(page);
-    }
-    const testsupport::TablePages pages = testsupport::tablePages(book.string(), root);
     ASSERT_FALSE(pages.interior.empty());
     ASSERT_GE(pages.leaves.size(), 4u);
     testsupport::damageLeafAndInterior(book.string(), pages, 1, 0);
@@ -475,26 +479,8 @@ TEST_F(ReturnsListTest, CompactingADamagedBookKeepsEveryReadableRowAndTheOrigina
 TEST_F(ReturnsListTest, OpeningADamagedBookWarnsThatCompactarRepairsIt)
 {
     const std::string id = "B95000001_20140101100000_001";
-    addReturn(id, "01", -1);
+    const testsupport::TablePages pages = issuedBook(id, 300);
     const std::filesystem::path book = bookFile(id);
-    std::filesystem::copy_file(testsupport::programFolder() / "D340_2014.MDB", book);
-    std::uint32_t root = 0;
-    {
-        db::Database database;
-        db::Error error;
-        ASSERT_TRUE(database.open(book.string(), {}, error)) << error.description;
-        ASSERT_TRUE(database.executeNative(
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) INSERT INTO "
-            "XUQTDAT_LF_EXP (COM_NUM_REGISTRO, COM_NOMBRE, COM_ID_FACTURA) SELECT i, 'CLIENTE ' || i, 'F-' || i FROM n",
-            error));
-        db::Recordset rs;
-        ASSERT_TRUE(database.openRecordset("SELECT rootpage FROM sqlite_master WHERE name = 'XUQTDAT_LF_EXP'", rs,
-                                           error));
-        std::int64_t page = 0;
-        rs.int64(0, page);
-        root = static_cast<std::uint32_t>(page);
-    }
-    const testsupport::TablePages pages = testsupport::tablePages(book.string(), root);
     testsupport::flipBits(book.string(), pages.leaves.at(2), pages.pageSize, 0, 0x40);
 
     std::shared_ptr<books::clsLibroFacturas> held;
