@@ -53,20 +53,34 @@ class TableReader {
 public:
     TableReader(sqlite3* from, const std::string& table) : m_from(from), m_table(quoteSqlName(table)) {}
 
-    // False when the table has no rowid to resume by.
+    // A table without rowid is read by one scan, which damage ends. False
+    // when the table cannot be read at all.
     bool prepare()
     {
-        return m_scan.prepare(m_from, "SELECT _rowid_, * FROM " + m_table + " WHERE _rowid_ >= ?1 ORDER BY _rowid_") ==
-                   SQLITE_OK &&
-               m_lookup.prepare(m_from, "SELECT _rowid_, * FROM " + m_table + " WHERE _rowid_ = ?1") == SQLITE_OK;
+        if (m_scan.prepare(m_from, "SELECT _rowid_, * FROM " + m_table + " WHERE _rowid_ >= ?1 ORDER BY _rowid_") ==
+                SQLITE_OK &&
+            m_lookup.prepare(m_from, "SELECT _rowid_, * FROM " + m_table + " WHERE _rowid_ = ?1") == SQLITE_OK)
+            return true;
+        m_withoutRowid = true;
+        return m_scan.prepare(m_from, "SELECT * FROM " + m_table) == SQLITE_OK;
     }
-    int columns() const { return sqlite3_column_count(m_scan.get()) - 1; }
+    // The columns of a row, and where the first of them is in a read row.
+    int columns() const { return sqlite3_column_count(m_scan.get()) - firstValue(); }
+    int firstValue() const { return m_withoutRowid ? 0 : 1; }
 
-    // Calls `row(statement)` for each row read (its values from column 1);
-    // false when `row` fails. `damaged` tells whether damage was met.
+    // Calls `row(statement)` for each row read; false when `row` fails.
+    // `damaged` tells whether damage was met.
     template <class Row>
     bool read(Row&& row, bool& damaged)
     {
+        if (m_withoutRowid) {
+            int rc;
+            while ((rc = m_scan.step()) == SQLITE_ROW)
+                if (!row(m_scan.get())) return false;
+            if (rc == SQLITE_DONE) return true;
+            damaged = true;
+            return isDamage(rc);
+        }
         std::int64_t from = INT64_MIN;
         for (;;) {
             m_scan.reset();
@@ -149,6 +163,7 @@ private:
     sqlite3* m_from;
     std::string m_table;
     detail::SqliteStatement m_scan, m_lookup;
+    bool m_withoutRowid = false;
 };
 
 // Copies every readable row of `table` from `from` into `to`, counting them
@@ -166,6 +181,7 @@ bool copyRows(sqlite3* from, sqlite3* to, const std::string& table, RepairedTabl
         return true;
     }
     const int columns = reader.columns();
+    const int first = reader.firstValue();
     std::string insert = "INSERT INTO " + quoteSqlName(table) + " VALUES (";
     for (int i = 0; i < columns; ++i) insert += (i ? ",?" : "?");
     insert += ")";
@@ -174,7 +190,7 @@ bool copyRows(sqlite3* from, sqlite3* to, const std::string& table, RepairedTabl
     bool writeFailed = false;
     const auto put = [&](sqlite3_stmt* read) {
         for (int i = 0; i < columns; ++i)
-            if (write.bindValue(i + 1, sqlite3_column_value(read, i + 1)) != SQLITE_OK) {
+            if (write.bindValue(i + 1, sqlite3_column_value(read, i + first)) != SQLITE_OK) {
                 writeFailed = true;
                 return false;
             }

@@ -27,7 +27,8 @@ std::string bytesOf(const std::string& path)
     return out.str();
 }
 
-// Small pages, so that a few thousand rows make a tree of three levels.
+// Small pages, so that a few thousand rows make a tree of three levels; and
+// a table without rowid beside it.
 void makeBook(const std::string& path, int rows)
 {
     sqlite3* raw = nullptr;
@@ -36,7 +37,7 @@ void makeBook(const std::string& path, int rows)
         "PRAGMA page_size = 1024;"
         "CREATE TABLE LIBRO (ID INTEGER PRIMARY KEY, NIF TEXT, NOMBRE TEXT);"
         "CREATE INDEX LIBRO_NIF ON LIBRO (NIF);"
-        "CREATE TABLE OTRA (CLAVE TEXT PRIMARY KEY, VALOR TEXT);"
+        "CREATE TABLE OTRA (CLAVE TEXT PRIMARY KEY, VALOR TEXT) WITHOUT ROWID;"
         "INSERT INTO OTRA VALUES ('A', 'uno'), ('B', 'dos');"
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(rows) + ")"
         " INSERT INTO LIBRO SELECT i, printf('N%08d', i), printf('NOMBRE %d %s', i, hex(randomblob(40))) FROM n;";
