@@ -116,7 +116,7 @@ protected:
 
     // A return of the declarant whose issued book holds `records` invoices,
     // its count kept as the books window keeps it; the pages of that book's table.
-    testsupport::TablePages issuedBook(const std::string& identifier, int records)
+    testsupport::TablePages issuedBook(const std::string& identifier, int records, bool keepCount = true)
     {
         addReturn(identifier, "01", -1);
         const std::filesystem::path book = bookFile(identifier);
@@ -125,15 +125,19 @@ protected:
         db::Error error;
         std::int64_t root = 0, rows = 0;
         EXPECT_TRUE(database.open(book.string(), {}, error)) << error.description;
-        EXPECT_TRUE(books::lngFilasTabla(database, "XUQTDAT_LF_EXP", rows, error));
+        if (keepCount) {
+            EXPECT_TRUE(books::lngFilasTabla(database, "XUQTDAT_LF_EXP", rows, error));
+        }
         EXPECT_TRUE(database.executeNative(
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(records) +
                 ") INSERT INTO XUQTDAT_LF_EXP (COM_NUM_REGISTRO, COM_TIPO_LIBRO, COM_NOMBRE, COM_ID_FACTURA) "
                 "SELECT i, 'E', 'CLIENTE ' || i, 'F-' || substr('00000' || i, -5) FROM n",
             error))
             << error.description;
-        EXPECT_TRUE(books::lngFilasTabla(database, "XUQTDAT_LF_EXP", rows, error));
-        EXPECT_EQ(rows, records);
+        if (keepCount) {
+            EXPECT_TRUE(books::lngFilasTabla(database, "XUQTDAT_LF_EXP", rows, error));
+            EXPECT_EQ(rows, records);
+        }
         db::Recordset rs;
         EXPECT_TRUE(database.openRecordset("SELECT rootpage FROM sqlite_master WHERE name = 'XUQTDAT_LF_EXP'", rs,
                                            error));
@@ -474,6 +478,63 @@ TEST_F(ReturnsListTest, CompactingADamagedBookKeepsEveryReadableRowAndTheOrigina
     EXPECT_EQ(ids, wanted);
     ASSERT_TRUE(repaired.openRecordset("PRAGMA integrity_check", rs, error));
     EXPECT_EQ(rs.field(0), runtime::Variant("ok"));
+}
+
+// What the box says after other damage: an index rebuilt loses nothing
+// and only says where the original is; rows lost from a book that kept no
+// count are told as a loss of unknown size.
+TEST_F(ReturnsListTest, CompactingTellsALossOnlyWhereRowsWereLost)
+{
+    struct Case {
+        const char* what;
+        bool keepCount;
+        bool rowsDamaged;
+        int icon;
+    };
+    const Case cases[] = {{"an index damaged", true, false, platform::vb::Information},
+                          {"rows lost, no count kept", false, true, platform::vb::Exclamation}};
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string id = "B95000001_20140101100000_00" + std::to_string(++n);
+        const testsupport::TablePages pages = issuedBook(id, 300, c.keepCount);
+        const std::filesystem::path book = bookFile(id);
+        if (c.rowsDamaged) {
+            testsupport::flipBits(book.string(), pages.leaves.at(1), pages.pageSize, 0, 0x40);
+        } else {
+            db::Database database;
+            db::Error error;
+            ASSERT_TRUE(database.open(book.string(), {}, error));
+            db::Recordset rs;
+            ASSERT_TRUE(database.openRecordset(
+                "SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_MSysQueries_1'", rs, error));
+            std::int64_t root = 0;
+            rs.int64(0, root);
+            rs.close();
+            database.close();
+            testsupport::flipBits(book.string(), static_cast<std::uint32_t>(root), pages.pageSize, 0, 0x40);
+        }
+        const std::size_t readable = readableInvoices(book, 300).size();
+        testsupport::ui().clear();
+        const auto window = open(id);
+        testsupport::ui().answerMessage(platform::vb::Yes);
+        testsupport::ui().answerMessage(platform::vb::OK);
+        window->cmd_Click(6);
+        ASSERT_EQ(testsupport::ui().boxes().size(), 2u);
+        const platform::ScriptedUserInterface::Box& told = testsupport::ui().boxes()[1];
+        const std::string kept = (book.parent_path() / book.stem()).string() + "_ORIGINAL_";
+        std::string wanted = "El archivo de la declaración estaba dañado y se ha reparado. El archivo original, tal "
+                             "como estaba, se ha guardado en:\n\n";
+        ASSERT_EQ(told.text.rfind(wanted + kept, 0), 0u) << told.text;
+        const std::string after = told.text.substr(told.text.find(".MDB", wanted.size()) + 4);
+        EXPECT_EQ(after, c.rowsDamaged ? "\n\nNo se han podido leer todos los registros; se han perdido los que no se "
+                                         "podían leer:\nFacturas expedidas: se conservan " +
+                                             std::to_string(readable) +
+                                             " registros; no se sabe cuántos se han perdido."
+                                       : "");
+        EXPECT_EQ(told.style & 0x70, c.icon);
+        EXPECT_EQ(readableInvoices(book, 300).size(), readable) << "every row that could be read is kept";
+    }
 }
 
 TEST_F(ReturnsListTest, OpeningADamagedBookWarnsThatCompactarRepairsIt)
