@@ -114,6 +114,19 @@ protected:
     }
     std::string language = "C";
 
+    // Compactar on the return, Yes to its question: the box that follows.
+    platform::ScriptedUserInterface::Box compact(const std::string& identifier)
+    {
+        testsupport::ui().clear();
+        const auto window = open(identifier);
+        testsupport::ui().answerMessage(platform::vb::Yes);
+        testsupport::ui().answerMessage(platform::vb::OK);
+        window->cmd_Click(6);
+        EXPECT_EQ(testsupport::ui().boxes().size(), 2u);
+        return testsupport::ui().boxes().size() == 2 ? testsupport::ui().boxes()[1]
+                                                     : platform::ScriptedUserInterface::Box{};
+    }
+
     // A return of the declarant whose issued book holds `records` invoices,
     // its count kept as the books window keeps it; the pages of that book's table.
     testsupport::TablePages issuedBook(const std::string& identifier, int records, bool keepCount = true)
@@ -433,12 +446,7 @@ TEST_F(ReturnsListTest, CompactingADamagedBookKeepsEveryReadableRowAndTheOrigina
     const std::set<std::string> wanted = readableInvoices(book, kRecords);
     ASSERT_LT(wanted.size(), static_cast<std::size_t>(kRecords));
 
-    const auto window = open(id);
-    testsupport::ui().answerMessage(platform::vb::Yes);
-    testsupport::ui().answerMessage(platform::vb::OK);
-    window->cmd_Click(6);
-    ASSERT_EQ(testsupport::ui().boxes().size(), 2u);
-    const platform::ScriptedUserInterface::Box& told = testsupport::ui().boxes()[1];
+    const platform::ScriptedUserInterface::Box told = compact(id);
 
     // The damaged file stays beside the book, as it was, and the box says where.
     std::vector<std::filesystem::path> kept;
@@ -515,13 +523,7 @@ TEST_F(ReturnsListTest, CompactingTellsALossOnlyWhereRowsWereLost)
             testsupport::flipBits(book.string(), static_cast<std::uint32_t>(root), pages.pageSize, 0, 0x40);
         }
         const std::size_t readable = readableInvoices(book, 300).size();
-        testsupport::ui().clear();
-        const auto window = open(id);
-        testsupport::ui().answerMessage(platform::vb::Yes);
-        testsupport::ui().answerMessage(platform::vb::OK);
-        window->cmd_Click(6);
-        ASSERT_EQ(testsupport::ui().boxes().size(), 2u);
-        const platform::ScriptedUserInterface::Box& told = testsupport::ui().boxes()[1];
+        const platform::ScriptedUserInterface::Box told = compact(id);
         const std::string kept = (book.parent_path() / book.stem()).string() + "_ORIGINAL_";
         std::string wanted = "El archivo de la declaración estaba dañado y se ha reparado. El archivo original, tal "
                              "como estaba, se ha guardado en:\n\n";
