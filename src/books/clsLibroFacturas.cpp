@@ -104,9 +104,25 @@ std::int32_t clsLibroFacturas::lngVersion()
 
 void clsLibroFacturas::Cerrar()
 {
+    m_comprobacion.stop();
     m_Dtb.close();
     m_colDiseño.reset();
     m_booConectado = false;
+}
+
+void clsLibroFacturas::ComprobarEnSegundoPlano(std::function<void()> p_alDañado)
+{
+    if (!m_booConectado || !p_alDañado) return;
+    m_comprobacion.start(m_Dtb.path(), [alDañado = std::move(p_alDañado)](db::CheckVerdict p_Veredicto,
+                                                                         const std::string&) {
+        if (p_Veredicto == db::CheckVerdict::Damaged) alDañado();
+    });
+}
+
+bool clsLibroFacturas::booDañado(std::string& p_strFallo)
+{
+    p_strFallo.clear();
+    return m_booConectado && db::quickCheckFindsDamage(m_Dtb, p_strFallo);
 }
 
 void clsLibroFacturas::MensajeProceso(const std::string& p_strTexto)

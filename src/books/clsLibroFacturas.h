@@ -3,14 +3,17 @@
 // older files lack, and closed when the object ends. Its table operations run
 // statements, delete a record and close the gap in one transaction, give the
 // highest and lowest record numbers, two flags of a stored record and the
-// summary of the whole return.
+// summary of the whole return. A quick check of the file may run beside it,
+// and ends when the book closes.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/db/Database.h"
+#include "platform/db/QuickCheck.h"
 #include "runtime/Collection.h"
 
 namespace books {
@@ -44,6 +47,14 @@ public:
     bool booAbrir(const std::string& p_strArchivo);
     std::int32_t lngVersion();
     void Cerrar();
+    // Has the engine's quick check read the open file beside the book's own
+    // use of it, and calls `p_alDañado` when it finds damage: on the check's
+    // thread, and never once the book is closed. What it found is a hint, to
+    // be confirmed with booDañado on the book's own thread.
+    void ComprobarEnSegundoPlano(std::function<void()> p_alDañado);
+    // The engine's quick check on the book's own connection: true when it
+    // finds damage, with the first fault it names.
+    bool booDañado(std::string& p_strFallo);
 
     // ---- table operations ------------------------------------------------
     bool booModificacion(const std::string& p_strSQL);
@@ -67,6 +78,7 @@ private:
     db::Database m_Dtb;
     bool m_booConectado = false;
     runtime::CollectionPtr m_colDiseño;
+    db::BackgroundQuickCheck m_comprobacion;
 };
 
 }  // namespace books

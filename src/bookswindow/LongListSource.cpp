@@ -83,49 +83,6 @@ bool bindKey(db::Statement& statement, int position, const std::string& value, d
 
 }  // namespace
 
-// COUNT(*) reads every page of a table, and a book of a million records
-// would pay that at each opening of its list. The count is kept instead
-// beside the table, in the catalogue table MSysRowCounts, by two triggers,
-// and stamped with the schema version it was taken under: any change of the
-// schema (the table built again, a trigger dropped, a file repaired) makes
-// the stamp stale, and the next call counts again and puts the triggers
-// back. All in one savepoint; a database that cannot be written (read-only)
-// is counted each time.
-bool lngFilasTabla(db::Database& database, const std::string& tabla, std::int64_t& filas, db::Error& error)
-{
-    filas = 0;
-    const std::string name = bareName(tabla);
-    const std::string table = db::quoteSqlName(name);
-    const std::string literal = db::quoteSqlText(name);
-    const std::string version = "(SELECT schema_version FROM pragma_schema_version)";
-    const std::string script =
-        "SAVEPOINT kept_row_count;"
-        "CREATE TABLE IF NOT EXISTS MSysRowCounts (TABLE_NAME TEXT COLLATE NOCASE PRIMARY KEY, "
-        "ROW_COUNT INTEGER NOT NULL, SCHEMA_VERSION INTEGER NOT NULL);"
-        "CREATE TRIGGER IF NOT EXISTS " + db::quoteSqlName("MSysRowCounts_" + name + "_INS") + " AFTER INSERT ON " +
-        table + " BEGIN UPDATE MSysRowCounts SET ROW_COUNT = ROW_COUNT + 1 WHERE TABLE_NAME = " + literal +
-        "; END;"
-        "CREATE TRIGGER IF NOT EXISTS " + db::quoteSqlName("MSysRowCounts_" + name + "_DEL") + " AFTER DELETE ON " +
-        table + " BEGIN UPDATE MSysRowCounts SET ROW_COUNT = ROW_COUNT - 1 WHERE TABLE_NAME = " + literal +
-        "; END;"
-        "DELETE FROM MSysRowCounts WHERE TABLE_NAME = " + literal + " AND SCHEMA_VERSION <> " + version + ";"
-        "INSERT INTO MSysRowCounts (TABLE_NAME, ROW_COUNT, SCHEMA_VERSION) SELECT " + literal +
-        ", (SELECT COUNT(*) FROM " + table + "), " + version +
-        " WHERE NOT EXISTS (SELECT 1 FROM MSysRowCounts WHERE TABLE_NAME = " + literal + ");"
-        "RELEASE kept_row_count;";
-    db::Error ignored;
-    const bool kept = !database.isReadOnly() && database.executeNative(script, ignored);
-    if (!kept && !database.isReadOnly())
-        database.executeNative("ROLLBACK TO kept_row_count; RELEASE kept_row_count;", ignored);
-    const std::string query = kept ? "SELECT ROW_COUNT FROM MSysRowCounts WHERE TABLE_NAME = " + literal
-                                   : "SELECT COUNT(*) FROM " + table;
-    db::Recordset count;
-    if (!database.openRecordset(query, count, error, db::RecordsetType::ForwardOnly)) return false;
-    if (!count.isEOF()) count.int64(0, filas);
-    count.close();
-    return true;
-}
-
 bool LongListSource::open(db::Database& database, const std::string& tabla, const std::string& campoCodigo,
                           const std::vector<std::string>& camposSelect, const std::string& ordenacion,
                           db::Error& error)

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "books/FilasGuardadas.h"
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
 
@@ -23,9 +24,7 @@ struct ListRecord {
     std::string clave;
 };
 
-// The rows of the table, from a count kept beside it (see the source); the
-// database's error for an unknown table.
-bool lngFilasTabla(db::Database& database, const std::string& tabla, std::int64_t& filas, db::Error& error);
+using books::lngFilasTabla;
 
 class LongListSource {
 public:

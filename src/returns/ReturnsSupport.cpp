@@ -49,4 +49,12 @@ runtime::CollectionPtr dataOf(const runtime::CollectionPtr& first, const char* f
     return data;
 }
 
+std::string grouped(std::int64_t value)
+{
+    std::string digits = std::to_string(value < 0 ? -value : value);
+    for (std::ptrdiff_t at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), ".");
+    return value < 0 ? "-" + digits : digits;
+}
+
 }  // namespace returns::detail

@@ -3,6 +3,7 @@
 // instances of a data collection.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -45,5 +46,9 @@ void put(runtime::Collection& instance, const std::string& object, const std::st
 // A data collection of the two instances in the given order.
 runtime::CollectionPtr dataOf(const runtime::CollectionPtr& first, const char* firstKey,
                               const runtime::CollectionPtr& second, const char* secondKey);
+
+// A count as the program shows it: "###,###,###,##0" with the regional
+// thousands point.
+std::string grouped(std::int64_t value);
 
 }  // namespace returns::detail

@@ -3,6 +3,7 @@
 // clsDeclaracion340Fichero.cpp.
 #include "returns/clsDeclaracion340.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "base/QLG_BAS.h"
 #include "base/QLG_FIC.h"
 #include "books/BookServices.h"
+#include "books/FilasGuardadas.h"
 #include "books/clsGestorLibros.h"
 #include "data/clsGestorConexSQL.h"
 #include "messages/clsListaErrores.h"
@@ -29,6 +31,7 @@
 #include "rules/clsGestorValidar340.h"
 #include "runtime/SystemTexts.h"
 #include "runtime/Text.h"
+#include "runtime/TextCase.h"
 
 namespace returns {
 namespace {
@@ -310,11 +313,76 @@ bool clsDeclaracion340::booNumeracionTablas(const std::string& p_strArchivo)
     });
 }
 
+namespace {
+
+// The rows each book of the catalogue keeps counted beside its table, read
+// before a repair: a damaged file may still give them. A book whose count
+// cannot be read is left out.
+std::vector<std::pair<std::string, std::int64_t>> keptCounts(const fs::path& book)
+{
+    std::vector<std::pair<std::string, std::int64_t>> counts;
+    platform::quietly([&] {
+        db::Database database;
+        db::Error error;
+        if (!database.open(book.string(), db::OpenOptions{false, true}, error)) return;
+        const runtime::CollectionPtr catalogue = books::clsGestorLibros().colLista_TiposLibroFacturas();
+        for (const runtime::Variant& item : *catalogue) {
+            const runtime::Collection* entry = item.collectionPtr();
+            std::string table;
+            if (entry) entry->find("TABLA")->tryGetString(table);
+            std::int64_t rows = 0;
+            if (books::booFilasGuardadas(database, table, rows)) counts.emplace_back(table, rows);
+        }
+    });
+    return counts;
+}
+
+// What a repair did, as the user is told it: where the damaged file was
+// kept and, book by book, the rows the damage took. `lost` tells whether
+// any book came back with fewer rows than it had, or with an unknown loss.
+std::string repairMessage(const db::RepairReport& report,
+                          const std::vector<std::pair<std::string, std::int64_t>>& before, bool& lost)
+{
+    lost = false;
+    std::string lines;
+    const runtime::CollectionPtr catalogue = books::clsGestorLibros().colLista_TiposLibroFacturas();
+    for (const runtime::Variant& item : *catalogue) {
+        const runtime::Collection* entry = item.collectionPtr();
+        std::string table, key;
+        if (!entry) continue;
+        entry->find("TABLA")->tryGetString(table);
+        entry->find("KEY")->tryGetString(key);
+        const auto repaired = std::find_if(report.tables.begin(), report.tables.end(), [&](const db::RepairedTable& t) {
+            return runtime::equalsNoCase(t.table, table);
+        });
+        if (repaired == report.tables.end()) continue;
+        const auto counted = std::find_if(before.begin(), before.end(),
+                                          [&](const auto& count) { return runtime::equalsNoCase(count.first, table); });
+        const std::string name = TQ340_MAIN::strMensajeDefecto(key, 2, key);
+        if (counted != before.end() && repaired->rows < counted->second) {
+            lines += "\n" + runtime::systemText("returns.repairBookLost",
+                                                {name, detail::grouped(repaired->rows), detail::grouped(counted->second),
+                                                 detail::grouped(counted->second - repaired->rows)});
+            lost = true;
+        } else if (counted == before.end() && repaired->damaged) {
+            lines += "\n" + runtime::systemText("returns.repairBookLossUnknown", {name, detail::grouped(repaired->rows)});
+            lost = true;
+        }
+    }
+    std::string text = runtime::systemText("returns.repairKeptOriginal", {report.original});
+    if (lost) text += "\n\n" + runtime::systemText("returns.repairRowsLost") + lines;
+    return text;
+}
+
+}  // namespace
+
 bool clsDeclaracion340::booRepararCompactar(const runtime::CollectionPtr& p_colDeclaracion)
 {
     bool ok = false;
     fs::path compacted, backup;
     bool keepTemporaries = false;
+    db::RepairReport repair;
+    std::vector<std::pair<std::string, std::int64_t>> counted;
     platform::guarded("RepararCompactar", [&] {
         if (!p_colDeclaracion) platform::raiseFailure(runtime::err::InvalidCall);
         const fs::path book = bookFileOf(*p_colDeclaracion);
@@ -331,7 +399,11 @@ bool clsDeclaracion340::booRepararCompactar(const runtime::CollectionPtr& p_colD
         const std::string stamp = std::string(digits) + "_TEMP";
         const fs::path t1 = QLG_FIC::strComponerRuta(book.parent_path().string(), stamp + "_T1.MDB");
         const fs::path t2 = QLG_FIC::strComponerRuta(book.parent_path().string(), stamp + "_T2.MDB");
-        for (const fs::path& name : {t1, t2})
+        // A damaged book is kept as it was beside the repaired one, under its
+        // own name and the time of the repair, so that the user finds it.
+        const fs::path original = book.parent_path() / (book.stem().string() + "_ORIGINAL_" + digits +
+                                                        book.extension().string());
+        for (const fs::path& name : {t1, t2, original})
             if (fs::exists(name)) {
                 platform::MsgBox(runtime::systemText("returns.temporaryExists", {name.string()}),
                                  platform::vb::Information);
@@ -342,7 +414,8 @@ bool clsDeclaracion340::booRepararCompactar(const runtime::CollectionPtr& p_colD
 
         db::Error error;
         MensajeProceso(strMensaje(7, "Reparando ..."));
-        if (!db::repairDatabase(book.string(), error)) platform::raiseFailure(error);
+        counted = keptCounts(book);
+        if (!db::repairDatabase(book.string(), original.string(), repair, error)) platform::raiseFailure(error);
         MensajeProceso(strMensaje(8, "Compactando ...") + "(1/2)");
         if (!db::compactDatabase(book.string(), t1.string(), error)) platform::raiseFailure(error);
         MensajeProceso(strMensaje(8, "Compactando ...") + " (2/2)");
@@ -378,6 +451,16 @@ bool clsDeclaracion340::booRepararCompactar(const runtime::CollectionPtr& p_colD
         if (!backup.empty()) fs::remove(backup, ignored);
     }
     MensajeProceso("");
+    // A repaired book is told, whatever came after: where the damaged file
+    // is, and what the damage took. A book that lost rows is no success.
+    if (repair.repaired) {
+        bool lost = false;
+        std::string text;
+        platform::guarded("RepararCompactar", [&] { text = repairMessage(repair, counted, lost); });
+        if (!text.empty())
+            platform::MsgBox(text, lost ? platform::vb::Exclamation : platform::vb::Information, kTitulo);
+        if (lost) ok = false;
+    }
     return ok;
 }
 

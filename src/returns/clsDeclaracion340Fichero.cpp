@@ -46,6 +46,7 @@
 #include "platform/UsableCpus.h"
 #include "platform/UserInterface.h"
 #include "platform/db/DbFailure.h"
+#include "platform/db/JetError.h"
 #include "platform/db/Recordset.h"
 #include "returns/PreparedBookRecord.h"
 #include "returns/ReturnsSupport.h"
@@ -62,15 +63,9 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t kLongitudRegistro = 500;
 constexpr const char* kFinLinea = "\r\n";
+constexpr const char* kTituloDaño = "Ardenako Kontseilua";
 
-// "###,###,###,##0" with the regional thousands point.
-std::string grouped(std::int64_t value)
-{
-    std::string digits = std::to_string(value < 0 ? -value : value);
-    for (std::ptrdiff_t at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
-        digits.insert(static_cast<std::size_t>(at), ".");
-    return value < 0 ? "-" + digits : digits;
-}
+using detail::grouped;
 
 // The output file: written behind on a thread of its own, every write
 // checked, so that a full disk is a failure of the run and never a short file.
@@ -415,8 +410,17 @@ bool clsDeclaracion340::booGenerarRegistrosLibro(db::Database& p_Dtb, const runt
                                                  const runtime::Collection& p_colLibro, Generacion& p_Generacion)
 {
     bool failed = false;
+    // A read that meets damage in the book file ends the run with what the
+    // user can do about it, not with the engine's words.
     const auto step = [&](auto&& work) {
-        if (!platform::guarded("booGenerarRegistrosLibro", work)) failed = true;
+        platform::Failure caught;
+        if (platform::catchFailure(work, caught)) return;
+        failed = true;
+        if (caught.number() == db::jet::CorruptDatabase)
+            platform::MsgBox(runtime::systemText("returns.bookDamaged", {p_Dtb.path()}), platform::vb::Exclamation,
+                             kTituloDaño);
+        else if (caught.number() != 0 || !caught.description().empty())
+            platform::showFailure(caught, "booGenerarRegistrosLibro");
     };
     std::string object, letter, format;
     bool igic = false;

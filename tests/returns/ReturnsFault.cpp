@@ -1,6 +1,7 @@
-// Writes that fail midway: a header save, a deletion and a copy under a
-// failing database write leave rows and book files as they were, and an
-// official file that cannot be written in full leaves no file at its name.
+// Writes that fail midway: a header save, a deletion, a copy and the repair
+// of a damaged book under a failing database write leave rows and book files
+// as they were, and an official file that cannot be written in full leaves
+// no file at its name.
 #include "returns/clsDeclaracion340.h"
 
 #include "returns/ReturnsFixture.h"
@@ -9,7 +10,9 @@
 
 #include "messages/clsListaErrores.h"
 #include "platform/UserInterface.h"
+#include "platform/db/Database.h"
 #include "platform/db/FaultInjection.h"
+#include "support/DamagedPages.h"
 #include "support/FileSizeLimit.h"
 
 namespace {
@@ -91,6 +94,55 @@ TEST_F(ReturnsFault, AFileThatCannotBeWrittenInFullLeavesNoFileAtItsName)
     EXPECT_FALSE(fs::exists(target));
     for (const auto& entry : fs::directory_iterator(workFolder))
         EXPECT_TRUE(entry.path().filename() == "Datos" || entry.path().filename() == "TQ340W14.MDB") << entry.path();
+}
+
+TEST_F(ReturnsFault, ARepairOfADamagedBookThatCannotBeWrittenLeavesTheBookAsItWas)
+{
+    const auto declarant = sampleDeclarant();
+    const auto header = this->header(kHeader);
+    auto book = newReturn(declarant, header);
+    ASSERT_TRUE(book);
+    db::Error error;
+    ASSERT_TRUE(book->Dtb()->executeNative(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) INSERT INTO XUQTDAT_LF_EXP "
+        "(COM_NUM_REGISTRO, COM_NOMBRE, COM_ID_FACTURA) SELECT i, 'CLIENTE ' || i, 'F-' || i FROM n",
+        error));
+    db::Recordset rs;
+    ASSERT_TRUE(book->Dtb()->openRecordset("SELECT rootpage FROM sqlite_master WHERE name = 'XUQTDAT_LF_EXP'", rs, error));
+    std::int64_t root = 0;
+    rs.int64(0, root);
+    rs.close();
+    book.reset();
+    const fs::path file = bookFile("B48123459_20140309170503_042");
+    const testsupport::TablePages pages = testsupport::tablePages(file.string(), static_cast<std::uint32_t>(root));
+    testsupport::damageLeafAndInterior(file.string(), pages, 1, 0);
+    const std::string before = fileText(file.string());
+
+    // Each fault meets the rebuild, the first thing that writes.
+    struct Case {
+        db::testing::FaultPoint point;
+        int nth;
+        db::testing::FaultKind kind;
+    };
+    const Case cases[] = {{db::testing::FaultPoint::Write, 1, db::testing::FaultKind::DiskFull},
+                          {db::testing::FaultPoint::Write, 4, db::testing::FaultKind::IoError},
+                          {db::testing::FaultPoint::Sync, 1, db::testing::FaultKind::FullDiskIoError}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nth);
+        clsDeclaracion340 record;
+        {
+            db::testing::ScopedFault fault(c.point, c.nth, c.kind);
+            testsupport::ui().answerMessage(platform::vb::OK);
+            EXPECT_FALSE(record.booRepararCompactar(header));
+            EXPECT_TRUE(fault.fired());
+        }
+        EXPECT_EQ(testsupport::ui().boxes().back().title, "RepararCompactar");
+        testsupport::ui().clear();
+        EXPECT_TRUE(fileText(file.string()) == before);
+        std::vector<std::string> books;
+        for (const auto& entry : fs::directory_iterator(file.parent_path())) books.push_back(entry.path().filename());
+        EXPECT_EQ(books, std::vector<std::string>{file.filename()}) << "no original kept, no temporary left";
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // they run, so nobody can open it halfway through.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,9 +20,25 @@ bool compactDatabase(const std::string& source, const std::string& target, Error
 // open) in `problem`; true with the names of its tables in `tables`.
 bool checkDatabaseFile(const std::string& path, std::vector<std::string>& tables, std::string& problem);
 
+// What a repair kept of one table: the rows copied into the new file, and
+// whether reading it met damage (rows may then be lost).
+struct RepairedTable {
+    std::string table;
+    std::int64_t rows = 0;
+    bool damaged = false;
+};
+
+struct RepairReport {
+    bool repaired = false;  // a rebuild was made and took the file's place
+    std::string original;   // where the damaged file was kept
+    std::vector<RepairedTable> tables;
+};
+
 // Repairs a file in place: an integrity check, and when it finds damage a
-// rebuild of every readable row into a new file that then replaces the old
-// one. `repaired` (when given) tells whether a rebuild was made.
-bool repairDatabase(const std::string& path, Error& error, bool* repaired = nullptr);
+// rebuild of every row that can still be read into a new file that then
+// takes the old one's place. The old file is kept, unchanged, as
+// `keepOriginalAs` (3204 when that name is taken). A repair that fails
+// leaves the file as it was and keeps nothing.
+bool repairDatabase(const std::string& path, const std::string& keepOriginalAs, RepairReport& report, Error& error);
 
 }  // namespace db

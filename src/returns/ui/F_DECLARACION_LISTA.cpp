@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QStyle>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "app/TQ340_MAIN.h"
@@ -37,6 +38,7 @@
 #include "returns/ui/F_RESUMEN_DEC.h"
 #include "returns/ui/NavegacionDeclaraciones.h"
 #include "returns/ui/ReturnsScreens.h"
+#include "runtime/SystemTexts.h"
 #include "runtime/Text.h"
 #include "runtime/TextCase.h"
 
@@ -531,6 +533,41 @@ void F_DECLARACION_LISTA::AbrirDeclaracion(const runtime::CollectionPtr& p_colDe
         returnsui::navegacion().LibroFacturas(book);
         m_booLiberarBloqueo = false;
         close();
+        AvisarSiDañado(book);
+    });
+}
+
+namespace {
+
+// The warning waits for the user to be done with any modal window, and is
+// dropped when the book has been closed meanwhile or is whole after all.
+void AvisarCuandoLibre(const std::weak_ptr<books::clsLibroFacturas>& p_objLibro, const std::string& p_strArchivo)
+{
+    const std::shared_ptr<books::clsLibroFacturas> book = p_objLibro.lock();
+    if (!book || !book->booConectado()) return;
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(250, qApp, [p_objLibro, p_strArchivo] { AvisarCuandoLibre(p_objLibro, p_strArchivo); });
+        return;
+    }
+    // Read beside the book's own writes, the finding is confirmed on the
+    // book's connection, which sees the file whole.
+    std::string fault;
+    if (!book->booDañado(fault)) return;
+    platform::MsgBox(runtime::systemText("returns.bookDamaged", {p_strArchivo}), platform::vb::Exclamation,
+                     returnsui::kTituloConsejo);
+}
+
+}  // namespace
+
+// A book file that fails the engine's quick check is told while its window
+// is open: the check reads every page, so it runs beside the window, started
+// once the window is up, and its warning comes on the window's thread.
+void F_DECLARACION_LISTA::AvisarSiDañado(const std::shared_ptr<books::clsLibroFacturas>& p_objLibro)
+{
+    const std::weak_ptr<books::clsLibroFacturas> opened = p_objLibro;
+    const std::string path = p_objLibro->strNombreBD();
+    p_objLibro->ComprobarEnSegundoPlano([opened, path] {
+        QMetaObject::invokeMethod(qApp, [opened, path] { AvisarCuandoLibre(opened, path); }, Qt::QueuedConnection);
     });
 }
 

@@ -24,6 +24,10 @@ class QPushButton;
 class QTreeWidgetItem;
 class ctrlLista;
 
+namespace books {
+class clsLibroFacturas;
+}
+
 class F_DECLARACION_LISTA : public QWidget, public returns::ControladorProceso {
     Q_OBJECT
 public:
@@ -72,6 +76,7 @@ private:
     bool booConfirmar(std::int32_t p_lngMensaje, const std::string& p_strDefecto, const std::string& p_strClave);
     std::string strMensajePan(std::int32_t p_lngNumero, const std::string& p_strDefecto) const;
     void AbrirDeclaracion(const runtime::CollectionPtr& p_colDeclaracion, bool p_booCreacion);
+    static void AvisarSiDañado(const std::shared_ptr<books::clsLibroFacturas>& p_objLibro);
     void Resumen(const runtime::CollectionPtr& p_colDeclaracion);
     std::string strNif() const;
 

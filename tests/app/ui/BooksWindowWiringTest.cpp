@@ -11,17 +11,21 @@
 #include "app/ui/BooksWindowComponent.h"
 #include "app/ui/FormComponent.h"
 #include "app/ui/ReturnsComponents.h"
+#include "books/FilasGuardadas.h"
 #include "bookswindow/ui/BooksWindowSeams.h"
 #include "bookswindow/ui/F_FACTURAS.h"
 #include "filing/FilingWindows.h"
 #include "filing/PrintOptions.h"
 #include "messages/clsListaErrores.h"
 #include "platform/ComponentRegistry.h"
+#include "platform/ScriptedUserInterface.h"
 #include "platform/UserInterface.h"
+#include "platform/db/Database.h"
 #include "returns/ReturnsFixture.h"
 #include "returns/ui/F_LISTA_ERRORES.h"
 #include "returns/ui/F_PRES340.h"
 #include "returns/ui/F_RESUMEN_DEC.h"
+#include "support/DamagedPages.h"
 #include "support/FormTest.h"
 
 namespace {
@@ -239,6 +243,52 @@ TEST_F(BooksWindowWiring, ADoubleClickOnARecordsFindingOpensThatRecord)
     ASSERT_FALSE(clicked.empty());
     EXPECT_EQ(window->lngApartado(), 2);
     EXPECT_EQ(openings, std::vector<std::string>{"2"});
+}
+
+// A book whose pages can no longer be read: the validation ends telling
+// the user that the book is damaged and that Compactar repairs it, not with
+// the engine's words and no verdict.
+TEST_F(BooksWindowWiring, ValidatingADamagedBookEndsSayingThatCompactarRepairsIt)
+{
+    db::Error error;
+    // Sound invoices, so that the validation reads on to the damage; the
+    // book's count kept, as the books window keeps it.
+    ASSERT_TRUE(book->Dtb()->executeNative(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) INSERT INTO XUQTDAT_LF_EXP "
+        "(COM_NUM_REGISTRO, COM_TIPO_LIBRO, COM_CLAVE_ID, COM_NIF, COM_NOMBRE, COM_ID_FACTURA, COM_FECHA_EXPEDICION, "
+        "COM_FECHA_OPERACION, COM_BASE_IMPONIBLE, COM_TIPO_IMPOSITIVO, COM_CUOTA_IMPUESTO, COM_IMPORTE_TOTAL_FACTURA, "
+        "EXP_NUM_FACTURAS, EXP_NUM_REGISTROS) SELECT i, 'E', 1, printf('%08d', i) || "
+        "substr('TRWAGMYFPDXBNJZSQVHLCKE', i % 23 + 1, 1), printf('CONTRAPARTE %07d SL', i), printf('F-2014/%07d', i), "
+        "printf('201403%02d', 1 + i % 28), printf('201403%02d', 1 + i % 28), 100 + i, 21, (100 + i) * 0.21, "
+        "(100 + i) * 1.21, 1, 1 FROM n",
+        error))
+        << error.description;
+    std::int64_t kept = 0;
+    ASSERT_TRUE(books::lngFilasTabla(*book->Dtb(), "XUQTDAT_LF_EXP", kept, error));
+    db::Recordset rs;
+    ASSERT_TRUE(book->Dtb()->openRecordset("SELECT rootpage FROM sqlite_master WHERE name = 'XUQTDAT_LF_EXP'", rs, error));
+    std::int64_t root = 0;
+    rs.int64(0, root);
+    rs.close();
+    const std::string path = book->strNombreBD();
+    book->Cerrar();
+    const testsupport::TablePages pages = testsupport::tablePages(path, static_cast<std::uint32_t>(root));
+    testsupport::flipBits(path, pages.leaves.back(), pages.pageSize, 0, 0x40);
+    ASSERT_TRUE(book->booAbrir(path));
+
+    window->resize(1100, 600);
+    steps.show(*window);
+    testsupport::ui().answerMessage(platform::vb::OK);
+    window->cmd_Click(15);
+    ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
+    const platform::ScriptedUserInterface::Box& told = testsupport::ui().boxes()[0];
+    EXPECT_EQ(told.text.rfind("El archivo de la declaración está dañado:\n\n" + path + "\n\nPara repararlo, cierre "
+                              "la declaración y pulse Compactar en la lista de declaraciones",
+                              0),
+              0u)
+        << told.text;
+    EXPECT_EQ(told.title, "Ardenako Kontseilua");
+    EXPECT_EQ(told.style & 0x70, platform::vb::Exclamation);
 }
 
 // The entry form's messages: the validation results of one record, modal,

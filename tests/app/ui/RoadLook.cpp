@@ -30,6 +30,9 @@
 // the data of its jobs, kept in the spool (PreserveJobFiles), is copied to
 // <folder>/<language>-files/queue-job-<number>. Without the queue that step says so
 // and the walk goes on.
+// With --damaged-book the walk opens a return whose book of 20,000 records
+// has 20 bits flipped, is warned, closes it, compacts it from the returns
+// list and opens it again.
 // With --from-file <official file> the walk files that file from disk on
 // paper instead, through the real print module, and pictures its progress
 // window and what Ostrelo shows after it.
@@ -46,6 +49,7 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <random>
 #include <sstream>
 #include <string>
 
@@ -84,8 +88,11 @@
 #include "base/ui/ControlNames.h"
 #include "base/ui/F_ATTCON.h"
 #include "base/ui/ctlTextBox.h"
+#include "books/FilasGuardadas.h"
+#include "books/clsGestorLibros.h"
 #include "bookswindow/ui/F_FACTURA.h"
 #include "bookswindow/ui/F_FACTURAS.h"
+#include "data/clsInterfazAlmacDAO36.h"
 #include "declarants/ui/F_DECLARANTE.h"
 #include "documents/ui/VentanaCarta.h"
 #include "declarants/ui/F_DECLARANTE_LISTA.h"
@@ -107,6 +114,8 @@
 #include "returns/ui/F_LISTA_ERRORES.h"
 #include "returns/ui/F_PRES340.h"
 #include "returns/ui/F_RESUMEN_DEC.h"
+#include "platform/db/Database.h"
+#include "support/DamagedPages.h"
 #include "support/LocalFtpServer.h"
 #include "support/SigningKey.h"
 #include "transfer/ui/F_IMP340.h"
@@ -123,6 +132,7 @@ std::filesystem::path root;  // the fresh installation's folders
 std::unique_ptr<testsupport::LocalFtpServer> updateServer;
 std::ofstream boxLog;
 int failures = 0;
+int boxesAsked = 0;
 
 void shot(const std::string& name);
 
@@ -139,6 +149,7 @@ public:
                                : platform::vb::Yes;
         m_first = m_first && !yesNo;
         const std::string name = "box-" + std::to_string(++m_count);
+        ++boxesAsked;
         std::cerr << name << " [" << request.title << "] " << request.text << " -> " << answer << "\n";
         boxLog << name << " [" << request.title << "] " << request.text << " -> " << answer << "\n" << std::flush;
         answerWhenShown(name, answer, 0);
@@ -717,6 +728,26 @@ void freshFolders()
     std::cerr << "folders under " << made << "\n";
 }
 
+// The fields of the walk's new declarant, typed as a user types them.
+void typeNewDeclarant(QWidget* form)
+{
+    type(form, "txt", 0, "B12345674");
+    type(form, "txt", 1, "TALLERES ARDENA SL");
+    type(form, "txt", 3, "PEREZ LOPEZ ANA");
+    type(form, "txt", 4, "944123456");
+    tab();
+}
+
+// The declarant list from its menu, once the walk's language is on.
+Step declarantMenu(Mdi& mdi)
+{
+    return {"declarant menu", [&mdi] {
+                if (mdi.strIdioma() != language || QApplication::activeModalWidget()) return false;
+                triggerLater(mdi.accion("MnuDec", 1));
+                return true;
+            }};
+}
+
 // The start of every walk: the about window looked at and closed, the
 // language of the walk chosen.
 std::deque<Step> openingSteps(Mdi& mdi)
@@ -760,11 +791,7 @@ void walk(Mdi& mdi)
              shot("03-declarant-new-empty");
              clickLater(form, "Opt", 2);
              QTimer::singleShot(50, form, [form] {
-                 type(form, "txt", 0, "B12345674");
-                 type(form, "txt", 1, "TALLERES ARDENA SL");
-                 type(form, "txt", 3, "PEREZ LOPEZ ANA");
-                 type(form, "txt", 4, "944123456");
-                 tab();
+                 typeNewDeclarant(form);
                  shot("04-declarant-new-filled");
                  clickLater(form, "cmd", 0);
              });
@@ -1448,11 +1475,7 @@ void walkShort(Mdi& mdi)
 {
     steps = openingSteps(mdi);
     steps.insert(steps.end(), {
-        {"declarant menu", [&mdi] {
-             if (mdi.strIdioma() != language || QApplication::activeModalWidget()) return false;
-             triggerLater(mdi.accion("MnuDec", 1));
-             return true;
-         }},
+        declarantMenu(mdi),
         {"declarant list", [] {
              auto* list = shown<F_DECLARANTE_LISTA>();
              if (!list) return false;
@@ -1463,6 +1486,129 @@ void walkShort(Mdi& mdi)
         {"close", [&mdi] {
              if (QApplication::activeModalWidget() || shown<F_DECLARANTE_LISTA>()) return false;
              QTimer::singleShot(0, &mdi, [&mdi] { mdi.close(); });
+             return true;
+         }},
+    });
+    next();
+}
+
+// A return of 20,000 issued invoices whose book file has 20 bits flipped
+// past its first page (in its leaves, not the first few that the list
+// shows), its count kept as the books window keeps it; its header row put
+// in the user database as a new return's is.
+bool makeDamagedReturn(const std::string& identifier)
+{
+    db::Error error;
+    const std::shared_ptr<db::Database> user = TQ340_MAIN::globales().gobjBDEscritura->Dtb;
+    if (!user->execute("INSERT INTO DECLARACIONES (IDENTIFICATIVO, NIF, EJERCICIO, PERIODO, TIPO, MOTIVO, DESTINO, "
+                       "FECHA, HORA) VALUES ('" + identifier + "', 'B12345674', 2014, '03', 'N', 'D', '-', "
+                       "'20/01/2014', '09:15:00')",
+                       error))
+        return false;
+    const std::string path = books::clsGestorLibros().strCalcularNombreArchivo(identifier);
+    std::filesystem::copy_file(std::filesystem::path(OSTRELO_PROGRAM_BUILD_DIR) / "D340_2014.MDB", path);
+    std::int64_t root = 0;
+    {
+        db::Database book;
+        if (!book.open(path, {}, error)) return false;
+        if (!book.executeNative(
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) INSERT INTO "
+                "XUQTDAT_LF_EXP (COM_NUM_REGISTRO, COM_TIPO_LIBRO, COM_CLAVE_ID, COM_NIF, COM_NOMBRE, COM_ID_FACTURA, "
+                "COM_FECHA_EXPEDICION, COM_FECHA_OPERACION, COM_BASE_IMPONIBLE, COM_TIPO_IMPOSITIVO, "
+                "COM_CUOTA_IMPUESTO, COM_IMPORTE_TOTAL_FACTURA, EXP_NUM_FACTURAS, EXP_NUM_REGISTROS) SELECT i, 'E', 1, "
+                "printf('%08d', i) || substr('TRWAGMYFPDXBNJZSQVHLCKE', i % 23 + 1, 1), "
+                "printf('CONTRAPARTE %07d SL', i), printf('F-%06d', i), printf('201403%02d', 1 + i % 28), "
+                "printf('201403%02d', 1 + i % 28), 1000, 21, 210, 1210, 1, 1 FROM n",
+                error))
+            return false;
+        std::int64_t rows = 0;
+        if (!books::lngFilasTabla(book, "XUQTDAT_LF_EXP", rows, error)) return false;
+        db::Recordset rs;
+        if (!book.openRecordset("SELECT rootpage FROM sqlite_master WHERE name = 'XUQTDAT_LF_EXP'", rs, error))
+            return false;
+        rs.int64(0, root);
+    }
+    const testsupport::TablePages pages = testsupport::tablePages(path, static_cast<std::uint32_t>(root));
+    std::mt19937 draw(86);
+    for (int bit = 0; bit < 20; ++bit) {
+        const std::uint32_t page = pages.leaves.at(5 + draw() % (pages.leaves.size() - 5));
+        testsupport::flipBits(path, page, pages.pageSize, draw() % 48, static_cast<unsigned char>(1u << (draw() % 8)));
+    }
+    std::cerr << "damaged book " << path << "\n";
+    return true;
+}
+
+// A damaged book as the user meets it: the warning on opening its return,
+// then Compactar in the returns list, its message, and the book again.
+void walkDamagedBook(Mdi& mdi)
+{
+    static const std::string identifier = "B12345674_20140120091500_417";
+    static int boxesBefore = 0;
+    steps = openingSteps(mdi);
+    steps.insert(steps.end(), {
+        declarantMenu(mdi),
+        {"declarant list", [] {
+             auto* list = shown<F_DECLARANTE_LISTA>();
+             if (!list) return false;
+             clickLater(list, "Cmd", 0);
+             return true;
+         }},
+        {"new declarant", [] {
+             auto* form = shown<F_DECLARANTE>();
+             if (!form) return false;
+             clickLater(form, "Opt", 2);
+             QTimer::singleShot(50, form, [form] {
+                 typeNewDeclarant(form);
+                 clickLater(form, "cmd", 0);
+             });
+             return true;
+         }},
+        {"a damaged return, and its declarant's returns", [] {
+             auto* list = shown<F_DECLARANTE_LISTA>();
+             if (!list || shown<F_DECLARANTE>() || list->grdDeclarantes()->lngNumRegistros() < 1) return false;
+             if (!makeDamagedReturn(identifier)) {
+                 std::cerr << "STEP FAILED: no damaged return\n";
+                 ++failures;
+             }
+             clickLater(list, "Cmd", 3);
+             return true;
+         }},
+        {"open the damaged return", [] {
+             auto* list = shown<F_DECLARACION_LISTA>();
+             if (!list || list->strClaveSeleccionada().empty()) return false;
+             shot("dmg-01-returns-list");
+             boxesBefore = boxesAsked;
+             clickLater(list, "cmd", 3);
+             return true;
+         }},
+        {"the books window and its warning", [] {
+             auto* books = shown<F_FACTURAS>();
+             if (!books || QApplication::activeModalWidget() || boxesAsked == boxesBefore) return false;
+             shot("dmg-02-books-after-warning");
+             clickLater(books, "cmd", 10);
+             return true;
+         }},
+        {"Compactar", [] {
+             auto* list = shown<F_DECLARACION_LISTA>();
+             if (!list || shown<F_FACTURAS>() || QApplication::activeModalWidget()) return false;
+             boxesBefore = boxesAsked;
+             clickLater(list, "cmd", 6);
+             return true;
+         }},
+        {"after Compactar, the return again", [] {
+             auto* list = shown<F_DECLARACION_LISTA>();
+             if (!list || QApplication::activeModalWidget() || boxesAsked < boxesBefore + 2) return false;
+             shot("dmg-03-returns-list-after");
+             clickLater(list, "cmd", 3);
+             return true;
+         }},
+        {"the repaired book", [] {
+             auto* books = shown<F_FACTURAS>();
+             if (!books || QApplication::activeModalWidget()) return false;
+             QTimer::singleShot(1500, [] {
+                 shot("dmg-04-books-repaired");
+                 std::_Exit(failures == 0 ? 0 : 2);
+             });
              return true;
          }},
     });
@@ -1575,13 +1721,15 @@ int main(int argc, char** argv)
     char* args[] = {name, nullptr};
     const std::string fromFile = argc > 4 && std::string(argv[3]) == "--from-file" ? argv[4] : "";
     const bool shortWalk = argc > 3 && std::string(argv[3]) == "--short";
-    const int code = runOstrelo(1, args, [fromFile, shortWalk](Mdi& mdi) {
+    const bool damagedBook = argc > 3 && std::string(argv[3]) == "--damaged-book";
+    const int code = runOstrelo(1, args, [fromFile, shortWalk, damagedBook](Mdi& mdi) {
         QTimer::singleShot(shortWalk ? 60000 : 900000, [] {
             std::cerr << "STEP FAILED: the walk did not end\n";
             boxLog << "STEP FAILED: the walk did not end\n" << std::flush;
             std::_Exit(3);
         });
         if (shortWalk) walkShort(mdi);
+        else if (damagedBook) walkDamagedBook(mdi);
         else if (fromFile.empty()) walk(mdi);
         else walkFromFile(mdi, fromFile);
     }, false);

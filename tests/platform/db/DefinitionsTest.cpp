@@ -197,9 +197,9 @@ TEST_F(DefinitionsTest, RepairRebuildsADamagedIndexAndKeepsEveryRow)
     rs.close();
     database.close();
 
-    bool repaired = true;
-    ASSERT_TRUE(db::repairDatabase(path, error, &repaired)) << error.description;
-    EXPECT_FALSE(repaired);  // healthy: left alone
+    db::RepairReport report;
+    ASSERT_TRUE(db::repairDatabase(path, pathIn("KEPT.MDB"), report, error)) << error.description;
+    EXPECT_FALSE(report.repaired);  // healthy: left alone
 
     {
         // Scribble over the index's root page.
@@ -208,15 +208,15 @@ TEST_F(DefinitionsTest, RepairRebuildsADamagedIndexAndKeepsEveryRow)
         const std::string junk(200, '\x5a');
         file.write(junk.data(), static_cast<std::streamsize>(junk.size()));
     }
-    ASSERT_TRUE(db::repairDatabase(path, error, &repaired)) << error.description;
-    EXPECT_TRUE(repaired);
+    ASSERT_TRUE(db::repairDatabase(path, pathIn("KEPT.MDB"), report, error)) << error.description;
+    EXPECT_TRUE(report.repaired);
     ASSERT_TRUE(database.open(path, {}, error));
     db::Recordset check;
     ASSERT_TRUE(database.openRecordset("PRAGMA integrity_check", check, error));
     EXPECT_EQ(check.field(0), runtime::Variant("ok"));
     ASSERT_TRUE(database.openRecordset("SELECT COUNT(*) FROM XUQTDAT_LF_EXP WHERE COM_NIF LIKE 'N*'", rs, error));
     EXPECT_EQ(rs.field(0), runtime::Variant(std::int32_t{300}));
-    EXPECT_FALSE(db::repairDatabase(pathIn("NONE.MDB"), error));
+    EXPECT_FALSE(db::repairDatabase(pathIn("NONE.MDB"), pathIn("NONE_KEPT.MDB"), report, error));
     EXPECT_EQ(error.number, db::jet::FileNotFound);
 }
 
@@ -240,9 +240,9 @@ TEST_F(DefinitionsTest, RepairRunsOnlyTheStoredDefinitionsThemselves)
     sqlite3_close(raw);
 
     Error error;
-    bool repaired = false;
-    ASSERT_TRUE(db::repairDatabase(path, error, &repaired)) << error.description;
-    EXPECT_TRUE(repaired);
+    db::RepairReport report;
+    ASSERT_TRUE(db::repairDatabase(path, pathIn("KEPT.MDB"), report, error)) << error.description;
+    EXPECT_TRUE(report.repaired);
     EXPECT_FALSE(std::filesystem::exists(outside));
     ASSERT_TRUE(database.open(path, {}, error));
     db::Recordset rs;

@@ -331,29 +331,34 @@ TEST_F(FaultInjectionTest, ARepairThatFailsLeavesTheOriginalIntact)
     };
     const std::string before = bytesOf(path);
     const std::set<std::string> filesBefore = namesIn(folder);
+    const std::string kept = (fs::path(folder) / "KEPT.MDB").string();
     for (const Fault& f : faults) {
         SCOPED_TRACE(std::to_string(static_cast<int>(f.point)) + "/" + std::to_string(f.nth));
         Error error;
-        bool repaired = true;
+        db::RepairReport report;
         {
             ScopedFault fault(f.point, f.nth, f.kind);
-            EXPECT_FALSE(db::repairDatabase(path, error, &repaired));
+            EXPECT_FALSE(db::repairDatabase(path, kept, report, error));
             EXPECT_TRUE(fault.fired());
         }
-        EXPECT_FALSE(repaired);
+        EXPECT_FALSE(report.repaired);
         EXPECT_NE(error.number, 0);
         EXPECT_TRUE(bytesOf(path) == before);
         EXPECT_EQ(namesIn(folder), filesBefore);
     }
-    // With the disk mended the same repair goes through and keeps every row.
+    // With the disk mended the same repair goes through and keeps every row,
+    // and the damaged file beside it.
     Error error;
-    bool repaired = false;
-    ASSERT_TRUE(db::repairDatabase(path, error, &repaired)) << error.description;
-    EXPECT_TRUE(repaired);
+    db::RepairReport report;
+    ASSERT_TRUE(db::repairDatabase(path, kept, report, error)) << error.description;
+    EXPECT_TRUE(report.repaired);
     Database database;
     ASSERT_TRUE(database.open(path, {}, error)) << error.description;
     EXPECT_EQ(rowCount(database, "LIBRO"), 300);
-    EXPECT_EQ(namesIn(folder), filesBefore);
+    std::set<std::string> filesAfter = filesBefore;
+    filesAfter.insert("KEPT.MDB");
+    EXPECT_EQ(namesIn(folder), filesAfter);
+    EXPECT_TRUE(bytesOf(kept) == before);
 }
 
 }  // namespace

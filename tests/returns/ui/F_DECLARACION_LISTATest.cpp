@@ -6,14 +6,19 @@
 #include <QLabel>
 #include <QApplication>
 #include <QDialog>
+#include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
 
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <set>
 
 #include "app/TQ340_MAIN.h"
 #include "base/QLG_FINI.h"
+#include "books/FilasGuardadas.h"
+#include "books/clsLibroFacturas.h"
 #include "lists/ui/ctrlLista.h"
 #include "returns/ui/ConsultaDeclaraciones.h"
 #include "returns/ui/F_DECLARACION.h"
@@ -21,6 +26,9 @@
 #include "returns/ui/F_INFOR.h"
 #include "returns/ui/NavegacionDeclaraciones.h"
 #include "returns/ui/ReturnsFormsFixture.h"
+#include "platform/ScriptedUserInterface.h"
+#include "platform/db/Database.h"
+#include "support/DamagedPages.h"
 
 namespace returnsuitest {
 namespace {
@@ -105,6 +113,52 @@ protected:
         window.cbo_Click(combo);
     }
     std::string language = "C";
+
+    // Compactar on the return, Yes to its question: the box that follows.
+    platform::ScriptedUserInterface::Box compact(const std::string& identifier)
+    {
+        testsupport::ui().clear();
+        const auto window = open(identifier);
+        testsupport::ui().answerMessage(platform::vb::Yes);
+        testsupport::ui().answerMessage(platform::vb::OK);
+        window->cmd_Click(6);
+        EXPECT_EQ(testsupport::ui().boxes().size(), 2u);
+        return testsupport::ui().boxes().size() == 2 ? testsupport::ui().boxes()[1]
+                                                     : platform::ScriptedUserInterface::Box{};
+    }
+
+    // A return of the declarant whose issued book holds `records` invoices,
+    // its count kept as the books window keeps it; the pages of that book's table.
+    testsupport::TablePages issuedBook(const std::string& identifier, int records, bool keepCount = true)
+    {
+        addReturn(identifier, "01", -1);
+        const std::filesystem::path book = bookFile(identifier);
+        std::filesystem::copy_file(testsupport::programFolder() / "D340_2014.MDB", book);
+        db::Database database;
+        db::Error error;
+        std::int64_t root = 0, rows = 0;
+        EXPECT_TRUE(database.open(book.string(), {}, error)) << error.description;
+        if (keepCount) {
+            EXPECT_TRUE(books::lngFilasTabla(database, "XUQTDAT_LF_EXP", rows, error));
+        }
+        EXPECT_TRUE(database.executeNative(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(records) +
+                ") INSERT INTO XUQTDAT_LF_EXP (COM_NUM_REGISTRO, COM_TIPO_LIBRO, COM_NOMBRE, COM_ID_FACTURA) "
+                "SELECT i, 'E', 'CLIENTE ' || i, 'F-' || substr('00000' || i, -5) FROM n",
+            error))
+            << error.description;
+        if (keepCount) {
+            EXPECT_TRUE(books::lngFilasTabla(database, "XUQTDAT_LF_EXP", rows, error));
+            EXPECT_EQ(rows, records);
+        }
+        db::Recordset rs;
+        EXPECT_TRUE(database.openRecordset("SELECT rootpage FROM sqlite_master WHERE name = 'XUQTDAT_LF_EXP'", rs,
+                                           error));
+        rs.int64(0, root);
+        rs.close();
+        database.close();
+        return testsupport::tablePages(book.string(), static_cast<std::uint32_t>(root));
+    }
 };
 
 TEST_F(ReturnsListTest, ShowsEveryReturnOfTheDeclarantWithItsTextsSizeAndFiling)
@@ -349,6 +403,180 @@ TEST_F(ReturnsListTest, OpeningHandsOverToTheBooksWindowAndKeepsTheLock)
     EXPECT_TRUE(testsupport::ui().boxes().empty());
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(declarants, 1);
+}
+
+// The invoice ids of the issued book that SQLite can still read, each
+// looked up by its record number from 1 to `records`.
+std::set<std::string> readableInvoices(const std::filesystem::path& book, int records)
+{
+    std::set<std::string> found;
+    db::Database database;
+    db::Error error;
+    if (!database.open(book.string(), db::OpenOptions{false, true}, error)) return found;
+    for (int number = 1; number <= records; ++number) {
+        db::Recordset rs;
+        if (!database.openRecordset("SELECT COM_ID_FACTURA FROM XUQTDAT_LF_EXP WHERE COM_NUM_REGISTRO = " +
+                                        std::to_string(number),
+                                    rs, error) ||
+            rs.isEOF())
+            continue;
+        std::string id;
+        rs.text(0, id);
+        found.insert(id);
+    }
+    return found;
+}
+
+std::string bytesOf(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(ReturnsListTest, CompactingADamagedBookKeepsEveryReadableRowAndTheOriginalAndTellsWhatWasLost)
+{
+    constexpr int kRecords = 600;
+    const std::string id = "B95000001_20140101100000_001";
+    const testsupport::TablePages pages = issuedBook(id, kRecords);
+    const std::filesystem::path book = bookFile(id);
+    ASSERT_FALSE(pages.interior.empty());
+    ASSERT_GE(pages.leaves.size(), 4u);
+    testsupport::damageLeafAndInterior(book.string(), pages, 1, 0);
+    const std::string damaged = bytesOf(book);
+    const std::set<std::string> wanted = readableInvoices(book, kRecords);
+    ASSERT_LT(wanted.size(), static_cast<std::size_t>(kRecords));
+
+    const platform::ScriptedUserInterface::Box told = compact(id);
+
+    // The damaged file stays beside the book, as it was, and the box says where.
+    std::vector<std::filesystem::path> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(book.parent_path()))
+        if (entry.path().filename().string().rfind(book.stem().string() + "_ORIGINAL_", 0) == 0)
+            kept.push_back(entry.path());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].extension(), ".MDB");
+    EXPECT_TRUE(bytesOf(kept[0]) == damaged);
+    const std::string lost = std::to_string(kRecords - static_cast<int>(wanted.size()));
+    EXPECT_EQ(told.text, "El archivo de la declaración estaba dañado y se ha reparado. El archivo original, tal como "
+                         "estaba, se ha guardado en:\n\n" +
+                             kept[0].string() +
+                             "\n\nNo se han podido leer todos los registros; se han perdido los que no se podían "
+                             "leer:\nFacturas expedidas: se conservan " +
+                             std::to_string(wanted.size()) + " registros de 600; se han perdido " + lost + ".");
+    EXPECT_EQ(told.style & 0x70, platform::vb::Exclamation) << "rows lost are no plain success";
+    EXPECT_EQ(told.title, "Ardenako Kontseilua");
+
+    // Every row that could be read is in the repaired book, renumbered from 1.
+    db::Database repaired;
+    db::Error error;
+    ASSERT_TRUE(repaired.open(book.string(), {}, error)) << error.description;
+    db::Recordset rs;
+    ASSERT_TRUE(repaired.openRecordset("SELECT COM_ID_FACTURA, COM_NUM_REGISTRO FROM XUQTDAT_LF_EXP ORDER BY 2", rs,
+                                       error));
+    std::set<std::string> ids;
+    std::int32_t expected = 1;
+    for (; !rs.isEOF(); rs.moveNext(error)) {
+        std::string invoice;
+        std::int32_t number = 0;
+        rs.text(0, invoice);
+        rs.field(1).tryGetLong(number);
+        EXPECT_EQ(number, expected++);
+        ids.insert(invoice);
+    }
+    EXPECT_EQ(ids, wanted);
+    ASSERT_TRUE(repaired.openRecordset("PRAGMA integrity_check", rs, error));
+    EXPECT_EQ(rs.field(0), runtime::Variant("ok"));
+}
+
+// What the box says after other damage: an index rebuilt loses nothing
+// and only says where the original is; rows lost from a book that kept no
+// count are told as a loss of unknown size.
+TEST_F(ReturnsListTest, CompactingTellsALossOnlyWhereRowsWereLost)
+{
+    struct Case {
+        const char* what;
+        bool keepCount;
+        bool rowsDamaged;
+        int icon;
+    };
+    const Case cases[] = {{"an index damaged", true, false, platform::vb::Information},
+                          {"rows lost, no count kept", false, true, platform::vb::Exclamation}};
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string id = "B95000001_20140101100000_00" + std::to_string(++n);
+        const testsupport::TablePages pages = issuedBook(id, 300, c.keepCount);
+        const std::filesystem::path book = bookFile(id);
+        if (c.rowsDamaged) {
+            testsupport::flipBits(book.string(), pages.leaves.at(1), pages.pageSize, 0, 0x40);
+        } else {
+            db::Database database;
+            db::Error error;
+            ASSERT_TRUE(database.open(book.string(), {}, error));
+            db::Recordset rs;
+            ASSERT_TRUE(database.openRecordset(
+                "SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_MSysQueries_1'", rs, error));
+            std::int64_t root = 0;
+            rs.int64(0, root);
+            rs.close();
+            database.close();
+            testsupport::flipBits(book.string(), static_cast<std::uint32_t>(root), pages.pageSize, 0, 0x40);
+        }
+        const std::size_t readable = readableInvoices(book, 300).size();
+        const platform::ScriptedUserInterface::Box told = compact(id);
+        const std::string kept = (book.parent_path() / book.stem()).string() + "_ORIGINAL_";
+        std::string wanted = "El archivo de la declaración estaba dañado y se ha reparado. El archivo original, tal "
+                             "como estaba, se ha guardado en:\n\n";
+        ASSERT_EQ(told.text.rfind(wanted + kept, 0), 0u) << told.text;
+        const std::string after = told.text.substr(told.text.find(".MDB", wanted.size()) + 4);
+        EXPECT_EQ(after, c.rowsDamaged ? "\n\nNo se han podido leer todos los registros; se han perdido los que no se "
+                                         "podían leer:\nFacturas expedidas: se conservan " +
+                                             std::to_string(readable) +
+                                             " registros; no se sabe cuántos se han perdido."
+                                       : "");
+        EXPECT_EQ(told.style & 0x70, c.icon);
+        EXPECT_EQ(readableInvoices(book, 300).size(), readable) << "every row that could be read is kept";
+    }
+}
+
+TEST_F(ReturnsListTest, OpeningADamagedBookWarnsThatCompactarRepairsIt)
+{
+    const std::string id = "B95000001_20140101100000_001";
+    const testsupport::TablePages pages = issuedBook(id, 300);
+    const std::filesystem::path book = bookFile(id);
+    testsupport::flipBits(book.string(), pages.leaves.at(2), pages.pageSize, 0, 0x40);
+
+    std::shared_ptr<books::clsLibroFacturas> held;
+    returnsui::installNavegacion({[&](std::shared_ptr<books::clsLibroFacturas> opened) { held = std::move(opened); },
+                                  [](runtime::CollectionPtr) {}, [](const std::string&) { return false; }});
+    const auto window = open(id);
+    testsupport::ui().answerMessage(platform::vb::OK);
+    window->cmd_Click(3);
+    ASSERT_TRUE(held) << "the book opens with all it has";
+    // The check runs beside the books window; its warning comes when it ends.
+    for (int waited = 0; testsupport::ui().boxes().empty() && waited < 3000; ++waited) {
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
+    }
+    ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
+    const platform::ScriptedUserInterface::Box& told = testsupport::ui().boxes()[0];
+    EXPECT_EQ(told.text, "El archivo de la declaración está dañado:\n\n" + book.string() +
+                             "\n\nPara repararlo, cierre la declaración y pulse Compactar en la lista de "
+                             "declaraciones: se conservan todos los registros que aún se pueden leer y el archivo "
+                             "original se guarda junto al reparado.");
+    EXPECT_EQ(told.style & 0x70, platform::vb::Exclamation);
+    EXPECT_EQ(told.title, "Ardenako Kontseilua");
+    EXPECT_TRUE(held->booConectado());
+
+    // Closed before its check ends, a book says nothing.
+    held.reset();
+    testsupport::ui().clear();
+    const auto again = open(id);
+    again->cmd_Click(3);
+    ASSERT_TRUE(held);
+    held.reset();
+    for (int waited = 0; waited < 50; ++waited) QApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_TRUE(testsupport::ui().boxes().empty());
 }
 
 TEST_F(ReturnsListTest, CancellingTheHeaderOfANewReturnLeavesTheListOpen)
