@@ -231,7 +231,7 @@ TEST_F(PrintSelectionTest, AcceptsOnlyAPositiveNumberOfCopies)
         const char* typed;
         bool accepted;
         std::int32_t copies;
-    } cases[] = {{"0", false, 0}, {"ab", false, 0}, {"", false, 0}, {"-3", false, -3}, {"12", true, 12}};
+    } cases[] = {{"0", false, 0}, {"ab", false, 0}, {"", false, 0}, {"-3", false, 0}, {"12", true, 12}};
     for (const auto& c : cases) {
         F_IMP_SEL dialog;
         dialog.strTitulo = "Declarantes";

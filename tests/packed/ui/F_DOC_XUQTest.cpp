@@ -346,13 +346,11 @@ TEST_F(ViewerTest, DraftCopiesAreCollated)
 TEST_F(ViewerTest, AFileThatCannotBeLoadedIsNamed)
 {
     viewer.objGesDoc = &manager;
-    testsupport::ui().answerMessage(platform::vb::OK);  // the zip layer's own box
-    testsupport::ui().answerMessage(platform::vb::OK);
+    testsupport::ui().answerMessage(platform::vb::OK);  // the viewer's alone: the zip layer shows none of its own
     EXPECT_FALSE(viewer.booAbrirDocumento((testsupport::tempRoot() / "no.xuq").string(), false));
     EXPECT_EQ(testsupport::ui().messageTexts().back(), "Error al cargar el archivo de impresos:\r\n" +
                                                           (testsupport::tempRoot() / "no.xuq").string());
     pi.objGesMensajes()->strIdioma = "E";
-    testsupport::ui().answerMessage(platform::vb::OK);
     testsupport::ui().answerMessage(platform::vb::OK);
     EXPECT_FALSE(viewer.booAbrirDocumento((testsupport::tempRoot() / "no.xuq").string(), false));
     EXPECT_EQ(testsupport::ui().messageTexts().back().substr(0, 6), "Akatsa");
@@ -397,8 +395,7 @@ TEST_F(ViewerTest, ThePreviewOpensTheBlankDocumentAndWaitsForTheViewer)
                 v->close();
             }
     });
-    testsupport::ui().answerMessage(platform::vb::OK);  // the zip layer's own box
-    testsupport::ui().answerMessage(platform::vb::OK);  // the viewer's
+    testsupport::ui().answerMessage(platform::vb::OK);  // the viewer's; the zip layer shows none of its own
     manager.PrevisualizarDocumento((testsupport::tempRoot() / "falta.xuq").string(), blank);
     EXPECT_EQ(shown, blank);
     packed::clsGesDocXUQ::instalarVisor({});
