@@ -342,6 +342,16 @@ bool F_IMPRESORA::booDatoObligatorio(const char* p_strClave, QWidget* p_Control)
     return false;
 }
 
+bool F_IMPRESORA::booSobreescribir(const std::string& p_strFichero)
+{
+    if (!QLG_FIC::booExisteFichero(p_strFichero)) return true;
+    // The question names no file, and the internet file and the PDF may both
+    // be there: the path that follows it tells which one is meant.
+    return platform::MsgBox(m_opciones.strTextoMensaje(2) + "\r\n\r\n" + p_strFichero,
+                            platform::vb::Information | platform::vb::YesNo,
+                            windowTitle().toStdString()) != platform::vb::No;
+}
+
 bool F_IMPRESORA::booValidarDatos()
 {
     const bool paper = m_opciones.booImpresion;
@@ -349,10 +359,7 @@ bool F_IMPRESORA::booValidarDatos()
         if (!booDatoObligatorio("LOC", m_txt[0]) || !booDatoObligatorio("FEC", m_txt[3])) return false;
     } else {
         if (!booDatoObligatorio("FIN", m_txtFichero)) return false;
-        if (QLG_FIC::booExisteFichero(runtime::trim(m_opciones.strValorParametro("FIN"))) &&
-            platform::MsgBox(m_opciones.strTextoMensaje(2), platform::vb::Information | platform::vb::YesNo,
-                             windowTitle().toStdString()) == platform::vb::No)
-            return false;
+        if (!booSobreescribir(runtime::trim(m_opciones.strValorParametro("FIN")))) return false;
     }
     if (m_opt[1]->isChecked()) {
         // Only the trailing "/" goes: a leading one is the root of an absolute path here.
@@ -364,10 +371,7 @@ bool F_IMPRESORA::booValidarDatos()
         }
         // Both routes propose the same name: a PDF already there is replaced
         // only after the question the internet file asks.
-        if (QLG_FIC::booExisteFichero(runtime::trim(m_txtFicPDF->text().toStdString())) &&
-            platform::MsgBox(m_opciones.strTextoMensaje(2), platform::vb::Information | platform::vb::YesNo,
-                             windowTitle().toStdString()) == platform::vb::No)
-            return false;
+        if (!booSobreescribir(runtime::trim(m_txtFicPDF->text().toStdString()))) return false;
     } else if (m_cboImpresoras->currentText().isEmpty() || m_cboImpresoras->currentIndex() < 0) {
         informar(m_opciones.strTextoMensaje(4));
         return false;
