@@ -47,6 +47,7 @@ constexpr int kAncho = 6705;
 constexpr int kAltoFila = 420;
 constexpr int kAltoPrevisualizar = 375;
 constexpr int kAltoCopiaDatos = 510;
+constexpr int kAltoDeclaracion = 510;
 
 }  // namespace
 
@@ -107,7 +108,12 @@ F_IMPRESORA::F_IMPRESORA(filing::PrintOptions& p_Opciones, QWidget* parent)
     m_chk[1] = filingui::makeControl<QCheckBox>(m_fraDeudaAplaza, "Chk", 1, 3240, 75, 2900, 285);
     m_fraHojas = frame(this, 6, 120, 4320, 6465, kAltoFila);
     m_chk[4] = filingui::makeControl<QCheckBox>(m_fraHojas, "Chk", 4, 120, 75, 6000, 285);
-    // Where the return's own file is kept, whatever the print module makes.
+    // Which return is filed, and where its own file is kept, whatever the
+    // print module makes.
+    m_lblDeclaracion = filingui::makeControl<QLabel>(this, "lblDeclaracion", -1, 120, 4320, 6465, kAltoDeclaracion);
+    m_lblDeclaracion->setWordWrap(true);
+    m_lblDeclaracion->setFont(baseui::formFont(8, true));
+    m_lblDeclaracion->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_lblCopiaDatos = filingui::makeControl<QLabel>(this, "lblCopiaDatos", -1, 120, 4320, 6465, kAltoCopiaDatos);
     m_lblCopiaDatos->setWordWrap(true);
     m_lblCopiaDatos->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -172,6 +178,11 @@ void F_IMPRESORA::colocar()
         rowTop += kAltoFila + 50;
         height += kAltoFila + 50;
     }
+    if (!m_lblDeclaracion->isHidden()) {
+        placeY(m_lblDeclaracion, rowTop);
+        rowTop += kAltoDeclaracion + 50;
+        height += kAltoDeclaracion + 50;
+    }
     if (!m_lblCopiaDatos->isHidden()) {
         placeY(m_lblCopiaDatos, rowTop);
         height += kAltoCopiaDatos + 50;
@@ -217,6 +228,9 @@ void F_IMPRESORA::Cargar()
         m_lblCopiaDatos->setText(copy.empty() ? QString()
                                               : qt(runtime::systemTextIn(idioma(), "filing.optionsDataCopy", {copy})));
         m_lblCopiaDatos->setVisible(!copy.empty());
+        const std::string filed = runtime::trim(m_opciones.strDeclaracion);
+        m_lblDeclaracion->setText(qt(filed));
+        m_lblDeclaracion->setVisible(!filed.empty());
     });
     step([&] { m_opciones.AgregarMensajes(); });
     step([&] {

@@ -73,5 +73,6 @@ private:
     std::array<QCheckBox*, 5> m_chk{};
     QPushButton* m_cmdAceptar;
     QPushButton* m_cmdCancelar;
+    QLabel* m_lblDeclaracion;
     QLabel* m_lblCopiaDatos;
 };

@@ -97,6 +97,40 @@ TEST_F(PrintOptionsDialog, TellsWhereTheReturnsFileIsKept)
     EXPECT_TRUE(ui().boxes().empty());
 }
 
+// Which return is filed stands above where its file is kept, as given; with
+// none the line takes no room.
+TEST_F(PrintOptionsDialog, TellsWhichReturnItFiles)
+{
+    const std::string copy = "/home/ana/.local/share/Ostrelo/Generados/2014T01i12345678.TXT";
+    for (const char* language : {"C", "E"}) {
+        SCOPED_TRACE(language);
+        const std::string filed = runtime::systemTextIn(
+            language, "filing.optionsReturn", {"12345678Z_20140309170503_042", "12345678Z ANA ETXEBERRIA", "2014", "1T"});
+        options.strIdioma = language;
+        options.strCopiaDatos = copy;
+        options.strDeclaracion = filed;
+        F_IMPRESORA dialog(options);
+        int withLine = 0;
+        runModal(dialog, [&] {
+            QWidget* line = control(dialog, "lblDeclaracion");
+            ASSERT_NE(line, nullptr);
+            EXPECT_TRUE(line->isVisible());
+            EXPECT_EQ(text(line), filed);
+            QWidget* kept = control(dialog, "lblCopiaDatos");
+            EXPECT_LE(line->geometry().bottom(), kept->geometry().top());
+            EXPECT_LE(kept->geometry().bottom(), dialog.height());
+            withLine = dialog.height();
+        });
+        options.strDeclaracion.clear();
+        F_IMPRESORA without(options);
+        runModal(without, [&] {
+            EXPECT_FALSE(control(without, "lblDeclaracion")->isVisible());
+            EXPECT_LT(without.height(), withLine);
+        });
+    }
+    EXPECT_TRUE(ui().boxes().empty());
+}
+
 TEST_F(PrintOptionsDialog, RefusesNoCopiesAndAMissingPlace)
 {
     F_IMPRESORA dialog(options);
