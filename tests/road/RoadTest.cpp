@@ -975,8 +975,7 @@ TEST_P(Walk, EveryMenuAndTheReturnsTransferWorkThroughTheProgramsOwnStartUp)
             return list && !QApplication::activeModalWidget() && list->lista()->lngNumRegistros() == 0 &&
                    bookFileOfTheReturn().empty();
         });
-        closeLists(steps, "after the deletion");
-        // Imported back from the container.
+        // Imported back from the container, the returns list open behind.
         steps.add("import", [&window] {
             if (shown<F_DECLARANTE_LISTA>() || QApplication::activeModalWidget()) return false;
             return triggerLater(window.accion("mnuImportar"));
@@ -994,8 +993,17 @@ TEST_P(Walk, EveryMenuAndTheReturnsTransferWorkThroughTheProgramsOwnStartUp)
             });
         });
         steps.add("import: closed", closeTransferWindow);
+        // The list open behind shows the imported return at once, its
+        // commands offered, without being opened again.
+        steps.add("imported: shown in the list behind", [] {
+            auto* list = shown<F_DECLARACION_LISTA>();
+            if (!list || QApplication::activeModalWidget()) return false;
+            EXPECT_EQ(list->lista()->lngNumRegistros(), 1);
+            QWidget* open = control(list, "cmd", 3);
+            EXPECT_TRUE(open && open->isEnabled());
+            return true;
+        });
         // Opened: the same declarant, header and book rows.
-        openReturnsList(window, steps, "imported");
         steps.add("imported: Abrir", [&] {
             auto* list = shown<F_DECLARACION_LISTA>();
             if (!list || list->lista()->lngNumRegistros() < 1) return false;
