@@ -922,7 +922,16 @@ TEST_P(Walk, EveryMenuAndTheReturnsTransferWorkThroughTheProgramsOwnStartUp)
             ui.answerMessage(platform::vb::Yes);  // the question before the return file
             return clickLater(books, "cmd", 7);
         });
-        steps.add("filing: print options", [] { return filingOptions(true); });
+        // While it files, the books window of the return stays in front of
+        // the returns list behind it.
+        steps.add("filing: print options", [&window] {
+            if (!modal<F_IMPRESORA>()) return false;
+            auto* books = shown<F_FACTURAS>();
+            QMdiSubWindow* active = window.findChild<QMdiArea*>()->activeSubWindow();
+            EXPECT_TRUE(books && active && active->widget() == books)
+                << (active && active->widget() ? active->widget()->objectName().toStdString() : std::string("none"));
+            return filingOptions(true);
+        });
         steps.add("filing: shown in the list", [&window] {
             auto* books = booksAtRest();
             if (!books || filingOfTheReturn().rfind("P|", 0) != 0) return false;
