@@ -5,8 +5,10 @@
 // its books window with a new record in two books, then the validation
 // results and the summary; the filing on paper with its forms into a PDF
 // file and again on a printer queue, the filing online (the internet file
-// and its sheet, the online-filing question); the import window and the
-// listings window; back to the lists; the reply to a requirement from the
+// and its sheet, the online-filing question); the import window with a file
+// it refuses, and the listings window; back to the returns list, the return
+// exported, deleted and imported back with the list open behind; back to
+// the declarant list; the reply to a requirement from the
 // Other options menu; a backup of the user database and its restore; the
 // search for updates against a server of the walk's own on 127.0.0.1; the
 // file viewer on the return's official file; the Help menu, the support
@@ -107,6 +109,8 @@
 #include "support/LocalFtpServer.h"
 #include "support/SigningKey.h"
 #include "transfer/ui/F_IMP340.h"
+#include "books/BookServices.h"
+#include "formats/clsProcesadorFicheros.h"
 #include "updates/ui/F_XUQ_FTP.h"
 #include "viewer/clsVisor.h"
 #include "viewer/ui/F_PANTALLA_VISOR.h"
@@ -117,6 +121,7 @@ namespace {
 std::string language = "C";
 std::string folder = ".";
 std::filesystem::path root;  // the fresh installation's folders
+std::string nextFileChoice;  // the answer of the next file dialog; none cancels it
 std::unique_ptr<testsupport::LocalFtpServer> updateServer;
 std::ofstream boxLog;
 int failures = 0;
@@ -142,7 +147,11 @@ public:
         return m_boxes.messageBox(request);
     }
     bool inputBox(const platform::InputBoxRequest&, std::string&) override { return false; }
-    bool chooseFile(const platform::FileChoiceRequest&, std::string&) override { return false; }
+    bool chooseFile(const platform::FileChoiceRequest&, std::string& path) override
+    {
+        path = std::exchange(nextFileChoice, {});
+        return !path.empty();
+    }
     bool chooseFolder(const platform::FolderChoiceRequest&, std::string&) override { return false; }
 
 private:
@@ -660,6 +669,30 @@ void showLetter(const char* className, const char* operation)
     }
 }
 
+// The returns' transfer window with its list loaded: every return marked and
+// its command run, the container named when given (the boxes answer Yes).
+bool transferRun(const std::string& name, const std::filesystem::path& container)
+{
+    QWidget* form = QApplication::activeModalWidget();
+    QWidget* run = form && !qobject_cast<QMessageBox*>(form) ? control(form, "cmd", 10) : nullptr;
+    if (!run || !run->isEnabled()) return false;
+    if (auto* all = qobject_cast<QAbstractButton*>(control(form, "cmd", 1))) all->click();
+    shot(name);
+    if (!container.empty()) nextFileChoice = container.string();
+    clickLater(form, "cmd", 10);
+    return true;
+}
+
+// The transfer window again, its boxes answered: looked at and closed.
+bool transferClosed(const std::string& name)
+{
+    QWidget* form = QApplication::activeModalWidget();
+    if (!form || qobject_cast<QMessageBox*>(form) || !control(form, "cmd", 11) || !nextFileChoice.empty()) return false;
+    shot(name);
+    clickLater(form, "cmd", 11);
+    return true;
+}
+
 // A section of the reply opened from its button, once the window is back.
 bool replySection(int button, const std::string& name)
 {
@@ -1051,6 +1084,39 @@ void walk(Mdi& mdi)
              triggerLater(mdi.accion(language == "E" ? "mnuIdEus" : "mnuIdCas"));
              return true;
          }},
+        {"import window: a file cut short", [] {
+             auto* import = shown<transferui::F_IMP340>();
+             if (!import || QApplication::activeModalWidget()) return false;
+             // A declarant's record and an invoice cut within its date of
+             // issue: the analysis refuses the file with its box.
+             const auto record = [](const char* format,
+                                    const std::vector<std::pair<std::string, std::string>>& fields) {
+                 std::string text(500, ' ');
+                 for (const auto& [name, value] : fields)
+                     books::bookServices().formatos->booFTO_AsignarValor(text, value, name, "", 0, format, false, nullptr);
+                 return text;
+             };
+             const std::string holder = record(
+                 "1", {{"TIPO_REG", "1"}, {"MODELO", "340"}, {"EJERCICIO", "2014"}, {"NIF_DECLARANTE", "B12345674"},
+                       {"NOM_DECLARANTE", "TALLERES ARDENA SL"}, {"TELF_CONTACTO", "944000000"},
+                       {"NOM_CONTACTO", "TALLERES ARDENA SL"}, {"PERIODO", "01"}});
+             const std::string invoice = record(
+                 "2", {{"TIPO_REG", "2"}, {"MODELO", "340"}, {"EJERCICIO", "2014"}, {"NIF_DECLARANTE", "B12345674"},
+                       {"CLAVE_LIBRO", "E"}, {"NOMBRE", "ZUBIRI SA"}, {"FECHA_EXPED", "20140115"},
+                       {"ID_FACTURA", "F-1"}});
+             const std::filesystem::path cut = root / "cut.340";
+             std::ofstream(cut, std::ios::binary) << holder << "\r\n"
+                                                   << invoice.substr(0, invoice.find("20140115") + 4) << "\r\n";
+             if (auto* file = qobject_cast<QLineEdit*>(control(import, "txt", 0))) file->setText(QString::fromStdString(cut.string()));
+             clickLater(import, "cmd", 1);
+             return true;
+         }},
+        {"import window: the file refused", [] {
+             auto* import = shown<transferui::F_IMP340>();
+             if (!import || QApplication::activeModalWidget()) return false;
+             shot("26-import-refused");
+             return true;
+         }},
         {"leave the import window", [&mdi] {
              auto* import = shown<transferui::F_IMP340>();
              if (!import || mdi.strIdioma() != language) return false;
@@ -1076,10 +1142,44 @@ void walk(Mdi& mdi)
              clickLater(books, "cmd", 10);
              return true;
          }},
-        {"back to the returns list", [] {
+        {"back to the returns list", [&mdi] {
              auto* list = shown<F_DECLARACION_LISTA>();
              if (!list || shown<F_FACTURAS>()) return false;
              shot("28-returns-list-back");
+             triggerLater(mdi.accion("mnuExportar"));
+             return true;
+         }},
+        // The return exported, deleted and imported back from the menu while
+        // its returns list stays open behind.
+        {"export, the list behind", [] { return transferRun("28-export", root / "RETURNS.DBY"); }},
+        {"export done", [] { return transferClosed("28-export-done"); }},
+        {"delete the return", [] {
+             auto* list = shown<F_DECLARACION_LISTA>();
+             if (!list || QApplication::activeModalWidget() || !std::filesystem::exists(root / "RETURNS.DBY"))
+                 return false;
+             clickLater(list, "cmd", 2);
+             return true;
+         }},
+        {"the return deleted", [&mdi] {
+             auto* list = shown<F_DECLARACION_LISTA>();
+             if (!list || QApplication::activeModalWidget() || list->lista()->lngNumRegistros() != 0) return false;
+             shot("28-returns-list-deleted");
+             triggerLater(mdi.accion("mnuImportar"));
+             return true;
+         }},
+        {"import, the container chosen", [] {
+             QWidget* form = QApplication::activeModalWidget();
+             if (!form || qobject_cast<QMessageBox*>(form) || !control(form, "cmd", 0)) return false;
+             nextFileChoice = (root / "RETURNS.DBY").string();
+             clickLater(form, "cmd", 0);
+             return true;
+         }},
+        {"import, the list behind", [] { return transferRun("28-import", {}); }},
+        {"import done", [] { return transferClosed("28-import-done"); }},
+        {"the list behind after the import", [] {
+             auto* list = shown<F_DECLARACION_LISTA>();
+             if (!list || QApplication::activeModalWidget()) return false;
+             shot("28-returns-list-after-import");
              clickLater(list, "cmd", 5);
              return true;
          }},
