@@ -97,36 +97,42 @@ TEST_F(PrintOptionsDialog, TellsWhereTheReturnsFileIsKept)
     EXPECT_TRUE(ui().boxes().empty());
 }
 
-// Which return is filed stands above where its file is kept, as given; with
-// none the line takes no room.
+// Which return is filed stands above where its file is kept, as given; each
+// line takes room only when it has something to tell.
 TEST_F(PrintOptionsDialog, TellsWhichReturnItFiles)
 {
     const std::string copy = "/home/ana/.local/share/Ostrelo/Generados/2014T01i12345678.TXT";
+    const struct {
+        bool filed, kept;
+    } rows[] = {{true, true}, {true, false}, {false, false}};
     for (const char* language : {"C", "E"}) {
-        SCOPED_TRACE(language);
         const std::string filed = runtime::systemTextIn(
             language, "filing.optionsReturn", {"12345678Z_20140309170503_042", "12345678Z ANA ETXEBERRIA", "2014", "1T"});
-        options.strIdioma = language;
-        options.strCopiaDatos = copy;
-        options.strDeclaracion = filed;
-        F_IMPRESORA dialog(options);
-        int withLine = 0;
-        runModal(dialog, [&] {
-            QWidget* line = control(dialog, "lblDeclaracion");
-            ASSERT_NE(line, nullptr);
-            EXPECT_TRUE(line->isVisible());
-            EXPECT_EQ(text(line), filed);
-            QWidget* kept = control(dialog, "lblCopiaDatos");
-            EXPECT_LE(line->geometry().bottom(), kept->geometry().top());
-            EXPECT_LE(kept->geometry().bottom(), dialog.height());
-            withLine = dialog.height();
-        });
-        options.strDeclaracion.clear();
-        F_IMPRESORA without(options);
-        runModal(without, [&] {
-            EXPECT_FALSE(control(without, "lblDeclaracion")->isVisible());
-            EXPECT_LT(without.height(), withLine);
-        });
+        int previousHeight = 0;
+        for (const auto& row : rows) {
+            SCOPED_TRACE(std::string(language) + (row.filed ? " return" : "") + (row.kept ? " kept" : ""));
+            options.strIdioma = language;
+            options.strDeclaracion = row.filed ? filed : "";
+            options.strCopiaDatos = row.kept ? copy : "";
+            F_IMPRESORA dialog(options);
+            runModal(dialog, [&] {
+                QWidget* line = control(dialog, "lblDeclaracion");
+                QWidget* kept = control(dialog, "lblCopiaDatos");
+                ASSERT_TRUE(line && kept);
+                EXPECT_EQ(line->isVisible(), row.filed);
+                if (row.filed) {
+                    EXPECT_EQ(text(line), filed);
+                    EXPECT_LE(line->geometry().bottom(), dialog.height());
+                }
+                if (row.filed && row.kept) {
+                    EXPECT_LE(line->geometry().bottom(), kept->geometry().top());
+                }
+                if (previousHeight) {
+                    EXPECT_LT(dialog.height(), previousHeight);
+                }
+                previousHeight = dialog.height();
+            });
+        }
     }
     EXPECT_TRUE(ui().boxes().empty());
 }
