@@ -5,7 +5,8 @@
 // its books window with a new record in two books, then the validation
 // results and the summary; the filing on paper with its forms into a PDF
 // file and again on a printer queue, the filing online (the internet file
-// and its sheet, the online-filing question); the import window with a file
+// and its sheet, the online-filing question), the first with the returns
+// list open behind; the import window with a file
 // it refuses, and the listings window; back to the returns list, the return
 // exported, deleted and imported back with the list open behind; back to
 // the declarant list; the reply to a requirement from the
@@ -1017,9 +1018,25 @@ void walk(Mdi& mdi)
              QTimer::singleShot(0, summary, [summary] { summary->close(); });
              return true;
          }},
-        {"return file", [] {
+        // Filed with the returns list open behind the books window.
+        {"the returns list over the books", [&mdi] {
              auto* books = shown<F_FACTURAS>();
              if (!books || QApplication::activeModalWidget()) return false;
+             triggerLater(mdi.accion("MnuDec", 1));
+             return true;
+         }},
+        {"the declarant's returns", [] {
+             auto* list = shown<F_DECLARANTE_LISTA>();
+             if (!list || QApplication::activeModalWidget()) return false;
+             clickLater(list, "Cmd", 3);
+             return true;
+         }},
+        {"return file", [&mdi] {
+             auto* books = shown<F_FACTURAS>();
+             if (!books || !shown<F_DECLARACION_LISTA>() || QApplication::activeModalWidget()) return false;
+             for (QMdiSubWindow* child : mdi.area()->subWindowList())
+                 if (child->widget() == books) mdi.area()->setActiveSubWindow(child);
+             shot("21-books-over-the-list");
              clickLater(books, "cmd", 7);
              return true;
          }},
@@ -1028,6 +1045,20 @@ void walk(Mdi& mdi)
              return fillPrintOptions("22-paper-pdf", false);
          }},
         {"after the paper filing into a PDF file", afterFiling("22-paper-pdf")},
+        {"the list behind closed", [] {
+             auto* books = shown<F_FACTURAS>();
+             auto* list = shown<F_DECLARACION_LISTA>();
+             if (!books || !list || QApplication::activeModalWidget() || books->booEnProceso()) return false;
+             shot("22-books-over-the-list-after-filing");
+             clickLater(list, "cmd", 5);
+             return true;
+         }},
+        {"its declarant list closed", [] {
+             auto* list = shown<F_DECLARANTE_LISTA>();
+             if (!list || shown<F_DECLARACION_LISTA>() || QApplication::activeModalWidget()) return false;
+             clickLater(list, "Cmd", 4);
+             return true;
+         }},
         {"paper filing again, on the queue", [] {
              auto* books = shown<F_FACTURAS>();
              if (!books || QApplication::activeModalWidget() || books->booEnProceso()) return false;
