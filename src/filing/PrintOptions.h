@@ -33,6 +33,10 @@ public:
     // Where the return's data file is kept after the filing, told in the
     // dialog; empty tells nothing (a file from disk stays where it is).
     std::string strCopiaDatos;
+    // Which return is being filed (its identifier, declarant and period), told
+    // in the dialog: several returns of one declarant and period share the
+    // file names it shows. Empty tells nothing (a file from disk).
+    std::string strDeclaracion;
     bool booAceptarPulsado = false;
     std::vector<std::string> colMensajes;
 

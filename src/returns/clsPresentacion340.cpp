@@ -249,6 +249,11 @@ bool clsPresentacion340::booRealizarPresentacion(Solicitud p_Solicitud)
             // The print module's outputs go where the names say; the user is
             // told too where the return's own file is kept.
             options.strCopiaDatos = strCopiaGenerados(internet);
+            options.strDeclaracion = runtime::systemTextIn(
+                language, "filing.optionsReturn",
+                {runtime::trim(p_Solicitud.strIdentificativo),
+                 runtime::trim(runtime::trim(p_Solicitud.strNif) + " " + runtime::trim(p_Solicitud.strNombre)),
+                 std::to_string(p_Solicitud.lngEjercicio), runtime::trim(p_Solicitud.strPeriodo)});
         }
         manager.MostrarFormularioImpresion();
         windows.setBusy(true);

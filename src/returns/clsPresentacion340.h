@@ -37,6 +37,7 @@ public:
         std::int32_t lngEjercicio = 0;
         std::string strPeriodo;
         std::string strNif;
+        std::string strNombre;            // the declarant's, told with the return
         bool booDesdeFichero = false;     // not a return of the database
         std::string strFicheroInternet;   // proposed by a caller filing from disk
         std::string strFicheroPDF;        // likewise

@@ -21,6 +21,7 @@
 #include "updates/clsActualizacion.h"
 #include "updates/clsGesActualiz.h"
 #include "updates/clsXUQ_FTP.h"
+#include "updates/UpdatesWindows.h"
 
 #include <sys/stat.h>
 
@@ -275,17 +276,25 @@ void UpdateWizardFlow::ProcesoBusqueda(bool p_booModoSilecioso, bool& p_booHayNu
         m_objFTP->lngMaximoBytes = clsActualizacion::kTamanoMaximo;
         m_objFTP->lngSegundosSinDatos = lngSegundosSinDatos;
         if (!interactive) {
-            // The start-up's search holds the main window while it waits.
+            // The start-up's search gives up soon: its answer is not waited for.
             m_objFTP->lngSegundosConexion = kSegundosBusquedaSilenciosa;
             m_objFTP->lngSegundosSinDatos = kSegundosBusquedaSilenciosa;
         }
         std::string message;
         std::int32_t state = 0;
-        const bool fetched = !temporary.empty() && m_objFTP->booDescargarFicheroFTP(
-                                                       strArchivoActualizaciones, temporary, message,
+        bool fetched = false;
+        const auto fetch = [&] {
+            fetched = !temporary.empty() &&
+                      m_objFTP->booDescargarFicheroFTP(strArchivoActualizaciones, temporary, message,
                                                        interactive ? runtime::Variant(m_objReceptor)
                                                                    : runtime::Variant::makeNothing(),
                                                        state);
+        };
+        // The silent search tells nobody of its progress and asks nothing, so
+        // it may wait for the server away from the windows, which stay in use.
+        updates::UpdatesWindows* windows = interactive ? nullptr : updates::ventanas();
+        if (windows) windows->EsperarDescarga(fetch);
+        else fetch();
         if (!fetched) {
             EscribirLog("Error en Descarga del archivo de Actualizaciones");
             // All in the user's language; the transfer library's own words

@@ -5,6 +5,7 @@
 // "retry".
 #pragma once
 
+#include <functional>
 #include <memory>
 
 class clsGesMsgDll;
@@ -22,6 +23,10 @@ public:
     virtual int MostrarAviso(clsGesMsgDll& p_objGesMsg) = 0;
     // Shows the settings dialog modally.
     virtual void MostrarParametros(ParamAppDialog& p_Dialogo) = 0;
+    // Runs a download that shows and asks nothing, and returns when it has
+    // ended. The windows' own may run it on a thread of its own and keep the
+    // windows answering meanwhile; without them it runs in place.
+    virtual void EsperarDescarga(const std::function<void()>& p_Descarga) { p_Descarga(); }
 };
 
 // Installs the windows and returns the previous ones.

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "base/B_API.h"
+#include "books/BookServices.h"
 #include "declarants/clsDeclarante.h"
 #include "filing/FilingWindows.h"
 #include "filing/PrintOptions.h"
@@ -36,7 +37,7 @@ public:
     bool accept = true;
     std::string printer = "Laser Oficina", preview = " ", pdf = "/tmp/out.pdf", openPdf = "N";
     std::string taxpayer = "2", administration = "1";
-    std::string shownFin, shownPdf, shownCopy;
+    std::string shownFin, shownPdf, shownCopy, shownReturn = "?";
     std::vector<std::string> viewed;
     int onlineAsked = 0, optionsShown = 0;
     // Called at each round of events, while the print module runs too.
@@ -51,6 +52,7 @@ public:
         shownFin = o.strValorParametro("FIN");
         shownPdf = o.strFicPDF;
         shownCopy = o.strCopiaDatos;
+        shownReturn = o.strDeclaracion;
         o.booAceptarPulsado = accept;
         if (!accept) return;
         o.strValorParametro("IMP", printer);
@@ -438,6 +440,32 @@ TEST_F(Presentacion340, ACancelledPrintOptionsDialogStartsNothingButKeepsTheWork
     EXPECT_EQ(row(), "-||");
 }
 
+// Two returns of one declarant and period share the names the dialog shows:
+// it is told which return it files, in the filing's language, with the
+// declarant's name when the caller has it.
+TEST_F(Presentacion340, TheOptionsDialogIsToldWhichReturnItFiles)
+{
+    const struct {
+        const char* language;
+        const char* name;
+        const char* told;
+    } rows[] = {{"C", " Ana Etxeberria ",
+                 "Declaración: 12345678Z_20140309170503_042 (12345678Z Ana Etxeberria), ejercicio 2014, periodo 1T"},
+                {"E", "", "Aitorpena: 12345678Z_20140309170503_042 (12345678Z), 2014 ekitaldia, 1T aldia"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.language);
+        const std::string previous = books::bookServices().idioma;
+        books::bookServices().idioma = row.language;
+        writeFile(dataFile, "data");
+        windows->accept = false;
+        clsPresentacion340::Solicitud s = ofReturn("P");
+        s.strNombre = row.name;
+        EXPECT_FALSE(file(s));
+        EXPECT_EQ(windows->shownReturn, row.told);
+        books::bookServices().idioma = previous;
+    }
+}
+
 TEST_F(Presentacion340, AFileFromDiskIsNeitherRecordedNorCopied)
 {
     writeFile(installed("XUQDAT.TXT"), "previous");
@@ -453,6 +481,7 @@ TEST_F(Presentacion340, AFileFromDiskIsNeitherRecordedNorCopied)
     ASSERT_TRUE(file(s));
     EXPECT_EQ(windows->shownFin, "/chosen/DATOS2014A.340");
     EXPECT_EQ(windows->shownPdf, "/chosen/DATOS2014A.pdf");
+    EXPECT_EQ(windows->shownReturn, "");
     const std::vector<std::string> keys = parameterLines();
     ASSERT_EQ(keys.size(), 18u);
     EXPECT_EQ(keys[8], "XUQ=N");

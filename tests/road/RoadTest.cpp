@@ -998,7 +998,16 @@ TEST_P(Walk, EveryMenuAndTheReturnsTransferWorkThroughTheProgramsOwnStartUp)
             answerBox(platform::vb::Yes, box::kFicheroImpreso);
             return clickLater(books, "cmd", 7);
         });
-        steps.add("filing: print options", [] { return filingOptions(true); });
+        // While it files, the books window of the return stays in front of
+        // the returns list behind it.
+        steps.add("filing: print options", [&window] {
+            if (!modal<F_IMPRESORA>()) return false;
+            auto* books = shown<F_FACTURAS>();
+            QMdiSubWindow* active = window.findChild<QMdiArea*>()->activeSubWindow();
+            EXPECT_TRUE(books && active && active->widget() == books)
+                << (active && active->widget() ? active->widget()->objectName().toStdString() : std::string("none"));
+            return filingOptions(true);
+        });
         steps.add("filing: shown in the list", [&window] {
             auto* books = booksAtRest();
             if (!books || filingOfTheReturn().rfind("P|", 0) != 0) return false;
@@ -1051,8 +1060,7 @@ TEST_P(Walk, EveryMenuAndTheReturnsTransferWorkThroughTheProgramsOwnStartUp)
             return list && !QApplication::activeModalWidget() && list->lista()->lngNumRegistros() == 0 &&
                    bookFileOfTheReturn().empty();
         });
-        closeLists(steps, "after the deletion");
-        // Imported back from the container.
+        // Imported back from the container, the returns list open behind.
         steps.add("import", [&window] {
             if (shown<F_DECLARANTE_LISTA>() || QApplication::activeModalWidget()) return false;
             return triggerLater(window.accion("mnuImportar"));
@@ -1070,8 +1078,17 @@ TEST_P(Walk, EveryMenuAndTheReturnsTransferWorkThroughTheProgramsOwnStartUp)
             });
         });
         steps.add("import: closed", closeTransferWindow);
+        // The list open behind shows the imported return at once, its
+        // commands offered, without being opened again.
+        steps.add("imported: shown in the list behind", [] {
+            auto* list = shown<F_DECLARACION_LISTA>();
+            if (!list || QApplication::activeModalWidget()) return false;
+            EXPECT_EQ(list->lista()->lngNumRegistros(), 1);
+            QWidget* open = control(list, "cmd", 3);
+            EXPECT_TRUE(open && open->isEnabled());
+            return true;
+        });
         // Opened: the same declarant, header and book rows.
-        openReturnsList(window, steps, "imported");
         steps.add("imported: Abrir", [&] {
             auto* list = shown<F_DECLARACION_LISTA>();
             if (!list || list->lista()->lngNumRegistros() < 1) return false;

@@ -77,6 +77,7 @@ void PresentarDeclaracion(F_FACTURAS& p_Ventana, const std::string& p_strFichero
     request.lngEjercicio = ValorDe<std::int32_t>(p_colDatos, returns::kDeclaracion, "EJERCICIO");
     request.strPeriodo = ValorDe<std::string>(p_colDatos, returns::kDeclaracion, "PERIODO");
     request.strNif = ValorDe<std::string>(p_colDatos, returns::kDeclarante, "NIF");
+    request.strNombre = ValorDe<std::string>(p_colDatos, returns::kDeclarante, "NOM");
     request.strMotivo = ValorDe<std::string>(p_colDatos, returns::kDeclaracion, "MOTIVO");
     ControladorVentanaLibros controller(p_Ventana);
     returns::clsPresentacion340 handOver;

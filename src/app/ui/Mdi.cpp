@@ -368,13 +368,19 @@ Mdi* Mdi::principal()
 void Mdi::DeclaracionPresentada(QWidget* p_frmLibros)
 {
     platform::quietly([&] {
-        QMdiSubWindow* books = nullptr;
-        for (QMdiSubWindow* child : m_area->subWindowList()) {
-            if (child->widget() == p_frmLibros) books = child;
-            if (auto* list = qobject_cast<F_DECLARACION_LISTA*>(child->widget()))
-                list->ListaDeclaraciones(list->strClaveSeleccionada(), false);
-        }
-        if (books) m_area->setActiveSubWindow(books);
+        RefrescarListasDeclaraciones();
+        for (QMdiSubWindow* child : m_area->subWindowList())
+            if (child->widget() == p_frmLibros) m_area->setActiveSubWindow(child);
+    });
+}
+
+void Mdi::RefrescarListasDeclaraciones()
+{
+    platform::quietly([&] {
+        QMdiSubWindow* front = m_area->activeSubWindow();
+        for (QMdiSubWindow* child : m_area->subWindowList())
+            if (auto* list = qobject_cast<F_DECLARACION_LISTA*>(child->widget())) list->Refrescar();
+        if (front && m_area->activeSubWindow() != front) m_area->setActiveSubWindow(front);
     });
 }
 
@@ -494,6 +500,8 @@ void Mdi::mnuImportar_Click()
                 platform::MsgBox(runtime::systemTextIn(m_strIdioma, "app.cannotOpen", {file}), platform::vb::Information);
         }
         if (g.gobjGestorRed) g.gobjGestorRed->booConectarAccesoCompartido();
+        // A returns list open behind shows what came in.
+        RefrescarListasDeclaraciones();
     });
 }
 

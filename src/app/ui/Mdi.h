@@ -56,6 +56,9 @@ public:
     // After a filing from the books window: the returns lists show the new
     // state at once and the books window stays in front of them.
     void DeclaracionPresentada(QWidget* p_frmLibros);
+    // After returns were added, deleted or filed: every open returns list
+    // shows them at once; the window in front stays in front.
+    void RefrescarListasDeclaraciones();
     // Activates the books window open on the return of that identifier;
     // false when none is open.
     bool booTraerLibroFacturas(const std::string& p_strIdentificativo);

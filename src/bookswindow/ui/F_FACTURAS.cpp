@@ -15,13 +15,18 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTreeView>
+
+#include <optional>
 
 #include "base/QLG_BAS.h"
 #include "base/QLG_FIC.h"
@@ -89,6 +94,46 @@ std::int32_t longOf(const runtime::Collection& instancia, const char* propiedad)
 {
     return static_cast<std::int32_t>(bookswindow::lngValorTexto(valueOf(instancia, propiedad)));
 }
+
+// While the window validates or files its return, it stays the one in front
+// of the main window's others: the run's own windows come and go over it and
+// give the activation back to whichever window Qt picks, and a list behind
+// must not end up covering the return being filed. Put back, queued, each
+// time another child window becomes the active one, and once more at the end.
+class EnPrimerPlano {
+public:
+    explicit EnPrimerPlano(QWidget& p_Ventana)
+    {
+        for (QWidget* w = p_Ventana.parentWidget(); w && !m_sub; w = w->parentWidget())
+            m_sub = qobject_cast<QMdiSubWindow*>(w);
+        m_area = m_sub ? m_sub->mdiArea() : nullptr;
+        if (!m_area) return;
+        const QPointer<QMdiSubWindow> sub = m_sub;
+        const QPointer<QMdiArea> area = m_area;
+        m_conexion = QObject::connect(m_area, &QMdiArea::subWindowActivated, m_sub, [sub, area](QMdiSubWindow* other) {
+            if (!other || other == sub) return;
+            QMetaObject::invokeMethod(
+                sub, [sub, area] { Traer(area, sub); }, Qt::QueuedConnection);
+        });
+    }
+    ~EnPrimerPlano()
+    {
+        QObject::disconnect(m_conexion);
+        Traer(m_area, m_sub);
+    }
+    EnPrimerPlano(const EnPrimerPlano&) = delete;
+    EnPrimerPlano& operator=(const EnPrimerPlano&) = delete;
+
+private:
+    static void Traer(QMdiArea* p_Area, QMdiSubWindow* p_Sub)
+    {
+        if (p_Area && p_Sub && p_Area->activeSubWindow() != p_Sub) p_Area->setActiveSubWindow(p_Sub);
+    }
+
+    QPointer<QMdiSubWindow> m_sub;
+    QPointer<QMdiArea> m_area;
+    QMetaObject::Connection m_conexion;
+};
 
 }  // namespace
 
@@ -1082,6 +1127,7 @@ void F_FACTURAS::ObtenerDeclaracion(std::int32_t p_lngIndice)
 
     const auto& services = bookswindowui::booksWindowServices().declaracion;
     m_booEnProceso = true;
+    std::optional<EnPrimerPlano> front(std::in_place, *this);
     std::vector<std::pair<QWidget*, bool>> states;
     for (QWidget* w : findChildren<QWidget*>()) states.emplace_back(w, w->isEnabled());
     for (auto& [w, enabled] : states) w->setEnabled(false);
@@ -1124,6 +1170,7 @@ void F_FACTURAS::ObtenerDeclaracion(std::int32_t p_lngIndice)
     m_cmd[8]->setEnabled(false);
     for (auto& [w, enabled] : states) w->setEnabled(enabled);
     m_booEnProceso = false;
+    front.reset();
 
     // The findings, or that there are none, are shown once the window is
     // itself again, bar included, not greyed behind them with its Cancel lit

@@ -47,6 +47,7 @@ constexpr int kAncho = 6705;
 constexpr int kAltoFila = 420;
 constexpr int kAltoPrevisualizar = 375;
 constexpr int kAltoCopiaDatos = 510;
+constexpr int kAltoDeclaracion = 510;
 
 }  // namespace
 
@@ -107,7 +108,12 @@ F_IMPRESORA::F_IMPRESORA(filing::PrintOptions& p_Opciones, QWidget* parent)
     m_chk[1] = filingui::makeControl<QCheckBox>(m_fraDeudaAplaza, "Chk", 1, 3240, 75, 2900, 285);
     m_fraHojas = frame(this, 6, 120, 4320, 6465, kAltoFila);
     m_chk[4] = filingui::makeControl<QCheckBox>(m_fraHojas, "Chk", 4, 120, 75, 6000, 285);
-    // Where the return's own file is kept, whatever the print module makes.
+    // Which return is filed, and where its own file is kept, whatever the
+    // print module makes.
+    m_lblDeclaracion = filingui::makeControl<QLabel>(this, "lblDeclaracion", -1, 120, 4320, 6465, kAltoDeclaracion);
+    m_lblDeclaracion->setWordWrap(true);
+    m_lblDeclaracion->setFont(baseui::formFont(8, true));
+    m_lblDeclaracion->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_lblCopiaDatos = filingui::makeControl<QLabel>(this, "lblCopiaDatos", -1, 120, 4320, 6465, kAltoCopiaDatos);
     m_lblCopiaDatos->setWordWrap(true);
     m_lblCopiaDatos->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -172,6 +178,11 @@ void F_IMPRESORA::colocar()
         rowTop += kAltoFila + 50;
         height += kAltoFila + 50;
     }
+    if (!m_lblDeclaracion->isHidden()) {
+        placeY(m_lblDeclaracion, rowTop);
+        rowTop += kAltoDeclaracion + 50;
+        height += kAltoDeclaracion + 50;
+    }
     if (!m_lblCopiaDatos->isHidden()) {
         placeY(m_lblCopiaDatos, rowTop);
         height += kAltoCopiaDatos + 50;
@@ -217,6 +228,9 @@ void F_IMPRESORA::Cargar()
         m_lblCopiaDatos->setText(copy.empty() ? QString()
                                               : qt(runtime::systemTextIn(idioma(), "filing.optionsDataCopy", {copy})));
         m_lblCopiaDatos->setVisible(!copy.empty());
+        const std::string filed = runtime::trim(m_opciones.strDeclaracion);
+        m_lblDeclaracion->setText(qt(filed));
+        m_lblDeclaracion->setVisible(!filed.empty());
     });
     step([&] { m_opciones.AgregarMensajes(); });
     step([&] {
@@ -342,6 +356,16 @@ bool F_IMPRESORA::booDatoObligatorio(const char* p_strClave, QWidget* p_Control)
     return false;
 }
 
+bool F_IMPRESORA::booSobreescribir(const std::string& p_strFichero)
+{
+    if (!QLG_FIC::booExisteFichero(p_strFichero)) return true;
+    // The question names no file, and the internet file and the PDF may both
+    // be there: the path that follows it tells which one is meant.
+    return platform::MsgBox(m_opciones.strTextoMensaje(2) + "\r\n\r\n" + p_strFichero,
+                            platform::vb::Information | platform::vb::YesNo,
+                            windowTitle().toStdString()) != platform::vb::No;
+}
+
 bool F_IMPRESORA::booValidarDatos()
 {
     const bool paper = m_opciones.booImpresion;
@@ -349,10 +373,7 @@ bool F_IMPRESORA::booValidarDatos()
         if (!booDatoObligatorio("LOC", m_txt[0]) || !booDatoObligatorio("FEC", m_txt[3])) return false;
     } else {
         if (!booDatoObligatorio("FIN", m_txtFichero)) return false;
-        if (QLG_FIC::booExisteFichero(runtime::trim(m_opciones.strValorParametro("FIN"))) &&
-            platform::MsgBox(m_opciones.strTextoMensaje(2), platform::vb::Information | platform::vb::YesNo,
-                             windowTitle().toStdString()) == platform::vb::No)
-            return false;
+        if (!booSobreescribir(runtime::trim(m_opciones.strValorParametro("FIN")))) return false;
     }
     if (m_opt[1]->isChecked()) {
         // Only the trailing "/" goes: a leading one is the root of an absolute path here.
@@ -364,10 +385,7 @@ bool F_IMPRESORA::booValidarDatos()
         }
         // Both routes propose the same name: a PDF already there is replaced
         // only after the question the internet file asks.
-        if (QLG_FIC::booExisteFichero(runtime::trim(m_txtFicPDF->text().toStdString())) &&
-            platform::MsgBox(m_opciones.strTextoMensaje(2), platform::vb::Information | platform::vb::YesNo,
-                             windowTitle().toStdString()) == platform::vb::No)
-            return false;
+        if (!booSobreescribir(runtime::trim(m_txtFicPDF->text().toStdString()))) return false;
     } else if (m_cboImpresoras->currentText().isEmpty() || m_cboImpresoras->currentIndex() < 0) {
         informar(m_opciones.strTextoMensaje(4));
         return false;

@@ -41,6 +41,8 @@ private:
     void RecogerValores();
     bool booValidarDatos();
     bool booDatoObligatorio(const char* p_strClave, QWidget* p_Control);
+    // True when the file is not there, or the user lets it be replaced.
+    bool booSobreescribir(const std::string& p_strFichero);
     void Aceptar();
     void opcionImpresora();
     void opcionPdf();
@@ -71,5 +73,6 @@ private:
     std::array<QCheckBox*, 5> m_chk{};
     QPushButton* m_cmdAceptar;
     QPushButton* m_cmdCancelar;
+    QLabel* m_lblDeclaracion;
     QLabel* m_lblCopiaDatos;
 };

@@ -308,6 +308,16 @@ void F_DECLARACION_LISTA::ListaDeclaraciones(const std::string& p_strClave, bool
     MensajeProceso("");
 }
 
+void F_DECLARACION_LISTA::Refrescar()
+{
+    platform::quietly([&] {
+        const auto& g = TQ340_MAIN::globales();
+        if (g.gobjBDLectura) m_lvDeclaraciones->BDRead(g.gobjBDLectura->Dtb);
+        if (g.gobjBDEscritura) m_lvDeclaraciones->BDWrite(g.gobjBDEscritura->Dtb);
+    });
+    ListaDeclaraciones(strClaveSeleccionada(), m_booFiltrada);
+}
+
 void F_DECLARACION_LISTA::AntesDeMostrar(runtime::Collection* p_colFila)
 {
     if (!p_colFila) return;

@@ -52,6 +52,10 @@ public:
     // Loads the list (the unfiltered query when p_booFiltrada is false) and
     // selects the row of the key, else the first.
     void ListaDeclaraciones(const std::string& p_strClave, bool p_booFiltrada);
+    // Loads the list again over the program's databases as they are now (an
+    // import of returns may have opened the user database anew), keeping the
+    // selected row and the filter.
+    void Refrescar();
 
     // The identifier of the selected row; "" when none.
     std::string strClaveSeleccionada() const;

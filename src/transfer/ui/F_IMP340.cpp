@@ -183,8 +183,13 @@ void F_IMP340::MostrarFacturas()
         Mdi* main = nullptr;
         for (QWidget* top : QApplication::topLevelWidgets())
             if ((main = qobject_cast<Mdi*>(top))) break;
-        if (main && book) main->LibroFacturas(book, this);
-        else close();
+        if (main && book) {
+            main->LibroFacturas(book, this);
+            // A returns list open behind shows the new return too.
+            main->RefrescarListasDeclaraciones();
+        } else {
+            close();
+        }
     });
 }
 

@@ -54,6 +54,53 @@ std::string strCuenta(std::int64_t p_lngValor)
 
 // ---- progress ---------------------------------------------------------------
 
+// The window stays above every other, and so above the boxes its run asks
+// (a refused file, a question): each box is asked with the window hidden,
+// and the window comes back when the box is answered.
+class F_PROG340::CajasDelante final : public platform::UserInterface {
+public:
+    CajasDelante(F_PROG340& p_Ventana, std::unique_ptr<platform::UserInterface> p_Siguiente)
+        : m_Ventana(p_Ventana), m_Siguiente(std::move(p_Siguiente)) {}
+
+    int messageBox(const platform::MessageBoxRequest& request) override
+    {
+        return Apartado([&] { return m_Siguiente->messageBox(request); });
+    }
+    bool inputBox(const platform::InputBoxRequest& request, std::string& answer) override
+    {
+        return Apartado([&] { return m_Siguiente->inputBox(request, answer); });
+    }
+    bool chooseFile(const platform::FileChoiceRequest& request, std::string& path) override
+    {
+        return Apartado([&] { return m_Siguiente->chooseFile(request, path); });
+    }
+    bool chooseFolder(const platform::FolderChoiceRequest& request, std::string& path) override
+    {
+        return Apartado([&] { return m_Siguiente->chooseFolder(request, path); });
+    }
+    std::unique_ptr<platform::UserInterface> Soltar() { return std::move(m_Siguiente); }
+
+private:
+    template <class Box>
+    auto Apartado(Box&& box) -> decltype(box())
+    {
+        const bool shown = m_Ventana.isVisible();
+        if (shown) m_Ventana.hide();
+        const struct Volver {
+            F_PROG340& ventana;
+            bool shown;
+            ~Volver()
+            {
+                if (shown && !ventana.m_booDescargado) ventana.show();
+            }
+        } back{m_Ventana, shown};
+        return box();
+    }
+
+    F_PROG340& m_Ventana;
+    std::unique_ptr<platform::UserInterface> m_Siguiente;
+};
+
 F_PROG340::F_PROG340(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint)
 {
@@ -103,6 +150,14 @@ void F_PROG340::Mostrar()
         m_cmdCancelar->setText(qt("&" + runtime::systemTextIn(TQ340_MAIN::strIdiomaAplicacion(), "button.cancel")));
         centre(this);
         show();
+        if (!m_cajas) {
+            std::unique_ptr<platform::UserInterface> boxes = platform::installUserInterface(nullptr);
+            if (boxes) {
+                auto front = std::make_unique<CajasDelante>(*this, std::move(boxes));
+                m_cajas = front.get();
+                platform::installUserInterface(std::move(front));
+            }
+        }
         EstablecerAvance(0);
         EstablecerMensaje("");
     });
@@ -125,9 +180,23 @@ void F_PROG340::EstablecerMensaje(const std::string& p_strMensaje)
     m_lblMensaje->repaint();
 }
 
+F_PROG340::~F_PROG340() { DevolverCajas(); }
+
+void F_PROG340::DevolverCajas()
+{
+    if (!m_cajas) return;
+    // Given back only while they are still the ones installed.
+    if (&platform::userInterface() == m_cajas) {
+        std::unique_ptr<platform::UserInterface> own = platform::installUserInterface(nullptr);
+        platform::installUserInterface(m_cajas->Soltar());
+    }
+    m_cajas = nullptr;
+}
+
 void F_PROG340::Descargar()
 {
     m_booDescargado = true;
+    DevolverCajas();
     close();
 }
 

@@ -6,16 +6,22 @@
 
 #include <QDialog>
 
+#include <memory>
 #include <string>
 
 class QLabel;
 class QPushButton;
+
+namespace platform {
+class UserInterface;
+}
 
 namespace transferui {
 
 class F_PROG340 : public QDialog, public transfer::ProgresoImportacion {
 public:
     explicit F_PROG340(QWidget* parent = nullptr);
+    ~F_PROG340() override;
 
     void Inicializar(const std::string& p_strTitulo, std::int64_t p_lngTotal) override;
     void Mostrar() override;
@@ -42,6 +48,11 @@ private:
     int m_lngAncho = 0;
     bool m_booCancelarPulsado = false;
     bool m_booDescargado = false;
+    // The boxes asked while the window is up go through this, which puts it
+    // out of the way meanwhile; it gives the boxes back when the window goes.
+    class CajasDelante;
+    CajasDelante* m_cajas = nullptr;
+    void DevolverCajas();
 };
 
 class F_INFORME_IMPORTACION : public QDialog {

@@ -10,6 +10,10 @@
 #include "updates/ui/frmAviso.h"
 
 #include <QApplication>
+#include <QEventLoop>
+
+#include <exception>
+#include <thread>
 
 namespace updatesui {
 namespace {
@@ -38,6 +42,26 @@ public:
     {
         F_APP_PARAM dialog(p_Dialogo, ownerWindow());
         dialog.exec();
+    }
+    // The start-up's search waits for a server that may never answer: the
+    // main window's events go on meanwhile. The loop ends when the thread
+    // has posted its end (or at once when the program is quitting, and then
+    // the thread is joined).
+    void EsperarDescarga(const std::function<void()>& p_Descarga) override
+    {
+        QEventLoop loop;
+        std::exception_ptr failure;
+        std::thread worker([&] {
+            try {
+                p_Descarga();
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+        });
+        loop.exec();
+        worker.join();
+        if (failure) std::rethrow_exception(failure);
     }
 };
 

@@ -5,8 +5,11 @@
 // its books window with a new record in two books, then the validation
 // results and the summary; the filing on paper with its forms into a PDF
 // file and again on a printer queue, the filing online (the internet file
-// and its sheet, the online-filing question); the import window and the
-// listings window; back to the lists; the reply to a requirement from the
+// and its sheet, the online-filing question), the first with the returns
+// list open behind; the import window with a file
+// it refuses, and the listings window; back to the returns list, the return
+// exported, deleted and imported back with the list open behind; back to
+// the declarant list; the reply to a requirement from the
 // Other options menu; a backup of the user database and its restore; the
 // search for updates against a server of the walk's own on 127.0.0.1; the
 // file viewer on the return's official file; the Help menu, the support
@@ -119,6 +122,8 @@
 #include "support/LocalFtpServer.h"
 #include "support/SigningKey.h"
 #include "transfer/ui/F_IMP340.h"
+#include "books/BookServices.h"
+#include "formats/clsProcesadorFicheros.h"
 #include "updates/ui/F_XUQ_FTP.h"
 #include "viewer/clsVisor.h"
 #include "viewer/ui/F_PANTALLA_VISOR.h"
@@ -129,6 +134,7 @@ namespace {
 std::string language = "C";
 std::string folder = ".";
 std::filesystem::path root;  // the fresh installation's folders
+std::string nextFileChoice;  // the answer of the next file dialog; none cancels it
 std::unique_ptr<testsupport::LocalFtpServer> updateServer;
 std::ofstream boxLog;
 int failures = 0;
@@ -156,7 +162,11 @@ public:
         return m_boxes.messageBox(request);
     }
     bool inputBox(const platform::InputBoxRequest&, std::string&) override { return false; }
-    bool chooseFile(const platform::FileChoiceRequest&, std::string&) override { return false; }
+    bool chooseFile(const platform::FileChoiceRequest&, std::string& path) override
+    {
+        path = std::exchange(nextFileChoice, {});
+        return !path.empty();
+    }
     bool chooseFolder(const platform::FolderChoiceRequest&, std::string&) override { return false; }
 
 private:
@@ -674,6 +684,30 @@ void showLetter(const char* className, const char* operation)
     }
 }
 
+// The returns' transfer window with its list loaded: every return marked and
+// its command run, the container named when given (the boxes answer Yes).
+bool transferRun(const std::string& name, const std::filesystem::path& container)
+{
+    QWidget* form = QApplication::activeModalWidget();
+    QWidget* run = form && !qobject_cast<QMessageBox*>(form) ? control(form, "cmd", 10) : nullptr;
+    if (!run || !run->isEnabled()) return false;
+    if (auto* all = qobject_cast<QAbstractButton*>(control(form, "cmd", 1))) all->click();
+    shot(name);
+    if (!container.empty()) nextFileChoice = container.string();
+    clickLater(form, "cmd", 10);
+    return true;
+}
+
+// The transfer window again, its boxes answered: looked at and closed.
+bool transferClosed(const std::string& name)
+{
+    QWidget* form = QApplication::activeModalWidget();
+    if (!form || qobject_cast<QMessageBox*>(form) || !control(form, "cmd", 11) || !nextFileChoice.empty()) return false;
+    shot(name);
+    clickLater(form, "cmd", 11);
+    return true;
+}
+
 // A section of the reply opened from its button, once the window is back.
 bool replySection(int button, const std::string& name)
 {
@@ -1014,9 +1048,25 @@ void walk(Mdi& mdi)
              QTimer::singleShot(0, summary, [summary] { summary->close(); });
              return true;
          }},
-        {"return file", [] {
+        // Filed with the returns list open behind the books window.
+        {"the returns list over the books", [&mdi] {
              auto* books = shown<F_FACTURAS>();
              if (!books || QApplication::activeModalWidget()) return false;
+             triggerLater(mdi.accion("MnuDec", 1));
+             return true;
+         }},
+        {"the declarant's returns", [] {
+             auto* list = shown<F_DECLARANTE_LISTA>();
+             if (!list || QApplication::activeModalWidget()) return false;
+             clickLater(list, "Cmd", 3);
+             return true;
+         }},
+        {"return file", [&mdi] {
+             auto* books = shown<F_FACTURAS>();
+             if (!books || !shown<F_DECLARACION_LISTA>() || QApplication::activeModalWidget()) return false;
+             for (QMdiSubWindow* child : mdi.area()->subWindowList())
+                 if (child->widget() == books) mdi.area()->setActiveSubWindow(child);
+             shot("21-books-over-the-list");
              clickLater(books, "cmd", 7);
              return true;
          }},
@@ -1025,6 +1075,20 @@ void walk(Mdi& mdi)
              return fillPrintOptions("22-paper-pdf", false);
          }},
         {"after the paper filing into a PDF file", afterFiling("22-paper-pdf")},
+        {"the list behind closed", [] {
+             auto* books = shown<F_FACTURAS>();
+             auto* list = shown<F_DECLARACION_LISTA>();
+             if (!books || !list || QApplication::activeModalWidget() || books->booEnProceso()) return false;
+             shot("22-books-over-the-list-after-filing");
+             clickLater(list, "cmd", 5);
+             return true;
+         }},
+        {"its declarant list closed", [] {
+             auto* list = shown<F_DECLARANTE_LISTA>();
+             if (!list || shown<F_DECLARACION_LISTA>() || QApplication::activeModalWidget()) return false;
+             clickLater(list, "Cmd", 4);
+             return true;
+         }},
         {"paper filing again, on the queue", [] {
              auto* books = shown<F_FACTURAS>();
              if (!books || QApplication::activeModalWidget() || books->booEnProceso()) return false;
@@ -1081,6 +1145,39 @@ void walk(Mdi& mdi)
              triggerLater(mdi.accion(language == "E" ? "mnuIdEus" : "mnuIdCas"));
              return true;
          }},
+        {"import window: a file cut short", [] {
+             auto* import = shown<transferui::F_IMP340>();
+             if (!import || QApplication::activeModalWidget()) return false;
+             // A declarant's record and an invoice cut within its date of
+             // issue: the analysis refuses the file with its box.
+             const auto record = [](const char* format,
+                                    const std::vector<std::pair<std::string, std::string>>& fields) {
+                 std::string text(500, ' ');
+                 for (const auto& [name, value] : fields)
+                     books::bookServices().formatos->booFTO_AsignarValor(text, value, name, "", 0, format, false, nullptr);
+                 return text;
+             };
+             const std::string holder = record(
+                 "1", {{"TIPO_REG", "1"}, {"MODELO", "340"}, {"EJERCICIO", "2014"}, {"NIF_DECLARANTE", "B12345674"},
+                       {"NOM_DECLARANTE", "TALLERES ARDENA SL"}, {"TELF_CONTACTO", "944000000"},
+                       {"NOM_CONTACTO", "TALLERES ARDENA SL"}, {"PERIODO", "01"}});
+             const std::string invoice = record(
+                 "2", {{"TIPO_REG", "2"}, {"MODELO", "340"}, {"EJERCICIO", "2014"}, {"NIF_DECLARANTE", "B12345674"},
+                       {"CLAVE_LIBRO", "E"}, {"NOMBRE", "ZUBIRI SA"}, {"FECHA_EXPED", "20140115"},
+                       {"ID_FACTURA", "F-1"}});
+             const std::filesystem::path cut = root / "cut.340";
+             std::ofstream(cut, std::ios::binary) << holder << "\r\n"
+                                                   << invoice.substr(0, invoice.find("20140115") + 4) << "\r\n";
+             if (auto* file = qobject_cast<QLineEdit*>(control(import, "txt", 0))) file->setText(QString::fromStdString(cut.string()));
+             clickLater(import, "cmd", 1);
+             return true;
+         }},
+        {"import window: the file refused", [] {
+             auto* import = shown<transferui::F_IMP340>();
+             if (!import || QApplication::activeModalWidget()) return false;
+             shot("26-import-refused");
+             return true;
+         }},
         {"leave the import window", [&mdi] {
              auto* import = shown<transferui::F_IMP340>();
              if (!import || mdi.strIdioma() != language) return false;
@@ -1106,10 +1203,44 @@ void walk(Mdi& mdi)
              clickLater(books, "cmd", 10);
              return true;
          }},
-        {"back to the returns list", [] {
+        {"back to the returns list", [&mdi] {
              auto* list = shown<F_DECLARACION_LISTA>();
              if (!list || shown<F_FACTURAS>()) return false;
              shot("28-returns-list-back");
+             triggerLater(mdi.accion("mnuExportar"));
+             return true;
+         }},
+        // The return exported, deleted and imported back from the menu while
+        // its returns list stays open behind.
+        {"export, the list behind", [] { return transferRun("28-export", root / "RETURNS.DBY"); }},
+        {"export done", [] { return transferClosed("28-export-done"); }},
+        {"delete the return", [] {
+             auto* list = shown<F_DECLARACION_LISTA>();
+             if (!list || QApplication::activeModalWidget() || !std::filesystem::exists(root / "RETURNS.DBY"))
+                 return false;
+             clickLater(list, "cmd", 2);
+             return true;
+         }},
+        {"the return deleted", [&mdi] {
+             auto* list = shown<F_DECLARACION_LISTA>();
+             if (!list || QApplication::activeModalWidget() || list->lista()->lngNumRegistros() != 0) return false;
+             shot("28-returns-list-deleted");
+             triggerLater(mdi.accion("mnuImportar"));
+             return true;
+         }},
+        {"import, the container chosen", [] {
+             QWidget* form = QApplication::activeModalWidget();
+             if (!form || qobject_cast<QMessageBox*>(form) || !control(form, "cmd", 0)) return false;
+             nextFileChoice = (root / "RETURNS.DBY").string();
+             clickLater(form, "cmd", 0);
+             return true;
+         }},
+        {"import, the list behind", [] { return transferRun("28-import", {}); }},
+        {"import done", [] { return transferClosed("28-import-done"); }},
+        {"the list behind after the import", [] {
+             auto* list = shown<F_DECLARACION_LISTA>();
+             if (!list || QApplication::activeModalWidget()) return false;
+             shot("28-returns-list-after-import");
              clickLater(list, "cmd", 5);
              return true;
          }},

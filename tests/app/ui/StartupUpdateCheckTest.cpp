@@ -1,7 +1,7 @@
 // The automatic update check of the start against a local server that takes
 // the connection and never answers: the main window is up within a second,
-// the check follows the about window and gives up within its short limit,
-// silently, leaving the search marked as returned.
+// the check follows the about window, the window's events go on while it
+// waits, and it gives up silently, leaving the search marked as returned.
 #include "app/ui/F_ESCUDO.h"
 #include "app/ui/Mdi.h"
 #include "app/ui/OstreloMain.h"
@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 #include "platform/IniFile.h"
@@ -46,8 +47,8 @@ TEST(StartupUpdateCheck, StalledServerNeverHoldsTheMainWindow)
     testsupport::ui().answerMessage(platform::vb::No);  // the previous year's question
 
     double shownAfter = -1;
-    double checkedAfter = -1;
-    Clock::time_point aboutClosed;
+    std::string markSeenByTick;
+    std::function<void()> tick;
     char name[] = "Ostrelo";
     char* argv[] = {name, nullptr};
     const Clock::time_point start = Clock::now();
@@ -60,21 +61,27 @@ TEST(StartupUpdateCheck, StalledServerNeverHoldsTheMainWindow)
             // that returned.
             EXPECT_EQ(platform::IniFile::readString(ini, "Actualizacion", "CheckAuto", "S"), "S");
             if (auto* about = qobject_cast<F_ESCUDO*>(QApplication::activeModalWidget())) about->accept();
-            aboutClosed = Clock::now();
-            // The check is queued once the about window has closed and runs
-            // on this thread: a tick queued behind it tells when it ended.
-            QTimer::singleShot(50, &window, [&] {
-                checkedAfter = secondsSince(aboutClosed);
+            // The check is queued once the about window has closed. Ticks
+            // queued one behind the other until the search has left its mark:
+            // the first that sees one is handled while the search still waits
+            // for the server (its mark says a search is out), not after it.
+            // The window closed then, the search still comes back and says so.
+            tick = [&] {
+                const std::string mark = platform::IniFile::readString(ini, "Actualizacion", "CheckAuto", "");
+                if (mark.empty()) {
+                    QTimer::singleShot(0, &window, tick);
+                    return;
+                }
+                markSeenByTick = mark;
                 window.close();
-            });
+            };
+            QTimer::singleShot(0, &window, tick);
         },
         false);
 
     EXPECT_GE(shownAfter, 0);
     EXPECT_LT(shownAfter, 1.0);
-    // It waited for the server, up to its short limit of a few seconds.
-    EXPECT_GT(checkedAfter, 3.0);
-    EXPECT_LT(checkedAfter, 10.0);
+    EXPECT_EQ(markSeenByTick, "N");
     // Silent: only the previous year's question was asked.
     EXPECT_EQ(testsupport::ui().boxes().size(), 1u);
     EXPECT_EQ(platform::IniFile::readString(ini, "Actualizacion", "CheckAuto", ""), "S");

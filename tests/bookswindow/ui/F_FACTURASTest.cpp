@@ -2,10 +2,16 @@
 // their switching, the saved column layout, copy and paste, opening a record
 // through the entry form's seam and the record limit of internet filing.
 #include <QApplication>
+#include <QDialog>
+#include <QTimer>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTreeWidget>
 #include <QTreeView>
 #include <QWheelEvent>
 
@@ -374,6 +380,63 @@ TEST_F(BooksWindowTest, TheValidationResultsOpenOnceTheWindowIsItselfAgain)
     }
     platform::installUserInterface(std::move(previous));
     bookswindowui::shellServices().errores.reset();
+}
+
+// In the main window's area beside another window (a returns list), the books
+// window stays the active one while it validates or files and when it is done:
+// greying its controls for the run does not hand the focus, and the front, to
+// the window behind it.
+TEST_F(BooksWindowTest, TheBooksWindowStaysInFrontOfTheOthersWhileItRuns)
+{
+    fill("XUQTDAT_LF_EXP", 2);
+    QMainWindow frame;
+    auto* area = new QMdiArea(&frame);
+    frame.setCentralWidget(area);
+    auto* behind = new QTreeWidget;
+    behind->setObjectName("behind");
+    behind->setFocusPolicy(Qt::StrongFocus);
+    QMdiSubWindow* listWindow = area->addSubWindow(behind);
+    window = std::make_unique<F_FACTURAS>();
+    window->objLF = book;
+    QMdiSubWindow* booksWindow = area->addSubWindow(window.get());
+    frame.resize(1200, 800);
+    frame.show();
+    listWindow->show();
+    booksWindow->show();
+    frame.activateWindow();
+    area->setActiveSubWindow(booksWindow);
+    QApplication::processEvents();
+    window->lvRegistros(window->lngApartado())->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(area->activeSubWindow(), booksWindow);
+
+    const auto inFront = [&] {
+        QWidget* focus = QApplication::focusWidget();
+        return area->activeSubWindow() == booksWindow && (!focus || !behind->isAncestorOf(focus)) && focus != behind;
+    };
+    int runs = 0;
+    bookswindowui::booksWindowServices().declaracion.generar =
+        [&](F_FACTURAS&, db::Database&, runtime::Collection&, const std::string&, clsListaErrores&) {
+            ++runs;
+            // The run's own windows come and go over it (the print options,
+            // the print module's), as a filing's do.
+            QDialog options(&frame);
+            QTimer::singleShot(0, &options, &QDialog::accept);
+            options.exec();
+            // And the list behind is made the active window meanwhile, as the
+            // activation given back after such a window may make it.
+            area->setActiveSubWindow(listWindow);
+            QApplication::processEvents();
+            EXPECT_TRUE(inFront()) << "while it runs";
+            return false;
+        };
+    window->cmd_Click(15);
+    QApplication::processEvents();
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(inFront()) << "when it is done";
+    // The area goes with the frame; the fixture's window is its own.
+    area->removeSubWindow(window.get());
+    window->setParent(nullptr);
 }
 
 // Under a real display, with OSTRELO_SHOTS naming a folder: a book of 20,000

@@ -97,6 +97,46 @@ TEST_F(PrintOptionsDialog, TellsWhereTheReturnsFileIsKept)
     EXPECT_TRUE(ui().boxes().empty());
 }
 
+// Which return is filed stands above where its file is kept, as given; each
+// line takes room only when it has something to tell.
+TEST_F(PrintOptionsDialog, TellsWhichReturnItFiles)
+{
+    const std::string copy = "/home/ana/.local/share/Ostrelo/Generados/2014T01i12345678.TXT";
+    const struct {
+        bool filed, kept;
+    } rows[] = {{true, true}, {true, false}, {false, false}};
+    for (const char* language : {"C", "E"}) {
+        const std::string filed = runtime::systemTextIn(
+            language, "filing.optionsReturn", {"12345678Z_20140309170503_042", "12345678Z ANA ETXEBERRIA", "2014", "1T"});
+        int previousHeight = 0;
+        for (const auto& row : rows) {
+            SCOPED_TRACE(std::string(language) + (row.filed ? " return" : "") + (row.kept ? " kept" : ""));
+            options.strIdioma = language;
+            options.strDeclaracion = row.filed ? filed : "";
+            options.strCopiaDatos = row.kept ? copy : "";
+            F_IMPRESORA dialog(options);
+            runModal(dialog, [&] {
+                QWidget* line = control(dialog, "lblDeclaracion");
+                QWidget* kept = control(dialog, "lblCopiaDatos");
+                ASSERT_TRUE(line && kept);
+                EXPECT_EQ(line->isVisible(), row.filed);
+                if (row.filed) {
+                    EXPECT_EQ(text(line), filed);
+                    EXPECT_LE(line->geometry().bottom(), dialog.height());
+                }
+                if (row.filed && row.kept) {
+                    EXPECT_LE(line->geometry().bottom(), kept->geometry().top());
+                }
+                if (previousHeight) {
+                    EXPECT_LT(dialog.height(), previousHeight);
+                }
+                previousHeight = dialog.height();
+            });
+        }
+    }
+    EXPECT_TRUE(ui().boxes().empty());
+}
+
 TEST_F(PrintOptionsDialog, RefusesNoCopiesAndAMissingPlace)
 {
     F_IMPRESORA dialog(options);
@@ -132,8 +172,55 @@ TEST_F(PrintOptionsDialog, AnInternetFileThatExistsIsAskedAbout)
         declineThenAccept(dialog);
     });
     ASSERT_EQ(ui().boxes().size(), 2u);
-    EXPECT_EQ(ui().boxes()[0].text, "Izen bereko fitxategia dago. Haren gainean idatzi nahi duzu?");
+    EXPECT_EQ(ui().boxes()[0].text, "Izen bereko fitxategia dago. Haren gainean idatzi nahi duzu?\r\n\r\n" + file);
     EXPECT_TRUE(options.booAceptarPulsado);
+}
+
+// The internet file and the PDF both there: one question each, in the order
+// they are checked, each followed by the path it asks about, so that the
+// user knows which answer is for which file. A No keeps the dialog up and
+// asks nothing more.
+TEST_F(PrintOptionsDialog, BothFilesThereAreEachAskedAboutByTheirPath)
+{
+    const std::string internet = (testsupport::tempRoot() / "2014T01i12345678.340").string();
+    const std::string pdf = (testsupport::tempRoot() / "Inprimaketak" / "2014T01i12345678_340.PDF").string();
+    std::filesystem::create_directories(testsupport::tempRoot() / "Inprimaketak");
+    std::ofstream(internet) << "x";
+    std::ofstream(pdf) << "%PDF-1.4";
+    const struct {
+        const char* language;
+        const char* question;
+    } rows[] = {{"C", "El Fichero ya existe ¿Desea sobreescribirlo?"},
+                {"E", "Izen bereko fitxategia dago. Haren gainean idatzi nahi duzu?"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.language);
+        ui().clear();
+        filing::PrintOptions routed{true};
+        routed.booImpresion = false;
+        routed.strIdioma = row.language;
+        routed.strFicPDF = pdf;
+        routed.strValorParametro("FIN", internet);
+        F_IMPRESORA dialog(routed);
+        runModal(dialog, [&] {
+            click(control(dialog, "optOpcionImp", 1));
+            // No to the second question: the first is asked again, then both.
+            ui().answerMessage(platform::vb::Yes);
+            ui().answerMessage(platform::vb::No);
+            click(control(dialog, "Cmd", 0));
+            EXPECT_TRUE(dialog.isVisible());
+            ui().answerMessage(platform::vb::Yes);
+            ui().answerMessage(platform::vb::Yes);
+            click(control(dialog, "Cmd", 0));
+        });
+        const std::string title = dialog.windowTitle().toStdString();
+        const std::string asked[] = {internet, pdf, internet, pdf};
+        ASSERT_EQ(ui().boxes().size(), std::size(asked));
+        for (std::size_t i = 0; i < std::size(asked); ++i) {
+            EXPECT_EQ(ui().boxes()[i].text, std::string(row.question) + "\r\n\r\n" + asked[i]) << i;
+            EXPECT_EQ(ui().boxes()[i].title, title) << i;
+        }
+        EXPECT_TRUE(routed.booAceptarPulsado);
+    }
 }
 
 TEST_F(PrintOptionsDialog, PdfOutputMakesItsFolderAndReturnsItsName)
@@ -178,7 +265,7 @@ TEST_F(PrintOptionsDialog, APdfThatExistsIsAskedAboutOnBothRoutes)
             declineThenAccept(dialog);
         });
         ASSERT_EQ(ui().boxes().size(), 2u);
-        EXPECT_EQ(ui().boxes()[0].text, row.question);
+        EXPECT_EQ(ui().boxes()[0].text, std::string(row.question) + "\r\n\r\n" + pdf);
         EXPECT_TRUE(routed.booAceptarPulsado);
         EXPECT_EQ(routed.strValorParametro("FICPDF"), pdf);
     }
