@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -58,6 +60,12 @@ bool healthy(const std::string& path)
            check.recordCount() == 1 && check.text(0, first) && first == "ok";
 }
 
+std::string bytesOf(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -85,18 +93,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool whole = db::checkDatabaseFile(path, tables, problem);
     if (!whole && problem.empty()) std::abort();
     db::Error error;
-    bool repaired = false;
+    db::RepairReport report;
     // Relative names in a damaged schema would land in the folder the
     // program works in: for the repair that is the scratch folder, where the
     // check below sees them.
+    const std::string kept = path + ".ORIGINAL";
+    const std::string before = bytesOf(path);
     const std::string previous = fs::current_path().string();
     fs::current_path(folder);
-    const bool done = db::repairDatabase(path, error, &repaired);
+    const bool done = db::repairDatabase(path, kept, report, error);
     fs::current_path(previous);
-    if (done && repaired && !healthy(path)) std::abort();
-    if (whole && repaired) std::abort();
+    if (done && report.repaired && !healthy(path)) std::abort();
+    if (whole && report.repaired) std::abort();
+    // A rebuild keeps the damaged file as it came; a repair that made none
+    // keeps nothing.
+    if (done && report.repaired && bytesOf(kept) != before) std::abort();
+    if (!report.repaired && fs::exists(kept)) std::abort();
     // Repair works on the one file: nothing else is left beside it but the
-    // engine's own journal files of that file.
+    // engine's own journal files of that file and the kept original.
     for (const auto& entry : fs::directory_iterator(folder)) {
         if (entry.path().filename().string().rfind("D340_2014.MDB", 0) != 0) std::abort();
     }
