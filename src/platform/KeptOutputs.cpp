@@ -85,9 +85,7 @@ void KeptOutputs::release()
 bool KeptOutputs::restore(std::string& cause)
 {
     bool restored = true;
-    // The last kept first: a path kept twice is put back once anyway.
     for (auto it = m_kept.rbegin(); it != m_kept.rend(); ++it) {
-        if (it->path.empty()) continue;
         if (it->copy.empty()) {
             if (::unlink(it->path.c_str()) != 0 && errno != ENOENT && restored) {
                 cause = causeWithPath(errno, it->path);

@@ -2,7 +2,9 @@
 // them: a run that fails half way puts back what stood at each place (and
 // takes away what it wrote where nothing stood), so that a failed run never
 // leaves one output new and another old. What stood there is kept under a
-// hidden name beside it, by a second link to it where the folder allows one.
+// hidden name beside it, by a second link to it where the folder allows one:
+// that holds the old bytes because every output is written under a new name
+// and renamed over its place, never rewritten in place.
 #pragma once
 
 #include <string>
