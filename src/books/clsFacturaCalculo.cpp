@@ -140,6 +140,16 @@ const PropiedadCalculo kRecMedio{"LF_REC", "REC_MEDIO"};
 const PropiedadCalculo kOpiDirPoblacion{"LF_OPI", "OPI_DIR_POBLACION"};
 const PropiedadCalculo kOpiDirCp{"LF_OPI", "OPI_DIR_CP"};
 
+// A value of the record that the calculation knows without reading it
+// again: read without a failure before, or written by an earlier step (a
+// read after a write that succeeded gives the value written and shows
+// nothing). Only the steps write to the record while it calculates.
+template <class T>
+struct Sabido {
+    bool conocido = false;
+    T valor{};
+};
+
 // The record's instances and the dictionary, found once for a calculation
 // (no step adds or removes an instance), each instance by its object's group;
 // one that is missing raises at every use, as the look-up by name does.
@@ -174,9 +184,40 @@ public:
         objetos().RecuperarValor(property, value, instancia(property));
         return value;
     }
-    void put(const PropiedadCalculo& property, const runtime::Variant& value)
+    // Whether the value was written.
+    bool put(const PropiedadCalculo& property, const runtime::Variant& value)
     {
-        objetos().AsignarValor(property, value, instancia(property));
+        return objetos().AsignarValor(property, value, instancia(property));
+    }
+    // The value known, or read: known from then on when read without a failure.
+    std::int32_t whole(const PropiedadCalculo& property, Sabido<std::int32_t>& known)
+    {
+        if (known.conocido) return known.valor;
+        std::int32_t value = 0;
+        known.conocido = objetos().RecuperarValor(property, value, instancia(property));
+        known.valor = value;
+        return value;
+    }
+    runtime::Currency amount(const PropiedadCalculo& property, Sabido<runtime::Currency>& known)
+    {
+        if (known.conocido) return known.valor;
+        runtime::Currency value;
+        known.conocido = objetos().RecuperarValor(property, value, instancia(property));
+        known.valor = value;
+        return value;
+    }
+    // The value written, known from then on when the write succeeds.
+    void put(const PropiedadCalculo& property, runtime::Currency value, Sabido<runtime::Currency>& known)
+    {
+        known.conocido = false;
+        known.conocido = put(property, runtime::Variant(value));
+        known.valor = value;
+    }
+    void put(const PropiedadCalculo& property, std::int32_t value, Sabido<std::int32_t>& known)
+    {
+        known.conocido = false;
+        known.conocido = put(property, runtime::Variant::makeLong(value));
+        known.valor = value;
     }
 
 private:
@@ -272,8 +313,11 @@ public:
     // The record's fields as booCamposControlados hands them to an empty
     // sink. The same inputs and flag always hand the same fields, so those of
     // the last record of this thread with such inputs are taken as they were
-    // when no field went in twice (which would have been told).
-    bool booDelRegistro(const std::string& p_strObjeto, const runtime::Collection& p_colDatos, bool& p_booSinTipo)
+    // when no field went in twice (which would have been told). The common
+    // part's values read on the way go to p_Lecturas; p_strLibro as for
+    // detail::leerEntradas.
+    bool booDelRegistro(const std::string& p_strObjeto, const runtime::Collection& p_colDatos, bool& p_booSinTipo,
+                        LecturasComunes& p_Lecturas, const std::string* p_strLibro)
     {
         return platform::guarded("objCamposControlados", [&] {
             struct Ultimo {
@@ -282,7 +326,7 @@ public:
             };
             static thread_local Ultimo last;
             detail::EntradasControl inputs;
-            detail::leerEntradas(p_strObjeto, p_colDatos, inputs);
+            detail::leerEntradas(p_strObjeto, p_colDatos, inputs, &p_Lecturas, p_strLibro);
             const bool empty = !m_conjunto && m_campos.agregados == 0;
             if (empty && last.ultimo.igual(inputs, p_booSinTipo)) {
                 m_campos = last.campos;
@@ -415,13 +459,22 @@ bool clsFactura::booCalcular(runtime::Collection& p_colDatos, bool p_booImportad
     std::string G;
     CamposDelCalculo C;
     bool controlled = false;
+    LecturasComunes read;
     step([&] {
         bool igic = false;
         std::string letter;
-        clsGestorLibros().booObtenerDatosTipoLibro(R.textAsStored(kComTipoLibro, letter), G, igic);
+        const std::string& stored = R.textAsStored(kComTipoLibro, letter);
+        clsGestorLibros().booObtenerDatosTipoLibro(stored, G, igic);
         bool noRate = false;
-        controlled = C.booDelRegistro(G, data, noRate);
+        // A letter looked at where it stands is the one the fields' reading would look at.
+        controlled = C.booDelRegistro(G, data, noRate, read, &stored == &letter ? nullptr : &G);
     });
+    // What that reading read of the common part, which no step has written yet.
+    const bool fresh = read.comun && read.comun->changes() == read.cambios;
+    Sabido<std::int32_t> kind{fresh && read.claveId, read.valorClaveId};
+    Sabido<runtime::Currency> base{fresh && read.base, read.valorBase};
+    Sabido<runtime::Currency> rate{fresh && read.tipo, read.valorTipo};
+    Sabido<runtime::Currency> quota{fresh && read.cuota, read.valorCuota};
     if (G.empty()) step([&] { detail::instanceOf(data, G); });
     const GrupoCalculo libro = grupoDe(G);
     const auto calculated = [&](int place) { return controlled && C.booCalculado(place); };
@@ -456,18 +509,21 @@ bool clsFactura::booCalcular(runtime::Collection& p_colDatos, bool p_booImportad
     };
 
     // The counterpart's identification.
+    bool noNumId = false, noCountry = false;  // emptied
     step([&] {
         emptyWhenCalculated({{kLugarNif, &kComNif}});
         emptyWhenCalculatedAndUsed({{kLugarNifRepresentante, &kComNifRepresentante}});
-        emptyWhenCalculated({{kLugarNumId, &kComNumId}, {kLugarPais, &kComPais}});
+        if (calculated(kLugarNumId)) noNumId = R.put(kComNumId, empty);
+        if (calculated(kLugarPais)) noCountry = R.put(kComPais, empty);
     });
     std::int32_t I = 0;
     std::string N, P, K;
     step([&] {
-        I = R.whole(kComClaveId);
-        N = R.text(kComNumId);
-        P = R.text(kComPais);
-        K = R.text(kComClaveOperacion);
+        I = R.whole(kComClaveId, kind);
+        if (!noNumId) N = R.text(kComNumId);
+        if (!noCountry) P = R.text(kComPais);
+        if (fresh && read.clave) K = std::move(read.valorClave);
+        else K = R.text(kComClaveOperacion);
     });
     const bool noTax = isOneOf(K, {"S", "T", "W"});
     step([&] {
@@ -484,7 +540,9 @@ bool clsFactura::booCalcular(runtime::Collection& p_colDatos, bool p_booImportad
         }
     });
     step([&] {
-        R.put(kComIdentificativoListados, runtime::Variant(I == 1 ? R.text(kComNif) : R.text(kComNumIdOficial)));
+        std::string spare;
+        R.put(kComIdentificativoListados,
+              runtime::Variant(I == 1 ? R.textAsStored(kComNif, spare) : R.textAsStored(kComNumIdOficial, spare)));
     });
     step([&] {
         if (calculated(kLugarNombre))
@@ -493,26 +551,33 @@ bool clsFactura::booCalcular(runtime::Collection& p_colDatos, bool p_booImportad
 
     // Tax base, rate and quota.
     step([&] {
-        if (noTax && calculated(kLugarBase)) R.put(kComBaseImponible, zero);
+        if (noTax && calculated(kLugarBase)) R.put(kComBaseImponible, runtime::Currency(), base);
     });
     step([&] {
         if (!calculated(kLugarTipo)) return;
-        runtime::Currency rate = R.amount(kComTipoImpositivo);
+        runtime::Currency value = R.amount(kComTipoImpositivo, rate);
         if (noTax) {
-            rate = {};
+            value = {};
         } else {
             const std::int32_t code = C.lngCodigo(kLugarTipo);
-            if (code == 1 || code == 4) rate = {};
-            if (code == 2) rate = rateOf(R.amount(kComBaseImponible), R.amount(kComCuotaImpuesto));
+            if (code == 1 || code == 4) value = {};
+            if (code == 2) {
+                // The quota before the base, the order in which their failures have always been told.
+                const runtime::Currency q = R.amount(kComCuotaImpuesto, quota);
+                value = rateOf(R.amount(kComBaseImponible, base), q);
+            }
         }
-        R.put(kComTipoImpositivo, runtime::Variant(rate));
+        R.put(kComTipoImpositivo, value, rate);
     });
     step([&] {
         if (!calculated(kLugarCuota)) return;
-        R.put(kComCuotaImpuesto,
-              noTax ? zero
-                    : runtime::Variant(TQ340_MAIN::curCalcularPorcentaje(R.amount(kComBaseImponible),
-                                                                         R.amount(kComTipoImpositivo))));
+        if (noTax) {
+            R.put(kComCuotaImpuesto, runtime::Currency(), quota);
+            return;
+        }
+        // The rate before the base, the order in which their failures have always been told.
+        const runtime::Currency r = R.amount(kComTipoImpositivo, rate);
+        R.put(kComCuotaImpuesto, TQ340_MAIN::curCalcularPorcentaje(R.amount(kComBaseImponible, base), r), quota);
     });
     step([&] {
         if (calculated(kLugarFecha)) R.put(kComFechaExpedicion, empty);
@@ -522,17 +587,18 @@ bool clsFactura::booCalcular(runtime::Collection& p_colDatos, bool p_booImportad
     // Issued invoices: the surcharge and the fixed values.
     runtime::Currency SQ;
     if (libro == GrupoExp) {
+        Sabido<runtime::Currency> surchargeRate;
         step([&] {
-            if (calculated(kLugarRecargoTipo) || noTax) R.put(kExpRecargoEqTipo, zero);
+            if (calculated(kLugarRecargoTipo) || noTax) R.put(kExpRecargoEqTipo, runtime::Currency(), surchargeRate);
         });
         step([&] {
-            const runtime::Currency base = R.amount(kComBaseImponible);
+            const runtime::Currency amount = R.amount(kComBaseImponible, base);
             if (noTax) {
                 SQ = {};
-            } else if (isOneOf(K, {"D", "K", "3", "6"}) && base.isZero()) {
+            } else if (isOneOf(K, {"D", "K", "3", "6"}) && amount.isZero()) {
                 SQ = R.amount(kExpRecargoEqCuota);
             } else {
-                SQ = TQ340_MAIN::curCalcularPorcentaje(base, R.amount(kExpRecargoEqTipo));
+                SQ = TQ340_MAIN::curCalcularPorcentaje(amount, R.amount(kExpRecargoEqTipo, surchargeRate));
             }
             R.put(kExpRecargoEqCuota, runtime::Variant(SQ));
         });
@@ -558,27 +624,28 @@ bool clsFactura::booCalcular(runtime::Collection& p_colDatos, bool p_booImportad
     if (libro == GrupoRec) {
         step([&] {
             if (!calculated(kLugarCuotaDeducible)) return;
-            const runtime::Currency quota = R.amount(kComCuotaImpuesto);
+            const runtime::Currency tax = R.amount(kComCuotaImpuesto, quota);
             if (!p_booImportado) {
-                R.put(kRecCuotaDeducible, isOneOf(K, {"B", "J", "F", "5", "4"}) ? zero : runtime::Variant(quota));
+                R.put(kRecCuotaDeducible, isOneOf(K, {"B", "J", "F", "5", "4"}) ? zero : runtime::Variant(tax));
                 return;
             }
             // An imported deductible quota stays; one too far from the tax
             // quota is marked as the taxpayer's own, so later calculations keep it.
             const runtime::Currency margin = runtime::Currency::fromRaw(9000);
-            if (!TQ340_MAIN::booImporteDentroMargen(quota, R.amount(kRecCuotaDeducible), margin))
+            if (!TQ340_MAIN::booImporteDentroMargen(tax, R.amount(kRecCuotaDeducible), margin))
                 R.put(kRecCuotaDeducibleManual, runtime::Variant("S"));
         });
+        Sabido<std::int32_t> invoices;
         step([&] {
             if (!calculated(kLugarRecNumFacturas)) return;
-            R.put(kRecNumFacturas, runtime::Variant::makeLong(1));
+            R.put(kRecNumFacturas, 1, invoices);
             R.put(kRecIntervaloInicio, empty);
             R.put(kRecIntervaloFin, empty);
         });
         step([&] {
             if (!used(kRecNumFacturasFichero)) return;
             R.put(kRecNumFacturasFichero,
-                  runtime::Variant(leftPadded(std::to_string(R.whole(kRecNumFacturas)), 18, '0')));
+                  runtime::Variant(leftPadded(std::to_string(R.whole(kRecNumFacturas, invoices)), 18, '0')));
         });
         step([&] {
             if (used(kRecNumRegistros) && calculated(kLugarRecNumRegistros))
@@ -635,14 +702,15 @@ bool clsFactura::booCalcular(runtime::Collection& p_colDatos, bool p_booImportad
     // The invoice total.
     step([&] {
         if (!calculated(kLugarTotal)) return;
-        const runtime::Currency base = R.amount(kComBaseImponible);
-        const runtime::Currency quota = R.amount(kComCuotaImpuesto);
+        const runtime::Currency amount = R.amount(kComBaseImponible, base);
+        const runtime::Currency tax = R.amount(kComCuotaImpuesto, quota);
         const runtime::Currency stored = R.amount(kComImporteTotalFactura);
         // With key X a stored total equal to the base stays, unless the record
         // was last changed on the entry form.
-        const bool keep = !runtime::equalsTrimUpper(R.text(kComModificadoPan), "X") && runtime::trimView(K) == "X" &&
-                          !quota.isZero() && stored == base;
-        R.put(kComImporteTotalFactura, runtime::Variant(keep ? stored : detail::sum(detail::sum(base, quota), SQ)));
+        std::string spare;
+        const bool keep = !runtime::equalsTrimUpper(R.textAsStored(kComModificadoPan, spare), "X") &&
+                          runtime::trimView(K) == "X" && !tax.isZero() && stored == amount;
+        R.put(kComImporteTotalFactura, runtime::Variant(keep ? stored : detail::sum(detail::sum(amount, tax), SQ)));
     });
     return ok;
 }

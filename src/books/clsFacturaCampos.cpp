@@ -32,7 +32,7 @@ consteval int at(std::string_view object, std::string_view field) { return clsGe
 }  // namespace
 
 void detail::leerEntradas(const std::string& p_strObjeto, const runtime::Collection& p_colDatos, EntradasControl& e,
-                          LecturasComunes* p_Lecturas)
+                          LecturasComunes* p_Lecturas, const std::string* p_strLibro)
 {
     e.P = p_strObjeto;
     if (p_Lecturas) p_Lecturas->reset();
@@ -74,15 +74,19 @@ void detail::leerEntradas(const std::string& p_strObjeto, const runtime::Collect
         read.cuota = quotaRead;
         read.valorCuota = quota;
     }
-    const std::string* letter = objects.textoGuardado(kComTipoLibro, common);
-    if (!letter) {
-        text.clear();
-        objects.RecuperarValor(kComTipoLibro, text, common);
-        letter = &text;
+    if (p_strLibro) {
+        e.G = *p_strLibro;
+    } else {
+        const std::string* letter = objects.textoGuardado(kComTipoLibro, common);
+        if (!letter) {
+            text.clear();
+            objects.RecuperarValor(kComTipoLibro, text, common);
+            letter = &text;
+        }
+        bool igic = false;
+        e.G.clear();
+        clsGestorLibros().booObtenerDatosTipoLibro(*letter, e.G, igic);
     }
-    bool igic = false;
-    e.G.clear();
-    clsGestorLibros().booObtenerDatosTipoLibro(*letter, e.G, igic);
     if (std::string_view(e.P) == "LF_REC") e.M = detail::text(p_colDatos, kRecCuotaDeducibleManual);
     else e.M.clear();
 }
