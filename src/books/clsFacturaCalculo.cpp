@@ -184,8 +184,9 @@ public:
         objetos().RecuperarValor(property, value, instancia(property));
         return value;
     }
-    // Whether the value was written.
-    bool put(const PropiedadCalculo& property, const runtime::Variant& value)
+    // Whether the value was written. A score of writes a record, each
+    // worth little more than the call: written in place.
+    [[gnu::always_inline]] bool put(const PropiedadCalculo& property, const runtime::Variant& value)
     {
         return objetos().AsignarValor(property, value, instancia(property));
     }
