@@ -71,6 +71,16 @@ runtime::Currency curCalcularPorcentaje(runtime::Currency p_curImporte, runtime:
 {
     // The product of two amounts of four decimals has eight; a percentage
     // takes two more off. One exact division, then the rounding to cents.
+    // Every record's quota and surcharge come here: when the product fits in
+    // 64 bits (any base below some nine hundred million at a rate up to 100) it is divided
+    // there by a constant, which costs a few instructions and gives the same.
+    constexpr std::int64_t kDivisor = runtime::Currency::Scale * 100;
+    if (std::int64_t narrow = 0; !__builtin_mul_overflow(p_curImporte.raw(), p_curPorcentaje.raw(), &narrow)) {
+        std::int64_t quotient = narrow / kDivisor;
+        const std::int64_t rest = narrow % kDivisor;
+        if ((rest < 0 ? -rest : rest) * 2 >= kDivisor) quotient += narrow < 0 ? -1 : 1;
+        return FCC::curRedondear(runtime::Currency::fromRaw(quotient), 2);
+    }
     const __int128 product = static_cast<__int128>(p_curImporte.raw()) * p_curPorcentaje.raw();
     const __int128 divisor = static_cast<__int128>(runtime::Currency::Scale) * 100;
     __int128 quotient = product / divisor;
