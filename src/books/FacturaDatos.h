@@ -125,12 +125,16 @@ struct EntradasControl {
                cuotaCero == o.cuotaCero && P == o.P && K == o.K && G == o.G && M == o.M;
     }
 };
+// What a caller about to read a record's inputs has just found of it: its
+// common part, and the book of the letter that part holds where it stands
+// (textoGuardado); neither is looked for again.
+struct HalladoComun {
+    const runtime::Collection* comun = nullptr;
+    const std::string* libro = nullptr;
+};
 // The common part's values read on the way go to p_Lecturas when one is given.
-// A caller that has just found the book of the letter the common part holds
-// where it stands (textoGuardado) gives it as p_strLibro: the letter is then
-// neither looked at nor worked out again.
 void leerEntradas(const std::string& p_strObjeto, const runtime::Collection& p_colDatos, EntradasControl& e,
-                  LecturasComunes* p_Lecturas = nullptr, const std::string* p_strLibro = nullptr);
+                  LecturasComunes* p_Lecturas = nullptr, const HalladoComun* p_Hallado = nullptr);
 // The inputs and the no-rate flag, before and after, of the last record
 // whose controlled fields were worked out: records alike follow one another,
 // and the same inputs and flag always give the same fields and flag.

@@ -221,6 +221,9 @@ public:
         known.valor = value;
     }
 
+    // The common part, once a step has found it.
+    const runtime::Collection* comun() const { return m_halladas[GrupoCom]; }
+
 private:
     objects::clsgestorObjetos& objetos()
     {
@@ -315,10 +318,10 @@ public:
     // sink. The same inputs and flag always hand the same fields, so those of
     // the last record of this thread with such inputs are taken as they were
     // when no field went in twice (which would have been told). The common
-    // part's values read on the way go to p_Lecturas; p_strLibro as for
+    // part's values read on the way go to p_Lecturas; p_Hallado as for
     // detail::leerEntradas.
     bool booDelRegistro(const std::string& p_strObjeto, const runtime::Collection& p_colDatos, bool& p_booSinTipo,
-                        LecturasComunes& p_Lecturas, const std::string* p_strLibro)
+                        LecturasComunes& p_Lecturas, const detail::HalladoComun& p_Hallado)
     {
         return platform::guarded("objCamposControlados", [&] {
             struct Ultimo {
@@ -327,7 +330,7 @@ public:
             };
             static thread_local Ultimo last;
             detail::EntradasControl inputs;
-            detail::leerEntradas(p_strObjeto, p_colDatos, inputs, &p_Lecturas, p_strLibro);
+            detail::leerEntradas(p_strObjeto, p_colDatos, inputs, &p_Lecturas, &p_Hallado);
             const bool empty = !m_conjunto && m_campos.agregados == 0;
             if (empty && last.ultimo.igual(inputs, p_booSinTipo)) {
                 m_campos = last.campos;
@@ -467,8 +470,10 @@ bool clsFactura::booCalcular(runtime::Collection& p_colDatos, bool p_booImportad
         const std::string& stored = R.textAsStored(kComTipoLibro, letter);
         clsGestorLibros().booObtenerDatosTipoLibro(stored, G, igic);
         bool noRate = false;
-        // A letter looked at where it stands is the one the fields' reading would look at.
-        controlled = C.booDelRegistro(G, data, noRate, read, &stored == &letter ? nullptr : &G);
+        // The common part just found, and a letter looked at where it
+        // stands, are those the fields' reading would find.
+        const detail::HalladoComun found{R.comun(), &stored == &letter ? nullptr : &G};
+        controlled = C.booDelRegistro(G, data, noRate, read, found);
     });
     // What that reading read of the common part, which no step has written yet.
     const bool fresh = read.comun && read.comun->changes() == read.cambios;

@@ -32,17 +32,24 @@ consteval int at(std::string_view object, std::string_view field) { return clsGe
 }  // namespace
 
 void detail::leerEntradas(const std::string& p_strObjeto, const runtime::Collection& p_colDatos, EntradasControl& e,
-                          LecturasComunes* p_Lecturas, const std::string* p_strLibro)
+                          LecturasComunes* p_Lecturas, const HalladoComun* p_Hallado)
 {
     e.P = p_strObjeto;
     if (p_Lecturas) p_Lecturas->reset();
     // The common part, found once for its seven values.
     objects::clsgestorObjetos& objects = detail::dictionary();
-    const runtime::Collection& common = detail::instanceOf(p_colDatos, kComClaveOperacion);
+    const runtime::Collection& common = p_Hallado && p_Hallado->comun ? *p_Hallado->comun
+                                                                      : detail::instanceOf(p_colDatos, kComClaveOperacion);
     std::string text;
     runtime::Currency base, rate, quota;
-    e.K.clear();
-    const bool keyRead = objects.RecuperarValor(kComClaveOperacion, e.K, common);
+    // The key copied from where it stands when the read would take it from there.
+    bool keyRead = true;
+    if (const std::string* key = objects.textoGuardado(kComClaveOperacion, common)) {
+        e.K = *key;
+    } else {
+        e.K.clear();
+        keyRead = objects.RecuperarValor(kComClaveOperacion, e.K, common);
+    }
     e.I = 0;
     const bool kindRead = objects.RecuperarValor(kComClaveId, e.I, common);
     // The two texts only looked at are looked at where they stand.
@@ -74,8 +81,8 @@ void detail::leerEntradas(const std::string& p_strObjeto, const runtime::Collect
         read.cuota = quotaRead;
         read.valorCuota = quota;
     }
-    if (p_strLibro) {
-        e.G = *p_strLibro;
+    if (p_Hallado && p_Hallado->libro) {
+        e.G = *p_Hallado->libro;
     } else {
         const std::string* letter = objects.textoGuardado(kComTipoLibro, common);
         if (!letter) {
