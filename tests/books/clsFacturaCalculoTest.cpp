@@ -391,4 +391,68 @@ TEST_F(Calculo, RecordWithoutABookIsToldOnceAndStillCalculatesTheCommonPart)
     EXPECT_EQ(get(*data, "LF_COM", "COM_NUM_ID_OFICIAL"), Variant("X9"));
 }
 
+// The calculation reads each value of the record as often as it needs it,
+// and takes what it read or wrote itself where it needs it again: amounts
+// and kinds held as text are read as the read converts them, and a value
+// missing from the record is told at every read (and write) of it.
+TEST_F(Calculo, ValuesHeldAsTextOrMissingAreReadAsOftenAsTheyAreNeeded)
+{
+    using Held = std::pair<const char*, Variant>;  // a value put in the common part as it is, unchecked
+    const char* const read = "Recuperar Valor";
+    const char* const written = "Asignar Valor";
+    struct Case {
+        const char* name;
+        const char* letter;
+        std::vector<Held> held;
+        std::vector<const char*> missing;
+        std::vector<std::pair<const char*, Variant>> expected;  // the common part's, afterwards
+        std::vector<std::string> boxes;                         // their titles, in order
+    } cases[] = {
+        {"amounts and kind as text", "E",
+         {{"COM_BASE_IMPONIBLE", Variant("100")}, {"COM_TIPO_IMPOSITIVO", Variant("21")},
+          {"COM_CUOTA_IMPUESTO", Variant("5")}, {"COM_CLAVE_ID", Variant("2")}},
+         {},
+         {{"COM_TIPO_IMPOSITIVO", Variant(cur("21"))}, {"COM_CUOTA_IMPUESTO", Variant(cur("21"))},
+          {"COM_IMPORTE_TOTAL_FACTURA", Variant(cur("121"))}, {"COM_NUM_ID_OFICIAL", Variant("FRX1")}},
+         {}},
+        {"rate from a quota and base as text", "I",
+         {{"COM_CLAVE_OPERACION", Variant("J")}, {"COM_BASE_IMPONIBLE", Variant("200")},
+          {"COM_CUOTA_IMPUESTO", Variant("42")}},
+         {},
+         {{"COM_TIPO_IMPOSITIVO", Variant(cur("21"))}, {"COM_CUOTA_IMPUESTO", Variant("42")},
+          {"COM_IMPORTE_TOTAL_FACTURA", Variant(cur("242"))}},
+         {}},
+        // Read by the controlled fields, the rate step, the quota step (twice), the surcharge and the total.
+        {"no base nor rate", "E",
+         {},
+         {"COM_BASE_IMPONIBLE", "COM_TIPO_IMPOSITIVO"},
+         {{"COM_CUOTA_IMPUESTO", Variant(cur("0"))}, {"COM_IMPORTE_TOTAL_FACTURA", Variant(cur("0"))}},
+         {read, read, read, written, read, read, read, read}},
+        {"no key", "E", {}, {"COM_CLAVE_OPERACION"}, {{"COM_CUOTA_IMPUESTO", Variant(cur("7"))}}, {read, read}},
+    };
+    for (const Case& c : cases) {
+        testsupport::ui().clear();
+        const auto data = record(c.letter, 1);
+        set(*data, "LF_COM", "COM_NUM_ID", Variant("X1"));
+        set(*data, "LF_COM", "COM_PAIS", Variant("FR"));
+        set(*data, "LF_COM", "COM_BASE_IMPONIBLE", Variant(cur("100")));
+        set(*data, "LF_COM", "COM_TIPO_IMPOSITIVO", Variant(cur("7")));
+        set(*data, "LF_COM", "COM_CUOTA_IMPUESTO", Variant(cur("3")));
+        runtime::Collection& common = *data->find("LF_COM")->collectionPtr();
+        for (const auto& [property, value] : c.held) ASSERT_TRUE(common.replace(property, value)) << property;
+        for (const char* property : c.missing) ASSERT_TRUE(common.remove(property)) << property;
+        for (std::size_t i = 0; i < c.boxes.size(); ++i) testsupport::ui().answerMessage(platform::vb::OK);
+        EXPECT_TRUE(clsFactura().booCALCULAR(*data, false)) << c.name;
+        for (const auto& [property, value] : c.expected) {
+            const Variant* got = common.find(property);
+            ASSERT_NE(got, nullptr) << c.name << " " << property;
+            EXPECT_TRUE(got->kind() == value.kind() && *got == value) << c.name << " " << property;
+        }
+        std::vector<std::string> titles;
+        for (const auto& box : testsupport::ui().boxes()) titles.push_back(box.title);
+        EXPECT_EQ(titles, c.boxes) << c.name;
+    }
+    testsupport::ui().clear();
+}
+
 }  // namespace
