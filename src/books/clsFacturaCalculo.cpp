@@ -225,12 +225,12 @@ public:
     const runtime::Collection* comun() const { return m_halladas[GrupoCom]; }
 
 private:
-    objects::clsgestorObjetos& objetos()
+    [[gnu::always_inline]] objects::clsgestorObjetos& objetos()
     {
         if (!m_objetos) m_objetos = &detail::dictionary();
         return *m_objetos;
     }
-    runtime::Collection& instancia(const PropiedadCalculo& property)
+    [[gnu::always_inline]] runtime::Collection& instancia(const PropiedadCalculo& property)
     {
         if (property.grupo == GrupoOtro) return detail::instanceOf(m_data, property);
         runtime::Collection*& found = m_halladas[property.grupo];
