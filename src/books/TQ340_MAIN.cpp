@@ -72,8 +72,8 @@ runtime::Currency curCalcularPorcentaje(runtime::Currency p_curImporte, runtime:
     // The product of two amounts of four decimals has eight; a percentage
     // takes two more off. One exact division, then the rounding to cents.
     // Every record's quota and surcharge come here: when the product fits in
-    // 64 bits (any base below some nine hundred million at a rate up to 100) it is divided
-    // there by a constant, which costs a few instructions and gives the same.
+    // 64 bits (any base below some nine hundred million at a rate up to 100)
+    // it is divided there by a constant, a few instructions for the same result.
     constexpr std::int64_t kDivisor = runtime::Currency::Scale * 100;
     if (std::int64_t narrow = 0; !__builtin_mul_overflow(p_curImporte.raw(), p_curPorcentaje.raw(), &narrow)) {
         std::int64_t quotient = narrow / kDivisor;

@@ -483,7 +483,9 @@ bool clsFactura::booCalcular(runtime::Collection& p_colDatos, bool p_booImportad
     Sabido<runtime::Currency> quota{fresh && read.cuota, read.valorCuota};
     if (G.empty()) step([&] { detail::instanceOf(data, G); });
     const GrupoCalculo libro = grupoDe(G);
-    const auto calculated = [&](int place) __attribute__((always_inline)) { return controlled && C.booCalculado(place); };
+    const auto calculated = [&](int place) __attribute__((always_inline)) {
+        return controlled && C.booCalculado(place);
+    };
     // A fixed value that no later step reads is left out when the caller
     // does not read it either.
     // The answers for one set are kept on this thread until another set, or

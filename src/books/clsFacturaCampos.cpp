@@ -38,8 +38,8 @@ void detail::leerEntradas(const std::string& p_strObjeto, const runtime::Collect
     if (p_Lecturas) p_Lecturas->reset();
     // The common part, found once for its seven values.
     objects::clsgestorObjetos& objects = detail::dictionary();
-    const runtime::Collection& common = p_Hallado && p_Hallado->comun ? *p_Hallado->comun
-                                                                      : detail::instanceOf(p_colDatos, kComClaveOperacion);
+    const runtime::Collection& common =
+        p_Hallado && p_Hallado->comun ? *p_Hallado->comun : detail::instanceOf(p_colDatos, kComClaveOperacion);
     std::string text;
     runtime::Currency base, rate, quota;
     // The key copied from where it stands when the read would take it from there.
