@@ -172,7 +172,7 @@ bool clsValidaciones::booFormatearImportes(const std::string& p_strObjeto, runti
         if (const std::vector<ImporteFormateable>* importes = importesConocidos(p_strObjeto)) {
             // The instance named once, as the reads name theirs.
             runtime::Collection& valores =
-                const_cast<runtime::Collection&>(instancia(p_colMAO, nombrada(p_strObjeto, std::string_view())));
+                const_cast<runtime::Collection&>(instancia(p_colMAO, retenida(Retencion::Instancia, p_strObjeto, {})));
             for (const ImporteFormateable& importe : *importes) {
                 // Each amount on its own: one that does not convert stays as it was, and the record fails.
                 const bool convertido = platform::guarded("booFormatearImportes", [&] {
