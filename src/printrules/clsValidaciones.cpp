@@ -652,6 +652,7 @@ const std::vector<clsValidaciones::ImporteFormateable>* clsValidaciones::importe
         const ClaseImporte clase = claseImporte(columnas.tipoDato, propiedad.etiqueta);
         if (clase == ClaseImporte::Ninguna) continue;
         memoria->importes.emplace_back(p_strObjeto, propiedad.propiedad, clase, tieneSigno(propiedad.propiedad));
+        memoria->importes.back().moneda = definicion->booTipoMemoriaEs(propiedad.propiedad, "CUR");
     }
     memoria->usable = true;
     return &memoria->importes;

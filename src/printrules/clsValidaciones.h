@@ -308,6 +308,10 @@ private:
         std::string propiedad;
         ClaseImporte clase = ClaseImporte::Ninguna;
         bool signo = false;  // the entity has SIGNO_ and the property's name
+        // The dictionary keeps the amount as currency: a split record's digits
+        // are then read as the currency they give (see booFormatearImporte).
+        bool moneda = false;
+        mutable std::int32_t lugar = 0;  // where the last split held it
         objects::PropiedadObjeto importe;
         objects::PropiedadObjeto propiedadSigno;
     };
@@ -315,6 +319,10 @@ private:
     // The entity's amounts as the dictionary has them now; null when the
     // walk must ask the data type property by property.
     const std::vector<ImporteFormateable>* importesConocidos(const std::string& p_strObjeto);
+    // The amount's hundredths read straight from a split record's digits;
+    // false when the read as currency must give them.
+    static bool booCentesimasLeidas(const ImporteFormateable& p_Importe, const runtime::Collection& p_colValores,
+                                    runtime::Currency& p_curImporte);
     // Turns one amount of the instance; false when it is left as it was.
     bool booFormatearImporte(const ImporteFormateable& p_Importe, std::string& p_strIdioma,
                              runtime::Collection& p_colValores, runtime::Collection& p_colErrores, bool& p_booOk);
