@@ -117,6 +117,16 @@ struct clsValidaciones::Memoria {
     std::vector<ImportesObjeto> importes;
     // The values of a record's ceilings, found before any is judged.
     std::vector<const runtime::Variant*> valoresTopes;
+    // The slots of each place that reads a property it is handed by name:
+    // the one found last is tried first, and a new one takes the place of
+    // the one put in longest ago.
+    struct Retenidas {
+        static constexpr std::size_t kLugares = 8;
+        std::array<Nombrada*, kLugares> nombradas{};
+        std::size_t ultima = 0;
+        std::size_t siguiente = 0;
+    };
+    std::array<Retenidas, static_cast<std::size_t>(Retencion::Cuantas)> retenidas{};
 };
 
 // Kept from EmpezarRegistro to TerminarRegistro; outside a record nothing is.
@@ -209,6 +219,29 @@ clsValidaciones::Nombrada& clsValidaciones::nombradaPorNombre(std::string_view p
                                std::make_unique<Nombrada>(p_strObjeto, p_strPropiedad))
                       .first;
     return *hallada->second;
+}
+
+clsValidaciones::Nombrada& clsValidaciones::retenida(Retencion p_Retencion, std::string_view p_strObjeto,
+                                                    std::string_view p_strPropiedad)
+{
+    Memoria::Retenidas& retenidas = m_memoria->retenidas[static_cast<std::size_t>(p_Retencion)];
+    constexpr std::size_t kLugares = Memoria::Retenidas::kLugares;
+    // A place reads its properties in the same order record after record:
+    // the slot after the one found last is most often the next one asked.
+    for (std::size_t i = 0, lugar = retenidas.ultima; i < kLugares; ++i, lugar = (lugar + 1) % kLugares) {
+        Nombrada* guardada = retenidas.nombradas[lugar];
+        if (!guardada) continue;
+        const objects::PropiedadObjeto& propiedad = guardada->propiedad;
+        if (propiedad.propiedad() == p_strPropiedad && propiedad.objeto() == p_strObjeto) {
+            retenidas.ultima = lugar;
+            return *guardada;
+        }
+    }
+    Nombrada& hallada = nombradaPorNombre(p_strObjeto, p_strPropiedad);
+    retenidas.ultima = retenidas.siguiente;
+    retenidas.nombradas[retenidas.siguiente] = &hallada;
+    retenidas.siguiente = (retenidas.siguiente + 1) % kLugares;
+    return hallada;
 }
 
 const runtime::Collection& clsValidaciones::instancia(const runtime::Collection& p_colDatos, Nombrada& p_Nombrada)
@@ -311,7 +344,11 @@ runtime::Collection& clsValidaciones::instanciaEscribible(runtime::Collection& p
 std::string clsValidaciones::strTexto(const runtime::Collection& p_colDatos, std::string_view p_strObjeto,
                                       NombreDado p_Propiedad)
 {
-    Nombrada& nombre = nombrada(p_strObjeto, p_Propiedad);
+    return strTexto(p_colDatos, nombrada(p_strObjeto, p_Propiedad));
+}
+
+std::string clsValidaciones::strTexto(const runtime::Collection& p_colDatos, Nombrada& nombre)
+{
     const runtime::Collection& objeto = instancia(p_colDatos, nombre);
     std::string valor;
     clsGestorObjetos->RecuperarValor(nombre.propiedad, valor, objeto);
@@ -322,7 +359,12 @@ template <class Usar>
 auto clsValidaciones::conTexto(const runtime::Collection& p_colDatos, std::string_view p_strObjeto,
                                NombreDado p_Propiedad, Usar&& p_Usar)
 {
-    Nombrada& nombre = nombrada(p_strObjeto, p_Propiedad);
+    return conTexto(p_colDatos, nombrada(p_strObjeto, p_Propiedad), std::forward<Usar>(p_Usar));
+}
+
+template <class Usar>
+auto clsValidaciones::conTexto(const runtime::Collection& p_colDatos, Nombrada& nombre, Usar&& p_Usar)
+{
     const runtime::Collection& objeto = instancia(p_colDatos, nombre);
     if (const std::string* guardado = clsGestorObjetos->textoGuardado(nombre.propiedad, objeto))
         return p_Usar(std::string_view(*guardado));
@@ -348,14 +390,22 @@ std::string clsValidaciones::strRecortado(const runtime::Collection& p_colDatos,
 bool clsValidaciones::booEnBlanco(const runtime::Collection& p_colDatos, std::string_view p_strObjeto,
                                   NombreDado p_Propiedad)
 {
-    return conTexto(p_colDatos, p_strObjeto, p_Propiedad,
-                    [](std::string_view p_Texto) { return runtime::isBlank(p_Texto); });
+    return booEnBlanco(p_colDatos, nombrada(p_strObjeto, p_Propiedad));
+}
+
+bool clsValidaciones::booEnBlanco(const runtime::Collection& p_colDatos, Nombrada& p_Nombrada)
+{
+    return conTexto(p_colDatos, p_Nombrada, [](std::string_view p_Texto) { return runtime::isBlank(p_Texto); });
 }
 
 std::int32_t clsValidaciones::lngEntero(const runtime::Collection& p_colDatos, std::string_view p_strObjeto,
                                         NombreDado p_Propiedad)
 {
-    Nombrada& nombre = nombrada(p_strObjeto, p_Propiedad);
+    return lngEntero(p_colDatos, nombrada(p_strObjeto, p_Propiedad));
+}
+
+std::int32_t clsValidaciones::lngEntero(const runtime::Collection& p_colDatos, Nombrada& nombre)
+{
     const runtime::Collection& objeto = instancia(p_colDatos, nombre);
     std::int32_t valor = 0;
     // A whole number the dictionary keeps as text (dates among them) is read
@@ -392,7 +442,11 @@ std::int32_t clsValidaciones::lngEntero(const runtime::Collection& p_colDatos, s
 runtime::Currency clsValidaciones::curImporte(const runtime::Collection& p_colDatos, std::string_view p_strObjeto,
                                              NombreDado p_Propiedad)
 {
-    Nombrada& nombre = nombrada(p_strObjeto, p_Propiedad);
+    return curImporte(p_colDatos, nombrada(p_strObjeto, p_Propiedad));
+}
+
+runtime::Currency clsValidaciones::curImporte(const runtime::Collection& p_colDatos, Nombrada& nombre)
+{
     runtime::Currency valor;
     clsGestorObjetos->RecuperarValor(nombre.propiedad, valor, instancia(p_colDatos, nombre));
     return valor;
@@ -424,7 +478,12 @@ bool clsValidaciones::booLeer(std::string_view p_strObjeto, NombreDado p_Propied
 
 std::string clsValidaciones::strTipoDato(std::string_view p_strObjeto, NombreDado p_Propiedad)
 {
-    return clsGestorObjetos->strTipoDato(nombrada(p_strObjeto, p_Propiedad).propiedad);
+    return strTipoDato(nombrada(p_strObjeto, p_Propiedad));
+}
+
+std::string clsValidaciones::strTipoDato(Nombrada& p_Nombrada)
+{
+    return clsGestorObjetos->strTipoDato(p_Nombrada.propiedad);
 }
 
 const prelmo::clsLstDescrip& clsValidaciones::lista(prelmo::Lista p_Lista) const
@@ -593,6 +652,7 @@ const std::vector<clsValidaciones::ImporteFormateable>* clsValidaciones::importe
         const ClaseImporte clase = claseImporte(columnas.tipoDato, propiedad.etiqueta);
         if (clase == ClaseImporte::Ninguna) continue;
         memoria->importes.emplace_back(p_strObjeto, propiedad.propiedad, clase, tieneSigno(propiedad.propiedad));
+        memoria->importes.back().moneda = definicion->booTipoMemoriaEs(propiedad.propiedad, "CUR");
     }
     memoria->usable = true;
     return &memoria->importes;
@@ -676,7 +736,7 @@ bool clsValidaciones::booValidarTopesImportes(const std::string& p_strObjeto, co
     const bool hecho = platform::guarded("Validar Topes Importes", [&] {
         const std::string idioma = strIdioma();
         // Found where the last record held it, without the key index.
-        const runtime::Collection& valores = instancia(p_MAO, nombrada(p_strObjeto, std::string_view()));
+        const runtime::Collection& valores = instancia(p_MAO, retenida(Retencion::Instancia, p_strObjeto, {}));
         // The ceiling of one amount: a text that is no number fails the check of that property alone.
         const auto juzgar = [&](const std::string& propiedad, std::string_view texto, std::int32_t digitos) {
             bool excede = false;

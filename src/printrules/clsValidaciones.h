@@ -247,6 +247,32 @@ private:
         bool m_literal = false;
     };
     Nombrada& nombrada(std::string_view p_strObjeto, NombreDado p_Propiedad);
+    // A property a rule is handed by name, not as a literal: each place of
+    // the rules that reads one every record keeps the Nombradas it found in
+    // a few slots of its own (a place is read with a property or a few, one
+    // for each caller and book), told apart by their two names, so that a
+    // record takes it from there without the lookup by name.
+    enum class Retencion : std::uint8_t {
+        Instancia,       // the instance of an entity, in the ceilings and amounts of a split record
+        CriterioCaja,    // the cash-criterion fields of the book
+        Situacion,       // the leased property's situation
+        Referencia,      // its land-register reference
+        Metalico,        // the cash amount
+        EjMetalico,      // the year of the cash amount
+        Numeracion,      // the count, breakdown or first invoice of a numbering check
+        UltimaFactura,   // the last invoice of its interval
+        Acumulacion,     // the rectified invoice
+        TipoRecargo,     // the surcharge rate
+        CuotaRecargo,    // the surcharge quota
+        Operacion,       // the operation date and key
+        Nombre,          // the declared name
+        Clave,           // a key checked against its list
+        Recibidas,       // the deductions and regularisations of the received book
+        Intracomunitarias,  // the keys and term of the intra-community book
+        Obligatorio,     // a field a book requires
+        Cuantas
+    };
+    Nombrada& retenida(Retencion p_Retencion, std::string_view p_strObjeto, std::string_view p_strPropiedad);
     struct Memoria;
     std::unique_ptr<Memoria> m_memoria;
     mutable std::int32_t m_lugarIdioma = 0;  // where the parameters held the language last time
@@ -282,6 +308,10 @@ private:
         std::string propiedad;
         ClaseImporte clase = ClaseImporte::Ninguna;
         bool signo = false;  // the entity has SIGNO_ and the property's name
+        // The dictionary keeps the amount as currency: a split record's digits
+        // are then read as the currency they give (see booFormatearImporte).
+        bool moneda = false;
+        mutable std::int32_t lugar = 0;  // where the last split held it
         objects::PropiedadObjeto importe;
         objects::PropiedadObjeto propiedadSigno;
     };
@@ -289,10 +319,20 @@ private:
     // The entity's amounts as the dictionary has them now; null when the
     // walk must ask the data type property by property.
     const std::vector<ImporteFormateable>* importesConocidos(const std::string& p_strObjeto);
+    // The amount's hundredths read straight from a split record's digits;
+    // false when the read as currency must give them.
+    static bool booCentesimasLeidas(const ImporteFormateable& p_Importe, const runtime::Collection& p_colValores,
+                                    runtime::Currency& p_curImporte);
     // Turns one amount of the instance; false when it is left as it was.
     bool booFormatearImporte(const ImporteFormateable& p_Importe, std::string& p_strIdioma,
                              runtime::Collection& p_colValores, runtime::Collection& p_colErrores, bool& p_booOk);
     static const runtime::Collection& instancia(const runtime::Collection& p_colDatos, Nombrada& p_Nombrada);
+    // The reads below through a Nombrada in hand.
+    std::string strTexto(const runtime::Collection& p_colDatos, Nombrada& p_Nombrada);
+    std::int32_t lngEntero(const runtime::Collection& p_colDatos, Nombrada& p_Nombrada);
+    runtime::Currency curImporte(const runtime::Collection& p_colDatos, Nombrada& p_Nombrada);
+    bool booEnBlanco(const runtime::Collection& p_colDatos, Nombrada& p_Nombrada);
+    std::string strTipoDato(Nombrada& p_Nombrada);
 
     // An instance of the record; a missing one is a failure of the check.
     static const runtime::Collection& instancia(const runtime::Collection& p_colDatos, std::string_view p_strObjeto);
@@ -312,6 +352,8 @@ private:
     template <class Usar>
     auto conTexto(const runtime::Collection& p_colDatos, std::string_view p_strObjeto, NombreDado p_Propiedad,
                   Usar&& p_Usar);
+    template <class Usar>
+    auto conTexto(const runtime::Collection& p_colDatos, Nombrada& p_Nombrada, Usar&& p_Usar);
     std::int32_t lngEntero(const runtime::Collection& p_colDatos, std::string_view p_strObjeto,
                            NombreDado p_Propiedad);
     runtime::Currency curImporte(const runtime::Collection& p_colDatos, std::string_view p_strObjeto,

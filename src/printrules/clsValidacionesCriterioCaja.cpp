@@ -60,10 +60,13 @@ bool clsValidaciones::booValidarCamposCriterioCaja(const std::string& p_strObjet
         const runtime::Currency total = curImporte(p_colDatos, "LIBRO_COM", "IMP_FACTURA");
         std::string periodo;
         booLeer("DECLARANTE", "PERIODO", periodo, colDeclaranteProceso());
-        const std::int32_t fecha = lngEntero(p_colDatos, p_strObjeto, std::string_view(campos.fecha));
-        const runtime::Currency importe = curImporte(p_colDatos, p_strObjeto, std::string_view(campos.importe));
-        const std::string codigoMedio = strTexto(p_colDatos, p_strObjeto, std::string_view(campos.codigoMedio));
-        const std::string medio = strTexto(p_colDatos, p_strObjeto, std::string_view(campos.medio));
+        const auto campo = [&](const char* p_strPropiedad) -> Nombrada& {
+            return retenida(Retencion::CriterioCaja, p_strObjeto, p_strPropiedad);
+        };
+        const std::int32_t fecha = lngEntero(p_colDatos, campo(campos.fecha));
+        const runtime::Currency importe = curImporte(p_colDatos, campo(campos.importe));
+        const std::string codigoMedio = strTexto(p_colDatos, campo(campos.codigoMedio));
+        const std::string medio = strTexto(p_colDatos, campo(campos.medio));
         const std::string texto = strTextoEntero(fecha);
         const std::string calendario = strFechaCalendario(texto);
         const bool hayFecha = fecha != 0;

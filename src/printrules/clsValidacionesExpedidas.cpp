@@ -78,7 +78,8 @@ bool clsValidaciones::booValidarSituacionInmueble(const std::string& p_strObjeto
     bool ok = true;
     const bool hecho = platform::guarded("booValidarSituacionInmueble", [&] {
         const std::string idioma = strIdioma();
-        const std::int32_t situacion = lngEntero(p_colDatos, p_strObjeto, p_strPropiedad);
+        const std::int32_t situacion =
+            lngEntero(p_colDatos, retenida(Retencion::Situacion, p_strObjeto, p_strPropiedad));
         const std::string clave = strTexto(p_colDatos, "LIBRO_COM", "CLAVE_OPER");
         if (booClaveArrendamiento(clave)) {
             if (situacion == 0) {
@@ -101,7 +102,8 @@ bool clsValidaciones::booValidarReferenciaCatastral(const std::string& p_strObje
     bool ok = true;
     const bool hecho = platform::guarded("booValidarReferenciaCatastral", [&] {
         const std::string idioma = strIdioma();
-        const std::string referencia = strTexto(p_colDatos, p_strObjeto, p_strPropiedad);
+        const std::string referencia =
+            strTexto(p_colDatos, retenida(Retencion::Referencia, p_strObjeto, p_strPropiedad));
         const std::string clave = strTexto(p_colDatos, "LIBRO_COM", "CLAVE_OPER");
         const std::int32_t situacion = lngEntero(p_colDatos, p_strObjeto, "EXP_SITUACION");
         if (booClaveArrendamiento(clave) && (situacion == 1 || situacion == 2) && runtime::isBlank(referencia)) {
@@ -129,7 +131,8 @@ bool clsValidaciones::booValidarImporteMetalico(const std::string& p_strObjeto, 
         if (p_Especial) metalico = p_Especial->metalico;
         else CalcularCamposRegistroEspecial(p_colDatos, especial, metalico, transmisiones);
         const std::string idioma = strIdioma();
-        const runtime::Currency importe = curImporteMetalico(strTexto(p_colDatos, p_strObjeto, p_strPropiedad));
+        const runtime::Currency importe =
+            curImporteMetalico(strTexto(p_colDatos, retenida(Retencion::Metalico, p_strObjeto, p_strPropiedad)));
         const std::int32_t ejercicio = lngEntero(p_colDatos, p_strObjeto, "EXP_EJ_METALICO");
         // Cash of the fiscal year is declared only above 6,000.
         if (ejercicio == kEjercicio && !importe.isZero() && importe <= runtime::Currency::fromRaw(6000 * 10000)) {
@@ -193,7 +196,8 @@ bool clsValidaciones::booValidarEjImporteMetalico(const std::string& p_strObjeto
         if (p_Especial) metalico = p_Especial->metalico;
         else CalcularCamposRegistroEspecial(p_colDatos, especial, metalico, transmisiones);
         const std::string idioma = strIdioma();
-        const std::int32_t ejercicio = lngEntero(p_colDatos, p_strObjeto, p_strPropiedad);
+        const std::int32_t ejercicio =
+            lngEntero(p_colDatos, retenida(Retencion::EjMetalico, p_strObjeto, p_strPropiedad));
         const char* codigo = nullptr;
         if (metalico) {
             if (ejercicio == 0) codigo = "741";

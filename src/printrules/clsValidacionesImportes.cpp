@@ -107,6 +107,26 @@ bool clsValidaciones::booValidarSigno(const objects::PropiedadObjeto& p_Signo, s
     return hecho && ok;
 }
 
+// The hundredths of an amount of a split record that holds the file's
+// digits and nothing else, for a property the dictionary keeps as currency:
+// what its read as currency (those digits as units) divided by 100 gives,
+// without the general conversion of a text. False, for that long way, for
+// any other value or one beyond the currency's range.
+bool clsValidaciones::booCentesimasLeidas(const ImporteFormateable& p_Importe,
+                                          const runtime::Collection& p_colValores, runtime::Currency& p_curImporte)
+{
+    if (!p_Importe.moneda) return false;
+    const objects::PropiedadObjeto& propiedad = p_Importe.importe;
+    const runtime::Variant* valor = p_colValores.findAt(p_Importe.lugar, propiedad.propiedad(), propiedad.hashPropiedad());
+    if (!valor) {
+        valor = p_colValores.find(propiedad.propiedad(), propiedad.hashPropiedad());
+        if (!valor) return false;
+        p_Importe.lugar = p_colValores.positionOf(propiedad.propiedad(), propiedad.hashPropiedad());
+    }
+    const std::string* texto = valor->stringPtr();
+    return texto && runtime::Currency::fromHundredthsDigits(*texto, p_curImporte);
+}
+
 bool clsValidaciones::booFormatearImporte(const ImporteFormateable& p_Importe, std::string& p_strIdioma,
                                           runtime::Collection& p_colValores, runtime::Collection& p_colErrores,
                                           bool& p_booOk)
@@ -132,12 +152,14 @@ bool clsValidaciones::booFormatearImporte(const ImporteFormateable& p_Importe, s
     }
     case ClaseImporte::ConSigno: {
         runtime::Currency importe;
-        if (!objetos.RecuperarValor(p_Importe.importe, importe, p_colValores)) return false;
-        runtime::Currency centesimas;
-        runtime::Error error;
-        if (!importe.isZero()) {
-            platform::check(runtime::Currency::divide(importe, 100, centesimas, &error), error);
-            importe = centesimas;
+        if (!booCentesimasLeidas(p_Importe, p_colValores, importe)) {
+            if (!objetos.RecuperarValor(p_Importe.importe, importe, p_colValores)) return false;
+            runtime::Currency centesimas;
+            runtime::Error error;
+            if (!importe.isZero()) {
+                platform::check(runtime::Currency::divide(importe, 100, centesimas, &error), error);
+                importe = centesimas;
+            }
         }
         bool signoNegativo = false;
         if (!negativo(signoNegativo)) p_booOk = false;
@@ -172,7 +194,7 @@ bool clsValidaciones::booFormatearImportes(const std::string& p_strObjeto, runti
         if (const std::vector<ImporteFormateable>* importes = importesConocidos(p_strObjeto)) {
             // The instance named once, as the reads name theirs.
             runtime::Collection& valores =
-                const_cast<runtime::Collection&>(instancia(p_colMAO, nombrada(p_strObjeto, std::string_view())));
+                const_cast<runtime::Collection&>(instancia(p_colMAO, retenida(Retencion::Instancia, p_strObjeto, {})));
             for (const ImporteFormateable& importe : *importes) {
                 // Each amount on its own: one that does not convert stays as it was, and the record fails.
                 const bool convertido = platform::guarded("booFormatearImportes", [&] {

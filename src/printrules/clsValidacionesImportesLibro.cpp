@@ -286,7 +286,7 @@ bool clsValidaciones::booValidarCuotaRecargoEquivalencia(const std::string& p_st
     bool antesDeCuota = true;
     const bool hecho = platform::guarded("booValidarCuotaRecargoEquivalencia", [&] {
         idioma = strIdioma();
-        cuota = curImporte(p_colDatos, p_strObjeto, p_strPropiedad);
+        cuota = curImporte(p_colDatos, retenida(Retencion::CuotaRecargo, p_strObjeto, p_strPropiedad));
         const std::string clave = strTexto(p_colDatos, "LIBRO_COM", "CLAVE_OPER");
         const std::int32_t tipo = lngEntero(p_colDatos, p_strObjeto, "EXP_TIPO_RECARGO");
         const std::string signoCuota = strTexto(p_colDatos, p_strObjeto, "SIGNO_EXP_CUOTA_RECARGO");

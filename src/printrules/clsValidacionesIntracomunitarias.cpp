@@ -40,7 +40,8 @@ bool clsValidaciones::booValidarClavesIntracom(const std::string& p_strObjeto, c
     bool ok = true;
     const bool hecho = platform::guarded("booValidarClavesIntracom", [&] {
         const std::string idioma = strIdioma();
-        const std::string valor = strTexto(p_colDatos, p_strObjeto, p_strPropiedad);
+        const std::string valor =
+            strTexto(p_colDatos, retenida(Retencion::Intracomunitarias, p_strObjeto, p_strPropiedad));
         if (booValidarCodigoLista(valor, p_lstLista)) return;
         const std::string extra = strDescripcion(p_strObjeto, p_strPropiedad, idioma) + " - " + valor;
         if (p_strPropiedad == "INT_COD_ESTADO") {
@@ -60,7 +61,8 @@ bool clsValidaciones::booPlazoOperacion(const std::string& p_strObjeto, const st
     bool negativo = false;
     const bool hecho = platform::guarded("booPlazoOperacion", [&] {
         const std::string idioma = strIdioma();
-        const std::int32_t plazo = lngEntero(p_colDatos, p_strObjeto, p_strPropiedad);
+        const std::int32_t plazo =
+            lngEntero(p_colDatos, retenida(Retencion::Intracomunitarias, p_strObjeto, p_strPropiedad));
         if (!QLG_STR::booTodoDigitos(strTextoEntero(plazo))) {
             Hallazgo(p_colErrores, idioma, "662", "GRV", strDescripcion(p_strObjeto, p_strPropiedad, idioma));
             ok = false;

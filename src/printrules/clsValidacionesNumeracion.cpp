@@ -23,11 +23,12 @@ bool clsValidaciones::booValidarNumFactRegInt(const std::string& p_strObjeto, co
     bool ok = true;
     const bool hecho = platform::guarded("booValidarNumFactRegInt", [&] {
         const std::string idioma = strIdioma();
-        const bool texto = runtime::trimUpper(strTipoDato(p_strObjeto, p_strPropiedad)) == "TEXTO";
+        Nombrada& propiedad = retenida(Retencion::Numeracion, p_strObjeto, p_strPropiedad);
+        const bool texto = runtime::equalsTrimUpper(strTipoDato(propiedad), "TEXTO");
         std::string valorTexto;
         std::int32_t valor = 0;
-        if (texto) valorTexto = strTexto(p_colDatos, p_strObjeto, p_strPropiedad);
-        else valor = lngEntero(p_colDatos, p_strObjeto, p_strPropiedad);
+        if (texto) valorTexto = strTexto(p_colDatos, propiedad);
+        else valor = lngEntero(p_colDatos, propiedad);
         const std::string clave = strTexto(p_colDatos, "LIBRO_COM", "CLAVE_OPER");
         const bool listada = !clave.empty() && p_strClaves.find(clave) != std::string::npos;
 
@@ -58,9 +59,9 @@ bool clsValidaciones::booValidarNumFactRegInt(const std::string& p_strObjeto, co
         } else if (isOneOf(p_strPropiedad, {"EXP_INTERVALO_ID_PRIM", "REC_INTERVALO_ID_PRIM"})) {
             const std::string primero = runtime::trim(valorTexto);
             const std::string ultimo = runtime::trim(strTexto(
-                p_colDatos, p_strObjeto,
-                std::string_view(p_strPropiedad == "EXP_INTERVALO_ID_PRIM" ? "EXP_INTERVALO_ID_ULT"
-                                                                           : "REC_INTERVALO_ID_ULT")));
+                p_colDatos, retenida(Retencion::UltimaFactura, p_strObjeto,
+                                     p_strPropiedad == "EXP_INTERVALO_ID_PRIM" ? "EXP_INTERVALO_ID_ULT"
+                                                                               : "REC_INTERVALO_ID_ULT")));
             const bool sinIntervalo = (primero + ultimo).empty();
             if (listada && sinIntervalo) codigo = "658";
             else if (!listada && !sinIntervalo) {
@@ -79,7 +80,7 @@ bool clsValidaciones::booValidarIdAcumulacion(const std::string& p_strObjeto, co
     bool ok = true;
     const bool hecho = platform::guarded("booValidarIdAcumulacion", [&] {
         const std::string idioma = strIdioma();
-        const std::string valor = strTexto(p_colDatos, p_strObjeto, p_strPropiedad);
+        const std::string valor = strTexto(p_colDatos, retenida(Retencion::Acumulacion, p_strObjeto, p_strPropiedad));
         const std::string clave = strTexto(p_colDatos, "LIBRO_COM", "CLAVE_OPER");
         if (isOneOf(clave, {"D", "3"})) {
             if (runtime::isBlank(valor)) {

@@ -31,7 +31,8 @@ bool clsValidaciones::booValidarFechaOperacion(const std::string& p_strObjeto, c
     const bool hecho = platform::guarded("booValidarFechaOperacion", [&] {
         if (p_Especial ? p_Especial->registro : booEsRegistroEspecial(p_colDatos)) return;
         const std::string idioma = strIdioma();
-        const std::int32_t lngOperacion = lngEntero(p_colDatos, p_strObjeto, p_strPropiedad);
+        const std::int32_t lngOperacion =
+            lngEntero(p_colDatos, retenida(Retencion::Operacion, p_strObjeto, p_strPropiedad));
         const std::int32_t lngExpedicion = lngEntero(p_colDatos, p_strObjeto, "FECHA_EXPED");
         const std::string clave = strTexto(p_colDatos, p_strObjeto, "CLAVE_OPER");
         const std::string libro = strClaveMayusculas(p_colDatos, p_strObjeto, "CLAVE_LIBRO");
@@ -128,7 +129,7 @@ bool clsValidaciones::booValidarOperacion(const std::string& p_strObjeto, const 
     bool ok = true;
     const bool hecho = platform::guarded("booValidarOperacion", [&] {
         const std::string idioma = strIdioma();
-        const std::string valor = strTexto(p_colDatos, p_strObjeto, p_strPropiedad);
+        const std::string valor = strTexto(p_colDatos, retenida(Retencion::Operacion, p_strObjeto, p_strPropiedad));
         const std::string clave = runtime::toUpper(valor);
         const std::string libro = runtime::toUpper(strTexto(p_colDatos, p_strObjeto, "CLAVE_LIBRO"));
         const std::string residencia = strRecortado(p_colDatos, p_strObjeto, "CLAVE_PAIS_RESID");

@@ -58,7 +58,7 @@ bool clsValidaciones::booValidarCuotaDeducible(const std::string& p_strObjeto, c
     bool ok = true;
     const bool hecho = platform::guarded("booValidarCuotaDeducible", [&] {
         const std::string idioma = strIdioma();
-        const Currency deducible = curImporte(p_colDatos, p_strObjeto, p_strPropiedad);
+        const Currency deducible = curImporte(p_colDatos, retenida(Retencion::Recibidas, p_strObjeto, p_strPropiedad));
         const std::string signo = strTexto(p_colDatos, p_strObjeto, "SIGNO_REC_CUOTA_DEDUCIBLE");
         const Currency cuota = curImporte(p_colDatos, "LIBRO_COM", "CUOTA_IMPUESTO");
         const std::string signoCuota = strTexto(p_colDatos, "LIBRO_COM", "SIGNO_CUOTA_IMPUESTO");
@@ -82,7 +82,8 @@ bool clsValidaciones::booValidarProrrata(const std::string& p_strObjeto, const s
     bool ok = true;
     const bool hecho = platform::guarded("booValidarProrrata", [&] {
         const std::string idioma = strIdioma();
-        const std::int32_t prorrata = lngEntero(p_colDatos, p_strObjeto, p_strPropiedad);
+        const std::int32_t prorrata =
+            lngEntero(p_colDatos, retenida(Retencion::Recibidas, p_strObjeto, p_strPropiedad));
         if (!QLG_STR::booTodoDigitos(strTextoEntero(prorrata))) {
             Hallazgo(p_colErrores, idioma, "662", "GRV", strDescripcion(p_strObjeto, p_strPropiedad, idioma));
             ok = false;
@@ -102,8 +103,10 @@ bool clsValidaciones::booValidarRegularizacionAnual(const std::string& p_strObje
     bool ok = true;
     const bool hecho = platform::guarded("booValidarRegularizacionAnual", [&] {
         const std::string idioma = strIdioma();
-        const Currency regularizacion = curImporte(p_colDatos, p_strObjeto, p_strPropiedad);
-        const std::string signo = strTexto(p_colDatos, p_strObjeto, "SIGNO_" + p_strPropiedad);
+        const Currency regularizacion =
+            curImporte(p_colDatos, retenida(Retencion::Recibidas, p_strObjeto, p_strPropiedad));
+        const std::string signo =
+            strTexto(p_colDatos, retenida(Retencion::Recibidas, p_strObjeto, "SIGNO_" + p_strPropiedad));
         const std::string signoCuota = strTexto(p_colDatos, "LIBRO_COM", "SIGNO_CUOTA_IMPUESTO");
         const Currency cuota = curImporte(p_colDatos, "LIBRO_COM", "CUOTA_IMPUESTO");
         if (regularizacion.isZero()) return;
@@ -123,7 +126,8 @@ bool clsValidaciones::booValidarRegularizacionDeduccion(const std::string& p_str
     bool ok = true;
     const bool hecho = platform::guarded("booValidarRegularizacionDeduccion", [&] {
         const std::string idioma = strIdioma();
-        const Currency regularizacion = curImporte(p_colDatos, p_strObjeto, p_strPropiedad);
+        const Currency regularizacion =
+            curImporte(p_colDatos, retenida(Retencion::Recibidas, p_strObjeto, p_strPropiedad));
         const Currency cuota = curImporte(p_colDatos, "LIBRO_COM", "CUOTA_IMPUESTO");
         if (!regularizacion.isZero() && curAbs(regularizacion) > curAbs(cuota)) {
             Hallazgo(p_colErrores, idioma, "717", "GRV", ": " + strTextoImporte(regularizacion));
@@ -143,7 +147,7 @@ bool clsValidaciones::booValidarFechaInicioUtil(const std::string& p_strObjeto, 
     std::int32_t fecha = 0, operacion = 0;
     const bool leido = platform::guarded("booValidarFechaInicioUtil", [&] {
         idioma = strIdioma();
-        fecha = lngEntero(p_colDatos, p_strObjeto, p_strPropiedad);
+        fecha = lngEntero(p_colDatos, retenida(Retencion::Recibidas, p_strObjeto, p_strPropiedad));
         operacion = lngEntero(p_colDatos, "LIBRO_COM", "FECHA_OPER");
         if (fecha == 0) return;
         texto = strTextoEntero(fecha);
@@ -171,10 +175,11 @@ bool clsValidaciones::booValidarObligatorio(const std::string& p_strObjeto, cons
     bool ok = true;
     const bool hecho = platform::guarded("booValidarObligatorio", [&] {
         const std::string idioma = strIdioma();
-        const std::string tipo = runtime::trimUpper(strTipoDato(p_strObjeto, p_strPropiedad));
+        Nombrada& propiedad = retenida(Retencion::Obligatorio, p_strObjeto, p_strPropiedad);
+        const std::string tipo = runtime::trimUpper(strTipoDato(propiedad));
         bool falta = false;
-        if (tipo == "ENTERO") falta = lngEntero(p_colDatos, p_strObjeto, p_strPropiedad) == 0;
-        else if (tipo == "TEXTO") falta = booEnBlanco(p_colDatos, p_strObjeto, p_strPropiedad);
+        if (tipo == "ENTERO") falta = lngEntero(p_colDatos, propiedad) == 0;
+        else if (tipo == "TEXTO") falta = booEnBlanco(p_colDatos, propiedad);
         if (!falta) return;
         const std::string descripcion = strDescripcion(p_strObjeto, p_strPropiedad, idioma);
         if (p_booAviso) {

@@ -85,7 +85,7 @@ bool clsValidaciones::booValidarNombreDeclarado(const std::string& p_strObjeto, 
     bool ok = true;
     const bool hecho = platform::guarded("Validar Nombre Declarado", [&] {
         const std::string idioma = strIdioma();
-        const std::string nombre = strTexto(p_colValores, p_strObjeto, p_strPropiedad);
+        const std::string nombre = strTexto(p_colValores, retenida(Retencion::Nombre, p_strObjeto, p_strPropiedad));
         const std::string nif = strTexto(p_colValores, p_strObjeto, "NIF_DECLARADO");
         const std::string libro = strTexto(p_colValores, p_strObjeto, "CLAVE_LIBRO");
         const std::string operacion = strTexto(p_colValores, p_strObjeto, "CLAVE_OPER");
@@ -151,7 +151,7 @@ bool clsValidaciones::booValidarClave(const std::string& p_strObjeto, const std:
     bool ok = true;
     const bool hecho = platform::guarded("booValidarClave", [&] {
         const std::string idioma = strIdioma();
-        const std::string valor = strTexto(p_colDatos, p_strObjeto, p_strPropiedad);
+        const std::string valor = strTexto(p_colDatos, retenida(Retencion::Clave, p_strObjeto, p_strPropiedad));
         if (runtime::isBlank(valor)) return;
         if (!booValidarCodigoLista(valor, p_lstLista)) {
             Hallazgo(p_colErrores, idioma, "649", "GRV", strDescripcion(p_strObjeto, p_strPropiedad, idioma) + " : " + valor);

@@ -103,7 +103,8 @@ bool clsValidaciones::booValidarTipoRecargoEquivalencia(const std::string& p_str
     bool ok = true;
     const bool hecho = platform::guarded("booValidarTipoRecargoEquivalencia", [&] {
         const std::string idioma = strIdioma();
-        const std::int32_t tipo = lngEntero(p_colDatos, p_strObjeto, p_strPropiedad);
+        const std::int32_t tipo =
+            lngEntero(p_colDatos, retenida(Retencion::TipoRecargo, p_strObjeto, p_strPropiedad));
         const runtime::Currency cuota = curImporte(p_colDatos, p_strObjeto, "EXP_CUOTA_RECARGO");
         const std::string clave = strTexto(p_colDatos, "LIBRO_COM", "CLAVE_OPER");
         const std::string libro = strTexto(p_colDatos, "LIBRO_COM", "CLAVE_LIBRO");

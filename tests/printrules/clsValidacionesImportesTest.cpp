@@ -71,6 +71,43 @@ TEST_F(ValidacionesTest, ASignThatIsNoSignIsReportedAndTheOtherAmountsStillForma
     }
 }
 
+// A signed amount is the hundredths of the number its split holds, whatever
+// the text: the file's digits with any number of leading zeros, up to the
+// largest the currency holds, and a text that is not only digits; one beyond
+// the currency is left as it was, with the box that says so, and fails the
+// record.
+TEST_F(ValidacionesTest, ASignedAmountIsTheHundredthsOfItsNumberWhateverItsText)
+{
+    struct Case {
+        const char* texto;
+        bool convertido;
+        std::int64_t diezmilesimas;  // of the amount turned
+    };
+    const Case casos[] = {{"250", true, 25000},
+                          {"000000012345", true, 1234500},
+                          {"0", true, 0},
+                          {"-250", true, -25000},
+                          {"922337203685477", true, 92233720368547700},
+                          {"000922337203685477", true, 92233720368547700},
+                          {"922337203685478", false, 0},
+                          {"1234567890123456", false, 0}};
+    // Twice over: the second time every amount's place is known.
+    for (int vuelta = 0; vuelta < 2; ++vuelta)
+        for (const Case& c : casos) {
+            errores.clear();
+            runtime::Collection mao = colMAO(strLibro("2", {{"BASE_IMPONIBLE", "1"}}), "2");
+            auto& comun = const_cast<runtime::Collection&>(*mao.find("LIBRO_COM")->collectionPtr());
+            ASSERT_TRUE(comun.replace("BASE_IMPONIBLE", runtime::Variant(c.texto)));
+            // The read as currency says why an amount beyond it is not turned.
+            const std::size_t cajas = testsupport::ui().boxes().size();
+            if (!c.convertido) testsupport::ui().answerMessage(platform::vb::OK);
+            EXPECT_EQ(v->booFormatearImportes("LIBRO_COM", mao, "2", errores), c.convertido) << c.texto;
+            EXPECT_EQ(testsupport::ui().boxes().size(), cajas + (c.convertido ? 0 : 1)) << c.texto;
+            if (c.convertido) EXPECT_EQ(importeMAO(mao, "LIBRO_COM", "BASE_IMPONIBLE").raw(), c.diezmilesimas) << c.texto;
+            else EXPECT_EQ(textoMAO(mao, "LIBRO_COM", "BASE_IMPONIBLE"), c.texto);
+        }
+}
+
 TEST_F(ValidacionesTest, UnsignedAmountsBecomeDecimalText)
 {
     runtime::Collection mao =
