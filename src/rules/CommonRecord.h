@@ -53,13 +53,17 @@ struct CommonRecord {
     std::string periodo;
     std::int32_t numero = 0;
     std::string tipoLibro;
-    std::string nifDeclarante;
+    // The texts the rules only compare, trim or look at are views of the
+    // text the instance holds (or of the room beside them, when the value
+    // had to be read the checked way): they stand while this call reads the
+    // record, which nothing changes under it.
+    std::string_view nifDeclarante;
     std::string nif;
-    std::string nifRepresentante;
+    std::string_view nifRepresentante;
     std::string pais;
     std::int32_t claveId = 0;
-    std::string numId;
-    std::string nombre;
+    std::string_view numId;
+    std::string_view nombre;
     std::string clave;
     std::string fechaExpedicion;
     std::string fechaOperacion;
@@ -71,10 +75,13 @@ struct CommonRecord {
     runtime::Currency cuota;
     runtime::Currency total;
     runtime::Currency baseCoste;
-    std::string idFactura;
+    std::string_view idFactura;
     runtime::Currency cuotaDeducible;  // of a received record
-    std::string suplidos;
-    std::string modificadoPan;  // "X" for a record taken from the entry form
+    std::string_view suplidos;
+    std::string_view modificadoPan;  // "X" for a record taken from the entry form
+    // The room of the views above when their value is read the checked way, by Campo.
+    std::string lecturas[NumCampos];
+    std::string lecturaDeclarante;
 
     bool igic = false;
     std::int32_t aniosAtras = 4;  // how far back an old date may go: 10 for investment goods
@@ -137,16 +144,10 @@ struct CommonRecord {
             switch (c) {
             case TipoLibro: return &tipoLibro;
             case Nif: return &nif;
-            case NifRepresentante: return &nifRepresentante;
             case Pais: return &pais;
-            case NumId: return &numId;
-            case Nombre: return &nombre;
             case Clave: return &clave;
             case FechaExpedicion: return &fechaExpedicion;
             case FechaOperacion: return &fechaOperacion;
-            case IdFactura: return &idFactura;
-            case Suplidos: return &suplidos;
-            case ModificadoPan: return &modificadoPan;
             case Periodo: return &periodo;
             default: return nullptr;
             }
@@ -181,10 +182,10 @@ struct CommonRecord {
     // field added above is reset here too.
     void reset()
     {
-        for (std::string* text : {&generic, &periodo, &tipoLibro, &nifDeclarante, &nif, &nifRepresentante, &pais,
-                                  &numId, &nombre, &clave, &fechaExpedicion, &fechaOperacion, &tipoOperacion,
-                                  &fechaCobroPago, &idFactura, &suplidos, &modificadoPan})
+        for (std::string* text : {&generic, &periodo, &tipoLibro, &nif, &pais, &clave, &fechaExpedicion,
+                                  &fechaOperacion, &tipoOperacion, &fechaCobroPago})
             text->clear();
+        nifDeclarante = nifRepresentante = numId = nombre = idFactura = suplidos = modificadoPan = {};
         ejercicio = numero = claveId = 0;
         tipo = base = cuota = total = baseCoste = cuotaDeducible = runtime::Currency();
         igic = false;

@@ -98,7 +98,7 @@ struct clsGestorValidar340::CobroPago {
 // p_booIntervalo is false). The fields are the book's, in that order.
 template <class Finding>
 void countRules(const std::string& p_strClave, std::int32_t p_lngFacturas, std::int32_t p_lngRegistros,
-                const std::string& p_strInicio, const std::string& p_strFin, bool p_booIntervalo,
+                std::string_view p_strInicio, std::string_view p_strFin, bool p_booIntervalo,
                 const char* const (&p_campos)[4], Finding&& finding)
 {
     const bool summary = runtime::isOneOf(p_strClave, {"A", "B", "1"});

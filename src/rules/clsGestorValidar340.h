@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -54,7 +55,7 @@ public:
                         const runtime::Variant& p_strObjFactura_Opintrac);
     bool booValidarDeclarante(runtime::Collection& p_Declarante, clsListaErrores& p_objListaErrores,
                               const std::string& p_strIdioma, std::int16_t p_intAppRevision);
-    bool booValidarNombre(const std::string& p_strNif, const std::string& p_strNombre,
+    bool booValidarNombre(const std::string& p_strNif, std::string_view p_strNombre,
                           bool p_booDiferenciarExtranjeros, std::int16_t p_intAppRevision);
     bool booValidarFactura(runtime::Collection& p_colDatos, clsListaErrores& p_objListaErrores,
                            bool& p_booNifOk) override;
@@ -303,6 +304,21 @@ private:
     void leerComun(CommonRecord::Campo c, T& out, const runtime::Collection& instance)
     {
         if (!tomarLeido(c, instance, out)) objGO->RecuperarValor(s_propiedadesComunes[c], out, instance);
+    }
+    // A text the rules only look at, seen where the instance holds it; read
+    // the checked way, with its messages, into `room` otherwise. False when
+    // that read failed.
+    bool verTexto(const objects::PropiedadObjeto& p_Propiedad, std::string_view& out, std::string& room,
+                  const runtime::Collection& instance)
+    {
+        if (const std::string* held = objGO->textoGuardado(p_Propiedad, instance)) {
+            out = *held;
+            return true;
+        }
+        room.clear();
+        const bool ok = objGO->RecuperarValor(p_Propiedad, room, instance);
+        out = room;
+        return ok;
     }
     // The declarant's identifier and the book letter, named once for as long
     // as the engine's object names stay as they are.

@@ -152,6 +152,11 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
         if (v.vigente(c, instance)) return;
         if (objGO->RecuperarValor(s_propiedadesComunes[c], out, instance)) v.marcar(c);
     };
+    // A text only looked at, seen where the instance holds it.
+    const auto see = [&](CommonRecord::Campo c, std::string_view& out, const runtime::Collection& instance)
+                         __attribute__((always_inline)) {
+        if (verTexto(s_propiedadesComunes[c], out, v.lecturas[c], instance)) v.marcar(c);
+    };
     // What booValidarFactura has just read of the same common part.
     if (haveCommon && m_compartirLecturas && m_previas.comun == common && common->changes() == m_previas.cambios) {
         if (m_previas.numero) {
@@ -194,16 +199,16 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
     if (declarant != &empty) step([&] {
         if (!m_nifDeclarante || m_nifDeclarante->objeto() != strOBJ_DECLARANTE)
             m_nifDeclarante.emplace(strOBJ_DECLARANTE, "NIF");
-        objGO->RecuperarValor(*m_nifDeclarante, v.nifDeclarante, *declarant);
+        verTexto(*m_nifDeclarante, v.nifDeclarante, v.lecturaDeclarante, *declarant);
     });
     if (haveCommon) step([&] {
         read(CommonRecord::TipoLibro, v.tipoLibro, *common);
         read(CommonRecord::Nif, v.nif, *common);
-        read(CommonRecord::NifRepresentante, v.nifRepresentante, *common);
+        see(CommonRecord::NifRepresentante, v.nifRepresentante, *common);
         read(CommonRecord::Pais, v.pais, *common);
         read(CommonRecord::ClaveId, v.claveId, *common);
-        read(CommonRecord::NumId, v.numId, *common);
-        read(CommonRecord::Nombre, v.nombre, *common);
+        see(CommonRecord::NumId, v.numId, *common);
+        see(CommonRecord::Nombre, v.nombre, *common);
         read(CommonRecord::Clave, v.clave, *common);
         read(CommonRecord::FechaExpedicion, v.fechaExpedicion, *common);
         read(CommonRecord::FechaOperacion, v.fechaOperacion, *common);
@@ -212,9 +217,9 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
         read(CommonRecord::Cuota, v.cuota, *common);
         read(CommonRecord::Total, v.total, *common);
         read(CommonRecord::BaseCoste, v.baseCoste, *common);
-        read(CommonRecord::IdFactura, v.idFactura, *common);
-        read(CommonRecord::Suplidos, v.suplidos, *common);
-        read(CommonRecord::ModificadoPan, v.modificadoPan, *common);
+        see(CommonRecord::IdFactura, v.idFactura, *common);
+        see(CommonRecord::Suplidos, v.suplidos, *common);
+        see(CommonRecord::ModificadoPan, v.modificadoPan, *common);
     });
     step([&] {
         // The book's own values, from the book's part when the record is of that book.

@@ -119,7 +119,7 @@ bool clsGestorValidar340::booValidarDatosDeclarante(const runtime::Collection& p
     return ok;
 }
 
-bool clsGestorValidar340::booValidarNombre(const std::string& p_strNif, const std::string& p_strNombre,
+bool clsGestorValidar340::booValidarNombre(const std::string& p_strNif, std::string_view p_strNombre,
                                            bool p_booDiferenciarExtranjeros, std::int16_t p_intAppRevision)
 {
     bool answer = false;

@@ -24,7 +24,7 @@ const char* const Title = "booValidarFactura_01_Expedida";
 
 using runtime::isOneOf;
 
-bool blank(const std::string& text) { return runtime::trimView(text).empty(); }
+bool blank(std::string_view text) { return runtime::trimView(text).empty(); }
 
 // The values read for every record, named once.
 const objects::PropiedadObjeto kLfComComClaveOperacion{"LF_COM", "COM_CLAVE_OPERACION"};
@@ -75,7 +75,8 @@ bool clsGestorValidar340::booValidarFactura_01_Expedida(runtime::Collection& p_c
     CobroPago cobro("EXP_FECHA_COBRO", "EXP_IMPTES_COBRADOS", "EXP_COD_MEDIO", "EXP_MEDIO", 302, 300, 297,
                     lists::MedioCobro, &texts[0]);
     std::int32_t numFacturas = 0, numRegistros = 0, situacion = 0, ejMetalico = 0;
-    std::string &inicio = texts[4], &fin = texts[5], &rectificada = texts[6], &referencia = texts[7];
+    // Only looked at: seen where the record holds them, texts[4..7] their room otherwise.
+    std::string_view inicio, fin, rectificada, referencia;
     runtime::Currency recargoTipo, recargoCuota, metalicoImporte;
     step([&] {
         const runtime::Collection* common = instanceOf(p_colDatos, kLfComComClaveOperacion);
@@ -90,13 +91,13 @@ bool clsGestorValidar340::booValidarFactura_01_Expedida(runtime::Collection& p_c
         if (issued) {
             objGO->RecuperarValor(kLfExpExpNumFacturas, numFacturas, *issued);
             objGO->RecuperarValor(kLfExpExpNumRegistros, numRegistros, *issued);
-            objGO->RecuperarValor(kLfExpExpIntervaloInicio, inicio, *issued);
-            objGO->RecuperarValor(kLfExpExpIntervaloFin, fin, *issued);
-            objGO->RecuperarValor(kLfExpExpIdRectificada, rectificada, *issued);
+            verTexto(kLfExpExpIntervaloInicio, inicio, texts[4], *issued);
+            verTexto(kLfExpExpIntervaloFin, fin, texts[5], *issued);
+            verTexto(kLfExpExpIdRectificada, rectificada, texts[6], *issued);
             objGO->RecuperarValor(kLfExpExpRecargoEqTipo, recargoTipo, *issued);
             objGO->RecuperarValor(kLfExpExpRecargoEqCuota, recargoCuota, *issued);
             objGO->RecuperarValor(kLfExpExpSituacion, situacion, *issued);
-            objGO->RecuperarValor(kLfExpExpReferencia, referencia, *issued);
+            verTexto(kLfExpExpReferencia, referencia, texts[7], *issued);
             objGO->RecuperarValor(kLfExpExpImpteMetalico, metalicoImporte, *issued);
             objGO->RecuperarValor(kLfExpExpEjMetalico, ejMetalico, *issued);
             objGO->RecuperarValor(kLfExpExpFechaCobro, cobro.fecha, *issued);
