@@ -121,6 +121,23 @@ const runtime::CollectionPtr& clsGestorValidar340::adicionalesDe(const std::stri
                                                                  std::int32_t p_lngNumRegistro,
                                                                  const std::string& p_strObjetoGenerico, bool p_booIGIC)
 {
+    // Only this engine holds the last one, and nothing changed it since this
+    // engine filled it: its items stand as they were left, so only what
+    // differs from the last record is written (most records share the book).
+    if (m_colAdicionales && m_colAdicionales.use_count() == 1 && m_colAdicionales->changes() == m_cambiosAdicionales) {
+        runtime::Collection& data = *m_colAdicionales;
+        const auto putText = [&](std::int32_t place, const std::string& text) {
+            const std::string* held = data.valueAt(place)->stringPtr();
+            if (*held != text) *data.replaceableAt(place)->stringPtr() = text;
+        };
+        putText(2, p_strTipoLibro);
+        data.replaceableAt(3)->setLong(p_lngNumRegistro);
+        putText(4, p_strObjetoGenerico);
+        bool igic = false;
+        if (!data.valueAt(5)->tryGetBoolean(igic) || igic != p_booIGIC) data.replaceableAt(5)->setBoolean(p_booIGIC);
+        m_cambiosAdicionales = data.changes();
+        return m_colAdicionales;
+    }
     // Only this engine holds the last one: its items take the new values in
     // place, keys and order as colDatosAdicionales makes them.
     if (m_colAdicionales && m_colAdicionales.use_count() == 1 && m_colAdicionales->count() == 5) {
@@ -142,10 +159,12 @@ const runtime::CollectionPtr& clsGestorValidar340::adicionalesDe(const std::stri
             *number = runtime::Variant::makeLong(p_lngNumRegistro);
             putText(*generic, p_strObjetoGenerico);
             *igic = runtime::Variant(p_booIGIC);
+            m_cambiosAdicionales = data.changes();
             return m_colAdicionales;
         }
     }
     m_colAdicionales = colDatosAdicionales(p_strTipoLibro, p_lngNumRegistro, p_strObjetoGenerico, p_booIGIC);
+    m_cambiosAdicionales = m_colAdicionales->changes();
     return m_colAdicionales;
 }
 
@@ -229,7 +248,10 @@ bool clsGestorValidar340::booValidarFactura(runtime::Collection& p_colDatos, cls
     // A finding keeps this record's additional data: the next record's is
     // made now, with the findings, for the next clean record to refill. (The
     // engine and this call hold it when no finding does.)
-    if (additional.use_count() > 2) m_colAdicionales = colDatosAdicionales(letter, number, generic, igic);
+    if (additional.use_count() > 2) {
+        m_colAdicionales = colDatosAdicionales(letter, number, generic, igic);
+        m_cambiosAdicionales = m_colAdicionales->changes();
+    }
 
     // One rule for every caller: a record fails exactly when the call added a
     // grave finding, so no record is ever refused without a message to show.

@@ -252,6 +252,7 @@ private:
     // The additional data of the last record, refilled for the next one when
     // no finding kept it.
     runtime::CollectionPtr m_colAdicionales;
+    std::uint64_t m_cambiosAdicionales = 0;  // its changes() when this engine last made or filled it
     const runtime::CollectionPtr& adicionalesDe(const std::string& p_strTipoLibro, std::int32_t p_lngNumRegistro,
                                                 const std::string& p_strObjetoGenerico, bool p_booIGIC);
     // The common part's values of the record under validation, kept from one

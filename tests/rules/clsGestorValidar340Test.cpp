@@ -126,6 +126,51 @@ TEST_F(RulesTest, EachFindingKeepsItsOwnRecordsAdditionalData)
     }
 }
 
+// The additional data refilled for the next record takes that record's book
+// when the book changes from one record to the next, clean ones between.
+TEST_F(RulesTest, RefilledAdditionalDataFollowsTheBookOfEachRecord)
+{
+    struct Step {
+        const char* book;
+        std::int32_t number;
+        bool finding;
+        bool igic;
+    } steps[] = {{"E", 3, false, false}, {"F", 4, true, true}, {"F", 5, false, true},
+                 {"E", 6, true, false},  {"F", 7, false, true}, {"E", 8, true, false}};
+    bool nifOk = false;
+    std::vector<const Step*> found;
+    for (const Step& step : steps) {
+        auto data = record(step.book, step.number);
+        if (std::string_view(step.book) == "F") {  // a rate of the IGIC list
+            set(*data, "LF_COM.COM_TIPO_IMPOSITIVO", runtime::Variant(cur("7")));
+            set(*data, "LF_COM.COM_CUOTA_IMPUESTO", runtime::Variant(cur("7")));
+            set(*data, "LF_COM.COM_IMPORTE_TOTAL_FACTURA", runtime::Variant(cur("107")));
+        }
+        if (step.finding) {
+            set(*data, "LF_COM.COM_NUM_ID", runtime::Variant("X1"));
+            found.push_back(&step);
+        }
+        engine->booValidarFactura(*data, *list, nifOk);
+    }
+    ASSERT_EQ(codes(), (std::vector<int>{93, 93, 93}));
+    for (std::int32_t i = 1; i <= 3; ++i) {
+        const Step& step = *found[static_cast<std::size_t>(i - 1)];
+        const auto& additional = list->objRegistro(i)->colValoresAdicionales;
+        ASSERT_TRUE(additional);
+        std::string book, generic;
+        std::int32_t number = 0;
+        bool igic = !step.igic;
+        EXPECT_TRUE(additional->find("TIPO_LIBRO")->tryGetString(book));
+        EXPECT_TRUE(additional->find("OBJETO_GENERICO")->tryGetString(generic));
+        EXPECT_TRUE(additional->find("NUM_REGISTRO")->tryGetLong(number));
+        EXPECT_TRUE(additional->find("IGIC")->tryGetBoolean(igic));
+        EXPECT_EQ(book, step.book) << step.number;
+        EXPECT_EQ(generic, "LF_EXP") << step.number;
+        EXPECT_EQ(number, step.number);
+        EXPECT_EQ(igic, step.igic) << step.number;
+    }
+}
+
 // The engine reads a record's texts into its own, kept from one record to
 // the next: a value the record lacks is empty for it, never the last record's.
 TEST_F(RulesTest, AValueTheRecordLacksIsNeverTheLastRecordsOne)
