@@ -65,6 +65,10 @@ void clsGestorValidar340::ReglasFechasParteComun(const CommonRecord& r, clsLista
     };
     bool cashRecord = false;
     bool keylessOutside = false;
+    // The operation date is most often the issue date's text: what is worked
+    // out of that text is not worked out again.
+    const bool sameDates = r.fechaOperacion == r.fechaExpedicion;
+    bool issueJudged = false, issueValid = false;
 
     // ---- the issue date --------------------------------------------------------
     if (r.fechaExpedicion.empty()) {
@@ -73,7 +77,9 @@ void clsGestorValidar340::ReglasFechasParteComun(const CommonRecord& r, clsLista
         else if (generic == "LF_BIN") finding(1, "COM_FECHA_EXPEDICION");
         else if (generic == "LF_OPI" && intraKind == "B") finding(272, "COM_FECHA_EXPEDICION");
     } else if (r.ejercicio != 0) {
-        if (!booFechaValida(r.fechaExpedicion)) {
+        issueValid = booFechaValida(r.fechaExpedicion);
+        issueJudged = true;
+        if (!issueValid) {
             finding(105, "COM_FECHA_EXPEDICION");
         } else {
             cashRecord = isOneOf(r.clave, {"Z", "1", "2", "3", "4", "5", "6", "7", "8"}) && (exp || rec) &&
@@ -125,7 +131,7 @@ void clsGestorValidar340::ReglasFechasParteComun(const CommonRecord& r, clsLista
     if (r.ejercicio == 0 || r.especial || cashRecord) return;
     const bool readsBackward = rec || generic == "LF_BIN";
     if (!r.fechaOperacion.empty()) {
-        if (!booFechaValida(r.fechaOperacion)) {
+        if (!(issueJudged && sameDates ? issueValid : booFechaValida(r.fechaOperacion))) {
             finding(105, "COM_FECHA_OPERACION");
         } else {
             runtime::Date operation, issue;
@@ -158,10 +164,15 @@ void clsGestorValidar340::ReglasFechasParteComun(const CommonRecord& r, clsLista
         return;
     std::int16_t od = 0, om = 0, oy = 0, id = 0, im = 0, iy = 0;
     dateParts(r.fechaOperacion, od, om, oy);
-    dateParts(r.fechaExpedicion, id, im, iy);
+    if (sameDates) id = od, im = om, iy = oy;
+    else dateParts(r.fechaExpedicion, id, im, iy);
     runtime::Date operation, issue;
-    if (!booCrearFecha(od, om, oy, operation) || !booCrearFecha(id, im, iy, issue)) return;
-    if (later(operation, issue)) {
+    if (!booCrearFecha(od, om, oy, operation)) return;
+    if (sameDates) issue = operation;
+    else if (!booCrearFecha(id, im, iy, issue)) return;
+    const std::int32_t operationDay = operation.dayNumber();
+    const std::int32_t issueDay = sameDates ? operationDay : issue.dayNumber();
+    if (operationDay - issueDay > 0) {
         if (!inPeriod(r.fechaOperacion)) finding(266, "COM_FECHA_OPERACION");
         return;
     }
@@ -172,7 +183,7 @@ void clsGestorValidar340::ReglasFechasParteComun(const CommonRecord& r, clsLista
     runtime::Date start;
     const bool inside =
         runtime::Date::fromDMY(id, im, fourYearsBefore, start)
-            ? start.dayNumber() <= operation.dayNumber() && operation.dayNumber() <= issue.dayNumber()
+            ? start.dayNumber() <= operationDay && operationDay <= issueDay
             : booFecha_Intervalo(QLG_STR::strComponerFecha(od, om, oy),
                                  QLG_STR::strComponerFecha(id, im, fourYearsBefore),
                                  QLG_STR::strComponerFecha(id, im, iy));
