@@ -49,6 +49,17 @@ struct CommonRecord {
     }
 
     std::string generic;  // the book's object: "LF_EXP", "LF_REC", "LF_BIN", "LF_OPI" or ""
+    // The same told once, for the rules that ask it again and again.
+    enum Libro : std::uint8_t { OtroLibro, Expedidas, Recibidas, Bienes, Intracomunitarias };
+    Libro libro = OtroLibro;
+    static Libro libroDe(std::string_view p_generic)
+    {
+        return p_generic == "LF_EXP"   ? Expedidas
+               : p_generic == "LF_REC" ? Recibidas
+               : p_generic == "LF_BIN" ? Bienes
+               : p_generic == "LF_OPI" ? Intracomunitarias
+                                       : OtroLibro;
+    }
     std::int32_t ejercicio = 0;
     std::string periodo;
     std::int32_t numero = 0;
@@ -186,6 +197,7 @@ struct CommonRecord {
                                   &fechaOperacion, &tipoOperacion, &fechaCobroPago})
             text->clear();
         nifDeclarante = nifRepresentante = numId = nombre = idFactura = suplidos = modificadoPan = {};
+        libro = OtroLibro;
         ejercicio = numero = claveId = 0;
         tipo = base = cuota = total = baseCoste = cuotaDeducible = runtime::Currency();
         igic = false;

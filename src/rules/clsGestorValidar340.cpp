@@ -117,7 +117,7 @@ runtime::CollectionPtr clsGestorValidar340::colDatosAdicionales(const std::strin
     return data;
 }
 
-const runtime::CollectionPtr& clsGestorValidar340::adicionalesDe(const std::string& p_strTipoLibro,
+const runtime::CollectionPtr& clsGestorValidar340::adicionalesDe(std::string_view p_strTipoLibro,
                                                                  std::int32_t p_lngNumRegistro,
                                                                  const std::string& p_strObjetoGenerico, bool p_booIGIC)
 {
@@ -126,7 +126,7 @@ const runtime::CollectionPtr& clsGestorValidar340::adicionalesDe(const std::stri
     // differs from the last record is written (most records share the book).
     if (m_colAdicionales && m_colAdicionales.use_count() == 1 && m_colAdicionales->changes() == m_cambiosAdicionales) {
         runtime::Collection& data = *m_colAdicionales;
-        const auto putText = [&](std::int32_t place, const std::string& text) {
+        const auto putText = [&](std::int32_t place, std::string_view text) {
             const std::string* held = data.valueAt(place)->stringPtr();
             if (*held != text) *data.replaceableAt(place)->stringPtr() = text;
         };
@@ -151,9 +151,9 @@ const runtime::CollectionPtr& clsGestorValidar340::adicionalesDe(const std::stri
         const std::string* kindText = kind ? kind->stringPtr() : nullptr;
         if (book && number && generic && igic && kindText && std::string_view(*kindText) == "2") {
             // Texts into the strings the items hold, keeping their room.
-            const auto putText = [](runtime::Variant& item, const std::string& text) {
+            const auto putText = [](runtime::Variant& item, std::string_view text) {
                 if (std::string* held = item.stringPtr()) *held = text;
-                else item = runtime::Variant(text);
+                else item = runtime::Variant(std::string(text));
             };
             putText(*book, p_strTipoLibro);
             *number = runtime::Variant::makeLong(p_lngNumRegistro);
@@ -163,7 +163,7 @@ const runtime::CollectionPtr& clsGestorValidar340::adicionalesDe(const std::stri
             return m_colAdicionales;
         }
     }
-    m_colAdicionales = colDatosAdicionales(p_strTipoLibro, p_lngNumRegistro, p_strObjetoGenerico, p_booIGIC);
+    m_colAdicionales = colDatosAdicionales(std::string(p_strTipoLibro), p_lngNumRegistro, p_strObjetoGenerico, p_booIGIC);
     m_cambiosAdicionales = m_colAdicionales->changes();
     return m_colAdicionales;
 }
@@ -178,7 +178,9 @@ bool clsGestorValidar340::booValidarFactura(runtime::Collection& p_colDatos, cls
     bool ok = true;
 
     std::int32_t number = 0;
-    std::string letter;
+    // Seen where the common part holds it (letterRoom when read the checked way).
+    std::string_view letter;
+    std::string letterRoom;
     // The book's rules take what the common rules read; both take what is read here.
     struct Release {
         clsGestorValidar340& engine;
@@ -205,17 +207,18 @@ bool clsGestorValidar340::booValidarFactura(runtime::Collection& p_colDatos, cls
             m_previas.cambios = common->changes();
             m_previas.numero = objGO->RecuperarValor(kLfComComNumRegistro, number, *common);
             m_previas.valorNumero = number;
-            if (!m_tipoLibro || m_tipoLibro->objeto() != strOBJ_FACTURA_COMUN)
+            if (!m_tipoLibro || m_tipoLibro->objeto() != strOBJ_FACTURA_COMUN) {
                 m_tipoLibro.emplace(strOBJ_FACTURA_COMUN, "COM_TIPO_LIBRO");
+                m_tipoLibroComun = m_tipoLibro->objeto() == CommonRecord::Lecturas[CommonRecord::TipoLibro].objeto;
+            }
             // The common rules read the letter as the common part's entity under its usual name.
-            m_previas.letra = objGO->RecuperarValor(*m_tipoLibro, letter, *common) &&
-                              m_tipoLibro->objeto() == CommonRecord::Lecturas[CommonRecord::TipoLibro].objeto;
-            m_previas.valorLetra = &letter;
+            m_previas.letra = verTexto(*m_tipoLibro, letter, letterRoom, *common) && m_tipoLibroComun;
+            m_previas.valorLetra = letter;
         }))
         ok = false;
 
     const DatosLibro& book = datosLibro(letter);
-    const std::string generic = book.generico;
+    const std::string& generic = book.generico;  // m_libros changes only in datosLibro
     const bool igic = book.igic;
     const runtime::CollectionPtr additional = adicionalesDe(letter, number, generic, igic);
     // One set of controlled fields for the common rules and the book's, let go when the call ends.
@@ -249,7 +252,7 @@ bool clsGestorValidar340::booValidarFactura(runtime::Collection& p_colDatos, cls
     // made now, with the findings, for the next clean record to refill. (The
     // engine and this call hold it when no finding does.)
     if (additional.use_count() > 2) {
-        m_colAdicionales = colDatosAdicionales(letter, number, generic, igic);
+        m_colAdicionales = colDatosAdicionales(std::string(letter), number, generic, igic);
         m_cambiosAdicionales = m_colAdicionales->changes();
     }
 
@@ -259,14 +262,14 @@ bool clsGestorValidar340::booValidarFactura(runtime::Collection& p_colDatos, cls
     return ok;
 }
 
-const clsGestorValidar340::DatosLibro& clsGestorValidar340::datosLibro(const std::string& p_strTipoLibro)
+const clsGestorValidar340::DatosLibro& clsGestorValidar340::datosLibro(std::string_view p_strTipoLibro)
 {
     for (const DatosLibro& known : m_libros)
         if (known.letra == p_strTipoLibro) return known;
     DatosLibro book;
     book.letra = p_strTipoLibro;
     books::clsGestorLibros catalogue;
-    catalogue.booObtenerDatosTipoLibro(p_strTipoLibro, book.generico, book.igic);
+    catalogue.booObtenerDatosTipoLibro(book.letra, book.generico, book.igic);
     // Any text may come as a letter: only a handful of them are kept.
     if (m_libros.size() >= 16) m_libros.clear();
     m_libros.push_back(std::move(book));

@@ -253,7 +253,7 @@ private:
     // no finding kept it.
     runtime::CollectionPtr m_colAdicionales;
     std::uint64_t m_cambiosAdicionales = 0;  // its changes() when this engine last made or filled it
-    const runtime::CollectionPtr& adicionalesDe(const std::string& p_strTipoLibro, std::int32_t p_lngNumRegistro,
+    const runtime::CollectionPtr& adicionalesDe(std::string_view p_strTipoLibro, std::int32_t p_lngNumRegistro,
                                                 const std::string& p_strObjetoGenerico, bool p_booIGIC);
     // The common part's values of the record under validation, kept from one
     // record to the next so that its texts keep their room.
@@ -272,7 +272,7 @@ private:
         std::uint64_t cambios = 0;
         bool numero = false, letra = false;  // read without a failure, as the common rules read them
         std::int32_t valorNumero = 0;
-        const std::string* valorLetra = nullptr;
+        std::string_view valorLetra;  // while the common part stands as it was
         // The common part's item, found in these data as they stood (their changes()).
         const runtime::Collection* datos = nullptr;
         std::uint64_t cambiosDatos = 0;
@@ -325,6 +325,7 @@ private:
     // as the engine's object names stay as they are.
     std::optional<objects::PropiedadObjeto> m_nifDeclarante;
     std::optional<objects::PropiedadObjeto> m_tipoLibro;
+    bool m_tipoLibroComun = false;  // m_tipoLibro names the entity the common rules read the letter as
     // The catalogue's answer for each book letter met: its letters are fixed,
     // and asking it for every record costs more than the rules of some books.
     struct DatosLibro {
@@ -333,7 +334,7 @@ private:
         bool igic = false;
     };
     std::vector<DatosLibro> m_libros;
-    const DatosLibro& datosLibro(const std::string& p_strTipoLibro);
+    const DatosLibro& datosLibro(std::string_view p_strTipoLibro);
     // Set by booValidarFactura for the length of one call only.
     std::shared_ptr<books::clsGestorCamposControlados> m_objCamposRegistro;
     // The same for what booRegistroEspecial read of the record, once it read it without a failure.

@@ -106,11 +106,14 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
         if (!platform::guarded(Title, body)) failed = true;
     };
 
-    runtime::Collection empty;
+    // Stands for a missing part; only its address is ever looked at.
+    static const runtime::Collection empty;
     const runtime::Collection* common = &empty;
     const runtime::Collection* declarant = &empty;
     const runtime::Collection* header = &empty;  // the return's
-    std::string generic;
+    CommonRecord& v = m_registro;
+    v.reset();
+    const std::string& generic = v.generic;
     step([&] {
         const runtime::Variant* c = itemComun(p_colDatos);
         const runtime::Variant* d = m_claveDeclarante.en(p_colDatos, strOBJ_DECLARANTE);
@@ -119,13 +122,15 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
         if (d && d->collectionPtr()) declarant = d->collectionPtr();
         if (h && h->collectionPtr()) header = h->collectionPtr();
         const runtime::Variant* g = p_colDatosAdicionales ? kObjetoGenerico.in(*p_colDatosAdicionales) : nullptr;
-        if (!c || !d || !h || !g || !g->tryGetString(generic)) platform::raiseFailure(runtime::err::InvalidCall);
+        const std::string* name = g ? g->stringPtr() : nullptr;
+        if (!c || !d || !h || !name) platform::raiseFailure(runtime::err::InvalidCall);
+        v.generic = *name;
     });
 
     // The book's object, which rule after rule asks for, told once.
-    const std::string_view book = generic;
-    const bool issued = book == "LF_EXP", received = book == "LF_REC", goods = book == "LF_BIN",
-               intra = book == "LF_OPI";
+    v.libro = CommonRecord::libroDe(generic);
+    const bool issued = v.libro == CommonRecord::Expedidas, received = v.libro == CommonRecord::Recibidas,
+               goods = v.libro == CommonRecord::Bienes, intra = v.libro == CommonRecord::Intracomunitarias;
 
     // A missing part has been told once; its values keep their defaults
     // without a box for each of them.
@@ -134,9 +139,6 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
     if (haveCommon) step([&] { controlled = objCamposDelRegistro(generic, p_colDatos); });
     auto calculated = [&](int place) { return controlled && controlled->booCampoCalculado(place); };
 
-    CommonRecord& v = m_registro;
-    v.reset();
-    v.generic = generic;
     // Each value is read once: the first reader of it keeps it for the later
     // ones, which take it while the instance it came from stands as it was.
     if (haveCommon) {
@@ -163,8 +165,8 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
             v.numero = m_previas.valorNumero;
             v.marcar(CommonRecord::Numero);
         }
-        if (m_previas.letra && m_previas.valorLetra) {
-            v.tipoLibro = *m_previas.valorLetra;
+        if (m_previas.letra) {
+            v.tipoLibro = m_previas.valorLetra;
             v.marcar(CommonRecord::TipoLibro);
         }
     }

@@ -54,9 +54,10 @@ void clsGestorValidar340::ReglasFechasParteComun(const CommonRecord& r, clsLista
         report(p_objListaErrores, code, strOBJ_FACTURA_COMUN, r.numero, field, std::string(), p_colDatosAdicionales);
     };
     // Views, which a literal compares with by length and bytes.
-    const std::string_view generic = r.generic, key = r.clave, intraKind = r.tipoOperacion;
-    const bool exp = generic == "LF_EXP";
-    const bool rec = generic == "LF_REC";
+    const std::string_view key = r.clave, intraKind = r.tipoOperacion;
+    const bool exp = r.libro == CommonRecord::Expedidas;
+    const bool rec = r.libro == CommonRecord::Recibidas;
+    const bool bin = r.libro == CommonRecord::Bienes;
     const bool keyST = isOneOf(r.clave, {"S", "T"});
     auto inPeriod = [&](const std::string& date) { return booFechaPertenecePeriodo(date, r.ejercicio, r.periodo); };
     // For a date just found valid.
@@ -74,8 +75,8 @@ void clsGestorValidar340::ReglasFechasParteComun(const CommonRecord& r, clsLista
     if (r.fechaExpedicion.empty()) {
         if (exp && !isOneOf(r.clave, {"E", "S", "T"})) finding(1, "COM_FECHA_EXPEDICION");
         else if (rec && key != "S") finding(1, "COM_FECHA_EXPEDICION");
-        else if (generic == "LF_BIN") finding(1, "COM_FECHA_EXPEDICION");
-        else if (generic == "LF_OPI" && intraKind == "B") finding(272, "COM_FECHA_EXPEDICION");
+        else if (bin) finding(1, "COM_FECHA_EXPEDICION");
+        else if (r.libro == CommonRecord::Intracomunitarias && intraKind == "B") finding(272, "COM_FECHA_EXPEDICION");
     } else if (r.ejercicio != 0) {
         issueValid = booFechaValida(r.fechaExpedicion);
         issueJudged = true;
@@ -115,7 +116,7 @@ void clsGestorValidar340::ReglasFechasParteComun(const CommonRecord& r, clsLista
                     }
                 }
             } else if (!validInPeriod(r.fechaExpedicion)) {
-                const bool oldDateCase = !r.especial && (r.clave.empty() || generic == "LF_BIN" || (rec && !keyST));
+                const bool oldDateCase = !r.especial && (r.clave.empty() || bin || (rec && !keyST));
                 if (!r.especial && r.clave.empty()) keylessOutside = true;
                 if (oldDateCase) {
                     if (!booFecha_X_añosAnterior(r.fechaExpedicion, r.mesInicial, r.ejercicio, r.aniosAtras))
@@ -129,7 +130,7 @@ void clsGestorValidar340::ReglasFechasParteComun(const CommonRecord& r, clsLista
 
     // ---- the operation date --------------------------------------------------
     if (r.ejercicio == 0 || r.especial || cashRecord) return;
-    const bool readsBackward = rec || generic == "LF_BIN";
+    const bool readsBackward = rec || bin;
     if (!r.fechaOperacion.empty()) {
         if (!(issueJudged && sameDates ? issueValid : booFechaValida(r.fechaOperacion))) {
             finding(105, "COM_FECHA_OPERACION");

@@ -57,17 +57,21 @@ bool clsGestorValidar340::booValidarFactura_01_Expedida(runtime::Collection& p_c
         if (!platform::guarded(Title, body)) failed = true;
     };
 
-    std::string generic;
+    // The book's object as the additional data hold it, which stand for the whole call.
+    static const std::string none;
+    const std::string* genericText = &none;
     bool igic = false;
     bool especial = false, transmisiones = false, metalico = false;
     step([&] {
         const runtime::Variant* g = p_colDatosAdicionales ? kObjetoGenerico.in(*p_colDatosAdicionales) : nullptr;
         const runtime::Variant* i = p_colDatosAdicionales ? kIgic.in(*p_colDatosAdicionales) : nullptr;
-        if (!g || !i || !g->tryGetString(generic) || !i->tryGetBoolean(igic))
-            platform::raiseFailure(runtime::err::InvalidCall);
+        const std::string* text = g && i ? g->stringPtr() : nullptr;
+        if (text) genericText = text;
+        if (!g || !i || !text || !i->tryGetBoolean(igic)) platform::raiseFailure(runtime::err::InvalidCall);
         booRegistroEspecial(p_colDatos, *p_colDatosAdicionales, especial, transmisiones, metalico);
     });
 
+    const std::string& generic = *genericText;
     std::string clave;
     std::int32_t numero = 0;
     runtime::Currency tipo;
