@@ -80,6 +80,9 @@ struct CommonRecord {
     std::string fechaOperacion;
     std::string tipoOperacion;  // of an intra-community record
     std::string fechaCobroPago;  // collection date of an issued record, payment date of a received one
+    // The issued part the collection date was read from without a failure, as it stood then.
+    const runtime::Collection* parteCobro = nullptr;
+    std::uint64_t cambiosParteCobro = 0;
 
     runtime::Currency tipo;  // the rate, a percentage
     runtime::Currency base;
@@ -208,7 +211,8 @@ struct CommonRecord {
         codigoCalculoTipo = 0;
         cuotaCalculada = totalCalculado = false;
         leidos = 0;
-        comun = cabecera = nullptr;
+        comun = cabecera = parteCobro = nullptr;
+        cambiosParteCobro = 0;
         cambiosComun = cambiosCabecera = 0;
     }
 };

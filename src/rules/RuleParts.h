@@ -70,7 +70,7 @@ struct clsGestorValidar340::CobroPago {
               const std::string& p_lista, std::string* p_textos)
         : campoFecha(p_campoFecha), campoImporte(p_campoImporte), campoCodigo(p_campoCodigo), campoMedio(p_campoMedio),
           errFueraPeriodo(p_errFueraPeriodo), errSuperaTotal(p_errSuperaTotal), errCodigoLista(p_errCodigoLista),
-          lista(&p_lista), fecha(p_textos[0]), codigo(p_textos[1]), medio(p_textos[2]), periodo(p_textos[3])
+          lista(&p_lista), fecha(p_textos[0]), codigoRoom(p_textos[1]), medioRoom(p_textos[2]), periodo(p_textos[3])
     {
     }
 
@@ -85,9 +85,12 @@ struct clsGestorValidar340::CobroPago {
 
     // Four texts of the caller's from p_textos on, emptied, so that they keep their room.
     std::string& fecha;
-    std::string& codigo;
-    std::string& medio;
+    std::string& codigoRoom;
+    std::string& medioRoom;
     std::string& periodo;
+    // Only looked at: seen where the record holds them, or in their rooms above.
+    std::string_view codigo;
+    std::string_view medio;
     runtime::Currency importe;
     runtime::Currency total;        // of the invoice
     std::int32_t ejercicio = 0;

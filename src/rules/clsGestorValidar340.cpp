@@ -427,21 +427,36 @@ void clsGestorValidar340::booRegistroEspecial(const runtime::Collection& p_colDa
         p_booMetalico = kept.metalico;
         return;
     }
+    const runtime::Collection* issued = nullptr;
+    bool cashRead = false;
+    runtime::Currency cash;
     const bool read = platform::guarded("booRegistroEspecial", [&] {
         const runtime::Variant* generic = kObjetoGenerico.in(p_colDatosAdicionales);
         const std::string* name = generic ? generic->stringPtr() : nullptr;
         if (!name || std::string_view(*name) != "LF_EXP") return;
-        const runtime::Collection* issued = instanceOf(p_colDatos, kLfExpExpImpteMetalico);
+        issued = instanceOf(p_colDatos, kLfExpExpImpteMetalico);
         if (!issued || !objGO) platform::raiseFailure(runtime::err::InvalidCall);
         runtime::Currency transfers;
-        runtime::Currency cash;
         objGO->RecuperarValor(kLfExpExpImpteTransmisiones, transfers, *issued);
-        objGO->RecuperarValor(kLfExpExpImpteMetalico, cash, *issued);
+        cashRead = objGO->RecuperarValor(kLfExpExpImpteMetalico, cash, *issued);
         if (cash > runtime::Currency()) p_booEspecial = p_booMetalico = true;
         if (transfers > runtime::Currency()) p_booEspecial = p_booTransmisiones = true;
     });
-    if (read && kept.recordar)
-        kept = {true, true, &p_colDatos, &p_colDatosAdicionales, p_booEspecial, p_booTransmisiones, p_booMetalico};
+    if (read && kept.recordar) {
+        // The issued book's rules read the same amount of the same part.
+        const bool share = issued && cashRead;
+        kept = {true,
+                true,
+                &p_colDatos,
+                &p_colDatosAdicionales,
+                p_booEspecial,
+                p_booTransmisiones,
+                p_booMetalico,
+                share ? issued : nullptr,
+                share ? issued->changes() : 0,
+                share,
+                share ? cash : runtime::Currency()};
+    }
 }
 
 void clsGestorValidar340::AgregarErroresCamposErroneos(const runtime::Collection& p_colCampos,

@@ -344,6 +344,11 @@ private:
         const runtime::Collection* datos = nullptr;
         const runtime::Collection* adicionales = nullptr;
         bool especial = false, transmisiones = false, metalico = false;
+        // The cash amount, read without a failure from this issued part as it stood.
+        const runtime::Collection* parte = nullptr;
+        std::uint64_t cambiosParte = 0;
+        bool importeLeido = false;
+        runtime::Currency importeMetalico;
     };
     RegistroEspecial m_registroEspecial;
     // lngMesInicial of the last period text read.

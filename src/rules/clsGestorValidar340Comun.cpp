@@ -225,15 +225,20 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
     });
     step([&] {
         // The book's own values, from the book's part when the record is of that book.
+        const runtime::Collection* part = nullptr;
         auto read = [&](const objects::PropiedadObjeto& property, auto& out) {
-            const runtime::Collection* part = instanceOf(p_colDatos, property);
+            part = instanceOf(p_colDatos, property);
             if (!part) platform::raiseFailure(runtime::err::InvalidCall);
-            objGO->RecuperarValor(property, out, *part);
+            return objGO->RecuperarValor(property, out, *part);
         };
         if (intra) read(kOpiTipoOperacion, v.tipoOperacion);
         if (received) read(kRecFechaPago, v.fechaCobroPago);
         if (received) read(kRecCuotaDeducible, v.cuotaDeducible);
-        if (issued) read(kExpFechaCobro, v.fechaCobroPago);
+        if (issued && read(kExpFechaCobro, v.fechaCobroPago)) {
+            // For the issued book's rules, which read the same date of the same part.
+            v.parteCobro = part;
+            v.cambiosParteCobro = part->changes();
+        }
     });
     if (header != &empty) step([&] {
         read(CommonRecord::Ejercicio, v.ejercicio, *header);

@@ -102,12 +102,22 @@ bool clsGestorValidar340::booValidarFactura_01_Expedida(runtime::Collection& p_c
             objGO->RecuperarValor(kLfExpExpRecargoEqCuota, recargoCuota, *issued);
             objGO->RecuperarValor(kLfExpExpSituacion, situacion, *issued);
             verTexto(kLfExpExpReferencia, referencia, texts[7], *issued);
-            objGO->RecuperarValor(kLfExpExpImpteMetalico, metalicoImporte, *issued);
+            // The cash amount and the collection date as the special-record
+            // and common rules of this call read them of this same part, or read now.
+            const RegistroEspecial& special = m_registroEspecial;
+            if (special.importeLeido && special.parte == issued && issued->changes() == special.cambiosParte)
+                metalicoImporte = special.importeMetalico;
+            else
+                objGO->RecuperarValor(kLfExpExpImpteMetalico, metalicoImporte, *issued);
             objGO->RecuperarValor(kLfExpExpEjMetalico, ejMetalico, *issued);
-            objGO->RecuperarValor(kLfExpExpFechaCobro, cobro.fecha, *issued);
+            const CommonRecord& shared = m_registro;
+            if (m_compartirLecturas && shared.parteCobro == issued && issued->changes() == shared.cambiosParteCobro)
+                cobro.fecha = shared.fechaCobroPago;
+            else
+                objGO->RecuperarValor(kLfExpExpFechaCobro, cobro.fecha, *issued);
             objGO->RecuperarValor(kLfExpExpImptesCobrados, cobro.importe, *issued);
-            objGO->RecuperarValor(kLfExpExpCodMedio, cobro.codigo, *issued);
-            objGO->RecuperarValor(kLfExpExpMedio, cobro.medio, *issued);
+            verTexto(kLfExpExpCodMedio, cobro.codigo, cobro.codigoRoom, *issued);
+            verTexto(kLfExpExpMedio, cobro.medio, cobro.medioRoom, *issued);
         }
         if (header) {
             leerComun(CommonRecord::Ejercicio, cobro.ejercicio, *header);

@@ -74,8 +74,8 @@ bool clsGestorValidar340::booValidarFactura_02_Recibida(runtime::Collection& p_c
             objGO->RecuperarValor(kLfRecRecCuotaDeducible, deducible, *received);
             objGO->RecuperarValor(kLfRecRecFechaPago, pago.fecha, *received);
             objGO->RecuperarValor(kLfRecRecImptesPagados, pago.importe, *received);
-            objGO->RecuperarValor(kLfRecRecCodMedio, pago.codigo, *received);
-            objGO->RecuperarValor(kLfRecRecMedio, pago.medio, *received);
+            verTexto(kLfRecRecCodMedio, pago.codigo, pago.codigoRoom, *received);
+            verTexto(kLfRecRecMedio, pago.medio, pago.medioRoom, *received);
         }
         if (!common || !received || !header) platform::raiseFailure(runtime::err::InvalidCall);
     });
