@@ -6,6 +6,7 @@
 
 #include <utility>
 
+#include "books/B_LISTAS.h"
 #include "books/clsFactura.h"
 #include "books/clsGestorCamposControlados.h"
 #include "books/clsGestorLibros.h"
@@ -478,6 +479,44 @@ void clsGestorValidar340::AgregarErroresCamposErroneos(const runtime::Collection
     });
 }
 
+const runtime::CollectionPtr& clsGestorValidar340::listasAlDia()
+{
+    const runtime::CollectionPtr& lists = books::bookServices().listas;
+    if (lists != m_listas || (lists && lists->changes() != m_cambiosListas)) {
+        m_listas = lists;
+        m_cambiosListas = lists ? lists->changes() : 0;
+        m_listasTipos.clear();
+        m_respuestasListas.clear();
+    }
+    return lists;
+}
+
+bool clsGestorValidar340::enLista(const std::string& p_strLista, std::string_view p_strCodigo)
+{
+    const runtime::CollectionPtr& lists = listasAlDia();
+    if (!lists) return B_LISTAS::booValidarElementoLista(p_strLista, std::string(p_strCodigo));
+    // Codes are a few characters: compared in place, without a library call.
+    const auto same = [](std::string_view a, std::string_view b) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (a[i] != b[i]) return false;
+        return true;
+    };
+    for (const RespuestaLista& known : m_respuestasListas)
+        if (known.lista == &p_strLista && same(known.codigo, p_strCodigo) &&
+            (!known.coleccion || known.coleccion->changes() == known.cambios))
+            return known.esta;
+    const bool found = B_LISTAS::booValidarElementoLista(p_strLista, std::string(p_strCodigo));
+    // The list as B_LISTAS finds it: its name trimmed, without regard to case.
+    const std::string_view name = runtime::trimView(p_strLista);
+    const runtime::Variant* item = lists->find(name, runtime::Collection::keyHash(name));
+    const runtime::Collection* list = item ? item->collectionPtr() : nullptr;
+    // Any text may come as a code: only a handful of answers are kept.
+    if (m_respuestasListas.size() >= 16) m_respuestasListas.clear();
+    m_respuestasListas.push_back({&p_strLista, std::string(p_strCodigo), list, list ? list->changes() : 0, found});
+    return found;
+}
+
 bool clsGestorValidar340::booValidarPorcentajeLista(runtime::Currency p_curPorcentaje,
                                                     const std::string& p_strListaTipos)
 {
@@ -486,12 +525,7 @@ bool clsGestorValidar340::booValidarPorcentajeLista(runtime::Currency p_curPorce
     std::int64_t thousandths = p_curPorcentaje.raw() / 10;
     if (p_curPorcentaje.raw() < 0 && p_curPorcentaje.raw() % 10 != 0) --thousandths;
 
-    const runtime::CollectionPtr& lists = books::bookServices().listas;
-    if (lists != m_listas || (lists && lists->changes() != m_cambiosListas)) {
-        m_listas = lists;
-        m_cambiosListas = lists ? lists->changes() : 0;
-        m_listasTipos.clear();
-    }
+    const runtime::CollectionPtr& lists = listasAlDia();
     const runtime::Collection* rates = nullptr;
     ListaTipos* known = nullptr;
     for (ListaTipos& kept : m_listasTipos)

@@ -232,6 +232,21 @@ private:
     runtime::CollectionPtr m_listas;
     std::uint64_t m_cambiosListas = 0;
     std::vector<ListaTipos> m_listasTipos;
+    // The code lists as they stand: when they are other lists, or changed,
+    // the answers kept of them are let go.
+    const runtime::CollectionPtr& listasAlDia();
+    // B_LISTAS::booValidarElementoLista of a code in one of the lists named in
+    // CodeLists.h, which the rules ask about the same few codes record after
+    // record: the answer kept while the lists and that list stand as they were.
+    bool enLista(const std::string& p_strLista, std::string_view p_strCodigo);
+    struct RespuestaLista {
+        const std::string* lista;  // one of CodeLists.h's names
+        std::string codigo;
+        const runtime::Collection* coleccion;  // null: no such list
+        std::uint64_t cambios;
+        bool esta;
+    };
+    std::vector<RespuestaLista> m_respuestasListas;
     void recordarNif(const std::string& p_strNif, const validation::clsValNIF& p_Validador);
 
     ClaveParte m_claveComun;

@@ -53,7 +53,7 @@ void clsGestorValidar340::ReglasCobroPago(const CobroPago& d, clsListaErrores& p
     if (given && d.importe == zero) finding(1, d.campoImporte);
     if (given && d.importe != zero && d.importe > d.total) finding(d.errSuperaTotal, d.campoImporte);
     if (((dated && !yearEnd) || means) && !coded) finding(1, d.campoCodigo);
-    if (coded && !B_LISTAS::booValidarElementoLista(*d.lista, std::string(d.codigo))) finding(d.errCodigoLista, d.campoCodigo);
+    if (coded && !enLista(*d.lista, d.codigo)) finding(d.errCodigoLista, d.campoCodigo);
     if (((dated && !yearEnd) || coded) && !means) finding(1, d.campoMedio);
 }
 

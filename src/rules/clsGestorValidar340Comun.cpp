@@ -4,6 +4,8 @@
 // Keys, codes and countries are compared as stored; identifiers trimmed and in capitals.
 #include "rules/clsGestorValidar340.h"
 
+#include <charconv>
+
 #include "rules/CodeLists.h"
 #include "rules/CommonRecord.h"
 #include "rules/RuleParts.h"
@@ -62,6 +64,13 @@ bool sameInCapitals(std::string_view a, std::string_view b)
     // regard to case: no copies are needed.
     if (runtime::isAscii(a) && runtime::isAscii(b)) return runtime::equalsNoCase(a, b);
     return runtime::toUpper(a) == runtime::toUpper(b);
+}
+
+// The number's text as std::to_string writes it, in the caller's room.
+std::string_view decimal(std::int32_t number, char (&room)[12])
+{
+    const char* end = std::to_chars(room, room + sizeof room, number).ptr;
+    return {room, static_cast<std::size_t>(end - room)};
 }
 
 // "X" once trimmed and in capitals.
@@ -274,7 +283,7 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
     step([&] {
         const std::int32_t kind = v.claveId;
         if (kind == 0) finding(1, "COM_CLAVE_ID");
-        else if (!B_LISTAS::booValidarElementoLista(lists::IdPaisResid, std::to_string(kind)))
+        else if (char digits[12]; !enLista(lists::IdPaisResid, decimal(kind, digits)))
             finding(258, "COM_CLAVE_ID");
 
         if (kind == 1) {
@@ -341,13 +350,13 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
         if (spanishForeignId) finding(287, "COM_PAIS");
         if (!kindOneOrTwo && !v.numId.empty() && !spanishForeignId && v.pais.empty()) finding(207, "COM_PAIS");
         if (!v.pais.empty() &&
-            !B_LISTAS::booValidarElementoLista(kind == 2 ? lists::PaisesIntrac : lists::Paises, v.pais))
+            !enLista(kind == 2 ? lists::PaisesIntrac : lists::Paises, v.pais))
             finding(95, "COM_PAIS");
     });
 
     // ---- book and key ----------------------------------------------------------
     step([&] {
-        if (!B_LISTAS::booValidarElementoLista(lists::Libros, v.tipoLibro)) finding(102, "COM_TIPO_LIBRO");
+        if (!enLista(lists::Libros, v.tipoLibro)) finding(102, "COM_TIPO_LIBRO");
         if (v.clave.empty()) return;
         if (intra) finding(212, "COM_CLAVE_OPERACION");
         if (!inOperationsList(generic, v.clave)) {

@@ -745,6 +745,33 @@ TEST_F(RulesTest, RateListsAreFollowedAsTheCodeListsChange)
     EXPECT_EQ(testsupport::ui().boxes().size(), 2u);
 }
 
+// The engine keeps the answers of the code lists the common rules ask about
+// the same codes: a list changed, replaced or taken away between two records
+// still gives each record the answer of the lists as they are.
+TEST_F(RulesTest, CodeListAnswersFollowTheCodeListsAsTheyChange)
+{
+    runtime::Collection& lists = *books::bookServices().listas;
+    const auto judged = [&](std::int32_t number) {
+        list = errors->objCrearListaErrores();
+        bool nifOk = false;
+        engine->booValidarFactura(*record("E", number), *list, nifOk);
+        return codes();
+    };
+    const std::vector<int> clean, outsideList{102};
+    ASSERT_EQ(judged(3), clean);
+    runtime::Collection* books = lists.find("LISTA_LIBROS")->collectionPtr();
+    ASSERT_TRUE(books);
+    const runtime::Variant entry = *books->find("K_E");
+    ASSERT_TRUE(books->remove(std::string("K_E")));
+    EXPECT_EQ(judged(4), outsideList);
+    auto replacement = runtime::Collection::create();
+    replacement->add(entry, "K_E");
+    ASSERT_TRUE(lists.replace("LISTA_LIBROS", runtime::Variant(replacement)));
+    EXPECT_EQ(judged(5), clean);
+    ASSERT_TRUE(lists.remove("LISTA_LIBROS"));
+    EXPECT_EQ(judged(6), outsideList);
+}
+
 TEST_F(RulesTest, MissingRateListIsToldInABox)
 {
     testsupport::ui().answerMessage(platform::vb::OK);
