@@ -95,7 +95,6 @@ struct CommonRecord {
     std::string_view modificadoPan;  // "X" for a record taken from the entry form
     // The room of the views above when their value is read the checked way, by Campo.
     std::string lecturas[NumCampos];
-    std::string lecturaDeclarante;
 
     bool igic = false;
     std::int32_t aniosAtras = 4;  // how far back an old date may go: 10 for investment goods

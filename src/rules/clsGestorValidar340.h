@@ -366,6 +366,45 @@ private:
         runtime::Currency importeMetalico;
     };
     RegistroEspecial m_registroEspecial;
+    // A part every record of a return shares (its header, its declarant),
+    // held so that no other takes its place unseen: what was read of it
+    // without a failure stands while it, the dictionary and the dictionary's
+    // definitions stand as they were then.
+    struct ParteDeLaDeclaracion {
+        runtime::CollectionPtr instancia;
+        std::uint64_t cambios = 0;
+        std::shared_ptr<objects::clsgestorObjetos> gestor;
+        runtime::CollectionPtr definiciones;
+        std::uint64_t cambiosDefiniciones = 0;
+        // `item` holds this same part, as it stood; false after taking it anew.
+        bool sigue(const runtime::Variant& item, const runtime::Collection& part,
+                   const std::shared_ptr<objects::clsgestorObjetos>& p_gestor)
+        {
+            const runtime::Collection* defs = p_gestor ? p_gestor->Objetos.get() : nullptr;
+            if (instancia.get() == &part && part.changes() == cambios && gestor == p_gestor &&
+                definiciones.get() == defs && (!defs || defs->changes() == cambiosDefiniciones))
+                return true;
+            instancia.reset();
+            item.tryGetCollection(instancia);
+            cambios = part.changes();
+            gestor = p_gestor;
+            definiciones = p_gestor ? p_gestor->Objetos : nullptr;
+            cambiosDefiniciones = defs ? defs->changes() : 0;
+            return false;
+        }
+    };
+    struct Cabecera : ParteDeLaDeclaracion {
+        bool ejercicioLeido = false, periodoLeido = false;
+        std::int32_t ejercicio = 0;
+        std::string periodo;
+    };
+    Cabecera m_cabecera;
+    struct Declarante : ParteDeLaDeclaracion {
+        bool nifLeido = false;
+        std::string_view nif;  // of the instance held, or of the room below
+        std::string room;
+    };
+    Declarante m_declarante;
     // lngMesInicial of the last period text read.
     struct MesInicial {
         bool hecho = false;

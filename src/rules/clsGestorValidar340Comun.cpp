@@ -123,10 +123,12 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
     CommonRecord& v = m_registro;
     v.reset();
     const std::string& generic = v.generic;
+    const runtime::Variant* declarantItem = nullptr;
+    const runtime::Variant* headerItem = nullptr;
     step([&] {
         const runtime::Variant* c = itemComun(p_colDatos);
-        const runtime::Variant* d = m_claveDeclarante.en(p_colDatos, strOBJ_DECLARANTE);
-        const runtime::Variant* h = m_claveDeclaracion.en(p_colDatos, kDeclaracion);
+        const runtime::Variant* d = declarantItem = m_claveDeclarante.en(p_colDatos, strOBJ_DECLARANTE);
+        const runtime::Variant* h = headerItem = m_claveDeclaracion.en(p_colDatos, kDeclaracion);
         if (c && c->collectionPtr()) common = c->collectionPtr();
         if (d && d->collectionPtr()) declarant = d->collectionPtr();
         if (h && h->collectionPtr()) header = h->collectionPtr();
@@ -208,9 +210,19 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
         booTopesImportes(strOBJ_FACTURA_COMUN, *common, p_objListaErrores, v.numero, p_colDatosAdicionales);
     }
     if (declarant != &empty) step([&] {
-        if (!m_nifDeclarante || m_nifDeclarante->objeto() != strOBJ_DECLARANTE)
+        // The declarant's identifier, the same record after record.
+        Declarante& kept = m_declarante;
+        if (!m_nifDeclarante || m_nifDeclarante->objeto() != strOBJ_DECLARANTE) {
             m_nifDeclarante.emplace(strOBJ_DECLARANTE, "NIF");
-        verTexto(*m_nifDeclarante, v.nifDeclarante, v.lecturaDeclarante, *declarant);
+            kept = {};
+        }
+        if (!kept.sigue(*declarantItem, *declarant, objGO)) kept.nifLeido = false;
+        if (kept.nifLeido) {
+            v.nifDeclarante = kept.nif;
+        } else {
+            kept.nifLeido = verTexto(*m_nifDeclarante, kept.nif, kept.room, *declarant);
+            v.nifDeclarante = kept.nif;
+        }
     });
     if (haveCommon) step([&] {
         read(CommonRecord::TipoLibro, v.tipoLibro, *common);
@@ -250,8 +262,25 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
         }
     });
     if (header != &empty) step([&] {
-        read(CommonRecord::Ejercicio, v.ejercicio, *header);
-        read(CommonRecord::Periodo, v.periodo, *header);
+        // The return's year and period, the same record after record.
+        Cabecera& kept = m_cabecera;
+        if (!kept.sigue(*headerItem, *header, objGO)) kept.ejercicioLeido = kept.periodoLeido = false;
+        if (kept.ejercicioLeido) {
+            v.ejercicio = kept.ejercicio;
+            v.marcar(CommonRecord::Ejercicio);
+        } else {
+            read(CommonRecord::Ejercicio, v.ejercicio, *header);
+            kept.ejercicioLeido = v.leido(CommonRecord::Ejercicio);
+            kept.ejercicio = v.ejercicio;
+        }
+        if (kept.periodoLeido) {
+            v.periodo = kept.periodo;
+            v.marcar(CommonRecord::Periodo);
+        } else {
+            read(CommonRecord::Periodo, v.periodo, *header);
+            kept.periodoLeido = v.leido(CommonRecord::Periodo);
+            kept.periodo = v.periodo;
+        }
     });
     v.aniosAtras = goods ? 10 : 4;
     if (p_colDatosAdicionales) {

@@ -229,6 +229,38 @@ TEST_F(RulesTest, PartsAreFoundWhereverTheRecordsDataHoldThem)
     EXPECT_TRUE(testsupport::ui().boxes().empty());
 }
 
+// The engine keeps what it read of the return's header and of the declarant,
+// which every record of a return shares: a value changed in them between two
+// records of the same data is the one the next record is judged by.
+TEST_F(RulesTest, HeaderAndDeclarantChangedBetweenRecordsAreReadAgain)
+{
+    auto data = record("E", 5);
+    set(*data, "LF_COM.COM_CLAVE_OPERACION", runtime::Variant("E"));
+    set(*data, "LF_COM.COM_FECHA_OPERACION", runtime::Variant("15/02/2014"));
+    set(*data, "LF_COM.COM_NIF", runtime::Variant("B12345674"));  // the declarant's own
+    struct Step {
+        const char* property;
+        runtime::Variant value;
+        std::vector<int> codes;
+    } steps[] = {
+        {nullptr, {}, {90}},
+        {"DECLARANTE.NIF", runtime::Variant("A58818501"), {}},
+        {"DECLARACION.EJERCICIO", runtime::Variant::makeLong(2013), {103, 273}},
+        {"DECLARACION.EJERCICIO", runtime::Variant::makeLong(2014), {}},
+        {"DECLARACION.PERIODO", runtime::Variant("2T"), {103, 273}},
+        {"DECLARACION.PERIODO", runtime::Variant("1T"), {}},
+        {"DECLARANTE.NIF", runtime::Variant("B12345674"), {90}},
+    };
+    for (const Step& step : steps) {
+        if (step.property) set(*data, step.property, step.value);
+        list = errors->objCrearListaErrores();
+        bool nifOk = false;
+        engine->booValidarFactura(*data, *list, nifOk);
+        EXPECT_EQ(codes(), step.codes) << (step.property ? step.property : "first");
+    }
+    EXPECT_TRUE(testsupport::ui().boxes().empty());
+}
+
 TEST_F(RulesTest, UnknownBookLetterRunsTheCommonRulesOnly)
 {
     auto data = record("Z", 2);
