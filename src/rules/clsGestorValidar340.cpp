@@ -331,7 +331,7 @@ bool clsGestorValidar340::booCamposObligatorios(const std::string& p_strObjeto, 
                     m_texto.clear();
                     if (!kept(mandatory.campo, m_texto))
                         keep(mandatory.campo, manager->RecuperarValor(property, m_texto, p_colDatos), m_texto);
-                    empty = runtime::trimView(m_texto).empty();
+                    empty = trimmed(m_texto).empty();
                     break;
                 default: empty = manager->booVacio(p_strObjeto, property.propiedad(), p_colDatos); break;
                 }

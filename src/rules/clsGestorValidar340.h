@@ -315,6 +315,15 @@ private:
     {
         return m_compartirLecturas && m_registro.tomar(c, instance, out);
     }
+    // The text the common rules of this call read as c from `instance`
+    // unchanged since, or the text read now into `room` as they read it.
+    const std::string& textoComun(CommonRecord::Campo c, std::string& room, const runtime::Collection& instance)
+    {
+        if (m_compartirLecturas && m_registro.vigente(c, instance))
+            if (const std::string* field = m_registro.campo<std::string>(c)) return *field;
+        objGO->RecuperarValor(s_propiedadesComunes[c], room, instance);
+        return room;
+    }
     // That value, or the value read now as the common rules read it.
     template <class T>
     void leerComun(CommonRecord::Campo c, T& out, const runtime::Collection& instance)

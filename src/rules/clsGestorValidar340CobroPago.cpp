@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::int16_t ProgramYear = 2014;
 
-bool blank(std::string_view text) { return runtime::trimView(text).empty(); }
+bool blank(std::string_view text) { return trimmed(text).empty(); }
 
 // The date is the 31st of December of the program's year, read day by day.
 bool atYearEnd(const std::string& date)
@@ -47,7 +47,7 @@ void clsGestorValidar340::ReglasCobroPago(const CobroPago& d, clsListaErrores& p
     if (dated && !booFechaValida(d.fecha)) {
         finding(105, d.campoFecha);
     } else if (dated) {
-        if (!booFechaValidaPertenecePeriodo(d.fecha, d.ejercicio, d.periodo)) finding(d.errFueraPeriodo, d.campoFecha);
+        if (!booFechaValidaPertenecePeriodo(d.fecha, d.ejercicio, *d.periodo)) finding(d.errFueraPeriodo, d.campoFecha);
         yearEnd = atYearEnd(d.fecha);
     }
     if (given && d.importe == zero) finding(1, d.campoImporte);

@@ -49,8 +49,8 @@ const std::string kDeclaracion{"DECLARACION"};
 // so texts of different trimmed lengths differ without being put in capitals.
 bool sameInCapitals(std::string_view a, std::string_view b)
 {
-    a = runtime::trimView(a);
-    b = runtime::trimView(b);
+    a = trimmed(a);
+    b = trimmed(b);
     if (a.size() != b.size()) return false;
     // A first or last character that is ASCII in both and differs in capitals
     // makes the texts differ, as most identifiers do, whatever lies between.
@@ -76,7 +76,7 @@ std::string_view decimal(std::int32_t number, char (&room)[12])
 // "X" once trimmed and in capitals.
 bool isMarkX(std::string_view text)
 {
-    text = runtime::trimView(text);
+    text = trimmed(text);
     return text.size() == 1 && (text[0] == 'X' || text[0] == 'x');
 }
 

@@ -121,7 +121,7 @@ void clsGestorValidar340::ReglasImportesParteComun(const CommonRecord& r, clsLis
                 if (absolute(r.cuota) > absolute(r.base)) finding(254, "COM_CUOTA_IMPUESTO");
             }
         } else if (keyBJ5) {
-            if (exp && (!runtime::trimView(r.nif).empty() || !runtime::trimView(r.numId).empty()))
+            if (exp && (!trimmed(r.nif).empty() || !trimmed(r.numId).empty()))
                 finding(290, "COM_CUOTA_IMPUESTO");
             if (rec && r.cuotaDeducible != zero) finding(295, "COM_CUOTA_IMPUESTO");
         }

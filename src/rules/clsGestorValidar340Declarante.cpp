@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "messages/clsListaErrores.h"
+#include "rules/RuleParts.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/Failure.h"
 #include "runtime/Text.h"
@@ -124,7 +125,7 @@ bool clsGestorValidar340::booValidarNombre(const std::string& p_strNif, std::str
 {
     bool answer = false;
     platform::guarded("Declarante: booValidarNombre", [&] {
-        const std::string_view name = runtime::trimView(p_strNombre);
+        const std::string_view name = trimmed(p_strNombre);
         const bool remembered = p_intAppRevision == 0 && m_nifAnalizado.hecho && m_nifAnalizado.texto == p_strNif;
         if (!remembered) {
             validation::clsValNIF validator(m_intBuildRevision);

@@ -24,7 +24,7 @@ const char* const Title = "booValidarFactura_01_Expedida";
 
 using runtime::isOneOf;
 
-bool blank(std::string_view text) { return runtime::trimView(text).empty(); }
+bool blank(std::string_view text) { return trimmed(text).empty(); }
 
 // The values read for every record, named once.
 const objects::PropiedadObjeto kLfComComClaveOperacion{"LF_COM", "COM_CLAVE_OPERACION"};
@@ -72,7 +72,8 @@ bool clsGestorValidar340::booValidarFactura_01_Expedida(runtime::Collection& p_c
     });
 
     const std::string& generic = *genericText;
-    std::string clave;
+    std::string claveRoom;
+    std::string_view clave;  // the common rules', or read into claveRoom
     std::int32_t numero = 0;
     runtime::Currency tipo;
     auto& texts = textosVacios();
@@ -87,7 +88,7 @@ bool clsGestorValidar340::booValidarFactura_01_Expedida(runtime::Collection& p_c
         const runtime::Collection* issued = instanceOf(p_colDatos, kLfExpExpNumFacturas);
         const runtime::Collection* header = instanceOf(p_colDatos, kDeclaracionEjercicio);
         if (common) {
-            leerComun(CommonRecord::Clave, clave, *common);
+            clave = textoComun(CommonRecord::Clave, claveRoom, *common);
             leerComun(CommonRecord::Numero, numero, *common);
             leerComun(CommonRecord::Tipo, tipo, *common);
             leerComun(CommonRecord::Total, cobro.total, *common);
@@ -121,7 +122,7 @@ bool clsGestorValidar340::booValidarFactura_01_Expedida(runtime::Collection& p_c
         }
         if (header) {
             leerComun(CommonRecord::Ejercicio, cobro.ejercicio, *header);
-            leerComun(CommonRecord::Periodo, cobro.periodo, *header);
+            cobro.periodo = &textoComun(CommonRecord::Periodo, cobro.periodoRoom, *header);
         }
         if (!common || !issued || !header) platform::raiseFailure(runtime::err::InvalidCall);
     });
