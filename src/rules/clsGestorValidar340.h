@@ -248,6 +248,10 @@ private:
     };
     std::vector<RespuestaLista> m_respuestasListas;
     void recordarNif(const std::string& p_strNif, const validation::clsValNIF& p_Validador);
+    static NifAnalizado analisis(const validation::clsValNIF& p_Validador);
+    // The name rule for an identifier analysed just now, and its core.
+    bool booValidarNombre(const NifAnalizado& p_Nif, std::string_view p_strNombre, bool p_booDiferenciarExtranjeros);
+    static bool nombreSegun(const NifAnalizado& p_Nif, std::string_view p_strNombre, bool p_booDiferenciarExtranjeros);
 
     ClaveParte m_claveComun;
     ClaveParte m_claveDeclarante;

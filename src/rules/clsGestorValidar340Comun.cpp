@@ -311,6 +311,7 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
     // ---- identification of the counterpart ----------------------------------
     step([&] {
         const std::int32_t kind = v.claveId;
+        NifAnalizado counterpart;  // the counterpart's identifier, when analysed below
         if (kind == 0) finding(1, "COM_CLAVE_ID");
         else if (char digits[12]; !enLista(lists::IdPaisResid, decimal(kind, digits)))
             finding(258, "COM_CLAVE_ID");
@@ -327,7 +328,7 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
                 if (!v.nif.empty()) {
                     validation::clsValNIF validator;
                     validator.strValor(v.nif);
-                    recordarNif(v.nif, validator);  // for the name rule below
+                    counterpart = analisis(validator);  // for the name rule below
                     if (!validator.booFmt_Correcto()) {
                         finding(205, "COM_NIF");
                         p_booNifOk = false;
@@ -369,7 +370,11 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
             // Stand-in identifiers choose the naming rules of a legal entity or of a natural person.
             static const std::string legalEntity = "A00000000", naturalPerson = "00000900A";
             const std::string& forName = kind != 1 ? legalEntity : (v.nif.empty() ? naturalPerson : v.nif);
-            if (!v.nombre.empty() && !booValidarNombre(forName, v.nombre, true, 0)) finding(41, "COM_NOMBRE");
+            // The counterpart's identifier analysed above is not analysed again.
+            if (!v.nombre.empty() && !(&forName == &v.nif && counterpart.hecho
+                                           ? booValidarNombre(counterpart, v.nombre, true)
+                                           : booValidarNombre(forName, v.nombre, true, 0)))
+                finding(41, "COM_NOMBRE");
         }
 
         const bool kindOneOrTwo = kind == 1 || kind == 2;
