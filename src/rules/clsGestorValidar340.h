@@ -115,6 +115,17 @@ public:
     static bool booFechaValidaPertenecePeriodo(const std::string& p_strFecha, std::int32_t p_lngEjercicio,
                                                const std::string& p_strPeriodo);
     static std::int32_t lngMesInicial(const std::string& p_strPeriodo);
+    // A date text's day, month and year when it has the plain form nearly
+    // every record has ("DD/MM/YYYY", or with "-" or "."), read once for the
+    // helpers above; `simple` false for any other text, which they read themselves.
+    struct FechaLeida {
+        bool simple = false;
+        int dia = 0, mes = 0, anio = 0;
+    };
+    static FechaLeida leerFecha(std::string_view p_strFecha);
+    static bool booFechaValida(const std::string& p_strFecha, const FechaLeida& p_Leida);
+    static bool booFechaValidaPertenecePeriodo(const std::string& p_strFecha, const FechaLeida& p_Leida,
+                                               std::int32_t p_lngEjercicio, const std::string& p_strPeriodo);
     // The last day of the period in this program's year, 2014.
     static std::string strFechaFinPeriodo(const std::string& p_strPeriodo);
     static bool booAñoBisiesto(std::int16_t p_intAnio);

@@ -27,20 +27,15 @@ bool later(const runtime::Date& a, const runtime::Date& b) { return a.dayNumber(
 
 // The text's day, month and year as DescomponerFecha reads them; the form
 // nearly every record has ("DD/MM/YYYY", or with "-" or ".", a year of three
-// or four digits, which no window changes) read in place.
-void dateParts(const std::string& text, std::int16_t& day, std::int16_t& month, std::int16_t& year)
+// or four digits, which no window changes) as it was read once.
+void dateParts(const std::string& text, const clsGestorValidar340::FechaLeida& read, std::int16_t& day,
+               std::int16_t& month, std::int16_t& year)
 {
-    const auto digit = [&](std::size_t i) { return text[i] - '0'; };
-    if (text.size() == 10 && text[2] == text[5] && (text[2] == '/' || text[2] == '-' || text[2] == '.')) {
-        bool digits = true;
-        for (const std::size_t i : {0, 1, 3, 4, 6, 7, 8, 9}) digits = digits && runtime::isDigit(text[i]);
-        const int y = ((digit(6) * 10 + digit(7)) * 10 + digit(8)) * 10 + digit(9);
-        if (digits && y >= 100) {
-            day = static_cast<std::int16_t>(digit(0) * 10 + digit(1));
-            month = static_cast<std::int16_t>(digit(3) * 10 + digit(4));
-            year = static_cast<std::int16_t>(y);
-            return;
-        }
+    if (read.simple && read.anio >= 100) {
+        day = static_cast<std::int16_t>(read.dia);
+        month = static_cast<std::int16_t>(read.mes);
+        year = static_cast<std::int16_t>(read.anio);
+        return;
     }
     QLG_STR::DescomponerFecha(text, day, month, year);
 }
@@ -60,15 +55,18 @@ void clsGestorValidar340::ReglasFechasParteComun(const CommonRecord& r, clsLista
     const bool bin = r.libro == CommonRecord::Bienes;
     const bool keyST = isOneOf(r.clave, {"S", "T"});
     auto inPeriod = [&](const std::string& date) { return booFechaPertenecePeriodo(date, r.ejercicio, r.periodo); };
+    // The two dates, each text read once for the helpers (the operation date
+    // is most often the issue date's text).
+    const bool sameDates = r.fechaOperacion == r.fechaExpedicion;
+    const FechaLeida issueRead = leerFecha(r.fechaExpedicion);
+    const FechaLeida operationRead = sameDates ? issueRead : leerFecha(r.fechaOperacion);
     // For a date just found valid.
-    auto validInPeriod = [&](const std::string& date) {
-        return booFechaValidaPertenecePeriodo(date, r.ejercicio, r.periodo);
+    auto validInPeriod = [&](const std::string& date, const FechaLeida& read) {
+        return booFechaValidaPertenecePeriodo(date, read, r.ejercicio, r.periodo);
     };
     bool cashRecord = false;
     bool keylessOutside = false;
-    // The operation date is most often the issue date's text: what is worked
-    // out of that text is not worked out again.
-    const bool sameDates = r.fechaOperacion == r.fechaExpedicion;
+    // What is worked out of the issue date's text is not worked out again for the same operation date.
     bool issueJudged = false, issueValid = false;
 
     // ---- the issue date --------------------------------------------------------
@@ -78,7 +76,7 @@ void clsGestorValidar340::ReglasFechasParteComun(const CommonRecord& r, clsLista
         else if (bin) finding(1, "COM_FECHA_EXPEDICION");
         else if (r.libro == CommonRecord::Intracomunitarias && intraKind == "B") finding(272, "COM_FECHA_EXPEDICION");
     } else if (r.ejercicio != 0) {
-        issueValid = booFechaValida(r.fechaExpedicion);
+        issueValid = booFechaValida(r.fechaExpedicion, issueRead);
         issueJudged = true;
         if (!issueValid) {
             finding(105, "COM_FECHA_EXPEDICION");
@@ -115,7 +113,7 @@ void clsGestorValidar340::ReglasFechasParteComun(const CommonRecord& r, clsLista
                         }
                     }
                 }
-            } else if (!validInPeriod(r.fechaExpedicion)) {
+            } else if (!validInPeriod(r.fechaExpedicion, issueRead)) {
                 const bool oldDateCase = !r.especial && (r.clave.empty() || bin || (rec && !keyST));
                 if (!r.especial && r.clave.empty()) keylessOutside = true;
                 if (oldDateCase) {
@@ -132,16 +130,16 @@ void clsGestorValidar340::ReglasFechasParteComun(const CommonRecord& r, clsLista
     if (r.ejercicio == 0 || r.especial || cashRecord) return;
     const bool readsBackward = rec || bin;
     if (!r.fechaOperacion.empty()) {
-        if (!(issueJudged && sameDates ? issueValid : booFechaValida(r.fechaOperacion))) {
+        if (!(issueJudged && sameDates ? issueValid : booFechaValida(r.fechaOperacion, operationRead))) {
             finding(105, "COM_FECHA_OPERACION");
         } else {
             runtime::Date operation, issue;
-            if (keyST && r.fechaExpedicion.empty() && !validInPeriod(r.fechaOperacion))
+            if (keyST && r.fechaExpedicion.empty() && !validInPeriod(r.fechaOperacion, operationRead))
                 finding(121, "COM_FECHA_OPERACION");
             if (keyST && !r.fechaExpedicion.empty() && r.fechaExpedicion != r.fechaOperacion &&
                 built(r.fechaOperacion, operation) && built(r.fechaExpedicion, issue) && later(operation, issue))
                 finding(118, "COM_FECHA_OPERACION");
-            if ((key == "E" || keylessOutside) && !validInPeriod(r.fechaOperacion)) {
+            if ((key == "E" || keylessOutside) && !validInPeriod(r.fechaOperacion, operationRead)) {
                 if (!readsBackward)
                     finding(273, "COM_FECHA_OPERACION");
                 else if (!booFecha_X_añosAnterior(r.fechaOperacion, r.mesInicial, r.ejercicio, r.aniosAtras))
@@ -164,9 +162,9 @@ void clsGestorValidar340::ReglasFechasParteComun(const CommonRecord& r, clsLista
         keylessOutside)
         return;
     std::int16_t od = 0, om = 0, oy = 0, id = 0, im = 0, iy = 0;
-    dateParts(r.fechaOperacion, od, om, oy);
+    dateParts(r.fechaOperacion, operationRead, od, om, oy);
     if (sameDates) id = od, im = om, iy = oy;
-    else dateParts(r.fechaExpedicion, id, im, iy);
+    else dateParts(r.fechaExpedicion, issueRead, id, im, iy);
     runtime::Date operation, issue;
     if (!booCrearFecha(od, om, oy, operation)) return;
     if (sameDates) issue = operation;
