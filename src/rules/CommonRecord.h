@@ -69,9 +69,9 @@ struct CommonRecord {
     // had to be read the checked way): they stand while this call reads the
     // record, which nothing changes under it.
     std::string_view nifDeclarante;
-    std::string nif;
+    std::string_view nif;
     std::string_view nifRepresentante;
-    std::string pais;
+    std::string_view pais;
     std::int32_t claveId = 0;
     std::string_view numId;
     std::string_view nombre;
@@ -156,8 +156,6 @@ struct CommonRecord {
         if constexpr (std::is_same_v<T, std::string>) {
             switch (c) {
             case TipoLibro: return &tipoLibro;
-            case Nif: return &nif;
-            case Pais: return &pais;
             case Clave: return &clave;
             case FechaExpedicion: return &fechaExpedicion;
             case FechaOperacion: return &fechaOperacion;
@@ -195,10 +193,10 @@ struct CommonRecord {
     // field added above is reset here too.
     void reset()
     {
-        for (std::string* text : {&generic, &periodo, &tipoLibro, &nif, &pais, &clave, &fechaExpedicion,
-                                  &fechaOperacion, &tipoOperacion, &fechaCobroPago})
+        for (std::string* text : {&generic, &periodo, &tipoLibro, &clave, &fechaExpedicion, &fechaOperacion,
+                                  &tipoOperacion, &fechaCobroPago})
             text->clear();
-        nifDeclarante = nifRepresentante = numId = nombre = idFactura = suplidos = modificadoPan = {};
+        nifDeclarante = nif = nifRepresentante = pais = numId = nombre = idFactura = suplidos = modificadoPan = {};
         libro = OtroLibro;
         ejercicio = numero = claveId = 0;
         tipo = base = cuota = total = baseCoste = cuotaDeducible = runtime::Currency();

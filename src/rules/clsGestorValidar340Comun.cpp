@@ -226,9 +226,9 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
     });
     if (haveCommon) step([&] {
         read(CommonRecord::TipoLibro, v.tipoLibro, *common);
-        read(CommonRecord::Nif, v.nif, *common);
+        see(CommonRecord::Nif, v.nif, *common);
         see(CommonRecord::NifRepresentante, v.nifRepresentante, *common);
-        read(CommonRecord::Pais, v.pais, *common);
+        see(CommonRecord::Pais, v.pais, *common);
         read(CommonRecord::ClaveId, v.claveId, *common);
         see(CommonRecord::NumId, v.numId, *common);
         see(CommonRecord::Nombre, v.nombre, *common);
@@ -369,18 +369,21 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
                 finding(1, "COM_NOMBRE");
             // Stand-in identifiers choose the naming rules of a legal entity or of a natural person.
             static const std::string legalEntity = "A00000000", naturalPerson = "00000900A";
-            const std::string& forName = kind != 1 ? legalEntity : (v.nif.empty() ? naturalPerson : v.nif);
-            // The counterpart's identifier analysed above is not analysed again.
-            if (!v.nombre.empty() && !(&forName == &v.nif && counterpart.hecho
-                                           ? booValidarNombre(counterpart, v.nombre, true)
-                                           : booValidarNombre(forName, v.nombre, true, 0)))
-                finding(41, "COM_NOMBRE");
+            // The counterpart's own identifier, when it has one; analysed above, it is not analysed again.
+            const bool ownIdentifier = kind == 1 && !v.nif.empty();
+            bool fits = true;
+            if (v.nombre.empty()) {
+                // No name to judge.
+            } else if (ownIdentifier && counterpart.hecho) fits = booValidarNombre(counterpart, v.nombre, true);
+            else if (ownIdentifier) fits = booValidarNombre(std::string(v.nif), v.nombre, true, 0);
+            else fits = booValidarNombre(kind != 1 ? legalEntity : naturalPerson, v.nombre, true, 0);
+            if (!fits) finding(41, "COM_NOMBRE");
         }
 
         const bool kindOneOrTwo = kind == 1 || kind == 2;
         if (kind == 2 && v.pais.empty()) finding(1, "COM_PAIS");
         if (!kindOneOrTwo && v.numId.empty() && v.pais.empty()) finding(1, "COM_PAIS");
-        const bool spanishForeignId = kind >= 3 && kind <= 5 && !v.numId.empty() && std::string_view(v.pais) == "ES";
+        const bool spanishForeignId = kind >= 3 && kind <= 5 && !v.numId.empty() && v.pais == "ES";
         if (spanishForeignId) finding(287, "COM_PAIS");
         if (!kindOneOrTwo && !v.numId.empty() && !spanishForeignId && v.pais.empty()) finding(207, "COM_PAIS");
         if (!v.pais.empty() &&
