@@ -39,6 +39,10 @@ public:
     // test identifier passes only when this is not 0 (release builds are 0).
     clsGestorValidar340();
     explicit clsGestorValidar340(int p_intBuildRevision);
+    // It keeps views of texts it holds from one record to the next: a copy
+    // would see the other's. One engine per thread is made by objValidadorPara.
+    clsGestorValidar340(const clsGestorValidar340&) = delete;
+    clsGestorValidar340& operator=(const clsGestorValidar340&) = delete;
 
     // ---- public variables ------------------------------------------------------
     std::shared_ptr<objects::clsgestorObjetos> objGO;
