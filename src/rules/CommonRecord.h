@@ -49,32 +49,52 @@ struct CommonRecord {
     }
 
     std::string generic;  // the book's object: "LF_EXP", "LF_REC", "LF_BIN", "LF_OPI" or ""
+    // The same told once, for the rules that ask it again and again.
+    enum Libro : std::uint8_t { OtroLibro, Expedidas, Recibidas, Bienes, Intracomunitarias };
+    Libro libro = OtroLibro;
+    static Libro libroDe(std::string_view p_generic)
+    {
+        return p_generic == "LF_EXP"   ? Expedidas
+               : p_generic == "LF_REC" ? Recibidas
+               : p_generic == "LF_BIN" ? Bienes
+               : p_generic == "LF_OPI" ? Intracomunitarias
+                                       : OtroLibro;
+    }
     std::int32_t ejercicio = 0;
     std::string periodo;
     std::int32_t numero = 0;
     std::string tipoLibro;
-    std::string nifDeclarante;
-    std::string nif;
-    std::string nifRepresentante;
-    std::string pais;
+    // The texts the rules only compare, trim or look at are views of the
+    // text the instance holds (or of the room beside them, when the value
+    // had to be read the checked way): they stand while this call reads the
+    // record, which nothing changes under it.
+    std::string_view nifDeclarante;
+    std::string_view nif;
+    std::string_view nifRepresentante;
+    std::string_view pais;
     std::int32_t claveId = 0;
-    std::string numId;
-    std::string nombre;
+    std::string_view numId;
+    std::string_view nombre;
     std::string clave;
     std::string fechaExpedicion;
     std::string fechaOperacion;
     std::string tipoOperacion;  // of an intra-community record
     std::string fechaCobroPago;  // collection date of an issued record, payment date of a received one
+    // The issued part the collection date was read from without a failure, as it stood then.
+    const runtime::Collection* parteCobro = nullptr;
+    std::uint64_t cambiosParteCobro = 0;
 
     runtime::Currency tipo;  // the rate, a percentage
     runtime::Currency base;
     runtime::Currency cuota;
     runtime::Currency total;
     runtime::Currency baseCoste;
-    std::string idFactura;
+    std::string_view idFactura;
     runtime::Currency cuotaDeducible;  // of a received record
-    std::string suplidos;
-    std::string modificadoPan;  // "X" for a record taken from the entry form
+    std::string_view suplidos;
+    std::string_view modificadoPan;  // "X" for a record taken from the entry form
+    // The room of the views above when their value is read the checked way, by Campo.
+    std::string lecturas[NumCampos];
 
     bool igic = false;
     std::int32_t aniosAtras = 4;  // how far back an old date may go: 10 for investment goods
@@ -136,17 +156,9 @@ struct CommonRecord {
         if constexpr (std::is_same_v<T, std::string>) {
             switch (c) {
             case TipoLibro: return &tipoLibro;
-            case Nif: return &nif;
-            case NifRepresentante: return &nifRepresentante;
-            case Pais: return &pais;
-            case NumId: return &numId;
-            case Nombre: return &nombre;
             case Clave: return &clave;
             case FechaExpedicion: return &fechaExpedicion;
             case FechaOperacion: return &fechaOperacion;
-            case IdFactura: return &idFactura;
-            case Suplidos: return &suplidos;
-            case ModificadoPan: return &modificadoPan;
             case Periodo: return &periodo;
             default: return nullptr;
             }
@@ -181,10 +193,11 @@ struct CommonRecord {
     // field added above is reset here too.
     void reset()
     {
-        for (std::string* text : {&generic, &periodo, &tipoLibro, &nifDeclarante, &nif, &nifRepresentante, &pais,
-                                  &numId, &nombre, &clave, &fechaExpedicion, &fechaOperacion, &tipoOperacion,
-                                  &fechaCobroPago, &idFactura, &suplidos, &modificadoPan})
+        for (std::string* text : {&generic, &periodo, &tipoLibro, &clave, &fechaExpedicion, &fechaOperacion,
+                                  &tipoOperacion, &fechaCobroPago})
             text->clear();
+        nifDeclarante = nif = nifRepresentante = pais = numId = nombre = idFactura = suplidos = modificadoPan = {};
+        libro = OtroLibro;
         ejercicio = numero = claveId = 0;
         tipo = base = cuota = total = baseCoste = cuotaDeducible = runtime::Currency();
         igic = false;
@@ -195,7 +208,8 @@ struct CommonRecord {
         codigoCalculoTipo = 0;
         cuotaCalculada = totalCalculado = false;
         leidos = 0;
-        comun = cabecera = nullptr;
+        comun = cabecera = parteCobro = nullptr;
+        cambiosParteCobro = 0;
         cambiosComun = cambiosCabecera = 0;
     }
 };

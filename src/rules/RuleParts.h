@@ -55,6 +55,14 @@ struct HashedKey {
 inline const HashedKey kObjetoGenerico{"OBJETO_GENERICO", 4};
 inline const HashedKey kIgic{"IGIC", 5};
 
+// runtime::trimView, without its call for the texts most fields hold: an
+// empty one, or one with no blank at either end, is its own trimmed view.
+inline std::string_view trimmed(std::string_view text)
+{
+    if (text.empty() || (text.front() != ' ' && text.back() != ' ')) return text;
+    return runtime::trimView(text);
+}
+
 inline runtime::Currency absolute(runtime::Currency value)
 {
     runtime::Currency out;
@@ -70,7 +78,7 @@ struct clsGestorValidar340::CobroPago {
               const std::string& p_lista, std::string* p_textos)
         : campoFecha(p_campoFecha), campoImporte(p_campoImporte), campoCodigo(p_campoCodigo), campoMedio(p_campoMedio),
           errFueraPeriodo(p_errFueraPeriodo), errSuperaTotal(p_errSuperaTotal), errCodigoLista(p_errCodigoLista),
-          lista(&p_lista), fecha(p_textos[0]), codigo(p_textos[1]), medio(p_textos[2]), periodo(p_textos[3])
+          lista(&p_lista), fecha(p_textos[0]), codigoRoom(p_textos[1]), medioRoom(p_textos[2]), periodoRoom(p_textos[3])
     {
     }
 
@@ -85,9 +93,14 @@ struct clsGestorValidar340::CobroPago {
 
     // Four texts of the caller's from p_textos on, emptied, so that they keep their room.
     std::string& fecha;
-    std::string& codigo;
-    std::string& medio;
-    std::string& periodo;
+    std::string& codigoRoom;
+    std::string& medioRoom;
+    std::string& periodoRoom;
+    // The return's period: the one the common rules read, or read into its room.
+    const std::string* periodo = &periodoRoom;
+    // Only looked at: seen where the record holds them, or in their rooms above.
+    std::string_view codigo;
+    std::string_view medio;
     runtime::Currency importe;
     runtime::Currency total;        // of the invoice
     std::int32_t ejercicio = 0;
@@ -97,8 +110,8 @@ struct clsGestorValidar340::CobroPago {
 // for, and the first and last invoice of a summary line (left unjudged when
 // p_booIntervalo is false). The fields are the book's, in that order.
 template <class Finding>
-void countRules(const std::string& p_strClave, std::int32_t p_lngFacturas, std::int32_t p_lngRegistros,
-                const std::string& p_strInicio, const std::string& p_strFin, bool p_booIntervalo,
+void countRules(std::string_view p_strClave, std::int32_t p_lngFacturas, std::int32_t p_lngRegistros,
+                std::string_view p_strInicio, std::string_view p_strFin, bool p_booIntervalo,
                 const char* const (&p_campos)[4], Finding&& finding)
 {
     const bool summary = runtime::isOneOf(p_strClave, {"A", "B", "1"});

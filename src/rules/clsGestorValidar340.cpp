@@ -6,6 +6,7 @@
 
 #include <utility>
 
+#include "books/B_LISTAS.h"
 #include "books/clsFactura.h"
 #include "books/clsGestorCamposControlados.h"
 #include "books/clsGestorLibros.h"
@@ -117,10 +118,27 @@ runtime::CollectionPtr clsGestorValidar340::colDatosAdicionales(const std::strin
     return data;
 }
 
-const runtime::CollectionPtr& clsGestorValidar340::adicionalesDe(const std::string& p_strTipoLibro,
+const runtime::CollectionPtr& clsGestorValidar340::adicionalesDe(std::string_view p_strTipoLibro,
                                                                  std::int32_t p_lngNumRegistro,
                                                                  const std::string& p_strObjetoGenerico, bool p_booIGIC)
 {
+    // Only this engine holds the last one, and nothing changed it since this
+    // engine filled it: its items stand as they were left, so only what
+    // differs from the last record is written (most records share the book).
+    if (m_colAdicionales && m_colAdicionales.use_count() == 1 && m_colAdicionales->changes() == m_cambiosAdicionales) {
+        runtime::Collection& data = *m_colAdicionales;
+        const auto putText = [&](std::int32_t place, std::string_view text) {
+            const std::string* held = data.valueAt(place)->stringPtr();
+            if (*held != text) *data.replaceableAt(place)->stringPtr() = text;
+        };
+        putText(2, p_strTipoLibro);
+        data.replaceableAt(3)->setLong(p_lngNumRegistro);
+        putText(4, p_strObjetoGenerico);
+        bool igic = false;
+        if (!data.valueAt(5)->tryGetBoolean(igic) || igic != p_booIGIC) data.replaceableAt(5)->setBoolean(p_booIGIC);
+        m_cambiosAdicionales = data.changes();
+        return m_colAdicionales;
+    }
     // Only this engine holds the last one: its items take the new values in
     // place, keys and order as colDatosAdicionales makes them.
     if (m_colAdicionales && m_colAdicionales.use_count() == 1 && m_colAdicionales->count() == 5) {
@@ -134,18 +152,20 @@ const runtime::CollectionPtr& clsGestorValidar340::adicionalesDe(const std::stri
         const std::string* kindText = kind ? kind->stringPtr() : nullptr;
         if (book && number && generic && igic && kindText && std::string_view(*kindText) == "2") {
             // Texts into the strings the items hold, keeping their room.
-            const auto putText = [](runtime::Variant& item, const std::string& text) {
+            const auto putText = [](runtime::Variant& item, std::string_view text) {
                 if (std::string* held = item.stringPtr()) *held = text;
-                else item = runtime::Variant(text);
+                else item = runtime::Variant(std::string(text));
             };
             putText(*book, p_strTipoLibro);
             *number = runtime::Variant::makeLong(p_lngNumRegistro);
             putText(*generic, p_strObjetoGenerico);
             *igic = runtime::Variant(p_booIGIC);
+            m_cambiosAdicionales = data.changes();
             return m_colAdicionales;
         }
     }
-    m_colAdicionales = colDatosAdicionales(p_strTipoLibro, p_lngNumRegistro, p_strObjetoGenerico, p_booIGIC);
+    m_colAdicionales = colDatosAdicionales(std::string(p_strTipoLibro), p_lngNumRegistro, p_strObjetoGenerico, p_booIGIC);
+    m_cambiosAdicionales = m_colAdicionales->changes();
     return m_colAdicionales;
 }
 
@@ -159,7 +179,9 @@ bool clsGestorValidar340::booValidarFactura(runtime::Collection& p_colDatos, cls
     bool ok = true;
 
     std::int32_t number = 0;
-    std::string letter;
+    // Seen where the common part holds it (letterRoom when read the checked way).
+    std::string_view letter;
+    std::string letterRoom;
     // The book's rules take what the common rules read; both take what is read here.
     struct Release {
         clsGestorValidar340& engine;
@@ -186,17 +208,18 @@ bool clsGestorValidar340::booValidarFactura(runtime::Collection& p_colDatos, cls
             m_previas.cambios = common->changes();
             m_previas.numero = objGO->RecuperarValor(kLfComComNumRegistro, number, *common);
             m_previas.valorNumero = number;
-            if (!m_tipoLibro || m_tipoLibro->objeto() != strOBJ_FACTURA_COMUN)
+            if (!m_tipoLibro || m_tipoLibro->objeto() != strOBJ_FACTURA_COMUN) {
                 m_tipoLibro.emplace(strOBJ_FACTURA_COMUN, "COM_TIPO_LIBRO");
+                m_tipoLibroComun = m_tipoLibro->objeto() == CommonRecord::Lecturas[CommonRecord::TipoLibro].objeto;
+            }
             // The common rules read the letter as the common part's entity under its usual name.
-            m_previas.letra = objGO->RecuperarValor(*m_tipoLibro, letter, *common) &&
-                              m_tipoLibro->objeto() == CommonRecord::Lecturas[CommonRecord::TipoLibro].objeto;
-            m_previas.valorLetra = &letter;
+            m_previas.letra = verTexto(*m_tipoLibro, letter, letterRoom, *common) && m_tipoLibroComun;
+            m_previas.valorLetra = letter;
         }))
         ok = false;
 
     const DatosLibro& book = datosLibro(letter);
-    const std::string generic = book.generico;
+    const std::string& generic = book.generico;  // m_libros changes only in datosLibro
     const bool igic = book.igic;
     const runtime::CollectionPtr additional = adicionalesDe(letter, number, generic, igic);
     // One set of controlled fields for the common rules and the book's, let go when the call ends.
@@ -229,7 +252,10 @@ bool clsGestorValidar340::booValidarFactura(runtime::Collection& p_colDatos, cls
     // A finding keeps this record's additional data: the next record's is
     // made now, with the findings, for the next clean record to refill. (The
     // engine and this call hold it when no finding does.)
-    if (additional.use_count() > 2) m_colAdicionales = colDatosAdicionales(letter, number, generic, igic);
+    if (additional.use_count() > 2) {
+        m_colAdicionales = colDatosAdicionales(std::string(letter), number, generic, igic);
+        m_cambiosAdicionales = m_colAdicionales->changes();
+    }
 
     // One rule for every caller: a record fails exactly when the call added a
     // grave finding, so no record is ever refused without a message to show.
@@ -237,14 +263,14 @@ bool clsGestorValidar340::booValidarFactura(runtime::Collection& p_colDatos, cls
     return ok;
 }
 
-const clsGestorValidar340::DatosLibro& clsGestorValidar340::datosLibro(const std::string& p_strTipoLibro)
+const clsGestorValidar340::DatosLibro& clsGestorValidar340::datosLibro(std::string_view p_strTipoLibro)
 {
     for (const DatosLibro& known : m_libros)
         if (known.letra == p_strTipoLibro) return known;
     DatosLibro book;
     book.letra = p_strTipoLibro;
     books::clsGestorLibros catalogue;
-    catalogue.booObtenerDatosTipoLibro(p_strTipoLibro, book.generico, book.igic);
+    catalogue.booObtenerDatosTipoLibro(book.letra, book.generico, book.igic);
     // Any text may come as a letter: only a handful of them are kept.
     if (m_libros.size() >= 16) m_libros.clear();
     m_libros.push_back(std::move(book));
@@ -305,7 +331,7 @@ bool clsGestorValidar340::booCamposObligatorios(const std::string& p_strObjeto, 
                     m_texto.clear();
                     if (!kept(mandatory.campo, m_texto))
                         keep(mandatory.campo, manager->RecuperarValor(property, m_texto, p_colDatos), m_texto);
-                    empty = runtime::trimView(m_texto).empty();
+                    empty = trimmed(m_texto).empty();
                     break;
                 default: empty = manager->booVacio(p_strObjeto, property.propiedad(), p_colDatos); break;
                 }
@@ -402,21 +428,36 @@ void clsGestorValidar340::booRegistroEspecial(const runtime::Collection& p_colDa
         p_booMetalico = kept.metalico;
         return;
     }
+    const runtime::Collection* issued = nullptr;
+    bool cashRead = false;
+    runtime::Currency cash;
     const bool read = platform::guarded("booRegistroEspecial", [&] {
         const runtime::Variant* generic = kObjetoGenerico.in(p_colDatosAdicionales);
         const std::string* name = generic ? generic->stringPtr() : nullptr;
         if (!name || std::string_view(*name) != "LF_EXP") return;
-        const runtime::Collection* issued = instanceOf(p_colDatos, kLfExpExpImpteMetalico);
+        issued = instanceOf(p_colDatos, kLfExpExpImpteMetalico);
         if (!issued || !objGO) platform::raiseFailure(runtime::err::InvalidCall);
         runtime::Currency transfers;
-        runtime::Currency cash;
         objGO->RecuperarValor(kLfExpExpImpteTransmisiones, transfers, *issued);
-        objGO->RecuperarValor(kLfExpExpImpteMetalico, cash, *issued);
+        cashRead = objGO->RecuperarValor(kLfExpExpImpteMetalico, cash, *issued);
         if (cash > runtime::Currency()) p_booEspecial = p_booMetalico = true;
         if (transfers > runtime::Currency()) p_booEspecial = p_booTransmisiones = true;
     });
-    if (read && kept.recordar)
-        kept = {true, true, &p_colDatos, &p_colDatosAdicionales, p_booEspecial, p_booTransmisiones, p_booMetalico};
+    if (read && kept.recordar) {
+        // The issued book's rules read the same amount of the same part.
+        const bool share = issued && cashRead;
+        kept = {true,
+                true,
+                &p_colDatos,
+                &p_colDatosAdicionales,
+                p_booEspecial,
+                p_booTransmisiones,
+                p_booMetalico,
+                share ? issued : nullptr,
+                share ? issued->changes() : 0,
+                share,
+                share ? cash : runtime::Currency()};
+    }
 }
 
 void clsGestorValidar340::AgregarErroresCamposErroneos(const runtime::Collection& p_colCampos,
@@ -438,6 +479,44 @@ void clsGestorValidar340::AgregarErroresCamposErroneos(const runtime::Collection
     });
 }
 
+const runtime::CollectionPtr& clsGestorValidar340::listasAlDia()
+{
+    const runtime::CollectionPtr& lists = books::bookServices().listas;
+    if (lists != m_listas || (lists && lists->changes() != m_cambiosListas)) {
+        m_listas = lists;
+        m_cambiosListas = lists ? lists->changes() : 0;
+        m_listasTipos.clear();
+        m_respuestasListas.clear();
+    }
+    return lists;
+}
+
+bool clsGestorValidar340::enLista(const std::string& p_strLista, std::string_view p_strCodigo)
+{
+    const runtime::CollectionPtr& lists = listasAlDia();
+    if (!lists) return B_LISTAS::booValidarElementoLista(p_strLista, std::string(p_strCodigo));
+    // Codes are a few characters: compared in place, without a library call.
+    const auto same = [](std::string_view a, std::string_view b) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (a[i] != b[i]) return false;
+        return true;
+    };
+    for (const RespuestaLista& known : m_respuestasListas)
+        if (known.lista == &p_strLista && same(known.codigo, p_strCodigo) &&
+            (!known.coleccion || known.coleccion->changes() == known.cambios))
+            return known.esta;
+    const bool found = B_LISTAS::booValidarElementoLista(p_strLista, std::string(p_strCodigo));
+    // The list as B_LISTAS finds it: its name trimmed, without regard to case.
+    const std::string_view name = runtime::trimView(p_strLista);
+    const runtime::Variant* item = lists->find(name, runtime::Collection::keyHash(name));
+    const runtime::Collection* list = item ? item->collectionPtr() : nullptr;
+    // Any text may come as a code: only a handful of answers are kept.
+    if (m_respuestasListas.size() >= 16) m_respuestasListas.clear();
+    m_respuestasListas.push_back({&p_strLista, std::string(p_strCodigo), list, list ? list->changes() : 0, found});
+    return found;
+}
+
 bool clsGestorValidar340::booValidarPorcentajeLista(runtime::Currency p_curPorcentaje,
                                                     const std::string& p_strListaTipos)
 {
@@ -446,12 +525,7 @@ bool clsGestorValidar340::booValidarPorcentajeLista(runtime::Currency p_curPorce
     std::int64_t thousandths = p_curPorcentaje.raw() / 10;
     if (p_curPorcentaje.raw() < 0 && p_curPorcentaje.raw() % 10 != 0) --thousandths;
 
-    const runtime::CollectionPtr& lists = books::bookServices().listas;
-    if (lists != m_listas || (lists && lists->changes() != m_cambiosListas)) {
-        m_listas = lists;
-        m_cambiosListas = lists ? lists->changes() : 0;
-        m_listasTipos.clear();
-    }
+    const runtime::CollectionPtr& lists = listasAlDia();
     const runtime::Collection* rates = nullptr;
     ListaTipos* known = nullptr;
     for (ListaTipos& kept : m_listasTipos)

@@ -7,9 +7,11 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -37,6 +39,10 @@ public:
     // test identifier passes only when this is not 0 (release builds are 0).
     clsGestorValidar340();
     explicit clsGestorValidar340(int p_intBuildRevision);
+    // It keeps views of texts it holds from one record to the next: a copy
+    // would see the other's. One engine per thread is made by objValidadorPara.
+    clsGestorValidar340(const clsGestorValidar340&) = delete;
+    clsGestorValidar340& operator=(const clsGestorValidar340&) = delete;
 
     // ---- public variables ------------------------------------------------------
     std::shared_ptr<objects::clsgestorObjetos> objGO;
@@ -54,7 +60,7 @@ public:
                         const runtime::Variant& p_strObjFactura_Opintrac);
     bool booValidarDeclarante(runtime::Collection& p_Declarante, clsListaErrores& p_objListaErrores,
                               const std::string& p_strIdioma, std::int16_t p_intAppRevision);
-    bool booValidarNombre(const std::string& p_strNif, const std::string& p_strNombre,
+    bool booValidarNombre(const std::string& p_strNif, std::string_view p_strNombre,
                           bool p_booDiferenciarExtranjeros, std::int16_t p_intAppRevision);
     bool booValidarFactura(runtime::Collection& p_colDatos, clsListaErrores& p_objListaErrores,
                            bool& p_booNifOk) override;
@@ -114,6 +120,17 @@ public:
     static bool booFechaValidaPertenecePeriodo(const std::string& p_strFecha, std::int32_t p_lngEjercicio,
                                                const std::string& p_strPeriodo);
     static std::int32_t lngMesInicial(const std::string& p_strPeriodo);
+    // A date text's day, month and year when it has the plain form nearly
+    // every record has ("DD/MM/YYYY", or with "-" or "."), read once for the
+    // helpers above; `simple` false for any other text, which they read themselves.
+    struct FechaLeida {
+        bool simple = false;
+        int dia = 0, mes = 0, anio = 0;
+    };
+    static FechaLeida leerFecha(std::string_view p_strFecha);
+    static bool booFechaValida(const std::string& p_strFecha, const FechaLeida& p_Leida);
+    static bool booFechaValidaPertenecePeriodo(const std::string& p_strFecha, const FechaLeida& p_Leida,
+                                               std::int32_t p_lngEjercicio, const std::string& p_strPeriodo);
     // The last day of the period in this program's year, 2014.
     static std::string strFechaFinPeriodo(const std::string& p_strPeriodo);
     static bool booAñoBisiesto(std::int16_t p_intAnio);
@@ -183,7 +200,7 @@ private:
     public:
         const runtime::Variant* en(const runtime::Collection& p_colDatos, const std::string& p_strObjeto)
         {
-            if (!m_hecha || p_strObjeto != m_nombre) {
+            if (!m_hecha || !mismoNombre(p_strObjeto)) {
                 m_nombre = p_strObjeto;
                 m_hash = runtime::Collection::keyHash(p_strObjeto);
                 m_lugar = 0;
@@ -201,6 +218,22 @@ private:
         }
 
     private:
+        // The name is the one hashed: the object names are short, compared a
+        // word at a time without a library call.
+        bool mismoNombre(const std::string& p_strObjeto) const
+        {
+            const std::size_t n = p_strObjeto.size();
+            if (n != m_nombre.size()) return false;
+            const char* a = p_strObjeto.data();
+            const char* b = m_nombre.data();
+            const auto word = [](const char* at) {
+                std::uint64_t w;
+                std::memcpy(&w, at, sizeof w);
+                return w;
+            };
+            if (n >= 8 && n <= 16) return word(a) == word(b) && word(a + n - 8) == word(b + n - 8);
+            return std::memcmp(a, b, n) == 0;
+        }
         std::string m_nombre;
         std::size_t m_hash = 0;
         std::int32_t m_lugar = 0;
@@ -231,7 +264,26 @@ private:
     runtime::CollectionPtr m_listas;
     std::uint64_t m_cambiosListas = 0;
     std::vector<ListaTipos> m_listasTipos;
+    // The code lists as they stand: when they are other lists, or changed,
+    // the answers kept of them are let go.
+    const runtime::CollectionPtr& listasAlDia();
+    // B_LISTAS::booValidarElementoLista of a code in one of the lists named in
+    // CodeLists.h, which the rules ask about the same few codes record after
+    // record: the answer kept while the lists and that list stand as they were.
+    bool enLista(const std::string& p_strLista, std::string_view p_strCodigo);
+    struct RespuestaLista {
+        const std::string* lista;  // one of CodeLists.h's names
+        std::string codigo;
+        const runtime::Collection* coleccion;  // null: no such list
+        std::uint64_t cambios;
+        bool esta;
+    };
+    std::vector<RespuestaLista> m_respuestasListas;
     void recordarNif(const std::string& p_strNif, const validation::clsValNIF& p_Validador);
+    static NifAnalizado analisis(const validation::clsValNIF& p_Validador);
+    // The name rule for an identifier analysed just now, and its core.
+    bool booValidarNombre(const NifAnalizado& p_Nif, std::string_view p_strNombre, bool p_booDiferenciarExtranjeros);
+    static bool nombreSegun(const NifAnalizado& p_Nif, std::string_view p_strNombre, bool p_booDiferenciarExtranjeros);
 
     ClaveParte m_claveComun;
     ClaveParte m_claveDeclarante;
@@ -251,7 +303,8 @@ private:
     // The additional data of the last record, refilled for the next one when
     // no finding kept it.
     runtime::CollectionPtr m_colAdicionales;
-    const runtime::CollectionPtr& adicionalesDe(const std::string& p_strTipoLibro, std::int32_t p_lngNumRegistro,
+    std::uint64_t m_cambiosAdicionales = 0;  // its changes() when this engine last made or filled it
+    const runtime::CollectionPtr& adicionalesDe(std::string_view p_strTipoLibro, std::int32_t p_lngNumRegistro,
                                                 const std::string& p_strObjetoGenerico, bool p_booIGIC);
     // The common part's values of the record under validation, kept from one
     // record to the next so that its texts keep their room.
@@ -270,7 +323,7 @@ private:
         std::uint64_t cambios = 0;
         bool numero = false, letra = false;  // read without a failure, as the common rules read them
         std::int32_t valorNumero = 0;
-        const std::string* valorLetra = nullptr;
+        std::string_view valorLetra;  // while the common part stands as it was
         // The common part's item, found in these data as they stood (their changes()).
         const runtime::Collection* datos = nullptr;
         std::uint64_t cambiosDatos = 0;
@@ -298,16 +351,41 @@ private:
     {
         return m_compartirLecturas && m_registro.tomar(c, instance, out);
     }
+    // The text the common rules of this call read as c from `instance`
+    // unchanged since, or the text read now into `room` as they read it.
+    const std::string& textoComun(CommonRecord::Campo c, std::string& room, const runtime::Collection& instance)
+    {
+        if (m_compartirLecturas && m_registro.vigente(c, instance))
+            if (const std::string* field = m_registro.campo<std::string>(c)) return *field;
+        objGO->RecuperarValor(s_propiedadesComunes[c], room, instance);
+        return room;
+    }
     // That value, or the value read now as the common rules read it.
     template <class T>
     void leerComun(CommonRecord::Campo c, T& out, const runtime::Collection& instance)
     {
         if (!tomarLeido(c, instance, out)) objGO->RecuperarValor(s_propiedadesComunes[c], out, instance);
     }
+    // A text the rules only look at, seen where the instance holds it; read
+    // the checked way, with its messages, into `room` otherwise. False when
+    // that read failed.
+    bool verTexto(const objects::PropiedadObjeto& p_Propiedad, std::string_view& out, std::string& room,
+                  const runtime::Collection& instance)
+    {
+        if (const std::string* held = objGO->textoGuardado(p_Propiedad, instance)) {
+            out = *held;
+            return true;
+        }
+        room.clear();
+        const bool ok = objGO->RecuperarValor(p_Propiedad, room, instance);
+        out = room;
+        return ok;
+    }
     // The declarant's identifier and the book letter, named once for as long
     // as the engine's object names stay as they are.
     std::optional<objects::PropiedadObjeto> m_nifDeclarante;
     std::optional<objects::PropiedadObjeto> m_tipoLibro;
+    bool m_tipoLibroComun = false;  // m_tipoLibro names the entity the common rules read the letter as
     // The catalogue's answer for each book letter met: its letters are fixed,
     // and asking it for every record costs more than the rules of some books.
     struct DatosLibro {
@@ -316,7 +394,7 @@ private:
         bool igic = false;
     };
     std::vector<DatosLibro> m_libros;
-    const DatosLibro& datosLibro(const std::string& p_strTipoLibro);
+    const DatosLibro& datosLibro(std::string_view p_strTipoLibro);
     // Set by booValidarFactura for the length of one call only.
     std::shared_ptr<books::clsGestorCamposControlados> m_objCamposRegistro;
     // The same for what booRegistroEspecial read of the record, once it read it without a failure.
@@ -326,8 +404,52 @@ private:
         const runtime::Collection* datos = nullptr;
         const runtime::Collection* adicionales = nullptr;
         bool especial = false, transmisiones = false, metalico = false;
+        // The cash amount, read without a failure from this issued part as it stood.
+        const runtime::Collection* parte = nullptr;
+        std::uint64_t cambiosParte = 0;
+        bool importeLeido = false;
+        runtime::Currency importeMetalico;
     };
     RegistroEspecial m_registroEspecial;
+    // A part every record of a return shares (its header, its declarant),
+    // held so that no other takes its place unseen: what was read of it
+    // without a failure stands while it, the dictionary and the dictionary's
+    // definitions stand as they were then.
+    struct ParteDeLaDeclaracion {
+        runtime::CollectionPtr instancia;
+        std::uint64_t cambios = 0;
+        std::shared_ptr<objects::clsgestorObjetos> gestor;
+        runtime::CollectionPtr definiciones;
+        std::uint64_t cambiosDefiniciones = 0;
+        // `item` holds this same part, as it stood; false after taking it anew.
+        bool sigue(const runtime::Variant& item, const runtime::Collection& part,
+                   const std::shared_ptr<objects::clsgestorObjetos>& p_gestor)
+        {
+            const runtime::Collection* defs = p_gestor ? p_gestor->Objetos.get() : nullptr;
+            if (instancia.get() == &part && part.changes() == cambios && gestor == p_gestor &&
+                definiciones.get() == defs && (!defs || defs->changes() == cambiosDefiniciones))
+                return true;
+            instancia.reset();
+            item.tryGetCollection(instancia);
+            cambios = part.changes();
+            gestor = p_gestor;
+            definiciones = p_gestor ? p_gestor->Objetos : nullptr;
+            cambiosDefiniciones = defs ? defs->changes() : 0;
+            return false;
+        }
+    };
+    struct Cabecera : ParteDeLaDeclaracion {
+        bool ejercicioLeido = false, periodoLeido = false;
+        std::int32_t ejercicio = 0;
+        std::string periodo;
+    };
+    Cabecera m_cabecera;
+    struct Declarante : ParteDeLaDeclaracion {
+        bool nifLeido = false;
+        std::string_view nif;  // of the instance held, or of the room below
+        std::string room;
+    };
+    Declarante m_declarante;
     // lngMesInicial of the last period text read.
     struct MesInicial {
         bool hecho = false;

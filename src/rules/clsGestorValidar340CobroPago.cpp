@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::int16_t ProgramYear = 2014;
 
-bool blank(const std::string& text) { return runtime::trimView(text).empty(); }
+bool blank(std::string_view text) { return trimmed(text).empty(); }
 
 // The date is the 31st of December of the program's year, read day by day.
 bool atYearEnd(const std::string& date)
@@ -47,13 +47,13 @@ void clsGestorValidar340::ReglasCobroPago(const CobroPago& d, clsListaErrores& p
     if (dated && !booFechaValida(d.fecha)) {
         finding(105, d.campoFecha);
     } else if (dated) {
-        if (!booFechaValidaPertenecePeriodo(d.fecha, d.ejercicio, d.periodo)) finding(d.errFueraPeriodo, d.campoFecha);
+        if (!booFechaValidaPertenecePeriodo(d.fecha, d.ejercicio, *d.periodo)) finding(d.errFueraPeriodo, d.campoFecha);
         yearEnd = atYearEnd(d.fecha);
     }
     if (given && d.importe == zero) finding(1, d.campoImporte);
     if (given && d.importe != zero && d.importe > d.total) finding(d.errSuperaTotal, d.campoImporte);
     if (((dated && !yearEnd) || means) && !coded) finding(1, d.campoCodigo);
-    if (coded && !B_LISTAS::booValidarElementoLista(*d.lista, d.codigo)) finding(d.errCodigoLista, d.campoCodigo);
+    if (coded && !enLista(*d.lista, d.codigo)) finding(d.errCodigoLista, d.campoCodigo);
     if (((dated && !yearEnd) || coded) && !means) finding(1, d.campoMedio);
 }
 

@@ -4,6 +4,8 @@
 // Keys, codes and countries are compared as stored; identifiers trimmed and in capitals.
 #include "rules/clsGestorValidar340.h"
 
+#include <charconv>
+
 #include "rules/CodeLists.h"
 #include "rules/CommonRecord.h"
 #include "rules/RuleParts.h"
@@ -47,8 +49,8 @@ const std::string kDeclaracion{"DECLARACION"};
 // so texts of different trimmed lengths differ without being put in capitals.
 bool sameInCapitals(std::string_view a, std::string_view b)
 {
-    a = runtime::trimView(a);
-    b = runtime::trimView(b);
+    a = trimmed(a);
+    b = trimmed(b);
     if (a.size() != b.size()) return false;
     // A first or last character that is ASCII in both and differs in capitals
     // makes the texts differ, as most identifiers do, whatever lies between.
@@ -64,10 +66,17 @@ bool sameInCapitals(std::string_view a, std::string_view b)
     return runtime::toUpper(a) == runtime::toUpper(b);
 }
 
+// The number's text as std::to_string writes it, in the caller's room.
+std::string_view decimal(std::int32_t number, char (&room)[12])
+{
+    const char* end = std::to_chars(room, room + sizeof room, number).ptr;
+    return {room, static_cast<std::size_t>(end - room)};
+}
+
 // "X" once trimmed and in capitals.
 bool isMarkX(std::string_view text)
 {
-    text = runtime::trimView(text);
+    text = trimmed(text);
     return text.size() == 1 && (text[0] == 'X' || text[0] == 'x');
 }
 
@@ -106,26 +115,33 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
         if (!platform::guarded(Title, body)) failed = true;
     };
 
-    runtime::Collection empty;
+    // Stands for a missing part; only its address is ever looked at.
+    static const runtime::Collection empty;
     const runtime::Collection* common = &empty;
     const runtime::Collection* declarant = &empty;
     const runtime::Collection* header = &empty;  // the return's
-    std::string generic;
+    CommonRecord& v = m_registro;
+    v.reset();
+    const std::string& generic = v.generic;
+    const runtime::Variant* declarantItem = nullptr;
+    const runtime::Variant* headerItem = nullptr;
     step([&] {
         const runtime::Variant* c = itemComun(p_colDatos);
-        const runtime::Variant* d = m_claveDeclarante.en(p_colDatos, strOBJ_DECLARANTE);
-        const runtime::Variant* h = m_claveDeclaracion.en(p_colDatos, kDeclaracion);
+        const runtime::Variant* d = declarantItem = m_claveDeclarante.en(p_colDatos, strOBJ_DECLARANTE);
+        const runtime::Variant* h = headerItem = m_claveDeclaracion.en(p_colDatos, kDeclaracion);
         if (c && c->collectionPtr()) common = c->collectionPtr();
         if (d && d->collectionPtr()) declarant = d->collectionPtr();
         if (h && h->collectionPtr()) header = h->collectionPtr();
         const runtime::Variant* g = p_colDatosAdicionales ? kObjetoGenerico.in(*p_colDatosAdicionales) : nullptr;
-        if (!c || !d || !h || !g || !g->tryGetString(generic)) platform::raiseFailure(runtime::err::InvalidCall);
+        const std::string* name = g ? g->stringPtr() : nullptr;
+        if (!c || !d || !h || !name) platform::raiseFailure(runtime::err::InvalidCall);
+        v.generic = *name;
     });
 
     // The book's object, which rule after rule asks for, told once.
-    const std::string_view book = generic;
-    const bool issued = book == "LF_EXP", received = book == "LF_REC", goods = book == "LF_BIN",
-               intra = book == "LF_OPI";
+    v.libro = CommonRecord::libroDe(generic);
+    const bool issued = v.libro == CommonRecord::Expedidas, received = v.libro == CommonRecord::Recibidas,
+               goods = v.libro == CommonRecord::Bienes, intra = v.libro == CommonRecord::Intracomunitarias;
 
     // A missing part has been told once; its values keep their defaults
     // without a box for each of them.
@@ -134,9 +150,6 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
     if (haveCommon) step([&] { controlled = objCamposDelRegistro(generic, p_colDatos); });
     auto calculated = [&](int place) { return controlled && controlled->booCampoCalculado(place); };
 
-    CommonRecord& v = m_registro;
-    v.reset();
-    v.generic = generic;
     // Each value is read once: the first reader of it keeps it for the later
     // ones, which take it while the instance it came from stands as it was.
     if (haveCommon) {
@@ -152,14 +165,19 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
         if (v.vigente(c, instance)) return;
         if (objGO->RecuperarValor(s_propiedadesComunes[c], out, instance)) v.marcar(c);
     };
+    // A text only looked at, seen where the instance holds it.
+    const auto see = [&](CommonRecord::Campo c, std::string_view& out, const runtime::Collection& instance)
+                         __attribute__((always_inline)) {
+        if (verTexto(s_propiedadesComunes[c], out, v.lecturas[c], instance)) v.marcar(c);
+    };
     // What booValidarFactura has just read of the same common part.
     if (haveCommon && m_compartirLecturas && m_previas.comun == common && common->changes() == m_previas.cambios) {
         if (m_previas.numero) {
             v.numero = m_previas.valorNumero;
             v.marcar(CommonRecord::Numero);
         }
-        if (m_previas.letra && m_previas.valorLetra) {
-            v.tipoLibro = *m_previas.valorLetra;
+        if (m_previas.letra) {
+            v.tipoLibro = m_previas.valorLetra;
             v.marcar(CommonRecord::TipoLibro);
         }
     }
@@ -192,18 +210,28 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
         booTopesImportes(strOBJ_FACTURA_COMUN, *common, p_objListaErrores, v.numero, p_colDatosAdicionales);
     }
     if (declarant != &empty) step([&] {
-        if (!m_nifDeclarante || m_nifDeclarante->objeto() != strOBJ_DECLARANTE)
+        // The declarant's identifier, the same record after record.
+        Declarante& kept = m_declarante;
+        if (!m_nifDeclarante || m_nifDeclarante->objeto() != strOBJ_DECLARANTE) {
             m_nifDeclarante.emplace(strOBJ_DECLARANTE, "NIF");
-        objGO->RecuperarValor(*m_nifDeclarante, v.nifDeclarante, *declarant);
+            kept = {};
+        }
+        if (!kept.sigue(*declarantItem, *declarant, objGO)) kept.nifLeido = false;
+        if (kept.nifLeido) {
+            v.nifDeclarante = kept.nif;
+        } else {
+            kept.nifLeido = verTexto(*m_nifDeclarante, kept.nif, kept.room, *declarant);
+            v.nifDeclarante = kept.nif;
+        }
     });
     if (haveCommon) step([&] {
         read(CommonRecord::TipoLibro, v.tipoLibro, *common);
-        read(CommonRecord::Nif, v.nif, *common);
-        read(CommonRecord::NifRepresentante, v.nifRepresentante, *common);
-        read(CommonRecord::Pais, v.pais, *common);
+        see(CommonRecord::Nif, v.nif, *common);
+        see(CommonRecord::NifRepresentante, v.nifRepresentante, *common);
+        see(CommonRecord::Pais, v.pais, *common);
         read(CommonRecord::ClaveId, v.claveId, *common);
-        read(CommonRecord::NumId, v.numId, *common);
-        read(CommonRecord::Nombre, v.nombre, *common);
+        see(CommonRecord::NumId, v.numId, *common);
+        see(CommonRecord::Nombre, v.nombre, *common);
         read(CommonRecord::Clave, v.clave, *common);
         read(CommonRecord::FechaExpedicion, v.fechaExpedicion, *common);
         read(CommonRecord::FechaOperacion, v.fechaOperacion, *common);
@@ -212,25 +240,47 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
         read(CommonRecord::Cuota, v.cuota, *common);
         read(CommonRecord::Total, v.total, *common);
         read(CommonRecord::BaseCoste, v.baseCoste, *common);
-        read(CommonRecord::IdFactura, v.idFactura, *common);
-        read(CommonRecord::Suplidos, v.suplidos, *common);
-        read(CommonRecord::ModificadoPan, v.modificadoPan, *common);
+        see(CommonRecord::IdFactura, v.idFactura, *common);
+        see(CommonRecord::Suplidos, v.suplidos, *common);
+        see(CommonRecord::ModificadoPan, v.modificadoPan, *common);
     });
     step([&] {
         // The book's own values, from the book's part when the record is of that book.
+        const runtime::Collection* part = nullptr;
         auto read = [&](const objects::PropiedadObjeto& property, auto& out) {
-            const runtime::Collection* part = instanceOf(p_colDatos, property);
+            part = instanceOf(p_colDatos, property);
             if (!part) platform::raiseFailure(runtime::err::InvalidCall);
-            objGO->RecuperarValor(property, out, *part);
+            return objGO->RecuperarValor(property, out, *part);
         };
         if (intra) read(kOpiTipoOperacion, v.tipoOperacion);
         if (received) read(kRecFechaPago, v.fechaCobroPago);
         if (received) read(kRecCuotaDeducible, v.cuotaDeducible);
-        if (issued) read(kExpFechaCobro, v.fechaCobroPago);
+        if (issued && read(kExpFechaCobro, v.fechaCobroPago)) {
+            // For the issued book's rules, which read the same date of the same part.
+            v.parteCobro = part;
+            v.cambiosParteCobro = part->changes();
+        }
     });
     if (header != &empty) step([&] {
-        read(CommonRecord::Ejercicio, v.ejercicio, *header);
-        read(CommonRecord::Periodo, v.periodo, *header);
+        // The return's year and period, the same record after record.
+        Cabecera& kept = m_cabecera;
+        if (!kept.sigue(*headerItem, *header, objGO)) kept.ejercicioLeido = kept.periodoLeido = false;
+        if (kept.ejercicioLeido) {
+            v.ejercicio = kept.ejercicio;
+            v.marcar(CommonRecord::Ejercicio);
+        } else {
+            read(CommonRecord::Ejercicio, v.ejercicio, *header);
+            kept.ejercicioLeido = v.leido(CommonRecord::Ejercicio);
+            kept.ejercicio = v.ejercicio;
+        }
+        if (kept.periodoLeido) {
+            v.periodo = kept.periodo;
+            v.marcar(CommonRecord::Periodo);
+        } else {
+            read(CommonRecord::Periodo, v.periodo, *header);
+            kept.periodoLeido = v.leido(CommonRecord::Periodo);
+            kept.periodo = v.periodo;
+        }
     });
     v.aniosAtras = goods ? 10 : 4;
     if (p_colDatosAdicionales) {
@@ -261,8 +311,9 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
     // ---- identification of the counterpart ----------------------------------
     step([&] {
         const std::int32_t kind = v.claveId;
+        NifAnalizado counterpart;  // the counterpart's identifier, when analysed below
         if (kind == 0) finding(1, "COM_CLAVE_ID");
-        else if (!B_LISTAS::booValidarElementoLista(lists::IdPaisResid, std::to_string(kind)))
+        else if (char digits[12]; !enLista(lists::IdPaisResid, decimal(kind, digits)))
             finding(258, "COM_CLAVE_ID");
 
         if (kind == 1) {
@@ -277,7 +328,7 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
                 if (!v.nif.empty()) {
                     validation::clsValNIF validator;
                     validator.strValor(v.nif);
-                    recordarNif(v.nif, validator);  // for the name rule below
+                    counterpart = analisis(validator);  // for the name rule below
                     if (!validator.booFmt_Correcto()) {
                         finding(205, "COM_NIF");
                         p_booNifOk = false;
@@ -318,24 +369,31 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
                 finding(1, "COM_NOMBRE");
             // Stand-in identifiers choose the naming rules of a legal entity or of a natural person.
             static const std::string legalEntity = "A00000000", naturalPerson = "00000900A";
-            const std::string& forName = kind != 1 ? legalEntity : (v.nif.empty() ? naturalPerson : v.nif);
-            if (!v.nombre.empty() && !booValidarNombre(forName, v.nombre, true, 0)) finding(41, "COM_NOMBRE");
+            // The counterpart's own identifier, when it has one; analysed above, it is not analysed again.
+            const bool ownIdentifier = kind == 1 && !v.nif.empty();
+            bool fits = true;
+            if (v.nombre.empty()) {
+                // No name to judge.
+            } else if (ownIdentifier && counterpart.hecho) fits = booValidarNombre(counterpart, v.nombre, true);
+            else if (ownIdentifier) fits = booValidarNombre(std::string(v.nif), v.nombre, true, 0);
+            else fits = booValidarNombre(kind != 1 ? legalEntity : naturalPerson, v.nombre, true, 0);
+            if (!fits) finding(41, "COM_NOMBRE");
         }
 
         const bool kindOneOrTwo = kind == 1 || kind == 2;
         if (kind == 2 && v.pais.empty()) finding(1, "COM_PAIS");
         if (!kindOneOrTwo && v.numId.empty() && v.pais.empty()) finding(1, "COM_PAIS");
-        const bool spanishForeignId = kind >= 3 && kind <= 5 && !v.numId.empty() && std::string_view(v.pais) == "ES";
+        const bool spanishForeignId = kind >= 3 && kind <= 5 && !v.numId.empty() && v.pais == "ES";
         if (spanishForeignId) finding(287, "COM_PAIS");
         if (!kindOneOrTwo && !v.numId.empty() && !spanishForeignId && v.pais.empty()) finding(207, "COM_PAIS");
         if (!v.pais.empty() &&
-            !B_LISTAS::booValidarElementoLista(kind == 2 ? lists::PaisesIntrac : lists::Paises, v.pais))
+            !enLista(kind == 2 ? lists::PaisesIntrac : lists::Paises, v.pais))
             finding(95, "COM_PAIS");
     });
 
     // ---- book and key ----------------------------------------------------------
     step([&] {
-        if (!B_LISTAS::booValidarElementoLista(lists::Libros, v.tipoLibro)) finding(102, "COM_TIPO_LIBRO");
+        if (!enLista(lists::Libros, v.tipoLibro)) finding(102, "COM_TIPO_LIBRO");
         if (v.clave.empty()) return;
         if (intra) finding(212, "COM_CLAVE_OPERACION");
         if (!inOperationsList(generic, v.clave)) {

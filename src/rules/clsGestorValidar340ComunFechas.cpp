@@ -27,20 +27,15 @@ bool later(const runtime::Date& a, const runtime::Date& b) { return a.dayNumber(
 
 // The text's day, month and year as DescomponerFecha reads them; the form
 // nearly every record has ("DD/MM/YYYY", or with "-" or ".", a year of three
-// or four digits, which no window changes) read in place.
-void dateParts(const std::string& text, std::int16_t& day, std::int16_t& month, std::int16_t& year)
+// or four digits, which no window changes) as it was read once.
+void dateParts(const std::string& text, const clsGestorValidar340::FechaLeida& read, std::int16_t& day,
+               std::int16_t& month, std::int16_t& year)
 {
-    const auto digit = [&](std::size_t i) { return text[i] - '0'; };
-    if (text.size() == 10 && text[2] == text[5] && (text[2] == '/' || text[2] == '-' || text[2] == '.')) {
-        bool digits = true;
-        for (const std::size_t i : {0, 1, 3, 4, 6, 7, 8, 9}) digits = digits && runtime::isDigit(text[i]);
-        const int y = ((digit(6) * 10 + digit(7)) * 10 + digit(8)) * 10 + digit(9);
-        if (digits && y >= 100) {
-            day = static_cast<std::int16_t>(digit(0) * 10 + digit(1));
-            month = static_cast<std::int16_t>(digit(3) * 10 + digit(4));
-            year = static_cast<std::int16_t>(y);
-            return;
-        }
+    if (read.simple && read.anio >= 100) {
+        day = static_cast<std::int16_t>(read.dia);
+        month = static_cast<std::int16_t>(read.mes);
+        year = static_cast<std::int16_t>(read.anio);
+        return;
     }
     QLG_STR::DescomponerFecha(text, day, month, year);
 }
@@ -54,26 +49,36 @@ void clsGestorValidar340::ReglasFechasParteComun(const CommonRecord& r, clsLista
         report(p_objListaErrores, code, strOBJ_FACTURA_COMUN, r.numero, field, std::string(), p_colDatosAdicionales);
     };
     // Views, which a literal compares with by length and bytes.
-    const std::string_view generic = r.generic, key = r.clave, intraKind = r.tipoOperacion;
-    const bool exp = generic == "LF_EXP";
-    const bool rec = generic == "LF_REC";
+    const std::string_view key = r.clave, intraKind = r.tipoOperacion;
+    const bool exp = r.libro == CommonRecord::Expedidas;
+    const bool rec = r.libro == CommonRecord::Recibidas;
+    const bool bin = r.libro == CommonRecord::Bienes;
     const bool keyST = isOneOf(r.clave, {"S", "T"});
     auto inPeriod = [&](const std::string& date) { return booFechaPertenecePeriodo(date, r.ejercicio, r.periodo); };
+    // The two dates, each text read once for the helpers (the operation date
+    // is most often the issue date's text).
+    const bool sameDates = r.fechaOperacion == r.fechaExpedicion;
+    const FechaLeida issueRead = leerFecha(r.fechaExpedicion);
+    const FechaLeida operationRead = sameDates ? issueRead : leerFecha(r.fechaOperacion);
     // For a date just found valid.
-    auto validInPeriod = [&](const std::string& date) {
-        return booFechaValidaPertenecePeriodo(date, r.ejercicio, r.periodo);
+    auto validInPeriod = [&](const std::string& date, const FechaLeida& read) {
+        return booFechaValidaPertenecePeriodo(date, read, r.ejercicio, r.periodo);
     };
     bool cashRecord = false;
     bool keylessOutside = false;
+    // What is worked out of the issue date's text is not worked out again for the same operation date.
+    bool issueJudged = false, issueValid = false;
 
     // ---- the issue date --------------------------------------------------------
     if (r.fechaExpedicion.empty()) {
         if (exp && !isOneOf(r.clave, {"E", "S", "T"})) finding(1, "COM_FECHA_EXPEDICION");
         else if (rec && key != "S") finding(1, "COM_FECHA_EXPEDICION");
-        else if (generic == "LF_BIN") finding(1, "COM_FECHA_EXPEDICION");
-        else if (generic == "LF_OPI" && intraKind == "B") finding(272, "COM_FECHA_EXPEDICION");
+        else if (bin) finding(1, "COM_FECHA_EXPEDICION");
+        else if (r.libro == CommonRecord::Intracomunitarias && intraKind == "B") finding(272, "COM_FECHA_EXPEDICION");
     } else if (r.ejercicio != 0) {
-        if (!booFechaValida(r.fechaExpedicion)) {
+        issueValid = booFechaValida(r.fechaExpedicion, issueRead);
+        issueJudged = true;
+        if (!issueValid) {
             finding(105, "COM_FECHA_EXPEDICION");
         } else {
             cashRecord = isOneOf(r.clave, {"Z", "1", "2", "3", "4", "5", "6", "7", "8"}) && (exp || rec) &&
@@ -108,8 +113,8 @@ void clsGestorValidar340::ReglasFechasParteComun(const CommonRecord& r, clsLista
                         }
                     }
                 }
-            } else if (!validInPeriod(r.fechaExpedicion)) {
-                const bool oldDateCase = !r.especial && (r.clave.empty() || generic == "LF_BIN" || (rec && !keyST));
+            } else if (!validInPeriod(r.fechaExpedicion, issueRead)) {
+                const bool oldDateCase = !r.especial && (r.clave.empty() || bin || (rec && !keyST));
                 if (!r.especial && r.clave.empty()) keylessOutside = true;
                 if (oldDateCase) {
                     if (!booFecha_X_añosAnterior(r.fechaExpedicion, r.mesInicial, r.ejercicio, r.aniosAtras))
@@ -123,18 +128,18 @@ void clsGestorValidar340::ReglasFechasParteComun(const CommonRecord& r, clsLista
 
     // ---- the operation date --------------------------------------------------
     if (r.ejercicio == 0 || r.especial || cashRecord) return;
-    const bool readsBackward = rec || generic == "LF_BIN";
+    const bool readsBackward = rec || bin;
     if (!r.fechaOperacion.empty()) {
-        if (!booFechaValida(r.fechaOperacion)) {
+        if (!(issueJudged && sameDates ? issueValid : booFechaValida(r.fechaOperacion, operationRead))) {
             finding(105, "COM_FECHA_OPERACION");
         } else {
             runtime::Date operation, issue;
-            if (keyST && r.fechaExpedicion.empty() && !validInPeriod(r.fechaOperacion))
+            if (keyST && r.fechaExpedicion.empty() && !validInPeriod(r.fechaOperacion, operationRead))
                 finding(121, "COM_FECHA_OPERACION");
             if (keyST && !r.fechaExpedicion.empty() && r.fechaExpedicion != r.fechaOperacion &&
                 built(r.fechaOperacion, operation) && built(r.fechaExpedicion, issue) && later(operation, issue))
                 finding(118, "COM_FECHA_OPERACION");
-            if ((key == "E" || keylessOutside) && !validInPeriod(r.fechaOperacion)) {
+            if ((key == "E" || keylessOutside) && !validInPeriod(r.fechaOperacion, operationRead)) {
                 if (!readsBackward)
                     finding(273, "COM_FECHA_OPERACION");
                 else if (!booFecha_X_añosAnterior(r.fechaOperacion, r.mesInicial, r.ejercicio, r.aniosAtras))
@@ -157,11 +162,16 @@ void clsGestorValidar340::ReglasFechasParteComun(const CommonRecord& r, clsLista
         keylessOutside)
         return;
     std::int16_t od = 0, om = 0, oy = 0, id = 0, im = 0, iy = 0;
-    dateParts(r.fechaOperacion, od, om, oy);
-    dateParts(r.fechaExpedicion, id, im, iy);
+    dateParts(r.fechaOperacion, operationRead, od, om, oy);
+    if (sameDates) id = od, im = om, iy = oy;
+    else dateParts(r.fechaExpedicion, issueRead, id, im, iy);
     runtime::Date operation, issue;
-    if (!booCrearFecha(od, om, oy, operation) || !booCrearFecha(id, im, iy, issue)) return;
-    if (later(operation, issue)) {
+    if (!booCrearFecha(od, om, oy, operation)) return;
+    if (sameDates) issue = operation;
+    else if (!booCrearFecha(id, im, iy, issue)) return;
+    const std::int32_t operationDay = operation.dayNumber();
+    const std::int32_t issueDay = sameDates ? operationDay : issue.dayNumber();
+    if (operationDay - issueDay > 0) {
         if (!inPeriod(r.fechaOperacion)) finding(266, "COM_FECHA_OPERACION");
         return;
     }
@@ -172,7 +182,7 @@ void clsGestorValidar340::ReglasFechasParteComun(const CommonRecord& r, clsLista
     runtime::Date start;
     const bool inside =
         runtime::Date::fromDMY(id, im, fourYearsBefore, start)
-            ? start.dayNumber() <= operation.dayNumber() && operation.dayNumber() <= issue.dayNumber()
+            ? start.dayNumber() <= operationDay && operationDay <= issueDay
             : booFecha_Intervalo(QLG_STR::strComponerFecha(od, om, oy),
                                  QLG_STR::strComponerFecha(id, im, fourYearsBefore),
                                  QLG_STR::strComponerFecha(id, im, iy));

@@ -55,11 +55,13 @@ void clsGestorValidar340::ReglasImportesParteComun(const CommonRecord& r, clsLis
         report(p_objListaErrores, code, strOBJ_FACTURA_COMUN, r.numero, field, std::string(), p_colDatosAdicionales);
     };
     // Views, which a literal compares with by length and bytes.
-    const std::string_view generic = r.generic, key = r.clave, intraKind = r.tipoOperacion;
+    const std::string_view key = r.clave, intraKind = r.tipoOperacion;
+    const bool exp = r.libro == CommonRecord::Expedidas, rec = r.libro == CommonRecord::Recibidas,
+               opi = r.libro == CommonRecord::Intracomunitarias;
     const runtime::Currency zero;
-    const bool expOrRec = generic == "LF_EXP" || generic == "LF_REC";
+    const bool expOrRec = exp || rec;
     const bool keyBJ5 = isOneOf(r.clave, {"B", "J", "5"});
-    const bool opiB = generic == "LF_OPI" && intraKind == "B";
+    const bool opiB = opi && intraKind == "B";
     // A disbursement gets only the first rule of each group; a special record none.
     const bool ordinary = !r.suplido && !r.especial;
 
@@ -72,7 +74,7 @@ void clsGestorValidar340::ReglasImportesParteComun(const CommonRecord& r, clsLis
         if (r.codigoCalculoTipo == 3) {
             if (!booValidarPorcentajeLista(r.tipo, list)) finding(107, "COM_TIPO_IMPOSITIVO");
             if (r.cuota == zero && absolute(r.base) > whole(1) && r.tipo != zero)
-                finding(generic == "LF_REC" ? 214 : 215, "COM_TIPO_IMPOSITIVO");
+                finding(rec ? 214 : 215, "COM_TIPO_IMPOSITIVO");
             if (r.tipo == zero && opiB) finding(251, "COM_TIPO_IMPOSITIVO");
         }
     }
@@ -80,14 +82,14 @@ void clsGestorValidar340::ReglasImportesParteComun(const CommonRecord& r, clsLis
     // ---- base ----------------------------------------------------------------
     if (!r.especial) {
         if (!r.suplido && r.base == zero) {
-            const bool exempt = (generic == "LF_OPI" && intraKind == "A") ||
+            const bool exempt = (opi && intraKind == "A") ||
                                 isOneOf(r.clave, {"Q", "S", "T", "W"}) ||
                                 (isOneOf(r.clave, {"B", "J", "D", "K", "5", "3", "6"}) &&
                                  isOneOf(r.tipoLibro, {"E", "F", "R", "S"}));
             if (!exempt) finding(274, "COM_BASE_IMPONIBLE");
         }
         if (r.suplido && r.base != zero) finding(286, "COM_BASE_IMPONIBLE");
-        if (!r.suplido && generic == "LF_REC" && !r.igic && key == "B" && absolute(r.base) > whole(6000))
+        if (!r.suplido && rec && !r.igic && key == "B" && absolute(r.base) > whole(6000))
             finding(270, "COM_BASE_IMPONIBLE");
         if (!r.suplido && expOrRec && keyBJ5 && r.base != zero && r.cuota != zero) {
             if (r.tipo != zero && !TQ340_MAIN::booImporteDentroMargen(percentOf(r.base, r.tipo), r.cuota, whole(1)))
@@ -119,9 +121,9 @@ void clsGestorValidar340::ReglasImportesParteComun(const CommonRecord& r, clsLis
                 if (absolute(r.cuota) > absolute(r.base)) finding(254, "COM_CUOTA_IMPUESTO");
             }
         } else if (keyBJ5) {
-            if (generic == "LF_EXP" && (!runtime::trimView(r.nif).empty() || !runtime::trimView(r.numId).empty()))
+            if (exp && (!trimmed(r.nif).empty() || !trimmed(r.numId).empty()))
                 finding(290, "COM_CUOTA_IMPUESTO");
-            if (generic == "LF_REC" && r.cuotaDeducible != zero) finding(295, "COM_CUOTA_IMPUESTO");
+            if (rec && r.cuotaDeducible != zero) finding(295, "COM_CUOTA_IMPUESTO");
         }
     }
 
@@ -150,7 +152,7 @@ void clsGestorValidar340::ReglasImportesParteComun(const CommonRecord& r, clsLis
     // ---- cost base ------------------------------------------------------------
     if (r.suplido && r.baseCoste != zero) finding(286, "COM_BASE_IMPONIBLE_COSTE");
     if (ordinary && r.baseCoste != zero) {
-        if (generic == "LF_OPI") {
+        if (opi) {
             finding(247, "COM_BASE_IMPONIBLE_COSTE");
         } else {
             if (key != "G") finding(217, "COM_BASE_IMPONIBLE_COSTE");
@@ -162,7 +164,7 @@ void clsGestorValidar340::ReglasImportesParteComun(const CommonRecord& r, clsLis
     // ---- invoice identification ---------------------------------------------
     if (!r.especial && r.idFactura.empty()) {
         if (opiB) finding(272, "COM_ID_FACTURA");
-        else if (generic != "LF_OPI" && !(isOneOf(r.clave, {"A", "B", "S", "T", "W", "1"}) && expOrRec))
+        else if (!opi && !(isOneOf(r.clave, {"A", "B", "S", "T", "W", "1"}) && expOrRec))
             finding(219, "COM_ID_FACTURA");
     }
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "messages/clsListaErrores.h"
+#include "rules/RuleParts.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/Failure.h"
 #include "runtime/Text.h"
@@ -119,12 +120,11 @@ bool clsGestorValidar340::booValidarDatosDeclarante(const runtime::Collection& p
     return ok;
 }
 
-bool clsGestorValidar340::booValidarNombre(const std::string& p_strNif, const std::string& p_strNombre,
+bool clsGestorValidar340::booValidarNombre(const std::string& p_strNif, std::string_view p_strNombre,
                                            bool p_booDiferenciarExtranjeros, std::int16_t p_intAppRevision)
 {
     bool answer = false;
     platform::guarded("Declarante: booValidarNombre", [&] {
-        const std::string_view name = runtime::trimView(p_strNombre);
         const bool remembered = p_intAppRevision == 0 && m_nifAnalizado.hecho && m_nifAnalizado.texto == p_strNif;
         if (!remembered) {
             validation::clsValNIF validator(m_intBuildRevision);
@@ -134,30 +134,49 @@ bool clsGestorValidar340::booValidarNombre(const std::string& p_strNif, const st
             // Another revision's answer is for this call only.
             if (p_intAppRevision != 0) m_nifAnalizado.hecho = false;
         }
-        const NifAnalizado& nif = m_nifAnalizado;
-        if (!nif.formato) return;
-        if (!nif.fisica) {
-            answer = !name.empty();
-            return;
-        }
-        // The words strFormatearNombre would count for this natural person,
-        // counted without building the formatted name: capitals change no
-        // blank or comma, and the identifier is already known to be a person's.
-        const std::int16_t words = name.empty() ? 0 : validation::RecorrerPalabrasNombre(name, [](char) {});
-        // Two surnames and a given name; a foreigner with an identity number may have one surname.
-        const std::int16_t needed = (p_booDiferenciarExtranjeros && nif.extranjeroConNie) ? 2 : 3;
-        answer = words >= needed;
+        answer = nombreSegun(m_nifAnalizado, p_strNombre, p_booDiferenciarExtranjeros);
     });
     return answer;
 }
 
+bool clsGestorValidar340::booValidarNombre(const NifAnalizado& p_Nif, std::string_view p_strNombre,
+                                           bool p_booDiferenciarExtranjeros)
+{
+    bool answer = false;
+    platform::guarded("Declarante: booValidarNombre",
+                      [&] { answer = nombreSegun(p_Nif, p_strNombre, p_booDiferenciarExtranjeros); });
+    return answer;
+}
+
+bool clsGestorValidar340::nombreSegun(const NifAnalizado& p_Nif, std::string_view p_strNombre,
+                                      bool p_booDiferenciarExtranjeros)
+{
+    const std::string_view name = trimmed(p_strNombre);
+    if (!p_Nif.formato) return false;
+    if (!p_Nif.fisica) return !name.empty();
+    // The words strFormatearNombre would count for this natural person,
+    // counted without building the formatted name: capitals change no
+    // blank or comma, and the identifier is already known to be a person's.
+    const std::int16_t words = name.empty() ? 0 : validation::RecorrerPalabrasNombre(name, [](char) {});
+    // Two surnames and a given name; a foreigner with an identity number may have one surname.
+    const std::int16_t needed = (p_booDiferenciarExtranjeros && p_Nif.extranjeroConNie) ? 2 : 3;
+    return words >= needed;
+}
+
+clsGestorValidar340::NifAnalizado clsGestorValidar340::analisis(const validation::clsValNIF& p_Validador)
+{
+    NifAnalizado nif;
+    nif.hecho = true;
+    nif.formato = p_Validador.booFmt_Correcto();
+    nif.fisica = p_Validador.booPF();
+    nif.extranjeroConNie = p_Validador.booPFExtranjeroConNie();
+    return nif;
+}
+
 void clsGestorValidar340::recordarNif(const std::string& p_strNif, const validation::clsValNIF& p_Validador)
 {
-    m_nifAnalizado.hecho = true;
+    m_nifAnalizado = analisis(p_Validador);
     m_nifAnalizado.texto = p_strNif;
-    m_nifAnalizado.formato = p_Validador.booFmt_Correcto();
-    m_nifAnalizado.fisica = p_Validador.booPF();
-    m_nifAnalizado.extranjeroConNie = p_Validador.booPFExtranjeroConNie();
 }
 
 std::string clsGestorValidar340::strFormatearNombre(const std::string& p_strNif, const std::string& p_strNombre,

@@ -24,7 +24,7 @@ const char* const Title = "booValidarFactura_01_Expedida";
 
 using runtime::isOneOf;
 
-bool blank(const std::string& text) { return runtime::trimView(text).empty(); }
+bool blank(std::string_view text) { return trimmed(text).empty(); }
 
 // The values read for every record, named once.
 const objects::PropiedadObjeto kLfComComClaveOperacion{"LF_COM", "COM_CLAVE_OPERACION"};
@@ -57,32 +57,38 @@ bool clsGestorValidar340::booValidarFactura_01_Expedida(runtime::Collection& p_c
         if (!platform::guarded(Title, body)) failed = true;
     };
 
-    std::string generic;
+    // The book's object as the additional data hold it, which stand for the whole call.
+    static const std::string none;
+    const std::string* genericText = &none;
     bool igic = false;
     bool especial = false, transmisiones = false, metalico = false;
     step([&] {
         const runtime::Variant* g = p_colDatosAdicionales ? kObjetoGenerico.in(*p_colDatosAdicionales) : nullptr;
         const runtime::Variant* i = p_colDatosAdicionales ? kIgic.in(*p_colDatosAdicionales) : nullptr;
-        if (!g || !i || !g->tryGetString(generic) || !i->tryGetBoolean(igic))
-            platform::raiseFailure(runtime::err::InvalidCall);
+        const std::string* text = g && i ? g->stringPtr() : nullptr;
+        if (text) genericText = text;
+        if (!g || !i || !text || !i->tryGetBoolean(igic)) platform::raiseFailure(runtime::err::InvalidCall);
         booRegistroEspecial(p_colDatos, *p_colDatosAdicionales, especial, transmisiones, metalico);
     });
 
-    std::string clave;
+    const std::string& generic = *genericText;
+    std::string claveRoom;
+    std::string_view clave;  // the common rules', or read into claveRoom
     std::int32_t numero = 0;
     runtime::Currency tipo;
     auto& texts = textosVacios();
     CobroPago cobro("EXP_FECHA_COBRO", "EXP_IMPTES_COBRADOS", "EXP_COD_MEDIO", "EXP_MEDIO", 302, 300, 297,
                     lists::MedioCobro, &texts[0]);
     std::int32_t numFacturas = 0, numRegistros = 0, situacion = 0, ejMetalico = 0;
-    std::string &inicio = texts[4], &fin = texts[5], &rectificada = texts[6], &referencia = texts[7];
+    // Only looked at: seen where the record holds them, texts[4..7] their room otherwise.
+    std::string_view inicio, fin, rectificada, referencia;
     runtime::Currency recargoTipo, recargoCuota, metalicoImporte;
     step([&] {
         const runtime::Collection* common = instanceOf(p_colDatos, kLfComComClaveOperacion);
         const runtime::Collection* issued = instanceOf(p_colDatos, kLfExpExpNumFacturas);
         const runtime::Collection* header = instanceOf(p_colDatos, kDeclaracionEjercicio);
         if (common) {
-            leerComun(CommonRecord::Clave, clave, *common);
+            clave = textoComun(CommonRecord::Clave, claveRoom, *common);
             leerComun(CommonRecord::Numero, numero, *common);
             leerComun(CommonRecord::Tipo, tipo, *common);
             leerComun(CommonRecord::Total, cobro.total, *common);
@@ -90,23 +96,33 @@ bool clsGestorValidar340::booValidarFactura_01_Expedida(runtime::Collection& p_c
         if (issued) {
             objGO->RecuperarValor(kLfExpExpNumFacturas, numFacturas, *issued);
             objGO->RecuperarValor(kLfExpExpNumRegistros, numRegistros, *issued);
-            objGO->RecuperarValor(kLfExpExpIntervaloInicio, inicio, *issued);
-            objGO->RecuperarValor(kLfExpExpIntervaloFin, fin, *issued);
-            objGO->RecuperarValor(kLfExpExpIdRectificada, rectificada, *issued);
+            verTexto(kLfExpExpIntervaloInicio, inicio, texts[4], *issued);
+            verTexto(kLfExpExpIntervaloFin, fin, texts[5], *issued);
+            verTexto(kLfExpExpIdRectificada, rectificada, texts[6], *issued);
             objGO->RecuperarValor(kLfExpExpRecargoEqTipo, recargoTipo, *issued);
             objGO->RecuperarValor(kLfExpExpRecargoEqCuota, recargoCuota, *issued);
             objGO->RecuperarValor(kLfExpExpSituacion, situacion, *issued);
-            objGO->RecuperarValor(kLfExpExpReferencia, referencia, *issued);
-            objGO->RecuperarValor(kLfExpExpImpteMetalico, metalicoImporte, *issued);
+            verTexto(kLfExpExpReferencia, referencia, texts[7], *issued);
+            // The cash amount and the collection date as the special-record
+            // and common rules of this call read them of this same part, or read now.
+            const RegistroEspecial& special = m_registroEspecial;
+            if (special.importeLeido && special.parte == issued && issued->changes() == special.cambiosParte)
+                metalicoImporte = special.importeMetalico;
+            else
+                objGO->RecuperarValor(kLfExpExpImpteMetalico, metalicoImporte, *issued);
             objGO->RecuperarValor(kLfExpExpEjMetalico, ejMetalico, *issued);
-            objGO->RecuperarValor(kLfExpExpFechaCobro, cobro.fecha, *issued);
+            const CommonRecord& shared = m_registro;
+            if (m_compartirLecturas && shared.parteCobro == issued && issued->changes() == shared.cambiosParteCobro)
+                cobro.fecha = shared.fechaCobroPago;
+            else
+                objGO->RecuperarValor(kLfExpExpFechaCobro, cobro.fecha, *issued);
             objGO->RecuperarValor(kLfExpExpImptesCobrados, cobro.importe, *issued);
-            objGO->RecuperarValor(kLfExpExpCodMedio, cobro.codigo, *issued);
-            objGO->RecuperarValor(kLfExpExpMedio, cobro.medio, *issued);
+            verTexto(kLfExpExpCodMedio, cobro.codigo, cobro.codigoRoom, *issued);
+            verTexto(kLfExpExpMedio, cobro.medio, cobro.medioRoom, *issued);
         }
         if (header) {
             leerComun(CommonRecord::Ejercicio, cobro.ejercicio, *header);
-            leerComun(CommonRecord::Periodo, cobro.periodo, *header);
+            cobro.periodo = &textoComun(CommonRecord::Periodo, cobro.periodoRoom, *header);
         }
         if (!common || !issued || !header) platform::raiseFailure(runtime::err::InvalidCall);
     });

@@ -67,12 +67,24 @@ bool toDate(const std::string& text, runtime::Date& out)
 
 }  // namespace
 
+clsGestorValidar340::FechaLeida clsGestorValidar340::leerFecha(std::string_view p_strFecha)
+{
+    FechaLeida read;
+    read.simple = plainDMY(p_strFecha, read.dia, read.mes, read.anio);
+    return read;
+}
+
 bool clsGestorValidar340::booFechaValida(const std::string& p_strFecha)
+{
+    return booFechaValida(p_strFecha, leerFecha(p_strFecha));
+}
+
+bool clsGestorValidar340::booFechaValida(const std::string& p_strFecha, const FechaLeida& p_Leida)
 {
     // The plain form judged as the date validator judges it (its separators
     // "/-.", four-digit years from 1500 to 2500), without building one.
-    int day = 0, month = 0, year = 0;
-    if (plainDMY(p_strFecha, day, month, year)) {
+    if (p_Leida.simple) {
+        const int day = p_Leida.dia, month = p_Leida.mes, year = p_Leida.anio;
         static constexpr int monthDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
         if (day < 1 || month < 1 || month > 12 || year < 1500 || year > 2500) return false;
         if (day > monthDays[month - 1]) return false;
@@ -136,13 +148,19 @@ bool clsGestorValidar340::booFechaPertenecePeriodo(const std::string& p_strFecha
 bool clsGestorValidar340::booFechaValidaPertenecePeriodo(const std::string& p_strFecha, std::int32_t p_lngEjercicio,
                                                          const std::string& p_strPeriodo)
 {
+    return booFechaValidaPertenecePeriodo(p_strFecha, leerFecha(p_strFecha), p_lngEjercicio, p_strPeriodo);
+}
+
+bool clsGestorValidar340::booFechaValidaPertenecePeriodo(const std::string& p_strFecha, const FechaLeida& p_Leida,
+                                                         std::int32_t p_lngEjercicio, const std::string& p_strPeriodo)
+{
     // A plain date's parts as DescomponerFecha reads them (a year of three or
     // four digits stays as it is).
-    int day = 0, month = 0, year = 0;
-    if (!plainDMY(p_strFecha, day, month, year) || year < 100) {
+    int month = p_Leida.mes, year = p_Leida.anio;
+    if (!p_Leida.simple || year < 100) {
         std::int16_t d = 0, m = 0, y = 0;
         QLG_STR::DescomponerFecha(p_strFecha, d, m, y);
-        day = d, month = m, year = y;
+        month = m, year = y;
     }
     if (year != p_lngEjercicio) return false;
     std::int32_t first = 0, last = 0;

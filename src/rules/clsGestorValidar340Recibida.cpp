@@ -44,7 +44,8 @@ bool clsGestorValidar340::booValidarFactura_02_Recibida(runtime::Collection& p_c
         if (!platform::guarded(Title, body)) failed = true;
     };
 
-    std::string clave;
+    std::string claveRoom;
+    std::string_view clave;  // the common rules', or read into claveRoom
     std::int32_t numero = 0;
     runtime::Currency cuota, deducible;
     auto& texts = textosVacios();
@@ -57,14 +58,14 @@ bool clsGestorValidar340::booValidarFactura_02_Recibida(runtime::Collection& p_c
         const runtime::Collection* received = instanceOf(p_colDatos, kLfRecRecNumFacturas);
         const runtime::Collection* header = instanceOf(p_colDatos, kDeclaracionEjercicio);
         if (common) {
-            leerComun(CommonRecord::Clave, clave, *common);
+            clave = textoComun(CommonRecord::Clave, claveRoom, *common);
             leerComun(CommonRecord::Total, pago.total, *common);
             leerComun(CommonRecord::Cuota, cuota, *common);
             leerComun(CommonRecord::Numero, numero, *common);
         }
         if (header) {
             leerComun(CommonRecord::Ejercicio, pago.ejercicio, *header);
-            leerComun(CommonRecord::Periodo, pago.periodo, *header);
+            pago.periodo = &textoComun(CommonRecord::Periodo, pago.periodoRoom, *header);
         }
         if (received) {
             objGO->RecuperarValor(kLfRecRecNumFacturas, numFacturas, *received);
@@ -74,8 +75,8 @@ bool clsGestorValidar340::booValidarFactura_02_Recibida(runtime::Collection& p_c
             objGO->RecuperarValor(kLfRecRecCuotaDeducible, deducible, *received);
             objGO->RecuperarValor(kLfRecRecFechaPago, pago.fecha, *received);
             objGO->RecuperarValor(kLfRecRecImptesPagados, pago.importe, *received);
-            objGO->RecuperarValor(kLfRecRecCodMedio, pago.codigo, *received);
-            objGO->RecuperarValor(kLfRecRecMedio, pago.medio, *received);
+            verTexto(kLfRecRecCodMedio, pago.codigo, pago.codigoRoom, *received);
+            verTexto(kLfRecRecMedio, pago.medio, pago.medioRoom, *received);
         }
         if (!common || !received || !header) platform::raiseFailure(runtime::err::InvalidCall);
     });

@@ -126,6 +126,51 @@ TEST_F(RulesTest, EachFindingKeepsItsOwnRecordsAdditionalData)
     }
 }
 
+// The additional data refilled for the next record takes that record's book
+// when the book changes from one record to the next, clean ones between.
+TEST_F(RulesTest, RefilledAdditionalDataFollowsTheBookOfEachRecord)
+{
+    struct Step {
+        const char* book;
+        std::int32_t number;
+        bool finding;
+        bool igic;
+    } steps[] = {{"E", 3, false, false}, {"F", 4, true, true}, {"F", 5, false, true},
+                 {"E", 6, true, false},  {"F", 7, false, true}, {"E", 8, true, false}};
+    bool nifOk = false;
+    std::vector<const Step*> found;
+    for (const Step& step : steps) {
+        auto data = record(step.book, step.number);
+        if (std::string_view(step.book) == "F") {  // a rate of the IGIC list
+            set(*data, "LF_COM.COM_TIPO_IMPOSITIVO", runtime::Variant(cur("7")));
+            set(*data, "LF_COM.COM_CUOTA_IMPUESTO", runtime::Variant(cur("7")));
+            set(*data, "LF_COM.COM_IMPORTE_TOTAL_FACTURA", runtime::Variant(cur("107")));
+        }
+        if (step.finding) {
+            set(*data, "LF_COM.COM_NUM_ID", runtime::Variant("X1"));
+            found.push_back(&step);
+        }
+        engine->booValidarFactura(*data, *list, nifOk);
+    }
+    ASSERT_EQ(codes(), (std::vector<int>{93, 93, 93}));
+    for (std::int32_t i = 1; i <= 3; ++i) {
+        const Step& step = *found[static_cast<std::size_t>(i - 1)];
+        const auto& additional = list->objRegistro(i)->colValoresAdicionales;
+        ASSERT_TRUE(additional);
+        std::string book, generic;
+        std::int32_t number = 0;
+        bool igic = !step.igic;
+        EXPECT_TRUE(additional->find("TIPO_LIBRO")->tryGetString(book));
+        EXPECT_TRUE(additional->find("OBJETO_GENERICO")->tryGetString(generic));
+        EXPECT_TRUE(additional->find("NUM_REGISTRO")->tryGetLong(number));
+        EXPECT_TRUE(additional->find("IGIC")->tryGetBoolean(igic));
+        EXPECT_EQ(book, step.book) << step.number;
+        EXPECT_EQ(generic, "LF_EXP") << step.number;
+        EXPECT_EQ(number, step.number);
+        EXPECT_EQ(igic, step.igic) << step.number;
+    }
+}
+
 // The engine reads a record's texts into its own, kept from one record to
 // the next: a value the record lacks is empty for it, never the last record's.
 TEST_F(RulesTest, AValueTheRecordLacksIsNeverTheLastRecordsOne)
@@ -181,6 +226,38 @@ TEST_F(RulesTest, PartsAreFoundWhereverTheRecordsDataHoldThem)
     const auto alone = judged(*made(false));
     ASSERT_FALSE(alone.empty());
     for (const bool reversed : {true, false, true, true, false}) EXPECT_EQ(judged(*made(reversed)), alone) << reversed;
+    EXPECT_TRUE(testsupport::ui().boxes().empty());
+}
+
+// The engine keeps what it read of the return's header and of the declarant,
+// which every record of a return shares: a value changed in them between two
+// records of the same data is the one the next record is judged by.
+TEST_F(RulesTest, HeaderAndDeclarantChangedBetweenRecordsAreReadAgain)
+{
+    auto data = record("E", 5);
+    set(*data, "LF_COM.COM_CLAVE_OPERACION", runtime::Variant("E"));
+    set(*data, "LF_COM.COM_FECHA_OPERACION", runtime::Variant("15/02/2014"));
+    set(*data, "LF_COM.COM_NIF", runtime::Variant("B12345674"));  // the declarant's own
+    struct Step {
+        const char* property;
+        runtime::Variant value;
+        std::vector<int> codes;
+    } steps[] = {
+        {nullptr, {}, {90}},
+        {"DECLARANTE.NIF", runtime::Variant("A58818501"), {}},
+        {"DECLARACION.EJERCICIO", runtime::Variant::makeLong(2013), {103, 273}},
+        {"DECLARACION.EJERCICIO", runtime::Variant::makeLong(2014), {}},
+        {"DECLARACION.PERIODO", runtime::Variant("2T"), {103, 273}},
+        {"DECLARACION.PERIODO", runtime::Variant("1T"), {}},
+        {"DECLARANTE.NIF", runtime::Variant("B12345674"), {90}},
+    };
+    for (const Step& step : steps) {
+        if (step.property) set(*data, step.property, step.value);
+        list = errors->objCrearListaErrores();
+        bool nifOk = false;
+        engine->booValidarFactura(*data, *list, nifOk);
+        EXPECT_EQ(codes(), step.codes) << (step.property ? step.property : "first");
+    }
     EXPECT_TRUE(testsupport::ui().boxes().empty());
 }
 
@@ -698,6 +775,33 @@ TEST_F(RulesTest, RateListsAreFollowedAsTheCodeListsChange)
     testsupport::ui().answerMessage(platform::vb::OK);
     EXPECT_FALSE(engine->booValidarPorcentajeLista(cur("9"), "TEST_LATER"));
     EXPECT_EQ(testsupport::ui().boxes().size(), 2u);
+}
+
+// The engine keeps the answers of the code lists the common rules ask about
+// the same codes: a list changed, replaced or taken away between two records
+// still gives each record the answer of the lists as they are.
+TEST_F(RulesTest, CodeListAnswersFollowTheCodeListsAsTheyChange)
+{
+    runtime::Collection& lists = *books::bookServices().listas;
+    const auto judged = [&](std::int32_t number) {
+        list = errors->objCrearListaErrores();
+        bool nifOk = false;
+        engine->booValidarFactura(*record("E", number), *list, nifOk);
+        return codes();
+    };
+    const std::vector<int> clean, outsideList{102};
+    ASSERT_EQ(judged(3), clean);
+    runtime::Collection* books = lists.find("LISTA_LIBROS")->collectionPtr();
+    ASSERT_TRUE(books);
+    const runtime::Variant entry = *books->find("K_E");
+    ASSERT_TRUE(books->remove(std::string("K_E")));
+    EXPECT_EQ(judged(4), outsideList);
+    auto replacement = runtime::Collection::create();
+    replacement->add(entry, "K_E");
+    ASSERT_TRUE(lists.replace("LISTA_LIBROS", runtime::Variant(replacement)));
+    EXPECT_EQ(judged(5), clean);
+    ASSERT_TRUE(lists.remove("LISTA_LIBROS"));
+    EXPECT_EQ(judged(6), outsideList);
 }
 
 TEST_F(RulesTest, MissingRateListIsToldInABox)
