@@ -63,25 +63,25 @@ bool plainAmountText(runtime::Currency amount, std::int32_t decimals, std::strin
         rounded = magnitude / unit + ((magnitude % unit) / (unit / 10) >= 5 ? 1 : 0);
         rounded *= unit;
     }
-    // A sign only for what is not zero once rounded.
-    if (raw < 0 && rounded != 0) out.push_back('-');
-    char digits[24];
-    char* end = digits + sizeof digits;
+    // Laid out back to front in one buffer and appended in one go: the sign
+    // only for what is not zero once rounded, the whole digits, then the point
+    // and the decimals kept.
+    char laid[32];
+    char* const end = laid + sizeof laid;
     char* at = end;
+    if (kept > 0) {
+        std::uint64_t fraction = rounded % kPow10[runtime::Currency::Decimals];
+        for (int i = runtime::Currency::Decimals; i > kept; --i) fraction /= 10;
+        for (int i = 0; i < kept; ++i, fraction /= 10) *--at = static_cast<char>('0' + fraction % 10);
+        *--at = '.';
+    }
     std::uint64_t whole = rounded / kPow10[runtime::Currency::Decimals];
     do {
         *--at = static_cast<char>('0' + whole % 10);
         whole /= 10;
     } while (whole != 0);
+    if (raw < 0 && rounded != 0) *--at = '-';
     out.append(at, end);
-    if (kept > 0) {
-        std::uint64_t fraction = rounded % kPow10[runtime::Currency::Decimals];
-        char places[4];
-        for (int i = runtime::Currency::Decimals - 1; i >= 0; --i, fraction /= 10)
-            places[i] = static_cast<char>('0' + fraction % 10);
-        out.push_back('.');
-        out.append(places, static_cast<std::size_t>(kept));
-    }
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "returns/PreparedBookRecord.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 
 #include "base/FCC.h"
@@ -52,6 +53,36 @@ inline const runtime::Variant* valueOf(const runtime::Collection& instance, cons
 {
     if (const runtime::Variant* value = instance.findAt(position, code, hash)) return value;
     return valueElsewhere(instance, code, hash, position, moved);
+}
+
+// `from` written over `text`, keeping its room. Emptied and appended to: the
+// same text as assign() gives, without its check for a source inside the
+// string, which an instance's value or a local buffer never is.
+void setText(std::string& text, std::string_view from)
+{
+    text.clear();
+    text.append(from);
+}
+
+// The decimal digits of a whole number, as std::to_string writes them.
+void writeWhole(std::int32_t whole, std::string& text)
+{
+    char digits[16];
+    const auto written = std::to_chars(digits, digits + sizeof digits, whole);
+    setText(text, std::string_view(digits, static_cast<std::size_t>(written.ptr - digits)));
+}
+
+// "DD-MM-YYYY" as writeFecha_PAN_AAAAMMDD gives it for a date of ten ASCII
+// characters, "YYYYMMDD", written in one go; false for any other text, which
+// goes that way.
+bool writePlainDate(const std::string& date, std::string& text)
+{
+    if (date.size() != 10) return false;
+    for (const char c : date)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    const char laid[8] = {date[6], date[7], date[8], date[9], date[3], date[4], date[0], date[1]};
+    setText(text, std::string_view(laid, sizeof laid));
+    return true;
 }
 
 }  // namespace
@@ -252,9 +283,13 @@ bool PreparedBookRecord::suppliesMark(const runtime::Collection& p_colDatos) con
     const runtime::Variant* supplied = valueOf(*common, kSuplidos, hashSuplidos, m_hints[1].position, m_hints[1].moved);
     const runtime::Variant* key = valueOf(*common, kClave, hashClave, m_hints[2].position, m_hints[2].moved);
     if (!supplied || !key || !supplied->stringPtr() || !key->stringPtr()) platform::raiseFailure(runtime::err::TypeMismatch);
-    return !runtime::trimView(*supplied->stringPtr()).empty() &&
-           !runtime::isOneOf(runtime::toUpper(runtime::trim(*key->stringPtr())),
-                             {"Z", "1", "2", "3", "4", "5", "6", "7", "8"});
+    if (runtime::trimView(*supplied->stringPtr()).empty()) return false;
+    // The keys of cash accounting are one byte each, "Z" the only letter:
+    // capitals keep a text's length and change only a..z among single bytes.
+    const std::string_view clave = runtime::trimView(*key->stringPtr());
+    if (clave.size() != 1) return true;
+    const char c = clave.front();
+    return !(c == 'Z' || c == 'z' || (c >= '1' && c <= '8'));
 }
 
 bool PreparedBookRecord::fill(const runtime::Collection& p_colDatos, bool& p_booTerminaEnX)
@@ -279,8 +314,8 @@ bool PreparedBookRecord::fill(const runtime::Collection& p_colDatos, bool& p_boo
                 break;
             case Form::Whole: {
                 std::int32_t whole = 0;
-                if (held) text.assign(runtime::trimView(*held));
-                else if (value->tryGetLong(whole)) text = std::to_string(whole);
+                if (held) setText(text, runtime::trimView(*held));
+                else if (value->tryGetLong(whole)) writeWhole(whole, text);
                 else return false;
                 if (text.empty()) text.push_back('0');
                 break;
@@ -289,7 +324,7 @@ bool PreparedBookRecord::fill(const runtime::Collection& p_colDatos, bool& p_boo
                 break;  // below, once nothing can send the record the usual way
             case Form::Date:
                 if (!held) return false;
-                TQ340_MAIN::writeFecha_PAN_AAAAMMDD(*held, text);
+                if (!writePlainDate(*held, text)) TQ340_MAIN::writeFecha_PAN_AAAAMMDD(*held, text);
                 break;
             case Form::Supplies:
                 if (!held) return false;
