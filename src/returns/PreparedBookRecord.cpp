@@ -257,6 +257,7 @@ bool PreparedBookRecord::prepare(const std::string& p_strFormato, const runtime:
             m_laid.push_back({&place, slot, byView[slot]});
         }
     }
+    if (m_layout) findBlankWhenEmpty();
     if (m_layout) {
         m_laysAscii = runtime::isAscii(m_layout->blank());
         for (const Laid& laid : m_laid)
@@ -265,6 +266,33 @@ bool PreparedBookRecord::prepare(const std::string& p_strFormato, const runtime:
     }
     m_prepared = true;
     return true;
+}
+
+void PreparedBookRecord::findBlankWhenEmpty()
+{
+    // Only a field written in place is known to lay an empty text the same
+    // way every time; each is tried over the blank record, and none is left
+    // out where the bytes fields lay could meet.
+    using Escritura = formats::DirectField::Escritura;
+    std::vector<std::pair<std::size_t, std::size_t>> spans;
+    for (const Laid& laid : m_laid) {
+        const formats::RecordLayout::Place& place = *laid.place;
+        // A number lays its marks around its digits.
+        const std::size_t room = static_cast<std::size_t>(std::max<std::int16_t>(place.campo.longitud, 0));
+        const std::size_t marks = place.campo.prefijo.size() + place.campo.sufijo.size();
+        spans.emplace_back(place.inicio, place.inicio + std::max(place.largo, room + marks));
+    }
+    std::sort(spans.begin(), spans.end());
+    const std::string& blank = m_layout->blank();
+    for (std::size_t i = 0; i < spans.size(); ++i)
+        if (spans[i].second > blank.size() || (i > 0 && spans[i].first < spans[i - 1].second)) return;
+    std::string probe = blank;
+    for (Laid& laid : m_laid) {
+        const formats::RecordLayout::Place& place = *laid.place;
+        if (place.obligatorio || place.campo.escritura == Escritura::No) continue;
+        laid.blankWhenEmpty = formats::direct::writeField(place.campo, probe.data() + place.inicio, "", 0) && probe == blank;
+        probe = blank;
+    }
 }
 
 bool PreparedBookRecord::suppliesMark(const runtime::Collection& p_colDatos) const
@@ -379,6 +407,7 @@ bool PreparedBookRecord::lay(std::string& p_strRegistro)
     char* const record = p_strRegistro.data();
     for (const Laid& laid : m_laid) {
         const std::string_view text = laid.byView ? m_views[laid.slot] : std::string_view(*m_texts[laid.slot]);
+        if (text.empty() && laid.blankWhenEmpty) continue;
         if (!formats::RecordLayout::write(*laid.place, text, record, m_scratch)) return false;
     }
     return true;

@@ -122,7 +122,11 @@ private:
         const formats::RecordLayout::Place* place;
         std::size_t slot;
         bool byView;
+        // An empty text lays the bytes the blank record already holds there,
+        // and no other field lays any of them: it is not laid again.
+        bool blankWhenEmpty = false;
     };
+    void findBlankWhenEmpty();
     std::vector<Laid> m_laid;
     bool m_laysAscii = false;
     std::string m_scratch;
