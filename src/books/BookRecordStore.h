@@ -141,6 +141,10 @@ private:
     std::string m_select;
     std::string m_highest;
     std::vector<Column> m_columns;
+    // The columns of plain texts (not dates), read in one call per row when
+    // they are few enough for readRow's room.
+    std::vector<int> m_textColumns;
+    static constexpr std::size_t kTextColumnsAtOnce = 64;
     std::string m_objects[2];
     std::size_t m_objectHashes[2] = {0, 0};
     std::vector<Source> m_sources;
