@@ -329,9 +329,20 @@ bool PreparedBookRecord::fill(const runtime::Collection& p_colDatos, bool& p_boo
         const runtime::Variant* item = valueOf(p_colDatos, entity.name, entity.hash, entity.position, entity.moved);
         const runtime::Collection* instance = item ? item->collectionPtr() : nullptr;
         if (!instance) return false;
+        const bool kept =
+            entity.placesHeld && instance == entity.held.get() && instance->keyChanges() == entity.keyChanges;
+        bool atPlaces = true;
         for (Property& property : entity.properties) {
-            const runtime::Variant* value =
-                valueOf(*instance, property.code, property.hash, property.position, property.moved);
+            const runtime::Variant* value = nullptr;
+            if (kept) {
+                value = instance->valueAt(property.position);
+            } else {
+                value = instance->findAt(property.position, property.code, property.hash);
+                if (!value) {
+                    atPlaces = false;
+                    value = valueElsewhere(*instance, property.code, property.hash, property.position, property.moved);
+                }
+            }
             if (!value) return false;
             std::string& text = *m_texts[property.slot];
             const std::string* held = value->stringPtr();
@@ -382,6 +393,14 @@ bool PreparedBookRecord::fill(const runtime::Collection& p_colDatos, bool& p_boo
                 }
                 break;
             }
+            }
+        }
+        if (!kept) {
+            // Every property stood at its place: the places hold for this instance.
+            entity.placesHeld = false;
+            if (atPlaces && (entity.held.get() == instance || item->tryGetCollection(entity.held))) {
+                entity.keyChanges = instance->keyChanges();
+                entity.placesHeld = true;
             }
         }
     }

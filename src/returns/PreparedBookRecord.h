@@ -79,6 +79,14 @@ private:
         objects::clsDefinicionObjeto* definition = nullptr;
         std::vector<Property> properties;
         bool definitionTexts = false;  // some property takes the definition's own file text
+        // The instance a whole record's properties were all found in at
+        // their places, held so that no other takes its place: while a record
+        // comes in the same one, and it has neither gained nor lost an item
+        // since (keyChanges()), each property is read at its place without
+        // its key being compared again.
+        runtime::CollectionPtr held;
+        std::uint64_t keyChanges = 0;
+        bool placesHeld = false;
     };
 
     bool prepareEntity(const std::string& p_strNombre, objects::clsgestorObjetos& p_objObjetos);
