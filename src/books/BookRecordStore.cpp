@@ -331,6 +331,9 @@ void BookRecordStore::readRow(const db::Recordset& p_rs, Row& p_Fila) const
 {
     p_Fila.m_cells.resize(m_columns.size());
     p_Fila.m_texts.clear();
+    // A row's first use makes room for the texts of nearly any row at once,
+    // rather than growing text after text.
+    if (p_Fila.m_texts.capacity() < kTextRoom) p_Fila.m_texts.reserve(kTextRoom);
     // The plain texts first, all in one call: they lie in the row's texts
     // in column order, the others after them.
     std::uint32_t ends[kTextColumnsAtOnce];

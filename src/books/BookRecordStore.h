@@ -145,6 +145,7 @@ private:
     // they are few enough for readRow's room.
     std::vector<int> m_textColumns;
     static constexpr std::size_t kTextColumnsAtOnce = 64;
+    static constexpr std::size_t kTextRoom = 512;
     std::string m_objects[2];
     std::size_t m_objectHashes[2] = {0, 0};
     std::vector<Source> m_sources;
