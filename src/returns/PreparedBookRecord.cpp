@@ -382,14 +382,18 @@ bool PreparedBookRecord::fill(const runtime::Collection& p_colDatos, bool& p_boo
                 }
                 runtime::Currency magnitude = amount, hundredfold;
                 if (property.form == Form::SignedAmount && !runtime::Currency::abs(amount, magnitude)) return false;
-                if (!runtime::Currency::multiply(magnitude, std::int64_t{100}, hundredfold)) return false;
+                // The hundredths written straight; only a very large amount
+                // is multiplied out (and may fail the record).
+                std::string& hundredths = property.form == Form::Percentage ? text : *m_texts[property.slot + 1];
+                if (!FCC::writeHundredths(magnitude, hundredths)) {
+                    if (!runtime::Currency::multiply(magnitude, std::int64_t{100}, hundredfold)) return false;
+                    FCC::writeCUR_FIC(hundredfold, 0, hundredths);
+                }
                 if (property.form == Form::Percentage) {
-                    FCC::writeCUR_FIC(hundredfold, 0, text);
                     if (text.size() > 5) text.erase(0, text.size() - 5);
                 } else {
                     text.clear();
                     if (amount.isNegative()) text.push_back('N');
-                    FCC::writeCUR_FIC(hundredfold, 0, *m_texts[property.slot + 1]);
                 }
                 break;
             }
