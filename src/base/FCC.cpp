@@ -244,25 +244,21 @@ void writeCUR_FIC(runtime::Currency p_curValor, std::int32_t p_lngDecimales, std
     if (!plainAmountText(p_curValor, p_lngDecimales, p_strTexto)) p_strTexto = strCUR_FIC(p_curValor, p_lngDecimales);
 }
 
-bool writeHundredths(runtime::Currency p_curValor, std::string& p_strTexto)
+const char* layHundredths(runtime::Currency p_curValor, char* p_pFin)
 {
     // Below this the product is in range and far from the edge where
     // plainAmountText leaves an amount to the screen way.
     constexpr std::int64_t kPlain = 90'000'000'000'000'000;
     const std::int64_t raw = p_curValor.raw();
-    if (raw <= -kPlain || raw >= kPlain) return false;
-    p_strTexto.clear();
-    if (raw == 0) return true;
+    if (raw <= -kPlain || raw >= kPlain) return nullptr;
+    if (raw == 0) return p_pFin;
     // Of raw × 100 in ten-thousandths, rounded to units as plainAmountText
     // rounds: the hundreds of raw, and one more when its tens reach 5.
     const std::uint64_t magnitude = static_cast<std::uint64_t>(raw < 0 ? -raw : raw);
     const std::uint64_t rounded = magnitude / 100 + ((magnitude % 100) / 10 >= 5 ? 1 : 0);
-    char laid[24];
-    char* const end = laid + sizeof laid;
-    char* at = digitsBefore(end, rounded);
+    char* at = digitsBefore(p_pFin, rounded);
     if (raw < 0 && rounded != 0) *--at = '-';
-    p_strTexto.append(at, end);
-    return true;
+    return at;
 }
 
 runtime::Currency curPAN_MEM(std::string p_strValor, std::int32_t p_lngDecimales)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
 
 #include "base/FCC.h"
 #include "books/TQ340_MAIN.h"
@@ -55,33 +56,16 @@ inline const runtime::Variant* valueOf(const runtime::Collection& instance, cons
     return valueElsewhere(instance, code, hash, position, moved);
 }
 
-// `from` written over `text`, keeping its room. Emptied and appended to: the
-// same text as assign() gives, without its check for a source inside the
-// string, which an instance's value or a local buffer never is.
-void setText(std::string& text, std::string_view from)
-{
-    text.clear();
-    text.append(from);
-}
-
-// The decimal digits of a whole number, as std::to_string writes them.
-void writeWhole(std::int32_t whole, std::string& text)
-{
-    char digits[16];
-    const auto written = std::to_chars(digits, digits + sizeof digits, whole);
-    setText(text, std::string_view(digits, static_cast<std::size_t>(written.ptr - digits)));
-}
-
 // "DD-MM-YYYY" as writeFecha_PAN_AAAAMMDD gives it for a date of ten ASCII
-// characters, "YYYYMMDD", written in one go; false for any other text, which
-// goes that way.
-bool writePlainDate(const std::string& date, std::string& text)
+// characters, "YYYYMMDD", laid in the eight bytes at `laid`; false for any
+// other text, which goes that way.
+bool layPlainDate(const std::string& date, char* laid)
 {
     if (date.size() != 10) return false;
     for (const char c : date)
         if (static_cast<unsigned char>(c) >= 0x80) return false;
-    const char laid[8] = {date[6], date[7], date[8], date[9], date[3], date[4], date[0], date[1]};
-    setText(text, std::string_view(laid, sizeof laid));
+    const char order[8] = {date[6], date[7], date[8], date[9], date[3], date[4], date[0], date[1]};
+    std::memcpy(laid, order, sizeof order);
     return true;
 }
 
@@ -236,13 +220,17 @@ bool PreparedBookRecord::prepare(const std::string& p_strFormato, const runtime:
         if (!m_texts[slot]) return false;
     }
     m_views.assign(m_keys.size(), std::string_view());
+    m_rooms.assign(m_keys.size(), {});
     std::vector<bool> byView(m_keys.size(), false);
     for (const Entity& entity : m_entities)
-        for (const Property& property : entity.properties)
-            if (property.form == Form::Text) {
-                m_viewSlots.push_back(property.slot);
-                byView[property.slot] = true;
+        for (const Property& property : entity.properties) {
+            if (property.form == Form::Definition) continue;
+            const std::size_t slots = property.form == Form::SignedAmount ? 2 : 1;
+            for (std::size_t slot = property.slot; slot < property.slot + slots; ++slot) {
+                m_viewSlots.push_back(slot);
+                byView[slot] = true;
             }
+        }
     // The places of the fields, each with the slot of its key.
     m_layout = m_keys.empty() ? nullptr : p_objFormatos.recordLayout(p_strFormato);
     if (m_layout) {
@@ -344,30 +332,42 @@ bool PreparedBookRecord::fill(const runtime::Collection& p_colDatos, bool& p_boo
                 }
             }
             if (!value) return false;
-            std::string& text = *m_texts[property.slot];
+            const std::size_t slot = property.slot;
+            std::string& text = *m_texts[slot];
+            std::string_view& view = m_views[slot];
+            char* const room = m_rooms[slot].data();
             const std::string* held = value->stringPtr();
             switch (property.form) {
             case Form::Text:
                 if (!held) return false;
-                m_views[property.slot] = runtime::trimView(*held);
+                view = runtime::trimView(*held);
                 break;
             case Form::Whole: {
                 std::int32_t whole = 0;
-                if (held) setText(text, runtime::trimView(*held));
-                else if (value->tryGetLong(whole)) writeWhole(whole, text);
-                else return false;
-                if (text.empty()) text.push_back('0');
+                if (held) {
+                    view = runtime::trimView(*held);
+                    if (view.empty()) view = "0";
+                } else if (value->tryGetLong(whole)) {
+                    view = roomText(slot, std::to_chars(room, room + m_rooms[slot].size(), whole).ptr);
+                } else {
+                    return false;
+                }
                 break;
             }
             case Form::Definition:
                 break;  // below, once nothing can send the record the usual way
             case Form::Date:
                 if (!held) return false;
-                if (!writePlainDate(*held, text)) TQ340_MAIN::writeFecha_PAN_AAAAMMDD(*held, text);
+                if (layPlainDate(*held, room)) {
+                    view = std::string_view(room, 8);
+                } else {
+                    TQ340_MAIN::writeFecha_PAN_AAAAMMDD(*held, text);
+                    view = text;
+                }
                 break;
             case Form::Supplies:
                 if (!held) return false;
-                text = *held;
+                view = *held;
                 if (suppliesMark(p_colDatos)) p_booTerminaEnX = true;
                 break;
             case Form::Percentage:
@@ -378,22 +378,29 @@ bool PreparedBookRecord::fill(const runtime::Collection& p_colDatos, bool& p_boo
                 if (property.form == Form::UnsignedAmount) {
                     FCC::writeCUR_FIC(amount, 2, text);
                     std::erase_if(text, [](char c) { return c == '.' || c == ','; });
+                    view = text;
                     break;
                 }
                 runtime::Currency magnitude = amount, hundredfold;
                 if (property.form == Form::SignedAmount && !runtime::Currency::abs(amount, magnitude)) return false;
-                // The hundredths written straight; only a very large amount
-                // is multiplied out (and may fail the record).
-                std::string& hundredths = property.form == Form::Percentage ? text : *m_texts[property.slot + 1];
-                if (!FCC::writeHundredths(magnitude, hundredths)) {
+                // The hundredths laid straight; only a very large amount is
+                // multiplied out (and may fail the record).
+                const std::size_t at = property.form == Form::Percentage ? slot : slot + 1;
+                std::array<char, 24>& digits = m_rooms[at];
+                std::string_view hundredths;
+                if (const char* start = FCC::layHundredths(magnitude, digits.data() + digits.size())) {
+                    hundredths = std::string_view(start, static_cast<std::size_t>(digits.data() + digits.size() - start));
+                } else {
                     if (!runtime::Currency::multiply(magnitude, std::int64_t{100}, hundredfold)) return false;
-                    FCC::writeCUR_FIC(hundredfold, 0, hundredths);
+                    FCC::writeCUR_FIC(hundredfold, 0, *m_texts[at]);
+                    hundredths = *m_texts[at];
                 }
                 if (property.form == Form::Percentage) {
-                    if (text.size() > 5) text.erase(0, text.size() - 5);
+                    if (hundredths.size() > 5) hundredths.remove_prefix(hundredths.size() - 5);
+                    view = hundredths;
                 } else {
-                    text.clear();
-                    if (amount.isNegative()) text.push_back('N');
+                    view = amount.isNegative() ? "N" : "";
+                    m_views[slot + 1] = hundredths;
                 }
                 break;
             }
