@@ -51,6 +51,14 @@ public:
         // row itself, then (once that is at hand) its cells and texts.
         void prefetchHeader() const;
         void prefetchContents() const;
+        // Rows change hands by exchanging their memory, member by member.
+        friend void swap(Row& p_Una, Row& p_Otra) noexcept
+        {
+            p_Una.m_cells.swap(p_Otra.m_cells);
+            p_Una.m_texts.swap(p_Otra.m_texts);
+            p_Una.m_values.swap(p_Otra.m_values);
+            p_Una.m_scratch.swap(p_Otra.m_scratch);
+        }
 
     private:
         friend class BookRecordStore;
