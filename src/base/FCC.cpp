@@ -43,6 +43,31 @@ bool currencyStep(Step&& step)
     return false;
 }
 
+// The digits of a whole number written back to front, two at a time, ending
+// at `end`; gives where they start.
+char* digitsBefore(char* end, std::uint64_t whole)
+{
+    static constexpr char kPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    char* at = end;
+    while (whole >= 100) {
+        const std::size_t pair = static_cast<std::size_t>(whole % 100) * 2;
+        whole /= 100;
+        *--at = kPairs[pair + 1];
+        *--at = kPairs[pair];
+    }
+    if (whole >= 10) {
+        const std::size_t pair = static_cast<std::size_t>(whole) * 2;
+        *--at = kPairs[pair + 1];
+        *--at = kPairs[pair];
+    } else {
+        *--at = static_cast<char>('0' + whole);
+    }
+    return at;
+}
+
 // The text the screen form gives with "." for its separator, made straight
 // from the digits (the official file asks for millions of these). False for
 // an amount so large that its rounding could overflow: that one goes the
@@ -63,25 +88,21 @@ bool plainAmountText(runtime::Currency amount, std::int32_t decimals, std::strin
         rounded = magnitude / unit + ((magnitude % unit) / (unit / 10) >= 5 ? 1 : 0);
         rounded *= unit;
     }
-    // A sign only for what is not zero once rounded.
-    if (raw < 0 && rounded != 0) out.push_back('-');
-    char digits[24];
-    char* end = digits + sizeof digits;
+    // Laid out back to front in one buffer and appended in one go: the sign
+    // only for what is not zero once rounded, the whole digits, then the point
+    // and the decimals kept.
+    char laid[32];
+    char* const end = laid + sizeof laid;
     char* at = end;
-    std::uint64_t whole = rounded / kPow10[runtime::Currency::Decimals];
-    do {
-        *--at = static_cast<char>('0' + whole % 10);
-        whole /= 10;
-    } while (whole != 0);
-    out.append(at, end);
     if (kept > 0) {
         std::uint64_t fraction = rounded % kPow10[runtime::Currency::Decimals];
-        char places[4];
-        for (int i = runtime::Currency::Decimals - 1; i >= 0; --i, fraction /= 10)
-            places[i] = static_cast<char>('0' + fraction % 10);
-        out.push_back('.');
-        out.append(places, static_cast<std::size_t>(kept));
+        for (int i = runtime::Currency::Decimals; i > kept; --i) fraction /= 10;
+        for (int i = 0; i < kept; ++i, fraction /= 10) *--at = static_cast<char>('0' + fraction % 10);
+        *--at = '.';
     }
+    at = digitsBefore(at, rounded / kPow10[runtime::Currency::Decimals]);
+    if (raw < 0 && rounded != 0) *--at = '-';
+    out.append(at, end);
     return true;
 }
 
@@ -221,6 +242,23 @@ std::string strCUR_FIC(runtime::Currency p_curValor, std::int32_t p_lngDecimales
 void writeCUR_FIC(runtime::Currency p_curValor, std::int32_t p_lngDecimales, std::string& p_strTexto)
 {
     if (!plainAmountText(p_curValor, p_lngDecimales, p_strTexto)) p_strTexto = strCUR_FIC(p_curValor, p_lngDecimales);
+}
+
+const char* layHundredths(runtime::Currency p_curValor, char* p_pFin)
+{
+    // Below this the product is in range and far from the edge where
+    // plainAmountText leaves an amount to the screen way.
+    constexpr std::int64_t kPlain = 90'000'000'000'000'000;
+    const std::int64_t raw = p_curValor.raw();
+    if (raw <= -kPlain || raw >= kPlain) return nullptr;
+    if (raw == 0) return p_pFin;
+    // Of raw × 100 in ten-thousandths, rounded to units as plainAmountText
+    // rounds: the hundreds of raw, and one more when its tens reach 5.
+    const std::uint64_t magnitude = static_cast<std::uint64_t>(raw < 0 ? -raw : raw);
+    const std::uint64_t rounded = magnitude / 100 + ((magnitude % 100) / 10 >= 5 ? 1 : 0);
+    char* at = digitsBefore(p_pFin, rounded);
+    if (raw < 0 && rounded != 0) *--at = '-';
+    return at;
 }
 
 runtime::Currency curPAN_MEM(std::string p_strValor, std::int32_t p_lngDecimales)

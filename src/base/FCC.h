@@ -18,6 +18,12 @@ std::string strCUR_BAS(runtime::Currency p_curValor, std::int32_t p_lngDecimales
 std::string strCUR_FIC(runtime::Currency p_curValor, std::int32_t p_lngDecimales);
 // The same text written over p_strTexto, reusing its room.
 void writeCUR_FIC(runtime::Currency p_curValor, std::int32_t p_lngDecimales, std::string& p_strTexto);
+// The text writeCUR_FIC gives for the amount times 100 without decimals (its
+// hundredths, as the official file writes amounts), without making that
+// amount: laid to end at p_pFin, with room for 24 characters before it, and
+// where it starts given back. Null, with nothing laid, for an amount so
+// large that the product could not take that plain way.
+const char* layHundredths(runtime::Currency p_curValor, char* p_pFin);
 std::string strCUR_PAN(runtime::Currency p_curValor, bool p_booMiles, std::int16_t p_intDecimales,
                        bool p_booMostrarCero);
 runtime::Currency curPAN_MEM(std::string p_strValor, std::int32_t p_lngDecimales);

@@ -71,6 +71,7 @@ bool BookRecordStore::booPreparar(db::Database& p_Dtb, const std::string& p_strO
     static std::atomic<std::uint64_t> preparations{0};
     m_layout = preparations.fetch_add(1, std::memory_order_relaxed) + 1;
     m_columns.clear();
+    m_textColumns.clear();
     m_sources.clear();
     m_objects[0] = "LF_COM";
     m_objects[1] = p_strObjetoGenerico;
@@ -96,6 +97,7 @@ bool BookRecordStore::booPreparar(db::Database& p_Dtb, const std::string& p_strO
         if (column.source == m_sources.size()) m_sources.push_back({column.object, column.objectHash});
         names += (names.empty() ? "" : ", ") + db::quoteSqlName(campo->strNombre());
         marks += marks.empty() ? "?" : ", ?";
+        if (column.memoryType == Memory::Text && !column.date) m_textColumns.push_back(static_cast<int>(m_columns.size()));
         m_columns.push_back(std::move(column));
     }
     const std::string table = db::quoteSqlName(catalogue.strTablaLibro(p_strObjetoGenerico, p_booIGIC));
@@ -329,15 +331,39 @@ void BookRecordStore::readRow(const db::Recordset& p_rs, Row& p_Fila) const
 {
     p_Fila.m_cells.resize(m_columns.size());
     p_Fila.m_texts.clear();
+    // A row's first use makes room for the texts of nearly any row at once,
+    // rather than growing text after text.
+    if (p_Fila.m_texts.capacity() < kTextRoom) p_Fila.m_texts.reserve(kTextRoom);
+    // The plain texts first, all in one call: they lie in the row's texts
+    // in column order, the others after them.
+    std::uint32_t ends[kTextColumnsAtOnce];
+    const std::size_t texts = m_textColumns.size();
+    const bool textsRead = texts > 0 && texts <= kTextColumnsAtOnce &&
+                           p_rs.appendTexts(m_textColumns.data(), texts, p_Fila.m_texts, ends);
+    std::size_t nextText = 0;
     int index = 0;
     for (const Column& column : m_columns) {
         Row::Cell& cell = p_Fila.m_cells[static_cast<std::size_t>(index)];
         switch (column.memoryType) {
         case Memory::Text:
+            if (textsRead && !column.date) {
+                cell.textAt = nextText == 0 ? 0 : ends[nextText - 1];
+                cell.textSize = ends[nextText] - cell.textAt;
+                cell.read = true;
+                ++nextText;
+                break;
+            }
             cell.textAt = static_cast<std::uint32_t>(p_Fila.m_texts.size());
             if (column.date) {
-                cell.read = p_rs.text(index, p_Fila.m_scratch);
-                if (cell.read) appendMemoryDate(p_Fila.m_scratch, p_Fila.m_texts);
+                // Read where it stands, when the recordset can give it so.
+                std::string_view stored;
+                cell.read = p_rs.textView(index, stored);
+                if (cell.read) {
+                    appendMemoryDate(stored, p_Fila.m_texts);
+                } else {
+                    cell.read = p_rs.text(index, p_Fila.m_scratch);
+                    if (cell.read) appendMemoryDate(p_Fila.m_scratch, p_Fila.m_texts);
+                }
             } else {
                 cell.read = p_rs.appendText(index, p_Fila.m_texts);
             }

@@ -51,6 +51,14 @@ public:
         // row itself, then (once that is at hand) its cells and texts.
         void prefetchHeader() const;
         void prefetchContents() const;
+        // Rows change hands by exchanging their memory, member by member.
+        friend void swap(Row& p_Una, Row& p_Otra) noexcept
+        {
+            p_Una.m_cells.swap(p_Otra.m_cells);
+            p_Una.m_texts.swap(p_Otra.m_texts);
+            p_Una.m_values.swap(p_Otra.m_values);
+            p_Una.m_scratch.swap(p_Otra.m_scratch);
+        }
 
     private:
         friend class BookRecordStore;
@@ -141,6 +149,11 @@ private:
     std::string m_select;
     std::string m_highest;
     std::vector<Column> m_columns;
+    // The columns of plain texts (not dates), read in one call per row when
+    // they are few enough for readRow's room.
+    std::vector<int> m_textColumns;
+    static constexpr std::size_t kTextColumnsAtOnce = 64;
+    static constexpr std::size_t kTextRoom = 512;
     std::string m_objects[2];
     std::size_t m_objectHashes[2] = {0, 0};
     std::vector<Source> m_sources;

@@ -96,7 +96,7 @@ const BookRecordStore::Row* BookRowReader::row()
 bool BookRowReader::takeRow(BookRecordStore::Row& p_Fila)
 {
     if (!row()) return false;
-    std::swap(m_block->rows[m_row], p_Fila);
+    swap(m_block->rows[m_row], p_Fila);
     return true;
 }
 

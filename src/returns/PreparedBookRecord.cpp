@@ -1,7 +1,9 @@
 #include "returns/PreparedBookRecord.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
+#include <cstring>
 
 #include "base/FCC.h"
 #include "books/TQ340_MAIN.h"
@@ -52,6 +54,19 @@ inline const runtime::Variant* valueOf(const runtime::Collection& instance, cons
 {
     if (const runtime::Variant* value = instance.findAt(position, code, hash)) return value;
     return valueElsewhere(instance, code, hash, position, moved);
+}
+
+// "DD-MM-YYYY" as writeFecha_PAN_AAAAMMDD gives it for a date of ten ASCII
+// characters, "YYYYMMDD", laid in the eight bytes at `laid`; false for any
+// other text, which goes that way.
+bool layPlainDate(const std::string& date, char* laid)
+{
+    if (date.size() != 10) return false;
+    for (const char c : date)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    const char order[8] = {date[6], date[7], date[8], date[9], date[3], date[4], date[0], date[1]};
+    std::memcpy(laid, order, sizeof order);
+    return true;
 }
 
 }  // namespace
@@ -205,13 +220,17 @@ bool PreparedBookRecord::prepare(const std::string& p_strFormato, const runtime:
         if (!m_texts[slot]) return false;
     }
     m_views.assign(m_keys.size(), std::string_view());
+    m_rooms.assign(m_keys.size(), {});
     std::vector<bool> byView(m_keys.size(), false);
     for (const Entity& entity : m_entities)
-        for (const Property& property : entity.properties)
-            if (property.form == Form::Text) {
-                m_viewSlots.push_back(property.slot);
-                byView[property.slot] = true;
+        for (const Property& property : entity.properties) {
+            if (property.form == Form::Definition) continue;
+            const std::size_t slots = property.form == Form::SignedAmount ? 2 : 1;
+            for (std::size_t slot = property.slot; slot < property.slot + slots; ++slot) {
+                m_viewSlots.push_back(slot);
+                byView[slot] = true;
             }
+        }
     // The places of the fields, each with the slot of its key.
     m_layout = m_keys.empty() ? nullptr : p_objFormatos.recordLayout(p_strFormato);
     if (m_layout) {
@@ -226,6 +245,7 @@ bool PreparedBookRecord::prepare(const std::string& p_strFormato, const runtime:
             m_laid.push_back({&place, slot, byView[slot]});
         }
     }
+    if (m_layout) findBlankWhenEmpty();
     if (m_layout) {
         m_laysAscii = runtime::isAscii(m_layout->blank());
         for (const Laid& laid : m_laid)
@@ -234,6 +254,33 @@ bool PreparedBookRecord::prepare(const std::string& p_strFormato, const runtime:
     }
     m_prepared = true;
     return true;
+}
+
+void PreparedBookRecord::findBlankWhenEmpty()
+{
+    // Only a field written in place is known to lay an empty text the same
+    // way every time; each is tried over the blank record, and none is left
+    // out where the bytes fields lay could meet.
+    using Escritura = formats::DirectField::Escritura;
+    std::vector<std::pair<std::size_t, std::size_t>> spans;
+    for (const Laid& laid : m_laid) {
+        const formats::RecordLayout::Place& place = *laid.place;
+        // A number lays its marks around its digits.
+        const std::size_t room = static_cast<std::size_t>(std::max<std::int16_t>(place.campo.longitud, 0));
+        const std::size_t marks = place.campo.prefijo.size() + place.campo.sufijo.size();
+        spans.emplace_back(place.inicio, place.inicio + std::max(place.largo, room + marks));
+    }
+    std::sort(spans.begin(), spans.end());
+    const std::string& blank = m_layout->blank();
+    for (std::size_t i = 0; i < spans.size(); ++i)
+        if (spans[i].second > blank.size() || (i > 0 && spans[i].first < spans[i - 1].second)) return;
+    std::string probe = blank;
+    for (Laid& laid : m_laid) {
+        const formats::RecordLayout::Place& place = *laid.place;
+        if (place.obligatorio || place.campo.escritura == Escritura::No) continue;
+        laid.blankWhenEmpty = formats::direct::writeField(place.campo, probe.data() + place.inicio, "", 0) && probe == blank;
+        probe = blank;
+    }
 }
 
 bool PreparedBookRecord::suppliesMark(const runtime::Collection& p_colDatos) const
@@ -252,9 +299,13 @@ bool PreparedBookRecord::suppliesMark(const runtime::Collection& p_colDatos) con
     const runtime::Variant* supplied = valueOf(*common, kSuplidos, hashSuplidos, m_hints[1].position, m_hints[1].moved);
     const runtime::Variant* key = valueOf(*common, kClave, hashClave, m_hints[2].position, m_hints[2].moved);
     if (!supplied || !key || !supplied->stringPtr() || !key->stringPtr()) platform::raiseFailure(runtime::err::TypeMismatch);
-    return !runtime::trimView(*supplied->stringPtr()).empty() &&
-           !runtime::isOneOf(runtime::toUpper(runtime::trim(*key->stringPtr())),
-                             {"Z", "1", "2", "3", "4", "5", "6", "7", "8"});
+    if (runtime::trimView(*supplied->stringPtr()).empty()) return false;
+    // The keys of cash accounting are one byte each, "Z" the only letter:
+    // capitals keep a text's length and change only a..z among single bytes.
+    const std::string_view clave = runtime::trimView(*key->stringPtr());
+    if (clave.size() != 1) return true;
+    const char c = clave.front();
+    return !(c == 'Z' || c == 'z' || (c >= '1' && c <= '8'));
 }
 
 bool PreparedBookRecord::fill(const runtime::Collection& p_colDatos, bool& p_booTerminaEnX)
@@ -266,34 +317,57 @@ bool PreparedBookRecord::fill(const runtime::Collection& p_colDatos, bool& p_boo
         const runtime::Variant* item = valueOf(p_colDatos, entity.name, entity.hash, entity.position, entity.moved);
         const runtime::Collection* instance = item ? item->collectionPtr() : nullptr;
         if (!instance) return false;
+        const bool kept =
+            entity.placesHeld && instance == entity.held.get() && instance->keyChanges() == entity.keyChanges;
+        bool atPlaces = true;
         for (Property& property : entity.properties) {
-            const runtime::Variant* value =
-                valueOf(*instance, property.code, property.hash, property.position, property.moved);
+            const runtime::Variant* value = nullptr;
+            if (kept) {
+                value = instance->valueAt(property.position);
+            } else {
+                value = instance->findAt(property.position, property.code, property.hash);
+                if (!value) {
+                    atPlaces = false;
+                    value = valueElsewhere(*instance, property.code, property.hash, property.position, property.moved);
+                }
+            }
             if (!value) return false;
-            std::string& text = *m_texts[property.slot];
+            const std::size_t slot = property.slot;
+            std::string& text = *m_texts[slot];
+            std::string_view& view = m_views[slot];
+            char* const room = m_rooms[slot].data();
             const std::string* held = value->stringPtr();
             switch (property.form) {
             case Form::Text:
                 if (!held) return false;
-                m_views[property.slot] = runtime::trimView(*held);
+                view = runtime::trimView(*held);
                 break;
             case Form::Whole: {
                 std::int32_t whole = 0;
-                if (held) text.assign(runtime::trimView(*held));
-                else if (value->tryGetLong(whole)) text = std::to_string(whole);
-                else return false;
-                if (text.empty()) text.push_back('0');
+                if (held) {
+                    view = runtime::trimView(*held);
+                    if (view.empty()) view = "0";
+                } else if (value->tryGetLong(whole)) {
+                    view = roomText(slot, std::to_chars(room, room + m_rooms[slot].size(), whole).ptr);
+                } else {
+                    return false;
+                }
                 break;
             }
             case Form::Definition:
                 break;  // below, once nothing can send the record the usual way
             case Form::Date:
                 if (!held) return false;
-                TQ340_MAIN::writeFecha_PAN_AAAAMMDD(*held, text);
+                if (layPlainDate(*held, room)) {
+                    view = std::string_view(room, 8);
+                } else {
+                    TQ340_MAIN::writeFecha_PAN_AAAAMMDD(*held, text);
+                    view = text;
+                }
                 break;
             case Form::Supplies:
                 if (!held) return false;
-                text = *held;
+                view = *held;
                 if (suppliesMark(p_colDatos)) p_booTerminaEnX = true;
                 break;
             case Form::Percentage:
@@ -304,21 +378,40 @@ bool PreparedBookRecord::fill(const runtime::Collection& p_colDatos, bool& p_boo
                 if (property.form == Form::UnsignedAmount) {
                     FCC::writeCUR_FIC(amount, 2, text);
                     std::erase_if(text, [](char c) { return c == '.' || c == ','; });
+                    view = text;
                     break;
                 }
                 runtime::Currency magnitude = amount, hundredfold;
                 if (property.form == Form::SignedAmount && !runtime::Currency::abs(amount, magnitude)) return false;
-                if (!runtime::Currency::multiply(magnitude, std::int64_t{100}, hundredfold)) return false;
-                if (property.form == Form::Percentage) {
-                    FCC::writeCUR_FIC(hundredfold, 0, text);
-                    if (text.size() > 5) text.erase(0, text.size() - 5);
+                // The hundredths laid straight; only a very large amount is
+                // multiplied out (and may fail the record).
+                const std::size_t at = property.form == Form::Percentage ? slot : slot + 1;
+                std::array<char, 24>& digits = m_rooms[at];
+                std::string_view hundredths;
+                if (const char* start = FCC::layHundredths(magnitude, digits.data() + digits.size())) {
+                    hundredths = std::string_view(start, static_cast<std::size_t>(digits.data() + digits.size() - start));
                 } else {
-                    text.clear();
-                    if (amount.isNegative()) text.push_back('N');
-                    FCC::writeCUR_FIC(hundredfold, 0, *m_texts[property.slot + 1]);
+                    if (!runtime::Currency::multiply(magnitude, std::int64_t{100}, hundredfold)) return false;
+                    FCC::writeCUR_FIC(hundredfold, 0, *m_texts[at]);
+                    hundredths = *m_texts[at];
+                }
+                if (property.form == Form::Percentage) {
+                    if (hundredths.size() > 5) hundredths.remove_prefix(hundredths.size() - 5);
+                    view = hundredths;
+                } else {
+                    view = amount.isNegative() ? "N" : "";
+                    m_views[slot + 1] = hundredths;
                 }
                 break;
             }
+            }
+        }
+        if (!kept) {
+            // Every property stood at its place: the places hold for this instance.
+            entity.placesHeld = false;
+            if (atPlaces && (entity.held.get() == instance || item->tryGetCollection(entity.held))) {
+                entity.keyChanges = instance->keyChanges();
+                entity.placesHeld = true;
             }
         }
     }
@@ -344,6 +437,7 @@ bool PreparedBookRecord::lay(std::string& p_strRegistro)
     char* const record = p_strRegistro.data();
     for (const Laid& laid : m_laid) {
         const std::string_view text = laid.byView ? m_views[laid.slot] : std::string_view(*m_texts[laid.slot]);
+        if (text.empty() && laid.blankWhenEmpty) continue;
         if (!formats::RecordLayout::write(*laid.place, text, record, m_scratch)) return false;
     }
     return true;

@@ -12,6 +12,7 @@
 // range (then that one record).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -79,6 +80,14 @@ private:
         objects::clsDefinicionObjeto* definition = nullptr;
         std::vector<Property> properties;
         bool definitionTexts = false;  // some property takes the definition's own file text
+        // The instance a whole record's properties were all found in at
+        // their places, held so that no other takes its place: while a record
+        // comes in the same one, and it has neither gained nor lost an item
+        // since (keyChanges()), each property is read at its place without
+        // its key being compared again.
+        runtime::CollectionPtr held;
+        std::uint64_t keyChanges = 0;
+        bool placesHeld = false;
     };
 
     bool prepareEntity(const std::string& p_strNombre, objects::clsgestorObjetos& p_objObjetos);
@@ -110,10 +119,18 @@ private:
     std::vector<std::int32_t> m_fields;
     std::vector<std::int32_t> m_positions;
     std::vector<std::string*> m_texts;  // each slot's text in m_values, found once
-    // A trimmed text is laid from where the instance holds it; it is copied
-    // into its slot only when the record engine is to build the record.
-    std::vector<std::string_view> m_views;  // by slot, for the slots of Form::Text
+    // Each text but the definition's own is laid from a view: a trimmed text
+    // or the supplies from where the instance holds them, a number or a date
+    // from the slot's room below (or, where its writer needs one, from its
+    // slot). It is copied into its slot only when the record engine is to
+    // build the record.
+    std::vector<std::string_view> m_views;  // by slot
     std::vector<std::size_t> m_viewSlots;
+    std::vector<std::array<char, 24>> m_rooms;  // by slot, never resized once prepared
+    std::string_view roomText(std::size_t p_slot, const char* p_end) const
+    {
+        return std::string_view(m_rooms[p_slot].data(), static_cast<std::size_t>(p_end - m_rooms[p_slot].data()));
+    }
     void copyViews();
     // Where the record engine lays each field, and the slot of each field's
     // value; no layout when some field has no slot (the engine's message).
@@ -122,7 +139,11 @@ private:
         const formats::RecordLayout::Place* place;
         std::size_t slot;
         bool byView;
+        // An empty text lays the bytes the blank record already holds there,
+        // and no other field lays any of them: it is not laid again.
+        bool blankWhenEmpty = false;
     };
+    void findBlankWhenEmpty();
     std::vector<Laid> m_laid;
     bool m_laysAscii = false;
     std::string m_scratch;

@@ -224,6 +224,58 @@ TEST_F(PreparedRecord, OneBuilderGivesTheUsualRecordRecordAfterRecord)
     }
 }
 
+// The writer refills the same instances record after record: a value is
+// read where it stood before only while its instance has neither gained nor
+// lost an item, and where the items moved it is found again by its key.
+TEST_F(PreparedRecord, TheSameInstancesRefilledAreReadWhereTheirItemsNowStand)
+{
+    runtime::Collection names;
+    for (const char* name : {"LF_COM", "LF_EXP", "DA_REG_FACTURA"}) names.add(runtime::Variant(std::string(name)));
+    returns::PreparedBookRecord builder;
+    ASSERT_TRUE(builder.prepare("2", names, *books::bookServices().objetos, *books::bookServices().formatos));
+    const auto data = record("LF_EXP", "E", kCases[0]);
+    runtime::Collection& common = *data->find("LF_COM")->collectionPtr();
+    objects::clsgestorObjetos& dictionary = *books::bookServices().objetos;
+    // Each text but the one-letter codes its own (part of its name), so that
+    // one read from another's place shows.
+    for (std::int32_t at = 1; at <= common.count(); ++at) {
+        runtime::Variant* value = common.replaceableAt(at);
+        const std::string* key = common.keyAt(at);
+        if (key && value->stringPtr() && value->stringPtr()->size() > 1)
+            *value = runtime::Variant(key->substr(std::min<std::size_t>(key->size(), 4), 8));
+    }
+    const auto moveToTheEnd = [&](const char* property, runtime::Variant value) {
+        ASSERT_TRUE(common.remove(property));
+        ASSERT_TRUE(common.add(std::move(value), property));
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"as made", [] {}},
+        {"the same again", [] {}},
+        {"the name taken out and put back last, changed",
+         [&] { moveToTheEnd("COM_NOMBRE", runtime::Variant(std::string("OTRO NOMBRE"))); }},
+        {"the name given a value in place",
+         [&] { dictionary.AsignarValor("LF_COM", "COM_NOMBRE", runtime::Variant(std::string("TERCERO")), common); }},
+        {"an amount taken out and put back last, changed",
+         [&] { moveToTheEnd("COM_BASE_IMPONIBLE", runtime::Variant(runtime::Currency::fromRaw(-123456789))); }},
+        {"the same again, after the move", [] {}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        // Laid from what was worked out, not handed to the usual way.
+        std::string usual, laid;
+        boxes().texts.clear();
+        ASSERT_TRUE(TQ340_MAIN::booGENERAR_REGISTRO("2", names, *data, usual));
+        EXPECT_TRUE(builder.buildLaid(*data, laid));
+        EXPECT_EQ(laid, usual);
+        EXPECT_TRUE(boxes().texts.empty()) << ::testing::PrintToString(boxes().texts);
+    }
+}
+
 // The records the usual way builds for the plain case are real records: the
 // comparison above compares something.
 TEST_F(PreparedRecord, ThePlainCaseBuildsWholeRecordsAndSuppliesEndThemInX)

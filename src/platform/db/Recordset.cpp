@@ -340,6 +340,26 @@ bool Recordset::appendText(int index, std::string& out) const
     return true;
 }
 
+bool Recordset::textView(int index, std::string_view& out) const
+{
+    if (m_type != RecordsetType::ForwardOnly || !hasRow(index)) return false;
+    out = detail::SqliteStatement::columnText(m_handle->stmt.get(), index);
+    return true;
+}
+
+bool Recordset::appendTexts(const int* indexes, std::size_t count, std::string& out, std::uint32_t* ends) const
+{
+    if (m_type != RecordsetType::ForwardOnly || !hasRow(0)) return false;
+    for (std::size_t i = 0; i < count; ++i)
+        if (indexes[i] < 0 || indexes[i] >= fieldCount()) return false;
+    sqlite3_stmt* const stmt = m_handle->stmt.get();
+    for (std::size_t i = 0; i < count; ++i) {
+        out.append(detail::SqliteStatement::columnText(stmt, indexes[i]));
+        ends[i] = static_cast<std::uint32_t>(out.size());
+    }
+    return true;
+}
+
 bool Recordset::storedText(int index, std::string_view& out) const
 {
     if (m_type != RecordsetType::ForwardOnly || !hasRow(index)) return false;
@@ -364,9 +384,13 @@ bool Recordset::currency(int index, runtime::Currency& out, bool& isNull) const
             switch (sqlite3_value_type(value)) {
             case SQLITE_NULL: isNull = true; return true;
             case SQLITE_INTEGER: {
+                // Below 2^36 a whole number is a double exactly, and fromDouble
+                // gives it as fromWhole does.
+                constexpr std::int64_t exact = std::int64_t{1} << 36;
                 const std::int64_t whole = sqlite3_value_int64(value);
-                if (decimals ? runtime::Currency::fromDouble(static_cast<double>(whole), out)
-                             : runtime::Currency::fromWhole(whole, out))
+                if (decimals && whole > -exact && whole < exact ? runtime::Currency::fromWhole(whole, out)
+                    : decimals ? runtime::Currency::fromDouble(static_cast<double>(whole), out)
+                               : runtime::Currency::fromWhole(whole, out))
                     return true;
                 break;
             }

@@ -88,6 +88,15 @@ public:
     bool text(int index, std::string& out) const;
     // The same text appended to `out`, without a copy of its own.
     bool appendText(int index, std::string& out) const;
+    // The same text of a forward-only recordset where it stands, valid until
+    // the next move; false for a snapshot (and where text() is false).
+    bool textView(int index, std::string_view& out) const;
+    // The texts of `count` fields of a forward-only recordset's row, as
+    // appendText gives them, appended to `out` one after the other:
+    // `ends[i]` is the size of `out` once the i-th is appended. For a row
+    // read field after field, without the checks of each call. False, with
+    // nothing appended, for a snapshot or where appendText is false for any.
+    bool appendTexts(const int* indexes, std::size_t count, std::string& out, std::uint32_t* ends) const;
     bool int64(int index, std::int64_t& out) const;
     bool real(int index, double& out) const;
     // The current row's value of a forward-only recordset as the text it is

@@ -300,8 +300,9 @@ TEST_F(DatabaseTest, CurrencyReadGivesWhatTheFieldConvertedGives)
 
 TEST_F(DatabaseTest, StoredTextAnswersOnlyWithWhatTheFieldGives)
 {
-    // Every stored kind under every declared type: the appended text is the
-    // read text; where the stored text answers, it is the field's own text; a date column, any storage other
+    // Every stored kind under every declared type: the appended text, the
+    // text in place and the texts of several fields at once are the read
+    // text; where the stored text answers, it is the field's own text; a date column, any storage other
     // than a text, and a snapshot are left to field().
     Error error;
     ASSERT_TRUE(database.executeNative(
@@ -317,30 +318,61 @@ TEST_F(DatabaseTest, StoredTextAnswersOnlyWithWhatTheFieldGives)
     for (RecordsetType type : {RecordsetType::Snapshot, RecordsetType::ForwardOnly}) {
         Recordset rs;
         ASSERT_TRUE(database.openRecordset("SELECT T, D, I, C FROM TEXTOS ORDER BY N", rs, error, type));
+        const bool forwardOnly = type == RecordsetType::ForwardOnly;
         int row = 0;
         for (; !rs.isEOF(); rs.moveNext(error), ++row) {
+            std::string reads[4];
             for (int c = 0; c < 4; ++c) {
                 const std::string where = "row " + std::to_string(row + 1) + ", column " + std::to_string(c);
                 std::string_view stored;
                 const bool answered = rs.storedText(c, stored);
-                EXPECT_EQ(answered, type == RecordsetType::ForwardOnly && answers[row][c] != '-') << where;
-                // The appended text is text()'s, whatever the field holds
-                // (asked after the stored text: reading a blob as a text makes it one).
-                std::string read, appended = "<";
+                EXPECT_EQ(answered, forwardOnly && answers[row][c] != '-') << where;
+                // The appended text and the text in place are text()'s,
+                // whatever the field holds (asked after the stored text:
+                // reading a blob as a text makes it one).
+                std::string& read = reads[c];
+                std::string appended = "<";
                 EXPECT_TRUE(rs.text(c, read)) << where;
                 EXPECT_TRUE(rs.appendText(c, appended)) << where;
                 EXPECT_EQ(appended, "<" + read) << where;
+                std::string_view view = "untouched";
+                EXPECT_EQ(rs.textView(c, view), forwardOnly) << where;
+                if (forwardOnly) {
+                    EXPECT_EQ(view, read) << where;
+                }
                 if (!answered) continue;
                 const Variant field = rs.field(c);
                 ASSERT_NE(field.stringPtr(), nullptr) << where;
                 EXPECT_EQ(stored, *field.stringPtr()) << where;
             }
+            // Several fields at once, in any order, are the texts one by one.
+            const int order[] = {2, 0, 3, 1};
+            std::uint32_t ends[4] = {};
+            std::string all = "<", expected = "<";
+            EXPECT_EQ(rs.appendTexts(order, 4, all, ends), forwardOnly) << "row " << row + 1;
+            if (!forwardOnly) {
+                EXPECT_EQ(all, "<") << "row " << row + 1;
+                continue;
+            }
+            for (int i = 0; i < 4; ++i) {
+                expected += reads[order[i]];
+                EXPECT_EQ(ends[i], expected.size()) << "row " << row + 1 << ", field " << i;
+            }
+            EXPECT_EQ(all, expected) << "row " << row + 1;
+            const int outside[] = {0, 4};
+            EXPECT_FALSE(rs.appendTexts(outside, 2, all, ends)) << "row " << row + 1;
+            EXPECT_EQ(all, expected) << "row " << row + 1;
         }
         EXPECT_EQ(row, 4);
         std::string_view none;
         EXPECT_FALSE(rs.storedText(0, none));
+        EXPECT_FALSE(rs.textView(0, none));
         std::string nothing;
         EXPECT_FALSE(rs.appendText(0, nothing));
+        const int first[] = {0};
+        std::uint32_t end = 0;
+        EXPECT_FALSE(rs.appendTexts(first, 1, nothing, &end));
+        EXPECT_TRUE(nothing.empty());
     }
 }
 
