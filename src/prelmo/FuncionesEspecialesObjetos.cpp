@@ -1,5 +1,6 @@
 #include "prelmo/FuncionesEspecialesObjetos.h"
 
+#include <cstring>
 #include <limits>
 
 #include "base/FCC.h"
@@ -305,7 +306,11 @@ bool booMAO_MEM(objects::clsgestorObjetos& p_Objetos, const runtime::Collection&
                         // A text with nothing to trim goes in as the split holds it.
                         if (limpio.size() == texto->size() && texto == valor->stringPtr())
                             return p_Objetos.AsignarValor(paso.destino, *valor, *destino);
-                        recortado.stringPtr()->assign(limpio);
+                        // Copied straight into the room it has (the trimmed text never
+                        // lies in it), not through the general replace.
+                        std::string& sitio = *recortado.stringPtr();
+                        sitio.resize(limpio.size());
+                        if (!limpio.empty()) std::memcpy(sitio.data(), limpio.data(), limpio.size());
                         return p_Objetos.AsignarValor(paso.destino, recortado, *destino);
                     }
                     return p_Objetos.AsignarValor(paso.destino, valorMemoria(paso.tipo, *texto), *destino);
