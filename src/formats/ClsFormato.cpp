@@ -517,13 +517,16 @@ bool ClsFormato::addObjectValues(const RecordView& p_strRegistro, Collection& p_
     ObjetosPrevios& previos = m_objetosPrevios;
     if (previos.plan != plan) {
         previos.objetos.clear();
+        previos.claves.clear();
         previos.plan = plan;
     }
     previos.objetos.resize(plan->objetos.size());
+    previos.claves.resize(plan->objetos.size());
     for (std::size_t i = 0; i < plan->objetos.size(); ++i) {
         const Plan::Objeto& objeto = plan->objetos[i];
         runtime::CollectionPtr& valores = previos.objetos[i];
-        if (!valores || valores.use_count() != 1 || !refillObject(objeto, p_strRegistro, *valores)) {
+        if (!valores || valores.use_count() != 1 ||
+            !refillObject(objeto, p_strRegistro, *valores, previos.claves[i])) {
             valores = Collection::create();
             valores->reserve(objeto.propiedades.size());
             for (const Plan::Propiedad& propiedad : objeto.propiedades) {
@@ -535,18 +538,25 @@ bool ClsFormato::addObjectValues(const RecordView& p_strRegistro, Collection& p_
                 platform::check(valores->add(Variant(valor), propiedad.clave, propiedad.hash, &error), error);
             }
         }
+        previos.claves[i] = valores->keyChanges();
         runtime::Error error;
         platform::check(p_Maestro.add(Variant(valores), objeto.nombre, objeto.hash, &error), error);
     }
     return true;
 }
 
-bool ClsFormato::refillObject(const Plan::Objeto& p_Objeto, const RecordView& p_strRegistro, Collection& p_Valores)
+bool ClsFormato::refillObject(const Plan::Objeto& p_Objeto, const RecordView& p_strRegistro, Collection& p_Valores,
+                              std::uint64_t p_lngClaves)
 {
     if (p_Valores.count() != static_cast<std::int32_t>(p_Objeto.propiedades.size())) return false;
+    // Keys that no item's coming or going has moved since they were seen
+    // in the plan's order are not compared again.
+    const bool sabidas = p_Valores.keyChanges() == p_lngClaves;
     std::int32_t posicion = 0;
     for (const Plan::Propiedad& propiedad : p_Objeto.propiedades) {
-        Variant* actual = p_Valores.replaceable(++posicion, propiedad.clave, propiedad.hash);
+        ++posicion;
+        Variant* actual = sabidas ? p_Valores.replaceableAt(posicion)
+                                  : p_Valores.replaceable(posicion, propiedad.clave, propiedad.hash);
         // A value whose end has effects of its own is left to the usual path.
         if (!actual || actual->isObject()) return false;
         const std::string_view valor =

@@ -175,16 +175,21 @@ private:
         {
             plan.reset();
             objetos.clear();
+            claves.clear();
             return *this;
         }
         std::shared_ptr<const Plan> plan;
         std::vector<runtime::CollectionPtr> objetos;
+        // Each object's keyChanges() when it last held the plan's keys in
+        // order: while it stays so, no item came or went and they still do.
+        std::vector<std::uint64_t> claves;
     };
     // The values of one object of the plan into the collection the last
     // record left, when nobody else holds it and it has the plan's keys in
     // order and plain values; false otherwise (it is then only ours to drop).
+    // p_lngClaves is the keyChanges() at which its keys were last seen so.
     static bool refillObject(const Plan::Objeto& p_Objeto, const RecordView& p_strRegistro,
-                             runtime::Collection& p_Valores);
+                             runtime::Collection& p_Valores, std::uint64_t p_lngClaves);
 
     std::string m_strNombre;
     runtime::CollectionPtr m_colCampos;

@@ -141,7 +141,7 @@ inline void copyShort(char* destino, const char* origen, std::size_t n)
 inline void overwriteValue(runtime::Variant& p_Actual, std::string_view p_Valor)
 {
     if (std::string* previo = p_Actual.stringPtr()) {
-        if (previo->size() == p_Valor.size() && p_Valor.size() <= 16)
+        if (previo->size() == p_Valor.size())
             copyShort(previo->data(), p_Valor.data(), p_Valor.size());
         else
             previo->assign(p_Valor.data(), p_Valor.size());

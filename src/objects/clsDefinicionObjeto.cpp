@@ -193,7 +193,31 @@ bool clsDefinicionObjeto::booReponerObjeto(runtime::Collection& p_Objeto)
     try {
         // Each key was just found at its place: the values are written there.
         position = 0;
-        for (const ValorPlantilla& valor : p.valores) *p_Objeto.replaceableAt(++position) = valor.valor;
+        for (const ValorPlantilla& valor : p.valores) {
+            runtime::Variant& slot = *p_Objeto.replaceableAt(++position);
+            // The template's kinds are a text, a number, an amount and a flag:
+            // each is set where the slot holds one of its kind (a text copied
+            // into the text there), which is what assigning the value does.
+            std::int32_t numero = 0;
+            runtime::Currency importe;
+            bool marca = false;
+            if (const std::string* texto = valor.valor.stringPtr()) {
+                if (std::string* held = slot.stringPtr()) {
+                    *held = *texto;
+                    continue;
+                }
+            } else if (valor.valor.tryGetCurrency(importe)) {
+                slot.setCurrency(importe);
+                continue;
+            } else if (valor.valor.tryGetLong(numero)) {
+                slot.setLong(numero);
+                continue;
+            } else if (valor.valor.tryGetBoolean(marca)) {
+                slot.setBoolean(marca);
+                continue;
+            }
+            slot = valor.valor;
+        }
     } catch (const std::bad_alloc&) {
         return false;
     }

@@ -1,5 +1,6 @@
 #include "prelmo/FuncionesEspecialesObjetos.h"
 
+#include <cstring>
 #include <limits>
 
 #include "base/FCC.h"
@@ -187,6 +188,13 @@ struct PlanMAO {
     std::uint64_t sello = 0;
     bool limpio = false;
     std::vector<PasoMAO> pasos;
+    // The split's values every step's place was last found in, while they
+    // live (the split keeps them from record to record), and their
+    // keyChanges() then: while both hold, no item came or went and each
+    // place still holds the step's property, or none.
+    mutable const runtime::Collection* origen = nullptr;
+    mutable std::weak_ptr<runtime::Collection> origenVivo;
+    mutable std::uint64_t clavesOrigen = 0;
 };
 
 const PlanMAO* planMAO(objects::clsgestorObjetos& p_Objetos, const std::string& p_strObjeto,
@@ -214,6 +222,9 @@ const PlanMAO* planMAO(objects::clsgestorObjetos& p_Objetos, const std::string& 
     plan->sello = sello;
     plan->pasos.clear();
     plan->limpio = false;
+    // New steps have no places yet.
+    plan->origen = nullptr;
+    plan->origenVivo.reset();
     const objects::clsDefinicionObjeto* definicion = p_Objetos.definicion(p_strObjeto);
     if (!definicion) return nullptr;
     plan->pasos.reserve(lista->size());
@@ -233,12 +244,18 @@ const PlanMAO* planMAO(objects::clsgestorObjetos& p_Objetos, const std::string& 
 
 }  // namespace
 
-runtime::Collection* instanciaRegistro(const runtime::Collection& p_colValores, std::string_view p_strObjeto)
+namespace {
+const runtime::Variant* itemRegistro(const runtime::Collection& p_colValores, std::string_view p_strObjeto)
 {
     static const std::size_t hashComun = runtime::Collection::keyHash("LIBRO_COM");
     const bool comun = p_strObjeto == "LIBRO_COM";
-    const runtime::Variant* item = p_colValores.find(
-        p_strObjeto, comun ? hashComun : runtime::Collection::keyHash(p_strObjeto), comun ? 1 : 2);
+    return p_colValores.find(p_strObjeto, comun ? hashComun : runtime::Collection::keyHash(p_strObjeto), comun ? 1 : 2);
+}
+}  // namespace
+
+runtime::Collection* instanciaRegistro(const runtime::Collection& p_colValores, std::string_view p_strObjeto)
+{
+    const runtime::Variant* item = itemRegistro(p_colValores, p_strObjeto);
     return item ? item->collectionPtr() : nullptr;
 }
 
@@ -249,8 +266,12 @@ bool booMAO_MEM(objects::clsgestorObjetos& p_Objetos, const runtime::Collection&
     // The common case, record after record: the entity's plan and its instance.
     runtime::Collection* destino = instanciaRegistro(p_colObjetos, p_strObjeto);
     if (const PlanMAO* plan = destino ? planMAO(p_Objetos, p_strObjeto, p_lngSello) : nullptr) {
-        const runtime::Collection* valores = instanciaRegistro(p_MAO, p_strObjeto);
+        const runtime::Variant* itemValores = itemRegistro(p_MAO, p_strObjeto);
+        const runtime::Collection* valores = itemValores ? itemValores->collectionPtr() : nullptr;
         if (!valores) return true;
+        const std::uint64_t claves = valores->keyChanges();
+        const bool sabidos =
+            plan->origen == valores && !plan->origenVivo.expired() && plan->clavesOrigen == claves;
         std::string copia;
         // The trimmed text of a text property, held where its room serves
         // every record of the thread: the instance copies it into its own.
@@ -258,11 +279,17 @@ bool booMAO_MEM(objects::clsgestorObjetos& p_Objetos, const runtime::Collection&
         // Asked once for the record's amounts.
         const bool coma = FCC::strSeparadorDecimal() == ",";
         for (const PasoMAO& paso : plan->pasos) {
-            const runtime::Variant* valor = valores->findAt(paso.lugar, paso.propiedad, paso.hash);
-            if (!valor) {
-                valor = valores->find(paso.propiedad, paso.hash);
+            const runtime::Variant* valor = nullptr;
+            if (sabidos) {
+                valor = paso.lugar > 0 ? valores->valueAt(paso.lugar) : nullptr;
                 if (!valor) continue;
-                paso.lugar = valores->positionOf(paso.propiedad, paso.hash);
+            } else {
+                valor = valores->findAt(paso.lugar, paso.propiedad, paso.hash);
+                if (!valor) {
+                    valor = valores->find(paso.propiedad, paso.hash);
+                    paso.lugar = valor ? valores->positionOf(paso.propiedad, paso.hash) : 0;
+                    if (!valor) continue;
+                }
             }
             if (!platform::guarded("MAO->MEM", [&] {
                     runtime::Currency importe;
@@ -279,12 +306,25 @@ bool booMAO_MEM(objects::clsgestorObjetos& p_Objetos, const runtime::Collection&
                         // A text with nothing to trim goes in as the split holds it.
                         if (limpio.size() == texto->size() && texto == valor->stringPtr())
                             return p_Objetos.AsignarValor(paso.destino, *valor, *destino);
-                        recortado.stringPtr()->assign(limpio);
+                        // Copied straight into the room it has (the trimmed text never
+                        // lies in it), not through the general replace.
+                        std::string& sitio = *recortado.stringPtr();
+                        sitio.resize(limpio.size());
+                        if (!limpio.empty()) std::memcpy(sitio.data(), limpio.data(), limpio.size());
                         return p_Objetos.AsignarValor(paso.destino, recortado, *destino);
                     }
                     return p_Objetos.AsignarValor(paso.destino, valorMemoria(paso.tipo, *texto), *destino);
                 }))
                 correcto = false;
+        }
+        if (!sabidos && valores->keyChanges() == claves) {
+            // Every step's place found anew in these values: kept for the next record's.
+            runtime::CollectionPtr vivo;
+            if (itemValores->tryGetCollection(vivo) && vivo.get() == valores) {
+                plan->origen = valores;
+                plan->origenVivo = vivo;
+                plan->clavesOrigen = claves;
+            }
         }
         return correcto;
     }

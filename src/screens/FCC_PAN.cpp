@@ -94,7 +94,23 @@ bool booConvertir_Cadena_HOST(std::string& p_strCadena, bool p_booAsterisco, boo
 {
     if (runtime::isAscii(p_strCadena)) {
         const AsciiTable& table = asciiTable(p_booAsterisco, p_booMenorMayor, p_booAlmohadilla, p_booMayusculas);
-        for (char& b : p_strCadena) b = table[static_cast<unsigned char>(b)];
+        // Eight bytes a turn: a record is hundreds of them, and the loop's
+        // own count and test would otherwise cost as much as the lookups.
+        char* const bytes = p_strCadena.data();
+        const std::size_t n = p_strCadena.size();
+        const auto convert = [&](std::size_t i) { bytes[i] = table[static_cast<unsigned char>(bytes[i])]; };
+        std::size_t i = 0;
+        for (; i + 8 <= n; i += 8) {
+            convert(i);
+            convert(i + 1);
+            convert(i + 2);
+            convert(i + 3);
+            convert(i + 4);
+            convert(i + 5);
+            convert(i + 6);
+            convert(i + 7);
+        }
+        for (; i < n; ++i) convert(i);
         return true;
     }
     std::string converted;
