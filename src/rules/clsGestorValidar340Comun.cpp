@@ -265,22 +265,19 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
         // The return's year and period, the same record after record.
         Cabecera& kept = m_cabecera;
         if (!kept.sigue(*headerItem, *header, objGO)) kept.ejercicioLeido = kept.periodoLeido = false;
-        if (kept.ejercicioLeido) {
-            v.ejercicio = kept.ejercicio;
-            v.marcar(CommonRecord::Ejercicio);
-        } else {
-            read(CommonRecord::Ejercicio, v.ejercicio, *header);
-            kept.ejercicioLeido = v.leido(CommonRecord::Ejercicio);
-            kept.ejercicio = v.ejercicio;
-        }
-        if (kept.periodoLeido) {
-            v.periodo = kept.periodo;
-            v.marcar(CommonRecord::Periodo);
-        } else {
-            read(CommonRecord::Periodo, v.periodo, *header);
-            kept.periodoLeido = v.leido(CommonRecord::Periodo);
-            kept.periodo = v.periodo;
-        }
+        // A value read before is taken as read; otherwise it is read now and kept when it could be.
+        const auto keptOrRead = [&](auto field, auto& value, bool& wasRead, auto& keptValue) {
+            if (wasRead) {
+                value = keptValue;
+                v.marcar(field);
+                return;
+            }
+            read(field, value, *header);
+            wasRead = v.leido(field);
+            keptValue = value;
+        };
+        keptOrRead(CommonRecord::Ejercicio, v.ejercicio, kept.ejercicioLeido, kept.ejercicio);
+        keptOrRead(CommonRecord::Periodo, v.periodo, kept.periodoLeido, kept.periodo);
     });
     v.aniosAtras = goods ? 10 : 4;
     if (p_colDatosAdicionales) {
