@@ -31,7 +31,7 @@ CommandLine splitProgramAndArgument(const std::string& p_strComando)
 }
 
 bool booLanzarProceso(const std::string& p_strComando, bool p_booEsperar, std::int32_t& p_lngCodigoSalida,
-                      const std::function<bool()>& p_fnCancelar)
+                      const std::function<bool()>& p_fnCancelar, int p_intHeredado)
 {
     p_lngCodigoSalida = -1;
     if (runtime::isBlank(p_strComando)) return true;
@@ -40,6 +40,7 @@ bool booLanzarProceso(const std::string& p_strComando, bool p_booEsperar, std::i
         std::vector<std::string> arguments;
         if (!parts.argument.empty()) arguments.push_back(parts.argument);
         platform::Process process;
+        process.handDown(p_intHeredado);
         std::string error;
         if (!process.start(parts.program, arguments, &error)) throw platform::Failure(error, 53);
         if (!p_booEsperar) return true;

@@ -24,7 +24,9 @@ CommandLine splitProgramAndArgument(const std::string& p_strComando);
 // gets the exit status after a wait, -1 otherwise. While waiting, the
 // windows are served and p_fnCancelar is asked at each round: once it says
 // True the program is asked to end, and the wait goes on until it has.
+// p_intHeredado, when not -1, is a descriptor the program gets too (the
+// lock of the work folder, held by both while either runs).
 bool booLanzarProceso(const std::string& p_strComando, bool p_booEsperar, std::int32_t& p_lngCodigoSalida,
-                      const std::function<bool()>& p_fnCancelar = {});
+                      const std::function<bool()>& p_fnCancelar = {}, int p_intHeredado = -1);
 
 }  // namespace filing

@@ -105,6 +105,9 @@ public:
     // and booCancelado tells so afterwards.
     runtime::Variant booLlamarModuloImpresion(const std::string& p_strComando);
     std::function<bool()> fnCancelar;
+    // A descriptor the print module gets too: the work folder's lock, which
+    // the filing holds, so that it stays held while the module runs.
+    int intCerrojoHeredado = -1;
     std::int32_t lngCodigoSalida() const { return m_lngCodigoSalida; }
     bool booCancelado() const { return m_booCancelado; }
     void booMostrarFichero(const std::string& p_strFichero);

@@ -115,7 +115,7 @@ runtime::Variant clsGesPresentacion::booLlamarModuloImpresion(const std::string&
         m_booCancelado = true;
         return true;
     };
-    platform::quietly([&] { started = filing::booLanzarProceso(p_strComando, true, m_lngCodigoSalida, cancel); });
+    platform::quietly([&] { started = filing::booLanzarProceso(p_strComando, true, m_lngCodigoSalida, cancel, intCerrojoHeredado); });
     return runtime::Variant(started);
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -24,6 +25,14 @@ std::string environment(const char* name) {
 std::string withoutFinalSlash(std::string path) {
     while (path.size() > 1 && path.back() == '/') path.pop_back();
     return path;
+}
+
+std::mutex g_tempMutex;
+std::string g_runTemp;
+
+std::string runTemp() {
+    const std::lock_guard<std::mutex> guard(g_tempMutex);
+    return g_runTemp;
 }
 
 std::string home() {
@@ -66,7 +75,8 @@ std::string folderPath(Folder folder) {
         if (path.empty()) return xdg("XDG_CONFIG_HOME", ".config");
         break;
     case Folder::Temp:
-        path = environment("OSTRELO_TEMP_DIR");
+        path = runTemp();
+        if (path.empty()) path = environment("OSTRELO_TEMP_DIR");
         if (path.empty()) path = environment("TMPDIR");
         if (path.empty()) path = "/tmp";
         break;
@@ -111,6 +121,11 @@ std::string programFolder() { return folderPath(Folder::Program); }
 std::string installationFolder() { return prepared(Folder::Installation); }
 std::string settingsFolder() { return prepared(Folder::Settings); }
 std::string tempFolder() { return prepared(Folder::Temp); }
+
+void useTempFolder(const std::string& path) {
+    const std::lock_guard<std::mutex> guard(g_tempMutex);
+    g_runTemp = path;
+}
 
 std::string makeUniqueFolder(const std::string& parent, const std::string& prefix)
 {

@@ -34,6 +34,9 @@ std::string programFolder();
 std::string installationFolder();
 std::string settingsFolder();
 std::string tempFolder();
+// Puts this process's temporary files in `path` (a run's own folder) in
+// place of the usual temporary folder; empty goes back to the usual one.
+void useTempFolder(const std::string& path);
 
 // The bytes the user may still write on the file system of the folder;
 // false when the system cannot tell.

@@ -32,10 +32,24 @@ public:
     // cause, when one could not be put back (its kept file is left beside it).
     bool restore(std::string& cause);
 
+    // What runs killed before their end left in `folder`, dealt with as
+    // their own end would have: each file they kept goes back over its place
+    // (none of them succeeded), each new file they had not put in place yet
+    // is removed. `lockHeld`: the caller holds the lock that every run
+    // writing this folder holds (FolderLock), so whatever is there is a dead
+    // run's; elsewhere only a leftover whose process is gone is touched.
+    struct Leftovers {
+        std::vector<std::string> putBack;  // the places that got their file back
+        int removed = 0;                   // partial files removed
+        bool any() const { return !putBack.empty() || removed > 0; }
+    };
+    static Leftovers putBackLeftovers(const std::string& folder, bool lockHeld);
+
 private:
     struct Kept {
         std::string path;
         std::string copy;  // empty when nothing stood at the path
+        unsigned mode = 0;  // its permissions, given back with it
     };
     std::vector<Kept> m_kept;
 };

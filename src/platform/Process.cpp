@@ -131,8 +131,17 @@ bool Process::start(const std::string& program, const std::vector<std::string>& 
 
     pid_t pid = -1;
     const bool searchPath = program.find('/') == std::string::npos;
-    const int result = searchPath ? ::posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ)
-                                  : ::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);
+    // A descriptor duplicated onto itself loses its close-on-start mark in
+    // the child alone.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_t* withActions = nullptr;
+    if (handedDown_ >= 0 && ::posix_spawn_file_actions_init(&actions) == 0) {
+        withActions = &actions;
+        ::posix_spawn_file_actions_adddup2(&actions, handedDown_, handedDown_);
+    }
+    const int result = searchPath ? ::posix_spawnp(&pid, program.c_str(), withActions, nullptr, argv.data(), environ)
+                                  : ::posix_spawn(&pid, program.c_str(), withActions, nullptr, argv.data(), environ);
+    if (withActions) ::posix_spawn_file_actions_destroy(withActions);
     if (result != 0) {
         startError_ = result;
         // Told in the program's words and by the program's name: the user

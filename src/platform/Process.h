@@ -28,6 +28,11 @@ public:
     // Starts the program (searched in PATH when the name has no "/"). A
     // program that is not there, or may not be run, is told by its name.
     bool start(const std::string& program, const std::vector<std::string>& arguments, std::string* error = nullptr);
+    // The next start hands the child this descriptor under its own number
+    // (every other descriptor of ours is closed on the start as usual): a
+    // lock held on it is then held by the child too, for as long as either
+    // lives. -1 hands none.
+    void handDown(int descriptor) { handedDown_ = descriptor; }
     // Starts from a command line: its first word is the program.
     bool startCommandLine(const std::string& commandLine, std::string* error = nullptr);
 
@@ -59,6 +64,7 @@ private:
     bool reaped_ = false;
     int exitCode_ = -1;
     int startError_ = 0;
+    int handedDown_ = -1;
 };
 
 // Starts a command line and waits for its end; the shape of the system's

@@ -17,6 +17,8 @@
 #include "base/QLG_FIC.h"
 #include "platform/Failure.h"
 #include "platform/FailureCause.h"
+#include "platform/FolderLock.h"
+#include "platform/OnScopeExit.h"
 #include "platform/Folders.h"
 #include "platform/KernelCopy.h"
 #include "platform/TempFile.h"
@@ -84,6 +86,13 @@ int Main(const std::string& p_strLineaComandos, const Factorias& p_Factorias, pr
         modo.readOnly = true;
         db::Error error;
         if (!referencia.open(strBaseDatosReferencia(), modo, error)) return;
+        // The run's temporary files are kept in a folder of its own, held
+        // while it lives: what a killed run left there is found and removed
+        // by the next one, and nothing another run still uses.
+        platform::RunFolder temporales;
+        int retiradas = 0;
+        if (temporales.create({}, retiradas)) platform::useTempFolder(temporales.path());
+        const platform::OnScopeExit temporalesComunes([] { platform::useTempFolder({}); });
         clsMain principal(p_Factorias, &referencia, strCarpetaTrabajo(), p_strLineaComandos);
         clsGestorMarImpWV marcas;
         marcas.booCargarFicheroMarcas(p_strLineaComandos);
@@ -113,6 +122,14 @@ std::uint64_t copiarEnElSistema(std::FILE* p_Origen, const std::string& p_strDes
     }
     ::close(salida);
     return copiados;
+}
+
+// The copier's box, with the cause in the run's language.
+void MostrarCopiaFallida(const std::string& p_strOrigen, const std::string& p_strDestino, int p_intError)
+{
+    platform::MsgBox(runtime::systemText("base.copyFailed",
+                                         {p_strOrigen, p_strDestino, platform::causeOfSystemError(p_intError)}),
+                     platform::vb::Information, std::string(QLG_FIC::kModulo) + ":booCopiarFichero");
 }
 
 }  // namespace
@@ -191,28 +208,37 @@ bool booRealizarCopia(const std::string& p_strOrigen, const std::string& p_strDe
 
 bool booRealizarCopia(const std::string& p_strOrigen, const std::string& p_strDestino, int& p_intError)
 {
+    if (p_strOrigen == p_strDestino) {
+        p_intError = 0;
+        return true;
+    }
+    // Made beside the last run's copy and renamed over it only when
+    // whole: a copy that cannot be made leaves that one as it was.
+    platform::TempFile nueva;
+    if (!booPrepararCopia(p_strOrigen, p_strDestino, nueva, p_intError)) return false;
+    if (std::rename(nueva.path().c_str(), p_strDestino.c_str()) != 0) {
+        p_intError = errno ? errno : EIO;
+        MostrarCopiaFallida(p_strOrigen, p_strDestino, p_intError);
+        return false;
+    }
+    nueva.release();
+    return true;
+}
+
+bool booPrepararCopia(const std::string& p_strOrigen, const std::string& p_strDestino, platform::TempFile& p_Nueva,
+                      int& p_intError)
+{
     p_intError = 0;
     bool copiada = false;
     const bool sinFallo = platform::guarded("Realizar Copia", [&] {
-        if (p_strOrigen == p_strDestino) {
-            copiada = true;
-            return;
-        }
-        // Made beside the last run's copy and renamed over it only when
-        // whole: a copy that cannot be made leaves that one as it was.
-        platform::TempFile nueva;
         std::string causa;
-        if (!nueva.createBeside(p_strDestino, ".", ".tmp", &causa)) p_intError = errno ? errno : EIO;
-        if (!p_intError) p_intError = platform::copyIntoEmptyFile(p_strOrigen, nueva.path());
-        if (!p_intError && std::rename(nueva.path().c_str(), p_strDestino.c_str()) != 0) p_intError = errno ? errno : EIO;
+        if (!p_Nueva.createBeside(p_strDestino, ".", ".tmp", &causa)) p_intError = errno ? errno : EIO;
+        if (!p_intError) p_intError = platform::copyIntoEmptyFile(p_strOrigen, p_Nueva.path());
         if (p_intError) {
-            // The copier's box, with the cause in the run's language.
-            platform::MsgBox(runtime::systemText("base.copyFailed",
-                                                 {p_strOrigen, p_strDestino, platform::causeOfSystemError(p_intError)}),
-                             platform::vb::Information, std::string(QLG_FIC::kModulo) + ":booCopiarFichero");
+            p_Nueva.remove();
+            MostrarCopiaFallida(p_strOrigen, p_strDestino, p_intError);
             return;
         }
-        nueva.release();
         copiada = true;
     });
     return sinFallo && copiada;

@@ -13,6 +13,10 @@ namespace printservices {
 class ProgressSink;
 }
 
+namespace platform {
+class TempFile;
+}
+
 namespace prelmo {
 
 // The exit status of a run that did not end without error.
@@ -43,5 +47,9 @@ std::string strAjustarCadenaIzq(const std::string& p_strTexto, std::int32_t p_ln
 // was. The second form gives the system's error number too (0 when made).
 bool booRealizarCopia(const std::string& p_strOrigen, const std::string& p_strDestino);
 bool booRealizarCopia(const std::string& p_strOrigen, const std::string& p_strDestino, int& p_intError);
+// The same copy made beside the target but not put in its place: `p_Nueva`
+// holds it, for the caller to rename over the target with others at once.
+bool booPrepararCopia(const std::string& p_strOrigen, const std::string& p_strDestino, platform::TempFile& p_Nueva,
+                      int& p_intError);
 
 }  // namespace prelmo

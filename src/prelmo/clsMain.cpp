@@ -18,6 +18,9 @@
 #include "formats/clsProcesadorFicheros.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/BackgroundCopy.h"
+#include "platform/FolderLock.h"
+#include "platform/KeptOutputs.h"
+#include "platform/TempFile.h"
 #include "platform/Failure.h"
 #include "platform/FailureCause.h"
 #include "platform/UsableCpus.h"
@@ -146,7 +149,10 @@ void clsMain::CopiarATrabajo(const std::string& p_strOrigen, const char* p_strNo
 {
     const std::string destino = strFicheroTrabajo(p_strNombre);
     int error = 0;
-    if (!booRealizarCopia(p_strOrigen, destino, error)) {
+    auto nueva = std::make_unique<platform::TempFile>();
+    if (p_strOrigen == destino) return;
+    if (!booPrepararCopia(p_strOrigen, destino, *nueva, error)) {
+        m_booCopiaFallida = true;
         // As the support file's copier tells a failed copy: its message and
         // the target, or the cause when no message names it.
         const char* codigo = printservices::clsFicherosSalida::strCodigoFallo(error);
@@ -160,7 +166,29 @@ void clsMain::CopiarATrabajo(const std::string& p_strOrigen, const char* p_strNo
         return;
     }
     // The copies hold the taxpayer's data: for the owner's eyes only.
-    ::chmod(destino.c_str(), 0600);
+    ::chmod(nueva->path().c_str(), 0600);
+    m_colCopiasPreparadas.push_back({std::move(nueva), destino});
+}
+
+bool clsMain::booPonerCopias()
+{
+    std::vector<CopiaPreparada> copias = std::exchange(m_colCopiasPreparadas, {});
+    if (m_booCopiaFallida) return false;
+    // Renamed in one folder, the copies need no room; a rename that fails
+    // all the same takes the others back.
+    platform::KeptOutputs anteriores;
+    for (const CopiaPreparada& copia : copias)
+        if (anteriores.keep(copia.strDestino) != 0) return false;
+    for (CopiaPreparada& copia : copias) {
+        if (std::rename(copia.objNueva->path().c_str(), copia.strDestino.c_str()) != 0) {
+            std::string causa;
+            anteriores.restore(causa);
+            return false;
+        }
+        copia.objNueva->release();
+    }
+    anteriores.release();
+    return true;
 }
 
 void clsMain::TerminarCopiaDatos()
@@ -257,6 +285,7 @@ bool clsMain::booRealizarDeclaraciones(printservices::ProgressSink& p_Progreso)
 bool clsMain::booRealizar(printservices::ProgressSink& p_Progreso)
 {
     bool correcto = true;
+    m_Progreso = &p_Progreso;
     if (!platform::quietly([&] { return booInicializarAplicacion(); })) return false;
     bool comprobado = false;
     if (!platform::quietly([&] {
@@ -269,12 +298,17 @@ bool clsMain::booRealizar(printservices::ProgressSink& p_Progreso)
             const std::string datos = m_objParametros->strParametro("F_DATOS");
             const std::string copiaDatos = strFicheroTrabajo("XUQDAT.TXT");
             std::optional<platform::BackgroundCopy> copiando;
-            if (datos != copiaDatos) copiando.emplace(datos, m_strCarpeta, copiaDatos);
+            if (datos != copiaDatos) copiando.emplace(datos, m_strCarpeta);
             m_fnCopiaDatos = [&] {
-                if (copiando && copiando->placed())
-                    ::chmod(copiaDatos.c_str(), 0600);
-                else
+                // Put beside the last run's copy, to take its place with
+                // the other two.
+                auto nueva = std::make_unique<platform::TempFile>();
+                if (copiando && nueva->createBeside(copiaDatos, ".", ".tmp") && copiando->place(nueva->path())) {
+                    ::chmod(nueva->path().c_str(), 0600);
+                    m_colCopiasPreparadas.push_back({std::move(nueva), copiaDatos});
+                } else {
                     CopiarATrabajo(datos, "XUQDAT.TXT");
+                }
             };
             if (!platform::quietly([&] { return booLeerFicheroDatos(p_Progreso); })) correcto = false;
             TerminarCopiaDatos();
@@ -294,6 +328,10 @@ bool clsMain::booRealizar(printservices::ProgressSink& p_Progreso)
     if (!platform::quietly([&] { CopiarATrabajo(log, "XUQERR.TXT"); })) correcto = false;
     if (comprobado && QLG_FIC::booExisteFichero(log)) AnotarCopiasFallidas("AVI");
     m_colCopiasFallidas.clear();
+    // The three copies tell one run: they take the last run's place
+    // together, or, when one could not be made, none does.
+    booPonerCopias();
+    m_booCopiaFallida = false;
     return correcto;
 }
 
@@ -384,7 +422,8 @@ bool clsMain::booInicializarAplicacion()
         if (validado) RegistrarFalloInicio(logListo, paso + " " + fallo.description());
         return false;
     }
-    return correcto;
+    // Nothing of the run's outputs is written before the lock is held.
+    return correcto && booTomarCarpeta();
 }
 
 void clsMain::RegistrarFalloInicio(bool p_booLogListo, const std::string& p_strTexto)
@@ -408,10 +447,7 @@ void clsMain::RegistrarFalloInicio(bool p_booLogListo, const std::string& p_strT
 
 bool clsMain::booComprobarFicheroDatos()
 {
-    std::string titulo = "Ardenako Kontseilua 340 -2014 (Test V." + std::to_string(runtime::kVersionMajor) + "." +
-                         std::to_string(runtime::kVersionMinor);
-    if (runtime::kVersionRevision > 0) titulo += "." + std::to_string(runtime::kVersionRevision);
-    titulo += ")";
+    const std::string titulo = strTituloModulo();
 
     bool correcto = false;
     std::string extra;

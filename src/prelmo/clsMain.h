@@ -25,6 +25,8 @@ class clsgestorObjetos;
 }
 namespace platform {
 class Clock;
+class FolderLock;
+class TempFile;
 }
 namespace printservices {
 class ClsGestorErrores;
@@ -120,6 +122,14 @@ private:
     bool booRealizar(printservices::ProgressSink& p_Progreso);
     bool booInicializarAplicacion();
     bool booComprobarFicheroDatos();
+    // The work folder's lock, waited for in the progress window; false, told
+    // in a box and in the log, when the wait was cancelled or the lock
+    // cannot be had. Taken, what killed runs left goes back first.
+    bool booTomarCarpeta();
+    void ReponerSalidasInterrumpidas();
+    // The folder the lock stands for: the one that holds the work folder.
+    std::string strCarpetaCerrojo() const;
+    static std::string strTituloModulo();
     // A start-up that failed once the parameters were read tells it in the
     // log as a grave failure (the log's manager started first when it was not).
     void RegistrarFalloInicio(bool p_booLogListo, const std::string& p_strTexto);
@@ -153,6 +163,17 @@ private:
     bool m_booSoporteH = false;
     std::vector<std::string> m_colCopiasFallidas;
     std::function<void()> m_fnCopiaDatos;
+    printservices::ProgressSink* m_Progreso = nullptr;
+    // The run's copies, made beside the last run's and put in their place
+    // all together at the end (booPonerCopias), or none when one failed.
+    struct CopiaPreparada {
+        std::unique_ptr<platform::TempFile> objNueva;
+        std::string strDestino;
+    };
+    std::vector<CopiaPreparada> m_colCopiasPreparadas;
+    bool m_booCopiaFallida = false;
+    bool booPonerCopias();
+    std::unique_ptr<platform::FolderLock> m_Cerrojo;
 };
 
 }  // namespace prelmo

@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <system_error>
+#include <vector>
 
 #include "app/TQ340_MAIN.h"
 #include "base/B_API.h"
@@ -23,7 +25,10 @@
 #include "platform/BackgroundCopy.h"
 #include "platform/Clock.h"
 #include "platform/Failure.h"
+#include "platform/FailureCause.h"
+#include "platform/FolderLock.h"
 #include "platform/Folders.h"
+#include "platform/KeptOutputs.h"
 #include "platform/TempFile.h"
 #include "platform/UserInterface.h"
 #include "platform/db/Database.h"
@@ -97,6 +102,70 @@ std::string causaSinRegistro(const std::string& p_strFicheroErrores)
     db::Error failure;
     if (probe.open(reference, mode, failure)) return {};
     return runtime::systemText("returns.printModuleNoReference", {reference, failure.description});
+}
+
+constexpr const char* kTituloPresentacion = "Realizar Presentación";
+
+// One filing at a time writes the work folder's outputs: the lock is waited
+// for in a progress window that says why, and held until the filing's last
+// file is in place (the print module holds it too while it runs). False,
+// told in a box, when the user gives up waiting or the lock cannot be had.
+bool booTomarCarpeta(platform::FolderLock& p_Cerrojo)
+{
+    const std::string folder = platform::installationFolder();
+    filing::FilingWindows& windows = filing::filingWindows();
+    std::unique_ptr<filing::ProgressWindow> progress;
+    int error = 0;
+    const auto outcome = p_Cerrojo.take(
+        folder,
+        [&] {
+            if (!progress) {
+                progress = windows.createProgressWindow();
+                progress->setTitulo(kTituloPresentacion);
+                progress->setMensaje(TQ340_MAIN::strMensajeDefecto(
+                                         "CLSPRESENTACION340", 1,
+                                         "Otra presentación está escribiendo en esta carpeta de trabajo. Se espera a "
+                                         "que termine...") +
+                                     "\n" + folder);
+                progress->setHabilitarCancelar(true);
+                progress->Mostrar();
+            }
+            windows.processEvents();
+            return !progress->booCancelarPulsado();
+        },
+        200, error);
+    if (progress) progress->Descargar();
+    if (outcome == platform::FolderLock::Outcome::Taken) return true;
+    const std::string text =
+        outcome == platform::FolderLock::Outcome::Busy
+            ? TQ340_MAIN::strMensajeDefecto("CLSPRESENTACION340", 2,
+                                            "Se ha dejado de esperar: otra presentación estaba escribiendo en la "
+                                            "carpeta de trabajo, y esta no se ha realizado.") +
+                  " (" + folder + ")"
+            : platform::fileFailure(error, platform::FolderLock::lockFileOf(folder)).description();
+    platform::MsgBox(text, platform::vb::Exclamation, kTituloPresentacion);
+    return false;
+}
+
+// What filings killed before their end left in the work folder's outputs
+// goes back as their own end would have put it; the user is told.
+void ReponerSalidasInterrumpidas()
+{
+    std::vector<std::string> putBack;
+    bool any = platform::RunFolder::removeDeadRuns(platform::tempFolder()) > 0;
+    for (const char* folder : {"", "Soportes", "Nubaro", "Inprimaketak", "Generados", "VEXDIR"}) {
+        const std::string path = *folder ? inInstallation(folder) : platform::installationFolder();
+        const platform::KeptOutputs::Leftovers found = platform::KeptOutputs::putBackLeftovers(path, true);
+        any = any || found.any();
+        putBack.insert(putBack.end(), found.putBack.begin(), found.putBack.end());
+    }
+    if (!any) return;
+    std::string text = TQ340_MAIN::strMensajeDefecto(
+        "CLSPRESENTACION340", 3,
+        "Una presentación anterior se interrumpió antes de terminar: se han repuesto las salidas que había antes de "
+        "ella y se han borrado sus ficheros a medio hacer.");
+    for (const std::string& path : putBack) text += "\r\n" + path;
+    platform::MsgBox(text, platform::vb::Information, kTituloPresentacion);
 }
 
 }  // namespace
@@ -210,6 +279,13 @@ bool clsPresentacion340::booRealizarPresentacion(Solicitud p_Solicitud)
     };
     const std::string language = strIdioma();
     const bool paper = p_Solicitud.strTipo == "P";
+
+    platform::FolderLock workFolder;
+    if (!booTomarCarpeta(workFolder)) {
+        windows.setBusy(false);
+        return false;
+    }
+    ReponerSalidasInterrumpidas();
 
     clsGesPresentacion manager;
     step([&] {
@@ -345,6 +421,7 @@ bool clsPresentacion340::booRealizarPresentacion(Solicitud p_Solicitud)
                                     "Ardenako Kontseilua") == platform::vb::Yes;
         };
         bool started = false;
+        manager.intCerrojoHeredado = workFolder.descriptor();
         manager.booLlamarModuloImpresion("\"" + program + "\" " + parameterPath).toBoolean(started);
         windows.setBusy(false);
         if (!started || manager.booCancelado()) return false;
