@@ -20,6 +20,7 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "app/TQ340_MAIN.h"
@@ -29,6 +30,8 @@
 #include "formats/clsProcesadorFicheros.h"
 #include "platform/CodePage.h"
 #include "platform/FailureCause.h"
+#include "platform/FolderLock.h"
+#include "platform/Process.h"
 #include "platform/Folders.h"
 #include "platform/UserInterface.h"
 #include "platform/db/Database.h"
@@ -36,15 +39,52 @@
 #include "printservices/clsGestorMensajes.h"
 #include "returns/clsDeclaracion340.h"
 #include "runtime/SystemTexts.h"
+#include "books/TQ340_MAIN.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using returns::clsPresentacion340;
 
+// A progress window that keeps what it was told; the user's Cancel is
+// asked of `cancelar` at each round.
+class VentanaProgreso : public filing::ProgressWindow {
+public:
+    explicit VentanaProgreso(std::function<bool()> p_cancelar, std::vector<std::string>& p_mensajes)
+        : m_cancelar(std::move(p_cancelar)), m_mensajes(p_mensajes)
+    {
+    }
+    void setTitulo(const std::string&) override {}
+    void setCancelar(const std::string&) override {}
+    void setMensaje(const std::string& p_strMensaje) override { m_mensajes.push_back(p_strMensaje); }
+    void setProceso(const std::string&) override {}
+    void setTotal(std::int32_t p_lngTotal) override { m_lngTotal = p_lngTotal; }
+    std::int32_t lngTotal() const override { return m_lngTotal; }
+    void setHabilitarCancelar(bool) override {}
+    void setIncremento(std::int32_t) override {}
+    bool booCancelarPulsado() const override { return m_cancelar && m_cancelar(); }
+    void setCancelarPulsado(bool) override {}
+    void Incrementar(std::int32_t, const std::string&) override {}
+    void Avanzar(const std::string&) override {}
+    void Descargar() override {}
+    void Clear() override {}
+    void Mostrar() override {}
+
+private:
+    std::function<bool()> m_cancelar;
+    std::vector<std::string>& m_mensajes;
+    std::int32_t m_lngTotal = 0;
+};
+
 class Ventanas : public filing::FilingWindows {
 public:
     std::function<void()> onEvents;
+    std::function<bool()> cancelarProgreso;
+    std::vector<std::string> mensajesProgreso;
+    std::unique_ptr<filing::ProgressWindow> createProgressWindow() override
+    {
+        return std::make_unique<VentanaProgreso>(cancelarProgreso, mensajesProgreso);
+    }
     std::string strCopias = "1";
     std::string strPdf;
     void processEvents() override
@@ -205,12 +245,24 @@ protected:
         return (fs::path(platform::installationFolder()) / nombre).string();
     }
     std::string destino() { return rows("SELECT DESTINO FROM DECLARACIONES").at(0); }
-    // The disk files of the declarations, or the engine's folder of documents.
-    bool quedanTemporales() const
+    // The disk files of the declarations, or the engine's folder of documents,
+    // in the print module's own temporary folder.
+    static bool quedanTemporales()
     {
-        for (const auto& e : fs::directory_iterator(testsupport::tempFolder()))
-            if (e.path().filename().string().rfind("XUD", 0) == 0 || e.path().filename() == "XUQ") return true;
+        for (const fs::path& carpeta : carpetasDeEjecucion())
+            for (const auto& e : fs::directory_iterator(carpeta))
+                if (e.path().filename().string().rfind("XUD", 0) == 0 || e.path().filename() == "XUQ") return true;
         return false;
+    }
+    // The temporary folders of print module runs, living or dead.
+    static std::vector<fs::path> carpetasDeEjecucion()
+    {
+        std::vector<fs::path> carpetas;
+        std::error_code ignorado;
+        for (const auto& e : fs::directory_iterator(testsupport::tempFolder(), ignorado))
+            if (e.path().filename().string().rfind("XUQRUN", 0) == 0 && e.is_directory(ignorado))
+                carpetas.push_back(e.path());
+        return carpetas;
     }
 
     static constexpr const char* kIdentificativo = "B48123459_20140309170503_042";
@@ -476,9 +528,10 @@ TEST_F(PrelmoEndToEnd, AKilledPrintModuleIsAFailedFiling)
     ASSERT_FALSE(testsupport::ui().boxes().empty());
     EXPECT_EQ(testsupport::ui().boxes().back().text,
               runtime::systemText("returns.printModuleFailed", {std::to_string(128 + SIGKILL)}));
-    // Killed outright it could not clean up: its disk file is left.
-    for (const auto& e : fs::directory_iterator(testsupport::tempFolder()))
-        if (e.path().filename().string().rfind("XUD", 0) == 0) fs::remove(e.path());
+    // Killed outright it could not clean up: its folder of temporary files
+    // is left, for the next run to remove.
+    EXPECT_FALSE(carpetasDeEjecucion().empty());
+    for (const fs::path& carpeta : carpetasDeEjecucion()) fs::remove_all(carpeta);
 }
 
 }  // namespace
@@ -771,6 +824,174 @@ TEST_F(PrelmoFalloEndToEnd, AReferenceDatabaseThatCannotBeOpenedIsNamedByOstrelo
     const std::string texto = testsupport::ui().boxes().back().text;
     EXPECT_NE(texto.find((copia / "TQ340R14.MDB").string()), std::string::npos) << texto;
     EXPECT_EQ(texto.rfind(runtime::systemText("returns.printModuleFailed", {"1"}), 0), 0u) << texto;
+}
+
+// The names in a folder, sorted.
+std::vector<std::string> nombresEn(const std::string& p_strCarpeta)
+{
+    std::vector<std::string> nombres;
+    for (const auto& e : fs::directory_iterator(p_strCarpeta)) nombres.push_back(e.path().filename().string());
+    std::sort(nombres.begin(), nombres.end());
+    return nombres;
+}
+
+// The number of a process that has ended.
+pid_t procesoTerminado()
+{
+    platform::Process proceso;
+    EXPECT_TRUE(proceso.start("/bin/true", {}));
+    const pid_t numero = proceso.id();
+    proceso.wait();
+    return numero;
+}
+
+// A print module killed half way left, beside the support file, the earlier
+// file kept under a hidden name and its partial new one; the kill fell after
+// its rename, so a partial file stands in the earlier one's place; its
+// temporary files are in its own folder. The next filing, failing, puts the
+// earlier file back before it writes and removes the rest, and says so; the
+// one after it, succeeding, finds nothing left to put back.
+TEST_F(PrelmoFalloEndToEnd, AKilledRunsLeftoversArePutBackBeforeTheNextRunWrites)
+{
+    escribirDatos(2);
+    ventanas->strCopias = "0";
+    clsPresentacion340 entrega;
+    entrega.strModuloImpresion = OSTRELO_PRELMO;
+    ASSERT_TRUE(entrega.booRealizarPresentacion(enPapel()));
+    const std::string soporte = instalado("Soportes/FAC2014_T01iB4812345");
+    const std::string anterior = fileText(soporte);
+    ASSERT_FALSE(anterior.empty());
+
+    const std::string pid = std::to_string(procesoTerminado());
+    fs::create_hard_link(soporte, instalado("Soportes/.FAC2014_T01iB4812345." + pid + ".0.kept"));
+    fs::remove(soporte);
+    std::ofstream(soporte, std::ios::binary) << std::string(700, '2');
+    std::ofstream(instalado("Soportes/~FAC2014_T01iB4812345." + pid + ".0.tmp"), std::ios::binary)
+        << std::string(300, '2');
+    const fs::path temporales = testsupport::tempFolder() / ("XUQRUN" + pid + ".a1B2c3");
+    fs::create_directories(temporales);
+    std::ofstream(temporales / ".XUQRUN.LCK");
+    std::ofstream(temporales / "XUDk4T9zQ.TMP") << "x";
+    std::ofstream(temporales / "XUQp0Lm2n.TMP") << "y";
+
+    // The next filing fails on its forms' PDF.
+    escribirDatos(3);
+    std::ofstream(instalado("Impresos")) << "no soy una carpeta";
+    ventanas->strCopias = "1";
+    ventanas->strPdf = instalado("Impresos/MOD340.PDF");
+    testsupport::ui().answerMessage(platform::vb::OK);
+    EXPECT_FALSE(entrega.booRealizarPresentacion(enPapel()));
+    ASSERT_FALSE(testsupport::ui().boxes().empty());
+    const std::string aviso = TQ340_MAIN::strMensajeDefecto("CLSPRESENTACION340", 3, "");
+    ASSERT_FALSE(aviso.empty());
+    const std::string caja = testsupport::ui().boxes().front().text;
+    EXPECT_EQ(caja.rfind(aviso, 0), 0u) << caja;
+    EXPECT_NE(caja.find(soporte), std::string::npos) << caja;
+    EXPECT_EQ(fileText(soporte), anterior) << "the earlier support file is back";
+    EXPECT_EQ(nombresEn(instalado("Soportes")), std::vector<std::string>{"FAC2014_T01iB4812345"});
+    EXPECT_TRUE(carpetasDeEjecucion().empty());
+
+    // And the one after it succeeds.
+    const std::size_t cajas = testsupport::ui().boxes().size();
+    fs::remove(instalado("Impresos"));
+    ventanas->strCopias = "0";
+    ventanas->strPdf.clear();
+    escribirDatos(4);
+    EXPECT_TRUE(entrega.booRealizarPresentacion(enPapel()));
+    EXPECT_EQ(testsupport::ui().boxes().size(), cajas) << "nothing more to put back";
+    EXPECT_NE(fileText(soporte), anterior);
+    EXPECT_EQ(nombresEn(instalado("Soportes")), std::vector<std::string>{"FAC2014_T01iB4812345"});
+    EXPECT_TRUE(carpetasDeEjecucion().empty());
+}
+
+// Two filings on one work folder: while the first holds it, the second
+// waits in its progress window, saying why. Given up, it stops with a
+// message in the user's language and touches nothing of the first's
+// outputs; once the first has ended, it goes on.
+TEST_F(PrelmoFalloEndToEnd, ASecondFilingWaitsForTheFirstOrStopsWithoutTouchingItsOutputs)
+{
+    struct Caso {
+        const char* nombre;
+        const char* idioma;
+        bool seTermina;  // the first filing ends while the second waits
+    };
+    const Caso casos[] = {{"given up", "C", false}, {"given up, in Basque", "E", false}, {"waited for", "C", true}};
+    const std::string idiomaAntes = TQ340_MAIN::strIdiomaAplicacion();
+    std::set<std::string> textos;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TQ340_MAIN::EstablecerIdiomaAplicacion(c.idioma);
+        // The first filing's outputs, and the lock it holds while it writes.
+        fs::create_directories(instalado("Soportes"));
+        const std::map<std::string, std::string> suyas = {{"Soportes/FAC2014_T01iB4812345", "soporte de la primera\r\n"},
+                                                          {"XUQPAR.TXT", "par de la primera\r\n"},
+                                                          {"XUQERR.TXT", "log de la primera\r\n"}};
+        for (const auto& [nombre, texto] : suyas) std::ofstream(instalado(nombre), std::ios::binary) << texto;
+        auto primera = std::make_unique<platform::FolderLock>();
+        int error = 0;
+        ASSERT_EQ(primera->tryTake(platform::installationFolder(), error), platform::FolderLock::Outcome::Taken);
+
+        int rondas = 0;
+        ventanas->mensajesProgreso.clear();
+        ventanas->cancelarProgreso = [&] {
+            if (++rondas < 3) return false;
+            if (c.seTermina) primera.reset();
+            return !c.seTermina;
+        };
+        escribirDatos(2);
+        ventanas->strCopias = "0";
+        clsPresentacion340 entrega;
+        entrega.strModuloImpresion = OSTRELO_PRELMO;
+        const std::size_t cajas = testsupport::ui().boxes().size();
+        if (!c.seTermina) testsupport::ui().answerMessage(platform::vb::OK);
+        EXPECT_EQ(entrega.booRealizarPresentacion(enPapel()), c.seTermina);
+        ventanas->cancelarProgreso = nullptr;
+        const std::string espera = TQ340_MAIN::strMensajeDefecto("CLSPRESENTACION340", 1, "");
+        ASSERT_FALSE(espera.empty());
+        ASSERT_FALSE(ventanas->mensajesProgreso.empty());
+        EXPECT_EQ(ventanas->mensajesProgreso.front().rfind(espera, 0), 0u) << ventanas->mensajesProgreso.front();
+        textos.insert(espera);
+        if (c.seTermina) {
+            EXPECT_EQ(destino(), "P");
+            EXPECT_NE(fileText(instalado("XUQERR.TXT")), suyas.at("XUQERR.TXT"));
+        } else {
+            EXPECT_EQ(destino(), "-");
+            ASSERT_EQ(testsupport::ui().boxes().size(), cajas + 1);
+            const std::string parada = TQ340_MAIN::strMensajeDefecto("CLSPRESENTACION340", 2, "");
+            ASSERT_FALSE(parada.empty());
+            EXPECT_EQ(testsupport::ui().boxes().back().text.rfind(parada, 0), 0u)
+                << testsupport::ui().boxes().back().text;
+            textos.insert(parada);
+            for (const auto& [nombre, texto] : suyas) EXPECT_EQ(fileText(instalado(nombre)), texto) << nombre;
+        }
+        primera.reset();
+    }
+    // Castilian and Basque: four texts, none the same.
+    EXPECT_EQ(textos.size(), 4u);
+    TQ340_MAIN::EstablecerIdiomaAplicacion(idiomaAntes);
+}
+
+// The print module's folder with room for its small copies but not for the
+// data file's: none of the three copies of the last run is replaced.
+TEST_F(PrelmoFalloEndToEnd, APrintModuleFolderFullForOneCopyReplacesNone)
+{
+    const std::string carpeta = instalado("VEXDIR");
+    std::error_code ignorado;
+    fs::remove_all(carpeta, ignorado);
+    Montaje montaje(carpeta, "size=16k");
+    if (!montaje.montado()) GTEST_SKIP() << "no mount here (" << montaje.motivo << ")";
+    const std::map<std::string, std::string> anteriores = {
+        {"XUQPAR.TXT", "par anterior\r\n"}, {"XUQDAT.TXT", "datos anteriores\r\n"}, {"XUQERR.TXT", "log anterior\r\n"}};
+    for (const auto& [nombre, texto] : anteriores) std::ofstream(carpeta + "/" + nombre, std::ios::binary) << texto;
+    // One page of the folder is left: the parameter file or the log fit in
+    // it, the data file does not.
+    escribirDatos(30);
+    ventanas->strCopias = "0";
+    clsPresentacion340 entrega;
+    entrega.strModuloImpresion = OSTRELO_PRELMO;
+    EXPECT_FALSE(entrega.booRealizarPresentacion(enPapel()));
+    for (const auto& [nombre, texto] : anteriores) EXPECT_EQ(fileText(carpeta + "/" + nombre), texto) << nombre;
+    EXPECT_EQ(nombresEn(carpeta), (std::vector<std::string>{"XUQDAT.TXT", "XUQERR.TXT", "XUQPAR.TXT"}));
 }
 
 }  // namespace
