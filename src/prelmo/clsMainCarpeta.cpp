@@ -79,7 +79,8 @@ bool clsMain::booTomarCarpeta()
         [&] {
             if (!m_Progreso) return false;
             if (!mostrado) {
-                m_Progreso->strProcesoGeneral(m_objMensajes->strMensaje("313", "MEN", idioma) + "\n" + carpeta);
+                // The folder is named in the box if the user gives up.
+                m_Progreso->strProcesoEnCurso(m_objMensajes->strMensaje("313", "MEN", idioma));
                 m_Progreso->Mostrar();
                 mostrado = true;
             }
@@ -87,7 +88,7 @@ bool clsMain::booTomarCarpeta()
             return !m_Progreso->booCancelado() && !booTerminacionPedida();
         },
         kEsperaMs, error);
-    if (mostrado && m_Progreso) m_Progreso->strProcesoGeneral("");
+    if (mostrado && m_Progreso) m_Progreso->strProcesoEnCurso("");
     if (resultado == platform::FolderLock::Outcome::Taken) {
         ReponerSalidasInterrumpidas();
         return true;

@@ -122,11 +122,11 @@ bool booTomarCarpeta(platform::FolderLock& p_Cerrojo)
             if (!progress) {
                 progress = windows.createProgressWindow();
                 progress->setTitulo(kTituloPresentacion);
+                // The folder is named in the box if the user gives up.
                 progress->setMensaje(TQ340_MAIN::strMensajeDefecto(
-                                         "CLSPRESENTACION340", 1,
-                                         "Otra presentación está escribiendo en esta carpeta de trabajo. Se espera a "
-                                         "que termine...") +
-                                     "\n" + folder);
+                    "CLSPRESENTACION340", 1,
+                    "Otra presentación está escribiendo en esta carpeta de trabajo. Se espera a que termine..."));
+                progress->setCancelar(TQ340_MAIN::strMensajeDefecto("IMP", 2, "Cancelar"));
                 progress->setHabilitarCancelar(true);
                 progress->Mostrar();
             }
