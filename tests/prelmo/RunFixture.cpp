@@ -173,6 +173,7 @@ private:
 
 bool Progreso::booCancelado() const
 {
+    if (m_g.fnCancelar && m_g.fnCancelar()) return true;
     if (m_g.intCancelarTrasRegistros <= 0) return false;
     int guardados = 0;
     for (const std::string& l : m_g.colLlamadas)

@@ -37,6 +37,8 @@ struct Guion {
     std::string strFalloSalidas;
     // Cancels the run after this many records were stored (0: never).
     int intCancelarTrasRegistros = 0;
+    // Asked too, when set, whenever the run asks whether it was cancelled.
+    std::function<bool()> fnCancelar;
     // The motive booMotivoCalculado answers (empty: it answers False).
     std::string strMotivo = "V";
     // Counterpart identifiers the rules find wrong.
