@@ -80,6 +80,8 @@ bool clsMain::booTomarCarpeta()
             if (!m_Progreso) return false;
             if (!mostrado) {
                 // The folder is named in the box if the user gives up.
+                m_Progreso->strIdioma(idioma);
+                m_Progreso->strTituloProceso(strTituloModulo());
                 m_Progreso->strProcesoEnCurso(m_objMensajes->strMensaje("313", "MEN", idioma));
                 m_Progreso->Mostrar();
                 mostrado = true;
