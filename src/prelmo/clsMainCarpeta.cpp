@@ -123,8 +123,10 @@ void clsMain::ReponerSalidasInterrumpidas()
     for (const std::string& carpeta : carpetas) {
         if (carpeta.empty() || std::find(vistas.begin(), vistas.end(), carpeta) != vistas.end()) continue;
         vistas.push_back(carpeta);
-        const platform::KeptOutputs::Leftovers restos =
-            platform::KeptOutputs::putBackLeftovers(carpeta, booDentroDe(carpeta, raiz));
+        // The lock covers the folders only runs write; the installation
+        // folder itself also takes the settings, written at any time.
+        const bool cubierta = booDentroDe(carpeta, raiz) && !booDentroDe(raiz, carpeta);
+        const platform::KeptOutputs::Leftovers restos = platform::KeptOutputs::putBackLeftovers(carpeta, cubierta);
         alguna = alguna || restos.any();
         repuestas.insert(repuestas.end(), restos.putBack.begin(), restos.putBack.end());
     }

@@ -153,9 +153,11 @@ void ReponerSalidasInterrumpidas()
 {
     std::vector<std::string> putBack;
     bool any = platform::RunFolder::removeDeadRuns(platform::tempFolder()) > 0;
-    for (const char* folder : {"", "Soportes", "Nubaro", "Inprimaketak", "Generados", "VEXDIR"}) {
-        const std::string path = *folder ? inInstallation(folder) : platform::installationFolder();
-        const platform::KeptOutputs::Leftovers found = platform::KeptOutputs::putBackLeftovers(path, true);
+    // The folders only filings write: the installation folder itself also
+    // takes the settings, written at any time.
+    for (const char* folder : {"Soportes", "Nubaro", "Inprimaketak", "Generados", "VEXDIR"}) {
+        const platform::KeptOutputs::Leftovers found =
+            platform::KeptOutputs::putBackLeftovers(inInstallation(folder), true);
         any = any || found.any();
         putBack.insert(putBack.end(), found.putBack.begin(), found.putBack.end());
     }
