@@ -29,6 +29,16 @@ std::string besideName(const std::string& path, unsigned attempt)
         .string();
 }
 
+// Beside a place where nothing stood: tells a later run that what stands
+// there was this run's, should it die before its end.
+std::string markerName(const std::string& path, unsigned attempt)
+{
+    const fs::path p(path);
+    return (p.parent_path() / ("." + p.filename().string() + "." + std::to_string(::getpid()) + "." +
+                               std::to_string(attempt) + ".new"))
+        .string();
+}
+
 std::string causeWithPath(int errnum, const std::string& path)
 {
     return fileFailure(errnum, path).description();
@@ -94,7 +104,13 @@ int KeptOutputs::keep(const std::string& path)
     if (::lstat(path.c_str(), &info) != 0) {
         // Nothing stands there, or nothing can: what the run writes there
         // (if anything) goes when it fails.
-        if (errno == ENOENT) m_kept.push_back({path, {}});
+        if (errno == ENOENT) {
+            std::string marker;
+            int ignored = 0;
+            if (!createNewFile([&](unsigned attempt) { return markerName(path, attempt); }, 100, marker, ignored))
+                marker.clear();
+            m_kept.push_back({path, {}, 0, marker});
+        }
         return 0;
     }
     // Only a file is kept: a folder in the way fails the write by itself.
@@ -104,7 +120,7 @@ int KeptOutputs::keep(const std::string& path)
         if (::link(path.c_str(), copy.c_str()) == 0) {
             // The kept file holds the taxpayer's data under a name nobody
             // looks at: for the owner's eyes only until it goes back.
-            m_kept.push_back({path, copy, info.st_mode & 07777});
+            m_kept.push_back({path, copy, info.st_mode & 07777, {}});
             ::chmod(copy.c_str(), 0600);
             return 0;
         }
@@ -119,7 +135,7 @@ int KeptOutputs::keep(const std::string& path)
             fs::remove(copy, ignored);
             return error.value() ? error.value() : EIO;
         }
-        m_kept.push_back({path, copy, info.st_mode & 07777});
+        m_kept.push_back({path, copy, info.st_mode & 07777, {}});
         ::chmod(copy.c_str(), 0600);
         return 0;
     }
@@ -129,6 +145,7 @@ int KeptOutputs::keep(const std::string& path)
 void KeptOutputs::release()
 {
     for (const Kept& kept : m_kept) {
+        if (!kept.marker.empty()) ::unlink(kept.marker.c_str());
         if (kept.copy.empty()) continue;
         // A place never written still names the kept file: its own mode.
         ::chmod(kept.copy.c_str(), kept.mode);
@@ -146,6 +163,7 @@ bool KeptOutputs::restore(std::string& cause)
                 cause = causeWithPath(errno, it->path);
                 restored = false;
             }
+            if (!it->marker.empty()) ::unlink(it->marker.c_str());
             continue;
         }
         ::chmod(it->copy.c_str(), it->mode);
@@ -166,7 +184,7 @@ KeptOutputs::Leftovers KeptOutputs::putBackLeftovers(const std::string& folder, 
 {
     Leftovers found;
     std::error_code error;
-    std::vector<fs::path> kept, partial;
+    std::vector<fs::path> kept, partial, made;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         std::error_code ignored;
         if (!it->is_regular_file(ignored) || it->is_symlink(ignored)) continue;
@@ -176,6 +194,9 @@ KeptOutputs::Leftovers KeptOutputs::putBackLeftovers(const std::string& folder, 
         if (name.size() > 6 && name.front() == '.' && endsWith(name, ".kept") &&
             splitRunName(std::string_view(name).substr(1, name.size() - 6), place, pid)) {
             if (lockHeld || processGone(pid)) kept.push_back(it->path());
+        } else if (name.size() > 5 && name.front() == '.' && endsWith(name, ".new") &&
+                   splitRunName(std::string_view(name).substr(1, name.size() - 5), place, pid)) {
+            if (lockHeld || processGone(pid)) made.push_back(it->path());
         } else if (name.size() > 5 && name.front() == '~' && endsWith(name, ".tmp") &&
                    splitRunName(std::string_view(name).substr(1, name.size() - 5), place, pid)) {
             if (lockHeld || processGone(pid)) partial.push_back(it->path());
@@ -200,6 +221,15 @@ KeptOutputs::Leftovers KeptOutputs::putBackLeftovers(const std::string& folder, 
         // Its own permissions were taken from it while it was kept.
         giveUsualMode(target);
         found.putBack.push_back(target);
+    }
+    // What a dead run made where nothing stood goes, with its marker.
+    for (const fs::path& marker : made) {
+        std::string place;
+        long pid = 0;
+        const std::string name = marker.filename().string();
+        splitRunName(std::string_view(name).substr(1, name.size() - 5), place, pid);
+        if (::unlink((marker.parent_path() / place).c_str()) == 0) ++found.removed;
+        ::unlink(marker.c_str());
     }
     for (const fs::path& file : partial)
         if (::unlink(file.c_str()) == 0) ++found.removed;

@@ -34,8 +34,8 @@ public:
 
     // What runs killed before their end left in `folder`, dealt with as
     // their own end would have: each file they kept goes back over its place
-    // (none of them succeeded), each new file they had not put in place yet
-    // is removed. `lockHeld`: the caller holds the lock that every run
+    // (none of them succeeded), what they made where nothing stood and each
+    // new file they had not put in place yet are removed. `lockHeld`: the caller holds the lock that every run
     // writing this folder holds (FolderLock), so whatever is there is a dead
     // run's; elsewhere only a leftover whose process is gone is touched.
     struct Leftovers {
@@ -50,6 +50,7 @@ private:
         std::string path;
         std::string copy;  // empty when nothing stood at the path
         unsigned mode = 0;  // its permissions, given back with it
+        std::string marker;  // where nothing stood: the file that says so
     };
     std::vector<Kept> m_kept;
 };

@@ -137,6 +137,37 @@ TEST(KeptOutputs, ADeadRunsLeftoversArePutBackAndALivingRunsAreLeftAlone)
     }
 }
 
+// Where nothing stood, a run leaves a marker while it lasts: what a dead run
+// made there goes; a run that ends, either way, leaves no marker.
+TEST(KeptOutputs, WhatADeadRunMadeWhereNothingStoodIsRemoved)
+{
+    const fs::path carpeta = carpetaNueva("made");
+    const fs::path salida = carpeta / "MOD340.PDF";
+    const std::string marca = "." + salida.filename().string() + "." + std::to_string(::getpid()) + ".0.new";
+    for (const bool devuelto : {true, false}) {
+        platform::KeptOutputs anteriores;
+        ASSERT_EQ(anteriores.keep(salida.string()), 0);
+        EXPECT_TRUE(fs::exists(carpeta / marca));
+        std::ofstream(salida, std::ios::binary) << "nuevo";
+        std::string causa;
+        if (devuelto) {
+            EXPECT_TRUE(anteriores.restore(causa));
+            EXPECT_TRUE(fs::is_empty(carpeta));
+        } else {
+            anteriores.release();
+            EXPECT_EQ(nombres(carpeta), std::vector<std::string>{"MOD340.PDF"});
+            fs::remove(salida);
+        }
+    }
+    const std::string pid = std::to_string(procesoTerminado());
+    std::ofstream(carpeta / ("." + salida.filename().string() + "." + pid + ".0.new"));
+    std::ofstream(salida, std::ios::binary) << "parcial";
+    const platform::KeptOutputs::Leftovers restos = platform::KeptOutputs::putBackLeftovers(carpeta.string(), false);
+    EXPECT_TRUE(restos.putBack.empty());
+    EXPECT_EQ(restos.removed, 1);
+    EXPECT_TRUE(fs::is_empty(carpeta));
+}
+
 // A run's temporary folder is its own while it lives: a dead run's is
 // removed by the next run, a living one's is not.
 TEST(RunFolder, TheFolderOfADeadRunIsRemovedAndALivingOnesIsNot)
