@@ -820,6 +820,7 @@ bool clsImportador340::booImportar(const std::string& p_strFichero, db::Database
     e.declarante = p_colDeclarante;
     e.declaracion = p_colDeclaracion;
     p_booBdModificada = false;
+    strIdentificativoSustituido.clear();
     const auto fallar = [&](std::int32_t codigo, const std::string& defecto, const std::string& extra = {},
                             const std::string& titulo = {}) {
         platform::MsgBox(strMensaje(codigo, defecto) + (extra.empty() ? "" : "\r\n\r\n" + extra),
@@ -1701,8 +1702,9 @@ bool clsImportador340::booAlmacenar(Estado& e)
     if (!e.reemplazar.empty()) {
         returns::clsDeclaracion340 declaraciones;
         runtime::CollectionPtr anterior;
-        if (declaraciones.booBAS_MEM(e.declarante, e.reemplazar, anterior) && anterior)
-            declaraciones.booEliminar(e.declarante, anterior);
+        if (declaraciones.booBAS_MEM(e.declarante, e.reemplazar, anterior) && anterior &&
+            declaraciones.booEliminar(e.declarante, anterior))
+            strIdentificativoSustituido = e.reemplazar;
     }
     return true;
 }
