@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -72,6 +73,22 @@ std::vector<Window*> all(Mdi& p_Ventana)
             if (auto* w = qobject_cast<Window*>(child->widget()); w && child->isVisible() && w->isVisible())
                 found.push_back(w);
     return found;
+}
+
+// With OSTRELO_SHOTS naming a folder, a picture of the main window with its
+// windows tiled, so that each one open shows, for a look under a display;
+// they are put back maximized after it, the one in front kept.
+void shot(Mdi& p_Ventana, const std::string& p_strNombre)
+{
+    const char* folder = std::getenv("OSTRELO_SHOTS");
+    auto* area = p_Ventana.findChild<QMdiArea*>();
+    if (!folder || !*folder || !area) return;
+    QMdiSubWindow* front = area->activeSubWindow();
+    area->tileSubWindows();
+    QCoreApplication::processEvents();
+    p_Ventana.grab().save(QString::fromStdString((fs::path(folder) / (p_strNombre + ".png")).string()));
+    for (QMdiSubWindow* child : area->subWindowList()) child->showMaximized();
+    if (front) area->setActiveSubWindow(front);
 }
 
 // The official file of a return of the declarant for the period: its
@@ -184,6 +201,7 @@ TEST_P(ImportWindows, AnOfficialImportBringsTheOpenWindowsForwardInsteadOfOpenin
                 EXPECT_EQ(all<F_DECLARACION_LISTA>(window).size(), 1u);
                 booksBefore = all<F_FACTURAS>(window);
                 returnsBefore = returns->lista()->lngNumRegistros();
+                shot(window, std::string("before-") + c.periodo + "-" + GetParam().idioma);
                 writeOfficialFile(official, c.periodo);
                 return triggerLater(window.accion("mnuImportarOficial"));
             });
@@ -235,6 +253,7 @@ TEST_P(ImportWindows, AnOfficialImportBringsTheOpenWindowsForwardInsteadOfOpenin
                 std::vector<F_FACTURAS*> now = books;
                 std::sort(now.begin(), now.end());
                 EXPECT_EQ(now, kept);
+                shot(window, std::string("after-") + c.periodo + "-" + GetParam().idioma);
                 return true;
             });
         }
