@@ -58,5 +58,7 @@ private:
     void Anunciar(const runtime::Variant& p_objControlador, std::int32_t p_lngEstado, std::int64_t p_lngBytes);
 
     bool m_booCancelar = false;
-    const char* m_strFase = nullptr;  // the text key of the last phase begun
+    // The last phase the transfer began.
+    enum class Fase { Ninguna, Borrar, Direccion, FicheroLocal, Conectar, Recibir, Escribir };
+    Fase m_enmFase = Fase::Ninguna;
 };
