@@ -6,6 +6,7 @@
 #include "base/QLG_FIC.h"
 #include "base/clsGestorMsgLargos.h"
 #include "books/BookServices.h"
+#include "books/clsGestorLibros.h"
 #include "books/clsControlTiposRecargo.h"
 #include "data/clsGestorConexSQL.h"
 #include "data/clsInterfazAlmacDAO36.h"
@@ -21,6 +22,9 @@
 #include "platform/Folders.h"
 #include "platform/RandomSource.h"
 #include "platform/UserInterface.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Statement.h"
 #include "rules/clsGestorValidar340.h"
 #include "runtime/SystemTexts.h"
 #include "runtime/Text.h"
@@ -29,6 +33,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 
 namespace TQ340_MAIN {
 
@@ -121,17 +126,55 @@ void MostrarError(clsListaErrores& p_objListaErrores, const std::string& p_strId
     });
 }
 
+namespace {
+
+// A return of this identifier is stored, or a book file has its name (a
+// book left without its row would otherwise be taken as the new return's).
+bool booIdentificativoOcupado(const std::string& p_strIdentificativo)
+{
+    bool taken = false;
+    platform::quietly([&] {
+        const auto& storage = globales().gobjBDEscritura;
+        if (storage && storage->Dtb && storage->Dtb->isOpen()) {
+            db::Statement lookup;
+            db::Error error;
+            if (!storage->Dtb->prepare("SELECT 1 FROM DECLARACIONES WHERE IDENTIFICATIVO = ?", lookup, error) ||
+                !lookup.bindText(1, p_strIdentificativo, error))
+                throw platform::Failure(error.description);
+            db::Recordset found;
+            if (!storage->Dtb->openRecordset(lookup, found, error, db::RecordsetType::ForwardOnly))
+                throw platform::Failure(error.description);
+            taken = !found.isEOF();
+        }
+        std::error_code ignored;
+        if (!taken) taken = std::filesystem::exists(books::clsGestorLibros().strCalcularNombreArchivo(p_strIdentificativo), ignored);
+    });
+    return taken;
+}
+
+}  // namespace
+
 std::string strGenerarIdentificativo(const std::string& p_strNif, bool p_booImportado)
 {
     std::string identifier;
     platform::guarded("strGenerarIdentificativo", [&] {
         const runtime::Date now = platform::clock().now();
-        // The system's Int(1000 * Rnd + 1) - 1: 0 to 999.
-        const int draw = static_cast<int>(std::floor(1000.0 * platform::randomSource().next() + 1.0)) - 1;
-        char moment[32];
-        std::snprintf(moment, sizeof moment, "_%04d%02d%02d%02d%02d%02d_%03d", now.year(), now.month(), now.day(), now.hour(),
-                      now.minute(), now.second(), draw);
-        identifier = runtime::toUpper(runtime::trim(p_strNif)) + moment + (p_booImportado ? "_IMP" : "");
+        char moment[64];
+        std::snprintf(moment, sizeof moment, "_%04d%02d%02d%02d%02d%02d_", now.year(), now.month(), now.day(),
+                      now.hour(), now.minute(), now.second());
+        const std::string stem = runtime::toUpper(runtime::trim(p_strNif)) + moment;
+        // Two returns of one declarant made in the same second may draw the
+        // same number: a taken identifier is drawn again. After as many draws
+        // as there are numbers the last one stands, and the caller's own
+        // checks of the row and the book file refuse it.
+        for (int attempt = 0; attempt < 1000; ++attempt) {
+            // The system's Int(1000 * Rnd + 1) - 1: 0 to 999.
+            const int draw = static_cast<int>(std::floor(1000.0 * platform::randomSource().next() + 1.0)) - 1;
+            char number[16];
+            std::snprintf(number, sizeof number, "%03d", draw);
+            identifier = stem + number + (p_booImportado ? "_IMP" : "");
+            if (!booIdentificativoOcupado(identifier)) break;
+        }
     });
     return identifier;
 }

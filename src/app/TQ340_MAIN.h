@@ -107,7 +107,8 @@ void MostrarError(clsListaErrores& p_objListaErrores, const std::string& p_strId
                   bool p_booGrave);
 // NIF_YYYYMMDDHHMMSS_RRR, "_IMP" behind for an imported return: the tax
 // identifier trimmed and in capitals, the program clock's date and time, a
-// draw of 0 to 999 from the program's random source.
+// draw of 0 to 999 from the program's random source, drawn again while the
+// identifier is a stored return's or a book file's name.
 std::string strGenerarIdentificativo(const std::string& p_strNif, bool p_booImportado);
 // Reads the first row of the connection's SELECT (keys from the record's
 // instances) from the user database into the record's instances. False when

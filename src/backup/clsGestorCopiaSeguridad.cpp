@@ -547,7 +547,12 @@ bool clsGestorCopiaSeguridad::booSustituirFicheros(const std::vector<std::string
             staged[n].destination = strRutaEntrada(strCarpetaTrabajo, m_colCabeceras[n]);
             staged[n].named = staged[n].destination;
             if (!fs::is_regular_file(staged[n].destination)) {
-                MsgBox(runtime::systemTextIn(language, "backup.databaseMissing"), vb::Information, title);
+                // The entry is named as the copy holds it, its folder with it.
+                const std::string sub = runtime::trim(m_colCabeceras[n].strSubRuta);
+                const std::string name = runtime::trim(m_colCabeceras[n].strNombre);
+                MsgBox(runtime::systemTextIn(language, "backup.databaseMissing",
+                                             {sub.empty() ? name : QLG_FIC::strComponerRuta(sub, name)}),
+                       vb::Information, title);
                 return false;
             }
         }

@@ -103,7 +103,9 @@ std::string strRutaXuqIni();
 // Appends the origin's bytes to the destination (made when missing): as many
 // as the origin held when it was opened, in pieces of kPiezaAgregar bytes;
 // each piece's size goes to p_alCopiar when given. An origin that is the
-// destination is refused. A failure is shown under "booAgregarFichero".
+// destination is refused. A failure is shown under "booAgregarFichero" and
+// leaves the destination as it was: cut back to its length before the call,
+// or not made.
 inline constexpr std::size_t kPiezaAgregar = 5000;
 bool booAgregarFichero(const std::string& p_strDestino, const std::string& p_strOrigen,
                        const std::function<void(std::size_t)>& p_alCopiar = {});

@@ -18,6 +18,7 @@
 #include "runtime/Text.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -72,6 +73,25 @@ std::string columnValue(const runtime::Collection& line, const std::string& colu
     return valueText(value);
 }
 
+// A failed append leaves the destination as the call found it: cut back to
+// its earlier length, or gone when the call made it. The file is closed
+// first, so that bytes still buffered cannot land after the cut.
+struct AppendUndo {
+    File& destination;
+    const std::string& path;
+    bool existed;
+    off_t length;
+    bool kept = false;
+    ~AppendUndo()
+    {
+        if (kept) return;
+        destination.reset();
+        std::error_code ignored;
+        if (!existed) std::filesystem::remove(path, ignored);
+        else (void)::truncate(path.c_str(), length);
+    }
+};
+
 }  // namespace
 
 std::string strRutaXuqIni()
@@ -87,6 +107,8 @@ bool booAgregarFichero(const std::string& p_strDestino, const std::string& p_str
         File origin = openOrThrow(p_strOrigen, "rb");
         struct stat originInfo {};
         if (::fstat(::fileno(origin.get()), &originInfo) != 0) throw base::fileFailure(errno, p_strOrigen);
+        std::error_code absent;
+        const bool existed = std::filesystem::exists(p_strDestino, absent);
         File destination = openOrThrow(p_strDestino, "ab");
         struct stat destinationInfo {};
         if (::fstat(::fileno(destination.get()), &destinationInfo) != 0) throw base::fileFailure(errno, p_strDestino);
@@ -94,6 +116,7 @@ bool booAgregarFichero(const std::string& p_strDestino, const std::string& p_str
         // until the disk is full.
         if (originInfo.st_dev == destinationInfo.st_dev && originInfo.st_ino == destinationInfo.st_ino)
             throw platform::Failure(runtime::systemText("base.agregarASiMismo", {p_strOrigen}), 75);
+        AppendUndo undo{destination, p_strDestino, existed, destinationInfo.st_size};
         // The length is taken once: what is written to the origin while it is
         // copied is not the origin's.
         std::uint64_t left = originInfo.st_size > 0 ? static_cast<std::uint64_t>(originInfo.st_size) : 0;
@@ -110,6 +133,7 @@ bool booAgregarFichero(const std::string& p_strDestino, const std::string& p_str
             left -= read;
         }
         if (std::fclose(destination.release()) != 0) throw base::fileFailure(errno, p_strDestino);
+        undo.kept = true;
         return true;
     });
 }

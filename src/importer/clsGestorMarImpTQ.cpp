@@ -49,12 +49,15 @@ bool clsGestorMarImpTQ::booMarcar(const std::string& p_strIdentificador, db::Dat
 {
     const std::string id = runtime::trimUpper(p_strIdentificador);
     if (id.empty()) return true;
-    // The column holds 50 characters: a longer identifier cannot be stored.
-    // Each mark is a line of the marks file, so one that would break the
-    // line would write a second mark.
-    if (runtime::charCount(id) > 50 || platform::IniDocument::breaksLines(id)) return false;
     bool ok = false;
     platform::guarded("booMarcar", [&] {
+        // The column holds 50 characters: a longer identifier cannot be
+        // stored. Each mark is a line of the marks file, so one that would
+        // break the line would write a second mark. Either is refused with
+        // its reason, storing nothing.
+        if (platform::IniDocument::breaksLines(id))
+            throw platform::Failure(runtime::systemText("importer.markBreaksLine", {id}));
+        if (runtime::charCount(id) > 50) throw platform::Failure(runtime::systemText("importer.markTooLong", {id}));
         db::Database& database = abierta(p_Dtb);
         ok = ejecutar(database, "DELETE FROM MARCAS_IMPORTACION WHERE IDENTIFICADOR = ?", {id}) &&
              ejecutar(database, "INSERT INTO MARCAS_IMPORTACION (IDENTIFICADOR) VALUES (?)", {id});

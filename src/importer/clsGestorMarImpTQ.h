@@ -17,7 +17,7 @@ public:
     std::string typeName() const override { return "clsGestorMarImpTQ"; }
 
     // False, storing nothing, for an identifier over 50 characters or holding
-    // a line break (CR, LF or NUL).
+    // a line break (CR, LF or NUL), after a box that says which and why.
     bool booMarcar(const std::string& p_strIdentificador, db::Database* p_Dtb);
     // With p_booTodosLosQueComiencenPor, every mark that begins with the
     // identifier (taken literally, wildcards included).

@@ -18,6 +18,7 @@
 #include "prelmo/clsDeclaracion.h"
 #include "prelmo/clsPresentador.h"
 #include "printservices/clsGestorParametros.h"
+#include "runtime/SystemTexts.h"
 #include "runtime/Text.h"
 
 namespace printoutputs {
@@ -309,8 +310,10 @@ bool clsPresentacion::ImprimirEtiquetas(bool p_booColectiva, iProcesadorImpresio
 bool clsPresentacion::booObtenerSalidas(const std::string& p_strNFSoporte)
 {
     bool fallo = false;
+    // The boxes of the outputs are titled in the filing's language.
+    const std::string strTituloSalidas = runtime::systemText("printoutputs.outputsTitle");
     const auto paso = [&](auto&& p_Paso) {
-        if (!platform::guarded("Obtener Salidas", p_Paso)) fallo = true;
+        if (!platform::guarded(strTituloSalidas, p_Paso)) fallo = true;
     };
     m_strFalloSalidas.clear();
     ReiniciarProgreso();
@@ -449,7 +452,7 @@ bool clsPresentacion::booGuardarPdf(iDocPDF& p_objDocPDF)
     std::string causa;
     if (!booConservarAnterior(runtime::trim(nombre), causa)) {
         m_strFalloSalidas = causa;
-        platform::MsgBox(causa, platform::vb::Information, "Obtener Salidas");
+        platform::MsgBox(causa, platform::vb::Critical, runtime::systemText("printoutputs.outputsTitle"));
         return false;
     }
     // A PDF that could not be written fails the run: the user would otherwise

@@ -820,6 +820,7 @@ bool clsImportador340::booImportar(const std::string& p_strFichero, db::Database
     e.declarante = p_colDeclarante;
     e.declaracion = p_colDeclaracion;
     p_booBdModificada = false;
+    strIdentificativoSustituido.clear();
     const auto fallar = [&](std::int32_t codigo, const std::string& defecto, const std::string& extra = {},
                             const std::string& titulo = {}) {
         platform::MsgBox(strMensaje(codigo, defecto) + (extra.empty() ? "" : "\r\n\r\n" + extra),
@@ -896,10 +897,7 @@ bool clsImportador340::booImportar(const std::string& p_strFichero, db::Database
     }
 
     // ---- storing -------------------------------------------------------------
-    if (!e.fallo) {
-        p_booBdModificada = true;
-        if (!booAlmacenar(e)) e.fallo = true;
-    }
+    if (!e.fallo && !booAlmacenar(e)) e.fallo = true;
 
     // ---- clean-up (always) -------------------------------------------------
     if (e.libroAbierto) e.libroAbierto->Cerrar();
@@ -1648,9 +1646,32 @@ bool clsImportador340::booApartarRechazados(Estado& e)
     });
 }
 
+// What this call made is stored together or not at all: the declarant and
+// return rows go in one transaction of the user database, committed once the
+// book's tables are filled, and a book made for the return goes again when a
+// later step fails. A failed import so changes nothing, and the caller is
+// told of a changed database only when the import succeeded.
 bool clsImportador340::booAlmacenar(Estado& e)
 {
     const std::string idioma = TQ340_MAIN::strIdiomaAplicacion();
+    db::Error error;
+    std::optional<db::ScopedTransaction> filas;
+    if (e.declaranteHecho || e.declaracionHecha) {
+        const auto& storage = TQ340_MAIN::globales().gobjBDEscritura;
+        if (!storage || !storage->Dtb) return false;
+        filas.emplace(*storage->Dtb, error);
+        if (!filas->isActive()) {
+            platform::MsgBox(error.description, platform::vb::Information, kTitulo);
+            return false;
+        }
+    }
+    std::string libroHecho;  // the book file this call made, if any
+    const auto deshacer = [&] {
+        if (e.libroAbierto) e.libroAbierto->Cerrar();
+        e.libroAbierto.reset();
+        if (!libroHecho.empty()) QLG_FIC::booBorrarFichero(libroHecho);
+        return false;
+    };
     if (e.declaranteHecho) {
         auto guardado = runtime::Collection::create();
         declarants::clsDeclarante declarantes;
@@ -1663,19 +1684,27 @@ bool clsImportador340::booAlmacenar(Estado& e)
     db::Database* destino = e.destino;
     if (e.declaracionHecha) {
         if (!returns::clsDeclaracion340().booMEM_BAS(true, e.declarante, e.declaracion)) return false;
-        e.libroNuevo = !QLG_FIC::booExisteFichero(books::clsGestorLibros().strArchivoDeclaracion(*e.declaracion));
+        const std::string libro = books::clsGestorLibros().strArchivoDeclaracion(*e.declaracion);
+        e.libroNuevo = !QLG_FIC::booExisteFichero(libro);
         e.libroAbierto = books::clsGestorLibros().objLibroFacturas(e.declarante, e.declaracion, true);
-        if (!e.libroAbierto || !e.libroAbierto->Dtb()) return false;
+        if (e.libroNuevo && QLG_FIC::booExisteFichero(libro)) libroHecho = libro;
+        if (!e.libroAbierto || !e.libroAbierto->Dtb()) return deshacer();
         destino = e.libroAbierto->Dtb();
     }
-    if (!destino) return false;
-    if (!booReemplazarTablas(e, *destino)) return false;
+    if (!destino) return deshacer();
+    if (!booReemplazarTablas(e, *destino)) return deshacer();
+    if (filas && !filas->commit(error)) {
+        platform::MsgBox(error.description, platform::vb::Information, kTitulo);
+        return deshacer();
+    }
+    *e.modificada = true;
     TQ340_MAIN::MarcarIdentificativoImportado(leer(*e.declaracion, "DECLARACION", "IDENTIFICATIVO"));
     if (!e.reemplazar.empty()) {
         returns::clsDeclaracion340 declaraciones;
         runtime::CollectionPtr anterior;
-        if (declaraciones.booBAS_MEM(e.declarante, e.reemplazar, anterior) && anterior)
-            declaraciones.booEliminar(e.declarante, anterior);
+        if (declaraciones.booBAS_MEM(e.declarante, e.reemplazar, anterior) && anterior &&
+            declaraciones.booEliminar(e.declarante, anterior))
+            strIdentificativoSustituido = e.reemplazar;
     }
     return true;
 }

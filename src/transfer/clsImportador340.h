@@ -147,6 +147,10 @@ public:
     // come back through the same arguments.
     bool booImportar(const std::string& p_strFichero, db::Database* p_Dtb, bool& p_booBdModificada,
                      runtime::CollectionPtr& p_colDeclarante, runtime::CollectionPtr& p_colDeclaracion);
+    // The identifier of the return the last import replaced (deleted, the
+    // user having chosen so), empty when it replaced none: a window open on
+    // it has nothing left to show.
+    std::string strIdentificativoSustituido;
 
     // Threads that work the detail records out ahead of the analysis, which
     // takes them in file order, and records a thread takes at a time; with

@@ -300,10 +300,10 @@ void UpdateWizardFlow::ProcesoBusqueda(bool p_booModoSilecioso, bool& p_booHayNu
             // All in the user's language; the transfer library's own words
             // (English) come last, as what they are.
             const std::string& library = m_objFTP->strMotivoBiblioteca;
+            const std::string phase = m_objFTP->strFaseDescarga(strIdioma());
             EscribirLog(library.empty()
-                            ? runtime::systemTextIn(strIdioma(), "updates.logState", {message, std::to_string(state)})
-                            : runtime::systemTextIn(strIdioma(), "updates.logStateLibrary",
-                                                    {message, std::to_string(state), library}));
+                            ? runtime::systemTextIn(strIdioma(), "updates.logState", {message, phase})
+                            : runtime::systemTextIn(strIdioma(), "updates.logStateLibrary", {message, phase, library}));
             failed = true;
             if (interactive) {
                 if (QLG_FIC::booExisteFichero(stored) && !fileNameOfAddress(strArchivoActualizaciones).empty()) {

@@ -86,6 +86,7 @@ bool clsXUQ_FTP::booDescargarFicheroFTP(const std::string& p_strFile_FTP, const 
     const bool ran = platform::catchFailure(
         [&] {
             p_lngEstado = 1;
+            m_enmFase = Fase::Borrar;
             Anunciar(p_objControlador, p_lngEstado, 0);
             if (QLG_FIC::booExisteFichero(p_strFile_Local) && !QLG_FIC::booBorrarFichero(p_strFile_Local)) {
                 p_strMensajeError = strTexto(messages, 47);
@@ -95,6 +96,7 @@ bool clsXUQ_FTP::booDescargarFicheroFTP(const std::string& p_strFile_FTP, const 
             p_lngEstado = 2;
             Anunciar(p_objControlador, p_lngEstado, 0);
             p_lngEstado = 3;
+            m_enmFase = Fase::Direccion;
             Anunciar(p_objControlador, p_lngEstado, 0);
             const std::string address = strDireccionEfectiva(p_strFile_FTP);
             const std::string cannotOpen = strTexto(messages, 49) + ".\r\n\r\n" + address;
@@ -104,6 +106,7 @@ bool clsXUQ_FTP::booDescargarFicheroFTP(const std::string& p_strFile_FTP, const 
                 return;
             }
             p_lngEstado = 4;
+            m_enmFase = Fase::FicheroLocal;
             Anunciar(p_objControlador, p_lngEstado, 0);
             local.file = std::fopen(p_strFile_Local.c_str(), "wb");
             if (!local.file) {
@@ -149,6 +152,7 @@ bool clsXUQ_FTP::booDescargarFicheroFTP(const std::string& p_strFile_FTP, const 
             limits.connectSeconds = lngSegundosConexion;
             limits.stallSeconds = lngSegundosSinDatos;
             limits.maxBytes = lngMaximoBytes;
+            m_enmFase = Fase::Recibir;
             const platform::DownloadOutcome outcome = platform::UrlDownload().fetch(address, limits, receive);
             platform::DownloadOutcome result = outcome;
             if (result.status == platform::DownloadStatus::Complete) {
@@ -156,6 +160,7 @@ bool clsXUQ_FTP::booDescargarFicheroFTP(const std::string& p_strFile_FTP, const 
                 else Anunciar(p_objControlador, 4, bytes);
             }
             const bool closed = local.close();
+            if (writeFailed || !closed) m_enmFase = Fase::Escribir;
             enmUltimaDescarga = result.status;
             strMotivoBiblioteca = result.reason;
             // The file as the user knows it, not the address or a temporary.
@@ -179,6 +184,7 @@ bool clsXUQ_FTP::booDescargarFicheroFTP(const std::string& p_strFile_FTP, const 
                 break;
             case platform::DownloadStatus::CannotOpen:
                 // Only here was no connection made.
+                m_enmFase = Fase::Conectar;
                 p_strMensajeError = cannotOpen + "\r\n\r\n" + platform::describeDownloadFailure(idioma, result, file);
                 break;
             default:
@@ -200,4 +206,18 @@ bool clsXUQ_FTP::booDescargarFicheroFTP(const std::string& p_strFile_FTP, const 
     p_lngEstado = 5;
     Anunciar(p_objControlador, p_lngEstado, bytes);
     return !failed;
+}
+
+std::string clsXUQ_FTP::strFaseDescarga(const std::string& p_strIdioma) const
+{
+    switch (m_enmFase) {
+    case Fase::Borrar: return runtime::systemTextIn(p_strIdioma, "updates.phaseDelete");
+    case Fase::Direccion: return runtime::systemTextIn(p_strIdioma, "updates.phaseAddress");
+    case Fase::FicheroLocal: return runtime::systemTextIn(p_strIdioma, "updates.phaseLocalFile");
+    case Fase::Conectar: return runtime::systemTextIn(p_strIdioma, "updates.phaseConnect");
+    case Fase::Recibir: return runtime::systemTextIn(p_strIdioma, "updates.phaseReceive");
+    case Fase::Escribir: return runtime::systemTextIn(p_strIdioma, "updates.phaseWrite");
+    case Fase::Ninguna: break;
+    }
+    return {};
 }

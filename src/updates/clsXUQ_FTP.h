@@ -41,6 +41,12 @@ public:
                                 std::string& p_strMensajeError, const runtime::Variant& p_objControlador,
                                 std::int32_t& p_lngEstado);
 
+    // What the last transfer was doing when it ended (deleting the earlier
+    // file, checking the address, making the local file, connecting,
+    // receiving, writing), in the language given: the log's words for where
+    // a failed download stopped.
+    std::string strFaseDescarga(const std::string& p_strIdioma) const;
+
     // The address as a transfer of this build requests it.
     std::string strDireccionEfectiva(const std::string& p_strFile_FTP) const;
 
@@ -52,4 +58,7 @@ private:
     void Anunciar(const runtime::Variant& p_objControlador, std::int32_t p_lngEstado, std::int64_t p_lngBytes);
 
     bool m_booCancelar = false;
+    // The last phase the transfer began.
+    enum class Fase { Ninguna, Borrar, Direccion, FicheroLocal, Conectar, Recibir, Escribir };
+    Fase m_enmFase = Fase::Ninguna;
 };

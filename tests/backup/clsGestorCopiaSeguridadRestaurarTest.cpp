@@ -532,7 +532,10 @@ TEST_F(RestoreTest, MissingProgramFileCopiesNothing)
     testsupport::ui().answerMessage(vb::OK);
     bool cancelled = false;
     EXPECT_FALSE(restore(cancelled));
-    EXPECT_EQ(testsupport::ui().boxes().back().text, "No se pudo encontrar la base de datos del programa.");
+    // The entry that has no file of its name in the work folder is named.
+    EXPECT_EQ(testsupport::ui().boxes().back().text,
+              "No se pudo encontrar la base de datos del programa: la copia de seguridad contiene 'DATOS', que no "
+              "está en la carpeta de trabajo. No se ha restaurado nada.");
     EXPECT_FALSE(fs::exists(work / "DATOS"));
     EXPECT_FALSE(fs::exists(work / "_bak"));
 }

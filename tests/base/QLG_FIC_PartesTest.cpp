@@ -108,6 +108,34 @@ TEST(QLG_FIC_Partes, AppendingCopiesTheLengthTakenFirstAndNeverTheDestinationIts
     EXPECT_EQ(basetest::boxCount(), 0u);
 }
 
+// An origin cut short while it is copied fails the append, and the
+// destination keeps what it held: an earlier file is cut back to its length,
+// a file the call would have made is not left behind.
+TEST(QLG_FIC_Partes, AppendingFromAShrinkingOriginLeavesTheDestinationAsItWas)
+{
+    const std::string origin = write("menguante.bin", bytes(12001));
+    const auto shrink = [&](std::size_t) { fs::resize_file(origin, 6000); };
+    struct Case {
+        const char* name;
+        bool existed;
+    };
+    for (const Case& c : {Case{"previo.bin", true}, Case{"nuevo_agregado.bin", false}}) {
+        SCOPED_TRACE(c.name);
+        write("menguante.bin", bytes(12001));
+        const std::string destination = (testsupport::tempRoot() / c.name).string();
+        if (c.existed) write(c.name, "lo de antes");
+        testsupport::ui().clear();
+        basetest::answerBoxes(1);
+        EXPECT_FALSE(QLG_FIC::booAgregarFichero(destination, origin, shrink));
+        EXPECT_EQ(basetest::boxCount(), 1u);
+        EXPECT_EQ(fs::exists(destination), c.existed);
+        if (c.existed) {
+            const std::string kept = read(destination);
+            EXPECT_TRUE(kept == "lo de antes") << kept.size() << " bytes";
+        }
+    }
+}
+
 TEST(QLG_FIC_Partes, ExtractingTakesTheLeadingBlockAndWritesTheRest)
 {
     const std::string target = (testsupport::tempRoot() / "resto.bin").string();

@@ -136,26 +136,38 @@ TEST_F(MarksTest, AnIdentifierOverFiftyCharactersIsNotStored)
     ASSERT_TRUE(marcas.booComprobarBD(&database));
     const std::string fifty(50, 'N');
     EXPECT_TRUE(marcas.booMarcar(" " + fifty + " ", &database));
+    EXPECT_TRUE(testsupport::ui().boxes().empty());
+    // Refused with its reason.
+    testsupport::ui().answerMessage(platform::vb::OK);
     EXPECT_FALSE(marcas.booMarcar(fifty + "1", &database));
+    ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
+    EXPECT_EQ(testsupport::ui().boxes()[0].text,
+              "No se puede marcar '" + fifty + "1' como importado: la marca admite 50 caracteres como máximo.");
     // Characters, not bytes: fifty of them with a Ñ still fit.
     EXPECT_TRUE(marcas.booMarcar("Ñ" + std::string(49, 'A'), &database));
     EXPECT_EQ(marks(), (std::vector<std::string>{fifty, "Ñ" + std::string(49, 'A')}));
-    EXPECT_TRUE(testsupport::ui().boxes().empty());
+    EXPECT_EQ(testsupport::ui().boxes().size(), 1u);
 }
 
 // Each mark is one line of the marks file: an identifier holding a line
-// break would write a second mark there. It is refused, and a row of an older
-// table that holds one is left out of the file.
+// break would write a second mark there. It is refused with its reason, and
+// a row of an older table that holds one is left out of the file.
 TEST_F(MarksTest, AnIdentifierWithALineBreakIsNotStoredNorWritten)
 {
     ASSERT_TRUE(marcas.booComprobarBD(&database));
     for (const std::string& id : {std::string("X1\r\nINJECTED"), std::string("X1\rINJECTED"),
                                   std::string("X1\nINJECTED"), std::string("X1\0INJECTED", 11)}) {
         SCOPED_TRACE(id.size());
+        testsupport::ui().clear();
+        testsupport::ui().answerMessage(platform::vb::OK);
         EXPECT_FALSE(marcas.booMarcar(id, &database));
+        // The caller is told why.
+        ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
+        EXPECT_EQ(testsupport::ui().boxes()[0].text,
+                  "No se puede marcar '" + id + "' como importado: la marca no puede contener saltos de línea.");
     }
     EXPECT_TRUE(marks().empty());
-    EXPECT_TRUE(testsupport::ui().boxes().empty());
+    testsupport::ui().clear();
 
     native("INSERT INTO MARCAS_IMPORTACION VALUES ('Y1' || char(13, 10) || 'INJECTED'), ('Y2' || char(13) || 'OTRA'),"
            " ('B12345678_IMP');");

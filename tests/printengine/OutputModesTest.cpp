@@ -232,9 +232,9 @@ TEST(OutputModes, EachSeamLeftEmptyRefusesNamingWhatIsMissing)
         {"C", "El programa no tiene instalado el componente QtPrinterSurface: no se imprime nada.",
          "El programa no tiene instalado el componente clsFicFC_XML: no se imprime nada.",
          "El programa no tiene instalado el componente F_PREVIEW: no se imprime nada."},
-        {"E", "Programak ez du QtPrinterSurface osagaia instalatuta: ez da ezer inprimatzen.",
-         "Programak ez du clsFicFC_XML osagaia instalatuta: ez da ezer inprimatzen.",
-         "Programak ez du F_PREVIEW osagaia instalatuta: ez da ezer inprimatzen."},
+        {"E", "Programak ez du QtPrinterSurface osagaia instalatuta: ez da ezer inprimatuko.",
+         "Programak ez du clsFicFC_XML osagaia instalatuta: ez da ezer inprimatuko.",
+         "Programak ez du F_PREVIEW osagaia instalatuta: ez da ezer inprimatuko."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.idioma);

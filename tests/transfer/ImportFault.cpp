@@ -64,8 +64,8 @@ TEST_F(ImportFault, AWriteThatFailsAnywhereLeavesTheBooksAsTheyWere)
 }
 
 // The same into a new return, whose book is made from the template and then
-// takes the work copy whole: whichever write fails, the new book holds every
-// imported record or none of them.
+// takes the work copy whole: whichever write fails, the import goes through
+// whole or leaves no return behind.
 TEST_F(ImportFault, AWriteThatFailsAnywhereLeavesANewReturnsBookWholeOrEmpty)
 {
     const auto rowsOfNewBook = [&](const runtime::CollectionPtr& header) {
@@ -85,6 +85,7 @@ TEST_F(ImportFault, AWriteThatFailsAnywhereLeavesANewReturnsBookWholeOrEmpty)
         whole = rowsOfNewBook(h);
     }
     ASSERT_EQ(whole.size(), 2u);
+    const std::vector<std::string> stored = rows("SELECT COUNT(*) FROM DECLARACIONES");
     int failures = 0;
     bool done = false;
     for (int nth = 1; nth <= 400 && !done; ++nth) {
@@ -96,14 +97,19 @@ TEST_F(ImportFault, AWriteThatFailsAnywhereLeavesANewReturnsBookWholeOrEmpty)
             ok = transfer::clsImportador340().booImportar(original, nullptr, changed, d, h);
             if (!fault.fired()) done = true;
         }
+        // The caller refreshes its views when told of a change: it is told
+        // exactly when the import went through.
+        EXPECT_EQ(changed, ok) << "write " << nth;
         if (ok) {
             EXPECT_EQ(rowsOfNewBook(h), whole) << "write " << nth;
             continue;
         }
         ++failures;
-        if (!h) continue;
-        const std::vector<std::string> rows = rowsOfNewBook(h);
-        EXPECT_TRUE(rows.empty() || rows == whole) << "write " << nth << ": " << rows.size() << " rows";
+        // A failed import leaves no return behind: no header, no book.
+        EXPECT_EQ(rows("SELECT COUNT(*) FROM DECLARACIONES"), stored) << "write " << nth;
+        if (h) {
+            EXPECT_FALSE(std::filesystem::exists(books::clsGestorLibros().strArchivoDeclaracion(*h))) << "write " << nth;
+        }
     }
     testsupport::ui().setFailureCallback([](const std::string& what) { ADD_FAILURE() << what; });
     testsupport::ui().clear();

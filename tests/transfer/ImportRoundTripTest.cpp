@@ -10,6 +10,8 @@
 #include "books/BookServices.h"
 #include "books/clsLibroFacturas.h"
 #include "formats/clsProcesadorFicheros.h"
+#include "platform/Clock.h"
+#include "platform/RandomSource.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "returns/clsDeclaracion340.h"
@@ -51,6 +53,36 @@ TEST_F(RoundTrip, AnImportedReturnWritesTheSameOfficialFile)
     ASSERT_TRUE(returns::clsDeclaracion340().booGenerarFicheroDeclaracion(*imported->Dtb(), *dataOf(newDeclarant, newHeader),
                                                                         again, *errorList()));
     EXPECT_EQ(fileText(again), fileText(original));
+}
+
+// Two imports of one owner in the same second that draw the same number: the
+// second draws again instead of meeting the first's identifier, and both
+// returns are stored, each with its own book.
+TEST_F(RoundTrip, TwoImportsInOneSecondNeverShareAnIdentifier)
+{
+    runtime::Date second;
+    ASSERT_TRUE(runtime::Date::fromParts(1, 4, 2014, 9, 0, 0, second));
+    auto clock = platform::installClock(std::make_unique<platform::FixedClock>(second));
+    auto random = platform::installRandomSource(
+        std::make_unique<platform::SequenceRandomSource>(std::vector<double>{0.0425, 0.0425, 0.7005}));
+    std::vector<std::string> identifiers;
+    for (int run = 0; run < 2; ++run) {
+        runtime::CollectionPtr declarant, header;
+        bool changed = false;
+        // The first run meets the fixture's return of the same period: keep it.
+        if (run == 0) testsupport::ui().answerMessage(platform::vb::No);
+        EXPECT_TRUE(transfer::clsImportador340().booImportar(original, nullptr, changed, declarant, header)) << run;
+        EXPECT_TRUE(changed) << run;
+        ASSERT_TRUE(header);
+        identifiers.push_back(text(*header, "DECLARACION", "IDENTIFICATIVO"));
+    }
+    platform::installClock(std::move(clock));
+    platform::installRandomSource(std::move(random));
+    EXPECT_EQ(identifiers,
+              (std::vector<std::string>{"12345678Z_20140401090000_042_IMP", "12345678Z_20140401090000_700_IMP"}));
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM DECLARACIONES"), std::vector<std::string>{"3"});
+    for (const std::string& identifier : identifiers)
+        EXPECT_TRUE(fs::exists(books::clsGestorLibros().strCalcularNombreArchivo(identifier))) << identifier;
 }
 
 TEST_F(RoundTrip, IntoTheOpenReturnReplacesItsRecordsAndRejectsTheDeclarantRecord)

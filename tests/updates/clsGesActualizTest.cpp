@@ -172,11 +172,14 @@ TEST_F(clsGesActualizTest, FailedSilentSearchShowsNothingAndKeepsTheDate)
     EXPECT_EQ(key("Actualizacion", "CheckAuto"), "S");
     const std::string log = updatestest::readFile(UpdateWizardFlow::strArchivoLog());
     EXPECT_NE(log.find("Error en Descarga del archivo de Actualizaciones\r\n"), std::string::npos) << log;
-    EXPECT_NE(log.find(" en estado 5 ("), std::string::npos);
+    // Where the download stopped, in words: the server answered that it has no such file.
+    EXPECT_NE(log.find(" La descarga se detuvo al recibir el archivo del servidor ("), std::string::npos) << log;
+    EXPECT_EQ(log.find("estado"), std::string::npos) << log;
 }
 
-// The log's line of a failed search is in the user's language, the state
-// included; the transfer library's own words (English) come after it.
+// The log's line of a failed search is in the user's language, where the
+// download stopped included; the transfer library's own words (English)
+// come after it.
 TEST_F(clsGesActualizTest, TheLogLineOfAFailedSearchIsInTheUsersLanguageAndTheLibrarysTextLast)
 {
     setKey("Automatica", "S");
@@ -184,10 +187,16 @@ TEST_F(clsGesActualizTest, TheLogLineOfAFailedSearchIsInTheUsersLanguageAndTheLi
     const struct {
         const char* language;
         const char* before;  // the line up to the library's text
-        const char* other;   // the other language's words for the state
+        const char* other;   // the other language's words for where it stopped
     } cases[] = {
-        {"C", "El servidor no tiene el archivo 'NoHay.iav'. en estado 5 (biblioteca de descargas: ", " egoeran"},
-        {"E", "Zerbitzariak ez du 'NoHay.iav' fitxategia. 5 egoeran (deskargen liburutegia: ", " en estado "},
+        {"C",
+         "El servidor no tiene el archivo 'NoHay.iav'. La descarga se detuvo al recibir el archivo del servidor "
+         "(biblioteca de descargas: ",
+         "gelditu da"},
+        {"E",
+         "Zerbitzariak ez du 'NoHay.iav' fitxategia. Deskarga zerbitzaritik fitxategia jasotzean gelditu da "
+         "(deskargen liburutegia: ",
+         "se detuvo"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);

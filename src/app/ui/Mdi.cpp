@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -30,6 +31,7 @@
 #include "bookswindow/ui/F_FACTURAS.h"
 #include "data/clsInterfazAlmacDAO36.h"
 #include "objects/clsgestorObjetos.h"
+#include "declarants/ui/F_DECLARANTE_LISTA.h"
 #include "returns/ui/F_DECLARACION_LISTA.h"
 #include "platform/Failure.h"
 #include "platform/Folders.h"
@@ -318,6 +320,15 @@ void Mdi::ListaDeclarantes(runtime::CollectionPtr p_Declarante, runtime::Collect
     platform::guarded("Lista declarantes", [&] {
         if (const auto& network = TQ340_MAIN::globales().gobjGestorRed) network->Desbloquear("DECLARANTE", "");
     });
+    // The list already open comes forward, read again, instead of a second
+    // one; a new declarant or a search of its own opens a list of its own.
+    if (!p_booNuevo && !p_colAcotacion)
+        for (QMdiSubWindow* child : m_area->subWindowList())
+            if (auto* list = qobject_cast<F_DECLARANTE_LISTA*>(child->widget()); list && child->isVisible()) {
+                list->Refrescar();
+                TraerAlFrente(child);
+                return;
+            }
     auto data = runtime::Collection::create();
     if (p_Declarante) data->add(runtime::Variant(p_Declarante), "DECLARANTE");
     AbrirHija("Ostrelo.F_DECLARANTE_LISTA", runtime::systemTextIn(m_strIdioma, "app.windowDeclarants"),
@@ -330,6 +341,17 @@ void Mdi::ListaDeclarantes(runtime::CollectionPtr p_Declarante, runtime::Collect
 
 void Mdi::ListaDeclaraciones(runtime::CollectionPtr p_colDeclarante, runtime::CollectionPtr p_colDeclaracion)
 {
+    // The declarant's returns list already open comes forward, read again.
+    const std::string nif = runtime::trimUpper(strValor("DECLARANTE", "NIF", p_colDeclarante));
+    if (!nif.empty())
+        for (QMdiSubWindow* child : m_area->subWindowList()) {
+            auto* list = qobject_cast<F_DECLARACION_LISTA*>(child->widget());
+            if (!list || !child->isVisible() || runtime::trimUpper(strValor("DECLARANTE", "NIF", list->colDeclarante)) != nif)
+                continue;
+            list->Refrescar();
+            TraerAlFrente(child);
+            return;
+        }
     const auto orNothing = [](const runtime::CollectionPtr& c) {
         return c ? runtime::Variant(c) : runtime::Variant::makeNothing();
     };
@@ -338,6 +360,22 @@ void Mdi::ListaDeclaraciones(runtime::CollectionPtr p_colDeclarante, runtime::Co
                {"colDeclaracion", orNothing(p_colDeclaracion)},
                {"strIdioma", runtime::Variant(m_strIdioma)}},
               "ListaDeclaraciones");
+}
+
+std::string Mdi::strValor(const char* p_strObjeto, const char* p_strPropiedad, const runtime::CollectionPtr& p_colInstancia)
+{
+    std::string value;
+    const auto dictionary = TQ340_MAIN::gobjGestorObjetos();
+    if (dictionary && p_colInstancia)
+        platform::quietly([&] { dictionary->RecuperarValor(p_strObjeto, p_strPropiedad, value, *p_colInstancia); });
+    return value;
+}
+
+void Mdi::TraerAlFrente(QMdiSubWindow* p_Ventana)
+{
+    if (p_Ventana->isMinimized()) p_Ventana->showNormal();
+    m_area->setActiveSubWindow(p_Ventana);
+    p_Ventana->raise();
 }
 
 void Mdi::LibroFacturas(std::shared_ptr<books::clsLibroFacturas> p_objLibro, QWidget* p_frmAnterior)
@@ -377,31 +415,57 @@ void Mdi::DeclaracionPresentada(QWidget* p_frmLibros)
 void Mdi::RefrescarListasDeclaraciones()
 {
     platform::quietly([&] {
-        QMdiSubWindow* front = m_area->activeSubWindow();
+        // A window may close while the lists read again: the front one is
+        // held so that a closed one is never activated.
+        const QPointer<QMdiSubWindow> front = m_area->activeSubWindow();
         for (QMdiSubWindow* child : m_area->subWindowList())
             if (auto* list = qobject_cast<F_DECLARACION_LISTA*>(child->widget())) list->Refrescar();
-        if (front && m_area->activeSubWindow() != front) m_area->setActiveSubWindow(front);
+        if (front && m_area->subWindowList().contains(front.data()) && m_area->activeSubWindow() != front)
+            m_area->setActiveSubWindow(front);
     });
+}
+
+void Mdi::RefrescarListas()
+{
+    platform::quietly([&] {
+        const QPointer<QMdiSubWindow> front = m_area->activeSubWindow();
+        for (QMdiSubWindow* child : m_area->subWindowList())
+            if (auto* list = qobject_cast<F_DECLARANTE_LISTA*>(child->widget())) list->Refrescar();
+        RefrescarListasDeclaraciones();
+        if (front && m_area->subWindowList().contains(front.data()) && m_area->activeSubWindow() != front)
+            m_area->setActiveSubWindow(front);
+    });
+}
+
+QMdiSubWindow* Mdi::VentanaLibroFacturas(const std::string& p_strIdentificativo)
+{
+    const std::string wanted = runtime::trimUpper(p_strIdentificativo);
+    if (wanted.empty()) return nullptr;
+    for (QMdiSubWindow* child : m_area->subWindowList()) {
+        auto* books = qobject_cast<F_FACTURAS*>(child->widget());
+        if (!books || !books->objLF || !books->objLF->colDatosDeclaracion) continue;
+        if (runtime::trimUpper(strValor("DECLARACION", "IDENTIFICATIVO", books->objLF->colDatosDeclaracion)) == wanted)
+            return child;
+    }
+    return nullptr;
 }
 
 bool Mdi::booTraerLibroFacturas(const std::string& p_strIdentificativo)
 {
-    const std::string wanted = runtime::trimUpper(p_strIdentificativo);
-    if (wanted.empty()) return false;
-    for (QMdiSubWindow* child : m_area->subWindowList()) {
-        auto* books = qobject_cast<F_FACTURAS*>(child->widget());
-        const auto dictionary = TQ340_MAIN::gobjGestorObjetos();
-        if (!books || !books->objLF || !books->objLF->colDatosDeclaracion || !dictionary) continue;
-        std::string identifier;
-        dictionary->RecuperarValor("DECLARACION", "IDENTIFICATIVO", identifier,
-                                            *books->objLF->colDatosDeclaracion);
-        if (runtime::trimUpper(identifier) != wanted) continue;
-        if (child->isMinimized()) child->showNormal();
-        m_area->setActiveSubWindow(child);
-        books->raise();
-        return true;
-    }
-    return false;
+    QMdiSubWindow* child = VentanaLibroFacturas(p_strIdentificativo);
+    if (!child) return false;
+    TraerAlFrente(child);
+    child->widget()->raise();
+    return true;
+}
+
+void Mdi::CerrarLibroFacturas(const std::string& p_strIdentificativo)
+{
+    platform::quietly([&] {
+        if (QMdiSubWindow* child = VentanaLibroFacturas(p_strIdentificativo))
+            if (auto* books = qobject_cast<F_FACTURAS*>(child->widget())) books->CerrarLibro();
+        QCoreApplication::processEvents();
+    });
 }
 
 void Mdi::CambiarIdioma(const std::string& p_strIdioma)

@@ -20,6 +20,7 @@
 
 class QAction;
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 
 namespace books {
@@ -59,9 +60,14 @@ public:
     // After returns were added, deleted or filed: every open returns list
     // shows them at once; the window in front stays in front.
     void RefrescarListasDeclaraciones();
+    // After an import: every open declarant list and returns list shows
+    // what it brought, and the window in front stays in front.
+    void RefrescarListas();
     // Activates the books window open on the return of that identifier;
     // false when none is open.
     bool booTraerLibroFacturas(const std::string& p_strIdentificativo);
+    // Closes the books window open on the return of that identifier, if any.
+    void CerrarLibroFacturas(const std::string& p_strIdentificativo);
 
     // The language items: "C" or "E".
     void CambiarIdioma(const std::string& p_strIdioma);
@@ -75,6 +81,11 @@ protected:
     void closeEvent(QCloseEvent* p_Evento) override;
 
 private:
+    // The frame of the books window open on that return; null when none is.
+    QMdiSubWindow* VentanaLibroFacturas(const std::string& p_strIdentificativo);
+    void TraerAlFrente(QMdiSubWindow* p_Ventana);
+    static std::string strValor(const char* p_strObjeto, const char* p_strPropiedad,
+                                const runtime::CollectionPtr& p_colInstancia);
     void CrearMenus();
     void PonerTextos();
     void RecaptionarVentanas();

@@ -317,6 +317,16 @@ void F_DECLARANTE_LISTA::AplicarFiltro()
     m_grd->strSQLWhere(condition, std::move(parameters));
 }
 
+void F_DECLARANTE_LISTA::Refrescar()
+{
+    platform::guarded("Lista declarantes", [&] {
+        const std::string nif = textOf(m_grd->colElementoSeleccionado().get(), kClave);
+        m_grd->CargarDatos(true, true);
+        CargarValoresCombo();
+        Posicionar(nif);
+    });
+}
+
 void F_DECLARANTE_LISTA::Cbo_Click(int p_intIndice)
 {
     platform::guarded("Combo Click", [&] {

@@ -42,6 +42,9 @@ public:
     void Cmd_Click(int p_intIndice);
     void Cbo_Click(int p_intIndice);
     ctrlLista* grdDeclarantes() const { return m_grd; }
+    // Reads the declarants again (one added elsewhere, by an import), the
+    // chosen one kept.
+    void Refrescar();
 
 public slots:
     // The main window's language switch: captions, the list's headings and

@@ -209,7 +209,7 @@ void F_IMPRESORA::RecogerValores()
 bool F_IMPRESORA::booDatoObligatorio(const char* p_strClave, QWidget* p_Control)
 {
     if (!runtime::trim(m_opciones.strValorParametro(p_strClave)).empty()) return true;
-    platform::MsgBox(strMensaje(26), platform::vb::Information, windowTitle().toStdString());
+    platform::MsgBox(strMensaje(26), platform::vb::Critical, windowTitle().toStdString());
     p_Control->setFocus();
     return false;
 }
@@ -222,7 +222,7 @@ bool F_IMPRESORA::booValidarDatos()
     const std::string typed = runtime::trim(m_opciones.strValorParametro("FEC"));
     date.strValor(typed);
     if (!date.booVal_Correcto()) {
-        platform::MsgBox(m_opciones.strTextoMensaje(1), platform::vb::Information, windowTitle().toStdString());
+        platform::MsgBox(m_opciones.strTextoMensaje(1), platform::vb::Critical, windowTitle().toStdString());
         m_txt[3]->setFocus();
         return false;
     }
@@ -230,7 +230,7 @@ bool F_IMPRESORA::booValidarDatos()
     // Both counts add up even when the administration's box is hidden.
     const auto copies = [&](const char* key) { return std::stol(filing::PrintOptions::strNumeroCopias(m_opciones.strValorParametro(key))); };
     if (copies("ADM") + copies("INT") == 0) {
-        platform::MsgBox(m_opciones.strTextoMensaje(2), platform::vb::Information, windowTitle().toStdString());
+        platform::MsgBox(m_opciones.strTextoMensaje(2), platform::vb::Critical, windowTitle().toStdString());
         m_txt[1]->setFocus();
         return false;
     }
@@ -256,14 +256,14 @@ bool F_IMPRESORA::booDestinoPdfValido()
     std::string folder = QLG_FIC::strExtraerRuta(file, false);
     while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
     if (file.empty() || folder.empty() || (!QLG_FIC::booExisteCarpeta(folder) && !QLG_FIC::booCrearCarpeta(folder))) {
-        platform::MsgBox(runtime::systemTextIn(language, "filing.optionsNoFolder"), platform::vb::Information,
+        platform::MsgBox(runtime::systemTextIn(language, "filing.optionsNoFolder"), platform::vb::Critical,
                          windowTitle().toStdString());
         m_txtFicPDF->setFocus();
         return false;
     }
     return !QLG_FIC::booExisteFichero(file) ||
            platform::MsgBox(runtime::systemTextIn(language, "filing.optionsFileExists"),
-                            platform::vb::Information | platform::vb::YesNo, windowTitle().toStdString()) == platform::vb::Yes;
+                            platform::vb::Question | platform::vb::YesNo, windowTitle().toStdString()) == platform::vb::Yes;
 }
 
 void F_IMPRESORA::Aceptar()

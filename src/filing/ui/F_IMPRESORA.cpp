@@ -149,7 +149,8 @@ std::string F_IMPRESORA::idioma() const { return m_opciones.booBasque() ? "E" : 
 
 void F_IMPRESORA::informar(const std::string& p_strTexto)
 {
-    platform::MsgBox(p_strTexto, platform::vb::Information, windowTitle().toStdString());
+    // What the user must put right before the filing goes on: an error.
+    platform::MsgBox(p_strTexto, platform::vb::Critical, windowTitle().toStdString());
 }
 
 void F_IMPRESORA::showEvent(QShowEvent* event)
@@ -362,7 +363,7 @@ bool F_IMPRESORA::booSobreescribir(const std::string& p_strFichero)
     // The question names no file, and the internet file and the PDF may both
     // be there: the path that follows it tells which one is meant.
     return platform::MsgBox(m_opciones.strTextoMensaje(2) + "\r\n\r\n" + p_strFichero,
-                            platform::vb::Information | platform::vb::YesNo,
+                            platform::vb::Question | platform::vb::YesNo,
                             windowTitle().toStdString()) != platform::vb::No;
 }
 

@@ -8,6 +8,7 @@
 #include "books/TQ340_MAIN.h"
 #include "books/clsGestorLibros.h"
 #include "books/clsLibroFacturas.h"
+#include "objects/clsgestorObjetos.h"
 #include "platform/Failure.h"
 #include "platform/UserInterface.h"
 #include "transfer/clsImportador340.h"
@@ -160,6 +161,7 @@ void F_IMP340::cmdImportar_Click()
         if (ok) {
             m_colDeclarante = declarant;
             m_colDeclaracion = header;
+            m_strSustituida = importer.strIdentificativoSustituido;
         }
         if (changed) m_booBdModificada = true;
         if (ok) MostrarFacturas();
@@ -184,9 +186,18 @@ void F_IMP340::MostrarFacturas()
         for (QWidget* top : QApplication::topLevelWidgets())
             if ((main = qobject_cast<Mdi*>(top))) break;
         if (main && book) {
+            // A books window on the return the import replaced shows a book
+            // that is gone: it closes, the lists it would open being up.
+            if (!m_strSustituida.empty()) main->CerrarLibroFacturas(m_strSustituida);
             main->LibroFacturas(book, this);
-            // A returns list open behind shows the new return too.
-            main->RefrescarListasDeclaraciones();
+            // The lists open behind are not opened again: they show the
+            // imported return (and a declarant it brought) at once, and the
+            // imported return's books stay in front of them.
+            main->RefrescarListas();
+            std::string identifier;
+            if (const auto dictionary = TQ340_MAIN::gobjGestorObjetos())
+                dictionary->RecuperarValor("DECLARACION", "IDENTIFICATIVO", identifier, *m_colDeclaracion);
+            main->booTraerLibroFacturas(identifier);
         } else {
             close();
         }

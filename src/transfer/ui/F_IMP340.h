@@ -51,6 +51,7 @@ private:
     bool m_loaded = false;
     bool m_booBdModificada = false;
     runtime::CollectionPtr m_colDeclarante, m_colDeclaracion;
+    std::string m_strSustituida;  // the return the last import replaced
     QWidget* m_fra0 = nullptr;
     QLabel* m_lbl[7] = {};
     QLineEdit* m_txt = nullptr;

@@ -211,7 +211,7 @@ TEST_F(GestorProgreso, TheCancelCaptionFollowsTheLanguageSetFirst)
     const struct {
         const char* language;
         const char* caption;
-    } cases[] = {{" c ", "&Cancelar"}, {"C", "&Cancelar"}, {"E", "&Ezeztatu"}, {"", "&Ezeztatu"}, {"X", "&Ezeztatu"}};
+    } cases[] = {{" c ", "&Cancelar"}, {"C", "&Cancelar"}, {"E", "&Utzi"}, {"", "&Utzi"}, {"X", "&Utzi"}};
     for (const auto& c : cases) {
         printservices::clsGestorProgreso progress;
         progress.strIdioma(c.language);
@@ -222,7 +222,7 @@ TEST_F(GestorProgreso, TheCancelCaptionFollowsTheLanguageSetFirst)
     printservices::clsGestorProgreso early;
     early.strTituloProceso("Título");
     early.strIdioma("C");
-    EXPECT_EQ(text(control(early.ventana(), "cmdCancelar")), "&Ezeztatu");
+    EXPECT_EQ(text(control(early.ventana(), "cmdCancelar")), "&Utzi");
 }
 
 TEST_F(GestorProgreso, CancelIsConfirmedAndThenStays)

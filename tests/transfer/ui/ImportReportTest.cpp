@@ -88,12 +88,13 @@ TEST_F(ImportReport, TheReportWindowNamesTheLastRecordCutOrPadded)
          "El fichero termina dentro del registro 3, que tiene 250 caracteres y ningún fin de línea: el fichero está "
          "cortado y ese registro se ha rechazado."},
         {"cut", "E", cut, 1, 0,
-         "Fitxategia 3. erregistroaren barruan amaitzen da; 250 karaktere ditu eta ez du lerro-amaierarik: fitxategia "
-         "moztuta dago eta erregistro hori baztertu egin da."},
+         "Fitxategia 3. erregistroaren barruan amaitzen da (erregistro horrek 250 karaktere ditu eta ez du "
+         "lerro-amaierarik): fitxategia moztuta dago, eta erregistro hori baztertu egin da."},
         {"padded", "C", cut + "\r\n", 0, 1,
          "El registro 3 tiene 250 caracteres y acaba en un fin de línea: se ha completado con blancos hasta 500."},
         {"padded", "E", cut + "\r\n", 0, 1,
-         "3. erregistroak 250 karaktere ditu eta lerro-amaiera batekin amaitzen da: zuriuneekin osatu da 500 arte."},
+         "3. erregistroak 250 karaktere ditu eta lerro-amaiera batekin amaitzen da: zuriuneekin bete da, 500 "
+         "karaktere izan arte."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " " + c.language);
