@@ -236,36 +236,44 @@ inline void writeBig(const std::string& path, std::uint64_t offset, std::uint32_
     for (int i = width - 1; i >= 0; --i) file.put(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
 
-// Points the schema's row of `table` at another root page, one byte of
-// page 1 changed: the root must fit the byte the row stores it in.
+// Points the schema's row of `table` at another root page, one byte of the
+// schema's pages changed: the root must fit the byte the row stores it in.
 inline bool pointRootAt(const std::string& path, const std::string& table, std::uint32_t root)
 {
+    const TablePages schema = tablePages(path, 1);
     const std::string file = detail::fileBytes(path);
-    const std::uint32_t cells = detail::big(file, 103, 2);
-    std::uint32_t pageSize = detail::big(file, 16, 2);
-    if (pageSize == 1) pageSize = 65536;
-    for (std::uint32_t c = 0; c < cells; ++c) {
-        const std::uint32_t at = detail::big(file, 108 + 2 * c, 2);
-        std::int64_t rowid = 0;
-        std::string payload;
-        if (!detail::cellPayload(file, 0, at, pageSize, rowid, payload)) continue;
-        std::size_t p = 0;
-        std::uint64_t header = 0, types[5] = {};
-        detail::varint(payload, p, payload.size(), header);
-        for (auto& t : types) detail::varint(payload, p, static_cast<std::size_t>(header), t);
-        const auto width = [](std::uint64_t t) -> std::size_t { return t >= 13 ? (t - 13) / 2 : t == 1 ? 1 : t == 2 ? 2 : 0; };
-        const std::size_t nameAt = static_cast<std::size_t>(header) + width(types[0]);
-        if (payload.substr(nameAt, width(types[1])) != table || (types[3] != 1 && types[3] != 2)) continue;
-        const std::size_t rootAt = nameAt + width(types[1]) + width(types[2]);
-        // Where the payload starts in the page: past the cell's two varints.
-        std::size_t start = at;
-        std::uint64_t ignored = 0;
-        detail::varint(file, start, pageSize, ignored);
-        detail::varint(file, start, pageSize, ignored);
-        const int bytes = static_cast<int>(width(types[3]));
-        if (root >= (1u << (8 * bytes - 1))) return false;
-        writeBig(path, start + rootAt, root, bytes);
-        return true;
+    const std::uint32_t pageSize = schema.pageSize;
+    for (const std::uint32_t leaf : schema.leaves) {
+        const std::size_t base = static_cast<std::size_t>(leaf - 1) * pageSize;
+        const std::size_t header = base + (leaf == 1 ? 100 : 0);
+        const std::uint32_t cells = detail::big(file, header + 3, 2);
+        for (std::uint32_t c = 0; c < cells; ++c) {
+            const std::uint32_t at = detail::big(file, header + 8 + 2 * c, 2);
+            std::int64_t rowid = 0;
+            std::string payload;
+            if (!detail::cellPayload(file, base, at, pageSize, rowid, payload)) continue;
+            std::size_t p = 0;
+            std::uint64_t head = 0, types[5] = {};
+            detail::varint(payload, p, payload.size(), head);
+            for (auto& t : types) detail::varint(payload, p, static_cast<std::size_t>(head), t);
+            const auto width = [](std::uint64_t t) -> std::size_t {
+                return t >= 13 ? (t - 13) / 2 : t == 1 ? 1 : t == 2 ? 2 : 0;
+            };
+            const std::size_t nameAt = static_cast<std::size_t>(head) + width(types[0]);
+            if (nameAt > payload.size() || payload.substr(nameAt, width(types[1])) != table ||
+                (types[3] != 1 && types[3] != 2))
+                continue;
+            const std::size_t rootAt = nameAt + width(types[1]) + width(types[2]);
+            // Where the payload starts in the file: past the cell's two varints.
+            std::size_t start = base + at;
+            std::uint64_t ignored = 0;
+            detail::varint(file, start, base + pageSize, ignored);
+            detail::varint(file, start, base + pageSize, ignored);
+            const int bytes = static_cast<int>(width(types[3]));
+            if (root >= (1u << (8 * bytes - 1))) return false;
+            writeBig(path, start + rootAt, root, bytes);
+            return true;
+        }
     }
     return false;
 }
