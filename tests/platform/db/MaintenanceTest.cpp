@@ -13,6 +13,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include "platform/db/Database.h"
 #include "support/DamagedPages.h"
@@ -329,6 +330,50 @@ TEST(Maintenance, ACompactionKeepsACountThatHoldsAndTheFilesPermissions)
     EXPECT_EQ(compacted.counted, 500);
     EXPECT_TRUE(compacted.countHolds);
     EXPECT_EQ(fs::status(folder / "C.MDB").permissions(), fs::status(path).permissions());
+}
+
+// The repair holds the file against every other process while it works,
+// leaves the book with the permissions it had, and clears a rebuild of the
+// same book that a crash left behind (and no other book's).
+TEST(Maintenance, ARepairHoldsTheFileKeepsItsPermissionsAndClearsACrashedRebuild)
+{
+    const fs::path folder = testsupport::tempRoot() / "hygiene";
+    fs::create_directories(folder);
+    const std::string path = (folder / "LIBRO.MDB").string();
+    makeBook(path, 3000);
+    const testsupport::TablePages pages = testsupport::tablePages(path, rootOf(path, "LIBRO"));
+    testsupport::flipBits(path, pages.leaves.at(2), pages.pageSize, 0, 0x40);
+    const auto mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(path, mode);
+    const std::string damaged = bytesOf(path);
+
+    // Another connection in the middle of a read: the repair waits, then
+    // refuses, and changes nothing.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(path.c_str(), &other, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN; SELECT count(*) FROM OTRA", nullptr, nullptr, nullptr), SQLITE_OK);
+    db::RepairReport report;
+    db::Error error;
+    EXPECT_FALSE(db::repairDatabase(path, (folder / "KEPT.MDB").string(), report, error));
+    EXPECT_EQ(error.number, db::jet::DatabaseInUse);
+    EXPECT_FALSE(fs::exists(folder / "KEPT.MDB"));
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_TRUE(bytesOf(path) == damaged);
+
+    std::ofstream(folder / "LIBRO.MDB.rebuild.Ab12Cd.tmp") << "left by a crash";
+    std::ofstream(folder / "LIBRO.MDB.rebuild.Ab12Cd.tmp-journal") << "left by a crash";
+    std::ofstream(folder / "OTRO.MDB.rebuild.Ef34Gh.tmp") << "another book's";
+    ASSERT_TRUE(db::repairDatabase(path, (folder / "KEPT.MDB").string(), report, error)) << error.description;
+    EXPECT_TRUE(report.repaired);
+    EXPECT_EQ(fs::status(path).permissions(), mode);
+    EXPECT_FALSE(fs::exists(folder / "LIBRO.MDB.rebuild.Ab12Cd.tmp"));
+    EXPECT_FALSE(fs::exists(folder / "LIBRO.MDB.rebuild.Ab12Cd.tmp-journal"));
+    EXPECT_TRUE(fs::exists(folder / "OTRO.MDB.rebuild.Ef34Gh.tmp"));
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"KEPT.MDB", "LIBRO.MDB", "OTRO.MDB.rebuild.Ef34Gh.tmp"}));
 }
 
 }  // namespace
