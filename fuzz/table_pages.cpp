@@ -39,7 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     found.clear();
     scanner.leavesFrom(1, found);
-    std::vector<db::detail::TableTree> trees{{"A", 1, 3, true, {}, 0}, {"B", 2, 5, true, {}, 0}};
+    using Tree = db::detail::TableTree;
+    std::vector<Tree> trees{{"A", 1, 3, Tree::MayHaveLost, {}, 0}, {"B", 2, 5, Tree::WholeByCount, {}, 0},
+                            {"C", 3, 3, Tree::Empty, {}, 0}};
     db::detail::assignLeaves(scanner, trees);
     for (const auto& tree : trees)
         for (const std::uint32_t leaf : tree.leaves)

@@ -60,14 +60,29 @@ std::string countOf(const std::string& name)
 
 // Every trigger goes in before any count is taken: a trigger made changes
 // the schema, and would leave a count taken before it stale at once.
+// A count that held before the triggers went in still holds after them (they
+// change no row), and is stamped anew rather than taken again: a count taken
+// again by the engine is only what it reads, and of a damaged table that
+// may be far less than the table held.
 bool keepCounts(db::Database& database, const std::vector<std::string>& names)
 {
     if (database.isReadOnly()) return false;
+    std::int64_t before = 0;
+    {
+        db::Recordset version;
+        db::Error error;
+        if (!database.openRecordset(std::string("SELECT ") + kVersion, version, error,
+                                    db::RecordsetType::ForwardOnly) ||
+            version.isEOF() || !version.int64(0, before))
+            return false;
+    }
     std::string script =
         "SAVEPOINT kept_row_count;"
         "CREATE TABLE IF NOT EXISTS MSysRowCounts (TABLE_NAME TEXT COLLATE NOCASE PRIMARY KEY, "
         "ROW_COUNT INTEGER NOT NULL, SCHEMA_VERSION INTEGER NOT NULL);";
     for (const std::string& name : names) script += triggersOf(name);
+    script += std::string("UPDATE MSysRowCounts SET SCHEMA_VERSION = ") + kVersion +
+              " WHERE SCHEMA_VERSION = " + std::to_string(before) + ";";
     for (const std::string& name : names) script += countOf(name);
     script += "RELEASE kept_row_count;";
     db::Error ignored;

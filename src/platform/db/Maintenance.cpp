@@ -492,11 +492,11 @@ bool rebuild(sqlite3* source, PageScanner* scanner, const std::string& path, con
             return sqliteFailure(error, rebuilt.db, e.name);
     std::vector<std::unique_ptr<TableCopy>> copies;
     // The schema's own tree and the kept counts are nobody's rows.
-    std::vector<detail::TableTree> trees{{"sqlite_master", 1, 5, false, {}, 0}};
+    std::vector<detail::TableTree> trees{{"sqlite_master", 1, 5, detail::TableTree::NoRows, {}, 0}};
     for (const Entry& e : entries) {
         if (e.type != "table") continue;
         if (equalNames(e.name, kRowCounts)) {
-            trees.push_back({e.name, e.root, 3, false, {}, 0});
+            trees.push_back({e.name, e.root, 3, detail::TableTree::NoRows, {}, 0});
             continue;
         }
         copies.push_back(std::make_unique<TableCopy>(source, rebuilt.db, e.name));
@@ -506,11 +506,16 @@ bool rebuild(sqlite3* source, PageScanner* scanner, const std::string& path, con
                                         [&](const auto& c) { return equalNames(c.first, e.name); });
         // A table holds all its rows when the engine read as many as it kept
         // count of without meeting damage, or when its tree is one empty leaf.
-        const bool whole = !read.damaged && ((count != before.end() && read.rows >= count->second) ||
-                                             (scanner && count == before.end() && read.rows == 0 &&
-                                              detail::emptyTree(*scanner, e.root)));
-        trees.push_back({e.name, e.root, static_cast<std::size_t>(std::max(copies.back()->columns(), 0)),
-                         !whole && copies.back()->rowidTable(), {}, 0});
+        using Tree = detail::TableTree;
+        Tree::Standing standing = Tree::MayHaveLost;
+        if (!copies.back()->rowidTable()) standing = Tree::NoRows;
+        else if (!read.damaged && count == before.end() && read.rows == 0 && scanner &&
+                 detail::emptyTree(*scanner, e.root))
+            standing = Tree::Empty;
+        else if (!read.damaged && count != before.end() && read.rows >= count->second)
+            standing = Tree::WholeByCount;
+        trees.push_back({e.name, e.root, static_cast<std::size_t>(std::max(copies.back()->columns(), 0)), standing,
+                         {}, 0});
     }
     if (scanner) {
         detail::assignLeaves(*scanner, trees);

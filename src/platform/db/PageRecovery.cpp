@@ -1,9 +1,9 @@
 // The leaves of a damaged file shared out among its tables: first by the
 // trees as they stand, then the leaves cut off from every tree, by the
-// number of values of their records. Where two tables that may have lost
-// rows have the same number of columns, a cut-off leaf could be either's:
-// it is given to neither, and its rows count as lost rather than land in
-// the wrong book.
+// number of values of their records and how sure each table is to be whole.
+// Where two tables equally unsure have the same number of columns, a
+// cut-off leaf could be either's: it is given to neither, and its rows count
+// as lost rather than land in the wrong book.
 #include "platform/db/PageRecovery.h"
 
 namespace db::detail {
@@ -44,9 +44,13 @@ void assignLeaves(PageScanner& scanner, std::vector<TableTree>& trees)
         std::size_t chosen = kNobody;
         bool ambiguous = false;
         for (std::size_t t = 0; t < trees.size(); ++t) {
-            if (!trees[t].mayHaveLost || trees[t].columns != values) continue;
-            ambiguous = chosen != kNobody;
-            chosen = t;
+            if (trees[t].standing == TableTree::NoRows || trees[t].columns != values) continue;
+            if (chosen == kNobody || trees[t].standing < trees[chosen].standing) {
+                chosen = t;
+                ambiguous = false;
+            } else if (trees[t].standing == trees[chosen].standing) {
+                ambiguous = true;
+            }
         }
         if (chosen != kNobody && !ambiguous) trees[chosen].leaves.push_back(page);
     }

@@ -17,10 +17,14 @@ struct TableTree {
     std::string name;
     std::uint32_t root = 0;
     std::size_t columns = 0;
-    // Whether rows of it may be lost: pages nobody's tree reaches are only
-    // given to such a table. Tables that are not copied (the schema, the
-    // kept counts) are listed too, so that their pages are nobody else's.
-    bool mayHaveLost = false;
+    // How sure it is that no row of it was lost: a page nobody's tree
+    // reaches goes to the one table of its record's size that is least sure
+    // (a table told whole by a count can be wrong, where the count was taken
+    // of what a damaged tree let the engine read). Tables that are not copied
+    // (the schema, the kept counts) are listed too, as never taking a page,
+    // so that their pages are nobody else's.
+    enum Standing { MayHaveLost, WholeByCount, Empty, NoRows };
+    Standing standing = NoRows;
     // The leaves found for it, its own first: the count of its own.
     std::vector<std::uint32_t> leaves;
     std::size_t ownLeaves = 0;

@@ -581,17 +581,21 @@ TEST_F(ReturnsListTest, CompactingKeepsEveryInvoiceTheLeavesHoldAndACountThatHol
     constexpr int kRecords = 20'000;
     struct Case {
         const char* what;
+        // Whether the damaged book is opened before the repair, as the books
+        // window opens it (the other books' counts then begin).
+        bool openedDamaged;
         std::function<void(const std::string&, const testsupport::TablePages&)> damage;
     };
+    const auto rootAtLeaf = [](const std::string& path, const testsupport::TablePages& pages) {
+        const auto leaf = std::find_if(pages.leaves.begin(), pages.leaves.end(),
+                                       [](std::uint32_t p) { return p > 20 && p < 128; });
+        ASSERT_NE(leaf, pages.leaves.end());
+        ASSERT_TRUE(testsupport::pointRootAt(path, "XUQTDAT_LF_EXP", *leaf));
+    };
     const Case cases[] = {
-        {"the root points at a leaf",
-         [](const std::string& path, const testsupport::TablePages& pages) {
-             const auto leaf = std::find_if(pages.leaves.begin(), pages.leaves.end(),
-                                            [](std::uint32_t p) { return p > 20 && p < 128; });
-             ASSERT_NE(leaf, pages.leaves.end());
-             ASSERT_TRUE(testsupport::pointRootAt(path, "XUQTDAT_LF_EXP", *leaf));
-         }},
-        {"child pointers of an interior page changed",
+        {"the root points at a leaf", false, rootAtLeaf},
+        {"the root points at a leaf, the book opened before the repair", true, rootAtLeaf},
+        {"child pointers of an interior page changed", false,
          [](const std::string& path, const testsupport::TablePages& pages) {
              const std::uint32_t page = pages.interior.front();
              const std::string bytes = testsupport::detail::readPage(path, page, pages.pageSize);
@@ -631,7 +635,25 @@ TEST_F(ReturnsListTest, CompactingKeepsEveryInvoiceTheLeavesHoldAndACountThatHol
             rs.int64(0, root);
         }
         const testsupport::TablePages pages = testsupport::tablePages(book.string(), static_cast<std::uint32_t>(root));
+        if (c.openedDamaged) {
+            // Only the issued book's count, as a book whose other books were
+            // never looked at has.
+            db::Database database;
+            db::Error error;
+            ASSERT_TRUE(database.open(book.string(), {}, error));
+            ASSERT_TRUE(database.executeNative("DELETE FROM MSysRowCounts WHERE TABLE_NAME <> 'XUQTDAT_LF_EXP'; "
+                                               "DROP TRIGGER MSysRowCounts_XUQTDAT_LF_REC_INS",
+                                               error));
+            std::int64_t rows = 0;
+            ASSERT_TRUE(books::lngFilasTabla(database, "XUQTDAT_LF_EXP", rows, error));
+        }
         c.damage(book.string(), pages);
+        if (c.openedDamaged) {
+            db::Database database;
+            db::Error error;
+            ASSERT_TRUE(database.open(book.string(), {}, error));
+            EXPECT_TRUE(books::booGuardarFilas(database, {"XUQTDAT_LF_EXP", "XUQTDAT_LF_REC", "XUQTDAT_LF_BIN"}));
+        }
         const std::string damaged = bytesOf(book);
         const std::set<std::string> inPages = invoicesInLeaves(book);
 
