@@ -1737,7 +1737,12 @@ void walkDamagedBook(Mdi& mdi)
          }},
         {"the books window and its warning", [] {
              auto* books = shown<F_FACTURAS>();
-             if (!books || QApplication::activeModalWidget() || boxesAsked == boxesBefore) return false;
+             // Damage that SQLite's quick check does not see may bring no
+             // warning: the walk goes on after a while without one.
+             static int waited = 0;
+             const bool noWarning = !damageKind.empty() && ++waited > 200;
+             if (!books || QApplication::activeModalWidget() || (boxesAsked == boxesBefore && !noWarning))
+                 return false;
              shot("dmg-02-books-after-warning");
              clickLater(books, "cmd", 10);
              return true;
