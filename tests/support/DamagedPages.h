@@ -278,4 +278,28 @@ inline bool pointRootAt(const std::string& path, const std::string& table, std::
     return false;
 }
 
+// Three child pointers of the interior page with the most cells changed to
+// their right neighbour's: three subtrees cut off from the tree, three read
+// twice, and no read error. False when no interior page has cells enough.
+inline bool pointChildrenAtNeighbours(const std::string& path, const TablePages& pages)
+{
+    std::uint32_t page = 0, most = 0;
+    for (const std::uint32_t p : pages.interior) {
+        const std::string bytes = detail::readPage(path, p, pages.pageSize);
+        const std::uint32_t cells = detail::big(bytes, (p == 1 ? 100 : 0) + 3, 2);
+        if (cells > most) {
+            most = cells;
+            page = p;
+        }
+    }
+    if (most < 8 || page == 1) return false;
+    const std::string bytes = detail::readPage(path, page, pages.pageSize);
+    for (const std::uint32_t c : {most / 4, most / 2, 3 * most / 4}) {
+        const std::uint32_t at = detail::big(bytes, 12 + 2 * c, 2);
+        const std::uint32_t neighbour = detail::big(bytes, 12 + 2 * (c + 1), 2);
+        writeBig(path, std::uint64_t{page - 1} * pages.pageSize + at, detail::big(bytes, neighbour, 4), 4);
+    }
+    return true;
+}
+
 }  // namespace testsupport

@@ -1672,15 +1672,8 @@ bool makeDamagedReturn(const std::string& identifier)
         return true;
     }
     if (damageKind == "interior") {
-        const std::uint32_t page = pages.interior.front();
-        const std::string bytes = testsupport::detail::readPage(path, page, pages.pageSize);
-        for (std::uint32_t c : {1u, 4u, 7u}) {
-            const std::uint32_t at = testsupport::detail::big(bytes, 12 + 2 * c, 2);
-            const std::uint32_t neighbour = testsupport::detail::big(bytes, 12 + 2 * (c + 1), 2);
-            testsupport::writeBig(path, std::uint64_t{page - 1} * pages.pageSize + at,
-                                  testsupport::detail::big(bytes, neighbour, 4), 4);
-        }
-        std::cerr << "damaged book " << path << ": child pointers of page " << page << "\n";
+        if (!testsupport::pointChildrenAtNeighbours(path, pages)) return false;
+        std::cerr << "damaged book " << path << ": child pointers of an interior page\n";
         return true;
     }
     std::mt19937 draw(86);

@@ -235,16 +235,7 @@ TEST(Maintenance, ARepairKeepsEveryRowTheLeavesStillHoldWhateverTheDamage)
          }},
         {"child pointers of an interior page changed", false, false,
          [](const std::string& path, const testsupport::TablePages& pages) {
-             // Three cells of the level under the root point at their
-             // neighbour's child: three subtrees cut off, three read twice.
-             const std::uint32_t page = pages.interior.at(1);
-             const std::string bytes = testsupport::detail::readPage(path, page, pages.pageSize);
-             for (std::uint32_t c : {2u, 5u, 8u}) {
-                 const std::uint32_t at = testsupport::detail::big(bytes, 12 + 2 * c, 2);
-                 const std::uint32_t neighbour = testsupport::detail::big(bytes, 12 + 2 * (c + 1), 2);
-                 testsupport::writeBig(path, std::uint64_t{page - 1} * pages.pageSize + at,
-                                       testsupport::detail::big(bytes, neighbour, 4), 4);
-             }
+             ASSERT_TRUE(testsupport::pointChildrenAtNeighbours(path, pages));
          }},
         {"cell pointers of leaves changed", false, false,
          [](const std::string& path, const testsupport::TablePages& pages) {

@@ -597,14 +597,7 @@ TEST_F(ReturnsListTest, CompactingKeepsEveryInvoiceTheLeavesHoldAndACountThatHol
         {"the root points at a leaf, the book opened before the repair", true, rootAtLeaf},
         {"child pointers of an interior page changed", false,
          [](const std::string& path, const testsupport::TablePages& pages) {
-             const std::uint32_t page = pages.interior.front();
-             const std::string bytes = testsupport::detail::readPage(path, page, pages.pageSize);
-             for (std::uint32_t c : {1u, 4u, 7u}) {
-                 const std::uint32_t at = testsupport::detail::big(bytes, 12 + 2 * c, 2);
-                 const std::uint32_t neighbour = testsupport::detail::big(bytes, 12 + 2 * (c + 1), 2);
-                 testsupport::writeBig(path, std::uint64_t{page - 1} * pages.pageSize + at,
-                                       testsupport::detail::big(bytes, neighbour, 4), 4);
-             }
+             ASSERT_TRUE(testsupport::pointChildrenAtNeighbours(path, pages));
          }},
     };
     int n = 0;
