@@ -4,7 +4,6 @@
 #include "base/QLG_BAS.h"
 #include "base/QLG_FIC.h"
 #include "books/BookServices.h"
-#include "books/FilasGuardadas.h"
 #include "books/TQ340_MAIN.h"
 #include "books/clsGestorLibros.h"
 #include "objects/clsgestorObjetos.h"
@@ -72,9 +71,6 @@ bool clsLibroFacturas::booAbrir(const std::string& p_strArchivo)
         db::Error error;
         if (!m_Dtb.open(p_strArchivo, {.exclusive = true}, error)) raise(error);
         ModificacionesDiseño();
-        // Every book's count is kept from the first opening on, so that a
-        // repair can tell what it lost from any of them.
-        books::booGuardarFilas(m_Dtb, std::vector<std::string>(std::begin(kTablas), std::end(kTablas)));
         m_colDiseño = QLG_BAS::colDAO_DefinicionBD("", "", &m_Dtb);
         if (!m_colDiseño) return false;
         m_booConectado = true;

@@ -402,7 +402,9 @@ std::string repairMessage(const db::RepairReport& report,
     }
     std::string text = runtime::systemText("returns.repairKeptOriginal", {report.original});
     if (!lines.empty())
-        text += "\n\n" + runtime::systemText(lost ? "returns.repairRowsLost" : "returns.repairRowsKept") + lines;
+        text += "\n\n" + (lost ? runtime::systemText("returns.repairRowsLost")
+                                : runtime::systemText("returns.repairRowsKept")) +
+                lines;
     return text + "\n\n" + runtime::systemText("returns.repairCheckValues");
 }
 
