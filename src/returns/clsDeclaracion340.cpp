@@ -337,9 +337,30 @@ std::vector<std::pair<std::string, std::int64_t>> keptCounts(const fs::path& boo
     return counts;
 }
 
+// Every book of the compacted file keeps its count from here on, so that a
+// later repair can tell what it lost from any of them.
+void keepCounts(const fs::path& file)
+{
+    platform::quietly([&] {
+        db::Database database;
+        db::Error error;
+        if (!database.open(file.string(), db::OpenOptions{true, false}, error)) return;
+        std::vector<std::string> tables;
+        const runtime::CollectionPtr catalogue = books::clsGestorLibros().colLista_TiposLibroFacturas();
+        for (const runtime::Variant& item : *catalogue) {
+            const runtime::Collection* entry = item.collectionPtr();
+            std::string table;
+            if (entry && entry->find("TABLA")->tryGetString(table)) tables.push_back(table);
+        }
+        books::booGuardarFilas(database, tables);
+    });
+}
+
 // What a repair did, as the user is told it: where the damaged file was
-// kept and, book by book, the rows the damage took. `lost` tells whether
-// any book came back with fewer rows than it had, or with an unknown loss.
+// kept and, book by book, the records kept and those the damage took, or
+// that the loss cannot be known where no count was kept; and that the kept
+// records may carry changed values. `lost` tells whether any book may have
+// come back with fewer records than it had.
 std::string repairMessage(const db::RepairReport& report,
                           const std::vector<std::pair<std::string, std::int64_t>>& before, bool& lost)
 {
@@ -359,19 +380,32 @@ std::string repairMessage(const db::RepairReport& report,
         const auto counted = std::find_if(before.begin(), before.end(),
                                           [&](const auto& count) { return runtime::equalsNoCase(count.first, table); });
         const std::string name = TQ340_MAIN::strMensajeDefecto(key, 2, key);
-        if (counted != before.end() && repaired->rows < counted->second) {
-            lines += "\n" + runtime::systemText("returns.repairBookLost",
-                                                {name, detail::grouped(repaired->rows), detail::grouped(counted->second),
-                                                 detail::grouped(counted->second - repaired->rows)});
+        const std::string kept = detail::grouped(repaired->rows);
+        if (counted != before.end()) {
+            if (counted->second == 0 && repaired->rows == 0) continue;  // an empty book, as it was
+            const std::int64_t gone = counted->second - repaired->rows;
+            if (gone <= 0) {
+                lines += "\n" + runtime::systemText("returns.repairBookKept", {name, kept});
+                continue;
+            }
+            lines += "\n" + (gone == 1 ? runtime::systemText("returns.repairBookLostOne",
+                                                              {name, kept, detail::grouped(counted->second)})
+                                        : runtime::systemText("returns.repairBookLost",
+                                                              {name, kept, detail::grouped(counted->second),
+                                                               detail::grouped(gone)}));
             lost = true;
-        } else if (counted == before.end() && repaired->damaged) {
-            lines += "\n" + runtime::systemText("returns.repairBookLossUnknown", {name, detail::grouped(repaired->rows)});
+        } else if (repaired->rows > 0 || repaired->damaged) {
+            // No count was kept: whatever the damage took cannot be known.
+            lines += "\n" + runtime::systemText("returns.repairBookLossUnknown", {name, kept});
             lost = true;
         }
     }
     std::string text = runtime::systemText("returns.repairKeptOriginal", {report.original});
-    if (lost) text += "\n\n" + runtime::systemText("returns.repairRowsLost") + lines;
-    return text;
+    if (!lines.empty())
+        text += "\n\n" + (lost ? runtime::systemText("returns.repairRowsLost")
+                                : runtime::systemText("returns.repairRowsKept")) +
+                lines;
+    return text + "\n\n" + runtime::systemText("returns.repairCheckValues");
 }
 
 }  // namespace
@@ -420,6 +454,7 @@ bool clsDeclaracion340::booRepararCompactar(const runtime::CollectionPtr& p_colD
         if (!db::compactDatabase(book.string(), t1.string(), error)) platform::raiseFailure(error);
         MensajeProceso(strMensaje(8, "Compactando ...") + " (2/2)");
         if (!booNumeracionTablas(t1.string())) return;
+        keepCounts(t1);
         MensajeProceso(strMensaje(9, "Haciendo copia de seguridad ..."));
         std::error_code copyError;
         fs::copy_file(book, t2, copyError);
@@ -451,14 +486,14 @@ bool clsDeclaracion340::booRepararCompactar(const runtime::CollectionPtr& p_colD
         if (!backup.empty()) fs::remove(backup, ignored);
     }
     MensajeProceso("");
-    // A repaired book is told, whatever came after: where the damaged file
-    // is, and what the damage took. A book that lost rows is no success.
+    // A repaired book is told, whatever came after, as a warning: where the
+    // damaged file is, and what the damage took. A book that may have lost
+    // records is no success.
     if (repair.repaired) {
-        bool lost = false;
+        bool lost = true;
         std::string text;
         platform::guarded("RepararCompactar", [&] { text = repairMessage(repair, counted, lost); });
-        if (!text.empty())
-            platform::MsgBox(text, lost ? platform::vb::Exclamation : platform::vb::Information, kTitulo);
+        if (!text.empty()) platform::MsgBox(text, platform::vb::Exclamation, kTitulo);
         if (lost) ok = false;
     }
     return ok;

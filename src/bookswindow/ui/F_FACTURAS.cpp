@@ -33,6 +33,7 @@
 #include "base/ui/ControlNames.h"
 #include "books/B_LISTAS.h"
 #include "books/BookServices.h"
+#include "books/FilasGuardadas.h"
 #include "books/TQ340_MAIN.h"
 #include "books/clsFactura.h"
 #include "books/clsGestorLibros.h"
@@ -382,6 +383,18 @@ void F_FACTURAS::Form_Load()
         }
         if (objLF) {
             objLF->objControlador = m_progreso;
+            // Every book of the file keeps its count from the window's first
+            // opening on, the ones not looked at too, so that a repair can
+            // tell what the damage took from any of them.
+            std::vector<std::string> tables;
+            for (const runtime::Variant& entry : *books) {
+                runtime::CollectionPtr book;
+                std::string table;
+                if (entry.tryGetCollection(book) && book && book->find("TABLA") &&
+                    book->find("TABLA")->tryGetString(table))
+                    tables.push_back(table);
+            }
+            if (objLF->booConectado()) books::booGuardarFilas(*objLF->Dtb(), tables);
             setWindowTitle(QString::fromStdString(objLF->strNifDeclarante() + " - " + objLF->strRazonSocialDeclarante()));
         }
         m_lngApartado = 0;

@@ -245,6 +245,19 @@ TEST_F(BooksWindowWiring, ADoubleClickOnARecordsFindingOpensThatRecord)
     EXPECT_EQ(openings, std::vector<std::string>{"2"});
 }
 
+// Every book of the file keeps its count once the window has it, the
+// received book and the others never shown too: a repair later tells what
+// the damage took from any of them.
+TEST_F(BooksWindowWiring, EveryBookOfTheFileKeepsItsCountOnceTheWindowHasIt)
+{
+    steps.show(*window);
+    for (const char* table : {"XUQTDAT_LF_EXP", "XUQTDAT_LF_REC", "XUQTDAT_LF_BIN", "XUQTDAT_LF_REC_IGIC"}) {
+        std::int64_t rows = -1;
+        EXPECT_TRUE(books::booFilasGuardadas(*book->Dtb(), table, rows)) << table;
+        EXPECT_EQ(rows, 0) << table;
+    }
+}
+
 // A book whose pages can no longer be read: the validation ends telling
 // the user that the book is damaged and that Compactar repairs it, not with
 // the engine's words and no verdict.

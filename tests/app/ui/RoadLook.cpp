@@ -35,7 +35,10 @@
 // and the walk goes on.
 // With --damaged-book the walk opens a return whose book of 20,000 records
 // has 20 bits flipped, is warned, closes it, compacts it from the returns
-// list and opens it again.
+// list and opens it again, its last page too. `--damaged-book root` points
+// the book's root at one of its leaves instead, `--damaged-book interior`
+// changes child pointers of an interior page: damage SQLite reads without
+// an error.
 // With --from-file <official file> the walk files that file from disk on
 // paper instead, through the real print module, and pictures its progress
 // window and what Ostrelo shows after it.
@@ -137,6 +140,7 @@ std::filesystem::path root;  // the fresh installation's folders
 std::string nextFileChoice;  // the answer of the next file dialog; none cancels it
 std::unique_ptr<testsupport::LocalFtpServer> updateServer;
 std::ofstream boxLog;
+std::string damageKind;  // of --damaged-book: "", "root" or "interior"
 int failures = 0;
 int boxesAsked = 0;
 
@@ -1660,6 +1664,18 @@ bool makeDamagedReturn(const std::string& identifier)
         rs.int64(0, root);
     }
     const testsupport::TablePages pages = testsupport::tablePages(path, static_cast<std::uint32_t>(root));
+    if (damageKind == "root") {
+        const auto leaf = std::find_if(pages.leaves.begin(), pages.leaves.end(),
+                                       [](std::uint32_t p) { return p > 20 && p < 128; });
+        if (leaf == pages.leaves.end() || !testsupport::pointRootAt(path, "XUQTDAT_LF_EXP", *leaf)) return false;
+        std::cerr << "damaged book " << path << ": root points at leaf " << *leaf << "\n";
+        return true;
+    }
+    if (damageKind == "interior") {
+        if (!testsupport::pointChildrenAtNeighbours(path, pages)) return false;
+        std::cerr << "damaged book " << path << ": child pointers of an interior page\n";
+        return true;
+    }
     std::mt19937 draw(86);
     for (int bit = 0; bit < 20; ++bit) {
         const std::uint32_t page = pages.leaves.at(5 + draw() % (pages.leaves.size() - 5));
@@ -1714,7 +1730,12 @@ void walkDamagedBook(Mdi& mdi)
          }},
         {"the books window and its warning", [] {
              auto* books = shown<F_FACTURAS>();
-             if (!books || QApplication::activeModalWidget() || boxesAsked == boxesBefore) return false;
+             // Damage that SQLite's quick check does not see may bring no
+             // warning: the walk goes on after a while without one.
+             static int waited = 0;
+             const bool noWarning = !damageKind.empty() && ++waited > 200;
+             if (!books || QApplication::activeModalWidget() || (boxesAsked == boxesBefore && !noWarning))
+                 return false;
              shot("dmg-02-books-after-warning");
              clickLater(books, "cmd", 10);
              return true;
@@ -1736,9 +1757,17 @@ void walkDamagedBook(Mdi& mdi)
         {"the repaired book", [] {
              auto* books = shown<F_FACTURAS>();
              if (!books || QApplication::activeModalWidget()) return false;
-             QTimer::singleShot(1500, [] {
+             QTimer::singleShot(1500, books, [books] {
                  shot("dmg-04-books-repaired");
-                 std::_Exit(failures == 0 ? 0 : 2);
+                 // The last page, by the list's scroll bar moved to its end.
+                 QScrollBar* last = nullptr;
+                 for (QScrollBar* bar : books->findChildren<QScrollBar*>())
+                     if (bar->isVisible() && bar->orientation() == Qt::Vertical && bar->maximum() > 0) last = bar;
+                 if (last) last->setValue(last->maximum());
+                 QTimer::singleShot(1500, [] {
+                     shot("dmg-05-books-last-page");
+                     std::_Exit(failures == 0 ? 0 : 2);
+                 });
              });
              return true;
          }},
@@ -1853,6 +1882,7 @@ int main(int argc, char** argv)
     const std::string fromFile = argc > 4 && std::string(argv[3]) == "--from-file" ? argv[4] : "";
     const bool shortWalk = argc > 3 && std::string(argv[3]) == "--short";
     const bool damagedBook = argc > 3 && std::string(argv[3]) == "--damaged-book";
+    if (damagedBook && argc > 4) damageKind = argv[4];
     const int code = runOstrelo(1, args, [fromFile, shortWalk, damagedBook](Mdi& mdi) {
         QTimer::singleShot(shortWalk ? 60000 : 900000, [] {
             std::cerr << "STEP FAILED: the walk did not end\n";

@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -407,6 +409,9 @@ TEST_F(ReturnsListTest, OpeningHandsOverToTheBooksWindowAndKeepsTheLock)
 
 // The invoice ids of the issued book that SQLite can still read, each
 // looked up by its record number from 1 to `records`.
+// The columns of the issued book's table.
+constexpr int kIssuedColumns = 38;
+
 std::set<std::string> readableInvoices(const std::filesystem::path& book, int records)
 {
     std::set<std::string> found;
@@ -427,6 +432,23 @@ std::set<std::string> readableInvoices(const std::filesystem::path& book, int re
     return found;
 }
 
+// The invoices of the issued book that a scan of the file's table leaves
+// finds, without SQLite: whole records of the issued book's column count.
+std::set<std::string> invoicesInLeaves(const std::filesystem::path& book)
+{
+    std::set<std::string> found;
+    char id[16];
+    for (const std::int64_t row : testsupport::leafRowids(book.string(), kIssuedColumns)) {
+        std::snprintf(id, sizeof id, "F-%05lld", static_cast<long long>(row));
+        found.insert(id);
+    }
+    return found;
+}
+
+constexpr const char* kCheckValues =
+    "\n\nLos registros conservados pueden tener valores cambiados: un número o un nombre dañado se lee como otro "
+    "valor válido. Valide la declaración: Errores muestra los registros que debe revisar.";
+
 std::string bytesOf(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -446,6 +468,9 @@ TEST_F(ReturnsListTest, CompactingADamagedBookKeepsEveryReadableRowAndTheOrigina
     const std::set<std::string> wanted = readableInvoices(book, kRecords);
     ASSERT_LT(wanted.size(), static_cast<std::size_t>(kRecords));
 
+    const std::set<std::string> inPages = invoicesInLeaves(book);
+    ASSERT_GT(inPages.size(), wanted.size()) << "rows under the child cut off are still in the pages";
+
     const platform::ScriptedUserInterface::Box told = compact(id);
 
     // The damaged file stays beside the book, as it was, and the box says where.
@@ -456,17 +481,9 @@ TEST_F(ReturnsListTest, CompactingADamagedBookKeepsEveryReadableRowAndTheOrigina
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept[0].extension(), ".MDB");
     EXPECT_TRUE(bytesOf(kept[0]) == damaged);
-    const std::string lost = std::to_string(kRecords - static_cast<int>(wanted.size()));
-    EXPECT_EQ(told.text, "El archivo de la declaración estaba dañado y se ha reparado. El archivo original, tal como "
-                         "estaba, se ha guardado en:\n\n" +
-                             kept[0].string() +
-                             "\n\nNo se han podido leer todos los registros; se han perdido los que no se podían "
-                             "leer:\nFacturas expedidas: se conservan " +
-                             std::to_string(wanted.size()) + " registros de 600; se han perdido " + lost + ".");
-    EXPECT_EQ(told.style & 0x70, platform::vb::Exclamation) << "rows lost are no plain success";
-    EXPECT_EQ(told.title, "Ardenako Kontseilua");
 
-    // Every row that could be read is in the repaired book, renumbered from 1.
+    // Every row that could be read, by the engine or from the pages, is in
+    // the repaired book, renumbered from 1.
     db::Database repaired;
     db::Error error;
     ASSERT_TRUE(repaired.open(book.string(), {}, error)) << error.description;
@@ -483,14 +500,25 @@ TEST_F(ReturnsListTest, CompactingADamagedBookKeepsEveryReadableRowAndTheOrigina
         EXPECT_EQ(number, expected++);
         ids.insert(invoice);
     }
-    EXPECT_EQ(ids, wanted);
+    for (const std::string& invoice : wanted) EXPECT_TRUE(ids.count(invoice)) << invoice;
+    for (const std::string& invoice : inPages) EXPECT_TRUE(ids.count(invoice)) << invoice;
     ASSERT_TRUE(repaired.openRecordset("PRAGMA integrity_check", rs, error));
     EXPECT_EQ(rs.field(0), runtime::Variant("ok"));
+
+    const std::string lost = std::to_string(kRecords - static_cast<int>(ids.size()));
+    EXPECT_EQ(told.text, "El archivo de la declaración estaba dañado y se ha reparado. El archivo original, tal como "
+                         "estaba, se ha guardado en:\n\n" +
+                             kept[0].string() +
+                             "\n\nNo se han podido leer todos los registros; se han perdido los que no se podían "
+                             "leer:\nFacturas expedidas: se conservan " +
+                             std::to_string(ids.size()) + " registros de 600; se han perdido " + lost + "." + kCheckValues);
+    EXPECT_EQ(told.style & 0x70, platform::vb::Exclamation) << "rows lost are no plain success";
+    EXPECT_EQ(told.title, "Ardenako Kontseilua");
 }
 
-// What the box says after other damage: an index rebuilt loses nothing
-// and only says where the original is; rows lost from a book that kept no
-// count are told as a loss of unknown size.
+// What the box says after other damage: an index rebuilt loses nothing,
+// and the box still warns that values may have changed; rows lost from a
+// book that kept no count are told as a loss of unknown size.
 TEST_F(ReturnsListTest, CompactingTellsALossOnlyWhereRowsWereLost)
 {
     struct Case {
@@ -499,7 +527,7 @@ TEST_F(ReturnsListTest, CompactingTellsALossOnlyWhereRowsWereLost)
         bool rowsDamaged;
         int icon;
     };
-    const Case cases[] = {{"an index damaged", true, false, platform::vb::Information},
+    const Case cases[] = {{"an index damaged", true, false, platform::vb::Exclamation},
                           {"rows lost, no count kept", false, true, platform::vb::Exclamation}};
     int n = 0;
     for (const Case& c : cases) {
@@ -529,13 +557,140 @@ TEST_F(ReturnsListTest, CompactingTellsALossOnlyWhereRowsWereLost)
                              "como estaba, se ha guardado en:\n\n";
         ASSERT_EQ(told.text.rfind(wanted + kept, 0), 0u) << told.text;
         const std::string after = told.text.substr(told.text.find(".MDB", wanted.size()) + 4);
-        EXPECT_EQ(after, c.rowsDamaged ? "\n\nNo se han podido leer todos los registros; se han perdido los que no se "
-                                         "podían leer:\nFacturas expedidas: se conservan " +
-                                             std::to_string(readable) +
-                                             " registros; no se sabe cuántos se han perdido."
-                                       : "");
+        EXPECT_EQ(after, (c.rowsDamaged ? "\n\nNo se han podido leer todos los registros; se han perdido los que no "
+                                          "se podían leer:\nFacturas expedidas: se conservan " +
+                                              std::to_string(readable) +
+                                              " registros; no se sabe cuántos se han perdido."
+                                        : std::string("\n\nSe han podido leer todos los registros:\nFacturas "
+                                                      "expedidas: se conservan los 300 registros; no se ha perdido "
+                                                      "ninguno.")) +
+                             kCheckValues);
         EXPECT_EQ(told.style & 0x70, c.icon);
         EXPECT_EQ(readableInvoices(book, 300).size(), readable) << "every row that could be read is kept";
+    }
+}
+
+// Damage SQLite reads without an error, over a book of 20,000 invoices that
+// was compacted once before: the schema's root of the issued book pointed at
+// one of its leaves, and child pointers of an interior page changed. The
+// repair keeps every invoice the leaves still hold, the box warns, tells
+// what was kept and lost against a count that held, and the count left
+// behind is the repaired book's own.
+TEST_F(ReturnsListTest, CompactingKeepsEveryInvoiceTheLeavesHoldAndACountThatHolds)
+{
+    constexpr int kRecords = 20'000;
+    struct Case {
+        const char* what;
+        // Whether the damaged book is opened before the repair, as the books
+        // window opens it (the other books' counts then begin).
+        bool openedDamaged;
+        std::function<void(const std::string&, const testsupport::TablePages&)> damage;
+    };
+    const auto rootAtLeaf = [](const std::string& path, const testsupport::TablePages& pages) {
+        const auto leaf = std::find_if(pages.leaves.begin(), pages.leaves.end(),
+                                       [](std::uint32_t p) { return p > 20 && p < 128; });
+        ASSERT_NE(leaf, pages.leaves.end());
+        ASSERT_TRUE(testsupport::pointRootAt(path, "XUQTDAT_LF_EXP", *leaf));
+    };
+    const Case cases[] = {
+        {"the root points at a leaf", false, rootAtLeaf},
+        {"the root points at a leaf, the book opened before the repair", true, rootAtLeaf},
+        {"child pointers of an interior page changed", false,
+         [](const std::string& path, const testsupport::TablePages& pages) {
+             ASSERT_TRUE(testsupport::pointChildrenAtNeighbours(path, pages));
+         }},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string id = "B95000001_20140101100000_00" + std::to_string(++n);
+        issuedBook(id, kRecords);
+        const std::filesystem::path book = bookFile(id);
+        // A first Compactar of the sound book: nothing to repair, no box.
+        testsupport::ui().clear();
+        {
+            const auto window = open(id);
+            testsupport::ui().answerMessage(platform::vb::Yes);
+            window->cmd_Click(6);
+            ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
+        }
+        std::int64_t root = 0;
+        {
+            db::Database database;
+            db::Error error;
+            ASSERT_TRUE(database.open(book.string(), {}, error));
+            std::int64_t rows = 0;
+            EXPECT_TRUE(books::booFilasGuardadas(database, "XUQTDAT_LF_EXP", rows)) << "the compaction keeps the count";
+            EXPECT_EQ(rows, kRecords);
+            db::Recordset rs;
+            ASSERT_TRUE(database.openRecordset("SELECT rootpage FROM sqlite_master WHERE name = 'XUQTDAT_LF_EXP'", rs,
+                                               error));
+            rs.int64(0, root);
+        }
+        const testsupport::TablePages pages = testsupport::tablePages(book.string(), static_cast<std::uint32_t>(root));
+        if (c.openedDamaged) {
+            // Only the issued book's count, as a book whose other books were
+            // never looked at has.
+            db::Database database;
+            db::Error error;
+            ASSERT_TRUE(database.open(book.string(), {}, error));
+            ASSERT_TRUE(database.executeNative("DELETE FROM MSysRowCounts WHERE TABLE_NAME <> 'XUQTDAT_LF_EXP'; "
+                                               "DROP TRIGGER MSysRowCounts_XUQTDAT_LF_REC_INS",
+                                               error));
+            std::int64_t rows = 0;
+            ASSERT_TRUE(books::lngFilasTabla(database, "XUQTDAT_LF_EXP", rows, error));
+        }
+        c.damage(book.string(), pages);
+        if (c.openedDamaged) {
+            db::Database database;
+            db::Error error;
+            ASSERT_TRUE(database.open(book.string(), {}, error));
+            EXPECT_TRUE(books::booGuardarFilas(database, {"XUQTDAT_LF_EXP", "XUQTDAT_LF_REC", "XUQTDAT_LF_BIN"}));
+        }
+        const std::string damaged = bytesOf(book);
+        const std::set<std::string> inPages = invoicesInLeaves(book);
+
+        const platform::ScriptedUserInterface::Box told = compact(id);
+        EXPECT_EQ(told.style & 0x70, platform::vb::Exclamation);
+
+        db::Database repaired;
+        db::Error error;
+        ASSERT_TRUE(repaired.open(book.string(), {}, error)) << error.description;
+        db::Recordset rs;
+        ASSERT_TRUE(repaired.openRecordset("SELECT COM_ID_FACTURA FROM XUQTDAT_LF_EXP", rs, error));
+        std::set<std::string> ids;
+        for (; !rs.isEOF(); rs.moveNext(error)) {
+            std::string invoice;
+            rs.text(0, invoice);
+            ids.insert(invoice);
+        }
+        rs.close();
+        std::size_t missing = 0;
+        for (const std::string& invoice : inPages) missing += ids.count(invoice) ? 0 : 1;
+        EXPECT_EQ(missing, 0u) << "of " << inPages.size() << " invoices in the leaves";
+        std::int64_t counted = -1;
+        EXPECT_TRUE(books::booFilasGuardadas(repaired, "XUQTDAT_LF_EXP", counted));
+        EXPECT_EQ(counted, static_cast<std::int64_t>(ids.size())) << "the count left is the repaired book's";
+        for (const char* other : {"XUQTDAT_LF_REC", "XUQTDAT_LF_BIN"}) {
+            std::int64_t rows = -1;
+            EXPECT_TRUE(books::booFilasGuardadas(repaired, other, rows)) << other << " keeps a count too";
+            EXPECT_EQ(rows, 0);
+        }
+        repaired.close();
+        const std::size_t gone = kRecords - ids.size();
+        const std::string kept = ids.size() == 20000 ? "20.000" : std::to_string(ids.size());
+        const std::string told_books =
+            gone == 0 ? "Se han podido leer todos los registros:\nFacturas expedidas: se conservan los 20.000 "
+                        "registros; no se ha perdido ninguno."
+                      : "No se han podido leer todos los registros; se han perdido los que no se podían leer:\n"
+                        "Facturas expedidas: se conservan " + kept + " registros de 20.000; " +
+                            (gone == 1 ? std::string("se ha perdido 1.") : "se han perdido " + std::to_string(gone) + ".");
+        EXPECT_NE(told.text.find("\n\n" + told_books + kCheckValues), std::string::npos) << told.text;
+        for (const auto& entry : std::filesystem::directory_iterator(book.parent_path())) {
+            if (entry.path().filename().string().rfind(book.stem().string() + "_ORIGINAL_", 0) == 0) {
+                EXPECT_TRUE(bytesOf(entry.path()) == damaged) << "the original is kept byte for byte";
+            }
+        }
     }
 }
 
