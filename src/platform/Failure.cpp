@@ -4,9 +4,7 @@
 #include "platform/FailureCause.h"
 #include "runtime/SystemTexts.h"
 
-#include <cctype>
 #include <filesystem>
-#include <iostream>
 #include <new>
 #include <system_error>
 
@@ -45,29 +43,10 @@ void raiseFailure(long runtimeNumber) {
     throw failureOf(error);
 }
 
-bool looksLikeOperationName(std::string_view title) {
-    // A word of the code, not of the user: no blank, and a capital after a
-    // small letter ("booCALCULAR"), an underscore ("cmd_Click") or one of
-    // the marks the code's own names use ("MDI:Load", "PAN->MEM").
-    if (title.empty() || title.find(' ') != std::string_view::npos) return false;
-    if (title.find_first_of("_:>") != std::string_view::npos) return true;
-    for (std::size_t i = 1; i < title.size(); ++i)
-        if (std::islower(static_cast<unsigned char>(title[i - 1])) && std::isupper(static_cast<unsigned char>(title[i])))
-            return true;
-    return false;
-}
-
 void showFailure(const Failure& failure, const std::string& title, int style) {
     // The box itself must never turn a handled failure into a new one.
     try {
-        // The operation's own name is the developer's: it goes to the log,
-        // and the box takes the program's title, as a box of no window does.
-        if (looksLikeOperationName(title)) {
-            std::clog << title << ": " << failure.description() << '\n';
-            MsgBox(failure.description(), style, std::string());
-        } else {
-            MsgBox(failure.description(), style, title);
-        }
+        MsgBox(failure.description(), style, title);
     } catch (...) {
     }
 }

@@ -82,11 +82,7 @@ bool catchFailure(Step&& step, Failure& caught) {
 }
 
 // Shows a caught failure: its description as text, the operation's title.
-// A title that is a name of the code (see looksLikeOperationName) is never a
-// box's: it is written to the log with the description, and the box is
-// titled as the program is.
 void showFailure(const Failure& failure, const std::string& title, int style = vb::Information);
-bool looksLikeOperationName(std::string_view title);
 
 // The title is only read when there is a failure to show.
 template <class Step>

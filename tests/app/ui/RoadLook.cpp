@@ -1879,7 +1879,7 @@ void walkUnreadable(Mdi& mdi)
          }},
         {"the record's messages", [] {
              auto* results = modal<F_LISTA_ERRORES>();
-             if (!results || !modal<bookswindowui::F_FACTURA>()) return false;
+             if (!results) return false;
              shot("unr-04-record-messages");
              QTimer::singleShot(0, results, [results] { results->close(); });
              return true;
