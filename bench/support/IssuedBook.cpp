@@ -47,6 +47,8 @@ void fillIssuedInvoices(books::clsLibroFacturas& book, int records)
             objects.AsignarValor("LF_COM", property, value, *common);
         };
         set("COM_NUM_REGISTRO", runtime::Variant::makeLong(n));
+        // The book's letter, as the import and the entry form store it.
+        set("COM_TIPO_LIBRO", runtime::Variant(std::string("E")));
         set("COM_CLAVE_ID", runtime::Variant::makeLong(1));
         std::snprintf(buffer, sizeof buffer, "%08d%c", n, letters[n % 23]);
         set("COM_NIF", runtime::Variant(std::string(buffer)));

@@ -9,6 +9,8 @@
 #include "data/clsGestorConexSQL.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/Prefetch.h"
+#include "platform/db/Definitions.h"
+#include "runtime/Text.h"
 #include "runtime/TextCase.h"
 
 #include <atomic>
@@ -36,6 +38,16 @@ void appendMemoryDate(std::string_view stored, std::string& memory)
     const char date[10] = {stored[6], stored[7], '-', stored[4], stored[5], '-',
                            stored[0], stored[1], stored[2], stored[3]};
     memory.append(date, sizeof date);
+}
+
+// Eight digits, or nothing: what a stored date may be.
+bool storedDateReadable(std::string_view stored)
+{
+    if (stored.empty()) return true;
+    if (stored.size() != 8) return false;
+    for (const char c : stored)
+        if (c < '0' || c > '9') return false;
+    return true;
 }
 
 }  // namespace
@@ -75,12 +87,23 @@ bool BookRecordStore::booPreparar(db::Database& p_Dtb, const std::string& p_strO
     m_sources.clear();
     m_objects[0] = "LF_COM";
     m_objects[1] = p_strObjetoGenerico;
+    m_numberColumn = -1;
+    m_letters.clear();
+    if (const runtime::CollectionPtr books = catalogue.colLista_TiposLibroFacturas())
+        for (const runtime::Variant& entry : *books) {
+            runtime::CollectionPtr book;
+            std::string letter;
+            if (entry.tryGetCollection(book) && book && book->contains("TIPO_LIBRO") &&
+                book->find("TIPO_LIBRO")->tryGetString(letter))
+                m_letters += runtime::trimUpper(letter);
+        }
     for (std::size_t i = 0; i < 2; ++i) m_objectHashes[i] = runtime::Collection::keyHash(m_objects[i]);
     std::string names, marks;
     for (const auto& campo : found->tablas().front()->campos()) {
         Column column;
         column.object = campo->strObjeto();
         column.property = campo->strPropiedad();
+        column.name = campo->strNombre();
         column.objectHash = runtime::Collection::keyHash(column.object);
         column.propertyHash = runtime::Collection::keyHash(column.property);
         const std::string memory = services.objetos->strTipoMemoria(column.object, column.property);
@@ -90,6 +113,10 @@ bool BookRecordStore::booPreparar(db::Database& p_Dtb, const std::string& p_strO
                                               : Memory::Flag;
         column.instance = runtime::equalsNoCase(column.object, "LF_COM") ? 0 : 1;
         column.date = services.objetos->strTipoDato(column.object, column.property) == "FECHA";
+        const bool common = column.instance == 0;
+        column.letter = common && runtime::equalsNoCase(column.property, "COM_TIPO_LIBRO");
+        if (common && runtime::equalsNoCase(column.property, "COM_NUM_REGISTRO"))
+            m_numberColumn = static_cast<int>(m_columns.size());
         // Names alike but for case find the same instance.
         column.source = 0;
         while (column.source < m_sources.size() && !runtime::equalsNoCase(m_sources[column.source].object, column.object))
@@ -100,7 +127,8 @@ bool BookRecordStore::booPreparar(db::Database& p_Dtb, const std::string& p_strO
         if (column.memoryType == Memory::Text && !column.date) m_textColumns.push_back(static_cast<int>(m_columns.size()));
         m_columns.push_back(std::move(column));
     }
-    const std::string table = db::quoteSqlName(catalogue.strTablaLibro(p_strObjetoGenerico, p_booIGIC));
+    m_table = catalogue.strTablaLibro(p_strObjetoGenerico, p_booIGIC);
+    const std::string table = db::quoteSqlName(m_table);
     m_select = "SELECT " + names + " FROM " + table + " ORDER BY COM_NUM_REGISTRO";
     m_highest = "SELECT MAX(COM_NUM_REGISTRO) FROM " + table;
     m_Dtb = &p_Dtb;
@@ -331,6 +359,7 @@ void BookRecordStore::readRow(const db::Recordset& p_rs, Row& p_Fila) const
 {
     p_Fila.m_cells.resize(m_columns.size());
     p_Fila.m_texts.clear();
+    p_Fila.m_unreadable = false;
     // A row's first use makes room for the texts of nearly any row at once,
     // rather than growing text after text.
     if (p_Fila.m_texts.capacity() < kTextRoom) p_Fila.m_texts.reserve(kTextRoom);
@@ -342,8 +371,20 @@ void BookRecordStore::readRow(const db::Recordset& p_rs, Row& p_Fila) const
                            p_rs.appendTexts(m_textColumns.data(), texts, p_Fila.m_texts, ends);
     std::size_t nextText = 0;
     int index = 0;
+    // A value that cannot be read keeps its stored bytes as the cell's text.
+    const auto unreadable = [&](Row::Cell& cell) {
+        std::string_view bytes;
+        p_rs.stored(index, &bytes);
+        cell.unreadable = true;
+        cell.textAt = static_cast<std::uint32_t>(p_Fila.m_texts.size());
+        cell.textSize = static_cast<std::uint32_t>(bytes.size());
+        p_Fila.m_texts.append(bytes);
+        p_Fila.m_unreadable = true;
+    };
+    using Stored = db::Recordset::Stored;
     for (const Column& column : m_columns) {
         Row::Cell& cell = p_Fila.m_cells[static_cast<std::size_t>(index)];
+        cell.unreadable = false;
         switch (column.memoryType) {
         case Memory::Text:
             if (textsRead && !column.date) {
@@ -351,34 +392,57 @@ void BookRecordStore::readRow(const db::Recordset& p_rs, Row& p_Fila) const
                 cell.textSize = ends[nextText] - cell.textAt;
                 cell.read = true;
                 ++nextText;
-                break;
-            }
-            cell.textAt = static_cast<std::uint32_t>(p_Fila.m_texts.size());
-            if (column.date) {
+            } else if (column.date) {
+                cell.textAt = static_cast<std::uint32_t>(p_Fila.m_texts.size());
                 // Read where it stands, when the recordset can give it so.
                 std::string_view stored;
                 cell.read = p_rs.textView(index, stored);
                 if (cell.read) {
-                    appendMemoryDate(stored, p_Fila.m_texts);
+                    if (storedDateReadable(stored)) appendMemoryDate(stored, p_Fila.m_texts);
+                    else cell.unreadable = true;
                 } else {
                     cell.read = p_rs.text(index, p_Fila.m_scratch);
                     if (cell.read) appendMemoryDate(p_Fila.m_scratch, p_Fila.m_texts);
                 }
+                cell.textSize = static_cast<std::uint32_t>(p_Fila.m_texts.size() - cell.textAt);
+                if (cell.unreadable) unreadable(cell);
+                break;
             } else {
+                cell.textAt = static_cast<std::uint32_t>(p_Fila.m_texts.size());
                 cell.read = p_rs.appendText(index, p_Fila.m_texts);
+                cell.textSize = static_cast<std::uint32_t>(p_Fila.m_texts.size() - cell.textAt);
             }
-            cell.textSize = static_cast<std::uint32_t>(p_Fila.m_texts.size() - cell.textAt);
+            {
+                // Bytes that are no characters, or a book letter that is no book's.
+                const std::string_view text = p_Fila.text(cell);
+                if (!runtime::isAscii(text) && !runtime::isValidUtf8(text)) cell.unreadable = true;
+                if (column.letter) {
+                    const std::string letter = runtime::trimUpper(std::string(text));
+                    if (letter.size() != 1 || m_letters.find(letter[0]) == std::string::npos) cell.unreadable = true;
+                }
+                if (cell.unreadable) p_Fila.m_unreadable = true;
+            }
             break;
-        case Memory::Whole:
+        case Memory::Whole: {
             cell.number = 0;
+            const Stored stored = p_rs.stored(index);
             p_rs.int64(index, cell.number);
             cell.valid = cell.number >= INT32_MIN && cell.number <= INT32_MAX;
+            // Only a whole number reads as one. NULL is a zero: the program
+            // stores a zero it shows blank as NULL.
+            if (stored != Stored::Whole && stored != Stored::Null) cell.valid = false;
+            if (!cell.valid) unreadable(cell);
             break;
+        }
         case Memory::Amount: {
             bool isNull = false;
             runtime::Currency amount;
-            cell.valid = p_rs.currency(index, amount, isNull);
-            cell.number = isNull ? 0 : amount.raw();
+            const Stored stored = p_rs.stored(index);
+            // A text in an amount's column is no amount, whatever digits it
+            // holds; NULL is a zero, as for whole numbers.
+            cell.valid = stored != Stored::Text && stored != Stored::Bytes && p_rs.currency(index, amount, isNull);
+            cell.number = cell.valid && !isNull ? amount.raw() : 0;
+            if (!cell.valid) unreadable(cell);
             break;
         }
         case Memory::Flag: {
@@ -387,11 +451,63 @@ void BookRecordStore::readRow(const db::Recordset& p_rs, Row& p_Fila) const
             bool flag = false;
             cell.valid = stored.isNull() || stored.toBoolean(flag, &conversion);
             cell.number = flag ? 1 : 0;
+            if (!cell.valid) unreadable(cell);
             break;
         }
         }
         ++index;
     }
+}
+
+void BookRecordStore::unreadableValues(const Row& p_Fila, std::vector<UnreadableValue>& p_Valores) const
+{
+    p_Valores.clear();
+    if (!p_Fila.m_unreadable || p_Fila.m_cells.size() != m_columns.size()) return;
+    for (std::size_t i = 0; i < m_columns.size(); ++i) {
+        const Row::Cell& cell = p_Fila.m_cells[i];
+        if (!cell.unreadable) continue;
+        p_Valores.push_back({m_columns[i].object, m_columns[i].property, runtime::escapedBytes(p_Fila.text(cell))});
+    }
+}
+
+bool BookRecordStore::booValoresIlegibles(std::int32_t p_lngNumRegistro, std::vector<UnreadableValue>& p_Valores,
+                                          db::Error& p_error)
+{
+    p_Valores.clear();
+    if (!m_Dtb) return db::fail(p_error, db::jet::InvalidOperation);
+    const std::string where = " WHERE COM_NUM_REGISTRO = " + std::to_string(p_lngNumRegistro);
+    const std::size_t order = m_select.rfind(" ORDER BY ");
+    db::Recordset rs;
+    if (!m_Dtb->openRecordset(m_select.substr(0, order) + where, rs, p_error, db::RecordsetType::ForwardOnly))
+        return false;
+    if (rs.isEOF()) return true;
+    Row row;
+    readRow(rs, row);
+    unreadableValues(row, p_Valores);
+    return true;
+}
+
+std::int32_t BookRecordStore::recordNumber(const Row& p_Fila) const
+{
+    if (m_numberColumn < 0 || static_cast<std::size_t>(m_numberColumn) >= p_Fila.m_cells.size()) return 0;
+    const Row::Cell& cell = p_Fila.m_cells[static_cast<std::size_t>(m_numberColumn)];
+    return cell.unreadable ? 0 : static_cast<std::int32_t>(cell.number);
+}
+
+bool BookRecordStore::booEstructuraUtilizable(std::string& p_strTabla, std::string& p_strColumna, db::Error& p_error)
+{
+    p_strTabla = m_table;
+    p_strColumna.clear();
+    if (!m_Dtb) return db::fail(p_error, db::jet::InvalidOperation);
+    if (!m_Dtb->hasTable(m_table)) return false;
+    db::TableDef table;
+    if (!m_Dtb->tableDef(m_table, table, p_error)) return false;
+    for (const Column& column : m_columns)
+        if (!table.field(column.name)) {
+            p_strColumna = column.name;
+            return false;
+        }
+    return true;
 }
 
 bool BookRecordStore::putRow(const Row& p_Fila, runtime::Collection& p_colDatos, db::Error& p_error)

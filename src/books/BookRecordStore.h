@@ -35,6 +35,21 @@ public:
     // their values in place.
     bool booLeer(const db::Recordset& p_rs, runtime::Collection& p_colDatos, db::Error& p_error);
     std::size_t columnas() const { return m_columns.size(); }
+    // The book's table or the first of its columns that the file lacks:
+    // false, with the table's name and the column's ("" when the table
+    // itself is missing), when the prepared columns cannot all be read.
+    bool booEstructuraUtilizable(std::string& p_strTabla, std::string& p_strColumna, db::Error& p_error);
+    const std::string& strTabla() const { return m_table; }
+
+    // A stored value that cannot be taken as its property's value: not a
+    // text of well-formed characters, not a number or a date in a column of
+    // one, NULL where the property always has a value, or a book letter
+    // outside the books' list. `stored` is what the file holds, escaped.
+    struct UnreadableValue {
+        std::string object;
+        std::string property;
+        std::string stored;
+    };
 
     // One stored row, column by column: as booLeer reads it before it goes
     // into the instances, or as booInsertar takes it from them before it is
@@ -51,9 +66,13 @@ public:
         // row itself, then (once that is at hand) its cells and texts.
         void prefetchHeader() const;
         void prefetchContents() const;
+        // Some value of the row cannot be read (see UnreadableValue): such a
+        // row is told by unreadableValues and never put into instances.
+        bool hasUnreadable() const { return m_unreadable; }
         // Rows change hands by exchanging their memory, member by member.
         friend void swap(Row& p_Una, Row& p_Otra) noexcept
         {
+            std::swap(p_Una.m_unreadable, p_Otra.m_unreadable);
             p_Una.m_cells.swap(p_Otra.m_cells);
             p_Una.m_texts.swap(p_Otra.m_texts);
             p_Una.m_values.swap(p_Otra.m_values);
@@ -68,6 +87,8 @@ public:
             std::uint32_t textSize = 0;
             bool read = true;   // a text that could be read
             bool valid = true;  // a value its property takes
+            // A value that cannot be read: its text holds the stored bytes.
+            bool unreadable = false;
             // What an insert stores: NULL, the text, a whole number, an
             // amount or a flag held in `number`, or another value (in m_values).
             enum class Stored : std::uint8_t { Null, Text, Whole, Amount, Flag, Value } stored = Stored::Null;
@@ -79,7 +100,16 @@ public:
         std::string m_texts;
         std::vector<runtime::Variant> m_values;  // an insert's other values, column by column
         std::string m_scratch;                   // a text on its way into m_texts
+        bool m_unreadable = false;
     };
+    // The values of one stored record of the prepared book that cannot be
+    // read (none when the record is not there), as the generation finds them.
+    bool booValoresIlegibles(std::int32_t p_lngNumRegistro, std::vector<UnreadableValue>& p_Valores,
+                             db::Error& p_error);
+    // The values of a row that cannot be read, in column order, and the
+    // record number it holds.
+    void unreadableValues(const Row& p_Fila, std::vector<UnreadableValue>& p_Valores) const;
+    std::int32_t recordNumber(const Row& p_Fila) const;
     // booLeer in two halves. readRow reads the current row and touches no
     // instance, so that it may run on another thread than putRow, which puts
     // the row into the instances as booLeer does, with the same failures.
@@ -116,12 +146,14 @@ private:
     struct Column {
         std::string object;
         std::string property;
+        std::string name;  // the table's column
         std::size_t objectHash = 0;
         std::size_t propertyHash = 0;
         Memory memoryType = Memory::Text;
         int instance = 0;        // 0: LF_COM, 1: the book's object
         std::size_t source = 0;  // the record data's instance it is read from, in m_sources
         bool date = false;
+        bool letter = false;     // the book letter, one of m_letters
         std::int32_t hint = 0;   // the property's place in its instance
         // What the insert holds for the column: SQLite keeps a binding from
         // run to run, so a NULL or a value already there is not bound again.
@@ -147,6 +179,9 @@ private:
     db::Database* m_Dtb = nullptr;
     db::Statement m_insert;
     std::string m_select;
+    std::string m_table;
+    std::string m_letters;  // the books' letters, for the letter column
+    int m_numberColumn = -1;  // COM_NUM_REGISTRO's
     std::string m_highest;
     std::vector<Column> m_columns;
     // The columns of plain texts (not dates), read in one call per row when

@@ -5,6 +5,7 @@
 #include "runtime/Text.h"
 #include "base/QLG_BAS.h"
 #include "base/QLG_STR.h"
+#include "books/BookRecordStore.h"
 #include "books/FacturaDatos.h"
 #include "books/TQ340_MAIN.h"
 #include "books/clsGestorLibros.h"
@@ -139,6 +140,30 @@ bool clsFactura::booRecuperarDatosConexion(const std::string& p_strObjetoGeneric
     });
 }
 
+// A stored value that cannot be read never reaches the instances as it is:
+// the property keeps its empty value, and whoever validates the record from
+// the book tells the stored value (BookRecordStore::booValoresIlegibles).
+void clsFactura::VaciarIlegibles(const std::string& p_strObjetoGenerico, bool p_booIGIC, std::int32_t p_lngNumRegistro,
+                                 db::Database& p_Dtb, runtime::Collection& p_colDatos)
+{
+    platform::quietly([&] {
+        BookRecordStore store;
+        std::vector<BookRecordStore::UnreadableValue> values;
+        db::Error error;
+        if (!store.booPreparar(p_Dtb, p_strObjetoGenerico, p_booIGIC, error) ||
+            !store.booValoresIlegibles(p_lngNumRegistro, values, error))
+            return;
+        objects::clsgestorObjetos& objects = detail::dictionary();
+        for (const BookRecordStore::UnreadableValue& value : values) {
+            runtime::Collection empty;
+            if (!objects.booCrearObjeto(value.object, empty)) continue;
+            const runtime::Variant* blank = empty.find(value.property);
+            runtime::Collection& instance = detail::instanceOf(p_colDatos, value.object);
+            if (blank && instance.contains(value.property)) instance.replace(value.property, *blank);
+        }
+    });
+}
+
 bool clsFactura::booBAS_MEM(const std::string& p_strObjetoGenerico, bool p_booIGIC, std::int32_t p_lngNumRegistro,
                             db::Database& p_Dtb, runtime::Collection& p_colDatos, std::int32_t p_lngNumNuevo,
                             db::Recordset* p_rs)
@@ -158,6 +183,8 @@ bool clsFactura::booBAS_MEM(const std::string& p_strObjetoGenerico, bool p_booIG
             objects.AsignarValor("LF_COM", "COM_NUM_REGISTRO", runtime::Variant::makeLong(p_lngNumNuevo), *common);
         } else if (!booRecuperarDatosConexion(p_strObjetoGenerico, p_booIGIC, p_Dtb, p_colDatos, p_rs)) {
             return;
+        } else {
+            VaciarIlegibles(p_strObjetoGenerico, p_booIGIC, p_lngNumRegistro, p_Dtb, p_colDatos);
         }
         TransformarCamposFecha("LF_COM", *common, false);
         TransformarCamposFecha(p_strObjetoGenerico, *book, false);

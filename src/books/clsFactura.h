@@ -102,6 +102,10 @@ public:
     bool booBAS_MEM(const std::string& p_strObjetoGenerico, bool p_booIGIC, std::int32_t p_lngNumRegistro,
                     db::Database& p_Dtb, runtime::Collection& p_colDatos, std::int32_t p_lngNumNuevo = 0,
                     db::Recordset* p_rs = nullptr);
+    // The properties of the record whose stored values cannot be read are
+    // given their empty values (what booBAS_MEM read stays otherwise).
+    void VaciarIlegibles(const std::string& p_strObjetoGenerico, bool p_booIGIC, std::int32_t p_lngNumRegistro,
+                         db::Database& p_Dtb, runtime::Collection& p_colDatos);
     // "XUQ" before validation, then "GRAVE", "AVISO" or "CORRECTO".
     bool booVALIDAR(runtime::Collection& p_colDatos, clsListaErrores& p_objListaErrores, std::string& p_strEstado,
                     bool& p_booNifCorrecto);

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "runtime/Text.h"
+#include "runtime/SystemTexts.h"
 #include "runtime/TextCase.h"
 #include "base/FCC.h"
 #include "books/B_LISTAS.h"
@@ -454,7 +455,13 @@ bool clsFactura::booCalcular(runtime::Collection& p_colDatos, bool p_booImportad
     platform::Failure caught;
     const auto step = [&](auto&& work) {
         if (platform::catchFailure(work, caught)) return;
-        platform::showFailure(caught, "booCALCULAR");
+        // The record is named: the box may come from a whole book's work.
+        std::int32_t number = 0;
+        platform::quietly([&] { number = detail::whole(data, "LF_COM", "COM_NUM_REGISTRO"); });
+        platform::showFailure(platform::Failure(runtime::systemText("books.recordCalculationFailed",
+                                                                    {std::to_string(number), caught.description()}),
+                                                caught.number()),
+                              "booCALCULAR");
         ok = false;
     };
     const runtime::Variant zero{runtime::Currency()};

@@ -432,7 +432,10 @@ bool clsProcesadorFicheros::booVerificarRegistro_Extendida(const std::string& p_
                 ok = formato->booVerificarRegistro(RecordView(p_strRegistro), p_Errores, nullptr, true);
             },
             fallo))
-        platform::showFailure(fallo, "booVerificarRegistro_Extendida: '" + p_strFormato + "'");
+        platform::showFailure(platform::Failure(runtime::systemText("formats.recordCheckFailed",
+                                                                    {p_strFormato, fallo.description()}),
+                                                fallo.number()),
+                              "booVerificarRegistro_Extendida");
     return ok;
 }
 

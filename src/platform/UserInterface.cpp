@@ -7,6 +7,8 @@
 #include "platform/MessageBoxCount.h"
 
 #include <atomic>
+#include <cctype>
+#include <iostream>
 #include <utility>
 
 namespace platform {
@@ -69,12 +71,26 @@ thread_local std::string t_lastText;
 
 void holdBoxesOnThisThread(std::uint64_t* held) { t_held = held; }
 
+bool looksLikeOperationName(std::string_view title) {
+    if (title.empty() || title.find(' ') != std::string_view::npos) return false;
+    if (title.find_first_of("_:>") != std::string_view::npos) return true;
+    for (std::size_t i = 1; i < title.size(); ++i)
+        if (std::islower(static_cast<unsigned char>(title[i - 1])) && std::isupper(static_cast<unsigned char>(title[i])))
+            return true;
+    return false;
+}
+
 int MsgBox(const std::string& text, int style, const std::string& title) {
     g_boxesShown.fetch_add(1, std::memory_order_relaxed);
     t_lastText = text;
     if (t_held) {
         ++*t_held;
         return stopAnswer(style);
+    }
+    // The operation's own name is the developer's: the log has it.
+    if (looksLikeOperationName(title)) {
+        std::clog << title << ": " << text << '\n';
+        return userInterface().messageBox(MessageBoxRequest{text, std::string(), style});
     }
     return userInterface().messageBox(MessageBoxRequest{text, title, style});
 }

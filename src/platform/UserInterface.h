@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -95,8 +96,14 @@ UserInterface& userInterface();
 // was the built-in batch default).
 std::unique_ptr<UserInterface> installUserInterface(std::unique_ptr<UserInterface> implementation);
 
-// The system's MsgBox: text, style, title.
+// The system's MsgBox: text, style, title. A title that is a name of the
+// code (see looksLikeOperationName) is never a box's: it is written to the
+// log with the text, and the box is titled as the program is.
 int MsgBox(const std::string& text, int style = vb::OKOnly, const std::string& title = {});
+// A word of the code, not of the user: no blank, and a capital after a small
+// letter ("booCALCULAR"), an underscore ("cmd_Click") or one of the marks the
+// code's own names use ("MDI:Load", "PAN->MEM").
+bool looksLikeOperationName(std::string_view title);
 // The system's InputBox: the answer, or "" when cancelled.
 std::string InputBox(const std::string& prompt, const std::string& title = {}, const std::string& defaultValue = {});
 

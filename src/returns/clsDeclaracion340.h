@@ -24,6 +24,10 @@ class Database;
 }
 class clsListaErrores;
 
+namespace books {
+class BookRecordStore;
+}
+
 namespace returns {
 
 class clsControlNifsErroneos;
@@ -99,6 +103,7 @@ private:
     bool booNumeracionTablas(const std::string& p_strArchivo);
     bool booGenerarRegistrosLibro(db::Database& p_Dtb, const runtime::Collection& p_colDatos,
                                   const runtime::Collection& p_colLibro, Generacion& p_Generacion);
+    static bool booLibroUtilizable(db::Database& p_Dtb, books::BookRecordStore& p_Almacen);
 };
 
 }  // namespace returns

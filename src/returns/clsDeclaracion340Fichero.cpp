@@ -47,10 +47,12 @@
 #include "platform/UserInterface.h"
 #include "platform/db/DbFailure.h"
 #include "platform/db/JetError.h"
+#include "platform/db/QuickCheck.h"
 #include "platform/db/Recordset.h"
 #include "returns/PreparedBookRecord.h"
 #include "returns/ReturnsSupport.h"
 #include "returns/clsControlNifsErroneos.h"
+#include "rules/UnreadableFindings.h"
 #include "rules/clsGestorValidar340.h"
 #include "runtime/Currency.h"
 #include "runtime/SystemTexts.h"
@@ -283,6 +285,11 @@ void workBlock(BookWorker& w, const books::BookRecordStore& p_Almacen, RowBlock&
         outcome.findings.clear();
         const std::uint64_t before = w.boxes;
         bool done = false;
+        // A row with a value that cannot be read is the loop's to tell.
+        if (p_Bloque.rows[k].hasUnreadable()) {
+            outcome.usable = false;
+            continue;
+        }
         w.findings->Vaciar();
         w.findings->recordFindings(&outcome.findings);
         try {
@@ -297,6 +304,23 @@ void workBlock(BookWorker& w, const books::BookRecordStore& p_Almacen, RowBlock&
 }
 
 }  // namespace
+
+// A book whose table or columns the file lacks is told once, with the file,
+// the table and the column, and whether Compactar would mend the file too.
+bool clsDeclaracion340::booLibroUtilizable(db::Database& p_Dtb, books::BookRecordStore& p_Almacen)
+{
+    std::string table, column;
+    db::Error error;
+    if (p_Almacen.booEstructuraUtilizable(table, column, error)) return true;
+    if (error.number != 0) return true;  // not told apart here: the caller's failure says it
+    std::string text = column.empty() ? runtime::systemText("returns.bookTableMissing", {p_Dtb.path(), table})
+                                      : runtime::systemText("returns.bookColumnMissing", {p_Dtb.path(), table, column});
+    std::string fault;
+    if (platform::quietly([&] { return db::quickCheckFindsDamage(p_Dtb, fault); }))
+        text += "\n\n" + runtime::systemText("returns.bookRepairByCompacting");
+    platform::MsgBox(text, platform::vb::Exclamation, kTituloDaño);
+    return false;
+}
 
 // The most identifiers a book makes room for ahead (32 MB of table).
 constexpr std::int64_t kRoomForNifs = std::int64_t{1} << 20;
@@ -323,9 +347,15 @@ bool clsDeclaracion340::booGenerarFicheroDeclaracion(db::Database& p_Dtb, const 
     run.mensajeAvisos = strMensaje(15, "Avisos");
     platform::TempFile partial;
     bool failed = false;
+    // A failure is told with the return's file it was generating for.
     const auto step = [&](auto&& work) {
         if (failed) return;
-        if (!platform::guarded("booGenerarFicheroDeclaracion", work)) failed = true;
+        platform::Failure caught;
+        if (platform::catchFailure(work, caught)) return;
+        failed = true;
+        if (caught.number() != 0 || !caught.description().empty())
+            platform::MsgBox(runtime::systemText("returns.officialFileFailed", {p_Dtb.path(), caught.description()}),
+                             platform::vb::Information, kTituloDaño);
     };
 
     runtime::CollectionPtr declarant, header;
@@ -410,8 +440,11 @@ bool clsDeclaracion340::booGenerarRegistrosLibro(db::Database& p_Dtb, const runt
                                                  const runtime::Collection& p_colLibro, Generacion& p_Generacion)
 {
     bool failed = false;
+    books::BookRecordStore store;
+    std::int32_t recordAt = 0;  // the record being worked out, for a failure's box
     // A read that meets damage in the book file ends the run with what the
-    // user can do about it, not with the engine's words.
+    // user can do about it, not with the engine's words; any other failure
+    // names the record, or else the table, and the file it stopped at.
     const auto step = [&](auto&& work) {
         platform::Failure caught;
         if (platform::catchFailure(work, caught)) return;
@@ -420,12 +453,16 @@ bool clsDeclaracion340::booGenerarRegistrosLibro(db::Database& p_Dtb, const runt
             platform::MsgBox(runtime::systemText("returns.bookDamaged", {p_Dtb.path()}), platform::vb::Exclamation,
                              kTituloDaño);
         else if (caught.number() != 0 || !caught.description().empty())
-            platform::showFailure(caught, "booGenerarRegistrosLibro");
+            platform::MsgBox(recordAt > 0 ? runtime::systemText("returns.recordFailed",
+                                                                {std::to_string(recordAt), store.strTabla(),
+                                                                 p_Dtb.path(), caught.description()})
+                                          : runtime::systemText("returns.bookTableFailed",
+                                                                {store.strTabla(), p_Dtb.path(), caught.description()}),
+                             platform::vb::Information, kTituloDaño);
     };
     std::string object, letter, format;
     bool igic = false;
     std::int64_t highest = 0;
-    books::BookRecordStore store;
     db::Recordset rs;
     // Reads the rows ahead while each record is worked through; declared
     // after the recordset and the store it reads, so that it stops first.
@@ -440,7 +477,9 @@ bool clsDeclaracion340::booGenerarRegistrosLibro(db::Database& p_Dtb, const runt
         p_colLibro.find("TIPO_LIBRO")->tryGetString(letter);
         p_colLibro.find("TIPO_REGISTRO")->tryGetString(format);
         db::Error error;
-        platform::check(store.booPreparar(p_Dtb, object, igic, error), error);
+        const bool prepared = store.booPreparar(p_Dtb, object, igic, error);
+        if (!booLibroUtilizable(p_Dtb, store)) throw platform::Failure();
+        platform::check(prepared, error);
         // Room for an identifier per record, so that the set does not move
         // as it fills; the highest record number bounds the count, and is
         // capped so that a stray large number costs little.
@@ -472,7 +511,8 @@ bool clsDeclaracion340::booGenerarRegistrosLibro(db::Database& p_Dtb, const runt
     clsListaErrores& errors = *p_Generacion.errores;
 
     // A record worked out here, the row put by `put`.
-    const auto workHere = [&](auto&& put) {
+    const auto workHere = [&](std::int32_t number, auto&& put) {
+        recordAt = number;
         step([&] {
             db::Error error;
             platform::check(put(error), error);
@@ -506,6 +546,22 @@ bool clsDeclaracion340::booGenerarRegistrosLibro(db::Database& p_Dtb, const runt
             p_Generacion.fichero.writeLine(text, ascii);
             return true;
         });
+        recordAt = 0;
+    };
+    // A record with values that cannot be read: a grave finding for each,
+    // and nothing of it goes into the file, its count or its totals; the
+    // run goes on with the next record.
+    std::vector<books::BookRecordStore::UnreadableValue> unreadable;
+    const std::string language = TQ340_MAIN::strIdiomaAplicacion();
+    const auto tellUnreadable = [&](const books::BookRecordStore::Row& row) {
+        recordAt = store.recordNumber(row);
+        step([&] {
+            store.unreadableValues(row, unreadable);
+            rules::registrarValoresIlegibles(errors, unreadable, letter, recordAt, object, igic, language);
+            --p_Generacion.lngNumRegistros;
+            return true;
+        });
+        recordAt = 0;
     };
     // A record a worker worked out, taken in as workHere would have done it.
     const auto takeIn = [&](RecordOutcome& outcome) {
@@ -603,7 +659,12 @@ bool clsDeclaracion340::booGenerarRegistrosLibro(db::Database& p_Dtb, const runt
         if (given.empty()) {
             if (!rows->atRow()) break;
             progress();
-            workHere([&](db::Error& error) { return rows->put(record, error); });
+            const books::BookRecordStore::Row* current = rows->row();
+            if (current && current->hasUnreadable())
+                tellUnreadable(*current);
+            else
+                workHere(current ? store.recordNumber(*current) : 0,
+                         [&](db::Error& error) { return rows->put(record, error); });
             checkStop();
             if (!failed) step([&] {
                 db::Error error;
@@ -625,8 +686,11 @@ bool clsDeclaracion340::booGenerarRegistrosLibro(db::Database& p_Dtb, const runt
             if (outcome.usable) {
                 ++recordsFromWorkers;
                 takeIn(outcome);
+            } else if (block->rows[k].hasUnreadable()) {
+                tellUnreadable(block->rows[k]);
             } else {
-                workHere([&](db::Error& error) { return store.putRow(block->rows[k], record, error); });
+                workHere(store.recordNumber(block->rows[k]),
+                         [&](db::Error& error) { return store.putRow(block->rows[k], record, error); });
             }
             checkStop();
             // The moves past the others succeeded when the block was filled.

@@ -208,6 +208,29 @@ bool isValidUtf8(std::string_view text)
     return true;
 }
 
+std::string escapedBytes(std::string_view text)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    char32_t c = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = decodeChar(text, at, c);
+        if (length == 0 || c < 0x20 || c == 0x7F) {
+            const auto byte = static_cast<unsigned char>(text[at]);
+            out += "\\x";
+            out += digits[byte >> 4];
+            out += digits[byte & 0x0F];
+            ++at;
+            continue;
+        }
+        if (c == '\\') out += '\\';
+        out.append(text, at, length);
+        at += length;
+    }
+    return out;
+}
+
 std::size_t charBytes(std::string_view text, std::size_t offset)
 {
     if (byteAt(text, offset) < 0x80) return 1;

@@ -69,6 +69,10 @@ std::size_t decodeChar(std::string_view text, std::size_t offset, char32_t& c);
 // Appends the UTF-8 form of a code point.
 void appendChar(std::string& out, char32_t c);
 bool isValidUtf8(std::string_view text);
+// The bytes of a text as a person can read them back: each well-formed
+// character but a control as it is, a backslash doubled, and every other
+// byte as \xHH (capitals), so that a byte that is no character shows.
+std::string escapedBytes(std::string_view text);
 
 // Bytes of the character that starts at byte `offset` (at least 1).
 std::size_t charBytes(std::string_view text, std::size_t offset);

@@ -116,7 +116,7 @@ TEST_F(ConversionTest, ANameRegisteredTwiceIsRefusedAndRegistrationEndsTransferO
     EXPECT_FALSE(conversion.booAgregarTabla("personas ", false));
     EXPECT_FALSE(conversion.booTransferirTodas);
     ASSERT_EQ(testsupport::ui().boxes().size(), 2u);
-    EXPECT_EQ(testsupport::ui().boxes()[0].title, "booAgregarTabla");
+    EXPECT_EQ(testsupport::ui().boxes()[0].title, "");
     EXPECT_EQ(testsupport::ui().boxes()[1].text, "Nombre de Tabla repetido 'PERSONAS'.");
     ASSERT_EQ(conversion.tablas().size(), 1u);
     EXPECT_TRUE(conversion.tablas()[0].booDatos);

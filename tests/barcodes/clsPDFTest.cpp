@@ -109,7 +109,7 @@ TEST(ControlRecord, MissingFileShowsOnlyItsMessage) {
     EXPECT_EQ(pdf.strRegistroControl("A1", missing), "");
     ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
     EXPECT_EQ(testsupport::ui().boxes()[0].text, "No se encuentra el archivo '" + missing + "'.");
-    EXPECT_EQ(testsupport::ui().boxes()[0].title, "strRegistroControl");
+    EXPECT_EQ(testsupport::ui().boxes()[0].title, "");
 }
 
 // The file with record as booGenerar builds it, through the inspection copies.

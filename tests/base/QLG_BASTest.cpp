@@ -209,7 +209,7 @@ TEST_F(QLG_BASTest, ShowsAFailedStatementWithItsText)
     EXPECT_FALSE(QLG_BAS::booBAS_Ejecutar(&database, "UPDATE NO_EXISTE SET A = 1"));
     ASSERT_EQ(basetest::boxCount(), 1u);
     const auto& box = testsupport::ui().boxes()[0];
-    EXPECT_EQ(box.title, "booBAS_Ejecutar");
+    EXPECT_EQ(box.title, "");
     EXPECT_NE(box.text.find("\r\n\r\nSQL=UPDATE NO_EXISTE SET A = 1"), std::string::npos) << box.text;
 }
 

@@ -59,7 +59,7 @@ TEST_F(ExisteRegistro, AFileThatIsNoDatabaseShowsOneBox)
     basetest::answerBoxes(1);
     EXPECT_FALSE(QLG_BAS::booExisteRegistro(other, "T", "C", "1"));
     ASSERT_EQ(basetest::boxCount(), 1u);
-    EXPECT_EQ(testsupport::ui().boxes()[0].title, "booExisteRegistro");
+    EXPECT_EQ(testsupport::ui().boxes()[0].title, "");
 }
 
 }  // namespace

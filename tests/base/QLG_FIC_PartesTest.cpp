@@ -67,7 +67,7 @@ TEST(QLG_FIC_Partes, AppendingCopiesInPiecesOfFiveThousand)
     basetest::answerBoxes(1);
     EXPECT_FALSE(QLG_FIC::booAgregarFichero(fresh, (testsupport::tempRoot() / "falta.bin").string()));
     ASSERT_EQ(basetest::boxCount(), 1u);
-    EXPECT_EQ(testsupport::ui().boxes()[0].title, "booAgregarFichero");
+    EXPECT_EQ(testsupport::ui().boxes()[0].title, "");
 }
 
 // The origin's length is taken once, before the copy: an origin that is the
@@ -90,7 +90,7 @@ TEST(QLG_FIC_Partes, AppendingCopiesTheLengthTakenFirstAndNeverTheDestinationIts
         EXPECT_FALSE(QLG_FIC::booAgregarFichero(destination, origin, guard));
         EXPECT_EQ(read(destination), bytes(12001));
         ASSERT_EQ(basetest::boxCount(), 1u);
-        EXPECT_EQ(testsupport::ui().boxes()[0].title, "booAgregarFichero");
+        EXPECT_EQ(testsupport::ui().boxes()[0].title, "");
         EXPECT_EQ(testsupport::ui().boxes()[0].text, "No se puede agregar el fichero '" + origin + "' a sí mismo.");
     }
 
@@ -170,7 +170,7 @@ TEST(QLG_FIC_Partes, ExtractingAMissingSourceLeavesNothing)
     basetest::answerBoxes(1);
     EXPECT_FALSE(QLG_FIC::booExtraerCadenaFichero(source, target, 100, leading));
     ASSERT_EQ(basetest::boxCount(), 1u);
-    EXPECT_EQ(testsupport::ui().boxes()[0].title, "booExtraerCadenaFichero");
+    EXPECT_EQ(testsupport::ui().boxes()[0].title, "");
     EXPECT_FALSE(fs::exists(target));
     EXPECT_FALSE(fs::exists(source));
     EXPECT_EQ(entries(), before - 1);  // the old target went, nothing came

@@ -60,7 +60,7 @@ TEST(clsGesMsgSencillo, RepeatedCodeAndUnknownCodeAreShown)
     EXPECT_FALSE(messages.booAgregarMensajeSimple("A1", "Otro", "Beste"));
     EXPECT_FALSE(messages.booAgregarMensajeSimple("A1 ", "Otro", "Beste"));
     ASSERT_EQ(basetest::boxCount(), 2u);
-    EXPECT_EQ(testsupport::ui().boxes()[0].title, "booAgregarMensajeSimple");
+    EXPECT_EQ(testsupport::ui().boxes()[0].title, "");
     EXPECT_EQ(testsupport::ui().boxes()[0].style, Information);
 
     // The lookup does not trim: the code with a blank is not found.

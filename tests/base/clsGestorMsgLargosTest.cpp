@@ -116,7 +116,7 @@ TEST_F(clsGestorMsgLargosTest, ConversionOfARowWithoutItsTextsIsShownAndGivesNoL
     basetest::answerBoxes(1);
     tables.Cargar("INCOMPLETA", list, true);
     ASSERT_EQ(basetest::boxCount(), 1u);
-    EXPECT_EQ(testsupport::ui().boxes()[0].title, "colConvertir");
+    EXPECT_EQ(testsupport::ui().boxes()[0].title, "");
     EXPECT_FALSE(list);
 }
 

@@ -49,7 +49,7 @@ TEST_F(clsGestorVariablesTest, StoresNamesTrimmedInCapitalsAndKeepsTheFirstValue
     basetest::answerBoxes(1);
     EXPECT_FALSE(variables.booAgregarVariable("Ejercicio", "2099"));
     ASSERT_EQ(basetest::boxCount(), 1u);
-    EXPECT_EQ(testsupport::ui().boxes()[0].title, "booAgregarVariable");
+    EXPECT_EQ(testsupport::ui().boxes()[0].title, "");
     EXPECT_EQ(testsupport::ui().boxes()[0].style & 0xF0, platform::vb::Information);
     EXPECT_EQ(variables.strReemplazarVariables("{$EJERCICIO$}"), "2014");
 }
@@ -82,7 +82,7 @@ TEST(clsGestorVariables, AnOverflowReturnsTheTextUnchanged)
     basetest::answerBoxes(1);
     EXPECT_EQ(variables.strReemplazarVariables("{$N$} {$N+1e308$}"), "{$N$} {$N+1e308$}");
     ASSERT_EQ(basetest::boxCount(), 1u);
-    EXPECT_EQ(testsupport::ui().boxes()[0].title, "strReemplazarVariables");
+    EXPECT_EQ(testsupport::ui().boxes()[0].title, "");
 }
 
 }  // namespace

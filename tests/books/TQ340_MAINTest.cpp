@@ -126,7 +126,7 @@ TEST_F(CustomFields, AFieldFilledTwiceFailsAfterItsBox)
     testsupport::ui().answerMessage(platform::vb::OK);
     EXPECT_FALSE(TQ340_MAIN::booGenerarCamposPersonalizados_MAC("LF_EXP", *record, fields, endsInX));
     ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
-    EXPECT_EQ(testsupport::ui().boxes()[0].title, "booAgregarMAC");
+    EXPECT_EQ(testsupport::ui().boxes()[0].title, "");
 }
 
 TEST_F(CustomFields, RecordFieldsComeBackAsValues)
@@ -198,7 +198,7 @@ TEST_F(CustomFields, OnePlanConvertsRecordAfterRecord)
         EXPECT_EQ(get(*record, "LF_EXP", "EXP_FECHA_COBRO"), runtime::Variant(std::string(c.dateValue))) << c.amount;
     }
     ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
-    EXPECT_EQ(testsupport::ui().boxes()[0].title, "booAsignarCamposPersonalizados_MAC");
+    EXPECT_EQ(testsupport::ui().boxes()[0].title, "");
 }
 
 // The import converts record after record into the same instance, writing

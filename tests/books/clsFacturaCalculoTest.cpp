@@ -387,7 +387,7 @@ TEST_F(Calculo, RecordWithoutABookIsToldOnceAndStillCalculatesTheCommonPart)
     testsupport::ui().answerMessage(platform::vb::OK);
     EXPECT_FALSE(clsFactura().booCALCULAR(*data, false));
     ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
-    EXPECT_EQ(testsupport::ui().boxes()[0].title, "booCALCULAR");
+    EXPECT_EQ(testsupport::ui().boxes()[0].title, "");
     EXPECT_EQ(get(*data, "LF_COM", "COM_NUM_ID_OFICIAL"), Variant("X9"));
 }
 

@@ -91,7 +91,7 @@ TEST_F(RegistroOficial, RecordWithoutAdditionalDataOrBookFails)
     EXPECT_FALSE(factura.booGenerarRegistro(*data, text));
     EXPECT_EQ(text, "");
     ASSERT_EQ(testsupport::ui().boxes().size(), 2u);
-    EXPECT_EQ(testsupport::ui().boxes()[1].title, "booGenerarRegistro");
+    EXPECT_EQ(testsupport::ui().boxes()[1].title, "");
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ TEST_F(Factura, IgicRecordGoesToTheIgicTableAndUpdatesOfMissingRecordsFail)
     testsupport::ui().answerMessage(platform::vb::OK);
     EXPECT_FALSE(factura.booMEM_BAS(false, "LF_EXP", true, *data, *book->Dtb()));
     ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
-    EXPECT_EQ(testsupport::ui().boxes()[0].title, "booMEM_BAS");
+    EXPECT_EQ(testsupport::ui().boxes()[0].title, "");
 }
 
 TEST_F(Factura, ReadingAMissingNumberFailsAndANewRecordReadsNothing)

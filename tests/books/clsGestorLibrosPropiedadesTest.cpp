@@ -135,7 +135,7 @@ TEST_F(Propiedades, ExportOfAHeldBookDatabaseTellsTheUser)
     testsupport::ui().answerMessage(platform::vb::OK);
     EXPECT_FALSE(gestor.booExportarPropiedades("B48123459", kId));
     ASSERT_EQ(testsupport::ui().boxes().size(), 2u);
-    EXPECT_EQ(testsupport::ui().boxes()[0].title, "booExportarPropiedades");
+    EXPECT_EQ(testsupport::ui().boxes()[0].title, "");
     EXPECT_EQ(testsupport::ui().boxes()[1].text, "No se puede acceder a la declaración en modo exclusivo");
 }
 

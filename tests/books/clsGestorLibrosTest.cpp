@@ -213,7 +213,7 @@ TEST_F(BookDatabase, SecondProcessCannotOpenAHeldBookDatabase)
     testsupport::ui().answerMessage(platform::vb::OK);
     EXPECT_FALSE(second.booAbrir(path));
     EXPECT_FALSE(second.booConectado());
-    EXPECT_EQ(testsupport::ui().boxes().at(0).title, "booAbrir");
+    EXPECT_EQ(testsupport::ui().boxes().at(0).title, "");
 }
 
 }  // namespace
@@ -261,7 +261,7 @@ TEST_F(BookDatabase, FailedColumnRewriteLeavesTheFileAsItWas)
     testsupport::ui().answerMessage(platform::vb::OK);
     EXPECT_FALSE(TQ340_MAIN::CambioTipoCampoBD(path, "XUQTDAT_LF_EXP", "EXP_MEDIO", "TEXT(34)"));
     ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
-    EXPECT_EQ(testsupport::ui().boxes()[0].title, "CambioTipoCampoBD");
+    EXPECT_EQ(testsupport::ui().boxes()[0].title, "");
     ASSERT_TRUE(book->booAbrir(path));
     db::TableDef table;
     ASSERT_TRUE(book->Dtb()->tableDef("XUQTDAT_LF_EXP", table, error));

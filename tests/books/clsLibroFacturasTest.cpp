@@ -44,7 +44,7 @@ TEST_F(LibroFacturas, FailureInTheRenumberingLeavesAllEight)
     testsupport::ui().answerMessage(platform::vb::OK);
     EXPECT_FALSE(book->booBorrar("XUQTDAT_LF_REC", rowWithNumber(5)));
     ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
-    EXPECT_EQ(testsupport::ui().boxes()[0].title, "booBORRAR");
+    EXPECT_EQ(testsupport::ui().boxes()[0].title, "");
     EXPECT_EQ(numbered(*book, "XUQTDAT_LF_REC"),
               (std::vector<std::string>{"1:F1", "2:F2", "3:F3", "4:F4", "5:F5", "6:F6", "7:F7", "8:F8"}));
 }

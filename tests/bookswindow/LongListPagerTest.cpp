@@ -333,7 +333,7 @@ TEST_F(LongListPagerTest, AnOrderTextThatIsNoFieldListFailsWithoutRunningIt)
     testsupport::ui().answerMessage(platform::vb::OK);
     open(10, "COM_NOMBRE; DROP TABLE LIBRO");
     ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
-    EXPECT_EQ(testsupport::ui().boxes()[0].title, "RealizarConsulta");
+    EXPECT_EQ(testsupport::ui().boxes()[0].title, "");
     EXPECT_TRUE(page().empty());
     EXPECT_FALSE(display.enabled);
     EXPECT_TRUE(database.hasTable("LIBRO"));

@@ -142,7 +142,7 @@ TEST_F(GDITest, OneCounterpartIsFoundByItsKindOfIdentification)
 
     testsupport::ui().answerMessage(platform::vb::OK);
     EXPECT_FALSE(gdi.booObtenerDatos(&database, "LF_XXX", 1, "11111111H", "ACME", rows));
-    EXPECT_EQ(testsupport::ui().boxes().back().title, "booObtenerDatos");
+    EXPECT_EQ(testsupport::ui().boxes().back().title, "");
 }
 
 TEST_F(GDITest, CheckLeavesACompleteDatabaseAndRebuildsOneWithoutTheQueries)

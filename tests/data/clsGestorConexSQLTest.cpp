@@ -291,7 +291,7 @@ TEST_F(clsGestorConexSQLTest, CopiesARowIntoTheRecordByPosition)
     row.remove(6);
     answerBoxes(2);
     EXPECT_FALSE(generator.booBAS_MEM("DEC", row, *record, dictionary));
-    EXPECT_EQ(box(2).title, "BAS->MEM");
+    EXPECT_EQ(box(2).title, "");
 }
 
 TEST_F(clsGestorConexSQLTest, ListsTheDesignWithoutExternalTables)

@@ -423,7 +423,7 @@ TEST_F(clsInterfazAlmacDAO36Test, RunsStoredQueriesWithParameters)
 
     answerBoxes(2);  // the missing query, then opening it
     EXPECT_FALSE(storage.booObtenerDatosQuery("NO_EXISTE", runtime::Collection(), resultado));
-    EXPECT_EQ(box(0).title, "booObtenerDatosQuery");
+    EXPECT_EQ(box(0).title, "");
 }
 
 TEST_F(clsInterfazAlmacDAO36Test, ChecksTheDesignAndStopsAtTheFirstMissingColumn)

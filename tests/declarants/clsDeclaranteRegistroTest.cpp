@@ -152,7 +152,7 @@ TEST_F(DeclaranteRegistro, AMissingInstanceGivesNoRecord)
     std::string record = "old";
     EXPECT_FALSE(service.booGenerarRegistro(*data, record));
     EXPECT_EQ(record, "");
-    EXPECT_EQ(testsupport::ui().boxes().back().title, "booGenerarRegistro");
+    EXPECT_EQ(testsupport::ui().boxes().back().title, "");
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ TEST_F(ComponentStartTest, TheSameKeyAssignedTwiceKeepsTheFirstValue)
     letter.AsignarNombre(false, "PRIMERO");
     letter.AsignarNombre(false, "SEGUNDO");
     ASSERT_EQ(ui().boxes().size(), 1u);
-    EXPECT_EQ(ui().boxes()[0].title, "AsignarCampo");
+    EXPECT_EQ(ui().boxes()[0].title, "");
     EXPECT_EQ(documents::strTextoClave(*letter.colContribuyente(), "NOM"), "PRIMERO");
 }
 

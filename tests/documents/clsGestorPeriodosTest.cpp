@@ -119,7 +119,7 @@ TEST_F(PeriodsTest, APositionPastTheLastConceptIsToldAndGivesNoModel)
 {
     testsupport::ui().answerMessage(platform::vb::OK);
     EXPECT_EQ(periods().strObtenerModeloporIndice(3), "");
-    EXPECT_EQ(testsupport::ui().boxes().at(0).title, "strObtenerModeloporIndice");
+    EXPECT_EQ(testsupport::ui().boxes().at(0).title, "");
 }
 
 TEST_F(PeriodsTest, ABodyWithNoRowOrTwoRowsIsEmpty)

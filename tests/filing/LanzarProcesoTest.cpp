@@ -101,7 +101,7 @@ TEST_F(PrintModuleLaunch, AMissingProgramIsOneBoxAndFalse)
                     .toBoolean(started));
     EXPECT_FALSE(started);
     ASSERT_EQ(ui().boxes().size(), 1u);
-    EXPECT_EQ(ui().boxes()[0].title, "booLanzarProceso");
+    EXPECT_EQ(ui().boxes()[0].title, "");
     EXPECT_EQ(ui().boxes()[0].style, platform::vb::Information);
 }
 

@@ -167,7 +167,7 @@ TEST(clsArbolErrores, TheCountOfAGroupCoversItsSubtree)
     ui().answerMessage(platform::vb::OK);
     EXPECT_EQ(tree.group("C")->lngNumeroErrores(*tree.colErrores()), 0);
     ASSERT_EQ(ui().boxes().size(), 1u);
-    EXPECT_EQ(ui().boxes()[0].title, "lngNumeroErrores");
+    EXPECT_EQ(ui().boxes()[0].title, "");
 
     ui().answerMessage(platform::vb::OK);
     tree.group("A")->EliminarHijo("nope");

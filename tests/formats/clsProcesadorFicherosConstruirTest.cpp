@@ -264,7 +264,7 @@ TEST(clsProcesadorFicherosConstruir, ReloadedOrRemovedFormatsAreNotBuiltFromTheO
     responder(3);
     EXPECT_EQ(p.strGenerarRegistro("R", datos), "");
     EXPECT_FALSE(p.booFTO_MAC("RAna   00042Z", partes, nombre));
-    EXPECT_EQ(titulos(), (std::vector<std::string>{"MAC_FTO", "Generar registro", "FTO_MAC"}));
+    EXPECT_EQ(titulos(), (std::vector<std::string>{"", "Generar registro", ""}));
 
     Collection e;
     e.add(Variant("E"), "K_1");

@@ -135,7 +135,7 @@ TEST(clsProcesadorFicherosDescripcion, TypedConversionsUseFixedForms)
     EXPECT_EQ(p.lngFTO_ExtraerCampo("C     ", "S", "", 0), 0);
     responder(1);
     EXPECT_EQ(p.lngFTO_ExtraerCampo(r, "E", "", 0), 0);
-    EXPECT_EQ(titulos(), std::vector<std::string>{"FTO_ExtraerCampo"});
+    EXPECT_EQ(titulos(), std::vector<std::string>{""});
 
     EXPECT_EQ(p.strCUR_FIC(Currency::fromRaw(-12345000), 2, ".", true), "-1234.50");
     EXPECT_EQ(p.strCUR_FIC(Currency::fromRaw(72500), 2, ",", false), "7,25");

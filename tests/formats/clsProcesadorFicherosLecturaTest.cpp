@@ -100,7 +100,7 @@ TEST(clsProcesadorFicherosLectura, SplitsByCounterObjectAndPosition)
     std::string blanco = " ";
     responder(1);
     EXPECT_FALSE(p.booFTO_MAC("A00012xyz", mac, blanco));
-    EXPECT_EQ(titulos(), std::vector<std::string>{"FTO_MAC"});
+    EXPECT_EQ(titulos(), std::vector<std::string>{""});
 }
 
 TEST(clsProcesadorFicherosLectura, FieldValueListNamesTableRows)

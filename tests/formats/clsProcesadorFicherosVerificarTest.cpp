@@ -91,7 +91,9 @@ TEST(clsProcesadorFicherosVerificar, UnknownRecordAndUnknownNameAreReported)
     responder(1);
     EXPECT_FALSE(p.booVerificarRegistro_Extendida(kBueno, nada, nombre));
     EXPECT_EQ(nada.count(), 0);
-    EXPECT_EQ(titulos(), std::vector<std::string>{"booVerificarRegistro_Extendida: 'NOPE'"});
+    EXPECT_EQ(titulos(), std::vector<std::string>{""});
+    // The box names the format it could not check the record with.
+    EXPECT_NE(testsupport::ui().boxes().back().text.find("'NOPE'"), std::string::npos);
 
     Collection una;
     EXPECT_FALSE(p.booFTO_VerificarRegistro("V00A2+05+1.250*@+12#ok", una, "V"));

@@ -191,7 +191,7 @@ TEST_F(MarksTest, TheMarksFileListsTheMarksSortedAndIsRecordedInTheParameterFile
     const std::string ini2 = (testsupport::tempRoot() / "param2.ini").string();
     testsupport::ui().answerMessage(platform::vb::OK);
     EXPECT_FALSE(marcas.booGenerarFicheroMarcas(&database, (testsupport::tempRoot() / "no/marcas.txt").string(), ini2));
-    EXPECT_EQ(testsupport::ui().boxes().back().title, "booGenerarFicheroMarcas");
+    EXPECT_EQ(testsupport::ui().boxes().back().title, "");
     EXPECT_FALSE(fs::exists(ini2));
 }
 

@@ -214,7 +214,7 @@ TEST_F(ListingTextTest, AnUnreadableBookProducesNothingAndSaysSo)
     EXPECT_FALSE(loaded->colListados()[0]->GenerarInforme(book->Dtb(), false, false, "", "", "", pages, stopped));
     EXPECT_FALSE(stopped);
     EXPECT_TRUE(pages.pages.empty());
-    EXPECT_EQ(testsupport::ui().boxes().back().title, "objObtenerConsultaListado");
+    EXPECT_EQ(testsupport::ui().boxes().back().title, "");
 }
 
 // A book longer than the rows the listing reads ahead of its lines, with

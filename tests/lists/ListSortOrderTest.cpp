@@ -113,7 +113,7 @@ TEST_F(ListSortOrderTest, WithoutAnIniFileEveryUseWarns)
     EXPECT_FALSE(order.booEstablecerOrden("NOMBRE", nullptr, "ASC"));
     EXPECT_EQ(describe(order.Orden()), "none");
     const auto& box = testsupport::ui().boxes().back();
-    EXPECT_EQ(box.title, "CtrlLista");
+    EXPECT_EQ(box.title, "");
     EXPECT_EQ(box.text, "Debe indicar primero el Fichero INI del programa.");
     EXPECT_EQ(box.style, platform::vb::Exclamation);
 }

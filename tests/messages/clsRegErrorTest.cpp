@@ -112,7 +112,7 @@ TEST_F(EntryTest, CallsByNameWriteTheFieldBack)
     std::string field;
     answerOk(1);
     EXPECT_EQ(e->strMsgBox(nullptr, "C", field), "");
-    EXPECT_EQ(testsupport::ui().boxes()[0].title, "strMsgBox");
+    EXPECT_EQ(testsupport::ui().boxes()[0].title, "");
 }
 
 TEST(clsIdentificacion, KeysAreBlindToCaseAndBlanks)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "objects/clsgestorObjetos.h"
+#include "platform/Failure.h"
 #include "platform/db/Database.h"
 #include "runtime/Collection.h"
 #include "runtime/Currency.h"
@@ -58,7 +59,9 @@ void expectBoxes(const std::vector<Box>& expected, Work&& work)
     ASSERT_EQ(boxes.size() - before, expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         const auto& box = boxes[before + i];
-        EXPECT_EQ(box.title, expected[i].title) << "box " << i << ": " << box.text;
+        // A name of the code is never a box's title: the box takes the program's.
+        const std::string title = platform::looksLikeOperationName(expected[i].title) ? "" : expected[i].title;
+        EXPECT_EQ(box.title, title) << "box " << i << ": " << box.text;
         EXPECT_EQ(box.text.rfind(expected[i].text, 0), 0u) << "box " << i << ": " << box.text;
     }
 }

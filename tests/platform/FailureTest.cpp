@@ -36,6 +36,33 @@ TEST(Failure, GuardedShowsTheDescriptionWithTheTitle) {
     EXPECT_FALSE(boxes[2].text.empty());
 }
 
+// A name of the code never titles a box: it goes to the log, and the box is
+// titled as the program is; a title in words stays.
+TEST(Failure, ANameOfTheCodeNeverTitlesTheBox) {
+    struct Title {
+        const char* title;
+        bool code;
+    };
+    const Title titles[] = {{"booGenerarRegistrosLibro", true}, {"booVerificarRegistro_Extendida", true},
+                            {"booCALCULAR", true},           {"cmd_Click", true},
+                            {"MDI:Load", true},              {"PAN->MEM", true},
+                            {"Facturas Emitidas", false},    {"Ardenako Kontseilua", false},
+                            {"Carga Formatos", false},       {"Initialize", false},
+                            {"", false}};
+    auto& ui = testsupport::ui();
+    for (const Title& t : titles) {
+        SCOPED_TRACE(t.title);
+        EXPECT_EQ(platform::looksLikeOperationName(t.title), t.code);
+        ui.clear();
+        ui.answerMessage(vb::OK);
+        EXPECT_FALSE(platform::guarded(t.title, [] { throw Failure("No se pudo", 5); }));
+        ASSERT_EQ(ui.boxes().size(), 1u);
+        EXPECT_EQ(ui.boxes()[0].text, "No se pudo");
+        EXPECT_EQ(ui.boxes()[0].title, t.code ? "" : t.title);
+    }
+    ui.clear();
+}
+
 TEST(Failure, RuntimeAndPlatformFailuresShowTheirBasqueText) {
     runtime::setSystemLanguage("E");
     auto& ui = testsupport::ui();

@@ -118,8 +118,8 @@ TEST(Utilidades, TheOutputFileWritesOneLinePerRecord)
     testsupport::ui().answerMessage(1);
     EXPECT_FALSE(fallido.booAbrir((testsupport::tempRoot() / "NO" / "X.TXT").string(), true));
     EXPECT_FALSE(fallido.booGuardarRegistro("X"));
-    EXPECT_EQ(testsupport::ui().boxes()[0].title, "booAbrir");
-    EXPECT_EQ(testsupport::ui().boxes()[1].title, "booGuardarRegistro");
+    EXPECT_EQ(testsupport::ui().boxes()[0].title, "");
+    EXPECT_EQ(testsupport::ui().boxes()[1].title, "");
 }
 
 // Fast mode leaves the file with its own records only, whatever was there:
@@ -164,7 +164,7 @@ TEST(Utilidades, AFailedWriteOfTheOutputFileIsShown)
     }
     EXPECT_TRUE(fallido);
     ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
-    EXPECT_EQ(testsupport::ui().boxes()[0].title, "booGuardarRegistro");
+    EXPECT_EQ(testsupport::ui().boxes()[0].title, "");
     EXPECT_EQ(testsupport::ui().boxes()[0].text, "El archivo es demasiado grande: " + fichero);
 }
 

@@ -254,7 +254,7 @@ TEST(PageRecord, KeepsTheFirstOfARepeatedName)
     ASSERT_TRUE(col);
     EXPECT_EQ(B_FUN_IMAGEN::strPropiedadObjeto(*col, "A"), "1");
     ASSERT_EQ(ui().boxes().size(), 1u);
-    EXPECT_EQ(ui().boxes()[0].title, "AgregarPropiedad");
+    EXPECT_EQ(ui().boxes()[0].title, "");
 }
 
 TEST(PageRecord, MissingPropertyIsReportedAndReadsEmpty)
@@ -449,7 +449,7 @@ TEST(StoredPages, AppendToItselfIsRefusedAndChangesNothing)
     printtest::writeBytes(path, "DOC: A='0'\r\nPAG: NUM_CAMPOS='0'\r\n");
     ui().answerMessage(platform::vb::OK);
     EXPECT_FALSE(B_FUN_IMAGEN::booAgregarFicImpresion(path, path));
-    EXPECT_EQ(ui().boxes().at(0).title, "booAgregarFicImpresion");
+    EXPECT_EQ(ui().boxes().at(0).title, "");
     EXPECT_EQ(printtest::readBytes(path), "DOC: A='0'\r\nPAG: NUM_CAMPOS='0'\r\n");
 }
 
@@ -458,7 +458,7 @@ TEST(StoredPages, MissingFileGivesABoxAndNoIndex)
     ui().answerMessage(platform::vb::OK);
     PropertyCollection doc;
     EXPECT_FALSE(B_FUN_IMAGEN::colCargarIndicePaginas(tempPath("none.txt"), doc));
-    EXPECT_EQ(ui().boxes().at(0).title, "colCargarIndicePaginas");
+    EXPECT_EQ(ui().boxes().at(0).title, "");
 }
 
 }  // namespace

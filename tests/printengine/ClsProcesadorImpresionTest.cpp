@@ -70,7 +70,7 @@ TEST(PrintProcessor, RepeatedPageCodeFailsTheStart)
     ui().answerMessage(platform::vb::OK);
     EXPECT_FALSE(pi.booIniciar(defs.database(), "C", "", defs.imageFolder(), "Prelmo", 1, 0, 0));
     ASSERT_EQ(ui().boxes().size(), 2u);
-    EXPECT_EQ(ui().boxes()[0].title, "booCargarDefinicionImpresos");
+    EXPECT_EQ(ui().boxes()[0].title, "");
     EXPECT_EQ(ui().boxes()[1].text,
               "Error en la carga de la definición de los impresos de '" + defs.database().path() + "'.");
 }

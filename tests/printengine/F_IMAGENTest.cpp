@@ -71,7 +71,7 @@ TEST(ImageProbe, GivesTheSizeOfEachBitmapInPixels)
     EXPECT_FALSE(probe.booObtenerDimensiones((testsupport::tempRoot() / "NO.BMP").string(), width, height));
     EXPECT_EQ(width, 0);
     EXPECT_EQ(height, 0);
-    EXPECT_EQ(ui().boxes().back().title, "booObtenerDimensiones");
+    EXPECT_EQ(ui().boxes().back().title, "");
 }
 
 TEST(BitmapReader, ReadsEveryDepthAndBothRowOrders)

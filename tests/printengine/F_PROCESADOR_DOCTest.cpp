@@ -109,7 +109,7 @@ TEST(DocumentWriter, ValuesAfterTheEndAreAPagingError)
     EXPECT_FALSE(w.value("tarde"));
     ASSERT_EQ(ui().boxes().size(), 1u);
     EXPECT_EQ(ui().boxes()[0].text, "Error de paginación");
-    EXPECT_EQ(ui().boxes()[0].title, "booImprimirValor");
+    EXPECT_EQ(ui().boxes()[0].title, "");
     ui().answerMessage(platform::vb::OK);
     EXPECT_FALSE(w.doc.booCargarPreimpreso("x.wmf", "", "", "", "", "", ""));
     EXPECT_EQ(ui().boxes()[1].text, "Error de Paginación");

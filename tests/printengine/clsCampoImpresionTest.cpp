@@ -168,7 +168,7 @@ TEST(PrintedFields, PositionOverflowPrintsNothing)
     ui().answerMessage(platform::vb::OK);
     field.ImprimirCampoListaImpresion(mode.pi, list, 0, 3, "v", 0);
     EXPECT_TRUE(mode.valores().empty());
-    EXPECT_EQ(ui().boxes().at(0).title, "ImprimirCampoListaImpresion");
+    EXPECT_EQ(ui().boxes().at(0).title, "");
 }
 
 }  // namespace

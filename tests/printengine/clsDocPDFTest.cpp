@@ -60,7 +60,7 @@ TEST(PdfDocument, OnlyWholePagesAreCounted)
     EXPECT_TRUE(document.booNuevaPagina("V", 1));
     ui().answerMessage(platform::vb::OK);
     EXPECT_FALSE(document.booNuevaPagina("V", 99));  // the library has ten pages
-    EXPECT_EQ(ui().boxes().back().title, "booNuevaPagina");
+    EXPECT_EQ(ui().boxes().back().title, "");
     EXPECT_EQ(ui().boxes().back().text, "La biblioteca PDF no tiene esa página.");
     EXPECT_EQ(document.lngNumPaginas(), 1);
     ASSERT_TRUE(document.booIniciarDocumento(library()));
@@ -124,7 +124,7 @@ TEST(PdfDocument, AFullDiskKeepsTheOldFile)
         ASSERT_TRUE(full.active());
         EXPECT_FALSE(document.booGenerarDocumentoPDF_Como(file, false));
     }
-    EXPECT_EQ(ui().boxes().back().title, "boo_GenerarDocumentoPDF");
+    EXPECT_EQ(ui().boxes().back().title, "");
     EXPECT_EQ(ui().boxes().back().text.rfind("El archivo es demasiado grande", 0), 0u) << ui().boxes().back().text;
     EXPECT_EQ(printtest::readBytes(file), "old");
     for (const auto& entry : std::filesystem::directory_iterator(testsupport::tempRoot()))

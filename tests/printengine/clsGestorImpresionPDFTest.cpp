@@ -87,7 +87,7 @@ TEST(PdfLibraries, ImagesThatDifferInFolderExtensionOrCaseAreOnePage)
     clsGestorImpresionPDF manager;
     EXPECT_FALSE(c.load(manager));
     ASSERT_EQ(ui().boxes().size(), 1u);
-    EXPECT_EQ(ui().boxes()[0].title, "booInicializar");
+    EXPECT_EQ(ui().boxes()[0].title, "");
     EXPECT_EQ(strClavePagina("Forms/m1.wmf"), "M1");
     EXPECT_EQ(strClavePagina("Forms\\m1.wmf"), "M1");
 }
@@ -122,7 +122,7 @@ TEST(PdfLibraries, ALibraryMustLieUnderTheBaseFolder)
         clsGestorImpresionPDF manager;
         EXPECT_FALSE(c.load(manager));
         ASSERT_EQ(ui().boxes().size(), 1u);
-        EXPECT_EQ(ui().boxes()[0].title, "booInicializar");
+        EXPECT_EQ(ui().boxes()[0].title, "");
         ui().clear();
     }
     Catalogue c;

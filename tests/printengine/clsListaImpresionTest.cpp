@@ -139,7 +139,7 @@ TEST(PrintedLists, MissingValueFailsItsElementOnly)
     ui().answerMessage(platform::vb::OK);
     EXPECT_FALSE(page.list->booImprimir(page.pi, *data));
     ASSERT_EQ(ui().boxes().size(), 2u);
-    EXPECT_EQ(ui().boxes()[0].title, "booImprimirElementoLista");
+    EXPECT_EQ(ui().boxes()[0].title, "");
     EXPECT_EQ(ui().boxes()[1].text, "No se encontró el valor impresión de ...\r\nDocumento: 340\r\nPágina: 34001\r\n"
                                     "Lista: L1\r\nFila/Columna: 2\r\nContador: 1");
     EXPECT_EQ(printtest::drawnValues(*page.printer).size(), 3u);

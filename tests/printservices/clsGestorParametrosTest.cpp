@@ -258,12 +258,12 @@ TEST_F(GestorParametros, ValuesByNameAndByOrder)
     testsupport::ui().answerMessage(vb::OK);
     EXPECT_EQ(manager.lngParametro("COP_INT"), 0);
     ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
-    EXPECT_EQ(testsupport::ui().boxes()[0].title, "lngParametro");
+    EXPECT_EQ(testsupport::ui().boxes()[0].title, "");
 
     testsupport::ui().answerMessage(vb::OK);
     EXPECT_EQ(manager.strParametro("NINGUNO"), "");
     ASSERT_EQ(testsupport::ui().boxes().size(), 2u);
-    EXPECT_EQ(testsupport::ui().boxes()[1].title, "strParametro");
+    EXPECT_EQ(testsupport::ui().boxes()[1].title, "");
 }
 
 TEST_F(GestorParametros, ANewDefaultKeepsTheRowInItsOrder)

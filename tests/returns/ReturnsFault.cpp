@@ -136,7 +136,7 @@ TEST_F(ReturnsFault, ARepairOfADamagedBookThatCannotBeWrittenLeavesTheBookAsItWa
             EXPECT_FALSE(record.booRepararCompactar(header));
             EXPECT_TRUE(fault.fired());
         }
-        EXPECT_EQ(testsupport::ui().boxes().back().title, "RepararCompactar");
+        EXPECT_EQ(testsupport::ui().boxes().back().title, "");
         testsupport::ui().clear();
         EXPECT_TRUE(fileText(file.string()) == before);
         std::vector<std::string> books;

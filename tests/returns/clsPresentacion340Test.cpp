@@ -344,7 +344,8 @@ TEST_F(Presentacion340, AMissingPrintModuleIsToldByNameInTheUsersLanguage)
         EXPECT_FALSE(handOver.booRealizarPresentacion(ofReturn("P"))) << language;
         ASSERT_EQ(testsupport::ui().boxes().size(), 1u) << language;
         const auto& box = testsupport::ui().boxes()[0];
-        EXPECT_EQ(box.title, "booLanzarProceso");
+        // Titled as the program is, not with the operation that failed.
+        EXPECT_EQ(box.title, "");
         EXPECT_EQ(box.text, runtime::systemTextIn(language, "platform.programNotFound", {"Prelmo"})) << language;
         EXPECT_EQ(box.text.find('/'), std::string::npos) << box.text;
         EXPECT_EQ(row(), "-||");

@@ -80,7 +80,7 @@ TEST(FechasTest, IntervalOfATextThatIsNoDateIsToldInABox)
     testsupport::ui().answerMessage(platform::vb::OK);
     EXPECT_FALSE(V::booFecha_Intervalo("31/02/2014", "01/01/2014", "31/12/2014"));
     ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
-    EXPECT_EQ(testsupport::ui().boxes()[0].title, "booFecha_Intervalo");
+    EXPECT_EQ(testsupport::ui().boxes()[0].title, "");
 }
 
 TEST(FechasTest, WindowOfYearsBackStartsAndEndsOnTheFirstOfTheMonth)

@@ -312,7 +312,7 @@ TEST_F(ParteComunTest, AnOperationWhoseFourYearsBackIsNoDayIsToldInABoxAndFound)
     engine->booValidarFactura_00_ParteComun(*data, *list, rules::clsGestorValidar340::colDatosAdicionales("E", 5, "LF_EXP", false),
                                             nifOk);
     ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
-    EXPECT_EQ(testsupport::ui().boxes()[0].title, "booFecha_Intervalo");
+    EXPECT_EQ(testsupport::ui().boxes()[0].title, "");
     const std::vector<Finding> found = findings();
     EXPECT_NE(std::find(found.begin(), found.end(), Finding{267, "LF_COM", 5, "COM_FECHA_OPERACION", ""}), found.end());
 }

@@ -277,8 +277,8 @@ TEST_F(RulesTest, RecordWithoutCommonPartFailsWithABox)
     bool nifOk = false;
     EXPECT_FALSE(engine->booValidarFactura(*runtime::Collection::create(), *list, nifOk));
     ASSERT_EQ(testsupport::ui().boxes().size(), 2u);
-    EXPECT_EQ(testsupport::ui().boxes()[0].title, "booValidarFactura");
-    EXPECT_EQ(testsupport::ui().boxes()[1].title, "booValidarFactura_ParteComun");
+    EXPECT_EQ(testsupport::ui().boxes()[0].title, "");
+    EXPECT_EQ(testsupport::ui().boxes()[1].title, "");
     EXPECT_EQ(codes(), (std::vector<int>{1, 1, 1, 102, 274, 219}));
 }
 

@@ -839,7 +839,7 @@ TEST_F(Import, ARowTheBookTableRefusesIsRejectedAndTheImportGoesOn)
     ASSERT_TRUE(imported);
     // The box of the refused insert: the refusal as the database layer words it.
     ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
-    EXPECT_EQ(testsupport::ui().boxes().front().title, "booMEM_BAS");
+    EXPECT_EQ(testsupport::ui().boxes().front().title, "");
     EXPECT_NE(testsupport::ui().boxes().front().text.find("regla de validación"), std::string::npos)
         << testsupport::ui().boxes().front().text;
     EXPECT_EQ(windows->last.lngProcesados, 2 * RefusingWorkCopy::kRefused);  // the declarant and all but one

@@ -451,7 +451,7 @@ TEST_F(GestorXML, KindsThatComeAgainAreRefused)
     cargar(gestor, {{.tipo = "RC", .nombre = "A"}, {.tipo = "R0", .nombre = "B"}, {.tipo = "rc ", .nombre = "C"}},
            false);
     ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
-    EXPECT_EQ(testsupport::ui().boxes()[0].title, "booCargarFormato");
+    EXPECT_EQ(testsupport::ui().boxes()[0].title, "");
     ASSERT_NE(gestor.colDefiniciones("RC"), nullptr);
     EXPECT_EQ(gestor.colDefiniciones("RC")->size(), 1u);
 }

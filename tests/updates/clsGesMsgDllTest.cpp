@@ -52,7 +52,7 @@ TEST(clsGesMsgDll, OnlyCapitalEChoosesBasqueAndTheFirstTextStays)
     B_MAIN::CargarMensaje(table, "GESACTS", "64.2", "Otro", "Beste");
     EXPECT_EQ(table.strMensaje(64, "-"), "Aviso");
     ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
-    EXPECT_EQ(testsupport::ui().boxes()[0].title, "CargarMensaje");
+    EXPECT_EQ(testsupport::ui().boxes()[0].title, "");
 }
 
 TEST(clsGesMsgDll, TagsNameCodes)

@@ -83,7 +83,7 @@ TEST(clsGestorMarImpWV, ALineTooLongStopsTheReadingAndKeepsWhatWasRead)
     ui().answerMessage(platform::vb::OK);
     EXPECT_FALSE(marks.booCargarFicheroMarcas(parameters(file)));
     ASSERT_EQ(ui().boxes().size(), 1u);
-    EXPECT_EQ(ui().boxes()[0].title, "booCargarFicheroMarcas");
+    EXPECT_EQ(ui().boxes()[0].title, "");
     EXPECT_TRUE(marks.booMarcado("A1"));
     EXPECT_FALSE(marks.booMarcado("B2"));
 }

@@ -108,7 +108,7 @@ TEST_F(ListsTest, ARepeatedBookmarkFailsAndKeepsTheFile)
     ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
     EXPECT_NE(testsupport::ui().boxes()[0].text.find("No se encontró la información asociada a la lista 'L_1'."),
               std::string::npos);
-    EXPECT_EQ(testsupport::ui().boxes()[0].title, "booGenerarDatosListas");
+    EXPECT_EQ(testsupport::ui().boxes()[0].title, "");
     EXPECT_EQ(xmltest::readBytes(file), before);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
 }

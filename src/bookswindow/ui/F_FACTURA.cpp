@@ -22,6 +22,7 @@
 #include "base/ui/ControlNames.h"
 #include "base/ui/ctlTextBox.h"
 #include "books/B_LISTAS.h"
+#include "books/BookRecordStore.h"
 #include "books/BookServices.h"
 #include "books/TQ340_MAIN.h"
 #include "books/clsFactura.h"
@@ -39,7 +40,9 @@
 #include "objects/clsgestorObjetos.h"
 #include "platform/Failure.h"
 #include "platform/UserInterface.h"
+#include "rules/UnreadableFindings.h"
 #include "runtime/Text.h"
+#include "runtime/TextCase.h"
 #include "screens/clsGestorPantallas.h"
 #include "screens/clsInterfazPantalla.h"
 #include "screens/ui/B_Controles.h"
@@ -158,6 +161,11 @@ struct F_FACTURA::Impl {
     std::vector<QPushButton*> colBotones;
     bool booCargado = false;
     bool booCerrado = false;
+    // The stored values of the record that cannot be read, and the screen as
+    // it showed them: each is a finding while its field shows what it did.
+    std::vector<books::BookRecordStore::UnreadableValue> colIlegibles;
+    runtime::CollectionPtr colMostrado;
+    std::int32_t lngNumIlegible = 0;
 
     explicit Impl(F_FACTURA* form) : q(form) {}
 
@@ -209,6 +217,8 @@ struct F_FACTURA::Impl {
 
     // ---- load -----------------------------------------------------------------
     void Form_Load();
+    void LeerIlegibles();
+    void AgregarIlegibles(const runtime::Collection& D, clsListaErrores& list, bool validateOnly);
     void ConfigurarControlCampos();
     void HablilitacionCampo(const std::string& object, const std::string& property, bool enabled, bool special);
     void EnfocarUltimoCampo();
@@ -388,10 +398,54 @@ void F_FACTURA::Impl::Form_Load()
     step([&] {
         if (q->Datos) MEM_PAN(*q->Datos);
     });
+    step([&] { LeerIlegibles(); });
     step([&] {
         bool cancelled = false;
         booProcesoAceptar(false, cancelled, true);
     });
+}
+
+void F_FACTURA::Impl::LeerIlegibles()
+{
+    colIlegibles.clear();
+    colMostrado.reset();
+    lngNumIlegible = 0;
+    if (q->booAlta || !q->Datos) return;
+    platform::quietly([&] {
+        lngNumIlegible = wholeOf(*q->Datos, Comun, "COM_NUM_REGISTRO");
+        books::BookRecordStore store;
+        db::Error error;
+        if (!store.booPreparar(database(), strObjetoLibro(), booIGICLibro(), error) ||
+            !store.booValoresIlegibles(lngNumIlegible, colIlegibles, error) || colIlegibles.empty())
+            return;
+        colMostrado = runtime::Collection::create();
+        PAN_MEM(*colMostrado);
+    });
+}
+
+// A value that could not be read stays a grave finding of its field until
+// the field shows something else. The book letter is not on the form, and
+// saving writes the book's own: it is told on opening, and mended by Accept.
+void F_FACTURA::Impl::AgregarIlegibles(const runtime::Collection& D, clsListaErrores& list, bool validateOnly)
+{
+    if (colIlegibles.empty() || !colMostrado) return;
+    std::vector<books::BookRecordStore::UnreadableValue> kept;
+    for (const auto& value : colIlegibles) {
+        if (runtime::equalsNoCase(value.property, "COM_TIPO_LIBRO")) {
+            if (validateOnly) kept.push_back(value);
+            continue;
+        }
+        bool same = true;
+        platform::quietly([&] {
+            const runtime::Variant* now = instanceOf(D, value.object).find(value.property);
+            const runtime::Variant* then = instanceOf(*colMostrado, value.object).find(value.property);
+            same = now && then && *now == *then;
+        });
+        if (same) kept.push_back(value);
+    }
+    std::string letter;
+    platform::quietly([&] { letter = books::clsGestorLibros().strCalcularTipoLibro(strObjetoLibro(), booIGICLibro()); });
+    rules::registrarValoresIlegibles(list, kept, letter, lngNumIlegible, strObjetoLibro(), booIGICLibro(), idioma());
 }
 
 void F_FACTURA::Impl::ConfigurarControlCampos()
@@ -911,7 +965,9 @@ bool F_FACTURA::Impl::booProcesoAceptar(bool ask, bool& cancelled, bool validate
         const auto& validator = books::bookServices().validador;
         if (!validator) platform::raiseFailure(runtime::err::ObjectNotSet);
         bool nifOk = false;
-        const bool valid = validator->booValidarFactura(*D, *list, nifOk);
+        bool valid = validator->booValidarFactura(*D, *list, nifOk);
+        AgregarIlegibles(*D, *list, validateOnly);
+        if (list->lng_NumErroresGraves_Rapida() > 0) valid = false;
         if (valid || validateOnly) return;
         notSaved = true;
         // Only a grave finding refuses the record, and always with its message.
@@ -1019,6 +1075,7 @@ void F_FACTURA::Impl::cmdMover_Click(std::int32_t index)
             if (!books::clsFactura().booBAS_MEM(object, igic, selected, database(), *next, 0, nullptr)) return;
             q->Datos = next;
             MEM_PAN(*q->Datos);
+            LeerIlegibles();
             bool cancelled = false;
             booProcesoAceptar(false, cancelled, true);
         });

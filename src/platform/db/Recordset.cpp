@@ -370,6 +370,41 @@ bool Recordset::storedText(int index, std::string_view& out) const
     return true;
 }
 
+Recordset::Stored Recordset::stored(int index, std::string_view* bytes) const
+{
+    if (bytes) *bytes = {};
+    if (!hasRow(index)) return Stored::Null;
+    if (m_type == RecordsetType::Snapshot) {
+        // A snapshot holds values, not their storage: a text stays a text.
+        const runtime::Variant& v =
+            m_rows[static_cast<std::size_t>(m_position) * m_names.size() + static_cast<std::size_t>(index)];
+        if (v.isNull() || v.isEmpty()) return Stored::Null;
+        if (const std::string* text = v.stringPtr()) {
+            if (bytes) *bytes = *text;
+            return Stored::Text;
+        }
+        std::int32_t whole = 0;
+        return v.tryGetLong(whole) ? Stored::Whole : Stored::Real;
+    }
+    sqlite3_value* value = sqlite3_column_value(m_handle->stmt.get(), index);
+    const int kind = sqlite3_value_type(value);
+    if (kind == SQLITE_NULL) return Stored::Null;
+    if (bytes) {
+        // Read as a blob: the bytes as they are, a text's not made valid.
+        const void* data = kind == SQLITE_BLOB || kind == SQLITE_TEXT ? sqlite3_value_blob(value) : nullptr;
+        if (data)
+            *bytes = {static_cast<const char*>(data), static_cast<std::size_t>(sqlite3_value_bytes(value))};
+        else
+            *bytes = detail::SqliteStatement::valueText(value);
+    }
+    switch (kind) {
+    case SQLITE_INTEGER: return Stored::Whole;
+    case SQLITE_FLOAT: return Stored::Real;
+    case SQLITE_TEXT: return Stored::Text;
+    default: return Stored::Bytes;
+    }
+}
+
 bool Recordset::currency(int index, runtime::Currency& out, bool& isNull) const
 {
     isNull = false;

@@ -103,6 +103,11 @@ public:
     // stored as, when field() gives that text unchanged (stored as a text,
     // in any field but a date); false otherwise. Valid until the next move.
     bool storedText(int index, std::string_view& out) const;
+    // How the current row's value is stored, and its bytes as stored when it
+    // is a text or bytes (valid until the next move): what a reader tells a
+    // value it cannot take from. No row gives Null.
+    enum class Stored { Null, Whole, Real, Text, Bytes };
+    Stored stored(int index, std::string_view* bytes = nullptr) const;
     // The value as field() gives it, converted to currency: a Null sets
     // `isNull` and leaves `out` as it is; false for a value that is no amount.
     // A stored amount of a currency field is read without a Variant.

@@ -247,7 +247,11 @@ void F_LISTA_ERRORES::CargarLista()
                 cells.add(runtime::Variant(numberOf(entry->strObjeto_Index) == 0 ? std::string() : entry->strObjeto_Index));
             if (booVisibleObjeto) cells.add(runtime::Variant(objectText));
             cells.add(runtime::Variant(entry->strCampo_Descripcion));
-            cells.add(runtime::Variant(entry->strError_Descripcion));
+            // The complementary text of a finding belongs to its description,
+            // as its message box shows it (a value that cannot be read, say).
+            const std::string complement = runtime::trim(entry->strTextoComplementario);
+            cells.add(runtime::Variant(complement.empty() ? entry->strError_Descripcion
+                                                          : entry->strError_Descripcion + ". " + complement));
             m_objListView->booAgregarFila(cells, "", icon, false, std::to_string(i));
         });
     }

@@ -33,6 +33,9 @@
 // the data of its jobs, kept in the spool (PreserveJobFiles), is copied to
 // <folder>/<language>-files/queue-job-<number>. Without the queue that step says so
 // and the walk goes on.
+// With --unreadable-values the walk opens a return whose issued and received
+// books each hold an invoice identifier that cannot be read, asks for its
+// Errores, double-clicks the issued record's finding, and files it on paper.
 // With --damaged-book the walk opens a return whose book of 20,000 records
 // has 20 bits flipped, is warned, closes it, compacts it from the returns
 // list and opens it again, its last page too. `--damaged-book root` points
@@ -61,6 +64,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QTreeWidget>
 #include <QAbstractScrollArea>
 #include <QScrollBar>
 #include <QAction>
@@ -1775,6 +1779,164 @@ void walkDamagedBook(Mdi& mdi)
     next();
 }
 
+// A return whose issued book holds one invoice identifier that cannot be
+// read (record 3) and whose received book holds another (record 2): five
+// clean records in each book besides, the header complete.
+bool makeUnreadableReturn(const std::string& identifier)
+{
+    db::Error error;
+    const std::shared_ptr<db::Database> user = TQ340_MAIN::globales().gobjBDEscritura->Dtb;
+    if (!user->execute("INSERT INTO DECLARACIONES (IDENTIFICATIVO, NIF, EJERCICIO, PERIODO, TIPO, MOTIVO, DESTINO, "
+                       "FECHA, HORA, CODIGO_ELECTRONICO) VALUES ('" + identifier + "', 'B12345674', 2014, '03', 'N', "
+                       "'D', '-', '20/01/2014', '09:15:00', 'A1B2C3D4E')",
+                       error))
+        return false;
+    const std::string path = books::clsGestorLibros().strCalcularNombreArchivo(identifier);
+    std::filesystem::copy_file(std::filesystem::path(OSTRELO_PROGRAM_BUILD_DIR) / "D340_2014.MDB", path);
+    db::Database book;
+    if (!book.open(path, {}, error)) return false;
+    for (const char* table : {"XUQTDAT_LF_EXP", "XUQTDAT_LF_REC"}) {
+        const bool issued = std::string(table) == "XUQTDAT_LF_EXP";
+        const std::string own = issued ? "EXP_NUM_FACTURAS, EXP_NUM_REGISTROS" : "REC_NUM_FACTURAS_FICHERO, REC_NUM_REGISTROS";
+        const std::string ownValues = issued ? "1, 1" : "'000000000000000001', 1";
+        if (!book.executeNative(
+                std::string("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 6) INSERT INTO ") +
+                    table + " (COM_NUM_REGISTRO, COM_TIPO_LIBRO, COM_CLAVE_ID, COM_NIF, COM_NOMBRE, COM_PAIS, "
+                    "COM_ID_FACTURA, COM_FECHA_EXPEDICION, COM_FECHA_OPERACION, COM_BASE_IMPONIBLE, "
+                    "COM_TIPO_IMPOSITIVO, COM_CUOTA_IMPUESTO, COM_IMPORTE_TOTAL_FACTURA, " + own + ") SELECT i, '" +
+                    (issued ? "E" : "R") + "', 1, printf('%08d', i + 100) || substr('TRWAGMYFPDXBNJZSQVHLCKE', "
+                    "(i + 100) % 23 + 1, 1), printf('CONTRAPARTE %02d SL', i), 'ES', printf('" +
+                    (issued ? "F-" : "A/") + "%03d', i), printf('201403%02d', 1 + i), printf('201403%02d', 1 + i), "
+                    "1000, 21, 210, 1210, " + ownValues + " FROM n",
+                error))
+            return false;
+    }
+    if (!book.executeNative("UPDATE XUQTDAT_LF_EXP SET COM_ID_FACTURA = CAST(X'462D30B331' AS TEXT) "
+                            "WHERE COM_NUM_REGISTRO = 3",
+                            error) ||
+        !book.executeNative("UPDATE XUQTDAT_LF_REC SET COM_ID_FACTURA = CAST(X'412FB337' AS TEXT) "
+                            "WHERE COM_NUM_REGISTRO = 2",
+                            error))
+        return false;
+    std::cerr << "book with unreadable values " << path << "\n";
+    return true;
+}
+
+// The results window's first row of a record, double-clicked.
+bool doubleClickRecord(F_LISTA_ERRORES* results, const QString& record)
+{
+    auto* view = results->findChild<QTreeWidget*>();
+    if (!view) return false;
+    for (int i = 0; i < view->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = view->topLevelItem(i);
+        if (item->text(0).trimmed() != record) continue;
+        view->setCurrentItem(item);
+        item->setSelected(true);
+        QTimer::singleShot(0, view, [view, item] { emit view->itemDoubleClicked(item, 0); });
+        return true;
+    }
+    return false;
+}
+
+// Values that cannot be read as the user meets them: Errores on the return,
+// its results window and a double click to the record, then a filing that
+// stops with the results window.
+void walkUnreadable(Mdi& mdi)
+{
+    static const std::string identifier = "B12345674_20140120091500_418";
+    steps = openingSteps(mdi);
+    steps.insert(steps.end(), {
+        declarantMenu(mdi),
+        {"declarant list", [] {
+             auto* list = shown<F_DECLARANTE_LISTA>();
+             if (!list) return false;
+             clickLater(list, "Cmd", 0);
+             return true;
+         }},
+        {"new declarant", [] {
+             auto* form = shown<F_DECLARANTE>();
+             if (!form) return false;
+             clickLater(form, "Opt", 2);
+             QTimer::singleShot(50, form, [form] {
+                 typeNewDeclarant(form);
+                 clickLater(form, "cmd", 0);
+             });
+             return true;
+         }},
+        {"a return with unreadable values, and its declarant's returns", [] {
+             auto* list = shown<F_DECLARANTE_LISTA>();
+             if (!list || shown<F_DECLARANTE>() || list->grdDeclarantes()->lngNumRegistros() < 1) return false;
+             if (!makeUnreadableReturn(identifier)) {
+                 std::cerr << "STEP FAILED: no return with unreadable values\n";
+                 ++failures;
+             }
+             clickLater(list, "Cmd", 3);
+             return true;
+         }},
+        {"open the return", [] {
+             auto* list = shown<F_DECLARACION_LISTA>();
+             if (!list || list->strClaveSeleccionada().empty()) return false;
+             clickLater(list, "cmd", 3);
+             return true;
+         }},
+        {"Errores", [] {
+             auto* books = shown<F_FACTURAS>();
+             if (!books || QApplication::activeModalWidget()) return false;
+             shot("unr-01-books");
+             clickLater(books, "cmd", 15);
+             return true;
+         }},
+        {"the results, and the issued record double-clicked", [] {
+             auto* results = modal<F_LISTA_ERRORES>();
+             if (!results) return false;
+             shot("unr-02-results");
+             if (!doubleClickRecord(results, "3")) {
+                 std::cerr << "STEP FAILED: no finding of record 3\n";
+                 ++failures;
+                 QTimer::singleShot(0, results, [results] { results->close(); });
+             }
+             return true;
+         }},
+        {"the record with its finding", [] {
+             auto* form = modal<bookswindowui::F_FACTURA>();
+             if (!form) return false;
+             QTimer::singleShot(500, form, [form] {
+                 shot("unr-03-record");
+                 clickLater(form, "cmdMensajes", 0);
+             });
+             return true;
+         }},
+        {"the record's messages", [] {
+             auto* results = modal<F_LISTA_ERRORES>();
+             if (!results) return false;
+             shot("unr-04-record-messages");
+             QTimer::singleShot(0, results, [results] { results->close(); });
+             return true;
+         }},
+        {"the record closed", [] {
+             auto* form = modal<bookswindowui::F_FACTURA>();
+             if (!form || modal<F_LISTA_ERRORES>()) return false;
+             clickLater(form, "cmd", 1);
+             return true;
+         }},
+        {"filing on paper", [] {
+             auto* books = shown<F_FACTURAS>();
+             if (!books || books->booEnProceso() || QApplication::activeModalWidget()) return false;
+             clickLater(books, "cmd", 7);
+             return true;
+         }},
+        {"the filing stopped with the results", [] {
+             auto* results = modal<F_LISTA_ERRORES>();
+             if (!results) return false;
+             shot("unr-05-filing-results");
+             QTimer::singleShot(0, results, [results] { results->close(); });
+             QTimer::singleShot(1500, [] { std::_Exit(failures == 0 ? 0 : 2); });
+             return true;
+         }},
+    });
+    next();
+}
+
 }  // namespace
 
 // Filing an official file from disk on paper: the window of the tools menu,
@@ -1883,7 +2045,8 @@ int main(int argc, char** argv)
     const bool shortWalk = argc > 3 && std::string(argv[3]) == "--short";
     const bool damagedBook = argc > 3 && std::string(argv[3]) == "--damaged-book";
     if (damagedBook && argc > 4) damageKind = argv[4];
-    const int code = runOstrelo(1, args, [fromFile, shortWalk, damagedBook](Mdi& mdi) {
+    const bool unreadable = argc > 3 && std::string(argv[3]) == "--unreadable-values";
+    const int code = runOstrelo(1, args, [fromFile, shortWalk, damagedBook, unreadable](Mdi& mdi) {
         QTimer::singleShot(shortWalk ? 60000 : 900000, [] {
             std::cerr << "STEP FAILED: the walk did not end\n";
             boxLog << "STEP FAILED: the walk did not end\n" << std::flush;
@@ -1891,6 +2054,7 @@ int main(int argc, char** argv)
         });
         if (shortWalk) walkShort(mdi);
         else if (damagedBook) walkDamagedBook(mdi);
+        else if (unreadable) walkUnreadable(mdi);
         else if (fromFile.empty()) walk(mdi);
         else walkFromFile(mdi, fromFile);
     }, false);

@@ -18,7 +18,11 @@
 #include "bookswindow/ui/clsControlCampos.h"
 #include "messages/clsListaErrores.h"
 #include "messages/clsRegError.h"
+#include "messages/clsPropiedadesError.h"
 #include "platform/UserInterface.h"
+#include "platform/db/Database.h"
+#include "rules/UnreadableFindings.h"
+#include "bookswindow/ui/ShellServices.h"
 
 namespace bookswindowtest {
 namespace {
@@ -403,6 +407,100 @@ TEST_F(InvoiceEntryTest, DisbursementsAreSavedWithoutAmounts)
     for (const char* amount : {"COM_BASE_IMPONIBLE", "COM_TIPO_IMPOSITIVO", "COM_CUOTA_IMPUESTO",
                                "COM_IMPORTE_TOTAL_FACTURA", "COM_BASE_IMPONIBLE_COSTE"})
         EXPECT_EQ(read(*saved, "LF_COM", amount), "0") << amount;
+}
+
+// A stored value the program cannot read is the form's grave finding of its
+// field, as the generation of the official file tells it, until the field
+// shows something else; the next record is the next record's own.
+TEST_F(InvoiceEntryTest, AValueThatCannotBeReadIsAGraveFindingOfItsField)
+{
+    struct Case {
+        const char* what;
+        const char* column;
+        const char* stored;
+        const char* shown;  // the bytes as the finding shows them
+    };
+    const Case cases[] = {
+        {"invalid UTF-8 in a name", "COM_NOMBRE", "CAST(X'50524F5645B3' AS TEXT)", "PROVE\\xB3"},
+        {"invalid UTF-8 in an invoice identifier", "COM_ID_FACTURA", "CAST(X'462D30B331' AS TEXT)", "F-0\\xB31"},
+        {"text in an amount", "COM_BASE_IMPONIBLE", "'500 EUR'", "500 EUR"},
+        {"text in a whole number", "EXP_NUM_FACTURAS", "'uno'", "uno"},
+        {"an empty book letter", "COM_TIPO_LIBRO", "''", ""},
+        {"an unknown book letter", "COM_TIPO_LIBRO", "'X'", "X"},
+        {"a date that is no date", "COM_FECHA_EXPEDICION", "'2014-1-5'", "2014-1-5"},
+    };
+    store(1);
+    store(2);
+    std::shared_ptr<clsListaErrores> shown;
+    bookswindowui::booksWindowServices().mostrarMensajesFactura = [&](QWidget*, std::shared_ptr<clsListaErrores> list) {
+        shown = std::move(list);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        db::Error error;
+        ASSERT_TRUE(book.Dtb()->executeNative("SAVEPOINT damage", error));
+        ASSERT_TRUE(book.Dtb()->executeNative(std::string("UPDATE XUQTDAT_LF_EXP SET ") + c.column + " = " + c.stored +
+                                                  " WHERE COM_NUM_REGISTRO = 1",
+                                              error));
+        window.selected = 0;
+        F_FACTURA form;
+        open(form, 1);
+        EXPECT_NE(text(control(form, "lblErrores", 0)), "0");
+        shown.reset();
+        click(control(form, "cmdMensajes", 0));
+        ASSERT_TRUE(shown);
+        std::shared_ptr<clsPropiedadesError> finding;
+        for (std::int32_t n = 1; n <= shown->lngNumErrores(); ++n) {
+            auto entry = shown->objPropiedadesRegistro(n, bookswindowui::shellServices().errores.get(), "C");
+            if (entry && entry->strError_Codigo == rules::kErrorValorIlegible) finding = entry;
+        }
+        ASSERT_TRUE(finding);
+        EXPECT_EQ(finding->strObjeto_Index, "1");
+        EXPECT_EQ(finding->strCampo_Nombre, c.column);
+        EXPECT_EQ(finding->strTextoComplementario, std::string("Valor guardado: \"") + c.shown + "\"");
+        // Next refuses the record with that finding; Cancel moves on, and the
+        // next record is read as it is.
+        // The book letter is not on the form: saving writes the book's own,
+        // so Next saves the record without a box.
+        const bool letter = std::string(c.column) == "COM_TIPO_LIBRO";
+        if (!letter) testsupport::ui().answerMessage(platform::vb::Cancel);
+        click(control(form, "cmdMover", 1));
+        ASSERT_EQ(testsupport::ui().boxes().size(), letter ? 0u : 1u);
+        if (!letter) {
+            EXPECT_NE(testsupport::ui().boxes()[0].text.find(std::string("\"") + c.shown + "\""), std::string::npos)
+                << testsupport::ui().boxes()[0].text;
+        }
+        EXPECT_EQ(read(*form.Datos, "LF_COM", "COM_NUM_REGISTRO"), "2");
+        EXPECT_EQ(text(control(form, "lblErrores", 0)), "0");
+        form.close();
+        ASSERT_TRUE(book.Dtb()->executeNative("ROLLBACK TO damage", error));
+        ASSERT_TRUE(book.Dtb()->executeNative("RELEASE damage", error));
+        testsupport::ui().clear();
+    }
+    bookswindowui::booksWindowServices().mostrarMensajesFactura = nullptr;
+}
+
+// Retyped, the field no longer holds what could not be read: the record saves.
+TEST_F(InvoiceEntryTest, AnUnreadableValueRetypedSavesTheRecord)
+{
+    store(1);
+    db::Error error;
+    ASSERT_TRUE(book.Dtb()->executeNative(
+        "UPDATE XUQTDAT_LF_EXP SET COM_NOMBRE = CAST(X'50524F5645B3' AS TEXT) WHERE COM_NUM_REGISTRO = 1", error));
+    F_FACTURA form;
+    open(form, 1);
+    EXPECT_NE(text(control(form, "lblErrores", 0)), "0");
+    testsupport::ui().answerMessage(platform::vb::OK);
+    click(control(form, "cmd", 0));
+    ASSERT_EQ(testsupport::ui().boxes().size(), 1u);
+    EXPECT_EQ(testsupport::ui().boxes().back().title, "Facturas Emitidas");
+    EXPECT_NE(testsupport::ui().boxes().back().text.find("se puede leer"), std::string::npos);
+    EXPECT_TRUE(form.isVisible());
+    retype(form, 4, "PROVEEDOR SA");
+    EXPECT_EQ(text(control(form, "lblErrores", 0)), "0");
+    click(control(form, "cmd", 0));
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(read(*stored(1), "LF_COM", "COM_NOMBRE"), "PROVEEDOR SA");
 }
 
 }  // namespace

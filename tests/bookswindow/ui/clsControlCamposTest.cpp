@@ -82,7 +82,7 @@ TEST_F(ControlCamposTest, EachFieldTakesItsWorstFinding)
 
     testsupport::ui().answerMessage(platform::vb::OK);
     marks.AgregarRelaccion("declarante", "NIF", nombre);  // the first registration stays
-    EXPECT_EQ(testsupport::ui().boxes().back().title, "AgregarRelaccion");
+    EXPECT_EQ(testsupport::ui().boxes().back().title, "");
     auto list = manager->objCrearListaErrores();
     ASSERT_TRUE(list->booAgregarError(2, "DECLARANTE", 0, "NIF"));
     marks.ConfigurarElementos(list.get(), manager.get(), "C");

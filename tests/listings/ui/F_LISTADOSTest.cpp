@@ -131,7 +131,7 @@ TEST_F(ListingsWindowTest, AnUnreadableBookWritesAndOpensNothing)
     form->GenerarListados("FICHERO", path);
     EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_EQ(openedLinks().size(), opened);
-    EXPECT_EQ(testsupport::ui().boxes().back().title, "objObtenerConsultaListado");
+    EXPECT_EQ(testsupport::ui().boxes().back().title, "");
     form->close();
 }
 
