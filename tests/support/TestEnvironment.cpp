@@ -67,12 +67,22 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\n"
            "leak:libdbus-1.so\n";
 }
-extern "C" const char* __asan_default_options() { return "detect_leaks=1"; }
+// The leak check's reading of dynamic TLS blocks (those of libraries loaded
+// late, Qt's plugins among them) sometimes takes a block for an old glibc's
+// and reads an address that is none: the check then dies at the program's
+// exit, a run that did its work ends with code 1. Static TLS is still read.
+constexpr const char* kSanitizerOptions = "detect_leaks=1:intercept_tls_get_addr=0";
+extern "C" const char* __asan_default_options() { return kSanitizerOptions; }
 extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 
 int main(int argc, char** argv) {
     // Every test runs under the same locale, whatever the machine's.
     setenv("LC_ALL", "C.UTF-8", 1);
+    // The programs a test starts (the print module, the main program) take the
+    // same options; those the caller gave still win.
+    const char* given = std::getenv("ASAN_OPTIONS");
+    const std::string options = given && *given ? std::string(kSanitizerOptions) + ":" + given : kSanitizerOptions;
+    setenv("ASAN_OPTIONS", options.c_str(), 1);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new testsupport::PerTestSetUp);
     return RUN_ALL_TESTS();
