@@ -351,6 +351,7 @@ void F_FACTURAS::resizeEvent(QResizeEvent* event)
 void F_FACTURAS::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    const bookswindowui::NoEventsWhileShowing showing;
     if (!m_booCargado) {
         m_booCargado = true;
         Form_Load();
@@ -554,7 +555,7 @@ void F_FACTURAS::MostrarApartado(std::int32_t p_lngApartado)
         const bool igic = booIGIC(-1);
         m_optLibro[igic ? 1 : 0]->setChecked(true);
         m_optLibro[1]->setEnabled(p_lngApartado != 4);
-        QCoreApplication::processEvents();
+        bookswindowui::processEventsUnlessShowing();
         const std::int32_t tab = lngApartadoGenerico();
         for (int t = 1; t <= 4; ++t) {
             const bool selected = t == tab;
@@ -642,7 +643,7 @@ void F_FACTURAS::Iniciar()
     });
     step([&] { list.CargarConfiguracion(bookswindowui::shellServices().ficheroIni); });
     if (failed) return;
-    QCoreApplication::processEvents();
+    bookswindowui::processEventsUnlessShowing();
     a->booIniciado = true;
 }
 
@@ -743,7 +744,7 @@ void F_FACTURAS::MensajeProceso(const std::string& p_strMensaje)
         }
         m_stbProceso->setText(QString::fromStdString(text));
         m_stb->repaint();
-        QCoreApplication::processEvents();
+        bookswindowui::processEventsUnlessShowing();
     });
 }
 
@@ -911,11 +912,11 @@ void F_FACTURAS::cmd_Click(std::int32_t p_lngIndice)
 {
     if (p_lngIndice == 8) {
         booCancelarPulsado = true;
-        QCoreApplication::processEvents();
+        bookswindowui::processEventsUnlessShowing();
         return;
     }
     HabilitarBotones(false);
-    QCoreApplication::processEvents();
+    bookswindowui::processEventsUnlessShowing();
     bool failed = false;
     runtime::CollectionPtr selected;
     const auto guarded = [&](auto&& body) {
@@ -972,7 +973,7 @@ void F_FACTURAS::cmd_Click(std::int32_t p_lngIndice)
         });
     }
     HabilitarBotones(true);
-    QCoreApplication::processEvents();
+    bookswindowui::processEventsUnlessShowing();
 }
 
 void F_FACTURAS::AbrirListados()
@@ -1135,7 +1136,7 @@ void F_FACTURAS::ObtenerDeclaracion(std::int32_t p_lngIndice)
     m_fraBotonera->setEnabled(true);
     m_cmd[8]->show();
     m_cmd[8]->setEnabled(true);
-    QCoreApplication::processEvents();
+    bookswindowui::processEventsUnlessShowing();
 
     bookswindowui::PosicionError position;
     std::string file;
