@@ -1327,7 +1327,7 @@ TEST_P(Walk, EveryMenuAndTheReturnsTransferWorkThroughTheProgramsOwnStartUp)
                                                      "OPCIONES", "Idioma", ""),
                       idioma == "E" ? "C" : "E");
             window.accion(idioma == "E" ? "mnuIdEus" : "mnuIdCas")->trigger();
-            EXPECT_EQ(window.windowTitle(), caption);
+            EXPECT_EQ(window.windowTitle().toStdString(), caption.toStdString());
             return true;
         });
         // The update search against the local server: the wizard's first
@@ -1347,11 +1347,7 @@ TEST_P(Walk, EveryMenuAndTheReturnsTransferWorkThroughTheProgramsOwnStartUp)
         steps.add("MnuAyActu: the program's box", [&ui, &boxesBefore, &idioma] {
             QWidget* wizard = QApplication::activeModalWidget();
             if (!wizard || ui.boxes().size() == boxesBefore) return false;
-            EXPECT_EQ(ui.boxes().back().text.rfind(idioma == "E"
-                                                       ? "Aplikazioak Interneten dagoenak baino goragoko bertsioa dauka"
-                                                       : "Su aplicación tiene una versión superior a la disponible",
-                                                   0),
-                      0u)
+            EXPECT_EQ(ui.boxes().back().text.rfind(box::kActualizacion.begins(idioma), 0), 0u)
                 << ui.boxes().back().text;
             closeLater(wizard);
             return true;
