@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -360,15 +361,21 @@ TEST(BackgroundCopy, GivenItsPlaceTakesTheOldFilesPlaceOnlyWithAWholeCopy) {
 }
 
 // Its thread does its work every interval until it is told to stop, and
-// nothing after; it ends as soon as it is told, however long the interval (a
-// stop that waited for it would hang here for an hour); it can be started
-// again, and a second start ends the first thread; stopping one never
-// started does nothing.
+// nothing after: once stop() returns, the thread holds no copy of its work,
+// so none can run it again. It ends as soon as it is told, however long the
+// interval (a stop that waited for it would hang here for an hour); it can be
+// started again, and a second start ends the first thread; stopping one
+// never started does nothing.
 TEST(PeriodicWriteBack, StopsAtOnceAndStartsAgain) {
     using std::chrono::milliseconds;
     const auto reaches = [](const std::atomic<int>& count, int atLeast) {
         for (int i = 0; i < 20000 && count.load() < atLeast; ++i) std::this_thread::sleep_for(milliseconds(1));
         return count.load() >= atLeast;
+    };
+    // What is done each time holds this: the thread's copy goes with it.
+    const auto held = std::make_shared<int>(0);
+    const auto counting = [&held](std::atomic<int>& count) {
+        return [&count, copy = held] { ++count; };
     };
     platform::PeriodicWriteBack idle;
     idle.stop();
@@ -376,35 +383,64 @@ TEST(PeriodicWriteBack, StopsAtOnceAndStartsAgain) {
     std::atomic<int> first{0};
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
-        ASSERT_TRUE(writeBack.start(milliseconds(1), [&first] { ++first; }));
+        ASSERT_TRUE(writeBack.start(milliseconds(1), counting(first)));
         EXPECT_TRUE(reaches(first, 3 * round));
+        EXPECT_GT(held.use_count(), 1);
         writeBack.stop();
-        const int stopped = first.load();
-        std::this_thread::sleep_for(milliseconds(20));
-        EXPECT_EQ(first.load(), stopped);
+        EXPECT_EQ(held.use_count(), 1);
     }
     std::atomic<int> second{0};
-    ASSERT_TRUE(writeBack.start(milliseconds(1), [&second] { ++second; }));
+    ASSERT_TRUE(writeBack.start(milliseconds(1), counting(second)));
     ASSERT_TRUE(reaches(second, 1));
     std::atomic<int> third{0};
     ASSERT_TRUE(writeBack.start(milliseconds(1), [&third] { ++third; }));
+    EXPECT_EQ(held.use_count(), 1);  // the second thread ended with that start
     const int left = second.load();
     EXPECT_TRUE(reaches(third, 3));
     EXPECT_EQ(second.load(), left);
     std::atomic<int> hourly{0};
-    ASSERT_TRUE(writeBack.start(std::chrono::hours(1), [&hourly] { ++hourly; }));
+    ASSERT_TRUE(writeBack.start(std::chrono::hours(1), counting(hourly)));
     writeBack.stop();
     EXPECT_EQ(hourly.load(), 0);
+    EXPECT_EQ(held.use_count(), 1);
+}
 
-    // The file's own write-back, on an open descriptor.
+// The write-back of an open file while its writer goes on: the writes land
+// whole, in order, and the descriptor stays the caller's, open and where the
+// writer left it, once it is stopped.
+TEST(PeriodicWriteBack, TheFileWrittenMeanwhileLandsWholeOnTheCallersDescriptor) {
+    using std::chrono::milliseconds;
     const std::string path = (testsupport::tempFolder() / "XUQIMP.MDB").string();
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     ASSERT_GE(fd, 0);
-    ASSERT_TRUE(writeBack.start(fd, milliseconds(1)));
-    ASSERT_EQ(::write(fd, "pages", 5), 5);
-    std::this_thread::sleep_for(milliseconds(5));
+    std::string written;
+    const auto writePage = [&](int page) {
+        const std::string text = "page " + std::to_string(page) + std::string(4090, '.') + "\n";
+        ASSERT_EQ(::write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+        written += text;
+    };
+    platform::PeriodicWriteBack writeBack;
+    // The write-back itself, counted, between the writer's pages.
+    std::atomic<int> backs{0};
+    ASSERT_TRUE(writeBack.start(milliseconds(1), [fd, &backs] {
+        platform::startWriteBack(fd);
+        ++backs;
+    }));
+    for (int page = 0; page < 20000 && (backs.load() < 3 || page < 8); ++page) {
+        writePage(page);
+        std::this_thread::sleep_for(milliseconds(1));
+    }
+    EXPECT_GE(backs.load(), 3);
     writeBack.stop();
-    ::close(fd);
+    // And as the importer starts it, on the descriptor alone.
+    ASSERT_TRUE(writeBack.start(fd, milliseconds(1)));
+    for (int page = 0; page < 8; ++page) writePage(page);
+    writeBack.stop();
+    EXPECT_NE(::fcntl(fd, F_GETFD), -1);
+    EXPECT_EQ(::lseek(fd, 0, SEEK_CUR), static_cast<off_t>(written.size()));
+    writePage(-1);
+    ASSERT_EQ(::close(fd), 0);
+    EXPECT_EQ(contents(path), written);
 }
 
 }  // namespace

@@ -62,7 +62,14 @@ TEST_F(Lectura, ACleanDeclarationMakesTheOutputs)
     EXPECT_THAT(codigos(), ElementsAre("094", "098"));
     EXPECT_EQ(m_Guion.intSalidas, 1);
     EXPECT_EQ(testsupport::ui().messageTexts().back(), "Soporte generado correctamente: /destino/MOD340.TXT");
-    EXPECT_NE(buscar("094")->descripcion.find("DATOS.TXT"), std::string::npos);
+    // The start names the data file. A long path carries on over the lines
+    // after it, broken wherever its width ends: the joins' spaces are not
+    // the path's.
+    std::string nombrado = buscar("094")->descripcion;
+    std::string datos = (testsupport::tempRoot() / "DATOS.TXT").string();
+    std::erase(nombrado, ' ');
+    std::erase(datos, ' ');
+    EXPECT_NE(nombrado.find(datos), std::string::npos) << buscar("094")->descripcion;
 }
 
 // The window is told the records counted as the books are read: never a

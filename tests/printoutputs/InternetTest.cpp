@@ -67,7 +67,12 @@ TEST_F(Internet, AnIndividualFilingIsOneDeclarationPartWithThePageFile)
     EXPECT_EQ(g.paginas[1].codigo, "34005");
     EXPECT_EQ(g.paginas[1].titulo, "Modelo 340 - Hoja Internet");
     EXPECT_EQ(g.paginas[1].datos.at(kVersionInternet), "OV1.2 2-2011");
-    EXPECT_EQ(g.paginas[1].datos.at(kNomFichero), fichero);
+    // The file's name as its box holds it: the whole path when it is
+    // shorter, else "/..." and as much of the path's end as fills the box.
+    const auto ancho = static_cast<std::size_t>(m_Objetos.lngNumero("INTERNET", "XML_NOM_FIC_AJUSTADO"));
+    ASSERT_GT(ancho, std::string("/.../MOD340.XUQ").size());
+    EXPECT_EQ(g.paginas[1].datos.at(kNomFichero),
+              fichero.size() < ancho ? fichero : "/..." + fichero.substr(fichero.size() - (ancho - 4)));
     EXPECT_EQ(titulos(), std::vector<std::string>{"MOD340"});
     // The page file holds the cover sheet's page record.
     EXPECT_NE(fs::file_size(parte.strFicheroPaginas), 0u);

@@ -58,6 +58,32 @@ Entrada escribirEntrada(const std::vector<std::string>& p_Lineas, bool p_booSinS
     return e;
 }
 
+std::string sinEspacios(std::string p_strTexto)
+{
+    std::erase(p_strTexto, ' ');
+    return p_strTexto;
+}
+
+// Takes the log's first message off its text, with the lines that carry on
+// its description (code "000", type "-----"), and gives that description.
+std::string quitarPrimerMensaje(std::string& p_strLog)
+{
+    constexpr std::size_t kDescripcion = 35;  // where a line's description starts
+    const std::string continuacion = "0000000000               000 ----- ";
+    std::string descripcion;
+    bool primera = true;
+    while (primera || p_strLog.rfind(continuacion, 0) == 0) {
+        const std::size_t fin = p_strLog.find("\r\n");
+        if (fin == std::string::npos) break;
+        std::string linea = p_strLog.substr(0, fin);
+        linea.erase(linea.find_last_not_of(' ') + 1);
+        if (linea.size() > kDescripcion) descripcion += linea.substr(kDescripcion);
+        p_strLog.erase(0, fin + 2);
+        primera = false;
+    }
+    return descripcion;
+}
+
 class SinProgreso : public printservices::ProgressSink {
 public:
     void strProcesoEnCurso(const std::string&) override {}
@@ -157,10 +183,12 @@ TEST_F(PrelmoLibros, LogOfAFaultyRecordOfEachBookIsTheGoldenLog)
             prelmo::clsMain principal(factorias, &m_Dtb, referencia, carpeta.string(), parametros.string());
             EXPECT_FALSE(principal.booRealizarDeclaraciones(progreso));
         }
-        // The first line names the moment and the file of the run.
+        // The first message names the moment and the file of the run, on as
+        // many lines as the file's path takes.
         std::string escrito = leerFichero(log);
         ASSERT_EQ(escrito.rfind("0000000000               094 MEN ", 0), 0u) << escrito;
-        escrito.erase(0, escrito.find("\r\n") + 2);
+        const std::string primero = quitarPrimerMensaje(escrito);
+        EXPECT_NE(sinEspacios(primero).find(sinEspacios(entrada.datos.string())), std::string::npos) << primero;
         EXPECT_EQ(escrito,
                   leerFichero(fs::path(OSTRELO_SOURCE_DIR) / "tests/printrules/golden/log_libros_erroneos.txt"));
         EXPECT_TRUE(testsupport::ui().boxes().empty());

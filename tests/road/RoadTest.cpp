@@ -60,6 +60,7 @@
 #include "screens/ui/F_LISTA.h"
 #include "support/LocalFtpServer.h"
 #include "support/TestEnvironment.h"
+#include "updates/MexlunTexts.h"
 
 namespace {
 
@@ -739,48 +740,56 @@ std::string windowName(QWidget* p_Ventana)
     return p_Ventana->metaObject()->className();
 }
 
-// A box the walk answers, by how its text begins in each language: the walk
-// expects these and no other, in the order it answers them.
+// A box the walk answers, by how its text begins in the walk's language: the
+// walk expects these and no other, in the order it answers them. Each text
+// is read from the table the program takes it from, then what the command
+// adds after it.
 struct ExpectedBox {
-    const char* castellano;
-    const char* euskera;
+    std::function<std::string(const std::string& idioma)> begins;
 };
 namespace box {
+// A message of a screen in the reference database.
+ExpectedBox message(const char* p_strPantalla, int p_intNumero, std::string p_strTras = "")
+{
+    return {[=](const std::string& idioma) {
+        return referenceMessage(p_strPantalla, std::to_string(p_intNumero), idioma) + p_strTras;
+    }};
+}
+// A text of the program's own catalogue, up to its first line break.
+ExpectedBox systemText(const char* p_strClave, const char* p_strIdioma = nullptr)
+{
+    return {[=](const std::string& idioma) {
+        const std::string text = runtime::systemTextIn(p_strIdioma ? p_strIdioma : idioma, p_strClave);
+        return text.substr(0, text.find_first_of("\r\n"));
+    }};
+}
+// A text of the update process's windows.
+ExpectedBox updateText(int p_intCodigo)
+{
+    return {[=](const std::string& idioma) -> std::string {
+        for (const updates::MexlunText& text : updates::textosGesActs())
+            if (text.codigo == p_intCodigo) return idioma == "E" ? text.euskera : text.castellano;
+        return "<no update text " + std::to_string(p_intCodigo) + ">";
+    }};
+}
 // Asked at the start of a fresh installation, before the walk turns to its
 // language: in Castilian on both walks.
-const ExpectedBox kAnioAnterior{"No se ha encontrado la instalación del programa del ejercicio anterior.",
-                                "No se ha encontrado la instalación del programa del ejercicio anterior."};
-const ExpectedBox kFicheroImpreso{
-    "Se dispone a obtener el fichero de la declaración para su presentación en impreso.",
-    "Aitorpenaren fitxategia lortzera zoaz, inprimakian aurkezteko."};
-const ExpectedBox kFicheroInternet{
-    "Se dispone a obtener el fichero de la declaración para su presentación por Internet.",
-    "Aitorpenaren fitxategia lortzera zoaz, Internet bidez aurkezteko."};
-const ExpectedBox kSobrescribirPdf{"El Fichero ya existe ¿Desea sobreescribirlo?",
-                                   "Izen bereko fitxategia dago. Haren gainean idatzi nahi duzu?"};
-const ExpectedBox kExportar{"Se van a exportar las declaraciones marcadas (1)",
-                            "Markatutako aitorpenak esportatuko dira (1)"};
-const ExpectedBox kExportado{"La exportación de las declaraciones ha finalizado correctamente.",
-                             "Aitorpenen esportazioa behar bezala amaitu da."};
-const ExpectedBox kBorrar{"Se disponde a borrar la declaración seleccionada", "Hautatutako aitorpena ezabatzera zoaz"};
-const ExpectedBox kImportar{"Se van a importar las declaraciones marcadas (1)",
-                            "Markatutako aitorpenak inportatuko dira (1)"};
-const ExpectedBox kImportado{"La importación de las declaraciones ha finalizado correctamente.",
-                             "Aitorpenen inportazioa behar bezala amaitu da."};
-const ExpectedBox kImportarOficial{"A continuación se va a proceder a analizar el fichero con los datos a importar.",
-                                   "Jarraian, inportatu beharreko datuak dituen fitxategia aztertuko da."};
-const ExpectedBox kReemplazar{"Ya existe otra declaración del mismo ejercicio y periodo, ¿desea sustituirla?",
-                              "Badago ekitaldi eta aldi bereko beste aitorpen bat. Ordeztu nahi duzu?"};
-const ExpectedBox kPegar{"A continuación se va a pegar el registro almacenado en el portapapeles",
-                         "Jarraian arbelean gordetako erregistroa itsatsiko da"};
-const ExpectedBox kBorrarRegistro{"Se dispone a borrar el registro seleccionado",
-                                  "Hautatutako erregistroa ezabatzera zoaz"};
-const ExpectedBox kCompactar{"Se disponde a compactar el archivo de la declaración seleccionada",
-                             "Hautatutako aitorpenaren fitxategia trinkotzera zoaz"};
-const ExpectedBox kCopiar{"Se disponde a realizar una copia de la declaración seleccionada",
-                          "Hautatutako aitorpenaren kopia egitera zoaz"};
-const ExpectedBox kActualizacion{"Su aplicación tiene una versión superior a la disponible",
-                                 "Aplikazioak Interneten dagoenak baino goragoko bertsioa dauka"};
+const ExpectedBox kAnioAnterior = systemText("base.previousYearNotInstalled", "C");
+const ExpectedBox kFicheroImpreso = message("F_FACTURAS", 51);
+const ExpectedBox kFicheroInternet = message("F_FACTURAS", 52);
+const ExpectedBox kSobrescribirPdf = systemText("filing.optionsFileExists");
+const ExpectedBox kExportar = message("IE", 5, " (1)");
+const ExpectedBox kExportado = message("IE", 11);
+const ExpectedBox kBorrar = message("PAN", 67);
+const ExpectedBox kImportar = message("IE", 4, " (1)");
+const ExpectedBox kImportado = message("IE", 7);
+const ExpectedBox kImportarOficial = message("F_IMP340", 1);
+const ExpectedBox kReemplazar = message("IMP340", 10);
+const ExpectedBox kPegar = message("F_FACTURAS", 45);
+const ExpectedBox kBorrarRegistro = message("F_FACTURAS", 2);
+const ExpectedBox kCompactar = message("PAN", 71);
+const ExpectedBox kCopiar = message("PAN", 70);
+const ExpectedBox kActualizacion = updateText(30);
 }  // namespace box
 
 // A menu entry and the window it must open, closed again by the walk.
@@ -1318,7 +1327,7 @@ TEST_P(Walk, EveryMenuAndTheReturnsTransferWorkThroughTheProgramsOwnStartUp)
                                                      "OPCIONES", "Idioma", ""),
                       idioma == "E" ? "C" : "E");
             window.accion(idioma == "E" ? "mnuIdEus" : "mnuIdCas")->trigger();
-            EXPECT_EQ(window.windowTitle(), caption);
+            EXPECT_EQ(window.windowTitle().toStdString(), caption.toStdString());
             return true;
         });
         // The update search against the local server: the wizard's first
@@ -1338,11 +1347,7 @@ TEST_P(Walk, EveryMenuAndTheReturnsTransferWorkThroughTheProgramsOwnStartUp)
         steps.add("MnuAyActu: the program's box", [&ui, &boxesBefore, &idioma] {
             QWidget* wizard = QApplication::activeModalWidget();
             if (!wizard || ui.boxes().size() == boxesBefore) return false;
-            EXPECT_EQ(ui.boxes().back().text.rfind(idioma == "E"
-                                                       ? "Aplikazioak Interneten dagoenak baino goragoko bertsioa dauka"
-                                                       : "Su aplicación tiene una versión superior a la disponible",
-                                                   0),
-                      0u)
+            EXPECT_EQ(ui.boxes().back().text.rfind(box::kActualizacion.begins(idioma), 0), 0u)
                 << ui.boxes().back().text;
             closeLater(wizard);
             return true;
@@ -1368,8 +1373,7 @@ TEST_P(Walk, EveryMenuAndTheReturnsTransferWorkThroughTheProgramsOwnStartUp)
     const std::vector<ExpectedBox>& expected = expectedBoxes();
     EXPECT_EQ(messages.size(), expected.size());
     for (std::size_t i = 0; i < messages.size(); ++i) {
-        const std::string start =
-            i < expected.size() ? (idioma == "E" ? expected[i].euskera : expected[i].castellano) : "(none)";
+        const std::string start = i < expected.size() ? expected[i].begins(idioma) : "(none)";
         EXPECT_EQ(messages[i].text.rfind(start, 0), 0u)
             << "box " << i << ", " << messages[i].title << ": " << messages[i].text << "\n expected: " << start;
     }

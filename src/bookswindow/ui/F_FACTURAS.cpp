@@ -352,6 +352,7 @@ void F_FACTURAS::resizeEvent(QResizeEvent* event)
 void F_FACTURAS::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    const bookswindowui::NoEventsWhileShowing showing;
     if (!m_booCargado) {
         m_booCargado = true;
         Form_Load();
@@ -567,7 +568,7 @@ void F_FACTURAS::MostrarApartado(std::int32_t p_lngApartado)
         const bool igic = booIGIC(-1);
         m_optLibro[igic ? 1 : 0]->setChecked(true);
         m_optLibro[1]->setEnabled(p_lngApartado != 4);
-        QCoreApplication::processEvents();
+        bookswindowui::processEventsUnlessShowing();
         const std::int32_t tab = lngApartadoGenerico();
         for (int t = 1; t <= 4; ++t) {
             const bool selected = t == tab;
@@ -655,7 +656,7 @@ void F_FACTURAS::Iniciar()
     });
     step([&] { list.CargarConfiguracion(bookswindowui::shellServices().ficheroIni); });
     if (failed) return;
-    QCoreApplication::processEvents();
+    bookswindowui::processEventsUnlessShowing();
     a->booIniciado = true;
 }
 
@@ -756,7 +757,7 @@ void F_FACTURAS::MensajeProceso(const std::string& p_strMensaje)
         }
         m_stbProceso->setText(QString::fromStdString(text));
         m_stb->repaint();
-        QCoreApplication::processEvents();
+        bookswindowui::processEventsUnlessShowing();
     });
 }
 
@@ -924,11 +925,11 @@ void F_FACTURAS::cmd_Click(std::int32_t p_lngIndice)
 {
     if (p_lngIndice == 8) {
         booCancelarPulsado = true;
-        QCoreApplication::processEvents();
+        bookswindowui::processEventsUnlessShowing();
         return;
     }
     HabilitarBotones(false);
-    QCoreApplication::processEvents();
+    bookswindowui::processEventsUnlessShowing();
     bool failed = false;
     runtime::CollectionPtr selected;
     const auto guarded = [&](auto&& body) {
@@ -985,7 +986,7 @@ void F_FACTURAS::cmd_Click(std::int32_t p_lngIndice)
         });
     }
     HabilitarBotones(true);
-    QCoreApplication::processEvents();
+    bookswindowui::processEventsUnlessShowing();
 }
 
 void F_FACTURAS::AbrirListados()
@@ -1148,7 +1149,7 @@ void F_FACTURAS::ObtenerDeclaracion(std::int32_t p_lngIndice)
     m_fraBotonera->setEnabled(true);
     m_cmd[8]->show();
     m_cmd[8]->setEnabled(true);
-    QCoreApplication::processEvents();
+    bookswindowui::processEventsUnlessShowing();
 
     bookswindowui::PosicionError position;
     std::string file;

@@ -220,7 +220,19 @@ void clsLongListView::ValorScroll(std::int32_t p_lngValor)
 
 std::int32_t clsLongListView::lngValorScroll() const { return m_scroll ? m_scroll->value() : 0; }
 
-void clsLongListView::ProcesarEventos() { QCoreApplication::processEvents(); }
+namespace {
+int showsUnderWay = 0;
+}
+
+NoEventsWhileShowing::NoEventsWhileShowing() { ++showsUnderWay; }
+NoEventsWhileShowing::~NoEventsWhileShowing() { --showsUnderWay; }
+
+void processEventsUnlessShowing()
+{
+    if (showsUnderWay == 0) QCoreApplication::processEvents();
+}
+
+void clsLongListView::ProcesarEventos() { processEventsUnlessShowing(); }
 
 void clsLongListView::PunteroEspera(bool p_booEspera)
 {

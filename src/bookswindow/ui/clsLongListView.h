@@ -22,6 +22,20 @@
 
 namespace bookswindowui {
 
+// While the books window is being shown no events run: Qt is still walking
+// the children of the windows it shows, and an event that deletes one (a
+// finished animation of the frame's layout) would pull it from under the
+// walk. The window's and its lists' waits for events give way meanwhile.
+class NoEventsWhileShowing {
+public:
+    NoEventsWhileShowing();
+    ~NoEventsWhileShowing();
+    NoEventsWhileShowing(const NoEventsWhileShowing&) = delete;
+    NoEventsWhileShowing& operator=(const NoEventsWhileShowing&) = delete;
+};
+// Lets the pending events run, unless a show is under way.
+void processEventsUnlessShowing();
+
 class clsLongListView : public QObject, private bookswindow::LongListDisplay {
     Q_OBJECT
 public:

@@ -1,7 +1,8 @@
 // The automatic update check of the start against a local server that takes
-// the connection and never answers: the main window is up within a second,
-// the check follows the about window, the window's events go on while it
-// waits, and it gives up silently, leaving the search marked as returned.
+// the connection and never answers: the main window is up before the check
+// has said a word to the server, the check follows the about window, the
+// window's events go on while it waits, and it gives up silently, leaving
+// the search marked as returned.
 #include "app/ui/F_ESCUDO.h"
 #include "app/ui/Mdi.h"
 #include "app/ui/OstreloMain.h"
@@ -11,10 +12,11 @@
 #include <QApplication>
 #include <QTimer>
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "platform/IniFile.h"
 #include "support/LocalFtpServer.h"
@@ -22,13 +24,6 @@
 #include "updates/ui/UpdatesComponents.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 TEST(StartupUpdateCheck, StalledServerNeverHoldsTheMainWindow)
 {
@@ -46,16 +41,17 @@ TEST(StartupUpdateCheck, StalledServerNeverHoldsTheMainWindow)
     platform::IniFile::writeString(ini, "GesAct", "Archivo", server.ftpUrl("pub/ACTUALIZ.IAV"));
     testsupport::ui().answerMessage(platform::vb::No);  // the previous year's question
 
-    double shownAfter = -1;
+    bool shown = false;
+    std::vector<std::string> heardBeforeTheWindow;
     std::string markSeenByTick;
     std::function<void()> tick;
     char name[] = "Ostrelo";
     char* argv[] = {name, nullptr};
-    const Clock::time_point start = Clock::now();
     runOstrelo(
         1, argv,
         [&](Mdi& window) {
-            shownAfter = secondsSince(start);
+            shown = true;
+            heardBeforeTheWindow = server.commands();
             EXPECT_TRUE(window.isVisible());
             // The search has not begun: its mark is still the one of a search
             // that returned.
@@ -79,8 +75,9 @@ TEST(StartupUpdateCheck, StalledServerNeverHoldsTheMainWindow)
         },
         false);
 
-    EXPECT_GE(shownAfter, 0);
-    EXPECT_LT(shownAfter, 1.0);
+    EXPECT_TRUE(shown);
+    // The server had heard nothing of the check when the window came up.
+    EXPECT_EQ(heardBeforeTheWindow, std::vector<std::string>{});
     EXPECT_EQ(markSeenByTick, "N");
     // Silent: only the previous year's question was asked.
     EXPECT_EQ(testsupport::ui().boxes().size(), 1u);

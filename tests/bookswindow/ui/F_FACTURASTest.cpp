@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -435,6 +436,33 @@ TEST_F(BooksWindowTest, TheBooksWindowStaysInFrontOfTheOthersWhileItRuns)
     EXPECT_EQ(runs, 1);
     EXPECT_TRUE(inFront()) << "when it is done";
     // The area goes with the frame; the fixture's window is its own.
+    area->removeSubWindow(window.get());
+    window->setParent(nullptr);
+}
+
+// The books window shown with the frame that holds it: no event runs while
+// Qt shows the frame's children (a deletion one of them waits for would
+// pull it from under the show), and the first panel is there all the same.
+TEST_F(BooksWindowTest, NoEventRunsWhileTheFrameShowsItsBooksWindow)
+{
+    fill("XUQTDAT_LF_EXP", 2);
+    QMainWindow frame;
+    auto* area = new QMdiArea(&frame);
+    frame.setCentralWidget(area);
+    window = std::make_unique<F_FACTURAS>();
+    window->objLF = book;
+    area->addSubWindow(window.get());
+    frame.resize(1200, 800);
+    // As the frame's layout leaves its finished animations.
+    QPointer<QObject> waiting = new QObject(area);
+    waiting->deleteLater();
+    frame.show();
+    EXPECT_FALSE(waiting.isNull()) << "deleted during the show";
+    EXPECT_EQ(window->lngApartado(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(waiting.isNull());
+    QApplication::processEvents();
+    EXPECT_EQ(window->lvRegistros(1)->model()->rowCount(), 2);
     area->removeSubWindow(window.get());
     window->setParent(nullptr);
 }

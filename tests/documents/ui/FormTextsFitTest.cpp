@@ -67,9 +67,20 @@ std::vector<std::string> clipped(const QWidget& window)
 
 class TextsFit : public DocumentFormsTest, public ::testing::WithParamInterface<const char*> {};
 class AppealTextsFit : public AppealFormsTest, public ::testing::WithParamInterface<const char*> {};
-class RectificationTextsFit : public DocumentFormsTest, public ::testing::WithParamInterface<const char*> {
+
+// The forms every kind of letter has, in each language: its header and its
+// persons.
+struct LetterRow {
+    const char* name;
+    documents::TipoDocumento kind;
+    const char* language;
+};
+
+void PrintTo(const LetterRow& row, std::ostream* out) { *out << row.name; }
+
+class LetterTextsFit : public DocumentFormsTest, public ::testing::WithParamInterface<LetterRow> {
 protected:
-    documents::TipoDocumento kind() const override { return documents::TipoDocumento::Rectificacion; }
+    documents::TipoDocumento kind() const override { return GetParam().kind; }
 };
 
 std::unique_ptr<documentsui::FormCabecera> header(documents::clsDocumento& letter, documents::TipoDocumento kind,
@@ -94,23 +105,9 @@ TEST_P(TextsFit, TheListUnderBothSorts)
     EXPECT_EQ(clipped(list), std::vector<std::string>{});
 }
 
-TEST_P(TextsFit, TheReplyHeader)
+TEST_P(LetterTextsFit, TheHeader)
 {
-    const auto form = header(*letter, documents::TipoDocumento::Requerimiento, GetParam());
-    show(*form);
-    EXPECT_EQ(clipped(*form), std::vector<std::string>{});
-}
-
-TEST_P(RectificationTextsFit, TheRectificationHeader)
-{
-    const auto form = header(*letter, documents::TipoDocumento::Rectificacion, GetParam());
-    show(*form);
-    EXPECT_EQ(clipped(*form), std::vector<std::string>{});
-}
-
-TEST_P(AppealTextsFit, TheAppealHeader)
-{
-    const auto form = header(*letter, documents::TipoDocumento::Recurso, GetParam());
+    const auto form = header(*letter, GetParam().kind, GetParam().language);
     show(*form);
     EXPECT_EQ(clipped(*form), std::vector<std::string>{});
 }
@@ -187,30 +184,24 @@ std::vector<std::string> strayLabels(const QWidget& form)
     return found;
 }
 
-TEST_P(TextsFit, TheReplyPersons)
+TEST_P(LetterTextsFit, ThePersons)
 {
-    const auto form = persons(*letter, GetParam());
-    show(*form);
-    EXPECT_EQ(strayLabels(*form), std::vector<std::string>{});
-}
-
-TEST_P(RectificationTextsFit, TheRectificationPersons)
-{
-    const auto form = persons(*letter, GetParam());
-    show(*form);
-    EXPECT_EQ(strayLabels(*form), std::vector<std::string>{});
-}
-
-TEST_P(AppealTextsFit, TheAppealPersons)
-{
-    const auto form = persons(*letter, GetParam());
+    const auto form = persons(*letter, GetParam().language);
     show(*form);
     EXPECT_EQ(strayLabels(*form), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextsFit, ::testing::Values("C", "E"));
 INSTANTIATE_TEST_SUITE_P(Languages, AppealTextsFit, ::testing::Values("C", "E"));
-INSTANTIATE_TEST_SUITE_P(Languages, RectificationTextsFit, ::testing::Values("C", "E"));
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, LetterTextsFit,
+    ::testing::Values(LetterRow{"ReplyCastilian", documents::TipoDocumento::Requerimiento, "C"},
+                      LetterRow{"ReplyBasque", documents::TipoDocumento::Requerimiento, "E"},
+                      LetterRow{"RectificationCastilian", documents::TipoDocumento::Rectificacion, "C"},
+                      LetterRow{"RectificationBasque", documents::TipoDocumento::Rectificacion, "E"},
+                      LetterRow{"AppealCastilian", documents::TipoDocumento::Recurso, "C"},
+                      LetterRow{"AppealBasque", documents::TipoDocumento::Recurso, "E"}),
+    [](const ::testing::TestParamInfo<LetterRow>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace documentstest
