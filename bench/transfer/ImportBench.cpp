@@ -1,7 +1,7 @@
 // An official file of issued invoices imported into a new return (read,
 // split, calculated, validated, stored in the work copy, then the return's
-// book refilled from it), beside raw SQLite inserting the same rows into an
-// empty book in one transaction, in one run. The import reads the file one
+// book refilled from it), beside raw SQLite inserting the same rows, held in
+// memory, into an empty book in one transaction, in one run. The import reads the file one
 // record at a time, so its memory does not grow with the file: run one
 // record count per process to see the peak (--benchmark_filter=/1000000).
 #include <benchmark/benchmark.h>
@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "BenchInstallation.h"
 #include "OfficialFileWriter.h"
@@ -69,30 +70,55 @@ void BM_ImportOfficialFile(benchmark::State& state)
     state.counters["boxes"] = static_cast<double>(installation().boxes() - boxesBefore);
 }
 
-// Reads every column of every row of the book's issued table by its stored
-// type, and gives each value to `use` (column, statement).
-template <typename Use>
-std::int64_t readRows(sqlite3* in, Use&& use)
-{
-    sqlite3_stmt* read = nullptr;
-    if (sqlite3_prepare_v2(in, "SELECT * FROM XUQTDAT_LF_EXP", -1, &read, nullptr) != SQLITE_OK) std::abort();
-    const int columns = sqlite3_column_count(read);
+// The rows of a book's issued table held in memory: every column's value as
+// it is stored, the texts side by side in one block.
+struct HeldRows {
+    struct Value {
+        int type = SQLITE_NULL;
+        int bytes = 0;
+        union {
+            std::int64_t integer;
+            double real;
+            std::size_t offset;
+        };
+    };
+    int columns = 0;
     std::int64_t rows = 0;
-    while (sqlite3_step(read) == SQLITE_ROW) {
-        for (int c = 0; c < columns; ++c) use(c, read);
-        use(-1, read);
-        ++rows;
-    }
-    sqlite3_finalize(read);
-    return rows;
-}
+    std::vector<Value> values;  // row by row
+    std::string texts;
 
-// The baseline: the rows the import stored inserted with raw SQLite into a
-// fresh copy of the empty book, opened as the import opens its work copy
-// (exclusive, no syncs, the same cache), by one prepared statement binding
-// each value by type, in one transaction. The rows are read from the
-// imported book on the way, work the import does not do: that read is timed
-// alone in the same iteration and taken off.
+    explicit HeldRows(sqlite3* in)
+    {
+        sqlite3_stmt* read = nullptr;
+        if (sqlite3_prepare_v2(in, "SELECT * FROM XUQTDAT_LF_EXP", -1, &read, nullptr) != SQLITE_OK) std::abort();
+        columns = sqlite3_column_count(read);
+        while (sqlite3_step(read) == SQLITE_ROW) {
+            for (int c = 0; c < columns; ++c) {
+                Value& v = values.emplace_back();
+                v.type = sqlite3_column_type(read, c);
+                switch (v.type) {
+                case SQLITE_INTEGER: v.integer = sqlite3_column_int64(read, c); break;
+                case SQLITE_FLOAT: v.real = sqlite3_column_double(read, c); break;
+                case SQLITE_NULL: break;
+                default:
+                    v.type = SQLITE_TEXT;
+                    v.offset = texts.size();
+                    v.bytes = sqlite3_column_bytes(read, c);
+                    texts.append(reinterpret_cast<const char*>(sqlite3_column_text(read, c)),
+                                 static_cast<std::size_t>(v.bytes));
+                    break;
+                }
+            }
+            ++rows;
+        }
+        sqlite3_finalize(read);
+    }
+};
+
+// The baseline: the rows the import stored, held in memory, inserted with raw
+// SQLite into a fresh copy of the empty book, opened as the import opens its
+// work copy (exclusive, no syncs, the same cache), by one prepared statement
+// binding each value by its type without a copy, in one transaction.
 void BM_RawSqliteInsert(benchmark::State& state)
 {
     const std::int64_t records = state.range(0);
@@ -103,70 +129,43 @@ void BM_RawSqliteInsert(benchmark::State& state)
         return;
     }
     using Clock = std::chrono::steady_clock;
-    const std::string source = importedBooks()[records];
     const std::string target = installation().folder() + "/raw.MDB";
-    std::int64_t inserted = 0;
-    double readAlone = 0, insertCpu = 0;
+    const HeldRows held(benchsupport::RawConnection(importedBooks()[records], benchsupport::RawUse::Read));
+    std::string sql = "INSERT INTO XUQTDAT_LF_EXP VALUES (?";
+    for (int c = 1; c < held.columns; ++c) sql += ", ?";
+    sql += ")";
+    double cpu = 0;
     for (auto _ : state) {
         fs::copy_file(books::clsGestorLibros().strDeclaracionBase(), target, fs::copy_options::overwrite_existing);
-        benchsupport::RawConnection in(source, benchsupport::RawUse::Read);
-        std::int64_t touched = 0;
-        Clock::time_point start = Clock::now();
-        readRows(in, [&](int c, sqlite3_stmt* read) {
-            if (c < 0) return;
-            switch (sqlite3_column_type(read, c)) {
-            case SQLITE_INTEGER: touched += sqlite3_column_int64(read, c); break;
-            case SQLITE_FLOAT: touched += static_cast<std::int64_t>(sqlite3_column_double(read, c)); break;
-            case SQLITE_TEXT: touched += reinterpret_cast<std::intptr_t>(sqlite3_column_text(read, c)) & 1; break;
-            default: break;
-            }
-        });
-        const Clock::duration reading = Clock::now() - start;
-        benchmark::DoNotOptimize(touched);
-
-        start = Clock::now();
-        const double cpu = benchsupport::cpuSeconds();
+        const Clock::time_point start = Clock::now();
+        const double before = benchsupport::cpuSeconds();
         {
             benchsupport::RawConnection out(target, benchsupport::RawUse::Scratch);
             sqlite3_stmt* write = nullptr;
-            {
-                sqlite3_stmt* shape = nullptr;
-                sqlite3_prepare_v2(in, "SELECT * FROM XUQTDAT_LF_EXP", -1, &shape, nullptr);
-                std::string sql = "INSERT INTO XUQTDAT_LF_EXP VALUES (?";
-                for (int c = 1, n = sqlite3_column_count(shape); c < n; ++c) sql += ", ?";
-                sql += ")";
-                sqlite3_finalize(shape);
-                if (sqlite3_prepare_v2(out, sql.c_str(), -1, &write, nullptr) != SQLITE_OK) std::abort();
-            }
+            if (sqlite3_prepare_v2(out, sql.c_str(), -1, &write, nullptr) != SQLITE_OK) std::abort();
             sqlite3_exec(out, "BEGIN", nullptr, nullptr, nullptr);
-            inserted = readRows(in, [&](int c, sqlite3_stmt* read) {
-                if (c < 0) {
-                    if (sqlite3_step(write) != SQLITE_DONE) std::abort();
-                    sqlite3_reset(write);
-                    return;
-                }
-                switch (sqlite3_column_type(read, c)) {
-                case SQLITE_INTEGER: sqlite3_bind_int64(write, c + 1, sqlite3_column_int64(read, c)); break;
-                case SQLITE_FLOAT: sqlite3_bind_double(write, c + 1, sqlite3_column_double(read, c)); break;
-                case SQLITE_TEXT:
-                    sqlite3_bind_text(write, c + 1, reinterpret_cast<const char*>(sqlite3_column_text(read, c)),
-                                      sqlite3_column_bytes(read, c), SQLITE_TRANSIENT);
-                    break;
-                default: sqlite3_bind_null(write, c + 1); break;
-                }
-            });
+            const HeldRows::Value* value = held.values.data();
+            for (std::int64_t row = 0; row < held.rows; ++row) {
+                for (int c = 1; c <= held.columns; ++c, ++value)
+                    switch (value->type) {
+                    case SQLITE_INTEGER: sqlite3_bind_int64(write, c, value->integer); break;
+                    case SQLITE_FLOAT: sqlite3_bind_double(write, c, value->real); break;
+                    case SQLITE_TEXT:
+                        sqlite3_bind_text(write, c, held.texts.data() + value->offset, value->bytes, SQLITE_STATIC);
+                        break;
+                    default: sqlite3_bind_null(write, c); break;
+                    }
+                if (sqlite3_step(write) != SQLITE_DONE) std::abort();
+                sqlite3_reset(write);
+            }
             if (sqlite3_exec(out, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) std::abort();
             sqlite3_finalize(write);
         }
-        const Clock::duration both = Clock::now() - start;
-        // The read on the way is taken off as its share of the time.
-        insertCpu += benchsupport::cpuSeconds() - cpu;
-        readAlone += std::chrono::duration<double>(reading).count();
-        state.SetIterationTime(std::chrono::duration<double>(both - reading).count());
+        cpu += benchsupport::cpuSeconds() - before;
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     }
-    state.counters["records"] = static_cast<double>(inserted);
-    state.counters["read_alone_ms"] = readAlone * 1000 / static_cast<double>(state.iterations());
-    state.counters["cpu_s"] = insertCpu - readAlone;
+    state.counters["records"] = static_cast<double>(held.rows);
+    state.counters["cpu_s"] = cpu;
     state.counters["peak_MB"] = benchsupport::peakMegabytes();
 }
 
