@@ -61,7 +61,7 @@ if [[ -z "$build" ]]; then
     [[ -f "$build/CMakeCache.txt" ]] || "$here/scripts/setup.sh" "$build" -DCMAKE_BUILD_TYPE=Release
   fi
   mapfile -t targets < <(printf '%s\n' "${paths[@]}" | cut -d'|' -f2 | sort -u)
-  cmake --build "$build" -j"$(nproc)" --target "${targets[@]}"
+  cmake --build "$build" -j"$(nproc)" --target "${targets[@]}" >&2
 fi
 
 results=$(mktemp -d)
