@@ -11,10 +11,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <string>
-#include <vector>
 
 #include "BenchInstallation.h"
 #include "OfficialFileWriter.h"
@@ -70,22 +70,15 @@ void BM_ImportOfficialFile(benchmark::State& state)
     state.counters["boxes"] = static_cast<double>(installation().boxes() - boxesBefore);
 }
 
-// The rows of a book's issued table held in memory: every column's value as
-// it is stored, the texts side by side in one block.
+// The rows of a book's issued table held in memory, packed: each value as
+// its stored type's code, then its 8 bytes (a number) or its length and bytes
+// (a text), nothing more for a NULL. A row of values of 16 bytes each would
+// hold some 600 MB for a million rows, and this process's peak, which the
+// import reports too, would be the baseline's.
 struct HeldRows {
-    struct Value {
-        int type = SQLITE_NULL;
-        int bytes = 0;
-        union {
-            std::int64_t integer;
-            double real;
-            std::size_t offset;
-        };
-    };
     int columns = 0;
     std::int64_t rows = 0;
-    std::vector<Value> values;  // row by row
-    std::string texts;
+    std::string bytes;
 
     explicit HeldRows(sqlite3* in)
     {
@@ -94,24 +87,39 @@ struct HeldRows {
         columns = sqlite3_column_count(read);
         while (sqlite3_step(read) == SQLITE_ROW) {
             for (int c = 0; c < columns; ++c) {
-                Value& v = values.emplace_back();
-                v.type = sqlite3_column_type(read, c);
-                switch (v.type) {
-                case SQLITE_INTEGER: v.integer = sqlite3_column_int64(read, c); break;
-                case SQLITE_FLOAT: v.real = sqlite3_column_double(read, c); break;
+                const int type = sqlite3_column_type(read, c);
+                bytes += static_cast<char>(type);
+                switch (type) {
+                case SQLITE_INTEGER: put(sqlite3_column_int64(read, c)); break;
+                case SQLITE_FLOAT: put(sqlite3_column_double(read, c)); break;
                 case SQLITE_NULL: break;
-                default:
-                    v.type = SQLITE_TEXT;
-                    v.offset = texts.size();
-                    v.bytes = sqlite3_column_bytes(read, c);
-                    texts.append(reinterpret_cast<const char*>(sqlite3_column_text(read, c)),
-                                 static_cast<std::size_t>(v.bytes));
+                default: {
+                    const void* at = type == SQLITE_TEXT ? static_cast<const void*>(sqlite3_column_text(read, c))
+                                                         : sqlite3_column_blob(read, c);
+                    const auto size = static_cast<std::uint32_t>(sqlite3_column_bytes(read, c));
+                    put(size);
+                    bytes.append(static_cast<const char*>(at), size);
                     break;
+                }
                 }
             }
             ++rows;
         }
         sqlite3_finalize(read);
+    }
+
+    template <typename T>
+    void put(T value)
+    {
+        bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+    }
+    template <typename T>
+    static T take(const char*& at)
+    {
+        T value;
+        std::memcpy(&value, at, sizeof value);
+        at += sizeof value;
+        return value;
     }
 };
 
@@ -144,17 +152,23 @@ void BM_RawSqliteInsert(benchmark::State& state)
             sqlite3_stmt* write = nullptr;
             if (sqlite3_prepare_v2(out, sql.c_str(), -1, &write, nullptr) != SQLITE_OK) std::abort();
             sqlite3_exec(out, "BEGIN", nullptr, nullptr, nullptr);
-            const HeldRows::Value* value = held.values.data();
+            const char* at = held.bytes.data();
             for (std::int64_t row = 0; row < held.rows; ++row) {
-                for (int c = 1; c <= held.columns; ++c, ++value)
-                    switch (value->type) {
-                    case SQLITE_INTEGER: sqlite3_bind_int64(write, c, value->integer); break;
-                    case SQLITE_FLOAT: sqlite3_bind_double(write, c, value->real); break;
-                    case SQLITE_TEXT:
-                        sqlite3_bind_text(write, c, held.texts.data() + value->offset, value->bytes, SQLITE_STATIC);
+                for (int c = 1; c <= held.columns; ++c) {
+                    const int type = *at++;
+                    switch (type) {
+                    case SQLITE_INTEGER: sqlite3_bind_int64(write, c, HeldRows::take<std::int64_t>(at)); break;
+                    case SQLITE_FLOAT: sqlite3_bind_double(write, c, HeldRows::take<double>(at)); break;
+                    case SQLITE_NULL: sqlite3_bind_null(write, c); break;
+                    default: {
+                        const auto size = HeldRows::take<std::uint32_t>(at);
+                        if (type == SQLITE_TEXT) sqlite3_bind_text(write, c, at, static_cast<int>(size), SQLITE_STATIC);
+                        else sqlite3_bind_blob(write, c, at, static_cast<int>(size), SQLITE_STATIC);
+                        at += size;
                         break;
-                    default: sqlite3_bind_null(write, c); break;
                     }
+                    }
+                }
                 if (sqlite3_step(write) != SQLITE_DONE) std::abort();
                 sqlite3_reset(write);
             }
