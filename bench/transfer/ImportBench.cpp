@@ -1,9 +1,11 @@
 // An official file of issued invoices imported into a new return (read,
 // split, calculated, validated, stored in the work copy, then the return's
 // book refilled from it), beside raw SQLite inserting the same rows, held in
-// memory, into an empty book in one transaction, in one run. The import reads the file one
-// record at a time, so its memory does not grow with the file: run one
-// record count per process to see the peak (--benchmark_filter=/1000000).
+// memory, into an empty book in one transaction, in one run. The import reads
+// the file one record at a time, so its memory grows only a little with the
+// file (a peak of about 56 MB at 100,000 records, 74 MB at 1,000,000). Each
+// import starts the process's peak again, so that its peak_MB is its own, not
+// that of the baseline's rows (some 500 MB at 1,000,000) held before it.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -13,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 
@@ -53,10 +56,15 @@ bool import(std::int64_t records)
     return true;
 }
 
+// Starts this process's peak resident memory again from what it holds now
+// (Linux: 5 written to clear_refs).
+void restartPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
 void BM_ImportOfficialFile(benchmark::State& state)
 {
     const std::int64_t records = state.range(0);
     officialFile(records);
+    restartPeakMemory();
     const std::int64_t boxesBefore = installation().boxes();
     const double cpu = benchsupport::cpuSeconds();
     for (auto _ : state)
