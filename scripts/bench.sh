@@ -11,6 +11,9 @@
 #
 # Each benchmark program runs the rounds of one path and of its baseline in
 # one process, interleaved in random order, so that both meet the same machine.
+# Exits 1 when a path's median on all CPUs or on two is above its goal (each
+# such path named on standard error) or a path has no figures; a quick run's
+# sizes are too small to judge a goal by, so it only checks that every path runs.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -25,7 +28,7 @@ while (($#)); do
     --rounds) rounds=$2; shift ;;
     --build) build=$2; shift ;;
     --two) two=$2; shift ;;
-    -h|--help) sed -n '2,13p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,/^[^#]/{/^#/s/^# \{0,1\}//p}' "$0"; exit 0 ;;
     *) echo "bench.sh: unknown option $1" >&2; exit 2 ;;
   esac
   shift
@@ -39,9 +42,9 @@ done
 # generation of the same return, made in the same run.
 paths=(
   "Validation engine|bench_rules|BM_ValidateRecords|BM_ReadRawSqlite|a raw read of the rows|1000000|20000|1.67"
-  "Official file|bench_returns|BM_OfficialFile|BM_RawRead|a raw read of the rows|1000000|1000|2.0"
-  "Import of an official file|bench_transfer|BM_ImportOfficialFile|BM_RawSqliteInsert|a raw insert of the rows|1000000|1000|2.0"
-  "Listing to a file|bench_listings|BM_ListingToFile|BM_RawReadAndFormatToFile|a raw read formatted with fprintf|1000000|1000|2.0"
+  "Official file|bench_returns|BM_OfficialFile|BM_RawRead|a raw read of the rows, each column by its stored type|1000000|1000|2.0"
+  "Import of an official file|bench_transfer|BM_ImportOfficialFile|BM_RawSqliteInsert|a raw insert of the rows held in memory|1000000|1000|2.0"
+  "Listing to a file|bench_listings|BM_ListingToFile|BM_RawReadAndFormatToFile|a raw read formatted with std::to_chars into a buffer|1000000|1000|2.0"
   "Filing on paper|bench_filing|BM_FilingOnPaper|ratio|the official file's generation|50000|2|3.0"
   "Filing online|bench_filing|BM_FilingOnline|ratio|the official file's generation|50000|2|3.0"
   "Filing on paper|bench_filing|BM_FilingOnPaper|ratio|the official file's generation|1000000||4.0"
@@ -58,7 +61,7 @@ if [[ -z "$build" ]]; then
     [[ -f "$build/CMakeCache.txt" ]] || "$here/scripts/setup.sh" "$build" -DCMAKE_BUILD_TYPE=Release
   fi
   mapfile -t targets < <(printf '%s\n' "${paths[@]}" | cut -d'|' -f2 | sort -u)
-  cmake --build "$build" -j"$(nproc)" --target "${targets[@]}"
+  cmake --build "$build" -j"$(nproc)" --target "${targets[@]}" >&2
 fi
 
 results=$(mktemp -d)
@@ -147,13 +150,30 @@ print(f"{datetime.date.today().isoformat()}, {os.cpu_count()} CPUs ({cpu}); medi
 print()
 print("| Path | Records | Goal: our time ÷ the baseline's | All CPUs | Two CPUs | Met |")
 print("|---|--:|---|--:|--:|---|")
-missing = False
+missing, missed = [], []
 for row in table.values():
     every, pair = row.get("all", []), row.get("two", [])
-    missing = missing or not every or not pair
+    where = f"{row['name']}, {int(row['size']):,} records"
+    if not every or not pair:
+        missing.append(where)
     limit = float(row["goal"])
-    met = "yes" if every and pair and max(statistics.median(every), statistics.median(pair)) <= limit else "no"
+    over = [f"{label} {statistics.median(v):.2f}" for label, v in (("all CPUs", every), ("two CPUs", pair))
+            if v and statistics.median(v) > limit]
+    if quick:
+        met = "not judged"
+    elif not every or not pair:
+        met = "no figures"
+    elif over:
+        met = "no"
+        missed.append(f"{where}: {', '.join(over)} against at most {row['goal']}")
+    else:
+        met = "yes"
     print(f"| {row['name']} | {int(row['size']):,} | at most {row['goal']} × {row['words']} "
           f"| {cell(every)} | {cell(pair)} | {met} |")
-sys.exit(1 if missing else 0)
+sys.stdout.flush()
+for where in missing:
+    print(f"bench.sh: no figures for {where}", file=sys.stderr)
+for where in missed:
+    print(f"bench.sh: goal not met: {where}", file=sys.stderr)
+sys.exit(1 if missing or missed else 0)
 PYTHON

@@ -2,8 +2,10 @@
 # Runs libFuzzer targets of fuzz/ from the clang tree build/fuzz (configured
 # and built when missing). Usage:
 #   scripts/fuzz.sh [--time SECONDS | --runs N] [--parallel N] [--workers N]
-#                   [--timeout SECONDS] [TARGET... | all]
+#                   [--timeout SECONDS] [--build DIR] [TARGET... | all]
 #   scripts/fuzz.sh --list
+# --build DIR takes another fuzz tree for build/fuzz (configured when missing);
+# the folders below are then under DIR.
 # A long run keeps what it finds in build/fuzz/corpus/<target> (the seeds of
 # fuzz/corpus/<target> are read, never written), crashes in
 # build/fuzz/artifacts/<target>/ and its output in build/fuzz/logs/<target>.log.
@@ -33,7 +35,7 @@ while (($#)); do
     --timeout) input_timeout=$2; shift 2 ;;
     --smoke) smoke=1; shift ;;
     --list) ls "$here/fuzz/corpus"; exit 0 ;;
-    -h|--help) sed -n '2,16p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,/^[^#]/{/^#/s/^# \{0,1\}//p}' "$0"; exit 0 ;;
     all) targets+=($(ls "$here/fuzz/corpus")); shift ;;
     -*) echo "unknown option $1" >&2; exit 2 ;;
     *) targets+=("$1"); shift ;;

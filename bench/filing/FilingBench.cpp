@@ -6,23 +6,27 @@
 // the end of the print module, in one run. Every filing is checked for its
 // outputs: a filing stopped by a finding would measure nothing.
 //
-// The print module's peak is the largest child this process has waited for
-// so far, so run one case per process to see each case's own:
+// module_peak_MB is the print module's own peak in each case, peak_MB this
+// process's (it holds the book and generates the official file):
 //   bench_filing --benchmark_filter=Paper/50000 --benchmark_counters_tabular=true
 // The 1,000,000-record case needs about 4 GB of temporary disk.
 // OSTRELO_BENCH_PRINT_MODULE names another build's Prelmo to file with, and
 // OSTRELO_BENCH_KEEP a folder that keeps each case's outputs.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include "BenchInstallation.h"
 #include "IssuedBook.h"
@@ -185,12 +189,55 @@ void keepOutputs(bool paper, int records)
     else installation.keep(setup().windows->internet, tag + ".internet");
 }
 
-double childrenPeakMegabytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
+// The peak resident memory of the print module while it runs, from its own
+// /proc/<pid>/status (VmHWM), looked at every 20 ms by a thread of ours. The
+// rusage of a waited-for child cannot give it: a child started by
+// posix_spawn runs in this process's memory until it starts its program, so
+// its peak counts this process's own.
+class PrintModulePeak {
+public:
+    PrintModulePeak() : m_watcher([this] { watch(); }) {}
+    ~PrintModulePeak()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stop = true;
+        }
+        m_wake.notify_one();
+        m_watcher.join();
+    }
+    // In megabytes: the largest peak of a child seen since the start.
+    double megabytes() const { return static_cast<double>(m_peakKilobytes.load()) / 1024.0; }
+
+private:
+    void watch()
+    {
+        std::error_code error;
+        const fs::path self = fs::read_symlink("/proc/self/exe", error);
+        std::unique_lock<std::mutex> lock(m_mutex);
+        while (!m_wake.wait_for(lock, std::chrono::milliseconds(20), [this] { return m_stop; }))
+            for (const auto& task : fs::directory_iterator("/proc/self/task", error)) {
+                std::ifstream children(task.path() / "children");
+                for (long pid = 0; children >> pid;) {
+                    const std::string proc = "/proc/" + std::to_string(pid);
+                    // Until it starts its program, a child is this process's memory.
+                    if (fs::read_symlink(proc + "/exe", error) == self || error) continue;
+                    std::ifstream status(proc + "/status");
+                    std::string line;
+                    while (std::getline(status, line))
+                        if (line.rfind("VmHWM:", 0) == 0) {
+                            const long kilobytes = std::atol(line.c_str() + 6);
+                            if (kilobytes > m_peakKilobytes.load()) m_peakKilobytes = kilobytes;
+                        }
+                }
+            }
+    }
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_stop = false;
+    std::atomic<long> m_peakKilobytes{0};
+    std::thread m_watcher;
+};
 
 void fileReturn(benchmark::State& state, bool paper)
 {
@@ -198,7 +245,7 @@ void fileReturn(benchmark::State& state, bool paper)
     const int records = static_cast<int>(state.range(0));
     benchsupport::IssuedBook& issued = book(records - 1);
     const std::string official = inInstallation("XUQ340.TMP");
-    double generation = 0, filing = 0, generationCpu = 0, filingCpu = 0;
+    double generation = 0, filing = 0, generationCpu = 0, filingCpu = 0, modulePeak = 0;
     std::int32_t graves = 0;
     for (auto _ : state) {
         clearOutputs();
@@ -232,7 +279,12 @@ void fileReturn(benchmark::State& state, bool paper)
             handOver.strModuloImpresion = other;
         start = Clock::now();
         cpu = benchsupport::cpuSeconds() + benchsupport::childrenCpuSeconds();
-        const bool filed = handOver.booRealizarPresentacion(request);
+        bool filed = false;
+        {
+            PrintModulePeak watched;
+            filed = handOver.booRealizarPresentacion(request);
+            modulePeak = std::max(modulePeak, watched.megabytes());
+        }
         filing = std::chrono::duration<double>(Clock::now() - start).count();
         filingCpu = benchsupport::cpuSeconds() + benchsupport::childrenCpuSeconds() - cpu;
         state.SetIterationTime(filing);
@@ -252,7 +304,7 @@ void fileReturn(benchmark::State& state, bool paper)
     state.counters["generation_cpu_s"] = generationCpu;
     state.counters["filing_cpu_s"] = filingCpu;
     state.counters["ratio"] = filing / generation;
-    state.counters["module_peak_MB"] = childrenPeakMegabytes();
+    state.counters["module_peak_MB"] = modulePeak;
     state.counters["peak_MB"] = benchsupport::peakMegabytes();
 }
 

@@ -75,8 +75,21 @@ public:
 // The boxes shown since the start: the runs report them, and there should be none.
 std::atomic<std::int64_t> g_cajas{0};
 
+// The scratch folder of this run. The import manager's settings ("Gestor
+// Importaciones.INI") are kept in it, not in the user's settings folder: a
+// run changes nothing of the user's, and a missing settings folder shows no
+// box inside a timed run.
+std::string carpetaDeTrabajo()
+{
+    const fs::path carpeta = fs::temp_directory_path() / ("bench_importer_" + std::to_string(getpid()));
+    fs::create_directories(carpeta / "Ajustes");
+    setenv("OSTRELO_SETTINGS_DIR", (carpeta / "Ajustes").c_str(), 1);
+    return carpeta.string();
+}
+
 struct Entorno {
-    std::string carpeta;
+    // Made before the import manager, which takes the settings folder when it is made.
+    std::string carpeta = carpetaDeTrabajo();
     std::string definiciones;
     std::string datos;
     std::shared_ptr<clsGesImportacion> gestor = std::make_shared<clsGesImportacion>();
@@ -85,8 +98,6 @@ struct Entorno {
     {
         platform::installUserInterface(
             std::make_unique<platform::BatchUserInterface>([](const std::string&) { ++g_cajas; }));
-        carpeta = (fs::temp_directory_path() / ("bench_importer_" + std::to_string(getpid()))).string();
-        fs::create_directories(carpeta);
         definiciones = carpeta + "/DEF.MDB";
         db::Database base;
         db::Error error;

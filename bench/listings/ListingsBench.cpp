@@ -1,13 +1,15 @@
 // A book of issued invoices listed to a text file by the shipped listing,
 // beside a loop that reads the same rows with raw SQLite and formats lines of
-// the same columns with fprintf, and a plain loop that only writes as many
-// lines, in one run. The listing holds one record and one
-// page at a time, so its memory does not grow with the book: run one record
+// the same columns with std::to_chars in a buffer, and a plain loop that only
+// writes as many lines, in one run. The listing holds one record and one page
+// at a time, so its memory does not grow with the book: run one record
 // count per process to see the peak (--benchmark_filter=/1000000).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -108,9 +110,65 @@ void BM_ListingToFile(benchmark::State& state)
 
 constexpr const char* kLine = "   %6d %-10s %-20s %-20s %-40s %15.2f %6.2f%% %14.2f %12.2f %15.2f \r\n";
 
+// Lines of kLine's bytes made in a buffer and written a block at a time.
+class LineWriter {
+public:
+    explicit LineWriter(const std::string& path) : m_out(std::fopen(path.c_str(), "wb")) {}
+    ~LineWriter()
+    {
+        flush();
+        std::fclose(m_out);
+    }
+    void text(const char* at, std::size_t bytes)
+    {
+        std::memcpy(m_at, at, bytes);
+        m_at += bytes;
+    }
+    void spaces(std::size_t count)
+    {
+        std::memset(m_at, ' ', count);
+        m_at += count;
+    }
+    // A text as %-<width>s puts it: padded on the right, never cut.
+    void left(const char* at, std::size_t bytes, std::size_t width)
+    {
+        text(at, bytes);
+        if (bytes < width) spaces(width - bytes);
+    }
+    void integer(int value, std::size_t width) { right(std::to_chars(m_number, m_number + 32, value).ptr, width); }
+    // A number as %<width>.2f puts it.
+    void money(double value, std::size_t width)
+    {
+        right(std::to_chars(m_number, m_number + 32, value, std::chars_format::fixed, 2).ptr, width);
+    }
+    // Called after each line: a line is at most a few hundred bytes.
+    void endLine()
+    {
+        if (m_at > m_buffer + sizeof m_buffer - 1024) flush();
+    }
+
+private:
+    void right(const char* end, std::size_t width)
+    {
+        const auto bytes = static_cast<std::size_t>(end - m_number);
+        if (bytes < width) spaces(width - bytes);
+        text(m_number, bytes);
+    }
+    void flush()
+    {
+        std::fwrite(m_buffer, 1, static_cast<std::size_t>(m_at - m_buffer), m_out);
+        m_at = m_buffer;
+    }
+    std::FILE* m_out;
+    char m_buffer[1 << 16];
+    char* m_at = m_buffer;
+    char m_number[32];
+};
+
 // The baseline: the listing's columns read with raw SQLite from the book
-// opened as its return holds it, in the listing's order, and
-// formatted with fprintf one line a record; no page headers or totals.
+// opened as its return holds it, in the listing's order, and the bytes
+// fprintf would print with kLine made with std::to_chars in a buffer, one
+// line a record; no page headers or totals.
 void BM_RawReadAndFormatToFile(benchmark::State& state)
 {
     auto book = makeBook(static_cast<int>(state.range(0)));
@@ -124,20 +182,39 @@ void BM_RawReadAndFormatToFile(benchmark::State& state)
                            "COM_BASE_IMPONIBLE, COM_TIPO_IMPOSITIVO, COM_CUOTA_IMPUESTO, EXP_RECARGO_EQ_CUOTA, "
                            "COM_IMPORTE_TOTAL_FACTURA FROM XUQTDAT_LF_EXP ORDER BY COM_NUM_REGISTRO",
                            -1, &statement, nullptr);
-        std::FILE* out = std::fopen(path.c_str(), "wb");
+        auto out = std::make_unique<LineWriter>(path);
+        auto text = [&](int c, std::size_t width) {
+            const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(statement, c));
+            out->left(t, t ? static_cast<std::size_t>(sqlite3_column_bytes(statement, c)) : 0, width);
+            out->spaces(1);
+        };
+        auto money = [&](int c, std::size_t width) { out->money(sqlite3_column_double(statement, c), width); };
         while (sqlite3_step(statement) == SQLITE_ROW) {
-            auto text = [&](int c) {
-                const unsigned char* t = sqlite3_column_text(statement, c);
-                return t ? reinterpret_cast<const char*>(t) : "";
-            };
-            std::fprintf(out, kLine, sqlite3_column_int(statement, 0), text(1), text(2), text(3), text(4),
-                         sqlite3_column_double(statement, 5), sqlite3_column_double(statement, 6),
-                         sqlite3_column_double(statement, 7), sqlite3_column_double(statement, 8),
-                         sqlite3_column_double(statement, 9));
+            out->spaces(3);
+            out->integer(sqlite3_column_int(statement, 0), 6);
+            out->spaces(1);
+            text(1, 10);
+            text(2, 20);
+            text(3, 20);
+            text(4, 40);
+            money(5, 15);
+            out->spaces(1);
+            money(6, 6);
+            out->text("% ", 2);
+            money(7, 14);
+            out->spaces(1);
+            money(8, 12);
+            out->spaces(1);
+            money(9, 15);
+            out->text(" \r\n", 3);
+            out->endLine();
         }
-        std::fclose(out);
+        out.reset();
         sqlite3_finalize(statement);
     }
+    // Its lines are those fprintf makes with kLine, byte for byte: with
+    // OSTRELO_BENCH_KEEP set, the file is kept to compare with another build's.
+    setup().keep(path, "baseline_" + std::to_string(state.range(0)) + ".TXT");
     state.counters["records"] = static_cast<double>(state.range(0));
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
     state.counters["peak_MB"] = benchsupport::peakMegabytes();

@@ -1,8 +1,12 @@
 // The official file of a return of issued invoices, generated as the books
 // window asks for it (read, validate, build, write), beside a plain read of
 // the same rows with raw SQLite, in one run. The writer holds one record at a
-// time, so its memory does not grow with the return: run one record count per
-// process to see the peak (--benchmark_filter=/1000000).
+// time, but the count of wrong identifiers (at most 5 per cent of the
+// counterparts may be wrong) keeps every distinct counterpart identifier it
+// has seen, so its memory grows with the counterparts: here every invoice has
+// its own, and the peak is about 58 MB at 100,000 records, 100 MB at
+// 1,000,000 and 263 MB at 4,000,000. Run one record count per process to see
+// its peak (--benchmark_filter=/1000000).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -107,27 +111,35 @@ void BM_OfficialFileWithoutRecordRules(benchmark::State& state)
 }
 
 // The baseline: the same rows read with raw SQLite from the book opened as
-// its return holds it, in the file's order, every column's bytes
-// asked for (numbers given as text, as the file's fields need them).
+// its return holds it, in the file's order, each of its columns taken as it
+// is stored (a number as a number, a text as its bytes), so that SQLite
+// converts nothing.
 void BM_RawRead(benchmark::State& state)
 {
     auto book = makeBook(static_cast<int>(state.range(0)));
     book->Cerrar();
     std::int64_t touched = 0;
-    double cpu = 0;
+    double sum = 0, cpu = 0;
     for (auto _ : state) {
         const double before = benchsupport::cpuSeconds();
         benchsupport::RawConnection handle(bookFile(), benchsupport::RawUse::Book);
         sqlite3_stmt* statement = nullptr;
         sqlite3_prepare_v2(handle, "SELECT * FROM XUQTDAT_LF_EXP ORDER BY COM_NUM_REGISTRO", -1, &statement,
                            nullptr);
+        const int columns = sqlite3_column_count(statement);
         while (sqlite3_step(statement) == SQLITE_ROW)
-            for (int c = 0, n = sqlite3_column_count(statement); c < n; ++c)
-                touched += sqlite3_column_bytes(statement, c);
+            for (int c = 0; c < columns; ++c)
+                switch (sqlite3_column_type(statement, c)) {
+                case SQLITE_INTEGER: touched += sqlite3_column_int64(statement, c); break;
+                case SQLITE_FLOAT: sum += sqlite3_column_double(statement, c); break;
+                case SQLITE_NULL: break;
+                default: touched += sqlite3_column_bytes(statement, c); break;
+                }
         sqlite3_finalize(statement);
         cpu += benchsupport::cpuSeconds() - before;
     }
     benchmark::DoNotOptimize(touched);
+    benchmark::DoNotOptimize(sum);
     state.counters["records"] = static_cast<double>(state.range(0));
     state.counters["cpu_s"] = cpu;
     state.counters["peak_MB"] = benchsupport::peakMegabytes();
