@@ -7,6 +7,7 @@
 #include "base/QLG_FIC.h"
 #include "base/QLG_FINI.h"
 #include "platform/Failure.h"
+#include "platform/FolderLock.h"
 #include "platform/Folders.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbFailure.h"
@@ -16,7 +17,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -43,17 +43,6 @@ bool esNombreUsuario(const std::string& nombre)
     return nombre != "Usuario_0000.TXT";
 }
 
-// Locks the whole file with an open-file-description lock, which any other
-// opening conflicts with, in this process too. The lock goes with the
-// descriptor, so a program that dies lets it go.
-bool bloquearFichero(int fd)
-{
-    struct flock lock {};
-    lock.l_type = F_WRLCK;
-    lock.l_whence = SEEK_SET;
-    return ::fcntl(fd, F_OFD_SETLK, &lock) == 0;
-}
-
 // Opens and locks a slot file: the descriptor, or -1. A file that another
 // holder unlinked while we were taking it is not the slot any more, so the
 // lock counts only when the path still names the locked file.
@@ -62,15 +51,11 @@ int tomarFichero(const std::string& ruta, bool crear)
     for (int intento = 0; intento < 3; ++intento) {
         const int fd = ::open(ruta.c_str(), O_RDWR | O_CLOEXEC | (crear ? O_CREAT : 0), 0666);
         if (fd < 0) return -1;
-        if (!bloquearFichero(fd)) {
+        if (!platform::lockWholeFile(fd)) {
             ::close(fd);
             return -1;
         }
-        struct stat held {};
-        struct stat named {};
-        if (::fstat(fd, &held) == 0 && ::stat(ruta.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
-            held.st_ino == named.st_ino)
-            return fd;
+        if (platform::stillNamesFile(fd, ruta)) return fd;
         ::close(fd);
         if (!crear) return -1;
     }
@@ -99,7 +84,7 @@ bool booSlotOcupado(const std::string& p_strRutaFichero)
     // Only a file that is gone is free: one we may not open (another
     // account's slot on a shared folder, an I/O error) may well be held.
     if (fd < 0) return errno != ENOENT;
-    const bool held = !bloquearFichero(fd);
+    const bool held = !platform::lockWholeFile(fd);
     ::close(fd);
     return held;
 }

@@ -76,14 +76,14 @@ int handedDown(const std::string& lockFile)
     return found;
 }
 
-bool sameFile(int fd, const std::string& path)
+}  // namespace
+
+bool stillNamesFile(int fd, const std::string& path)
 {
     struct stat opened {}, named {};
     return ::fstat(fd, &opened) == 0 && ::stat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
            opened.st_ino == named.st_ino;
 }
-
-}  // namespace
 
 bool lockWholeFile(int fd)
 {
@@ -130,7 +130,7 @@ FolderLock::Outcome FolderLock::tryTake(const std::string& folder, int& systemEr
             systemError = cause;
             return Outcome::Failed;
         }
-        if (sameFile(fd, lockFile)) {
+        if (stillNamesFile(fd, lockFile)) {
             m_fd = fd;
             hold(m_fd);
             return Outcome::Taken;

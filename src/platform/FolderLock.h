@@ -16,6 +16,9 @@ namespace platform {
 // of the file conflicts with, in this process too. False with errno set
 // (EAGAIN or EACCES when another opening holds it).
 bool lockWholeFile(int fd);
+// The name still leads to the file behind `fd`: a holder that deletes its
+// file may do so between another's opening and its lock.
+bool stillNamesFile(int fd, const std::string& path);
 
 class FolderLock {
 public:

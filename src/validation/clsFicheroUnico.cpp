@@ -4,6 +4,7 @@
 // that exists but that nobody holds is free and is taken again, emptied.
 #include "validation/clsFicheroUnico.h"
 
+#include "platform/FolderLock.h"
 #include "runtime/Text.h"
 #include "validation/General.h"
 
@@ -15,34 +16,8 @@ namespace validation {
 
 namespace {
 
-#ifdef F_OFD_SETLK
-constexpr int SetLock = F_OFD_SETLK;
-#else
-constexpr int SetLock = F_SETLK;  // per-process locks where open-file locks are missing
-#endif
-
 // Places whose whole number part fits the 32-bit number of the system.
 constexpr int MaxDigits = 9;
-
-bool lockWhole(int fd)
-{
-    struct flock lock {};
-    lock.l_type = F_WRLCK;
-    lock.l_whence = SEEK_SET;
-    lock.l_start = 0;
-    lock.l_len = 0;
-    lock.l_pid = 0;
-    return ::fcntl(fd, SetLock, &lock) == 0;
-}
-
-// The name still leads to the file behind the descriptor (a holder that
-// deletes its file may do so between our opening and our lock).
-bool sameFile(int fd, const std::string& path)
-{
-    struct stat opened {}, named {};
-    return ::fstat(fd, &opened) == 0 && ::stat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
-           opened.st_ino == named.st_ino;
-}
 
 bool isFolder(const std::string& path)
 {
@@ -71,11 +46,11 @@ bool clsFicheroUnico::take(const std::string& fullName)
     for (int attempt = 0; attempt < 3; ++attempt) {
         const int fd = ::open(fullName.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
         if (fd < 0) return false;
-        if (!lockWhole(fd)) {
+        if (!platform::lockWholeFile(fd)) {
             ::close(fd);
             return false;
         }
-        if (!sameFile(fd, fullName)) {
+        if (!platform::stillNamesFile(fd, fullName)) {
             ::close(fd);
             continue;  // the file we locked was deleted meanwhile: try its name again
         }
@@ -154,7 +129,7 @@ bool clsFicheroUnico::booBorrar()
         // Closed earlier: delete it only when nobody has taken it since.
         const int fd = ::open(fullName.c_str(), O_WRONLY | O_CLOEXEC);
         if (fd >= 0) {
-            if (lockWhole(fd) && sameFile(fd, fullName)) deleted = ::unlink(fullName.c_str()) == 0;
+            if (platform::lockWholeFile(fd) && platform::stillNamesFile(fd, fullName)) deleted = ::unlink(fullName.c_str()) == 0;
             ::close(fd);
         }
     }
