@@ -134,6 +134,8 @@ private:
     // log as a grave failure (the log's manager started first when it was not).
     void RegistrarFalloInicio(bool p_booLogListo, const std::string& p_strTexto);
     bool booLeerFicheroDatos(printservices::ProgressSink& p_Progreso);
+    // The steps of that reading and the state they share (clsMainLectura.cpp).
+    class Lectura;
     std::string strFicheroTrabajo(const char* p_strNombre) const;
     // The copy of a run's file in the work folder; a copy that could not be
     // made is kept in m_colCopiasFallidas, told as the copier tells it.
