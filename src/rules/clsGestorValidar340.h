@@ -140,6 +140,8 @@ public:
                                                       const std::string& p_strObjetoGenerico, bool p_booIGIC);
 
 private:
+    // The steps of booValidarFactura_00_ParteComun and what they share for one record.
+    struct ParteComun;
     struct CobroPago;
     // The collection data of an issued record and the payment data of a
     // received one: one block of rules over either book's fields.
