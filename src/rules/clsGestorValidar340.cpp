@@ -16,6 +16,7 @@
 #include "platform/Failure.h"
 #include "platform/UserInterface.h"
 #include "rules/RuleParts.h"
+#include "runtime/SameBytes.h"
 #include "runtime/SystemTexts.h"
 #include "runtime/Text.h"
 #include "validation/CodigoTipo.h"
@@ -495,15 +496,8 @@ bool clsGestorValidar340::enLista(const std::string& p_strLista, std::string_vie
 {
     const runtime::CollectionPtr& lists = listasAlDia();
     if (!lists) return B_LISTAS::booValidarElementoLista(p_strLista, std::string(p_strCodigo));
-    // Codes are a few characters: compared in place, without a library call.
-    const auto same = [](std::string_view a, std::string_view b) {
-        if (a.size() != b.size()) return false;
-        for (std::size_t i = 0; i < a.size(); ++i)
-            if (a[i] != b[i]) return false;
-        return true;
-    };
     for (const RespuestaLista& known : m_respuestasListas)
-        if (known.lista == &p_strLista && same(known.codigo, p_strCodigo) &&
+        if (known.lista == &p_strLista && runtime::sameBytes(known.codigo, p_strCodigo) &&
             (!known.coleccion || known.coleccion->changes() == known.cambios))
             return known.esta;
     const bool found = B_LISTAS::booValidarElementoLista(p_strLista, std::string(p_strCodigo));

@@ -7,7 +7,6 @@
 
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +19,7 @@
 #include "objects/clsgestorObjetos.h"
 #include "rules/CommonRecord.h"
 #include "runtime/Collection.h"
+#include "runtime/SameBytes.h"
 #include "runtime/Currency.h"
 #include "runtime/Date.h"
 
@@ -140,6 +140,8 @@ public:
                                                       const std::string& p_strObjetoGenerico, bool p_booIGIC);
 
 private:
+    // The steps of booValidarFactura_00_ParteComun and what they share for one record.
+    struct ParteComun;
     struct CobroPago;
     // The collection data of an issued record and the payment data of a
     // received one: one block of rules over either book's fields.
@@ -200,7 +202,7 @@ private:
     public:
         const runtime::Variant* en(const runtime::Collection& p_colDatos, const std::string& p_strObjeto)
         {
-            if (!m_hecha || !mismoNombre(p_strObjeto)) {
+            if (!m_hecha || !runtime::sameBytes(p_strObjeto, m_nombre)) {
                 m_nombre = p_strObjeto;
                 m_hash = runtime::Collection::keyHash(p_strObjeto);
                 m_lugar = 0;
@@ -218,22 +220,7 @@ private:
         }
 
     private:
-        // The name is the one hashed: the object names are short, compared a
-        // word at a time without a library call.
-        bool mismoNombre(const std::string& p_strObjeto) const
-        {
-            const std::size_t n = p_strObjeto.size();
-            if (n != m_nombre.size()) return false;
-            const char* a = p_strObjeto.data();
-            const char* b = m_nombre.data();
-            const auto word = [](const char* at) {
-                std::uint64_t w;
-                std::memcpy(&w, at, sizeof w);
-                return w;
-            };
-            if (n >= 8 && n <= 16) return word(a) == word(b) && word(a + n - 8) == word(b + n - 8);
-            return std::memcmp(a, b, n) == 0;
-        }
+        // The name is the one hashed.
         std::string m_nombre;
         std::size_t m_hash = 0;
         std::int32_t m_lugar = 0;

@@ -101,90 +101,134 @@ std::array<objects::PropiedadObjeto, CommonRecord::NumCampos> named(std::index_s
 const std::array<objects::PropiedadObjeto, CommonRecord::NumCampos> clsGestorValidar340::s_propiedadesComunes =
     named(std::make_index_sequence<CommonRecord::NumCampos>());
 
-bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p_colDatos,
-                                                          clsListaErrores& p_objListaErrores,
-                                                          const runtime::CollectionPtr& p_colDatosAdicionales,
-                                                          bool& p_booNifOk)
-{
-    // The list's own count of the grave findings it kept: asking the catalogue
-    // for every entry would walk a whole return's list for each record.
-    const std::int32_t gravesAtEntry = p_objListaErrores.lng_NumErroresGraves_Rapida();
-    p_booNifOk = true;
-    bool failed = false;
-    auto step = [&](auto&& body) {
-        if (!platform::guarded(Title, body)) failed = true;
-    };
+// What the steps of the common rules share for one record: the record's parts
+// as found, the book it belongs to, and whether a step failed. A missing part
+// stands as `none`, whose address is all that is ever looked at.
+struct clsGestorValidar340::ParteComun {
+    ParteComun(clsGestorValidar340& engine, runtime::Collection& p_colDatos, clsListaErrores& p_objListaErrores,
+               const runtime::CollectionPtr& p_colDatosAdicionales, bool& p_booNifOk,
+               const runtime::Collection* missing)
+        : e(engine), datos(p_colDatos), lista(p_objListaErrores), adicionales(p_colDatosAdicionales),
+          nifOk(p_booNifOk), none(missing), v(engine.m_registro)
+    {
+    }
 
-    // Stands for a missing part; only its address is ever looked at.
-    static const runtime::Collection empty;
-    const runtime::Collection* common = &empty;
-    const runtime::Collection* declarant = &empty;
-    const runtime::Collection* header = &empty;  // the return's
-    CommonRecord& v = m_registro;
-    v.reset();
-    const std::string& generic = v.generic;
+    clsGestorValidar340& e;
+    runtime::Collection& datos;
+    clsListaErrores& lista;
+    const runtime::CollectionPtr& adicionales;
+    bool& nifOk;
+    const runtime::Collection* const none;
+    CommonRecord& v;
+    bool failed = false;
+    const runtime::Collection* common = none;
+    const runtime::Collection* declarant = none;
+    const runtime::Collection* header = none;  // the return's
     const runtime::Variant* declarantItem = nullptr;
     const runtime::Variant* headerItem = nullptr;
+    bool issued = false, received = false, goods = false, intra = false;
+    std::shared_ptr<books::clsGestorCamposControlados> controlled;
+
+    bool haveCommon() const { return common != none; }
+    bool haveDeclarant() const { return declarant != none; }
+    bool haveHeader() const { return header != none; }
+
+    template <typename Body>
+    void step(Body&& body)
+    {
+        if (!platform::guarded(Title, body)) failed = true;
+    }
+    bool calculated(int place) const { return controlled && controlled->booCampoCalculado(place); }
+    // A value read once: the first reader of it keeps it for the later ones,
+    // which take it while the instance it came from stands as it was.
+    template <typename T>
+    void read(CommonRecord::Campo c, T& out, const runtime::Collection& instance)
+    {
+        if (v.vigente(c, instance)) return;
+        if (e.objGO->RecuperarValor(s_propiedadesComunes[c], out, instance)) v.marcar(c);
+    }
+    // A text only looked at, seen where the instance holds it.
+    void see(CommonRecord::Campo c, std::string_view& out, const runtime::Collection& instance)
+    {
+        if (e.verTexto(s_propiedadesComunes[c], out, v.lecturas[c], instance)) v.marcar(c);
+    }
+    void finding(std::int32_t code, const char* field)
+    {
+        report(lista, code, e.strOBJ_FACTURA_COMUN, v.numero, field, std::string(), adicionales);
+    }
+
+    void findParts();
+    void takeEarlierReads();
+    void checkMandatoryAndCeilings();
+    void readDeclarant();
+    void readCommonValues();
+    void readBookValues();
+    void readHeader();
+    void completeRecord();
+    void identifierRules(NifAnalizado& counterpart);
+    void ownIdentifierRules(NifAnalizado& counterpart);
+    void otherIdentificationRules();
+    void nameRules(const NifAnalizado& counterpart);
+    void countryRules();
+    void bookAndKeyRules();
+};
+
+// The record's common part, declarant and return, the book's object, and the
+// record's controlled fields.
+void clsGestorValidar340::ParteComun::findParts()
+{
     step([&] {
-        const runtime::Variant* c = itemComun(p_colDatos);
-        const runtime::Variant* d = declarantItem = m_claveDeclarante.en(p_colDatos, strOBJ_DECLARANTE);
-        const runtime::Variant* h = headerItem = m_claveDeclaracion.en(p_colDatos, kDeclaracion);
+        const runtime::Variant* c = e.itemComun(datos);
+        const runtime::Variant* d = declarantItem = e.m_claveDeclarante.en(datos, e.strOBJ_DECLARANTE);
+        const runtime::Variant* h = headerItem = e.m_claveDeclaracion.en(datos, kDeclaracion);
         if (c && c->collectionPtr()) common = c->collectionPtr();
         if (d && d->collectionPtr()) declarant = d->collectionPtr();
         if (h && h->collectionPtr()) header = h->collectionPtr();
-        const runtime::Variant* g = p_colDatosAdicionales ? kObjetoGenerico.in(*p_colDatosAdicionales) : nullptr;
+        const runtime::Variant* g = adicionales ? kObjetoGenerico.in(*adicionales) : nullptr;
         const std::string* name = g ? g->stringPtr() : nullptr;
         if (!c || !d || !h || !name) platform::raiseFailure(runtime::err::InvalidCall);
         v.generic = *name;
     });
 
     // The book's object, which rule after rule asks for, told once.
-    v.libro = CommonRecord::libroDe(generic);
-    const bool issued = v.libro == CommonRecord::Expedidas, received = v.libro == CommonRecord::Recibidas,
-               goods = v.libro == CommonRecord::Bienes, intra = v.libro == CommonRecord::Intracomunitarias;
+    v.libro = CommonRecord::libroDe(v.generic);
+    issued = v.libro == CommonRecord::Expedidas;
+    received = v.libro == CommonRecord::Recibidas;
+    goods = v.libro == CommonRecord::Bienes;
+    intra = v.libro == CommonRecord::Intracomunitarias;
 
     // A missing part has been told once; its values keep their defaults
     // without a box for each of them.
-    const bool haveCommon = common != &empty;
-    std::shared_ptr<books::clsGestorCamposControlados> controlled;
-    if (haveCommon) step([&] { controlled = objCamposDelRegistro(generic, p_colDatos); });
-    auto calculated = [&](int place) { return controlled && controlled->booCampoCalculado(place); };
+    if (haveCommon()) step([&] { controlled = e.objCamposDelRegistro(v.generic, datos); });
+}
 
-    // Each value is read once: the first reader of it keeps it for the later
-    // ones, which take it while the instance it came from stands as it was.
-    if (haveCommon) {
+// The instances the values come from, and the values booValidarFactura and
+// working out the controlled fields have just read of the same common part.
+void clsGestorValidar340::ParteComun::takeEarlierReads()
+{
+    if (haveCommon()) {
         v.comun = common;
         v.cambiosComun = common->changes();
     }
-    if (header != &empty) {
+    if (haveHeader()) {
         v.cabecera = header;
         v.cambiosCabecera = header->changes();
     }
-    const auto read = [&](CommonRecord::Campo c, auto& out, const runtime::Collection& instance)
-                          __attribute__((always_inline)) {
-        if (v.vigente(c, instance)) return;
-        if (objGO->RecuperarValor(s_propiedadesComunes[c], out, instance)) v.marcar(c);
-    };
-    // A text only looked at, seen where the instance holds it.
-    const auto see = [&](CommonRecord::Campo c, std::string_view& out, const runtime::Collection& instance)
-                         __attribute__((always_inline)) {
-        if (verTexto(s_propiedadesComunes[c], out, v.lecturas[c], instance)) v.marcar(c);
-    };
-    // What booValidarFactura has just read of the same common part.
-    if (haveCommon && m_compartirLecturas && m_previas.comun == common && common->changes() == m_previas.cambios) {
-        if (m_previas.numero) {
-            v.numero = m_previas.valorNumero;
+    if (!haveCommon() || !e.m_compartirLecturas) return;
+    const Previas& previous = e.m_previas;
+    if (previous.comun == common && common->changes() == previous.cambios) {
+        if (previous.numero) {
+            v.numero = previous.valorNumero;
             v.marcar(CommonRecord::Numero);
         }
-        if (m_previas.letra) {
-            v.tipoLibro = m_previas.valorLetra;
+        if (previous.letra) {
+            v.tipoLibro = previous.valorLetra;
             v.marcar(CommonRecord::TipoLibro);
         }
     }
-    // And what working out the controlled fields has just read of it, through this engine's dictionary.
-    const books::LecturasComunes& fields = m_lecturasCampos;
-    if (haveCommon && m_compartirLecturas && fields.comun == common && fields.diccionario == objGO.get() &&
-        common->changes() == fields.cambios) {
+    // Those of the controlled fields, read through this engine's dictionary.
+    const books::LecturasComunes& fields = e.m_lecturasCampos;
+    if (fields.comun == common && fields.diccionario == e.objGO.get() && common->changes() == fields.cambios) {
         const auto take = [&](bool read, CommonRecord::Campo c, auto& out, const auto& value) {
             if (!read) return;
             out = value;
@@ -196,103 +240,120 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
         take(fields.tipo, CommonRecord::Tipo, v.tipo, fields.valorTipo);
         take(fields.cuota, CommonRecord::Cuota, v.cuota, fields.valorCuota);
     }
-    if (haveCommon) {
-        step([&] { read(CommonRecord::Numero, v.numero, *common); });
-        // Their findings judge the record through the grave count like any
-        // other rule's, so a refused record always has a grave message to show.
-        m_llenando = &v;
-        struct Done {
-            CommonRecord*& filling;
-            ~Done() { filling = nullptr; }
-        } done{m_llenando};
-        booCamposObligatorios(strOBJ_FACTURA_COMUN, *common, p_objListaErrores, nullptr, v.numero,
-                              p_colDatosAdicionales);
-        booTopesImportes(strOBJ_FACTURA_COMUN, *common, p_objListaErrores, v.numero, p_colDatosAdicionales);
+}
+
+// The common part's mandatory values and ceilings. Their findings judge the
+// record through the grave count like any other rule's, so a refused record
+// always has a grave message to show.
+void clsGestorValidar340::ParteComun::checkMandatoryAndCeilings()
+{
+    step([&] { read(CommonRecord::Numero, v.numero, *common); });
+    e.m_llenando = &v;
+    struct Done {
+        CommonRecord*& filling;
+        ~Done() { filling = nullptr; }
+    } done{e.m_llenando};
+    e.booCamposObligatorios(e.strOBJ_FACTURA_COMUN, *common, lista, nullptr, v.numero, adicionales);
+    e.booTopesImportes(e.strOBJ_FACTURA_COMUN, *common, lista, v.numero, adicionales);
+}
+
+// The declarant's identifier, the same record after record.
+void clsGestorValidar340::ParteComun::readDeclarant()
+{
+    Declarante& kept = e.m_declarante;
+    if (!e.m_nifDeclarante || e.m_nifDeclarante->objeto() != e.strOBJ_DECLARANTE) {
+        e.m_nifDeclarante.emplace(e.strOBJ_DECLARANTE, "NIF");
+        kept = {};
     }
-    if (declarant != &empty) step([&] {
-        // The declarant's identifier, the same record after record.
-        Declarante& kept = m_declarante;
-        if (!m_nifDeclarante || m_nifDeclarante->objeto() != strOBJ_DECLARANTE) {
-            m_nifDeclarante.emplace(strOBJ_DECLARANTE, "NIF");
-            kept = {};
+    if (!kept.sigue(*declarantItem, *declarant, e.objGO)) kept.nifLeido = false;
+    if (kept.nifLeido) {
+        v.nifDeclarante = kept.nif;
+    } else {
+        kept.nifLeido = e.verTexto(*e.m_nifDeclarante, kept.nif, kept.room, *declarant);
+        v.nifDeclarante = kept.nif;
+    }
+}
+
+void clsGestorValidar340::ParteComun::readCommonValues()
+{
+    read(CommonRecord::TipoLibro, v.tipoLibro, *common);
+    see(CommonRecord::Nif, v.nif, *common);
+    see(CommonRecord::NifRepresentante, v.nifRepresentante, *common);
+    see(CommonRecord::Pais, v.pais, *common);
+    read(CommonRecord::ClaveId, v.claveId, *common);
+    see(CommonRecord::NumId, v.numId, *common);
+    see(CommonRecord::Nombre, v.nombre, *common);
+    read(CommonRecord::Clave, v.clave, *common);
+    read(CommonRecord::FechaExpedicion, v.fechaExpedicion, *common);
+    read(CommonRecord::FechaOperacion, v.fechaOperacion, *common);
+    read(CommonRecord::Tipo, v.tipo, *common);
+    read(CommonRecord::Base, v.base, *common);
+    read(CommonRecord::Cuota, v.cuota, *common);
+    read(CommonRecord::Total, v.total, *common);
+    read(CommonRecord::BaseCoste, v.baseCoste, *common);
+    see(CommonRecord::IdFactura, v.idFactura, *common);
+    see(CommonRecord::Suplidos, v.suplidos, *common);
+    see(CommonRecord::ModificadoPan, v.modificadoPan, *common);
+}
+
+// The book's own values, from the book's part when the record is of that book.
+void clsGestorValidar340::ParteComun::readBookValues()
+{
+    const runtime::Collection* part = nullptr;
+    auto readOwn = [&](const objects::PropiedadObjeto& property, auto& out) {
+        part = instanceOf(datos, property);
+        if (!part) platform::raiseFailure(runtime::err::InvalidCall);
+        return e.objGO->RecuperarValor(property, out, *part);
+    };
+    if (intra) readOwn(kOpiTipoOperacion, v.tipoOperacion);
+    if (received) readOwn(kRecFechaPago, v.fechaCobroPago);
+    if (received) readOwn(kRecCuotaDeducible, v.cuotaDeducible);
+    if (issued && readOwn(kExpFechaCobro, v.fechaCobroPago)) {
+        // For the issued book's rules, which read the same date of the same part.
+        v.parteCobro = part;
+        v.cambiosParteCobro = part->changes();
+    }
+}
+
+// The return's year and period, the same record after record.
+void clsGestorValidar340::ParteComun::readHeader()
+{
+    Cabecera& kept = e.m_cabecera;
+    if (!kept.sigue(*headerItem, *header, e.objGO)) kept.ejercicioLeido = kept.periodoLeido = false;
+    // A value read before is taken as read; otherwise it is read now and kept when it could be.
+    const auto keptOrRead = [&](auto field, auto& value, bool& wasRead, auto& keptValue) {
+        if (wasRead) {
+            value = keptValue;
+            v.marcar(field);
+            return;
         }
-        if (!kept.sigue(*declarantItem, *declarant, objGO)) kept.nifLeido = false;
-        if (kept.nifLeido) {
-            v.nifDeclarante = kept.nif;
-        } else {
-            kept.nifLeido = verTexto(*m_nifDeclarante, kept.nif, kept.room, *declarant);
-            v.nifDeclarante = kept.nif;
-        }
-    });
-    if (haveCommon) step([&] {
-        read(CommonRecord::TipoLibro, v.tipoLibro, *common);
-        see(CommonRecord::Nif, v.nif, *common);
-        see(CommonRecord::NifRepresentante, v.nifRepresentante, *common);
-        see(CommonRecord::Pais, v.pais, *common);
-        read(CommonRecord::ClaveId, v.claveId, *common);
-        see(CommonRecord::NumId, v.numId, *common);
-        see(CommonRecord::Nombre, v.nombre, *common);
-        read(CommonRecord::Clave, v.clave, *common);
-        read(CommonRecord::FechaExpedicion, v.fechaExpedicion, *common);
-        read(CommonRecord::FechaOperacion, v.fechaOperacion, *common);
-        read(CommonRecord::Tipo, v.tipo, *common);
-        read(CommonRecord::Base, v.base, *common);
-        read(CommonRecord::Cuota, v.cuota, *common);
-        read(CommonRecord::Total, v.total, *common);
-        read(CommonRecord::BaseCoste, v.baseCoste, *common);
-        see(CommonRecord::IdFactura, v.idFactura, *common);
-        see(CommonRecord::Suplidos, v.suplidos, *common);
-        see(CommonRecord::ModificadoPan, v.modificadoPan, *common);
-    });
-    step([&] {
-        // The book's own values, from the book's part when the record is of that book.
-        const runtime::Collection* part = nullptr;
-        auto read = [&](const objects::PropiedadObjeto& property, auto& out) {
-            part = instanceOf(p_colDatos, property);
-            if (!part) platform::raiseFailure(runtime::err::InvalidCall);
-            return objGO->RecuperarValor(property, out, *part);
-        };
-        if (intra) read(kOpiTipoOperacion, v.tipoOperacion);
-        if (received) read(kRecFechaPago, v.fechaCobroPago);
-        if (received) read(kRecCuotaDeducible, v.cuotaDeducible);
-        if (issued && read(kExpFechaCobro, v.fechaCobroPago)) {
-            // For the issued book's rules, which read the same date of the same part.
-            v.parteCobro = part;
-            v.cambiosParteCobro = part->changes();
-        }
-    });
-    if (header != &empty) step([&] {
-        // The return's year and period, the same record after record.
-        Cabecera& kept = m_cabecera;
-        if (!kept.sigue(*headerItem, *header, objGO)) kept.ejercicioLeido = kept.periodoLeido = false;
-        // A value read before is taken as read; otherwise it is read now and kept when it could be.
-        const auto keptOrRead = [&](auto field, auto& value, bool& wasRead, auto& keptValue) {
-            if (wasRead) {
-                value = keptValue;
-                v.marcar(field);
-                return;
-            }
-            read(field, value, *header);
-            wasRead = v.leido(field);
-            keptValue = value;
-        };
-        keptOrRead(CommonRecord::Ejercicio, v.ejercicio, kept.ejercicioLeido, kept.ejercicio);
-        keptOrRead(CommonRecord::Periodo, v.periodo, kept.periodoLeido, kept.periodo);
-    });
+        read(field, value, *header);
+        wasRead = v.leido(field);
+        keptValue = value;
+    };
+    keptOrRead(CommonRecord::Ejercicio, v.ejercicio, kept.ejercicioLeido, kept.ejercicio);
+    keptOrRead(CommonRecord::Periodo, v.periodo, kept.periodoLeido, kept.periodo);
+}
+
+// What the rules work out of the values read: the special regime, the
+// period's first month, IGIC, the disbursement and the calculated fields.
+void clsGestorValidar340::ParteComun::completeRecord()
+{
     v.aniosAtras = goods ? 10 : 4;
-    if (p_colDatosAdicionales) {
+    if (adicionales) {
         bool transfers = false, cash = false;
-        booRegistroEspecial(p_colDatos, *p_colDatosAdicionales, v.especial, transfers, cash);
+        e.booRegistroEspecial(datos, *adicionales, v.especial, transfers, cash);
     }
     // The return's period is the same record after record.
-    if (!m_mesInicial.hecho || m_mesInicial.periodo != v.periodo) {
-        m_mesInicial.periodo = v.periodo;
-        m_mesInicial.mes = lngMesInicial(v.periodo);
-        m_mesInicial.hecho = true;
+    MesInicial& first = e.m_mesInicial;
+    if (!first.hecho || first.periodo != v.periodo) {
+        first.periodo = v.periodo;
+        first.mes = lngMesInicial(v.periodo);
+        first.hecho = true;
     }
-    v.mesInicial = m_mesInicial.mes;
-    if (p_colDatosAdicionales)
-        if (const runtime::Variant* item = kIgic.in(*p_colDatosAdicionales)) item->tryGetBoolean(v.igic);
+    v.mesInicial = first.mes;
+    if (adicionales)
+        if (const runtime::Variant* item = kIgic.in(*adicionales)) item->tryGetBoolean(v.igic);
     v.suplido = !isOneOf(v.clave, {"Q", "F", "S", "T", "W", "4"}) && std::string_view(v.tipoOperacion) != "A" &&
                 isMarkX(v.suplidos);
     if (controlled) {
@@ -300,114 +361,152 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
         v.cuotaCalculada = controlled->booCampoCalculado(controlledField("LF_COM", "COM_CUOTA_IMPUESTO"));
         v.totalCalculado = controlled->booCampoCalculado(controlledField("LF_COM", "COM_IMPORTE_TOTAL_FACTURA"));
     }
+}
 
-    auto finding = [&](std::int32_t code, const char* field) {
-        report(p_objListaErrores, code, strOBJ_FACTURA_COMUN, v.numero, field, std::string(), p_colDatosAdicionales);
-    };
+// The kind of identification, then the identifier it asks for; the
+// counterpart's own identifier, when analysed, is left for the name rule.
+void clsGestorValidar340::ParteComun::identifierRules(NifAnalizado& counterpart)
+{
+    const std::int32_t kind = v.claveId;
+    if (kind == 0) finding(1, "COM_CLAVE_ID");
+    else if (char digits[12]; !e.enLista(lists::IdPaisResid, decimal(kind, digits)))
+        finding(258, "COM_CLAVE_ID");
+    if (kind == 1) ownIdentifierRules(counterpart);
+    else otherIdentificationRules();
+}
 
-    // ---- identification of the counterpart ----------------------------------
-    step([&] {
-        const std::int32_t kind = v.claveId;
-        NifAnalizado counterpart;  // the counterpart's identifier, when analysed below
-        if (kind == 0) finding(1, "COM_CLAVE_ID");
-        else if (char digits[12]; !enLista(lists::IdPaisResid, decimal(kind, digits)))
-            finding(258, "COM_CLAVE_ID");
-
-        if (kind == 1) {
-            bool naturalCounterpart = false;
-            if (!calculated(controlledField("LF_COM", "COM_NIF"))) {
-                if (v.nif.empty() && !calculated(controlledField("LF_COM", "COM_NOMBRE"))) finding(1, "COM_NIF");
-                // The own identifier is normal in self-invoiced, reverse-charge and similar keys.
-                const bool exempt = ((issued || received) && isOneOf(v.clave, {"I", "D", "K", "3", "6"})) ||
-                                    intra || v.clave.empty();
-                if (!v.nif.empty() && sameInCapitals(v.nif, v.nifDeclarante) && !exempt)
-                    finding(90, "COM_NIF");
-                if (!v.nif.empty()) {
-                    validation::clsValNIF validator;
-                    validator.strValor(v.nif);
-                    counterpart = analisis(validator);  // for the name rule below
-                    if (!validator.booFmt_Correcto()) {
-                        finding(205, "COM_NIF");
-                        p_booNifOk = false;
-                    } else {
-                        naturalCounterpart = validator.booPF();
-                        if (!validator.booVal_Correcto()) {
-                            finding(206, "COM_NIF");
-                            p_booNifOk = false;
-                        }
-                    }
+// Identified by a Spanish tax identifier: the counterpart's and its representative's.
+void clsGestorValidar340::ParteComun::ownIdentifierRules(NifAnalizado& counterpart)
+{
+    bool naturalCounterpart = false;
+    if (!calculated(controlledField("LF_COM", "COM_NIF"))) {
+        if (v.nif.empty() && !calculated(controlledField("LF_COM", "COM_NOMBRE"))) finding(1, "COM_NIF");
+        // The own identifier is normal in self-invoiced, reverse-charge and similar keys.
+        const bool exempt =
+            ((issued || received) && isOneOf(v.clave, {"I", "D", "K", "3", "6"})) || intra || v.clave.empty();
+        if (!v.nif.empty() && sameInCapitals(v.nif, v.nifDeclarante) && !exempt) finding(90, "COM_NIF");
+        if (!v.nif.empty()) {
+            validation::clsValNIF validator;
+            validator.strValor(v.nif);
+            counterpart = analisis(validator);  // for the name rule
+            if (!validator.booFmt_Correcto()) {
+                finding(205, "COM_NIF");
+                nifOk = false;
+            } else {
+                naturalCounterpart = validator.booPF();
+                if (!validator.booVal_Correcto()) {
+                    finding(206, "COM_NIF");
+                    nifOk = false;
                 }
             }
-            if (!v.nifRepresentante.empty()) {
-                if (v.nif.empty()) finding(211, "COM_NIF_REPRESENTANTE");
-                if (!naturalCounterpart) finding(94, "COM_NIF_REPRESENTANTE");
-                if (sameInCapitals(v.nifRepresentante, v.nif))
-                    finding(97, "COM_NIF_REPRESENTANTE");
-                validation::clsValNIF validator;
-                validator.strValor(v.nifRepresentante);
-                if (!validator.booVal_Correcto()) finding(91, "COM_NIF_REPRESENTANTE");
-            }
-            if (!v.numId.empty()) finding(93, "COM_NUM_ID");
-        } else {
-            if (!v.nif.empty()) finding(92, "COM_NIF");
-            if (!v.nifRepresentante.empty()) finding(92, "COM_NIF_REPRESENTANTE");
-            if (kind >= 2 && kind <= 5 && v.numId.empty()) finding(1, "COM_NUM_ID");
-            if (kind > 5 && v.pais.empty() && v.numId.empty()) finding(1, "COM_NUM_ID");
-            if (kind == 2 && !v.numId.empty()) {
-                validation::ClsValNifIntra vat;
-                vat.strCodPais(v.pais);
-                vat.strNifIntraComunitario(v.numId);
-                if (!vat.booValidarNifIntracomunitario()) finding(96, "COM_NUM_ID");
-            }
         }
+    }
+    if (!v.nifRepresentante.empty()) {
+        if (v.nif.empty()) finding(211, "COM_NIF_REPRESENTANTE");
+        if (!naturalCounterpart) finding(94, "COM_NIF_REPRESENTANTE");
+        if (sameInCapitals(v.nifRepresentante, v.nif)) finding(97, "COM_NIF_REPRESENTANTE");
+        validation::clsValNIF validator;
+        validator.strValor(v.nifRepresentante);
+        if (!validator.booVal_Correcto()) finding(91, "COM_NIF_REPRESENTANTE");
+    }
+    if (!v.numId.empty()) finding(93, "COM_NUM_ID");
+}
 
-        if (!calculated(controlledField("LF_COM", "COM_NOMBRE"))) {
-            if (v.nombre.empty() && !(issued && isOneOf(v.clave, {"A", "B", "J", "1", "5"})))
-                finding(1, "COM_NOMBRE");
-            // Stand-in identifiers choose the naming rules of a legal entity or of a natural person.
-            static const std::string legalEntity = "A00000000", naturalPerson = "00000900A";
-            // The counterpart's own identifier, when it has one; analysed above, it is not analysed again.
-            const bool ownIdentifier = kind == 1 && !v.nif.empty();
-            bool fits = true;
-            if (v.nombre.empty()) {
-                // No name to judge.
-            } else if (ownIdentifier && counterpart.hecho) fits = booValidarNombre(counterpart, v.nombre, true);
-            else if (ownIdentifier) fits = booValidarNombre(std::string(v.nif), v.nombre, true, 0);
-            else fits = booValidarNombre(kind != 1 ? legalEntity : naturalPerson, v.nombre, true, 0);
-            if (!fits) finding(41, "COM_NOMBRE");
-        }
+// Identified otherwise: no Spanish identifiers, and an identification number
+// (an intra-Community VAT number checked as such).
+void clsGestorValidar340::ParteComun::otherIdentificationRules()
+{
+    const std::int32_t kind = v.claveId;
+    if (!v.nif.empty()) finding(92, "COM_NIF");
+    if (!v.nifRepresentante.empty()) finding(92, "COM_NIF_REPRESENTANTE");
+    if (kind >= 2 && kind <= 5 && v.numId.empty()) finding(1, "COM_NUM_ID");
+    if (kind > 5 && v.pais.empty() && v.numId.empty()) finding(1, "COM_NUM_ID");
+    if (kind == 2 && !v.numId.empty()) {
+        validation::ClsValNifIntra vat;
+        vat.strCodPais(v.pais);
+        vat.strNifIntraComunitario(v.numId);
+        if (!vat.booValidarNifIntracomunitario()) finding(96, "COM_NUM_ID");
+    }
+}
 
-        const bool kindOneOrTwo = kind == 1 || kind == 2;
-        if (kind == 2 && v.pais.empty()) finding(1, "COM_PAIS");
-        if (!kindOneOrTwo && v.numId.empty() && v.pais.empty()) finding(1, "COM_PAIS");
-        const bool spanishForeignId = kind >= 3 && kind <= 5 && !v.numId.empty() && v.pais == "ES";
-        if (spanishForeignId) finding(287, "COM_PAIS");
-        if (!kindOneOrTwo && !v.numId.empty() && !spanishForeignId && v.pais.empty()) finding(207, "COM_PAIS");
-        if (!v.pais.empty() &&
-            !enLista(kind == 2 ? lists::PaisesIntrac : lists::Paises, v.pais))
-            finding(95, "COM_PAIS");
+void clsGestorValidar340::ParteComun::nameRules(const NifAnalizado& counterpart)
+{
+    if (calculated(controlledField("LF_COM", "COM_NOMBRE"))) return;
+    const std::int32_t kind = v.claveId;
+    if (v.nombre.empty() && !(issued && isOneOf(v.clave, {"A", "B", "J", "1", "5"}))) finding(1, "COM_NOMBRE");
+    // Stand-in identifiers choose the naming rules of a legal entity or of a natural person.
+    static const std::string legalEntity = "A00000000", naturalPerson = "00000900A";
+    // The counterpart's own identifier, when it has one; analysed before, it is not analysed again.
+    const bool ownIdentifier = kind == 1 && !v.nif.empty();
+    bool fits = true;
+    if (v.nombre.empty()) {
+        // No name to judge.
+    } else if (ownIdentifier && counterpart.hecho) fits = e.booValidarNombre(counterpart, v.nombre, true);
+    else if (ownIdentifier) fits = e.booValidarNombre(std::string(v.nif), v.nombre, true, 0);
+    else fits = e.booValidarNombre(kind != 1 ? legalEntity : naturalPerson, v.nombre, true, 0);
+    if (!fits) finding(41, "COM_NOMBRE");
+}
+
+void clsGestorValidar340::ParteComun::countryRules()
+{
+    const std::int32_t kind = v.claveId;
+    const bool kindOneOrTwo = kind == 1 || kind == 2;
+    if (kind == 2 && v.pais.empty()) finding(1, "COM_PAIS");
+    if (!kindOneOrTwo && v.numId.empty() && v.pais.empty()) finding(1, "COM_PAIS");
+    const bool spanishForeignId = kind >= 3 && kind <= 5 && !v.numId.empty() && v.pais == "ES";
+    if (spanishForeignId) finding(287, "COM_PAIS");
+    if (!kindOneOrTwo && !v.numId.empty() && !spanishForeignId && v.pais.empty()) finding(207, "COM_PAIS");
+    if (!v.pais.empty() && !e.enLista(kind == 2 ? lists::PaisesIntrac : lists::Paises, v.pais))
+        finding(95, "COM_PAIS");
+}
+
+void clsGestorValidar340::ParteComun::bookAndKeyRules()
+{
+    if (!e.enLista(lists::Libros, v.tipoLibro)) finding(102, "COM_TIPO_LIBRO");
+    if (v.clave.empty()) return;
+    if (intra) finding(212, "COM_CLAVE_OPERACION");
+    if (!inOperationsList(v.generic, v.clave)) {
+        finding(213, "COM_CLAVE_OPERACION");
+        return;
+    }
+    if (std::string_view(v.clave) == "E" && !issued) finding(209, "COM_CLAVE_OPERACION");
+    if (std::string_view(v.clave) == "G" && v.claveId != 1) finding(265, "COM_CLAVE_OPERACION");
+}
+
+bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p_colDatos,
+                                                          clsListaErrores& p_objListaErrores,
+                                                          const runtime::CollectionPtr& p_colDatosAdicionales,
+                                                          bool& p_booNifOk)
+{
+    // The list's own count of the grave findings it kept: asking the catalogue
+    // for every entry would walk a whole return's list for each record.
+    const std::int32_t gravesAtEntry = p_objListaErrores.lng_NumErroresGraves_Rapida();
+    p_booNifOk = true;
+    static const runtime::Collection empty;
+    m_registro.reset();
+    ParteComun s(*this, p_colDatos, p_objListaErrores, p_colDatosAdicionales, p_booNifOk, &empty);
+
+    s.findParts();
+    s.takeEarlierReads();
+    if (s.haveCommon()) s.checkMandatoryAndCeilings();
+    if (s.haveDeclarant()) s.step([&] { s.readDeclarant(); });
+    if (s.haveCommon()) s.step([&] { s.readCommonValues(); });
+    s.step([&] { s.readBookValues(); });
+    if (s.haveHeader()) s.step([&] { s.readHeader(); });
+    s.completeRecord();
+
+    s.step([&] {
+        NifAnalizado counterpart;  // the counterpart's identifier, when analysed
+        s.identifierRules(counterpart);
+        s.nameRules(counterpart);
+        s.countryRules();
     });
+    s.step([&] { s.bookAndKeyRules(); });
+    s.step([&] { ReglasFechasParteComun(m_registro, p_objListaErrores, p_colDatosAdicionales); });
+    s.step([&] { ReglasImportesParteComun(m_registro, p_objListaErrores, p_colDatosAdicionales); });
 
-    // ---- book and key ----------------------------------------------------------
-    step([&] {
-        if (!enLista(lists::Libros, v.tipoLibro)) finding(102, "COM_TIPO_LIBRO");
-        if (v.clave.empty()) return;
-        if (intra) finding(212, "COM_CLAVE_OPERACION");
-        if (!inOperationsList(generic, v.clave)) {
-            finding(213, "COM_CLAVE_OPERACION");
-            return;
-        }
-        if (std::string_view(v.clave) == "E" && !issued) finding(209, "COM_CLAVE_OPERACION");
-        if (std::string_view(v.clave) == "G" && v.claveId != 1) finding(265, "COM_CLAVE_OPERACION");
-    });
-
-    if (!platform::guarded(Title, [&] { ReglasFechasParteComun(v, p_objListaErrores, p_colDatosAdicionales); }))
-        failed = true;
-    if (!platform::guarded(Title, [&] { ReglasImportesParteComun(v, p_objListaErrores, p_colDatosAdicionales); }))
-        failed = true;
-
-    if (p_objListaErrores.lng_NumErroresGraves_Rapida() > gravesAtEntry) failed = true;
-    return !failed;
+    if (p_objListaErrores.lng_NumErroresGraves_Rapida() > gravesAtEntry) s.failed = true;
+    return !s.failed;
 }
 
 }  // namespace rules

@@ -8,7 +8,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -17,6 +16,7 @@
 
 #include "runtime/Error.h"
 #include "runtime/Object.h"
+#include "runtime/SameBytes.h"
 #include "runtime/TextCase.h"
 #include "runtime/Variant.h"
 
@@ -207,35 +207,12 @@ private:
         if (!entry.hasKey || entry.hash != hash || entry.key.size() != key.size()) return nullptr;
         return sameBytes(entry.key.data(), key.data(), key.size()) ? &entry : nullptr;
     }
-    // Short keys compare a word at a time (the last word overlapping the one
-    // before) without a library call.
-    static bool sameBytes(const char* a, const char* b, std::size_t n)
-    {
-        if (n < 4) return n == 0 || (a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1]);
-        if (n < 8) return word<std::uint32_t>(a) == word<std::uint32_t>(b) &&
-                          word<std::uint32_t>(a + n - 4) == word<std::uint32_t>(b + n - 4);
-        if (n <= 16) return word<std::uint64_t>(a) == word<std::uint64_t>(b) &&
-                            word<std::uint64_t>(a + n - 8) == word<std::uint64_t>(b + n - 8);
-        // Property names run to some thirty bytes.
-        if (n <= 32) return word<std::uint64_t>(a) == word<std::uint64_t>(b) &&
-                            word<std::uint64_t>(a + 8) == word<std::uint64_t>(b + 8) &&
-                            word<std::uint64_t>(a + n - 16) == word<std::uint64_t>(b + n - 16) &&
-                            word<std::uint64_t>(a + n - 8) == word<std::uint64_t>(b + n - 8);
-        return std::memcmp(a, b, n) == 0;
-    }
     // Keys equal without regard to case; those spelled alike (nearly every
     // lookup) are told without folding.
     static bool sameKey(std::string_view kept, std::string_view asked)
     {
         return kept.size() == asked.size() &&
                (sameBytes(kept.data(), asked.data(), kept.size()) || equalsNoCase(kept, asked));
-    }
-    template <typename Word>
-    static Word word(const char* p)
-    {
-        Word w;
-        std::memcpy(&w, p, sizeof w);
-        return w;
     }
     const Variant* findIndexed(std::string_view key, std::size_t hash) const;
     bool insertAt(std::size_t offset, Variant&& item, const std::string_view* key, std::size_t hash, Error* error);
