@@ -446,14 +446,49 @@ bool clsFactura::booCALCULAR(runtime::Collection& p_colDatos, bool p_booImportad
     return booCalcular(p_colDatos, p_booImportado, &p_Usadas);
 }
 
-bool clsFactura::booCalcular(runtime::Collection& p_colDatos, bool p_booImportado, const UsedProperties* p_Usadas)
+namespace {
+
+// The answers for one set of used properties, kept on this thread until
+// another set, or the same set changed, is asked.
+struct Preguntadas {
+    std::uint64_t stamp = 0;
+    std::int8_t respuesta[kPropiedadesCalculo] = {};  // 0 not asked yet, 1 not used, 2 used
+};
+
+Preguntadas& preguntadasDelHilo()
 {
-    const runtime::Collection& data = p_colDatos;
-    Registro R(data);
-    bool ok = true;
+    static thread_local Preguntadas asked;
+    return asked;
+}
+
+// One record's calculation: what its steps share, and the steps in the order
+// they run. Each step reads what the steps before it wrote; the short names
+// are the record's values as the calculation has always called them.
+class InvoiceCalculation {
+public:
+    InvoiceCalculation(const runtime::Collection& data, bool imported, const UsedProperties* usedProperties)
+        : data(data), R(data), imported(imported), usedProperties(usedProperties), asked(preguntadasDelHilo())
+    {
+    }
+
+    bool run()
+    {
+        readControlledFields();
+        identifyCounterpart();
+        taxBaseRateAndQuota();
+        if (libro == GrupoExp) issuedInvoices();
+        if (libro == GrupoRec) receivedInvoices();
+        if (libro == GrupoOpi) intraCommunityOperations();
+        if (libro == GrupoBin) investmentGoods();
+        invoiceTotal();
+        return ok;
+    }
+
+private:
     // One failure kept for every step: a record runs a score of them.
-    platform::Failure caught;
-    const auto step = [&](auto&& work) {
+    template <class Work>
+    void step(Work&& work)
+    {
         if (platform::catchFailure(work, caught)) return;
         // The record is named: the box may come from a whole book's work.
         std::int32_t number = 0;
@@ -463,145 +498,146 @@ bool clsFactura::booCalcular(runtime::Collection& p_colDatos, bool p_booImportad
                                                 caught.number()),
                               "booCALCULAR");
         ok = false;
-    };
-    const runtime::Variant zero{runtime::Currency()};
-    const runtime::Variant empty{std::string()};
+    }
 
-    std::string G;
-    CamposDelCalculo C;
-    bool controlled = false;
-    LecturasComunes read;
-    step([&] {
-        bool igic = false;
-        std::string letter;
-        const std::string& stored = R.textAsStored(kComTipoLibro, letter);
-        clsGestorLibros().booObtenerDatosTipoLibro(stored, G, igic);
-        bool noRate = false;
-        // The common part just found, and a letter looked at where it
-        // stands, are those the fields' reading would find.
-        const detail::HalladoComun found{R.comun(), &stored == &letter ? nullptr : &G};
-        controlled = C.booDelRegistro(G, data, noRate, read, found);
-    });
-    // What that reading read of the common part, which no step has written yet.
-    const bool fresh = read.comun && read.comun->changes() == read.cambios;
-    Sabido<std::int32_t> kind{fresh && read.claveId, read.valorClaveId};
-    Sabido<runtime::Currency> base{fresh && read.base, read.valorBase};
-    Sabido<runtime::Currency> rate{fresh && read.tipo, read.valorTipo};
-    Sabido<runtime::Currency> quota{fresh && read.cuota, read.valorCuota};
-    if (G.empty()) step([&] { detail::instanceOf(data, G); });
-    const GrupoCalculo libro = grupoDe(G);
-    const auto calculated = [&](int place) __attribute__((always_inline)) {
-        return controlled && C.booCalculado(place);
-    };
+    [[gnu::always_inline]] bool calculated(int place) { return controlled && C.booCalculado(place); }
     // A fixed value that no later step reads is left out when the caller
     // does not read it either.
-    // The answers for one set are kept on this thread until another set, or
-    // the same set changed, is asked.
-    struct Preguntadas {
-        std::uint64_t stamp = 0;
-        std::int8_t respuesta[kPropiedadesCalculo] = {};  // 0 not asked yet, 1 not used, 2 used
-    };
-    static thread_local Preguntadas asked;
-    if (p_Usadas && asked.stamp != p_Usadas->stamp()) {
-        asked = {};
-        asked.stamp = p_Usadas->stamp();
-    }
-    const auto used = [&](const PropiedadCalculo& property) {
-        if (!p_Usadas) return true;
-        if (property.numero >= kPropiedadesCalculo) return p_Usadas->has(property);
+    bool used(const PropiedadCalculo& property)
+    {
+        if (!usedProperties) return true;
+        if (property.numero >= kPropiedadesCalculo) return usedProperties->has(property);
         std::int8_t& answer = asked.respuesta[property.numero];
-        if (answer == 0) answer = p_Usadas->has(property) ? 2 : 1;
+        if (answer == 0) answer = usedProperties->has(property) ? 2 : 1;
         return answer == 2;
-    };
+    }
     // An empty text for each of the properties that are calculated.
-    const auto emptyWhenCalculated = [&](std::initializer_list<Controlado> properties) {
+    void emptyWhenCalculated(std::initializer_list<Controlado> properties)
+    {
         for (const Controlado& property : properties)
             if (calculated(property.lugar)) R.put(*property.propiedad, empty);
-    };
-    const auto emptyWhenCalculatedAndUsed = [&](std::initializer_list<Controlado> properties) {
+    }
+    void emptyWhenCalculatedAndUsed(std::initializer_list<Controlado> properties)
+    {
         for (const Controlado& property : properties)
             if (used(*property.propiedad) && calculated(property.lugar)) R.put(*property.propiedad, empty);
-    };
+    }
 
-    // The counterpart's identification.
-    bool noNumId = false, noCountry = false;  // emptied
-    step([&] {
-        emptyWhenCalculated({{kLugarNif, &kComNif}});
-        emptyWhenCalculatedAndUsed({{kLugarNifRepresentante, &kComNifRepresentante}});
-        if (calculated(kLugarNumId)) noNumId = R.put(kComNumId, empty);
-        if (calculated(kLugarPais)) noCountry = R.put(kComPais, empty);
-    });
-    std::int32_t I = 0;
-    std::string N, P, K;
-    step([&] {
-        I = R.whole(kComClaveId, kind);
-        if (!noNumId) N = R.text(kComNumId);
-        if (!noCountry) P = R.text(kComPais);
-        if (fresh && read.clave) K = std::move(read.valorClave);
-        else K = R.text(kComClaveOperacion);
-    });
-    const bool noTax = isOneOf(K, {"S", "T", "W"});
-    step([&] {
-        if (I == 2) {
-            std::string P2(runtime::leftChars(P, 2));
-            P2 += std::string(2 - runtime::charCount(P2), ' ');
-            R.put(kComNumIdOficial, runtime::Variant(P2 + N));
-            const std::string country = B_LISTAS::strLista_ObtenerDescripcion("LISTA_RELACION_COD_PAIS", P2, false,
-                                                                              TQ340_MAIN::strIdiomaAplicacion());
-            R.put(kComPaisOficial, runtime::Variant(country.empty() ? P2 : country));
-        } else {
-            R.put(kComNumIdOficial, runtime::Variant(N));
-            R.put(kComPaisOficial, runtime::Variant(P));
+    // The book's object and the record's controlled fields, and the common
+    // values that reading them read on the way.
+    void readControlledFields()
+    {
+        step([&] {
+            bool igic = false;
+            std::string letter;
+            const std::string& stored = R.textAsStored(kComTipoLibro, letter);
+            clsGestorLibros().booObtenerDatosTipoLibro(stored, G, igic);
+            bool noRate = false;
+            // The common part just found, and a letter looked at where it
+            // stands, are those the fields' reading would find.
+            const detail::HalladoComun found{R.comun(), &stored == &letter ? nullptr : &G};
+            controlled = C.booDelRegistro(G, data, noRate, read, found);
+        });
+        // What that reading read of the common part, which no step has written yet.
+        fresh = read.comun && read.comun->changes() == read.cambios;
+        kind = {fresh && read.claveId, read.valorClaveId};
+        base = {fresh && read.base, read.valorBase};
+        rate = {fresh && read.tipo, read.valorTipo};
+        quota = {fresh && read.cuota, read.valorCuota};
+        if (G.empty()) step([&] { detail::instanceOf(data, G); });
+        libro = grupoDe(G);
+        if (usedProperties && asked.stamp != usedProperties->stamp()) {
+            asked = {};
+            asked.stamp = usedProperties->stamp();
         }
-    });
-    step([&] {
-        std::string spare;
-        R.put(kComIdentificativoListados,
-              runtime::Variant(I == 1 ? R.textAsStored(kComNif, spare) : R.textAsStored(kComNumIdOficial, spare)));
-    });
-    step([&] {
-        if (calculated(kLugarNombre))
-            R.put(kComNombre, runtime::Variant(TQ340_MAIN::strMensajeDefecto("CLS", 96, "DDECLARADO DESCONOCIDO")));
-    });
+    }
 
-    // Tax base, rate and quota.
-    step([&] {
-        if (noTax && calculated(kLugarBase)) R.put(kComBaseImponible, runtime::Currency(), base);
-    });
-    step([&] {
-        if (!calculated(kLugarTipo)) return;
-        runtime::Currency value = R.amount(kComTipoImpositivo, rate);
-        if (noTax) {
-            value = {};
-        } else {
-            const std::int32_t code = C.lngCodigo(kLugarTipo);
-            if (code == 1 || code == 4) value = {};
-            if (code == 2) {
-                // The quota before the base, the order in which their failures have always been told.
-                const runtime::Currency q = R.amount(kComCuotaImpuesto, quota);
-                value = rateOf(R.amount(kComBaseImponible, base), q);
+    // The counterpart's identification: its official number and country, the
+    // listings' identifier and the name of an unknown counterpart.
+    void identifyCounterpart()
+    {
+        bool noNumId = false, noCountry = false;  // emptied
+        step([&] {
+            emptyWhenCalculated({{kLugarNif, &kComNif}});
+            emptyWhenCalculatedAndUsed({{kLugarNifRepresentante, &kComNifRepresentante}});
+            if (calculated(kLugarNumId)) noNumId = R.put(kComNumId, empty);
+            if (calculated(kLugarPais)) noCountry = R.put(kComPais, empty);
+        });
+        std::int32_t I = 0;
+        std::string N, P;
+        step([&] {
+            I = R.whole(kComClaveId, kind);
+            if (!noNumId) N = R.text(kComNumId);
+            if (!noCountry) P = R.text(kComPais);
+            if (fresh && read.clave) K = std::move(read.valorClave);
+            else K = R.text(kComClaveOperacion);
+        });
+        noTax = isOneOf(K, {"S", "T", "W"});
+        step([&] {
+            if (I == 2) {
+                std::string P2(runtime::leftChars(P, 2));
+                P2 += std::string(2 - runtime::charCount(P2), ' ');
+                R.put(kComNumIdOficial, runtime::Variant(P2 + N));
+                const std::string country = B_LISTAS::strLista_ObtenerDescripcion("LISTA_RELACION_COD_PAIS", P2, false,
+                                                                                  TQ340_MAIN::strIdiomaAplicacion());
+                R.put(kComPaisOficial, runtime::Variant(country.empty() ? P2 : country));
+            } else {
+                R.put(kComNumIdOficial, runtime::Variant(N));
+                R.put(kComPaisOficial, runtime::Variant(P));
             }
-        }
-        R.put(kComTipoImpositivo, value, rate);
-    });
-    step([&] {
-        if (!calculated(kLugarCuota)) return;
-        if (noTax) {
-            R.put(kComCuotaImpuesto, runtime::Currency(), quota);
-            return;
-        }
-        // The rate before the base, the order in which their failures have always been told.
-        const runtime::Currency r = R.amount(kComTipoImpositivo, rate);
-        R.put(kComCuotaImpuesto, TQ340_MAIN::curCalcularPorcentaje(R.amount(kComBaseImponible, base), r), quota);
-    });
-    step([&] {
-        if (calculated(kLugarFecha)) R.put(kComFechaExpedicion, empty);
-        if (used(kComBaseImponibleCoste) && calculated(kLugarBaseCoste)) R.put(kComBaseImponibleCoste, zero);
-    });
+        });
+        step([&] {
+            std::string spare;
+            R.put(kComIdentificativoListados,
+                  runtime::Variant(I == 1 ? R.textAsStored(kComNif, spare) : R.textAsStored(kComNumIdOficial, spare)));
+        });
+        step([&] {
+            if (calculated(kLugarNombre))
+                R.put(kComNombre, runtime::Variant(TQ340_MAIN::strMensajeDefecto("CLS", 96, "DDECLARADO DESCONOCIDO")));
+        });
+    }
+
+    // Tax base, rate and quota, and the common fixed values.
+    void taxBaseRateAndQuota()
+    {
+        step([&] {
+            if (noTax && calculated(kLugarBase)) R.put(kComBaseImponible, runtime::Currency(), base);
+        });
+        step([&] {
+            if (!calculated(kLugarTipo)) return;
+            runtime::Currency value = R.amount(kComTipoImpositivo, rate);
+            if (noTax) {
+                value = {};
+            } else {
+                const std::int32_t code = C.lngCodigo(kLugarTipo);
+                if (code == 1 || code == 4) value = {};
+                if (code == 2) {
+                    // The quota before the base, the order in which their failures have always been told.
+                    const runtime::Currency q = R.amount(kComCuotaImpuesto, quota);
+                    value = rateOf(R.amount(kComBaseImponible, base), q);
+                }
+            }
+            R.put(kComTipoImpositivo, value, rate);
+        });
+        step([&] {
+            if (!calculated(kLugarCuota)) return;
+            if (noTax) {
+                R.put(kComCuotaImpuesto, runtime::Currency(), quota);
+                return;
+            }
+            // The rate before the base, the order in which their failures have always been told.
+            const runtime::Currency r = R.amount(kComTipoImpositivo, rate);
+            R.put(kComCuotaImpuesto, TQ340_MAIN::curCalcularPorcentaje(R.amount(kComBaseImponible, base), r), quota);
+        });
+        step([&] {
+            if (calculated(kLugarFecha)) R.put(kComFechaExpedicion, empty);
+            if (used(kComBaseImponibleCoste) && calculated(kLugarBaseCoste)) R.put(kComBaseImponibleCoste, zero);
+        });
+    }
 
     // Issued invoices: the surcharge and the fixed values.
-    runtime::Currency SQ;
-    if (libro == GrupoExp) {
+    void issuedInvoices()
+    {
         Sabido<runtime::Currency> surchargeRate;
         step([&] {
             if (calculated(kLugarRecargoTipo) || noTax) R.put(kExpRecargoEqTipo, runtime::Currency(), surchargeRate);
@@ -636,11 +672,12 @@ bool clsFactura::booCalcular(runtime::Collection& p_colDatos, bool p_booImportad
     }
 
     // Received invoices: the deductible quota and the fixed values.
-    if (libro == GrupoRec) {
+    void receivedInvoices()
+    {
         step([&] {
             if (!calculated(kLugarCuotaDeducible)) return;
             const runtime::Currency tax = R.amount(kComCuotaImpuesto, quota);
-            if (!p_booImportado) {
+            if (!imported) {
                 R.put(kRecCuotaDeducible, isOneOf(K, {"B", "J", "F", "5", "4"}) ? zero : runtime::Variant(tax));
                 return;
             }
@@ -672,7 +709,8 @@ bool clsFactura::booCalcular(runtime::Collection& p_colDatos, bool p_booImportad
     }
 
     // Intra-community operations: no operation key, and the listing texts.
-    if (libro == GrupoOpi) {
+    void intraCommunityOperations()
+    {
         step([&] { R.put(kComClaveOperacion, empty); });
         step([&] {
             const std::string kind = R.text(kOpiTipoOperacion);
@@ -706,7 +744,9 @@ bool clsFactura::booCalcular(runtime::Collection& p_colDatos, bool p_booImportad
         });
     }
 
-    if (libro == GrupoBin) {
+    // Investment goods: the regularisation the listings show.
+    void investmentGoods()
+    {
         step([&] {
             const runtime::Currency annual = R.amount(kBinRegulAnual);
             R.put(kBinRegularizacionListados,
@@ -714,20 +754,51 @@ bool clsFactura::booCalcular(runtime::Collection& p_colDatos, bool p_booImportad
         });
     }
 
-    // The invoice total.
-    step([&] {
-        if (!calculated(kLugarTotal)) return;
-        const runtime::Currency amount = R.amount(kComBaseImponible, base);
-        const runtime::Currency tax = R.amount(kComCuotaImpuesto, quota);
-        const runtime::Currency stored = R.amount(kComImporteTotalFactura);
-        // With key X a stored total equal to the base stays, unless the record
-        // was last changed on the entry form.
-        std::string spare;
-        const bool keep = !runtime::equalsTrimUpper(R.textAsStored(kComModificadoPan, spare), "X") &&
-                          runtime::trimView(K) == "X" && !tax.isZero() && stored == amount;
-        R.put(kComImporteTotalFactura, runtime::Variant(keep ? stored : detail::sum(detail::sum(amount, tax), SQ)));
-    });
-    return ok;
+    void invoiceTotal()
+    {
+        step([&] {
+            if (!calculated(kLugarTotal)) return;
+            const runtime::Currency amount = R.amount(kComBaseImponible, base);
+            const runtime::Currency tax = R.amount(kComCuotaImpuesto, quota);
+            const runtime::Currency stored = R.amount(kComImporteTotalFactura);
+            // With key X a stored total equal to the base stays, unless the record
+            // was last changed on the entry form.
+            std::string spare;
+            const bool keep = !runtime::equalsTrimUpper(R.textAsStored(kComModificadoPan, spare), "X") &&
+                              runtime::trimView(K) == "X" && !tax.isZero() && stored == amount;
+            R.put(kComImporteTotalFactura, runtime::Variant(keep ? stored : detail::sum(detail::sum(amount, tax), SQ)));
+        });
+    }
+
+    const runtime::Collection& data;
+    Registro R;
+    const bool imported;
+    const UsedProperties* const usedProperties;
+    Preguntadas& asked;
+    bool ok = true;
+    platform::Failure caught;
+    const runtime::Variant zero{runtime::Currency()};
+    const runtime::Variant empty{std::string()};
+
+    std::string G;  // the book's object
+    CamposDelCalculo C;
+    bool controlled = false;
+    LecturasComunes read;
+    bool fresh = false;  // read holds the common part as it still stands
+    GrupoCalculo libro = GrupoOtro;
+    // The values known, the identification type's and the amounts'.
+    Sabido<std::int32_t> kind;
+    Sabido<runtime::Currency> base, rate, quota;
+    std::string K;  // the operation key
+    bool noTax = false;
+    runtime::Currency SQ;  // the surcharge quota
+};
+
+}  // namespace
+
+bool clsFactura::booCalcular(runtime::Collection& p_colDatos, bool p_booImportado, const UsedProperties* p_Usadas)
+{
+    return InvoiceCalculation(p_colDatos, p_booImportado, p_Usadas).run();
 }
 
 }  // namespace books
