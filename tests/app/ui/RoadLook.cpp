@@ -1689,14 +1689,13 @@ bool makeDamagedReturn(const std::string& identifier)
     return true;
 }
 
-// A damaged book as the user meets it: the warning on opening its return,
-// then Compactar in the returns list, its message, and the book again.
-void walkDamagedBook(Mdi& mdi)
+// The start of a walk over a return the walk makes itself: the opening, a
+// new declarant, then `make` writes the return into the work folder and the
+// declarant's returns list is asked for.
+std::deque<Step> stepsToAMadeReturn(Mdi& mdi, const char* name, const char* failure, std::function<bool()> make)
 {
-    static const std::string identifier = "B12345674_20140120091500_417";
-    static int boxesBefore = 0;
-    steps = openingSteps(mdi);
-    steps.insert(steps.end(), {
+    std::deque<Step> start = openingSteps(mdi);
+    start.insert(start.end(), {
         declarantMenu(mdi),
         {"declarant list", [] {
              auto* list = shown<F_DECLARANTE_LISTA>();
@@ -1714,16 +1713,29 @@ void walkDamagedBook(Mdi& mdi)
              });
              return true;
          }},
-        {"a damaged return, and its declarant's returns", [] {
+        {name, [failure, make] {
              auto* list = shown<F_DECLARANTE_LISTA>();
              if (!list || shown<F_DECLARANTE>() || list->grdDeclarantes()->lngNumRegistros() < 1) return false;
-             if (!makeDamagedReturn(identifier)) {
-                 std::cerr << "STEP FAILED: no damaged return\n";
+             if (!make()) {
+                 std::cerr << "STEP FAILED: " << failure << "\n";
                  ++failures;
              }
              clickLater(list, "Cmd", 3);
              return true;
          }},
+    });
+    return start;
+}
+
+// A damaged book as the user meets it: the warning on opening its return,
+// then Compactar in the returns list, its message, and the book again.
+void walkDamagedBook(Mdi& mdi)
+{
+    static const std::string identifier = "B12345674_20140120091500_417";
+    static int boxesBefore = 0;
+    steps = stepsToAMadeReturn(mdi, "a damaged return, and its declarant's returns", "no damaged return",
+                               [] { return makeDamagedReturn(identifier); });
+    steps.insert(steps.end(), {
         {"open the damaged return", [] {
              auto* list = shown<F_DECLARACION_LISTA>();
              if (!list || list->strClaveSeleccionada().empty()) return false;
@@ -1844,35 +1856,9 @@ bool doubleClickRecord(F_LISTA_ERRORES* results, const QString& record)
 void walkUnreadable(Mdi& mdi)
 {
     static const std::string identifier = "B12345674_20140120091500_418";
-    steps = openingSteps(mdi);
+    steps = stepsToAMadeReturn(mdi, "a return with unreadable values, and its declarant's returns",
+                               "no return with unreadable values", [] { return makeUnreadableReturn(identifier); });
     steps.insert(steps.end(), {
-        declarantMenu(mdi),
-        {"declarant list", [] {
-             auto* list = shown<F_DECLARANTE_LISTA>();
-             if (!list) return false;
-             clickLater(list, "Cmd", 0);
-             return true;
-         }},
-        {"new declarant", [] {
-             auto* form = shown<F_DECLARANTE>();
-             if (!form) return false;
-             clickLater(form, "Opt", 2);
-             QTimer::singleShot(50, form, [form] {
-                 typeNewDeclarant(form);
-                 clickLater(form, "cmd", 0);
-             });
-             return true;
-         }},
-        {"a return with unreadable values, and its declarant's returns", [] {
-             auto* list = shown<F_DECLARANTE_LISTA>();
-             if (!list || shown<F_DECLARANTE>() || list->grdDeclarantes()->lngNumRegistros() < 1) return false;
-             if (!makeUnreadableReturn(identifier)) {
-                 std::cerr << "STEP FAILED: no return with unreadable values\n";
-                 ++failures;
-             }
-             clickLater(list, "Cmd", 3);
-             return true;
-         }},
         {"open the return", [] {
              auto* list = shown<F_DECLARACION_LISTA>();
              if (!list || list->strClaveSeleccionada().empty()) return false;
