@@ -303,6 +303,21 @@ void workBlock(BookWorker& w, const books::BookRecordStore& p_Almacen, RowBlock&
     }
 }
 
+// A failure of a book's record loop, told with what the user can do about
+// it: damage in the book file points at Compactar; any other failure names
+// the record (or else the table) and the file it stopped at.
+void tellBookFailure(const platform::Failure& caught, const std::string& file, const std::string& table,
+                     std::int32_t recordAt)
+{
+    if (caught.number() == db::jet::CorruptDatabase)
+        platform::MsgBox(runtime::systemText("returns.bookDamaged", {file}), platform::vb::Exclamation, kTituloDaño);
+    else if (caught.number() != 0 || !caught.description().empty())
+        platform::MsgBox(recordAt > 0 ? runtime::systemText("returns.recordFailed",
+                                                            {std::to_string(recordAt), table, file, caught.description()})
+                                      : runtime::systemText("returns.bookTableFailed", {table, file, caught.description()}),
+                         platform::vb::Information, kTituloDaño);
+}
+
 }  // namespace
 
 // A book whose table or columns the file lacks is told once, with the file,
@@ -442,23 +457,13 @@ bool clsDeclaracion340::booGenerarRegistrosLibro(db::Database& p_Dtb, const runt
     bool failed = false;
     books::BookRecordStore store;
     std::int32_t recordAt = 0;  // the record being worked out, for a failure's box
-    // A read that meets damage in the book file ends the run with what the
-    // user can do about it, not with the engine's words; any other failure
-    // names the record, or else the table, and the file it stopped at.
+    // A failure ends the run with what the user can do about it, not with
+    // the engine's words.
     const auto step = [&](auto&& work) {
         platform::Failure caught;
         if (platform::catchFailure(work, caught)) return;
         failed = true;
-        if (caught.number() == db::jet::CorruptDatabase)
-            platform::MsgBox(runtime::systemText("returns.bookDamaged", {p_Dtb.path()}), platform::vb::Exclamation,
-                             kTituloDaño);
-        else if (caught.number() != 0 || !caught.description().empty())
-            platform::MsgBox(recordAt > 0 ? runtime::systemText("returns.recordFailed",
-                                                                {std::to_string(recordAt), store.strTabla(),
-                                                                 p_Dtb.path(), caught.description()})
-                                          : runtime::systemText("returns.bookTableFailed",
-                                                                {store.strTabla(), p_Dtb.path(), caught.description()}),
-                             platform::vb::Information, kTituloDaño);
+        tellBookFailure(caught, p_Dtb.path(), store.strTabla(), recordAt);
     };
     std::string object, letter, format;
     bool igic = false;
