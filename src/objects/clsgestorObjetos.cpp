@@ -3,7 +3,6 @@
 // position and the version members.
 #include "objects/clsgestorObjetos.h"
 
-#include <cstring>
 #include <optional>
 
 #include "base/QLG_BAS.h"
@@ -20,6 +19,7 @@
 #include "platform/db/ScopedTransaction.h"
 #include "platform/db/Statement.h"
 #include "runtime/SystemTexts.h"
+#include "runtime/SameBytes.h"
 #include "runtime/Text.h"
 #include "runtime/TextCase.h"
 
@@ -83,39 +83,54 @@ std::size_t slotOf(std::size_t hashObjeto, std::size_t hashPropiedad, std::size_
 bool sameName(std::string_view kept, std::string_view asked)
 {
     return kept.size() == asked.size() &&
-           (std::memcmp(kept.data(), asked.data(), kept.size()) == 0 || runtime::equalsNoCase(kept, asked));
+           (runtime::sameBytes(kept.data(), asked.data(), kept.size()) || runtime::equalsNoCase(kept, asked));
 }
 
 }  // namespace
 
-bool clsgestorObjetos::booLlenarConocida(PropiedadConocida& k) const
+bool clsgestorObjetos::placeOf(std::string_view p_strObjeto, std::string_view p_strPropiedad,
+                               std::size_t p_hashPropiedad, PropertyPlace& p_Place) const
 {
-    const clsDefinicionObjeto* definition = definicion(k.objeto);
+    const clsDefinicionObjeto* definition = definicion(p_strObjeto);
     if (!definition || !definition->Propiedades) return false;
     const runtime::Collection& rows = *definition->Propiedades;
-    const runtime::Variant* found = rows.find(k.propiedad, k.hashPropiedad);
+    const runtime::Variant* found = rows.find(p_strPropiedad, p_hashPropiedad);
     const runtime::Collection* row = found ? found->collectionPtr() : nullptr;
     if (!row) return false;
     // A memory type that strTipoMemoria could not read is left to it and its box.
     const runtime::Variant* column = row->find("TIPO");
     const std::string* type = column ? column->stringPtr() : nullptr;
     if (!type) return false;
-    k.definicion = definition;
-    k.filas = &rows;
-    k.cambiosFilas = rows.changes();
-    k.fila = row;
-    k.cambiosFila = row->changes();
-    k.tipoMemoria = runtime::trimUpper(*type);
-    k.tipo = k.tipoMemoria == "LNG" ? 'L' : k.tipoMemoria == "CUR" ? 'C' : k.tipoMemoria == "BOO" ? 'B'
-             : k.tipoMemoria == "STR" ? 'S' : 0;
-    k.posicion = 0;
+    p_Place.definition = definition;
+    p_Place.rows = &rows;
+    p_Place.row = row;
+    p_Place.memoryType = runtime::trimUpper(*type);
+    const std::string& memoryType = p_Place.memoryType;
+    p_Place.type = memoryType == "LNG" ? 'L' : memoryType == "CUR" ? 'C' : memoryType == "BOO" ? 'B'
+                   : memoryType == "STR" ? 'S' : 0;
+    p_Place.position = 0;
     for (std::int32_t position = 1; position <= rows.count(); ++position) {
         const runtime::Variant* at = rows.find(position);
         if (at && at->collectionPtr() == row) {
-            k.posicion = position;
+            p_Place.position = position;
             break;
         }
     }
+    return true;
+}
+
+bool clsgestorObjetos::booLlenarConocida(PropiedadConocida& k) const
+{
+    PropertyPlace place;
+    if (!placeOf(k.objeto, k.propiedad, k.hashPropiedad, place)) return false;
+    k.definicion = place.definition;
+    k.filas = place.rows;
+    k.cambiosFilas = place.rows->changes();
+    k.fila = place.row;
+    k.cambiosFila = place.row->changes();
+    k.tipoMemoria = std::move(place.memoryType);
+    k.tipo = place.type;
+    k.posicion = place.position;
     return true;
 }
 

@@ -217,6 +217,23 @@ public:
     // The definition of an entity, or null (no box).
     clsDefinicionObjeto* definicion(std::string_view p_strObjeto) const;
 
+    // Where the typed reads find a property: the definition and its rows,
+    // the property's row, its memory type (trimmed, in capitals, and its
+    // code: 'L', 'C', 'B', 'S', or 0 for another) and the place an instance
+    // made from the definition holds it at (0 when its row is not among the
+    // rows in order). False, without a box, when the entity, the property or
+    // its memory type cannot be read so: the checked reads then tell it.
+    struct PropertyPlace {
+        const clsDefinicionObjeto* definition = nullptr;
+        const runtime::Collection* rows = nullptr;
+        const runtime::Collection* row = nullptr;
+        std::string memoryType;
+        char type = 0;
+        std::int32_t position = 0;
+    };
+    bool placeOf(std::string_view p_strObjeto, std::string_view p_strPropiedad, std::size_t p_hashPropiedad,
+                 PropertyPlace& p_Place) const;
+
 private:
     // Raises when the entity is not in Objetos.
     clsDefinicionObjeto& requireDefinition(std::string_view p_strObjeto) const;

@@ -1,0 +1,173 @@
+#include "objects/RecordPlan.h"
+
+#include "objects/TypedValues.h"
+#include "runtime/Remembered.h"
+
+namespace objects {
+
+RecordPlan::RecordPlan(std::span<const Name> p_Names)
+{
+    m_fields.reserve(p_Names.size());
+    for (const Name& name : p_Names) {
+        std::size_t entity = 0;
+        while (entity < m_entities.size() && m_entities[entity].name != name.entity) ++entity;
+        if (entity == m_entities.size()) {
+            EntityPlan& added = m_entities.emplace_back();
+            added.name = name.entity;
+            added.hash = runtime::Collection::keyHash(name.entity);
+        }
+        m_entities[entity].fields.push_back(m_fields.size());
+        FieldPlan& field = m_fields.emplace_back(FieldPlan{PropiedadObjeto(name.entity, name.property)});
+        field.entity = entity;
+    }
+}
+
+bool RecordPlan::upToDate(const clsgestorObjetos& p_Dictionary) const
+{
+    if (!m_workedOut || m_dictionary != &p_Dictionary || m_definitions != p_Dictionary.Objetos.get() ||
+        (m_definitions && m_definitions->changes() != m_definitionsChanges))
+        return false;
+    for (const EntityPlan& entity : m_entities)
+        if (entity.rows && entity.rows->changes() != entity.rowsChanges) return false;
+    for (const FieldPlan& field : m_fields)
+        if (field.row && field.row->changes() != field.rowChanges) return false;
+    return true;
+}
+
+void RecordPlan::workOut(const clsgestorObjetos& p_Dictionary)
+{
+    m_dictionary = const_cast<clsgestorObjetos*>(&p_Dictionary);
+    m_definitions = p_Dictionary.Objetos.get();
+    m_definitionsChanges = m_definitions ? m_definitions->changes() : 0;
+    for (EntityPlan& entity : m_entities) {
+        entity.rows = nullptr;
+        entity.placesKnown = false;
+    }
+    for (FieldPlan& field : m_fields) {
+        EntityPlan& entity = m_entities[field.entity];
+        clsgestorObjetos::PropertyPlace place;
+        const bool found = p_Dictionary.placeOf(field.named.objeto(), field.named.propiedad(),
+                                                field.named.hashPropiedad(), place);
+        field.type = found && place.position > 0 ? place.type : 0;
+        field.position = found ? place.position : 0;
+        field.row = found ? place.row : nullptr;
+        field.rowChanges = found ? place.row->changes() : 0;
+        if (found) {
+            entity.rows = place.rows;
+            entity.rowsChanges = place.rows->changes();
+        }
+    }
+    m_workedOut = true;
+}
+
+void RecordPlan::start(clsgestorObjetos& p_Dictionary, const runtime::Collection& p_colDatos)
+{
+    if (!upToDate(p_Dictionary)) workOut(p_Dictionary);
+    for (EntityPlan& entity : m_entities) findInstance(entity, p_colDatos);
+}
+
+void RecordPlan::findInstance(EntityPlan& p_Entity, const runtime::Collection& p_colDatos)
+{
+    // Records come one after the other in data of the same shape.
+    const runtime::Variant* item = p_colDatos.findAt(p_Entity.position, p_Entity.name, p_Entity.hash);
+    if (!item) {
+        item = p_colDatos.find(p_Entity.name, p_Entity.hash);
+        p_Entity.position = item ? p_colDatos.positionOf(p_Entity.name, p_Entity.hash) : 0;
+    }
+    runtime::Collection* instance = item ? item->collectionPtr() : nullptr;
+    if (instance == p_Entity.held.get()) return;
+    p_Entity.placesKnown = false;
+    p_Entity.held.reset();
+    if (instance) item->tryGetCollection(p_Entity.held);
+}
+
+bool RecordPlan::placesHold(EntityPlan& p_Entity)
+{
+    const runtime::Collection& instance = *p_Entity.held;
+    if (p_Entity.placesKnown && instance.keyChanges() == p_Entity.keyChanges) return true;
+    // Seen once for the instance as it stands: every field at its place, under
+    // its own spelling (those that are not certain always go the checked way).
+    for (Field f : p_Entity.fields) {
+        const FieldPlan& field = m_fields[f];
+        if (field.type != 0 &&
+            !instance.findAt(field.position, field.named.propiedad(), field.named.hashPropiedad())) {
+            p_Entity.placesKnown = false;
+            return false;
+        }
+    }
+    p_Entity.keyChanges = instance.keyChanges();
+    p_Entity.placesKnown = true;
+    return true;
+}
+
+runtime::Variant* RecordPlan::atPlace(const FieldPlan& p_Field)
+{
+    EntityPlan& entity = m_entities[p_Field.entity];
+    runtime::Collection* instance = entity.held.get();
+    if (!instance || p_Field.type == 0) return nullptr;
+    runtime::Variant* value = nullptr;
+    if (placesHold(entity)) {
+        value = const_cast<runtime::Variant*>(instance->valueAt(p_Field.position));
+    } else {
+        // Another shape: the place only where the key stands there.
+        value = const_cast<runtime::Variant*>(
+            instance->findAt(p_Field.position, p_Field.named.propiedad(), p_Field.named.hashPropiedad()));
+    }
+    checkPlace(p_Field, value);
+    return value;
+}
+
+void RecordPlan::checkPlace(const FieldPlan& p_Field, const runtime::Variant* p_Value) const
+{
+#ifndef NDEBUG
+    // A place that no longer holds the property would read another value
+    // without a word: stopped here, in the tests, rather than in a return.
+    if (!p_Value) return;
+    const runtime::Collection& instance = *m_entities[p_Field.entity].held;
+    if (instance.find(p_Field.named.propiedad()) != p_Value) runtime::staleRemembered("a place of the record plan");
+#else
+    (void)p_Field;
+    (void)p_Value;
+#endif
+}
+
+template <class T>
+bool RecordPlan::readTyped(Field p_Field, T& p_valor)
+{
+    const FieldPlan& field = m_fields[p_Field];
+    if (field.type == detail::ownMemoryType<T>())
+        if (const runtime::Variant* stored = atPlace(field))
+            if (detail::heldAs(*stored, p_valor)) return true;
+    return m_dictionary->RecuperarValor(field.named, p_valor, *m_entities[field.entity].held);
+}
+
+template bool RecordPlan::readTyped(Field, std::int32_t&);
+template bool RecordPlan::readTyped(Field, runtime::Currency&);
+template bool RecordPlan::readTyped(Field, bool&);
+template bool RecordPlan::readTyped(Field, std::string&);
+
+const std::string* RecordPlan::heldText(Field p_Field)
+{
+    const FieldPlan& field = m_fields[p_Field];
+    if (field.type != 'S') return nullptr;
+    const runtime::Variant* stored = atPlace(field);
+    return stored ? stored->stringPtr() : nullptr;
+}
+
+bool RecordPlan::write(Field p_Field, const runtime::Variant& p_valor)
+{
+    const FieldPlan& field = m_fields[p_Field];
+    EntityPlan& entity = m_entities[field.entity];
+    runtime::Collection& instance = *entity.held;
+    if (field.type != 0 && detail::ofKind(p_valor, field.type)) {
+        // In place: the instance keeps its keys and counts the change.
+        runtime::Variant* stored =
+            placesHold(entity) ? instance.replaceableAt(field.position)
+                               : instance.replaceable(field.position, field.named.propiedad(), field.named.hashPropiedad());
+        checkPlace(field, stored);
+        if (stored && detail::writtenWithoutAllocating(*stored, p_valor)) return true;
+    }
+    return m_dictionary->AsignarValor(field.named, p_valor, instance);
+}
+
+}  // namespace objects

@@ -1,0 +1,129 @@
+// How a step that goes over a book's records reaches the values it reads and
+// writes: the properties it names are worked out of the dictionary once (the
+// entity, the memory type, the place an instance made from the definition
+// holds each one at) and each record's values are then read and written at
+// those places, not looked up by key.
+//
+// What was worked out holds while the dictionary stands as it was: its
+// definitions, each named entity's rows and each named property's row keep
+// their change counts; a record that finds any of them changed works the
+// plan out again first. A record's instance is held while the record is
+// read, and its places are known good while it has gained or lost no item
+// (its keyChanges()): an instance of another shape is read at its places
+// only where its keys stand there, and by key otherwise. Whatever is not
+// certain goes the dictionary's checked way, with its messages, so a read or
+// a write through the plan gives the results and boxes of the dictionary's
+// own by the names.
+//
+// One plan is for one thread: it keeps the record it is reading.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "objects/clsgestorObjetos.h"
+#include "runtime/Collection.h"
+#include "runtime/Currency.h"
+#include "runtime/Variant.h"
+
+namespace objects {
+
+class RecordPlan {
+public:
+    // A property a step names: the entity (also the key of its instance in a
+    // record's data) and the property.
+    struct Name {
+        std::string_view entity;
+        std::string_view property;
+    };
+    // A property of the plan: its place among the names given (from 0).
+    using Field = std::size_t;
+
+    explicit RecordPlan(std::span<const Name> p_Names);
+    RecordPlan(const RecordPlan&) = delete;
+    RecordPlan& operator=(const RecordPlan&) = delete;
+
+    // ---- a record ---------------------------------------------------------------
+    // Starts reading the record whose instances `p_colDatos` holds, keyed by
+    // entity name, through `p_Dictionary`: each instance is found at the place
+    // it had in the last record's data first. What is read of the record
+    // before the next start() is read from these instances.
+    void start(clsgestorObjetos& p_Dictionary, const runtime::Collection& p_colDatos);
+    // The record's instance of the field's entity; null when its data hold
+    // none (or hold something else under the name).
+    runtime::Collection* instance(Field p_Field) const { return m_entities[m_fields[p_Field].entity].held.get(); }
+
+    // The dictionary's RecuperarValor of the field from the record's
+    // instance, which must be there: the same value, result and boxes.
+    bool read(Field p_Field, std::int32_t& p_valor) { return readTyped(p_Field, p_valor); }
+    bool read(Field p_Field, runtime::Currency& p_valor) { return readTyped(p_Field, p_valor); }
+    bool read(Field p_Field, bool& p_valor) { return readTyped(p_Field, p_valor); }
+    bool read(Field p_Field, std::string& p_valor) { return readTyped(p_Field, p_valor); }
+    // The text a read would give, where the instance holds it, when the read
+    // would take its common way (nothing shown, nothing converted); null
+    // otherwise, and then the read itself tells it. Valid while the instance
+    // stands as it is.
+    const std::string* heldText(Field p_Field);
+    // The dictionary's AsignarValor of the field in the record's instance,
+    // which must be there: the same result and boxes.
+    bool write(Field p_Field, const runtime::Variant& p_valor);
+
+    // The property as the dictionary's reads through a property named once take it.
+    const PropiedadObjeto& property(Field p_Field) const { return m_fields[p_Field].named; }
+    std::size_t size() const { return m_fields.size(); }
+
+private:
+    struct EntityPlan {
+        std::string name;
+        std::size_t hash = 0;
+        // Worked out of the dictionary: the definition's rows as they stood.
+        const runtime::Collection* rows = nullptr;
+        std::uint64_t rowsChanges = 0;
+        // The record's instance and where its data held it.
+        std::int32_t position = 0;
+        runtime::CollectionPtr held;
+        // The held instance's keyChanges() when every field of the entity
+        // was seen at its place; placesKnown false until then.
+        std::uint64_t keyChanges = 0;
+        bool placesKnown = false;
+        std::vector<Field> fields;
+    };
+    struct FieldPlan {
+        PropiedadObjeto named;
+        std::size_t entity = 0;  // in m_entities
+        // Worked out of the dictionary; type 0 when the property is not
+        // certain (not in the dictionary, or of another memory type), which
+        // then always goes the checked way.
+        char type = 0;
+        std::int32_t position = 0;
+        const runtime::Collection* row = nullptr;
+        std::uint64_t rowChanges = 0;
+    };
+
+    // What was worked out still stands for `p_Dictionary`.
+    bool upToDate(const clsgestorObjetos& p_Dictionary) const;
+    void workOut(const clsgestorObjetos& p_Dictionary);
+    void findInstance(EntityPlan& p_Entity, const runtime::Collection& p_colDatos);
+    // The value at the field's place when the instance certainly holds the
+    // property there; null when it must be found the checked way.
+    runtime::Variant* atPlace(const FieldPlan& p_Field);
+    bool placesHold(EntityPlan& p_Entity);
+    template <class T>
+    bool readTyped(Field p_Field, T& p_valor);
+    // In a debug build, that the value read at its place is the one the key finds.
+    void checkPlace(const FieldPlan& p_Field, const runtime::Variant* p_Value) const;
+
+    std::vector<EntityPlan> m_entities;
+    std::vector<FieldPlan> m_fields;
+    clsgestorObjetos* m_dictionary = nullptr;
+    const runtime::Collection* m_definitions = nullptr;
+    std::uint64_t m_definitionsChanges = 0;
+    bool m_workedOut = false;
+};
+
+}  // namespace objects

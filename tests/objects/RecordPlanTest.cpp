@@ -1,0 +1,211 @@
+// The record plan reads and writes a record's values at their places, and
+// gives exactly what the dictionary's reads and writes by the names give,
+// boxes included, whatever the shape of the instances, the kind of the
+// values held and the changes of the dictionary between records.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "DictionaryFixture.h"
+#include "objects/RecordPlan.h"
+#include "objects/clsDefinicionObjeto.h"
+#include "objects/clsgestorObjetos.h"
+
+namespace {
+
+using objects::RecordPlan;
+using objtest::cur;
+using runtime::Collection;
+using runtime::CollectionPtr;
+using runtime::Variant;
+
+// The boxes a step shows, each answered with OK (every box these reads show is an OK box).
+std::vector<std::string> boxesOf(const std::function<void()>& p_Step)
+{
+    for (int i = 0; i < 4; ++i) testsupport::ui().answerMessage(platform::vb::OK);
+    const std::size_t before = testsupport::ui().boxes().size();
+    p_Step();
+    std::vector<std::string> shown;
+    for (std::size_t i = before; i < testsupport::ui().boxes().size(); ++i)
+        shown.push_back(testsupport::ui().boxes()[i].title + "|" + testsupport::ui().boxes()[i].text);
+    testsupport::ui().clear();  // the answers not taken too
+    return shown;
+}
+
+class Plan : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        objtest::loadQuietly(manager, {{.objeto = "ENT", .orden = 1, .campo = "Num", .tipo = "LNG", .valDef = "3"},
+                                       {.objeto = "ENT", .orden = 2, .campo = "Imp", .tipo = "CUR"},
+                                       {.objeto = "ENT", .orden = 3, .campo = "Flag", .tipo = "BOO"},
+                                       {.objeto = "ENT", .orden = 4, .campo = "Txt", .tipo = "STR", .valDef = "ab"},
+                                       {.objeto = "OTRA", .orden = 1, .campo = "X", .tipo = "STR", .valDef = "x"}});
+    }
+    // A record's data: the instances keyed by entity, ENT made from its definition.
+    CollectionPtr record(const std::string& p_strTexto = "ab")
+    {
+        auto data = Collection::create();
+        auto ent = Collection::create();
+        auto otra = Collection::create();
+        EXPECT_TRUE(manager.booCrearObjeto("ENT", *ent));
+        EXPECT_TRUE(manager.booCrearObjeto("OTRA", *otra));
+        EXPECT_TRUE(manager.AsignarValor("ENT", "Txt", Variant(p_strTexto), *ent));
+        data->add(Variant(otra), "OTRA");
+        data->add(Variant(ent), "ENT");
+        return data;
+    }
+    // Every field read through the plan and by name from the same instance:
+    // the same results, values and boxes.
+    void expectReadsAsByName(RecordPlan& plan, const Collection& data, const std::string& where)
+    {
+        plan.start(manager, data);
+        for (RecordPlan::Field f = 0; f < plan.size(); ++f) {
+            const objects::PropiedadObjeto& p = plan.property(f);
+            if (!plan.instance(f)) {
+                EXPECT_EQ(p.objeto(), "NADA") << where;  // the only entity some data lack
+                continue;
+            }
+            Collection& instance = *plan.instance(f);
+            std::string planned, named;
+            bool plannedOk = false, namedOk = false;
+            const auto plannedBoxes = boxesOf([&] { plannedOk = readAsText(plan, f, planned); });
+            const auto namedBoxes = boxesOf([&] { namedOk = readByName(p, instance, named); });
+            EXPECT_EQ(plannedOk, namedOk) << where << " " << p.propiedad();
+            EXPECT_EQ(planned, named) << where << " " << p.propiedad();
+            EXPECT_EQ(plannedBoxes, namedBoxes) << where << " " << p.propiedad();
+        }
+    }
+    // Read as the field's own kind and shown as a text.
+    static bool readAsText(RecordPlan& plan, RecordPlan::Field f, std::string& out)
+    {
+        std::int32_t n = -1;
+        runtime::Currency c;
+        bool b = false;
+        switch (f) {
+        case 0: return plan.read(f, n) && (out = std::to_string(n), true);
+        case 1: return plan.read(f, c) && (out = c.toText(), true);
+        case 2: return plan.read(f, b) && (out = b ? "T" : "F", true);
+        default: return plan.read(f, out);
+        }
+    }
+    bool readByName(const objects::PropiedadObjeto& p, const Collection& instance, std::string& out)
+    {
+        std::int32_t n = -1;
+        runtime::Currency c;
+        bool b = false;
+        const std::string& e = p.objeto();
+        const std::string& q = p.propiedad();
+        if (q == "Num") return manager.RecuperarValor(std::string_view(e), q, n, instance) && (out = std::to_string(n), true);
+        if (q == "Imp") return manager.RecuperarValor(std::string_view(e), q, c, instance) && (out = c.toText(), true);
+        if (q == "Flag") return manager.RecuperarValor(std::string_view(e), q, b, instance) && (out = b ? "T" : "F", true);
+        return manager.RecuperarValor(std::string_view(e), std::string_view(q), out, instance);
+    }
+
+    objects::clsgestorObjetos manager;
+    static constexpr RecordPlan::Name kNames[] = {
+        {"ENT", "Num"}, {"ENT", "Imp"}, {"ENT", "Flag"}, {"ENT", "Txt"}, {"OTRA", "X"}, {"ENT", "Nada"}, {"NADA", "Y"},
+    };
+};
+
+TEST_F(Plan, ReadsWhatTheNamesReadWhateverTheShape)
+{
+    RecordPlan plan(kNames);
+    // Records of the definition's shape, one after the other.
+    for (const char* text : {"ab", "cd", "ef"}) {
+        const CollectionPtr data = record(text);
+        std::string read;
+        plan.start(manager, *data);
+        ASSERT_TRUE(plan.read(3, read));
+        EXPECT_EQ(read, text);
+        ASSERT_NE(plan.heldText(3), nullptr);
+        EXPECT_EQ(*plan.heldText(3), text);
+    }
+    // The missing property and the missing entity: the checked way, with its
+    // boxes; the entity the data lack has no instance.
+    CollectionPtr data = record();
+    data->add(Variant(Collection::create()), "NADA");
+    expectReadsAsByName(plan, *data, "as made");
+
+    // The same instance with its items in another order, then with one taken
+    // out, and an amount held as a text: read by key, converted, or refused
+    // as by name.
+    Collection& ent = *data->find("ENT")->collectionPtr();
+    ASSERT_TRUE(ent.remove("Num"));
+    ASSERT_TRUE(ent.add(Variant(std::int32_t(7)), "Num"));
+    expectReadsAsByName(plan, *data, "reordered");
+    ASSERT_TRUE(ent.remove("Flag"));
+    ASSERT_TRUE(ent.replace("Imp", Variant("12,5")));
+    expectReadsAsByName(plan, *data, "one missing");
+    ASSERT_TRUE(ent.replace("Imp", Variant("no")));
+    ASSERT_TRUE(ent.replace("Txt", Variant(std::int32_t(4))));
+    expectReadsAsByName(plan, *data, "other kinds");
+
+    // Another instance in the data, and the data in another order.
+    auto other = record("zz");
+    data = Collection::create();
+    data->add(Variant(Collection::create()), "NADA");
+    data->add(other->find("ENT")->collectionPtr()->clone(), "ENT");
+    data->add(other->find("OTRA")->collectionPtr()->clone(), "OTRA");
+    expectReadsAsByName(plan, *data, "other data");
+}
+
+TEST_F(Plan, FollowsTheDictionary)
+{
+    RecordPlan plan(kNames);
+    const CollectionPtr data = record("cd");
+    expectReadsAsByName(plan, *data, "before");
+    // The memory type changed in place: the text is refused now, as by name.
+    Collection& row = *manager.definicion("ENT")->Propiedades->find("Txt")->collectionPtr();
+    ASSERT_TRUE(row.replace("TIPO", Variant("LNG")));
+    expectReadsAsByName(plan, *data, "type changed");
+    // Loaded again in another order: an instance made now has other places.
+    objtest::loadQuietly(manager, {{.objeto = "ENT", .orden = 1, .campo = "Txt", .tipo = "STR", .valDef = "t"},
+                                   {.objeto = "ENT", .orden = 2, .campo = "Num", .tipo = "LNG", .valDef = "9"},
+                                   {.objeto = "OTRA", .orden = 1, .campo = "X", .tipo = "STR"}});
+    auto fresh = Collection::create();
+    ASSERT_TRUE(manager.booCrearObjeto("ENT", *fresh));
+    data->replace("ENT", Variant(fresh));
+    expectReadsAsByName(plan, *data, "loaded again");
+    std::int32_t number = 0;
+    plan.start(manager, *data);
+    ASSERT_TRUE(plan.read(0, number));
+    EXPECT_EQ(number, 9);
+}
+
+TEST_F(Plan, WritesWhatTheNamesWrite)
+{
+    RecordPlan plan(kNames);
+    const CollectionPtr data = record();
+    plan.start(manager, *data);
+    Collection& ent = *plan.instance(0);
+    const std::uint64_t changes = ent.changes();
+    ASSERT_TRUE(plan.write(0, Variant::makeLong(41)));
+    ASSERT_TRUE(plan.write(3, Variant(std::string(40, 'w'))));  // longer than the text held
+    ASSERT_TRUE(plan.write(1, Variant(cur("-2.5"))));
+    EXPECT_GT(ent.changes(), changes);  // a reader that took a value from it can tell
+    std::int32_t number = 0;
+    std::string text;
+    runtime::Currency amount;
+    ASSERT_TRUE(manager.RecuperarValor(std::string_view("ENT"), "Num", number, ent));
+    ASSERT_TRUE(manager.RecuperarValor(std::string_view("ENT"), "Txt", text, ent));
+    ASSERT_TRUE(manager.RecuperarValor(std::string_view("ENT"), "Imp", amount, ent));
+    EXPECT_EQ(number, 41);
+    EXPECT_EQ(text, std::string(40, 'w'));
+    EXPECT_EQ(amount, cur("-2.5"));
+    EXPECT_EQ(objtest::keysOf(ent), (std::vector<std::string>{"Num", "Imp", "Flag", "Txt"}));
+    // A value of another kind, and a property the entity lacks: the named way's boxes.
+    for (RecordPlan::Field f : {RecordPlan::Field{0}, RecordPlan::Field{5}}) {
+        const objects::PropiedadObjeto& p = plan.property(f);
+        const Variant wrong("x");
+        bool byPlan = true, byName = true;
+        const auto planBoxes = boxesOf([&] { byPlan = plan.write(f, wrong); });
+        const auto nameBoxes = boxesOf([&] { byName = manager.AsignarValor(p.objeto(), p.propiedad(), wrong, ent); });
+        EXPECT_FALSE(byPlan);
+        EXPECT_EQ(byPlan, byName);
+        EXPECT_EQ(planBoxes, nameBoxes);
+        EXPECT_FALSE(planBoxes.empty());
+    }
+}
+
+}  // namespace
