@@ -167,9 +167,8 @@ struct Partes {
 };
 
 // The lengths of the marks are in characters.
-[[gnu::always_inline]] inline Partes partesDe(const RecordView& vista, std::string_view prefijo, std::int64_t largoPrefijo,
-                                              std::string_view sufijo, std::int64_t largoSufijo,
-                                              std::int64_t longitud)
+inline Partes partesDe(const RecordView& vista, std::string_view prefijo, std::int64_t largoPrefijo,
+                       std::string_view sufijo, std::int64_t largoSufijo, std::int64_t longitud)
 {
     Partes p;
     if (!prefijo.empty()) p.prefijo = vista.upTo(largoPrefijo);
@@ -186,7 +185,7 @@ constexpr bool claseComprobada(FieldClass clase)
 }
 
 // The contents pass the test of their class (whole numbers only when asked).
-[[gnu::always_inline]] inline bool contenidoCorrecto(FieldClass clase, std::string_view parte, bool comprobarNumero)
+inline bool contenidoCorrecto(FieldClass clase, std::string_view parte, bool comprobarNumero)
 {
     if (!claseComprobada(clase)) return true;
     switch (clase) {
@@ -295,7 +294,7 @@ bool ClsCampo::booVerificarRegistro(const RecordView& p_strRegistro, std::int32_
 namespace {
 
 // A field read in place (a known type outside a table) of a plain ASCII record.
-[[gnu::always_inline]] inline bool sinHallazgos(const DirectField& d, const RecordView& registro, bool validarNum)
+inline bool sinHallazgos(const DirectField& d, const RecordView& registro, bool validarNum)
 {
     const std::string_view v = d.inicio > 0 ? registro.slice(d.inicio, d.largo) : std::string_view();
     if (d.obligatorio && v.empty()) return false;

@@ -73,7 +73,7 @@ public:
     std::string_view text() const { return m_texto; }
     // `cuantos` characters from the 1-based position `inicio` (fewer when the
     // record ends sooner; empty when it ends before).
-    [[gnu::always_inline]] std::string_view slice(std::int64_t inicio, std::int64_t cuantos) const
+    std::string_view slice(std::int64_t inicio, std::int64_t cuantos) const
     {
         if (inicio < 1) inicio = 1;
         if (cuantos <= 0 || inicio > m_caracteres) return {};

@@ -96,6 +96,7 @@ public:
 
 private:
     struct Generacion;
+    struct BookPass;
 
     void MensajeProceso(const std::string& p_strTexto);
     std::string strMensaje(std::int32_t p_lngNumero, const std::string& p_strDefecto);

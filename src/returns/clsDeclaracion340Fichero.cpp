@@ -451,30 +451,97 @@ bool clsDeclaracion340::booGenerarFicheroDeclaracion(db::Database& p_Dtb, const 
     return !failed;
 }
 
-bool clsDeclaracion340::booGenerarRegistrosLibro(db::Database& p_Dtb, const runtime::Collection& p_colDatos,
-                                                 const runtime::Collection& p_colLibro, Generacion& p_Generacion)
-{
+// One book's records, read, worked out (here or by workers), validated and
+// written in record-number order: what the steps of the pass share. Its
+// members are declared in the order they must end in: the row reader before
+// the recordset and the store it reads, the workers' pool before all else.
+struct clsDeclaracion340::BookPass {
+    BookPass(clsDeclaracion340& p_Declaracion, db::Database& p_Dtb, const runtime::Collection& p_colDatos,
+             Generacion& p_Generacion)
+        : owner(p_Declaracion), dtb(p_Dtb), datos(p_colDatos), run(p_Generacion), errors(*p_Generacion.errores)
+    {
+    }
+
+    clsDeclaracion340& owner;
+    db::Database& dtb;
+    const runtime::Collection& datos;
+    Generacion& run;
     bool failed = false;
     books::BookRecordStore store;
     std::int32_t recordAt = 0;  // the record being worked out, for a failure's box
-    // A failure ends the run with what the user can do about it, not with
-    // the engine's words.
-    const auto step = [&](auto&& work) {
-        platform::Failure caught;
-        if (platform::catchFailure(work, caught)) return;
-        failed = true;
-        tellBookFailure(caught, p_Dtb.path(), store.strTabla(), recordAt);
-    };
     std::string object, letter, format;
     bool igic = false;
     std::int64_t highest = 0;
     db::Recordset rs;
-    // Reads the rows ahead while each record is worked through; declared
-    // after the recordset and the store it reads, so that it stops first.
+    // Reads the rows ahead while each record is worked through.
     std::optional<books::BookRowReader> rows;
     BookInstances own;
     objects::clsgestorObjetos* dictionary = nullptr;
     PreparedBookRecord recordBuilder;
+
+    const RecordProperties properties;
+    runtime::Variant bookLetter;
+    books::clsFactura invoice;
+    std::string text, nif;
+    // The detail record's additional data come from the declarant and the
+    // header alone: once worked out, they are the same for every record
+    // while neither those nor the additional data themselves change.
+    std::optional<std::array<std::uint64_t, 4>> additionalDone;
+    clsListaErrores& errors;
+    std::vector<books::BookRecordStore::UnreadableValue> unreadable;
+    std::string language;
+    std::int32_t countBefore = 0;
+
+    std::vector<std::unique_ptr<BookWorker>> workers;
+    std::deque<std::shared_ptr<RowBlock>> given;
+    std::vector<std::shared_ptr<RowBlock>> spare;
+    bool readingStopped = false;  // a move failed: nothing past it is read
+    std::size_t blockRows = 0;
+    std::size_t ahead = 0;
+    // Declared last, so that it ends first: its jobs read the above.
+    std::optional<platform::OrderedWorkers> pool;
+
+    // A failure ends the run with what the user can do about it, not with
+    // the engine's words.
+    template <class Work>
+    void step(Work&& work)
+    {
+        platform::Failure caught;
+        if (platform::catchFailure(work, caught)) return;
+        failed = true;
+        tellBookFailure(caught, dtb.path(), store.strTabla(), recordAt);
+    }
+
+    bool open(const runtime::Collection& p_colLibro);
+    void startWorkers();
+    bool work();
+
+private:
+    // A record worked out here, the row put by `put`.
+    template <class Put>
+    void workHere(std::int32_t number, Put&& put)
+    {
+        recordAt = number;
+        step([&] { return workOutAndWrite(put); });
+        recordAt = 0;
+    }
+    template <class Put>
+    bool workOutAndWrite(Put&& put);
+    void tellUnreadable(const books::BookRecordStore::Row& row);
+    void takeIn(RecordOutcome& outcome);
+    void tellProgress();
+    void countRecord();
+    void checkStop();
+    void giveOut();
+    void fillBlock(RowBlock& block);
+    void workNextRow();
+    void takeInBlock();
+};
+
+// The book's catalogue entry read, its table prepared and checked, the
+// reading begun and the instances and record builder made.
+bool clsDeclaracion340::BookPass::open(const runtime::Collection& p_colLibro)
+{
     step([&] {
         dictionary = &detail::dictionary();
         p_colLibro.find("OBJETO")->tryGetString(object);
@@ -482,19 +549,19 @@ bool clsDeclaracion340::booGenerarRegistrosLibro(db::Database& p_Dtb, const runt
         p_colLibro.find("TIPO_LIBRO")->tryGetString(letter);
         p_colLibro.find("TIPO_REGISTRO")->tryGetString(format);
         db::Error error;
-        const bool prepared = store.booPreparar(p_Dtb, object, igic, error);
-        if (!booLibroUtilizable(p_Dtb, store)) throw platform::Failure();
+        const bool prepared = store.booPreparar(dtb, object, igic, error);
+        if (!booLibroUtilizable(dtb, store)) throw platform::Failure();
         platform::check(prepared, error);
         // Room for an identifier per record, so that the set does not move
         // as it fills; the highest record number bounds the count, and is
         // capped so that a stray large number costs little.
         db::Error ignored;
         if (store.highestRecordNumber(highest, ignored) && highest > 0)
-            p_Generacion.nifs.reserve(static_cast<std::size_t>(std::min<std::int64_t>(highest, kRoomForNifs)));
+            run.nifs.reserve(static_cast<std::size_t>(std::min<std::int64_t>(highest, kRoomForNifs)));
         platform::check(store.booAbrirLectura(rs, error), error);
         rows.emplace(store, rs);
         // One set of instances for the whole book, refilled row after row.
-        if (!own.make(*dictionary, p_colDatos, object)) return false;
+        if (!own.make(*dictionary, datos, object)) return false;
         const auto& formats = books::bookServices().formatos;
         if (!formats) platform::raiseFailure(runtime::err::ObjectNotSet);
         // A dictionary it cannot work out leaves every record to the usual way.
@@ -502,214 +569,243 @@ bool clsDeclaracion340::booGenerarRegistrosLibro(db::Database& p_Dtb, const runt
         return true;
     });
     if (failed) return false;
+    bookLetter = runtime::Variant(letter);
+    language = TQ340_MAIN::strIdiomaAplicacion();
+    countBefore = run.lngNumRegistros;
+    return true;
+}
 
-    const RecordProperties properties;
+// A large book is worked out ahead by workers, a block of rows each; the
+// loop still takes every record in order, one after the other.
+void clsDeclaracion340::BookPass::startWorkers()
+{
+    const WorkerSettings& settings = owner.workerSettings;
+    if (highest >= settings.leastRows && settings.blockRows > 0 && recordBuilder.isPrepared())
+        workers = makeWorkers(workersToUse(settings.workers), *dictionary, datos, object, format, errors);
+    if (!workers.empty()) pool.emplace(static_cast<int>(workers.size()));
+    blockRows = settings.blockRows;
+    ahead = workers.size() * kBlocksPerWorker;
+}
+
+template <class Put>
+bool clsDeclaracion340::BookPass::workOutAndWrite(Put&& put)
+{
     runtime::Collection& record = own.record;
     runtime::Collection& common = *own.common;
-    const runtime::Variant bookLetter(letter);
-    books::clsFactura invoice;
-    std::string text, nif;
-    // The detail record's additional data come from the declarant and the
-    // header alone: once worked out, they are the same for every record
-    // while neither those nor the additional data themselves change.
-    std::optional<std::array<std::uint64_t, 4>> additionalDone;
-    clsListaErrores& errors = *p_Generacion.errores;
+    db::Error error;
+    platform::check(put(error), error);
+    // The identifier as stored, so that its place in the set is at hand once
+    // the record's own verdict on it is known below.
+    dictionary->RecuperarValor(properties.nif, nif, common);
+    run.nifs.prefetch(nif);
+    dictionary->AsignarValor(properties.tipoLibro, bookLetter, common);
+    if (!invoice.booCALCULAR(record, false)) return false;
+    bool nifCorrect = true;
+    invoice.booVALIDAR(record, errors, nifCorrect);
+    dictionary->RecuperarValor(properties.nif, nif, common);
+    run.nifs.AgregarNif(nif, nifCorrect);
+    runtime::Currency amount;
+    dictionary->RecuperarValor(properties.base, amount, common);
+    run.base += amount;
+    dictionary->RecuperarValor(properties.cuota, amount, common);
+    run.cuota += amount;
+    dictionary->RecuperarValor(properties.total, amount, common);
+    run.facturas += amount;
+    if (additionalDone != own.additionalStamp()) {
+        additionalDone.reset();
+        if (!invoice.booCALCULAR_DatosAdicionales(record)) return false;
+        additionalDone = own.additionalStamp();
+    }
+    if (!recordBuilder.build(record, text)) return false;
+    // Each byte of an ASCII record is one character.
+    const bool ascii = runtime::isAscii(text);
+    if ((ascii ? text.size() : runtime::charCount(text)) != kLongitudRegistro)
+        platform::raiseFailure(runtime::err::InvalidCall);
+    run.fichero.writeLine(text, ascii);
+    return true;
+}
 
-    // A record worked out here, the row put by `put`.
-    const auto workHere = [&](std::int32_t number, auto&& put) {
-        recordAt = number;
-        step([&] {
-            db::Error error;
-            platform::check(put(error), error);
-            // The identifier as stored, so that its place in the set is at
-            // hand once the record's own verdict on it is known below.
-            dictionary->RecuperarValor(properties.nif, nif, common);
-            p_Generacion.nifs.prefetch(nif);
-            dictionary->AsignarValor(properties.tipoLibro, bookLetter, common);
-            if (!invoice.booCALCULAR(record, false)) return false;
-            bool nifCorrect = true;
-            invoice.booVALIDAR(record, errors, nifCorrect);
-            dictionary->RecuperarValor(properties.nif, nif, common);
-            p_Generacion.nifs.AgregarNif(nif, nifCorrect);
-            runtime::Currency amount;
-            dictionary->RecuperarValor(properties.base, amount, common);
-            p_Generacion.base += amount;
-            dictionary->RecuperarValor(properties.cuota, amount, common);
-            p_Generacion.cuota += amount;
-            dictionary->RecuperarValor(properties.total, amount, common);
-            p_Generacion.facturas += amount;
-            if (additionalDone != own.additionalStamp()) {
-                additionalDone.reset();
-                if (!invoice.booCALCULAR_DatosAdicionales(record)) return false;
-                additionalDone = own.additionalStamp();
-            }
-            if (!recordBuilder.build(record, text)) return false;
-            // Each byte of an ASCII record is one character.
-            const bool ascii = runtime::isAscii(text);
-            if ((ascii ? text.size() : runtime::charCount(text)) != kLongitudRegistro)
-                platform::raiseFailure(runtime::err::InvalidCall);
-            p_Generacion.fichero.writeLine(text, ascii);
+// A record with values that cannot be read: a grave finding for each, and
+// nothing of it goes into the file, its count or its totals; the run goes
+// on with the next record.
+void clsDeclaracion340::BookPass::tellUnreadable(const books::BookRecordStore::Row& row)
+{
+    recordAt = store.recordNumber(row);
+    step([&] {
+        store.unreadableValues(row, unreadable);
+        rules::registrarValoresIlegibles(errors, unreadable, letter, recordAt, object, igic, language);
+        --run.lngNumRegistros;
+        return true;
+    });
+    recordAt = 0;
+}
+
+// A record a worker worked out, taken in as workHere would have done it.
+void clsDeclaracion340::BookPass::takeIn(RecordOutcome& outcome)
+{
+    step([&] {
+        for (clsListaErrores::ErrorFinding& finding : outcome.findings) errors.booAgregarError(finding);
+        run.nifs.AgregarNif(outcome.nif, outcome.nifCorrect);
+        run.base += outcome.base;
+        run.cuota += outcome.cuota;
+        run.facturas += outcome.total;
+        run.fichero.writeLine(outcome.text, outcome.ascii);
+        return true;
+    });
+}
+
+void clsDeclaracion340::BookPass::tellProgress()
+{
+    owner.MensajeProceso(run.mensajeRegistro + " ...  " + grouped(run.lngNumRegistros) + "     " +
+                         run.mensajeGraves + ": " + (errors.booDemasiados_ErroresGraves() ? "+" : "") +
+                         grouped(errors.lng_NumErroresGraves_Rapida()) + "     " + run.mensajeAvisos + ": " +
+                         (errors.booDemasiados_Avisos() ? "+" : "") + grouped(errors.lng_NumAvisos_Rapida()));
+}
+
+void clsDeclaracion340::BookPass::countRecord()
+{
+    ++run.lngNumRegistros;
+    if (owner.objControlador && run.pace.due()) tellProgress();
+}
+
+// Asked after every row, also after a row that failed.
+void clsDeclaracion340::BookPass::checkStop()
+{
+    if (owner.booCancelar()) {
+        errors.booAgregarError(203, kDeclaracion, 0, "$GENERAL");
+        failed = true;
+    }
+    if (errors.booDemasiados_ErroresGraves()) {
+        platform::MsgBox(owner.strMensaje(16, "Proceso detenido por número excesivo de errores graves"),
+                         platform::vb::Exclamation);
+        errors.booAgregarError(204, kDeclaracion, 0, "$GENERAL");
+        failed = true;
+    }
+}
+
+// Rows taken into blocks for the workers, up to a row the reader cannot
+// give as it is: the loop puts that one itself.
+void clsDeclaracion340::BookPass::giveOut()
+{
+    while (!readingStopped && given.size() < ahead && rows->atRow() && rows->row()) {
+        std::shared_ptr<RowBlock> block;
+        if (!spare.empty()) {
+            block = std::move(spare.back());
+            spare.pop_back();
+        } else {
+            block = std::make_shared<RowBlock>();
+            block->rows.resize(blockRows);
+            block->outcomes.resize(blockRows);
+        }
+        fillBlock(*block);
+        RowBlock* work = block.get();
+        pool->give([this, work](int worker) {
+            workBlock(*workers[static_cast<std::size_t>(worker)], store, *work, bookLetter);
+        });
+        given.push_back(std::move(block));
+    }
+}
+
+// Up to a block of rows taken from the reader, and the move past the last
+// one as the reader answered it.
+void clsDeclaracion340::BookPass::fillBlock(RowBlock& block)
+{
+    block.count = 0;
+    block.moveFailed = false;
+    block.moveFailure = nullptr;
+    while (block.count < blockRows) {
+        if (!rows->takeRow(block.rows[block.count])) break;
+        ++block.count;
+        try {
+            if (!rows->moveNext(block.moveError)) block.moveFailed = true;
+        } catch (...) {
+            block.moveFailed = true;
+            block.moveFailure = std::current_exception();
+        }
+        if (block.moveFailed) {
+            readingStopped = true;
+            break;
+        }
+        if (!rows->atRow()) break;
+    }
+}
+
+// The reader's current row worked out here, and the move past it.
+void clsDeclaracion340::BookPass::workNextRow()
+{
+    countRecord();
+    const books::BookRecordStore::Row* current = rows->row();
+    if (current && current->hasUnreadable())
+        tellUnreadable(*current);
+    else
+        workHere(current ? store.recordNumber(*current) : 0,
+                 [&](db::Error& error) { return rows->put(own.record, error); });
+    checkStop();
+    if (!failed) step([&] {
+        db::Error error;
+        platform::check(rows->moveNext(error), error);
+        return true;
+    });
+}
+
+// The oldest block given out, taken in record by record as the workers
+// made them; a record they could not make is worked out here.
+void clsDeclaracion340::BookPass::takeInBlock()
+{
+    pool->takeNext();
+    std::shared_ptr<RowBlock> block = std::move(given.front());
+    given.pop_front();
+    for (std::size_t k = 0; k < block->count && !failed; ++k) {
+        countRecord();
+        // The next record's identifier is fetched from the set while this
+        // one is taken in: the set is too large to stay in a cache.
+        if (k + 1 < block->count && block->outcomes[k + 1].usable)
+            run.nifs.prefetch(block->outcomes[k + 1].nif);
+        RecordOutcome& outcome = block->outcomes[k];
+        if (outcome.usable) {
+            ++owner.recordsFromWorkers;
+            takeIn(outcome);
+        } else if (block->rows[k].hasUnreadable()) {
+            tellUnreadable(block->rows[k]);
+        } else {
+            workHere(store.recordNumber(block->rows[k]),
+                     [&](db::Error& error) { return store.putRow(block->rows[k], own.record, error); });
+        }
+        checkStop();
+        // The moves past the others succeeded when the block was filled.
+        if (!failed && k + 1 == block->count && block->moveFailed) step([&] {
+            if (block->moveFailure) std::rethrow_exception(block->moveFailure);
+            platform::check(false, block->moveError);
             return true;
         });
-        recordAt = 0;
-    };
-    // A record with values that cannot be read: a grave finding for each,
-    // and nothing of it goes into the file, its count or its totals; the
-    // run goes on with the next record.
-    std::vector<books::BookRecordStore::UnreadableValue> unreadable;
-    const std::string language = TQ340_MAIN::strIdiomaAplicacion();
-    const auto tellUnreadable = [&](const books::BookRecordStore::Row& row) {
-        recordAt = store.recordNumber(row);
-        step([&] {
-            store.unreadableValues(row, unreadable);
-            rules::registrarValoresIlegibles(errors, unreadable, letter, recordAt, object, igic, language);
-            --p_Generacion.lngNumRegistros;
-            return true;
-        });
-        recordAt = 0;
-    };
-    // A record a worker worked out, taken in as workHere would have done it.
-    const auto takeIn = [&](RecordOutcome& outcome) {
-        step([&] {
-            for (clsListaErrores::ErrorFinding& finding : outcome.findings) errors.booAgregarError(finding);
-            p_Generacion.nifs.AgregarNif(outcome.nif, outcome.nifCorrect);
-            p_Generacion.base += outcome.base;
-            p_Generacion.cuota += outcome.cuota;
-            p_Generacion.facturas += outcome.total;
-            p_Generacion.fichero.writeLine(outcome.text, outcome.ascii);
-            return true;
-        });
-    };
-    const auto tell = [&] {
-        MensajeProceso(p_Generacion.mensajeRegistro + " ...  " + grouped(p_Generacion.lngNumRegistros) + "     " +
-                       p_Generacion.mensajeGraves + ": " + (errors.booDemasiados_ErroresGraves() ? "+" : "") +
-                       grouped(errors.lng_NumErroresGraves_Rapida()) + "     " + p_Generacion.mensajeAvisos + ": " +
-                       (errors.booDemasiados_Avisos() ? "+" : "") + grouped(errors.lng_NumAvisos_Rapida()));
-    };
-    const std::int32_t countBefore = p_Generacion.lngNumRegistros;
-    const auto progress = [&] {
-        ++p_Generacion.lngNumRegistros;
-        if (objControlador && p_Generacion.pace.due()) tell();
-    };
+    }
+    spare.push_back(std::move(block));
+}
 
-    // Asked after every row, also after a row that failed.
-    const auto checkStop = [&] {
-        if (booCancelar()) {
-            errors.booAgregarError(203, kDeclaracion, 0, "$GENERAL");
-            failed = true;
-        }
-        if (errors.booDemasiados_ErroresGraves()) {
-            platform::MsgBox(strMensaje(16, "Proceso detenido por número excesivo de errores graves"),
-                             platform::vb::Exclamation);
-            errors.booAgregarError(204, kDeclaracion, 0, "$GENERAL");
-            failed = true;
-        }
-    };
-
-    // A large book is worked out ahead by workers, a block of rows each; the
-    // loop below still takes every record in order, one after the other.
-    std::vector<std::unique_ptr<BookWorker>> workers;
-    if (highest >= workerSettings.leastRows && workerSettings.blockRows > 0 && recordBuilder.isPrepared())
-        workers = makeWorkers(workersToUse(workerSettings.workers), *dictionary, p_colDatos, object, format, errors);
-    std::deque<std::shared_ptr<RowBlock>> given;
-    std::vector<std::shared_ptr<RowBlock>> spare;
-    bool readingStopped = false;  // a move failed: nothing past it is read
-    // Declared last, so that it ends first: its jobs read the above.
-    std::optional<platform::OrderedWorkers> pool;
-    if (!workers.empty()) pool.emplace(static_cast<int>(workers.size()));
-    const std::size_t blockRows = workerSettings.blockRows;
-    const std::size_t ahead = workers.size() * kBlocksPerWorker;
-
-    // Rows taken into blocks for the workers, up to a row the reader cannot
-    // give as it is: the loop puts that one itself.
-    const auto giveOut = [&] {
-        while (!readingStopped && given.size() < ahead && rows->atRow() && rows->row()) {
-            std::shared_ptr<RowBlock> block;
-            if (!spare.empty()) {
-                block = std::move(spare.back());
-                spare.pop_back();
-            } else {
-                block = std::make_shared<RowBlock>();
-                block->rows.resize(blockRows);
-                block->outcomes.resize(blockRows);
-            }
-            block->count = 0;
-            block->moveFailed = false;
-            block->moveFailure = nullptr;
-            while (block->count < blockRows) {
-                if (!rows->takeRow(block->rows[block->count])) break;
-                ++block->count;
-                try {
-                    if (!rows->moveNext(block->moveError)) block->moveFailed = true;
-                } catch (...) {
-                    block->moveFailed = true;
-                    block->moveFailure = std::current_exception();
-                }
-                if (block->moveFailed) {
-                    readingStopped = true;
-                    break;
-                }
-                if (!rows->atRow()) break;
-            }
-            RowBlock* work = block.get();
-            pool->give([&workers, &store, &bookLetter, work](int worker) {
-                workBlock(*workers[static_cast<std::size_t>(worker)], store, *work, bookLetter);
-            });
-            given.push_back(std::move(block));
-        }
-    };
-
+// Every record of the book, in order, until the last or a stop.
+bool clsDeclaracion340::BookPass::work()
+{
     while (!failed) {
         if (pool) giveOut();
         if (given.empty()) {
             if (!rows->atRow()) break;
-            progress();
-            const books::BookRecordStore::Row* current = rows->row();
-            if (current && current->hasUnreadable())
-                tellUnreadable(*current);
-            else
-                workHere(current ? store.recordNumber(*current) : 0,
-                         [&](db::Error& error) { return rows->put(record, error); });
-            checkStop();
-            if (!failed) step([&] {
-                db::Error error;
-                platform::check(rows->moveNext(error), error);
-                return true;
-            });
+            workNextRow();
             continue;
         }
-        pool->takeNext();
-        std::shared_ptr<RowBlock> block = std::move(given.front());
-        given.pop_front();
-        for (std::size_t k = 0; k < block->count && !failed; ++k) {
-            progress();
-            // The next record's identifier is fetched from the set while
-            // this one is taken in: the set is too large to stay in a cache.
-            if (k + 1 < block->count && block->outcomes[k + 1].usable)
-                p_Generacion.nifs.prefetch(block->outcomes[k + 1].nif);
-            RecordOutcome& outcome = block->outcomes[k];
-            if (outcome.usable) {
-                ++recordsFromWorkers;
-                takeIn(outcome);
-            } else if (block->rows[k].hasUnreadable()) {
-                tellUnreadable(block->rows[k]);
-            } else {
-                workHere(store.recordNumber(block->rows[k]),
-                         [&](db::Error& error) { return store.putRow(block->rows[k], record, error); });
-            }
-            checkStop();
-            // The moves past the others succeeded when the block was filled.
-            if (!failed && k + 1 == block->count && block->moveFailed) step([&] {
-                if (block->moveFailure) std::rethrow_exception(block->moveFailure);
-                platform::check(false, block->moveError);
-                return true;
-            });
-        }
-        spare.push_back(std::move(block));
+        takeInBlock();
     }
     // However the book ends, the window is left with its whole count.
-    if (objControlador && p_Generacion.lngNumRegistros != countBefore) tell();
+    if (owner.objControlador && run.lngNumRegistros != countBefore) tellProgress();
     return !failed;
+}
+
+bool clsDeclaracion340::booGenerarRegistrosLibro(db::Database& p_Dtb, const runtime::Collection& p_colDatos,
+                                                 const runtime::Collection& p_colLibro, Generacion& p_Generacion)
+{
+    BookPass pass(*this, p_Dtb, p_colDatos, p_Generacion);
+    if (!pass.open(p_colLibro)) return false;
+    pass.startWorkers();
+    return pass.work();
 }
 
 }  // namespace returns

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "app/TQ340_MAIN.h"
@@ -265,33 +266,51 @@ void clsPresentacion340::ActualizarDatosPresentacion(const std::string& p_strIde
     });
 }
 
-bool clsPresentacion340::booRealizarPresentacion(Solicitud p_Solicitud)
-{
-    filing::FilingWindows& windows = filing::filingWindows();
-    windows.processEvents();
-    booNubaroMostrado = false;
+namespace {
+
+// What the steps of one filing share: the request, the presentation manager
+// and the print options chosen in it, the work files and the copy Generados
+// keeps. A failed step leaves the others undone, all but the last ones,
+// which keep the filing's files however it ended.
+struct Filing {
+    Filing(clsPresentacion340& p_Presentacion, const clsPresentacion340::Solicitud& p_Solicitud,
+           filing::FilingWindows& p_Ventanas, std::string p_strIdioma, platform::FolderLock& p_Carpeta)
+        : owner(p_Presentacion), request(p_Solicitud), windows(p_Ventanas), language(std::move(p_strIdioma)),
+          paper(p_Solicitud.strTipo == "P"), workFolder(p_Carpeta)
+    {
+    }
+
+    clsPresentacion340& owner;
+    const clsPresentacion340::Solicitud& request;
+    filing::FilingWindows& windows;
+    const std::string language;
+    const bool paper;
+    platform::FolderLock& workFolder;
     bool failed = false;
     bool openOutside = false;
-    const auto step = [&](auto&& work) {
+    clsGesPresentacion manager;
+    std::string internetName, printer, preview, pdfName;
+    std::int32_t copiesTaxpayer = 0, copiesAdministration = 0;
+    bool openPdf = false;
+    std::string parameterPath, errorsPath;
+    std::optional<platform::BackgroundCopy> kept;
+
+    template <class Work>
+    void step(Work&& work)
+    {
         if (failed) return;
-        if (!platform::guarded("Realizar Presentación", work)) {
+        if (!platform::guarded(kTituloPresentacion, work)) {
             windows.setBusy(false);
             failed = true;
         }
-    };
-    const std::string language = strIdioma();
-    const bool paper = p_Solicitud.strTipo == "P";
-
-    platform::FolderLock workFolder;
-    if (!booTomarCarpeta(workFolder)) {
-        windows.setBusy(false);
-        return false;
     }
-    ReponerSalidasInterrumpidas();
+};
 
-    clsGesPresentacion manager;
-    step([&] {
-        manager.strIdioma = language;
+void prepareManager(Filing& f)
+{
+    f.step([&] {
+        clsGesPresentacion& manager = f.manager;
+        manager.strIdioma = f.language;
         const auto& user = TQ340_MAIN::globales().gobjBDEscritura;
         if (!user || !user->Dtb) platform::raiseFailure(runtime::err::ObjectNotSet);
         manager.strBD = user->Dtb->path();
@@ -302,190 +321,263 @@ bool clsPresentacion340::booRealizarPresentacion(Solicitud p_Solicitud)
         manager.booCargarConfiguracion(QLG_FIC::strComponerRuta(platform::programFolder(), TQ340_MAIN::kBDLectura));
         return true;
     });
+}
 
-    std::string internetName, printer, preview, pdfName;
-    std::int32_t copiesTaxpayer = 0, copiesAdministration = 0;
-    bool openPdf = false;
-    step([&] {
-        if (!manager.frmImpresora) platform::raiseFailure(runtime::err::ObjectNotSet);
-        filing::PrintOptions& options = *manager.frmImpresora;
-        options.booHabilPrevisualizacion = false;
-        options.strIdioma = language;
-        options.booHabilDeudaAplaza = false;
-        options.booImpresion = paper;
-        windows.setBusy(false);
-        if (p_Solicitud.booDesdeFichero) {
-            options.strValorParametro("FIN", p_Solicitud.strFicheroInternet);
-            options.strFicPDF = p_Solicitud.strFicheroPDF;
-        } else {
-            std::string nif = p_Solicitud.strNif;
-            const std::string internet =
-                strNombreFicheroSalida("INTERNET", p_Solicitud.lngEjercicio, p_Solicitud.strPeriodo, 1, "340", nif);
-            options.strValorParametro("FIN", internet);
-            options.strFicPDF = strNombreFicheroSalida("PDF", p_Solicitud.lngEjercicio, p_Solicitud.strPeriodo, 1,
-                                                       "340", nif);
-            // The print module's outputs go where the names say; the user is
-            // told too where the return's own file is kept.
-            options.strCopiaDatos = strCopiaGenerados(internet);
-            options.strDeclaracion = runtime::systemTextIn(
-                language, "filing.optionsReturn",
-                {runtime::trim(p_Solicitud.strIdentificativo),
-                 runtime::trim(runtime::trim(p_Solicitud.strNif) + " " + runtime::trim(p_Solicitud.strNombre)),
-                 std::to_string(p_Solicitud.lngEjercicio), runtime::trim(p_Solicitud.strPeriodo)});
-        }
-        manager.MostrarFormularioImpresion();
-        windows.setBusy(true);
+// The print options as the form opens with them: from a file on disk, the
+// names its caller proposes; for a return, the names made from it.
+void proposePrintOptions(Filing& f, filing::PrintOptions& options)
+{
+    const clsPresentacion340::Solicitud& request = f.request;
+    options.booHabilPrevisualizacion = false;
+    options.strIdioma = f.language;
+    options.booHabilDeudaAplaza = false;
+    options.booImpresion = f.paper;
+    f.windows.setBusy(false);
+    if (request.booDesdeFichero) {
+        options.strValorParametro("FIN", request.strFicheroInternet);
+        options.strFicPDF = request.strFicheroPDF;
+        return;
+    }
+    std::string nif = request.strNif;
+    const std::string internet =
+        f.owner.strNombreFicheroSalida("INTERNET", request.lngEjercicio, request.strPeriodo, 1, "340", nif);
+    options.strValorParametro("FIN", internet);
+    options.strFicPDF = f.owner.strNombreFicheroSalida("PDF", request.lngEjercicio, request.strPeriodo, 1, "340", nif);
+    // The print module's outputs go where the names say; the user is told
+    // too where the return's own file is kept.
+    options.strCopiaDatos = clsPresentacion340::strCopiaGenerados(internet);
+    options.strDeclaracion = runtime::systemTextIn(
+        f.language, "filing.optionsReturn",
+        {runtime::trim(request.strIdentificativo),
+         runtime::trim(runtime::trim(request.strNif) + " " + runtime::trim(request.strNombre)),
+         std::to_string(request.lngEjercicio), runtime::trim(request.strPeriodo)});
+}
+
+// The print options shown to the user; what the user accepted is kept.
+void askPrintOptions(Filing& f)
+{
+    f.step([&] {
+        if (!f.manager.frmImpresora) platform::raiseFailure(runtime::err::ObjectNotSet);
+        filing::PrintOptions& options = *f.manager.frmImpresora;
+        proposePrintOptions(f, options);
+        f.manager.MostrarFormularioImpresion();
+        f.windows.setBusy(true);
         if (!options.booAceptarPulsado) return false;
-        preview = options.strValorParametro("PREV");
+        f.preview = options.strValorParametro("PREV");
         if (options.booImpresion) {
-            printer = options.strValorParametro("IMP");
-            copiesTaxpayer = std::atoi(options.strValorParametro("INT").c_str());
-            copiesAdministration = std::atoi(options.strValorParametro("ADM").c_str());
+            f.printer = options.strValorParametro("IMP");
+            f.copiesTaxpayer = std::atoi(options.strValorParametro("INT").c_str());
+            f.copiesAdministration = std::atoi(options.strValorParametro("ADM").c_str());
         } else {
-            internetName = options.strValorParametro("FIN");
-            printer = options.strValorParametro("IMP");
+            f.internetName = options.strValorParametro("FIN");
+            f.printer = options.strValorParametro("IMP");
         }
-        openPdf = options.strValorParametro("ABRIRPDF") == "S";
-        pdfName = options.strValorParametro("FICPDF");
+        f.openPdf = options.strValorParametro("ABRIRPDF") == "S";
+        f.pdfName = options.strValorParametro("FICPDF");
         return true;
     });
+}
 
-    // The two work files exist also after a cancel, so that the last
-    // filing's copies are always those of this run.
-    std::string parameterPath, errorsPath;
-    platform::guarded("Realizar Presentación", [&] {
-        parameterPath = newTemporary();
-        errorsPath = newTemporary();
+// The two work files exist also after a cancel, so that the last filing's
+// copies are always those of this run.
+void makeWorkFiles(Filing& f)
+{
+    platform::guarded(kTituloPresentacion, [&] {
+        f.parameterPath = newTemporary();
+        f.errorsPath = newTemporary();
     });
-    if (parameterPath.empty() || errorsPath.empty()) failed = true;
+    if (f.parameterPath.empty() || f.errorsPath.empty()) f.failed = true;
+}
 
-    step([&] {
+void writeParameters(Filing& f)
+{
+    f.step([&] {
+        const clsPresentacion340::Solicitud& request = f.request;
+        const bool paper = f.paper;
         const std::string supports = inInstallation("Soportes");
         platform::quietly([&] { QLG_FIC::booCrearCarpeta(supports); });
         // In one write: the file is read and saved once, not once a key.
-        filing::FicheroParametrosImpresion(parameterPath).Escribir({
-            {"CopiasInteresado", paper ? std::to_string(copiesTaxpayer) : "0"},
-            {"COPIASADMINISTRACION", paper ? std::to_string(copiesAdministration) : "0"},
-            {"IMPRESORA", printer},
-            {"IDIOMA", language},
-            {"FICHERODATOS", p_Solicitud.strFicheroDatos},
-            {"FICHEROERRORES", errorsPath},
-            {"FICHEROINTERNET", paper ? std::string() : internetName},
+        filing::FicheroParametrosImpresion(f.parameterPath).Escribir({
+            {"CopiasInteresado", paper ? std::to_string(f.copiesTaxpayer) : "0"},
+            {"COPIASADMINISTRACION", paper ? std::to_string(f.copiesAdministration) : "0"},
+            {"IMPRESORA", f.printer},
+            {"IDIOMA", f.language},
+            {"FICHERODATOS", request.strFicheroDatos},
+            {"FICHEROERRORES", f.errorsPath},
+            {"FICHEROINTERNET", paper ? std::string() : f.internetName},
             {"FormatoDatos", ""},
-            {"XUQ", p_Solicitud.booNoGeneradoPrograma ? "N" : "S"},
+            {"XUQ", request.booNoGeneradoPrograma ? "N" : "S"},
             {"ORIGENGRABACION", "1"},
-            {"PREVISUALIZAR", preview},
-            {"MostrarAvisos", p_Solicitud.booMostrarAvisos ? "S" : "N"},
-            {"IMPORTACION", TQ340_MAIN::booIdentificativoImportado(p_Solicitud.strIdentificativo) ? "S" : "N"},
-            {"MOTIVO", runtime::toUpper(p_Solicitud.strMotivo)},
-            {"FicheroPDF", pdfName},
-            {"AbrirPDF", openPdf ? "S" : "N"},
+            {"PREVISUALIZAR", f.preview},
+            {"MostrarAvisos", request.booMostrarAvisos ? "S" : "N"},
+            {"IMPORTACION", TQ340_MAIN::booIdentificativoImportado(request.strIdentificativo) ? "S" : "N"},
+            {"MOTIVO", runtime::toUpper(request.strMotivo)},
+            {"FicheroPDF", f.pdfName},
+            {"AbrirPDF", f.openPdf ? "S" : "N"},
             {"UNIDAD", supports},
             {"TIPO_ORIGEN", QLG_FINI::strMarcaOrigenPrograma()},
         });
         return true;
     });
+}
 
-    // The print module marks an imported return's declarant by the marks
-    // file its parameters name, which asks by tax identifier, year and
-    // period: a return this program imported is entered so in the marks
-    // table before the table is written out.
-    // Kept beside the last filing's other files.
-    step([&] {
+// The print module marks an imported return's declarant by the marks file
+// its parameters name, which asks by tax identifier, year and period: a
+// return this program imported is entered so in the marks table before the
+// table is written out. Kept beside the last filing's other files.
+void writeMarks(Filing& f)
+{
+    f.step([&] {
+        const clsPresentacion340::Solicitud& request = f.request;
         db::Database& user = detail::userDatabase();
         clsGestorMarImpTQ marks;
         const std::string key =
-            runtime::trim(p_Solicitud.strNif) + std::to_string(p_Solicitud.lngEjercicio) + runtime::trim(p_Solicitud.strPeriodo);
-        if (TQ340_MAIN::booIdentificativoImportado(p_Solicitud.strIdentificativo) && !marks.booMarcar(key, &user))
+            runtime::trim(request.strNif) + std::to_string(request.lngEjercicio) + runtime::trim(request.strPeriodo);
+        if (TQ340_MAIN::booIdentificativoImportado(request.strIdentificativo) && !marks.booMarcar(key, &user))
             return false;
-        return marks.booGenerarFicheroMarcas(&user, inInstallation("XUQMAR.TXT"), parameterPath);
+        return marks.booGenerarFicheroMarcas(&user, inInstallation("XUQMAR.TXT"), f.parameterPath);
     });
+}
 
-    // The copy that Generados keeps of the return's file is made meanwhile.
-    std::optional<platform::BackgroundCopy> kept;
-    if (!failed && !p_Solicitud.booDesdeFichero) {
-        const std::string generated = inInstallation("Generados");
-        if (!QLG_FIC::booExisteCarpeta(generated)) QLG_FIC::booCrearCarpeta(generated);
-        if (QLG_FIC::booExisteCarpeta(generated)) kept.emplace(p_Solicitud.strFicheroDatos, generated);
-    }
+// The copy that Generados keeps of the return's file is made meanwhile.
+void startKeptCopy(Filing& f)
+{
+    if (f.failed || f.request.booDesdeFichero) return;
+    const std::string generated = inInstallation("Generados");
+    if (!QLG_FIC::booExisteCarpeta(generated)) QLG_FIC::booCrearCarpeta(generated);
+    if (QLG_FIC::booExisteCarpeta(generated)) f.kept.emplace(f.request.strFicheroDatos, generated);
+}
 
-    step([&] {
-        const std::string program = strModuloImpresion.empty()
+// The print module started with the parameter file and waited for.
+void runPrintModule(Filing& f)
+{
+    f.step([&] {
+        clsGesPresentacion& manager = f.manager;
+        const std::string program = f.owner.strModuloImpresion.empty()
                                         ? QLG_FIC::strComponerRuta(platform::programFolder(), "VEXDIR/Prelmo")
-                                        : strModuloImpresion;
+                                        : f.owner.strModuloImpresion;
         // The user may end the print module from the window that drives the
         // run; the windows are served meanwhile by the manager's launcher.
-        manager.fnCancelar = [this] {
-            if (!objControlador || !objControlador->booCancelarPulsado()) return false;
-            objControlador->booCancelarPulsado(false);
+        manager.fnCancelar = [&owner = f.owner] {
+            if (!owner.objControlador || !owner.objControlador->booCancelarPulsado()) return false;
+            owner.objControlador->booCancelarPulsado(false);
             return platform::MsgBox(TQ340_MAIN::strMensajeDefecto("CLSDECLARACION", 13, "¿Desea cancelar el proceso?"),
                                     platform::vb::Question | platform::vb::YesNo,
                                     "Ardenako Kontseilua") == platform::vb::Yes;
         };
         bool started = false;
-        manager.intCerrojoHeredado = workFolder.descriptor();
-        manager.booLlamarModuloImpresion("\"" + program + "\" " + parameterPath).toBoolean(started);
-        windows.setBusy(false);
+        manager.intCerrojoHeredado = f.workFolder.descriptor();
+        manager.booLlamarModuloImpresion("\"" + program + "\" " + f.parameterPath).toBoolean(started);
+        f.windows.setBusy(false);
         if (!started || manager.booCancelado()) return false;
         // Only a normal end counts: an exit status other than 0 is a failed
         // filing, and the user is told so. A run that ended on grave findings
         // also ends that way; its log then tells more than the code, so the
         // next step shows the findings instead.
-        if (manager.lngCodigoSalida() != 0 && RevisarRegistro(errorsPath) != Registro::Grave) {
+        const std::string& errorsPath = f.errorsPath;
+        if (manager.lngCodigoSalida() != 0 &&
+            clsPresentacion340::RevisarRegistro(errorsPath) != clsPresentacion340::Registro::Grave) {
             // A cancel in the print module's own window is the user's, not a fault.
             std::string text =
-                booRegistroCancelado(errorsPath)
+                clsPresentacion340::booRegistroCancelado(errorsPath)
                     ? runtime::systemText("returns.printModuleCancelled")
                     : runtime::systemText("returns.printModuleFailed", {std::to_string(manager.lngCodigoSalida())});
             // A module that could tell nothing: the cause Ostrelo sees follows.
             if (const std::string cause = causaSinRegistro(errorsPath); !cause.empty()) text += "\r\n\r\n" + cause;
-            platform::MsgBox(text, platform::vb::Information, "Realizar Presentación");
+            platform::MsgBox(text, platform::vb::Information, kTituloPresentacion);
             return false;
         }
         return true;
     });
-    windows.setBusy(false);
+}
 
-    step([&] {
-        const Registro verdict = RevisarRegistro(errorsPath);
-        if (verdict == Registro::Ilegible) return false;
-        if (verdict == Registro::Grave) {
+// The log judged: grave findings are shown (a large log outside the
+// program) and end the filing; else the filing is recorded in the return's
+// row and an internet filing offers the online service.
+void judgeLog(Filing& f)
+{
+    f.step([&] {
+        const clsPresentacion340::Registro verdict = clsPresentacion340::RevisarRegistro(f.errorsPath);
+        if (verdict == clsPresentacion340::Registro::Ilegible) return false;
+        if (verdict == clsPresentacion340::Registro::Grave) {
             std::error_code error;
-            const std::uintmax_t size = fs::file_size(errorsPath, error);
-            if (!error && size > kTamañoMaximoVisor) openOutside = true;
-            else manager.booMostrarFichero(errorsPath);
+            const std::uintmax_t size = fs::file_size(f.errorsPath, error);
+            if (!error && size > clsPresentacion340::kTamañoMaximoVisor) f.openOutside = true;
+            else f.manager.booMostrarFichero(f.errorsPath);
             return false;
         }
-        if (!p_Solicitud.booDesdeFichero) ActualizarDatosPresentacion(p_Solicitud.strIdentificativo, p_Solicitud.strTipo);
-        if (p_Solicitud.strTipo == "I") {
-            windows.processEvents();
-            booNubaroMostrado = manager.booMostrarConexionNubaro();
-            windows.processEvents();
+        const clsPresentacion340::Solicitud& request = f.request;
+        if (!request.booDesdeFichero) f.owner.ActualizarDatosPresentacion(request.strIdentificativo, request.strTipo);
+        if (request.strTipo == "I") {
+            f.windows.processEvents();
+            f.owner.booNubaroMostrado = f.manager.booMostrarConexionNubaro();
+            f.windows.processEvents();
         }
         return true;
     });
+}
 
-    platform::guarded("Realizar Presentación", [&] {
-        if (openOutside) return;
+// Generados keeps the return's file under the proposed internet name.
+void keepGeneratedCopy(Filing& f)
+{
+    platform::guarded(kTituloPresentacion, [&] {
+        if (f.openOutside) return;
+        const clsPresentacion340::Solicitud& request = f.request;
         const std::string generated = inInstallation("Generados");
         if (!QLG_FIC::booExisteCarpeta(generated)) QLG_FIC::booCrearCarpeta(generated);
-        if (p_Solicitud.booDesdeFichero || !QLG_FIC::booExisteCarpeta(generated)) return;
-        std::string nif = p_Solicitud.strNif;
-        const std::string copy = strCopiaGenerados(
-            strNombreFicheroSalida("INTERNET", p_Solicitud.lngEjercicio, p_Solicitud.strPeriodo, 1, "340", nif));
+        if (request.booDesdeFichero || !QLG_FIC::booExisteCarpeta(generated)) return;
+        std::string nif = request.strNif;
+        const std::string copy = clsPresentacion340::strCopiaGenerados(
+            f.owner.strNombreFicheroSalida("INTERNET", request.lngEjercicio, request.strPeriodo, 1, "340", nif));
         if (copy.empty()) return;
         std::error_code ignored;
         fs::remove(copy, ignored);
-        if (!kept || !kept->place(copy)) QLG_FIC::booCopiarFichero(p_Solicitud.strFicheroDatos, copy);
+        if (!f.kept || !f.kept->place(copy)) QLG_FIC::booCopiarFichero(request.strFicheroDatos, copy);
     });
-    kept.reset();
-    if (!p_Solicitud.booDesdeFichero) MoverFichero(p_Solicitud.strFicheroDatos, inInstallation("XUQDAT.TXT"));
-    if (!errorsPath.empty()) MoverFichero(errorsPath, inInstallation("XUQERR.TXT"));
-    if (!parameterPath.empty()) MoverFichero(parameterPath, inInstallation("XUQPAR.TXT"));
-    if (openOutside) B_API::booAbrirConProgramaAsociado(inInstallation("XUQERR.TXT"));
-    manager.Cerrar();
+    f.kept.reset();
+}
+
+// The filing's data, log and parameter files kept as the last filing's,
+// however it ended; a large grave log is opened outside the program.
+void keepLastFiling(Filing& f)
+{
+    if (!f.request.booDesdeFichero) MoverFichero(f.request.strFicheroDatos, inInstallation("XUQDAT.TXT"));
+    if (!f.errorsPath.empty()) MoverFichero(f.errorsPath, inInstallation("XUQERR.TXT"));
+    if (!f.parameterPath.empty()) MoverFichero(f.parameterPath, inInstallation("XUQPAR.TXT"));
+    if (f.openOutside) B_API::booAbrirConProgramaAsociado(inInstallation("XUQERR.TXT"));
+}
+
+}  // namespace
+
+bool clsPresentacion340::booRealizarPresentacion(Solicitud p_Solicitud)
+{
+    filing::FilingWindows& windows = filing::filingWindows();
+    windows.processEvents();
+    booNubaroMostrado = false;
+    std::string language = strIdioma();
+
+    platform::FolderLock workFolder;
+    if (!booTomarCarpeta(workFolder)) {
+        windows.setBusy(false);
+        return false;
+    }
+    ReponerSalidasInterrumpidas();
+
+    Filing f(*this, p_Solicitud, windows, std::move(language), workFolder);
+    prepareManager(f);
+    askPrintOptions(f);
+    makeWorkFiles(f);
+    writeParameters(f);
+    writeMarks(f);
+    startKeptCopy(f);
+    runPrintModule(f);
     windows.setBusy(false);
-    return !failed;
+    judgeLog(f);
+    keepGeneratedCopy(f);
+    keepLastFiling(f);
+    f.manager.Cerrar();
+    windows.setBusy(false);
+    return !f.failed;
 }
 
 }  // namespace returns
