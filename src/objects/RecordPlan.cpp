@@ -154,14 +154,6 @@ const std::string* RecordPlan::heldText(Field p_Field)
     return stored ? stored->stringPtr() : nullptr;
 }
 
-const runtime::Variant* RecordPlan::heldValueChecked(const FieldPlan& p_Field)
-{
-    const runtime::Collection* instance = m_entities[p_Field.entity].held.get();
-    if (!instance) return nullptr;
-    if (const runtime::Variant* stored = atPlace(p_Field)) return stored;
-    return instance->find(p_Field.named.propiedad(), p_Field.named.hashPropiedad());
-}
-
 bool RecordPlan::write(Field p_Field, const runtime::Variant& p_valor)
 {
     const FieldPlan& field = m_fields[p_Field];

@@ -69,25 +69,6 @@ public:
     // otherwise, and then the read itself tells it. Valid while the instance
     // stands as it is.
     const std::string* heldText(Field p_Field);
-    // The value the record's instance holds for the field, at its place or,
-    // in an instance of another shape, under its key: nothing shown, nothing
-    // converted, of whatever kind it is. Null when the instance or the value
-    // is not there. Valid while the instance stands as it is.
-    const runtime::Variant* heldValue(Field p_Field)
-    {
-        // The common case, an instance whose places were seen and whose keys
-        // stand as they were, taken here; a step reads a few dozen a record.
-        const FieldPlan& field = m_fields[p_Field];
-        const EntityPlan& entity = m_entities[field.entity];
-        if (field.type != 0 && entity.placesKnown && entity.held->keyChanges() == entity.keyChanges) {
-            const runtime::Variant* value = entity.held->valueAt(field.position);
-#ifndef NDEBUG
-            checkPlace(field, value);
-#endif
-            return value;
-        }
-        return heldValueChecked(field);
-    }
     // The dictionary's AsignarValor of the field in the record's instance,
     // which must be there: the same result and boxes.
     bool write(Field p_Field, const runtime::Variant& p_valor);
@@ -132,7 +113,6 @@ private:
     // property there; null when it must be found the checked way.
     runtime::Variant* atPlace(const FieldPlan& p_Field);
     bool placesHold(EntityPlan& p_Entity);
-    const runtime::Variant* heldValueChecked(const FieldPlan& p_Field);
     template <class T>
     bool readTyped(Field p_Field, T& p_valor);
     // In a debug build, that the value read at its place is the one the key finds.

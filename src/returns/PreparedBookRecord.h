@@ -5,14 +5,6 @@
 // reading of its values and the making of their texts, written over one set
 // of field values that is kept from record to record.
 //
-// What is kept, and for how long. Once a book (prepare, which alone makes
-// it again): the entities' definitions, each property's form, slot and key,
-// the layout (checked against the formats' stamp at every record) and the
-// record plan of every property read, which itself follows the dictionary's
-// changes and finds each record's instances and values. Once a record: the
-// texts, and the views into its values until the next record's fill. Nothing
-// else read from a record is remembered.
-//
 // The record is the one TQ340_MAIN::booGENERAR_REGISTRO builds, byte for
 // byte. Whatever is not certain goes that usual way, with its messages: a
 // dictionary it cannot work out (then the whole book), a value of a kind
@@ -28,7 +20,6 @@
 #include <vector>
 
 #include "formats/RecordLayout.h"
-#include "objects/RecordPlan.h"
 #include "runtime/Collection.h"
 
 namespace objects {
@@ -75,33 +66,36 @@ private:
     };
     struct Property {
         std::string code;
+        std::size_t hash = 0;
+        std::int32_t position = 0;  // where an instance made from the definition holds it
+        bool moved = false;         // position taken from where a record's instance held it
         Form form = Form::Text;
         std::size_t slot = 0;       // its text in m_values (from 0); SignedAmount also slot + 1
-        objects::RecordPlan::Field field = 0;  // in m_plan
     };
     struct Entity {
         std::string name;
         std::size_t hash = 0;
+        std::int32_t position = 0;  // where the record's data hold its instance
+        bool moved = false;
         objects::clsDefinicionObjeto* definition = nullptr;
         std::vector<Property> properties;
         bool definitionTexts = false;  // some property takes the definition's own file text
+        // The instance a whole record's properties were all found in at
+        // their places, held so that no other takes its place: while a record
+        // comes in the same one, and it has neither gained nor lost an item
+        // since (keyChanges()), each property is read at its place without
+        // its key being compared again.
+        runtime::CollectionPtr held;
+        std::uint64_t keyChanges = 0;
+        bool placesHeld = false;
     };
 
     bool prepareEntity(const std::string& p_strNombre, objects::clsgestorObjetos& p_objObjetos);
     bool addSlot(std::int32_t p_lngCampo);
-    // The plan of every property read, the supplies' mark's two included.
-    void makePlan();
-    // The record's instance of an entity, which must be in its data.
-    const runtime::Collection* instanceOf(const Entity& p_Entity, const runtime::Collection& p_colDatos) const;
-    // The text of one property of the record into its slot's view (or text);
-    // false sends the record the usual way.
-    bool fillProperty(const Property& p_Property, const runtime::Variant& p_Value, bool& p_booTerminaEnX);
     // The texts of one record over the kept values; false sends the record
     // the usual way.
     bool fill(const runtime::Collection& p_colDatos, bool& p_booTerminaEnX);
-    // Whether the supplied amounts mark the record with an X; false when the
-    // common part's values are not there as texts.
-    bool suppliesMark(bool& p_booMarca);
+    bool suppliesMark(const runtime::Collection& p_colDatos) const;
     // The record laid from the texts at the places the format gives them;
     // false sends it to the record engine.
     bool lay(std::string& p_strRegistro);
@@ -113,10 +107,6 @@ private:
 
     bool m_prepared = false;
     std::string m_format;
-    objects::clsgestorObjetos* m_dictionary = nullptr;
-    std::unique_ptr<objects::RecordPlan> m_plan;
-    // The common part's supplied amounts and operation key, in m_plan.
-    objects::RecordPlan::Field m_supplied = 0, m_operationKey = 0;
     runtime::Collection m_objects;  // the entity names, for the usual way
     const formats::clsProcesadorFicheros* m_formats = nullptr;
     std::vector<Entity> m_entities;
@@ -157,6 +147,12 @@ private:
     std::vector<Laid> m_laid;
     bool m_laysAscii = false;
     std::string m_scratch;
+    // Where suppliesMark finds the common part, its supplied amounts and its key.
+    struct Hint {
+        std::int32_t position = 0;
+        bool moved = false;
+    };
+    mutable Hint m_hints[3];
 };
 
 }  // namespace returns

@@ -150,49 +150,6 @@ TEST_F(Plan, ReadsWhatTheNamesReadWhateverTheShape)
     expectReadsAsByName(plan, *data, "other data");
 }
 
-// The value held, as it stands: the instance's own item for the property
-// wherever it stands in it, of whatever kind, and nothing shown when there is none.
-TEST_F(Plan, HeldValuesAreTheInstancesOwnWhateverTheShape)
-{
-    RecordPlan plan(kNames);
-    CollectionPtr data = record();
-    Collection& ent = *data->find("ENT")->collectionPtr();
-    struct Shape {
-        const char* name;
-        std::function<void()> change;
-    };
-    const Shape shapes[] = {
-        {"as made", [] {}},
-        {"the same again", [] {}},
-        {"a number put back last", [&] {
-             ASSERT_TRUE(ent.remove("Num"));
-             ASSERT_TRUE(ent.add(Variant(std::int32_t(7)), "Num"));
-         }},
-        {"a flag taken out", [&] { ASSERT_TRUE(ent.remove("Flag")); }},
-        {"an amount held as a text", [&] { ASSERT_TRUE(ent.replace("Imp", Variant("12,5"))); }},
-        {"another instance, the data in another order", [&] {
-             auto other = record("zz");
-             data = Collection::create();
-             data->add(other->find("ENT")->collectionPtr()->clone(), "ENT");
-             data->add(other->find("OTRA")->collectionPtr()->clone(), "OTRA");
-         }},
-    };
-    for (const Shape& shape : shapes) {
-        SCOPED_TRACE(shape.name);
-        shape.change();
-        const auto shown = boxesOf([&] {
-            plan.start(manager, *data);
-            for (RecordPlan::Field f = 0; f < plan.size(); ++f) {
-                const objects::PropiedadObjeto& p = plan.property(f);
-                const Collection* instance = plan.instance(f);
-                const Variant* expected = instance ? instance->find(p.propiedad()) : nullptr;
-                EXPECT_EQ(plan.heldValue(f), expected) << p.objeto() << "." << p.propiedad();
-            }
-        });
-        EXPECT_TRUE(shown.empty()) << ::testing::PrintToString(shown);
-    }
-}
-
 TEST_F(Plan, FollowsTheDictionary)
 {
     RecordPlan plan(kNames);
