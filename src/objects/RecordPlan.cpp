@@ -1,6 +1,7 @@
 #include "objects/RecordPlan.h"
 
 #include "objects/TypedValues.h"
+#include "objects/clsDefinicionObjeto.h"
 #include "runtime/Remembered.h"
 
 namespace objects {
@@ -24,14 +25,18 @@ RecordPlan::RecordPlan(std::span<const Name> p_Names)
 
 bool RecordPlan::upToDate(const clsgestorObjetos& p_Dictionary) const
 {
+    // In this order, so that nothing is looked at that a change before it may have freed.
     if (!m_workedOut || m_dictionary != &p_Dictionary || m_definitions != p_Dictionary.Objetos.get() ||
         (m_definitions && m_definitions->changes() != m_definitionsChanges))
         return false;
     for (const EntityPlan& entity : m_entities)
-        if (entity.rows && entity.rows->changes() != entity.rowsChanges) return false;
-    for (const FieldPlan& field : m_fields)
-        if (field.row && field.row->changes() != field.rowChanges) return false;
-    return true;
+        if (entity.definition &&
+            (entity.definition->Propiedades.get() != entity.rows || entity.rows->changes() != entity.rowsChanges))
+            return false;
+    // Each count only grows: their sum moves when any of them does.
+    std::uint64_t rowChanges = 0;
+    for (const runtime::Collection* row : m_fieldRows) rowChanges += row->changes();
+    return rowChanges == m_fieldRowChanges;
 }
 
 void RecordPlan::workOut(const clsgestorObjetos& p_Dictionary)
@@ -39,7 +44,10 @@ void RecordPlan::workOut(const clsgestorObjetos& p_Dictionary)
     m_dictionary = const_cast<clsgestorObjetos*>(&p_Dictionary);
     m_definitions = p_Dictionary.Objetos.get();
     m_definitionsChanges = m_definitions ? m_definitions->changes() : 0;
+    m_fieldRows.clear();
+    m_fieldRowChanges = 0;
     for (EntityPlan& entity : m_entities) {
+        entity.definition = nullptr;
         entity.rows = nullptr;
         entity.placesKnown = false;
     }
@@ -50,12 +58,12 @@ void RecordPlan::workOut(const clsgestorObjetos& p_Dictionary)
                                                 field.named.hashPropiedad(), place);
         field.type = found && place.position > 0 ? place.type : 0;
         field.position = found ? place.position : 0;
-        field.row = found ? place.row : nullptr;
-        field.rowChanges = found ? place.row->changes() : 0;
-        if (found) {
-            entity.rows = place.rows;
-            entity.rowsChanges = place.rows->changes();
-        }
+        if (!found) continue;
+        entity.definition = place.definition;
+        entity.rows = place.rows;
+        entity.rowsChanges = place.rows->changes();
+        m_fieldRows.push_back(place.row);
+        m_fieldRowChanges += place.row->changes();
     }
     m_workedOut = true;
 }

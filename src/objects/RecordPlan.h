@@ -81,7 +81,8 @@ private:
     struct EntityPlan {
         std::string name;
         std::size_t hash = 0;
-        // Worked out of the dictionary: the definition's rows as they stood.
+        // Worked out of the dictionary: the definition and its rows as they stood.
+        const clsDefinicionObjeto* definition = nullptr;
         const runtime::Collection* rows = nullptr;
         std::uint64_t rowsChanges = 0;
         // The record's instance and where its data held it.
@@ -101,8 +102,6 @@ private:
         // then always goes the checked way.
         char type = 0;
         std::int32_t position = 0;
-        const runtime::Collection* row = nullptr;
-        std::uint64_t rowChanges = 0;
     };
 
     // What was worked out still stands for `p_Dictionary`.
@@ -123,6 +122,9 @@ private:
     clsgestorObjetos* m_dictionary = nullptr;
     const runtime::Collection* m_definitions = nullptr;
     std::uint64_t m_definitionsChanges = 0;
+    // The rows of the properties found, and the sum of their change counts then.
+    std::vector<const runtime::Collection*> m_fieldRows;
+    std::uint64_t m_fieldRowChanges = 0;
     bool m_workedOut = false;
 };
 
