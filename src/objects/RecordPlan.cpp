@@ -154,6 +154,18 @@ const std::string* RecordPlan::heldText(Field p_Field)
     return stored ? stored->stringPtr() : nullptr;
 }
 
+bool RecordPlan::see(Field p_Field, std::string_view& p_valor, std::string& p_room)
+{
+    if (const std::string* held = heldText(p_Field)) {
+        p_valor = *held;
+        return true;
+    }
+    p_room.clear();
+    const bool ok = read(p_Field, p_room);
+    p_valor = p_room;
+    return ok;
+}
+
 bool RecordPlan::write(Field p_Field, const runtime::Variant& p_valor)
 {
     const FieldPlan& field = m_fields[p_Field];

@@ -57,6 +57,8 @@ public:
     // The record's instance of the field's entity; null when its data hold
     // none (or hold something else under the name).
     runtime::Collection* instance(Field p_Field) const { return m_entities[m_fields[p_Field].entity].held.get(); }
+    // The same as held by the plan, for a caller that holds it beyond the record.
+    const runtime::CollectionPtr& heldInstance(Field p_Field) const { return m_entities[m_fields[p_Field].entity].held; }
 
     // The dictionary's RecuperarValor of the field from the record's
     // instance, which must be there: the same value, result and boxes.
@@ -69,6 +71,10 @@ public:
     // otherwise, and then the read itself tells it. Valid while the instance
     // stands as it is.
     const std::string* heldText(Field p_Field);
+    // A text only looked at: `p_valor` views it where the instance holds it
+    // (heldText), or the text read now into `p_room` the checked way, with
+    // its messages. The read's result: true when held.
+    bool see(Field p_Field, std::string_view& p_valor, std::string& p_room);
     // The dictionary's AsignarValor of the field in the record's instance,
     // which must be there: the same result and boxes.
     bool write(Field p_Field, const runtime::Variant& p_valor);

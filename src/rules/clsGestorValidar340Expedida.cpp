@@ -26,25 +26,6 @@ using runtime::isOneOf;
 
 bool blank(std::string_view text) { return trimmed(text).empty(); }
 
-// The values read for every record, named once.
-const objects::PropiedadObjeto kLfComComClaveOperacion{"LF_COM", "COM_CLAVE_OPERACION"};
-const objects::PropiedadObjeto kLfExpExpNumFacturas{"LF_EXP", "EXP_NUM_FACTURAS"};
-const objects::PropiedadObjeto kLfExpExpNumRegistros{"LF_EXP", "EXP_NUM_REGISTROS"};
-const objects::PropiedadObjeto kLfExpExpIntervaloInicio{"LF_EXP", "EXP_INTERVALO_INICIO"};
-const objects::PropiedadObjeto kLfExpExpIntervaloFin{"LF_EXP", "EXP_INTERVALO_FIN"};
-const objects::PropiedadObjeto kLfExpExpIdRectificada{"LF_EXP", "EXP_ID_RECTIFICADA"};
-const objects::PropiedadObjeto kLfExpExpRecargoEqTipo{"LF_EXP", "EXP_RECARGO_EQ_TIPO"};
-const objects::PropiedadObjeto kLfExpExpRecargoEqCuota{"LF_EXP", "EXP_RECARGO_EQ_CUOTA"};
-const objects::PropiedadObjeto kLfExpExpSituacion{"LF_EXP", "EXP_SITUACION"};
-const objects::PropiedadObjeto kLfExpExpReferencia{"LF_EXP", "EXP_REFERENCIA"};
-const objects::PropiedadObjeto kLfExpExpImpteMetalico{"LF_EXP", "EXP_IMPTE_METALICO"};
-const objects::PropiedadObjeto kLfExpExpEjMetalico{"LF_EXP", "EXP_EJ_METALICO"};
-const objects::PropiedadObjeto kLfExpExpFechaCobro{"LF_EXP", "EXP_FECHA_COBRO"};
-const objects::PropiedadObjeto kLfExpExpImptesCobrados{"LF_EXP", "EXP_IMPTES_COBRADOS"};
-const objects::PropiedadObjeto kLfExpExpCodMedio{"LF_EXP", "EXP_COD_MEDIO"};
-const objects::PropiedadObjeto kLfExpExpMedio{"LF_EXP", "EXP_MEDIO"};
-const objects::PropiedadObjeto kDeclaracionEjercicio{"DECLARACION", "EJERCICIO"};
-
 }  // namespace
 
 bool clsGestorValidar340::booValidarFactura_01_Expedida(runtime::Collection& p_colDatos,
@@ -62,13 +43,22 @@ bool clsGestorValidar340::booValidarFactura_01_Expedida(runtime::Collection& p_c
     const std::string* genericText = &none;
     bool igic = false;
     bool especial = false, transmisiones = false, metalico = false;
+    empezar(p_colDatos);
+    // What the common rules of this call read of the record, when they read it all.
+    const CommonRecord* shared = registroDeLaLlamada(p_colDatos);
     step([&] {
         const runtime::Variant* g = p_colDatosAdicionales ? kObjetoGenerico.in(*p_colDatosAdicionales) : nullptr;
         const runtime::Variant* i = p_colDatosAdicionales ? kIgic.in(*p_colDatosAdicionales) : nullptr;
         const std::string* text = g && i ? g->stringPtr() : nullptr;
         if (text) genericText = text;
         if (!g || !i || !text || !i->tryGetBoolean(igic)) platform::raiseFailure(runtime::err::InvalidCall);
-        booRegistroEspecial(p_colDatos, *p_colDatosAdicionales, especial, transmisiones, metalico);
+        if (shared) {
+            especial = shared->especial;
+            transmisiones = shared->transmisiones;
+            metalico = shared->metalico;
+        } else {
+            booRegistroEspecial(p_colDatos, *p_colDatosAdicionales, especial, transmisiones, metalico);
+        }
     });
 
     const std::string& generic = *genericText;
@@ -84,45 +74,43 @@ bool clsGestorValidar340::booValidarFactura_01_Expedida(runtime::Collection& p_c
     std::string_view inicio, fin, rectificada, referencia;
     runtime::Currency recargoTipo, recargoCuota, metalicoImporte;
     step([&] {
-        const runtime::Collection* common = instanceOf(p_colDatos, kLfComComClaveOperacion);
-        const runtime::Collection* issued = instanceOf(p_colDatos, kLfExpExpNumFacturas);
-        const runtime::Collection* header = instanceOf(p_colDatos, kDeclaracionEjercicio);
-        if (common) {
-            clave = textoComun(CommonRecord::Clave, claveRoom, *common);
-            leerComun(CommonRecord::Numero, numero, *common);
-            leerComun(CommonRecord::Tipo, tipo, *common);
-            leerComun(CommonRecord::Total, cobro.total, *common);
+        const bool common = parte(Parte::Comun), issued = parte(Parte::Expedida), header = parte(Parte::Cabecera);
+        if (shared) {
+            clave = shared->clave;
+            numero = shared->numero;
+            tipo = shared->tipo;
+            cobro.total = shared->total;
+        } else if (common) {
+            ver(ComClaveOperacion, clave, claveRoom);
+            leer(ComNumRegistro, numero);
+            leer(ComTipoImpositivo, tipo);
+            leer(ComImporteTotalFactura, cobro.total);
         }
         if (issued) {
-            objGO->RecuperarValor(kLfExpExpNumFacturas, numFacturas, *issued);
-            objGO->RecuperarValor(kLfExpExpNumRegistros, numRegistros, *issued);
-            verTexto(kLfExpExpIntervaloInicio, inicio, texts[4], *issued);
-            verTexto(kLfExpExpIntervaloFin, fin, texts[5], *issued);
-            verTexto(kLfExpExpIdRectificada, rectificada, texts[6], *issued);
-            objGO->RecuperarValor(kLfExpExpRecargoEqTipo, recargoTipo, *issued);
-            objGO->RecuperarValor(kLfExpExpRecargoEqCuota, recargoCuota, *issued);
-            objGO->RecuperarValor(kLfExpExpSituacion, situacion, *issued);
-            verTexto(kLfExpExpReferencia, referencia, texts[7], *issued);
-            // The cash amount and the collection date as the special-record
-            // and common rules of this call read them of this same part, or read now.
-            const RegistroEspecial& special = m_registroEspecial;
-            if (special.importeLeido && special.parte == issued && issued->changes() == special.cambiosParte)
-                metalicoImporte = special.importeMetalico;
-            else
-                objGO->RecuperarValor(kLfExpExpImpteMetalico, metalicoImporte, *issued);
-            objGO->RecuperarValor(kLfExpExpEjMetalico, ejMetalico, *issued);
-            const CommonRecord& shared = m_registro;
-            if (m_compartirLecturas && shared.parteCobro == issued && issued->changes() == shared.cambiosParteCobro)
-                cobro.fecha = shared.fechaCobroPago;
-            else
-                objGO->RecuperarValor(kLfExpExpFechaCobro, cobro.fecha, *issued);
-            objGO->RecuperarValor(kLfExpExpImptesCobrados, cobro.importe, *issued);
-            verTexto(kLfExpExpCodMedio, cobro.codigo, cobro.codigoRoom, *issued);
-            verTexto(kLfExpExpMedio, cobro.medio, cobro.medioRoom, *issued);
+            leer(ExpNumFacturas, numFacturas);
+            leer(ExpNumRegistros, numRegistros);
+            ver(ExpIntervaloInicio, inicio, texts[4]);
+            ver(ExpIntervaloFin, fin, texts[5]);
+            ver(ExpIdRectificada, rectificada, texts[6]);
+            leer(ExpRecargoEqTipo, recargoTipo);
+            leer(ExpRecargoEqCuota, recargoCuota);
+            leer(ExpSituacion, situacion);
+            ver(ExpReferencia, referencia, texts[7]);
+            if (shared) metalicoImporte = shared->importeMetalico;
+            else leer(ExpImpteMetalico, metalicoImporte);
+            leer(ExpEjMetalico, ejMetalico);
+            if (shared) cobro.fecha = shared->fechaCobroPago;
+            else leer(ExpFechaCobro, cobro.fecha);
+            leer(ExpImptesCobrados, cobro.importe);
+            ver(ExpCodMedio, cobro.codigo, cobro.codigoRoom);
+            ver(ExpMedio, cobro.medio, cobro.medioRoom);
         }
-        if (header) {
-            leerComun(CommonRecord::Ejercicio, cobro.ejercicio, *header);
-            cobro.periodo = &textoComun(CommonRecord::Periodo, cobro.periodoRoom, *header);
+        if (shared) {
+            cobro.ejercicio = shared->ejercicio;
+            cobro.periodo = &shared->periodo;
+        } else if (header) {
+            leer(DecEjercicio, cobro.ejercicio);
+            leer(DecPeriodo, cobro.periodoRoom);
         }
         if (!common || !issued || !header) platform::raiseFailure(runtime::err::InvalidCall);
     });

@@ -261,6 +261,64 @@ TEST_F(RulesTest, HeaderAndDeclarantChangedBetweenRecordsAreReadAgain)
     EXPECT_TRUE(testsupport::ui().boxes().empty());
 }
 
+// A rule set called alone after a whole record's validation reads the record
+// as its data hold it now: parts put in the data in place of those the last
+// call read are the ones judged, by the book's rules and the common ones alike.
+TEST_F(RulesTest, ARuleSetCalledAloneReadsThePartsTheDataHoldNow)
+{
+    using Rules = bool (rules::clsGestorValidar340::*)(runtime::Collection&, clsListaErrores&,
+                                                       const runtime::CollectionPtr&);
+    struct Case {
+        const char* letter;
+        const char* generic;
+        const char* property;
+        runtime::Variant value;
+        Rules rules;
+        std::vector<std::pair<int, const char*>> expected;  // each of record 8
+    } cases[] = {
+        {"E", "LF_EXP", "EXP_ID_RECTIFICADA", runtime::Variant("F0"),
+         &rules::clsGestorValidar340::booValidarFactura_01_Expedida, {{228, "EXP_ID_RECTIFICADA"}}},
+        {"R", "LF_REC", "REC_NUM_REGISTROS", runtime::Variant::makeLong(0),
+         &rules::clsGestorValidar340::booValidarFactura_02_Recibida,
+         {{224, "REC_NUM_REGISTROS"}, {223, "REC_NUM_REGISTROS"}}},
+        {"I", "LF_BIN", "BIN_ID_BIEN", runtime::Variant(""), &rules::clsGestorValidar340::booValidarFactura_03_BIN,
+         {{238, "BIN_ID_BIEN"}}},
+        {"U", "LF_OPI", "OPI_DIR_CP", runtime::Variant(""), &rules::clsGestorValidar340::booValidarFactura_04_OPI,
+         {{246, "OPI_DIR_CP"}}},
+    };
+    // Another instance of the part in the same data, with the value changed.
+    const auto replaced = [&](runtime::Collection& data, const char* object, const char* property,
+                              const runtime::Variant& value) {
+        runtime::CollectionPtr other = data.find(object)->collectionPtr()->clone();
+        set(*other, object, property, value);
+        ASSERT_TRUE(data.replace(object, runtime::Variant(other)));
+    };
+    for (const Case& c : cases) {
+        auto data = record(c.letter, 5);
+        list = errors->objCrearListaErrores();
+        bool nifOk = false;
+        engine->booValidarFactura(*data, *list, nifOk);
+        ASSERT_TRUE(codes().empty()) << c.property;
+        replaced(*data, c.generic, c.property, c.value);
+        replaced(*data, "LF_COM", "COM_NUM_REGISTRO", runtime::Variant::makeLong(8));
+        const auto additional = rules::clsGestorValidar340::colDatosAdicionales(c.letter, 8, c.generic, false);
+        list = errors->objCrearListaErrores();
+        (engine.get()->*c.rules)(*data, *list, additional);
+        std::vector<Finding> expected;
+        for (const auto& [code, field] : c.expected) expected.push_back({code, c.generic, 8, field, ""});
+        EXPECT_EQ(findings(), expected) << c.property;
+
+        // The common rules alone, after a whole validation of the same data.
+        list = errors->objCrearListaErrores();
+        engine->booValidarFactura(*data, *list, nifOk);
+        replaced(*data, "LF_COM", "COM_NOMBRE", runtime::Variant(""));
+        list = errors->objCrearListaErrores();
+        engine->booValidarFactura_00_ParteComun(*data, *list, additional, nifOk);
+        EXPECT_EQ(findings(), (std::vector<Finding>{{1, "LF_COM", 8, "COM_NOMBRE", ""}})) << c.property;
+    }
+    EXPECT_TRUE(testsupport::ui().boxes().empty());
+}
+
 TEST_F(RulesTest, UnknownBookLetterRunsTheCommonRulesOnly)
 {
     auto data = record("Z", 2);
