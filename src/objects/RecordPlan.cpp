@@ -136,7 +136,7 @@ bool RecordPlan::readTyped(Field p_Field, T& p_valor)
 {
     const FieldPlan& field = m_fields[p_Field];
     if (field.type == detail::ownMemoryType<T>())
-        if (const runtime::Variant* stored = atPlace(field))
+        if (const runtime::Variant* stored = placed(field))
             if (detail::heldAs(*stored, p_valor)) return true;
     return m_dictionary->RecuperarValor(field.named, p_valor, *m_entities[field.entity].held);
 }
@@ -150,7 +150,7 @@ const std::string* RecordPlan::heldText(Field p_Field)
 {
     const FieldPlan& field = m_fields[p_Field];
     if (field.type != 'S') return nullptr;
-    const runtime::Variant* stored = atPlace(field);
+    const runtime::Variant* stored = placed(field);
     return stored ? stored->stringPtr() : nullptr;
 }
 

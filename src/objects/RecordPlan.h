@@ -118,6 +118,18 @@ private:
     // The value at the field's place when the instance certainly holds the
     // property there; null when it must be found the checked way.
     runtime::Variant* atPlace(const FieldPlan& p_Field);
+    // The same, answered here without a call in its common case: the places
+    // of the instance as it stands seen before.
+    const runtime::Variant* placed(const FieldPlan& p_Field)
+    {
+        const EntityPlan& entity = m_entities[p_Field.entity];
+        const runtime::Collection* instance = entity.held.get();
+        if (!instance || p_Field.type == 0 || !entity.placesKnown || instance->keyChanges() != entity.keyChanges)
+            return atPlace(p_Field);
+        const runtime::Variant* value = instance->valueAt(p_Field.position);
+        checkPlace(p_Field, value);
+        return value;
+    }
     bool placesHold(EntityPlan& p_Entity);
     template <class T>
     bool readTyped(Field p_Field, T& p_valor);
