@@ -154,6 +154,8 @@ private:
         return m_datosDeLaLlamada == &p_colDatos && m_registro.sinFallos ? &m_registro : nullptr;
     }
     struct CobroPago;
+    struct Expedida;
+    void leerExpedida(Expedida& p_Datos, const CommonRecord* p_Compartido);
     // The collection data of an issued record and the payment data of a
     // received one: one block of rules over either book's fields.
     void ReglasCobroPago(const CobroPago& p_Datos, clsListaErrores& p_objListaErrores, std::int32_t p_lngNumRegistro,

@@ -28,6 +28,72 @@ bool blank(std::string_view text) { return trimmed(text).empty(); }
 
 }  // namespace
 
+// The values the issued book's rules judge.
+struct clsGestorValidar340::Expedida {
+    explicit Expedida(std::array<std::string, 8>& p_textos)
+        : cobro("EXP_FECHA_COBRO", "EXP_IMPTES_COBRADOS", "EXP_COD_MEDIO", "EXP_MEDIO", 302, 300, 297,
+                lists::MedioCobro, &p_textos[0]),
+          textos(p_textos)
+    {
+    }
+    CobroPago cobro;
+    std::array<std::string, 8>& textos;  // [4..7] the rooms of the views below
+    std::string claveRoom;
+    std::string_view clave;  // the common rules', or read into claveRoom
+    std::int32_t numero = 0;
+    runtime::Currency tipo;
+    std::int32_t numFacturas = 0, numRegistros = 0, situacion = 0, ejMetalico = 0;
+    // Only looked at: seen where the record holds them, or in their rooms.
+    std::string_view inicio, fin, rectificada, referencia;
+    runtime::Currency recargoTipo, recargoCuota, metalicoImporte;
+};
+
+// The record's values, or those the common rules of the call read when
+// `shared` is given; a missing part fails the step once the others are read.
+void clsGestorValidar340::leerExpedida(Expedida& d, const CommonRecord* shared)
+{
+    const bool common = parte(Parte::Comun), issued = parte(Parte::Expedida), header = parte(Parte::Cabecera);
+    CobroPago& cobro = d.cobro;
+    if (shared) {
+        d.clave = shared->clave;
+        d.numero = shared->numero;
+        d.tipo = shared->tipo;
+        cobro.total = shared->total;
+    } else if (common) {
+        ver(ComClaveOperacion, d.clave, d.claveRoom);
+        leer(ComNumRegistro, d.numero);
+        leer(ComTipoImpositivo, d.tipo);
+        leer(ComImporteTotalFactura, cobro.total);
+    }
+    if (issued) {
+        leer(ExpNumFacturas, d.numFacturas);
+        leer(ExpNumRegistros, d.numRegistros);
+        ver(ExpIntervaloInicio, d.inicio, d.textos[4]);
+        ver(ExpIntervaloFin, d.fin, d.textos[5]);
+        ver(ExpIdRectificada, d.rectificada, d.textos[6]);
+        leer(ExpRecargoEqTipo, d.recargoTipo);
+        leer(ExpRecargoEqCuota, d.recargoCuota);
+        leer(ExpSituacion, d.situacion);
+        ver(ExpReferencia, d.referencia, d.textos[7]);
+        if (shared) d.metalicoImporte = shared->importeMetalico;
+        else leer(ExpImpteMetalico, d.metalicoImporte);
+        leer(ExpEjMetalico, d.ejMetalico);
+        if (shared) cobro.fecha = shared->fechaCobroPago;
+        else leer(ExpFechaCobro, cobro.fecha);
+        leer(ExpImptesCobrados, cobro.importe);
+        ver(ExpCodMedio, cobro.codigo, cobro.codigoRoom);
+        ver(ExpMedio, cobro.medio, cobro.medioRoom);
+    }
+    if (shared) {
+        cobro.ejercicio = shared->ejercicio;
+        cobro.periodo = &shared->periodo;
+    } else if (header) {
+        leer(DecEjercicio, cobro.ejercicio);
+        leer(DecPeriodo, cobro.periodoRoom);
+    }
+    if (!common || !issued || !header) platform::raiseFailure(runtime::err::InvalidCall);
+}
+
 bool clsGestorValidar340::booValidarFactura_01_Expedida(runtime::Collection& p_colDatos,
                                                         clsListaErrores& p_objListaErrores,
                                                         const runtime::CollectionPtr& p_colDatosAdicionales)
@@ -62,58 +128,11 @@ bool clsGestorValidar340::booValidarFactura_01_Expedida(runtime::Collection& p_c
     });
 
     const std::string& generic = *genericText;
-    std::string claveRoom;
-    std::string_view clave;  // the common rules', or read into claveRoom
-    std::int32_t numero = 0;
-    runtime::Currency tipo;
-    auto& texts = textosVacios();
-    CobroPago cobro("EXP_FECHA_COBRO", "EXP_IMPTES_COBRADOS", "EXP_COD_MEDIO", "EXP_MEDIO", 302, 300, 297,
-                    lists::MedioCobro, &texts[0]);
-    std::int32_t numFacturas = 0, numRegistros = 0, situacion = 0, ejMetalico = 0;
-    // Only looked at: seen where the record holds them, texts[4..7] their room otherwise.
-    std::string_view inicio, fin, rectificada, referencia;
-    runtime::Currency recargoTipo, recargoCuota, metalicoImporte;
-    step([&] {
-        const bool common = parte(Parte::Comun), issued = parte(Parte::Expedida), header = parte(Parte::Cabecera);
-        if (shared) {
-            clave = shared->clave;
-            numero = shared->numero;
-            tipo = shared->tipo;
-            cobro.total = shared->total;
-        } else if (common) {
-            ver(ComClaveOperacion, clave, claveRoom);
-            leer(ComNumRegistro, numero);
-            leer(ComTipoImpositivo, tipo);
-            leer(ComImporteTotalFactura, cobro.total);
-        }
-        if (issued) {
-            leer(ExpNumFacturas, numFacturas);
-            leer(ExpNumRegistros, numRegistros);
-            ver(ExpIntervaloInicio, inicio, texts[4]);
-            ver(ExpIntervaloFin, fin, texts[5]);
-            ver(ExpIdRectificada, rectificada, texts[6]);
-            leer(ExpRecargoEqTipo, recargoTipo);
-            leer(ExpRecargoEqCuota, recargoCuota);
-            leer(ExpSituacion, situacion);
-            ver(ExpReferencia, referencia, texts[7]);
-            if (shared) metalicoImporte = shared->importeMetalico;
-            else leer(ExpImpteMetalico, metalicoImporte);
-            leer(ExpEjMetalico, ejMetalico);
-            if (shared) cobro.fecha = shared->fechaCobroPago;
-            else leer(ExpFechaCobro, cobro.fecha);
-            leer(ExpImptesCobrados, cobro.importe);
-            ver(ExpCodMedio, cobro.codigo, cobro.codigoRoom);
-            ver(ExpMedio, cobro.medio, cobro.medioRoom);
-        }
-        if (shared) {
-            cobro.ejercicio = shared->ejercicio;
-            cobro.periodo = &shared->periodo;
-        } else if (header) {
-            leer(DecEjercicio, cobro.ejercicio);
-            leer(DecPeriodo, cobro.periodoRoom);
-        }
-        if (!common || !issued || !header) platform::raiseFailure(runtime::err::InvalidCall);
-    });
+    Expedida d(textosVacios());
+    step([&] { leerExpedida(d, shared); });
+    const std::string_view clave = d.clave;
+    const std::int32_t numero = d.numero;
+    CobroPago& cobro = d.cobro;
     bool surchargeCalculated = false;
     step([&] {
         const auto controlled = objCamposDelRegistro(generic, p_colDatos);
@@ -129,22 +148,22 @@ bool clsGestorValidar340::booValidarFactura_01_Expedida(runtime::Collection& p_c
     static const char* const counts[4] = {"EXP_NUM_FACTURAS", "EXP_NUM_REGISTROS", "EXP_INTERVALO_INICIO",
                                            "EXP_INTERVALO_FIN"};
     // A special record has no summary interval to judge.
-    countRules(clave, numFacturas, numRegistros, inicio, fin, !especial, counts, finding);
+    countRules(clave, d.numFacturas, d.numRegistros, d.inicio, d.fin, !especial, counts, finding);
     const bool corrective = isOneOf(clave, {"D", "3"});
-    if (corrective && rectificada.empty()) finding(227, "EXP_ID_RECTIFICADA");
-    if (!corrective && !rectificada.empty()) finding(228, "EXP_ID_RECTIFICADA");
-    if (recargoTipo < zero || recargoTipo > runtime::Currency::fromRaw(100 * runtime::Currency::Scale))
+    if (corrective && d.rectificada.empty()) finding(227, "EXP_ID_RECTIFICADA");
+    if (!corrective && !d.rectificada.empty()) finding(228, "EXP_ID_RECTIFICADA");
+    if (d.recargoTipo < zero || d.recargoTipo > runtime::Currency::fromRaw(100 * runtime::Currency::Scale))
         finding(261, "EXP_RECARGO_EQ_TIPO");
 
     // ---- equivalence surcharge ---------------------------------------------------
     if (!especial && !surchargeCalculated) step([&] {
-        if (!booValidarPorcentajeLista(recargoTipo, igic ? lists::RecargoEquivalenciaIgic : lists::RecargoEquivalencia))
+        if (!booValidarPorcentajeLista(d.recargoTipo, igic ? lists::RecargoEquivalenciaIgic : lists::RecargoEquivalencia))
             finding(229, "EXP_RECARGO_EQ_TIPO");
-        if (recargoTipo == zero && recargoCuota != zero) finding(230, "EXP_RECARGO_EQ_TIPO");
-        if (recargoTipo != zero && recargoCuota == zero) finding(231, "EXP_RECARGO_EQ_TIPO");
+        if (d.recargoTipo == zero && d.recargoCuota != zero) finding(230, "EXP_RECARGO_EQ_TIPO");
+        if (d.recargoTipo != zero && d.recargoCuota == zero) finding(231, "EXP_RECARGO_EQ_TIPO");
         const auto& control = books::bookServices().recargos;
         if (!control) platform::raiseFailure(runtime::err::ObjectNotSet);
-        if (!control->booComprobarTipoRecargo(generic, igic, tipo, recargoTipo)) finding(263, "EXP_RECARGO_EQ_TIPO");
+        if (!control->booComprobarTipoRecargo(generic, igic, d.tipo, d.recargoTipo)) finding(263, "EXP_RECARGO_EQ_TIPO");
     });
 
     // ---- collection data ---------------------------------------------------------
@@ -153,9 +172,9 @@ bool clsGestorValidar340::booValidarFactura_01_Expedida(runtime::Collection& p_c
     // ---- rented property -----------------------------------------------------------
     step([&] {
         if (!isOneOf(clave, {"R", "8"})) return;
-        if (!B_LISTAS::booValidarElementoLista(lists::SituacionInmueble, std::to_string(situacion)))
+        if (!B_LISTAS::booValidarElementoLista(lists::SituacionInmueble, std::to_string(d.situacion)))
             finding(110, "EXP_SITUACION");
-        if ((situacion == 1 || situacion == 2) && blank(referencia)) finding(114, "EXP_REFERENCIA");
+        if ((d.situacion == 1 || d.situacion == 2) && blank(d.referencia)) finding(114, "EXP_REFERENCIA");
     });
 
     // ---- special records -------------------------------------------------------------
@@ -171,12 +190,12 @@ bool clsGestorValidar340::booValidarFactura_01_Expedida(runtime::Collection& p_c
     if (metalico) {
         // Only cash above 6000 of the return's year is to be declared.
         const runtime::Currency threshold = runtime::Currency::fromRaw(6000 * runtime::Currency::Scale);
-        if (ejMetalico == cobro.ejercicio && metalicoImporte <= threshold) finding(115, "EXP_IMPTE_METALICO");
+        if (d.ejMetalico == cobro.ejercicio && d.metalicoImporte <= threshold) finding(115, "EXP_IMPTE_METALICO");
         blocked(&B_COMUN_340::ObtenerCamposBloqueados_RegEspecial_Metalico_TQ, 284);
-        if (ejMetalico == 0) finding(116, "EXP_EJ_METALICO");
-        if (ejMetalico > cobro.ejercicio) finding(117, "EXP_EJ_METALICO");
-        if (ejMetalico != 0 && ejMetalico <= cobro.ejercicio && ejMetalico < 1900) finding(119, "EXP_EJ_METALICO");
-    } else if (ejMetalico != 0) {
+        if (d.ejMetalico == 0) finding(116, "EXP_EJ_METALICO");
+        if (d.ejMetalico > cobro.ejercicio) finding(117, "EXP_EJ_METALICO");
+        if (d.ejMetalico != 0 && d.ejMetalico <= cobro.ejercicio && d.ejMetalico < 1900) finding(119, "EXP_EJ_METALICO");
+    } else if (d.ejMetalico != 0) {
         finding(120, "EXP_EJ_METALICO");
     }
     if (transmisiones) blocked(&B_COMUN_340::ObtenerCamposBloqueados_RegEspecial_Transmisiones_TQ, 285);
