@@ -224,8 +224,11 @@ private:
     //   last identifier (NifAnalizado): worked out of the text alone.
     // Kept once a record: the additional data, refilled for the next record
     // while nobody else holds them and nothing changed them.
-    // Nothing else is kept from one value read to the next: a value the
-    // rules read twice is read twice through the plan.
+    // Kept once a call: the common record, whose values the book's rules of a
+    // whole validation take when every one was read without a failure
+    // (CommonRecord::sinFallos). Nothing else is kept from one value read to
+    // the next: any other value the rules read twice is read twice through
+    // the plan.
 
     // What the dictionary says of an object's properties, asked once: every
     // record would otherwise list them anew for each check.
