@@ -120,12 +120,10 @@ public:
     // The same for a caller that reads only the used properties: the fixed
     // values of the others, which no later step reads, are left as they are.
     bool booCALCULAR(runtime::Collection& p_colDatos, bool p_booImportado, const UsedProperties& p_Usadas);
-    // A new set, or null after an unexpected failure. The common part's
-    // values read on the way go to p_Lecturas when one is given.
+    // A new set, or null after an unexpected failure.
     std::shared_ptr<clsGestorCamposControlados> objCamposControlados(const std::string& p_strObjeto,
                                                                      const runtime::Collection& p_colDatos,
-                                                                     bool& p_booSinTipo,
-                                                                     LecturasComunes* p_Lecturas = nullptr);
+                                                                     bool& p_booSinTipo);
     // How many of the sets objCamposControlados built last each thread keeps to give again.
     static constexpr std::size_t kCamposGuardados = 8;
     // The rules of objCamposControlados applied anew, each field handed to the

@@ -185,8 +185,7 @@ void detail::aplicarReglas(const EntradasControl& e, bool& p_booSinTipo, Control
 
 std::shared_ptr<clsGestorCamposControlados> clsFactura::objCamposControlados(const std::string& p_strObjeto,
                                                                              const runtime::Collection& p_colDatos,
-                                                                             bool& p_booSinTipo,
-                                                                             LecturasComunes* p_Lecturas)
+                                                                             bool& p_booSinTipo)
 {
     // A set is asked for every record read. Each of the last sets this thread
     // built is given again as it stands when the record's values it depends
@@ -203,7 +202,7 @@ std::shared_ptr<clsGestorCamposControlados> clsFactura::objCamposControlados(con
     static thread_local std::size_t turn = 0;
     static const char* const title = "objCamposControlados";
     detail::EntradasControl inputs;
-    if (!platform::guarded(title, [&] { detail::leerEntradas(p_strObjeto, p_colDatos, inputs, p_Lecturas); }))
+    if (!platform::guarded(title, [&] { detail::leerEntradas(p_strObjeto, p_colDatos, inputs); }))
         return nullptr;
     for (Construido& kept : built)
         if (kept.set && kept.set.use_count() == 1 && kept.ultimo.igual(inputs, p_booSinTipo) &&

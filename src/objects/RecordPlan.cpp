@@ -144,7 +144,7 @@ bool RecordPlan::readTyped(Field p_Field, T& p_valor)
 {
     const FieldPlan& field = m_fields[p_Field];
     if (field.type == detail::ownMemoryType<T>())
-        if (const runtime::Variant* stored = atPlace(field))
+        if (const runtime::Variant* stored = placed(field))
             if (detail::heldAs(*stored, p_valor)) return true;
     return m_dictionary->RecuperarValor(field.named, p_valor, *m_entities[field.entity].held);
 }
@@ -158,8 +158,20 @@ const std::string* RecordPlan::heldText(Field p_Field)
 {
     const FieldPlan& field = m_fields[p_Field];
     if (field.type != 'S') return nullptr;
-    const runtime::Variant* stored = atPlace(field);
+    const runtime::Variant* stored = placed(field);
     return stored ? stored->stringPtr() : nullptr;
+}
+
+bool RecordPlan::see(Field p_Field, std::string_view& p_valor, std::string& p_room)
+{
+    if (const std::string* held = heldText(p_Field)) {
+        p_valor = *held;
+        return true;
+    }
+    p_room.clear();
+    const bool ok = read(p_Field, p_room);
+    p_valor = p_room;
+    return ok;
 }
 
 bool RecordPlan::write(Field p_Field, const runtime::Variant& p_valor)

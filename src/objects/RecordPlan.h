@@ -57,6 +57,8 @@ public:
     // The record's instance of the field's entity; null when its data hold
     // none (or hold something else under the name).
     runtime::Collection* instance(Field p_Field) const { return m_entities[m_fields[p_Field].entity].held.get(); }
+    // The same as held by the plan, for a caller that holds it beyond the record.
+    const runtime::CollectionPtr& heldInstance(Field p_Field) const { return m_entities[m_fields[p_Field].entity].held; }
 
     // The dictionary's RecuperarValor of the field from the record's
     // instance, which must be there: the same value, result and boxes.
@@ -69,6 +71,10 @@ public:
     // otherwise, and then the read itself tells it. Valid while the instance
     // stands as it is.
     const std::string* heldText(Field p_Field);
+    // A text only looked at: `p_valor` views it where the instance holds it
+    // (heldText), or the text read now into `p_room` the checked way, with
+    // its messages. The read's result: true when held.
+    bool see(Field p_Field, std::string_view& p_valor, std::string& p_room);
     // The dictionary's AsignarValor of the field in the record's instance,
     // which must be there: the same result and boxes.
     bool write(Field p_Field, const runtime::Variant& p_valor);
@@ -111,6 +117,18 @@ private:
     // The value at the field's place when the instance certainly holds the
     // property there; null when it must be found the checked way.
     runtime::Variant* atPlace(const FieldPlan& p_Field);
+    // The same, answered here without a call in its common case: the places
+    // of the instance as it stands seen before.
+    const runtime::Variant* placed(const FieldPlan& p_Field)
+    {
+        const EntityPlan& entity = m_entities[p_Field.entity];
+        const runtime::Collection* instance = entity.held.get();
+        if (!instance || p_Field.type == 0 || !entity.placesKnown || instance->keyChanges() != entity.keyChanges)
+            return atPlace(p_Field);
+        const runtime::Variant* value = instance->valueAt(p_Field.position);
+        checkPlace(p_Field, value);
+        return value;
+    }
     bool placesHold(EntityPlan& p_Entity);
     template <class T>
     bool readTyped(Field p_Field, T& p_valor);

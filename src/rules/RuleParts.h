@@ -1,5 +1,5 @@
-// What the rule sets of the books share beside the engine's own helpers: the
-// instance of one part of a record, absolute amounts, and the values of the
+// What the rule sets of the books share beside the engine's own helpers:
+// the additional data's keys, absolute amounts, and the values of the
 // collection or payment block that the issued and received books both carry.
 #pragma once
 
@@ -11,26 +11,9 @@
 #include "rules/clsGestorValidar340.h"
 #include "runtime/Collection.h"
 #include "runtime/Currency.h"
-#include "runtime/KeyPlaces.h"
 #include "runtime/Text.h"
 
 namespace rules {
-
-// The record's instance of the object; null when the record has none.
-inline const runtime::Collection* instanceOf(const runtime::Collection& p_colDatos, const std::string& p_strObjeto)
-{
-    const runtime::Variant* item = p_colDatos.find(p_strObjeto);
-    return item ? item->collectionPtr() : nullptr;
-}
-
-// The same for the object of a property named once, found by its name's hash
-// where the part stood in the last record's data.
-inline const runtime::Collection* instanceOf(const runtime::Collection& p_colDatos,
-                                             const objects::PropiedadObjeto& p_Propiedad)
-{
-    const runtime::Variant* item = runtime::findWhereItWas(p_colDatos, p_Propiedad.objeto(), p_Propiedad.hashObjeto());
-    return item ? item->collectionPtr() : nullptr;
-}
 
 // The place of a controlled field in the set's table, told when compiling.
 consteval int controlledField(std::string_view p_strObjeto, std::string_view p_strCampo)

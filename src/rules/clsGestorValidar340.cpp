@@ -16,6 +16,7 @@
 #include "platform/Failure.h"
 #include "platform/UserInterface.h"
 #include "rules/RuleParts.h"
+#include "runtime/Remembered.h"
 #include "runtime/SameBytes.h"
 #include "runtime/SystemTexts.h"
 #include "runtime/Text.h"
@@ -31,11 +32,6 @@ constexpr std::int32_t ErrTopeImporte = 47;
 
 // Zero counts as positive, as everywhere in the program.
 bool sameSign(runtime::Currency a, runtime::Currency b) { return a.isNegative() == b.isNegative(); }
-
-// The values read for every record, named once.
-const objects::PropiedadObjeto kLfComComNumRegistro{"LF_COM", "COM_NUM_REGISTRO"};
-const objects::PropiedadObjeto kLfExpExpImpteTransmisiones{"LF_EXP", "EXP_IMPTE_TRANSMISIONES"};
-const objects::PropiedadObjeto kLfExpExpImpteMetalico{"LF_EXP", "EXP_IMPTE_METALICO"};
 
 // The keys of the additional data, hashed once.
 const std::size_t* additionalHashes()
@@ -72,8 +68,37 @@ bool clsGestorValidar340::booInicializar(std::shared_ptr<objects::clsgestorObjet
         std::string opi;
         if (!p_strObjFactura_Opintrac.toString(opi)) platform::raiseFailure(runtime::err::TypeMismatch);
         strOBJ_FACTURA_OPINTRAC = opi;
+        hacerPlan();
         return true;
     });
+}
+
+void clsGestorValidar340::hacerPlan()
+{
+    const auto entity = [&](Parte part) -> std::string_view {
+        switch (part) {
+        case Parte::Comun: return strOBJ_FACTURA_COMUN;
+        case Parte::Cabecera: return "DECLARACION";
+        case Parte::Declarante: return strOBJ_DECLARANTE;
+        case Parte::Expedida: return strOBJ_FACTURA_EXPEDIDA;
+        case Parte::Recibida: return strOBJ_FACTURA_RECIBIDA;
+        case Parte::Bienes: return strOBJ_FACTURA_BIN;
+        case Parte::Intracomunitaria: return strOBJ_FACTURA_OPINTRAC;
+        }
+        return {};
+    };
+    std::array<objects::RecordPlan::Name, NumCampos> names;
+    for (std::size_t c = 0; c < NumCampos; ++c) names[c] = {entity(CamposLeidos[c].parte), CamposLeidos[c].propiedad};
+    m_plan = std::make_unique<objects::RecordPlan>(names);
+    m_planEmpezado = false;
+}
+
+void clsGestorValidar340::empezar(const runtime::Collection& p_colDatos)
+{
+    // booValidarFactura started it for the rules of its call.
+    if (m_datosDeLaLlamada == &p_colDatos) return;
+    m_planEmpezado = objGO && m_plan;
+    if (m_planEmpezado) m_plan->start(*objGO, p_colDatos);
 }
 
 std::shared_ptr<books::InvoiceValidator> clsGestorValidar340::objValidadorPara(
@@ -119,6 +144,28 @@ runtime::CollectionPtr clsGestorValidar340::colDatosAdicionales(const std::strin
     return data;
 }
 
+namespace {
+
+// The additional data hold exactly what colDatosAdicionales makes of these values.
+bool holdsAdditional(const runtime::Collection& p_colDatos, std::string_view p_strTipoLibro,
+                     std::int32_t p_lngNumRegistro, std::string_view p_strObjetoGenerico, bool p_booIGIC)
+{
+    const auto text = [&](const char* key, std::string_view expected) {
+        const runtime::Variant* item = p_colDatos.find(key);
+        const std::string* held = item ? item->stringPtr() : nullptr;
+        return held && std::string_view(*held) == expected;
+    };
+    const runtime::Variant* number = p_colDatos.find("NUM_REGISTRO");
+    const runtime::Variant* igic = p_colDatos.find("IGIC");
+    std::int32_t n = 0;
+    bool i = false;
+    return p_colDatos.count() == 5 && text("TIPO_REGISTRO", "2") && text("TIPO_LIBRO", p_strTipoLibro) &&
+           number && number->tryGetLong(n) && n == p_lngNumRegistro && text("OBJETO_GENERICO", p_strObjetoGenerico) &&
+           igic && igic->tryGetBoolean(i) && i == p_booIGIC;
+}
+
+}  // namespace
+
 const runtime::CollectionPtr& clsGestorValidar340::adicionalesDe(std::string_view p_strTipoLibro,
                                                                  std::int32_t p_lngNumRegistro,
                                                                  const std::string& p_strObjetoGenerico, bool p_booIGIC)
@@ -138,6 +185,11 @@ const runtime::CollectionPtr& clsGestorValidar340::adicionalesDe(std::string_vie
         bool igic = false;
         if (!data.valueAt(5)->tryGetBoolean(igic) || igic != p_booIGIC) data.replaceableAt(5)->setBoolean(p_booIGIC);
         m_cambiosAdicionales = data.changes();
+        static const bool refilled = true;
+        runtime::remembered(
+            refilled,
+            [&] { return holdsAdditional(data, p_strTipoLibro, p_lngNumRegistro, p_strObjetoGenerico, p_booIGIC); },
+            "the additional data refilled");
         return m_colAdicionales;
     }
     // Only this engine holds the last one: its items take the new values in
@@ -183,39 +235,23 @@ bool clsGestorValidar340::booValidarFactura(runtime::Collection& p_colDatos, cls
     // Seen where the common part holds it (letterRoom when read the checked way).
     std::string_view letter;
     std::string letterRoom;
-    // The book's rules take what the common rules read; both take what is read here.
+    // The plan is started once for the common rules and the book's.
     struct Release {
         clsGestorValidar340& engine;
         ~Release()
         {
             engine.m_objCamposRegistro.reset();
-            engine.m_registroEspecial = {};
-            engine.m_compartirLecturas = false;
-            engine.m_previas = {};
-            engine.m_lecturasCampos.reset();
+            engine.m_datosDeLaLlamada = nullptr;
         }
     } release{*this};
-    m_compartirLecturas = true;
-    m_previas = {};
-    m_lecturasCampos.reset();
+    m_datosDeLaLlamada = nullptr;
+    m_registro.sinFallos = false;
+    empezar(p_colDatos);
+    m_datosDeLaLlamada = &p_colDatos;
     if (!platform::guarded("booValidarFactura", [&] {
-            const runtime::Variant* item = m_claveComun.en(p_colDatos, strOBJ_FACTURA_COMUN);
-            const runtime::Collection* common = item ? item->collectionPtr() : nullptr;
-            m_previas.datos = &p_colDatos;
-            m_previas.cambiosDatos = p_colDatos.changes();
-            m_previas.itemComun = item;
-            if (!common || !objGO) platform::raiseFailure(runtime::err::InvalidCall);
-            m_previas.comun = common;
-            m_previas.cambios = common->changes();
-            m_previas.numero = objGO->RecuperarValor(kLfComComNumRegistro, number, *common);
-            m_previas.valorNumero = number;
-            if (!m_tipoLibro || m_tipoLibro->objeto() != strOBJ_FACTURA_COMUN) {
-                m_tipoLibro.emplace(strOBJ_FACTURA_COMUN, "COM_TIPO_LIBRO");
-                m_tipoLibroComun = m_tipoLibro->objeto() == CommonRecord::Lecturas[CommonRecord::TipoLibro].objeto;
-            }
-            // The common rules read the letter as the common part's entity under its usual name.
-            m_previas.letra = verTexto(*m_tipoLibro, letter, letterRoom, *common) && m_tipoLibroComun;
-            m_previas.valorLetra = letter;
+            if (!parte(Parte::Comun)) platform::raiseFailure(runtime::err::InvalidCall);
+            leer(ComNumRegistro, number);
+            ver(ComTipoLibro, letter, letterRoom);
         }))
         ok = false;
 
@@ -224,13 +260,8 @@ bool clsGestorValidar340::booValidarFactura(runtime::Collection& p_colDatos, cls
     const bool igic = book.igic;
     const runtime::CollectionPtr additional = adicionalesDe(letter, number, generic, igic);
     // One set of controlled fields for the common rules and the book's, let go when the call ends.
-    // The common rules and the book's ask alike whether the record is special.
-    m_registroEspecial = {};
-    m_registroEspecial.recordar = true;
     if (!platform::guarded("booValidarFactura", [&] {
-            const runtime::Variant* item = itemComun(p_colDatos);
-            if (item && item->collectionPtr())
-                m_objCamposRegistro = objCamposDelRegistro(generic, p_colDatos, &m_lecturasCampos);
+            if (parte(Parte::Comun)) m_objCamposRegistro = objCamposDelRegistro(generic, p_colDatos);
         }))
         ok = false;
     if (!booValidarFactura_00_ParteComun(p_colDatos, p_objListaErrores, additional, p_booNifOk)) ok = false;
@@ -266,25 +297,28 @@ bool clsGestorValidar340::booValidarFactura(runtime::Collection& p_colDatos, cls
 
 const clsGestorValidar340::DatosLibro& clsGestorValidar340::datosLibro(std::string_view p_strTipoLibro)
 {
+    const auto ask = [&] {
+        DatosLibro book;
+        book.letra = p_strTipoLibro;
+        books::clsGestorLibros catalogue;
+        catalogue.booObtenerDatosTipoLibro(book.letra, book.generico, book.igic);
+        return book;
+    };
     for (const DatosLibro& known : m_libros)
-        if (known.letra == p_strTipoLibro) return known;
-    DatosLibro book;
-    book.letra = p_strTipoLibro;
-    books::clsGestorLibros catalogue;
-    catalogue.booObtenerDatosTipoLibro(book.letra, book.generico, book.igic);
+        if (known.letra == p_strTipoLibro) return runtime::remembered(known, ask, "the catalogue's book");
     // Any text may come as a letter: only a handful of them are kept.
     if (m_libros.size() >= 16) m_libros.clear();
-    m_libros.push_back(std::move(book));
+    m_libros.push_back(ask());
     return m_libros.back();
 }
 
 std::shared_ptr<books::clsGestorCamposControlados> clsGestorValidar340::objCamposDelRegistro(
-    const std::string& p_strObjetoGenerico, const runtime::Collection& p_colDatos, books::LecturasComunes* p_Lecturas)
+    const std::string& p_strObjetoGenerico, const runtime::Collection& p_colDatos)
 {
     if (m_objCamposRegistro) return m_objCamposRegistro;
     books::clsFactura factura;
     bool withoutType = false;
-    return factura.objCamposControlados(p_strObjetoGenerico, p_colDatos, withoutType, p_Lecturas);
+    return factura.objCamposControlados(p_strObjetoGenerico, p_colDatos, withoutType);
 }
 
 bool clsGestorValidar340::booCamposObligatorios(const std::string& p_strObjeto, const runtime::Collection& p_colDatos,
@@ -300,38 +334,26 @@ bool clsGestorValidar340::booCamposObligatorios(const std::string& p_strObjeto, 
             // The mandatory ones, as booErrorDatoObligatorio tells them, reported when empty.
             // The four memory types are judged here as booVacio judges them,
             // through the property named once; any other is left to booVacio.
-            // The values read here fill the common record the common rules are reading.
-            CommonRecord* filling = manager == objGO.get() ? m_llenando : nullptr;
-            const auto keep = [&](CommonRecord::Campo campo, bool read, const auto& value) {
-                if (read && filling) filling->guardar(campo, p_colDatos, value);
-            };
-            // Or are taken from it, when an earlier reader of this call read them.
-            const auto kept = [&](CommonRecord::Campo campo, auto& value) {
-                return filling && filling->tomar(campo, p_colDatos, value);
-            };
             for (const DatosObjeto::Obligatoria& mandatory : datosObjeto(*manager, p_strObjeto).obligatorias) {
                 const objects::PropiedadObjeto& property = mandatory.propiedad;
                 bool empty = false;
                 switch (mandatory.tipo) {
                 case 'C': {
                     runtime::Currency amount;
-                    if (!kept(mandatory.campo, amount))
-                        keep(mandatory.campo, manager->RecuperarValor(property, amount, p_colDatos), amount);
+                    manager->RecuperarValor(property, amount, p_colDatos);
                     empty = amount.isZero();
                     break;
                 }
                 case 'L': {
                     std::int32_t number = 0;
-                    if (!kept(mandatory.campo, number))
-                        keep(mandatory.campo, manager->RecuperarValor(property, number, p_colDatos), number);
+                    manager->RecuperarValor(property, number, p_colDatos);
                     empty = number == 0;
                     break;
                 }
                 case 'B': break;
                 case 'S':
                     m_texto.clear();
-                    if (!kept(mandatory.campo, m_texto))
-                        keep(mandatory.campo, manager->RecuperarValor(property, m_texto, p_colDatos), m_texto);
+                    manager->RecuperarValor(property, m_texto, p_colDatos);
                     empty = trimmed(m_texto).empty();
                     break;
                 default: empty = manager->booVacio(p_strObjeto, property.propiedad(), p_colDatos); break;
@@ -358,11 +380,7 @@ bool clsGestorValidar340::booTopesImportes(const std::string& p_strObjeto, const
                 const objects::PropiedadObjeto& property = amount.propiedad;
                 const runtime::Currency& ceiling = amount.tope;
                 runtime::Currency value;
-                // The values read here fill the common record the common rules are reading,
-                // or are taken from it when an earlier reader of this call read them.
-                if (!m_llenando || !m_llenando->tomar(amount.campo, p_colObjeto, value))
-                    if (objGO->RecuperarValor(property, value, p_colObjeto) && m_llenando)
-                        m_llenando->guardar(amount.campo, p_colObjeto, value);
+                objGO->RecuperarValor(property, value, p_colObjeto);
                 const runtime::Currency magnitude = absolute(value);
                 if (magnitude > ceiling) {
                     std::string shown;
@@ -378,17 +396,39 @@ bool clsGestorValidar340::booTopesImportes(const std::string& p_strObjeto, const
     return ok;
 }
 
-const clsGestorValidar340::DatosObjeto& clsGestorValidar340::datosObjeto(objects::clsgestorObjetos& p_objGestor,
-                                                                      const std::string& p_strObjeto)
+bool clsGestorValidar340::DatosObjeto::operator==(const DatosObjeto& p_Otros) const
 {
-    for (const DatosObjeto& known : m_datosObjetos)
-        if (known.gestor == &p_objGestor && known.objeto == p_strObjeto) return known;
+    const auto same = [](const objects::PropiedadObjeto& a, const objects::PropiedadObjeto& b) {
+        return a.objeto() == b.objeto() && a.propiedad() == b.propiedad();
+    };
+    if (gestor != p_Otros.gestor || objeto != p_Otros.objeto || obligatorias.size() != p_Otros.obligatorias.size() ||
+        topes.size() != p_Otros.topes.size() || definiciones != p_Otros.definiciones ||
+        cambiosDefiniciones != p_Otros.cambiosDefiniciones || filas != p_Otros.filas ||
+        cambiosFilas != p_Otros.cambiosFilas)
+        return false;
+    for (std::size_t i = 0; i < obligatorias.size(); ++i)
+        if (!same(obligatorias[i].propiedad, p_Otros.obligatorias[i].propiedad) ||
+            obligatorias[i].tipo != p_Otros.obligatorias[i].tipo)
+            return false;
+    for (std::size_t i = 0; i < topes.size(); ++i)
+        if (!same(topes[i].propiedad, p_Otros.topes[i].propiedad) || topes[i].tope != p_Otros.topes[i].tope)
+            return false;
+    return true;
+}
+
+clsGestorValidar340::DatosObjeto clsGestorValidar340::preguntarDatosObjeto(objects::clsgestorObjetos& p_objGestor,
+                                                                           const std::string& p_strObjeto)
+{
     DatosObjeto datos;
     datos.gestor = &p_objGestor;
     datos.objeto = p_strObjeto;
+    objects::clsDefinicionObjeto* definition = p_objGestor.definicion(p_strObjeto);
+    datos.definiciones = p_objGestor.Objetos.get();
+    datos.cambiosDefiniciones = datos.definiciones ? datos.definiciones->changes() : 0;
+    datos.filas = definition ? definition->Propiedades.get() : nullptr;
+    datos.cambiosFilas = datos.filas ? datos.filas->changes() : 0;
     runtime::Collection properties;
     p_objGestor.ObtenerListaPropiedades(p_strObjeto, properties);
-    objects::clsDefinicionObjeto* definition = p_objGestor.definicion(p_strObjeto);
     for (const runtime::Variant& item : properties) {
         const std::string* property = item.stringPtr();
         if (!property) continue;
@@ -396,8 +436,7 @@ const clsGestorValidar340::DatosObjeto& clsGestorValidar340::datosObjeto(objects
             const std::string memory = p_objGestor.strTipoMemoria(p_strObjeto, *property);
             const char kind = memory == "CUR" ? 'C' : memory == "LNG" ? 'L' : memory == "BOO" ? 'B'
                               : memory == "STR" ? 'S' : 0;
-            datos.obligatorias.push_back(
-                {objects::PropiedadObjeto(p_strObjeto, *property), kind, CommonRecord::campoDe(p_strObjeto, *property)});
+            datos.obligatorias.push_back({objects::PropiedadObjeto(p_strObjeto, *property), kind});
         }
         if (p_objGestor.strTipoDato(p_strObjeto, *property) != "IMPORTE") continue;
         // N nines over 100: a length of 13 gives 99999999999.99. From 17
@@ -407,10 +446,33 @@ const clsGestorValidar340::DatosObjeto& clsGestorValidar340::datosObjeto(objects
         std::int64_t nines = 0;
         for (std::int32_t i = 0; i < length; ++i) nines = nines * 10 + 9;
         datos.topes.push_back({objects::PropiedadObjeto(p_strObjeto, *property),
-                               runtime::Currency::fromRaw(nines * (runtime::Currency::Scale / 100)),
-                               CommonRecord::campoDe(p_strObjeto, *property)});
+                               runtime::Currency::fromRaw(nines * (runtime::Currency::Scale / 100))});
     }
-    m_datosObjetos.push_back(std::move(datos));
+    return datos;
+}
+
+const clsGestorValidar340::DatosObjeto& clsGestorValidar340::datosObjeto(objects::clsgestorObjetos& p_objGestor,
+                                                                      const std::string& p_strObjeto)
+{
+    const runtime::Collection* definitions = p_objGestor.Objetos.get();
+    for (auto known = m_datosObjetos.begin(); known != m_datosObjetos.end(); ++known) {
+        if (known->gestor != &p_objGestor || known->objeto != p_strObjeto) continue;
+        const bool stands = known->definiciones == definitions &&
+                            (!definitions || definitions->changes() == known->cambiosDefiniciones) &&
+                            (!known->filas || known->filas->changes() == known->cambiosFilas);
+        if (stands)
+            return runtime::remembered(
+                *known,
+                [&] {
+                    // An object the dictionary lacks is told by a box: left as it was asked.
+                    if (!p_objGestor.definicion(p_strObjeto)) return *known;
+                    return preguntarDatosObjeto(p_objGestor, p_strObjeto);
+                },
+                "what the dictionary says of an object");
+        m_datosObjetos.erase(known);
+        break;
+    }
+    m_datosObjetos.push_back(preguntarDatosObjeto(p_objGestor, p_strObjeto));
     return m_datosObjetos.back();
 }
 
@@ -418,47 +480,32 @@ void clsGestorValidar340::booRegistroEspecial(const runtime::Collection& p_colDa
                                               const runtime::Collection& p_colDatosAdicionales, bool& p_booEspecial,
                                               bool& p_booTransmisiones, bool& p_booMetalico)
 {
+    runtime::Currency cash;
+    registroEspecial(p_colDatos, p_colDatosAdicionales, p_booEspecial, p_booTransmisiones, p_booMetalico, cash);
+}
+
+bool clsGestorValidar340::registroEspecial(const runtime::Collection& p_colDatos,
+                                           const runtime::Collection& p_colDatosAdicionales, bool& p_booEspecial,
+                                           bool& p_booTransmisiones, bool& p_booMetalico,
+                                           runtime::Currency& p_curMetalico)
+{
     p_booEspecial = false;
     p_booTransmisiones = false;
     p_booMetalico = false;
-    // Asked again within one booValidarFactura call about the same record.
-    RegistroEspecial& kept = m_registroEspecial;
-    if (kept.visto && kept.datos == &p_colDatos && kept.adicionales == &p_colDatosAdicionales) {
-        p_booEspecial = kept.especial;
-        p_booTransmisiones = kept.transmisiones;
-        p_booMetalico = kept.metalico;
-        return;
-    }
-    const runtime::Collection* issued = nullptr;
-    bool cashRead = false;
-    runtime::Currency cash;
-    const bool read = platform::guarded("booRegistroEspecial", [&] {
+    bool read = true;
+    const bool done = platform::guarded("booRegistroEspecial", [&] {
         const runtime::Variant* generic = kObjetoGenerico.in(p_colDatosAdicionales);
         const std::string* name = generic ? generic->stringPtr() : nullptr;
         if (!name || std::string_view(*name) != "LF_EXP") return;
-        issued = instanceOf(p_colDatos, kLfExpExpImpteMetalico);
-        if (!issued || !objGO) platform::raiseFailure(runtime::err::InvalidCall);
+        empezar(p_colDatos);
+        if (!parte(Parte::Expedida)) platform::raiseFailure(runtime::err::InvalidCall);
         runtime::Currency transfers;
-        objGO->RecuperarValor(kLfExpExpImpteTransmisiones, transfers, *issued);
-        cashRead = objGO->RecuperarValor(kLfExpExpImpteMetalico, cash, *issued);
-        if (cash > runtime::Currency()) p_booEspecial = p_booMetalico = true;
+        read = leer(ExpImpteTransmisiones, transfers);
+        read = leer(ExpImpteMetalico, p_curMetalico) && read;
+        if (p_curMetalico > runtime::Currency()) p_booEspecial = p_booMetalico = true;
         if (transfers > runtime::Currency()) p_booEspecial = p_booTransmisiones = true;
     });
-    if (read && kept.recordar) {
-        // The issued book's rules read the same amount of the same part.
-        const bool share = issued && cashRead;
-        kept = {true,
-                true,
-                &p_colDatos,
-                &p_colDatosAdicionales,
-                p_booEspecial,
-                p_booTransmisiones,
-                p_booMetalico,
-                share ? issued : nullptr,
-                share ? issued->changes() : 0,
-                share,
-                share ? cash : runtime::Currency()};
-    }
+    return done && read;
 }
 
 void clsGestorValidar340::AgregarErroresCamposErroneos(const runtime::Collection& p_colCampos,
@@ -496,11 +543,12 @@ bool clsGestorValidar340::enLista(const std::string& p_strLista, std::string_vie
 {
     const runtime::CollectionPtr& lists = listasAlDia();
     if (!lists) return B_LISTAS::booValidarElementoLista(p_strLista, std::string(p_strCodigo));
+    const auto ask = [&] { return B_LISTAS::booValidarElementoLista(p_strLista, std::string(p_strCodigo)); };
     for (const RespuestaLista& known : m_respuestasListas)
         if (known.lista == &p_strLista && runtime::sameBytes(known.codigo, p_strCodigo) &&
             (!known.coleccion || known.coleccion->changes() == known.cambios))
-            return known.esta;
-    const bool found = B_LISTAS::booValidarElementoLista(p_strLista, std::string(p_strCodigo));
+            return runtime::remembered(known.esta, ask, "a code list's answer");
+    const bool found = ask();
     // The list as B_LISTAS finds it: its name trimmed, without regard to case.
     const std::string_view name = runtime::trimView(p_strLista);
     const runtime::Variant* item = lists->find(name, runtime::Collection::keyHash(name));
@@ -524,11 +572,14 @@ bool clsGestorValidar340::booValidarPorcentajeLista(runtime::Currency p_curPorce
     ListaTipos* known = nullptr;
     for (ListaTipos& kept : m_listasTipos)
         if (kept.nombre == p_strListaTipos) known = &kept;
-    if (known) {
-        rates = known->tipos;
-    } else {
+    const auto findRates = [&]() -> const runtime::Collection* {
         const runtime::Variant* list = lists ? lists->find(p_strListaTipos) : nullptr;
-        rates = list ? list->collectionPtr() : nullptr;
+        return list ? list->collectionPtr() : nullptr;
+    };
+    if (known) {
+        rates = runtime::remembered(known->tipos, findRates, "a rate list");
+    } else {
+        rates = findRates();
         // Any text may come as a name: only a handful of them are kept.
         if (m_listasTipos.size() < 16) m_listasTipos.push_back({p_strListaTipos, rates, 0, {}});
     }
@@ -543,13 +594,17 @@ bool clsGestorValidar340::booValidarPorcentajeLista(runtime::Currency p_curPorce
             known->respuestas.clear();
             known->cambiosTipos = rates->changes();
         }
-        for (const auto& [rate, listed] : known->respuestas)
-            if (rate == thousandths) return listed;
     }
-    // The list's key is "K_" before the rate code.
-    char key[2 + validation::kLongitudCodigoTipo] = {'K', '_'};
-    validation::lngComponerCodigoTipo(thousandths, key + 2);
-    const bool found = rates->contains(key);
+    const auto ask = [&] {
+        // The list's key is "K_" before the rate code.
+        char key[2 + validation::kLongitudCodigoTipo] = {'K', '_'};
+        validation::lngComponerCodigoTipo(thousandths, key + 2);
+        return rates->contains(key);
+    };
+    if (known)
+        for (const auto& [rate, listed] : known->respuestas)
+            if (rate == thousandths) return runtime::remembered(listed, ask, "a rate list's answer");
+    const bool found = ask();
     if (known && known->respuestas.size() < 8) known->respuestas.emplace_back(thousandths, found);
     return found;
 }

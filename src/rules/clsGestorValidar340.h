@@ -8,7 +8,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,9 +16,10 @@
 #include "books/BookServices.h"
 #include "books/clsFactura.h"
 #include "objects/clsgestorObjetos.h"
+#include "objects/RecordPlan.h"
 #include "rules/CommonRecord.h"
+#include "rules/RecordFields.h"
 #include "runtime/Collection.h"
-#include "runtime/SameBytes.h"
 #include "runtime/Currency.h"
 #include "runtime/Date.h"
 
@@ -142,7 +142,20 @@ public:
 private:
     // The steps of booValidarFactura_00_ParteComun and what they share for one record.
     struct ParteComun;
+    // booRegistroEspecial, with the cash amount it read; false when a step or a read failed.
+    bool registroEspecial(const runtime::Collection& p_colDatos, const runtime::Collection& p_colDatosAdicionales,
+                          bool& p_booEspecial, bool& p_booTransmisiones, bool& p_booMetalico,
+                          runtime::Currency& p_curMetalico);
+    // The common record of this booValidarFactura call, for the book's rules,
+    // when its values were all read without a failure; null otherwise (and
+    // for a rule set called alone).
+    const CommonRecord* registroDeLaLlamada(const runtime::Collection& p_colDatos) const
+    {
+        return m_datosDeLaLlamada == &p_colDatos && m_registro.sinFallos ? &m_registro : nullptr;
+    }
     struct CobroPago;
+    struct Expedida;
+    void leerExpedida(Expedida& p_Datos, const CommonRecord* p_Compartido);
     // The collection data of an issued record and the payment data of a
     // received one: one block of rules over either book's fields.
     void ReglasCobroPago(const CobroPago& p_Datos, clsListaErrores& p_objListaErrores, std::int32_t p_lngNumRegistro,
@@ -165,11 +178,57 @@ private:
                      const runtime::Collection& p_colObjeto) const;
 
     // The record's controlled fields, built once for the common rules and the
-    // book's; their own set when a rule set is called alone. The common part's
-    // values read on the way go to p_Lecturas when one is given.
-    std::shared_ptr<books::clsGestorCamposControlados> objCamposDelRegistro(
-        const std::string& p_strObjetoGenerico, const runtime::Collection& p_colDatos,
-        books::LecturasComunes* p_Lecturas = nullptr);
+    // book's; their own set when a rule set is called alone.
+    std::shared_ptr<books::clsGestorCamposControlados> objCamposDelRegistro(const std::string& p_strObjetoGenerico,
+                                                                             const runtime::Collection& p_colDatos);
+
+    // ---- the record's values -------------------------------------------------------
+    // Every value of a record the rules read (the common part, the book's
+    // part, the return's header, the declarant: RecordFields.h) is read
+    // through one plan, started once a booValidarFactura call, or once a call
+    // of a rule set called alone, on the record's data.
+    std::unique_ptr<objects::RecordPlan> m_plan;
+    bool m_planEmpezado = false;  // the plan reads the record being validated
+    // The data booValidarFactura started the plan on, for the length of its call.
+    const runtime::Collection* m_datosDeLaLlamada = nullptr;
+    void hacerPlan();
+    void empezar(const runtime::Collection& p_colDatos);
+    // The record's instance of the part; null when its data hold none.
+    runtime::Collection* parte(Parte p_Parte) const
+    {
+        return m_planEmpezado ? m_plan->instance(primerCampo(p_Parte)) : nullptr;
+    }
+    // The field read as the dictionary reads it, from its part, which must be there.
+    template <class T>
+    bool leer(Campo p_Campo, T& out)
+    {
+        return m_plan->read(p_Campo, out);
+    }
+    // A text only looked at, seen where the part holds it, or read into `room`.
+    bool ver(Campo p_Campo, std::string_view& out, std::string& room) { return m_plan->see(p_Campo, out, room); }
+
+    // ---- what the engine keeps ---------------------------------------------------------
+    // One rule for everything below: a value worked out of something other
+    // than one value of the record is kept, and served through
+    // runtime::remembered with its working out (checked again in a debug
+    // build). Kept once a return, and let go as said:
+    // - the return's year and period and the declarant's identifier, read
+    //   without a failure: while the header's or the declarant's instance,
+    //   its changes(), the dictionary and its definitions stand as they were;
+    // - what the dictionary says of an object's properties (DatosObjeto):
+    //   while the dictionary's definitions and the object's rows stand;
+    // - the catalogue's answer for a book letter (DatosLibro): its letters are fixed;
+    // - the code lists' answers (ListaTipos, RespuestaLista): while the lists
+    //   and the list asked stand as they were;
+    // - the first month of a period text (MesInicial), and the analysis of the
+    //   last identifier (NifAnalizado): worked out of the text alone.
+    // Kept once a record: the additional data, refilled for the next record
+    // while nobody else holds them and nothing changed them.
+    // Kept once a call: the common record, whose values the book's rules of a
+    // whole validation take when every one was read without a failure
+    // (CommonRecord::sinFallos). Nothing else is kept from one value read to
+    // the next: any other value the rules read twice is read twice through
+    // the plan.
 
     // What the dictionary says of an object's properties, asked once: every
     // record would otherwise list them anew for each check.
@@ -178,54 +237,27 @@ private:
         std::string objeto;
         // A mandatory property and its memory type as booVacio judges it: 'C', 'L', 'B' or 'S',
         // 0 for any other (left to booVacio and its message).
-        // Each with the value of the common record it is read as, or NumCampos.
         struct Obligatoria {
             objects::PropiedadObjeto propiedad;
             char tipo;
-            CommonRecord::Campo campo;
         };
         std::vector<Obligatoria> obligatorias;  // in dictionary order
         struct Tope {
             objects::PropiedadObjeto propiedad;
             runtime::Currency tope;
-            CommonRecord::Campo campo;
         };
         std::vector<Tope> topes;  // the amounts and their ceilings
+        // The definitions and the object's rows as they stood when asked.
+        const runtime::Collection* definiciones = nullptr;
+        std::uint64_t cambiosDefiniciones = 0;
+        const runtime::Collection* filas = nullptr;
+        std::uint64_t cambiosFilas = 0;
+        bool operator==(const DatosObjeto& p_Otros) const;
     };
+    // What the dictionary says now, asked without a box.
+    static DatosObjeto preguntarDatosObjeto(objects::clsgestorObjetos& p_objGestor, const std::string& p_strObjeto);
     const DatosObjeto& datosObjeto(objects::clsgestorObjetos& p_objGestor, const std::string& p_strObjeto);
 
-    // The key of a record's part named by one of the engine's object names,
-    // hashed again only when the name is changed, and the place the part held
-    // in the last record's data, looked at first: records come one after the
-    // other in data of the same shape.
-    class ClaveParte {
-    public:
-        const runtime::Variant* en(const runtime::Collection& p_colDatos, const std::string& p_strObjeto)
-        {
-            if (!m_hecha || !runtime::sameBytes(p_strObjeto, m_nombre)) {
-                m_nombre = p_strObjeto;
-                m_hash = runtime::Collection::keyHash(p_strObjeto);
-                m_lugar = 0;
-                m_hecha = true;
-            }
-            if (const runtime::Variant* there = p_colDatos.findAt(m_lugar, p_strObjeto, m_hash)) return there;
-            const runtime::Variant* found = p_colDatos.find(p_strObjeto, m_hash);
-            if (found) m_lugar = p_colDatos.positionOf(p_strObjeto, m_hash);
-            return found;
-        }
-        const runtime::Collection* parte(const runtime::Collection& p_colDatos, const std::string& p_strObjeto)
-        {
-            const runtime::Variant* item = en(p_colDatos, p_strObjeto);
-            return item ? item->collectionPtr() : nullptr;
-        }
-
-    private:
-        // The name is the one hashed.
-        std::string m_nombre;
-        std::size_t m_hash = 0;
-        std::int32_t m_lugar = 0;
-        bool m_hecha = false;
-    };
     // What the name rules need of the last identifier analysed without an
     // application revision, so that the counterpart's, which the common rules
     // have just analysed, is not analysed again. Without one, the build's
@@ -272,14 +304,11 @@ private:
     bool booValidarNombre(const NifAnalizado& p_Nif, std::string_view p_strNombre, bool p_booDiferenciarExtranjeros);
     static bool nombreSegun(const NifAnalizado& p_Nif, std::string_view p_strNombre, bool p_booDiferenciarExtranjeros);
 
-    ClaveParte m_claveComun;
-    ClaveParte m_claveDeclarante;
-    ClaveParte m_claveDeclaracion;
-
     int m_intBuildRevision;
     std::string m_texto;  // a text value read to be judged, its room kept
-    // Texts a book's rules read from the record, kept from one record to the
-    // next so that they keep their room: each rule set takes them emptied.
+    // Rooms of the texts a book's rules read from the record, kept from one
+    // record to the next so that reading into them allocates nothing: each
+    // rule set takes them emptied.
     std::array<std::string, 8> m_textos;
     std::array<std::string, 8>& textosVacios()
     {
@@ -293,111 +322,21 @@ private:
     std::uint64_t m_cambiosAdicionales = 0;  // its changes() when this engine last made or filled it
     const runtime::CollectionPtr& adicionalesDe(std::string_view p_strTipoLibro, std::int32_t p_lngNumRegistro,
                                                 const std::string& p_strObjetoGenerico, bool p_booIGIC);
-    // The common part's values of the record under validation, kept from one
-    // record to the next so that its texts keep their room.
+    // The common part's values of the record under validation (their rooms
+    // kept from one record to the next: its values are read anew each call).
     CommonRecord m_registro;
-    // Set by booValidarFactura for the length of one call: the rules of the
-    // record's book then take the values the common rules read of the same
-    // unchanged instances instead of reading them again.
-    bool m_compartirLecturas = false;
-    // The common record being filled while the common rules' first checks
-    // read its values (null otherwise), so that it does not read them again.
-    CommonRecord* m_llenando = nullptr;
-    // The record number and book letter booValidarFactura read of the common
-    // part, for the common rules of the same call.
-    struct Previas {
-        const runtime::Collection* comun = nullptr;
-        std::uint64_t cambios = 0;
-        bool numero = false, letra = false;  // read without a failure, as the common rules read them
-        std::int32_t valorNumero = 0;
-        std::string_view valorLetra;  // while the common part stands as it was
-        // The common part's item, found in these data as they stood (their changes()).
-        const runtime::Collection* datos = nullptr;
-        std::uint64_t cambiosDatos = 0;
-        const runtime::Variant* itemComun = nullptr;
-    };
-    Previas m_previas;
-    // The item of the record's common part, as booValidarFactura found it in
-    // the same unchanged data, or looked for now.
-    const runtime::Variant* itemComun(const runtime::Collection& p_colDatos)
-    {
-        if (m_compartirLecturas && m_previas.itemComun && m_previas.datos == &p_colDatos &&
-            p_colDatos.changes() == m_previas.cambiosDatos)
-            return m_previas.itemComun;
-        return m_claveComun.en(p_colDatos, strOBJ_FACTURA_COMUN);
-    }
-    // What working out the controlled fields read of the common part in this
-    // call, for the common rules to take while it stands as it did.
-    books::LecturasComunes m_lecturasCampos;
-    // What the common rules read as each value: the property, named once.
-    static const std::array<objects::PropiedadObjeto, CommonRecord::NumCampos> s_propiedadesComunes;
-    // The value the common rules of this call read as c from `instance`
-    // unchanged since; false, `out` untouched, when there is none.
-    template <class T>
-    bool tomarLeido(CommonRecord::Campo c, const runtime::Collection& instance, T& out) const
-    {
-        return m_compartirLecturas && m_registro.tomar(c, instance, out);
-    }
-    // The text the common rules of this call read as c from `instance`
-    // unchanged since, or the text read now into `room` as they read it.
-    const std::string& textoComun(CommonRecord::Campo c, std::string& room, const runtime::Collection& instance)
-    {
-        if (m_compartirLecturas && m_registro.vigente(c, instance))
-            if (const std::string* field = m_registro.campo<std::string>(c)) return *field;
-        objGO->RecuperarValor(s_propiedadesComunes[c], room, instance);
-        return room;
-    }
-    // That value, or the value read now as the common rules read it.
-    template <class T>
-    void leerComun(CommonRecord::Campo c, T& out, const runtime::Collection& instance)
-    {
-        if (!tomarLeido(c, instance, out)) objGO->RecuperarValor(s_propiedadesComunes[c], out, instance);
-    }
-    // A text the rules only look at, seen where the instance holds it; read
-    // the checked way, with its messages, into `room` otherwise. False when
-    // that read failed.
-    bool verTexto(const objects::PropiedadObjeto& p_Propiedad, std::string_view& out, std::string& room,
-                  const runtime::Collection& instance)
-    {
-        if (const std::string* held = objGO->textoGuardado(p_Propiedad, instance)) {
-            out = *held;
-            return true;
-        }
-        room.clear();
-        const bool ok = objGO->RecuperarValor(p_Propiedad, room, instance);
-        out = room;
-        return ok;
-    }
-    // The declarant's identifier and the book letter, named once for as long
-    // as the engine's object names stay as they are.
-    std::optional<objects::PropiedadObjeto> m_nifDeclarante;
-    std::optional<objects::PropiedadObjeto> m_tipoLibro;
-    bool m_tipoLibroComun = false;  // m_tipoLibro names the entity the common rules read the letter as
     // The catalogue's answer for each book letter met: its letters are fixed,
     // and asking it for every record costs more than the rules of some books.
     struct DatosLibro {
         std::string letra;
         std::string generico;
         bool igic = false;
+        bool operator==(const DatosLibro&) const = default;
     };
     std::vector<DatosLibro> m_libros;
     const DatosLibro& datosLibro(std::string_view p_strTipoLibro);
     // Set by booValidarFactura for the length of one call only.
     std::shared_ptr<books::clsGestorCamposControlados> m_objCamposRegistro;
-    // The same for what booRegistroEspecial read of the record, once it read it without a failure.
-    struct RegistroEspecial {
-        bool recordar = false;
-        bool visto = false;
-        const runtime::Collection* datos = nullptr;
-        const runtime::Collection* adicionales = nullptr;
-        bool especial = false, transmisiones = false, metalico = false;
-        // The cash amount, read without a failure from this issued part as it stood.
-        const runtime::Collection* parte = nullptr;
-        std::uint64_t cambiosParte = 0;
-        bool importeLeido = false;
-        runtime::Currency importeMetalico;
-    };
-    RegistroEspecial m_registroEspecial;
     // A part every record of a return shares (its header, its declarant),
     // held so that no other takes its place unseen: what was read of it
     // without a failure stands while it, the dictionary and the dictionary's
@@ -408,17 +347,15 @@ private:
         std::shared_ptr<objects::clsgestorObjetos> gestor;
         runtime::CollectionPtr definiciones;
         std::uint64_t cambiosDefiniciones = 0;
-        // `item` holds this same part, as it stood; false after taking it anew.
-        bool sigue(const runtime::Variant& item, const runtime::Collection& part,
-                   const std::shared_ptr<objects::clsgestorObjetos>& p_gestor)
+        // `part` is this same part, as it stood; false after taking it anew.
+        bool sigue(const runtime::CollectionPtr& part, const std::shared_ptr<objects::clsgestorObjetos>& p_gestor)
         {
             const runtime::Collection* defs = p_gestor ? p_gestor->Objetos.get() : nullptr;
-            if (instancia.get() == &part && part.changes() == cambios && gestor == p_gestor &&
+            if (instancia == part && part->changes() == cambios && gestor == p_gestor &&
                 definiciones.get() == defs && (!defs || defs->changes() == cambiosDefiniciones))
                 return true;
-            instancia.reset();
-            item.tryGetCollection(instancia);
-            cambios = part.changes();
+            instancia = part;
+            cambios = part->changes();
             gestor = p_gestor;
             definiciones = p_gestor ? p_gestor->Objetos : nullptr;
             cambiosDefiniciones = defs ? defs->changes() : 0;

@@ -24,15 +24,6 @@ bool dayOf(const std::string& text, runtime::Date& out)
     return clsGestorValidar340::booCrearFecha(day, month, year, out);
 }
 
-// The values read for every record, named once.
-const objects::PropiedadObjeto kLfComComCuotaImpuesto{"LF_COM", "COM_CUOTA_IMPUESTO"};
-const objects::PropiedadObjeto kLfBinBinProrrataAnual{"LF_BIN", "BIN_PRORRATA_ANUAL"};
-const objects::PropiedadObjeto kLfBinBinRegulAnual{"LF_BIN", "BIN_REGUL_ANUAL"};
-const objects::PropiedadObjeto kLfBinBinIdEntrega{"LF_BIN", "BIN_ID_ENTREGA"};
-const objects::PropiedadObjeto kLfBinBinRegulDeduccion{"LF_BIN", "BIN_REGUL_DEDUCCION"};
-const objects::PropiedadObjeto kLfBinBinFechaInicioUtil{"LF_BIN", "BIN_FECHA_INICIO_UTIL"};
-const objects::PropiedadObjeto kLfBinBinIdBien{"LF_BIN", "BIN_ID_BIEN"};
-
 }  // namespace
 
 bool clsGestorValidar340::booValidarFactura_03_BIN(runtime::Collection& p_colDatos, clsListaErrores& p_objListaErrores,
@@ -45,21 +36,26 @@ bool clsGestorValidar340::booValidarFactura_03_BIN(runtime::Collection& p_colDat
     std::int32_t numero = 0, prorrata = 0;
     auto& texts = textosVacios();
     std::string &fechaOperacion = texts[0], &idEntrega = texts[1], &fechaInicio = texts[2], &idBien = texts[3];
+    empezar(p_colDatos);
     if (!platform::guarded(Title, [&] {
-            const runtime::Collection* common = instanceOf(p_colDatos, kLfComComCuotaImpuesto);
-            const runtime::Collection* goods = instanceOf(p_colDatos, kLfBinBinProrrataAnual);
-            if (common) {
-                leerComun(CommonRecord::Cuota, cuota, *common);
-                leerComun(CommonRecord::Numero, numero, *common);
-                leerComun(CommonRecord::FechaOperacion, fechaOperacion, *common);
+            const bool common = parte(Parte::Comun), goods = parte(Parte::Bienes);
+            // What the common rules of this call read of the record, when they read it all.
+            if (const CommonRecord* shared = registroDeLaLlamada(p_colDatos)) {
+                cuota = shared->cuota;
+                numero = shared->numero;
+                fechaOperacion = shared->fechaOperacion;
+            } else if (common) {
+                leer(ComCuotaImpuesto, cuota);
+                leer(ComNumRegistro, numero);
+                leer(ComFechaOperacion, fechaOperacion);
             }
             if (goods) {
-                objGO->RecuperarValor(kLfBinBinProrrataAnual, prorrata, *goods);
-                objGO->RecuperarValor(kLfBinBinRegulAnual, regulAnual, *goods);
-                objGO->RecuperarValor(kLfBinBinIdEntrega, idEntrega, *goods);
-                objGO->RecuperarValor(kLfBinBinRegulDeduccion, regulDeduccion, *goods);
-                objGO->RecuperarValor(kLfBinBinFechaInicioUtil, fechaInicio, *goods);
-                objGO->RecuperarValor(kLfBinBinIdBien, idBien, *goods);
+                leer(BinProrrataAnual, prorrata);
+                leer(BinRegulAnual, regulAnual);
+                leer(BinIdEntrega, idEntrega);
+                leer(BinRegulDeduccion, regulDeduccion);
+                leer(BinFechaInicioUtil, fechaInicio);
+                leer(BinIdBien, idBien);
             }
             if (!common || !goods) platform::raiseFailure(runtime::err::InvalidCall);
         }))

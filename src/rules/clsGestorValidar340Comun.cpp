@@ -15,6 +15,7 @@
 #include "messages/clsListaErrores.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/Failure.h"
+#include "runtime/Remembered.h"
 #include "runtime/Text.h"
 #include "runtime/TextCase.h"
 #include "validation/ClsValNifIntra.h"
@@ -80,26 +81,7 @@ bool isMarkX(std::string_view text)
     return text.size() == 1 && (text[0] == 'X' || text[0] == 'x');
 }
 
-// The book's own values read for every record, named once.
-const objects::PropiedadObjeto kOpiTipoOperacion{"LF_OPI", "OPI_TIPO_OPERACION"};
-const objects::PropiedadObjeto kRecFechaPago{"LF_REC", "REC_FECHA_PAGO"};
-const objects::PropiedadObjeto kRecCuotaDeducible{"LF_REC", "REC_CUOTA_DEDUCIBLE"};
-const objects::PropiedadObjeto kExpFechaCobro{"LF_EXP", "EXP_FECHA_COBRO"};
-
 }  // namespace
-
-namespace {
-
-template <std::size_t... I>
-std::array<objects::PropiedadObjeto, CommonRecord::NumCampos> named(std::index_sequence<I...>)
-{
-    return {objects::PropiedadObjeto(CommonRecord::Lecturas[I].objeto, CommonRecord::Lecturas[I].propiedad)...};
-}
-
-}  // namespace
-
-const std::array<objects::PropiedadObjeto, CommonRecord::NumCampos> clsGestorValidar340::s_propiedadesComunes =
-    named(std::make_index_sequence<CommonRecord::NumCampos>());
 
 // What the steps of the common rules share for one record: the record's parts
 // as found, the book it belongs to, and whether a step failed. A missing part
@@ -124,8 +106,6 @@ struct clsGestorValidar340::ParteComun {
     const runtime::Collection* common = none;
     const runtime::Collection* declarant = none;
     const runtime::Collection* header = none;  // the return's
-    const runtime::Variant* declarantItem = nullptr;
-    const runtime::Variant* headerItem = nullptr;
     bool issued = false, received = false, goods = false, intra = false;
     std::shared_ptr<books::clsGestorCamposControlados> controlled;
 
@@ -139,18 +119,17 @@ struct clsGestorValidar340::ParteComun {
         if (!platform::guarded(Title, body)) failed = true;
     }
     bool calculated(int place) const { return controlled && controlled->booCampoCalculado(place); }
-    // A value read once: the first reader of it keeps it for the later ones,
-    // which take it while the instance it came from stands as it was.
+    // A value of the record, read into the common record; a failed read
+    // leaves the record's values to be read again by the book's rules.
     template <typename T>
-    void read(CommonRecord::Campo c, T& out, const runtime::Collection& instance)
+    void read(Campo c, T& out)
     {
-        if (v.vigente(c, instance)) return;
-        if (e.objGO->RecuperarValor(s_propiedadesComunes[c], out, instance)) v.marcar(c);
+        if (!e.leer(c, out)) v.sinFallos = false;
     }
-    // A text only looked at, seen where the instance holds it.
-    void see(CommonRecord::Campo c, std::string_view& out, const runtime::Collection& instance)
+    // A text only looked at, seen where the instance holds it, or in its room.
+    void see(Campo c, std::string_view& out, int room)
     {
-        if (e.verTexto(s_propiedadesComunes[c], out, v.lecturas[c], instance)) v.marcar(c);
+        if (!e.ver(c, out, v.rooms[room])) v.sinFallos = false;
     }
     void finding(std::int32_t code, const char* field)
     {
@@ -158,7 +137,6 @@ struct clsGestorValidar340::ParteComun {
     }
 
     void findParts();
-    void takeEarlierReads();
     void checkMandatoryAndCeilings();
     void readDeclarant();
     void readCommonValues();
@@ -178,15 +156,20 @@ struct clsGestorValidar340::ParteComun {
 void clsGestorValidar340::ParteComun::findParts()
 {
     step([&] {
-        const runtime::Variant* c = e.itemComun(datos);
-        const runtime::Variant* d = declarantItem = e.m_claveDeclarante.en(datos, e.strOBJ_DECLARANTE);
-        const runtime::Variant* h = headerItem = e.m_claveDeclaracion.en(datos, kDeclaracion);
-        if (c && c->collectionPtr()) common = c->collectionPtr();
-        if (d && d->collectionPtr()) declarant = d->collectionPtr();
-        if (h && h->collectionPtr()) header = h->collectionPtr();
+        runtime::Collection* c = e.parte(Parte::Comun);
+        runtime::Collection* d = e.parte(Parte::Declarante);
+        runtime::Collection* h = e.parte(Parte::Cabecera);
+        if (c) common = c;
+        if (d) declarant = d;
+        if (h) header = h;
+        // A part the data hold as something else than an instance is as good as missing, without a box.
+        const auto there = [&](const runtime::Collection* part, const std::string& name) {
+            return part || datos.find(name);
+        };
         const runtime::Variant* g = adicionales ? kObjetoGenerico.in(*adicionales) : nullptr;
         const std::string* name = g ? g->stringPtr() : nullptr;
-        if (!c || !d || !h || !name) platform::raiseFailure(runtime::err::InvalidCall);
+        if (!there(c, e.strOBJ_FACTURA_COMUN) || !there(d, e.strOBJ_DECLARANTE) || !there(h, kDeclaracion) || !name)
+            platform::raiseFailure(runtime::err::InvalidCall);
         v.generic = *name;
     });
 
@@ -202,57 +185,12 @@ void clsGestorValidar340::ParteComun::findParts()
     if (haveCommon()) step([&] { controlled = e.objCamposDelRegistro(v.generic, datos); });
 }
 
-// The instances the values come from, and the values booValidarFactura and
-// working out the controlled fields have just read of the same common part.
-void clsGestorValidar340::ParteComun::takeEarlierReads()
-{
-    if (haveCommon()) {
-        v.comun = common;
-        v.cambiosComun = common->changes();
-    }
-    if (haveHeader()) {
-        v.cabecera = header;
-        v.cambiosCabecera = header->changes();
-    }
-    if (!haveCommon() || !e.m_compartirLecturas) return;
-    const Previas& previous = e.m_previas;
-    if (previous.comun == common && common->changes() == previous.cambios) {
-        if (previous.numero) {
-            v.numero = previous.valorNumero;
-            v.marcar(CommonRecord::Numero);
-        }
-        if (previous.letra) {
-            v.tipoLibro = previous.valorLetra;
-            v.marcar(CommonRecord::TipoLibro);
-        }
-    }
-    // Those of the controlled fields, read through this engine's dictionary.
-    const books::LecturasComunes& fields = e.m_lecturasCampos;
-    if (fields.comun == common && fields.diccionario == e.objGO.get() && common->changes() == fields.cambios) {
-        const auto take = [&](bool read, CommonRecord::Campo c, auto& out, const auto& value) {
-            if (!read) return;
-            out = value;
-            v.marcar(c);
-        };
-        take(fields.clave, CommonRecord::Clave, v.clave, fields.valorClave);
-        take(fields.claveId, CommonRecord::ClaveId, v.claveId, fields.valorClaveId);
-        take(fields.base, CommonRecord::Base, v.base, fields.valorBase);
-        take(fields.tipo, CommonRecord::Tipo, v.tipo, fields.valorTipo);
-        take(fields.cuota, CommonRecord::Cuota, v.cuota, fields.valorCuota);
-    }
-}
-
 // The common part's mandatory values and ceilings. Their findings judge the
 // record through the grave count like any other rule's, so a refused record
 // always has a grave message to show.
 void clsGestorValidar340::ParteComun::checkMandatoryAndCeilings()
 {
-    step([&] { read(CommonRecord::Numero, v.numero, *common); });
-    e.m_llenando = &v;
-    struct Done {
-        CommonRecord*& filling;
-        ~Done() { filling = nullptr; }
-    } done{e.m_llenando};
+    step([&] { read(ComNumRegistro, v.numero); });
     e.booCamposObligatorios(e.strOBJ_FACTURA_COMUN, *common, lista, nullptr, v.numero, adicionales);
     e.booTopesImportes(e.strOBJ_FACTURA_COMUN, *common, lista, v.numero, adicionales);
 }
@@ -261,78 +199,92 @@ void clsGestorValidar340::ParteComun::checkMandatoryAndCeilings()
 void clsGestorValidar340::ParteComun::readDeclarant()
 {
     Declarante& kept = e.m_declarante;
-    if (!e.m_nifDeclarante || e.m_nifDeclarante->objeto() != e.strOBJ_DECLARANTE) {
-        e.m_nifDeclarante.emplace(e.strOBJ_DECLARANTE, "NIF");
-        kept = {};
-    }
-    if (!kept.sigue(*declarantItem, *declarant, e.objGO)) kept.nifLeido = false;
+    if (!kept.sigue(e.m_plan->heldInstance(DeclNif), e.objGO)) kept.nifLeido = false;
     if (kept.nifLeido) {
-        v.nifDeclarante = kept.nif;
+        v.nifDeclarante = runtime::remembered(
+            kept.nif,
+            [&] {
+                std::string room;
+                std::string_view now;
+                e.ver(DeclNif, now, room);
+                return std::string(now);
+            },
+            "the declarant's identifier");
     } else {
-        kept.nifLeido = e.verTexto(*e.m_nifDeclarante, kept.nif, kept.room, *declarant);
+        kept.nifLeido = e.ver(DeclNif, kept.nif, kept.room);
         v.nifDeclarante = kept.nif;
     }
 }
 
 void clsGestorValidar340::ParteComun::readCommonValues()
 {
-    read(CommonRecord::TipoLibro, v.tipoLibro, *common);
-    see(CommonRecord::Nif, v.nif, *common);
-    see(CommonRecord::NifRepresentante, v.nifRepresentante, *common);
-    see(CommonRecord::Pais, v.pais, *common);
-    read(CommonRecord::ClaveId, v.claveId, *common);
-    see(CommonRecord::NumId, v.numId, *common);
-    see(CommonRecord::Nombre, v.nombre, *common);
-    read(CommonRecord::Clave, v.clave, *common);
-    read(CommonRecord::FechaExpedicion, v.fechaExpedicion, *common);
-    read(CommonRecord::FechaOperacion, v.fechaOperacion, *common);
-    read(CommonRecord::Tipo, v.tipo, *common);
-    read(CommonRecord::Base, v.base, *common);
-    read(CommonRecord::Cuota, v.cuota, *common);
-    read(CommonRecord::Total, v.total, *common);
-    read(CommonRecord::BaseCoste, v.baseCoste, *common);
-    see(CommonRecord::IdFactura, v.idFactura, *common);
-    see(CommonRecord::Suplidos, v.suplidos, *common);
-    see(CommonRecord::ModificadoPan, v.modificadoPan, *common);
+    read(ComTipoLibro, v.tipoLibro);
+    see(ComNif, v.nif, 0);
+    see(ComNifRepresentante, v.nifRepresentante, 1);
+    see(ComPais, v.pais, 2);
+    read(ComClaveId, v.claveId);
+    see(ComNumId, v.numId, 3);
+    see(ComNombre, v.nombre, 4);
+    read(ComClaveOperacion, v.clave);
+    read(ComFechaExpedicion, v.fechaExpedicion);
+    read(ComFechaOperacion, v.fechaOperacion);
+    read(ComTipoImpositivo, v.tipo);
+    read(ComBaseImponible, v.base);
+    read(ComCuotaImpuesto, v.cuota);
+    read(ComImporteTotalFactura, v.total);
+    read(ComBaseImponibleCoste, v.baseCoste);
+    see(ComIdFactura, v.idFactura, 5);
+    see(ComSuplidos, v.suplidos, 6);
+    see(ComModificadoPan, v.modificadoPan, 7);
 }
 
 // The book's own values, from the book's part when the record is of that book.
 void clsGestorValidar340::ParteComun::readBookValues()
 {
-    const runtime::Collection* part = nullptr;
-    auto readOwn = [&](const objects::PropiedadObjeto& property, auto& out) {
-        part = instanceOf(datos, property);
-        if (!part) platform::raiseFailure(runtime::err::InvalidCall);
-        return e.objGO->RecuperarValor(property, out, *part);
+    const auto readOwn = [&](Campo c, auto& out) {
+        if (!e.parte(CamposLeidos[c].parte)) platform::raiseFailure(runtime::err::InvalidCall);
+        read(c, out);
     };
-    if (intra) readOwn(kOpiTipoOperacion, v.tipoOperacion);
-    if (received) readOwn(kRecFechaPago, v.fechaCobroPago);
-    if (received) readOwn(kRecCuotaDeducible, v.cuotaDeducible);
-    if (issued && readOwn(kExpFechaCobro, v.fechaCobroPago)) {
-        // For the issued book's rules, which read the same date of the same part.
-        v.parteCobro = part;
-        v.cambiosParteCobro = part->changes();
-    }
+    if (intra) readOwn(OpiTipoOperacion, v.tipoOperacion);
+    if (received) readOwn(RecFechaPago, v.fechaCobroPago);
+    if (received) readOwn(RecCuotaDeducible, v.cuotaDeducible);
+    if (issued) readOwn(ExpFechaCobro, v.fechaCobroPago);
 }
 
 // The return's year and period, the same record after record.
 void clsGestorValidar340::ParteComun::readHeader()
 {
     Cabecera& kept = e.m_cabecera;
-    if (!kept.sigue(*headerItem, *header, e.objGO)) kept.ejercicioLeido = kept.periodoLeido = false;
-    // A value read before is taken as read; otherwise it is read now and kept when it could be.
-    const auto keptOrRead = [&](auto field, auto& value, bool& wasRead, auto& keptValue) {
-        if (wasRead) {
-            value = keptValue;
-            v.marcar(field);
-            return;
-        }
-        read(field, value, *header);
-        wasRead = v.leido(field);
-        keptValue = value;
-    };
-    keptOrRead(CommonRecord::Ejercicio, v.ejercicio, kept.ejercicioLeido, kept.ejercicio);
-    keptOrRead(CommonRecord::Periodo, v.periodo, kept.periodoLeido, kept.periodo);
+    if (!kept.sigue(e.m_plan->heldInstance(DecEjercicio), e.objGO)) kept.ejercicioLeido = kept.periodoLeido = false;
+    // A value read before without a failure is served as kept; otherwise it is read now and kept when it could be.
+    if (kept.ejercicioLeido) {
+        v.ejercicio = runtime::remembered(
+            kept.ejercicio,
+            [&] {
+                std::int32_t now = 0;
+                e.leer(DecEjercicio, now);
+                return now;
+            },
+            "the return's year");
+    } else {
+        kept.ejercicioLeido = e.leer(DecEjercicio, v.ejercicio);
+        kept.ejercicio = v.ejercicio;
+        if (!kept.ejercicioLeido) v.sinFallos = false;
+    }
+    if (kept.periodoLeido) {
+        v.periodo = runtime::remembered(
+            kept.periodo,
+            [&] {
+                std::string now;
+                e.leer(DecPeriodo, now);
+                return now;
+            },
+            "the return's period");
+    } else {
+        kept.periodoLeido = e.leer(DecPeriodo, v.periodo);
+        kept.periodo = v.periodo;
+        if (!kept.periodoLeido) v.sinFallos = false;
+    }
 }
 
 // What the rules work out of the values read: the special regime, the
@@ -340,10 +292,9 @@ void clsGestorValidar340::ParteComun::readHeader()
 void clsGestorValidar340::ParteComun::completeRecord()
 {
     v.aniosAtras = goods ? 10 : 4;
-    if (adicionales) {
-        bool transfers = false, cash = false;
-        e.booRegistroEspecial(datos, *adicionales, v.especial, transfers, cash);
-    }
+    if (adicionales &&
+        !e.registroEspecial(datos, *adicionales, v.especial, v.transmisiones, v.metalico, v.importeMetalico))
+        v.sinFallos = false;
     // The return's period is the same record after record.
     MesInicial& first = e.m_mesInicial;
     if (!first.hecho || first.periodo != v.periodo) {
@@ -351,7 +302,7 @@ void clsGestorValidar340::ParteComun::completeRecord()
         first.mes = lngMesInicial(v.periodo);
         first.hecho = true;
     }
-    v.mesInicial = first.mes;
+    v.mesInicial = runtime::remembered(first.mes, [&] { return lngMesInicial(v.periodo); }, "the period's first month");
     if (adicionales)
         if (const runtime::Variant* item = kIgic.in(*adicionales)) item->tryGetBoolean(v.igic);
     v.suplido = !isOneOf(v.clave, {"Q", "F", "S", "T", "W", "4"}) && std::string_view(v.tipoOperacion) != "A" &&
@@ -484,16 +435,19 @@ bool clsGestorValidar340::booValidarFactura_00_ParteComun(runtime::Collection& p
     p_booNifOk = true;
     static const runtime::Collection empty;
     m_registro.reset();
+    empezar(p_colDatos);
     ParteComun s(*this, p_colDatos, p_objListaErrores, p_colDatosAdicionales, p_booNifOk, &empty);
 
     s.findParts();
-    s.takeEarlierReads();
+    // Until a read fails, or a part is missing.
+    m_registro.sinFallos = s.haveCommon() && s.haveHeader();
     if (s.haveCommon()) s.checkMandatoryAndCeilings();
     if (s.haveDeclarant()) s.step([&] { s.readDeclarant(); });
     if (s.haveCommon()) s.step([&] { s.readCommonValues(); });
     s.step([&] { s.readBookValues(); });
     if (s.haveHeader()) s.step([&] { s.readHeader(); });
     s.completeRecord();
+    if (s.failed) m_registro.sinFallos = false;
 
     s.step([&] {
         NifAnalizado counterpart;  // the counterpart's identifier, when analysed

@@ -26,26 +26,73 @@ using runtime::isOneOf;
 
 bool blank(std::string_view text) { return trimmed(text).empty(); }
 
-// The values read for every record, named once.
-const objects::PropiedadObjeto kLfComComClaveOperacion{"LF_COM", "COM_CLAVE_OPERACION"};
-const objects::PropiedadObjeto kLfExpExpNumFacturas{"LF_EXP", "EXP_NUM_FACTURAS"};
-const objects::PropiedadObjeto kLfExpExpNumRegistros{"LF_EXP", "EXP_NUM_REGISTROS"};
-const objects::PropiedadObjeto kLfExpExpIntervaloInicio{"LF_EXP", "EXP_INTERVALO_INICIO"};
-const objects::PropiedadObjeto kLfExpExpIntervaloFin{"LF_EXP", "EXP_INTERVALO_FIN"};
-const objects::PropiedadObjeto kLfExpExpIdRectificada{"LF_EXP", "EXP_ID_RECTIFICADA"};
-const objects::PropiedadObjeto kLfExpExpRecargoEqTipo{"LF_EXP", "EXP_RECARGO_EQ_TIPO"};
-const objects::PropiedadObjeto kLfExpExpRecargoEqCuota{"LF_EXP", "EXP_RECARGO_EQ_CUOTA"};
-const objects::PropiedadObjeto kLfExpExpSituacion{"LF_EXP", "EXP_SITUACION"};
-const objects::PropiedadObjeto kLfExpExpReferencia{"LF_EXP", "EXP_REFERENCIA"};
-const objects::PropiedadObjeto kLfExpExpImpteMetalico{"LF_EXP", "EXP_IMPTE_METALICO"};
-const objects::PropiedadObjeto kLfExpExpEjMetalico{"LF_EXP", "EXP_EJ_METALICO"};
-const objects::PropiedadObjeto kLfExpExpFechaCobro{"LF_EXP", "EXP_FECHA_COBRO"};
-const objects::PropiedadObjeto kLfExpExpImptesCobrados{"LF_EXP", "EXP_IMPTES_COBRADOS"};
-const objects::PropiedadObjeto kLfExpExpCodMedio{"LF_EXP", "EXP_COD_MEDIO"};
-const objects::PropiedadObjeto kLfExpExpMedio{"LF_EXP", "EXP_MEDIO"};
-const objects::PropiedadObjeto kDeclaracionEjercicio{"DECLARACION", "EJERCICIO"};
-
 }  // namespace
+
+// The values the issued book's rules judge.
+struct clsGestorValidar340::Expedida {
+    explicit Expedida(std::array<std::string, 8>& p_textos)
+        : cobro("EXP_FECHA_COBRO", "EXP_IMPTES_COBRADOS", "EXP_COD_MEDIO", "EXP_MEDIO", 302, 300, 297,
+                lists::MedioCobro, &p_textos[0]),
+          textos(p_textos)
+    {
+    }
+    CobroPago cobro;
+    std::array<std::string, 8>& textos;  // [4..7] the rooms of the views below
+    std::string claveRoom;
+    std::string_view clave;  // the common rules', or read into claveRoom
+    std::int32_t numero = 0;
+    runtime::Currency tipo;
+    std::int32_t numFacturas = 0, numRegistros = 0, situacion = 0, ejMetalico = 0;
+    // Only looked at: seen where the record holds them, or in their rooms.
+    std::string_view inicio, fin, rectificada, referencia;
+    runtime::Currency recargoTipo, recargoCuota, metalicoImporte;
+};
+
+// The record's values, or those the common rules of the call read when
+// `shared` is given; a missing part fails the step once the others are read.
+void clsGestorValidar340::leerExpedida(Expedida& d, const CommonRecord* shared)
+{
+    const bool common = parte(Parte::Comun), issued = parte(Parte::Expedida), header = parte(Parte::Cabecera);
+    CobroPago& cobro = d.cobro;
+    if (shared) {
+        d.clave = shared->clave;
+        d.numero = shared->numero;
+        d.tipo = shared->tipo;
+        cobro.total = shared->total;
+    } else if (common) {
+        ver(ComClaveOperacion, d.clave, d.claveRoom);
+        leer(ComNumRegistro, d.numero);
+        leer(ComTipoImpositivo, d.tipo);
+        leer(ComImporteTotalFactura, cobro.total);
+    }
+    if (issued) {
+        leer(ExpNumFacturas, d.numFacturas);
+        leer(ExpNumRegistros, d.numRegistros);
+        ver(ExpIntervaloInicio, d.inicio, d.textos[4]);
+        ver(ExpIntervaloFin, d.fin, d.textos[5]);
+        ver(ExpIdRectificada, d.rectificada, d.textos[6]);
+        leer(ExpRecargoEqTipo, d.recargoTipo);
+        leer(ExpRecargoEqCuota, d.recargoCuota);
+        leer(ExpSituacion, d.situacion);
+        ver(ExpReferencia, d.referencia, d.textos[7]);
+        if (shared) d.metalicoImporte = shared->importeMetalico;
+        else leer(ExpImpteMetalico, d.metalicoImporte);
+        leer(ExpEjMetalico, d.ejMetalico);
+        if (shared) cobro.fecha = shared->fechaCobroPago;
+        else leer(ExpFechaCobro, cobro.fecha);
+        leer(ExpImptesCobrados, cobro.importe);
+        ver(ExpCodMedio, cobro.codigo, cobro.codigoRoom);
+        ver(ExpMedio, cobro.medio, cobro.medioRoom);
+    }
+    if (shared) {
+        cobro.ejercicio = shared->ejercicio;
+        cobro.periodo = &shared->periodo;
+    } else if (header) {
+        leer(DecEjercicio, cobro.ejercicio);
+        leer(DecPeriodo, cobro.periodoRoom);
+    }
+    if (!common || !issued || !header) platform::raiseFailure(runtime::err::InvalidCall);
+}
 
 bool clsGestorValidar340::booValidarFactura_01_Expedida(runtime::Collection& p_colDatos,
                                                         clsListaErrores& p_objListaErrores,
@@ -62,70 +109,30 @@ bool clsGestorValidar340::booValidarFactura_01_Expedida(runtime::Collection& p_c
     const std::string* genericText = &none;
     bool igic = false;
     bool especial = false, transmisiones = false, metalico = false;
+    empezar(p_colDatos);
+    // What the common rules of this call read of the record, when they read it all.
+    const CommonRecord* shared = registroDeLaLlamada(p_colDatos);
     step([&] {
         const runtime::Variant* g = p_colDatosAdicionales ? kObjetoGenerico.in(*p_colDatosAdicionales) : nullptr;
         const runtime::Variant* i = p_colDatosAdicionales ? kIgic.in(*p_colDatosAdicionales) : nullptr;
         const std::string* text = g && i ? g->stringPtr() : nullptr;
         if (text) genericText = text;
         if (!g || !i || !text || !i->tryGetBoolean(igic)) platform::raiseFailure(runtime::err::InvalidCall);
-        booRegistroEspecial(p_colDatos, *p_colDatosAdicionales, especial, transmisiones, metalico);
+        if (shared) {
+            especial = shared->especial;
+            transmisiones = shared->transmisiones;
+            metalico = shared->metalico;
+        } else {
+            booRegistroEspecial(p_colDatos, *p_colDatosAdicionales, especial, transmisiones, metalico);
+        }
     });
 
     const std::string& generic = *genericText;
-    std::string claveRoom;
-    std::string_view clave;  // the common rules', or read into claveRoom
-    std::int32_t numero = 0;
-    runtime::Currency tipo;
-    auto& texts = textosVacios();
-    CobroPago cobro("EXP_FECHA_COBRO", "EXP_IMPTES_COBRADOS", "EXP_COD_MEDIO", "EXP_MEDIO", 302, 300, 297,
-                    lists::MedioCobro, &texts[0]);
-    std::int32_t numFacturas = 0, numRegistros = 0, situacion = 0, ejMetalico = 0;
-    // Only looked at: seen where the record holds them, texts[4..7] their room otherwise.
-    std::string_view inicio, fin, rectificada, referencia;
-    runtime::Currency recargoTipo, recargoCuota, metalicoImporte;
-    step([&] {
-        const runtime::Collection* common = instanceOf(p_colDatos, kLfComComClaveOperacion);
-        const runtime::Collection* issued = instanceOf(p_colDatos, kLfExpExpNumFacturas);
-        const runtime::Collection* header = instanceOf(p_colDatos, kDeclaracionEjercicio);
-        if (common) {
-            clave = textoComun(CommonRecord::Clave, claveRoom, *common);
-            leerComun(CommonRecord::Numero, numero, *common);
-            leerComun(CommonRecord::Tipo, tipo, *common);
-            leerComun(CommonRecord::Total, cobro.total, *common);
-        }
-        if (issued) {
-            objGO->RecuperarValor(kLfExpExpNumFacturas, numFacturas, *issued);
-            objGO->RecuperarValor(kLfExpExpNumRegistros, numRegistros, *issued);
-            verTexto(kLfExpExpIntervaloInicio, inicio, texts[4], *issued);
-            verTexto(kLfExpExpIntervaloFin, fin, texts[5], *issued);
-            verTexto(kLfExpExpIdRectificada, rectificada, texts[6], *issued);
-            objGO->RecuperarValor(kLfExpExpRecargoEqTipo, recargoTipo, *issued);
-            objGO->RecuperarValor(kLfExpExpRecargoEqCuota, recargoCuota, *issued);
-            objGO->RecuperarValor(kLfExpExpSituacion, situacion, *issued);
-            verTexto(kLfExpExpReferencia, referencia, texts[7], *issued);
-            // The cash amount and the collection date as the special-record
-            // and common rules of this call read them of this same part, or read now.
-            const RegistroEspecial& special = m_registroEspecial;
-            if (special.importeLeido && special.parte == issued && issued->changes() == special.cambiosParte)
-                metalicoImporte = special.importeMetalico;
-            else
-                objGO->RecuperarValor(kLfExpExpImpteMetalico, metalicoImporte, *issued);
-            objGO->RecuperarValor(kLfExpExpEjMetalico, ejMetalico, *issued);
-            const CommonRecord& shared = m_registro;
-            if (m_compartirLecturas && shared.parteCobro == issued && issued->changes() == shared.cambiosParteCobro)
-                cobro.fecha = shared.fechaCobroPago;
-            else
-                objGO->RecuperarValor(kLfExpExpFechaCobro, cobro.fecha, *issued);
-            objGO->RecuperarValor(kLfExpExpImptesCobrados, cobro.importe, *issued);
-            verTexto(kLfExpExpCodMedio, cobro.codigo, cobro.codigoRoom, *issued);
-            verTexto(kLfExpExpMedio, cobro.medio, cobro.medioRoom, *issued);
-        }
-        if (header) {
-            leerComun(CommonRecord::Ejercicio, cobro.ejercicio, *header);
-            cobro.periodo = &textoComun(CommonRecord::Periodo, cobro.periodoRoom, *header);
-        }
-        if (!common || !issued || !header) platform::raiseFailure(runtime::err::InvalidCall);
-    });
+    Expedida d(textosVacios());
+    step([&] { leerExpedida(d, shared); });
+    const std::string_view clave = d.clave;
+    const std::int32_t numero = d.numero;
+    CobroPago& cobro = d.cobro;
     bool surchargeCalculated = false;
     step([&] {
         const auto controlled = objCamposDelRegistro(generic, p_colDatos);
@@ -141,22 +148,22 @@ bool clsGestorValidar340::booValidarFactura_01_Expedida(runtime::Collection& p_c
     static const char* const counts[4] = {"EXP_NUM_FACTURAS", "EXP_NUM_REGISTROS", "EXP_INTERVALO_INICIO",
                                            "EXP_INTERVALO_FIN"};
     // A special record has no summary interval to judge.
-    countRules(clave, numFacturas, numRegistros, inicio, fin, !especial, counts, finding);
+    countRules(clave, d.numFacturas, d.numRegistros, d.inicio, d.fin, !especial, counts, finding);
     const bool corrective = isOneOf(clave, {"D", "3"});
-    if (corrective && rectificada.empty()) finding(227, "EXP_ID_RECTIFICADA");
-    if (!corrective && !rectificada.empty()) finding(228, "EXP_ID_RECTIFICADA");
-    if (recargoTipo < zero || recargoTipo > runtime::Currency::fromRaw(100 * runtime::Currency::Scale))
+    if (corrective && d.rectificada.empty()) finding(227, "EXP_ID_RECTIFICADA");
+    if (!corrective && !d.rectificada.empty()) finding(228, "EXP_ID_RECTIFICADA");
+    if (d.recargoTipo < zero || d.recargoTipo > runtime::Currency::fromRaw(100 * runtime::Currency::Scale))
         finding(261, "EXP_RECARGO_EQ_TIPO");
 
     // ---- equivalence surcharge ---------------------------------------------------
     if (!especial && !surchargeCalculated) step([&] {
-        if (!booValidarPorcentajeLista(recargoTipo, igic ? lists::RecargoEquivalenciaIgic : lists::RecargoEquivalencia))
+        if (!booValidarPorcentajeLista(d.recargoTipo, igic ? lists::RecargoEquivalenciaIgic : lists::RecargoEquivalencia))
             finding(229, "EXP_RECARGO_EQ_TIPO");
-        if (recargoTipo == zero && recargoCuota != zero) finding(230, "EXP_RECARGO_EQ_TIPO");
-        if (recargoTipo != zero && recargoCuota == zero) finding(231, "EXP_RECARGO_EQ_TIPO");
+        if (d.recargoTipo == zero && d.recargoCuota != zero) finding(230, "EXP_RECARGO_EQ_TIPO");
+        if (d.recargoTipo != zero && d.recargoCuota == zero) finding(231, "EXP_RECARGO_EQ_TIPO");
         const auto& control = books::bookServices().recargos;
         if (!control) platform::raiseFailure(runtime::err::ObjectNotSet);
-        if (!control->booComprobarTipoRecargo(generic, igic, tipo, recargoTipo)) finding(263, "EXP_RECARGO_EQ_TIPO");
+        if (!control->booComprobarTipoRecargo(generic, igic, d.tipo, d.recargoTipo)) finding(263, "EXP_RECARGO_EQ_TIPO");
     });
 
     // ---- collection data ---------------------------------------------------------
@@ -165,9 +172,9 @@ bool clsGestorValidar340::booValidarFactura_01_Expedida(runtime::Collection& p_c
     // ---- rented property -----------------------------------------------------------
     step([&] {
         if (!isOneOf(clave, {"R", "8"})) return;
-        if (!B_LISTAS::booValidarElementoLista(lists::SituacionInmueble, std::to_string(situacion)))
+        if (!B_LISTAS::booValidarElementoLista(lists::SituacionInmueble, std::to_string(d.situacion)))
             finding(110, "EXP_SITUACION");
-        if ((situacion == 1 || situacion == 2) && blank(referencia)) finding(114, "EXP_REFERENCIA");
+        if ((d.situacion == 1 || d.situacion == 2) && blank(d.referencia)) finding(114, "EXP_REFERENCIA");
     });
 
     // ---- special records -------------------------------------------------------------
@@ -183,12 +190,12 @@ bool clsGestorValidar340::booValidarFactura_01_Expedida(runtime::Collection& p_c
     if (metalico) {
         // Only cash above 6000 of the return's year is to be declared.
         const runtime::Currency threshold = runtime::Currency::fromRaw(6000 * runtime::Currency::Scale);
-        if (ejMetalico == cobro.ejercicio && metalicoImporte <= threshold) finding(115, "EXP_IMPTE_METALICO");
+        if (d.ejMetalico == cobro.ejercicio && d.metalicoImporte <= threshold) finding(115, "EXP_IMPTE_METALICO");
         blocked(&B_COMUN_340::ObtenerCamposBloqueados_RegEspecial_Metalico_TQ, 284);
-        if (ejMetalico == 0) finding(116, "EXP_EJ_METALICO");
-        if (ejMetalico > cobro.ejercicio) finding(117, "EXP_EJ_METALICO");
-        if (ejMetalico != 0 && ejMetalico <= cobro.ejercicio && ejMetalico < 1900) finding(119, "EXP_EJ_METALICO");
-    } else if (ejMetalico != 0) {
+        if (d.ejMetalico == 0) finding(116, "EXP_EJ_METALICO");
+        if (d.ejMetalico > cobro.ejercicio) finding(117, "EXP_EJ_METALICO");
+        if (d.ejMetalico != 0 && d.ejMetalico <= cobro.ejercicio && d.ejMetalico < 1900) finding(119, "EXP_EJ_METALICO");
+    } else if (d.ejMetalico != 0) {
         finding(120, "EXP_EJ_METALICO");
     }
     if (transmisiones) blocked(&B_COMUN_340::ObtenerCamposBloqueados_RegEspecial_Transmisiones_TQ, 285);

@@ -18,17 +18,6 @@ namespace {
 
 const char* const Title = "booValidarFactura_04_OPI";
 
-// The values read for every record, named once.
-const objects::PropiedadObjeto kLfComComNumRegistro{"LF_COM", "COM_NUM_REGISTRO"};
-const objects::PropiedadObjeto kLfOpiOpiTipoOperacion{"LF_OPI", "OPI_TIPO_OPERACION"};
-const objects::PropiedadObjeto kLfOpiOpiClaveDeclarado{"LF_OPI", "OPI_CLAVE_DECLARADO"};
-const objects::PropiedadObjeto kLfOpiOpiCodigoEstado{"LF_OPI", "OPI_CODIGO_ESTADO"};
-const objects::PropiedadObjeto kLfOpiOpiPlazoOp{"LF_OPI", "OPI_PLAZO_OP"};
-const objects::PropiedadObjeto kLfOpiOpiDescripcionBien{"LF_OPI", "OPI_DESCRIPCION_BIEN"};
-const objects::PropiedadObjeto kLfOpiOpiDirDomicilio{"LF_OPI", "OPI_DIR_DOMICILIO"};
-const objects::PropiedadObjeto kLfOpiOpiDirPoblacion{"LF_OPI", "OPI_DIR_POBLACION"};
-const objects::PropiedadObjeto kLfOpiOpiDirCp{"LF_OPI", "OPI_DIR_CP"};
-
 }  // namespace
 
 bool clsGestorValidar340::booValidarFactura_04_OPI(runtime::Collection& p_colDatos, clsListaErrores& p_objListaErrores,
@@ -44,19 +33,23 @@ bool clsGestorValidar340::booValidarFactura_04_OPI(runtime::Collection& p_colDat
     auto& texts = textosVacios();
     std::string &tipoOperacion = texts[0], &claveDeclarado = texts[1], &estado = texts[2], &descripcion = texts[3],
                 &domicilio = texts[4], &poblacion = texts[5], &cp = texts[6];
+    empezar(p_colDatos);
     step([&] {
-        const runtime::Collection* common = instanceOf(p_colDatos, kLfComComNumRegistro);
-        const runtime::Collection* operation = instanceOf(p_colDatos, kLfOpiOpiTipoOperacion);
-        if (common) leerComun(CommonRecord::Numero, numero, *common);
+        const bool common = parte(Parte::Comun), operation = parte(Parte::Intracomunitaria);
+        // What the common rules of this call read of the record, when they read it all.
+        const CommonRecord* shared = registroDeLaLlamada(p_colDatos);
+        if (shared) numero = shared->numero;
+        else if (common) leer(ComNumRegistro, numero);
         if (operation) {
-            objGO->RecuperarValor(kLfOpiOpiTipoOperacion, tipoOperacion, *operation);
-            objGO->RecuperarValor(kLfOpiOpiClaveDeclarado, claveDeclarado, *operation);
-            objGO->RecuperarValor(kLfOpiOpiCodigoEstado, estado, *operation);
-            objGO->RecuperarValor(kLfOpiOpiPlazoOp, plazo, *operation);
-            objGO->RecuperarValor(kLfOpiOpiDescripcionBien, descripcion, *operation);
-            objGO->RecuperarValor(kLfOpiOpiDirDomicilio, domicilio, *operation);
-            objGO->RecuperarValor(kLfOpiOpiDirPoblacion, poblacion, *operation);
-            objGO->RecuperarValor(kLfOpiOpiDirCp, cp, *operation);
+            if (shared) tipoOperacion = shared->tipoOperacion;
+            else leer(OpiTipoOperacion, tipoOperacion);
+            leer(OpiClaveDeclarado, claveDeclarado);
+            leer(OpiCodigoEstado, estado);
+            leer(OpiPlazoOp, plazo);
+            leer(OpiDescripcionBien, descripcion);
+            leer(OpiDirDomicilio, domicilio);
+            leer(OpiDirPoblacion, poblacion);
+            leer(OpiDirCp, cp);
         }
         if (!common || !operation) platform::raiseFailure(runtime::err::InvalidCall);
     });

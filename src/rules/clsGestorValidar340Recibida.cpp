@@ -19,19 +19,6 @@ const char* const Title = "booValidarFactura_02_Recibida";
 
 using runtime::isOneOf;
 
-// The values read for every record, named once.
-const objects::PropiedadObjeto kLfComComClaveOperacion{"LF_COM", "COM_CLAVE_OPERACION"};
-const objects::PropiedadObjeto kDeclaracionEjercicio{"DECLARACION", "EJERCICIO"};
-const objects::PropiedadObjeto kLfRecRecNumFacturas{"LF_REC", "REC_NUM_FACTURAS"};
-const objects::PropiedadObjeto kLfRecRecNumRegistros{"LF_REC", "REC_NUM_REGISTROS"};
-const objects::PropiedadObjeto kLfRecRecIntervaloInicio{"LF_REC", "REC_INTERVALO_INICIO"};
-const objects::PropiedadObjeto kLfRecRecIntervaloFin{"LF_REC", "REC_INTERVALO_FIN"};
-const objects::PropiedadObjeto kLfRecRecCuotaDeducible{"LF_REC", "REC_CUOTA_DEDUCIBLE"};
-const objects::PropiedadObjeto kLfRecRecFechaPago{"LF_REC", "REC_FECHA_PAGO"};
-const objects::PropiedadObjeto kLfRecRecImptesPagados{"LF_REC", "REC_IMPTES_PAGADOS"};
-const objects::PropiedadObjeto kLfRecRecCodMedio{"LF_REC", "REC_COD_MEDIO"};
-const objects::PropiedadObjeto kLfRecRecMedio{"LF_REC", "REC_MEDIO"};
-
 }  // namespace
 
 bool clsGestorValidar340::booValidarFactura_02_Recibida(runtime::Collection& p_colDatos,
@@ -53,30 +40,40 @@ bool clsGestorValidar340::booValidarFactura_02_Recibida(runtime::Collection& p_c
                    lists::MedioPago, &texts[0]);
     std::int32_t numFacturas = 0, numRegistros = 0;
     std::string &inicio = texts[4], &fin = texts[5];
+    empezar(p_colDatos);
+    // What the common rules of this call read of the record, when they read it all.
+    const CommonRecord* shared = registroDeLaLlamada(p_colDatos);
     step([&] {
-        const runtime::Collection* common = instanceOf(p_colDatos, kLfComComClaveOperacion);
-        const runtime::Collection* received = instanceOf(p_colDatos, kLfRecRecNumFacturas);
-        const runtime::Collection* header = instanceOf(p_colDatos, kDeclaracionEjercicio);
-        if (common) {
-            clave = textoComun(CommonRecord::Clave, claveRoom, *common);
-            leerComun(CommonRecord::Total, pago.total, *common);
-            leerComun(CommonRecord::Cuota, cuota, *common);
-            leerComun(CommonRecord::Numero, numero, *common);
-        }
-        if (header) {
-            leerComun(CommonRecord::Ejercicio, pago.ejercicio, *header);
-            pago.periodo = &textoComun(CommonRecord::Periodo, pago.periodoRoom, *header);
+        const bool common = parte(Parte::Comun), received = parte(Parte::Recibida), header = parte(Parte::Cabecera);
+        if (shared) {
+            clave = shared->clave;
+            pago.total = shared->total;
+            cuota = shared->cuota;
+            numero = shared->numero;
+            pago.ejercicio = shared->ejercicio;
+            pago.periodo = &shared->periodo;
+        } else {
+            if (common) {
+                ver(ComClaveOperacion, clave, claveRoom);
+                leer(ComImporteTotalFactura, pago.total);
+                leer(ComCuotaImpuesto, cuota);
+                leer(ComNumRegistro, numero);
+            }
+            if (header) {
+                leer(DecEjercicio, pago.ejercicio);
+                leer(DecPeriodo, pago.periodoRoom);
+            }
         }
         if (received) {
-            objGO->RecuperarValor(kLfRecRecNumFacturas, numFacturas, *received);
-            objGO->RecuperarValor(kLfRecRecNumRegistros, numRegistros, *received);
-            objGO->RecuperarValor(kLfRecRecIntervaloInicio, inicio, *received);
-            objGO->RecuperarValor(kLfRecRecIntervaloFin, fin, *received);
-            objGO->RecuperarValor(kLfRecRecCuotaDeducible, deducible, *received);
-            objGO->RecuperarValor(kLfRecRecFechaPago, pago.fecha, *received);
-            objGO->RecuperarValor(kLfRecRecImptesPagados, pago.importe, *received);
-            verTexto(kLfRecRecCodMedio, pago.codigo, pago.codigoRoom, *received);
-            verTexto(kLfRecRecMedio, pago.medio, pago.medioRoom, *received);
+            leer(RecNumFacturas, numFacturas);
+            leer(RecNumRegistros, numRegistros);
+            leer(RecIntervaloInicio, inicio);
+            leer(RecIntervaloFin, fin);
+            if (shared) deducible = shared->cuotaDeducible, pago.fecha = shared->fechaCobroPago;
+            else leer(RecCuotaDeducible, deducible), leer(RecFechaPago, pago.fecha);
+            leer(RecImptesPagados, pago.importe);
+            ver(RecCodMedio, pago.codigo, pago.codigoRoom);
+            ver(RecMedio, pago.medio, pago.medioRoom);
         }
         if (!common || !received || !header) platform::raiseFailure(runtime::err::InvalidCall);
     });

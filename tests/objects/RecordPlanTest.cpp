@@ -74,6 +74,15 @@ protected:
             EXPECT_EQ(plannedOk, namedOk) << where << " " << p.propiedad();
             EXPECT_EQ(planned, named) << where << " " << p.propiedad();
             EXPECT_EQ(plannedBoxes, namedBoxes) << where << " " << p.propiedad();
+            if (f < 3) continue;
+            // A text only looked at: the same text, result and boxes.
+            std::string_view seen;
+            std::string room;
+            bool seenOk = false;
+            const auto seenBoxes = boxesOf([&] { seenOk = plan.see(f, seen, room); });
+            EXPECT_EQ(seenOk, namedOk) << where << " " << p.propiedad();
+            EXPECT_EQ(seen, named) << where << " " << p.propiedad();
+            EXPECT_EQ(seenBoxes, namedBoxes) << where << " " << p.propiedad();
         }
     }
     // Read as the field's own kind and shown as a text.
@@ -120,6 +129,12 @@ TEST_F(Plan, ReadsWhatTheNamesReadWhateverTheShape)
         EXPECT_EQ(read, text);
         ASSERT_NE(plan.heldText(3), nullptr);
         EXPECT_EQ(*plan.heldText(3), text);
+        // Seen where the instance holds it, its room untouched.
+        std::string_view seen;
+        std::string room = "room";
+        ASSERT_TRUE(plan.see(3, seen, room));
+        EXPECT_EQ(seen.data(), plan.heldText(3)->data());
+        EXPECT_EQ(room, "room");
     }
     // The missing property and the missing entity: the checked way, with its
     // boxes; the entity the data lack has no instance.

@@ -3,6 +3,8 @@
 // and the helpers the rule sets share.
 #include "RulesFixture.h"
 
+#include <functional>
+
 #include "books/BookServices.h"
 #include "books/clsFactura.h"
 #include "books/clsGestorLibros.h"
@@ -259,6 +261,133 @@ TEST_F(RulesTest, HeaderAndDeclarantChangedBetweenRecordsAreReadAgain)
         EXPECT_EQ(codes(), step.codes) << (step.property ? step.property : "first");
     }
     EXPECT_TRUE(testsupport::ui().boxes().empty());
+}
+
+// A rule set called alone after a whole record's validation reads the record
+// as its data hold it now: parts put in the data in place of those the last
+// call read are the ones judged, by the book's rules and the common ones alike.
+TEST_F(RulesTest, ARuleSetCalledAloneReadsThePartsTheDataHoldNow)
+{
+    using Rules = bool (rules::clsGestorValidar340::*)(runtime::Collection&, clsListaErrores&,
+                                                       const runtime::CollectionPtr&);
+    struct Case {
+        const char* letter;
+        const char* generic;
+        const char* property;
+        runtime::Variant value;
+        Rules rules;
+        std::vector<std::pair<int, const char*>> expected;  // each of record 8
+    } cases[] = {
+        {"E", "LF_EXP", "EXP_ID_RECTIFICADA", runtime::Variant("F0"),
+         &rules::clsGestorValidar340::booValidarFactura_01_Expedida, {{228, "EXP_ID_RECTIFICADA"}}},
+        {"R", "LF_REC", "REC_NUM_REGISTROS", runtime::Variant::makeLong(0),
+         &rules::clsGestorValidar340::booValidarFactura_02_Recibida,
+         {{224, "REC_NUM_REGISTROS"}, {223, "REC_NUM_REGISTROS"}}},
+        {"I", "LF_BIN", "BIN_ID_BIEN", runtime::Variant(""), &rules::clsGestorValidar340::booValidarFactura_03_BIN,
+         {{238, "BIN_ID_BIEN"}}},
+        {"U", "LF_OPI", "OPI_DIR_CP", runtime::Variant(""), &rules::clsGestorValidar340::booValidarFactura_04_OPI,
+         {{246, "OPI_DIR_CP"}}},
+    };
+    // Another instance of the part in the same data, with the value changed.
+    const auto replaced = [&](runtime::Collection& data, const char* object, const char* property,
+                              const runtime::Variant& value) {
+        runtime::CollectionPtr other = data.find(object)->collectionPtr()->clone();
+        set(*other, object, property, value);
+        ASSERT_TRUE(data.replace(object, runtime::Variant(other)));
+    };
+    for (const Case& c : cases) {
+        auto data = record(c.letter, 5);
+        list = errors->objCrearListaErrores();
+        bool nifOk = false;
+        engine->booValidarFactura(*data, *list, nifOk);
+        ASSERT_TRUE(codes().empty()) << c.property;
+        replaced(*data, c.generic, c.property, c.value);
+        replaced(*data, "LF_COM", "COM_NUM_REGISTRO", runtime::Variant::makeLong(8));
+        const auto additional = rules::clsGestorValidar340::colDatosAdicionales(c.letter, 8, c.generic, false);
+        list = errors->objCrearListaErrores();
+        (engine.get()->*c.rules)(*data, *list, additional);
+        std::vector<Finding> expected;
+        for (const auto& [code, field] : c.expected) expected.push_back({code, c.generic, 8, field, ""});
+        EXPECT_EQ(findings(), expected) << c.property;
+
+        // The common rules alone, after a whole validation of the same data.
+        list = errors->objCrearListaErrores();
+        engine->booValidarFactura(*data, *list, nifOk);
+        replaced(*data, "LF_COM", "COM_NOMBRE", runtime::Variant(""));
+        list = errors->objCrearListaErrores();
+        engine->booValidarFactura_00_ParteComun(*data, *list, additional, nifOk);
+        EXPECT_EQ(findings(), (std::vector<Finding>{{1, "LF_COM", 8, "COM_NOMBRE", ""}})) << c.property;
+    }
+    EXPECT_TRUE(testsupport::ui().boxes().empty());
+}
+
+// A whole record's validation finds and tells what the common rules and the
+// book's find and tell each on their own: the book's rules take nothing of
+// what the common rules read that they would read otherwise, also when a
+// value both read cannot be read (each tells it in its box).
+TEST_F(RulesTest, AWholeValidationIsTheCommonRulesAndTheBooksAlone)
+{
+    using Rules = bool (rules::clsGestorValidar340::*)(runtime::Collection&, clsListaErrores&,
+                                                       const runtime::CollectionPtr&);
+    struct Case {
+        const char* letter;
+        const char* generic;
+        Rules rules;
+        const char* changed;  // "OBJECT.PROPERTY" set to the value, or taken out when it is empty
+        runtime::Variant value;
+    } cases[] = {
+        {"E", "LF_EXP", &rules::clsGestorValidar340::booValidarFactura_01_Expedida, nullptr, {}},
+        {"E", "LF_EXP", &rules::clsGestorValidar340::booValidarFactura_01_Expedida, "LF_COM.COM_CLAVE_OPERACION",
+         runtime::Variant("D")},
+        {"E", "LF_EXP", &rules::clsGestorValidar340::booValidarFactura_01_Expedida,
+         "LF_COM.COM_IMPORTE_TOTAL_FACTURA", {}},
+        {"E", "LF_EXP", &rules::clsGestorValidar340::booValidarFactura_01_Expedida, "DECLARACION.PERIODO", {}},
+        {"R", "LF_REC", &rules::clsGestorValidar340::booValidarFactura_02_Recibida, "LF_COM.COM_CUOTA_IMPUESTO",
+         runtime::Variant(cur("-5"))},
+        {"R", "LF_REC", &rules::clsGestorValidar340::booValidarFactura_02_Recibida,
+         "LF_COM.COM_IMPORTE_TOTAL_FACTURA", {}},
+        {"I", "LF_BIN", &rules::clsGestorValidar340::booValidarFactura_03_BIN, "LF_COM.COM_FECHA_OPERACION", {}},
+        {"U", "LF_OPI", &rules::clsGestorValidar340::booValidarFactura_04_OPI, "LF_OPI.OPI_TIPO_OPERACION", {}},
+    };
+    // The findings and the boxes' titles of one run.
+    const auto run = [&](const std::function<void(runtime::Collection&)>& rulesOf, runtime::Collection& data) {
+        for (int i = 0; i < 12; ++i) testsupport::ui().answerMessage(platform::vb::OK);
+        list = errors->objCrearListaErrores();
+        rulesOf(data);
+        std::vector<std::string> told;
+        for (const auto& box : testsupport::ui().boxes()) told.push_back(box.title);
+        testsupport::ui().clear();
+        return std::pair(findings(), told);
+    };
+    for (const Case& c : cases) {
+        const std::string where = c.changed ? c.changed : "clean";
+        const auto made = [&] {
+            auto data = record(c.letter, 6);
+            if (!c.changed) return data;
+            const std::string name = c.changed;
+            const std::string object = name.substr(0, name.find('.')), property = name.substr(name.find('.') + 1);
+            if (c.value.isEmpty()) EXPECT_TRUE(data->find(object)->collectionPtr()->remove(property)) << where;
+            else set(*data, c.changed, c.value);
+            return data;
+        };
+        const auto additional = rules::clsGestorValidar340::colDatosAdicionales(c.letter, 6, c.generic, false);
+        bool nifOk = false;
+        auto data = made();
+        const auto whole = run([&](runtime::Collection& d) { engine->booValidarFactura(d, *list, nifOk); }, *data);
+        data = made();
+        const auto common = run(
+            [&](runtime::Collection& d) { engine->booValidarFactura_00_ParteComun(d, *list, additional, nifOk); },
+            *data);
+        const auto book = run([&](runtime::Collection& d) { (engine.get()->*c.rules)(d, *list, additional); }, *data);
+        auto findingsAlone = common.first;
+        findingsAlone.insert(findingsAlone.end(), book.first.begin(), book.first.end());
+        EXPECT_EQ(whole.first, findingsAlone) << where;
+        // (None of these values is one the controlled fields read: those are
+        // read once a whole validation, and by each rule set called alone.)
+        auto boxesAlone = common.second;
+        boxesAlone.insert(boxesAlone.end(), book.second.begin(), book.second.end());
+        EXPECT_EQ(whole.second, boxesAlone) << where;
+    }
 }
 
 TEST_F(RulesTest, UnknownBookLetterRunsTheCommonRulesOnly)
