@@ -50,6 +50,7 @@ void RecordPlan::workOut(const clsgestorObjetos& p_Dictionary)
         entity.definition = nullptr;
         entity.rows = nullptr;
         entity.placesKnown = false;
+        entity.shapeKnown = false;
     }
     for (FieldPlan& field : m_fields) {
         EntityPlan& entity = m_entities[field.entity];
@@ -93,15 +94,23 @@ bool RecordPlan::placesHold(EntityPlan& p_Entity)
 {
     const runtime::Collection& instance = *p_Entity.held;
     if (p_Entity.placesKnown && instance.keyChanges() == p_Entity.keyChanges) return true;
-    // Seen once for the instance as it stands: every field at its place, under
-    // its own spelling (those that are not certain always go the checked way).
-    for (Field f : p_Entity.fields) {
-        const FieldPlan& field = m_fields[f];
-        if (field.type != 0 &&
-            !instance.findAt(field.position, field.named.propiedad(), field.named.hashPropiedad())) {
-            p_Entity.placesKnown = false;
-            return false;
+    // Another instance of a shape whose places were seen: records are made alike.
+    const bool seenShape =
+        p_Entity.shapeKnown && instance.count() == p_Entity.count && instance.shape() == p_Entity.shape;
+    if (!seenShape) {
+        // Seen once for the instance as it stands: every field at its place, under
+        // its own spelling (those that are not certain always go the checked way).
+        for (Field f : p_Entity.fields) {
+            const FieldPlan& field = m_fields[f];
+            if (field.type != 0 &&
+                !instance.findAt(field.position, field.named.propiedad(), field.named.hashPropiedad())) {
+                p_Entity.placesKnown = false;
+                return false;
+            }
         }
+        p_Entity.shape = instance.shape();
+        p_Entity.count = instance.count();
+        p_Entity.shapeKnown = true;
     }
     p_Entity.keyChanges = instance.keyChanges();
     p_Entity.placesKnown = true;

@@ -9,8 +9,10 @@
 // their change counts; a record that finds any of them changed works the
 // plan out again first. A record's instance is held while the record is
 // read, and its places are known good while it has gained or lost no item
-// (its keyChanges()): an instance of another shape is read at its places
-// only where its keys stand there, and by key otherwise. Whatever is not
+// (its keyChanges()); so are those of the next record's instance when it has
+// the shape() of one whose places were seen (records are made alike). An
+// instance of another shape is read at its places only where its keys stand
+// there, and by key otherwise. Whatever is not
 // certain goes the dictionary's checked way, with its messages, so a read or
 // a write through the plan gives the results and boxes of the dictionary's
 // own by the names.
@@ -98,6 +100,10 @@ private:
         // was seen at its place; placesKnown false until then.
         std::uint64_t keyChanges = 0;
         bool placesKnown = false;
+        // The shape() and count() of an instance whose places were seen.
+        std::uint64_t shape = 0;
+        std::int32_t count = 0;
+        bool shapeKnown = false;
         std::vector<Field> fields;
     };
     struct FieldPlan {

@@ -399,4 +399,18 @@ void Collection::removeAt(std::size_t offset)
         if (m_entries[i].hasKey) m_keys->move(m_entries[i].hash, i + 1, i);
 }
 
+void Collection::workOutShape() const
+{
+    // Each key's hash (folded as keys compare) or a mark for none, in order.
+    std::uint64_t shape = 0xcbf29ce484222325u ^ static_cast<std::uint64_t>(count());
+    for (std::size_t i = m_head; i < m_entries.size(); ++i) {
+        const Entry& entry = m_entries[i];
+        shape = (shape ^ (entry.hasKey ? static_cast<std::uint64_t>(entry.hash) : 0x9e3779b97f4a7c15u)) *
+                0x100000001b3u;
+        shape ^= shape >> 29;
+    }
+    m_shape = shape;
+    m_shapeAtKeyChanges = m_keyChanges;
+}
+
 }  // namespace runtime

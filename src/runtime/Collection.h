@@ -150,6 +150,17 @@ public:
     // when one is given a new value in place: the keys and places a reader
     // found hold while it stays the same.
     std::uint64_t keyChanges() const { return m_keyChanges; }
+    // A number for the keys in order, alike for two collections whose keys
+    // are alike place by place (without regard to case, as keys compare): a
+    // reader that found the keys it needs at their places in one collection
+    // finds them at the same places in another of the same shape() and
+    // count(). Worked out again only after the keys changed; not for a
+    // collection that other threads read meanwhile.
+    std::uint64_t shape() const
+    {
+        if (m_shapeAtKeyChanges != m_keyChanges) workOutShape();
+        return m_shape;
+    }
     // The item at `position` (1-based) to be given a new value in place; null
     // out of 1..count. Counts as a change (changes()).
     Variant* replaceableAt(std::int32_t position)
@@ -228,6 +239,9 @@ private:
     std::unique_ptr<KeyIndex> m_keys;
     std::uint64_t m_changes = 0;
     std::uint64_t m_keyChanges = 0;
+    void workOutShape() const;
+    mutable std::uint64_t m_shape = 0;
+    mutable std::uint64_t m_shapeAtKeyChanges = ~std::uint64_t{0};  // the keyChanges() m_shape is of
 };
 
 }  // namespace runtime

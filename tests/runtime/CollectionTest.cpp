@@ -440,3 +440,34 @@ TEST(Collection, ReplacesAnItemInItsPlaceKeepingItsKey)
     EXPECT_EQ(*col.keyAt(4), "KD");
     EXPECT_EQ(col.replaceable("KC", Collection::keyHash("KC"), 3), nullptr);
 }
+
+// Collections whose keys are alike place by place have one shape; any
+// other order, key, count or keyless item gives another, and a change of the
+// keys is seen.
+TEST(Collection, TellsItsShapeFromItsKeysInOrder)
+{
+    const auto made = [](std::vector<const char*> keys) {
+        Collection c;
+        for (const char* key : keys)
+            if (key) EXPECT_TRUE(c.add(Variant(1), key));
+            else EXPECT_TRUE(c.add(Variant(1)));
+        return c.shape();
+    };
+    const std::uint64_t shape = made({"NUM", "IMP", "TXT"});
+    EXPECT_EQ(made({"num", "Imp", "TXT"}), shape);  // keys compare without regard to case
+    for (const auto& other : std::vector<std::vector<const char*>>{
+             {"IMP", "NUM", "TXT"}, {"NUM", "IMP"}, {"NUM", "IMP", "TXT", "X"}, {"NUM", "IMP", "TXY"},
+             {"NUM", "IMP", nullptr}, {}})
+        EXPECT_NE(made(other), shape) << other.size();
+
+    Collection c;
+    for (const char* key : {"NUM", "IMP", "TXT"}) ASSERT_TRUE(c.add(Variant(1), key));
+    EXPECT_EQ(c.shape(), shape);
+    ASSERT_TRUE(c.replace("IMP", Variant(2)));  // values are not the shape
+    EXPECT_EQ(c.shape(), shape);
+    ASSERT_TRUE(c.remove("NUM"));
+    ASSERT_TRUE(c.addBefore("IMP", Variant(1), "NUM"));
+    EXPECT_EQ(c.shape(), shape);
+    ASSERT_TRUE(c.remove("TXT"));
+    EXPECT_NE(c.shape(), shape);
+}
