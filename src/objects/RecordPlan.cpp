@@ -81,10 +81,9 @@ void RecordPlan::findInstance(EntityPlan& p_Entity, const runtime::Collection& p
     if (instance) item->tryGetCollection(p_Entity.held);
 }
 
-bool RecordPlan::placesHold(EntityPlan& p_Entity)
+bool RecordPlan::seePlaces(EntityPlan& p_Entity)
 {
     const runtime::Collection& instance = *p_Entity.held;
-    if (p_Entity.placesKnown && instance.keyChanges() == p_Entity.keyChanges) return true;
     // Seen once for the instance as it stands: every field at its place, under
     // its own spelling (those that are not certain always go the checked way).
     for (Field f : p_Entity.fields) {

@@ -112,7 +112,14 @@ private:
     // The value at the field's place when the instance certainly holds the
     // property there; null when it must be found the checked way.
     runtime::Variant* atPlace(const FieldPlan& p_Field);
-    bool placesHold(EntityPlan& p_Entity);
+    // Read a score of times a record: the common answer here, seeing the
+    // places again out of line.
+    bool placesHold(EntityPlan& p_Entity)
+    {
+        if (p_Entity.placesKnown && p_Entity.held->keyChanges() == p_Entity.keyChanges) return true;
+        return seePlaces(p_Entity);
+    }
+    bool seePlaces(EntityPlan& p_Entity);
     template <class T>
     bool readTyped(Field p_Field, T& p_valor);
     // In a debug build, that the value read at its place is the one the key finds.
