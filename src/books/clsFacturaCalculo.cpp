@@ -137,6 +137,12 @@ Preguntadas& preguntadasDelHilo()
 
 }  // namespace
 
+void ValoresRegistro::missing() const
+{
+    if (!m_started) detail::dictionary();  // raises, as there is none
+    throw platform::Failure(runtime::standardDescription(runtime::err::InvalidCall), runtime::err::InvalidCall);
+}
+
 InvoiceCalculation::InvoiceCalculation(const runtime::Collection& data, objects::RecordPlan& plan, bool started,
                                        bool imported, const UsedProperties* usedProperties)
     : data(data), R(plan, started), imported(imported), usedProperties(usedProperties), asked(preguntadasDelHilo())
@@ -248,16 +254,16 @@ bool CamposDelCalculo::booDelRegistro(const std::string& p_strObjeto, const runt
     return platform::guarded("objCamposControlados", [&] {
         struct Ultimo {
             detail::UltimoControl ultimo;
-            Fijados campos;
+            Entregados entregados;
         };
         static thread_local Ultimo last;
         detail::EntradasControl inputs;
         detail::leerEntradas(p_strObjeto, p_colDatos, inputs, &p_Lecturas, &p_Hallado);
         const bool empty = !m_conjunto && m_campos.agregados == 0;
         if (empty && last.ultimo.igual(inputs, p_booSinTipo)) {
-            const Entregados kept{last.campos, last.ultimo.sinTipoDespues};
-            const Entregados& given = runtime::remembered(
-                kept, [&] { return entregados(inputs, p_booSinTipo); }, "the controlled fields of the last record");
+            const Entregados& given =
+                runtime::remembered(last.entregados, [&] { return entregados(inputs, p_booSinTipo); },
+                                    "the controlled fields of the last record");
             m_campos = given.campos;
             p_booSinTipo = given.sinTipo;
             return;
@@ -266,7 +272,7 @@ bool CamposDelCalculo::booDelRegistro(const std::string& p_strObjeto, const runt
         last.ultimo.valido = false;
         detail::aplicarReglas(inputs, p_booSinTipo, *this);
         if (!empty || m_conjunto) return;
-        last.campos = m_campos;
+        last.entregados = {m_campos, p_booSinTipo};
         last.ultimo.recordar(std::move(inputs), before, p_booSinTipo);
     });
 }
