@@ -75,10 +75,13 @@ void RecordPlan::findInstance(EntityPlan& p_Entity, const runtime::Collection& p
         p_Entity.position = item ? p_colDatos.positionOf(p_Entity.name, p_Entity.hash) : 0;
     }
     runtime::Collection* instance = item ? item->collectionPtr() : nullptr;
-    if (instance == p_Entity.held.get()) return;
+    // The same address is the same instance while the one seen lives.
+    if (instance == p_Entity.held && (!instance || !p_Entity.seen.expired())) return;
     p_Entity.placesKnown = false;
-    p_Entity.held.reset();
-    if (instance) item->tryGetCollection(p_Entity.held);
+    p_Entity.held = instance;
+    p_Entity.seen.reset();
+    runtime::CollectionPtr owner;
+    if (instance && item->tryGetCollection(owner)) p_Entity.seen = owner;
 }
 
 bool RecordPlan::seePlaces(EntityPlan& p_Entity)
@@ -102,7 +105,7 @@ bool RecordPlan::seePlaces(EntityPlan& p_Entity)
 runtime::Variant* RecordPlan::atPlace(const FieldPlan& p_Field)
 {
     EntityPlan& entity = m_entities[p_Field.entity];
-    runtime::Collection* instance = entity.held.get();
+    runtime::Collection* instance = entity.held;
     if (!instance || p_Field.type == 0) return nullptr;
     runtime::Variant* value = nullptr;
     if (placesHold(entity)) {

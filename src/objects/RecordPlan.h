@@ -7,8 +7,10 @@
 // What was worked out holds while the dictionary stands as it was: its
 // definitions, each named entity's rows and each named property's row keep
 // their change counts; a record that finds any of them changed works the
-// plan out again first. A record's instance is held while the record is
-// read, and its places are known good while it has gained or lost no item
+// plan out again first. A record's instance is its data's own: the plan
+// keeps no hold on it (a caller may reuse an instance nobody else holds)
+// and knows it again while it lives; its places are known good while it has
+// gained or lost no item
 // (its keyChanges()): an instance of another shape is read at its places
 // only where its keys stand there, and by key otherwise. Whatever is not
 // certain goes the dictionary's checked way, with its messages, so a read or
@@ -56,7 +58,7 @@ public:
     void start(clsgestorObjetos& p_Dictionary, const runtime::Collection& p_colDatos);
     // The record's instance of the field's entity; null when its data hold
     // none (or hold something else under the name).
-    runtime::Collection* instance(Field p_Field) const { return m_entities[m_fields[p_Field].entity].held.get(); }
+    runtime::Collection* instance(Field p_Field) const { return m_entities[m_fields[p_Field].entity].held; }
 
     // The dictionary's RecuperarValor of the field from the record's
     // instance, which must be there: the same value, result and boxes.
@@ -84,9 +86,12 @@ private:
         // Worked out of the dictionary: the definition's rows as they stood.
         const runtime::Collection* rows = nullptr;
         std::uint64_t rowsChanges = 0;
-        // The record's instance and where its data held it.
+        // The record's instance and where its data held it; `seen` owns
+        // nothing, it tells the same instance from another one put at its
+        // address after it was freed.
         std::int32_t position = 0;
-        runtime::CollectionPtr held;
+        runtime::Collection* held = nullptr;
+        std::weak_ptr<runtime::Collection> seen;
         // The held instance's keyChanges() when every field of the entity
         // was seen at its place; placesKnown false until then.
         std::uint64_t keyChanges = 0;
