@@ -4,16 +4,20 @@
 // invoice total. Each step reads what the steps before it wrote; amounts are
 // exact currency, percentages rounded to cents half away from zero.
 //
-// What is kept, and for how long. Within a record nothing is: each step
-// reads the record's values it needs through the record plan, again where an
-// earlier step read or wrote them, and keeps only plain locals of its own.
-// The plan is one per thread, worked out once for a dictionary and its
-// definitions and again when they change (see objects::RecordPlan), and
-// started once a record. Two answers stay from one record to the next, each
-// served through runtime::remembered with its working out: whether a caller
-// reads a property, kept for one set of used properties (until its stamp
-// changes), and the controlled fields of the last record on this thread,
-// taken again by a record whose inputs and flag are the same.
+// What is kept, and for how long. Within a record, none of its values: each
+// step reads what it needs through the record plan, again where an earlier
+// step read or wrote it, and keeps only plain locals of its own; what the
+// steps share are their own results (the operation key as the record came,
+// the surcharge quota) and which parts the record holds, seen once, as no
+// step adds or removes one. The plan is one per thread, worked out once for
+// a dictionary and its definitions and again when they change (see
+// objects::RecordPlan), and started once a record. Two answers stay from one
+// record to the next, each served through runtime::remembered with its
+// working out: whether a caller reads a property, kept for one set of used
+// properties (until its stamp changes), and the controlled fields of the
+// last record on this thread, taken again by a record whose inputs and flag
+// are the same.
+#include <atomic>
 #include <memory>
 #include <optional>
 
