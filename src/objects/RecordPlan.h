@@ -10,12 +10,11 @@
 // plan out again first. A record's instance is its data's own: the plan
 // keeps no hold on it (a caller may reuse an instance nobody else holds)
 // and knows it again while it lives; its places are known good while it has
-// gained or lost no item
-// (its keyChanges()): an instance of another shape is read at its places
-// only where its keys stand there, and by key otherwise. Whatever is not
-// certain goes the dictionary's checked way, with its messages, so a read or
-// a write through the plan gives the results and boxes of the dictionary's
-// own by the names.
+// gained or lost no item (its keyChanges()): an instance of another shape is
+// read at its places only where its keys stand there, and by key otherwise.
+// Whatever is not certain goes the dictionary's checked way, with its
+// messages, so a read or a write through the plan gives the results and
+// boxes of the dictionary's own by the names.
 //
 // One plan is for one thread: it keeps the record it is reading.
 #pragma once
