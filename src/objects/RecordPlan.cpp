@@ -84,16 +84,18 @@ void RecordPlan::findInstance(EntityPlan& p_Entity, const runtime::Collection& p
         p_Entity.position = item ? p_colDatos.positionOf(p_Entity.name, p_Entity.hash) : 0;
     }
     runtime::Collection* instance = item ? item->collectionPtr() : nullptr;
-    if (instance == p_Entity.held.get()) return;
+    // The same address is the same instance while the one seen lives.
+    if (instance == p_Entity.held && (!instance || !p_Entity.seen.expired())) return;
     p_Entity.placesKnown = false;
-    p_Entity.held.reset();
-    if (instance) item->tryGetCollection(p_Entity.held);
+    p_Entity.held = instance;
+    p_Entity.seen.reset();
+    runtime::CollectionPtr owner;
+    if (instance && item->tryGetCollection(owner)) p_Entity.seen = owner;
 }
 
-bool RecordPlan::placesHold(EntityPlan& p_Entity)
+bool RecordPlan::seePlaces(EntityPlan& p_Entity)
 {
     const runtime::Collection& instance = *p_Entity.held;
-    if (p_Entity.placesKnown && instance.keyChanges() == p_Entity.keyChanges) return true;
     // Another instance of a shape whose places were seen: records are made alike.
     const bool seenShape =
         p_Entity.shapeKnown && instance.count() == p_Entity.count && instance.shape() == p_Entity.shape;
@@ -120,7 +122,7 @@ bool RecordPlan::placesHold(EntityPlan& p_Entity)
 runtime::Variant* RecordPlan::atPlace(const FieldPlan& p_Field)
 {
     EntityPlan& entity = m_entities[p_Field.entity];
-    runtime::Collection* instance = entity.held.get();
+    runtime::Collection* instance = entity.held;
     if (!instance || p_Field.type == 0) return nullptr;
     runtime::Variant* value = nullptr;
     if (placesHold(entity)) {

@@ -7,15 +7,16 @@
 // What was worked out holds while the dictionary stands as it was: its
 // definitions, each named entity's rows and each named property's row keep
 // their change counts; a record that finds any of them changed works the
-// plan out again first. A record's instance is held while the record is
-// read, and its places are known good while it has gained or lost no item
-// (its keyChanges()); so are those of the next record's instance when it has
-// the shape() of one whose places were seen (records are made alike). An
-// instance of another shape is read at its places only where its keys stand
-// there, and by key otherwise. Whatever is not
-// certain goes the dictionary's checked way, with its messages, so a read or
-// a write through the plan gives the results and boxes of the dictionary's
-// own by the names.
+// plan out again first. A record's instance is its data's own: the plan
+// keeps no hold on it (a caller may reuse an instance nobody else holds)
+// and knows it again while it lives; its places are known good while it has
+// gained or lost no item (its keyChanges()), and so are those of the next
+// record's instance when it has the shape() of one whose places were seen
+// (records are made alike). An instance of another shape is read at its
+// places only where its keys stand there, and by key otherwise. Whatever is
+// not certain goes the dictionary's checked way, with its messages, so a
+// read or a write through the plan gives the results and boxes of the
+// dictionary's own by the names.
 //
 // One plan is for one thread: it keeps the record it is reading.
 #pragma once
@@ -58,9 +59,9 @@ public:
     void start(clsgestorObjetos& p_Dictionary, const runtime::Collection& p_colDatos);
     // The record's instance of the field's entity; null when its data hold
     // none (or hold something else under the name).
-    runtime::Collection* instance(Field p_Field) const { return m_entities[m_fields[p_Field].entity].held.get(); }
-    // The same as held by the plan, for a caller that holds it beyond the record.
-    const runtime::CollectionPtr& heldInstance(Field p_Field) const { return m_entities[m_fields[p_Field].entity].held; }
+    runtime::Collection* instance(Field p_Field) const { return m_entities[m_fields[p_Field].entity].held; }
+    // The same held, for a caller that keeps it beyond the record; null when it is gone.
+    runtime::CollectionPtr heldInstance(Field p_Field) const { return m_entities[m_fields[p_Field].entity].seen.lock(); }
 
     // The dictionary's RecuperarValor of the field from the record's
     // instance, which must be there: the same value, result and boxes.
@@ -93,9 +94,12 @@ private:
         const clsDefinicionObjeto* definition = nullptr;
         const runtime::Collection* rows = nullptr;
         std::uint64_t rowsChanges = 0;
-        // The record's instance and where its data held it.
+        // The record's instance and where its data held it; `seen` owns
+        // nothing, it tells the same instance from another one put at its
+        // address after it was freed.
         std::int32_t position = 0;
-        runtime::CollectionPtr held;
+        runtime::Collection* held = nullptr;
+        std::weak_ptr<runtime::Collection> seen;
         // The held instance's keyChanges() when every field of the entity
         // was seen at its place; placesKnown false until then.
         std::uint64_t keyChanges = 0;
@@ -128,14 +132,21 @@ private:
     const runtime::Variant* placed(const FieldPlan& p_Field)
     {
         const EntityPlan& entity = m_entities[p_Field.entity];
-        const runtime::Collection* instance = entity.held.get();
+        const runtime::Collection* instance = entity.held;
         if (!instance || p_Field.type == 0 || !entity.placesKnown || instance->keyChanges() != entity.keyChanges)
             return atPlace(p_Field);
         const runtime::Variant* value = instance->valueAt(p_Field.position);
         checkPlace(p_Field, value);
         return value;
     }
-    bool placesHold(EntityPlan& p_Entity);
+    // Read a score of times a record: the common answer here, seeing the
+    // places again out of line.
+    bool placesHold(EntityPlan& p_Entity)
+    {
+        if (p_Entity.placesKnown && p_Entity.held->keyChanges() == p_Entity.keyChanges) return true;
+        return seePlaces(p_Entity);
+    }
+    bool seePlaces(EntityPlan& p_Entity);
     template <class T>
     bool readTyped(Field p_Field, T& p_valor);
     // In a debug build, that the value read at its place is the one the key finds.

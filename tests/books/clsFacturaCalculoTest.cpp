@@ -1,6 +1,8 @@
 // The derived amounts and codes of an invoice record.
 #include "BooksFixture.h"
 
+#include <algorithm>
+
 #include "books/clsFactura.h"
 
 namespace {
@@ -453,6 +455,71 @@ TEST_F(Calculo, ValuesHeldAsTextOrMissingAreReadAsOftenAsTheyAreNeeded)
         EXPECT_EQ(titles, c.boxes) << c.name;
     }
     testsupport::ui().clear();
+}
+
+// Every value of the record's parts, sorted: the same values whatever the
+// order the parts and their properties come in.
+std::vector<std::string> sortedValues(const runtime::Collection& data)
+{
+    std::vector<std::string> lines;
+    std::string all = everyValue(data);
+    for (std::size_t start = 0, end; start < all.size(); start = end + 1) {
+        end = all.find('\n', start);
+        lines.push_back(all.substr(start, end - start));
+    }
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+// The record's values come from the record being calculated, however its
+// data lay them out and whatever record of this thread came before: its
+// book's part before the common part, the common part's properties in
+// another order, or a common part put in place of the one calculated last.
+TEST_F(Calculo, EachRecordIsReadWhereItsOwnDataHoldIt)
+{
+    const auto usual = [&](const char* base) {
+        const auto data = record("E", 1);
+        set(*data, "LF_COM", "COM_CLAVE_ID", Variant::makeLong(2));
+        set(*data, "LF_COM", "COM_NUM_ID", Variant("X1"));
+        set(*data, "LF_COM", "COM_PAIS", Variant("FR"));
+        set(*data, "LF_COM", "COM_BASE_IMPONIBLE", Variant(cur(base)));
+        set(*data, "LF_COM", "COM_TIPO_IMPOSITIVO", Variant(cur("21")));
+        set(*data, "LF_EXP", "EXP_RECARGO_EQ_TIPO", Variant(cur("5.2")));
+        return data;
+    };
+    const auto reversed = [](const runtime::Collection& values) {
+        auto out = runtime::Collection::create();
+        for (std::int32_t at = values.count(); at >= 1; --at) out->add(*values.find(at), *values.keyAt(at));
+        return out;
+    };
+    const auto calculate = [&](const runtime::CollectionPtr& data) {
+        EXPECT_TRUE(clsFactura().booCALCULAR(*data, false));
+        return sortedValues(*data);
+    };
+    const auto expected = calculate(usual("100"));
+
+    // The book's part first.
+    const auto bookFirst = runtime::Collection::create();
+    const auto parts = usual("100");
+    bookFirst->add(*parts->find("LF_EXP"), "LF_EXP");
+    bookFirst->add(*parts->find("LF_COM"), "LF_COM");
+    calculate(usual("300"));
+    EXPECT_EQ(calculate(bookFirst), expected) << "the book's part first";
+
+    // The common part's properties in another order.
+    const auto otherOrder = usual("100");
+    ASSERT_TRUE(otherOrder->replace("LF_COM", Variant(reversed(*otherOrder->find("LF_COM")->collectionPtr()))));
+    calculate(usual("300"));
+    EXPECT_EQ(calculate(otherOrder), expected) << "the common part in another order";
+
+    // Another common part in place of the one just calculated.
+    const auto replaced = usual("300");
+    calculate(replaced);
+    ASSERT_TRUE(replaced->replace("LF_COM", *usual("100")->find("LF_COM")));
+    EXPECT_EQ(calculate(replaced), expected) << "another common part in place";
+    EXPECT_EQ(get(*replaced, "LF_COM", "COM_CUOTA_IMPUESTO"), Variant(cur("21")));
+    EXPECT_EQ(get(*replaced, "LF_EXP", "EXP_RECARGO_EQ_CUOTA"), Variant(cur("5.2")));
+    EXPECT_TRUE(testsupport::ui().boxes().empty());
 }
 
 }  // namespace

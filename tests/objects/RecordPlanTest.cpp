@@ -223,4 +223,33 @@ TEST_F(Plan, WritesWhatTheNamesWrite)
     }
 }
 
+// A caller may fill the instance of the last record again when nobody else
+// holds it: the plan leaves a record's instances to its data, and still
+// knows one again, at its places, while it lives.
+TEST_F(Plan, LeavesTheInstancesToTheRecordsData)
+{
+    RecordPlan plan(kNames);
+    const CollectionPtr data = record();
+    CollectionPtr ent;
+    ASSERT_TRUE(data->find("ENT")->tryGetCollection(ent));
+    const long owners = ent.use_count();
+    std::int32_t number = 0;
+    plan.start(manager, *data);
+    ASSERT_TRUE(plan.read(0, number));
+    EXPECT_EQ(ent.use_count(), owners);
+    // The same instance filled again for the next record is read again.
+    ASSERT_TRUE(manager.AsignarValor("ENT", "Num", Variant::makeLong(8), *ent));
+    plan.start(manager, *data);
+    ASSERT_TRUE(plan.read(0, number));
+    EXPECT_EQ(number, 8);
+    EXPECT_EQ(ent.use_count(), owners);
+    // Let go by its data, it is freed.
+    const std::weak_ptr<Collection> seen = ent;
+    ent.reset();
+    ASSERT_TRUE(data->remove("ENT"));
+    EXPECT_TRUE(seen.expired());
+    plan.start(manager, *data);
+    EXPECT_EQ(plan.instance(0), nullptr);
+}
+
 }  // namespace

@@ -1,0 +1,300 @@
+// Inside the invoice record's calculation (not for callers): the properties
+// it reads and writes, in the table its record plan is made from, how a step
+// reaches them, and the calculation of one record with its steps, which
+// clsFacturaCalculo*.cpp hold by subject.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+#include "books/FacturaDatos.h"
+#include "books/clsFactura.h"
+#include "books/clsGestorCamposControlados.h"
+#include "objects/RecordPlan.h"
+#include "platform/Failure.h"
+#include "runtime/Collection.h"
+#include "runtime/Currency.h"
+#include "runtime/Variant.h"
+
+namespace books::calculo {
+
+// The record's values the calculation reads or writes, by their place in kNombres.
+enum Campo : objects::RecordPlan::Field {
+    ComTipoLibro, ComClaveId, ComNumId, ComPais, ComClaveOperacion, ComNumIdOficial, ComPaisOficial,
+    ComIdentificativoListados, ComNif, ComNombre, ComBaseImponible, ComTipoImpositivo, ComCuotaImpuesto,
+    ComFechaExpedicion, ComBaseImponibleCoste, ComImporteTotalFactura, ComModificadoPan, ComNifRepresentante,
+    ComNumRegistro,
+    ExpRecargoEqTipo, ExpRecargoEqCuota, ExpNumFacturas, ExpIntervaloInicio, ExpIntervaloFin, ExpNumRegistros,
+    ExpImptesCobrados, ExpSituacion, ExpReferencia, ExpImpteTransmisiones, ExpIdRectificada, ExpFechaCobro,
+    ExpCodMedio, ExpMedio,
+    RecCuotaDeducible, RecCuotaDeducibleManual, RecNumFacturas, RecIntervaloInicio, RecIntervaloFin,
+    RecNumFacturasFichero, RecNumRegistros, RecFechaPago, RecImptesPagados, RecCodMedio, RecMedio,
+    OpiTipoOperacion, OpiTipoOperacionListados, OpiClaveDeclarado, OpiClaveDeclaradoListados, OpiCodigoEstado,
+    OpiCodigoEstadoListados, OpiDirDomicilio, OpiDireccionListados, OpiDirPoblacion, OpiDirCp,
+    BinRegulAnual, BinRegularizacionListados, BinRegulDeduccion,
+    kCampos
+};
+
+inline constexpr objects::RecordPlan::Name kNombres[] = {
+    {"LF_COM", "COM_TIPO_LIBRO"}, {"LF_COM", "COM_CLAVE_ID"}, {"LF_COM", "COM_NUM_ID"}, {"LF_COM", "COM_PAIS"},
+    {"LF_COM", "COM_CLAVE_OPERACION"}, {"LF_COM", "COM_NUM_ID_OFICIAL"}, {"LF_COM", "COM_PAIS_OFICIAL"},
+    {"LF_COM", "COM_IDENTIFICATIVO_LISTADOS"}, {"LF_COM", "COM_NIF"}, {"LF_COM", "COM_NOMBRE"},
+    {"LF_COM", "COM_BASE_IMPONIBLE"}, {"LF_COM", "COM_TIPO_IMPOSITIVO"}, {"LF_COM", "COM_CUOTA_IMPUESTO"},
+    {"LF_COM", "COM_FECHA_EXPEDICION"}, {"LF_COM", "COM_BASE_IMPONIBLE_COSTE"},
+    {"LF_COM", "COM_IMPORTE_TOTAL_FACTURA"}, {"LF_COM", "COM_MODIFICADO_PAN"}, {"LF_COM", "COM_NIF_REPRESENTANTE"},
+    {"LF_COM", "COM_NUM_REGISTRO"},
+    {"LF_EXP", "EXP_RECARGO_EQ_TIPO"}, {"LF_EXP", "EXP_RECARGO_EQ_CUOTA"}, {"LF_EXP", "EXP_NUM_FACTURAS"},
+    {"LF_EXP", "EXP_INTERVALO_INICIO"}, {"LF_EXP", "EXP_INTERVALO_FIN"}, {"LF_EXP", "EXP_NUM_REGISTROS"},
+    {"LF_EXP", "EXP_IMPTES_COBRADOS"}, {"LF_EXP", "EXP_SITUACION"}, {"LF_EXP", "EXP_REFERENCIA"},
+    {"LF_EXP", "EXP_IMPTE_TRANSMISIONES"}, {"LF_EXP", "EXP_ID_RECTIFICADA"}, {"LF_EXP", "EXP_FECHA_COBRO"},
+    {"LF_EXP", "EXP_COD_MEDIO"}, {"LF_EXP", "EXP_MEDIO"},
+    {"LF_REC", "REC_CUOTA_DEDUCIBLE"}, {"LF_REC", "REC_CUOTA_DEDUCIBLE_MANUAL"}, {"LF_REC", "REC_NUM_FACTURAS"},
+    {"LF_REC", "REC_INTERVALO_INICIO"}, {"LF_REC", "REC_INTERVALO_FIN"}, {"LF_REC", "REC_NUM_FACTURAS_FICHERO"},
+    {"LF_REC", "REC_NUM_REGISTROS"}, {"LF_REC", "REC_FECHA_PAGO"}, {"LF_REC", "REC_IMPTES_PAGADOS"},
+    {"LF_REC", "REC_COD_MEDIO"}, {"LF_REC", "REC_MEDIO"},
+    {"LF_OPI", "OPI_TIPO_OPERACION"}, {"LF_OPI", "OPI_TIPO_OPERACION_LISTADOS"}, {"LF_OPI", "OPI_CLAVE_DECLARADO"},
+    {"LF_OPI", "OPI_CLAVE_DECLARADO_LISTADOS"}, {"LF_OPI", "OPI_CODIGO_ESTADO"},
+    {"LF_OPI", "OPI_CODIGO_ESTADO_LISTADOS"}, {"LF_OPI", "OPI_DIR_DOMICILIO"}, {"LF_OPI", "OPI_DIRECCION_LISTADOS"},
+    {"LF_OPI", "OPI_DIR_POBLACION"}, {"LF_OPI", "OPI_DIR_CP"},
+    {"LF_BIN", "BIN_REGUL_ANUAL"}, {"LF_BIN", "BIN_REGULARIZACION_LISTADOS"}, {"LF_BIN", "BIN_REGUL_DEDUCCION"},
+};
+static_assert(std::size(kNombres) == kCampos);
+
+// The part of the record a field is of: the table names each part's fields together.
+inline constexpr std::string_view kPartes[] = {"LF_COM", "LF_EXP", "LF_REC", "LF_OPI", "LF_BIN"};
+inline constexpr Campo kPrimeros[std::size(kPartes)] = {ComTipoLibro, ExpRecargoEqTipo, RecCuotaDeducible,
+                                                        OpiTipoOperacion, BinRegulAnual};
+constexpr std::size_t parteDe(Campo field)
+{
+    return field < kPrimeros[1] ? 0 : field < kPrimeros[2] ? 1 : field < kPrimeros[3] ? 2 : field < kPrimeros[4] ? 3 : 4;
+}
+constexpr bool partesJuntas()
+{
+    for (std::size_t field = 0; field < kCampos; ++field)
+        if (kNombres[field].entity != kPartes[parteDe(static_cast<Campo>(field))]) return false;
+    return true;
+}
+static_assert(partesJuntas());
+
+// The controlled fields the calculation asks for, by their place in the table.
+namespace lugar {
+using Campos = clsGestorCamposControlados;
+inline constexpr int Nombre = Campos::lugar("LF_COM", "COM_NOMBRE");
+inline constexpr int Pais = Campos::lugar("LF_COM", "COM_PAIS");
+inline constexpr int Nif = Campos::lugar("LF_COM", "COM_NIF");
+inline constexpr int NifRepresentante = Campos::lugar("LF_COM", "COM_NIF_REPRESENTANTE");
+inline constexpr int NumId = Campos::lugar("LF_COM", "COM_NUM_ID");
+inline constexpr int Base = Campos::lugar("LF_COM", "COM_BASE_IMPONIBLE");
+inline constexpr int Tipo = Campos::lugar("LF_COM", "COM_TIPO_IMPOSITIVO");
+inline constexpr int Cuota = Campos::lugar("LF_COM", "COM_CUOTA_IMPUESTO");
+inline constexpr int Fecha = Campos::lugar("LF_COM", "COM_FECHA_EXPEDICION");
+inline constexpr int BaseCoste = Campos::lugar("LF_COM", "COM_BASE_IMPONIBLE_COSTE");
+inline constexpr int Total = Campos::lugar("LF_COM", "COM_IMPORTE_TOTAL_FACTURA");
+inline constexpr int RecargoTipo = Campos::lugar("LF_EXP", "EXP_RECARGO_EQ_TIPO");
+inline constexpr int ExpNumFacturas = Campos::lugar("LF_EXP", "EXP_NUM_FACTURAS");
+inline constexpr int ExpNumRegistros = Campos::lugar("LF_EXP", "EXP_NUM_REGISTROS");
+inline constexpr int IdRectificada = Campos::lugar("LF_EXP", "EXP_ID_RECTIFICADA");
+inline constexpr int FechaCobro = Campos::lugar("LF_EXP", "EXP_FECHA_COBRO");
+inline constexpr int ImptesCobrados = Campos::lugar("LF_EXP", "EXP_IMPTES_COBRADOS");
+inline constexpr int ExpCodMedio = Campos::lugar("LF_EXP", "EXP_COD_MEDIO");
+inline constexpr int ExpMedio = Campos::lugar("LF_EXP", "EXP_MEDIO");
+inline constexpr int Situacion = Campos::lugar("LF_EXP", "EXP_SITUACION");
+inline constexpr int Referencia = Campos::lugar("LF_EXP", "EXP_REFERENCIA");
+inline constexpr int Transmisiones = Campos::lugar("LF_EXP", "EXP_IMPTE_TRANSMISIONES");
+inline constexpr int CuotaDeducible = Campos::lugar("LF_REC", "REC_CUOTA_DEDUCIBLE");
+inline constexpr int RecNumFacturas = Campos::lugar("LF_REC", "REC_NUM_FACTURAS");
+inline constexpr int RecNumRegistros = Campos::lugar("LF_REC", "REC_NUM_REGISTROS");
+inline constexpr int FechaPago = Campos::lugar("LF_REC", "REC_FECHA_PAGO");
+inline constexpr int ImptesPagados = Campos::lugar("LF_REC", "REC_IMPTES_PAGADOS");
+inline constexpr int RecCodMedio = Campos::lugar("LF_REC", "REC_COD_MEDIO");
+inline constexpr int RecMedio = Campos::lugar("LF_REC", "REC_MEDIO");
+}  // namespace lugar
+
+// The record's values through the plan, started on the record (not started:
+// there is no dictionary). A value whose instance the record lacks raises at
+// every use, as the look-up by name does, and so does every value when there
+// is no dictionary.
+class ValoresRegistro {
+public:
+    ValoresRegistro(objects::RecordPlan& plan, bool started) : m_plan(plan), m_started(started)
+    {
+        // No step adds or removes an instance: each part is looked for once.
+        for (std::size_t part = 0; part < std::size(kPrimeros); ++part)
+            m_hay[part] = started && plan.instance(kPrimeros[part]) != nullptr;
+    }
+
+    std::string text(Campo field)
+    {
+        std::string value;
+        plan(field).read(field, value);
+        return value;
+    }
+    // The text where the instance holds it, when reading it would take the
+    // common way; otherwise read into `spare`.
+    const std::string& textAsStored(Campo field, std::string& spare)
+    {
+        objects::RecordPlan& values = plan(field);
+        if (const std::string* held = values.heldText(field)) return *held;
+        values.read(field, spare);
+        return spare;
+    }
+    std::int32_t whole(Campo field)
+    {
+        std::int32_t value = 0;
+        plan(field).read(field, value);
+        return value;
+    }
+    runtime::Currency amount(Campo field)
+    {
+        runtime::Currency value;
+        plan(field).read(field, value);
+        return value;
+    }
+    // Whether the value was written.
+    bool put(Campo field, const runtime::Variant& value) { return plan(field).write(field, value); }
+
+    // The common part; null when the record has none.
+    const runtime::Collection* comun() const { return m_hay[0] ? m_plan.instance(ComTipoLibro) : nullptr; }
+    const objects::PropiedadObjeto& property(Campo field) const { return m_plan.property(field); }
+
+private:
+    objects::RecordPlan& plan(Campo field)
+    {
+        if (!m_hay[parteDe(field)]) [[unlikely]]
+            missing();
+        return m_plan;
+    }
+    // Raises as the look-up by name does: no dictionary, or no instance.
+    [[noreturn]] void missing() const;
+
+    objects::RecordPlan& m_plan;
+    const bool m_started;
+    bool m_hay[std::size(kPartes)] = {};  // the record holds the part's instance (and there is a dictionary)
+};
+
+// The record's controlled fields as the calculation asks for them, by place,
+// without a set of their own. A set is made from the same fields in the same
+// order only when one is added twice or a field asked for is not there, so
+// that every message is the set's own and comes when the set would give it.
+class CamposDelCalculo final : public ControlledFieldSink {
+public:
+    void add(int place, bool calculated, std::int32_t code) override;
+    bool booCalculado(int place)
+    {
+        if (!m_conjunto && m_campos.estado[place] != Ausente) return m_campos.estado[place] == Calculado;
+        return calculadoDelConjunto(place);
+    }
+    std::int32_t lngCodigo(int place);
+    // The record's fields as booCamposControlados hands them to an empty
+    // sink. The same inputs and flag always hand the same fields, so those of
+    // the last record of this thread with such inputs are taken as they were
+    // when no field went in twice (which would have been told). The common
+    // part's values read on the way go to p_Lecturas; p_Hallado as for
+    // detail::leerEntradas.
+    bool booDelRegistro(const std::string& p_strObjeto, const runtime::Collection& p_colDatos, bool& p_booSinTipo,
+                        LecturasComunes& p_Lecturas, const detail::HalladoComun& p_Hallado);
+
+private:
+    enum : std::int8_t { Ausente, NoCalculado, Calculado };
+    static constexpr std::size_t Conocidos = std::size(camposControlados::Conocidos);
+    struct Fijados {
+        std::int8_t estado[Conocidos] = {};
+        std::int32_t codigo[Conocidos] = {};
+        std::int8_t orden[Conocidos] = {};  // every place at most once, so never more than the table
+        std::size_t agregados = 0;
+        bool operator==(const Fijados&) const = default;
+    };
+    // What the rules hand for a record's inputs and flag: the fields and the flag after.
+    struct Entregados {
+        Fijados campos;
+        bool sinTipo = false;
+        bool operator==(const Entregados&) const = default;
+    };
+    static Entregados entregados(const detail::EntradasControl& inputs, bool p_booSinTipo);
+    bool calculadoDelConjunto(int place);
+    // The set of the fields added so far; a pair is never in it twice here.
+    void Conjunto();
+
+    Fijados m_campos;
+    bool m_conjunto = false;
+    clsGestorCamposControlados m_set;
+};
+
+// The answers for one set of used properties, kept on this thread until
+// another set, or the same set changed, is asked.
+struct Preguntadas {
+    std::uint64_t stamp = 0;
+    std::int8_t respuesta[kCampos] = {};  // 0 not asked yet, 1 not used, 2 used
+};
+
+// The book a record is of, by its object.
+enum class Libro { Emitidas, Recibidas, Intracomunitarias, BienesInversion, Otro };
+
+// One record's calculation: what its steps share, and the steps in the order
+// they run. Each step reads what the steps before it wrote; the short names
+// are the record's values as the calculation has always called them.
+class InvoiceCalculation {
+public:
+    InvoiceCalculation(const runtime::Collection& data, objects::RecordPlan& plan, bool started, bool imported,
+                       const UsedProperties* usedProperties);
+    bool run();
+
+private:
+    // One failure kept for every step: a record runs a score of them.
+    template <class Work>
+    void step(Work&& work)
+    {
+        if (!platform::catchFailure(work, caught)) failed();
+    }
+    void failed();
+    // Forced inline: without it the calculation takes 4.8 % more instructions a record.
+    [[gnu::always_inline]] bool calculated(int place) { return controlled && C.booCalculado(place); }
+    // A fixed value that no later step reads is left out when the caller
+    // does not read it either.
+    bool used(Campo field);
+    struct Controlado {
+        int lugar;
+        Campo campo;
+    };
+    // An empty text for each of the properties that are calculated.
+    void emptyWhenCalculated(std::initializer_list<Controlado> properties);
+    void emptyWhenCalculatedAndUsed(std::initializer_list<Controlado> properties);
+
+    // The steps, each in the file of its subject.
+    void readControlledFields();
+    void identifyCounterpart();
+    void officialIdentification(std::int32_t kind, const std::string& number, const std::string& country);
+    void taxBaseRateAndQuota();
+    void taxRate();
+    void taxQuota();
+    void issuedInvoices();
+    void issuedFixedValues();
+    void receivedInvoices();
+    void intraCommunityOperations();
+    void investmentGoods();
+    void invoiceTotal();
+
+    const runtime::Collection& data;
+    ValoresRegistro R;
+    const bool imported;
+    const UsedProperties* const usedProperties;
+    Preguntadas& asked;
+    bool ok = true;
+    platform::Failure caught;
+    const runtime::Variant zero{runtime::Currency()};
+    const runtime::Variant empty{std::string()};
+
+    std::string G;  // the book's object
+    CamposDelCalculo C;
+    bool controlled = false;
+    Libro libro = Libro::Otro;
+    std::string K;  // the operation key as the record came
+    bool noTax = false;
+    runtime::Currency SQ;  // the surcharge quota
+};
+
+}  // namespace books::calculo

@@ -1,0 +1,59 @@
+// The calculation's identification of the counterpart: its official number
+// and country (a foreign one's country code before its number), the
+// listings' identifier and the name of an unknown counterpart.
+#include "books/B_LISTAS.h"
+#include "books/FacturaCalculo.h"
+#include "books/TQ340_MAIN.h"
+#include "runtime/Text.h"
+
+namespace books::calculo {
+
+void InvoiceCalculation::identifyCounterpart()
+{
+    bool noNumId = false, noCountry = false;  // emptied
+    step([&] {
+        emptyWhenCalculated({{lugar::Nif, ComNif}});
+        emptyWhenCalculatedAndUsed({{lugar::NifRepresentante, ComNifRepresentante}});
+        if (calculated(lugar::NumId)) noNumId = R.put(ComNumId, empty);
+        if (calculated(lugar::Pais)) noCountry = R.put(ComPais, empty);
+    });
+    std::int32_t I = 0;
+    std::string N, P;
+    step([&] {
+        I = R.whole(ComClaveId);
+        if (!noNumId) N = R.text(ComNumId);
+        if (!noCountry) P = R.text(ComPais);
+        K = R.text(ComClaveOperacion);
+    });
+    noTax = runtime::isOneOf(K, {"S", "T", "W"});
+    step([&] { officialIdentification(I, N, P); });
+    step([&] {
+        std::string spare;
+        R.put(ComIdentificativoListados,
+              runtime::Variant(I == 1 ? R.textAsStored(ComNif, spare) : R.textAsStored(ComNumIdOficial, spare)));
+    });
+    step([&] {
+        if (calculated(lugar::Nombre))
+            R.put(ComNombre, runtime::Variant(TQ340_MAIN::strMensajeDefecto("CLS", 96, "DDECLARADO DESCONOCIDO")));
+    });
+}
+
+// The number and country of the official file: of a foreign counterpart
+// (kind 2), the country's two letters before the number, and the country's name.
+void InvoiceCalculation::officialIdentification(std::int32_t kind, const std::string& number,
+                                                const std::string& country)
+{
+    if (kind != 2) {
+        R.put(ComNumIdOficial, runtime::Variant(number));
+        R.put(ComPaisOficial, runtime::Variant(country));
+        return;
+    }
+    std::string P2(runtime::leftChars(country, 2));
+    P2 += std::string(2 - runtime::charCount(P2), ' ');
+    R.put(ComNumIdOficial, runtime::Variant(P2 + number));
+    const std::string name = B_LISTAS::strLista_ObtenerDescripcion("LISTA_RELACION_COD_PAIS", P2, false,
+                                                                   TQ340_MAIN::strIdiomaAplicacion());
+    R.put(ComPaisOficial, runtime::Variant(name.empty() ? P2 : name));
+}
+
+}  // namespace books::calculo
