@@ -55,11 +55,11 @@ void RecordPlan::workOut(const clsgestorObjetos& p_Dictionary)
     for (FieldPlan& field : m_fields) {
         EntityPlan& entity = m_entities[field.entity];
         clsgestorObjetos::PropertyPlace place;
-        const bool found = p_Dictionary.placeOf(field.named.objeto(), field.named.propiedad(),
+        const bool inDictionary = p_Dictionary.placeOf(field.named.objeto(), field.named.propiedad(),
                                                 field.named.hashPropiedad(), place);
-        field.type = found && place.position > 0 ? place.type : 0;
-        field.position = found ? place.position : 0;
-        if (!found) continue;
+        field.type = inDictionary && place.position > 0 ? place.type : 0;
+        field.position = inDictionary ? place.position : 0;
+        if (!inDictionary) continue;
         entity.definition = place.definition;
         entity.rows = place.rows;
         entity.rowsChanges = place.rows->changes();
@@ -151,39 +151,16 @@ void RecordPlan::checkPlace(const FieldPlan& p_Field, const runtime::Variant* p_
 }
 
 template <class T>
-bool RecordPlan::readTyped(Field p_Field, T& p_valor)
+bool RecordPlan::readChecked(Field p_Field, T& p_valor)
 {
     const FieldPlan& field = m_fields[p_Field];
-    if (field.type == detail::ownMemoryType<T>())
-        if (const runtime::Variant* stored = placed(field))
-            if (detail::heldAs(*stored, p_valor)) return true;
     return m_dictionary->RecuperarValor(field.named, p_valor, *m_entities[field.entity].held);
 }
 
-template bool RecordPlan::readTyped(Field, std::int32_t&);
-template bool RecordPlan::readTyped(Field, runtime::Currency&);
-template bool RecordPlan::readTyped(Field, bool&);
-template bool RecordPlan::readTyped(Field, std::string&);
-
-const std::string* RecordPlan::heldText(Field p_Field)
-{
-    const FieldPlan& field = m_fields[p_Field];
-    if (field.type != 'S') return nullptr;
-    const runtime::Variant* stored = placed(field);
-    return stored ? stored->stringPtr() : nullptr;
-}
-
-bool RecordPlan::see(Field p_Field, std::string_view& p_valor, std::string& p_room)
-{
-    if (const std::string* held = heldText(p_Field)) {
-        p_valor = *held;
-        return true;
-    }
-    p_room.clear();
-    const bool ok = read(p_Field, p_room);
-    p_valor = p_room;
-    return ok;
-}
+template bool RecordPlan::readChecked(Field, std::int32_t&);
+template bool RecordPlan::readChecked(Field, runtime::Currency&);
+template bool RecordPlan::readChecked(Field, bool&);
+template bool RecordPlan::readChecked(Field, std::string&);
 
 bool RecordPlan::write(Field p_Field, const runtime::Variant& p_valor)
 {

@@ -65,19 +65,53 @@ public:
 
     // The dictionary's RecuperarValor of the field from the record's
     // instance, which must be there: the same value, result and boxes.
-    bool read(Field p_Field, std::int32_t& p_valor) { return readTyped(p_Field, p_valor); }
-    bool read(Field p_Field, runtime::Currency& p_valor) { return readTyped(p_Field, p_valor); }
-    bool read(Field p_Field, bool& p_valor) { return readTyped(p_Field, p_valor); }
-    bool read(Field p_Field, std::string& p_valor) { return readTyped(p_Field, p_valor); }
+    // Read a score of times a record: the common way here, the checked one out of line.
+    bool read(Field p_Field, std::int32_t& p_valor)
+    {
+        const runtime::Variant* stored = placedAs(p_Field, 'L');
+        return (stored && stored->tryGetLong(p_valor)) || readChecked(p_Field, p_valor);
+    }
+    bool read(Field p_Field, runtime::Currency& p_valor)
+    {
+        const runtime::Variant* stored = placedAs(p_Field, 'C');
+        return (stored && stored->tryGetCurrency(p_valor)) || readChecked(p_Field, p_valor);
+    }
+    bool read(Field p_Field, bool& p_valor)
+    {
+        const runtime::Variant* stored = placedAs(p_Field, 'B');
+        return (stored && stored->tryGetBoolean(p_valor)) || readChecked(p_Field, p_valor);
+    }
+    bool read(Field p_Field, std::string& p_valor)
+    {
+        if (const std::string* held = heldText(p_Field)) {
+            p_valor = *held;
+            return true;
+        }
+        return readChecked(p_Field, p_valor);
+    }
     // The text a read would give, where the instance holds it, when the read
     // would take its common way (nothing shown, nothing converted); null
     // otherwise, and then the read itself tells it. Valid while the instance
     // stands as it is.
-    const std::string* heldText(Field p_Field);
+    const std::string* heldText(Field p_Field)
+    {
+        const runtime::Variant* stored = placedAs(p_Field, 'S');
+        return stored ? stored->stringPtr() : nullptr;
+    }
     // A text only looked at: `p_valor` views it where the instance holds it
     // (heldText), or the text read now into `p_room` the checked way, with
     // its messages. The read's result: true when held.
-    bool see(Field p_Field, std::string_view& p_valor, std::string& p_room);
+    bool see(Field p_Field, std::string_view& p_valor, std::string& p_room)
+    {
+        if (const std::string* held = heldText(p_Field)) {
+            p_valor = *held;
+            return true;
+        }
+        p_room.clear();
+        const bool ok = readChecked(p_Field, p_room);
+        p_valor = p_room;
+        return ok;
+    }
     // The dictionary's AsignarValor of the field in the record's instance,
     // which must be there: the same result and boxes.
     bool write(Field p_Field, const runtime::Variant& p_valor);
@@ -147,8 +181,15 @@ private:
         return seePlaces(p_Entity);
     }
     bool seePlaces(EntityPlan& p_Entity);
+    // The value at the field's place when the field is of that memory type's code.
+    const runtime::Variant* placedAs(Field p_Field, char p_Type)
+    {
+        const FieldPlan& field = m_fields[p_Field];
+        return field.type == p_Type ? placed(field) : nullptr;
+    }
+    // The dictionary's read of the field through the property named once, with its messages.
     template <class T>
-    bool readTyped(Field p_Field, T& p_valor);
+    bool readChecked(Field p_Field, T& p_valor);
     // In a debug build, that the value read at its place is the one the key finds.
     void checkPlace(const FieldPlan& p_Field, const runtime::Variant* p_Value) const;
 
