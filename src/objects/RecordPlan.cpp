@@ -33,10 +33,21 @@ bool RecordPlan::upToDate(const clsgestorObjetos& p_Dictionary) const
         if (entity.definition &&
             (entity.definition->Propiedades.get() != entity.rows || entity.rows->changes() != entity.rowsChanges))
             return false;
-    // Each count only grows: their sum moves when any of them does.
+    checkRowsStand();
+    return true;
+}
+
+void RecordPlan::checkRowsStand() const
+{
+#ifndef NDEBUG
+    // A property's row is changed in place by nothing while books are worked
+    // through (a new dictionary, definition or list of rows is seen above);
+    // one that was would leave this plan out of date without a word: stopped
+    // here, in the tests. Each count only grows, so their sum moves when any does.
     std::uint64_t rowChanges = 0;
     for (const runtime::Collection* row : m_fieldRows) rowChanges += row->changes();
-    return rowChanges == m_fieldRowChanges;
+    if (rowChanges != m_fieldRowChanges) runtime::staleRemembered("the record plan, a property's row changed in place");
+#endif
 }
 
 void RecordPlan::workOut(const clsgestorObjetos& p_Dictionary)

@@ -4,10 +4,11 @@
 // holds each one at) and each record's values are then read and written at
 // those places, not looked up by key.
 //
-// What was worked out holds while the dictionary stands as it was: its
-// definitions, each named entity's rows and each named property's row keep
-// their change counts; a record that finds any of them changed works the
-// plan out again first. A record's instance is its data's own: the plan
+// What was worked out holds while the dictionary stands as it was: a record
+// that finds its definitions or a named entity's list of rows changed (a
+// dictionary loaded again, a row added, taken out or put in another's place)
+// works the plan out again first. A property's row is changed in place by
+// nothing while books are worked through: a debug build checks that too. A record's instance is its data's own: the plan
 // keeps no hold on it (a caller may reuse an instance nobody else holds)
 // and knows it again while it lives; its places are known good while it has
 // gained or lost no item (its keyChanges()), and so are those of the next
@@ -156,6 +157,8 @@ private:
 
     // What was worked out still stands for `p_Dictionary`.
     bool upToDate(const clsgestorObjetos& p_Dictionary) const;
+    // In a debug build, that no property's row was changed in place since.
+    void checkRowsStand() const;
     void workOut(const clsgestorObjetos& p_Dictionary);
     void findInstance(EntityPlan& p_Entity, const runtime::Collection& p_colDatos);
     // The value at the field's place when the instance certainly holds the
@@ -198,7 +201,7 @@ private:
     clsgestorObjetos* m_dictionary = nullptr;
     const runtime::Collection* m_definitions = nullptr;
     std::uint64_t m_definitionsChanges = 0;
-    // The rows of the properties found, and the sum of their change counts then.
+    // The rows of the properties found, and the sum of their change counts then (for the debug check).
     std::vector<const runtime::Collection*> m_fieldRows;
     std::uint64_t m_fieldRowChanges = 0;
     bool m_workedOut = false;

@@ -170,10 +170,20 @@ TEST_F(Plan, FollowsTheDictionary)
     RecordPlan plan(kNames);
     const CollectionPtr data = record("cd");
     expectReadsAsByName(plan, *data, "before");
-    // The memory type changed in place: the text is refused now, as by name.
-    Collection& row = *manager.definicion("ENT")->Propiedades->find("Txt")->collectionPtr();
-    ASSERT_TRUE(row.replace("TIPO", Variant("LNG")));
+    // Another row put in the property's place, of another memory type: the
+    // text is refused now, as by name.
+    Collection& rows = *manager.definicion("ENT")->Propiedades;
+    CollectionPtr row = rows.find("Txt")->collectionPtr()->clone();
+    ASSERT_TRUE(row->replace("TIPO", Variant("LNG")));
+    ASSERT_TRUE(rows.replace("Txt", Variant(row)));
     expectReadsAsByName(plan, *data, "type changed");
+#ifndef NDEBUG
+    // A row changed in place, which nothing does while books are worked
+    // through, stops a debug build rather than leave the plan out of date.
+    ASSERT_TRUE(row->replace("TIPO", Variant("STR")));
+    EXPECT_DEATH(plan.start(manager, *data), "a property's row changed in place");
+    ASSERT_TRUE(row->replace("TIPO", Variant("LNG")));
+#endif
     // Loaded again in another order: an instance made now has other places.
     objtest::loadQuietly(manager, {{.objeto = "ENT", .orden = 1, .campo = "Txt", .tipo = "STR", .valDef = "t"},
                                    {.objeto = "ENT", .orden = 2, .campo = "Num", .tipo = "LNG", .valDef = "9"},
