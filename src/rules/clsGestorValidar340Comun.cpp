@@ -126,6 +126,26 @@ struct clsGestorValidar340::ParteComun {
     {
         if (!e.leer(c, out)) v.sinFallos = false;
     }
+    // A value of the return's header: served as kept once read without a
+    // failure, read now (and kept when it could be) otherwise.
+    template <typename T>
+    void readKept(Campo c, bool& p_leido, T& p_kept, T& out, const char* p_what)
+    {
+        if (p_leido) {
+            out = runtime::remembered(
+                p_kept,
+                [&] {
+                    T now{};
+                    e.leer(c, now);
+                    return now;
+                },
+                p_what);
+            return;
+        }
+        p_leido = e.leer(c, out);
+        p_kept = out;
+        if (!p_leido) v.sinFallos = false;
+    }
     // A text only looked at, seen where the instance holds it, or in its room.
     void see(Campo c, std::string_view& out, int room)
     {
@@ -256,35 +276,8 @@ void clsGestorValidar340::ParteComun::readHeader()
 {
     Cabecera& kept = e.m_cabecera;
     if (!kept.sigue(e.m_plan->heldInstance(DecEjercicio), e.objGO)) kept.ejercicioLeido = kept.periodoLeido = false;
-    // A value read before without a failure is served as kept; otherwise it is read now and kept when it could be.
-    if (kept.ejercicioLeido) {
-        v.ejercicio = runtime::remembered(
-            kept.ejercicio,
-            [&] {
-                std::int32_t now = 0;
-                e.leer(DecEjercicio, now);
-                return now;
-            },
-            "the return's year");
-    } else {
-        kept.ejercicioLeido = e.leer(DecEjercicio, v.ejercicio);
-        kept.ejercicio = v.ejercicio;
-        if (!kept.ejercicioLeido) v.sinFallos = false;
-    }
-    if (kept.periodoLeido) {
-        v.periodo = runtime::remembered(
-            kept.periodo,
-            [&] {
-                std::string now;
-                e.leer(DecPeriodo, now);
-                return now;
-            },
-            "the return's period");
-    } else {
-        kept.periodoLeido = e.leer(DecPeriodo, v.periodo);
-        kept.periodo = v.periodo;
-        if (!kept.periodoLeido) v.sinFallos = false;
-    }
+    readKept(DecEjercicio, kept.ejercicioLeido, kept.ejercicio, v.ejercicio, "the return's year");
+    readKept(DecPeriodo, kept.periodoLeido, kept.periodo, v.periodo, "the return's period");
 }
 
 // What the rules work out of the values read: the special regime, the
