@@ -192,11 +192,10 @@ public:
     // The record's fields as booCamposControlados hands them to an empty
     // sink. The same inputs and flag always hand the same fields, so those of
     // the last record of this thread with such inputs are taken as they were
-    // when no field went in twice (which would have been told). The common
-    // part's values read on the way go to p_Lecturas; p_Hallado as for
-    // detail::leerEntradas.
+    // when no field went in twice (which would have been told). p_Hallado
+    // as for detail::leerEntradas.
     bool booDelRegistro(const std::string& p_strObjeto, const runtime::Collection& p_colDatos, bool& p_booSinTipo,
-                        LecturasComunes& p_Lecturas, const detail::HalladoComun& p_Hallado);
+                        const detail::HalladoComun& p_Hallado);
 
 private:
     enum : std::int8_t { Ausente, NoCalculado, Calculado };

@@ -17,7 +17,6 @@
 
 namespace books {
 class ControlledFieldSink;
-struct LecturasComunes;
 }
 
 namespace books::detail {
@@ -132,9 +131,8 @@ struct HalladoComun {
     const runtime::Collection* comun = nullptr;
     const std::string* libro = nullptr;
 };
-// The common part's values read on the way go to p_Lecturas when one is given.
 void leerEntradas(const std::string& p_strObjeto, const runtime::Collection& p_colDatos, EntradasControl& e,
-                  LecturasComunes* p_Lecturas = nullptr, const HalladoComun* p_Hallado = nullptr);
+                  const HalladoComun* p_Hallado = nullptr);
 // The inputs and the no-rate flag, before and after, of the last record
 // whose controlled fields were worked out: records alike follow one another,
 // and the same inputs and flag always give the same fields and flag.

@@ -67,27 +67,6 @@ private:
     std::uint64_t m_stamp;
 };
 
-// The common part's values that working out a record's controlled fields
-// read, for a caller about to read them too: each one flagged when it was
-// read without a failure, from `comun` as it stood then (its changes()),
-// through `diccionario`. The key's text keeps its room from one record to the next.
-struct LecturasComunes {
-    const objects::clsgestorObjetos* diccionario = nullptr;
-    const runtime::Collection* comun = nullptr;
-    std::uint64_t cambios = 0;
-    bool clave = false, claveId = false, base = false, tipo = false, cuota = false;
-    std::string valorClave;
-    std::int32_t valorClaveId = 0;
-    runtime::Currency valorBase, valorTipo, valorCuota;
-    void reset()
-    {
-        diccionario = nullptr;
-        comun = nullptr;
-        cambios = 0;
-        clave = claveId = base = tipo = cuota = false;
-        valorClave.clear();
-    }
-};
 
 class clsFactura {
 public:

@@ -211,8 +211,7 @@ void InvoiceCalculation::readControlledFields()
         // The common part just found, and a letter looked at where it
         // stands, are those the fields' reading would find.
         const detail::HalladoComun found{R.comun(), &stored == &letter ? nullptr : &G};
-        LecturasComunes read;
-        controlled = C.booDelRegistro(G, data, noRate, read, found);
+        controlled = C.booDelRegistro(G, data, noRate, found);
     });
     if (G.empty()) step([&] { detail::instanceOf(data, G); });
     libro = G == "LF_EXP"   ? Libro::Emitidas
@@ -252,8 +251,7 @@ std::int32_t CamposDelCalculo::lngCodigo(int place)
 }
 
 bool CamposDelCalculo::booDelRegistro(const std::string& p_strObjeto, const runtime::Collection& p_colDatos,
-                                      bool& p_booSinTipo, LecturasComunes& p_Lecturas,
-                                      const detail::HalladoComun& p_Hallado)
+                                      bool& p_booSinTipo, const detail::HalladoComun& p_Hallado)
 {
     return platform::guarded("objCamposControlados", [&] {
         struct Ultimo {
@@ -262,7 +260,7 @@ bool CamposDelCalculo::booDelRegistro(const std::string& p_strObjeto, const runt
         };
         static thread_local Ultimo last;
         detail::EntradasControl inputs;
-        detail::leerEntradas(p_strObjeto, p_colDatos, inputs, &p_Lecturas, &p_Hallado);
+        detail::leerEntradas(p_strObjeto, p_colDatos, inputs, &p_Hallado);
         const bool empty = !m_conjunto && m_campos.agregados == 0;
         if (empty && last.ultimo.igual(inputs, p_booSinTipo)) {
             const Entregados& given =

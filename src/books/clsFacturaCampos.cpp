@@ -32,10 +32,9 @@ consteval int at(std::string_view object, std::string_view field) { return clsGe
 }  // namespace
 
 void detail::leerEntradas(const std::string& p_strObjeto, const runtime::Collection& p_colDatos, EntradasControl& e,
-                          LecturasComunes* p_Lecturas, const HalladoComun* p_Hallado)
+                          const HalladoComun* p_Hallado)
 {
     e.P = p_strObjeto;
-    if (p_Lecturas) p_Lecturas->reset();
     // The common part, found once for its seven values.
     objects::clsgestorObjetos& objects = detail::dictionary();
     const runtime::Collection& common =
@@ -43,15 +42,14 @@ void detail::leerEntradas(const std::string& p_strObjeto, const runtime::Collect
     std::string text;
     runtime::Currency base, rate, quota;
     // The key copied from where it stands when the read would take it from there.
-    bool keyRead = true;
     if (const std::string* key = objects.textoGuardado(kComClaveOperacion, common)) {
         e.K = *key;
     } else {
         e.K.clear();
-        keyRead = objects.RecuperarValor(kComClaveOperacion, e.K, common);
+        objects.RecuperarValor(kComClaveOperacion, e.K, common);
     }
     e.I = 0;
-    const bool kindRead = objects.RecuperarValor(kComClaveId, e.I, common);
+    objects.RecuperarValor(kComClaveId, e.I, common);
     // The two texts only looked at are looked at where they stand.
     const std::string* nif = objects.textoGuardado(kComNif, common);
     if (!nif) {
@@ -59,28 +57,12 @@ void detail::leerEntradas(const std::string& p_strObjeto, const runtime::Collect
         nif = &text;
     }
     e.nifVacio = nif->empty();
-    const bool baseRead = objects.RecuperarValor(kComBaseImponible, base, common);
+    objects.RecuperarValor(kComBaseImponible, base, common);
     e.baseCero = base.isZero();
-    const bool rateRead = objects.RecuperarValor(kComTipoImpositivo, rate, common);
+    objects.RecuperarValor(kComTipoImpositivo, rate, common);
     e.tipoCero = rate.isZero();
-    const bool quotaRead = objects.RecuperarValor(kComCuotaImpuesto, quota, common);
+    objects.RecuperarValor(kComCuotaImpuesto, quota, common);
     e.cuotaCero = quota.isZero();
-    if (p_Lecturas) {
-        LecturasComunes& read = *p_Lecturas;
-        read.diccionario = &objects;
-        read.comun = &common;
-        read.cambios = common.changes();
-        read.clave = keyRead;
-        if (keyRead) read.valorClave = e.K;
-        read.claveId = kindRead;
-        read.valorClaveId = e.I;
-        read.base = baseRead;
-        read.valorBase = base;
-        read.tipo = rateRead;
-        read.valorTipo = rate;
-        read.cuota = quotaRead;
-        read.valorCuota = quota;
-    }
     if (p_Hallado && p_Hallado->libro) {
         e.G = *p_Hallado->libro;
     } else {
