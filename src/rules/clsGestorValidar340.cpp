@@ -73,22 +73,33 @@ bool clsGestorValidar340::booInicializar(std::shared_ptr<objects::clsgestorObjet
     });
 }
 
+std::string_view clsGestorValidar340::entidad(Parte p_Parte) const
+{
+    switch (p_Parte) {
+    case Parte::Comun: return strOBJ_FACTURA_COMUN;
+    case Parte::Cabecera: return "DECLARACION";
+    case Parte::Declarante: return strOBJ_DECLARANTE;
+    case Parte::Expedida: return strOBJ_FACTURA_EXPEDIDA;
+    case Parte::Recibida: return strOBJ_FACTURA_RECIBIDA;
+    case Parte::Bienes: return strOBJ_FACTURA_BIN;
+    case Parte::Intracomunitaria: return strOBJ_FACTURA_OPINTRAC;
+    }
+    return {};
+}
+
+Campo clsGestorValidar340::campoDelPlan(std::string_view p_strObjeto, std::string_view p_strPropiedad) const
+{
+    for (std::size_t c = 0; c < NumCampos; ++c)
+        if (runtime::sameBytes(entidad(CamposLeidos[c].parte), p_strObjeto) &&
+            runtime::sameBytes(CamposLeidos[c].propiedad, p_strPropiedad))
+            return static_cast<Campo>(c);
+    return NumCampos;
+}
+
 void clsGestorValidar340::hacerPlan()
 {
-    const auto entity = [&](Parte part) -> std::string_view {
-        switch (part) {
-        case Parte::Comun: return strOBJ_FACTURA_COMUN;
-        case Parte::Cabecera: return "DECLARACION";
-        case Parte::Declarante: return strOBJ_DECLARANTE;
-        case Parte::Expedida: return strOBJ_FACTURA_EXPEDIDA;
-        case Parte::Recibida: return strOBJ_FACTURA_RECIBIDA;
-        case Parte::Bienes: return strOBJ_FACTURA_BIN;
-        case Parte::Intracomunitaria: return strOBJ_FACTURA_OPINTRAC;
-        }
-        return {};
-    };
     std::array<objects::RecordPlan::Name, NumCampos> names;
-    for (std::size_t c = 0; c < NumCampos; ++c) names[c] = {entity(CamposLeidos[c].parte), CamposLeidos[c].propiedad};
+    for (std::size_t c = 0; c < NumCampos; ++c) names[c] = {entidad(CamposLeidos[c].parte), CamposLeidos[c].propiedad};
     m_plan = std::make_unique<objects::RecordPlan>(names);
     m_planEmpezado = false;
 }
@@ -327,6 +338,27 @@ bool clsGestorValidar340::booCamposObligatorios(const std::string& p_strObjeto, 
                                                 std::int32_t p_lngNumRegistro,
                                                 const runtime::CollectionPtr& p_colDatosAdicionales)
 {
+    return camposObligatorios(p_strObjeto, p_colDatos, p_objListaErrores, p_objGestorObjetos, p_lngNumRegistro,
+                              p_colDatosAdicionales, false);
+}
+
+template <class T>
+void clsGestorValidar340::leerPropiedad(objects::clsgestorObjetos& p_objGestor,
+                                        const objects::PropiedadObjeto& p_Propiedad, Campo p_Campo,
+                                        const runtime::Collection& p_colObjeto, T& out)
+{
+    if (p_Campo != NumCampos && &p_objGestor == objGO.get() && parte(CamposLeidos[p_Campo].parte) == &p_colObjeto)
+        leer(p_Campo, out);
+    else
+        p_objGestor.RecuperarValor(p_Propiedad, out, p_colObjeto);
+}
+
+bool clsGestorValidar340::camposObligatorios(const std::string& p_strObjeto, const runtime::Collection& p_colDatos,
+                                             clsListaErrores& p_objListaErrores,
+                                             objects::clsgestorObjetos* p_objGestorObjetos,
+                                             std::int32_t p_lngNumRegistro,
+                                             const runtime::CollectionPtr& p_colDatosAdicionales, bool p_booDelPlan)
+{
     bool ok = true;
     if (!platform::guarded("Campos obligatorios", [&] {
             objects::clsgestorObjetos* manager = p_objGestorObjetos ? p_objGestorObjetos : objGO.get();
@@ -336,24 +368,25 @@ bool clsGestorValidar340::booCamposObligatorios(const std::string& p_strObjeto, 
             // through the property named once; any other is left to booVacio.
             for (const DatosObjeto::Obligatoria& mandatory : datosObjeto(*manager, p_strObjeto).obligatorias) {
                 const objects::PropiedadObjeto& property = mandatory.propiedad;
+                const Campo field = p_booDelPlan ? mandatory.campo : NumCampos;
                 bool empty = false;
                 switch (mandatory.tipo) {
                 case 'C': {
                     runtime::Currency amount;
-                    manager->RecuperarValor(property, amount, p_colDatos);
+                    leerPropiedad(*manager, property, field, p_colDatos, amount);
                     empty = amount.isZero();
                     break;
                 }
                 case 'L': {
                     std::int32_t number = 0;
-                    manager->RecuperarValor(property, number, p_colDatos);
+                    leerPropiedad(*manager, property, field, p_colDatos, number);
                     empty = number == 0;
                     break;
                 }
                 case 'B': break;
                 case 'S':
                     m_texto.clear();
-                    manager->RecuperarValor(property, m_texto, p_colDatos);
+                    leerPropiedad(*manager, property, field, p_colDatos, m_texto);
                     empty = trimmed(m_texto).empty();
                     break;
                 default: empty = manager->booVacio(p_strObjeto, property.propiedad(), p_colDatos); break;
@@ -373,6 +406,13 @@ bool clsGestorValidar340::booTopesImportes(const std::string& p_strObjeto, const
                                            clsListaErrores& p_objListaErrores, std::int32_t p_lngNumRegistro,
                                            const runtime::CollectionPtr& p_colDatosAdicionales)
 {
+    return topesImportes(p_strObjeto, p_colObjeto, p_objListaErrores, p_lngNumRegistro, p_colDatosAdicionales, false);
+}
+
+bool clsGestorValidar340::topesImportes(const std::string& p_strObjeto, const runtime::Collection& p_colObjeto,
+                                        clsListaErrores& p_objListaErrores, std::int32_t p_lngNumRegistro,
+                                        const runtime::CollectionPtr& p_colDatosAdicionales, bool p_booDelPlan)
+{
     bool ok = true;
     if (!platform::guarded("Topes Importes", [&] {
             if (!objGO) platform::raiseFailure(runtime::err::ObjectNotSet);
@@ -380,7 +420,7 @@ bool clsGestorValidar340::booTopesImportes(const std::string& p_strObjeto, const
                 const objects::PropiedadObjeto& property = amount.propiedad;
                 const runtime::Currency& ceiling = amount.tope;
                 runtime::Currency value;
-                objGO->RecuperarValor(property, value, p_colObjeto);
+                leerPropiedad(*objGO, property, p_booDelPlan ? amount.campo : NumCampos, p_colObjeto, value);
                 const runtime::Currency magnitude = absolute(value);
                 if (magnitude > ceiling) {
                     std::string shown;
@@ -408,16 +448,17 @@ bool clsGestorValidar340::DatosObjeto::operator==(const DatosObjeto& p_Otros) co
         return false;
     for (std::size_t i = 0; i < obligatorias.size(); ++i)
         if (!same(obligatorias[i].propiedad, p_Otros.obligatorias[i].propiedad) ||
-            obligatorias[i].tipo != p_Otros.obligatorias[i].tipo)
+            obligatorias[i].tipo != p_Otros.obligatorias[i].tipo || obligatorias[i].campo != p_Otros.obligatorias[i].campo)
             return false;
     for (std::size_t i = 0; i < topes.size(); ++i)
-        if (!same(topes[i].propiedad, p_Otros.topes[i].propiedad) || topes[i].tope != p_Otros.topes[i].tope)
+        if (!same(topes[i].propiedad, p_Otros.topes[i].propiedad) || topes[i].tope != p_Otros.topes[i].tope ||
+            topes[i].campo != p_Otros.topes[i].campo)
             return false;
     return true;
 }
 
 clsGestorValidar340::DatosObjeto clsGestorValidar340::preguntarDatosObjeto(objects::clsgestorObjetos& p_objGestor,
-                                                                           const std::string& p_strObjeto)
+                                                                           const std::string& p_strObjeto) const
 {
     DatosObjeto datos;
     datos.gestor = &p_objGestor;
@@ -436,7 +477,8 @@ clsGestorValidar340::DatosObjeto clsGestorValidar340::preguntarDatosObjeto(objec
             const std::string memory = p_objGestor.strTipoMemoria(p_strObjeto, *property);
             const char kind = memory == "CUR" ? 'C' : memory == "LNG" ? 'L' : memory == "BOO" ? 'B'
                               : memory == "STR" ? 'S' : 0;
-            datos.obligatorias.push_back({objects::PropiedadObjeto(p_strObjeto, *property), kind});
+            datos.obligatorias.push_back(
+                {objects::PropiedadObjeto(p_strObjeto, *property), kind, campoDelPlan(p_strObjeto, *property)});
         }
         if (p_objGestor.strTipoDato(p_strObjeto, *property) != "IMPORTE") continue;
         // N nines over 100: a length of 13 gives 99999999999.99. From 17
@@ -446,7 +488,8 @@ clsGestorValidar340::DatosObjeto clsGestorValidar340::preguntarDatosObjeto(objec
         std::int64_t nines = 0;
         for (std::int32_t i = 0; i < length; ++i) nines = nines * 10 + 9;
         datos.topes.push_back({objects::PropiedadObjeto(p_strObjeto, *property),
-                               runtime::Currency::fromRaw(nines * (runtime::Currency::Scale / 100))});
+                               runtime::Currency::fromRaw(nines * (runtime::Currency::Scale / 100)),
+                               campoDelPlan(p_strObjeto, *property)});
     }
     return datos;
 }

@@ -192,6 +192,10 @@ private:
     // The data booValidarFactura started the plan on, for the length of its call.
     const runtime::Collection* m_datosDeLaLlamada = nullptr;
     void hacerPlan();
+    // The object a part of the record is an instance of, as this engine names it.
+    std::string_view entidad(Parte p_Parte) const;
+    // The plan's field of that object's property; NumCampos when the plan reads it not.
+    Campo campoDelPlan(std::string_view p_strObjeto, std::string_view p_strPropiedad) const;
     void empezar(const runtime::Collection& p_colDatos);
     // The record's instance of the part; null when its data hold none.
     runtime::Collection* parte(Parte p_Parte) const
@@ -240,11 +244,13 @@ private:
         struct Obligatoria {
             objects::PropiedadObjeto propiedad;
             char tipo;
+            Campo campo;  // where the plan reads it, or NumCampos
         };
         std::vector<Obligatoria> obligatorias;  // in dictionary order
         struct Tope {
             objects::PropiedadObjeto propiedad;
             runtime::Currency tope;
+            Campo campo;  // where the plan reads it, or NumCampos
         };
         std::vector<Tope> topes;  // the amounts and their ceilings
         // The definitions and the object's rows as they stood when asked.
@@ -255,8 +261,24 @@ private:
         bool operator==(const DatosObjeto& p_Otros) const;
     };
     // What the dictionary says now, asked without a box.
-    static DatosObjeto preguntarDatosObjeto(objects::clsgestorObjetos& p_objGestor, const std::string& p_strObjeto);
+    DatosObjeto preguntarDatosObjeto(objects::clsgestorObjetos& p_objGestor, const std::string& p_strObjeto) const;
     const DatosObjeto& datosObjeto(objects::clsgestorObjetos& p_objGestor, const std::string& p_strObjeto);
+    // booCamposObligatorios and booTopesImportes; `p_booDelPlan` when the
+    // object is the record's part the plan was started on, whose properties
+    // the plan reads are then read through it (the same values, results and
+    // boxes as by name).
+    bool camposObligatorios(const std::string& p_strObjeto, const runtime::Collection& p_colDatos,
+                            clsListaErrores& p_objListaErrores, objects::clsgestorObjetos* p_objGestorObjetos,
+                            std::int32_t p_lngNumRegistro, const runtime::CollectionPtr& p_colDatosAdicionales,
+                            bool p_booDelPlan);
+    bool topesImportes(const std::string& p_strObjeto, const runtime::Collection& p_colObjeto,
+                       clsListaErrores& p_objListaErrores, std::int32_t p_lngNumRegistro,
+                       const runtime::CollectionPtr& p_colDatosAdicionales, bool p_booDelPlan);
+    // The property read from the object as RecuperarValor reads it, through
+    // the plan when `p_Campo` is a field of the part it was started on.
+    template <class T>
+    void leerPropiedad(objects::clsgestorObjetos& p_objGestor, const objects::PropiedadObjeto& p_Propiedad,
+                       Campo p_Campo, const runtime::Collection& p_colObjeto, T& out);
 
     // What the name rules need of the last identifier analysed without an
     // application revision, so that the counterpart's, which the common rules
@@ -347,15 +369,20 @@ private:
         std::shared_ptr<objects::clsgestorObjetos> gestor;
         runtime::CollectionPtr definiciones;
         std::uint64_t cambiosDefiniciones = 0;
-        // `part` is this same part, as it stood; false after taking it anew.
-        bool sigue(const runtime::CollectionPtr& part, const std::shared_ptr<objects::clsgestorObjetos>& p_gestor)
+        // The record's part (`hold` gives it held) is this same part, as it
+        // stood; false after taking it anew. The part held here cannot be
+        // freed, so an instance at its address is this one: it is taken held
+        // only when it is another.
+        template <class Hold>
+        bool sigue(const runtime::Collection& part, Hold&& hold,
+                   const std::shared_ptr<objects::clsgestorObjetos>& p_gestor)
         {
             const runtime::Collection* defs = p_gestor ? p_gestor->Objetos.get() : nullptr;
-            if (instancia == part && part->changes() == cambios && gestor == p_gestor &&
+            if (instancia.get() == &part && part.changes() == cambios && gestor == p_gestor &&
                 definiciones.get() == defs && (!defs || defs->changes() == cambiosDefiniciones))
                 return true;
-            instancia = part;
-            cambios = part->changes();
+            instancia = hold();
+            cambios = part.changes();
             gestor = p_gestor;
             definiciones = p_gestor ? p_gestor->Objetos : nullptr;
             cambiosDefiniciones = defs ? defs->changes() : 0;

@@ -211,15 +211,15 @@ void clsGestorValidar340::ParteComun::findParts()
 void clsGestorValidar340::ParteComun::checkMandatoryAndCeilings()
 {
     step([&] { read(ComNumRegistro, v.numero); });
-    e.booCamposObligatorios(e.strOBJ_FACTURA_COMUN, *common, lista, nullptr, v.numero, adicionales);
-    e.booTopesImportes(e.strOBJ_FACTURA_COMUN, *common, lista, v.numero, adicionales);
+    e.camposObligatorios(e.strOBJ_FACTURA_COMUN, *common, lista, nullptr, v.numero, adicionales, true);
+    e.topesImportes(e.strOBJ_FACTURA_COMUN, *common, lista, v.numero, adicionales, true);
 }
 
 // The declarant's identifier, the same record after record.
 void clsGestorValidar340::ParteComun::readDeclarant()
 {
     Declarante& kept = e.m_declarante;
-    if (!kept.sigue(e.m_plan->heldInstance(DeclNif), e.objGO)) kept.nifLeido = false;
+    if (!kept.sigue(*declarant, [&] { return e.m_plan->heldInstance(DeclNif); }, e.objGO)) kept.nifLeido = false;
     if (kept.nifLeido) {
         v.nifDeclarante = runtime::remembered(
             kept.nif,
@@ -275,7 +275,8 @@ void clsGestorValidar340::ParteComun::readBookValues()
 void clsGestorValidar340::ParteComun::readHeader()
 {
     Cabecera& kept = e.m_cabecera;
-    if (!kept.sigue(e.m_plan->heldInstance(DecEjercicio), e.objGO)) kept.ejercicioLeido = kept.periodoLeido = false;
+    if (!kept.sigue(*header, [&] { return e.m_plan->heldInstance(DecEjercicio); }, e.objGO))
+        kept.ejercicioLeido = kept.periodoLeido = false;
     readKept(DecEjercicio, kept.ejercicioLeido, kept.ejercicio, v.ejercicio, "the return's year");
     readKept(DecPeriodo, kept.periodoLeido, kept.periodo, v.periodo, "the return's period");
 }

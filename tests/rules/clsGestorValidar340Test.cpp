@@ -774,6 +774,35 @@ TEST_F(RulesTest, MandatoryPropertiesOfAnUninitialisedEngineUseTheGivenManager)
     EXPECT_TRUE(findings().empty());
 }
 
+TEST_F(RulesTest, ACommonPartsMandatoryValuesAndCeilingsAreJudgedInAValidation)
+{
+    // The common part has two mandatory values and four amounts of 13 digits.
+    struct Case {
+        std::vector<std::pair<const char*, runtime::Variant>> changes;
+        std::vector<Finding> expected;
+    } cases[] = {
+        {{}, {}},
+        {{{"LF_COM.COM_BASE_IMPONIBLE", runtime::Variant(cur("100000000000"))}},
+         {{47, "LF_COM", 6, "COM_BASE_IMPONIBLE", "100000000000"}}},
+        {{{"LF_COM.COM_IMPORTE_TOTAL_FACTURA", runtime::Variant(cur("99999999999.99"))},
+          {"LF_COM.COM_BASE_IMPONIBLE_COSTE", runtime::Variant(cur("-100000000000"))}},
+         {{47, "LF_COM", 6, "COM_BASE_IMPONIBLE_COSTE", "100000000000"}}},
+        {{{"LF_COM.COM_TIPO_LIBRO", runtime::Variant("  ")}}, {{1, "LF_COM", 6, "COM_TIPO_LIBRO", ""}}},
+        {{{"LF_COM.COM_NUM_REGISTRO", runtime::Variant::makeLong(0)}}, {{1, "LF_COM", 0, "COM_NUM_REGISTRO", ""}}},
+    };
+    for (const Case& c : cases) {
+        list = errors->objCrearListaErrores();
+        auto data = record("E", 6);
+        for (const auto& [property, value] : c.changes) set(*data, property, value);
+        bool nifOk = false;
+        engine->booValidarFactura(*data, *list, nifOk);
+        std::vector<Finding> judged;
+        for (const Finding& f : findings())
+            if (f.object == "LF_COM" && (f.code == 1 || f.code == 47)) judged.push_back(f);
+        EXPECT_EQ(judged, c.expected) << (c.changes.empty() ? "clean" : c.changes.back().first);
+    }
+}
+
 TEST_F(RulesTest, AmountCeilingsFollowTheFieldLength)
 {
     // EXP_RECARGO_EQ_CUOTA has 13 digits, EXP_IMPTE_METALICO 15; the former comes first.
