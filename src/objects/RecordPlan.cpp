@@ -189,4 +189,23 @@ bool RecordPlan::write(Field p_Field, const runtime::Variant& p_valor)
     return m_dictionary->AsignarValor(field.named, p_valor, instance);
 }
 
+bool RecordPlan::writeText(Field p_Field, std::string_view p_texto)
+{
+    const FieldPlan& field = m_fields[p_Field];
+    EntityPlan& entity = m_entities[field.entity];
+    runtime::Collection& instance = *entity.held;
+    if (field.type == 'S') {
+        runtime::Variant* stored =
+            placesHold(entity) ? instance.replaceableAt(field.position)
+                               : instance.replaceable(field.position, field.named.propiedad(), field.named.hashPropiedad());
+        checkPlace(field, stored);
+        // As write() puts a text over a text that has the room.
+        if (std::string* held = stored ? stored->stringPtr() : nullptr; held && held->capacity() >= p_texto.size()) {
+            held->assign(p_texto);
+            return true;
+        }
+    }
+    return m_dictionary->AsignarValor(field.named, runtime::Variant(std::string(p_texto)), instance);
+}
+
 }  // namespace objects

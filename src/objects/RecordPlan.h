@@ -120,6 +120,9 @@ public:
     // The property as the dictionary's reads through a property named once take it.
     const PropiedadObjeto& property(Field p_Field) const { return m_fields[p_Field].named; }
     std::size_t size() const { return m_fields.size(); }
+    // write() of the text as a value, put into the text the instance holds
+    // at the field's place when its room takes it, without making a value first.
+    bool writeText(Field p_Field, std::string_view p_texto);
 
 private:
     struct EntityPlan {

@@ -1,6 +1,7 @@
 #include "transfer/ConversionRegistro.h"
 
 #include "app/TQ340_MAIN.h"
+#include "base/FCC.h"
 #include "base/QLG_BAS.h"
 #include "books/BookServices.h"
 #include "data/clsInterfazAlmacDAO36.h"
@@ -335,42 +336,104 @@ void PlanAsignacion::Asignar(const runtime::Collection& p_colMAC, runtime::Colle
     }
 }
 
-void CalcularCamposEspecialesImportacion(const std::string& p_strEntidad, runtime::Collection& p_colObjeto)
+CamposImportacion::CamposImportacion(const std::string& p_strEntidad) : m_strEntidad(p_strEntidad)
 {
-    using objects::PropiedadObjeto;
-    objects::clsgestorObjetos& objetos = *books::bookServices().objetos;
-    // Named once: the dictionary remembers where each of them is.
-    static const PropiedadObjeto claveId("LF_COM", "COM_CLAVE_ID"), paisOficial("LF_COM", "COM_PAIS_OFICIAL"),
-        numeroOficial("LF_COM", "COM_NUM_ID_OFICIAL"), pais("LF_COM", "COM_PAIS"), numeroId("LF_COM", "COM_NUM_ID"),
-        nif("LF_COM", "COM_NIF"), facturasFichero("LF_REC", "REC_NUM_FACTURAS_FICHERO"),
-        facturas("LF_REC", "REC_NUM_FACTURAS");
-    const auto leer = [&](const PropiedadObjeto& propiedad) {
-        std::string valor;
-        objetos.RecuperarValor(propiedad, valor, p_colObjeto);
-        return valor;
+    static const std::string comun = "LF_COM";
+    std::vector<objects::RecordPlan::Name> nombres;
+    const auto campo = [&](std::string_view entidad, std::string_view propiedad) {
+        nombres.push_back({entidad, propiedad});
+        return nombres.size() - 1;
     };
-    const auto poner = [&](const PropiedadObjeto& propiedad, const runtime::Variant& valor) {
-        platform::guarded("CalcularCamposEspecialesImportacion",
-                          [&] { objetos.AsignarValor(propiedad, valor, p_colObjeto); });
+    m_claveId = campo(comun, "COM_CLAVE_ID");
+    m_paisOficial = campo(comun, "COM_PAIS_OFICIAL");
+    m_numeroOficial = campo(comun, "COM_NUM_ID_OFICIAL");
+    m_pais = campo(comun, "COM_PAIS");
+    m_numeroId = campo(comun, "COM_NUM_ID");
+    m_nif = campo(comun, "COM_NIF");
+    m_tipoLibro = campo(comun, "COM_TIPO_LIBRO");
+    m_numeroRegistro = campo(comun, "COM_NUM_REGISTRO");
+    m_recibida = p_strEntidad == "LF_REC";
+    if (m_recibida) {
+        m_facturasFichero = campo(m_strEntidad, "REC_NUM_FACTURAS_FICHERO");
+        m_facturas = campo(m_strEntidad, "REC_NUM_FACTURAS");
+    }
+    // The date properties as the dictionary lists them now, kept here until
+    // the plan has taken its own copies of the names.
+    objects::clsgestorObjetos& objetos = *books::bookServices().objetos;
+    std::vector<std::pair<const std::string*, std::string>> fechas;
+    for (const std::string* entidad : std::initializer_list<const std::string*>{&comun, &m_strEntidad}) {
+        runtime::Collection propiedades;
+        objetos.ObtenerListaPropiedades(*entidad, propiedades);
+        for (const runtime::Variant& propiedad : propiedades)
+            if (const std::string* texto = propiedad.stringPtr();
+                texto && objetos.strTipoDato(*entidad, *texto) == "FECHA")
+                fechas.emplace_back(entidad, *texto);
+    }
+    for (const auto& [entidad, propiedad] : fechas) m_fechas.push_back(campo(*entidad, propiedad));
+    m_plan = std::make_unique<objects::RecordPlan>(nombres);
+}
+
+void CamposImportacion::Empezar(objects::clsgestorObjetos& p_Diccionario, const runtime::Collection& p_colDatos)
+{
+    m_plan->start(p_Diccionario, p_colDatos);
+}
+
+void CamposImportacion::CalcularEspeciales(const std::string& p_strEntidad)
+{
+    objects::RecordPlan& plan = *m_plan;
+    const auto leer = [&](objects::RecordPlan::Field campo, std::string& valor) {
+        valor.clear();
+        plan.read(campo, valor);
+    };
+    const auto poner = [&](objects::RecordPlan::Field campo, std::string_view valor) {
+        platform::guarded("CalcularCamposEspecialesImportacion", [&] { plan.writeText(campo, valor); });
     };
     if (p_strEntidad == "LF_COM") {
         std::int32_t clave = 0;
-        objetos.RecuperarValor(claveId, clave, p_colObjeto);
-        const std::string paisLeido = leer(paisOficial);
-        const std::string numero = leer(numeroOficial);
+        plan.read(m_claveId, clave);
+        leer(m_paisOficial, m_paisLeido);
+        leer(m_numeroOficial, m_numero);
+        const std::string_view numero = m_numero;
         if (clave == 2) {
-            poner(pais, runtime::Variant(numero.size() >= 2 ? numero.substr(0, 2) : std::string()));
-            poner(numeroId, runtime::Variant(numero.size() > 2 ? numero.substr(2) : std::string()));
+            poner(m_pais, numero.size() >= 2 ? numero.substr(0, 2) : std::string_view());
+            poner(m_numeroId, numero.size() > 2 ? numero.substr(2) : std::string_view());
         } else {
-            poner(pais, runtime::Variant(paisLeido));
-            poner(numeroId, runtime::Variant(numero));
+            poner(m_pais, m_paisLeido);
+            poner(m_numeroId, numero);
         }
-        if (clave == 1 && leer(nif) == "999999999") poner(nif, runtime::Variant(std::string()));
-    } else if (p_strEntidad == "LF_REC") {
-        const std::string texto = runtime::trim(leer(facturasFichero));
+        if (clave == 1) {
+            leer(m_nif, m_texto);
+            if (m_texto == "999999999") poner(m_nif, {});
+        }
+    } else if (m_recibida && p_strEntidad == m_strEntidad) {
+        leer(m_facturasFichero, m_texto);
+        const std::string texto = runtime::trim(m_texto);
         std::int32_t numero = 0;
         if (!texto.empty() && runtime::Variant(texto).isNumeric()) numero = lngValorLNG(texto);
-        poner(facturas, runtime::Variant::makeLong(numero));
+        platform::guarded("CalcularCamposEspecialesImportacion",
+                          [&] { plan.write(m_facturas, runtime::Variant::makeLong(numero)); });
+    }
+}
+
+bool CamposImportacion::booAsignarTipoLibro(const std::string& p_strLetra)
+{
+    return m_plan->writeText(m_tipoLibro, p_strLetra);
+}
+
+bool CamposImportacion::booAsignarNumeroRegistro(std::int32_t p_lngNumero)
+{
+    return m_plan->write(m_numeroRegistro, runtime::Variant::makeLong(p_lngNumero));
+}
+
+void CamposImportacion::NormalizarFechas()
+{
+    objects::RecordPlan& plan = *m_plan;
+    for (const objects::RecordPlan::Field fecha : m_fechas) {
+        if (!plan.instance(fecha)) continue;
+        std::string_view texto;
+        plan.see(fecha, texto, m_texto);
+        if (!texto.empty() && runtime::charCount(texto) != 10)
+            plan.write(fecha, runtime::Variant(FCC::strNormalizarFecha(std::string(texto))));
     }
 }
 

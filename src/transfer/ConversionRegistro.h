@@ -4,6 +4,7 @@
 // parts, coinciding returns, and the numbering of records within each book.
 #pragma once
 
+#include "objects/RecordPlan.h"
 #include "objects/clsgestorObjetos.h"
 #include "runtime/Collection.h"
 
@@ -11,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -105,7 +107,38 @@ private:
     mutable std::vector<Escrito> m_escritos;
     mutable std::uint64_t m_aprendizajes = 0;
 };
-void CalcularCamposEspecialesImportacion(const std::string& p_strEntidad, runtime::Collection& p_colObjeto);
+// What the import works out in a record's instances once their fields are
+// in: the special fields of the common part (its identification) and of a
+// received book's part (its count of invoices), the book letter, the record
+// number, and the dates as the single-record save stores them. Read and
+// written through a record plan of the common part and the book's part, made
+// once a book for the thread that imports.
+class CamposImportacion {
+public:
+    explicit CamposImportacion(const std::string& p_strEntidad);
+
+    // Starts on the record data holding the book's part under the entity's
+    // name and the common part under "LF_COM"; what follows works on them.
+    void Empezar(objects::clsgestorObjetos& p_Diccionario, const runtime::Collection& p_colDatos);
+    // The special fields of the part of the entity given ("LF_COM" or the book's).
+    void CalcularEspeciales(const std::string& p_strEntidad);
+    bool booAsignarTipoLibro(const std::string& p_strLetra);
+    bool booAsignarNumeroRegistro(std::int32_t p_lngNumero);
+    // Every date, of the common part first, that is not ten characters long
+    // normalised; a part the record data lack is passed over.
+    void NormalizarFechas();
+
+private:
+    std::string m_strEntidad;
+    std::unique_ptr<objects::RecordPlan> m_plan;
+    // The plan's fields; the received book's only for LF_REC.
+    objects::RecordPlan::Field m_claveId = 0, m_paisOficial = 0, m_numeroOficial = 0, m_pais = 0, m_numeroId = 0,
+                               m_nif = 0, m_tipoLibro = 0, m_numeroRegistro = 0, m_facturasFichero = 0, m_facturas = 0;
+    bool m_recibida = false;
+    std::vector<objects::RecordPlan::Field> m_fechas;  // the date properties, the common part's first
+    // Room for the texts read, kept from record to record.
+    std::string m_paisLeido, m_numero, m_texto;
+};
 // The identifiers of the returns of the user database with that NIF, year,
 // period and kind; a blank value or a year of 0 finds none.
 bool booDeclaracionesCoincidentes(const std::string& p_strNif, std::int32_t p_lngEjercicio,

@@ -442,19 +442,16 @@ struct clsImportador340::Preparacion {
     // The findings of the detail record being checked: one list, emptied for
     // each record while nothing else holds it.
     std::shared_ptr<clsListaErrores> listaRegistro;
-    // The date properties of each entity met, and the hash of its name.
-    struct Fechas {
-        std::vector<objects::PropiedadObjeto> propiedades;
-        std::size_t hash = 0;
-    };
-    std::map<std::string, Fechas> fechas;
     // The record data of the detail records: its keys and values stay from
     // record to record while they are as they were made. Its own hold on an
     // instance is not counted when the instance is to be reused.
     runtime::Collection datos;
 
-    // The record data with these instances under these keys, in this order.
-    runtime::Collection& datosRegistro(std::span<const std::pair<std::string_view, runtime::CollectionPtr>> p_Partes)
+    // The record data with these instances under these keys, in this order
+    // (held by the caller, so that nothing is counted for a record that
+    // finds them as they were).
+    runtime::Collection& datosRegistro(
+        std::span<const std::pair<std::string_view, const runtime::CollectionPtr*>> p_Partes)
     {
         bool iguales = datos.count() == static_cast<std::int32_t>(p_Partes.size());
         std::int32_t posicion = 0;
@@ -465,12 +462,12 @@ struct clsImportador340::Preparacion {
                 continue;
             }
             const runtime::Variant* actual = datos.valueAt(posicion);
-            iguales = (actual && actual->collectionPtr() == parte.second.get()) ||
-                      datos.replace(posicion, runtime::Variant(parte.second));
+            iguales = (actual && actual->collectionPtr() == parte.second->get()) ||
+                      datos.replace(posicion, runtime::Variant(*parte.second));
         }
         if (!iguales) {
             datos.clear();
-            for (const auto& [clave, instancia] : p_Partes) datos.add(runtime::Variant(instancia), clave);
+            for (const auto& [clave, instancia] : p_Partes) datos.add(runtime::Variant(*instancia), clave);
         }
         return datos;
     }
@@ -487,6 +484,8 @@ struct clsImportador340::Preparacion {
         explicit Entidad(const std::string& p_strEntidad) : asignacion(p_strEntidad), personalizados(p_strEntidad) {}
         PlanAsignacion asignacion;
         TQ340_MAIN::PlanCamposPersonalizados_MAC personalizados;
+        // A book's: what is worked out in its records' instances once filled, made at its first record.
+        std::optional<CamposImportacion> campos;
         // The first new instance the dictionary made without a box: every
         // later one has its values, as the same definition gives.
         runtime::CollectionPtr modelo;
@@ -617,6 +616,14 @@ struct clsImportador340::Preparacion {
         return true;
     }
 
+    // The record number into the common part of the detail record worked
+    // out last, in its record data; false when none was.
+    bool booAsignarNumeroRegistro(std::int32_t p_lngNumero)
+    {
+        return camposPreparados && camposPreparados->booAsignarNumeroRegistro(p_lngNumero);
+    }
+    CamposImportacion* camposPreparados = nullptr;
+
     // A worker's copy of the record formats, split without the shared
     // processor; null: the processor splits.
     const formats::FormatsSnapshot* instantanea = nullptr;
@@ -629,9 +636,6 @@ struct clsImportador340::Preparacion {
                   bool p_booIGIC, const runtime::CollectionPtr& p_colDeclarante,
                   const runtime::CollectionPtr& p_colDeclaracion,
                   const std::shared_ptr<clsGestorErrores>& p_objGestorErrores, Detalle& p_Detalle);
-    // The dates of the record data as the single-record save stores them: a
-    // text that is not ten characters long is normalised first.
-    void NormalizarFechas(const std::string& p_strEntidad, const runtime::Collection& p_colDatos);
 
     // The place in the copy of the format of that name; -1 for none.
     int formatoEnCopia(const std::string& p_strFormato)
@@ -657,6 +661,7 @@ bool clsImportador340::Preparacion::Preparar(const std::string& p_strRegistro, c
 {
     Detalle& d = p_Detalle;
     d.preparado = false;
+    camposPreparados = nullptr;
     d.validado = false;
     d.avisos = d.graves = 0;
     d.hallazgos.clear();
@@ -686,6 +691,16 @@ bool clsImportador340::Preparacion::Preparar(const std::string& p_strRegistro, c
         !booNuevaInstancia(planesLibro, p_strEntidad, mac, d.libro))
         return true;
     d.preparado = true;
+    std::pair<std::string_view, const runtime::CollectionPtr*> partes[4] = {{p_strEntidad, &d.libro},
+                                                                            {"LF_COM", &d.comun}};
+    std::size_t numPartes = 2;
+    if (p_colDeclarante) partes[numPartes++] = {"DECLARANTE", &p_colDeclarante};
+    if (p_colDeclaracion) partes[numPartes++] = {"DECLARACION", &p_colDeclaracion};
+    runtime::Collection& registroDatos = datosRegistro(std::span(partes, numPartes));
+    if (!planesLibro.campos) planesLibro.campos.emplace(p_strEntidad);
+    CamposImportacion& campos = *planesLibro.campos;
+    campos.Empezar(diccionario(), registroDatos);
+    camposPreparados = &campos;
     for (const std::string* nombre : {&lfCom, &p_strEntidad}) {
         runtime::Collection& instancia = nombre == &lfCom ? *d.comun : *d.libro;
         Entidad& planes = nombre == &lfCom ? planesComun : planesLibro;
@@ -696,19 +711,13 @@ bool clsImportador340::Preparacion::Preparar(const std::string& p_strRegistro, c
         planes.clavesAsignadas = mac.keyChanges();
         planes.asignadoComoModelo = planes.comoModelo;
         planes.personalizados.booAsignar(instancia, mac);
-        CalcularCamposEspecialesImportacion(*nombre, instancia);
+        campos.CalcularEspeciales(*nombre);
     }
     // The book letter tells the calculation and the validation which book the record is of.
     std::optional<std::string>& letra = planesLibro.letras[p_booIGIC ? 1 : 0];
     if (!letra) letra = books::clsGestorLibros().strCalcularTipoLibro(p_strEntidad, p_booIGIC);
     d.letra = *letra;
-    static const objects::PropiedadObjeto comTipoLibro("LF_COM", "COM_TIPO_LIBRO");
-    diccionario().AsignarValor(comTipoLibro, runtime::Variant(d.letra), *d.comun);
-    std::pair<std::string_view, runtime::CollectionPtr> partes[4] = {{p_strEntidad, d.libro}, {"LF_COM", d.comun}};
-    std::size_t numPartes = 2;
-    if (p_colDeclarante) partes[numPartes++] = {"DECLARANTE", p_colDeclarante};
-    if (p_colDeclaracion) partes[numPartes++] = {"DECLARACION", p_colDeclaracion};
-    runtime::Collection& registroDatos = datosRegistro(std::span(partes, numPartes));
+    campos.booAsignarTipoLibro(d.letra);
 
     books::clsFactura factura;
     factura.booCALCULAR(registroDatos, true);
@@ -738,41 +747,10 @@ bool clsImportador340::Preparacion::Preparar(const std::string& p_strRegistro, c
         }
     }
     d.fechasBien = platform::guarded("booMEM_BAS", [&] {
-        NormalizarFechas(p_strEntidad, registroDatos);
+        campos.NormalizarFechas();
         return true;
     });
     return true;
-}
-
-void clsImportador340::Preparacion::NormalizarFechas(const std::string& p_strEntidad, const runtime::Collection& p_colDatos)
-{
-    static const std::string comun = "LF_COM";
-    for (const std::string* nombre : {&comun, &p_strEntidad}) {
-        const std::string& objeto = *nombre;
-        auto lista = fechas.find(objeto);
-        if (lista == fechas.end()) {
-            Fechas nombres;
-            runtime::Collection propiedades;
-            diccionario().ObtenerListaPropiedades(objeto, propiedades);
-            for (const runtime::Variant& propiedad : propiedades)
-                if (const std::string* texto = propiedad.stringPtr();
-                    texto && diccionario().strTipoDato(objeto, *texto) == "FECHA")
-                    nombres.propiedades.emplace_back(objeto, *texto);
-            nombres.hash = runtime::Collection::keyHash(objeto);
-            lista = fechas.emplace(objeto, std::move(nombres)).first;
-        }
-        if (lista->second.propiedades.empty()) continue;
-        // Looked for first where datosRegistro puts it: the book's first, then the common part.
-        const runtime::Variant* instancia = p_colDatos.find(objeto, lista->second.hash, nombre == &comun ? 2 : 1);
-        runtime::Collection* valores = instancia ? instancia->collectionPtr() : nullptr;
-        if (!valores) continue;
-        for (const objects::PropiedadObjeto& propiedad : lista->second.propiedades) {
-            std::string fecha;
-            diccionario().RecuperarValor(propiedad, fecha, *valores);
-            if (!fecha.empty() && runtime::charCount(fecha) != 10)
-                diccionario().AsignarValor(propiedad, runtime::Variant(FCC::strNormalizarFecha(fecha)), *valores);
-        }
-    }
 }
 
 struct clsImportador340::Estado {
@@ -1182,7 +1160,6 @@ void clsImportador340::Adelanto::trabajar(int p_intTrabajador, Bloque& p_Bloque)
     Trabajador& t = *m_trabajadores[static_cast<std::size_t>(p_intTrabajador)];
     books::ServicesOnThisThread servicios(t.servicios);
     platform::HeldBoxes retenidas(t.cajas);
-    static const objects::PropiedadObjeto comNumRegistro("LF_COM", "COM_NUM_REGISTRO");
     // Its instances stay from record to record, as the analysis' do: what
     // the analysis takes of a record is in its entry.
     Detalle& d = t.detalle;
@@ -1211,7 +1188,7 @@ void clsImportador340::Adelanto::trabajar(int p_intTrabajador, Bloque& p_Bloque)
             if (!d.preparado || !d.fechasBien) return false;
             // A number where the analysis puts its own, so that the row has
             // the number's cell as it will be but for the number itself.
-            if (!diccionario().AsignarValor(comNumRegistro, runtime::Variant::makeLong(1), *d.comun)) return false;
+            if (!t.preparacion.booAsignarNumeroRegistro(1)) return false;
             db::Error error;
             return propia->second.first.take(t.preparacion.datos, r.fila, error);
         });

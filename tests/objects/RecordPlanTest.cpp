@@ -262,4 +262,45 @@ TEST_F(Plan, LeavesTheInstancesToTheRecordsData)
     EXPECT_EQ(plan.instance(0), nullptr);
 }
 
+// A text written as a view gives what the text written as a value gives:
+// in the room the instance holds when it fits, the named way otherwise.
+TEST_F(Plan, WritesATextViewAsTheTextsValue)
+{
+    RecordPlan plan(kNames);
+    const CollectionPtr byView = record("abcdefgh"), byValue = record("abcdefgh");
+    const std::string longer(40, 'w');
+    for (const std::string_view text : {std::string_view("xyz"), std::string_view(), std::string_view(longer)}) {
+        plan.start(manager, *byView);
+        Collection& ent = *plan.instance(3);
+        const char* room = plan.heldText(3)->data();
+        const std::uint64_t changes = ent.changes();
+        ASSERT_TRUE(plan.writeText(3, text));
+        EXPECT_GT(ent.changes(), changes);
+        if (text.size() <= 8) {
+            EXPECT_EQ(plan.heldText(3)->data(), room) << text;
+        }
+        plan.start(manager, *byValue);
+        ASSERT_TRUE(plan.write(3, Variant(std::string(text))));
+        const Collection& viewed = *byView->find("ENT")->collectionPtr();
+        const Collection& valued = *byValue->find("ENT")->collectionPtr();
+        std::string viewedText, valuedText;
+        ASSERT_TRUE(manager.RecuperarValor(std::string_view("ENT"), "Txt", viewedText, viewed));
+        ASSERT_TRUE(manager.RecuperarValor(std::string_view("ENT"), "Txt", valuedText, valued));
+        EXPECT_EQ(viewedText, text);
+        EXPECT_EQ(viewedText, valuedText);
+        EXPECT_EQ(objtest::keysOf(viewed), objtest::keysOf(valued));
+    }
+    // A property of another memory type, and one the entity lacks: the same results and boxes.
+    for (RecordPlan::Field f : {RecordPlan::Field{0}, RecordPlan::Field{5}}) {
+        bool viewed = true, valued = true;
+        plan.start(manager, *byView);
+        const auto viewBoxes = boxesOf([&] { viewed = plan.writeText(f, "x"); });
+        plan.start(manager, *byValue);
+        const auto valueBoxes = boxesOf([&] { valued = plan.write(f, Variant("x")); });
+        EXPECT_EQ(viewed, valued);
+        EXPECT_EQ(viewBoxes, valueBoxes);
+        EXPECT_FALSE(viewBoxes.empty());
+    }
+}
+
 }  // namespace

@@ -474,6 +474,7 @@ TEST_F(Import, SpecialFieldsOfTheCommonAndReceivedParts)
         {1, "ABC", "ES", "999999999", "ES", "ABC", ""},
         {3, "N1", "PT", "999999999", "PT", "N1", "999999999"},
     };
+    transfer::CamposImportacion issued("LF_EXP"), received("LF_REC");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.official);
         auto common = runtime::Collection::create();
@@ -482,18 +483,24 @@ TEST_F(Import, SpecialFieldsOfTheCommonAndReceivedParts)
         objects.AsignarValor("LF_COM", "COM_NUM_ID_OFICIAL", Variant(c.official), *common);
         objects.AsignarValor("LF_COM", "COM_PAIS_OFICIAL", Variant(c.country), *common);
         objects.AsignarValor("LF_COM", "COM_NIF", Variant(c.nif), *common);
-        transfer::CalcularCamposEspecialesImportacion("LF_COM", *common);
+        runtime::Collection data;
+        data.add(Variant(common), "LF_COM");
+        issued.Empezar(objects, data);
+        issued.CalcularEspeciales("LF_COM");
         EXPECT_EQ(value(common, "LF_COM", "COM_PAIS"), c.wantCountry);
         EXPECT_EQ(value(common, "LF_COM", "COM_NUM_ID"), c.wantNumber);
         EXPECT_EQ(value(common, "LF_COM", "COM_NIF"), c.wantNif);
     }
     for (const auto& [text, count] : std::vector<std::pair<std::string, std::string>>{{" 12 ", "12"}, {"1A", "0"}}) {
-        auto received = runtime::Collection::create();
-        ASSERT_TRUE(objects.booCrearObjeto("LF_REC", *received));
-        objects.AsignarValor("LF_REC", "REC_NUM_FACTURAS_FICHERO", Variant(text), *received);
-        transfer::CalcularCamposEspecialesImportacion("LF_REC", *received);
+        auto part = runtime::Collection::create();
+        ASSERT_TRUE(objects.booCrearObjeto("LF_REC", *part));
+        objects.AsignarValor("LF_REC", "REC_NUM_FACTURAS_FICHERO", Variant(text), *part);
+        runtime::Collection data;
+        data.add(Variant(part), "LF_REC");
+        received.Empezar(objects, data);
+        received.CalcularEspeciales("LF_REC");
         std::int32_t read = -1;
-        objects.RecuperarValor("LF_REC", "REC_NUM_FACTURAS", read, *received);
+        objects.RecuperarValor("LF_REC", "REC_NUM_FACTURAS", read, *part);
         EXPECT_EQ(std::to_string(read), count) << text;
     }
     transfer::ContadoresLibro counters;
