@@ -22,6 +22,7 @@ TEST(ListingNumbers, AmountsAreGroupedByThousandsWithTheirDecimals)
         {12345678950, 2, "1.234.567,90"},  // the half goes away from zero
         {-12345000, 2, "-1.234,50"},
         {-50, 2, "-0,01"},
+        {-49, 2, "0,00"},  // no sign before an amount that rounds to nothing
         {1234567890, 0, "123.457"},
         {INT64_MAX, 2, "922.337.203.685.477,58"},
         {INT64_MIN + 1, 4, "-922.337.203.685.477,5807"},
@@ -39,7 +40,7 @@ TEST(ListingNumbers, RatesHaveTwoDecimalsAndThePercentSign)
     const struct {
         std::int64_t raw;
         const char* text;
-    } cases[] = {{210000, "21,00%"}, {52000, "5,20%"}, {1000000, "100,00%"}, {12345678, "1234,57%"}, {-50, "-0,01%"}, {0, "0,00%"}};
+    } cases[] = {{210000, "21,00%"}, {52000, "5,20%"}, {1000000, "100,00%"}, {12345678, "1234,57%"}, {-50, "-0,01%"}, {-49, "0,00%"}, {0, "0,00%"}};
     for (const auto& c : cases) {
         EXPECT_EQ(listings::percentage(raw(c.raw)), c.text) << c.raw;
         std::string appended = "x";
