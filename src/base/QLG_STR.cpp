@@ -150,10 +150,11 @@ void AnadirJustificado(std::string& p_strDestino, std::string_view p_strValor, s
         break;
     default: break;
     }
-    const char fill = numeric ? '0' : ' ';
-    p_strDestino.append(before, fill);
-    p_strDestino += value;
-    p_strDestino.append(after, fill);
+    // The column is filled at once and the value put in its place: a
+    // listing line is made of many short columns.
+    const std::size_t at = p_strDestino.size();
+    p_strDestino.append(before + value.size() + after, numeric ? '0' : ' ');
+    value.copy(p_strDestino.data() + at + before, value.size());
 }
 
 std::string strJustificar(std::string p_strValor, std::int16_t p_intTipo, std::int16_t p_intAlineacion,
