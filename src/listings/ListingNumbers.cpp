@@ -85,14 +85,17 @@ char* putFraction(char* out, std::string_view fraction)
 
 }  // namespace
 
-void appendGroupedAmount(std::string& out, runtime::Currency amount, int decimals)
+char* putGroupedAmount(char* out, runtime::Currency amount, int decimals)
 {
     const FixedDigits digits(amount, decimals);
-    char text[48];
-    char* end = text;
-    if (digits.negative()) *end++ = '-';
-    end = putFraction(putGrouped(end, digits.whole()), digits.fraction());
-    out.append(text, static_cast<std::size_t>(end - text));
+    if (digits.negative()) *out++ = '-';
+    return putFraction(putGrouped(out, digits.whole()), digits.fraction());
+}
+
+void appendGroupedAmount(std::string& out, runtime::Currency amount, int decimals)
+{
+    char text[NumberRoom];
+    out.append(text, putGroupedAmount(text, amount, decimals));
 }
 
 std::string groupedAmount(runtime::Currency amount, int decimals)
@@ -115,16 +118,20 @@ std::string groupedCount(std::int64_t count)
     return std::string(text, at);
 }
 
-void appendPercentage(std::string& out, runtime::Currency rate)
+char* putPercentage(char* out, runtime::Currency rate)
 {
     const FixedDigits digits(rate, 2);
-    char text[48];
-    char* end = text;
-    if (digits.negative()) *end++ = '-';
+    if (digits.negative()) *out++ = '-';
     const std::string_view whole = digits.whole();
-    end = putFraction(std::copy_n(whole.data(), whole.size(), end), digits.fraction());
-    *end++ = '%';
-    out.append(text, static_cast<std::size_t>(end - text));
+    out = putFraction(std::copy_n(whole.data(), whole.size(), out), digits.fraction());
+    *out++ = '%';
+    return out;
+}
+
+void appendPercentage(std::string& out, runtime::Currency rate)
+{
+    char text[NumberRoom];
+    out.append(text, putPercentage(text, rate));
 }
 
 std::string percentage(runtime::Currency rate)

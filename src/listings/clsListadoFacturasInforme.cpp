@@ -30,6 +30,7 @@
 #include "runtime/TextCase.h"
 
 #include <algorithm>
+#include <charconv>
 #include <optional>
 
 namespace listings {
@@ -136,7 +137,6 @@ private:
     runtime::Collection m_registro;
     runtime::Collection* m_instancias[2] = {nullptr, nullptr};
     Lugar m_lugarTipoLibro;
-    std::string m_numero;
     std::string m_objeto;
     std::string m_tipoLibro;
     std::string m_fecha;
@@ -316,35 +316,29 @@ bool clsListadoFacturas::Generacion::booAnadirValorGuardado(std::string& linea, 
     const runtime::Variant* valor = valorEn(*m_instancias[columna.instancia], columna.campo->propiedad, columna.lugar);
     if (!valor) return false;
     const Campo& campo = *columna.campo;
-    std::string_view mostrado;
-    switch (columna.kind) {
-    case Kind::Text: {
+    if (columna.kind == Kind::Text) {
         const std::string* texto = valor->stringPtr();
         if (!texto) return false;
-        mostrado = *texto;
-        break;
+        QLG_STR::AnadirJustificado(linea, *texto, QLG_STR::CampoTexto, columna.alineacion, campo.longitud);
+        linea += ' ';
+        return true;
     }
-    case Kind::Whole: {
-        std::int32_t numero = 0;
-        if (!valor->tryGetLong(numero)) return false;
-        m_numero.clear();
-        if (numero != 0) m_numero = std::to_string(numero);
-        mostrado = m_numero;
-        break;
-    }
-    default: {
+    // A number's form, made where it stands and put in the column as it is.
+    char numero[NumberRoom];
+    char* fin = numero;
+    if (columna.kind == Kind::Whole) {
+        std::int32_t entero = 0;
+        if (!valor->tryGetLong(entero)) return false;
+        if (entero != 0) fin = std::to_chars(numero, numero + sizeof numero, entero).ptr;
+    } else {
         runtime::Currency importe;
         if (!valor->tryGetCurrency(importe)) return false;
-        m_numero.clear();
-        if (importe != runtime::Currency()) {
-            if (columna.kind == Kind::Percent) appendPercentage(m_numero, importe);
-            else appendGroupedAmount(m_numero, importe, 2);
-        }
+        if (importe != runtime::Currency())
+            fin = columna.kind == Kind::Percent ? putPercentage(numero, importe) : putGroupedAmount(numero, importe, 2);
         if (columna.slot >= 0) importes[static_cast<std::size_t>(columna.slot)] = importe;
-        mostrado = m_numero;
     }
-    }
-    QLG_STR::AnadirJustificado(linea, mostrado, QLG_STR::CampoTexto, columna.alineacion, campo.longitud);
+    QLG_STR::AnadirJustificadoAscii(linea, std::string_view(numero, static_cast<std::size_t>(fin - numero)),
+                                    columna.alineacion, campo.longitud);
     linea += ' ';
     return true;
 }
