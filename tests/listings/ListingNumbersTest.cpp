@@ -4,6 +4,10 @@
 
 #include "listings/ListingNumbers.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace {
 
 runtime::Currency raw(std::int64_t value) { return runtime::Currency::fromRaw(value); }
@@ -33,6 +37,34 @@ TEST(ListingNumbers, AmountsAreGroupedByThousandsWithTheirDecimals)
         listings::appendGroupedAmount(appended, raw(c.raw), c.decimals);
         EXPECT_EQ(appended, std::string("x") + c.text) << c.raw;
     }
+}
+
+// Without its thousands points and with a decimal point, an amount's form
+// is Currency::toFixed's text: the same rounding and sign at every edge.
+TEST(ListingNumbers, AmountsRoundAsTheCurrencyDoes)
+{
+    std::vector<std::int64_t> raws = {INT64_MAX, INT64_MIN, INT64_MAX - 49, INT64_MIN + 50, 999999999995000};
+    const std::int64_t edges[] = {0, 1, 49, 50, 51, 99, 100, 4999, 5000, 5001, 9999, 10000, 12345678, 99999995000};
+    for (std::int64_t edge : edges) {
+        raws.push_back(edge);
+        raws.push_back(-edge);
+    }
+    std::uint64_t state = 88172645463325252ULL;  // a fixed sequence, the same on every run
+    for (int i = 0; i < 2000; ++i) {
+        state ^= state << 13, state ^= state >> 7, state ^= state << 17;
+        raws.push_back(static_cast<std::int64_t>(state) >> (i % 48));
+    }
+    for (std::int64_t value : raws)
+        for (int decimals = -1; decimals <= 5; ++decimals) {
+            const runtime::Currency amount = raw(value);
+            std::string plain;
+            for (char c : listings::groupedAmount(amount, decimals))
+                if (c != '.') plain += c == ',' ? '.' : c;
+            EXPECT_EQ(plain, amount.toFixed(decimals)) << value << " to " << decimals;
+            std::string rate = listings::percentage(amount);
+            std::replace(rate.begin(), rate.end(), ',', '.');
+            EXPECT_EQ(rate, amount.toFixed(2) + "%") << value;
+        }
 }
 
 TEST(ListingNumbers, RatesHaveTwoDecimalsAndThePercentSign)
