@@ -3,6 +3,7 @@
 // and the routine goes on with what it has.
 #include "base/QLG_STR.h"
 
+#include <cassert>
 #include <limits>
 
 #include "base/QLG_COL.h"
@@ -124,24 +125,23 @@ bool booTodoDigitos(const std::string& p_strCadena)
     return true;
 }
 
-void AnadirJustificado(std::string& p_strDestino, std::string_view p_strValor, std::int16_t p_intTipo,
-                       std::int16_t p_intAlineacion, std::int32_t p_lngLongitud)
+namespace {
+
+// A trimmed value of `count` characters fitted into the field and appended.
+void appendFitted(std::string& destination, std::string_view value, std::size_t count, bool numeric,
+                  std::int16_t alignment, std::int32_t length)
 {
-    const bool numeric = p_intTipo == CampoNumerico;
-    std::string_view value = runtime::trimView(p_strValor);
-    if (numeric && !value.empty() && (value[0] == '+' || value[0] == '-')) value = runtime::trimView(value.substr(1));
     // A length below 1 leaves no room for anything.
-    const std::size_t length = p_lngLongitud > 0 ? static_cast<std::size_t>(p_lngLongitud) : 0;
-    const std::size_t count = runtime::charCount(value);
-    if (count > length) {
+    const std::size_t room = length > 0 ? static_cast<std::size_t>(length) : 0;
+    if (count > room) {
         // The cut is not filled again, even when trimming made it shorter.
-        p_strDestino += runtime::trimView(numeric ? runtime::rightChars(value, length) : runtime::leftChars(value, length));
+        destination += runtime::trimView(numeric ? runtime::rightChars(value, room) : runtime::leftChars(value, room));
         return;
     }
     std::size_t before = 0;
     std::size_t after = 0;
-    const std::size_t missing = length - count;
-    switch (p_intAlineacion) {
+    const std::size_t missing = room - count;
+    switch (alignment) {
     case AlineadoDerecha: before = missing; break;
     case AlineadoIzquierda: after = missing; break;
     case AlineadoCentro:
@@ -150,10 +150,29 @@ void AnadirJustificado(std::string& p_strDestino, std::string_view p_strValor, s
         break;
     default: break;
     }
-    const char fill = numeric ? '0' : ' ';
-    p_strDestino.append(before, fill);
-    p_strDestino += value;
-    p_strDestino.append(after, fill);
+    // The field is filled at once and the value put in its place: a
+    // listing line is made of many short fields.
+    const std::size_t at = destination.size();
+    destination.append(before + value.size() + after, numeric ? '0' : ' ');
+    value.copy(destination.data() + at + before, value.size());
+}
+
+}  // namespace
+
+void AnadirJustificado(std::string& p_strDestino, std::string_view p_strValor, std::int16_t p_intTipo,
+                       std::int16_t p_intAlineacion, std::int32_t p_lngLongitud)
+{
+    const bool numeric = p_intTipo == CampoNumerico;
+    std::string_view value = runtime::trimView(p_strValor);
+    if (numeric && !value.empty() && (value[0] == '+' || value[0] == '-')) value = runtime::trimView(value.substr(1));
+    appendFitted(p_strDestino, value, runtime::charCount(value), numeric, p_intAlineacion, p_lngLongitud);
+}
+
+void AnadirJustificadoAscii(std::string& p_strDestino, std::string_view p_strValor, std::int16_t p_intAlineacion,
+                            std::int32_t p_lngLongitud)
+{
+    assert(runtime::isAscii(p_strValor) && runtime::trimView(p_strValor).size() == p_strValor.size());
+    appendFitted(p_strDestino, p_strValor, p_strValor.size(), false, p_intAlineacion, p_lngLongitud);
 }
 
 std::string strJustificar(std::string p_strValor, std::int16_t p_intTipo, std::int16_t p_intAlineacion,

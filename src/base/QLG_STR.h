@@ -42,6 +42,11 @@ std::string strJustificar(std::string p_strValor, std::int16_t p_intTipo, std::i
 // long fixed-width lines field after field without a text per field.
 void AnadirJustificado(std::string& p_strDestino, std::string_view p_strValor, std::int16_t p_intTipo,
                        std::int16_t p_intAlineacion, std::int32_t p_lngLongitud);
+// AnadirJustificado of a text field (not numeric) whose value is ASCII with
+// no blanks around it, such as a number's form: the same bytes, without
+// looking for blanks or counting characters.
+void AnadirJustificadoAscii(std::string& p_strDestino, std::string_view p_strValor, std::int16_t p_intAlineacion,
+                            std::int32_t p_lngLongitud);
 std::string strJustificarTexto(std::string p_strValor, std::int16_t p_intAlineacion, std::int32_t p_lngLongitud);
 
 // Position (from 1) of the last occurrence of the first character of

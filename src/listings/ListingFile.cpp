@@ -2,7 +2,6 @@
 // written at a time, so memory does not grow with the book.
 #include "listings/ListingFile.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <thread>
@@ -10,6 +9,7 @@
 #include "base/FileFailure.h"
 #include "platform/BlockRing.h"
 #include "platform/CodePage.h"
+#include "runtime/Text.h"
 
 namespace listings {
 
@@ -86,9 +86,7 @@ void ListingFile::EscribirPagina(const std::vector<std::string>& p_Lineas)
     buffer->clear();
     for (const std::string& line : p_Lineas) {
         // Plain ASCII is the same in the file's code page: most lines go as they are.
-        const bool ascii =
-            std::all_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-        if (ascii) *buffer += line;
+        if (runtime::isAscii(line)) *buffer += line;
         else *buffer += platform::fromUtf8Lossy(platform::CodePage::Ansi, line);
         *buffer += "\r\n";
     }

@@ -4,6 +4,7 @@
 // from zero to the decimals shown.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -19,6 +20,12 @@ std::string groupedCount(std::int64_t count);
 // Two decimals without grouping, followed by "%".
 std::string percentage(runtime::Currency rate);
 void appendPercentage(std::string& out, runtime::Currency rate);
+
+// The same forms of an amount and a rate written at `out`, which has room
+// for NumberRoom characters; the end of what was written.
+constexpr std::size_t NumberRoom = 48;
+char* putGroupedAmount(char* out, runtime::Currency amount, int decimals);
+char* putPercentage(char* out, runtime::Currency rate);
 
 // The leading decimal number of a text taken to the nearest whole number, a
 // half going to the even one, as settings and typed counts are read; 0 for a

@@ -29,6 +29,8 @@
 #include "runtime/Text.h"
 #include "runtime/TextCase.h"
 
+#include <algorithm>
+#include <charconv>
 #include <optional>
 
 namespace listings {
@@ -106,6 +108,9 @@ private:
     void GenerarDetalle();
     void GenerarTotales(std::size_t posicion);
     void GenerarPiePagina(std::int32_t primera, std::int32_t ultima);
+    std::string& nuevaLinea();
+    void anadirLinea(const std::string& linea) { nuevaLinea().assign(linea); }
+    void vaciarPagina();
     std::string strValorColumna(const Columna& columna, ListingTotals::Amounts& importes);
     bool booAnadirValorGuardado(std::string& linea, Columna& columna, ListingTotals::Amounts& importes);
     void Ajustar(std::string& linea, const Columna& columna, const std::string& valor) const;
@@ -117,6 +122,9 @@ private:
     ListingOutput& m_destino;
     std::vector<Columna> m_columnas;
     std::vector<std::string> m_pagina;
+    // The strings of the pages written, given again to the next page's
+    // lines, so that a line is made in memory it already has.
+    std::vector<std::string> m_lineasLibres;
     ListingTotals m_totales;
     books::BookRecordStore m_store;
     books::clsFactura m_factura;
@@ -129,7 +137,6 @@ private:
     runtime::Collection m_registro;
     runtime::Collection* m_instancias[2] = {nullptr, nullptr};
     Lugar m_lugarTipoLibro;
-    std::string m_numero;
     std::string m_objeto;
     std::string m_tipoLibro;
     std::string m_fecha;
@@ -309,35 +316,29 @@ bool clsListadoFacturas::Generacion::booAnadirValorGuardado(std::string& linea, 
     const runtime::Variant* valor = valorEn(*m_instancias[columna.instancia], columna.campo->propiedad, columna.lugar);
     if (!valor) return false;
     const Campo& campo = *columna.campo;
-    std::string_view mostrado;
-    switch (columna.kind) {
-    case Kind::Text: {
+    if (columna.kind == Kind::Text) {
         const std::string* texto = valor->stringPtr();
         if (!texto) return false;
-        mostrado = *texto;
-        break;
+        QLG_STR::AnadirJustificado(linea, *texto, QLG_STR::CampoTexto, columna.alineacion, campo.longitud);
+        linea += ' ';
+        return true;
     }
-    case Kind::Whole: {
-        std::int32_t numero = 0;
-        if (!valor->tryGetLong(numero)) return false;
-        m_numero.clear();
-        if (numero != 0) m_numero = std::to_string(numero);
-        mostrado = m_numero;
-        break;
-    }
-    default: {
+    // A number's form, made where it stands and put in the column as it is.
+    char numero[NumberRoom];
+    char* fin = numero;
+    if (columna.kind == Kind::Whole) {
+        std::int32_t entero = 0;
+        if (!valor->tryGetLong(entero)) return false;
+        if (entero != 0) fin = std::to_chars(numero, numero + sizeof numero, entero).ptr;
+    } else {
         runtime::Currency importe;
         if (!valor->tryGetCurrency(importe)) return false;
-        m_numero.clear();
-        if (importe != runtime::Currency()) {
-            if (columna.kind == Kind::Percent) appendPercentage(m_numero, importe);
-            else appendGroupedAmount(m_numero, importe, 2);
-        }
+        if (importe != runtime::Currency())
+            fin = columna.kind == Kind::Percent ? putPercentage(numero, importe) : putGroupedAmount(numero, importe, 2);
         if (columna.slot >= 0) importes[static_cast<std::size_t>(columna.slot)] = importe;
-        mostrado = m_numero;
     }
-    }
-    QLG_STR::AnadirJustificado(linea, mostrado, QLG_STR::CampoTexto, columna.alineacion, campo.longitud);
+    QLG_STR::AnadirJustificadoAscii(linea, std::string_view(numero, static_cast<std::size_t>(fin - numero)),
+                                    columna.alineacion, campo.longitud);
     linea += ' ';
     return true;
 }
@@ -346,13 +347,13 @@ void clsListadoFacturas::Generacion::GenerarDetalle()
 {
     ListingTotals::Amounts importes{};
     if (booLeerRegistro()) {
-        std::string linea = blanks(m_listado.lngMargenIzquierdo);
+        std::string& linea = nuevaLinea();
         linea.reserve(m_separacion.size() + 16);
+        linea.append(static_cast<std::size_t>(std::max(m_listado.lngMargenIzquierdo, 0)), ' ');
         for (Columna& columna : m_columnas)
             if (!booAnadirValorGuardado(linea, columna, importes))
                 Ajustar(linea, columna, strValorColumna(columna, importes));
-        linea += blanks(m_listado.lngMargenDerecho);
-        m_pagina.push_back(std::move(linea));
+        linea.append(static_cast<std::size_t>(std::max(m_listado.lngMargenDerecho, 0)), ' ');
     }
     platform::guarded("CalcularAcumulados", [&] { m_totales.CalcularAcumulados(importes); });
 }
@@ -374,7 +375,7 @@ void clsListadoFacturas::Generacion::GenerarTotales(std::size_t posicion)
             Ajustar(linea, columna, valor);
         }
         linea += blanks(m_listado.lngMargenDerecho);
-        m_pagina.push_back(std::move(linea));
+        anadirLinea(linea);
     });
 }
 
@@ -385,9 +386,9 @@ void clsListadoFacturas::Generacion::GenerarCabecera(const std::string& declaran
     platform::guarded("GenerarCabecera", [&] {
         const std::string numero = std::to_string(pagina) + " / " + std::to_string(paginas);
         if (m_cabeceraHecha) {
-            m_pagina.insert(m_pagina.end(), m_cabecera.begin(), m_cabecera.end());
-            m_pagina.push_back(m_etiquetaPagina + numero);
-            m_pagina.push_back(m_separacion);
+            for (const std::string& linea : m_cabecera) anadirLinea(linea);
+            nuevaLinea().append(m_etiquetaPagina).append(numero);
+            anadirLinea(m_separacion);
             return;
         }
         const std::size_t desde = m_pagina.size();
@@ -398,14 +399,14 @@ void clsListadoFacturas::Generacion::GenerarCabecera(const std::string& declaran
         };
         std::string titulo = runtime::toUpper(runtime::trim(m_listado.strDescripcion()));
         if (igic) titulo += " (IGIC)";
-        m_pagina.push_back(m_separacion);
-        m_pagina.push_back(etiqueta(1, "Listado") + titulo);
-        m_pagina.push_back(etiqueta(2, "Declarante") + declarante);
-        m_pagina.push_back(etiqueta(3, "Periodo y tipo") + periodo + " / " + tipo);
-        m_pagina.push_back(etiqueta(4, "Fecha y hora") + m_fecha + " " + m_hora);
+        anadirLinea(m_separacion);
+        anadirLinea(etiqueta(1, "Listado") + titulo);
+        anadirLinea(etiqueta(2, "Declarante") + declarante);
+        anadirLinea(etiqueta(3, "Periodo y tipo") + periodo + " / " + tipo);
+        anadirLinea(etiqueta(4, "Fecha y hora") + m_fecha + " " + m_hora);
         std::string porPagina = etiqueta(5, "Página");
-        m_pagina.push_back(porPagina + numero);
-        m_pagina.push_back(m_separacion);
+        anadirLinea(porPagina + numero);
+        anadirLinea(m_separacion);
         // Only the page number changes from page to page.
         m_cabecera.assign(m_pagina.begin() + static_cast<std::ptrdiff_t>(desde),
                           m_pagina.begin() + static_cast<std::ptrdiff_t>(desde) + 5);
@@ -427,9 +428,24 @@ void clsListadoFacturas::Generacion::GenerarTitulos()
             linea += blanks(m_listado.lngMargenDerecho);
             m_titulos = std::move(linea);
         }
-        m_pagina.push_back(m_titulos);
-        m_pagina.push_back(m_separacion);
+        anadirLinea(m_titulos);
+        anadirLinea(m_separacion);
     });
+}
+
+std::string& clsListadoFacturas::Generacion::nuevaLinea()
+{
+    if (m_lineasLibres.empty()) return m_pagina.emplace_back();
+    m_pagina.push_back(std::move(m_lineasLibres.back()));
+    m_lineasLibres.pop_back();
+    m_pagina.back().clear();
+    return m_pagina.back();
+}
+
+void clsListadoFacturas::Generacion::vaciarPagina()
+{
+    for (std::string& linea : m_pagina) m_lineasLibres.push_back(std::move(linea));
+    m_pagina.clear();
 }
 
 void clsListadoFacturas::Generacion::GenerarPiePagina(std::int32_t primera, std::int32_t ultima)
@@ -446,7 +462,7 @@ void clsListadoFacturas::Generacion::GenerarPiePagina(std::int32_t primera, std:
             linea = std::move(stamped);
         });
     }
-    m_pagina.push_back(std::move(linea));
+    anadirLinea(linea);
 }
 
 bool clsListadoFacturas::Generacion::booEjecutar(db::Database* Dtb, bool igic, bool preview,
@@ -496,7 +512,7 @@ bool clsListadoFacturas::Generacion::booEjecutar(db::Database* Dtb, bool igic, b
     auto escribir = [&] {
         GenerarPiePagina(primera, primera > 0 ? static_cast<std::int32_t>(facturas) : 0);
         platform::quietly([&] { m_destino.EscribirPagina(m_pagina); });
-        m_pagina.clear();
+        vaciarPagina();
         abierta = false;
     };
     for (std::int64_t w = 1; w <= T; ++w) {
@@ -507,7 +523,7 @@ bool clsListadoFacturas::Generacion::booEjecutar(db::Database* Dtb, bool igic, b
         if (!abierta) {
             ++pagina;
             lineas = 0;
-            m_pagina.clear();
+            vaciarPagina();
             GenerarCabecera(declarante, periodo, tipo, pagina, static_cast<std::int32_t>(P), igic);
             GenerarTitulos();
             primera = factura ? static_cast<std::int32_t>(facturas) : 0;
@@ -520,7 +536,7 @@ bool clsListadoFacturas::Generacion::booEjecutar(db::Database* Dtb, bool igic, b
                 m_filas->moveNext(error);
             }
         } else if (totales == 1) {
-            m_pagina.push_back(m_separacion);
+            anadirLinea(m_separacion);
         } else {
             GenerarTotales(static_cast<std::size_t>(totales - 1));
         }

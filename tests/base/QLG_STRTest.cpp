@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "BaseTestSupport.h"
+#include "runtime/Text.h"
 
 namespace {
 
@@ -152,6 +153,14 @@ TEST(QLG_STR, FitsValuesToFixedWidthFields)
         std::string line = "x| ";
         AnadirJustificado(line, c.value, c.type, c.alignment, c.length);
         EXPECT_EQ(line, std::string("x| ") + c.expected) << "appended '" << c.value << "' length " << c.length;
+        // A text field's value in ASCII with no blanks around it (a number's
+        // form) fits alike when it is known to be one.
+        const std::string_view value = c.value;
+        if (c.type != CampoNumerico && runtime::isAscii(value) && runtime::trimView(value) == value) {
+            std::string known = "x| ";
+            AnadirJustificadoAscii(known, value, c.alignment, c.length);
+            EXPECT_EQ(known, std::string("x| ") + c.expected) << "known ASCII '" << c.value << "' length " << c.length;
+        }
     }
     EXPECT_EQ(strJustificarTexto("-45", AlineadoIzquierda, 5), "-45  ");
 }
