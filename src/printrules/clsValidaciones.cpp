@@ -36,8 +36,10 @@ std::unique_ptr<prelmo::iValidaciones> crearValidaciones() { return std::make_un
 // The instance of an entity the record in process read last, and the data
 // it was found in as they stood then: while the same record is in process
 // and those data have changed in nothing (changes()), the instance is the
-// one a lookup would find again. Read a hundred times a record, by a few
-// entities only.
+// one a lookup would find again. Kept once a record: the data its checks
+// read (its instances, its split, the declaration's) live through the
+// record, and outside a record nothing is kept. Read a hundred times a
+// record, by a few entities only.
 struct clsValidaciones::InstanciaLeida {
     std::uint64_t registro = 0;  // the record in process then (m_registroEnCurso)
     const runtime::Collection* datos = nullptr;
