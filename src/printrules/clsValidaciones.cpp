@@ -20,6 +20,7 @@
 #include "printservices/clsGestorParametros.h"
 #include "runtime/Error.h"
 #include "runtime/QuickHash.h"
+#include "runtime/Remembered.h"
 #include "runtime/Text.h"
 #include "runtime/TextCase.h"
 #include "runtime/Version.h"
@@ -32,9 +33,28 @@ std::unique_ptr<prelmo::iValidaciones> crearValidaciones() { return std::make_un
 
 // ---- the frame ------------------------------------------------------------------
 
+// The instance of an entity the record in process read last, and the data
+// it was found in as they stood then: while the same record is in process
+// and those data have changed in nothing (changes()), the instance is the
+// one a lookup would find again. Kept once a record: the data its checks
+// read (its instances, its split, the declaration's) live through the
+// record, and outside a record nothing is kept. Read a hundred times a
+// record, by a few entities only.
+struct clsValidaciones::InstanciaLeida {
+    std::uint64_t registro = 0;  // the record in process then (m_registroEnCurso)
+    const runtime::Collection* datos = nullptr;
+    std::uint64_t cambiosDatos = 0;
+    const runtime::Collection* instancia = nullptr;
+};
+
 struct clsValidaciones::Nombrada {
-    Nombrada(std::string_view p_strObjeto, std::string_view p_strPropiedad) : propiedad(p_strObjeto, p_strPropiedad) {}
+    Nombrada(std::string_view p_strObjeto, std::string_view p_strPropiedad, InstanciaLeida& p_Leida)
+        : propiedad(p_strObjeto, p_strPropiedad), leida(p_Leida)
+    {
+    }
     objects::PropiedadObjeto propiedad;
+    // The instance of its entity the record read last, shared by every property of the entity.
+    InstanciaLeida& leida;
     // Where the record's instances and the instance held them last time: tried first.
     std::int32_t lugarInstancia = 0;
     std::int32_t lugarValor = 0;
@@ -102,6 +122,8 @@ struct clsValidaciones::Memoria {
     };
     std::unordered_map<std::pair<std::string, std::string>, std::unique_ptr<Nombrada>, HashNombres, MismosNombres>
         nombradas;
+    // One for each entity the Nombradas name.
+    std::unordered_map<std::string, std::unique_ptr<InstanciaLeida>> instanciasLeidas;
     // The Nombrada a literal property's name found with an entity, two for
     // each place the literal's address gives, told apart by the entity's
     // name.
@@ -149,11 +171,13 @@ void clsValidaciones::EmpezarRegistro()
 {
     TerminarRegistro();
     m_registro->enCurso = true;
+    m_registroEnCurso = ++m_registrosEmpezados;
 }
 
 void clsValidaciones::TerminarRegistro()
 {
     m_registro->enCurso = false;
+    m_registroEnCurso = 0;
     m_registro->idiomaLeido = false;
     m_registro->sellos.clear();
     m_registro->declarante = nullptr;
@@ -213,11 +237,14 @@ clsValidaciones::Nombrada& clsValidaciones::nombradaPorNombre(std::string_view p
 {
     auto& nombradas = m_memoria->nombradas;
     auto hallada = nombradas.find(Memoria::Nombres(p_strObjeto, p_strPropiedad));
-    if (hallada == nombradas.end())
+    if (hallada == nombradas.end()) {
+        std::unique_ptr<InstanciaLeida>& leida = m_memoria->instanciasLeidas[std::string(p_strObjeto)];
+        if (!leida) leida = std::make_unique<InstanciaLeida>();
         hallada = nombradas
                       .emplace(std::pair<std::string, std::string>(p_strObjeto, p_strPropiedad),
-                               std::make_unique<Nombrada>(p_strObjeto, p_strPropiedad))
+                               std::make_unique<Nombrada>(p_strObjeto, p_strPropiedad, *leida))
                       .first;
+    }
     return *hallada->second;
 }
 
@@ -245,6 +272,27 @@ clsValidaciones::Nombrada& clsValidaciones::retenida(Retencion p_Retencion, std:
 }
 
 const runtime::Collection& clsValidaciones::instancia(const runtime::Collection& p_colDatos, Nombrada& p_Nombrada)
+{
+    const InstanciaLeida& leida = p_Nombrada.leida;
+    if (m_registroEnCurso != 0 && leida.registro == m_registroEnCurso && leida.datos == &p_colDatos &&
+        leida.cambiosDatos == p_colDatos.changes())
+        return *runtime::remembered(
+            leida.instancia, [&] { return &buscarInstancia(p_colDatos, p_Nombrada); },
+            "the instance of an entity the print rules read");
+    return instanciaRecordada(p_colDatos, p_Nombrada);
+}
+
+// Out of instancia, so that its common case above saves no registers.
+[[gnu::noinline]] const runtime::Collection& clsValidaciones::instanciaRecordada(const runtime::Collection& p_colDatos,
+                                                                                Nombrada& p_Nombrada)
+{
+    const runtime::Collection& hallada = buscarInstancia(p_colDatos, p_Nombrada);
+    if (m_registroEnCurso != 0) p_Nombrada.leida = {m_registroEnCurso, &p_colDatos, p_colDatos.changes(), &hallada};
+    return hallada;
+}
+
+const runtime::Collection& clsValidaciones::buscarInstancia(const runtime::Collection& p_colDatos,
+                                                           Nombrada& p_Nombrada)
 {
     const objects::PropiedadObjeto& propiedad = p_Nombrada.propiedad;
     const runtime::Variant* item = p_colDatos.findAt(p_Nombrada.lugarInstancia, propiedad.objeto(), propiedad.hashObjeto());

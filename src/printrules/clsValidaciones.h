@@ -220,6 +220,7 @@ private:
     // A property the rules name, found by name once and kept for the next
     // records: the record reads then hash no name.
     struct Nombrada;
+    struct InstanciaLeida;
     Nombrada& nombradaPorNombre(std::string_view p_strObjeto, std::string_view p_strPropiedad);
     // A property's name as a rule gives it. A string literal is known by its
     // address too (fixed, and its text with it, for the program's life), by
@@ -279,6 +280,9 @@ private:
     // What the record in process has read already (see EmpezarRegistro).
     struct LeidoEnRegistro;
     std::unique_ptr<LeidoEnRegistro> m_registro;
+    // The record in process, numbered from 1 as each starts; 0 outside one.
+    std::uint64_t m_registroEnCurso = 0;
+    std::uint64_t m_registrosEmpezados = 0;
     // The dictionary's number for the list of the entity's properties (as
     // clsGestorObjetos->etiquetas gives it), read once a record; false when
     // the list cannot be read. p_Lista is the list when it was read here,
@@ -326,7 +330,12 @@ private:
     // Turns one amount of the instance; false when it is left as it was.
     bool booFormatearImporte(const ImporteFormateable& p_Importe, std::string& p_strIdioma,
                              runtime::Collection& p_colValores, runtime::Collection& p_colErrores, bool& p_booOk);
-    static const runtime::Collection& instancia(const runtime::Collection& p_colDatos, Nombrada& p_Nombrada);
+    // The instance of the Nombrada's entity in the record's data; a missing
+    // one is a failure of the check. Kept for the record in process (see
+    // InstanciaLeida); buscarInstancia finds it.
+    const runtime::Collection& instancia(const runtime::Collection& p_colDatos, Nombrada& p_Nombrada);
+    const runtime::Collection& instanciaRecordada(const runtime::Collection& p_colDatos, Nombrada& p_Nombrada);
+    static const runtime::Collection& buscarInstancia(const runtime::Collection& p_colDatos, Nombrada& p_Nombrada);
     // The reads below through a Nombrada in hand.
     std::string strTexto(const runtime::Collection& p_colDatos, Nombrada& p_Nombrada);
     std::int32_t lngEntero(const runtime::Collection& p_colDatos, Nombrada& p_Nombrada);

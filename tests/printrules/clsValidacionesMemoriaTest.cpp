@@ -732,5 +732,24 @@ TEST_F(MemoriaTest, AnInstanceMadeAgainAtTheSameAddressWithinARecordIsReadAgain)
     EXPECT_EQ(codigos(), Strings{});
 }
 
+// The record's data given another instance of an entity between two checks
+// of one record: the rules read the one the data hold then.
+TEST_F(MemoriaTest, AnotherInstanceGivenToARecordWithinTheRecordIsReadFromThen)
+{
+    // A resident counterpart with a foreign identification, then without.
+    runtime::Collection instancias = colInstancias(strLibro("2", {{"NUM_ID_FISCAL", "X123"}}), "2");
+    const runtime::Collection otras = colInstancias(strLibro("2", {{"NUM_ID_FISCAL", ""}}), "2");
+    EnRegistro registro(*v);
+    bool correcto = true;
+    errores.clear();
+    v->booValidarRegistroLibro(instancias, errores, "B48123459", correcto);
+    EXPECT_EQ(codigos(), Strings{"690"});
+    ASSERT_TRUE(instancias.replace("LIBRO_COM", *otras.find("LIBRO_COM")));
+
+    errores.clear();
+    v->booValidarRegistroLibro(instancias, errores, "B48123459", correcto);
+    EXPECT_EQ(codigos(), Strings{});
+}
+
 }  // namespace
 }  // namespace printrulestest
