@@ -227,7 +227,9 @@ private:
     // - the first month of a period text (MesInicial), and the analysis of the
     //   last identifier (NifAnalizado): worked out of the text alone.
     // Kept once a record: the additional data, refilled for the next record
-    // while nobody else holds them and nothing changed them.
+    // while nobody else holds them and nothing changed them; and, in the print
+    // module's rules (printrules::clsValidaciones), the record's instance of
+    // each entity they read, while the record's data have the same changes().
     // Kept once a call: the common record, whose values the book's rules of a
     // whole validation take when every one was read without a failure
     // (CommonRecord::sinFallos). Nothing else is kept from one value read to
