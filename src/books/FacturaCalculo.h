@@ -157,8 +157,6 @@ public:
     // Whether the value was written.
     bool put(Campo field, const runtime::Variant& value) { return plan(field).write(field, value); }
 
-    // The common part; null when the record has none.
-    const runtime::Collection* comun() const { return m_hay[0] ? m_plan.instance(ComTipoLibro) : nullptr; }
     const objects::PropiedadObjeto& property(Campo field) const { return m_plan.property(field); }
 
 private:
@@ -176,6 +174,13 @@ private:
     bool m_hay[std::size(kPartes)] = {};  // the record holds the part's instance (and there is a dictionary)
 };
 
+// detail::leerEntradas through the record plan: the same values in the same
+// order, with the same messages. `p_strLibro` is the book of the letter the
+// common part holds, when the caller has just looked at it where it stands
+// (it is not read again); null otherwise.
+void leerEntradas(const std::string& p_strObjeto, ValoresRegistro& p_Valores, const std::string* p_strLibro,
+                  detail::EntradasControl& e);
+
 // The record's controlled fields as the calculation asks for them, by place,
 // without a set of their own. A set is made from the same fields in the same
 // order only when one is added twice or a field asked for is not there, so
@@ -192,10 +197,10 @@ public:
     // The record's fields as booCamposControlados hands them to an empty
     // sink. The same inputs and flag always hand the same fields, so those of
     // the last record of this thread with such inputs are taken as they were
-    // when no field went in twice (which would have been told). p_Hallado
-    // as for detail::leerEntradas.
-    bool booDelRegistro(const std::string& p_strObjeto, const runtime::Collection& p_colDatos, bool& p_booSinTipo,
-                        const detail::HalladoComun& p_Hallado);
+    // when no field went in twice (which would have been told). p_strLibro
+    // as for leerEntradas.
+    bool booDelRegistro(const std::string& p_strObjeto, ValoresRegistro& p_Valores, const std::string* p_strLibro,
+                        bool& p_booSinTipo);
 
 private:
     enum : std::int8_t { Ausente, NoCalculado, Calculado };

@@ -208,10 +208,8 @@ void InvoiceCalculation::readControlledFields()
         const std::string& stored = R.textAsStored(ComTipoLibro, letter);
         clsGestorLibros().booObtenerDatosTipoLibro(stored, G, igic);
         bool noRate = false;
-        // The common part just found, and a letter looked at where it
-        // stands, are those the fields' reading would find.
-        const detail::HalladoComun found{R.comun(), &stored == &letter ? nullptr : &G};
-        controlled = C.booDelRegistro(G, data, noRate, found);
+        // A letter looked at where it stands is the one the fields' reading would find.
+        controlled = C.booDelRegistro(G, R, &stored == &letter ? nullptr : &G, noRate);
     });
     if (G.empty()) step([&] { detail::instanceOf(data, G); });
     libro = G == "LF_EXP"   ? Libro::Emitidas
@@ -250,8 +248,8 @@ std::int32_t CamposDelCalculo::lngCodigo(int place)
     return m_set.lngCodigoCalculo(place);
 }
 
-bool CamposDelCalculo::booDelRegistro(const std::string& p_strObjeto, const runtime::Collection& p_colDatos,
-                                      bool& p_booSinTipo, const detail::HalladoComun& p_Hallado)
+bool CamposDelCalculo::booDelRegistro(const std::string& p_strObjeto, ValoresRegistro& p_Valores,
+                                      const std::string* p_strLibro, bool& p_booSinTipo)
 {
     return platform::guarded("objCamposControlados", [&] {
         struct Ultimo {
@@ -260,7 +258,7 @@ bool CamposDelCalculo::booDelRegistro(const std::string& p_strObjeto, const runt
         };
         static thread_local Ultimo last;
         detail::EntradasControl inputs;
-        detail::leerEntradas(p_strObjeto, p_colDatos, inputs, &p_Hallado);
+        leerEntradas(p_strObjeto, p_Valores, p_strLibro, inputs);
         const bool empty = !m_conjunto && m_campos.agregados == 0;
         if (empty && last.ultimo.igual(inputs, p_booSinTipo)) {
             const Entregados& given =
