@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -114,23 +115,43 @@ inline constexpr int RecCodMedio = Campos::lugar("LF_REC", "REC_COD_MEDIO");
 inline constexpr int RecMedio = Campos::lugar("LF_REC", "REC_MEDIO");
 }  // namespace lugar
 
-// The record's values through the plan, started on the record (not started:
-// there is no dictionary). A value whose instance the record lacks raises at
-// every use, as the look-up by name does, and so does every value when there
-// is no dictionary.
+// The calculation's record plans, one for each part of a record (kPartes),
+// each made from that part's fields of the table: a record is started on its
+// common part's plan and on its own book's, and no other part is looked for
+// in its data.
+struct PlanesDelCalculo {
+    PlanesDelCalculo();
+    std::optional<objects::RecordPlan> partes[std::size(kPartes)];
+};
+// A field's place in the plan of its part.
+constexpr objects::RecordPlan::Field enSuParte(Campo field) { return field - kPrimeros[parteDe(field)]; }
+
+// The record's values through the plans, started on the record (with no
+// dictionary, none is started). A value whose part the record lacks, or whose
+// part was not started, raises at every use, as the look-up by name does for
+// a missing instance, and so does every value when there is no dictionary.
 class ValoresRegistro {
 public:
-    ValoresRegistro(objects::RecordPlan& plan, bool started) : m_plan(plan), m_started(started)
+    // Starts the common part's plan on the record (p_Dictionary null: none).
+    ValoresRegistro(PlanesDelCalculo& plans, objects::clsgestorObjetos* dictionary, const runtime::Collection& data)
+        : m_plans(plans), m_dictionary(dictionary), m_data(data)
     {
-        // No step adds or removes an instance: each part is looked for once.
-        for (std::size_t part = 0; part < std::size(kPrimeros); ++part)
-            m_hay[part] = started && plan.instance(kPrimeros[part]) != nullptr;
+        startPart(0);
+    }
+    // Starts the plan of the part (of a book) on the record: no step adds or
+    // removes an instance, so each part is looked for once.
+    void startPart(std::size_t part)
+    {
+        if (!m_dictionary) return;
+        objects::RecordPlan& plan = *m_plans.partes[part];
+        plan.start(*m_dictionary, m_data);
+        m_hay[part] = plan.instance(0) != nullptr;
     }
 
     std::string text(Campo field)
     {
         std::string value;
-        plan(field).read(field, value);
+        plan(field).read(enSuParte(field), value);
         return value;
     }
     // The text where the instance holds it, when reading it would take the
@@ -138,43 +159,53 @@ public:
     const std::string& textAsStored(Campo field, std::string& spare)
     {
         objects::RecordPlan& values = plan(field);
-        if (const std::string* held = values.heldText(field)) return *held;
-        values.read(field, spare);
+        if (const std::string* held = values.heldText(enSuParte(field))) return *held;
+        values.read(enSuParte(field), spare);
         return spare;
     }
     std::int32_t whole(Campo field)
     {
         std::int32_t value = 0;
-        plan(field).read(field, value);
+        plan(field).read(enSuParte(field), value);
         return value;
     }
     runtime::Currency amount(Campo field)
     {
         runtime::Currency value;
-        plan(field).read(field, value);
+        plan(field).read(enSuParte(field), value);
         return value;
     }
     // Whether the value was written.
-    bool put(Campo field, const runtime::Variant& value) { return plan(field).write(field, value); }
+    bool put(Campo field, const runtime::Variant& value) { return plan(field).write(enSuParte(field), value); }
 
-    // The common part; null when the record has none.
-    const runtime::Collection* comun() const { return m_hay[0] ? m_plan.instance(ComTipoLibro) : nullptr; }
-    const objects::PropiedadObjeto& property(Campo field) const { return m_plan.property(field); }
+    const objects::PropiedadObjeto& property(Campo field) const
+    {
+        return m_plans.partes[parteDe(field)]->property(enSuParte(field));
+    }
 
 private:
     objects::RecordPlan& plan(Campo field)
     {
-        if (!m_hay[parteDe(field)]) [[unlikely]]
+        const std::size_t part = parteDe(field);
+        if (!m_hay[part]) [[unlikely]]
             missing();
-        return m_plan;
+        return *m_plans.partes[part];
     }
     // Raises as the look-up by name does: no dictionary, or no instance.
     [[noreturn]] void missing() const;
 
-    objects::RecordPlan& m_plan;
-    const bool m_started;
-    bool m_hay[std::size(kPartes)] = {};  // the record holds the part's instance (and there is a dictionary)
+    PlanesDelCalculo& m_plans;
+    objects::clsgestorObjetos* const m_dictionary;
+    const runtime::Collection& m_data;
+    bool m_hay[std::size(kPartes)] = {};  // the part's plan is started and the record holds its instance
 };
+
+// detail::leerEntradas through the record plan: the same values in the same
+// order, with the same messages. `p_strLibro` is the book of the letter the
+// common part holds, when the caller has just looked at it where it stands
+// (it is not read again); null otherwise.
+void leerEntradas(const std::string& p_strObjeto, ValoresRegistro& p_Valores, const std::string* p_strLibro,
+                  detail::EntradasControl& e);
 
 // The record's controlled fields as the calculation asks for them, by place,
 // without a set of their own. A set is made from the same fields in the same
@@ -192,10 +223,10 @@ public:
     // The record's fields as booCamposControlados hands them to an empty
     // sink. The same inputs and flag always hand the same fields, so those of
     // the last record of this thread with such inputs are taken as they were
-    // when no field went in twice (which would have been told). p_Hallado
-    // as for detail::leerEntradas.
-    bool booDelRegistro(const std::string& p_strObjeto, const runtime::Collection& p_colDatos, bool& p_booSinTipo,
-                        const detail::HalladoComun& p_Hallado);
+    // when no field went in twice (which would have been told). p_strLibro
+    // as for leerEntradas.
+    bool booDelRegistro(const std::string& p_strObjeto, ValoresRegistro& p_Valores, const std::string* p_strLibro,
+                        bool& p_booSinTipo);
 
 private:
     enum : std::int8_t { Ausente, NoCalculado, Calculado };
@@ -220,7 +251,7 @@ private:
 
     Fijados m_campos;
     bool m_conjunto = false;
-    clsGestorCamposControlados m_set;
+    std::optional<clsGestorCamposControlados> m_set;  // made only for a record that needs it
 };
 
 // The answers for one set of used properties, kept on this thread until
@@ -232,14 +263,20 @@ struct Preguntadas {
 
 // The book a record is of, by its object.
 enum class Libro { Emitidas, Recibidas, Intracomunitarias, BienesInversion, Otro };
+// The part of a book's own fields (not of Otro).
+constexpr std::size_t parteDelLibro(Libro libro) { return static_cast<std::size_t>(libro) + 1; }
+static_assert(kPartes[parteDelLibro(Libro::Emitidas)] == "LF_EXP" && kPartes[parteDelLibro(Libro::Recibidas)] == "LF_REC" &&
+              kPartes[parteDelLibro(Libro::Intracomunitarias)] == "LF_OPI" &&
+              kPartes[parteDelLibro(Libro::BienesInversion)] == "LF_BIN");
 
 // One record's calculation: what its steps share, and the steps in the order
 // they run. Each step reads what the steps before it wrote; the short names
 // are the record's values as the calculation has always called them.
 class InvoiceCalculation {
 public:
-    InvoiceCalculation(const runtime::Collection& data, objects::RecordPlan& plan, bool started, bool imported,
-                       const UsedProperties* usedProperties);
+    // `dictionary` null when there is none.
+    InvoiceCalculation(const runtime::Collection& data, PlanesDelCalculo& plans, objects::clsgestorObjetos* dictionary,
+                       bool imported, const UsedProperties* usedProperties);
     bool run();
 
 private:
@@ -284,8 +321,9 @@ private:
     Preguntadas& asked;
     bool ok = true;
     platform::Failure caught;
-    const runtime::Variant zero{runtime::Currency()};
-    const runtime::Variant empty{std::string()};
+    // Written a dozen times a record: made once.
+    static inline const runtime::Variant zero{runtime::Currency()};
+    static inline const runtime::Variant empty{std::string()};
 
     std::string G;  // the book's object
     CamposDelCalculo C;

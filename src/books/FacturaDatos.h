@@ -124,15 +124,12 @@ struct EntradasControl {
                cuotaCero == o.cuotaCero && P == o.P && K == o.K && G == o.G && M == o.M;
     }
 };
-// What a caller about to read a record's inputs has just found of it: its
-// common part, and the book of the letter that part holds where it stands
-// (textoGuardado); neither is looked for again.
-struct HalladoComun {
-    const runtime::Collection* comun = nullptr;
-    const std::string* libro = nullptr;
-};
-void leerEntradas(const std::string& p_strObjeto, const runtime::Collection& p_colDatos, EntradasControl& e,
-                  const HalladoComun* p_Hallado = nullptr);
+// The record's inputs through the dictionary, by name: the common part's
+// key, identification kind, tax identifier, base, rate, quota and book
+// letter, then the deductible quota's mark of a received invoice, in this
+// order, which is also that of their messages (the calculation reads the
+// same through its record plan: calculo::leerEntradas).
+void leerEntradas(const std::string& p_strObjeto, const runtime::Collection& p_colDatos, EntradasControl& e);
 // The inputs and the no-rate flag, before and after, of the last record
 // whose controlled fields were worked out: records alike follow one another,
 // and the same inputs and flag always give the same fields and flag.

@@ -9,17 +9,19 @@
 // step read or wrote it, and keeps only plain locals of its own; what the
 // steps share are their own results (the operation key as the record came,
 // the surcharge quota) and which parts the record holds, seen once, as no
-// step adds or removes one. The plan is one per thread, worked out once for
-// a dictionary and its definitions and again when they change (see
-// objects::RecordPlan), and started once a record. Two answers stay from one
-// record to the next, each served through runtime::remembered with its
-// working out: whether a caller reads a property, kept for one set of used
+// step adds or removes one. The plans, one for each part of a record, are
+// one set per thread, worked out once for a dictionary and its definitions
+// and again when they change (see objects::RecordPlan); a record starts the
+// common part's and its own book's, so no other part is looked for in it.
+// Two answers stay from one record to the next, each served through
+// runtime::remembered with its working out: whether a caller reads a property, kept for one set of used
 // properties (until its stamp changes), and the controlled fields of the
 // last record on this thread, taken again by a record whose inputs and flag
 // are the same.
 #include <atomic>
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "books/FacturaCalculo.h"
 #include "books/clsGestorLibros.h"
@@ -107,30 +109,26 @@ bool sameOwner(const std::weak_ptr<T>& held, const std::shared_ptr<T>& current)
     return !held.owner_before(current) && !current.owner_before(held);
 }
 
-// The calculation's plan on this thread (the official file calculates on
-// workers, each over a dictionary of its own). A plan is made anew for
+// The calculation's plans on this thread (the official file calculates on
+// workers, each over a dictionary of its own). They are made anew for
 // another dictionary or other definitions than the last ones; their owners
 // are kept, not their places, which a later one may be given.
-struct PlanDelHilo {
+struct PlanesDelHilo {
     std::weak_ptr<objects::clsgestorObjetos> dictionary;
     std::weak_ptr<runtime::Collection> definitions;
-    std::optional<objects::RecordPlan> plan;
+    std::optional<PlanesDelCalculo> plans;
 };
 
-// The plan, started on the record when there is a dictionary (`started`).
-objects::RecordPlan& planDelHilo(const runtime::Collection& data, bool& started)
+PlanesDelCalculo& planesDelHilo(const std::shared_ptr<objects::clsgestorObjetos>& dictionary)
 {
-    static thread_local PlanDelHilo held;
-    const std::shared_ptr<objects::clsgestorObjetos>& dictionary = bookServices().objetos;
-    started = dictionary != nullptr;
-    if (!held.plan || (started && (!sameOwner(held.dictionary, dictionary) ||
-                                   !sameOwner(held.definitions, dictionary->Objetos)))) {
-        held.plan.emplace(kNombres);
+    static thread_local PlanesDelHilo held;
+    if (!held.plans || (dictionary && (!sameOwner(held.dictionary, dictionary) ||
+                                       !sameOwner(held.definitions, dictionary->Objetos)))) {
+        held.plans.emplace();
         held.dictionary = dictionary;
         held.definitions = dictionary ? dictionary->Objetos : nullptr;
     }
-    if (started) held.plan->start(*dictionary, data);
-    return *held.plan;
+    return *held.plans;
 }
 
 Preguntadas& preguntadasDelHilo()
@@ -141,15 +139,25 @@ Preguntadas& preguntadasDelHilo()
 
 }  // namespace
 
+PlanesDelCalculo::PlanesDelCalculo()
+{
+    for (std::size_t part = 0; part < std::size(kPartes); ++part) {
+        const std::size_t end = part + 1 < std::size(kPartes) ? kPrimeros[part + 1] : kCampos;
+        partes[part].emplace(std::span(kNombres).subspan(kPrimeros[part], end - kPrimeros[part]));
+    }
+}
+
 void ValoresRegistro::missing() const
 {
-    if (!m_started) detail::dictionary();  // raises, as there is none
+    if (!m_dictionary) detail::dictionary();  // raises, as there is none
     throw platform::Failure(runtime::standardDescription(runtime::err::InvalidCall), runtime::err::InvalidCall);
 }
 
-InvoiceCalculation::InvoiceCalculation(const runtime::Collection& data, objects::RecordPlan& plan, bool started,
-                                       bool imported, const UsedProperties* usedProperties)
-    : data(data), R(plan, started), imported(imported), usedProperties(usedProperties), asked(preguntadasDelHilo())
+InvoiceCalculation::InvoiceCalculation(const runtime::Collection& data, PlanesDelCalculo& plans,
+                                       objects::clsgestorObjetos* dictionary, bool imported,
+                                       const UsedProperties* usedProperties)
+    : data(data), R(plans, dictionary, data), imported(imported), usedProperties(usedProperties),
+      asked(preguntadasDelHilo())
 {
 }
 
@@ -202,23 +210,28 @@ void InvoiceCalculation::emptyWhenCalculatedAndUsed(std::initializer_list<Contro
 // The book's object and the record's controlled fields.
 void InvoiceCalculation::readControlledFields()
 {
+    std::string letter;
+    const std::string* stored = nullptr;
     step([&] {
         bool igic = false;
-        std::string letter;
-        const std::string& stored = R.textAsStored(ComTipoLibro, letter);
-        clsGestorLibros().booObtenerDatosTipoLibro(stored, G, igic);
-        bool noRate = false;
-        // The common part just found, and a letter looked at where it
-        // stands, are those the fields' reading would find.
-        const detail::HalladoComun found{R.comun(), &stored == &letter ? nullptr : &G};
-        controlled = C.booDelRegistro(G, data, noRate, found);
+        stored = &R.textAsStored(ComTipoLibro, letter);
+        clsGestorLibros().booObtenerDatosTipoLibro(*stored, G, igic);
     });
-    if (G.empty()) step([&] { detail::instanceOf(data, G); });
     libro = G == "LF_EXP"   ? Libro::Emitidas
             : G == "LF_REC" ? Libro::Recibidas
             : G == "LF_OPI" ? Libro::Intracomunitarias
             : G == "LF_BIN" ? Libro::BienesInversion
                             : Libro::Otro;
+    // The book's part is the only other one the steps read (each book's in its own).
+    if (libro != Libro::Otro) R.startPart(parteDelLibro(libro));
+    if (ok) {
+        step([&] {
+            bool noRate = false;
+            // A letter looked at where it stands is the one the fields' reading would find.
+            controlled = C.booDelRegistro(G, R, stored == &letter ? nullptr : &G, noRate);
+        });
+    }
+    if (G.empty()) step([&] { detail::instanceOf(data, G); });
     if (usedProperties && asked.stamp != usedProperties->stamp()) {
         asked = {};
         asked.stamp = usedProperties->stamp();
@@ -230,12 +243,12 @@ void InvoiceCalculation::readControlledFields()
 void CamposDelCalculo::add(int place, bool calculated, std::int32_t code)
 {
     if (m_conjunto) {
-        m_set.AgregarCampoControlado(place, calculated, code, false);
+        m_set->AgregarCampoControlado(place, calculated, code, false);
         return;
     }
     if (m_campos.estado[place] != Ausente) {
         Conjunto();
-        m_set.AgregarCampoControlado(place, calculated, code, false);
+        m_set->AgregarCampoControlado(place, calculated, code, false);
         return;
     }
     m_campos.estado[place] = calculated ? Calculado : NoCalculado;
@@ -247,11 +260,11 @@ std::int32_t CamposDelCalculo::lngCodigo(int place)
 {
     if (!m_conjunto && m_campos.estado[place] != Ausente) return m_campos.codigo[place];
     Conjunto();
-    return m_set.lngCodigoCalculo(place);
+    return m_set->lngCodigoCalculo(place);
 }
 
-bool CamposDelCalculo::booDelRegistro(const std::string& p_strObjeto, const runtime::Collection& p_colDatos,
-                                      bool& p_booSinTipo, const detail::HalladoComun& p_Hallado)
+bool CamposDelCalculo::booDelRegistro(const std::string& p_strObjeto, ValoresRegistro& p_Valores,
+                                      const std::string* p_strLibro, bool& p_booSinTipo)
 {
     return platform::guarded("objCamposControlados", [&] {
         struct Ultimo {
@@ -260,7 +273,7 @@ bool CamposDelCalculo::booDelRegistro(const std::string& p_strObjeto, const runt
         };
         static thread_local Ultimo last;
         detail::EntradasControl inputs;
-        detail::leerEntradas(p_strObjeto, p_colDatos, inputs, &p_Hallado);
+        leerEntradas(p_strObjeto, p_Valores, p_strLibro, inputs);
         const bool empty = !m_conjunto && m_campos.agregados == 0;
         if (empty && last.ultimo.igual(inputs, p_booSinTipo)) {
             const Entregados& given =
@@ -289,16 +302,17 @@ CamposDelCalculo::Entregados CamposDelCalculo::entregados(const detail::Entradas
 bool CamposDelCalculo::calculadoDelConjunto(int place)
 {
     Conjunto();
-    return m_set.booCampoCalculado(place);
+    return m_set->booCampoCalculado(place);
 }
 
 void CamposDelCalculo::Conjunto()
 {
     if (m_conjunto) return;
     m_conjunto = true;
+    m_set.emplace();
     for (std::size_t i = 0; i < m_campos.agregados; ++i) {
         const int place = m_campos.orden[i];
-        m_set.AgregarCampoControlado(place, m_campos.estado[place] == Calculado, m_campos.codigo[place], false);
+        m_set->AgregarCampoControlado(place, m_campos.estado[place] == Calculado, m_campos.codigo[place], false);
     }
 }
 
@@ -306,9 +320,9 @@ void CamposDelCalculo::Conjunto()
 
 bool clsFactura::booCalcular(runtime::Collection& p_colDatos, bool p_booImportado, const UsedProperties* p_Usadas)
 {
-    bool started = false;
-    objects::RecordPlan& plan = calculo::planDelHilo(p_colDatos, started);
-    return calculo::InvoiceCalculation(p_colDatos, plan, started, p_booImportado, p_Usadas).run();
+    const std::shared_ptr<objects::clsgestorObjetos>& dictionary = bookServices().objetos;
+    calculo::PlanesDelCalculo& plans = calculo::planesDelHilo(dictionary);
+    return calculo::InvoiceCalculation(p_colDatos, plans, dictionary.get(), p_booImportado, p_Usadas).run();
 }
 
 }  // namespace books

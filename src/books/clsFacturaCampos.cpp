@@ -1,5 +1,6 @@
 // Which properties of an invoice record are calculated rather than typed, by
 // book, operation key, identification key, tax identifier and amounts.
+#include "books/FacturaCalculo.h"
 #include "books/FacturaDatos.h"
 #include "books/clsFactura.h"
 #include "books/clsGestorCamposControlados.h"
@@ -21,6 +22,99 @@ const objects::PropiedadObjeto kComCuotaImpuesto{"LF_COM", "COM_CUOTA_IMPUESTO"}
 const objects::PropiedadObjeto kComTipoLibro{"LF_COM", "COM_TIPO_LIBRO"};
 const objects::PropiedadObjeto kRecCuotaDeducibleManual{"LF_REC", "REC_CUOTA_DEDUCIBLE_MANUAL"};
 
+using calculo::Campo;
+
+// The inputs read by name through the dictionary, from the common part
+// found once for its seven values.
+class PorNombre {
+public:
+    explicit PorNombre(const runtime::Collection& data)
+        : m_objects(detail::dictionary()), m_data(data), m_common(detail::instanceOf(data, kComClaveOperacion))
+    {
+    }
+    // The text looked at where it stands, or read into `spare`.
+    const std::string& look(Campo field, std::string& spare)
+    {
+        const objects::PropiedadObjeto& property = named(field);
+        if (const std::string* held = m_objects.textoGuardado(property, m_common)) return *held;
+        m_objects.RecuperarValor(property, spare, m_common);
+        return spare;
+    }
+    std::int32_t whole(Campo field)
+    {
+        std::int32_t value = 0;
+        m_objects.RecuperarValor(named(field), value, m_common);
+        return value;
+    }
+    runtime::Currency amount(Campo field)
+    {
+        runtime::Currency value;
+        m_objects.RecuperarValor(named(field), value, m_common);
+        return value;
+    }
+    std::string deductibleMark() { return detail::text(m_data, kRecCuotaDeducibleManual); }
+
+private:
+    static const objects::PropiedadObjeto& named(Campo field)
+    {
+        switch (field) {
+        case calculo::ComClaveOperacion: return kComClaveOperacion;
+        case calculo::ComClaveId: return kComClaveId;
+        case calculo::ComNif: return kComNif;
+        case calculo::ComBaseImponible: return kComBaseImponible;
+        case calculo::ComTipoImpositivo: return kComTipoImpositivo;
+        case calculo::ComCuotaImpuesto: return kComCuotaImpuesto;
+        default: return kComTipoLibro;
+        }
+    }
+
+    objects::clsgestorObjetos& m_objects;
+    const runtime::Collection& m_data;
+    const runtime::Collection& m_common;
+};
+
+// The same through the calculation's record plan.
+class PorPlan {
+public:
+    explicit PorPlan(calculo::ValoresRegistro& values) : m_values(values) {}
+    const std::string& look(Campo field, std::string& spare) { return m_values.textAsStored(field, spare); }
+    std::int32_t whole(Campo field) { return m_values.whole(field); }
+    runtime::Currency amount(Campo field) { return m_values.amount(field); }
+    std::string deductibleMark() { return m_values.text(calculo::RecCuotaDeducibleManual); }
+
+private:
+    calculo::ValoresRegistro& m_values;
+};
+
+// The inputs in their order; the book of the letter is given when the
+// caller has just looked at the letter where it stands.
+template <class Lector>
+void leer(const std::string& p_strObjeto, Lector& values, const std::string* p_strLibro, detail::EntradasControl& e)
+{
+    e.P = p_strObjeto;
+    std::string text;
+    // The key copied from where it stands when the read would take it from there.
+    e.K.clear();
+    const std::string& key = values.look(calculo::ComClaveOperacion, e.K);
+    if (&key != &e.K) e.K = key;
+    e.I = values.whole(calculo::ComClaveId);
+    e.nifVacio = values.look(calculo::ComNif, text).empty();
+    e.baseCero = values.amount(calculo::ComBaseImponible).isZero();
+    e.tipoCero = values.amount(calculo::ComTipoImpositivo).isZero();
+    e.cuotaCero = values.amount(calculo::ComCuotaImpuesto).isZero();
+    if (p_strLibro) {
+        e.G = *p_strLibro;
+    } else {
+        text.clear();
+        const std::string& letter = values.look(calculo::ComTipoLibro, text);
+        bool igic = false;
+        e.G.clear();
+        clsGestorLibros().booObtenerDatosTipoLibro(letter, e.G, igic);
+    }
+    if (std::string_view(e.P) == "LF_REC") e.M = values.deductibleMark();
+    else e.M.clear();
+}
+
 }  // namespace
 
 
@@ -31,53 +125,17 @@ consteval int at(std::string_view object, std::string_view field) { return clsGe
 
 }  // namespace
 
-void detail::leerEntradas(const std::string& p_strObjeto, const runtime::Collection& p_colDatos, EntradasControl& e,
-                          const HalladoComun* p_Hallado)
+void detail::leerEntradas(const std::string& p_strObjeto, const runtime::Collection& p_colDatos, EntradasControl& e)
 {
-    e.P = p_strObjeto;
-    // The common part, found once for its seven values.
-    objects::clsgestorObjetos& objects = detail::dictionary();
-    const runtime::Collection& common =
-        p_Hallado && p_Hallado->comun ? *p_Hallado->comun : detail::instanceOf(p_colDatos, kComClaveOperacion);
-    std::string text;
-    runtime::Currency base, rate, quota;
-    // The key copied from where it stands when the read would take it from there.
-    if (const std::string* key = objects.textoGuardado(kComClaveOperacion, common)) {
-        e.K = *key;
-    } else {
-        e.K.clear();
-        objects.RecuperarValor(kComClaveOperacion, e.K, common);
-    }
-    e.I = 0;
-    objects.RecuperarValor(kComClaveId, e.I, common);
-    // The two texts only looked at are looked at where they stand.
-    const std::string* nif = objects.textoGuardado(kComNif, common);
-    if (!nif) {
-        objects.RecuperarValor(kComNif, text, common);
-        nif = &text;
-    }
-    e.nifVacio = nif->empty();
-    objects.RecuperarValor(kComBaseImponible, base, common);
-    e.baseCero = base.isZero();
-    objects.RecuperarValor(kComTipoImpositivo, rate, common);
-    e.tipoCero = rate.isZero();
-    objects.RecuperarValor(kComCuotaImpuesto, quota, common);
-    e.cuotaCero = quota.isZero();
-    if (p_Hallado && p_Hallado->libro) {
-        e.G = *p_Hallado->libro;
-    } else {
-        const std::string* letter = objects.textoGuardado(kComTipoLibro, common);
-        if (!letter) {
-            text.clear();
-            objects.RecuperarValor(kComTipoLibro, text, common);
-            letter = &text;
-        }
-        bool igic = false;
-        e.G.clear();
-        clsGestorLibros().booObtenerDatosTipoLibro(*letter, e.G, igic);
-    }
-    if (std::string_view(e.P) == "LF_REC") e.M = detail::text(p_colDatos, kRecCuotaDeducibleManual);
-    else e.M.clear();
+    PorNombre values(p_colDatos);
+    leer(p_strObjeto, values, nullptr, e);
+}
+
+void calculo::leerEntradas(const std::string& p_strObjeto, ValoresRegistro& p_Valores, const std::string* p_strLibro,
+                           detail::EntradasControl& e)
+{
+    PorPlan values(p_Valores);
+    leer(p_strObjeto, values, p_strLibro, e);
 }
 
 // The rules, each field handed to the sink in the order a set adds them.
