@@ -355,6 +355,18 @@ bool BookRecordStore::booLeer(const db::Recordset& p_rs, runtime::Collection& p_
     return putRow(m_row, p_colDatos, p_error);
 }
 
+// A value that cannot be read keeps its stored bytes as the cell's text.
+void BookRecordStore::keepStoredBytes(const db::Recordset& p_rs, int p_index, Row& p_Fila, Row::Cell& p_Celda)
+{
+    std::string_view bytes;
+    p_rs.stored(p_index, &bytes);
+    p_Celda.unreadable = true;
+    p_Celda.textAt = static_cast<std::uint32_t>(p_Fila.m_texts.size());
+    p_Celda.textSize = static_cast<std::uint32_t>(bytes.size());
+    p_Fila.m_texts.append(bytes);
+    p_Fila.m_unreadable = true;
+}
+
 void BookRecordStore::readRow(const db::Recordset& p_rs, Row& p_Fila) const
 {
     p_Fila.m_cells.resize(m_columns.size());
@@ -364,85 +376,52 @@ void BookRecordStore::readRow(const db::Recordset& p_rs, Row& p_Fila) const
     // rather than growing text after text.
     if (p_Fila.m_texts.capacity() < kTextRoom) p_Fila.m_texts.reserve(kTextRoom);
     // The plain texts first, all in one call: they lie in the row's texts
-    // in column order, the others after them.
+    // in column order, the others after them. Texts all of ASCII are
+    // characters: only a block of them that is not is looked at text by text.
     std::uint32_t ends[kTextColumnsAtOnce];
     const std::size_t texts = m_textColumns.size();
     const bool textsRead = texts > 0 && texts <= kTextColumnsAtOnce &&
                            p_rs.appendTexts(m_textColumns.data(), texts, p_Fila.m_texts, ends);
+    const bool textsAscii = textsRead && runtime::isAscii(p_Fila.m_texts);
     std::size_t nextText = 0;
     int index = 0;
-    // A value that cannot be read keeps its stored bytes as the cell's text.
-    const auto unreadable = [&](Row::Cell& cell) {
-        std::string_view bytes;
-        p_rs.stored(index, &bytes);
-        cell.unreadable = true;
-        cell.textAt = static_cast<std::uint32_t>(p_Fila.m_texts.size());
-        cell.textSize = static_cast<std::uint32_t>(bytes.size());
-        p_Fila.m_texts.append(bytes);
-        p_Fila.m_unreadable = true;
-    };
-    using Stored = db::Recordset::Stored;
     for (const Column& column : m_columns) {
         Row::Cell& cell = p_Fila.m_cells[static_cast<std::size_t>(index)];
         cell.unreadable = false;
         switch (column.memoryType) {
         case Memory::Text:
-            if (textsRead && !column.date) {
+            if (column.date) {
+                readDate(p_rs, index, p_Fila, cell);
+                break;
+            }
+            if (textsRead) {
                 cell.textAt = nextText == 0 ? 0 : ends[nextText - 1];
                 cell.textSize = ends[nextText] - cell.textAt;
                 cell.read = true;
                 ++nextText;
-            } else if (column.date) {
-                cell.textAt = static_cast<std::uint32_t>(p_Fila.m_texts.size());
-                // Read where it stands, when the recordset can give it so.
-                std::string_view stored;
-                cell.read = p_rs.textView(index, stored);
-                if (cell.read) {
-                    if (storedDateReadable(stored)) appendMemoryDate(stored, p_Fila.m_texts);
-                    else cell.unreadable = true;
-                } else {
-                    cell.read = p_rs.text(index, p_Fila.m_scratch);
-                    if (cell.read) appendMemoryDate(p_Fila.m_scratch, p_Fila.m_texts);
-                }
-                cell.textSize = static_cast<std::uint32_t>(p_Fila.m_texts.size() - cell.textAt);
-                if (cell.unreadable) unreadable(cell);
-                break;
             } else {
                 cell.textAt = static_cast<std::uint32_t>(p_Fila.m_texts.size());
                 cell.read = p_rs.appendText(index, p_Fila.m_texts);
                 cell.textSize = static_cast<std::uint32_t>(p_Fila.m_texts.size() - cell.textAt);
             }
-            {
-                // Bytes that are no characters, or a book letter that is no book's.
-                const std::string_view text = p_Fila.text(cell);
-                if (!runtime::isAscii(text) && !runtime::isValidUtf8(text)) cell.unreadable = true;
-                if (column.letter) {
-                    const std::string letter = runtime::trimUpper(std::string(text));
-                    if (letter.size() != 1 || m_letters.find(letter[0]) == std::string::npos) cell.unreadable = true;
-                }
-                if (cell.unreadable) p_Fila.m_unreadable = true;
-            }
+            if (!textsAscii || !cell.read || column.letter) checkText(column, textsAscii && cell.read, p_Fila, cell);
             break;
         case Memory::Whole: {
-            cell.number = 0;
-            const Stored stored = p_rs.stored(index);
-            p_rs.int64(index, cell.number);
-            cell.valid = cell.number >= INT32_MIN && cell.number <= INT32_MAX;
+            const db::Recordset::Stored stored = p_rs.storedWhole(index, cell.number);
             // Only a whole number reads as one. NULL is a zero: the program
             // stores a zero it shows blank as NULL.
-            if (stored != Stored::Whole && stored != Stored::Null) cell.valid = false;
-            if (!cell.valid) unreadable(cell);
+            cell.valid = (stored == db::Recordset::Stored::Whole || stored == db::Recordset::Stored::Null) &&
+                         cell.number >= INT32_MIN && cell.number <= INT32_MAX;
+            if (!cell.valid) keepStoredBytes(p_rs, index, p_Fila, cell);
             break;
         }
         case Memory::Amount: {
-            bool isNull = false;
             runtime::Currency amount;
-            const Stored stored = p_rs.stored(index);
             // A text in an amount's column is no amount, whatever digits it
             // holds; NULL is a zero, as for whole numbers.
-            cell.valid = stored != Stored::Text && stored != Stored::Bytes && p_rs.currency(index, amount, isNull);
-            cell.number = cell.valid && !isNull ? amount.raw() : 0;
-            if (!cell.valid) unreadable(cell);
+            const db::Recordset::Stored stored = p_rs.storedAmount(index, amount, cell.valid);
+            cell.number = cell.valid && stored != db::Recordset::Stored::Null ? amount.raw() : 0;
+            if (!cell.valid) keepStoredBytes(p_rs, index, p_Fila, cell);
             break;
         }
         case Memory::Flag: {
@@ -451,12 +430,50 @@ void BookRecordStore::readRow(const db::Recordset& p_rs, Row& p_Fila) const
             bool flag = false;
             cell.valid = stored.isNull() || stored.toBoolean(flag, &conversion);
             cell.number = flag ? 1 : 0;
-            if (!cell.valid) unreadable(cell);
+            if (!cell.valid) keepStoredBytes(p_rs, index, p_Fila, cell);
             break;
         }
         }
         ++index;
     }
+}
+
+// A date, read where it stands when the recordset can give it so.
+void BookRecordStore::readDate(const db::Recordset& p_rs, int p_index, Row& p_Fila, Row::Cell& p_Celda)
+{
+    p_Celda.textAt = static_cast<std::uint32_t>(p_Fila.m_texts.size());
+    std::string_view stored;
+    p_Celda.read = p_rs.textView(p_index, stored);
+    if (p_Celda.read) {
+        if (storedDateReadable(stored)) appendMemoryDate(stored, p_Fila.m_texts);
+        else p_Celda.unreadable = true;
+    } else {
+        p_Celda.read = p_rs.text(p_index, p_Fila.m_scratch);
+        if (p_Celda.read) appendMemoryDate(p_Fila.m_scratch, p_Fila.m_texts);
+    }
+    p_Celda.textSize = static_cast<std::uint32_t>(p_Fila.m_texts.size() - p_Celda.textAt);
+    if (p_Celda.unreadable) keepStoredBytes(p_rs, p_index, p_Fila, p_Celda);
+}
+
+// Bytes that are no characters, or a book letter that is no book's
+// (`p_booAscii`: the text is known to be ASCII).
+void BookRecordStore::checkText(const Column& p_Columna, bool p_booAscii, Row& p_Fila, Row::Cell& p_Celda) const
+{
+    const std::string_view text = p_Fila.text(p_Celda);
+    if (!p_booAscii && !runtime::isAscii(text) && !runtime::isValidUtf8(text)) p_Celda.unreadable = true;
+    if (p_Columna.letter && !isBookLetter(text)) p_Celda.unreadable = true;
+    if (p_Celda.unreadable) p_Fila.m_unreadable = true;
+}
+
+// One of the books' letters, blanks around allowed, in either case: the
+// letter as trimUpper gives it, which keeps a text's size (a byte beyond
+// ASCII alone stays as it is).
+bool BookRecordStore::isBookLetter(std::string_view p_strTexto) const
+{
+    const std::string_view trimmed = runtime::trimView(p_strTexto);
+    if (trimmed.size() != 1) return false;
+    const char c = trimmed[0] >= 'a' && trimmed[0] <= 'z' ? static_cast<char>(trimmed[0] - 'a' + 'A') : trimmed[0];
+    return m_letters.find(c) != std::string::npos;
 }
 
 void BookRecordStore::unreadableValues(const Row& p_Fila, std::vector<UnreadableValue>& p_Valores) const

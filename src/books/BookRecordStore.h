@@ -171,6 +171,11 @@ private:
         std::size_t hash = 0;
     };
     static const runtime::Variant* value(const runtime::Collection& values, Column& column);
+    // readRow's columns but the plain texts it reads all at once.
+    static void readDate(const db::Recordset& p_rs, int p_index, Row& p_Fila, Row::Cell& p_Celda);
+    static void keepStoredBytes(const db::Recordset& p_rs, int p_index, Row& p_Fila, Row::Cell& p_Celda);
+    void checkText(const Column& p_Columna, bool p_booAscii, Row& p_Fila, Row::Cell& p_Celda) const;
+    bool isBookLetter(std::string_view p_strTexto) const;
     static bool takeInto(std::vector<Column>& p_Columnas, const std::vector<Source>& p_Origenes,
                          std::vector<const runtime::Collection*>& p_Valores, const runtime::Collection& p_colDatos,
                          Row& p_Fila, db::Error& p_error);

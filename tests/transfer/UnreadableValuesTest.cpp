@@ -32,9 +32,12 @@ const UnreadableCase kCases[] = {
      "F-0\\xB31", "R-2"},
     {"text in an amount", "XUQTDAT_LF_EXP", "COM_BASE_IMPONIBLE", "'500 EUR'", "500 EUR", "E-2"},
     {"text in a whole number", "XUQTDAT_LF_REC", "REC_NUM_REGISTROS", "'uno'", "uno", "R-2"},
+    {"a fraction in a whole number", "XUQTDAT_LF_REC", "REC_NUM_REGISTROS", "1.5", "1.5", "R-2"},
+    {"a whole number out of range", "XUQTDAT_LF_REC", "REC_NUM_REGISTROS", "4294967296", "4294967296", "R-2"},
     {"an empty book letter", "XUQTDAT_LF_EXP", "COM_TIPO_LIBRO", "''", "", "E-2"},
     {"a NULL book letter", "XUQTDAT_LF_BIN", "COM_TIPO_LIBRO", "NULL", "", "I-2"},
     {"an unknown book letter", "XUQTDAT_LF_OPI", "COM_TIPO_LIBRO", "'X'", "X", "U-2"},
+    {"two book letters", "XUQTDAT_LF_OPI", "COM_TIPO_LIBRO", "' UE '", " UE ", "U-2"},
     {"a date that is no date", "XUQTDAT_LF_EXP", "COM_FECHA_EXPEDICION", "'2014-1-5'", "2014-1-5", "E-2"},
 };
 
@@ -147,6 +150,21 @@ TEST_F(UnreadableValues, ANullAmountReadsAsTheZeroTheProgramStoresForABlankOne)
     EXPECT_TRUE(generate(*list));
     EXPECT_TRUE(findings(*list, rules::kErrorValorIlegible).empty());
     EXPECT_EQ(fileText(target), fileText(original));
+}
+
+// A book letter is read in either case and with blanks around it.
+TEST_F(UnreadableValues, ABookLetterInSmallLettersOrBetweenBlanksIsRead)
+{
+    for (const char* stored : {"'e'", "' E '", "'e '"}) {
+        SCOPED_TRACE(stored);
+        sql("SAVEPOINT letter");
+        sql(std::string("UPDATE XUQTDAT_LF_EXP SET COM_TIPO_LIBRO = ") + stored + " WHERE COM_NUM_REGISTRO = 1");
+        auto list = errorList();
+        EXPECT_TRUE(generate(*list, 2));
+        EXPECT_TRUE(findings(*list, rules::kErrorValorIlegible).empty());
+        sql("ROLLBACK TO letter");
+        sql("RELEASE letter");
+    }
 }
 
 TEST_F(UnreadableValues, AMissingColumnOrTableIsToldOnceWithTheFileTableAndColumn)

@@ -257,7 +257,8 @@ FieldType Recordset::fieldType(int index) const
     return index >= 0 && index < fieldCount() ? m_types[static_cast<std::size_t>(index)] : FieldType::None;
 }
 
-bool Recordset::hasRow(int index) const
+// Inline: a reader of a row asks it for every column.
+inline bool Recordset::hasRow(int index) const
 {
     return isOpen() && index >= 0 && index < fieldCount() && !m_eof && !m_bof;
 }
@@ -405,36 +406,40 @@ Recordset::Stored Recordset::stored(int index, std::string_view* bytes) const
     }
 }
 
+namespace {
+
+// The amount columnVariant makes of a stored number of a field of a numeric
+// type with decimals or of currency, converted as toCurrency converts it:
+// false, with `out` not to be used, where the Variant's way is to be taken
+// (any other type, and an amount out of range).
+bool storedNumberAsCurrency(sqlite3_value* value, int kind, FieldType type, runtime::Currency& out)
+{
+    const bool decimals = type == FieldType::Decimal || type == FieldType::Double || type == FieldType::Single;
+    if (!decimals && type != FieldType::Currency) return false;
+    if (kind == SQLITE_FLOAT) return runtime::Currency::fromDouble(sqlite3_value_double(value), out);
+    if (kind != SQLITE_INTEGER) return false;
+    // Below 2^36 a whole number is a double exactly, and fromDouble gives it
+    // as fromWhole does.
+    constexpr std::int64_t exact = std::int64_t{1} << 36;
+    const std::int64_t whole = sqlite3_value_int64(value);
+    if (decimals && (whole <= -exact || whole >= exact))
+        return runtime::Currency::fromDouble(static_cast<double>(whole), out);
+    return runtime::Currency::fromWhole(whole, out);
+}
+
+}  // namespace
+
 bool Recordset::currency(int index, runtime::Currency& out, bool& isNull) const
 {
     isNull = false;
     if (m_type == RecordsetType::ForwardOnly && hasRow(index)) {
-        // The amounts columnVariant makes of a field of a numeric type with
-        // decimals, converted as toCurrency converts them; anything else (and
-        // an amount out of range) takes the Variant's way below.
-        const FieldType type = m_types[static_cast<std::size_t>(index)];
-        const bool decimals = type == FieldType::Decimal || type == FieldType::Double || type == FieldType::Single;
-        if (decimals || type == FieldType::Currency) {
-            sqlite3_value* value = sqlite3_column_value(m_handle->stmt.get(), index);
-            switch (sqlite3_value_type(value)) {
-            case SQLITE_NULL: isNull = true; return true;
-            case SQLITE_INTEGER: {
-                // Below 2^36 a whole number is a double exactly, and fromDouble
-                // gives it as fromWhole does.
-                constexpr std::int64_t exact = std::int64_t{1} << 36;
-                const std::int64_t whole = sqlite3_value_int64(value);
-                if (decimals && whole > -exact && whole < exact ? runtime::Currency::fromWhole(whole, out)
-                    : decimals ? runtime::Currency::fromDouble(static_cast<double>(whole), out)
-                               : runtime::Currency::fromWhole(whole, out))
-                    return true;
-                break;
-            }
-            case SQLITE_FLOAT:
-                if (runtime::Currency::fromDouble(sqlite3_value_double(value), out)) return true;
-                break;
-            default: break;
-            }
+        sqlite3_value* value = sqlite3_column_value(m_handle->stmt.get(), index);
+        const int kind = sqlite3_value_type(value);
+        if (kind == SQLITE_NULL) {
+            isNull = true;
+            return true;
         }
+        if (storedNumberAsCurrency(value, kind, m_types[static_cast<std::size_t>(index)], out)) return true;
     }
     const runtime::Variant stored = field(index);
     if (stored.isNull()) {
@@ -442,6 +447,46 @@ bool Recordset::currency(int index, runtime::Currency& out, bool& isNull) const
         return true;
     }
     return stored.toCurrency(out);
+}
+
+Recordset::Stored Recordset::storedWhole(int index, std::int64_t& out) const
+{
+    out = 0;
+    if (m_type != RecordsetType::ForwardOnly || !hasRow(index)) {
+        const Stored kind = stored(index);
+        if (kind == Stored::Whole) int64(index, out);
+        return kind;
+    }
+    sqlite3_value* value = sqlite3_column_value(m_handle->stmt.get(), index);
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_NULL: return Stored::Null;
+    case SQLITE_INTEGER: out = sqlite3_value_int64(value); return Stored::Whole;
+    case SQLITE_FLOAT: return Stored::Real;
+    case SQLITE_TEXT: return Stored::Text;
+    default: return Stored::Bytes;
+    }
+}
+
+Recordset::Stored Recordset::storedAmount(int index, runtime::Currency& out, bool& taken) const
+{
+    taken = false;
+    bool isNull = false;
+    if (m_type != RecordsetType::ForwardOnly || !hasRow(index)) {
+        const Stored kind = stored(index);
+        if (kind != Stored::Text && kind != Stored::Bytes) taken = currency(index, out, isNull);
+        return kind;
+    }
+    sqlite3_value* value = sqlite3_column_value(m_handle->stmt.get(), index);
+    const int kind = sqlite3_value_type(value);
+    switch (kind) {
+    case SQLITE_NULL: taken = true; return Stored::Null;
+    case SQLITE_TEXT: return Stored::Text;
+    case SQLITE_BLOB: return Stored::Bytes;
+    default: break;
+    }
+    taken = storedNumberAsCurrency(value, kind, m_types[static_cast<std::size_t>(index)], out) ||
+            currency(index, out, isNull);
+    return kind == SQLITE_INTEGER ? Stored::Whole : Stored::Real;
 }
 
 bool Recordset::int64(int index, std::int64_t& out) const

@@ -112,6 +112,13 @@ public:
     // `isNull` and leaves `out` as it is; false for a value that is no amount.
     // A stored amount of a currency field is read without a Variant.
     bool currency(int index, runtime::Currency& out, bool& isNull) const;
+    // stored() and a typed read in one look at the value, for a reader that
+    // takes a row column after column. storedWhole: how the value is stored,
+    // and as int64() reads it when stored as a whole number (0 otherwise).
+    // storedAmount: how it is stored, and for NULL or a number what currency()
+    // gives (`taken` its answer; false for a text or bytes, never converted).
+    Stored storedWhole(int index, std::int64_t& out) const;
+    Stored storedAmount(int index, runtime::Currency& out, bool& taken) const;
 
 private:
     friend class Database;
