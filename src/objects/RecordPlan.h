@@ -117,6 +117,14 @@ public:
     // which must be there: the same result and boxes.
     bool write(Field p_Field, const runtime::Variant& p_valor);
 
+    // The values the record's instance holds for a run of fields of one
+    // entity, named one after the other (from p_First up to p_End), into
+    // p_Values in that order, as they stand: nothing shown, nothing
+    // converted, of whatever kind; null where the instance (or its value)
+    // is not there. The instance and its places are checked once for the
+    // run, not field by field. Valid while the instance stands as it is.
+    void readRun(Field p_First, Field p_End, const runtime::Variant** p_Values);
+
     // The property as the dictionary's reads through a property named once take it.
     const PropiedadObjeto& property(Field p_Field) const { return m_fields[p_Field].named; }
     std::size_t size() const { return m_fields.size(); }
@@ -144,6 +152,7 @@ private:
         std::int32_t count = 0;
         bool shapeKnown = false;
         std::vector<Field> fields;
+        bool allPlaced = true;  // every field certain, with a place
     };
     struct FieldPlan {
         PropiedadObjeto named;
@@ -160,7 +169,9 @@ private:
     // In a debug build, that no property's row was changed in place since.
     void checkRowsStand() const;
     void workOut(const clsgestorObjetos& p_Dictionary);
-    void findInstance(EntityPlan& p_Entity, const runtime::Collection& p_colDatos);
+    // The record's instance of the entity; p_SameShape when the data have
+    // the shape of the last record's, whose places were found.
+    void findInstance(EntityPlan& p_Entity, const runtime::Collection& p_colDatos, bool p_SameShape);
     // The value at the field's place when the instance certainly holds the
     // property there; null when it must be found the checked way.
     runtime::Variant* atPlace(const FieldPlan& p_Field);
@@ -184,6 +195,9 @@ private:
         return seePlaces(p_Entity);
     }
     bool seePlaces(EntityPlan& p_Entity);
+    // The value the instance holds for the field at its place or else under
+    // its key; null when the instance or the value is not there.
+    const runtime::Variant* heldAnywhere(const FieldPlan& p_Field);
     // The value at the field's place when the field is of that memory type's code.
     const runtime::Variant* placedAs(Field p_Field, char p_Type)
     {
@@ -193,11 +207,20 @@ private:
     // The dictionary's read of the field through the property named once, with its messages.
     template <class T>
     bool readChecked(Field p_Field, T& p_valor);
-    // In a debug build, that the value read at its place is the one the key finds.
-    void checkPlace(const FieldPlan& p_Field, const runtime::Variant* p_Value) const;
+    // In a debug build, that the value read at its place is the one the key
+    // finds; nothing at all in a release build, where it is read a score of times a record.
+    void checkPlace([[maybe_unused]] const FieldPlan& p_Field, [[maybe_unused]] const runtime::Variant* p_Value) const
+    {
+#ifndef NDEBUG
+        checkPlaceByKey(p_Field, p_Value);
+#endif
+    }
+    void checkPlaceByKey(const FieldPlan& p_Field, const runtime::Variant* p_Value) const;
 
     std::vector<EntityPlan> m_entities;
     std::vector<FieldPlan> m_fields;
+    // Each field's place, by field, side by side for readRun; 0 for one not certain.
+    std::vector<std::int32_t> m_places;
     clsgestorObjetos* m_dictionary = nullptr;
     const runtime::Collection* m_definitions = nullptr;
     std::uint64_t m_definitionsChanges = 0;
@@ -205,6 +228,10 @@ private:
     std::vector<const runtime::Collection*> m_fieldRows;
     std::uint64_t m_fieldRowChanges = 0;
     bool m_workedOut = false;
+    // The shape() and count() of the last record's data, where each entity's place was found.
+    std::uint64_t m_dataShape = 0;
+    std::int32_t m_dataCount = 0;
+    bool m_dataShapeKnown = false;
 };
 
 }  // namespace objects
