@@ -72,6 +72,7 @@ void RecordPlan::workOut(const clsgestorObjetos& p_Dictionary)
                                                 field.named.hashPropiedad(), place);
         field.type = inDictionary && place.position > 0 ? place.type : 0;
         field.position = inDictionary ? place.position : 0;
+        field.kind = detail::kindOf(field.type);
         if (field.type != 0) m_places[static_cast<std::size_t>(&field - m_fields.data())] = field.position;
         entity.allPlaced = entity.allPlaced && field.type != 0;
         if (!inDictionary) continue;
@@ -211,7 +212,7 @@ template bool RecordPlan::readChecked(Field, runtime::Currency&);
 template bool RecordPlan::readChecked(Field, bool&);
 template bool RecordPlan::readChecked(Field, std::string&);
 
-bool RecordPlan::write(Field p_Field, const runtime::Variant& p_valor)
+bool RecordPlan::writeChecked(Field p_Field, const runtime::Variant& p_valor)
 {
     const FieldPlan& field = m_fields[p_Field];
     EntityPlan& entity = m_entities[field.entity];
@@ -224,7 +225,13 @@ bool RecordPlan::write(Field p_Field, const runtime::Variant& p_valor)
         checkPlace(field, stored);
         if (stored && detail::writtenWithoutAllocating(*stored, p_valor)) return true;
     }
-    return m_dictionary->AsignarValor(field.named, p_valor, instance);
+    return writeByName(p_Field, p_valor);
+}
+
+bool RecordPlan::writeByName(Field p_Field, const runtime::Variant& p_valor)
+{
+    const FieldPlan& field = m_fields[p_Field];
+    return m_dictionary->AsignarValor(field.named, p_valor, *m_entities[field.entity].held);
 }
 
 }  // namespace objects

@@ -30,6 +30,7 @@
 #include <string_view>
 #include <vector>
 
+#include "objects/TypedValues.h"
 #include "objects/clsgestorObjetos.h"
 #include "runtime/Collection.h"
 #include "runtime/Currency.h"
@@ -115,7 +116,22 @@ public:
     }
     // The dictionary's AsignarValor of the field in the record's instance,
     // which must be there: the same result and boxes.
-    bool write(Field p_Field, const runtime::Variant& p_valor);
+    // Written a score of times a record: the common way here, in place at a
+    // known place, and the checked one out of line.
+    bool write(Field p_Field, const runtime::Variant& p_valor)
+    {
+        const FieldPlan& field = m_fields[p_Field];
+        const EntityPlan& entity = m_entities[field.entity];
+        runtime::Collection& instance = *entity.held;
+        if (field.type == 0 || p_valor.kind() != field.kind || !entity.placesKnown ||
+            instance.keyChanges() != entity.keyChanges)
+            return writeChecked(p_Field, p_valor);
+        // In place: the instance keeps its keys and counts the change.
+        runtime::Variant* stored = instance.replaceableAt(field.position);
+        checkPlace(field, stored);
+        if (stored && detail::writtenWithoutAllocating(*stored, p_valor)) return true;
+        return writeByName(p_Field, p_valor);
+    }
 
     // The values the record's instance holds for a run of fields of one
     // entity, named one after the other (from p_First up to p_End), into
@@ -161,6 +177,7 @@ private:
         // certain (not in the dictionary, or of another memory type), which
         // then always goes the checked way.
         char type = 0;
+        runtime::VariantKind kind = runtime::VariantKind::Empty;  // the values of that memory type
         std::int32_t position = 0;
     };
 
@@ -204,6 +221,10 @@ private:
         const FieldPlan& field = m_fields[p_Field];
         return field.type == p_Type ? placed(field) : nullptr;
     }
+    // The write of a value of another kind, or at a place not known to hold.
+    bool writeChecked(Field p_Field, const runtime::Variant& p_valor);
+    // The dictionary's write of the field through the property named once, with its messages.
+    bool writeByName(Field p_Field, const runtime::Variant& p_valor);
     // The dictionary's read of the field through the property named once, with its messages.
     template <class T>
     bool readChecked(Field p_Field, T& p_valor);
