@@ -7,15 +7,11 @@
 
 namespace base {
 
-namespace {
-
-std::uint32_t hashOf(std::string_view text)
+std::uint32_t TextSet::hashOf(std::string_view text)
 {
     const std::size_t h = std::hash<std::string_view>{}(text);
     return static_cast<std::uint32_t>(h ^ (h >> 32));
 }
-
-}  // namespace
 
 std::size_t TextSet::probe(std::string_view text, std::uint32_t hash) const
 {
@@ -52,10 +48,9 @@ void TextSet::rehash(std::size_t slots)
     }
 }
 
-bool TextSet::insert(std::string_view text)
+bool TextSet::insert(std::string_view text, std::uint32_t hash)
 {
     if ((m_count + 1) * 2 > m_slots.size()) grow();
-    const std::uint32_t hash = hashOf(text);
     Slot& slot = m_slots[probe(text, hash)];
     if (slot.size != 0) return false;
     slot.hash = hash;
@@ -71,9 +66,9 @@ bool TextSet::contains(std::string_view text) const
     return !m_slots.empty() && m_slots[probe(text, hashOf(text))].size != 0;
 }
 
-void TextSet::prefetch(std::string_view text) const
+void TextSet::prefetch(std::uint32_t hash) const
 {
-    if (!m_slots.empty()) platform::prefetchBytes(&m_slots[hashOf(text) & (m_slots.size() - 1)], sizeof(Slot));
+    if (!m_slots.empty()) platform::prefetchBytes(&m_slots[hash & (m_slots.size() - 1)], sizeof(Slot));
 }
 
 void TextSet::clear()

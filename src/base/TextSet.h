@@ -19,12 +19,17 @@ class TextSet {
 public:
     // True when the text was not in the set yet (it is now). Texts compare
     // byte for byte; each is shorter than 4 GB.
-    bool insert(std::string_view text);
+    bool insert(std::string_view text) { return insert(text, hashOf(text)); }
     bool contains(std::string_view text) const;
     // Asks for the memory where the text would be found, for a caller that
     // knows a text it will insert a little later: in a long run, the table is
     // far larger than the caches.
-    void prefetch(std::string_view text) const;
+    void prefetch(std::string_view text) const { prefetch(hashOf(text)); }
+    // The same two for a text whose hashOf() was worked out before, where
+    // there was time for it (on another thread).
+    static std::uint32_t hashOf(std::string_view text);
+    bool insert(std::string_view text, std::uint32_t hash);
+    void prefetch(std::uint32_t hash) const;
     std::size_t size() const { return m_count; }
     // Makes room for `count` texts in all, so that inserting up to that many
     // never moves the table; the bytes are left to grow as they come.

@@ -62,7 +62,9 @@ void RecordPlan::workOut(const clsgestorObjetos& p_Dictionary)
         entity.rows = nullptr;
         entity.placesKnown = false;
         entity.shapeKnown = false;
+        entity.allPlaced = true;
     }
+    m_places.assign(m_fields.size(), 0);
     for (FieldPlan& field : m_fields) {
         EntityPlan& entity = m_entities[field.entity];
         clsgestorObjetos::PropertyPlace place;
@@ -70,6 +72,9 @@ void RecordPlan::workOut(const clsgestorObjetos& p_Dictionary)
                                                 field.named.hashPropiedad(), place);
         field.type = inDictionary && place.position > 0 ? place.type : 0;
         field.position = inDictionary ? place.position : 0;
+        field.kind = detail::kindOf(field.type);
+        if (field.type != 0) m_places[static_cast<std::size_t>(&field - m_fields.data())] = field.position;
+        entity.allPlaced = entity.allPlaced && field.type != 0;
         if (!inDictionary) continue;
         entity.definition = place.definition;
         entity.rows = place.rows;
@@ -83,16 +88,32 @@ void RecordPlan::workOut(const clsgestorObjetos& p_Dictionary)
 void RecordPlan::start(clsgestorObjetos& p_Dictionary, const runtime::Collection& p_colDatos)
 {
     if (!upToDate(p_Dictionary)) workOut(p_Dictionary);
-    for (EntityPlan& entity : m_entities) findInstance(entity, p_colDatos);
+    // Records come one after the other in data of the same shape: then each
+    // entity's instance is at the place it had (or still missing), and the
+    // keys there need not be compared again.
+    const bool sameShape =
+        m_dataShapeKnown && p_colDatos.count() == m_dataCount && p_colDatos.shape() == m_dataShape;
+    for (EntityPlan& entity : m_entities) findInstance(entity, p_colDatos, sameShape);
+    if (sameShape) return;
+    m_dataCount = p_colDatos.count();
+    m_dataShape = p_colDatos.shape();
+    m_dataShapeKnown = true;
 }
 
-void RecordPlan::findInstance(EntityPlan& p_Entity, const runtime::Collection& p_colDatos)
+void RecordPlan::findInstance(EntityPlan& p_Entity, const runtime::Collection& p_colDatos, bool p_SameShape)
 {
-    // Records come one after the other in data of the same shape.
-    const runtime::Variant* item = p_colDatos.findAt(p_Entity.position, p_Entity.name, p_Entity.hash);
-    if (!item) {
-        item = p_colDatos.find(p_Entity.name, p_Entity.hash);
-        p_Entity.position = item ? p_colDatos.positionOf(p_Entity.name, p_Entity.hash) : 0;
+    const runtime::Variant* item = nullptr;
+    if (p_SameShape) {
+        item = p_Entity.position > 0 ? p_colDatos.valueAt(p_Entity.position) : nullptr;
+#ifndef NDEBUG
+        if (item != p_colDatos.find(p_Entity.name, p_Entity.hash)) runtime::staleRemembered("a place of the record plan's entity");
+#endif
+    } else {
+        item = p_colDatos.findAt(p_Entity.position, p_Entity.name, p_Entity.hash);
+        if (!item) {
+            item = p_colDatos.find(p_Entity.name, p_Entity.hash);
+            p_Entity.position = item ? p_colDatos.positionOf(p_Entity.name, p_Entity.hash) : 0;
+        }
     }
     runtime::Collection* instance = item ? item->collectionPtr() : nullptr;
     // The same address is the same instance while the one seen lives.
@@ -147,18 +168,36 @@ runtime::Variant* RecordPlan::atPlace(const FieldPlan& p_Field)
     return value;
 }
 
-void RecordPlan::checkPlace(const FieldPlan& p_Field, const runtime::Variant* p_Value) const
+void RecordPlan::readRun(Field p_First, Field p_End, const runtime::Variant** p_Values)
 {
-#ifndef NDEBUG
+    EntityPlan& entity = m_entities[m_fields[p_First].entity];
+    const runtime::Collection* instance = entity.held;
+    if (instance && placesHold(entity)) {
+        instance->valuesAt(std::span(m_places).subspan(p_First, p_End - p_First), p_Values);
+        // The fields not certain (no place) are looked for by key.
+        for (Field f = p_First; !entity.allPlaced && f < p_End; ++f)
+            if (m_places[f] == 0) p_Values[f - p_First] = heldAnywhere(m_fields[f]);
+        for (Field f = p_First; f < p_End; ++f) checkPlace(m_fields[f], p_Values[f - p_First]);
+        return;
+    }
+    for (Field f = p_First; f < p_End; ++f) p_Values[f - p_First] = heldAnywhere(m_fields[f]);
+}
+
+const runtime::Variant* RecordPlan::heldAnywhere(const FieldPlan& p_Field)
+{
+    const runtime::Collection* instance = m_entities[p_Field.entity].held;
+    if (!instance) return nullptr;
+    if (const runtime::Variant* stored = atPlace(p_Field)) return stored;
+    return instance->find(p_Field.named.propiedad(), p_Field.named.hashPropiedad());
+}
+
+void RecordPlan::checkPlaceByKey(const FieldPlan& p_Field, const runtime::Variant* p_Value) const
+{
     // A place that no longer holds the property would read another value
     // without a word: stopped here, in the tests, rather than in a return.
     if (!p_Value) return;
     const runtime::Collection& instance = *m_entities[p_Field.entity].held;
     if (instance.find(p_Field.named.propiedad()) != p_Value) runtime::staleRemembered("a place of the record plan");
-#else
-    (void)p_Field;
-    (void)p_Value;
-#endif
 }
 
 template <class T>
@@ -173,7 +212,7 @@ template bool RecordPlan::readChecked(Field, runtime::Currency&);
 template bool RecordPlan::readChecked(Field, bool&);
 template bool RecordPlan::readChecked(Field, std::string&);
 
-bool RecordPlan::write(Field p_Field, const runtime::Variant& p_valor)
+bool RecordPlan::writeChecked(Field p_Field, const runtime::Variant& p_valor)
 {
     const FieldPlan& field = m_fields[p_Field];
     EntityPlan& entity = m_entities[field.entity];
@@ -186,7 +225,13 @@ bool RecordPlan::write(Field p_Field, const runtime::Variant& p_valor)
         checkPlace(field, stored);
         if (stored && detail::writtenWithoutAllocating(*stored, p_valor)) return true;
     }
-    return m_dictionary->AsignarValor(field.named, p_valor, instance);
+    return writeByName(p_Field, p_valor);
+}
+
+bool RecordPlan::writeByName(Field p_Field, const runtime::Variant& p_valor)
+{
+    const FieldPlan& field = m_fields[p_Field];
+    return m_dictionary->AsignarValor(field.named, p_valor, *m_entities[field.entity].held);
 }
 
 bool RecordPlan::writeText(Field p_Field, std::string_view p_texto)

@@ -30,6 +30,7 @@
 #include <string_view>
 #include <vector>
 
+#include "objects/TypedValues.h"
 #include "objects/clsgestorObjetos.h"
 #include "runtime/Collection.h"
 #include "runtime/Currency.h"
@@ -115,7 +116,30 @@ public:
     }
     // The dictionary's AsignarValor of the field in the record's instance,
     // which must be there: the same result and boxes.
-    bool write(Field p_Field, const runtime::Variant& p_valor);
+    // Written a score of times a record: the common way here, in place at a
+    // known place, and the checked one out of line.
+    bool write(Field p_Field, const runtime::Variant& p_valor)
+    {
+        const FieldPlan& field = m_fields[p_Field];
+        const EntityPlan& entity = m_entities[field.entity];
+        runtime::Collection& instance = *entity.held;
+        if (field.type == 0 || p_valor.kind() != field.kind || !entity.placesKnown ||
+            instance.keyChanges() != entity.keyChanges)
+            return writeChecked(p_Field, p_valor);
+        // In place: the instance keeps its keys and counts the change.
+        runtime::Variant* stored = instance.replaceableAt(field.position);
+        checkPlace(field, stored);
+        if (stored && detail::writtenWithoutAllocating(*stored, p_valor)) return true;
+        return writeByName(p_Field, p_valor);
+    }
+
+    // The values the record's instance holds for a run of fields of one
+    // entity, named one after the other (from p_First up to p_End), into
+    // p_Values in that order, as they stand: nothing shown, nothing
+    // converted, of whatever kind; null where the instance (or its value)
+    // is not there. The instance and its places are checked once for the
+    // run, not field by field. Valid while the instance stands as it is.
+    void readRun(Field p_First, Field p_End, const runtime::Variant** p_Values);
 
     // The property as the dictionary's reads through a property named once take it.
     const PropiedadObjeto& property(Field p_Field) const { return m_fields[p_Field].named; }
@@ -147,6 +171,7 @@ private:
         std::int32_t count = 0;
         bool shapeKnown = false;
         std::vector<Field> fields;
+        bool allPlaced = true;  // every field certain, with a place
     };
     struct FieldPlan {
         PropiedadObjeto named;
@@ -155,6 +180,7 @@ private:
         // certain (not in the dictionary, or of another memory type), which
         // then always goes the checked way.
         char type = 0;
+        runtime::VariantKind kind = runtime::VariantKind::Empty;  // the values of that memory type
         std::int32_t position = 0;
     };
 
@@ -163,7 +189,9 @@ private:
     // In a debug build, that no property's row was changed in place since.
     void checkRowsStand() const;
     void workOut(const clsgestorObjetos& p_Dictionary);
-    void findInstance(EntityPlan& p_Entity, const runtime::Collection& p_colDatos);
+    // The record's instance of the entity; p_SameShape when the data have
+    // the shape of the last record's, whose places were found.
+    void findInstance(EntityPlan& p_Entity, const runtime::Collection& p_colDatos, bool p_SameShape);
     // The value at the field's place when the instance certainly holds the
     // property there; null when it must be found the checked way.
     runtime::Variant* atPlace(const FieldPlan& p_Field);
@@ -187,20 +215,36 @@ private:
         return seePlaces(p_Entity);
     }
     bool seePlaces(EntityPlan& p_Entity);
+    // The value the instance holds for the field at its place or else under
+    // its key; null when the instance or the value is not there.
+    const runtime::Variant* heldAnywhere(const FieldPlan& p_Field);
     // The value at the field's place when the field is of that memory type's code.
     const runtime::Variant* placedAs(Field p_Field, char p_Type)
     {
         const FieldPlan& field = m_fields[p_Field];
         return field.type == p_Type ? placed(field) : nullptr;
     }
+    // The write of a value of another kind, or at a place not known to hold.
+    bool writeChecked(Field p_Field, const runtime::Variant& p_valor);
+    // The dictionary's write of the field through the property named once, with its messages.
+    bool writeByName(Field p_Field, const runtime::Variant& p_valor);
     // The dictionary's read of the field through the property named once, with its messages.
     template <class T>
     bool readChecked(Field p_Field, T& p_valor);
-    // In a debug build, that the value read at its place is the one the key finds.
-    void checkPlace(const FieldPlan& p_Field, const runtime::Variant* p_Value) const;
+    // In a debug build, that the value read at its place is the one the key
+    // finds; nothing at all in a release build, where it is read a score of times a record.
+    void checkPlace([[maybe_unused]] const FieldPlan& p_Field, [[maybe_unused]] const runtime::Variant* p_Value) const
+    {
+#ifndef NDEBUG
+        checkPlaceByKey(p_Field, p_Value);
+#endif
+    }
+    void checkPlaceByKey(const FieldPlan& p_Field, const runtime::Variant* p_Value) const;
 
     std::vector<EntityPlan> m_entities;
     std::vector<FieldPlan> m_fields;
+    // Each field's place, by field, side by side for readRun; 0 for one not certain.
+    std::vector<std::int32_t> m_places;
     clsgestorObjetos* m_dictionary = nullptr;
     const runtime::Collection* m_definitions = nullptr;
     std::uint64_t m_definitionsChanges = 0;
@@ -208,6 +252,10 @@ private:
     std::vector<const runtime::Collection*> m_fieldRows;
     std::uint64_t m_fieldRowChanges = 0;
     bool m_workedOut = false;
+    // The shape() and count() of the last record's data, where each entity's place was found.
+    std::uint64_t m_dataShape = 0;
+    std::int32_t m_dataCount = 0;
+    bool m_dataShapeKnown = false;
 };
 
 }  // namespace objects

@@ -1,7 +1,7 @@
 // The typed reads and writes of a value where an instance holds it, shared
 // by the dictionary's reads and the record plan: the kind a receiver
 // expects, whether a value is of it, and a write that cannot fail. Private to
-// the library.
+// the library (and the record plan's header, whose common write is inline).
 #pragma once
 
 #include <string>
@@ -24,16 +24,23 @@ constexpr char ownMemoryType()
     else return 'S';
 }
 
+// The kind of the values of the memory type's code; Empty for no type.
+constexpr runtime::VariantKind kindOf(char type)
+{
+    switch (type) {
+    case 'L': return runtime::VariantKind::Long;
+    case 'C': return runtime::VariantKind::Currency;
+    case 'B': return runtime::VariantKind::Boolean;
+    case 'S': return runtime::VariantKind::String;
+    default: return runtime::VariantKind::Empty;
+    }
+}
+
 // The value is of the kind of the memory type's code.
 inline bool ofKind(const runtime::Variant& value, char type)
 {
-    switch (type) {
-    case 'L': return value.kind() == runtime::VariantKind::Long;
-    case 'C': return value.kind() == runtime::VariantKind::Currency;
-    case 'B': return value.kind() == runtime::VariantKind::Boolean;
-    case 'S': return value.kind() == runtime::VariantKind::String;
-    default: return false;
-    }
+    const runtime::VariantKind kind = kindOf(type);
+    return kind != runtime::VariantKind::Empty && value.kind() == kind;
 }
 
 // The value held as the receiver's own kind.

@@ -34,28 +34,6 @@ std::int32_t fieldOf(const std::string& piece)
     return static_cast<std::int32_t>(std::strtol(piece.c_str(), nullptr, 10));
 }
 
-// The value an instance holds for a property, looked for first at
-// `position`. A value found elsewhere moves `position` to where it stands,
-// once, so that the next record's instance answers in place.
-[[gnu::noinline]] const runtime::Variant* valueElsewhere(const runtime::Collection& instance, const std::string& code,
-                                                         std::size_t hash, std::int32_t& position, bool& moved)
-{
-    const runtime::Variant* value = instance.find(code, hash, position);
-    if (value && !moved) {
-        moved = true;
-        for (std::int32_t at = 1; at <= instance.count(); ++at)
-            if (instance.find(at) == value) position = at;
-    }
-    return value;
-}
-
-inline const runtime::Variant* valueOf(const runtime::Collection& instance, const std::string& code, std::size_t hash,
-                                       std::int32_t& position, bool& moved)
-{
-    if (const runtime::Variant* value = instance.findAt(position, code, hash)) return value;
-    return valueElsewhere(instance, code, hash, position, moved);
-}
-
 // "DD-MM-YYYY" as writeFecha_PAN_AAAAMMDD gives it for a date of ten ASCII
 // characters, "YYYYMMDD", laid in the eight bytes at `laid`; false for any
 // other text, which goes that way.
@@ -101,8 +79,6 @@ bool PreparedBookRecord::prepareEntity(const std::string& p_strNombre, objects::
         if (property.code.empty()) return false;
         const std::int32_t field = definition.lngContador(property.code);
         if (field == 0) continue;
-        property.hash = runtime::Collection::keyHash(property.code);
-        property.position = position;
         const std::string type = definition.strTipoDato(property.code);
         if (type == "TEXTO" || type == "EPIGRAFE" || type == "MARCA")
             property.form = Form::Text;
@@ -120,9 +96,7 @@ bool PreparedBookRecord::prepareEntity(const std::string& p_strNombre, objects::
     // The custom conversions, in the order the entity lists its properties.
     runtime::Collection names;
     p_objObjetos.ObtenerListaPropiedades(p_strNombre, names);
-    std::int32_t position = 0;
     for (const runtime::Variant& item : names) {
-        ++position;
         const std::string* name = item.stringPtr();
         if (!name) return false;
         const runtime::CollectionPtr pieces = TQ340_MAIN::colDividirTag(p_objObjetos.strTag(p_strNombre, *name));
@@ -132,8 +106,6 @@ bool PreparedBookRecord::prepareEntity(const std::string& p_strNombre, objects::
         const std::string kind = kindText ? runtime::toUpper(*kindText) : std::string();
         Property property;
         property.code = *name;
-        property.hash = runtime::Collection::keyHash(*name);
-        property.position = position;
         std::string memoryType = "CUR";
         if (kind == "FECHA") property.form = Form::Date, memoryType = "STR";
         else if (kind == "SUPLIDOS") property.form = Form::Supplies, memoryType = "STR";
@@ -155,6 +127,23 @@ bool PreparedBookRecord::prepareEntity(const std::string& p_strNombre, objects::
     }
     m_entities.push_back(std::move(entity));
     return true;
+}
+
+void PreparedBookRecord::makePlan()
+{
+    std::vector<objects::RecordPlan::Name> names;
+    for (Entity& entity : m_entities) {
+        entity.first = names.size();
+        for (const Property& property : entity.properties) names.push_back({entity.name, property.code});
+        entity.end = names.size();
+    }
+    m_supplied = names.size();
+    if (m_hasSupplies) {
+        names.push_back({"LF_COM", "COM_SUPLIDOS"});
+        names.push_back({"LF_COM", "COM_CLAVE_OPERACION"});
+    }
+    m_plan = std::make_unique<objects::RecordPlan>(names);
+    m_runValues.assign(names.size(), nullptr);
 }
 
 bool PreparedBookRecord::prepare(const std::string& p_strFormato, const runtime::Collection& p_colObjetos,
@@ -185,6 +174,8 @@ bool PreparedBookRecord::prepare(const std::string& p_strFormato, const runtime:
         return true;
     });
     if (!worked) return false;
+    m_dictionary = &p_objObjetos;
+    makePlan();
     // The record engine looks each value up first at its field's number:
     // each value stands there, with unkeyed fillers in the gaps, so that
     // every lookup is answered in place.
@@ -283,29 +274,104 @@ void PreparedBookRecord::findBlankWhenEmpty()
     }
 }
 
-bool PreparedBookRecord::suppliesMark(const runtime::Collection& p_colDatos) const
+bool PreparedBookRecord::suppliesMark(bool& p_booMarca)
 {
     // The supplied amounts mark the record unless the operation key is one
     // of cash accounting; both are read from the common part.
-    static const std::string kComun = "LF_COM";
-    static const std::string kSuplidos = "COM_SUPLIDOS";
-    static const std::string kClave = "COM_CLAVE_OPERACION";
-    static const std::size_t hashComun = runtime::Collection::keyHash(kComun);
-    static const std::size_t hashSuplidos = runtime::Collection::keyHash(kSuplidos);
-    static const std::size_t hashClave = runtime::Collection::keyHash(kClave);
-    const runtime::Variant* item = valueOf(p_colDatos, kComun, hashComun, m_hints[0].position, m_hints[0].moved);
-    const runtime::Collection* common = item ? item->collectionPtr() : nullptr;
-    if (!common) platform::raiseFailure(runtime::err::InvalidCall);
-    const runtime::Variant* supplied = valueOf(*common, kSuplidos, hashSuplidos, m_hints[1].position, m_hints[1].moved);
-    const runtime::Variant* key = valueOf(*common, kClave, hashClave, m_hints[2].position, m_hints[2].moved);
-    if (!supplied || !key || !supplied->stringPtr() || !key->stringPtr()) platform::raiseFailure(runtime::err::TypeMismatch);
-    if (runtime::trimView(*supplied->stringPtr()).empty()) return false;
+    const runtime::Variant* values[2] = {};
+    m_plan->readRun(m_supplied, m_supplied + 2, values);
+    const std::string* supplied = values[0] ? values[0]->stringPtr() : nullptr;
+    const std::string* key = values[1] ? values[1]->stringPtr() : nullptr;
+    if (!supplied || !key) return false;
+    p_booMarca = false;
+    if (runtime::trimView(*supplied).empty()) return true;
     // The keys of cash accounting are one byte each, "Z" the only letter:
     // capitals keep a text's length and change only a..z among single bytes.
-    const std::string_view clave = runtime::trimView(*key->stringPtr());
-    if (clave.size() != 1) return true;
-    const char c = clave.front();
-    return !(c == 'Z' || c == 'z' || (c >= '1' && c <= '8'));
+    const std::string_view clave = runtime::trimView(*key);
+    const char c = clave.size() == 1 ? clave.front() : '\0';
+    p_booMarca = !(c == 'Z' || c == 'z' || (c >= '1' && c <= '8'));
+    return true;
+}
+
+// Inline, as a hint: called for every property of every record; as a call it cost building a record 10 %.
+inline bool PreparedBookRecord::fillText(const Property& p_Property, const runtime::Variant& p_Value, bool& p_booTerminaEnX)
+{
+    const std::size_t slot = p_Property.slot;
+    std::string& text = *m_texts[slot];
+    std::string_view& view = m_views[slot];
+    char* const room = m_rooms[slot].data();
+    const std::string* held = p_Value.stringPtr();
+    switch (p_Property.form) {
+    case Form::Text:
+        if (!held) return false;
+        view = runtime::trimView(*held);
+        return true;
+    case Form::Whole: {
+        std::int32_t whole = 0;
+        if (held) {
+            view = runtime::trimView(*held);
+            if (view.empty()) view = "0";
+        } else if (p_Value.tryGetLong(whole)) {
+            view = roomText(slot, std::to_chars(room, room + m_rooms[slot].size(), whole).ptr);
+        } else {
+            return false;
+        }
+        return true;
+    }
+    case Form::Definition:
+        return true;  // in fill, once nothing can send the record the usual way
+    case Form::Date:
+        if (!held) return false;
+        if (layPlainDate(*held, room)) {
+            view = std::string_view(room, 8);
+        } else {
+            TQ340_MAIN::writeFecha_PAN_AAAAMMDD(*held, text);
+            view = text;
+        }
+        return true;
+    case Form::Supplies: {
+        if (!held) return false;
+        view = *held;
+        bool marks = false;
+        if (!suppliesMark(marks)) return false;
+        if (marks) p_booTerminaEnX = true;
+        return true;
+    }
+    case Form::Percentage:
+    case Form::SignedAmount:
+    case Form::UnsignedAmount:
+        break;
+    }
+    runtime::Currency amount;
+    if (!p_Value.tryGetCurrency(amount)) return false;
+    if (p_Property.form == Form::UnsignedAmount) {
+        FCC::writeCUR_FIC(amount, 2, text);
+        std::erase_if(text, [](char c) { return c == '.' || c == ','; });
+        view = text;
+        return true;
+    }
+    runtime::Currency magnitude = amount, hundredfold;
+    if (p_Property.form == Form::SignedAmount && !runtime::Currency::abs(amount, magnitude)) return false;
+    // The hundredths laid straight; only a very large amount is multiplied
+    // out (and may fail the record).
+    const std::size_t at = p_Property.form == Form::Percentage ? slot : slot + 1;
+    std::array<char, 24>& digits = m_rooms[at];
+    std::string_view hundredths;
+    if (const char* start = FCC::layHundredths(magnitude, digits.data() + digits.size())) {
+        hundredths = std::string_view(start, static_cast<std::size_t>(digits.data() + digits.size() - start));
+    } else {
+        if (!runtime::Currency::multiply(magnitude, std::int64_t{100}, hundredfold)) return false;
+        FCC::writeCUR_FIC(hundredfold, 0, *m_texts[at]);
+        hundredths = *m_texts[at];
+    }
+    if (p_Property.form == Form::Percentage) {
+        if (hundredths.size() > 5) hundredths.remove_prefix(hundredths.size() - 5);
+        view = hundredths;
+    } else {
+        view = amount.isNegative() ? "N" : "";
+        m_views[slot + 1] = hundredths;
+    }
+    return true;
 }
 
 bool PreparedBookRecord::fill(const runtime::Collection& p_colDatos, bool& p_booTerminaEnX)
@@ -313,112 +379,25 @@ bool PreparedBookRecord::fill(const runtime::Collection& p_colDatos, bool& p_boo
     // The texts are written where prepare() found them; the values count
     // as changed once per record.
     if (!m_texts.empty() && !m_values.replaceable(m_positions[0], m_keys[0], m_keyHashes[0])) return false;
-    for (Entity& entity : m_entities) {
-        const runtime::Variant* item = valueOf(p_colDatos, entity.name, entity.hash, entity.position, entity.moved);
-        const runtime::Collection* instance = item ? item->collectionPtr() : nullptr;
-        if (!instance) return false;
-        const bool kept =
-            entity.placesHeld && instance == entity.held.get() && instance->keyChanges() == entity.keyChanges;
-        bool atPlaces = true;
-        for (Property& property : entity.properties) {
-            const runtime::Variant* value = nullptr;
-            if (kept) {
-                value = instance->valueAt(property.position);
-            } else {
-                value = instance->findAt(property.position, property.code, property.hash);
-                if (!value) {
-                    atPlaces = false;
-                    value = valueElsewhere(*instance, property.code, property.hash, property.position, property.moved);
-                }
-            }
-            if (!value) return false;
-            const std::size_t slot = property.slot;
-            std::string& text = *m_texts[slot];
-            std::string_view& view = m_views[slot];
-            char* const room = m_rooms[slot].data();
-            const std::string* held = value->stringPtr();
-            switch (property.form) {
-            case Form::Text:
-                if (!held) return false;
-                view = runtime::trimView(*held);
-                break;
-            case Form::Whole: {
-                std::int32_t whole = 0;
-                if (held) {
-                    view = runtime::trimView(*held);
-                    if (view.empty()) view = "0";
-                } else if (value->tryGetLong(whole)) {
-                    view = roomText(slot, std::to_chars(room, room + m_rooms[slot].size(), whole).ptr);
-                } else {
-                    return false;
-                }
-                break;
-            }
-            case Form::Definition:
-                break;  // below, once nothing can send the record the usual way
-            case Form::Date:
-                if (!held) return false;
-                if (layPlainDate(*held, room)) {
-                    view = std::string_view(room, 8);
-                } else {
-                    TQ340_MAIN::writeFecha_PAN_AAAAMMDD(*held, text);
-                    view = text;
-                }
-                break;
-            case Form::Supplies:
-                if (!held) return false;
-                view = *held;
-                if (suppliesMark(p_colDatos)) p_booTerminaEnX = true;
-                break;
-            case Form::Percentage:
-            case Form::SignedAmount:
-            case Form::UnsignedAmount: {
-                runtime::Currency amount;
-                if (!value->tryGetCurrency(amount)) return false;
-                if (property.form == Form::UnsignedAmount) {
-                    FCC::writeCUR_FIC(amount, 2, text);
-                    std::erase_if(text, [](char c) { return c == '.' || c == ','; });
-                    view = text;
-                    break;
-                }
-                runtime::Currency magnitude = amount, hundredfold;
-                if (property.form == Form::SignedAmount && !runtime::Currency::abs(amount, magnitude)) return false;
-                // The hundredths laid straight; only a very large amount is
-                // multiplied out (and may fail the record).
-                const std::size_t at = property.form == Form::Percentage ? slot : slot + 1;
-                std::array<char, 24>& digits = m_rooms[at];
-                std::string_view hundredths;
-                if (const char* start = FCC::layHundredths(magnitude, digits.data() + digits.size())) {
-                    hundredths = std::string_view(start, static_cast<std::size_t>(digits.data() + digits.size() - start));
-                } else {
-                    if (!runtime::Currency::multiply(magnitude, std::int64_t{100}, hundredfold)) return false;
-                    FCC::writeCUR_FIC(hundredfold, 0, *m_texts[at]);
-                    hundredths = *m_texts[at];
-                }
-                if (property.form == Form::Percentage) {
-                    if (hundredths.size() > 5) hundredths.remove_prefix(hundredths.size() - 5);
-                    view = hundredths;
-                } else {
-                    view = amount.isNegative() ? "N" : "";
-                    m_views[slot + 1] = hundredths;
-                }
-                break;
-            }
-            }
+    m_plan->start(*m_dictionary, p_colDatos);
+    for (const Entity& entity : m_entities) {
+        // An entity that gives no field still has to be in the record's data.
+        if (entity.first == entity.end) {
+            const runtime::Variant* item = p_colDatos.find(entity.name, entity.hash);
+            if (!item || !item->collectionPtr()) return false;
+            continue;
         }
-        if (!kept) {
-            // Every property stood at its place: the places hold for this instance.
-            entity.placesHeld = false;
-            if (atPlaces && (entity.held.get() == instance || item->tryGetCollection(entity.held))) {
-                entity.keyChanges = instance->keyChanges();
-                entity.placesHeld = true;
-            }
+        const runtime::Variant** values = m_runValues.data();
+        m_plan->readRun(entity.first, entity.end, values);
+        for (const Property& property : entity.properties) {
+            const runtime::Variant* value = *values++;
+            if (!value || !fillText(property, *value, p_booTerminaEnX)) return false;
         }
     }
     // The definition's own texts show their messages themselves.
     for (const Entity& entity : m_entities) {
         if (!entity.definitionTexts) continue;
-        const runtime::Collection& instance = *p_colDatos.find(entity.name, entity.hash, entity.position)->collectionPtr();
+        const runtime::Collection& instance = *m_plan->instance(entity.first);
         for (const Property& property : entity.properties)
             if (property.form == Form::Definition)
                 *m_texts[property.slot] = entity.definition->strValorFIC(property.code, instance);

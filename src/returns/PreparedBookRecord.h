@@ -20,10 +20,10 @@
 #include <vector>
 
 #include "formats/RecordLayout.h"
+#include "objects/RecordPlan.h"
 #include "runtime/Collection.h"
 
 namespace objects {
-class clsgestorObjetos;
 class clsDefinicionObjeto;
 }  // namespace objects
 namespace formats {
@@ -66,28 +66,18 @@ private:
     };
     struct Property {
         std::string code;
-        std::size_t hash = 0;
-        std::int32_t position = 0;  // where an instance made from the definition holds it
-        bool moved = false;         // position taken from where a record's instance held it
         Form form = Form::Text;
         std::size_t slot = 0;       // its text in m_values (from 0); SignedAmount also slot + 1
     };
     struct Entity {
         std::string name;
         std::size_t hash = 0;
-        std::int32_t position = 0;  // where the record's data hold its instance
-        bool moved = false;
         objects::clsDefinicionObjeto* definition = nullptr;
         std::vector<Property> properties;
+        // The fields of the record plan that read its properties, in their order.
+        objects::RecordPlan::Field first = 0;
+        objects::RecordPlan::Field end = 0;
         bool definitionTexts = false;  // some property takes the definition's own file text
-        // The instance a whole record's properties were all found in at
-        // their places, held so that no other takes its place: while a record
-        // comes in the same one, and it has neither gained nor lost an item
-        // since (keyChanges()), each property is read at its place without
-        // its key being compared again.
-        runtime::CollectionPtr held;
-        std::uint64_t keyChanges = 0;
-        bool placesHeld = false;
     };
 
     bool prepareEntity(const std::string& p_strNombre, objects::clsgestorObjetos& p_objObjetos);
@@ -95,7 +85,15 @@ private:
     // The texts of one record over the kept values; false sends the record
     // the usual way.
     bool fill(const runtime::Collection& p_colDatos, bool& p_booTerminaEnX);
-    bool suppliesMark(const runtime::Collection& p_colDatos) const;
+    // The text of one property from the value its instance holds; false
+    // sends the record the usual way.
+    bool fillText(const Property& p_Property, const runtime::Variant& p_Value, bool& p_booTerminaEnX);
+    // Whether the supplied amounts mark the record; false when the common
+    // part's two values cannot be read as texts (the usual way then).
+    bool suppliesMark(bool& p_booMarca);
+    // The plan's names: each entity's properties in order, then the common
+    // part's two values the supplies' mark reads.
+    void makePlan();
     // The record laid from the texts at the places the format gives them;
     // false sends it to the record engine.
     bool lay(std::string& p_strRegistro);
@@ -111,6 +109,11 @@ private:
     const formats::clsProcesadorFicheros* m_formats = nullptr;
     std::vector<Entity> m_entities;
     bool m_hasSupplies = false;
+    // Where each record's values are read; the first of the supplies' two fields.
+    objects::clsgestorObjetos* m_dictionary = nullptr;
+    std::unique_ptr<objects::RecordPlan> m_plan;
+    objects::RecordPlan::Field m_supplied = 0;
+    std::vector<const runtime::Variant*> m_runValues;  // an entity's values as the plan reads them, by property
     // The field values under "K_" + field number, each at its number when
     // the numbers allow it (m_positions, by slot).
     runtime::Collection m_values;
@@ -147,12 +150,6 @@ private:
     std::vector<Laid> m_laid;
     bool m_laysAscii = false;
     std::string m_scratch;
-    // Where suppliesMark finds the common part, its supplied amounts and its key.
-    struct Hint {
-        std::int32_t position = 0;
-        bool moved = false;
-    };
-    mutable Hint m_hints[3];
 };
 
 }  // namespace returns

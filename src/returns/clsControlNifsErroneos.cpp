@@ -11,12 +11,25 @@ clsControlNifsErroneos::clsControlNifsErroneos()
 {
 }
 
+void clsControlNifsErroneos::ClaveDe(const std::string& p_strNif, Clave& p_Clave)
+{
+    p_Clave.texto = runtime::trimUpper(p_strNif);
+    p_Clave.hash = base::TextSet::hashOf(p_Clave.texto);
+}
+
 void clsControlNifsErroneos::AgregarNif(const std::string& p_strNif, bool p_booCorrecto)
 {
-    const std::string nif = runtime::trimUpper(p_strNif);
+    Clave clave;
+    ClaveDe(p_strNif, clave);
+    AgregarClave(clave, p_booCorrecto);
+}
+
+void clsControlNifsErroneos::AgregarClave(const Clave& p_Clave, bool p_booCorrecto)
+{
+    const std::string& nif = p_Clave.texto;
     if (nif.empty()) return;
     // The first occurrence decides; later verdicts on the same identifier do not count.
-    if (!m_colNifs.insert(nif)) return;
+    if (!m_colNifs.insert(nif, p_Clave.hash)) return;
     if (p_booCorrecto) return;
     ++m_lngNumErroneos;
     m_colNifsErroneos->add(runtime::Variant(nif), nif);

@@ -25,6 +25,18 @@ public:
     // For an identifier that AgregarNif will be given shortly: its place in
     // the set is fetched meanwhile, so that adding it does not wait for memory.
     void prefetch(const std::string& p_strNif) const;
+
+    // An identifier as the count compares it (trimmed, in capitals) with its
+    // hash in the set: worked out by whoever has the time for it (a worker),
+    // so that the thread that counts only looks it up.
+    struct Clave {
+        std::string texto;
+        std::uint32_t hash = 0;
+    };
+    static void ClaveDe(const std::string& p_strNif, Clave& p_Clave);
+    // AgregarNif and prefetch of the identifier whose key that is.
+    void AgregarClave(const Clave& p_Clave, bool p_booCorrecto);
+    void prefetch(const Clave& p_Clave) const { m_colNifs.prefetch(p_Clave.hash); }
     // Room for this many identifiers more than are counted now.
     void reserve(std::size_t p_lngMas) { m_colNifs.reserve(m_colNifs.size() + p_lngMas); }
     // True while the wrong identifiers do not exceed lngNumMaximoPermitido.

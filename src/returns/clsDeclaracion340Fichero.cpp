@@ -147,7 +147,7 @@ struct BookInstances {
 struct RecordOutcome {
     bool usable = false;
     std::vector<clsListaErrores::ErrorFinding> findings;
-    std::string nif;
+    clsControlNifsErroneos::Clave nif;  // worked out here, so that the loop only looks it up
     bool nifCorrect = true;
     runtime::Currency base, cuota, total;
     std::string text;
@@ -181,6 +181,7 @@ struct BookWorker {
     std::unique_ptr<clsListaErrores> findings;
     std::optional<std::array<std::uint64_t, 4>> additionalDone;
     RecordProperties properties;
+    std::string nif;  // the record's identifier as read
     std::uint64_t boxes = 0;
 };
 
@@ -254,17 +255,18 @@ bool workRecord(BookWorker& w, const books::BookRecordStore& p_Almacen, const bo
     objects::clsgestorObjetos& dictionary = *w.dictionary;
     const RecordProperties& p = w.properties;
     if (!p_Almacen.putRow(p_Fila, record, error, w.places)) return false;
-    // The identifier is read once the record is worked out (the loop reads it
-    // before as well, to fetch its place in the set ahead).
+    // The identifier is read once the record is worked out, and made the key
+    // the count looks up here, so that the loop only looks it up.
     if (!dictionary.AsignarValor(p.tipoLibro, p_varLibro, common)) return false;
     if (!w.invoice.booCALCULAR(record, false)) return false;
     p_Resultado.nifCorrect = true;
     w.invoice.booVALIDAR(record, *w.findings, p_Resultado.nifCorrect);
-    if (!dictionary.RecuperarValor(p.nif, p_Resultado.nif, common) ||
+    if (!dictionary.RecuperarValor(p.nif, w.nif, common) ||
         !dictionary.RecuperarValor(p.base, p_Resultado.base, common) ||
         !dictionary.RecuperarValor(p.cuota, p_Resultado.cuota, common) ||
         !dictionary.RecuperarValor(p.total, p_Resultado.total, common))
         return false;
+    clsControlNifsErroneos::ClaveDe(w.nif, p_Resultado.nif);
     if (w.additionalDone != w.instances.additionalStamp()) {
         w.additionalDone.reset();
         if (!w.invoice.booCALCULAR_DatosAdicionales(record)) return false;
@@ -645,7 +647,7 @@ void clsDeclaracion340::BookPass::takeIn(RecordOutcome& outcome)
 {
     step([&] {
         for (clsListaErrores::ErrorFinding& finding : outcome.findings) errors.booAgregarError(finding);
-        run.nifs.AgregarNif(outcome.nif, outcome.nifCorrect);
+        run.nifs.AgregarClave(outcome.nif, outcome.nifCorrect);
         run.base += outcome.base;
         run.cuota += outcome.cuota;
         run.facturas += outcome.total;

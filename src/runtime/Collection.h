@@ -11,6 +11,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -120,6 +121,15 @@ public:
     {
         if (position < 1 || position > count()) return nullptr;
         return &m_entries[m_head + static_cast<std::size_t>(position) - 1].value;
+    }
+    // The items at `positions` (1-based) into `out`, in order, null for one
+    // out of 1..count: valueAt for each, the items looked at once for all.
+    void valuesAt(std::span<const std::int32_t> positions, const Variant** out) const
+    {
+        const Entry* const first = m_entries.data() + m_head;
+        const std::int32_t items = count();
+        for (const std::int32_t position : positions)
+            *out++ = position >= 1 && position <= items ? &first[position - 1].value : nullptr;
     }
     // The same item to be replaced in place, keeping its key and place.
     // Counts as a change (changes()).

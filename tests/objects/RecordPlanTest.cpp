@@ -165,6 +165,69 @@ TEST_F(Plan, ReadsWhatTheNamesReadWhateverTheShape)
     expectReadsAsByName(plan, *data, "other data");
 }
 
+// A run of an entity's fields read at once: each the instance's own item for
+// the property wherever it stands in it, of whatever kind, null where it holds
+// none, and nothing shown; whatever the record's data and the instance became
+// since the last record.
+TEST_F(Plan, ReadsARunOfFieldsAsTheInstanceHoldsThem)
+{
+    static constexpr RecordPlan::Name kRun[] = {
+        {"ENT", "Num"}, {"ENT", "Imp"}, {"ENT", "Nada"}, {"ENT", "Txt"}, {"ENT", "Flag"}, {"OTRA", "X"},
+    };
+    RecordPlan plan(kRun);
+    CollectionPtr data = record();
+    auto ent = [&]() -> Collection& { return *data->find("ENT")->collectionPtr(); };
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"as made", [] {}},
+        {"the same again", [] {}},
+        {"the next record's data, made alike", [&] { data = record("cd"); }},
+        {"another instance put in the entity's place", [&] {
+             auto other = record("ef");
+             ASSERT_TRUE(data->replace("ENT", Variant(other->find("ENT")->collectionPtr()->clone())));
+         }},
+        {"an item the dictionary does not know, added", [&] { ASSERT_TRUE(ent().add(Variant("n"), "Nada")); }},
+        {"a number put back last", [&] {
+             ASSERT_TRUE(ent().remove("Num"));
+             ASSERT_TRUE(ent().add(Variant(std::int32_t(7)), "Num"));
+         }},
+        {"a flag taken out, an amount held as a text", [&] {
+             ASSERT_TRUE(ent().remove("Flag"));
+             ASSERT_TRUE(ent().replace("Imp", Variant("12,5")));
+         }},
+        {"the data in another order", [&] {
+             auto other = record("gh");
+             data = Collection::create();
+             data->add(other->find("ENT")->collectionPtr()->clone(), "ENT");
+             data->add(other->find("OTRA")->collectionPtr()->clone(), "OTRA");
+         }},
+        {"the data in the first order again", [&] { data = record("ij"); }},
+        {"the entity missing", [&] { ASSERT_TRUE(data->remove("ENT")); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        const auto shown = boxesOf([&] {
+            plan.start(manager, *data);
+            const Variant* values[5] = {};
+            plan.readRun(0, 5, values);
+            const Variant* item = data->find("ENT");
+            const Collection* instance = item ? item->collectionPtr() : nullptr;
+            for (RecordPlan::Field f = 0; f < 5; ++f) {
+                const Variant* expected = instance ? instance->find(plan.property(f).propiedad()) : nullptr;
+                EXPECT_EQ(values[f], expected) << plan.property(f).propiedad();
+            }
+            const Variant* x = nullptr;
+            plan.readRun(5, 6, &x);
+            EXPECT_EQ(x, data->find("OTRA")->collectionPtr()->find("X"));
+        });
+        EXPECT_TRUE(shown.empty()) << ::testing::PrintToString(shown);
+    }
+}
+
 TEST_F(Plan, FollowsTheDictionary)
 {
     RecordPlan plan(kNames);

@@ -262,6 +262,18 @@ TEST_F(PreparedRecord, TheSameInstancesRefilledAreReadWhereTheirItemsNowStand)
         {"an amount taken out and put back last, changed",
          [&] { moveToTheEnd("COM_BASE_IMPONIBLE", runtime::Variant(runtime::Currency::fromRaw(-123456789))); }},
         {"the same again, after the move", [] {}},
+        {"the record's parts in another order",
+         [&] {
+             runtime::Variant part = *data->find("LF_COM");
+             ASSERT_TRUE(data->remove("LF_COM"));
+             ASSERT_TRUE(data->add(std::move(part), "LF_COM"));
+         }},
+        {"another instance of the common part in its place, its name changed",
+         [&] {
+             runtime::CollectionPtr other = common.clone();
+             ASSERT_TRUE(dictionary.AsignarValor("LF_COM", "COM_NOMBRE", runtime::Variant(std::string("CUARTO")), *other));
+             ASSERT_TRUE(data->replace("LF_COM", runtime::Variant(other)));
+         }},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
