@@ -70,10 +70,22 @@ const ListingTotals::Amounts* ListingTotals::at(std::size_t p_i) const
     return p_i >= 1 && p_i <= m_acumulados.size() ? &m_acumulados[p_i - 1] : nullptr;
 }
 
+// The rate of a stored value as the listing's distinct-rate scan takes it:
+// a Null, or a value that is no amount, is rate 0.
+runtime::Currency ListingTotals::storedRate(const runtime::Variant& p_Valor)
+{
+    runtime::Currency rate;
+    runtime::Error conversion;
+    if (!p_Valor.isNull() && !p_Valor.toCurrency(rate, &conversion)) rate = runtime::Currency();
+    return rate;
+}
+
 bool ListingTotals::booCargarTipos(db::Database* p_Dtb, const std::string& p_strConsulta,
                                    const std::string& p_strTablaLibro, bool p_booConColumnaTipo)
 {
     if (runtime::trim(p_strConsulta).empty()) return true;
+    if (!p_strTablaLibro.empty() && p_booConColumnaTipo && booEsConsultaDelLibro(p_strConsulta, p_strTablaLibro))
+        return booCargarTiposDeUnaLectura(p_Dtb, p_strConsulta);
     runtime::Collection rows;
     if (!QLG_BAS::booConsultaBaseDatos(p_Dtb, rows, p_strConsulta)) return false;
     for (const runtime::Variant& item : rows) {
@@ -92,18 +104,52 @@ bool ListingTotals::booCargarTipos(db::Database* p_Dtb, const std::string& p_str
     }
     db::Recordset rs;
     db::Error error;
-    if (!p_Dtb->openRecordset("SELECT DISTINCT COM_TIPO_IMPOSITIVO FROM " + db::quoteSqlName(p_strTablaLibro) +
-                                  " ORDER BY 1 DESC",
-                              rs, error, db::RecordsetType::ForwardOnly))
+    if (!p_Dtb->openRecordset(strConsultaDelLibro(db::quoteSqlName(p_strTablaLibro)), rs, error,
+                              db::RecordsetType::ForwardOnly))
         platform::raiseFailure(error);
     while (!rs.isEOF()) {
-        runtime::Currency rate;
-        const runtime::Variant stored = rs.field(0);
-        runtime::Error conversion;
-        if (!stored.isNull() && !stored.toCurrency(rate, &conversion)) rate = runtime::Currency();
-        colAcumuladoTipo(rate);
+        colAcumuladoTipo(storedRate(rs.field(0)));
         if (!rs.moveNext(error)) break;
     }
+    return true;
+}
+
+std::string ListingTotals::strConsultaDelLibro(const std::string& p_strTabla)
+{
+    return "SELECT DISTINCT COM_TIPO_IMPOSITIVO FROM " + p_strTabla + " ORDER BY COM_TIPO_IMPOSITIVO DESC";
+}
+
+bool ListingTotals::booEsConsultaDelLibro(const std::string& p_strConsulta, const std::string& p_strTablaLibro)
+{
+    return runtime::equalsNoCase(runtime::trim(p_strConsulta), strConsultaDelLibro(p_strTablaLibro));
+}
+
+// The definition's query is the book's own distinct rates, so one scan gives
+// both lists in the same row order: first every rate as the query's text rows
+// give it, then those the stored values carry that the texts left out. On a
+// failure the box and the result are the query's, and no rate is kept; the
+// texts are read as amounts only after the scan, as the query's rows are.
+bool ListingTotals::booCargarTiposDeUnaLectura(db::Database* p_Dtb, const std::string& p_strConsulta)
+{
+    std::vector<std::string> textos;
+    std::vector<runtime::Currency> guardados;
+    const bool ok = platform::guarded("Consulta Base Datos", [&] {
+        if (!p_Dtb) platform::raiseFailure(runtime::err::ObjectNotSet);
+        db::Recordset rs;
+        db::Error error;
+        if (!p_Dtb->openRecordset(p_strConsulta, rs, error, db::RecordsetType::ForwardOnly))
+            platform::raiseFailure(error);
+        runtime::Variant value;
+        while (!rs.isEOF()) {
+            if (!rs.value(0, value, error)) platform::raiseFailure(error);
+            guardados.push_back(storedRate(value));
+            textos.push_back(QLG_BAS::valueText(value));
+            if (!rs.moveNext(error)) platform::raiseFailure(error);
+        }
+    });
+    if (!ok) return false;
+    for (const std::string& text : textos) colAcumuladoTipo(QLG_FOR::curBAS_VAL(text, "E"));
+    for (const runtime::Currency& rate : guardados) colAcumuladoTipo(rate);
     return true;
 }
 

@@ -18,6 +18,9 @@
 namespace db {
 class Database;
 }
+namespace runtime {
+class Variant;
+}
 
 namespace listings {
 
@@ -56,6 +59,12 @@ public:
     static std::string key(runtime::Currency p_curTipo);
 
 private:
+    // The listing's own distinct-rate query on a book table.
+    static std::string strConsultaDelLibro(const std::string& p_strTabla);
+    static bool booEsConsultaDelLibro(const std::string& p_strConsulta, const std::string& p_strTablaLibro);
+    static runtime::Currency storedRate(const runtime::Variant& p_Valor);
+    bool booCargarTiposDeUnaLectura(db::Database* p_Dtb, const std::string& p_strConsulta);
+
     std::vector<Amounts> m_acumulados;
     std::unordered_map<std::string, std::size_t> m_claves;
 };

@@ -160,6 +160,27 @@ TEST_F(ListingTextTest, EveryInvoiceReachesATotalsLineAndARepeatedRateGivesOne)
     EXPECT_TRUE(testsupport::ui().boxes().empty());
 }
 
+// A stored rate with more than two decimals: the rate query's text gives it
+// rounded to cents and the stored value as it is, so it has two totals lines
+// of one printed rate, the invoice under the second.
+TEST_F(ListingTextTest, ARateOfMoreDecimalsHasALineForItsTextAndOneForItsValue)
+{
+    addInvoices({{"UNO", "100", "21", "0"}, {"DOS", "50", "10", "0"}});
+    db::Error error;
+    ASSERT_TRUE(book->Dtb()->execute(
+        "UPDATE XUQTDAT_LF_EXP SET COM_TIPO_IMPOSITIVO = 21.005 WHERE COM_NUM_REGISTRO = 1", error))
+        << error.description;
+    auto loaded = catalogue({issuedListing({Nombre, Base, Tipo}, issuedRates())});
+    const PageCapture pages = produce(*loaded->colListados()[0]);
+    ASSERT_EQ(pages.pages.size(), 1u);
+    const auto& page = pages.pages[0];
+    ASSERT_EQ(page.size(), 7u + 2 + 2 + 1 + 3 + 1);
+    EXPECT_EQ(page[12], "   Total acumulado de facturas    21,01%                    21,01%  ");
+    EXPECT_EQ(page[13], "   Total acumulado de facturas    10,00%             50,00  10,00%  ");
+    EXPECT_EQ(page[14], "   Total acumulado de facturas    21,01%            100,00  21,01%  ");
+    EXPECT_TRUE(testsupport::ui().boxes().empty());
+}
+
 TEST_F(ListingTextTest, AnEmptyRateQueryMeansNoTotals)
 {
     addInvoices({{"UNO", "100", "21", "21"}});
