@@ -28,13 +28,13 @@
 #include <string>
 #include <thread>
 
+#include "AcceptingWindows.h"
 #include "BenchInstallation.h"
 #include "IssuedBook.h"
 #include "OfficialFileWriter.h"
 #include "app/TQ340_MAIN.h"
 #include "books/clsLibroFacturas.h"
 #include "filing/FilingWindows.h"
-#include "filing/PrintOptions.h"
 #include "messages/clsGestorErrores.h"
 #include "messages/clsListaErrores.h"
 #include "returns/clsDeclaracion340.h"
@@ -45,32 +45,7 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-// The print options dialog accepted as a user filing into PDF accepts it: one
-// copy for the taxpayer, one for the administration, the forms in the PDF
-// file the dialog proposes.
-class AcceptingWindows final : public filing::FilingWindows {
-public:
-    void showPrintOptions(filing::PrintOptions& options) override
-    {
-        options.booAceptarPulsado = true;
-        options.strValorParametro("INT", "1");
-        options.strValorParametro("ADM", "1");
-        options.strValorParametro("IMP", "");
-        options.strValorParametro("FICPDF", options.strFicPDF);
-        options.strValorParametro("ABRIRPDF", "N");
-        pdf = options.strFicPDF;
-        internet = options.strValorParametro("FIN");
-    }
-    // Only a log with grave findings is shown.
-    void showTextFile(const std::string&) override { shownLog = true; }
-    bool askOnlineService(const std::string&, const std::string&, const std::string&, const std::string&,
-                          const std::string&) override
-    {
-        return false;
-    }
-    std::string pdf, internet;
-    bool shownLog = false;
-};
+using benchsupport::AcceptingWindows;
 
 struct Setup {
     benchsupport::Installation& installation = benchsupport::Installation::get("bench_filing");

@@ -21,13 +21,13 @@
 #include <sstream>
 #include <string>
 
+#include "AcceptingWindows.h"
 #include "BenchInstallation.h"
 #include "ReturnMaker.h"
 #include "app/TQ340_MAIN.h"
 #include "books/clsGestorLibros.h"
 #include "books/clsLibroFacturas.h"
 #include "filing/FilingWindows.h"
-#include "filing/PrintOptions.h"
 #include "messages/clsGestorErrores.h"
 #include "messages/clsListaErrores.h"
 #include "messages/clsRegError.h"
@@ -41,26 +41,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The print options dialog accepted as a user filing into PDF accepts it.
-class AcceptingWindows final : public filing::FilingWindows {
-public:
-    void showPrintOptions(filing::PrintOptions& options) override
-    {
-        options.booAceptarPulsado = true;
-        options.strValorParametro("INT", "1");
-        options.strValorParametro("ADM", "1");
-        options.strValorParametro("IMP", "");
-        options.strValorParametro("FICPDF", options.strFicPDF);
-        options.strValorParametro("ABRIRPDF", "N");
-    }
-    void showTextFile(const std::string&) override { shownLog = true; }
-    bool askOnlineService(const std::string&, const std::string&, const std::string&, const std::string&,
-                          const std::string&) override
-    {
-        return false;
-    }
-    bool shownLog = false;
-};
+using benchsupport::AcceptingWindows;
 
 struct Options {
     std::uint64_t seed = 1;
