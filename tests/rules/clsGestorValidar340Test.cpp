@@ -20,6 +20,9 @@ namespace {
 
 using rules::clsGestorValidar340;
 
+// One book's rule set, as the tables of the tests below name it.
+using Rules = bool (clsGestorValidar340::*)(runtime::Collection&, clsListaErrores&, const runtime::CollectionPtr&);
+
 TEST_F(RulesTest, InitialisationStoresTheObjectNamesUnchecked)
 {
     clsGestorValidar340 fresh(0);
@@ -268,8 +271,6 @@ TEST_F(RulesTest, HeaderAndDeclarantChangedBetweenRecordsAreReadAgain)
 // call read are the ones judged, by the book's rules and the common ones alike.
 TEST_F(RulesTest, ARuleSetCalledAloneReadsThePartsTheDataHoldNow)
 {
-    using Rules = bool (rules::clsGestorValidar340::*)(runtime::Collection&, clsListaErrores&,
-                                                       const runtime::CollectionPtr&);
     struct Case {
         const char* letter;
         const char* generic;
@@ -327,8 +328,6 @@ TEST_F(RulesTest, ARuleSetCalledAloneReadsThePartsTheDataHoldNow)
 // value both read cannot be read (each tells it in its box).
 TEST_F(RulesTest, AWholeValidationIsTheCommonRulesAndTheBooksAlone)
 {
-    using Rules = bool (rules::clsGestorValidar340::*)(runtime::Collection&, clsListaErrores&,
-                                                       const runtime::CollectionPtr&);
     struct Case {
         const char* letter;
         const char* generic;
