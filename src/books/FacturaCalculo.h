@@ -175,8 +175,11 @@ public:
         plan(field).read(enSuParte(field), value);
         return value;
     }
-    // Whether the value was written.
-    bool put(Campo field, const runtime::Variant& value) { return plan(field).write(enSuParte(field), value); }
+    // Each whether the value was written: as a value of its kind, without
+    // making a generic value of it where the instance holds the field.
+    bool put(Campo field, runtime::Currency value) { return plan(field).write(enSuParte(field), value); }
+    bool put(Campo field, std::int32_t value) { return plan(field).write(enSuParte(field), value); }
+    bool putText(Campo field, std::string_view value) { return plan(field).writeText(enSuParte(field), value); }
 
     const objects::PropiedadObjeto& property(Campo field) const
     {
@@ -321,9 +324,6 @@ private:
     Preguntadas& asked;
     bool ok = true;
     platform::Failure caught;
-    // Written a dozen times a record: made once.
-    static inline const runtime::Variant zero{runtime::Currency()};
-    static inline const runtime::Variant empty{std::string()};
 
     std::string G;  // the book's object
     CamposDelCalculo C;

@@ -198,13 +198,13 @@ bool InvoiceCalculation::used(Campo field)
 void InvoiceCalculation::emptyWhenCalculated(std::initializer_list<Controlado> properties)
 {
     for (const Controlado& property : properties)
-        if (calculated(property.lugar)) R.put(property.campo, empty);
+        if (calculated(property.lugar)) R.putText(property.campo, {});
 }
 
 void InvoiceCalculation::emptyWhenCalculatedAndUsed(std::initializer_list<Controlado> properties)
 {
     for (const Controlado& property : properties)
-        if (used(property.campo) && calculated(property.lugar)) R.put(property.campo, empty);
+        if (used(property.campo) && calculated(property.lugar)) R.putText(property.campo, {});
 }
 
 // The book's object and the record's controlled fields.
