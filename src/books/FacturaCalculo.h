@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -123,6 +124,12 @@ struct PlanesDelCalculo {
     PlanesDelCalculo();
     std::optional<objects::RecordPlan> partes[std::size(kPartes)];
 };
+// The plans of this thread for the dictionary (null: none), worked out again
+// for another dictionary or other definitions. The calculation has its own
+// set, and the controlled fields' reading outside it another, so that
+// neither starts a plan on another record under the other.
+enum class Lectura { Calculo, CamposControlados };
+PlanesDelCalculo& planesDelHilo(const std::shared_ptr<objects::clsgestorObjetos>& dictionary, Lectura reading);
 // A field's place in the plan of its part.
 constexpr objects::RecordPlan::Field enSuParte(Campo field) { return field - kPrimeros[parteDe(field)]; }
 
@@ -203,10 +210,10 @@ private:
     bool m_hay[std::size(kPartes)] = {};  // the part's plan is started and the record holds its instance
 };
 
-// detail::leerEntradas through the record plan: the same values in the same
-// order, with the same messages. `p_strLibro` is the book of the letter the
-// common part holds, when the caller has just looked at it where it stands
-// (it is not read again); null otherwise.
+// The controlled fields' inputs (detail::leerEntradas) through the record's
+// plans, the book's part started for a received invoice. `p_strLibro` is the
+// book of the letter the common part holds, when the caller has just looked
+// at it where it stands (it is not read again); null otherwise.
 void leerEntradas(const std::string& p_strObjeto, ValoresRegistro& p_Valores, const std::string* p_strLibro,
                   detail::EntradasControl& e);
 
