@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -123,6 +124,12 @@ struct PlanesDelCalculo {
     PlanesDelCalculo();
     std::optional<objects::RecordPlan> partes[std::size(kPartes)];
 };
+// The plans of this thread for the dictionary (null: none), worked out again
+// for another dictionary or other definitions. The calculation has its own
+// set, and the controlled fields' reading outside it another, so that
+// neither starts a plan on another record under the other.
+enum class Lectura { Calculo, CamposControlados };
+PlanesDelCalculo& planesDelHilo(const std::shared_ptr<objects::clsgestorObjetos>& dictionary, Lectura reading);
 // A field's place in the plan of its part.
 constexpr objects::RecordPlan::Field enSuParte(Campo field) { return field - kPrimeros[parteDe(field)]; }
 
@@ -175,8 +182,11 @@ public:
         plan(field).read(enSuParte(field), value);
         return value;
     }
-    // Whether the value was written.
-    bool put(Campo field, const runtime::Variant& value) { return plan(field).write(enSuParte(field), value); }
+    // Each whether the value was written: as a value of its kind, without
+    // making a generic value of it where the instance holds the field.
+    bool put(Campo field, runtime::Currency value) { return plan(field).write(enSuParte(field), value); }
+    bool put(Campo field, std::int32_t value) { return plan(field).write(enSuParte(field), value); }
+    bool putText(Campo field, std::string_view value) { return plan(field).writeText(enSuParte(field), value); }
 
     const objects::PropiedadObjeto& property(Campo field) const
     {
@@ -200,10 +210,10 @@ private:
     bool m_hay[std::size(kPartes)] = {};  // the part's plan is started and the record holds its instance
 };
 
-// detail::leerEntradas through the record plan: the same values in the same
-// order, with the same messages. `p_strLibro` is the book of the letter the
-// common part holds, when the caller has just looked at it where it stands
-// (it is not read again); null otherwise.
+// The controlled fields' inputs (detail::leerEntradas) through the record's
+// plans, the book's part started for a received invoice. `p_strLibro` is the
+// book of the letter the common part holds, when the caller has just looked
+// at it where it stands (it is not read again); null otherwise.
 void leerEntradas(const std::string& p_strObjeto, ValoresRegistro& p_Valores, const std::string* p_strLibro,
                   detail::EntradasControl& e);
 
@@ -321,9 +331,6 @@ private:
     Preguntadas& asked;
     bool ok = true;
     platform::Failure caught;
-    // Written a dozen times a record: made once.
-    static inline const runtime::Variant zero{runtime::Currency()};
-    static inline const runtime::Variant empty{std::string()};
 
     std::string G;  // the book's object
     CamposDelCalculo C;

@@ -124,11 +124,12 @@ struct EntradasControl {
                cuotaCero == o.cuotaCero && P == o.P && K == o.K && G == o.G && M == o.M;
     }
 };
-// The record's inputs through the dictionary, by name: the common part's
-// key, identification kind, tax identifier, base, rate, quota and book
-// letter, then the deductible quota's mark of a received invoice, in this
-// order, which is also that of their messages (the calculation reads the
-// same through its record plan: calculo::leerEntradas).
+// The record's inputs: the common part's key, identification kind, tax
+// identifier, base, rate, quota and book letter, then the deductible quota's
+// mark of a received invoice, in this order, which is also that of their
+// messages. Read through a record plan of this thread's own for them
+// (calculo::leerEntradas), with the values, results and boxes of the reads
+// by name.
 void leerEntradas(const std::string& p_strObjeto, const runtime::Collection& p_colDatos, EntradasControl& e);
 // The inputs and the no-rate flag, before and after, of the last record
 // whose controlled fields were worked out: records alike follow one another,

@@ -11,8 +11,10 @@
 // the surcharge quota) and which parts the record holds, seen once, as no
 // step adds or removes one. The plans, one for each part of a record, are
 // one set per thread, worked out once for a dictionary and its definitions
-// and again when they change (see objects::RecordPlan); a record starts the
-// common part's and its own book's, so no other part is looked for in it.
+// and again when they change (see objects::RecordPlan), and another such set
+// reads the controlled fields' inputs asked outside a calculation; a record
+// starts the common part's and its own book's, so no other part is looked for
+// in it.
 // Two answers stay from one record to the next, each served through
 // runtime::remembered with its working out: whether a caller reads a property, kept for one set of used
 // properties (until its stamp changes), and the controlled fields of the
@@ -109,7 +111,7 @@ bool sameOwner(const std::weak_ptr<T>& held, const std::shared_ptr<T>& current)
     return !held.owner_before(current) && !current.owner_before(held);
 }
 
-// The calculation's plans on this thread (the official file calculates on
+// A set of plans on this thread (the official file calculates on
 // workers, each over a dictionary of its own). They are made anew for
 // another dictionary or other definitions than the last ones; their owners
 // are kept, not their places, which a later one may be given.
@@ -119,9 +121,12 @@ struct PlanesDelHilo {
     std::optional<PlanesDelCalculo> plans;
 };
 
-PlanesDelCalculo& planesDelHilo(const std::shared_ptr<objects::clsgestorObjetos>& dictionary)
+}  // namespace
+
+PlanesDelCalculo& planesDelHilo(const std::shared_ptr<objects::clsgestorObjetos>& dictionary, Lectura reading)
 {
-    static thread_local PlanesDelHilo held;
+    static thread_local PlanesDelHilo sets[2];
+    PlanesDelHilo& held = sets[reading == Lectura::Calculo ? 0 : 1];
     if (!held.plans || (dictionary && (!sameOwner(held.dictionary, dictionary) ||
                                        !sameOwner(held.definitions, dictionary->Objetos)))) {
         held.plans.emplace();
@@ -130,6 +135,8 @@ PlanesDelCalculo& planesDelHilo(const std::shared_ptr<objects::clsgestorObjetos>
     }
     return *held.plans;
 }
+
+namespace {
 
 Preguntadas& preguntadasDelHilo()
 {
@@ -198,13 +205,13 @@ bool InvoiceCalculation::used(Campo field)
 void InvoiceCalculation::emptyWhenCalculated(std::initializer_list<Controlado> properties)
 {
     for (const Controlado& property : properties)
-        if (calculated(property.lugar)) R.put(property.campo, empty);
+        if (calculated(property.lugar)) R.putText(property.campo, {});
 }
 
 void InvoiceCalculation::emptyWhenCalculatedAndUsed(std::initializer_list<Controlado> properties)
 {
     for (const Controlado& property : properties)
-        if (used(property.campo) && calculated(property.lugar)) R.put(property.campo, empty);
+        if (used(property.campo) && calculated(property.lugar)) R.putText(property.campo, {});
 }
 
 // The book's object and the record's controlled fields.
@@ -321,7 +328,7 @@ void CamposDelCalculo::Conjunto()
 bool clsFactura::booCalcular(runtime::Collection& p_colDatos, bool p_booImportado, const UsedProperties* p_Usadas)
 {
     const std::shared_ptr<objects::clsgestorObjetos>& dictionary = bookServices().objetos;
-    calculo::PlanesDelCalculo& plans = calculo::planesDelHilo(dictionary);
+    calculo::PlanesDelCalculo& plans = calculo::planesDelHilo(dictionary, calculo::Lectura::Calculo);
     return calculo::InvoiceCalculation(p_colDatos, plans, dictionary.get(), p_booImportado, p_Usadas).run();
 }
 

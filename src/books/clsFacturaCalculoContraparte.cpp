@@ -14,8 +14,8 @@ void InvoiceCalculation::identifyCounterpart()
     step([&] {
         emptyWhenCalculated({{lugar::Nif, ComNif}});
         emptyWhenCalculatedAndUsed({{lugar::NifRepresentante, ComNifRepresentante}});
-        if (calculated(lugar::NumId)) noNumId = R.put(ComNumId, empty);
-        if (calculated(lugar::Pais)) noCountry = R.put(ComPais, empty);
+        if (calculated(lugar::NumId)) noNumId = R.putText(ComNumId, {});
+        if (calculated(lugar::Pais)) noCountry = R.putText(ComPais, {});
     });
     std::int32_t I = 0;
     std::string N, P;
@@ -29,12 +29,12 @@ void InvoiceCalculation::identifyCounterpart()
     step([&] { officialIdentification(I, N, P); });
     step([&] {
         std::string spare;
-        R.put(ComIdentificativoListados,
-              runtime::Variant(I == 1 ? R.textAsStored(ComNif, spare) : R.textAsStored(ComNumIdOficial, spare)));
+        R.putText(ComIdentificativoListados,
+                  I == 1 ? R.textAsStored(ComNif, spare) : R.textAsStored(ComNumIdOficial, spare));
     });
     step([&] {
         if (calculated(lugar::Nombre))
-            R.put(ComNombre, runtime::Variant(TQ340_MAIN::strMensajeDefecto("CLS", 96, "DDECLARADO DESCONOCIDO")));
+            R.putText(ComNombre, TQ340_MAIN::strMensajeDefecto("CLS", 96, "DDECLARADO DESCONOCIDO"));
     });
 }
 
@@ -44,16 +44,16 @@ void InvoiceCalculation::officialIdentification(std::int32_t kind, const std::st
                                                 const std::string& country)
 {
     if (kind != 2) {
-        R.put(ComNumIdOficial, runtime::Variant(number));
-        R.put(ComPaisOficial, runtime::Variant(country));
+        R.putText(ComNumIdOficial, number);
+        R.putText(ComPaisOficial, country);
         return;
     }
     std::string P2(runtime::leftChars(country, 2));
     P2 += std::string(2 - runtime::charCount(P2), ' ');
-    R.put(ComNumIdOficial, runtime::Variant(P2 + number));
+    R.putText(ComNumIdOficial, P2 + number);
     const std::string name = B_LISTAS::strLista_ObtenerDescripcion("LISTA_RELACION_COD_PAIS", P2, false,
                                                                    TQ340_MAIN::strIdiomaAplicacion());
-    R.put(ComPaisOficial, runtime::Variant(name.empty() ? P2 : name));
+    R.putText(ComPaisOficial, name.empty() ? P2 : name);
 }
 
 }  // namespace books::calculo

@@ -38,13 +38,13 @@ runtime::Currency rateOf(runtime::Currency base, runtime::Currency quota)
 void InvoiceCalculation::taxBaseRateAndQuota()
 {
     step([&] {
-        if (noTax && calculated(lugar::Base)) R.put(ComBaseImponible, zero);
+        if (noTax && calculated(lugar::Base)) R.put(ComBaseImponible, runtime::Currency());
     });
     step([&] { taxRate(); });
     step([&] { taxQuota(); });
     step([&] {
-        if (calculated(lugar::Fecha)) R.put(ComFechaExpedicion, empty);
-        if (used(ComBaseImponibleCoste) && calculated(lugar::BaseCoste)) R.put(ComBaseImponibleCoste, zero);
+        if (calculated(lugar::Fecha)) R.putText(ComFechaExpedicion, {});
+        if (used(ComBaseImponibleCoste) && calculated(lugar::BaseCoste)) R.put(ComBaseImponibleCoste, runtime::Currency());
     });
 }
 
@@ -63,19 +63,19 @@ void InvoiceCalculation::taxRate()
             value = rateOf(R.amount(ComBaseImponible), q);
         }
     }
-    R.put(ComTipoImpositivo, runtime::Variant(value));
+    R.put(ComTipoImpositivo, value);
 }
 
 void InvoiceCalculation::taxQuota()
 {
     if (!calculated(lugar::Cuota)) return;
     if (noTax) {
-        R.put(ComCuotaImpuesto, zero);
+        R.put(ComCuotaImpuesto, runtime::Currency());
         return;
     }
     // The rate before the base, the order in which their failures have always been told.
     const runtime::Currency r = R.amount(ComTipoImpositivo);
-    R.put(ComCuotaImpuesto, runtime::Variant(TQ340_MAIN::curCalcularPorcentaje(R.amount(ComBaseImponible), r)));
+    R.put(ComCuotaImpuesto, TQ340_MAIN::curCalcularPorcentaje(R.amount(ComBaseImponible), r));
 }
 
 void InvoiceCalculation::invoiceTotal()
@@ -90,7 +90,7 @@ void InvoiceCalculation::invoiceTotal()
         std::string spare;
         const bool keep = !runtime::equalsTrimUpper(R.textAsStored(ComModificadoPan, spare), "X") &&
                           runtime::trimView(K) == "X" && !tax.isZero() && stored == amount;
-        R.put(ComImporteTotalFactura, runtime::Variant(keep ? stored : detail::sum(detail::sum(amount, tax), SQ)));
+        R.put(ComImporteTotalFactura, keep ? stored : detail::sum(detail::sum(amount, tax), SQ));
     });
 }
 

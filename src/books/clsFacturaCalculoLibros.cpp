@@ -30,7 +30,7 @@ std::string textOfLetter(const std::string& value, const char* first, int firstM
 void InvoiceCalculation::issuedInvoices()
 {
     step([&] {
-        if (calculated(lugar::RecargoTipo) || noTax) R.put(ExpRecargoEqTipo, zero);
+        if (calculated(lugar::RecargoTipo) || noTax) R.put(ExpRecargoEqTipo, runtime::Currency());
     });
     step([&] {
         const runtime::Currency amount = R.amount(ComBaseImponible);
@@ -41,7 +41,7 @@ void InvoiceCalculation::issuedInvoices()
         } else {
             SQ = TQ340_MAIN::curCalcularPorcentaje(amount, R.amount(ExpRecargoEqTipo));
         }
-        R.put(ExpRecargoEqCuota, runtime::Variant(SQ));
+        R.put(ExpRecargoEqCuota, SQ);
     });
     step([&] { issuedFixedValues(); });
 }
@@ -50,18 +50,18 @@ void InvoiceCalculation::issuedFixedValues()
 {
     const bool invoices = used(ExpNumFacturas) || used(ExpIntervaloInicio) || used(ExpIntervaloFin);
     if (invoices && calculated(lugar::ExpNumFacturas)) {
-        R.put(ExpNumFacturas, runtime::Variant::makeLong(1));
-        R.put(ExpIntervaloInicio, empty);
-        R.put(ExpIntervaloFin, empty);
+        R.put(ExpNumFacturas, 1);
+        R.putText(ExpIntervaloInicio, {});
+        R.putText(ExpIntervaloFin, {});
     }
     if (used(ExpNumRegistros) && calculated(lugar::ExpNumRegistros))
-        R.put(ExpNumRegistros, runtime::Variant::makeLong(1));
+        R.put(ExpNumRegistros, 1);
     emptyWhenCalculatedAndUsed({{lugar::IdRectificada, ExpIdRectificada}, {lugar::FechaCobro, ExpFechaCobro}});
-    if (used(ExpImptesCobrados) && calculated(lugar::ImptesCobrados)) R.put(ExpImptesCobrados, zero);
+    if (used(ExpImptesCobrados) && calculated(lugar::ImptesCobrados)) R.put(ExpImptesCobrados, runtime::Currency());
     emptyWhenCalculatedAndUsed({{lugar::ExpCodMedio, ExpCodMedio}, {lugar::ExpMedio, ExpMedio}});
-    if (used(ExpSituacion) && calculated(lugar::Situacion)) R.put(ExpSituacion, runtime::Variant::makeLong(0));
-    if (used(ExpReferencia) && calculated(lugar::Referencia)) R.put(ExpReferencia, empty);
-    if (used(ExpImpteTransmisiones) && calculated(lugar::Transmisiones)) R.put(ExpImpteTransmisiones, zero);
+    if (used(ExpSituacion) && calculated(lugar::Situacion)) R.put(ExpSituacion, 0);
+    if (used(ExpReferencia) && calculated(lugar::Referencia)) R.putText(ExpReferencia, {});
+    if (used(ExpImpteTransmisiones) && calculated(lugar::Transmisiones)) R.put(ExpImpteTransmisiones, runtime::Currency());
 }
 
 // Received invoices: the deductible quota and the fixed values.
@@ -71,30 +71,30 @@ void InvoiceCalculation::receivedInvoices()
         if (!calculated(lugar::CuotaDeducible)) return;
         const runtime::Currency tax = R.amount(ComCuotaImpuesto);
         if (!imported) {
-            R.put(RecCuotaDeducible, runtime::isOneOf(K, {"B", "J", "F", "5", "4"}) ? zero : runtime::Variant(tax));
+            R.put(RecCuotaDeducible, runtime::isOneOf(K, {"B", "J", "F", "5", "4"}) ? runtime::Currency() : tax);
             return;
         }
         // An imported deductible quota stays; one too far from the tax
         // quota is marked as the taxpayer's own, so later calculations keep it.
         const runtime::Currency margin = runtime::Currency::fromRaw(9000);
         if (!TQ340_MAIN::booImporteDentroMargen(tax, R.amount(RecCuotaDeducible), margin))
-            R.put(RecCuotaDeducibleManual, runtime::Variant("S"));
+            R.putText(RecCuotaDeducibleManual, "S");
     });
     step([&] {
         if (!calculated(lugar::RecNumFacturas)) return;
-        R.put(RecNumFacturas, runtime::Variant::makeLong(1));
-        R.put(RecIntervaloInicio, empty);
-        R.put(RecIntervaloFin, empty);
+        R.put(RecNumFacturas, 1);
+        R.putText(RecIntervaloInicio, {});
+        R.putText(RecIntervaloFin, {});
     });
     step([&] {
         if (!used(RecNumFacturasFichero)) return;
-        R.put(RecNumFacturasFichero, runtime::Variant(leftPadded(std::to_string(R.whole(RecNumFacturas)), 18, '0')));
+        R.putText(RecNumFacturasFichero, leftPadded(std::to_string(R.whole(RecNumFacturas)), 18, '0'));
     });
     step([&] {
         if (used(RecNumRegistros) && calculated(lugar::RecNumRegistros))
-            R.put(RecNumRegistros, runtime::Variant::makeLong(1));
-        if (used(RecFechaPago) && calculated(lugar::FechaPago)) R.put(RecFechaPago, empty);
-        if (used(RecImptesPagados) && calculated(lugar::ImptesPagados)) R.put(RecImptesPagados, zero);
+            R.put(RecNumRegistros, 1);
+        if (used(RecFechaPago) && calculated(lugar::FechaPago)) R.putText(RecFechaPago, {});
+        if (used(RecImptesPagados) && calculated(lugar::ImptesPagados)) R.put(RecImptesPagados, runtime::Currency());
         emptyWhenCalculatedAndUsed({{lugar::RecCodMedio, RecCodMedio}, {lugar::RecMedio, RecMedio}});
     });
 }
@@ -102,18 +102,18 @@ void InvoiceCalculation::receivedInvoices()
 // Intra-community operations: no operation key, and the listing texts.
 void InvoiceCalculation::intraCommunityOperations()
 {
-    step([&] { R.put(ComClaveOperacion, empty); });
+    step([&] { R.putText(ComClaveOperacion, {}); });
     step([&] {
-        R.put(OpiTipoOperacionListados, runtime::Variant(textOfLetter(R.text(OpiTipoOperacion), "A", 7, "B")));
+        R.putText(OpiTipoOperacionListados, textOfLetter(R.text(OpiTipoOperacion), "A", 7, "B"));
     });
     step([&] {
-        R.put(OpiClaveDeclaradoListados, runtime::Variant(textOfLetter(R.text(OpiClaveDeclarado), "D", 9, "R")));
+        R.putText(OpiClaveDeclaradoListados, textOfLetter(R.text(OpiClaveDeclarado), "D", 9, "R"));
     });
     step([&] {
         const std::string state = R.text(OpiCodigoEstado);
         const std::string description = B_LISTAS::strLista_ObtenerDescripcion("LISTA_PAISES_INTRAC", state, false,
                                                                               TQ340_MAIN::strIdiomaAplicacion());
-        R.put(OpiCodigoEstadoListados, runtime::Variant(runtime::toUpper(runtime::trim(state + " " + description))));
+        R.putText(OpiCodigoEstadoListados, runtime::toUpper(runtime::trim(state + " " + description)));
     });
     step([&] {
         std::string address = R.text(OpiDirDomicilio);
@@ -122,7 +122,7 @@ void InvoiceCalculation::intraCommunityOperations()
             if (value.empty()) continue;
             address += (address.empty() ? "" : ", ") + value;
         }
-        R.put(OpiDireccionListados, runtime::Variant(address));
+        R.putText(OpiDireccionListados, address);
     });
 }
 
@@ -131,7 +131,7 @@ void InvoiceCalculation::investmentGoods()
 {
     step([&] {
         const runtime::Currency annual = R.amount(BinRegulAnual);
-        R.put(BinRegularizacionListados, runtime::Variant(annual.isZero() ? R.amount(BinRegulDeduccion) : annual));
+        R.put(BinRegularizacionListados, annual.isZero() ? R.amount(BinRegulDeduccion) : annual);
     });
 }
 

@@ -10,113 +10,6 @@
 #include <array>
 
 namespace books {
-namespace {
-
-// The record's values read for every record, named once.
-const objects::PropiedadObjeto kComClaveOperacion{"LF_COM", "COM_CLAVE_OPERACION"};
-const objects::PropiedadObjeto kComClaveId{"LF_COM", "COM_CLAVE_ID"};
-const objects::PropiedadObjeto kComNif{"LF_COM", "COM_NIF"};
-const objects::PropiedadObjeto kComBaseImponible{"LF_COM", "COM_BASE_IMPONIBLE"};
-const objects::PropiedadObjeto kComTipoImpositivo{"LF_COM", "COM_TIPO_IMPOSITIVO"};
-const objects::PropiedadObjeto kComCuotaImpuesto{"LF_COM", "COM_CUOTA_IMPUESTO"};
-const objects::PropiedadObjeto kComTipoLibro{"LF_COM", "COM_TIPO_LIBRO"};
-const objects::PropiedadObjeto kRecCuotaDeducibleManual{"LF_REC", "REC_CUOTA_DEDUCIBLE_MANUAL"};
-
-using calculo::Campo;
-
-// The inputs read by name through the dictionary, from the common part
-// found once for its seven values.
-class PorNombre {
-public:
-    explicit PorNombre(const runtime::Collection& data)
-        : m_objects(detail::dictionary()), m_data(data), m_common(detail::instanceOf(data, kComClaveOperacion))
-    {
-    }
-    // The text looked at where it stands, or read into `spare`.
-    const std::string& look(Campo field, std::string& spare)
-    {
-        const objects::PropiedadObjeto& property = named(field);
-        if (const std::string* held = m_objects.textoGuardado(property, m_common)) return *held;
-        m_objects.RecuperarValor(property, spare, m_common);
-        return spare;
-    }
-    std::int32_t whole(Campo field)
-    {
-        std::int32_t value = 0;
-        m_objects.RecuperarValor(named(field), value, m_common);
-        return value;
-    }
-    runtime::Currency amount(Campo field)
-    {
-        runtime::Currency value;
-        m_objects.RecuperarValor(named(field), value, m_common);
-        return value;
-    }
-    std::string deductibleMark() { return detail::text(m_data, kRecCuotaDeducibleManual); }
-
-private:
-    static const objects::PropiedadObjeto& named(Campo field)
-    {
-        switch (field) {
-        case calculo::ComClaveOperacion: return kComClaveOperacion;
-        case calculo::ComClaveId: return kComClaveId;
-        case calculo::ComNif: return kComNif;
-        case calculo::ComBaseImponible: return kComBaseImponible;
-        case calculo::ComTipoImpositivo: return kComTipoImpositivo;
-        case calculo::ComCuotaImpuesto: return kComCuotaImpuesto;
-        default: return kComTipoLibro;
-        }
-    }
-
-    objects::clsgestorObjetos& m_objects;
-    const runtime::Collection& m_data;
-    const runtime::Collection& m_common;
-};
-
-// The same through the calculation's record plan.
-class PorPlan {
-public:
-    explicit PorPlan(calculo::ValoresRegistro& values) : m_values(values) {}
-    const std::string& look(Campo field, std::string& spare) { return m_values.textAsStored(field, spare); }
-    std::int32_t whole(Campo field) { return m_values.whole(field); }
-    runtime::Currency amount(Campo field) { return m_values.amount(field); }
-    std::string deductibleMark() { return m_values.text(calculo::RecCuotaDeducibleManual); }
-
-private:
-    calculo::ValoresRegistro& m_values;
-};
-
-// The inputs in their order; the book of the letter is given when the
-// caller has just looked at the letter where it stands.
-template <class Lector>
-void leer(const std::string& p_strObjeto, Lector& values, const std::string* p_strLibro, detail::EntradasControl& e)
-{
-    e.P = p_strObjeto;
-    std::string text;
-    // The key copied from where it stands when the read would take it from there.
-    e.K.clear();
-    const std::string& key = values.look(calculo::ComClaveOperacion, e.K);
-    if (&key != &e.K) e.K = key;
-    e.I = values.whole(calculo::ComClaveId);
-    e.nifVacio = values.look(calculo::ComNif, text).empty();
-    e.baseCero = values.amount(calculo::ComBaseImponible).isZero();
-    e.tipoCero = values.amount(calculo::ComTipoImpositivo).isZero();
-    e.cuotaCero = values.amount(calculo::ComCuotaImpuesto).isZero();
-    if (p_strLibro) {
-        e.G = *p_strLibro;
-    } else {
-        text.clear();
-        const std::string& letter = values.look(calculo::ComTipoLibro, text);
-        bool igic = false;
-        e.G.clear();
-        clsGestorLibros().booObtenerDatosTipoLibro(letter, e.G, igic);
-    }
-    if (std::string_view(e.P) == "LF_REC") e.M = values.deductibleMark();
-    else e.M.clear();
-}
-
-}  // namespace
-
 
 using runtime::isOneOf;
 
@@ -127,15 +20,40 @@ consteval int at(std::string_view object, std::string_view field) { return clsGe
 
 void detail::leerEntradas(const std::string& p_strObjeto, const runtime::Collection& p_colDatos, EntradasControl& e)
 {
-    PorNombre values(p_colDatos);
-    leer(p_strObjeto, values, nullptr, e);
+    // Read as by the names: a missing dictionary or part raises at the first
+    // read of it, as the look-up by name does.
+    const std::shared_ptr<objects::clsgestorObjetos>& dictionary = bookServices().objetos;
+    calculo::ValoresRegistro values(calculo::planesDelHilo(dictionary, calculo::Lectura::CamposControlados),
+                                    dictionary.get(), p_colDatos);
+    if (p_strObjeto == "LF_REC") values.startPart(calculo::parteDelLibro(calculo::Libro::Recibidas));
+    calculo::leerEntradas(p_strObjeto, values, nullptr, e);
 }
 
 void calculo::leerEntradas(const std::string& p_strObjeto, ValoresRegistro& p_Valores, const std::string* p_strLibro,
                            detail::EntradasControl& e)
 {
-    PorPlan values(p_Valores);
-    leer(p_strObjeto, values, p_strLibro, e);
+    e.P = p_strObjeto;
+    std::string text;
+    // The key copied from where it stands when the read would take it from there.
+    e.K.clear();
+    const std::string& key = p_Valores.textAsStored(ComClaveOperacion, e.K);
+    if (&key != &e.K) e.K = key;
+    e.I = p_Valores.whole(ComClaveId);
+    e.nifVacio = p_Valores.textAsStored(ComNif, text).empty();
+    e.baseCero = p_Valores.amount(ComBaseImponible).isZero();
+    e.tipoCero = p_Valores.amount(ComTipoImpositivo).isZero();
+    e.cuotaCero = p_Valores.amount(ComCuotaImpuesto).isZero();
+    if (p_strLibro) {
+        e.G = *p_strLibro;
+    } else {
+        text.clear();
+        const std::string& letter = p_Valores.textAsStored(ComTipoLibro, text);
+        bool igic = false;
+        e.G.clear();
+        clsGestorLibros().booObtenerDatosTipoLibro(letter, e.G, igic);
+    }
+    if (std::string_view(e.P) == "LF_REC") e.M = p_Valores.text(RecCuotaDeducibleManual);
+    else e.M.clear();
 }
 
 // The rules, each field handed to the sink in the order a set adds them.

@@ -234,12 +234,12 @@ bool RecordPlan::writeByName(Field p_Field, const runtime::Variant& p_valor)
     return m_dictionary->AsignarValor(field.named, p_valor, *m_entities[field.entity].held);
 }
 
-bool RecordPlan::writeText(Field p_Field, std::string_view p_texto)
+bool RecordPlan::writeTextChecked(Field p_Field, std::string_view p_texto, bool p_Placed)
 {
     const FieldPlan& field = m_fields[p_Field];
     EntityPlan& entity = m_entities[field.entity];
     runtime::Collection& instance = *entity.held;
-    if (field.type == 'S') {
+    if (field.type == 'S' && !p_Placed) {
         runtime::Variant* stored =
             placesHold(entity) ? instance.replaceableAt(field.position)
                                : instance.replaceable(field.position, field.named.propiedad(), field.named.hashPropiedad());

@@ -120,17 +120,38 @@ public:
     // known place, and the checked one out of line.
     bool write(Field p_Field, const runtime::Variant& p_valor)
     {
-        const FieldPlan& field = m_fields[p_Field];
-        const EntityPlan& entity = m_entities[field.entity];
-        runtime::Collection& instance = *entity.held;
-        if (field.type == 0 || p_valor.kind() != field.kind || !entity.placesKnown ||
-            instance.keyChanges() != entity.keyChanges)
-            return writeChecked(p_Field, p_valor);
-        // In place: the instance keeps its keys and counts the change.
-        runtime::Variant* stored = instance.replaceableAt(field.position);
-        checkPlace(field, stored);
-        if (stored && detail::writtenWithoutAllocating(*stored, p_valor)) return true;
+        runtime::Variant* stored = placedForWrite(p_Field, p_valor.kind());
+        if (!stored) return writeChecked(p_Field, p_valor);
+        if (detail::writtenWithoutAllocating(*stored, p_valor)) return true;
         return writeByName(p_Field, p_valor);
+    }
+    // write() of an amount or a whole number, without making a value of it
+    // where it is written in place (a calculation writes a dozen a record).
+    bool write(Field p_Field, runtime::Currency p_valor)
+    {
+        runtime::Variant* stored = placedForWrite(p_Field, runtime::VariantKind::Currency);
+        if (!stored) return write(p_Field, runtime::Variant(p_valor));
+        stored->setCurrency(p_valor);
+        return true;
+    }
+    bool write(Field p_Field, std::int32_t p_valor)
+    {
+        runtime::Variant* stored = placedForWrite(p_Field, runtime::VariantKind::Long);
+        if (!stored) return write(p_Field, runtime::Variant::makeLong(p_valor));
+        stored->setLong(p_valor);
+        return true;
+    }
+    // write() of the text as a value, put into the text the instance holds
+    // at the field's place when its room takes it, without making a value first.
+    bool writeText(Field p_Field, std::string_view p_texto)
+    {
+        runtime::Variant* stored = placedForWrite(p_Field, runtime::VariantKind::String);
+        std::string* held = stored ? stored->stringPtr() : nullptr;
+        if (!held || held->capacity() < p_texto.size()) return writeTextChecked(p_Field, p_texto, stored != nullptr);
+        // An empty text, as calculated fields are given a dozen times a record, without a copy.
+        if (p_texto.empty()) held->clear();
+        else held->assign(p_texto);
+        return true;
     }
 
     // The values the record's instance holds for a run of fields of one
@@ -144,9 +165,6 @@ public:
     // The property as the dictionary's reads through a property named once take it.
     const PropiedadObjeto& property(Field p_Field) const { return m_fields[p_Field].named; }
     std::size_t size() const { return m_fields.size(); }
-    // write() of the text as a value, put into the text the instance holds
-    // at the field's place when its room takes it, without making a value first.
-    bool writeText(Field p_Field, std::string_view p_texto);
 
 private:
     struct EntityPlan {
@@ -224,6 +242,24 @@ private:
         const FieldPlan& field = m_fields[p_Field];
         return field.type == p_Type ? placed(field) : nullptr;
     }
+    // The value at the field's place to be written in place, when the field
+    // is certain, of that kind, and the instance's places as seen before;
+    // null otherwise (then the write goes the checked way).
+    runtime::Variant* placedForWrite(Field p_Field, runtime::VariantKind p_Kind)
+    {
+        const FieldPlan& field = m_fields[p_Field];
+        const EntityPlan& entity = m_entities[field.entity];
+        runtime::Collection& instance = *entity.held;
+        if (field.type == 0 || p_Kind != field.kind || !entity.placesKnown || instance.keyChanges() != entity.keyChanges)
+            return nullptr;
+        // In place: the instance keeps its keys and counts the change.
+        runtime::Variant* stored = instance.replaceableAt(field.position);
+        checkPlace(field, stored);
+        return stored;
+    }
+    // writeText() where the text is not written at a place known to hold it
+    // (`p_Placed`: the place was taken, and counted as a change, already).
+    bool writeTextChecked(Field p_Field, std::string_view p_texto, bool p_Placed);
     // The write of a value of another kind, or at a place not known to hold.
     bool writeChecked(Field p_Field, const runtime::Variant& p_valor);
     // The dictionary's write of the field through the property named once, with its messages.

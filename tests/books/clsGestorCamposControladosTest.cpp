@@ -6,6 +6,7 @@
 #include "books/clsGestorCamposControlados.h"
 #include "books/clsGestorLibros.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -374,6 +375,45 @@ TEST_F(CamposControlados, KeptSetsAnswerAsTheRulesAppliedAnew)
         else if (round % 7 == 5) held.reset();
     }
     EXPECT_TRUE(testsupport::ui().boxes().empty());
+}
+
+// An input that cannot be read is told as the read by its name tells it: a
+// part the record lacks gives no set, a value of another kind than the
+// property's is told by the dictionary and read as empty.
+TEST_F(CamposControlados, AnInputThatCannotBeReadIsToldAsItsReadByNameTellsIt)
+{
+    struct Case {
+        const char* what;
+        const char* letter;
+        std::function<void(runtime::Collection&)> spoil;
+        bool set;  // the read tells it and goes on with the empty value
+        const char* title;
+        const char* box;
+    };
+    const char* const invalidCall = "Argumento o llamada a procedimiento no válida";
+    const Case cases[] = {
+        {"no received part", "R", [](runtime::Collection& data) { data.remove("LF_REC"); }, false, "", invalidCall},
+        {"no common part", "E", [](runtime::Collection& data) { data.remove("LF_COM"); }, false, "", invalidCall},
+        {"a base held as a text", "E",
+         [](runtime::Collection& data) {
+             data.find("LF_COM")->collectionPtr()->replace("COM_BASE_IMPONIBLE", runtime::Variant("x"));
+         },
+         true, "Recuperar Valor", "No coinciden los tipos"},
+    };
+    for (const Case& c : cases) {
+        const auto data = record(c.letter, 1);
+        set(*data, "LF_COM", "COM_CLAVE_OPERACION", runtime::Variant("A"));
+        c.spoil(*data);
+        std::string object;
+        bool igic = false, noRate = false;
+        books::clsGestorLibros().booObtenerDatosTipoLibro(c.letter, object, igic);
+        testsupport::ui().answerMessage(platform::vb::OK);
+        EXPECT_EQ(books::clsFactura().objCamposControlados(object, *data, noRate) != nullptr, c.set) << c.what;
+        ASSERT_EQ(testsupport::ui().boxes().size(), 1u) << c.what;
+        EXPECT_EQ(testsupport::ui().boxes()[0].title, c.title) << c.what;
+        EXPECT_EQ(testsupport::ui().boxes()[0].text, c.box) << c.what;
+        testsupport::ui().clear();
+    }
 }
 
 }  // namespace

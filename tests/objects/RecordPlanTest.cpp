@@ -366,4 +366,42 @@ TEST_F(Plan, WritesATextViewAsTheTextsValue)
     }
 }
 
+// An amount or a whole number written as it is gives what the same written
+// as a value gives: in place at a field of its kind, converted by the named
+// way at a field of another memory type, the same boxes where it cannot be.
+TEST_F(Plan, WritesAnAmountOrAWholeNumberAsItsValue)
+{
+    RecordPlan plan(kNames);
+    const CollectionPtr asItIs = record(), asValue = record();
+    const auto textsOf = [&](const Collection& data) {
+        const Collection& ent = *data.find("ENT")->collectionPtr();
+        std::vector<std::string> texts;
+        for (RecordPlan::Field f = 0; f < 4; ++f) {
+            std::string text;
+            EXPECT_TRUE(readByName(plan.property(f), ent, text));
+            texts.push_back(text);
+        }
+        return texts;
+    };
+    for (RecordPlan::Field f = 0; f < plan.size() - 1; ++f) {
+        for (const bool amount : {true, false}) {
+            bool written = false, valued = false;
+            plan.start(manager, *asItIs);
+            ASSERT_NE(plan.heldText(3), nullptr);  // its places seen, as a record's first read sees them
+            const auto writtenBoxes = boxesOf([&] {
+                written = amount ? plan.write(f, cur("-2.5")) : plan.write(f, std::int32_t{41});
+            });
+            plan.start(manager, *asValue);
+            const auto valueBoxes = boxesOf([&] {
+                valued = plan.write(f, amount ? Variant(cur("-2.5")) : Variant::makeLong(41));
+            });
+            EXPECT_EQ(written, valued) << f << amount;
+            EXPECT_EQ(writtenBoxes, valueBoxes) << f << amount;
+            EXPECT_EQ(textsOf(*asItIs), textsOf(*asValue)) << f << amount;
+        }
+    }
+    // Each memory type takes only its own kind: the whole number and the amount where they belong.
+    EXPECT_EQ(textsOf(*asItIs), (std::vector<std::string>{"41", "-2.5", "F", "ab"}));
+}
+
 }  // namespace
