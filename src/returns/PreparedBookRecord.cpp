@@ -161,7 +161,7 @@ bool PreparedBookRecord::prepare(const std::string& p_strFormato, const runtime:
     m_positions.clear();
     m_layout.reset();
     m_laid.clear();
-    m_views.clear();
+    m_slots.clear();
     m_viewSlots.clear();
     m_laysAscii = false;
     m_hasSupplies = false;
@@ -204,23 +204,17 @@ bool PreparedBookRecord::prepare(const std::string& p_strFormato, const runtime:
             m_positions.push_back(static_cast<std::int32_t>(slot + 1));
         }
     }
-    m_texts.assign(m_keys.size(), nullptr);
+    m_slots.assign(m_keys.size(), Slot());
     for (std::size_t slot = 0; slot < m_keys.size(); ++slot) {
         runtime::Variant* value = m_values.replaceable(m_positions[slot], m_keys[slot], m_keyHashes[slot]);
-        m_texts[slot] = value ? value->stringPtr() : nullptr;
-        if (!m_texts[slot]) return false;
+        m_slots[slot].text = value ? value->stringPtr() : nullptr;
+        if (!m_slots[slot].text) return false;
     }
-    m_views.assign(m_keys.size(), std::string_view());
-    m_rooms.assign(m_keys.size(), {});
-    std::vector<bool> byView(m_keys.size(), false);
     for (const Entity& entity : m_entities)
         for (const Property& property : entity.properties) {
             if (property.form == Form::Definition) continue;
             const std::size_t slots = property.form == Form::SignedAmount ? 2 : 1;
-            for (std::size_t slot = property.slot; slot < property.slot + slots; ++slot) {
-                m_viewSlots.push_back(slot);
-                byView[slot] = true;
-            }
+            for (std::size_t slot = property.slot; slot < property.slot + slots; ++slot) m_viewSlots.push_back(slot);
         }
     // The places of the fields, each with the slot of its key.
     m_layout = m_keys.empty() ? nullptr : p_objFormatos.recordLayout(p_strFormato);
@@ -233,12 +227,12 @@ bool PreparedBookRecord::prepare(const std::string& p_strFormato, const runtime:
                 m_laid.clear();
                 break;
             }
-            m_laid.push_back({&place, slot, byView[slot]});
+            m_laid.push_back({&place, &m_slots[slot].view});
         }
     }
     if (m_layout) findBlankWhenEmpty();
     if (m_layout) {
-        m_laysAscii = runtime::isAscii(m_layout->blank());
+        m_laysAscii = runtime::isAscii(m_blank);
         for (const Laid& laid : m_laid)
             m_laysAscii = m_laysAscii && runtime::isAscii(laid.place->campo.prefijo) &&
                           runtime::isAscii(laid.place->campo.sufijo);
@@ -253,14 +247,9 @@ void PreparedBookRecord::findBlankWhenEmpty()
     // way every time; each is tried over the blank record, and none is left
     // out where the bytes fields lay could meet.
     using Escritura = formats::DirectField::Escritura;
+    m_blank = m_layout->blank();
     std::vector<std::pair<std::size_t, std::size_t>> spans;
-    for (const Laid& laid : m_laid) {
-        const formats::RecordLayout::Place& place = *laid.place;
-        // A number lays its marks around its digits.
-        const std::size_t room = static_cast<std::size_t>(std::max<std::int16_t>(place.campo.longitud, 0));
-        const std::size_t marks = place.campo.prefijo.size() + place.campo.sufijo.size();
-        spans.emplace_back(place.inicio, place.inicio + std::max(place.largo, room + marks));
-    }
+    for (const Laid& laid : m_laid) spans.push_back(spanOf(*laid.place));
     std::sort(spans.begin(), spans.end());
     const std::string& blank = m_layout->blank();
     for (std::size_t i = 0; i < spans.size(); ++i)
@@ -269,9 +258,24 @@ void PreparedBookRecord::findBlankWhenEmpty()
     for (Laid& laid : m_laid) {
         const formats::RecordLayout::Place& place = *laid.place;
         if (place.obligatorio || place.campo.escritura == Escritura::No) continue;
-        laid.blankWhenEmpty = formats::direct::writeField(place.campo, probe.data() + place.inicio, "", 0) && probe == blank;
+        char* const at = probe.data() + place.inicio;
+        if (!formats::direct::writeField(place.campo, at, "", 0)) continue;
+        // An empty text that lays bytes of its own (a number's zeros) is laid
+        // into the kept blank once, where any other text of the field lays
+        // over all of them: the field's bytes are exactly its place's.
+        const auto [start, end] = spanOf(place);
+        laid.blankWhenEmpty = probe == blank || end - start == place.largo;
+        if (laid.blankWhenEmpty) std::memcpy(m_blank.data() + start, at, end - start);
         probe = blank;
     }
+}
+
+std::pair<std::size_t, std::size_t> PreparedBookRecord::spanOf(const formats::RecordLayout::Place& p_Place)
+{
+    // A number lays its marks around its digits.
+    const std::size_t room = static_cast<std::size_t>(std::max<std::int16_t>(p_Place.campo.longitud, 0));
+    const std::size_t marks = p_Place.campo.prefijo.size() + p_Place.campo.sufijo.size();
+    return {p_Place.inicio, p_Place.inicio + std::max(p_Place.largo, room + marks)};
 }
 
 bool PreparedBookRecord::suppliesMark(bool& p_booMarca)
@@ -296,10 +300,10 @@ bool PreparedBookRecord::suppliesMark(bool& p_booMarca)
 // Inline, as a hint: called for every property of every record; as a call it cost building a record 10 %.
 inline bool PreparedBookRecord::fillText(const Property& p_Property, const runtime::Variant& p_Value, bool& p_booTerminaEnX)
 {
-    const std::size_t slot = p_Property.slot;
-    std::string& text = *m_texts[slot];
-    std::string_view& view = m_views[slot];
-    char* const room = m_rooms[slot].data();
+    Slot* const slot = &m_slots[p_Property.slot];
+    std::string& text = *slot->text;
+    std::string_view& view = slot->view;
+    char* const room = slot->room.data();
     const std::string* held = p_Value.stringPtr();
     switch (p_Property.form) {
     case Form::Text:
@@ -312,7 +316,7 @@ inline bool PreparedBookRecord::fillText(const Property& p_Property, const runti
             view = runtime::trimView(*held);
             if (view.empty()) view = "0";
         } else if (p_Value.tryGetLong(whole)) {
-            view = roomText(slot, std::to_chars(room, room + m_rooms[slot].size(), whole).ptr);
+            view = slot->roomText(std::to_chars(room, room + slot->room.size(), whole).ptr);
         } else {
             return false;
         }
@@ -354,22 +358,22 @@ inline bool PreparedBookRecord::fillText(const Property& p_Property, const runti
     if (p_Property.form == Form::SignedAmount && !runtime::Currency::abs(amount, magnitude)) return false;
     // The hundredths laid straight; only a very large amount is multiplied
     // out (and may fail the record).
-    const std::size_t at = p_Property.form == Form::Percentage ? slot : slot + 1;
-    std::array<char, 24>& digits = m_rooms[at];
+    Slot& at = p_Property.form == Form::Percentage ? slot[0] : slot[1];
+    std::array<char, 24>& digits = at.room;
     std::string_view hundredths;
     if (const char* start = FCC::layHundredths(magnitude, digits.data() + digits.size())) {
         hundredths = std::string_view(start, static_cast<std::size_t>(digits.data() + digits.size() - start));
     } else {
         if (!runtime::Currency::multiply(magnitude, std::int64_t{100}, hundredfold)) return false;
-        FCC::writeCUR_FIC(hundredfold, 0, *m_texts[at]);
-        hundredths = *m_texts[at];
+        FCC::writeCUR_FIC(hundredfold, 0, *at.text);
+        hundredths = *at.text;
     }
     if (p_Property.form == Form::Percentage) {
         if (hundredths.size() > 5) hundredths.remove_prefix(hundredths.size() - 5);
         view = hundredths;
     } else {
         view = amount.isNegative() ? "N" : "";
-        m_views[slot + 1] = hundredths;
+        slot[1].view = hundredths;
     }
     return true;
 }
@@ -378,7 +382,7 @@ bool PreparedBookRecord::fill(const runtime::Collection& p_colDatos, bool& p_boo
 {
     // The texts are written where prepare() found them; the values count
     // as changed once per record.
-    if (!m_texts.empty() && !m_values.replaceable(m_positions[0], m_keys[0], m_keyHashes[0])) return false;
+    if (!m_slots.empty() && !m_values.replaceable(m_positions[0], m_keys[0], m_keyHashes[0])) return false;
     m_plan->start(*m_dictionary, p_colDatos);
     for (const Entity& entity : m_entities) {
         // An entity that gives no field still has to be in the record's data.
@@ -399,8 +403,11 @@ bool PreparedBookRecord::fill(const runtime::Collection& p_colDatos, bool& p_boo
         if (!entity.definitionTexts) continue;
         const runtime::Collection& instance = *m_plan->instance(entity.first);
         for (const Property& property : entity.properties)
-            if (property.form == Form::Definition)
-                *m_texts[property.slot] = entity.definition->strValorFIC(property.code, instance);
+            if (property.form == Form::Definition) {
+                Slot& slot = m_slots[property.slot];
+                *slot.text = entity.definition->strValorFIC(property.code, instance);
+                slot.view = *slot.text;
+            }
     }
     return true;
 }
@@ -412,10 +419,10 @@ bool PreparedBookRecord::usual(const runtime::Collection& p_colDatos, std::strin
 
 bool PreparedBookRecord::lay(std::string& p_strRegistro)
 {
-    p_strRegistro.assign(m_layout->blank());
+    p_strRegistro.assign(m_blank);
     char* const record = p_strRegistro.data();
     for (const Laid& laid : m_laid) {
-        const std::string_view text = laid.byView ? m_views[laid.slot] : std::string_view(*m_texts[laid.slot]);
+        const std::string_view text = *laid.view;
         if (text.empty() && laid.blankWhenEmpty) continue;
         if (!formats::RecordLayout::write(*laid.place, text, record, m_scratch)) return false;
     }
@@ -424,7 +431,7 @@ bool PreparedBookRecord::lay(std::string& p_strRegistro)
 
 void PreparedBookRecord::copyViews()
 {
-    for (const std::size_t slot : m_viewSlots) m_texts[slot]->assign(m_views[slot]);
+    for (const std::size_t slot : m_viewSlots) m_slots[slot].text->assign(m_slots[slot].view);
 }
 
 PreparedBookRecord::Way PreparedBookRecord::laidOut(const runtime::Collection& p_colDatos, std::string& p_strRegistro,

@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "formats/RecordLayout.h"
@@ -121,32 +122,39 @@ private:
     std::vector<std::size_t> m_keyHashes;
     std::vector<std::int32_t> m_fields;
     std::vector<std::int32_t> m_positions;
-    std::vector<std::string*> m_texts;  // each slot's text in m_values, found once
-    // Each text but the definition's own is laid from a view: a trimmed text
-    // or the supplies from where the instance holds them, a number or a date
-    // from the slot's room below (or, where its writer needs one, from its
-    // slot). It is copied into its slot only when the record engine is to
-    // build the record.
-    std::vector<std::string_view> m_views;  // by slot
+    // Each text is laid from its slot's view: a trimmed text or the supplies
+    // where the instance holds them, a number or a date in the slot's room
+    // (or in its text, where its writer needs a string), the definition's own
+    // text in its text. A view is copied into its text only when the record
+    // engine is to build the record.
+    struct Slot {
+        std::string* text = nullptr;  // its value in m_values, found once
+        std::string_view view;
+        std::array<char, 24> room{};
+        std::string_view roomText(const char* p_end) const
+        {
+            return std::string_view(room.data(), static_cast<std::size_t>(p_end - room.data()));
+        }
+    };
+    std::vector<Slot> m_slots;  // never resized once prepared
     std::vector<std::size_t> m_viewSlots;
-    std::vector<std::array<char, 24>> m_rooms;  // by slot, never resized once prepared
-    std::string_view roomText(std::size_t p_slot, const char* p_end) const
-    {
-        return std::string_view(m_rooms[p_slot].data(), static_cast<std::size_t>(p_end - m_rooms[p_slot].data()));
-    }
     void copyViews();
     // Where the record engine lays each field, and the slot of each field's
     // value; no layout when some field has no slot (the engine's message).
     std::shared_ptr<const formats::RecordLayout> m_layout;
     struct Laid {
         const formats::RecordLayout::Place* place;
-        std::size_t slot;
-        bool byView;
-        // An empty text lays the bytes the blank record already holds there,
-        // and no other field lays any of them: it is not laid again.
+        const std::string_view* view;  // its slot's view
+        // An empty text lays the bytes m_blank already holds there, and no
+        // other field lays any of them: it is not laid again.
         bool blankWhenEmpty = false;
     };
+    // Fills m_blank and finds the fields blank when empty.
     void findBlankWhenEmpty();
+    // The bytes writeField may lay for a field: its place, or its room and marks when longer.
+    static std::pair<std::size_t, std::size_t> spanOf(const formats::RecordLayout::Place& p_Place);
+    // The record's blank with the empty text of each field blank when empty laid.
+    std::string m_blank;
     std::vector<Laid> m_laid;
     bool m_laysAscii = false;
     std::string m_scratch;

@@ -566,8 +566,9 @@ bool clsDeclaracion340::BookPass::open(const runtime::Collection& p_colLibro)
         if (!own.make(*dictionary, datos, object)) return false;
         const auto& formats = books::bookServices().formatos;
         if (!formats) platform::raiseFailure(runtime::err::ObjectNotSet);
-        // A dictionary it cannot work out leaves every record to the usual way.
-        recordBuilder.prepare(format, own.names, *dictionary, *formats);
+        // A dictionary it cannot work out leaves every record to the usual
+        // way; a book without records has none to build.
+        if (rows->atRow()) recordBuilder.prepare(format, own.names, *dictionary, *formats);
         return true;
     });
     if (failed) return false;
