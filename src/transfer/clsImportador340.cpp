@@ -512,10 +512,18 @@ struct clsImportador340::Preparacion {
         // learning numbered aprendizajeOmitidos.
         std::vector<char> omitidos;
         std::uint64_t aprendizajeOmitidos = 0;
+        // Whether the custom fields were given last to an instance that held
+        // the model's keys in order.
+        bool personalizadoComoModelo = false;
+        // Whether these are the record values the plan went over last, with their keys as then.
+        bool mismosValores(const runtime::Collection& p_colMAC) const
+        {
+            return valoresAsignados == &p_colMAC && clavesAsignadas == p_colMAC.keyChanges();
+        }
         // Whether the plan is to go by place over these record values.
         bool porLugar(const runtime::Collection& p_colMAC) const
         {
-            return asignadoComoModelo && valoresAsignados == &p_colMAC && clavesAsignadas == p_colMAC.keyChanges();
+            return asignadoComoModelo && mismosValores(p_colMAC);
         }
     };
     std::map<std::string, Entidad> entidades;
@@ -705,12 +713,19 @@ bool clsImportador340::Preparacion::Preparar(const std::string& p_strRegistro, c
         runtime::Collection& instancia = nombre == &lfCom ? *d.comun : *d.libro;
         Entidad& planes = nombre == &lfCom ? planesComun : planesLibro;
         // Whatever booRestablecer left for the plan is written by it now.
-        const bool comoAntes = planes.comoModelo && planes.porLugar(mac);
+        const bool mismosValores = planes.mismosValores(mac);
+        const bool comoAntes = planes.comoModelo && planes.asignadoComoModelo && mismosValores;
+        const std::uint64_t claves = instancia.keyChanges();
         planes.asignacion.Asignar(mac, instancia, comoAntes);
         planes.valoresAsignados = &mac;
         planes.clavesAsignadas = mac.keyChanges();
         planes.asignadoComoModelo = planes.comoModelo;
-        planes.personalizados.booAsignar(instancia, mac);
+        // The custom fields find the instance as the model's keys made it
+        // unless the plan added one.
+        const bool personalizadoComoModelo = planes.comoModelo && instancia.keyChanges() == claves;
+        planes.personalizados.booAsignar(instancia, mac,
+                                         personalizadoComoModelo && planes.personalizadoComoModelo && mismosValores);
+        planes.personalizadoComoModelo = personalizadoComoModelo;
         campos.CalcularEspeciales(*nombre);
     }
     // The book letter tells the calculation and the validation which book the record is of.
