@@ -12,10 +12,12 @@
 #include "platform/UserInterface.h"
 #include "platform/db/Database.h"
 #include "platform/db/ScopedTransaction.h"
+#include "runtime/Remembered.h"
 #include "runtime/SystemTexts.h"
 #include "runtime/TextCase.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -383,36 +385,63 @@ std::optional<Conversion> conversionOfProperty(const std::string& entity, const 
     return made;
 }
 
-// The record's text of a field of the conversion, found where it was last; a
-// piece the tag lacks or a missing field raises.
+// The record's text of a field of the conversion, found where it was last
+// (taken there without a look at its key when the record's values hold the
+// keys where the last call found them); a piece the tag lacks or a missing
+// field raises.
 const std::string& fieldText(const runtime::Collection& fields, bool present, const std::string& key, std::size_t hash,
-                             std::int32_t& place)
+                             std::int32_t& place, bool byPlace)
 {
     if (!present) raiseFailure(runtime::err::SubscriptOutOfRange);
-    const runtime::Variant* value = fields.findAt(place, key, hash);
-    if (!value) {
-        place = fields.positionOf(key, hash);
-        if (place != 0) value = fields.find(key, hash, place);
+    const runtime::Variant* value = nullptr;
+    if (byPlace) {
+        value = fields.valueAt(runtime::remembered(place, [&] { return fields.positionOf(key, hash); },
+                                                   "the place of a custom field in the record's values"));
+    } else {
+        value = fields.findAt(place, key, hash);
+        if (!value) {
+            place = fields.positionOf(key, hash);
+            if (place != 0) value = fields.find(key, hash, place);
+        }
     }
     if (!value || !value->stringPtr()) raiseFailure(runtime::err::InvalidCall);
     return *value->stringPtr();
 }
 
 // The instance's slot of the converted property when it holds a value of
-// the property's memory type, found where it was last; null otherwise.
-runtime::Variant* slotOfType(const Conversion& conversion, runtime::Collection& instance)
+// the property's memory type, found where it was last (there without a look
+// at its key when the instance holds the keys where the last call found
+// them); null otherwise.
+runtime::Variant* slotOfType(const Conversion& conversion, runtime::Collection& instance, bool byPlace)
 {
     if (!conversion.memoria) return nullptr;
     const std::string& name = conversion.propiedad.propiedad();
-    runtime::Variant* slot = instance.replaceable(conversion.lugarObjeto, name, conversion.hashPropiedad);
-    if (!slot) {
-        conversion.lugarObjeto = instance.positionOf(name, conversion.hashPropiedad);
-        slot = instance.replaceable(name, conversion.hashPropiedad, conversion.lugarObjeto);
+    runtime::Variant* slot = nullptr;
+    if (byPlace) {
+        slot = instance.replaceableAt(
+            runtime::remembered(conversion.lugarObjeto, [&] { return instance.positionOf(name, conversion.hashPropiedad); },
+                                "the place of a custom field's property in its instance"));
+    } else {
+        slot = instance.replaceable(conversion.lugarObjeto, name, conversion.hashPropiedad);
+        if (!slot) {
+            conversion.lugarObjeto = instance.positionOf(name, conversion.hashPropiedad);
+            slot = instance.replaceable(name, conversion.hashPropiedad, conversion.lugarObjeto);
+        }
     }
     if (!slot) return nullptr;
     const runtime::VariantKind held = conversion.memoria == 'C' ? runtime::VariantKind::Currency : runtime::VariantKind::String;
     return slot->kind() == held ? slot : nullptr;
 }
+
+// Whether a call takes the record's fields and the instance's slots where
+// the last call found them: the caller said both hold the keys as then, and
+// a slot only while no key of the instance has come or gone on the way.
+struct ByPlace {
+    bool fields = false;
+    const runtime::Collection* instance = nullptr;
+    std::uint64_t instanceKeys = 0;
+    bool slots() const { return fields && instance->keyChanges() == instanceKeys; }
+};
 
 // The record's value of one converted property given to the instance; a
 // failure raises, as reading past the tag's end or a missing field does.
@@ -420,10 +449,10 @@ runtime::Variant* slotOfType(const Conversion& conversion, runtime::Collection& 
 // AsignarValor writes it, a text only where it fits the room already held;
 // anything else is left to AsignarValor.
 bool assignConversion(objects::clsgestorObjetos& objects, const std::string& entity, const Conversion& conversion,
-                      runtime::Collection& instance, const runtime::Collection& fields)
+                      runtime::Collection& instance, const runtime::Collection& fields, const ByPlace& byPlace)
 {
-    const std::string& text =
-        fieldText(fields, conversion.booCampo, conversion.strCampo, conversion.hashCampo, conversion.lugarCampo);
+    const std::string& text = fieldText(fields, conversion.booCampo, conversion.strCampo, conversion.hashCampo,
+                                        conversion.lugarCampo, byPlace.fields);
     using Clase = Conversion::Clase;
     const Clase kind = conversion.clase;
     if (kind == Clase::Fecha || kind == Clase::Suplidos) {
@@ -438,13 +467,24 @@ bool assignConversion(objects::clsgestorObjetos& objects, const std::string& ent
         }
         // "YYYYMMDD" as "DD-MM-YYYY"; a date that is none as "".
         const auto write = [&](std::string& value) {
-            value.clear();
-            if (kind == Clase::Suplidos) value = text;
-            else if (date) value.append(text, 6, 2).append(1, '-').append(text, 4, 2).append(1, '-').append(text, 0, 4);
+            if (kind == Clase::Suplidos) {
+                value = text;
+            } else if (!date) {
+                value.clear();
+            } else {
+                value.resize(10);
+                char* const out = value.data();
+                std::memcpy(out, text.data() + 6, 2);
+                out[2] = '-';
+                std::memcpy(out + 3, text.data() + 4, 2);
+                out[5] = '-';
+                std::memcpy(out + 6, text.data(), 4);
+            }
         };
         const std::size_t size = kind == Clase::Suplidos ? text.size() : date ? 10 : 0;
         if (conversion.memoria == 'S')
-            if (runtime::Variant* slot = slotOfType(conversion, instance); slot && slot->stringPtr()->capacity() >= size) {
+            if (runtime::Variant* slot = slotOfType(conversion, instance, byPlace.slots());
+                slot && slot->stringPtr()->capacity() >= size) {
                 write(*slot->stringPtr());
                 return true;
             }
@@ -455,21 +495,24 @@ bool assignConversion(objects::clsgestorObjetos& objects, const std::string& ent
     runtime::Currency amount;
     if (kind == Clase::Porcentaje) {
         amount = hundredths(text);
-        runtime::Currency hundred;
-        runtime::Currency::fromWhole(100, hundred);
+        static const runtime::Currency hundred = [] {
+            runtime::Currency whole;
+            runtime::Currency::fromWhole(100, whole);
+            return whole;
+        }();
         if (amount.isNegative() || hundred < amount) amount = {};
     } else if (kind == Clase::ImporteSigno) {
         amount = hundredths(fieldText(fields, conversion.booSegundoCampo, conversion.strSegundoCampo,
-                                      conversion.hashSegundoCampo, conversion.lugarSegundoCampo));
+                                      conversion.hashSegundoCampo, conversion.lugarSegundoCampo, byPlace.fields));
         runtime::Error error;
-        if (text == "N") platform::check(runtime::Currency::negate(amount, amount, &error), error);
+        if (text.size() == 1 && text[0] == 'N') platform::check(runtime::Currency::negate(amount, amount, &error), error);
     } else if (kind == Clase::ImporteSinSigno) {
         amount = hundredths(text);
     } else {
         wrongKind(objects.strTag(entity, conversion.propiedad.propiedad()));
     }
     if (conversion.memoria == 'C')
-        if (runtime::Variant* slot = slotOfType(conversion, instance)) {
+        if (runtime::Variant* slot = slotOfType(conversion, instance, byPlace.slots())) {
             slot->setCurrency(amount);
             return true;
         }
@@ -500,13 +543,20 @@ PlanCamposPersonalizados_MAC::PlanCamposPersonalizados_MAC(const std::string& p_
     m_booLeido = true;
 }
 
-bool PlanCamposPersonalizados_MAC::booAsignar(runtime::Collection& p_colObjeto, const runtime::Collection& p_colMAC) const
+bool PlanCamposPersonalizados_MAC::booAsignar(runtime::Collection& p_colObjeto, const runtime::Collection& p_colMAC,
+                                              bool p_booComoAntes) const
 {
+    // The places learnt by the last whole call stand for this one; they are
+    // learnt again by one that goes by key, and kept only when it ends well
+    // with the instance's keys as they were.
+    const ByPlace byPlace{p_booComoAntes && m_booAprendido, &p_colObjeto, p_colObjeto.keyChanges()};
+    m_booAprendido = false;
     return platform::guarded("booAsignarCamposPersonalizados_MAC", [&] {
         objects::clsgestorObjetos& objects = dictionary();
         if (m_booLeido) {
             for (const Conversion& conversion : m_colConversiones)
-                if (!assignConversion(objects, m_strObjeto, conversion, p_colObjeto, p_colMAC)) return false;
+                if (!assignConversion(objects, m_strObjeto, conversion, p_colObjeto, p_colMAC, byPlace)) return false;
+            m_booAprendido = p_colObjeto.keyChanges() == byPlace.instanceKeys;
             return true;
         }
         runtime::Collection properties;
@@ -515,7 +565,8 @@ bool PlanCamposPersonalizados_MAC::booAsignar(runtime::Collection& p_colObjeto, 
             const std::string property = name.stringPtr() ? *name.stringPtr() : std::string();
             const std::optional<Conversion> conversion =
                 conversionOfProperty(m_strObjeto, property, objects.strTag(m_strObjeto, property));
-            if (conversion && !assignConversion(objects, m_strObjeto, *conversion, p_colObjeto, p_colMAC)) return false;
+            if (conversion && !assignConversion(objects, m_strObjeto, *conversion, p_colObjeto, p_colMAC, ByPlace{}))
+                return false;
         }
         return true;
     });

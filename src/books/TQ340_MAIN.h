@@ -72,7 +72,11 @@ bool booAsignarCamposPersonalizados_MAC(const std::string& p_strObjeto, runtime:
 class PlanCamposPersonalizados_MAC {
 public:
     explicit PlanCamposPersonalizados_MAC(const std::string& p_strObjeto);
-    bool booAsignar(runtime::Collection& p_colObjeto, const runtime::Collection& p_colMAC) const;
+    // p_booComoAntes: the record's values and the instance hold the keys of
+    // the last call's, in the same places, so the places learnt then are
+    // taken without looking at the keys again.
+    bool booAsignar(runtime::Collection& p_colObjeto, const runtime::Collection& p_colMAC,
+                    bool p_booComoAntes = false) const;
 
     // One property's conversion as its tag names it. The places of its fields
     // in the record's values are learnt from the first record and checked at
@@ -101,6 +105,9 @@ private:
     // asks for them property by property, as the call above does.
     bool m_booLeido = false;
     std::vector<Conversion> m_colConversiones;
+    // The last call found every field and slot where the conversions keep
+    // their places, with the instance's keys as the call found them.
+    mutable bool m_booAprendido = false;
 };
 // The record of the format built from the official-file values of the
 // objects named in the list, in list order, ending in "X" when its supplied

@@ -127,10 +127,12 @@ std::string rellenar(const std::string& texto, std::size_t ancho)
     return resultado;
 }
 
-// The book entity, record format and IGIC flag of a detail record's book.
+// The book entity, record format and IGIC flag of a detail record's book:
+// one for each book key, so that two records are of the same book when they
+// have the same one.
 struct TipoLibro {
-    const char* entidad;
-    const char* formato;
+    std::string entidad;
+    std::string formato;
     bool igic;
 };
 const TipoLibro* tipoLibro(const std::string& clave)
@@ -512,10 +514,18 @@ struct clsImportador340::Preparacion {
         // learning numbered aprendizajeOmitidos.
         std::vector<char> omitidos;
         std::uint64_t aprendizajeOmitidos = 0;
+        // Whether the custom fields were given last to an instance that held
+        // the model's keys in order.
+        bool personalizadoComoModelo = false;
+        // Whether these are the record values the plan went over last, with their keys as then.
+        bool mismosValores(const runtime::Collection& p_colMAC) const
+        {
+            return valoresAsignados == &p_colMAC && clavesAsignadas == p_colMAC.keyChanges();
+        }
         // Whether the plan is to go by place over these record values.
         bool porLugar(const runtime::Collection& p_colMAC) const
         {
-            return asignadoComoModelo && valoresAsignados == &p_colMAC && clavesAsignadas == p_colMAC.keyChanges();
+            return asignadoComoModelo && mismosValores(p_colMAC);
         }
     };
     std::map<std::string, Entidad> entidades;
@@ -650,6 +660,29 @@ struct clsImportador340::Preparacion {
         return found->second;
     }
     std::map<std::string, int> lugaresFormato;
+
+    // What the records of a book find by its names, looked up at the first
+    // of a run of its records. The maps' entries stay where they are made.
+    struct Libro {
+        std::string entidad, formato;
+        ValoresFormato* valores = nullptr;
+        Entidad* comun = nullptr;
+        Entidad* planes = nullptr;
+        int formatoEnCopia = -1;  // with a copy of the formats
+    };
+    Libro libroAnterior;
+    Libro& libro(const std::string& p_strEntidad, const std::string& p_strFormato)
+    {
+        Libro& l = libroAnterior;
+        if (l.valores && l.entidad == p_strEntidad && l.formato == p_strFormato) return l;
+        l.entidad = p_strEntidad;
+        l.formato = p_strFormato;
+        l.valores = &valoresFormato[p_strFormato];
+        l.comun = &entidad("LF_COM");
+        l.planes = &entidad(p_strEntidad);
+        l.formatoEnCopia = instantanea ? formatoEnCopia(p_strFormato) : -1;
+        return l;
+    }
 };
 
 bool clsImportador340::Preparacion::Preparar(const std::string& p_strRegistro, const std::string& p_strEntidad,
@@ -666,27 +699,27 @@ bool clsImportador340::Preparacion::Preparar(const std::string& p_strRegistro, c
     d.avisos = d.graves = 0;
     d.hallazgos.clear();
     d.fechasBien = false;
-    std::string formato = p_strFormato;
+    Libro& delLibro = libro(p_strEntidad, p_strFormato);
     // The values of the last record of the same format, replaced in place.
-    ValoresFormato& valores = valoresFormato[p_strFormato];
+    ValoresFormato& valores = *delLibro.valores;
     runtime::Collection& mac = valores.valores;
     if (instantanea) {
         const bool sabidas = valores.partidos && valores.claves == mac.keyChanges();
         valores.partidos = false;
-        if (!instantanea->split(formatoEnCopia(p_strFormato), formats::RecordView(p_strRegistro), mac, sabidas)) {
+        if (!instantanea->split(delLibro.formatoEnCopia, formats::RecordView(p_strRegistro), mac, sabidas)) {
             mac.clear();
             return false;
         }
         valores.partidos = true;
         valores.claves = mac.keyChanges();
-    } else if (!books::bookServices().formatos->booFTO_MAC(p_strRegistro, mac, formato)) {
+    } else if (std::string formato = p_strFormato; !books::bookServices().formatos->booFTO_MAC(p_strRegistro, mac, formato)) {
         return true;
     }
     static const std::string lfCom = "LF_COM";
     d.comun.reset();
     d.libro.reset();
-    Entidad& planesComun = entidad(lfCom);
-    Entidad& planesLibro = entidad(p_strEntidad);
+    Entidad& planesComun = *delLibro.comun;
+    Entidad& planesLibro = *delLibro.planes;
     if (!booNuevaInstancia(planesComun, lfCom, mac, d.comun) ||
         !booNuevaInstancia(planesLibro, p_strEntidad, mac, d.libro))
         return true;
@@ -705,12 +738,19 @@ bool clsImportador340::Preparacion::Preparar(const std::string& p_strRegistro, c
         runtime::Collection& instancia = nombre == &lfCom ? *d.comun : *d.libro;
         Entidad& planes = nombre == &lfCom ? planesComun : planesLibro;
         // Whatever booRestablecer left for the plan is written by it now.
-        const bool comoAntes = planes.comoModelo && planes.porLugar(mac);
+        const bool mismosValores = planes.mismosValores(mac);
+        const bool comoAntes = planes.comoModelo && planes.asignadoComoModelo && mismosValores;
+        const std::uint64_t claves = instancia.keyChanges();
         planes.asignacion.Asignar(mac, instancia, comoAntes);
         planes.valoresAsignados = &mac;
         planes.clavesAsignadas = mac.keyChanges();
         planes.asignadoComoModelo = planes.comoModelo;
-        planes.personalizados.booAsignar(instancia, mac);
+        // The custom fields find the instance as the model's keys made it
+        // unless the plan added one.
+        const bool personalizadoComoModelo = planes.comoModelo && instancia.keyChanges() == claves;
+        planes.personalizados.booAsignar(instancia, mac,
+                                         personalizadoComoModelo && planes.personalizadoComoModelo && mismosValores);
+        planes.personalizadoComoModelo = personalizadoComoModelo;
         campos.CalcularEspeciales(*nombre);
     }
     // The book letter tells the calculation and the validation which book the record is of.
@@ -914,7 +954,7 @@ struct clsImportador340::Adelanto {
         runtime::CollectionPtr declarante, declaracion;
         std::shared_ptr<clsGestorErrores> gestorErrores;
         // How the rows of each book whose insert is prepared are taken.
-        std::map<std::pair<std::string, bool>, std::shared_ptr<const books::BookRecordStore::RowTaker>> tomas;
+        std::map<const TipoLibro*, std::shared_ptr<const books::BookRecordStore::RowTaker>> tomas;
         bool dado = false, tomado = false;
     };
     struct Pendiente {
@@ -955,7 +995,7 @@ struct clsImportador340::Adelanto {
     }
     // The detail record given last taken in as booRegistroDetalle would:
     // false when it was not worked out ahead, and the analysis does it.
-    bool booTomar(clsImportador340& p_Importador, Estado& e, const std::string& p_strEntidad, bool p_booIGIC);
+    bool booTomar(clsImportador340& p_Importador, Estado& e, const TipoLibro& p_Libro);
 
 private:
     Adelanto(Estado& e, RecordReadAhead& p_Lector) : m_estado(e), m_lector(p_Lector) {}
@@ -975,7 +1015,7 @@ private:
     std::deque<Pendiente> m_pendientes;
     std::shared_ptr<Bloque> m_abierto;  // being filled, not given out
     std::vector<std::shared_ptr<Bloque>> m_libres;  // taken back and done with, for another use
-    std::map<std::pair<std::string, bool>, std::shared_ptr<const books::BookRecordStore::RowTaker>> m_tomas;
+    std::map<const TipoLibro*, std::shared_ptr<const books::BookRecordStore::RowTaker>> m_tomas;
     std::deque<std::shared_ptr<Bloque>> m_dados;  // given out, not taken back, in file order
     Pendiente m_actual;
     bool m_parado = false;  // a declarant record is read and not yet taken in
@@ -1062,7 +1102,7 @@ std::unique_ptr<clsImportador340::Adelanto> clsImportador340::Adelanto::crear(Es
         if (preparada && avisos > 0) e.copiaTrabajo->OlvidarInsercion(libro->entidad, libro->igic);
         if (!preparada || avisos > 0) continue;
         if (auto toma = e.copiaTrabajo->objTomaFilas(libro->entidad, libro->igic))
-            self->m_tomas.emplace(std::make_pair(std::string(libro->entidad), libro->igic), std::move(toma));
+            self->m_tomas.emplace(libro, std::move(toma));
     }
     if (self->m_tomas.empty()) return nullptr;
     self->m_hilos = std::make_unique<platform::OrderedWorkers>(p_intTrabajadores);
@@ -1166,7 +1206,7 @@ void clsImportador340::Adelanto::trabajar(int p_intTrabajador, Bloque& p_Bloque)
     for (std::size_t i = 0; i < p_Bloque.cuantas; ++i) {
         Entrada& entrada = p_Bloque.entradas[i];
         entrada.usable = false;
-        const auto toma = p_Bloque.tomas.find(std::make_pair(std::string(entrada.libro->entidad), entrada.libro->igic));
+        const auto toma = p_Bloque.tomas.find(entrada.libro);
         if (toma == p_Bloque.tomas.end()) continue;
         auto propia = t.tomas.find(toma->second.get());
         if (propia == t.tomas.end()) {
@@ -1233,8 +1273,7 @@ const RecordReadAhead::Record* clsImportador340::Adelanto::siguiente()
     return &m_actual.leido;
 }
 
-bool clsImportador340::Adelanto::booTomar(clsImportador340& p_Importador, Estado& e, const std::string& p_strEntidad,
-                                          bool p_booIGIC)
+bool clsImportador340::Adelanto::booTomar(clsImportador340& p_Importador, Estado& e, const TipoLibro& p_Libro)
 {
     Bloque* bloque = m_actual.bloque.get();
     if (!bloque) return false;
@@ -1247,8 +1286,7 @@ bool clsImportador340::Adelanto::booTomar(clsImportador340& p_Importador, Estado
             for (Entrada& entrada : primero->entradas) entrada.usable = false;
     }
     Entrada& entrada = bloque->entradas[m_actual.lugar];
-    if (!bloque->tomado || entrada.libro->entidad != p_strEntidad || entrada.libro->igic != p_booIGIC)
-        return false;
+    if (!bloque->tomado || entrada.libro != &p_Libro) return false;
     if (!entrada.usable) {
         // The messages it asked for, read here for the records after it.
         for (const auto& pedido : entrada.mensajes) {
@@ -1270,7 +1308,7 @@ bool clsImportador340::Adelanto::booTomar(clsImportador340& p_Importador, Estado
         }
         return false;
     }
-    p_Importador.TomarDetalle(e, entrada.registro, p_strEntidad, p_booIGIC, entrada.detalle, e.preparacion.datos);
+    p_Importador.TomarDetalle(e, entrada.registro, p_Libro.entidad, p_Libro.igic, entrada.detalle, e.preparacion.datos);
     return true;
 }
 
@@ -1364,16 +1402,16 @@ bool clsImportador340::booAnalizar(Estado& e)
             if (contar) contarRegistro();
             // A record the read-ahead put in a block is of kind 2 and of a known book.
             const TipoLibro* delBloque = adelanto ? adelanto->libro() : nullptr;
-            const std::string tipo = delBloque ? std::string("2") : runtime::trim(tipoRegistro.read(registro));
+            const std::string tipo = delBloque ? std::string() : runtime::trim(tipoRegistro.read(registro));
             bool conocido = false;
-            if (tipo == "1") {
+            if (!delBloque && tipo == "1") {
                 conocido = true;
                 if (!booRegistroDeclarante(e, registro)) e.fallo = true;
-            } else if (tipo == "2") {
+            } else if (delBloque || tipo == "2") {
                 if (const TipoLibro* libro =
                         delBloque ? delBloque : tipoLibro(runtime::trimUpper(claveLibro.read(registro)))) {
                     conocido = true;
-                    if (!adelanto || !adelanto->booTomar(*this, e, libro->entidad, libro->igic))
+                    if (!adelanto || !adelanto->booTomar(*this, e, *libro))
                         booRegistroDetalle(e, registro, libro->entidad, libro->formato, libro->igic);
                 }
             }

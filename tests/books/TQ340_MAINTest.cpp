@@ -204,7 +204,9 @@ TEST_F(CustomFields, OnePlanConvertsRecordAfterRecord)
 // The import converts record after record into the same instance, writing
 // each value where the instance holds it: the values come out as the
 // dictionary assigns them when the instance's order changes between records
-// or a slot holds a value of another kind.
+// or a slot holds a value of another kind, whether the plan is told that the
+// keys are where the last record had them (as the import tells it but when
+// the order changed) or not.
 TEST_F(CustomFields, OnePlanConvertsIntoTheSameInstanceRecordAfterRecord)
 {
     enum Before { Kept, Reversed, OtherKinds };
@@ -222,30 +224,33 @@ TEST_F(CustomFields, OnePlanConvertsIntoTheSameInstanceRecordAfterRecord)
         {"0000000001", "20140315", OtherKinds, "-0.01", "15-03-2014"},
         {"0000000002", "2014031", Kept, "-0.02", ""},
     };
-    const TQ340_MAIN::PlanCamposPersonalizados_MAC plan("LF_EXP");
-    auto record = this->record("E", 1);
-    for (const auto& c : cases) {
-        runtime::Collection fields;
-        for (int number : {211, 213, 215, 217}) fields.add(runtime::Variant(std::string()), "K_" + std::to_string(number));
-        fields.add(runtime::Variant(std::string("01600")), "K_206");
-        fields.add(runtime::Variant(std::string("N")), "K_207");
-        fields.add(runtime::Variant(std::string(c.amount)), "K_208");
-        fields.add(runtime::Variant(std::string(c.date)), "K_214");
-        if (c.before == Reversed) {
-            const runtime::Collection& held = *record->find("LF_EXP")->collectionPtr();
-            auto reversed = runtime::Collection::create();
-            for (std::int32_t i = held.count(); i >= 1; --i) ASSERT_TRUE(reversed->add(*held.find(i), *held.keyAt(i)));
-            ASSERT_TRUE(record->replace("LF_EXP", runtime::Variant(reversed)));
+    for (const bool byPlace : {false, true}) {
+        const TQ340_MAIN::PlanCamposPersonalizados_MAC plan("LF_EXP");
+        auto record = this->record("E", 1);
+        for (const auto& c : cases) {
+            runtime::Collection fields;
+            for (int number : {211, 213, 215, 217})
+                fields.add(runtime::Variant(std::string()), "K_" + std::to_string(number));
+            fields.add(runtime::Variant(std::string("01600")), "K_206");
+            fields.add(runtime::Variant(std::string("N")), "K_207");
+            fields.add(runtime::Variant(std::string(c.amount)), "K_208");
+            fields.add(runtime::Variant(std::string(c.date)), "K_214");
+            if (c.before == Reversed) {
+                const runtime::Collection& held = *record->find("LF_EXP")->collectionPtr();
+                auto reversed = runtime::Collection::create();
+                for (std::int32_t i = held.count(); i >= 1; --i) ASSERT_TRUE(reversed->add(*held.find(i), *held.keyAt(i)));
+                ASSERT_TRUE(record->replace("LF_EXP", runtime::Variant(reversed)));
+            }
+            runtime::Collection& instance = *record->find("LF_EXP")->collectionPtr();
+            if (c.before == OtherKinds) {
+                ASSERT_TRUE(instance.replace("EXP_RECARGO_EQ_CUOTA", runtime::Variant(std::string("x"))));
+                ASSERT_TRUE(instance.replace("EXP_FECHA_COBRO", runtime::Variant::makeLong(20140101)));
+            }
+            EXPECT_TRUE(plan.booAsignar(instance, fields, byPlace && c.before != Reversed)) << c.amount;
+            EXPECT_EQ(get(*record, "LF_EXP", "EXP_RECARGO_EQ_TIPO"), runtime::Variant(cur("16"))) << c.amount;
+            EXPECT_EQ(get(*record, "LF_EXP", "EXP_RECARGO_EQ_CUOTA"), runtime::Variant(cur(c.amountValue))) << c.amount;
+            EXPECT_EQ(get(*record, "LF_EXP", "EXP_FECHA_COBRO"), runtime::Variant(std::string(c.dateValue))) << c.amount;
         }
-        runtime::Collection& instance = *record->find("LF_EXP")->collectionPtr();
-        if (c.before == OtherKinds) {
-            ASSERT_TRUE(instance.replace("EXP_RECARGO_EQ_CUOTA", runtime::Variant(std::string("x"))));
-            ASSERT_TRUE(instance.replace("EXP_FECHA_COBRO", runtime::Variant::makeLong(20140101)));
-        }
-        EXPECT_TRUE(plan.booAsignar(instance, fields)) << c.amount;
-        EXPECT_EQ(get(*record, "LF_EXP", "EXP_RECARGO_EQ_TIPO"), runtime::Variant(cur("16"))) << c.amount;
-        EXPECT_EQ(get(*record, "LF_EXP", "EXP_RECARGO_EQ_CUOTA"), runtime::Variant(cur(c.amountValue))) << c.amount;
-        EXPECT_EQ(get(*record, "LF_EXP", "EXP_FECHA_COBRO"), runtime::Variant(std::string(c.dateValue))) << c.amount;
     }
     EXPECT_TRUE(testsupport::ui().boxes().empty());
 }
