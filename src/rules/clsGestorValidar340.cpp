@@ -98,9 +98,13 @@ Campo clsGestorValidar340::campoDelPlan(std::string_view p_strObjeto, std::strin
 
 void clsGestorValidar340::hacerPlan()
 {
-    std::array<objects::RecordPlan::Name, NumCampos> names;
-    for (std::size_t c = 0; c < NumCampos; ++c) names[c] = {entidad(CamposLeidos[c].parte), CamposLeidos[c].propiedad};
-    m_plan = std::make_unique<objects::RecordPlan>(names);
+    for (std::size_t group = 0; group < NumGrupos; ++group) {
+        std::vector<objects::RecordPlan::Name> names;
+        for (std::size_t c = primerCampo(primeraParte(static_cast<Grupo>(group)));
+             c < NumCampos && grupoDe(static_cast<Campo>(c)) == group; ++c)
+            names.push_back({entidad(CamposLeidos[c].parte), CamposLeidos[c].propiedad});
+        m_planes[group] = std::make_unique<objects::RecordPlan>(names);
+    }
     m_planEmpezado = false;
 }
 
@@ -108,8 +112,19 @@ void clsGestorValidar340::empezar(const runtime::Collection& p_colDatos)
 {
     // booValidarFactura started it for the rules of its call.
     if (m_datosDeLaLlamada == &p_colDatos) return;
-    m_planEmpezado = objGO && m_plan;
-    if (m_planEmpezado) m_plan->start(*objGO, p_colDatos);
+    m_planEmpezado = objGO && m_planes[GrupoComun];
+    m_grupoEmpezado.fill(false);
+    m_datosDelPlan = &p_colDatos;
+    parte(Parte::Comun);
+}
+
+runtime::Collection* clsGestorValidar340::empezarParte(Parte p_Parte)
+{
+    if (!m_planEmpezado) return nullptr;
+    const Grupo group = grupoDe(p_Parte);
+    m_planes[group]->start(*objGO, *m_datosDelPlan);
+    m_grupoEmpezado[group] = true;
+    return m_planes[group]->instance(enSuPlan(primerCampo(p_Parte)));
 }
 
 std::shared_ptr<books::InvoiceValidator> clsGestorValidar340::objValidadorPara(
@@ -342,17 +357,6 @@ bool clsGestorValidar340::booCamposObligatorios(const std::string& p_strObjeto, 
                               p_colDatosAdicionales, false);
 }
 
-template <class T>
-void clsGestorValidar340::leerPropiedad(objects::clsgestorObjetos& p_objGestor,
-                                        const objects::PropiedadObjeto& p_Propiedad, Campo p_Campo,
-                                        const runtime::Collection& p_colObjeto, T& out)
-{
-    if (p_Campo != NumCampos && &p_objGestor == objGO.get() && parte(CamposLeidos[p_Campo].parte) == &p_colObjeto)
-        leer(p_Campo, out);
-    else
-        p_objGestor.RecuperarValor(p_Propiedad, out, p_colObjeto);
-}
-
 bool clsGestorValidar340::camposObligatorios(const std::string& p_strObjeto, const runtime::Collection& p_colDatos,
                                              clsListaErrores& p_objListaErrores,
                                              objects::clsgestorObjetos* p_objGestorObjetos,
@@ -366,9 +370,11 @@ bool clsGestorValidar340::camposObligatorios(const std::string& p_strObjeto, con
             // The mandatory ones, as booErrorDatoObligatorio tells them, reported when empty.
             // The four memory types are judged here as booVacio judges them,
             // through the property named once; any other is left to booVacio.
-            for (const DatosObjeto::Obligatoria& mandatory : datosObjeto(*manager, p_strObjeto).obligatorias) {
+            const DatosObjeto& datos = datosObjeto(*manager, p_strObjeto);
+            const bool viaPlan = porElPlan(datos, *manager, p_colDatos, p_booDelPlan);
+            for (const DatosObjeto::Obligatoria& mandatory : datos.obligatorias) {
                 const objects::PropiedadObjeto& property = mandatory.propiedad;
-                const Campo field = p_booDelPlan ? mandatory.campo : NumCampos;
+                const Campo field = viaPlan ? mandatory.campo : NumCampos;
                 bool empty = false;
                 switch (mandatory.tipo) {
                 case 'C': {
@@ -416,11 +422,13 @@ bool clsGestorValidar340::topesImportes(const std::string& p_strObjeto, const ru
     bool ok = true;
     if (!platform::guarded("Topes Importes", [&] {
             if (!objGO) platform::raiseFailure(runtime::err::ObjectNotSet);
-            for (const DatosObjeto::Tope& amount : datosObjeto(*objGO, p_strObjeto).topes) {
+            const DatosObjeto& datos = datosObjeto(*objGO, p_strObjeto);
+            const bool viaPlan = porElPlan(datos, *objGO, p_colObjeto, p_booDelPlan);
+            for (const DatosObjeto::Tope& amount : datos.topes) {
                 const objects::PropiedadObjeto& property = amount.propiedad;
                 const runtime::Currency& ceiling = amount.tope;
                 runtime::Currency value;
-                leerPropiedad(*objGO, property, p_booDelPlan ? amount.campo : NumCampos, p_colObjeto, value);
+                leerPropiedad(*objGO, property, viaPlan ? amount.campo : NumCampos, p_colObjeto, value);
                 const runtime::Currency magnitude = absolute(value);
                 if (magnitude > ceiling) {
                     std::string shown;
@@ -444,7 +452,7 @@ bool clsGestorValidar340::DatosObjeto::operator==(const DatosObjeto& p_Otros) co
     if (gestor != p_Otros.gestor || objeto != p_Otros.objeto || obligatorias.size() != p_Otros.obligatorias.size() ||
         topes.size() != p_Otros.topes.size() || definiciones != p_Otros.definiciones ||
         cambiosDefiniciones != p_Otros.cambiosDefiniciones || filas != p_Otros.filas ||
-        cambiosFilas != p_Otros.cambiosFilas)
+        cambiosFilas != p_Otros.cambiosFilas || deUnaParte != p_Otros.deUnaParte || parte != p_Otros.parte)
         return false;
     for (std::size_t i = 0; i < obligatorias.size(); ++i)
         if (!same(obligatorias[i].propiedad, p_Otros.obligatorias[i].propiedad) ||
@@ -491,6 +499,17 @@ clsGestorValidar340::DatosObjeto clsGestorValidar340::preguntarDatosObjeto(objec
                                runtime::Currency::fromRaw(nines * (runtime::Currency::Scale / 100)),
                                campoDelPlan(p_strObjeto, *property)});
     }
+    // The part of the fields the plan reads: one, or none.
+    std::size_t inPlan = 0, ofThePart = 0;
+    const auto look = [&](Campo field) {
+        if (field == NumCampos) return;
+        if (inPlan++ == 0) datos.parte = CamposLeidos[field].parte;
+        if (CamposLeidos[field].parte == datos.parte) ++ofThePart;
+    };
+    for (const DatosObjeto::Obligatoria& mandatory : datos.obligatorias) look(mandatory.campo);
+    for (const DatosObjeto::Tope& amount : datos.topes) look(amount.campo);
+    datos.deUnaParte = inPlan > 0 && ofThePart == inPlan;
+    if (!datos.deUnaParte) datos.parte = Parte::Comun;
     return datos;
 }
 

@@ -219,7 +219,7 @@ void clsGestorValidar340::ParteComun::checkMandatoryAndCeilings()
 void clsGestorValidar340::ParteComun::readDeclarant()
 {
     Declarante& kept = e.m_declarante;
-    if (!kept.sigue(*declarant, [&] { return e.m_plan->heldInstance(DeclNif); }, e.objGO)) kept.nifLeido = false;
+    if (!kept.sigue(*declarant, [&] { return e.parteRetenida(Parte::Declarante); }, e.objGO)) kept.nifLeido = false;
     if (kept.nifLeido) {
         v.nifDeclarante = runtime::remembered(
             kept.nif,
@@ -275,7 +275,7 @@ void clsGestorValidar340::ParteComun::readBookValues()
 void clsGestorValidar340::ParteComun::readHeader()
 {
     Cabecera& kept = e.m_cabecera;
-    if (!kept.sigue(*header, [&] { return e.m_plan->heldInstance(DecEjercicio); }, e.objGO))
+    if (!kept.sigue(*header, [&] { return e.parteRetenida(Parte::Cabecera); }, e.objGO))
         kept.ejercicioLeido = kept.periodoLeido = false;
     readKept(DecEjercicio, kept.ejercicioLeido, kept.ejercicio, v.ejercicio, "the return's year");
     readKept(DecPeriodo, kept.periodoLeido, kept.periodo, v.periodo, "the return's period");
