@@ -143,8 +143,15 @@ void clsGestorValidar340::report(clsListaErrores& p_objListaErrores, std::int32_
                                  const std::string& p_strCampo, const std::string& p_strValor,
                                  const runtime::CollectionPtr& p_colDatosAdicionales)
 {
+    const runtime::CollectionPtr* data = &p_colDatosAdicionales;
+    if (p_colDatosAdicionales == m_adicionalesDeLaLlamada) {
+        DatosAdicionales& record = m_adicionales;
+        if (!record.hechos)
+            record.hechos = colDatosAdicionales(std::string(record.letra), record.numero, *record.generico, record.igic);
+        data = &record.hechos;
+    }
     p_objListaErrores.booAgregarError(p_lngCodigo, p_strObjeto, p_lngNumRegistro, p_strCampo, std::string(), 0, 0,
-                                      p_strValor, std::string(), std::string(), p_colDatosAdicionales, true, false);
+                                      p_strValor, std::string(), std::string(), *data, true, false);
 }
 
 std::string clsGestorValidar340::text(const std::string& p_strObjeto, const std::string& p_strPropiedad,
@@ -170,82 +177,16 @@ runtime::CollectionPtr clsGestorValidar340::colDatosAdicionales(const std::strin
     return data;
 }
 
-namespace {
-
-// The additional data hold exactly what colDatosAdicionales makes of these values.
-bool holdsAdditional(const runtime::Collection& p_colDatos, std::string_view p_strTipoLibro,
-                     std::int32_t p_lngNumRegistro, std::string_view p_strObjetoGenerico, bool p_booIGIC)
+clsGestorValidar340::Adicionales clsGestorValidar340::adicionalesLeidos(
+    const runtime::CollectionPtr& p_colDatosAdicionales) const
 {
-    const auto text = [&](const char* key, std::string_view expected) {
-        const runtime::Variant* item = p_colDatos.find(key);
-        const std::string* held = item ? item->stringPtr() : nullptr;
-        return held && std::string_view(*held) == expected;
-    };
-    const runtime::Variant* number = p_colDatos.find("NUM_REGISTRO");
-    const runtime::Variant* igic = p_colDatos.find("IGIC");
-    std::int32_t n = 0;
-    bool i = false;
-    return p_colDatos.count() == 5 && text("TIPO_REGISTRO", "2") && text("TIPO_LIBRO", p_strTipoLibro) &&
-           number && number->tryGetLong(n) && n == p_lngNumRegistro && text("OBJETO_GENERICO", p_strObjetoGenerico) &&
-           igic && igic->tryGetBoolean(i) && i == p_booIGIC;
-}
-
-}  // namespace
-
-const runtime::CollectionPtr& clsGestorValidar340::adicionalesDe(std::string_view p_strTipoLibro,
-                                                                 std::int32_t p_lngNumRegistro,
-                                                                 const std::string& p_strObjetoGenerico, bool p_booIGIC)
-{
-    // Only this engine holds the last one, and nothing changed it since this
-    // engine filled it: its items stand as they were left, so only what
-    // differs from the last record is written (most records share the book).
-    if (m_colAdicionales && m_colAdicionales.use_count() == 1 && m_colAdicionales->changes() == m_cambiosAdicionales) {
-        runtime::Collection& data = *m_colAdicionales;
-        const auto putText = [&](std::int32_t place, std::string_view text) {
-            const std::string* held = data.valueAt(place)->stringPtr();
-            if (*held != text) *data.replaceableAt(place)->stringPtr() = text;
-        };
-        putText(2, p_strTipoLibro);
-        data.replaceableAt(3)->setLong(p_lngNumRegistro);
-        putText(4, p_strObjetoGenerico);
-        bool igic = false;
-        if (!data.valueAt(5)->tryGetBoolean(igic) || igic != p_booIGIC) data.replaceableAt(5)->setBoolean(p_booIGIC);
-        m_cambiosAdicionales = data.changes();
-        static const bool refilled = true;
-        runtime::remembered(
-            refilled,
-            [&] { return holdsAdditional(data, p_strTipoLibro, p_lngNumRegistro, p_strObjetoGenerico, p_booIGIC); },
-            "the additional data refilled");
-        return m_colAdicionales;
+    if (p_colDatosAdicionales == m_adicionalesDeLaLlamada) {
+        static const runtime::Variant yes(true), no(false);
+        return {m_adicionales.generico, m_adicionales.igic ? &yes : &no};
     }
-    // Only this engine holds the last one: its items take the new values in
-    // place, keys and order as colDatosAdicionales makes them.
-    if (m_colAdicionales && m_colAdicionales.use_count() == 1 && m_colAdicionales->count() == 5) {
-        runtime::Collection& data = *m_colAdicionales;
-        const std::size_t* hashes = additionalHashes();
-        runtime::Variant* book = data.replaceable(2, "TIPO_LIBRO", hashes[1]);
-        runtime::Variant* number = data.replaceable(3, "NUM_REGISTRO", hashes[2]);
-        runtime::Variant* generic = data.replaceable(4, "OBJETO_GENERICO", hashes[3]);
-        runtime::Variant* igic = data.replaceable(5, "IGIC", hashes[4]);
-        const runtime::Variant* kind = data.findAt(1, "TIPO_REGISTRO", hashes[0]);
-        const std::string* kindText = kind ? kind->stringPtr() : nullptr;
-        if (book && number && generic && igic && kindText && std::string_view(*kindText) == "2") {
-            // Texts into the strings the items hold, keeping their room.
-            const auto putText = [](runtime::Variant& item, std::string_view text) {
-                if (std::string* held = item.stringPtr()) *held = text;
-                else item = runtime::Variant(std::string(text));
-            };
-            putText(*book, p_strTipoLibro);
-            *number = runtime::Variant::makeLong(p_lngNumRegistro);
-            putText(*generic, p_strObjetoGenerico);
-            *igic = runtime::Variant(p_booIGIC);
-            m_cambiosAdicionales = data.changes();
-            return m_colAdicionales;
-        }
-    }
-    m_colAdicionales = colDatosAdicionales(std::string(p_strTipoLibro), p_lngNumRegistro, p_strObjetoGenerico, p_booIGIC);
-    m_cambiosAdicionales = m_colAdicionales->changes();
-    return m_colAdicionales;
+    if (!p_colDatosAdicionales) return {};
+    const runtime::Variant* generic = kObjetoGenerico.in(*p_colDatosAdicionales);
+    return {generic ? generic->stringPtr() : nullptr, kIgic.in(*p_colDatosAdicionales)};
 }
 
 bool clsGestorValidar340::booValidarFactura(runtime::Collection& p_colDatos, clsListaErrores& p_objListaErrores,
@@ -268,6 +209,7 @@ bool clsGestorValidar340::booValidarFactura(runtime::Collection& p_colDatos, cls
         {
             engine.m_objCamposRegistro.reset();
             engine.m_datosDeLaLlamada = nullptr;
+            engine.m_adicionales = {};
         }
     } release{*this};
     m_datosDeLaLlamada = nullptr;
@@ -283,8 +225,8 @@ bool clsGestorValidar340::booValidarFactura(runtime::Collection& p_colDatos, cls
 
     const DatosLibro& book = datosLibro(letter);
     const std::string& generic = book.generico;  // m_libros changes only in datosLibro
-    const bool igic = book.igic;
-    const runtime::CollectionPtr additional = adicionalesDe(letter, number, generic, igic);
+    m_adicionales = {letter, number, &generic, book.igic, nullptr};
+    const runtime::CollectionPtr& additional = m_adicionalesDeLaLlamada;
     // One set of controlled fields for the common rules and the book's, let go when the call ends.
     if (!platform::guarded("booValidarFactura", [&] {
             if (parte(Parte::Comun)) m_objCamposRegistro = objCamposDelRegistro(generic, p_colDatos);
@@ -305,14 +247,6 @@ bool clsGestorValidar340::booValidarFactura(runtime::Collection& p_colDatos, cls
         if (generic != *object) continue;
         if (!(this->*rules)(p_colDatos, p_objListaErrores, additional)) ok = false;
         break;
-    }
-
-    // A finding keeps this record's additional data: the next record's is
-    // made now, with the findings, for the next clean record to refill. (The
-    // engine and this call hold it when no finding does.)
-    if (additional.use_count() > 2) {
-        m_colAdicionales = colDatosAdicionales(std::string(letter), number, generic, igic);
-        m_cambiosAdicionales = m_colAdicionales->changes();
     }
 
     // One rule for every caller: a record fails exactly when the call added a
@@ -543,11 +477,13 @@ void clsGestorValidar340::booRegistroEspecial(const runtime::Collection& p_colDa
                                               bool& p_booTransmisiones, bool& p_booMetalico)
 {
     runtime::Currency cash;
-    registroEspecial(p_colDatos, p_colDatosAdicionales, p_booEspecial, p_booTransmisiones, p_booMetalico, cash);
+    const runtime::Variant* generic = kObjetoGenerico.in(p_colDatosAdicionales);
+    registroEspecial(p_colDatos, generic ? generic->stringPtr() : nullptr, p_booEspecial, p_booTransmisiones,
+                     p_booMetalico, cash);
 }
 
 bool clsGestorValidar340::registroEspecial(const runtime::Collection& p_colDatos,
-                                           const runtime::Collection& p_colDatosAdicionales, bool& p_booEspecial,
+                                           const std::string* p_strObjetoGenerico, bool& p_booEspecial,
                                            bool& p_booTransmisiones, bool& p_booMetalico,
                                            runtime::Currency& p_curMetalico)
 {
@@ -556,9 +492,7 @@ bool clsGestorValidar340::registroEspecial(const runtime::Collection& p_colDatos
     p_booMetalico = false;
     bool read = true;
     const bool done = platform::guarded("booRegistroEspecial", [&] {
-        const runtime::Variant* generic = kObjetoGenerico.in(p_colDatosAdicionales);
-        const std::string* name = generic ? generic->stringPtr() : nullptr;
-        if (!name || std::string_view(*name) != "LF_EXP") return;
+        if (!p_strObjetoGenerico || std::string_view(*p_strObjetoGenerico) != "LF_EXP") return;
         empezar(p_colDatos);
         if (!parte(Parte::Expedida)) platform::raiseFailure(runtime::err::InvalidCall);
         runtime::Currency transfers;

@@ -143,8 +143,9 @@ public:
 private:
     // The steps of booValidarFactura_00_ParteComun and what they share for one record.
     struct ParteComun;
-    // booRegistroEspecial, with the cash amount it read; false when a step or a read failed.
-    bool registroEspecial(const runtime::Collection& p_colDatos, const runtime::Collection& p_colDatosAdicionales,
+    // booRegistroEspecial of a record of that book object (null: none), with
+    // the cash amount it read; false when a step or a read failed.
+    bool registroEspecial(const runtime::Collection& p_colDatos, const std::string* p_strObjetoGenerico,
                           bool& p_booEspecial, bool& p_booTransmisiones, bool& p_booMetalico,
                           runtime::Currency& p_curMetalico);
     // The common record of this booValidarFactura call, for the book's rules,
@@ -171,10 +172,11 @@ private:
     std::string strFormatearNombre(const std::string& p_strNif, const std::string& p_strNombre,
                                    std::int16_t* p_intNumPalabras, std::int16_t p_intAppRevision) const;
     // One finding in the engine's form: no second field, shown, and the
-    // record's additional data attached.
-    static void report(clsListaErrores& p_objListaErrores, std::int32_t p_lngCodigo, const std::string& p_strObjeto,
-                       std::int32_t p_lngNumRegistro, const std::string& p_strCampo, const std::string& p_strValor,
-                       const runtime::CollectionPtr& p_colDatosAdicionales);
+    // record's additional data attached (those of booValidarFactura's record
+    // made now, at its first finding, when given as m_adicionalesDeLaLlamada).
+    void report(clsListaErrores& p_objListaErrores, std::int32_t p_lngCodigo, const std::string& p_strObjeto,
+                std::int32_t p_lngNumRegistro, const std::string& p_strCampo, const std::string& p_strValor,
+                const runtime::CollectionPtr& p_colDatosAdicionales);
     std::string text(const std::string& p_strObjeto, const std::string& p_strPropiedad,
                      const runtime::Collection& p_colObjeto) const;
 
@@ -256,10 +258,9 @@ private:
     //   and the list asked stand as they were;
     // - the first month of a period text (MesInicial), and the analysis of the
     //   last identifier (NifAnalizado): worked out of the text alone.
-    // Kept once a record: the additional data, refilled for the next record
-    // while nobody else holds them and nothing changed them; and, in the print
-    // module's rules (printrules::clsValidaciones), the record's instance of
-    // each entity they read, while the record's data have the same changes().
+    // Kept once a record: in the print module's rules
+    // (printrules::clsValidaciones), the record's instance of each entity
+    // they read, while the record's data have the same changes().
     // Kept once a call: the common record, whose values the book's rules of a
     // whole validation take when every one was read without a failure
     // (CommonRecord::sinFallos). Nothing else is kept from one value read to
@@ -385,12 +386,27 @@ private:
         return m_textos;
     }
     std::vector<DatosObjeto> m_datosObjetos;
-    // The additional data of the last record, refilled for the next one when
-    // no finding kept it.
-    runtime::CollectionPtr m_colAdicionales;
-    std::uint64_t m_cambiosAdicionales = 0;  // its changes() when this engine last made or filled it
-    const runtime::CollectionPtr& adicionalesDe(std::string_view p_strTipoLibro, std::int32_t p_lngNumRegistro,
-                                                const std::string& p_strObjetoGenerico, bool p_booIGIC);
+    // The additional data of the record booValidarFactura validates are made
+    // only when a finding needs them, at its first one: a clean record makes
+    // none. Its rules are given this stand-in instead, empty, which report()
+    // replaces by the record's own, and whose book object and IGIC the rules
+    // take from the call (adicionalesLeidos).
+    const runtime::CollectionPtr m_adicionalesDeLaLlamada = runtime::Collection::create();
+    struct DatosAdicionales {
+        std::string_view letra;  // seen in the record, or in booValidarFactura's room, for its call
+        std::int32_t numero = 0;
+        const std::string* generico = nullptr;
+        bool igic = false;
+        runtime::CollectionPtr hechos;  // made at the record's first finding
+    };
+    DatosAdicionales m_adicionales;
+    // The additional data items the rules read: the book's object (a text)
+    // and IGIC; each null when the data hold none.
+    struct Adicionales {
+        const std::string* generico = nullptr;
+        const runtime::Variant* igic = nullptr;
+    };
+    Adicionales adicionalesLeidos(const runtime::CollectionPtr& p_colDatosAdicionales) const;
     // The common part's values of the record under validation (their rooms
     // kept from one record to the next: its values are read anew each call).
     CommonRecord m_registro;
