@@ -110,4 +110,33 @@ inline constexpr auto PrimerosCampos = [] {
 }();
 constexpr Campo primerCampo(Parte p_Parte) { return PrimerosCampos[static_cast<std::size_t>(p_Parte)]; }
 
+// The plans the fields are read through: one for the parts every record has
+// (its common part, the return's header, the declarant), and one for each
+// book's own part, which a record holds only of its book.
+enum Grupo : std::size_t { GrupoComun, GrupoExpedida, GrupoRecibida, GrupoBienes, GrupoIntracomunitaria, NumGrupos };
+constexpr Grupo grupoDe(Parte p_Parte)
+{
+    return p_Parte <= Parte::Declarante ? GrupoComun : static_cast<Grupo>(static_cast<std::size_t>(p_Parte) - 2);
+}
+constexpr Grupo grupoDe(Campo p_Campo) { return grupoDe(CamposLeidos[p_Campo].parte); }
+// The part whose fields come first in a plan.
+constexpr Parte primeraParte(Grupo p_Grupo)
+{
+    return p_Grupo == GrupoComun ? Parte::Comun : static_cast<Parte>(static_cast<std::size_t>(p_Grupo) + 2);
+}
+// A plan's fields follow one another in the table, from its first part's first one on.
+constexpr bool gruposSeguidos()
+{
+    for (std::size_t c = 0; c < NumCampos; ++c) {
+        const Grupo group = grupoDe(static_cast<Campo>(c));
+        const bool first = c == 0 || grupoDe(static_cast<Campo>(c - 1)) != group;
+        if (first && (primerCampo(primeraParte(group)) != c || (c > 0 && grupoDe(static_cast<Campo>(c - 1)) > group)))
+            return false;
+    }
+    return true;
+}
+static_assert(gruposSeguidos());
+// The field's place in its plan.
+constexpr std::size_t enSuPlan(Campo p_Campo) { return p_Campo - primerCampo(primeraParte(grupoDe(p_Campo))); }
+
 }  // namespace rules

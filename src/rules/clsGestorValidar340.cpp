@@ -98,9 +98,13 @@ Campo clsGestorValidar340::campoDelPlan(std::string_view p_strObjeto, std::strin
 
 void clsGestorValidar340::hacerPlan()
 {
-    std::array<objects::RecordPlan::Name, NumCampos> names;
-    for (std::size_t c = 0; c < NumCampos; ++c) names[c] = {entidad(CamposLeidos[c].parte), CamposLeidos[c].propiedad};
-    m_plan = std::make_unique<objects::RecordPlan>(names);
+    for (std::size_t group = 0; group < NumGrupos; ++group) {
+        std::vector<objects::RecordPlan::Name> names;
+        for (std::size_t c = primerCampo(primeraParte(static_cast<Grupo>(group)));
+             c < NumCampos && grupoDe(static_cast<Campo>(c)) == group; ++c)
+            names.push_back({entidad(CamposLeidos[c].parte), CamposLeidos[c].propiedad});
+        m_planes[group] = std::make_unique<objects::RecordPlan>(names);
+    }
     m_planEmpezado = false;
 }
 
@@ -108,8 +112,19 @@ void clsGestorValidar340::empezar(const runtime::Collection& p_colDatos)
 {
     // booValidarFactura started it for the rules of its call.
     if (m_datosDeLaLlamada == &p_colDatos) return;
-    m_planEmpezado = objGO && m_plan;
-    if (m_planEmpezado) m_plan->start(*objGO, p_colDatos);
+    m_planEmpezado = objGO && m_planes[GrupoComun];
+    m_grupoEmpezado.fill(false);
+    m_datosDelPlan = &p_colDatos;
+    parte(Parte::Comun);
+}
+
+runtime::Collection* clsGestorValidar340::empezarParte(Parte p_Parte)
+{
+    if (!m_planEmpezado) return nullptr;
+    const Grupo group = grupoDe(p_Parte);
+    m_planes[group]->start(*objGO, *m_datosDelPlan);
+    m_grupoEmpezado[group] = true;
+    return m_planes[group]->instance(enSuPlan(primerCampo(p_Parte)));
 }
 
 std::shared_ptr<books::InvoiceValidator> clsGestorValidar340::objValidadorPara(
@@ -128,8 +143,15 @@ void clsGestorValidar340::report(clsListaErrores& p_objListaErrores, std::int32_
                                  const std::string& p_strCampo, const std::string& p_strValor,
                                  const runtime::CollectionPtr& p_colDatosAdicionales)
 {
+    const runtime::CollectionPtr* data = &p_colDatosAdicionales;
+    if (p_colDatosAdicionales == m_adicionalesDeLaLlamada) {
+        DatosAdicionales& record = m_adicionales;
+        if (!record.hechos)
+            record.hechos = colDatosAdicionales(std::string(record.letra), record.numero, *record.generico, record.igic);
+        data = &record.hechos;
+    }
     p_objListaErrores.booAgregarError(p_lngCodigo, p_strObjeto, p_lngNumRegistro, p_strCampo, std::string(), 0, 0,
-                                      p_strValor, std::string(), std::string(), p_colDatosAdicionales, true, false);
+                                      p_strValor, std::string(), std::string(), *data, true, false);
 }
 
 std::string clsGestorValidar340::text(const std::string& p_strObjeto, const std::string& p_strPropiedad,
@@ -155,82 +177,16 @@ runtime::CollectionPtr clsGestorValidar340::colDatosAdicionales(const std::strin
     return data;
 }
 
-namespace {
-
-// The additional data hold exactly what colDatosAdicionales makes of these values.
-bool holdsAdditional(const runtime::Collection& p_colDatos, std::string_view p_strTipoLibro,
-                     std::int32_t p_lngNumRegistro, std::string_view p_strObjetoGenerico, bool p_booIGIC)
+clsGestorValidar340::Adicionales clsGestorValidar340::adicionalesLeidos(
+    const runtime::CollectionPtr& p_colDatosAdicionales) const
 {
-    const auto text = [&](const char* key, std::string_view expected) {
-        const runtime::Variant* item = p_colDatos.find(key);
-        const std::string* held = item ? item->stringPtr() : nullptr;
-        return held && std::string_view(*held) == expected;
-    };
-    const runtime::Variant* number = p_colDatos.find("NUM_REGISTRO");
-    const runtime::Variant* igic = p_colDatos.find("IGIC");
-    std::int32_t n = 0;
-    bool i = false;
-    return p_colDatos.count() == 5 && text("TIPO_REGISTRO", "2") && text("TIPO_LIBRO", p_strTipoLibro) &&
-           number && number->tryGetLong(n) && n == p_lngNumRegistro && text("OBJETO_GENERICO", p_strObjetoGenerico) &&
-           igic && igic->tryGetBoolean(i) && i == p_booIGIC;
-}
-
-}  // namespace
-
-const runtime::CollectionPtr& clsGestorValidar340::adicionalesDe(std::string_view p_strTipoLibro,
-                                                                 std::int32_t p_lngNumRegistro,
-                                                                 const std::string& p_strObjetoGenerico, bool p_booIGIC)
-{
-    // Only this engine holds the last one, and nothing changed it since this
-    // engine filled it: its items stand as they were left, so only what
-    // differs from the last record is written (most records share the book).
-    if (m_colAdicionales && m_colAdicionales.use_count() == 1 && m_colAdicionales->changes() == m_cambiosAdicionales) {
-        runtime::Collection& data = *m_colAdicionales;
-        const auto putText = [&](std::int32_t place, std::string_view text) {
-            const std::string* held = data.valueAt(place)->stringPtr();
-            if (*held != text) *data.replaceableAt(place)->stringPtr() = text;
-        };
-        putText(2, p_strTipoLibro);
-        data.replaceableAt(3)->setLong(p_lngNumRegistro);
-        putText(4, p_strObjetoGenerico);
-        bool igic = false;
-        if (!data.valueAt(5)->tryGetBoolean(igic) || igic != p_booIGIC) data.replaceableAt(5)->setBoolean(p_booIGIC);
-        m_cambiosAdicionales = data.changes();
-        static const bool refilled = true;
-        runtime::remembered(
-            refilled,
-            [&] { return holdsAdditional(data, p_strTipoLibro, p_lngNumRegistro, p_strObjetoGenerico, p_booIGIC); },
-            "the additional data refilled");
-        return m_colAdicionales;
+    if (p_colDatosAdicionales == m_adicionalesDeLaLlamada) {
+        static const runtime::Variant yes(true), no(false);
+        return {m_adicionales.generico, m_adicionales.igic ? &yes : &no};
     }
-    // Only this engine holds the last one: its items take the new values in
-    // place, keys and order as colDatosAdicionales makes them.
-    if (m_colAdicionales && m_colAdicionales.use_count() == 1 && m_colAdicionales->count() == 5) {
-        runtime::Collection& data = *m_colAdicionales;
-        const std::size_t* hashes = additionalHashes();
-        runtime::Variant* book = data.replaceable(2, "TIPO_LIBRO", hashes[1]);
-        runtime::Variant* number = data.replaceable(3, "NUM_REGISTRO", hashes[2]);
-        runtime::Variant* generic = data.replaceable(4, "OBJETO_GENERICO", hashes[3]);
-        runtime::Variant* igic = data.replaceable(5, "IGIC", hashes[4]);
-        const runtime::Variant* kind = data.findAt(1, "TIPO_REGISTRO", hashes[0]);
-        const std::string* kindText = kind ? kind->stringPtr() : nullptr;
-        if (book && number && generic && igic && kindText && std::string_view(*kindText) == "2") {
-            // Texts into the strings the items hold, keeping their room.
-            const auto putText = [](runtime::Variant& item, std::string_view text) {
-                if (std::string* held = item.stringPtr()) *held = text;
-                else item = runtime::Variant(std::string(text));
-            };
-            putText(*book, p_strTipoLibro);
-            *number = runtime::Variant::makeLong(p_lngNumRegistro);
-            putText(*generic, p_strObjetoGenerico);
-            *igic = runtime::Variant(p_booIGIC);
-            m_cambiosAdicionales = data.changes();
-            return m_colAdicionales;
-        }
-    }
-    m_colAdicionales = colDatosAdicionales(std::string(p_strTipoLibro), p_lngNumRegistro, p_strObjetoGenerico, p_booIGIC);
-    m_cambiosAdicionales = m_colAdicionales->changes();
-    return m_colAdicionales;
+    if (!p_colDatosAdicionales) return {};
+    const runtime::Variant* generic = kObjetoGenerico.in(*p_colDatosAdicionales);
+    return {generic ? generic->stringPtr() : nullptr, kIgic.in(*p_colDatosAdicionales)};
 }
 
 bool clsGestorValidar340::booValidarFactura(runtime::Collection& p_colDatos, clsListaErrores& p_objListaErrores,
@@ -253,6 +209,7 @@ bool clsGestorValidar340::booValidarFactura(runtime::Collection& p_colDatos, cls
         {
             engine.m_objCamposRegistro.reset();
             engine.m_datosDeLaLlamada = nullptr;
+            engine.m_adicionales = {};
         }
     } release{*this};
     m_datosDeLaLlamada = nullptr;
@@ -268,8 +225,8 @@ bool clsGestorValidar340::booValidarFactura(runtime::Collection& p_colDatos, cls
 
     const DatosLibro& book = datosLibro(letter);
     const std::string& generic = book.generico;  // m_libros changes only in datosLibro
-    const bool igic = book.igic;
-    const runtime::CollectionPtr additional = adicionalesDe(letter, number, generic, igic);
+    m_adicionales = {letter, number, &generic, book.igic, nullptr};
+    const runtime::CollectionPtr& additional = m_adicionalesDeLaLlamada;
     // One set of controlled fields for the common rules and the book's, let go when the call ends.
     if (!platform::guarded("booValidarFactura", [&] {
             if (parte(Parte::Comun)) m_objCamposRegistro = objCamposDelRegistro(generic, p_colDatos);
@@ -290,14 +247,6 @@ bool clsGestorValidar340::booValidarFactura(runtime::Collection& p_colDatos, cls
         if (generic != *object) continue;
         if (!(this->*rules)(p_colDatos, p_objListaErrores, additional)) ok = false;
         break;
-    }
-
-    // A finding keeps this record's additional data: the next record's is
-    // made now, with the findings, for the next clean record to refill. (The
-    // engine and this call hold it when no finding does.)
-    if (additional.use_count() > 2) {
-        m_colAdicionales = colDatosAdicionales(std::string(letter), number, generic, igic);
-        m_cambiosAdicionales = m_colAdicionales->changes();
     }
 
     // One rule for every caller: a record fails exactly when the call added a
@@ -342,17 +291,6 @@ bool clsGestorValidar340::booCamposObligatorios(const std::string& p_strObjeto, 
                               p_colDatosAdicionales, false);
 }
 
-template <class T>
-void clsGestorValidar340::leerPropiedad(objects::clsgestorObjetos& p_objGestor,
-                                        const objects::PropiedadObjeto& p_Propiedad, Campo p_Campo,
-                                        const runtime::Collection& p_colObjeto, T& out)
-{
-    if (p_Campo != NumCampos && &p_objGestor == objGO.get() && parte(CamposLeidos[p_Campo].parte) == &p_colObjeto)
-        leer(p_Campo, out);
-    else
-        p_objGestor.RecuperarValor(p_Propiedad, out, p_colObjeto);
-}
-
 bool clsGestorValidar340::camposObligatorios(const std::string& p_strObjeto, const runtime::Collection& p_colDatos,
                                              clsListaErrores& p_objListaErrores,
                                              objects::clsgestorObjetos* p_objGestorObjetos,
@@ -366,9 +304,11 @@ bool clsGestorValidar340::camposObligatorios(const std::string& p_strObjeto, con
             // The mandatory ones, as booErrorDatoObligatorio tells them, reported when empty.
             // The four memory types are judged here as booVacio judges them,
             // through the property named once; any other is left to booVacio.
-            for (const DatosObjeto::Obligatoria& mandatory : datosObjeto(*manager, p_strObjeto).obligatorias) {
+            const DatosObjeto& datos = datosObjeto(*manager, p_strObjeto);
+            const bool viaPlan = porElPlan(datos, *manager, p_colDatos, p_booDelPlan);
+            for (const DatosObjeto::Obligatoria& mandatory : datos.obligatorias) {
                 const objects::PropiedadObjeto& property = mandatory.propiedad;
-                const Campo field = p_booDelPlan ? mandatory.campo : NumCampos;
+                const Campo field = viaPlan ? mandatory.campo : NumCampos;
                 bool empty = false;
                 switch (mandatory.tipo) {
                 case 'C': {
@@ -416,11 +356,13 @@ bool clsGestorValidar340::topesImportes(const std::string& p_strObjeto, const ru
     bool ok = true;
     if (!platform::guarded("Topes Importes", [&] {
             if (!objGO) platform::raiseFailure(runtime::err::ObjectNotSet);
-            for (const DatosObjeto::Tope& amount : datosObjeto(*objGO, p_strObjeto).topes) {
+            const DatosObjeto& datos = datosObjeto(*objGO, p_strObjeto);
+            const bool viaPlan = porElPlan(datos, *objGO, p_colObjeto, p_booDelPlan);
+            for (const DatosObjeto::Tope& amount : datos.topes) {
                 const objects::PropiedadObjeto& property = amount.propiedad;
                 const runtime::Currency& ceiling = amount.tope;
                 runtime::Currency value;
-                leerPropiedad(*objGO, property, p_booDelPlan ? amount.campo : NumCampos, p_colObjeto, value);
+                leerPropiedad(*objGO, property, viaPlan ? amount.campo : NumCampos, p_colObjeto, value);
                 const runtime::Currency magnitude = absolute(value);
                 if (magnitude > ceiling) {
                     std::string shown;
@@ -444,7 +386,7 @@ bool clsGestorValidar340::DatosObjeto::operator==(const DatosObjeto& p_Otros) co
     if (gestor != p_Otros.gestor || objeto != p_Otros.objeto || obligatorias.size() != p_Otros.obligatorias.size() ||
         topes.size() != p_Otros.topes.size() || definiciones != p_Otros.definiciones ||
         cambiosDefiniciones != p_Otros.cambiosDefiniciones || filas != p_Otros.filas ||
-        cambiosFilas != p_Otros.cambiosFilas)
+        cambiosFilas != p_Otros.cambiosFilas || deUnaParte != p_Otros.deUnaParte || parte != p_Otros.parte)
         return false;
     for (std::size_t i = 0; i < obligatorias.size(); ++i)
         if (!same(obligatorias[i].propiedad, p_Otros.obligatorias[i].propiedad) ||
@@ -491,6 +433,17 @@ clsGestorValidar340::DatosObjeto clsGestorValidar340::preguntarDatosObjeto(objec
                                runtime::Currency::fromRaw(nines * (runtime::Currency::Scale / 100)),
                                campoDelPlan(p_strObjeto, *property)});
     }
+    // The part of the fields the plan reads: one, or none.
+    std::size_t inPlan = 0, ofThePart = 0;
+    const auto look = [&](Campo field) {
+        if (field == NumCampos) return;
+        if (inPlan++ == 0) datos.parte = CamposLeidos[field].parte;
+        if (CamposLeidos[field].parte == datos.parte) ++ofThePart;
+    };
+    for (const DatosObjeto::Obligatoria& mandatory : datos.obligatorias) look(mandatory.campo);
+    for (const DatosObjeto::Tope& amount : datos.topes) look(amount.campo);
+    datos.deUnaParte = inPlan > 0 && ofThePart == inPlan;
+    if (!datos.deUnaParte) datos.parte = Parte::Comun;
     return datos;
 }
 
@@ -524,11 +477,13 @@ void clsGestorValidar340::booRegistroEspecial(const runtime::Collection& p_colDa
                                               bool& p_booTransmisiones, bool& p_booMetalico)
 {
     runtime::Currency cash;
-    registroEspecial(p_colDatos, p_colDatosAdicionales, p_booEspecial, p_booTransmisiones, p_booMetalico, cash);
+    const runtime::Variant* generic = kObjetoGenerico.in(p_colDatosAdicionales);
+    registroEspecial(p_colDatos, generic ? generic->stringPtr() : nullptr, p_booEspecial, p_booTransmisiones,
+                     p_booMetalico, cash);
 }
 
 bool clsGestorValidar340::registroEspecial(const runtime::Collection& p_colDatos,
-                                           const runtime::Collection& p_colDatosAdicionales, bool& p_booEspecial,
+                                           const std::string* p_strObjetoGenerico, bool& p_booEspecial,
                                            bool& p_booTransmisiones, bool& p_booMetalico,
                                            runtime::Currency& p_curMetalico)
 {
@@ -537,9 +492,7 @@ bool clsGestorValidar340::registroEspecial(const runtime::Collection& p_colDatos
     p_booMetalico = false;
     bool read = true;
     const bool done = platform::guarded("booRegistroEspecial", [&] {
-        const runtime::Variant* generic = kObjetoGenerico.in(p_colDatosAdicionales);
-        const std::string* name = generic ? generic->stringPtr() : nullptr;
-        if (!name || std::string_view(*name) != "LF_EXP") return;
+        if (!p_strObjetoGenerico || std::string_view(*p_strObjetoGenerico) != "LF_EXP") return;
         empezar(p_colDatos);
         if (!parte(Parte::Expedida)) platform::raiseFailure(runtime::err::InvalidCall);
         runtime::Currency transfers;

@@ -22,6 +22,7 @@
 #include "runtime/Collection.h"
 #include "runtime/Currency.h"
 #include "runtime/Date.h"
+#include "runtime/Remembered.h"
 
 namespace books {
 class clsGestorCamposControlados;
@@ -142,8 +143,9 @@ public:
 private:
     // The steps of booValidarFactura_00_ParteComun and what they share for one record.
     struct ParteComun;
-    // booRegistroEspecial, with the cash amount it read; false when a step or a read failed.
-    bool registroEspecial(const runtime::Collection& p_colDatos, const runtime::Collection& p_colDatosAdicionales,
+    // booRegistroEspecial of a record of that book object (null: none), with
+    // the cash amount it read; false when a step or a read failed.
+    bool registroEspecial(const runtime::Collection& p_colDatos, const std::string* p_strObjetoGenerico,
                           bool& p_booEspecial, bool& p_booTransmisiones, bool& p_booMetalico,
                           runtime::Currency& p_curMetalico);
     // The common record of this booValidarFactura call, for the book's rules,
@@ -170,10 +172,11 @@ private:
     std::string strFormatearNombre(const std::string& p_strNif, const std::string& p_strNombre,
                                    std::int16_t* p_intNumPalabras, std::int16_t p_intAppRevision) const;
     // One finding in the engine's form: no second field, shown, and the
-    // record's additional data attached.
-    static void report(clsListaErrores& p_objListaErrores, std::int32_t p_lngCodigo, const std::string& p_strObjeto,
-                       std::int32_t p_lngNumRegistro, const std::string& p_strCampo, const std::string& p_strValor,
-                       const runtime::CollectionPtr& p_colDatosAdicionales);
+    // record's additional data attached (those of booValidarFactura's record
+    // made now, at its first finding, when given as m_adicionalesDeLaLlamada).
+    void report(clsListaErrores& p_objListaErrores, std::int32_t p_lngCodigo, const std::string& p_strObjeto,
+                std::int32_t p_lngNumRegistro, const std::string& p_strCampo, const std::string& p_strValor,
+                const runtime::CollectionPtr& p_colDatosAdicionales);
     std::string text(const std::string& p_strObjeto, const std::string& p_strPropiedad,
                      const runtime::Collection& p_colObjeto) const;
 
@@ -185,10 +188,15 @@ private:
     // ---- the record's values -------------------------------------------------------
     // Every value of a record the rules read (the common part, the book's
     // part, the return's header, the declarant: RecordFields.h) is read
-    // through one plan, started once a booValidarFactura call, or once a call
-    // of a rule set called alone, on the record's data.
-    std::unique_ptr<objects::RecordPlan> m_plan;
-    bool m_planEmpezado = false;  // the plan reads the record being validated
+    // through the plans of its group. The plan of the parts every record has
+    // is started once a booValidarFactura call, or once a call of a rule set
+    // called alone, on the record's data; a book's plan is started on the
+    // same data when the rules first ask for that book's part, since a record
+    // holds only its own book's and looking for the others' costs every record.
+    std::array<std::unique_ptr<objects::RecordPlan>, NumGrupos> m_planes;
+    bool m_planEmpezado = false;  // the plans read the record being validated
+    std::array<bool, NumGrupos> m_grupoEmpezado{};
+    const runtime::Collection* m_datosDelPlan = nullptr;  // the record's data they read
     // The data booValidarFactura started the plan on, for the length of its call.
     const runtime::Collection* m_datosDeLaLlamada = nullptr;
     void hacerPlan();
@@ -197,19 +205,43 @@ private:
     // The plan's field of that object's property; NumCampos when the plan reads it not.
     Campo campoDelPlan(std::string_view p_strObjeto, std::string_view p_strPropiedad) const;
     void empezar(const runtime::Collection& p_colDatos);
-    // The record's instance of the part; null when its data hold none.
-    runtime::Collection* parte(Parte p_Parte) const
+    // The plan of the field's group. A book's plan reads the record once the
+    // rules asked for that book's part (parte()), as each of them does before
+    // reading its fields: a debug build stops a read before that.
+    objects::RecordPlan& plan(Campo p_Campo)
     {
-        return m_planEmpezado ? m_plan->instance(primerCampo(p_Parte)) : nullptr;
+        const Grupo group = grupoDe(p_Campo);
+#ifndef NDEBUG
+        if (m_planEmpezado && !m_grupoEmpezado[group]) runtime::staleRemembered("a book's plan not yet started");
+#endif
+        return *m_planes[group];
+    }
+    // The record's instance of the part; null when its data hold none.
+    runtime::Collection* parte(Parte p_Parte)
+    {
+        const Grupo group = grupoDe(p_Parte);
+        if (!m_grupoEmpezado[group]) [[unlikely]]
+            return empezarParte(p_Parte);
+        return m_planes[group]->instance(enSuPlan(primerCampo(p_Parte)));
+    }
+    // parte() of a part whose plan is not started yet: started now, when the plans read a record.
+    runtime::Collection* empezarParte(Parte p_Parte);
+    // The same held, for a caller that keeps it beyond the record; null when it is gone.
+    runtime::CollectionPtr parteRetenida(Parte p_Parte)
+    {
+        return plan(primerCampo(p_Parte)).heldInstance(enSuPlan(primerCampo(p_Parte)));
     }
     // The field read as the dictionary reads it, from its part, which must be there.
     template <class T>
     bool leer(Campo p_Campo, T& out)
     {
-        return m_plan->read(p_Campo, out);
+        return plan(p_Campo).read(enSuPlan(p_Campo), out);
     }
     // A text only looked at, seen where the part holds it, or read into `room`.
-    bool ver(Campo p_Campo, std::string_view& out, std::string& room) { return m_plan->see(p_Campo, out, room); }
+    bool ver(Campo p_Campo, std::string_view& out, std::string& room)
+    {
+        return plan(p_Campo).see(enSuPlan(p_Campo), out, room);
+    }
 
     // ---- what the engine keeps ---------------------------------------------------------
     // One rule for everything below: a value worked out of something other
@@ -226,10 +258,9 @@ private:
     //   and the list asked stand as they were;
     // - the first month of a period text (MesInicial), and the analysis of the
     //   last identifier (NifAnalizado): worked out of the text alone.
-    // Kept once a record: the additional data, refilled for the next record
-    // while nobody else holds them and nothing changed them; and, in the print
-    // module's rules (printrules::clsValidaciones), the record's instance of
-    // each entity they read, while the record's data have the same changes().
+    // Kept once a record: in the print module's rules
+    // (printrules::clsValidaciones), the record's instance of each entity
+    // they read, while the record's data have the same changes().
     // Kept once a call: the common record, whose values the book's rules of a
     // whole validation take when every one was read without a failure
     // (CommonRecord::sinFallos). Nothing else is kept from one value read to
@@ -255,6 +286,10 @@ private:
             Campo campo;  // where the plan reads it, or NumCampos
         };
         std::vector<Tope> topes;  // the amounts and their ceilings
+        // The part of the record whose plan reads every field above that it
+        // reads at all; none when the plan reads none or they are of several parts.
+        bool deUnaParte = false;
+        Parte parte = Parte::Comun;
         // The definitions and the object's rows as they stood when asked.
         const runtime::Collection* definiciones = nullptr;
         std::uint64_t cambiosDefiniciones = 0;
@@ -276,11 +311,22 @@ private:
     bool topesImportes(const std::string& p_strObjeto, const runtime::Collection& p_colObjeto,
                        clsListaErrores& p_objListaErrores, std::int32_t p_lngNumRegistro,
                        const runtime::CollectionPtr& p_colDatosAdicionales, bool p_booDelPlan);
+    // Whether the object's fields that the plan reads are read through it:
+    // the object is the record's part the plans read, through this engine's dictionary.
+    bool porElPlan(const DatosObjeto& p_Datos, const objects::clsgestorObjetos& p_objGestor,
+                   const runtime::Collection& p_colObjeto, bool p_booDelPlan)
+    {
+        return p_booDelPlan && p_Datos.deUnaParte && &p_objGestor == objGO.get() && parte(p_Datos.parte) == &p_colObjeto;
+    }
     // The property read from the object as RecuperarValor reads it, through
-    // the plan when `p_Campo` is a field of the part it was started on.
+    // the plan at `p_Campo` (NumCampos: by name).
     template <class T>
     void leerPropiedad(objects::clsgestorObjetos& p_objGestor, const objects::PropiedadObjeto& p_Propiedad,
-                       Campo p_Campo, const runtime::Collection& p_colObjeto, T& out);
+                       Campo p_Campo, const runtime::Collection& p_colObjeto, T& out)
+    {
+        if (p_Campo != NumCampos) leer(p_Campo, out);
+        else p_objGestor.RecuperarValor(p_Propiedad, out, p_colObjeto);
+    }
 
     // What the name rules need of the last identifier analysed without an
     // application revision, so that the counterpart's, which the common rules
@@ -340,12 +386,27 @@ private:
         return m_textos;
     }
     std::vector<DatosObjeto> m_datosObjetos;
-    // The additional data of the last record, refilled for the next one when
-    // no finding kept it.
-    runtime::CollectionPtr m_colAdicionales;
-    std::uint64_t m_cambiosAdicionales = 0;  // its changes() when this engine last made or filled it
-    const runtime::CollectionPtr& adicionalesDe(std::string_view p_strTipoLibro, std::int32_t p_lngNumRegistro,
-                                                const std::string& p_strObjetoGenerico, bool p_booIGIC);
+    // The additional data of the record booValidarFactura validates are made
+    // only when a finding needs them, at its first one: a clean record makes
+    // none. Its rules are given this stand-in instead, empty, which report()
+    // replaces by the record's own, and whose book object and IGIC the rules
+    // take from the call (adicionalesLeidos).
+    const runtime::CollectionPtr m_adicionalesDeLaLlamada = runtime::Collection::create();
+    struct DatosAdicionales {
+        std::string_view letra;  // seen in the record, or in booValidarFactura's room, for its call
+        std::int32_t numero = 0;
+        const std::string* generico = nullptr;
+        bool igic = false;
+        runtime::CollectionPtr hechos;  // made at the record's first finding
+    };
+    DatosAdicionales m_adicionales;
+    // The additional data items the rules read: the book's object (a text)
+    // and IGIC; each null when the data hold none.
+    struct Adicionales {
+        const std::string* generico = nullptr;
+        const runtime::Variant* igic = nullptr;
+    };
+    Adicionales adicionalesLeidos(const runtime::CollectionPtr& p_colDatosAdicionales) const;
     // The common part's values of the record under validation (their rooms
     // kept from one record to the next: its values are read anew each call).
     CommonRecord m_registro;

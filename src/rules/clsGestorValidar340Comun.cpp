@@ -153,7 +153,7 @@ struct clsGestorValidar340::ParteComun {
     }
     void finding(std::int32_t code, const char* field)
     {
-        report(lista, code, e.strOBJ_FACTURA_COMUN, v.numero, field, std::string(), adicionales);
+        e.report(lista, code, e.strOBJ_FACTURA_COMUN, v.numero, field, std::string(), adicionales);
     }
 
     void findParts();
@@ -186,8 +186,7 @@ void clsGestorValidar340::ParteComun::findParts()
         const auto there = [&](const runtime::Collection* part, const std::string& name) {
             return part || datos.find(name);
         };
-        const runtime::Variant* g = adicionales ? kObjetoGenerico.in(*adicionales) : nullptr;
-        const std::string* name = g ? g->stringPtr() : nullptr;
+        const std::string* name = e.adicionalesLeidos(adicionales).generico;
         if (!there(c, e.strOBJ_FACTURA_COMUN) || !there(d, e.strOBJ_DECLARANTE) || !there(h, kDeclaracion) || !name)
             platform::raiseFailure(runtime::err::InvalidCall);
         v.generic = *name;
@@ -219,7 +218,7 @@ void clsGestorValidar340::ParteComun::checkMandatoryAndCeilings()
 void clsGestorValidar340::ParteComun::readDeclarant()
 {
     Declarante& kept = e.m_declarante;
-    if (!kept.sigue(*declarant, [&] { return e.m_plan->heldInstance(DeclNif); }, e.objGO)) kept.nifLeido = false;
+    if (!kept.sigue(*declarant, [&] { return e.parteRetenida(Parte::Declarante); }, e.objGO)) kept.nifLeido = false;
     if (kept.nifLeido) {
         v.nifDeclarante = runtime::remembered(
             kept.nif,
@@ -275,7 +274,7 @@ void clsGestorValidar340::ParteComun::readBookValues()
 void clsGestorValidar340::ParteComun::readHeader()
 {
     Cabecera& kept = e.m_cabecera;
-    if (!kept.sigue(*header, [&] { return e.m_plan->heldInstance(DecEjercicio); }, e.objGO))
+    if (!kept.sigue(*header, [&] { return e.parteRetenida(Parte::Cabecera); }, e.objGO))
         kept.ejercicioLeido = kept.periodoLeido = false;
     readKept(DecEjercicio, kept.ejercicioLeido, kept.ejercicio, v.ejercicio, "the return's year");
     readKept(DecPeriodo, kept.periodoLeido, kept.periodo, v.periodo, "the return's period");
@@ -286,8 +285,9 @@ void clsGestorValidar340::ParteComun::readHeader()
 void clsGestorValidar340::ParteComun::completeRecord()
 {
     v.aniosAtras = goods ? 10 : 4;
-    if (adicionales &&
-        !e.registroEspecial(datos, *adicionales, v.especial, v.transmisiones, v.metalico, v.importeMetalico))
+    const Adicionales additional = e.adicionalesLeidos(adicionales);
+    if (adicionales && !e.registroEspecial(datos, additional.generico, v.especial, v.transmisiones, v.metalico,
+                                           v.importeMetalico))
         v.sinFallos = false;
     // The return's period is the same record after record.
     MesInicial& first = e.m_mesInicial;
@@ -297,8 +297,7 @@ void clsGestorValidar340::ParteComun::completeRecord()
         first.hecho = true;
     }
     v.mesInicial = runtime::remembered(first.mes, [&] { return lngMesInicial(v.periodo); }, "the period's first month");
-    if (adicionales)
-        if (const runtime::Variant* item = kIgic.in(*adicionales)) item->tryGetBoolean(v.igic);
+    if (additional.igic) additional.igic->tryGetBoolean(v.igic);
     v.suplido = !isOneOf(v.clave, {"Q", "F", "S", "T", "W", "4"}) && std::string_view(v.tipoOperacion) != "A" &&
                 isMarkX(v.suplidos);
     if (controlled) {

@@ -113,17 +113,18 @@ bool clsGestorValidar340::booValidarFactura_01_Expedida(runtime::Collection& p_c
     // What the common rules of this call read of the record, when they read it all.
     const CommonRecord* shared = registroDeLaLlamada(p_colDatos);
     step([&] {
-        const runtime::Variant* g = p_colDatosAdicionales ? kObjetoGenerico.in(*p_colDatosAdicionales) : nullptr;
-        const runtime::Variant* i = p_colDatosAdicionales ? kIgic.in(*p_colDatosAdicionales) : nullptr;
-        const std::string* text = g && i ? g->stringPtr() : nullptr;
+        const Adicionales additional = adicionalesLeidos(p_colDatosAdicionales);
+        const runtime::Variant* i = additional.igic;
+        const std::string* text = i ? additional.generico : nullptr;
         if (text) genericText = text;
-        if (!g || !i || !text || !i->tryGetBoolean(igic)) platform::raiseFailure(runtime::err::InvalidCall);
+        if (!i || !text || !i->tryGetBoolean(igic)) platform::raiseFailure(runtime::err::InvalidCall);
         if (shared) {
             especial = shared->especial;
             transmisiones = shared->transmisiones;
             metalico = shared->metalico;
         } else {
-            booRegistroEspecial(p_colDatos, *p_colDatosAdicionales, especial, transmisiones, metalico);
+            runtime::Currency cash;
+            registroEspecial(p_colDatos, text, especial, transmisiones, metalico, cash);
         }
     });
 

@@ -106,8 +106,8 @@ TEST_F(RulesTest, FindingsCarryTheRecordsAdditionalData)
     EXPECT_TRUE(igic);
 }
 
-// The engine refills the additional data of one record for the next only
-// when no finding kept it: every finding keeps its own record's.
+// The engine makes a record's additional data at its first finding: every
+// finding keeps its own record's, clean records between them.
 TEST_F(RulesTest, EachFindingKeepsItsOwnRecordsAdditionalData)
 {
     bool nifOk = false;
@@ -131,8 +131,8 @@ TEST_F(RulesTest, EachFindingKeepsItsOwnRecordsAdditionalData)
     }
 }
 
-// The additional data refilled for the next record takes that record's book
-// when the book changes from one record to the next, clean ones between.
+// A finding's additional data take its record's book when the book changes
+// from one record to the next, clean ones between.
 TEST_F(RulesTest, RefilledAdditionalDataFollowsTheBookOfEachRecord)
 {
     struct Step {
