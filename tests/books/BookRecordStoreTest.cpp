@@ -137,6 +137,50 @@ TEST_F(RecordStore, EachRowStoresItsOwnTexts)
     EXPECT_TRUE(testsupport::ui().boxes().empty());
 }
 
+// The same record data row after row: each row stores its own texts,
+// whether its values stand at the places of the row before or an item was
+// taken out and put back first, moving the others.
+TEST_F(RecordStore, TheSameRecordDataRowAfterRowStoreEachRowsOwnTexts)
+{
+    books::BookRecordStore store;
+    const auto book = preparedBook(store, "LF_REC", false);
+    ASSERT_NE(book, nullptr);
+    db::Error error;
+    const struct {
+        const char* name;
+        const char* date;
+        bool moved;  // COM_NOMBRE put first before the row is taken
+        const char* storedName;  // null: NULL
+        const char* storedDate;
+    } rows[] = {
+        {"ANA", "01-02-2014", false, "ANA", "20140201"},
+        {"JON", "", false, "JON", nullptr},
+        {"MIREN", "28-02-2014", true, "MIREN", "20140228"},
+        {"", "03-03-2014", false, nullptr, "20140303"},
+    };
+    {
+        db::ScopedTransaction transaction(*book->Dtb(), error);
+        std::int32_t n = 0;
+        const auto data = record("R", 0);
+        runtime::Collection& common = *data->find("LF_COM")->collectionPtr();
+        for (const auto& row : rows) {
+            if (row.moved) {
+                const Variant name = *common.find("COM_NOMBRE");
+                ASSERT_TRUE(common.remove("COM_NOMBRE"));
+                ASSERT_TRUE(common.addBefore(1, name, "COM_NOMBRE"));
+            }
+            set(*data, "LF_COM", "COM_NUM_REGISTRO", Variant::makeLong(++n));
+            set(*data, "LF_COM", "COM_NOMBRE", Variant(row.name));
+            set(*data, "LF_COM", "COM_FECHA_OPERACION", Variant(row.date));
+            ASSERT_TRUE(store.booInsertar(*data, error)) << error.description;
+        }
+        ASSERT_TRUE(transaction.commit(error));
+    }
+    expectStored(*book->Dtb(), "SELECT COM_NOMBRE, COM_FECHA_OPERACION FROM XUQTDAT_LF_REC ORDER BY COM_NUM_REGISTRO",
+                 rows, [](const auto& row) { return std::pair(row.storedName, row.storedDate); });
+    EXPECT_TRUE(testsupport::ui().boxes().empty());
+}
+
 // The insert keeps a number bound from row to row while it stays the same:
 // each row still stores its own numbers, whether a value repeats, comes back
 // after an empty one, or has the same raw digits as the last but another
