@@ -291,79 +291,59 @@ bool BookRecordStore::takeInto(std::vector<Column>& p_Columnas, const std::vecto
     return true;
 }
 
-// The value an insert binds for a cell of a value.
-runtime::Variant BookRecordStore::cellValue(const Row& p_Fila, std::size_t p_field)
-{
-    const Row::Cell& cell = p_Fila.m_cells[p_field];
-    switch (cell.stored) {
-    case Row::Cell::Stored::Whole: return runtime::Variant::makeLong(static_cast<std::int32_t>(cell.number));
-    case Row::Cell::Stored::Amount: return runtime::Variant(runtime::Currency::fromRaw(cell.number));
-    case Row::Cell::Stored::Flag: return runtime::Variant(cell.number != 0);
-    default: return p_Fila.m_values[p_field];
-    }
-}
-
 bool BookRecordStore::insertRow(const Row& p_Fila, db::Error& p_error)
 {
     if (!m_insert.isPrepared()) return db::fail(p_error, db::jet::InvalidOperation);
     if (p_Fila.m_cells.size() != m_columns.size()) return db::fail(p_error, db::jet::InvalidOperation);
-    // Texts are bound where they stand in the row, which stays as it is
-    // until the insert has run.
+    // Each cell's value bound for its column, unless the insert holds it
+    // already: SQLite keeps a binding from run to run, and a text bound by
+    // view for a run before this one is NULL for this one unless bound
+    // again. Texts are bound where they stand in the row, which stays as it
+    // is until the insert has run.
+    using Bound = Column::Bound;
+    using Stored = Row::Cell::Stored;
     int position = 0;
+    bool bound = true;
     for (Column& column : m_columns) {
-        const std::size_t field = static_cast<std::size_t>(position++);
-        const Row::Cell& cell = p_Fila.m_cells[field];
-        using Bound = Column::Bound;
-        bool bound = false;
+        const Row::Cell& cell = p_Fila.m_cells[static_cast<std::size_t>(position++)];
         switch (cell.stored) {
-        case Row::Cell::Stored::Null:
-            bound = column.bound == Bound::Null;
-            if (!bound) {
-                column.bound = Bound::Unknown;
-                bound = m_insert.bindNull(position, p_error);
-                if (bound) column.bound = Bound::Null;
-            }
+        case Stored::Null:
+            if (column.bound == Bound::Null || column.bound == Bound::View) continue;
+            bound = m_insert.bindNull(position, p_error);
+            column.bound = Bound::Null;
             break;
-        case Row::Cell::Stored::Text:
-            column.bound = Bound::Unknown;
+        case Stored::Text:
             bound = m_insert.bindTextView(position, p_Fila.text(cell), p_error);
-            if (bound) column.bound = Bound::View;
+            column.bound = Bound::View;
             break;
-        case Row::Cell::Stored::Whole:
-        case Row::Cell::Stored::Amount:
-        case Row::Cell::Stored::Flag:
-            bound = column.bound == Bound::Number && column.numberKind == cell.stored && column.number == cell.number;
-            if (!bound) {
-                column.bound = Bound::Unknown;
-                bound = m_insert.bind(position, cellValue(p_Fila, field), p_error);
-                if (bound) {
-                    column.numberKind = cell.stored;
-                    column.number = cell.number;
-                    column.bound = Bound::Number;
-                }
-            }
+        case Stored::Whole:
+        case Stored::Amount:
+        case Stored::Flag:
+            if (column.bound == Bound::Number && column.numberKind == cell.stored && column.number == cell.number)
+                continue;
+            bound = cell.stored == Stored::Whole ? m_insert.bindInt64(position, cell.number, p_error)
+                    : cell.stored == Stored::Amount
+                        ? m_insert.bindCurrency(position, runtime::Currency::fromRaw(cell.number), p_error)
+                        : m_insert.bindBoolean(position, cell.number != 0, p_error);
+            column.bound = Bound::Number;
+            column.numberKind = cell.stored;
+            column.number = cell.number;
             break;
-        case Row::Cell::Stored::Value: {
-            const runtime::Variant value = cellValue(p_Fila, field);
-            bound = column.bound == Bound::Value && column.value == value;
-            if (!bound) {
-                column.bound = Bound::Unknown;
-                bound = m_insert.bind(position, value, p_error);
-                if (bound) {
-                    column.value = value;
-                    column.bound = Bound::Value;
-                }
-            }
+        case Stored::Value: {
+            const runtime::Variant& value = p_Fila.m_values[static_cast<std::size_t>(position - 1)];
+            if (column.bound == Bound::Value && column.value == value) continue;
+            bound = m_insert.bind(position, value, p_error);
+            column.bound = Bound::Value;
+            column.value = value;
             break;
         }
         }
-        if (!bound) return false;
+        if (!bound) break;
     }
-    const bool inserted = m_insert.execute(p_error);
-    // The run unbinds the texts bound by view; after a failure nothing is assumed.
-    for (Column& column : m_columns)
-        if (!inserted || column.bound == Column::Bound::View)
-            column.bound = inserted ? Column::Bound::Null : Column::Bound::Unknown;
+    const bool inserted = bound && m_insert.execute(p_error);
+    // After a failure nothing is assumed of what is bound.
+    if (!inserted)
+        for (Column& column : m_columns) column.bound = Bound::Unknown;
     return inserted;
 }
 

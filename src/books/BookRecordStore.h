@@ -157,7 +157,8 @@ private:
         bool letter = false;     // the book letter, one of m_letters
         std::int32_t hint = 0;   // the property's place in its instance
         // What the insert holds for the column: SQLite keeps a binding from
-        // run to run, so a NULL or a value already there is not bound again.
+        // run to run, so a NULL or a value already there is not bound again
+        // (a text bound by view is NULL for the next run unless bound again).
         enum class Bound { Unknown, Null, View, Number, Value } bound = Bound::Unknown;
         runtime::Variant value;  // the one bound, for Bound::Value
         // The cell bound, for Bound::Number: a number is told by its kind
@@ -200,7 +201,6 @@ private:
     static bool takeInto(std::vector<Column>& p_Columnas, const std::vector<Source>& p_Origenes,
                          std::vector<TakePlaces>& p_Lugares, const runtime::Collection& p_colDatos, Row& p_Fila,
                          db::Error& p_error);
-    static runtime::Variant cellValue(const Row& p_Fila, std::size_t p_field);
 
     db::Database* m_Dtb = nullptr;
     db::Statement m_insert;
