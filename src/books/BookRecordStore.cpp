@@ -10,6 +10,7 @@
 #include "objects/clsgestorObjetos.h"
 #include "platform/Prefetch.h"
 #include "platform/db/Definitions.h"
+#include "runtime/Remembered.h"
 #include "runtime/Text.h"
 #include "runtime/TextCase.h"
 
@@ -19,13 +20,13 @@
 namespace books {
 namespace {
 
-// "DD-MM-YYYY" -> "YYYYMMDD" and back; anything else gives "". Written over
-// `stored`, keeping its room.
-void storedDate(const std::string& memory, std::string& stored)
+// "DD-MM-YYYY" -> "YYYYMMDD" and back; anything else gives "". Appended to
+// `stored`, laid out first and appended in one go.
+void appendStoredDate(std::string_view memory, std::string& stored)
 {
-    stored.clear();
     if (memory.size() != 10) return;
-    stored.append(memory, 6, 4).append(memory, 3, 2).append(memory, 0, 2);
+    const char date[8] = {memory[6], memory[7], memory[8], memory[9], memory[3], memory[4], memory[0], memory[1]};
+    stored.append(date, sizeof date);
 }
 
 // Appended to `memory`.
@@ -157,7 +158,7 @@ bool BookRecordStore::booInsertar(const runtime::Collection& p_colDatos, db::Err
 bool BookRecordStore::takeRow(const runtime::Collection& p_colDatos, Row& p_Fila, db::Error& p_error)
 {
     if (!m_insert.isPrepared()) return db::fail(p_error, db::jet::InvalidOperation);
-    return takeInto(m_columns, m_sources, m_sourceValues, p_colDatos, p_Fila, p_error);
+    return takeInto(m_columns, m_sources, m_taken, p_colDatos, p_Fila, p_error);
 }
 
 BookRecordStore::RowTaker::RowTaker(const BookRecordStore& p_Almacen) : m_sources(p_Almacen.m_sources)
@@ -180,7 +181,7 @@ BookRecordStore::RowTaker::RowTaker(const BookRecordStore& p_Almacen) : m_source
 
 bool BookRecordStore::RowTaker::take(const runtime::Collection& p_colDatos, Row& p_Fila, db::Error& p_error)
 {
-    return takeInto(m_columns, m_sources, m_sourceValues, p_colDatos, p_Fila, p_error);
+    return takeInto(m_columns, m_sources, m_taken, p_colDatos, p_Fila, p_error);
 }
 
 int BookRecordStore::RowTaker::wholeColumn(std::string_view p_strObjeto, std::string_view p_strPropiedad) const
@@ -202,29 +203,54 @@ void BookRecordStore::Row::setWhole(std::size_t p_field, std::int32_t p_value)
     cell.number = p_value;
 }
 
-bool BookRecordStore::takeInto(std::vector<Column>& p_Columnas, const std::vector<Source>& p_Origenes,
-                               std::vector<const runtime::Collection*>& p_Valores, const runtime::Collection& p_colDatos,
-                               Row& p_Fila, db::Error& p_error)
+// Each source's instance in the record's data, first where it stood in the
+// last record's, and whether its columns are at the places kept for it.
+void BookRecordStore::findSources(const std::vector<Source>& p_Origenes, std::vector<TakePlaces>& p_Lugares,
+                                  const runtime::Collection& p_colDatos)
 {
-    p_Valores.resize(p_Origenes.size());
+    p_Lugares.resize(p_Origenes.size());
     for (std::size_t i = 0; i < p_Origenes.size(); ++i) {
-        const runtime::Variant* instance = p_colDatos.find(p_Origenes[i].object, p_Origenes[i].hash);
-        p_Valores[i] = instance ? instance->collectionPtr() : nullptr;
+        TakePlaces& place = p_Lugares[i];
+        const runtime::Variant* instance = p_colDatos.find(p_Origenes[i].object, p_Origenes[i].hash, place.position);
+        if (instance && instance != p_colDatos.valueAt(place.position))
+            place.position = p_colDatos.positionOf(p_Origenes[i].object, p_Origenes[i].hash);
+        place.item = instance;
+        place.values = instance ? instance->collectionPtr() : nullptr;
+        place.kept = place.values && place.values == place.seenAt && !place.seen.expired() &&
+                     place.values->keyChanges() == place.keyChanges;
+        place.atHints = true;
     }
+}
+
+bool BookRecordStore::takeInto(std::vector<Column>& p_Columnas, const std::vector<Source>& p_Origenes,
+                               std::vector<TakePlaces>& p_Lugares, const runtime::Collection& p_colDatos, Row& p_Fila,
+                               db::Error& p_error)
+{
+    findSources(p_Origenes, p_Lugares, p_colDatos);
     p_Fila.m_cells.resize(p_Columnas.size());
     p_Fila.m_values.resize(p_Columnas.size());
     p_Fila.m_texts.clear();
     std::size_t field = 0;
     for (Column& column : p_Columnas) {
         Row::Cell& cell = p_Fila.m_cells[field];
-        const runtime::Collection* values = p_Valores[column.source];
-        const runtime::Variant* item = values ? value(*values, column) : nullptr;
+        TakePlaces& source = p_Lugares[column.source];
+        const runtime::Variant* item = nullptr;
+        if (source.kept) {
+            const runtime::Collection& values = *source.values;
+            item = runtime::remembered(
+                values.valueAt(column.hint), [&] { return values.find(column.property, column.propertyHash); },
+                "a book column's place in its instance");
+        } else if (source.values) {
+            item = value(*source.values, column);
+            // A key spelt otherwise than the column's is found but has no hint.
+            if (item != source.values->valueAt(column.hint)) source.atHints = false;
+        }
         if (!item) return db::fail(p_error, db::jet::ItemNotFound, column.property);
         using Stored = Row::Cell::Stored;
         if (column.date) {
-            if (const std::string* text = item->stringPtr()) storedDate(*text, p_Fila.m_scratch);
-            else p_Fila.m_scratch.clear();
-            p_Fila.setText(cell, p_Fila.m_scratch);
+            cell.textAt = static_cast<std::uint32_t>(p_Fila.m_texts.size());
+            if (const std::string* text = item->stringPtr()) appendStoredDate(*text, p_Fila.m_texts);
+            cell.textSize = static_cast<std::uint32_t>(p_Fila.m_texts.size() - cell.textAt);
             cell.stored = cell.textSize == 0 ? Stored::Null : Stored::Text;
         } else if (const std::string* text = item->stringPtr()) {
             // An empty text is stored as NULL, as the generator's literals store it.
@@ -253,82 +279,71 @@ bool BookRecordStore::takeInto(std::vector<Column>& p_Columnas, const std::vecto
         }
         ++field;
     }
-    return true;
-}
-
-// The value an insert binds for a cell of a value.
-runtime::Variant BookRecordStore::cellValue(const Row& p_Fila, std::size_t p_field)
-{
-    const Row::Cell& cell = p_Fila.m_cells[p_field];
-    switch (cell.stored) {
-    case Row::Cell::Stored::Whole: return runtime::Variant::makeLong(static_cast<std::int32_t>(cell.number));
-    case Row::Cell::Stored::Amount: return runtime::Variant(runtime::Currency::fromRaw(cell.number));
-    case Row::Cell::Stored::Flag: return runtime::Variant(cell.number != 0);
-    default: return p_Fila.m_values[p_field];
+    // Every column was taken: the hints found hold for these instances.
+    for (TakePlaces& place : p_Lugares) {
+        if (place.kept || !place.values || !place.atHints) continue;
+        runtime::CollectionPtr owner;
+        if (!place.item->tryGetCollection(owner)) continue;
+        place.seen = owner;
+        place.seenAt = place.values;
+        place.keyChanges = place.values->keyChanges();
     }
+    return true;
 }
 
 bool BookRecordStore::insertRow(const Row& p_Fila, db::Error& p_error)
 {
     if (!m_insert.isPrepared()) return db::fail(p_error, db::jet::InvalidOperation);
     if (p_Fila.m_cells.size() != m_columns.size()) return db::fail(p_error, db::jet::InvalidOperation);
-    // Texts are bound where they stand in the row, which stays as it is
-    // until the insert has run.
+    // Each cell's value bound for its column, unless the insert holds it
+    // already: SQLite keeps a binding from run to run, and a text bound by
+    // view for a run before this one is NULL for this one unless bound
+    // again. Texts are bound where they stand in the row, which stays as it
+    // is until the insert has run.
+    using Bound = Column::Bound;
+    using Stored = Row::Cell::Stored;
     int position = 0;
+    bool bound = true;
     for (Column& column : m_columns) {
-        const std::size_t field = static_cast<std::size_t>(position++);
-        const Row::Cell& cell = p_Fila.m_cells[field];
-        using Bound = Column::Bound;
-        bool bound = false;
+        const Row::Cell& cell = p_Fila.m_cells[static_cast<std::size_t>(position++)];
         switch (cell.stored) {
-        case Row::Cell::Stored::Null:
-            bound = column.bound == Bound::Null;
-            if (!bound) {
-                column.bound = Bound::Unknown;
-                bound = m_insert.bindNull(position, p_error);
-                if (bound) column.bound = Bound::Null;
-            }
+        case Stored::Null:
+            if (column.bound == Bound::Null || column.bound == Bound::View) continue;
+            bound = m_insert.bindNull(position, p_error);
+            column.bound = Bound::Null;
             break;
-        case Row::Cell::Stored::Text:
-            column.bound = Bound::Unknown;
+        case Stored::Text:
             bound = m_insert.bindTextView(position, p_Fila.text(cell), p_error);
-            if (bound) column.bound = Bound::View;
+            column.bound = Bound::View;
             break;
-        case Row::Cell::Stored::Whole:
-        case Row::Cell::Stored::Amount:
-        case Row::Cell::Stored::Flag:
-            bound = column.bound == Bound::Number && column.numberKind == cell.stored && column.number == cell.number;
-            if (!bound) {
-                column.bound = Bound::Unknown;
-                bound = m_insert.bind(position, cellValue(p_Fila, field), p_error);
-                if (bound) {
-                    column.numberKind = cell.stored;
-                    column.number = cell.number;
-                    column.bound = Bound::Number;
-                }
-            }
+        case Stored::Whole:
+        case Stored::Amount:
+        case Stored::Flag:
+            if (column.bound == Bound::Number && column.numberKind == cell.stored && column.number == cell.number)
+                continue;
+            bound = cell.stored == Stored::Whole ? m_insert.bindInt64(position, cell.number, p_error)
+                    : cell.stored == Stored::Amount
+                        ? m_insert.bindCurrency(position, runtime::Currency::fromRaw(cell.number), p_error)
+                        : m_insert.bindBoolean(position, cell.number != 0, p_error);
+            column.bound = Bound::Number;
+            column.numberKind = cell.stored;
+            column.number = cell.number;
             break;
-        case Row::Cell::Stored::Value: {
-            const runtime::Variant value = cellValue(p_Fila, field);
-            bound = column.bound == Bound::Value && column.value == value;
-            if (!bound) {
-                column.bound = Bound::Unknown;
-                bound = m_insert.bind(position, value, p_error);
-                if (bound) {
-                    column.value = value;
-                    column.bound = Bound::Value;
-                }
-            }
+        case Stored::Value: {
+            const runtime::Variant& value = p_Fila.m_values[static_cast<std::size_t>(position - 1)];
+            if (column.bound == Bound::Value && column.value == value) continue;
+            bound = m_insert.bind(position, value, p_error);
+            column.bound = Bound::Value;
+            column.value = value;
             break;
         }
         }
-        if (!bound) return false;
+        if (!bound) break;
     }
-    const bool inserted = m_insert.execute(p_error);
-    // The run unbinds the texts bound by view; after a failure nothing is assumed.
-    for (Column& column : m_columns)
-        if (!inserted || column.bound == Column::Bound::View)
-            column.bound = inserted ? Column::Bound::Null : Column::Bound::Unknown;
+    const bool inserted = bound && m_insert.execute(p_error);
+    // After a failure nothing is assumed of what is bound.
+    if (!inserted)
+        for (Column& column : m_columns) column.bound = Bound::Unknown;
     return inserted;
 }
 

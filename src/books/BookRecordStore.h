@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -156,7 +157,8 @@ private:
         bool letter = false;     // the book letter, one of m_letters
         std::int32_t hint = 0;   // the property's place in its instance
         // What the insert holds for the column: SQLite keeps a binding from
-        // run to run, so a NULL or a value already there is not bound again.
+        // run to run, so a NULL or a value already there is not bound again
+        // (a text bound by view is NULL for the next run unless bound again).
         enum class Bound { Unknown, Null, View, Number, Value } bound = Bound::Unknown;
         runtime::Variant value;  // the one bound, for Bound::Value
         // The cell bound, for Bound::Number: a number is told by its kind
@@ -176,10 +178,29 @@ private:
     static void keepStoredBytes(const db::Recordset& p_rs, int p_index, Row& p_Fila, Row::Cell& p_Celda);
     void checkText(const Column& p_Columna, bool p_booAscii, Row& p_Fila, Row::Cell& p_Celda) const;
     bool isBookLetter(std::string_view p_strTexto) const;
+    // Where a take found a source's instance, kept from record to record.
+    // Once every column of the instance was found at its hint, the instance
+    // is remembered (without a hold on it: its owner may reuse an instance
+    // nobody else holds); while a record's data hold it again and it has
+    // gained or lost no item since (keyChanges()), its columns are taken at
+    // their hints without their keys being compared again.
+    struct TakePlaces {
+        const runtime::Variant* item = nullptr;       // this record's instance, in its data
+        const runtime::Collection* values = nullptr;  // the same
+        std::int32_t position = 0;                    // its place in the record's data
+        bool kept = false;     // this record's columns are at their hints
+        bool atHints = false;  // every column was found at its hint in this record
+        // The instance remembered: its address, and what tells it from
+        // another one put at that address after it was freed.
+        const runtime::Collection* seenAt = nullptr;
+        std::weak_ptr<runtime::Collection> seen;
+        std::uint64_t keyChanges = 0;
+    };
+    static void findSources(const std::vector<Source>& p_Origenes, std::vector<TakePlaces>& p_Lugares,
+                            const runtime::Collection& p_colDatos);
     static bool takeInto(std::vector<Column>& p_Columnas, const std::vector<Source>& p_Origenes,
-                         std::vector<const runtime::Collection*>& p_Valores, const runtime::Collection& p_colDatos,
-                         Row& p_Fila, db::Error& p_error);
-    static runtime::Variant cellValue(const Row& p_Fila, std::size_t p_field);
+                         std::vector<TakePlaces>& p_Lugares, const runtime::Collection& p_colDatos, Row& p_Fila,
+                         db::Error& p_error);
 
     db::Database* m_Dtb = nullptr;
     db::Statement m_insert;
@@ -197,7 +218,7 @@ private:
     std::string m_objects[2];
     std::size_t m_objectHashes[2] = {0, 0};
     std::vector<Source> m_sources;
-    std::vector<const runtime::Collection*> m_sourceValues;  // takeRow's, this record's
+    std::vector<TakePlaces> m_taken;  // takeRow's
     Row m_row;  // booLeer's and booInsertar's
     PutPlaces m_putHints;  // putRow's places
     std::uint64_t m_layout = 0;  // this preparation, told apart from every other one
@@ -213,7 +234,7 @@ public:
 private:
     std::vector<Column> m_columns;
     std::vector<Source> m_sources;
-    std::vector<const runtime::Collection*> m_sourceValues;
+    std::vector<TakePlaces> m_taken;
 };
 
 }  // namespace books

@@ -94,38 +94,50 @@ TEST_F(RecordStore, RecordsWrittenInOneTransactionReadBackThroughBothPaths)
 
 // Each row stores its own texts: an empty text and a date that is none are
 // stored as NULL, and record data whose instance holds its values in
-// another order store the same.
+// another order store the same, as do the same record data row after row,
+// whether their values stand where they stood or an item was taken out and
+// put back first, moving the others.
 TEST_F(RecordStore, EachRowStoresItsOwnTexts)
 {
     books::BookRecordStore store;
     const auto book = preparedBook(store, "LF_REC", false);
     ASSERT_NE(book, nullptr);
     db::Error error;
+    enum class Data { New, Reversed, Same, SameMoved };  // SameMoved: COM_NOMBRE put first
     const struct {
         const char* name;
         const char* date;
-        bool reversed;
+        Data data;
         const char* storedName;  // null: NULL
         const char* storedDate;
     } rows[] = {
-        {"ANA", "01-02-2014", false, "ANA", "20140201"},
-        {"", "", false, nullptr, nullptr},
-        {"JON ETXEA", "2014", true, "JON ETXEA", nullptr},
-        {"MIREN", "28-02-2014", false, "MIREN", "20140228"},
+        {"ANA", "01-02-2014", Data::New, "ANA", "20140201"},
+        {"", "", Data::Same, nullptr, nullptr},
+        {"JON ETXEA", "2014", Data::Reversed, "JON ETXEA", nullptr},
+        {"MIREN", "28-02-2014", Data::Same, "MIREN", "20140228"},
+        {"IKER", "03-03-2014", Data::SameMoved, "IKER", "20140303"},
+        {"", "04-03-2014", Data::Same, nullptr, "20140304"},
     };
     {
         db::ScopedTransaction transaction(*book->Dtb(), error);
         std::int32_t n = 0;
+        runtime::CollectionPtr data;
         for (const auto& row : rows) {
-            auto data = record("R", ++n);
-            if (row.reversed) {
-                const runtime::Collection& common = *data->find("LF_COM")->collectionPtr();
+            ++n;
+            if (row.data == Data::New || row.data == Data::Reversed) data = record("R", n);
+            runtime::Collection& common = *data->find("LF_COM")->collectionPtr();
+            if (row.data == Data::Reversed) {
                 auto reversed = runtime::Collection::create();
                 for (std::int32_t i = common.count(); i >= 1; --i) {
                     ASSERT_TRUE(reversed->add(*common.find(i), *common.keyAt(i)));
                 }
                 ASSERT_TRUE(data->replace("LF_COM", Variant(reversed)));
+            } else if (row.data == Data::SameMoved) {
+                const Variant name = *common.find("COM_NOMBRE");
+                ASSERT_TRUE(common.remove("COM_NOMBRE"));
+                ASSERT_TRUE(common.addBefore(1, name, "COM_NOMBRE"));
             }
+            set(*data, "LF_COM", "COM_NUM_REGISTRO", Variant::makeLong(n));
             set(*data, "LF_COM", "COM_NOMBRE", Variant(row.name));
             set(*data, "LF_COM", "COM_FECHA_OPERACION", Variant(row.date));
             ASSERT_TRUE(store.booInsertar(*data, error)) << error.description;

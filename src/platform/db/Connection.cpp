@@ -104,6 +104,20 @@ void FileLock::release()
 
 StatementHandle::~StatementHandle() { finalize(); }
 
+void StatementHandle::unbindViewsOfLastRun()
+{
+    for (const int position : viewsOfLastRun)
+        if (boundAtRun[static_cast<std::size_t>(position)] != runs) sqlite3_bind_null(stmt.get(), position);
+    viewsOfLastRun.clear();
+}
+
+void StatementHandle::ran()
+{
+    viewsOfLastRun.swap(views);
+    views.clear();
+    ++runs;
+}
+
 void StatementHandle::finalize()
 {
     stmt.finalize();

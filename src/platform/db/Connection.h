@@ -52,9 +52,36 @@ struct StatementHandle {
     std::vector<std::string> aliases;  // attached files this statement uses
     bool inUse = false;                // a forward-only recordset is stepping it
     std::int64_t changes = 0;
-    std::vector<int> views;            // parameters bound to texts held by the caller
+    // Parameters bound to texts held by the caller, since the last run. A
+    // run leaves them bound (SQLite reads a parameter only while the
+    // statement runs, and a row's next binds replace them anyway): those of
+    // the last run that were not bound again are unbound before the next.
+    std::vector<int> views;
+    std::vector<int> viewsOfLastRun;
+    // Each parameter's count of runs when it was last bound (by position),
+    // from the first view on: before it no parameter needs unbinding.
+    std::vector<std::uint64_t> boundAtRun;
+    std::uint64_t runs = 0;
     ~StatementHandle();
     void finalize();
+    // A parameter given a value for the next run (whatever the bind's result:
+    // SQLite lets go of the value it held first).
+    void bound(int position)
+    {
+        const auto at = static_cast<std::size_t>(position);
+        if (at < boundAtRun.size()) boundAtRun[at] = runs;
+    }
+    void boundView(int position)
+    {
+        if (boundAtRun.empty())
+            boundAtRun.assign(static_cast<std::size_t>(sqlite3_bind_parameter_count(stmt.get())) + 1, ~std::uint64_t{0});
+        bound(position);
+        views.push_back(position);
+    }
+    // Unbinds the views of the last run not bound again, before the statement runs again.
+    void unbindViewsOfLastRun();
+    // The run has read the views bound for it.
+    void ran();
 };
 
 struct Connection {

@@ -61,6 +61,7 @@ bool Recordset::openOn(std::shared_ptr<detail::StatementHandle> handle, Recordse
     if (!handle || !handle->stmt.get()) return fail(error, jet::ObjectClosed);
     // A text bound by view is only for the next execute.
     if (handle->inUse || !handle->views.empty()) return fail(error, jet::InvalidOperation);
+    handle->unbindViewsOfLastRun();
     sqlite3_stmt* stmt = handle->stmt.get();
     const int columns = sqlite3_column_count(stmt);
     if (columns == 0) return fail(error, jet::InvalidOperation);  // an action statement

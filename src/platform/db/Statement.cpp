@@ -64,6 +64,7 @@ int Statement::parameterIndex(std::string_view name) const
 bool Statement::bind(int position, const runtime::Variant& value, Error& error)
 {
     if (!usable(m_handle, error)) return false;
+    m_handle->bound(position);
     return detail::bindVariant(m_handle->stmt.get(), position, value, error);
 }
 
@@ -72,12 +73,14 @@ bool Statement::bind(std::string_view name, const runtime::Variant& value, Error
     if (!usable(m_handle, error)) return false;
     const int position = parameterIndex(name);
     if (position == 0) return fail(error, jet::ItemNotFound);
+    m_handle->bound(position);
     return detail::bindVariant(m_handle->stmt.get(), position, value, error);
 }
 
 bool Statement::bindText(int position, std::string_view value, Error& error)
 {
     if (!usable(m_handle, error)) return false;
+    m_handle->bound(position);
     return bound(m_handle,
                  sqlite3_bind_text(m_handle->stmt.get(), position, value.data(), static_cast<int>(value.size()),
                                    SQLITE_TRANSIENT),
@@ -89,25 +92,43 @@ bool Statement::bindTextView(int position, std::string_view value, Error& error)
     if (!usable(m_handle, error)) return false;
     const int rc = sqlite3_bind_text(m_handle->stmt.get(), position, value.data(), static_cast<int>(value.size()),
                                      SQLITE_STATIC);
-    if (rc == SQLITE_OK) m_handle->views.push_back(position);
+    if (rc == SQLITE_OK) m_handle->boundView(position);
+    else m_handle->bound(position);
     return bound(m_handle, rc, error);
 }
 
 bool Statement::bindInt64(int position, std::int64_t value, Error& error)
 {
     if (!usable(m_handle, error)) return false;
+    m_handle->bound(position);
     return bound(m_handle, sqlite3_bind_int64(m_handle->stmt.get(), position, value), error);
+}
+
+bool Statement::bindCurrency(int position, runtime::Currency value, Error& error)
+{
+    if (!usable(m_handle, error)) return false;
+    m_handle->bound(position);
+    return detail::bindCurrency(m_handle->stmt.get(), position, value, error);
+}
+
+bool Statement::bindBoolean(int position, bool value, Error& error)
+{
+    if (!usable(m_handle, error)) return false;
+    m_handle->bound(position);
+    return detail::bindBoolean(m_handle->stmt.get(), position, value, error);
 }
 
 bool Statement::bindDouble(int position, double value, Error& error)
 {
     if (!usable(m_handle, error)) return false;
+    m_handle->bound(position);
     return bound(m_handle, sqlite3_bind_double(m_handle->stmt.get(), position, value), error);
 }
 
 bool Statement::bindNull(int position, Error& error)
 {
     if (!usable(m_handle, error)) return false;
+    m_handle->bound(position);
     return bound(m_handle, sqlite3_bind_null(m_handle->stmt.get(), position), error);
 }
 
@@ -116,6 +137,7 @@ void Statement::clearBindings()
     if (!m_handle || !m_handle->stmt.get()) return;
     sqlite3_clear_bindings(m_handle->stmt.get());
     m_handle->views.clear();
+    m_handle->viewsOfLastRun.clear();
 }
 
 bool Statement::execute(Error& error)
@@ -125,6 +147,7 @@ bool Statement::execute(Error& error)
     if (sqlite3_column_count(stmt) > 0 && m_handle->translated.verb == "SELECT")
         return fail(error, jet::SelectNotExecutable);
     sqlite3* db = sqlite3_db_handle(stmt);
+    m_handle->unbindViewsOfLastRun();
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
     }
@@ -134,8 +157,7 @@ bool Statement::execute(Error& error)
     if (rc != SQLITE_DONE) m_handle->connection->failFromSqlite(error, rc, &m_handle->translated);
     sqlite3_reset(stmt);
     // A text bound by view may go once the statement has run.
-    for (const int position : m_handle->views) sqlite3_bind_null(stmt, position);
-    m_handle->views.clear();
+    m_handle->ran();
     return rc == SQLITE_DONE;
 }
 

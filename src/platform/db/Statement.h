@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/db/JetError.h"
+#include "runtime/Currency.h"
 #include "runtime/Variant.h"
 
 namespace db {
@@ -53,10 +54,14 @@ public:
     bool bindText(int position, std::string_view value, Error& error);
     // The same without the copy, for bulk work that binds texts it holds: SQLite
     // reads the text where it stands, so it must stay alive and unchanged until
-    // the next execute, which then unbinds it (NULL), or clearBindings. No
-    // recordset opens on the statement (3219) until then.
+    // the next execute, or clearBindings. After that run the text may go: the
+    // next run finds the parameter NULL unless it was bound again. No
+    // recordset opens on the statement (3219) until the execute.
     bool bindTextView(int position, std::string_view value, Error& error);
     bool bindInt64(int position, std::int64_t value, Error& error);
+    // As bind() stores an amount and a Boolean.
+    bool bindCurrency(int position, runtime::Currency value, Error& error);
+    bool bindBoolean(int position, bool value, Error& error);
     bool bindDouble(int position, double value, Error& error);
     bool bindNull(int position, Error& error);
     void clearBindings();

@@ -61,9 +61,7 @@ bool bindVariant(sqlite3_stmt* stmt, int position, const runtime::Variant& value
     case VariantKind::Currency: {
         runtime::Currency c;
         value.tryGetCurrency(c);
-        if (c.fractionRaw() == 0)
-            return bindResult(stmt, sqlite3_bind_int64(stmt, position, c.wholePart()), error);
-        return bindResult(stmt, sqlite3_bind_double(stmt, position, c.toDouble()), error);
+        return bindCurrency(stmt, position, c, error);
     }
     case VariantKind::Double: {
         double d = 0;
@@ -89,7 +87,7 @@ bool bindVariant(sqlite3_stmt* stmt, int position, const runtime::Variant& value
     case VariantKind::Boolean: {
         bool b = false;
         value.tryGetBoolean(b);
-        return bindResult(stmt, sqlite3_bind_int64(stmt, position, b ? -1 : 0), error);
+        return bindBoolean(stmt, position, b, error);
     }
     case VariantKind::Object:
     case VariantKind::Collection: break;
@@ -99,6 +97,17 @@ bool bindVariant(sqlite3_stmt* stmt, int position, const runtime::Variant& value
     error.sqliteCode = 0;
     error.detail.clear();
     return false;
+}
+
+bool bindCurrency(sqlite3_stmt* stmt, int position, runtime::Currency value, Error& error)
+{
+    if (value.fractionRaw() == 0) return bindResult(stmt, sqlite3_bind_int64(stmt, position, value.wholePart()), error);
+    return bindResult(stmt, sqlite3_bind_double(stmt, position, value.toDouble()), error);
+}
+
+bool bindBoolean(sqlite3_stmt* stmt, int position, bool value, Error& error)
+{
+    return bindResult(stmt, sqlite3_bind_int64(stmt, position, value ? -1 : 0), error);
 }
 
 runtime::Variant columnVariant(sqlite3_stmt* stmt, int column, FieldType type)

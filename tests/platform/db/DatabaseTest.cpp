@@ -482,7 +482,8 @@ TEST_F(DatabaseTest, PreparedStatementRunsInALoopAndTransactionsUndoFailures)
 }
 
 // A text bound by view is read where it stands when the statement runs, and
-// only then: the run unbinds it, while a text bound by copy stays bound. No
+// only then: the next run finds it NULL unless it was bound again (by view
+// or as another value), while a text bound by copy stays bound. No
 // recordset opens on a statement holding one.
 TEST_F(DatabaseTest, TextsBoundByViewServeOneRun)
 {
@@ -502,6 +503,43 @@ TEST_F(DatabaseTest, TextsBoundByViewServeOneRun)
     EXPECT_EQ(count("SELECT * FROM T"), 2);
     EXPECT_FALSE(insert.bindTextView(3, held, error));
     EXPECT_EQ(error.number, db::jet::ItemNotFound);
+
+    // Each run after a view: another view, a number in its place (kept for
+    // the run after too), a view in the other place, then nothing bound again.
+    ASSERT_TRUE(database.executeNative("CREATE TABLE U (A TEXT, B TEXT)", error)) << error.description;
+    ASSERT_TRUE(database.prepare("INSERT INTO U (A, B) VALUES (?, ?)", insert, error));
+    ASSERT_TRUE(insert.bindText(1, "copied", error));
+    const struct {
+        int view;          // the parameter bound by view before the run (0: none)
+        const char* text;  // its text, overwritten once the run is done
+        int number;        // the parameter bound to 7 before the run (0: none)
+        const char* a;     // what the run stores (null: NULL)
+        const char* b;
+    } runs[] = {
+        {2, "uno", 0, "copied", "uno"},  {2, "dos", 0, "copied", "dos"}, {0, nullptr, 2, "copied", "7"},
+        {0, nullptr, 0, "copied", "7"},  {1, "tres", 0, "tres", "7"},    {0, nullptr, 0, nullptr, "7"},
+    };
+    for (const auto& run : runs) {
+        std::string room = run.text ? run.text : "";
+        if (run.view) {
+            ASSERT_TRUE(insert.bindTextView(run.view, room, error));
+        }
+        if (run.number) {
+            ASSERT_TRUE(insert.bindInt64(run.number, 7, error));
+        }
+        ASSERT_TRUE(insert.execute(error)) << error.description;
+        room = "gone";
+    }
+    db::Recordset stored;
+    ASSERT_TRUE(database.openRecordset("SELECT A, CAST(B AS TEXT) FROM U ORDER BY rowid", stored, error,
+                                       RecordsetType::ForwardOnly));
+    for (const auto& run : runs) {
+        ASSERT_FALSE(stored.isEOF());
+        EXPECT_EQ(stored.field(0), run.a ? Variant(run.a) : Variant::makeNull()) << stored.field(0).debugText();
+        EXPECT_EQ(stored.field(1), run.b ? Variant(run.b) : Variant::makeNull()) << stored.field(1).debugText();
+        stored.moveNext(error);
+    }
+    EXPECT_TRUE(stored.isEOF());
 
     db::Statement select;
     ASSERT_TRUE(database.prepare("SELECT A FROM T WHERE B = ?", select, error));
