@@ -30,7 +30,6 @@
 #include "runtime/TextCase.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 
 namespace listings {
@@ -324,21 +323,20 @@ bool clsListadoFacturas::Generacion::booAnadirValorGuardado(std::string& linea, 
         return true;
     }
     // A number's form, made where it stands and put in the column as it is.
-    char numero[NumberRoom];
-    char* fin = numero;
+    NumberRoom room;
+    std::string_view numero;
     if (columna.kind == Kind::Whole) {
         std::int32_t entero = 0;
         if (!valor->tryGetLong(entero)) return false;
-        if (entero != 0) fin = std::to_chars(numero, numero + sizeof numero, entero).ptr;
+        if (entero != 0) numero = putWhole(room, entero);
     } else {
         runtime::Currency importe;
         if (!valor->tryGetCurrency(importe)) return false;
         if (importe != runtime::Currency())
-            fin = columna.kind == Kind::Percent ? putPercentage(numero, importe) : putGroupedAmount(numero, importe, 2);
+            numero = columna.kind == Kind::Percent ? putPercentage(room, importe) : putGroupedAmount(room, importe, 2);
         if (columna.slot >= 0) importes[static_cast<std::size_t>(columna.slot)] = importe;
     }
-    QLG_STR::AnadirJustificadoAscii(linea, std::string_view(numero, static_cast<std::size_t>(fin - numero)),
-                                    columna.alineacion, campo.longitud);
+    QLG_STR::AnadirJustificadoAscii(linea, numero, columna.alineacion, campo.longitud);
     linea += ' ';
     return true;
 }
