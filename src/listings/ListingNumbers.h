@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "runtime/Currency.h"
 
@@ -21,11 +22,15 @@ std::string groupedCount(std::int64_t count);
 std::string percentage(runtime::Currency rate);
 void appendPercentage(std::string& out, runtime::Currency rate);
 
-// The same forms of an amount and a rate written at `out`, which has room
-// for NumberRoom characters; the end of what was written.
-constexpr std::size_t NumberRoom = 48;
-char* putGroupedAmount(char* out, runtime::Currency amount, int decimals);
-char* putPercentage(char* out, runtime::Currency rate);
+// Room for one number's form: the forms below are written at its end and
+// viewed where they stand, for a line that puts them in its columns.
+struct NumberRoom {
+    char bytes[48];
+};
+std::string_view putGroupedAmount(NumberRoom& room, runtime::Currency amount, int decimals);
+std::string_view putPercentage(NumberRoom& room, runtime::Currency rate);
+// A whole number as std::to_string writes it.
+std::string_view putWhole(NumberRoom& room, std::int64_t value);
 
 // The leading decimal number of a text taken to the nearest whole number, a
 // half going to the even one, as settings and typed counts are read; 0 for a

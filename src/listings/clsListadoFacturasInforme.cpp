@@ -30,7 +30,7 @@
 #include "runtime/TextCase.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cassert>
 #include <optional>
 
 namespace listings {
@@ -117,6 +117,9 @@ private:
     static bool booSituar(const runtime::Collection& instancia, const std::string& propiedad, Lugar& lugar);
     static const runtime::Variant* valorEn(const runtime::Collection& instancia, const std::string& propiedad,
                                            Lugar& lugar);
+    const runtime::Variant* valorDe(Columna& columna);
+    void EmpezarLinea();
+    void AcabarLinea();
 
     clsListadoFacturas& m_listado;
     ListingOutput& m_destino;
@@ -136,6 +139,15 @@ private:
     std::optional<books::BookRowReader> m_filas;
     runtime::Collection m_registro;
     runtime::Collection* m_instancias[2] = {nullptr, nullptr};
+    // The keys of a record's instances stay where they were from record to
+    // record: while an instance's keyChanges() is the one with which every
+    // column found its value at its place, the places are not checked again.
+    struct Lugares {
+        std::uint64_t vistos = ~std::uint64_t{0};  // keyChanges() when all were found in place
+        bool ciertos = false;                      // for the line being made
+        bool todosEnSuSitio = true;                // so far in the line being made
+    };
+    Lugares m_lugares[2];
     Lugar m_lugarTipoLibro;
     std::string m_objeto;
     std::string m_tipoLibro;
@@ -306,6 +318,38 @@ std::string clsListadoFacturas::Generacion::strValorColumna(const Columna& colum
     return shown;
 }
 
+void clsListadoFacturas::Generacion::EmpezarLinea()
+{
+    for (int i = 0; i < 2; ++i) {
+        m_lugares[i].ciertos = m_instancias[i]->keyChanges() == m_lugares[i].vistos;
+        m_lugares[i].todosEnSuSitio = true;
+    }
+}
+
+void clsListadoFacturas::Generacion::AcabarLinea()
+{
+    for (int i = 0; i < 2; ++i)
+        if (!m_lugares[i].ciertos)
+            m_lugares[i].vistos = m_lugares[i].todosEnSuSitio ? m_instancias[i]->keyChanges() : ~std::uint64_t{0};
+}
+
+// The column's value in the record's instance: at its place when the places
+// are certain, else as valorEn finds it, noting whether it stood there.
+const runtime::Variant* clsListadoFacturas::Generacion::valorDe(Columna& columna)
+{
+    const runtime::Collection& instancia = *m_instancias[columna.instancia];
+    Lugares& lugares = m_lugares[columna.instancia];
+    Lugar& lugar = columna.lugar;
+    if (lugares.ciertos) {
+        assert(instancia.findAt(lugar.posicion, lugar.clave, lugar.hash) == instancia.valueAt(lugar.posicion));
+        return instancia.valueAt(lugar.posicion);
+    }
+    if (lugar.posicion > 0)
+        if (const runtime::Variant* found = instancia.findAt(lugar.posicion, lugar.clave, lugar.hash)) return found;
+    lugares.todosEnSuSitio = false;
+    return valorEn(instancia, columna.campo->propiedad, lugar);
+}
+
 // The common case of a column: the value held under the property's own
 // memory type, shown as strValorColumna shows it, appended without a text of
 // its own. False when the value must take the checked way.
@@ -313,7 +357,7 @@ bool clsListadoFacturas::Generacion::booAnadirValorGuardado(std::string& linea, 
                                                             ListingTotals::Amounts& importes)
 {
     if (!columna.directa) return false;
-    const runtime::Variant* valor = valorEn(*m_instancias[columna.instancia], columna.campo->propiedad, columna.lugar);
+    const runtime::Variant* valor = valorDe(columna);
     if (!valor) return false;
     const Campo& campo = *columna.campo;
     if (columna.kind == Kind::Text) {
@@ -324,21 +368,20 @@ bool clsListadoFacturas::Generacion::booAnadirValorGuardado(std::string& linea, 
         return true;
     }
     // A number's form, made where it stands and put in the column as it is.
-    char numero[NumberRoom];
-    char* fin = numero;
+    NumberRoom room;
+    std::string_view numero;
     if (columna.kind == Kind::Whole) {
         std::int32_t entero = 0;
         if (!valor->tryGetLong(entero)) return false;
-        if (entero != 0) fin = std::to_chars(numero, numero + sizeof numero, entero).ptr;
+        if (entero != 0) numero = putWhole(room, entero);
     } else {
         runtime::Currency importe;
         if (!valor->tryGetCurrency(importe)) return false;
         if (importe != runtime::Currency())
-            fin = columna.kind == Kind::Percent ? putPercentage(numero, importe) : putGroupedAmount(numero, importe, 2);
+            numero = columna.kind == Kind::Percent ? putPercentage(room, importe) : putGroupedAmount(room, importe, 2);
         if (columna.slot >= 0) importes[static_cast<std::size_t>(columna.slot)] = importe;
     }
-    QLG_STR::AnadirJustificadoAscii(linea, std::string_view(numero, static_cast<std::size_t>(fin - numero)),
-                                    columna.alineacion, campo.longitud);
+    QLG_STR::AnadirJustificadoAscii(linea, numero, columna.alineacion, campo.longitud);
     linea += ' ';
     return true;
 }
@@ -350,9 +393,11 @@ void clsListadoFacturas::Generacion::GenerarDetalle()
         std::string& linea = nuevaLinea();
         linea.reserve(m_separacion.size() + 16);
         linea.append(static_cast<std::size_t>(std::max(m_listado.lngMargenIzquierdo, 0)), ' ');
+        EmpezarLinea();
         for (Columna& columna : m_columnas)
             if (!booAnadirValorGuardado(linea, columna, importes))
                 Ajustar(linea, columna, strValorColumna(columna, importes));
+        AcabarLinea();
         linea.append(static_cast<std::size_t>(std::max(m_listado.lngMargenDerecho, 0)), ' ');
     }
     platform::guarded("CalcularAcumulados", [&] { m_totales.CalcularAcumulados(importes); });

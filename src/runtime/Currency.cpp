@@ -50,6 +50,16 @@ u128 divideRounded(u128 numerator, u128 denominator)
     return quotient;
 }
 
+// The same for amounts' own magnitudes, without 128-bit division: listings
+// and forms round a handful a record.
+u64 divideRounded64(u64 numerator, u64 denominator)
+{
+    u64 quotient = numerator / denominator;
+    const u64 remainder = numerator % denominator;
+    if (remainder >= denominator - remainder) ++quotient;
+    return quotient;
+}
+
 u128 magnitude128(i128 value)
 {
     return value < 0 ? u128(0) - static_cast<u128>(value) : static_cast<u128>(value);
@@ -162,11 +172,15 @@ double Currency::toDouble() const
     return static_cast<double>(m_raw) / static_cast<double>(Scale);
 }
 
+std::uint64_t Currency::fixedMagnitude(int decimals) const
+{
+    return divideRounded64(magnitude(m_raw), kPow10[Decimals - clampDecimals(decimals)]);
+}
+
 std::string Currency::toFixed(int decimals) const
 {
     decimals = clampDecimals(decimals);
-    const u64 divisor = kPow10[Decimals - decimals];
-    const u64 scaled = static_cast<u64>(divideRounded(magnitude(m_raw), divisor));
+    const u64 scaled = fixedMagnitude(decimals);
     const u64 unit = kPow10[decimals];
     std::string text;
     if (m_raw < 0 && scaled != 0) text.push_back('-');
@@ -254,8 +268,9 @@ bool Currency::round(int decimals, Currency& out, Error* error) const
         out = *this;
         return true;
     }
+    // At most 2^63 rounded up by less than a divisor: still within 64 bits.
     const u64 divisor = kPow10[Decimals - decimals];
-    const u128 mag = divideRounded(magnitude(m_raw), divisor) * divisor;
+    const u64 mag = divideRounded64(magnitude(m_raw), divisor) * divisor;
     return fromMagnitude(m_raw < 0, mag, out, error);
 }
 

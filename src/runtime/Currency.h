@@ -72,6 +72,10 @@ public:
     // never overflows. A negative amount that rounds to zero is shown as "0...",
     // without "-". Examples: 1234.5 with 2 -> "1234.50"; -0.005 with 2 -> "-0.01".
     std::string toFixed(int decimals) const;
+    // The magnitude toFixed writes, in units of its last decimal: 1234.5 with
+    // 2 -> 123450; -0.005 with 2 -> 1. For forms that put the digits
+    // themselves (decimals brought into 0..4).
+    std::uint64_t fixedMagnitude(int decimals) const;
     // Shortest exact form: "-" when negative, integer digits, and "." with the
     // decimals without trailing zeros when there is a fraction: "1234.5", "0",
     // "-0.75", "7".

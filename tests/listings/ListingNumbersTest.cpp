@@ -40,7 +40,8 @@ TEST(ListingNumbers, AmountsAreGroupedByThousandsWithTheirDecimals)
 }
 
 // Without its thousands points and with a decimal point, an amount's form
-// is Currency::toFixed's text: the same rounding and sign at every edge.
+// is Currency::toFixed's text: the same rounding and sign at every edge; a
+// whole number's is std::to_string's.
 TEST(ListingNumbers, AmountsRoundAsTheCurrencyDoes)
 {
     std::vector<std::int64_t> raws = {INT64_MAX, INT64_MIN, INT64_MAX - 49, INT64_MIN + 50, 999999999995000};
@@ -54,7 +55,9 @@ TEST(ListingNumbers, AmountsRoundAsTheCurrencyDoes)
         state ^= state << 13, state ^= state >> 7, state ^= state << 17;
         raws.push_back(static_cast<std::int64_t>(state) >> (i % 48));
     }
-    for (std::int64_t value : raws)
+    for (std::int64_t value : raws) {
+        listings::NumberRoom room;
+        EXPECT_EQ(listings::putWhole(room, value), std::to_string(value));
         for (int decimals = -1; decimals <= 5; ++decimals) {
             const runtime::Currency amount = raw(value);
             std::string plain;
@@ -65,6 +68,7 @@ TEST(ListingNumbers, AmountsRoundAsTheCurrencyDoes)
             std::replace(rate.begin(), rate.end(), ',', '.');
             EXPECT_EQ(rate, amount.toFixed(2) + "%") << value;
         }
+    }
 }
 
 TEST(ListingNumbers, RatesHaveTwoDecimalsAndThePercentSign)
