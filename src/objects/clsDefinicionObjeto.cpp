@@ -13,6 +13,7 @@
 #include "platform/Failure.h"
 #include "platform/UserInterface.h"
 #include "runtime/Text.h"
+#include "runtime/Remembered.h"
 #include "runtime/SystemTexts.h"
 #include "runtime/TextCase.h"
 
@@ -175,16 +176,25 @@ void clsDefinicionObjeto::LeerPlantilla()
     p.limpia = true;
 }
 
-const clsDefinicionObjeto::PlantillaInstancia& clsDefinicionObjeto::plantilla()
+const clsDefinicionObjeto::PlantillaInstancia& clsDefinicionObjeto::plantilla(std::uint64_t p_lngSello)
 {
-    if (!m_plantilla.leidas.booVigentes(Propiedades)) LeerPlantilla();
-    return m_plantilla;
+    PlantillaInstancia& p = m_plantilla;
+    static constexpr bool kVigente = true;
+    if (p_lngSello != 0 && p.selloVigente == p_lngSello &&
+        runtime::remembered(kVigente, [&] { return p.leidas.booVigentes(Propiedades); },
+                            "the instance template of an entity under its list number"))
+        return p;
+    if (!p.leidas.booVigentes(Propiedades)) LeerPlantilla();
+    p.selloVigente = p_lngSello;
+    return p;
 }
 
-bool clsDefinicionObjeto::booReponerObjeto(runtime::Collection& p_Objeto)
+bool clsDefinicionObjeto::booReponerObjeto(runtime::Collection& p_Objeto) { return booReponerObjeto(p_Objeto, 0); }
+
+bool clsDefinicionObjeto::booReponerObjeto(runtime::Collection& p_Objeto, std::uint64_t p_lngSello)
 {
     if (!Propiedades) return false;
-    const PlantillaInstancia& p = plantilla();
+    const PlantillaInstancia& p = plantilla(p_lngSello);
     if (!p.limpia || static_cast<std::size_t>(p_Objeto.count()) != p.valores.size()) return false;
     // Every key where the template has it, byte for byte, before any value is touched.
     std::int32_t position = 0;

@@ -36,6 +36,11 @@ public:
     // False when that cannot be done so (other keys, a definition that takes
     // the long way, a copy that failed): the caller then makes a new one.
     bool booReponerObjeto(runtime::Collection& p_Objeto);
+    // The same for a caller that found the rows as they stand under the
+    // manager's list number p_lngSello (clsgestorObjetos::etiquetas) in this
+    // same work: while that number stands, so do the rows, and a template
+    // already found current under it is not walked again.
+    bool booReponerObjeto(runtime::Collection& p_Objeto, std::uint64_t p_lngSello);
     bool booCargarPropiedad(const runtime::CollectionPtr& p_Propiedad);
 
     // ---- column readers (the property code matched without regard to case)
@@ -186,8 +191,11 @@ private:
         FilasLeidas leidas;
         bool limpia = false;
         std::vector<ValorPlantilla> valores;
+        // The list number the rows were last found current under; 0 for none.
+        std::uint64_t selloVigente = 0;
     };
-    const PlantillaInstancia& plantilla();
+    // p_lngSello as for booReponerObjeto; 0 walks the rows.
+    const PlantillaInstancia& plantilla(std::uint64_t p_lngSello = 0);
     void LeerPlantilla();
     PlantillaInstancia m_plantilla;
 };

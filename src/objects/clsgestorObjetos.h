@@ -120,6 +120,11 @@ public:
     bool booCrearObjeto(const std::string& p_strObjeto, runtime::Collection& p_Objeto);
     // As clsDefinicionObjeto::booReponerObjeto; false also for an entity not in the dictionary.
     bool booReponerObjeto(std::string_view p_strObjeto, runtime::Collection& p_Objeto);
+    // The same for a caller that read p_strObjeto's list of properties with
+    // number p_lngSello (etiquetas) in this same work, with nothing changing
+    // the dictionary since: the entity's definition and rows are those the
+    // list was read from, and are not looked up or walked again.
+    bool booReponerObjeto(std::string_view p_strObjeto, std::uint64_t p_lngSello, runtime::Collection& p_Objeto);
     bool booVacio(const std::string& p_strObjeto, const std::string& p_strPropiedad, const runtime::Collection& p_Objeto);
     bool booContador(const std::string& p_strObjeto, const std::string& p_strPropiedad,
                      const runtime::Collection& p_Objeto, std::string& p_strKey);
@@ -213,6 +218,9 @@ public:
     // Whether that strDescripcion answers from the property's row, so that
     // asking for it shows nothing and cannot fail.
     bool hasRowDescription(const PropiedadObjeto& p_Propiedad, const std::string& p_strIdioma) const;
+    // The same for strTipoDato: true with its answer when the property's row
+    // gives it, so that asking shows nothing; false when it must be asked.
+    bool booTipoDatoDeFila(const PropiedadObjeto& p_Propiedad, std::string& p_strTipoDato) const;
 
     // The definition of an entity, or null (no box).
     clsDefinicionObjeto* definicion(std::string_view p_strObjeto) const;
@@ -297,7 +305,7 @@ private:
         std::string objeto;
         runtime::CollectionPtr objetos;
         std::uint64_t cambiosObjetos = 0;
-        const clsDefinicionObjeto* definicion = nullptr;
+        clsDefinicionObjeto* definicion = nullptr;
         runtime::CollectionPtr filas;
         std::uint64_t cambiosFilas = 0;
         std::vector<std::uint64_t> cambiosFila;  // of each item of filas, in order

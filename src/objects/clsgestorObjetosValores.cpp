@@ -12,6 +12,7 @@
 #include "platform/CodePage.h"
 #include "platform/Failure.h"
 #include "platform/UserInterface.h"
+#include "runtime/Remembered.h"
 #include "runtime/Text.h"
 #include "runtime/SystemTexts.h"
 
@@ -52,6 +53,18 @@ bool clsgestorObjetos::booReponerObjeto(std::string_view p_strObjeto, runtime::C
 {
     clsDefinicionObjeto* found = definicion(p_strObjeto);
     return found && found->booReponerObjeto(p_Objeto);
+}
+
+bool clsgestorObjetos::booReponerObjeto(std::string_view p_strObjeto, std::uint64_t p_lngSello,
+                                        runtime::Collection& p_Objeto)
+{
+    for (const EtiquetasConocidas& k : m_etiquetas)
+        if (k.sello == p_lngSello && k.definicion && k.objeto == p_strObjeto) {
+            clsDefinicionObjeto* found = runtime::remembered(
+                k.definicion, [&] { return definicion(p_strObjeto); }, "the definition of an entity's list");
+            return found->booReponerObjeto(p_Objeto, p_lngSello);
+        }
+    return booReponerObjeto(p_strObjeto, p_Objeto);
 }
 
 // ---- reading and writing ----------------------------------------------------------
@@ -348,11 +361,19 @@ const std::string* textoDeFila(const runtime::Collection* p_Fila, std::string_vi
 
 std::string clsgestorObjetos::strTipoDato(const PropiedadObjeto& p_Propiedad)
 {
+    std::string tipo;
+    if (booTipoDatoDeFila(p_Propiedad, tipo)) return tipo;
+    return strTipoDato(p_Propiedad.objeto(), p_Propiedad.propiedad());
+}
+
+bool clsgestorObjetos::booTipoDatoDeFila(const PropiedadObjeto& p_Propiedad, std::string& p_strTipoDato) const
+{
     static const std::size_t hash = runtime::Collection::keyHash("TIPO_DATO");
     const PropiedadConocida* known = conocida(p_Propiedad);
-    if (const std::string* text = known ? textoDeFila(known->fila, "TIPO_DATO", hash) : nullptr)
-        return runtime::trimUpper(*text);
-    return strTipoDato(p_Propiedad.objeto(), p_Propiedad.propiedad());
+    const std::string* text = known ? textoDeFila(known->fila, "TIPO_DATO", hash) : nullptr;
+    if (!text) return false;
+    p_strTipoDato = runtime::trimUpper(*text);
+    return true;
 }
 
 namespace {

@@ -105,6 +105,13 @@ public:
     {
         return false;
     }
+    // The same number read now when the record in process has not read it
+    // yet, so that its later steps find it read; false when the list cannot
+    // be read (or the validator keeps no numbers).
+    virtual bool booLeerSelloDelRegistro(const std::string& p_strObjeto, std::uint64_t& p_lngSello)
+    {
+        return booSelloDelRegistro(p_strObjeto, p_lngSello);
+    }
 
     // Every mandatory property of p_strObjeto that is empty in the instance
     // gives one finding.

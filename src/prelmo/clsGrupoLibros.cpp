@@ -32,9 +32,11 @@ runtime::Collection* instanciaDe(runtime::Collection& p_colValores, std::string_
 // defaults again as new ones would have them: a record then costs no new
 // tables and its texts fit the strings already there. False when they
 // cannot be (another book, an instance still held, a definition that takes
-// the long way); the caller then makes new ones.
-bool booReponerInstancias(objects::clsgestorObjetos& p_Objetos, const runtime::CollectionPtr& p_colValores,
-                          const std::string& p_strLibro)
+// the long way); the caller then makes new ones. Each entity's list of
+// properties is read for the record here, as its later steps read it: its
+// number vouches for the definition and rows the defaults come from.
+bool booReponerInstancias(objects::clsgestorObjetos& p_Objetos, iValidaciones& p_Validador,
+                          const runtime::CollectionPtr& p_colValores, const std::string& p_strLibro)
 {
     if (!p_colValores || p_colValores.use_count() != 1 || p_colValores->count() != 2) return false;
     static const std::size_t hashComun = runtime::Collection::keyHash("LIBRO_COM");
@@ -47,8 +49,15 @@ bool booReponerInstancias(objects::clsgestorObjetos& p_Objetos, const runtime::C
         if (!item || !item->tryGetCollection(instancias[i]) || !instancias[i] || instancias[i].use_count() != 2)
             return false;
     }
-    for (std::int32_t i = 0; i < 2; ++i)
-        if (!p_Objetos.booReponerObjeto(nombres[i], *instancias[i])) return false;
+    static const std::string kComun = "LIBRO_COM";
+    const std::string* objetos[] = {&kComun, &p_strLibro};
+    for (std::int32_t i = 0; i < 2; ++i) {
+        std::uint64_t sello = 0;
+        const bool repuesta = p_Validador.booLeerSelloDelRegistro(*objetos[i], sello)
+                                  ? p_Objetos.booReponerObjeto(nombres[i], sello, *instancias[i])
+                                  : p_Objetos.booReponerObjeto(nombres[i], *instancias[i]);
+        if (!repuesta) return false;
+    }
     return true;
 }
 
@@ -106,7 +115,7 @@ RegistroCalculado clsGrupoLibros::calcularRegistro(MediosLibro& p_Medios, runtim
     valores = std::move(p_colValores);
     runtime::Collection mao;
     paso([&] {
-        if (!booReponerInstancias(objetos, valores, libro)) {
+        if (!booReponerInstancias(objetos, validador, valores, libro)) {
             valores = runtime::Collection::create();
             FuncionesEspecialesObjetos::booAgregarObjeto(objetos, "LIBRO_COM", *valores);
             FuncionesEspecialesObjetos::booAgregarObjeto(objetos, libro, *valores);

@@ -58,6 +58,10 @@ struct clsValidaciones::Nombrada {
     // Where the record's instances and the instance held them last time: tried first.
     std::int32_t lugarInstancia = 0;
     std::int32_t lugarValor = 0;
+    // Its data type as its row gave it, while a record reads its entity's
+    // list under the number it was read with (0: none kept).
+    std::uint64_t selloTipoDato = 0;
+    std::string tipoDato;
 };
 
 // What the walks of every record need of an entity's properties, read from
@@ -193,6 +197,12 @@ bool clsValidaciones::booSelloDelRegistro(const std::string& p_strObjeto, std::u
                 return true;
             }
     return false;
+}
+
+bool clsValidaciones::booLeerSelloDelRegistro(const std::string& p_strObjeto, std::uint64_t& p_lngSello)
+{
+    const std::vector<objects::EtiquetaPropiedad>* lista = nullptr;
+    return booSelloEtiquetas(p_strObjeto, p_lngSello, lista);
 }
 
 bool clsValidaciones::booSelloEtiquetas(const std::string& p_strObjeto, std::uint64_t& p_lngSello,
@@ -531,7 +541,16 @@ std::string clsValidaciones::strTipoDato(std::string_view p_strObjeto, NombreDad
 
 std::string clsValidaciones::strTipoDato(Nombrada& p_Nombrada)
 {
-    return clsGestorObjetos->strTipoDato(p_Nombrada.propiedad);
+    const auto preguntar = [&] { return clsGestorObjetos->strTipoDato(p_Nombrada.propiedad); };
+    // The entity's list as the record read it vouches for the row the type was read from.
+    std::uint64_t sello = 0;
+    if (!booSelloDelRegistro(p_Nombrada.propiedad.objeto(), sello)) return preguntar();
+    if (p_Nombrada.selloTipoDato == sello)
+        return runtime::remembered(p_Nombrada.tipoDato, preguntar, "the data type of a property the print rules read");
+    p_Nombrada.selloTipoDato = 0;
+    if (!clsGestorObjetos->booTipoDatoDeFila(p_Nombrada.propiedad, p_Nombrada.tipoDato)) return preguntar();
+    p_Nombrada.selloTipoDato = sello;
+    return p_Nombrada.tipoDato;
 }
 
 const prelmo::clsLstDescrip& clsValidaciones::lista(prelmo::Lista p_Lista) const

@@ -35,6 +35,7 @@ public:
     void EmpezarRegistro() override;
     void TerminarRegistro() override;
     bool booSelloDelRegistro(const std::string& p_strObjeto, std::uint64_t& p_lngSello) const override;
+    bool booLeerSelloDelRegistro(const std::string& p_strObjeto, std::uint64_t& p_lngSello) override;
 
     // ---- generic checks -------------------------------------------------------
     bool booValidarDatosObligatorios(const runtime::Collection& p_colObjeto, runtime::Collection& p_colErrores,
@@ -318,6 +319,12 @@ private:
         mutable std::int32_t lugar = 0;  // where the last split held it
         objects::PropiedadObjeto importe;
         objects::PropiedadObjeto propiedadSigno;
+        // Whether the sign's description answers from its row, in the
+        // language it was asked in: the rows stand as long as the entity's
+        // amounts read from them, and this with them.
+        mutable std::string idiomaDescripcionSigno;
+        mutable bool descripcionSignoSabida = false;
+        mutable bool descripcionSignoEnFila = false;
     };
     struct ImportesObjeto;
     // The entity's amounts as the dictionary has them now; null when the
@@ -420,8 +427,12 @@ private:
                          std::string& p_strSigno, runtime::Collection& p_colErrores);
     // The same with the sign field named once; the run's language is read
     // into p_strIdioma when it is empty, for the next sign of the record.
+    // p_Importe, the amount the sign goes with, keeps what its row says of
+    // the sign's description.
     bool booValidarSigno(const objects::PropiedadObjeto& p_Signo, std::string& p_strIdioma, std::string& p_strSigno,
-                         runtime::Collection& p_colErrores);
+                         runtime::Collection& p_colErrores, const ImporteFormateable* p_Importe = nullptr);
+    bool booDescripcionEnFila(const objects::PropiedadObjeto& p_Signo, const std::string& p_strIdioma,
+                              const ImporteFormateable* p_Importe) const;
     bool booCumpleCondicionesFicticio(const std::string& p_strNif, std::int16_t p_intTipoNif,
                                       const runtime::Collection& p_colDatos);
     bool booValidarPaisIntracomunitario(const std::string& p_strCodigo);

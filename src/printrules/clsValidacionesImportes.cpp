@@ -13,6 +13,7 @@
 #include "platform/Failure.h"
 #include "printrules/ValidacionesComun.h"
 #include "runtime/Error.h"
+#include "runtime/Remembered.h"
 #include "runtime/Text.h"
 
 namespace printrules {
@@ -86,8 +87,22 @@ bool clsValidaciones::booValidarSigno(const std::string& p_strObjeto, const std:
                            p_colErrores);
 }
 
+bool clsValidaciones::booDescripcionEnFila(const objects::PropiedadObjeto& p_Signo, const std::string& p_strIdioma,
+                                           const ImporteFormateable* p_Importe) const
+{
+    const auto preguntar = [&] { return clsGestorObjetos->hasRowDescription(p_Signo, p_strIdioma); };
+    if (!p_Importe) return preguntar();
+    if (!p_Importe->descripcionSignoSabida || p_Importe->idiomaDescripcionSigno != p_strIdioma) {
+        p_Importe->descripcionSignoEnFila = preguntar();
+        p_Importe->idiomaDescripcionSigno = p_strIdioma;
+        p_Importe->descripcionSignoSabida = true;
+    }
+    return runtime::remembered(p_Importe->descripcionSignoEnFila, preguntar, "whether a sign's description is in its row");
+}
+
 bool clsValidaciones::booValidarSigno(const objects::PropiedadObjeto& p_Signo, std::string& p_strIdioma,
-                                      std::string& p_strSigno, runtime::Collection& p_colErrores)
+                                      std::string& p_strSigno, runtime::Collection& p_colErrores,
+                                      const ImporteFormateable* p_Importe)
 {
     bool ok = true;
     const bool hecho = platform::guarded("Validar Signo", [&] {
@@ -96,7 +111,7 @@ bool clsValidaciones::booValidarSigno(const objects::PropiedadObjeto& p_Signo, s
         // Blank is positive and "N" negative; a plus or minus character is no sign here.
         const bool correcto = p_strSigno.empty() || p_strSigno == "N";
         // A right sign needs its description only for what asking for it shows.
-        if (correcto && clsGestorObjetos->hasRowDescription(p_Signo, p_strIdioma)) return;
+        if (correcto && booDescripcionEnFila(p_Signo, p_strIdioma, p_Importe)) return;
         const std::string descripcion = strDescripcion(p_Signo.objeto(), p_Signo.propiedad(), p_strIdioma);
         if (!correcto) {
             ColeccionarError("661", lngNumeroRegistro + 1, p_strIdioma, p_colErrores, "GRV",
@@ -138,7 +153,7 @@ bool clsValidaciones::booFormatearImporte(const ImporteFormateable& p_Importe, s
         if (!p_Importe.signo) return true;
         std::string signo;
         objetos.RecuperarValor(p_Importe.propiedadSigno, signo, p_colValores);
-        const bool valido = booValidarSigno(p_Importe.propiedadSigno, p_strIdioma, signo, p_colErrores);
+        const bool valido = booValidarSigno(p_Importe.propiedadSigno, p_strIdioma, signo, p_colErrores, &p_Importe);
         p_booNegativo = signo == "N";
         return valido;
     };

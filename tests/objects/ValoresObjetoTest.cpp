@@ -724,3 +724,37 @@ TEST(InstancesGivenTheirDefaultsAgain, AreNewInstances)
     ASSERT_TRUE(manager.booReponerObjeto("LIB", reused));
     EXPECT_EQ(contentsOf(reused), contentsOf(renewed));
 }
+
+// Given the number of the entity's list of properties as read just before,
+// an instance is given its defaults as without it; a default changed since
+// comes with a list read anew under another number, and counts at once.
+TEST(InstancesGivenTheirDefaultsAgain, UnderTheNumberOfTheListReadBefore)
+{
+    clsgestorObjetos manager;
+    const std::vector<Row> rows = {{.objeto = "LIB", .orden = 1, .campo = "Num", .tipo = "LNG", .valDef = "3"},
+                                   {.objeto = "LIB", .orden = 2, .campo = "Txt", .tipo = "STR", .valDef = "ab"}};
+    objtest::loadQuietly(manager, rows);
+    Collection reused;
+    ASSERT_TRUE(manager.booCrearObjeto("LIB", reused));
+    const std::string number3 = contentsOf(reused).at(0);
+    runtime::Collection& row = *manager.definicion("LIB")->Propiedades->find("Txt")->collectionPtr();
+    std::string held = "ab";
+    std::uint64_t last = 0;
+    for (const char* def : {"ab", "ab", "nuevo", "nuevo", ""}) {
+        if (held != def) {
+            ASSERT_TRUE(row.replace("VAL_DEF", Variant(def)));
+        }
+        std::uint64_t number = 0;
+        ASSERT_NE(manager.etiquetas("LIB", number), nullptr);
+        // The same list while nothing changed; another one after a change.
+        if (last != 0) {
+            EXPECT_EQ(number == last, held == def) << def;
+        }
+        held = def;
+        last = number;
+        ASSERT_TRUE(reused.replace("Txt", Variant("otro")));
+        ASSERT_TRUE(reused.replace("Num", Variant(std::int32_t(8))));
+        EXPECT_TRUE(manager.booReponerObjeto("LIB", number, reused)) << def;
+        EXPECT_EQ(contentsOf(reused), (std::vector<std::string>{number3, std::string("Txt=String:") + def})) << def;
+    }
+}
