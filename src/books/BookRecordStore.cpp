@@ -130,16 +130,7 @@ bool BookRecordStore::booPreparar(db::Database& p_Dtb, const std::string& p_strO
         if (column.source == m_sources.size()) m_sources.push_back({column.object, column.objectHash});
         names += (names.empty() ? "" : ", ") + db::quoteSqlName(campo->strNombre());
         marks += marks.empty() ? "?" : ", ?";
-        const int index = static_cast<int>(m_columns.size());
-        switch (column.memoryType) {
-        case Memory::Text:
-            (column.date ? m_dateColumns : m_textColumns).push_back(index);
-            if (column.letter && !column.date) m_letterColumns.push_back(index);
-            break;
-        case Memory::Whole: m_wholeColumns.push_back(index); break;
-        case Memory::Amount: m_amountColumns.push_back(index); break;
-        case Memory::Flag: m_flagColumns.push_back(index); break;
-        }
+        listByKind(column, static_cast<int>(m_columns.size()));
         m_columns.push_back(std::move(column));
     }
     m_table = catalogue.strTablaLibro(p_strObjetoGenerico, p_booIGIC);
@@ -148,6 +139,20 @@ bool BookRecordStore::booPreparar(db::Database& p_Dtb, const std::string& p_strO
     m_highest = "SELECT MAX(COM_NUM_REGISTRO) FROM " + table;
     m_Dtb = &p_Dtb;
     return p_Dtb.prepare("INSERT INTO " + table + " (" + names + ") VALUES (" + marks + ")", m_insert, p_error);
+}
+
+// The column in readRow's list of its kind.
+void BookRecordStore::listByKind(const Column& p_Columna, int p_index)
+{
+    switch (p_Columna.memoryType) {
+    case Memory::Text:
+        (p_Columna.date ? m_dateColumns : m_textColumns).push_back(p_index);
+        if (p_Columna.letter && !p_Columna.date) m_letterColumns.push_back(p_index);
+        break;
+    case Memory::Whole: m_wholeColumns.push_back(p_index); break;
+    case Memory::Amount: m_amountColumns.push_back(p_index); break;
+    case Memory::Flag: m_flagColumns.push_back(p_index); break;
+    }
 }
 
 const runtime::Variant* BookRecordStore::value(const runtime::Collection& values, Column& column)

@@ -171,6 +171,7 @@ private:
         std::size_t hash = 0;
     };
     static const runtime::Variant* value(const runtime::Collection& values, Column& column);
+    void listByKind(const Column& p_Columna, int p_index);
     // readRow's columns of each kind, asked of the recordset in one call
     // (one by one where it cannot answer so), and a date's or flag's own read.
     void readTexts(const db::Recordset& p_rs, Row& p_Fila) const;
