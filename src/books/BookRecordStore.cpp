@@ -14,6 +14,7 @@
 #include "runtime/Text.h"
 #include "runtime/TextCase.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 
@@ -85,6 +86,11 @@ bool BookRecordStore::booPreparar(db::Database& p_Dtb, const std::string& p_strO
     m_layout = preparations.fetch_add(1, std::memory_order_relaxed) + 1;
     m_columns.clear();
     m_textColumns.clear();
+    m_letterColumns.clear();
+    m_wholeColumns.clear();
+    m_amountColumns.clear();
+    m_dateColumns.clear();
+    m_flagColumns.clear();
     m_sources.clear();
     m_objects[0] = "LF_COM";
     m_objects[1] = p_strObjetoGenerico;
@@ -125,7 +131,7 @@ bool BookRecordStore::booPreparar(db::Database& p_Dtb, const std::string& p_strO
         if (column.source == m_sources.size()) m_sources.push_back({column.object, column.objectHash});
         names += (names.empty() ? "" : ", ") + db::quoteSqlName(campo->strNombre());
         marks += marks.empty() ? "?" : ", ?";
-        if (column.memoryType == Memory::Text && !column.date) m_textColumns.push_back(static_cast<int>(m_columns.size()));
+        listByKind(column, static_cast<int>(m_columns.size()));
         m_columns.push_back(std::move(column));
     }
     m_table = catalogue.strTablaLibro(p_strObjetoGenerico, p_booIGIC);
@@ -134,6 +140,20 @@ bool BookRecordStore::booPreparar(db::Database& p_Dtb, const std::string& p_strO
     m_highest = "SELECT MAX(COM_NUM_REGISTRO) FROM " + table;
     m_Dtb = &p_Dtb;
     return p_Dtb.prepare("INSERT INTO " + table + " (" + names + ") VALUES (" + marks + ")", m_insert, p_error);
+}
+
+// The column in readRow's list of its kind.
+void BookRecordStore::listByKind(const Column& p_Columna, int p_index)
+{
+    switch (p_Columna.memoryType) {
+    case Memory::Text:
+        (p_Columna.date ? m_dateColumns : m_textColumns).push_back(p_index);
+        if (p_Columna.letter && !p_Columna.date) m_letterColumns.push_back(p_index);
+        break;
+    case Memory::Whole: m_wholeColumns.push_back(p_index); break;
+    case Memory::Amount: m_amountColumns.push_back(p_index); break;
+    case Memory::Flag: m_flagColumns.push_back(p_index); break;
+    }
 }
 
 const runtime::Variant* BookRecordStore::value(const runtime::Collection& values, Column& column)
@@ -390,75 +410,139 @@ void BookRecordStore::readRow(const db::Recordset& p_rs, Row& p_Fila) const
     // A row's first use makes room for the texts of nearly any row at once,
     // rather than growing text after text.
     if (p_Fila.m_texts.capacity() < kTextRoom) p_Fila.m_texts.reserve(kTextRoom);
-    // The plain texts first, all in one call: they lie in the row's texts
-    // in column order, the others after them. Texts all of ASCII are
-    // characters: only a block of them that is not is looked at text by text.
-    std::uint32_t ends[kTextColumnsAtOnce];
+    // The columns kind by kind: each kind's values are asked of the
+    // recordset in one call.
+    readTexts(p_rs, p_Fila);
+    readWholes(p_rs, p_Fila);
+    readAmounts(p_rs, p_Fila);
+    readDates(p_rs, p_Fila);
+    for (const int index : m_flagColumns) readFlag(p_rs, index, p_Fila, p_Fila.m_cells[static_cast<std::size_t>(index)]);
+}
+
+// The plain texts first, all in one call: they lie in the row's texts in
+// column order, the others after them.
+void BookRecordStore::readTexts(const db::Recordset& p_rs, Row& p_Fila) const
+{
+    std::uint32_t ends[kColumnsAtOnce];
     const std::size_t texts = m_textColumns.size();
-    const bool textsRead = texts > 0 && texts <= kTextColumnsAtOnce &&
-                           p_rs.appendTexts(m_textColumns.data(), texts, p_Fila.m_texts, ends);
-    const bool textsAscii = textsRead && runtime::isAscii(p_Fila.m_texts);
-    std::size_t nextText = 0;
-    int index = 0;
-    for (const Column& column : m_columns) {
-        Row::Cell& cell = p_Fila.m_cells[static_cast<std::size_t>(index)];
+    const int* const indexes = m_textColumns.data();
+    Row::Cell* const cells = p_Fila.m_cells.data();
+    const bool together =
+        texts > 0 && texts <= kColumnsAtOnce && p_rs.appendTexts(indexes, texts, p_Fila.m_texts, ends);
+    std::uint32_t at = 0;
+    for (std::size_t i = 0; i < texts; ++i) {
+        Row::Cell& cell = cells[indexes[i]];
         cell.unreadable = false;
-        switch (column.memoryType) {
-        case Memory::Text:
-            if (column.date) {
-                readDate(p_rs, index, p_Fila, cell);
-                break;
-            }
-            if (textsRead) {
-                cell.textAt = nextText == 0 ? 0 : ends[nextText - 1];
-                cell.textSize = ends[nextText] - cell.textAt;
-                cell.read = true;
-                ++nextText;
-            } else {
-                cell.textAt = static_cast<std::uint32_t>(p_Fila.m_texts.size());
-                cell.read = p_rs.appendText(index, p_Fila.m_texts);
-                cell.textSize = static_cast<std::uint32_t>(p_Fila.m_texts.size() - cell.textAt);
-            }
-            if (!textsAscii || !cell.read || column.letter) checkText(column, textsAscii && cell.read, p_Fila, cell);
-            break;
-        case Memory::Whole: {
-            const db::Recordset::Stored stored = p_rs.storedWhole(index, cell.number);
-            // Only a whole number reads as one. NULL is a zero: the program
-            // stores a zero it shows blank as NULL.
-            cell.valid = (stored == db::Recordset::Stored::Whole || stored == db::Recordset::Stored::Null) &&
-                         cell.number >= INT32_MIN && cell.number <= INT32_MAX;
-            if (!cell.valid) keepStoredBytes(p_rs, index, p_Fila, cell);
-            break;
+        if (together) {
+            cell.read = true;
+            cell.textAt = at;
+            at = ends[i];
+        } else {
+            cell.textAt = static_cast<std::uint32_t>(p_Fila.m_texts.size());
+            cell.read = p_rs.appendText(indexes[i], p_Fila.m_texts);
+            at = static_cast<std::uint32_t>(p_Fila.m_texts.size());
         }
-        case Memory::Amount: {
-            runtime::Currency amount;
-            // A text in an amount's column is no amount, whatever digits it
-            // holds; NULL is a zero, as for whole numbers.
-            const db::Recordset::Stored stored = p_rs.storedAmount(index, amount, cell.valid);
-            cell.number = cell.valid && stored != db::Recordset::Stored::Null ? amount.raw() : 0;
-            if (!cell.valid) keepStoredBytes(p_rs, index, p_Fila, cell);
-            break;
-        }
-        case Memory::Flag: {
-            const runtime::Variant stored = p_rs.field(index);
-            runtime::Error conversion;
-            bool flag = false;
-            cell.valid = stored.isNull() || stored.toBoolean(flag, &conversion);
-            cell.number = flag ? 1 : 0;
-            if (!cell.valid) keepStoredBytes(p_rs, index, p_Fila, cell);
-            break;
-        }
-        }
-        ++index;
+        cell.textSize = at - cell.textAt;
+    }
+    // Texts all of ASCII are characters: only a block of them that is not
+    // is looked at text by text. The book letter is looked at always.
+    const bool ascii = together && runtime::isAscii(p_Fila.m_texts);
+    for (const int index : ascii ? m_letterColumns : m_textColumns) {
+        Row::Cell& cell = cells[index];
+        checkText(m_columns[static_cast<std::size_t>(index)], ascii && cell.read, p_Fila, cell);
     }
 }
 
-// A date, read where it stands when the recordset can give it so.
-void BookRecordStore::readDate(const db::Recordset& p_rs, int p_index, Row& p_Fila, Row::Cell& p_Celda)
+// Only a whole number reads as one. NULL is a zero: the program stores a
+// zero it shows blank as NULL.
+void BookRecordStore::readWholes(const db::Recordset& p_rs, Row& p_Fila) const
 {
+    db::Recordset::Stored kinds[kColumnsAtOnce];
+    std::int64_t numbers[kColumnsAtOnce];
+    const std::size_t count = m_wholeColumns.size();
+    const bool together = count <= kColumnsAtOnce && p_rs.storedWholes(m_wholeColumns.data(), count, kinds, numbers);
+    for (std::size_t i = 0; i < count; ++i) {
+        const int index = m_wholeColumns[i];
+        Row::Cell& cell = p_Fila.m_cells[static_cast<std::size_t>(index)];
+        cell.unreadable = false;
+        db::Recordset::Stored stored;
+        if (together) {
+            stored = kinds[i];
+            cell.number = numbers[i];
+        } else {
+            stored = p_rs.storedWhole(index, cell.number);
+        }
+        cell.valid = (stored == db::Recordset::Stored::Whole || stored == db::Recordset::Stored::Null) &&
+                     cell.number >= INT32_MIN && cell.number <= INT32_MAX;
+        if (!cell.valid) keepStoredBytes(p_rs, index, p_Fila, cell);
+    }
+}
+
+// A text in an amount's column is no amount, whatever digits it holds; NULL
+// is a zero, as for whole numbers.
+void BookRecordStore::readAmounts(const db::Recordset& p_rs, Row& p_Fila) const
+{
+    db::Recordset::Stored kinds[kColumnsAtOnce];
+    std::int64_t raws[kColumnsAtOnce];
+    bool taken[kColumnsAtOnce];
+    const std::size_t count = m_amountColumns.size();
+    const bool together =
+        count <= kColumnsAtOnce && p_rs.storedAmounts(m_amountColumns.data(), count, kinds, raws, taken);
+    for (std::size_t i = 0; i < count; ++i) {
+        const int index = m_amountColumns[i];
+        Row::Cell& cell = p_Fila.m_cells[static_cast<std::size_t>(index)];
+        cell.unreadable = false;
+        if (together) {
+            cell.valid = taken[i];
+            cell.number = raws[i];
+        } else {
+            runtime::Currency amount;
+            const db::Recordset::Stored stored = p_rs.storedAmount(index, amount, cell.valid);
+            cell.number = cell.valid && stored != db::Recordset::Stored::Null ? amount.raw() : 0;
+        }
+        if (!cell.valid) keepStoredBytes(p_rs, index, p_Fila, cell);
+    }
+}
+
+void BookRecordStore::readFlag(const db::Recordset& p_rs, int p_index, Row& p_Fila, Row::Cell& p_Celda)
+{
+    p_Celda.unreadable = false;
+    const runtime::Variant stored = p_rs.field(p_index);
+    runtime::Error conversion;
+    bool flag = false;
+    p_Celda.valid = stored.isNull() || stored.toBoolean(flag, &conversion);
+    p_Celda.number = flag ? 1 : 0;
+    if (!p_Celda.valid) keepStoredBytes(p_rs, p_index, p_Fila, p_Celda);
+}
+
+// The dates, each read where it stands when the recordset can give them so,
+// a few at a time: a book has few, and the room for their views is made
+// empty at each call.
+void BookRecordStore::readDates(const db::Recordset& p_rs, Row& p_Fila) const
+{
+    constexpr std::size_t kDatesAtOnce = 4;
+    const std::size_t count = m_dateColumns.size();
+    for (std::size_t first = 0; first < count; first += kDatesAtOnce) {
+        std::string_view stored[kDatesAtOnce];
+        const std::size_t some = std::min(kDatesAtOnce, count - first);
+        const bool together = p_rs.textViews(m_dateColumns.data() + first, some, stored);
+        for (std::size_t i = 0; i < some; ++i) {
+            const int index = m_dateColumns[first + i];
+            Row::Cell& cell = p_Fila.m_cells[static_cast<std::size_t>(index)];
+            readDate(p_rs, index, together ? &stored[i] : nullptr, p_Fila, cell);
+        }
+    }
+}
+
+// A date, from where it stands when `p_Visto` holds it.
+void BookRecordStore::readDate(const db::Recordset& p_rs, int p_index, const std::string_view* p_Visto, Row& p_Fila,
+                               Row::Cell& p_Celda)
+{
+    p_Celda.unreadable = false;
     p_Celda.textAt = static_cast<std::uint32_t>(p_Fila.m_texts.size());
     std::string_view stored;
-    p_Celda.read = p_rs.textView(p_index, stored);
+    if (p_Visto) stored = *p_Visto;
+    p_Celda.read = p_Visto || p_rs.textView(p_index, stored);
     if (p_Celda.read) {
         if (storedDateReadable(stored)) appendMemoryDate(stored, p_Fila.m_texts);
         else p_Celda.unreadable = true;

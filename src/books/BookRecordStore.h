@@ -173,8 +173,16 @@ private:
         std::size_t hash = 0;
     };
     static const runtime::Variant* value(const runtime::Collection& values, Column& column);
-    // readRow's columns but the plain texts it reads all at once.
-    static void readDate(const db::Recordset& p_rs, int p_index, Row& p_Fila, Row::Cell& p_Celda);
+    void listByKind(const Column& p_Columna, int p_index);
+    // readRow's columns of each kind, asked of the recordset in one call
+    // (one by one where it cannot answer so), and a date's or flag's own read.
+    void readTexts(const db::Recordset& p_rs, Row& p_Fila) const;
+    void readWholes(const db::Recordset& p_rs, Row& p_Fila) const;
+    void readAmounts(const db::Recordset& p_rs, Row& p_Fila) const;
+    void readDates(const db::Recordset& p_rs, Row& p_Fila) const;
+    static void readDate(const db::Recordset& p_rs, int p_index, const std::string_view* p_Visto, Row& p_Fila,
+                         Row::Cell& p_Celda);
+    static void readFlag(const db::Recordset& p_rs, int p_index, Row& p_Fila, Row::Cell& p_Celda);
     static void keepStoredBytes(const db::Recordset& p_rs, int p_index, Row& p_Fila, Row::Cell& p_Celda);
     void checkText(const Column& p_Columna, bool p_booAscii, Row& p_Fila, Row::Cell& p_Celda) const;
     bool isBookLetter(std::string_view p_strTexto) const;
@@ -210,10 +218,16 @@ private:
     int m_numberColumn = -1;  // COM_NUM_REGISTRO's
     std::string m_highest;
     std::vector<Column> m_columns;
-    // The columns of plain texts (not dates), read in one call per row when
-    // they are few enough for readRow's room.
+    // The columns of plain texts (not dates), of whole numbers, of amounts
+    // and of dates, each kind read in one call per row when they are few
+    // enough for readRow's room; and the flags, read one by one.
     std::vector<int> m_textColumns;
-    static constexpr std::size_t kTextColumnsAtOnce = 64;
+    std::vector<int> m_letterColumns;  // those of the plain texts that hold the book letter
+    std::vector<int> m_wholeColumns;
+    std::vector<int> m_amountColumns;
+    std::vector<int> m_dateColumns;
+    std::vector<int> m_flagColumns;
+    static constexpr std::size_t kColumnsAtOnce = 64;
     static constexpr std::size_t kTextRoom = 512;
     std::string m_objects[2];
     std::size_t m_objectHashes[2] = {0, 0};

@@ -349,16 +349,30 @@ bool Recordset::textView(int index, std::string_view& out) const
     return true;
 }
 
-bool Recordset::appendTexts(const int* indexes, std::size_t count, std::string& out, std::uint32_t* ends) const
+bool Recordset::hasFields(const int* indexes, std::size_t count) const
 {
     if (m_type != RecordsetType::ForwardOnly || !hasRow(0)) return false;
     for (std::size_t i = 0; i < count; ++i)
         if (indexes[i] < 0 || indexes[i] >= fieldCount()) return false;
+    return true;
+}
+
+bool Recordset::appendTexts(const int* indexes, std::size_t count, std::string& out, std::uint32_t* ends) const
+{
+    if (!hasFields(indexes, count)) return false;
     sqlite3_stmt* const stmt = m_handle->stmt.get();
     for (std::size_t i = 0; i < count; ++i) {
         out.append(detail::SqliteStatement::columnText(stmt, indexes[i]));
         ends[i] = static_cast<std::uint32_t>(out.size());
     }
+    return true;
+}
+
+bool Recordset::textViews(const int* indexes, std::size_t count, std::string_view* out) const
+{
+    if (!hasFields(indexes, count)) return false;
+    sqlite3_stmt* const stmt = m_handle->stmt.get();
+    for (std::size_t i = 0; i < count; ++i) out[i] = detail::SqliteStatement::columnText(stmt, indexes[i]);
     return true;
 }
 
@@ -428,6 +442,39 @@ bool storedNumberAsCurrency(sqlite3_value* value, int kind, FieldType type, runt
     return runtime::Currency::fromWhole(whole, out);
 }
 
+// Recordset::storedWhole of a forward-only recordset's field, from its value.
+Recordset::Stored wholeOf(sqlite3_value* value, std::int64_t& out)
+{
+    using Stored = Recordset::Stored;
+    out = 0;
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_NULL: return Stored::Null;
+    case SQLITE_INTEGER: out = sqlite3_value_int64(value); return Stored::Whole;
+    case SQLITE_FLOAT: return Stored::Real;
+    case SQLITE_TEXT: return Stored::Text;
+    default: return Stored::Bytes;
+    }
+}
+
+// Recordset::storedAmount of a forward-only recordset's field, from its value
+// and the field's type.
+Recordset::Stored amountOf(const Recordset& rs, int index, sqlite3_value* value, FieldType type,
+                           runtime::Currency& out, bool& taken)
+{
+    using Stored = Recordset::Stored;
+    taken = false;
+    const int kind = sqlite3_value_type(value);
+    switch (kind) {
+    case SQLITE_NULL: taken = true; return Stored::Null;
+    case SQLITE_TEXT: return Stored::Text;
+    case SQLITE_BLOB: return Stored::Bytes;
+    default: break;
+    }
+    bool isNull = false;
+    taken = storedNumberAsCurrency(value, kind, type, out) || rs.currency(index, out, isNull);
+    return kind == SQLITE_INTEGER ? Stored::Whole : Stored::Real;
+}
+
 }  // namespace
 
 bool Recordset::currency(int index, runtime::Currency& out, bool& isNull) const
@@ -458,36 +505,43 @@ Recordset::Stored Recordset::storedWhole(int index, std::int64_t& out) const
         if (kind == Stored::Whole) int64(index, out);
         return kind;
     }
-    sqlite3_value* value = sqlite3_column_value(m_handle->stmt.get(), index);
-    switch (sqlite3_value_type(value)) {
-    case SQLITE_NULL: return Stored::Null;
-    case SQLITE_INTEGER: out = sqlite3_value_int64(value); return Stored::Whole;
-    case SQLITE_FLOAT: return Stored::Real;
-    case SQLITE_TEXT: return Stored::Text;
-    default: return Stored::Bytes;
-    }
+    return wholeOf(sqlite3_column_value(m_handle->stmt.get(), index), out);
 }
 
 Recordset::Stored Recordset::storedAmount(int index, runtime::Currency& out, bool& taken) const
 {
-    taken = false;
-    bool isNull = false;
     if (m_type != RecordsetType::ForwardOnly || !hasRow(index)) {
+        taken = false;
+        bool isNull = false;
         const Stored kind = stored(index);
         if (kind != Stored::Text && kind != Stored::Bytes) taken = currency(index, out, isNull);
         return kind;
     }
     sqlite3_value* value = sqlite3_column_value(m_handle->stmt.get(), index);
-    const int kind = sqlite3_value_type(value);
-    switch (kind) {
-    case SQLITE_NULL: taken = true; return Stored::Null;
-    case SQLITE_TEXT: return Stored::Text;
-    case SQLITE_BLOB: return Stored::Bytes;
-    default: break;
+    return amountOf(*this, index, value, m_types[static_cast<std::size_t>(index)], out, taken);
+}
+
+bool Recordset::storedWholes(const int* indexes, std::size_t count, Stored* kinds, std::int64_t* out) const
+{
+    if (!hasFields(indexes, count)) return false;
+    sqlite3_stmt* const stmt = m_handle->stmt.get();
+    for (std::size_t i = 0; i < count; ++i) kinds[i] = wholeOf(sqlite3_column_value(stmt, indexes[i]), out[i]);
+    return true;
+}
+
+bool Recordset::storedAmounts(const int* indexes, std::size_t count, Stored* kinds, std::int64_t* raws,
+                              bool* taken) const
+{
+    if (!hasFields(indexes, count)) return false;
+    sqlite3_stmt* const stmt = m_handle->stmt.get();
+    for (std::size_t i = 0; i < count; ++i) {
+        const int index = indexes[i];
+        runtime::Currency amount;
+        kinds[i] = amountOf(*this, index, sqlite3_column_value(stmt, index), m_types[static_cast<std::size_t>(index)],
+                            amount, taken[i]);
+        raws[i] = taken[i] && kinds[i] != Stored::Null ? amount.raw() : 0;
     }
-    taken = storedNumberAsCurrency(value, kind, m_types[static_cast<std::size_t>(index)], out) ||
-            currency(index, out, isNull);
-    return kind == SQLITE_INTEGER ? Stored::Whole : Stored::Real;
+    return true;
 }
 
 bool Recordset::int64(int index, std::int64_t& out) const

@@ -97,6 +97,9 @@ public:
     // read field after field, without the checks of each call. False, with
     // nothing appended, for a snapshot or where appendText is false for any.
     bool appendTexts(const int* indexes, std::size_t count, std::string& out, std::uint32_t* ends) const;
+    // textView of `count` fields at once, likewise: false, with nothing
+    // viewed, where appendTexts is false.
+    bool textViews(const int* indexes, std::size_t count, std::string_view* out) const;
     bool int64(int index, std::int64_t& out) const;
     bool real(int index, double& out) const;
     // The current row's value of a forward-only recordset as the text it is
@@ -119,6 +122,14 @@ public:
     // gives (`taken` its answer; false for a text or bytes, never converted).
     Stored storedWhole(int index, std::int64_t& out) const;
     Stored storedAmount(int index, runtime::Currency& out, bool& taken) const;
+    // The same for `count` fields of a forward-only recordset's row, each
+    // answer at the field's place in the arrays: for a row read field after
+    // field, without the checks of each call. An amount comes as its raw
+    // value (Currency::raw), 0 for NULL and where it is not taken. False,
+    // with nothing read, for a snapshot or where the single reads would find
+    // no row or no field.
+    bool storedWholes(const int* indexes, std::size_t count, Stored* kinds, std::int64_t* out) const;
+    bool storedAmounts(const int* indexes, std::size_t count, Stored* kinds, std::int64_t* raws, bool* taken) const;
 
 private:
     friend class Database;
@@ -131,6 +142,9 @@ private:
     // The same without the failure, for the typed reads that only answer
     // false: a row is read column after column.
     bool hasRow(int index) const;
+    // A forward-only recordset's row and every one of the fields: what the
+    // reads of many fields in one call check once.
+    bool hasFields(const int* indexes, std::size_t count) const;
 
     std::shared_ptr<detail::StatementHandle> m_handle;
     RecordsetType m_type = RecordsetType::Snapshot;

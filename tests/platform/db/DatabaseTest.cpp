@@ -376,6 +376,75 @@ TEST_F(DatabaseTest, StoredTextAnswersOnlyWithWhatTheFieldGives)
     }
 }
 
+TEST_F(DatabaseTest, ReadsOfManyFieldsAtOnceAreTheReadsOneByOne)
+{
+    // Every stored kind under the types a book's columns have: the numbers,
+    // amounts and views of several fields at once, in any order, are those
+    // read field by field (an amount beyond currency's range, a text and
+    // bytes among them); a snapshot, a field outside the row, and a
+    // recordset at its end read nothing.
+    Error error;
+    ASSERT_TRUE(database.executeNative(
+        "CREATE TABLE MEZCLA (N INTEGER, I INTEGER, A NUMERIC, C CURRENCY, T TEXT);"
+        "INSERT INTO MEZCLA VALUES (1, 7, 12.5, 3, '20140305');"
+        "INSERT INTO MEZCLA VALUES (2, 2.5, 1e300, 'abc', 7);"
+        "INSERT INTO MEZCLA VALUES (3, NULL, NULL, NULL, NULL);"
+        "INSERT INTO MEZCLA VALUES (4, 'x', X'41', -922337203685477, X'4142');"
+        "INSERT INTO MEZCLA VALUES (5, 9223372036854775807, 'uno', 0.0001, '');",
+        error))
+        << error.description;
+    const int order[] = {3, 0, 2, 1};
+    for (RecordsetType type : {RecordsetType::Snapshot, RecordsetType::ForwardOnly}) {
+        Recordset rs;
+        ASSERT_TRUE(database.openRecordset("SELECT I, A, C, T FROM MEZCLA ORDER BY N", rs, error, type));
+        const bool forwardOnly = type == RecordsetType::ForwardOnly;
+        int row = 0;
+        for (; !rs.isEOF(); rs.moveNext(error), ++row) {
+            Recordset::Stored kinds[4], amountKinds[4];
+            std::int64_t wholes[4] = {}, raws[4] = {};
+            bool taken[4] = {};
+            std::string_view views[4];
+            ASSERT_EQ(rs.storedWholes(order, 4, kinds, wholes), forwardOnly) << "row " << row + 1;
+            ASSERT_EQ(rs.storedAmounts(order, 4, amountKinds, raws, taken), forwardOnly) << "row " << row + 1;
+            if (!forwardOnly) {
+                EXPECT_FALSE(rs.textViews(order, 4, views)) << "row " << row + 1;
+                continue;
+            }
+            for (int i = 0; i < 4; ++i) {
+                const std::string where = "row " + std::to_string(row + 1) + ", field " + std::to_string(order[i]);
+                std::int64_t whole = -1;
+                EXPECT_EQ(kinds[i], rs.storedWhole(order[i], whole)) << where;
+                EXPECT_EQ(wholes[i], whole) << where;
+                runtime::Currency amount;
+                bool amountTaken = false;
+                const Recordset::Stored kind = rs.storedAmount(order[i], amount, amountTaken);
+                EXPECT_EQ(amountKinds[i], kind) << where;
+                EXPECT_EQ(taken[i], amountTaken) << where;
+                EXPECT_EQ(raws[i], amountTaken && kind != Recordset::Stored::Null ? amount.raw() : 0) << where;
+            }
+            // The views last: viewing bytes as a text makes them one.
+            ASSERT_TRUE(rs.textViews(order, 4, views)) << "row " << row + 1;
+            for (int i = 0; i < 4; ++i) {
+                std::string_view view;
+                EXPECT_TRUE(rs.textView(order[i], view));
+                EXPECT_EQ(views[i], view) << "row " << row + 1 << ", field " << order[i];
+            }
+            const int outside[] = {0, 4};
+            EXPECT_FALSE(rs.storedWholes(outside, 2, kinds, wholes)) << "row " << row + 1;
+            EXPECT_FALSE(rs.storedAmounts(outside, 2, amountKinds, raws, taken)) << "row " << row + 1;
+            EXPECT_FALSE(rs.textViews(outside, 2, views)) << "row " << row + 1;
+        }
+        EXPECT_EQ(row, 5);
+        Recordset::Stored kind;
+        std::int64_t whole = 0;
+        bool amountTaken = false;
+        std::string_view view;
+        EXPECT_FALSE(rs.storedWholes(order, 1, &kind, &whole));
+        EXPECT_FALSE(rs.storedAmounts(order, 1, &kind, &whole, &amountTaken));
+        EXPECT_FALSE(rs.textViews(order, 1, &view));
+    }
+}
+
 TEST_F(DatabaseTest, ForwardOnlyTextReadsGiveEveryStoredKindAsSqliteSpellsIt)
 {
     // The texts a forward-only read gives, written out by hand: a number as
