@@ -51,8 +51,16 @@ FormatsSnapshot::FormatsSnapshot(const clsProcesadorFicheros& p_objFormatos)
         for (const DirectField& campo : plan->campos) {
             if (!campo.lecturaDirecta) divisible = false;
             if (divisible && campo.contador != 0 && !claves.add(Variant(), campo.clave, campo.hash)) divisible = false;
+            if (divisible && campo.contador != 0) {
+                Format::Lugar& lugar = f.lugares.emplace_back();
+                if (campo.inicio > 0 && campo.largo > 0) {
+                    lugar.desde = static_cast<std::uint32_t>(campo.inicio - 1);
+                    lugar.largo = static_cast<std::uint32_t>(campo.largo);
+                }
+            }
         }
         f.divisible = divisible;
+        if (!divisible) f.lugares.clear();
         f.plan = std::move(plan);
     }
 }
@@ -96,6 +104,7 @@ bool FormatsSnapshot::split(int p_intFormato, const RecordView& p_strRegistro, C
         if (!f.plan || !f.divisible || !f.porNombre) return false;
         // As booFTO_MAC: values in place when the collection holds this
         // format's keys in order, else emptied and filled.
+        if (p_booClavesSabidas && refillKnown(f, p_strRegistro, p_Datos)) return true;
         std::int32_t hechos = 0;
         if (p_Datos.count() > 0 && ClsFormato::refillPlain(*f.plan, p_strRegistro, p_Datos, hechos, p_booClavesSabidas))
             return true;
@@ -105,6 +114,23 @@ bool FormatsSnapshot::split(int p_intFormato, const RecordView& p_strRegistro, C
     } catch (...) {
         return false;
     }
+}
+
+bool FormatsSnapshot::refillKnown(const Format& p_Formato, const RecordView& p_strRegistro, Collection& p_Datos)
+{
+    // As ClsFormato::refillPlain gives them, with the keys not compared and
+    // each value's place worked out once for the format.
+    if (!p_strRegistro.isAscii() || p_strRegistro.length() < p_Formato.plan->finLectura ||
+        static_cast<std::size_t>(p_Datos.count()) != p_Formato.lugares.size())
+        return false;
+    const char* const bytes = p_strRegistro.text().data();
+    const Format::Lugar* const lugares = p_Formato.lugares.data();
+    return p_Datos.refillInPlace([bytes, lugares](std::int32_t p_lngValor, Variant& p_Valor) {
+        if (p_Valor.isObject()) return false;
+        const Format::Lugar lugar = lugares[p_lngValor];
+        overwriteValue(p_Valor, std::string_view(bytes + lugar.desde, lugar.largo));
+        return true;
+    });
 }
 
 }  // namespace formats

@@ -61,7 +61,19 @@ private:
         std::shared_ptr<const ClsFormato::Plan> plan;
         bool porNombre = false;   // found by its name as the named calls find it
         bool divisible = false;   // every field read in place, the keys distinct
+        // Of a divisible format, where each value the split makes lies in
+        // a plain ASCII record that holds every field whole (0-based, a
+        // length of 0 for an empty value), in the order of the values.
+        struct Lugar {
+            std::uint32_t desde = 0, largo = 0;
+        };
+        std::vector<Lugar> lugares;
     };
+    // Of a plain ASCII record that holds every field whole, the values of a
+    // split of the same format before, with its keys as then, given the
+    // record's in place; false when some value is not a text or a number
+    // (the usual refill tells then).
+    static bool refillKnown(const Format& p_Formato, const RecordView& p_strRegistro, runtime::Collection& p_Datos);
 
     runtime::CollectionPtr m_colFormatos;
     std::uint64_t m_cambios = 0;

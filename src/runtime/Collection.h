@@ -179,6 +179,21 @@ public:
         ++m_changes;
         return &m_entries[m_head + static_cast<std::size_t>(position) - 1].value;
     }
+    // Every item, in order, given a new value in place by `fill(index,
+    // value)` (index 0 to count - 1) until fill returns false; true when
+    // it took them all. Each item offered counts as a change (changes()),
+    // as replaceableAt would count it; the items are looked at once for all.
+    template <class Fill>
+    bool refillInPlace(Fill&& fill)
+    {
+        Entry* const first = m_entries.data() + m_head;
+        const std::int32_t items = count();
+        std::int32_t offered = 0;
+        bool all = true;
+        for (; offered < items && all; ++offered) all = fill(offered, first[offered].value);
+        m_changes += static_cast<std::uint64_t>(offered);
+        return all;
+    }
     // The key the item at `position` was added with; null for none.
     const std::string* keyAt(std::int32_t position) const;
 

@@ -351,6 +351,32 @@ TEST(Collection, CountsKeyChangesApartFromValues)
     EXPECT_EQ(itemsOf(moved), "a B c d");
     EXPECT_EQ(*moved.keyAt(2), "KB");
     for (const std::int32_t outside : {0, 5, -1}) EXPECT_EQ(moved.replaceableAt(outside), nullptr) << outside;
+
+    // Refilled in place in order, up to the item the filler refuses: each
+    // item offered counts as a change, and the keys stay.
+    Collection run = abcd();
+    ASSERT_TRUE(run.remove(1));
+    ASSERT_TRUE(run.add("e", "KE"));
+    before = run.changes();
+    const std::uint64_t runKeys = run.keyChanges();
+    std::string offered;
+    EXPECT_FALSE(run.refillInPlace([&](std::int32_t index, Variant& value) {
+        offered += std::to_string(index);
+        if (index == 2) return false;
+        value = Variant(std::string(1, static_cast<char>('V' + index)));
+        return true;
+    }));
+    EXPECT_EQ(offered, "012");
+    EXPECT_EQ(run.changes(), before + 3);
+    EXPECT_EQ(itemsOf(run), "V W d e");
+    EXPECT_TRUE(run.refillInPlace([](std::int32_t, Variant& value) {
+        value = Variant("x");
+        return true;
+    }));
+    EXPECT_EQ(run.changes(), before + 7);
+    EXPECT_EQ(run.keyChanges(), runKeys);
+    EXPECT_EQ(itemsOf(run), "x x x x");
+    EXPECT_EQ(*run.keyAt(4), "KE");
 }
 
 // Read by place, an item is the one there whatever its key or the lack of
