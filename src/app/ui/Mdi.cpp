@@ -376,6 +376,10 @@ void Mdi::TraerAlFrente(QMdiSubWindow* p_Ventana)
     if (p_Ventana->isMinimized()) p_Ventana->showNormal();
     m_area->setActiveSubWindow(p_Ventana);
     p_Ventana->raise();
+    // While a box or a closing form keeps the main window inactive, the
+    // focus it gets back on its activation, which comes later, would bring
+    // forward the window that held it before: it goes to this one.
+    if (QWidget* content = p_Ventana->widget()) content->setFocus(Qt::OtherFocusReason);
 }
 
 void Mdi::LibroFacturas(std::shared_ptr<books::clsLibroFacturas> p_objLibro, QWidget* p_frmAnterior)
