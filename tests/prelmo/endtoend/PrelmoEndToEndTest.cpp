@@ -351,7 +351,10 @@ TEST_F(PrelmoEndToEnd, AnImportedReturnIsFiledWithItsImportMark)
 
 TEST_F(PrelmoEndToEnd, OstrelosCancelEndsTheRunThroughItsCancelPath)
 {
-    escribirDatos(4000);
+    // Enough records that the print module is still reading them when the
+    // cancel reaches it, on a fast machine too: a cancel after the reading
+    // takes another way out.
+    escribirDatos(20000);
     Controlador controlador;
     clsPresentacion340 entrega;
     entrega.strModuloImpresion = OSTRELO_PRELMO;
