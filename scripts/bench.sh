@@ -44,6 +44,7 @@ paths=(
   "Validation engine|bench_rules|BM_ValidateRecords|BM_ReadRawSqlite|a raw read of the rows|1000000|20000|1.67"
   "Official file|bench_returns|BM_OfficialFile|BM_RawRead|a raw read of the rows, each column by its stored type|1000000|1000|2.0"
   "Import of an official file|bench_transfer|BM_ImportOfficialFile|BM_RawSqliteInsert|a raw insert of the rows held in memory|1000000|1000|2.0"
+  "Import of an official file|bench_transfer|BM_ImportOfficialFile|BM_RawSqliteInsert|a raw insert of the rows held in memory|4000000||2.0"
   "Listing to a file|bench_listings|BM_ListingToFile|BM_RawReadAndFormatToFile|a raw read formatted with std::to_chars into a buffer|1000000|1000|2.0"
   "Filing on paper|bench_filing|BM_FilingOnPaper|ratio|the official file's generation|50000|2|3.0"
   "Filing online|bench_filing|BM_FilingOnline|ratio|the official file's generation|50000|2|3.0"

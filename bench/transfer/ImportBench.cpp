@@ -191,8 +191,10 @@ void BM_RawSqliteInsert(benchmark::State& state)
     state.counters["peak_MB"] = benchsupport::peakMegabytes();
 }
 
-BENCHMARK(BM_ImportOfficialFile)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_RawSqliteInsert)->Arg(1000)->Arg(100000)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+// 4,000,000 records hold some 2 GB of rows for the baseline and take minutes:
+// run it alone (scripts/bench.sh does).
+BENCHMARK(BM_ImportOfficialFile)->Arg(1000)->Arg(100000)->Arg(1000000)->Arg(4000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RawSqliteInsert)->Arg(1000)->Arg(100000)->Arg(1000000)->Arg(4000000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
