@@ -221,7 +221,7 @@ private:
         const runtime::Collection* instance = entity.held;
         if (!instance || p_Field.type == 0 || !entity.placesKnown || instance->keyChanges() != entity.keyChanges)
             return atPlace(p_Field);
-        const runtime::Variant* value = instance->valueAt(p_Field.position);
+        const runtime::Variant* value = &instance->valueAtFound(p_Field.position);
         checkPlace(p_Field, value);
         return value;
     }
@@ -253,7 +253,7 @@ private:
         if (field.type == 0 || p_Kind != field.kind || !entity.placesKnown || instance.keyChanges() != entity.keyChanges)
             return nullptr;
         // In place: the instance keeps its keys and counts the change.
-        runtime::Variant* stored = instance.replaceableAt(field.position);
+        runtime::Variant* stored = &instance.replaceableAtFound(field.position);
         checkPlace(field, stored);
         return stored;
     }

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -179,6 +180,16 @@ public:
         ++m_changes;
         return &m_entries[m_head + static_cast<std::size_t>(position) - 1].value;
     }
+    // valueAt and replaceableAt of a position the caller found in 1..count
+    // while keyChanges() has stayed as it was then, so that it still is: a
+    // record plan's places, read and written a score of times a record,
+    // without checking the position again (a debug build still checks it).
+    const Variant& valueAtFound(std::int32_t position) const { return m_entries[foundIndex(position)].value; }
+    Variant& replaceableAtFound(std::int32_t position)
+    {
+        ++m_changes;
+        return m_entries[foundIndex(position)].value;
+    }
     // Every item, in order, given a new value in place by `fill(index,
     // value)` (index 0 to count - 1) until fill returns false; true when
     // it took them all. Each item offered counts as a change (changes()),
@@ -235,6 +246,14 @@ public:
 
 private:
     class KeyIndex;
+
+    std::size_t foundIndex([[maybe_unused]] std::int32_t position) const
+    {
+#ifndef NDEBUG
+        if (position < 1 || position > count()) std::abort();
+#endif
+        return m_head + static_cast<std::size_t>(position) - 1;
+    }
 
     const Entry* entryWithKey(std::int32_t position, std::string_view key, std::size_t hash) const
     {
