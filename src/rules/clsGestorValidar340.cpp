@@ -33,14 +33,18 @@ constexpr std::int32_t ErrTopeImporte = 47;
 // Zero counts as positive, as everywhere in the program.
 bool sameSign(runtime::Currency a, runtime::Currency b) { return a.isNegative() == b.isNegative(); }
 
-// The keys of the additional data, hashed once.
-const std::size_t* additionalHashes()
+// The additional data's five items in order, their keys in place and their
+// values blank: a finding's data are a copy of it given their values, since a
+// collection copied whole costs far less than one added to item by item.
+const runtime::Collection& additionalItems()
 {
-    static const std::size_t hashes[5] = {
-        runtime::Collection::keyHash("TIPO_REGISTRO"), runtime::Collection::keyHash("TIPO_LIBRO"),
-        runtime::Collection::keyHash("NUM_REGISTRO"), runtime::Collection::keyHash("OBJETO_GENERICO"),
-        runtime::Collection::keyHash("IGIC")};
-    return hashes;
+    static const runtime::CollectionPtr items = [] {
+        auto made = runtime::Collection::create();
+        for (const char* key : {"TIPO_REGISTRO", "TIPO_LIBRO", "NUM_REGISTRO", "OBJETO_GENERICO", "IGIC"})
+            made->add(runtime::Variant(), key);
+        return made;
+    }();
+    return *items;
 }
 
 }  // namespace
@@ -166,14 +170,12 @@ runtime::CollectionPtr clsGestorValidar340::colDatosAdicionales(const std::strin
                                                                 std::int32_t p_lngNumRegistro,
                                                                 const std::string& p_strObjetoGenerico, bool p_booIGIC)
 {
-    const std::size_t* hashes = additionalHashes();
-    auto data = runtime::Collection::create();
-    data->reserve(5);
-    data->add(runtime::Variant("2"), "TIPO_REGISTRO", hashes[0]);
-    data->add(runtime::Variant(p_strTipoLibro), "TIPO_LIBRO", hashes[1]);
-    data->add(runtime::Variant::makeLong(p_lngNumRegistro), "NUM_REGISTRO", hashes[2]);
-    data->add(runtime::Variant(p_strObjetoGenerico), "OBJETO_GENERICO", hashes[3]);
-    data->add(runtime::Variant(p_booIGIC), "IGIC", hashes[4]);
+    runtime::CollectionPtr data = additionalItems().clone();
+    *data->replaceableAt(1) = runtime::Variant("2");
+    *data->replaceableAt(2) = runtime::Variant(p_strTipoLibro);
+    *data->replaceableAt(3) = runtime::Variant::makeLong(p_lngNumRegistro);
+    *data->replaceableAt(4) = runtime::Variant(p_strObjetoGenerico);
+    *data->replaceableAt(5) = runtime::Variant(p_booIGIC);
     return data;
 }
 

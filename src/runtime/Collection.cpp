@@ -131,14 +131,22 @@ Collection& Collection::operator=(Collection&& other) noexcept
 
 CollectionPtr Collection::clone() const
 {
+    // The items copied as they stand, in one go. Their index goes with them
+    // when they start at the first place of the storage, where the index's
+    // places count from; otherwise their keys, unique already, are put in
+    // the copy's index without being looked for.
     auto copy = create();
-    copy->reserve(m_entries.size() - m_head);
-    for (std::size_t place = m_head; place < m_entries.size(); ++place) {
-        const Entry& entry = m_entries[place];
-        const std::string_view key = entry.key;
-        copy->insertAt(copy->m_entries.size(), Variant(entry.value), entry.hasKey ? &key : nullptr, entry.hash,
-                       nullptr);
+    copy->m_entries.assign(m_entries.begin() + static_cast<std::ptrdiff_t>(m_head), m_entries.end());
+    if (m_keys && m_head == 0) {
+        copy->m_keys = std::make_unique<KeyIndex>(*m_keys);
+    } else if (m_keys) {
+        copy->m_keys = std::make_unique<KeyIndex>();
+        copy->m_keys->reserve(copy->m_entries.size());
+        for (std::size_t place = 0; place < copy->m_entries.size(); ++place)
+            if (copy->m_entries[place].hasKey) copy->m_keys->insert(copy->m_entries[place].hash, place);
     }
+    // As many changes as adding the items one by one counts.
+    copy->m_changes = copy->m_keyChanges = copy->m_entries.size();
     return copy;
 }
 

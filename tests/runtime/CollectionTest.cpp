@@ -275,6 +275,42 @@ TEST(Collection, NestedCollectionsAreSharedReferences)
     EXPECT_TRUE(source.add("new", "KA"));
 }
 
+TEST(Collection, ACloneFindsEachItemUnderItsKeyAndKeepsItsOwnIndex)
+{
+    // Sources whose items start at the first place of their storage, and
+    // ones whose first items were taken out, which leaves room in front.
+    const struct {
+        const char* name;
+        void (*shape)(Collection&);
+        const char* items;
+    } cases[] = {
+        {"as added", [](Collection&) {}, "a b c d"},
+        {"first taken out", [](Collection& c) { ASSERT_TRUE(c.remove(1)); }, "b c d"},
+        {"first two taken out", [](Collection& c) { ASSERT_TRUE(c.remove(1) && c.remove(1)); }, "c d"},
+        {"one put in front", [](Collection& c) { ASSERT_TRUE(c.remove(1) && c.addBefore(1, "z", "KZ")); }, "z b c d"},
+        {"middle taken out", [](Collection& c) { ASSERT_TRUE(c.remove("KB")); }, "a c d"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Collection source = abcd();
+        c.shape(source);
+        const CollectionPtr copy = source.clone();
+        EXPECT_EQ(itemsOf(*copy), c.items);
+        for (const char* key : {"KA", "KB", "KD", "KZ"}) {
+            EXPECT_EQ(textAt(*copy, key), textAt(source, key)) << key;
+            EXPECT_EQ(copy->positionOf(key, Collection::keyHash(key)), source.positionOf(key, Collection::keyHash(key)))
+                << key;
+        }
+        EXPECT_FALSE(copy->add("again", "kd"));
+        // The copy's keys are its own: one added to it, or taken out of it, leaves the source as it was.
+        ASSERT_TRUE(copy->add("new", "KN"));
+        ASSERT_TRUE(copy->remove("KD"));
+        EXPECT_EQ(textAt(*copy, "KN"), "new");
+        EXPECT_FALSE(source.contains("KN"));
+        EXPECT_EQ(textAt(source, "KD"), "d");
+    }
+}
+
 TEST(Collection, AnItemAtItsPlaceIsFoundOnlyUnderExactlyItsKey)
 {
     Collection col = abcd();
