@@ -385,49 +385,57 @@ std::optional<Conversion> conversionOfProperty(const std::string& entity, const 
     return made;
 }
 
+// The record's value under a field's key, its place learnt on the way. Kept
+// apart from fieldText, so that the read by place, which every record of an
+// import makes, is small enough for the compiler to work in where it is used.
+const runtime::Variant* fieldByKey(const runtime::Collection& fields, const std::string& key, std::size_t hash,
+                                   std::int32_t& place)
+{
+    if (const runtime::Variant* value = fields.findAt(place, key, hash)) return value;
+    place = fields.positionOf(key, hash);
+    return place != 0 ? fields.find(key, hash, place) : nullptr;
+}
+
 // The record's text of a field of the conversion, found where it was last
 // (taken there without a look at its key when the record's values hold the
 // keys where the last call found them); a piece the tag lacks or a missing
 // field raises.
-const std::string& fieldText(const runtime::Collection& fields, bool present, const std::string& key, std::size_t hash,
-                             std::int32_t& place, bool byPlace)
+inline const std::string& fieldText(const runtime::Collection& fields, bool present, const std::string& key,
+                                    std::size_t hash, std::int32_t& place, bool byPlace)
 {
     if (!present) raiseFailure(runtime::err::SubscriptOutOfRange);
-    const runtime::Variant* value = nullptr;
-    if (byPlace) {
-        value = fields.valueAt(runtime::remembered(place, [&] { return fields.positionOf(key, hash); },
-                                                   "the place of a custom field in the record's values"));
-    } else {
-        value = fields.findAt(place, key, hash);
-        if (!value) {
-            place = fields.positionOf(key, hash);
-            if (place != 0) value = fields.find(key, hash, place);
-        }
-    }
+    const runtime::Variant* value =
+        byPlace ? fields.valueAt(runtime::remembered(place, [&] { return fields.positionOf(key, hash); },
+                                                     "the place of a custom field in the record's values"))
+                : fieldByKey(fields, key, hash, place);
     if (!value || !value->stringPtr()) raiseFailure(runtime::err::InvalidCall);
     return *value->stringPtr();
+}
+
+// The instance's slot under the converted property's name, its place learnt
+// on the way; kept apart from slotOfType for the reason fieldByKey is.
+runtime::Variant* slotByName(const Conversion& conversion, runtime::Collection& instance)
+{
+    const std::string& name = conversion.propiedad.propiedad();
+    if (runtime::Variant* slot = instance.replaceable(conversion.lugarObjeto, name, conversion.hashPropiedad))
+        return slot;
+    conversion.lugarObjeto = instance.positionOf(name, conversion.hashPropiedad);
+    return instance.replaceable(name, conversion.hashPropiedad, conversion.lugarObjeto);
 }
 
 // The instance's slot of the converted property when it holds a value of
 // the property's memory type, found where it was last (there without a look
 // at its key when the instance holds the keys where the last call found
 // them); null otherwise.
-runtime::Variant* slotOfType(const Conversion& conversion, runtime::Collection& instance, bool byPlace)
+inline runtime::Variant* slotOfType(const Conversion& conversion, runtime::Collection& instance, bool byPlace)
 {
     if (!conversion.memoria) return nullptr;
-    const std::string& name = conversion.propiedad.propiedad();
-    runtime::Variant* slot = nullptr;
-    if (byPlace) {
-        slot = instance.replaceableAt(
-            runtime::remembered(conversion.lugarObjeto, [&] { return instance.positionOf(name, conversion.hashPropiedad); },
-                                "the place of a custom field's property in its instance"));
-    } else {
-        slot = instance.replaceable(conversion.lugarObjeto, name, conversion.hashPropiedad);
-        if (!slot) {
-            conversion.lugarObjeto = instance.positionOf(name, conversion.hashPropiedad);
-            slot = instance.replaceable(name, conversion.hashPropiedad, conversion.lugarObjeto);
-        }
-    }
+    runtime::Variant* const slot =
+        byPlace ? instance.replaceableAt(runtime::remembered(
+                      conversion.lugarObjeto,
+                      [&] { return instance.positionOf(conversion.propiedad.propiedad(), conversion.hashPropiedad); },
+                      "the place of a custom field's property in its instance"))
+                : slotByName(conversion, instance);
     if (!slot) return nullptr;
     const runtime::VariantKind held = conversion.memoria == 'C' ? runtime::VariantKind::Currency : runtime::VariantKind::String;
     return slot->kind() == held ? slot : nullptr;
@@ -492,24 +500,23 @@ bool assignConversion(objects::clsgestorObjetos& objects, const std::string& ent
         write(value);
         return objects.AsignarValor(conversion.propiedad, runtime::Variant(std::move(value)), instance);
     }
-    runtime::Currency amount;
+    if (kind == Clase::Otra) wrongKind(objects.strTag(entity, conversion.propiedad.propiedad()));
+    // A signed amount has its sign in the first field and its digits in the second.
+    const std::string& digits =
+        kind == Clase::ImporteSigno ? fieldText(fields, conversion.booSegundoCampo, conversion.strSegundoCampo,
+                                                conversion.hashSegundoCampo, conversion.lugarSegundoCampo, byPlace.fields)
+                                    : text;
+    runtime::Currency amount = hundredths(digits);
     if (kind == Clase::Porcentaje) {
-        amount = hundredths(text);
         static const runtime::Currency hundred = [] {
             runtime::Currency whole;
             runtime::Currency::fromWhole(100, whole);
             return whole;
         }();
         if (amount.isNegative() || hundred < amount) amount = {};
-    } else if (kind == Clase::ImporteSigno) {
-        amount = hundredths(fieldText(fields, conversion.booSegundoCampo, conversion.strSegundoCampo,
-                                      conversion.hashSegundoCampo, conversion.lugarSegundoCampo, byPlace.fields));
+    } else if (kind == Clase::ImporteSigno && text.size() == 1 && text[0] == 'N') {
         runtime::Error error;
-        if (text.size() == 1 && text[0] == 'N') platform::check(runtime::Currency::negate(amount, amount, &error), error);
-    } else if (kind == Clase::ImporteSinSigno) {
-        amount = hundredths(text);
-    } else {
-        wrongKind(objects.strTag(entity, conversion.propiedad.propiedad()));
+        platform::check(runtime::Currency::negate(amount, amount, &error), error);
     }
     if (conversion.memoria == 'C')
         if (runtime::Variant* slot = slotOfType(conversion, instance, byPlace.slots())) {
