@@ -127,52 +127,67 @@ bool booTodoDigitos(const std::string& p_strCadena)
 
 namespace {
 
-// A trimmed value of `count` characters fitted into the field and appended.
-void appendFitted(std::string& destination, std::string_view value, std::size_t count, bool numeric,
-                  std::int16_t alignment, std::int32_t length)
+// A trimmed value of `count` characters fitted into the field.
+FittedField fitCounted(std::string_view value, std::size_t count, bool numeric, std::int16_t alignment,
+                       std::int32_t length)
 {
     // A length below 1 leaves no room for anything.
     const std::size_t room = length > 0 ? static_cast<std::size_t>(length) : 0;
-    if (count > room) {
-        // The cut is not filled again, even when trimming made it shorter.
-        destination += runtime::trimView(numeric ? runtime::rightChars(value, room) : runtime::leftChars(value, room));
-        return;
-    }
-    std::size_t before = 0;
-    std::size_t after = 0;
+    // The cut is not filled again, even when trimming made it shorter.
+    if (count > room)
+        return {0, runtime::trimView(numeric ? runtime::rightChars(value, room) : runtime::leftChars(value, room)), 0};
     const std::size_t missing = room - count;
     switch (alignment) {
-    case AlineadoDerecha: before = missing; break;
-    case AlineadoIzquierda: after = missing; break;
-    case AlineadoCentro:
-        before = missing / 2;
-        after = missing - before;
-        break;
-    default: break;
+    case AlineadoDerecha: return {missing, value, 0};
+    case AlineadoIzquierda: return {0, value, missing};
+    case AlineadoCentro: return {missing / 2, value, missing - missing / 2};
+    default: return {0, value, 0};
     }
+}
+
+void appendFitted(std::string& destination, const FittedField& field, bool numeric)
+{
     // The field is filled at once and the value put in its place: a
     // listing line is made of many short fields.
     const std::size_t at = destination.size();
-    destination.append(before + value.size() + after, numeric ? '0' : ' ');
-    value.copy(destination.data() + at + before, value.size());
+    destination.append(field.before + field.value.size() + field.after, numeric ? '0' : ' ');
+    field.value.copy(destination.data() + at + field.before, field.value.size());
+}
+
+std::string_view unsignedValue(std::string_view value, bool numeric)
+{
+    value = runtime::trimView(value);
+    if (numeric && !value.empty() && (value[0] == '+' || value[0] == '-')) value = runtime::trimView(value.substr(1));
+    return value;
 }
 
 }  // namespace
 
+FittedField fitField(std::string_view p_strValor, std::int16_t p_intTipo, std::int16_t p_intAlineacion,
+                     std::int32_t p_lngLongitud)
+{
+    const bool numeric = p_intTipo == CampoNumerico;
+    const std::string_view value = unsignedValue(p_strValor, numeric);
+    return fitCounted(value, runtime::charCount(value), numeric, p_intAlineacion, p_lngLongitud);
+}
+
+FittedField fitAsciiField(std::string_view p_strValor, std::int16_t p_intAlineacion, std::int32_t p_lngLongitud)
+{
+    assert(runtime::isAscii(p_strValor) && runtime::trimView(p_strValor).size() == p_strValor.size());
+    return fitCounted(p_strValor, p_strValor.size(), false, p_intAlineacion, p_lngLongitud);
+}
+
 void AnadirJustificado(std::string& p_strDestino, std::string_view p_strValor, std::int16_t p_intTipo,
                        std::int16_t p_intAlineacion, std::int32_t p_lngLongitud)
 {
-    const bool numeric = p_intTipo == CampoNumerico;
-    std::string_view value = runtime::trimView(p_strValor);
-    if (numeric && !value.empty() && (value[0] == '+' || value[0] == '-')) value = runtime::trimView(value.substr(1));
-    appendFitted(p_strDestino, value, runtime::charCount(value), numeric, p_intAlineacion, p_lngLongitud);
+    appendFitted(p_strDestino, fitField(p_strValor, p_intTipo, p_intAlineacion, p_lngLongitud),
+                 p_intTipo == CampoNumerico);
 }
 
 void AnadirJustificadoAscii(std::string& p_strDestino, std::string_view p_strValor, std::int16_t p_intAlineacion,
                             std::int32_t p_lngLongitud)
 {
-    assert(runtime::isAscii(p_strValor) && runtime::trimView(p_strValor).size() == p_strValor.size());
-    appendFitted(p_strDestino, p_strValor, p_strValor.size(), false, p_intAlineacion, p_lngLongitud);
+    appendFitted(p_strDestino, fitAsciiField(p_strValor, p_intAlineacion, p_lngLongitud), false);
 }
 
 std::string strJustificar(std::string p_strValor, std::int16_t p_intTipo, std::int16_t p_intAlineacion,

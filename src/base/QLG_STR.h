@@ -49,6 +49,19 @@ void AnadirJustificadoAscii(std::string& p_strDestino, std::string_view p_strVal
                             std::int32_t p_lngLongitud);
 std::string strJustificarTexto(std::string p_strValor, std::int16_t p_intAlineacion, std::int32_t p_lngLongitud);
 
+// The same fitting told as where the value goes, for callers that lay fields
+// over a line already filled with the field's fill character: the fill
+// before the value, the bytes of it the field keeps, and the fill after.
+struct FittedField {
+    std::size_t before = 0;
+    std::string_view value;
+    std::size_t after = 0;
+};
+FittedField fitField(std::string_view p_strValor, std::int16_t p_intTipo, std::int16_t p_intAlineacion,
+                     std::int32_t p_lngLongitud);
+// fitField of AnadirJustificadoAscii's values.
+FittedField fitAsciiField(std::string_view p_strValor, std::int16_t p_intAlineacion, std::int32_t p_lngLongitud);
+
 // Position (from 1) of the last occurrence of the first character of
 // p_strCaracter; 0 when absent or when p_strCaracter is empty.
 std::int32_t strBurcarCaracterDesdeElFinal(const std::string& p_strCadena, const std::string& p_strCaracter);

@@ -2,6 +2,7 @@
 // written at a time, so memory does not grow with the book.
 #include "listings/ListingFile.h"
 
+#include <cassert>
 #include <cerrno>
 #include <filesystem>
 #include <thread>
@@ -83,13 +84,25 @@ void ListingFile::EscribirPagina(const std::vector<std::string>& p_Lineas)
     if (!m_file || !m_writer) return;
     std::string* buffer = m_writer->page();
     if (!buffer) return;
-    buffer->clear();
+    // The page's bytes are laid in place, in a buffer that held a page as
+    // long before: a line in the file's code page never takes more bytes
+    // than it has.
+    std::size_t bytes = 0;
+    for (const std::string& line : p_Lineas) bytes += line.size() + 2;
+    buffer->resize(bytes);
+    char* at = buffer->data();
     for (const std::string& line : p_Lineas) {
         // Plain ASCII is the same in the file's code page: most lines go as they are.
-        if (runtime::isAscii(line)) *buffer += line;
-        else *buffer += platform::fromUtf8Lossy(platform::CodePage::Ansi, line);
-        *buffer += "\r\n";
+        if (runtime::isAscii(line)) at += line.copy(at, line.size());
+        else {
+            const std::string converted = platform::fromUtf8Lossy(platform::CodePage::Ansi, line);
+            assert(converted.size() <= line.size());
+            at += converted.copy(at, line.size());
+        }
+        *at++ = '\r';
+        *at++ = '\n';
     }
+    buffer->resize(static_cast<std::size_t>(at - buffer->data()));
     m_writer->pageDone();
 }
 

@@ -58,6 +58,8 @@ void ListingTotals::CalcularAcumulados(const Amounts& p_Importes)
 {
     Amounts& sums = colAcumuladoTipo(p_Importes[RateSlot]);
     for (std::size_t i = 1; i < Slots; ++i) {
+        // Most invoices leave most amounts empty, and nothing added leaves a sum as it is.
+        if (p_Importes[i] == runtime::Currency()) continue;
         runtime::Error error;
         runtime::Currency total;
         platform::check(runtime::Currency::add(sums[i], p_Importes[i], total, &error), error);

@@ -112,7 +112,8 @@ private:
     void anadirLinea(const std::string& linea) { nuevaLinea().assign(linea); }
     void vaciarPagina();
     std::string strValorColumna(const Columna& columna, ListingTotals::Amounts& importes);
-    bool booAnadirValorGuardado(std::string& linea, Columna& columna, ListingTotals::Amounts& importes);
+    bool booPonerValorGuardado(char*& at, Columna& columna, ListingTotals::Amounts& importes);
+    static char* Poner(char* at, const QLG_STR::FittedField& campo);
     void Ajustar(std::string& linea, const Columna& columna, const std::string& valor) const;
     static bool booSituar(const runtime::Collection& instancia, const std::string& propiedad, Lugar& lugar);
     static const runtime::Variant* valorEn(const runtime::Collection& instancia, const std::string& propiedad,
@@ -154,6 +155,9 @@ private:
     std::string m_fecha;
     std::string m_hora;
     std::string m_separacion;
+    // The most bytes a body line can take: every column's characters in four
+    // bytes each, and the blanks between them and around them.
+    std::size_t m_bytesLinea = 0;
     std::string m_etiquetaTotales;
     // What every page's header and titles repeat, made on the first page.
     bool m_cabeceraHecha = false;
@@ -168,7 +172,10 @@ void clsListadoFacturas::Generacion::PrepararColumnas(bool igic)
     objects::clsgestorObjetos* objetos = books::bookServices().objetos.get();
     m_columnas.clear();
     m_usadas = {};
+    m_bytesLinea = static_cast<std::size_t>(std::max(m_listado.lngMargenIzquierdo, 0)) +
+                   static_cast<std::size_t>(std::max(m_listado.lngMargenDerecho, 0));
     for (const Campo& campo : m_listado.m_campos) {
+        m_bytesLinea += 4 * static_cast<std::size_t>(std::max(campo.longitud, 0)) + 1;
         m_usadas.add(campo.objeto, campo.propiedad);
         Columna columna;
         columna.campo = &campo;
@@ -227,10 +234,11 @@ bool clsListadoFacturas::Generacion::booLeerRegistro()
         // The book kind is a text of the record's own: written where it
         // stands, as the read wrote the stored one.
         runtime::Collection& comun = *m_instancias[0];
-        runtime::Variant* tipo = booSituar(comun, "COM_TIPO_LIBRO", m_lugarTipoLibro)
-                                     ? comun.replaceable(m_lugarTipoLibro.posicion, m_lugarTipoLibro.clave,
-                                                         m_lugarTipoLibro.hash)
-                                     : nullptr;
+        Lugar& lugar = m_lugarTipoLibro;
+        // Its last place is tried first: the key there is checked as it is replaced.
+        runtime::Variant* tipo = lugar.posicion > 0 ? comun.replaceable(lugar.posicion, lugar.clave, lugar.hash) : nullptr;
+        if (!tipo && booSituar(comun, "COM_TIPO_LIBRO", lugar))
+            tipo = comun.replaceable(lugar.posicion, lugar.clave, lugar.hash);
         if (std::string* texto = tipo ? tipo->stringPtr() : nullptr) {
             texto->assign(m_tipoLibro);
         } else {
@@ -350,11 +358,19 @@ const runtime::Variant* clsListadoFacturas::Generacion::valorDe(Columna& columna
     return valorEn(instancia, columna.campo->propiedad, lugar);
 }
 
+// A fitted value laid over the blanks of its field, and the blank after
+// the field: where the next field starts.
+char* clsListadoFacturas::Generacion::Poner(char* at, const QLG_STR::FittedField& campo)
+{
+    campo.value.copy(at + campo.before, campo.value.size());
+    return at + campo.before + campo.value.size() + campo.after + 1;
+}
+
 // The common case of a column: the value held under the property's own
-// memory type, shown as strValorColumna shows it, appended without a text of
-// its own. False when the value must take the checked way.
-bool clsListadoFacturas::Generacion::booAnadirValorGuardado(std::string& linea, Columna& columna,
-                                                            ListingTotals::Amounts& importes)
+// memory type, shown as strValorColumna shows it, put in its field without
+// a text of its own. False when the value must take the checked way.
+bool clsListadoFacturas::Generacion::booPonerValorGuardado(char*& at, Columna& columna,
+                                                           ListingTotals::Amounts& importes)
 {
     if (!columna.directa) return false;
     const runtime::Variant* valor = valorDe(columna);
@@ -363,8 +379,7 @@ bool clsListadoFacturas::Generacion::booAnadirValorGuardado(std::string& linea, 
     if (columna.kind == Kind::Text) {
         const std::string* texto = valor->stringPtr();
         if (!texto) return false;
-        QLG_STR::AnadirJustificado(linea, *texto, QLG_STR::CampoTexto, columna.alineacion, campo.longitud);
-        linea += ' ';
+        at = Poner(at, QLG_STR::fitField(*texto, QLG_STR::CampoTexto, columna.alineacion, campo.longitud));
         return true;
     }
     // A number's form, made where it stands and put in the column as it is.
@@ -381,24 +396,29 @@ bool clsListadoFacturas::Generacion::booAnadirValorGuardado(std::string& linea, 
             numero = columna.kind == Kind::Percent ? putPercentage(room, importe) : putGroupedAmount(room, importe, 2);
         if (columna.slot >= 0) importes[static_cast<std::size_t>(columna.slot)] = importe;
     }
-    QLG_STR::AnadirJustificadoAscii(linea, numero, columna.alineacion, campo.longitud);
-    linea += ' ';
+    at = Poner(at, QLG_STR::fitAsciiField(numero, columna.alineacion, campo.longitud));
     return true;
 }
 
+// A record's line: made over blanks as long as the longest line can be, each
+// field laid in its place, then cut where the last field ends.
 void clsListadoFacturas::Generacion::GenerarDetalle()
 {
     ListingTotals::Amounts importes{};
     if (booLeerRegistro()) {
         std::string& linea = nuevaLinea();
-        linea.reserve(m_separacion.size() + 16);
-        linea.append(static_cast<std::size_t>(std::max(m_listado.lngMargenIzquierdo, 0)), ' ');
+        linea.assign(m_bytesLinea, ' ');
+        char* at = linea.data() + std::max(m_listado.lngMargenIzquierdo, 0);
         EmpezarLinea();
-        for (Columna& columna : m_columnas)
-            if (!booAnadirValorGuardado(linea, columna, importes))
-                Ajustar(linea, columna, strValorColumna(columna, importes));
+        for (Columna& columna : m_columnas) {
+            if (booPonerValorGuardado(at, columna, importes)) continue;
+            const std::string valor = strValorColumna(columna, importes);
+            at = Poner(at, QLG_STR::fitField(valor, QLG_STR::CampoTexto, columna.alineacion, columna.campo->longitud));
+        }
         AcabarLinea();
-        linea.append(static_cast<std::size_t>(std::max(m_listado.lngMargenDerecho, 0)), ' ');
+        at += std::max(m_listado.lngMargenDerecho, 0);
+        assert(at <= linea.data() + linea.size());
+        linea.resize(static_cast<std::size_t>(at - linea.data()));
     }
     platform::guarded("CalcularAcumulados", [&] { m_totales.CalcularAcumulados(importes); });
 }

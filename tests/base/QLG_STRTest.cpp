@@ -160,7 +160,16 @@ TEST(QLG_STR, FitsValuesToFixedWidthFields)
             std::string known = "x| ";
             AnadirJustificadoAscii(known, value, c.alignment, c.length);
             EXPECT_EQ(known, std::string("x| ") + c.expected) << "known ASCII '" << c.value << "' length " << c.length;
+            const FittedField field = fitAsciiField(value, c.alignment, c.length);
+            std::string laid(field.before + field.value.size() + field.after, ' ');
+            laid.replace(field.before, field.value.size(), field.value);
+            EXPECT_EQ(laid, c.expected) << "laid known ASCII '" << c.value << "' length " << c.length;
         }
+        // Told as where it goes, the value laid over the field's fill is the same field.
+        const FittedField field = fitField(c.value, c.type, c.alignment, c.length);
+        std::string laid(field.before + field.value.size() + field.after, c.type == CampoNumerico ? '0' : ' ');
+        laid.replace(field.before, field.value.size(), field.value);
+        EXPECT_EQ(laid, c.expected) << "laid '" << c.value << "' length " << c.length;
     }
     EXPECT_EQ(strJustificarTexto("-45", AlineadoIzquierda, 5), "-45  ");
 }

@@ -327,6 +327,31 @@ TEST_F(ListingTextTest, WritesTheListingFileAsWrittenByHand)
               std::string(std::istreambuf_iterator<char>(golden), {}));
 }
 
+// A name longer than its column keeps the characters that fit, however many
+// bytes they take; a cut that ends on a blank is not filled again, so the
+// next column follows it at once.
+TEST_F(ListingTextTest, ANameCutToItsColumnKeepsItsCharactersAndTheNextColumnFollowsTheCut)
+{
+    const Column Corto{"NOMBRE", 5, "LF_COM", "COM_NOMBRE", "I", "Nombre", "Izena"};
+    addInvoices({{"ALFA BETA", "1000", "21", "210"},
+                 {"ÑANDÚ GRANDE", "250.5", "10", "25.05"},
+                 {"BE", "1", "21", "0.21"},
+                 {"ÁÉ", "0", "21", "0"}});
+    auto loaded = catalogue({issuedListing({Numero, Corto, Base})});
+    const PageCapture pages = produce(*loaded->colListados()[0]);
+    ASSERT_EQ(pages.pages.size(), 1u);
+    const std::vector<std::string>& page = pages.pages[0];
+    ASSERT_EQ(page.size(), 9u + 4u + 1u);
+    const std::vector<std::string> body(page.begin() + 9, page.end() - 1);
+    const std::vector<std::string> expected = {
+        "      1 ALFA       1.000,00  ",
+        "      2 ÑANDÚ         250,50  ",
+        "      3 BE              1,00  ",
+        "      4 ÁÉ                    ",
+    };
+    EXPECT_EQ(body, expected);
+}
+
 TEST_F(ListingTextTest, TheListingFileWritesEachLineInTheWindowsCodePage)
 {
     const std::string path = (testsupport::installFolder() / "LF_PAGE.TXT").string();
