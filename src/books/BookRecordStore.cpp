@@ -400,6 +400,7 @@ void BookRecordStore::keepStoredBytes(const db::Recordset& p_rs, int p_index, Ro
     p_Celda.textSize = static_cast<std::uint32_t>(bytes.size());
     p_Fila.m_texts.append(bytes);
     p_Fila.m_unreadable = true;
+    if (!p_Celda.valid) p_Fila.m_refused = true;
 }
 
 void BookRecordStore::readRow(const db::Recordset& p_rs, Row& p_Fila) const
@@ -407,6 +408,7 @@ void BookRecordStore::readRow(const db::Recordset& p_rs, Row& p_Fila) const
     p_Fila.m_cells.resize(m_columns.size());
     p_Fila.m_texts.clear();
     p_Fila.m_unreadable = false;
+    p_Fila.m_refused = false;
     // A row's first use makes room for the texts of nearly any row at once,
     // rather than growing text after text.
     if (p_Fila.m_texts.capacity() < kTextRoom) p_Fila.m_texts.reserve(kTextRoom);
@@ -656,14 +658,79 @@ bool BookRecordStore::putRow(const Row& p_Fila, runtime::Collection& p_colDatos,
                       instances[0] == p_Lugares.held[0].get() && instances[1] == p_Lugares.held[1].get() &&
                       instances[0]->keyChanges() == p_Lugares.keyChanges[0] &&
                       instances[1]->keyChanges() == p_Lugares.keyChanges[1];
+    // A row that putRow refuses fails column by column, leaving the columns
+    // before the refused one put, as it always has.
+    if (kept && p_Lugares.itemForItem && !p_Fila.m_refused) {
+        putItemForItem(p_Fila, instances, p_Lugares);
+        return true;
+    }
     if (!kept) p_Lugares.layout = 0;
+    if (!putByColumns(p_Fila, instances, kept, p_Lugares, p_error)) return false;
+    // Every column was found by its key: the places hold for these instances.
+    if (!kept) {
+        for (std::size_t i = 0; i < 2; ++i) {
+            if (p_Lugares.held[i].get() != instances[i]) items[i]->tryGetCollection(p_Lugares.held[i]);
+            p_Lugares.keyChanges[i] = instances[i]->keyChanges();
+        }
+        listItems(instances, p_Lugares);
+        p_Lugares.layout = m_layout;
+    }
+    return true;
+}
+
+// A readable cell's value into its item: a text into the string the item
+// already holds.
+void BookRecordStore::putValue(Memory p_Tipo, const Row& p_Fila, const Row::Cell& p_Celda, runtime::Variant& p_Valor)
+{
+    switch (p_Tipo) {
+    case Memory::Text:
+        if (!p_Valor.stringPtr()) p_Valor = runtime::Variant(std::string());
+        if (p_Celda.read) {
+            // Emptied and appended to: the same text as assign() gives, without its check for a
+            // source inside the string, which a row's own buffer never is.
+            std::string& text = *p_Valor.stringPtr();
+            text.clear();
+            if (p_Celda.textSize > 0) text.append(p_Fila.text(p_Celda));
+        }
+        break;
+    case Memory::Whole:
+        p_Valor.setLong(static_cast<std::int32_t>(p_Celda.number));
+        break;
+    case Memory::Amount:
+        p_Valor.setCurrency(runtime::Currency::fromRaw(p_Celda.number));
+        break;
+    case Memory::Flag:
+        p_Valor.setBoolean(p_Celda.number != 0);
+        break;
+    }
+}
+
+// Each item offered once counts one change, as a column put at its place
+// counts one: the instances' changes() end as putByColumns leaves them.
+void BookRecordStore::putItemForItem(const Row& p_Fila, runtime::Collection* const (&p_Instancias)[2],
+                                     const PutPlaces& p_Lugares)
+{
+    for (std::size_t i = 0; i < 2; ++i) {
+        const PutPlaces::Item* const listed = p_Lugares.items[i].data();
+        p_Instancias[i]->refillInPlace([&](std::int32_t p_index, runtime::Variant& p_Valor) {
+            const PutPlaces::Item& item = listed[p_index];
+            putValue(static_cast<Memory>(item.memory), p_Fila, p_Fila.m_cells[static_cast<std::size_t>(item.field)],
+                     p_Valor);
+            return true;
+        });
+    }
+}
+
+bool BookRecordStore::putByColumns(const Row& p_Fila, runtime::Collection* const (&p_Instancias)[2],
+                                   bool p_booConocidos, PutPlaces& p_Lugares, db::Error& p_error) const
+{
     std::size_t field = 0;
     for (const Column& column : m_columns) {
         std::int32_t& hint = p_Lugares.columns[field];
         const Row::Cell& cell = p_Fila.m_cells[field++];
-        runtime::Collection* values = instances[column.instance];
+        runtime::Collection* values = p_Instancias[column.instance];
         runtime::Variant* target = nullptr;
-        if (kept) {
+        if (p_booConocidos) {
             target = values->replaceableAt(hint);
         } else {
             // The hint is the property's place in the last instance seen; an
@@ -677,41 +744,32 @@ bool BookRecordStore::putRow(const Row& p_Fila, runtime::Collection& p_colDatos,
             }
         }
         if (!target) return db::fail(p_error, db::jet::ItemNotFound, column.property);
-        switch (column.memoryType) {
-        case Memory::Text:
-            // Texts are read into the string the instance already holds.
-            if (!target->stringPtr()) *target = runtime::Variant(std::string());
-            if (cell.read) {
-                // Emptied and appended to: the same text as assign() gives, without its check for a
-                // source inside the string, which a row's own buffer never is.
-                std::string& text = *target->stringPtr();
-                text.clear();
-                if (cell.textSize > 0) text.append(p_Fila.text(cell));
-            }
-            break;
-        case Memory::Whole:
-            if (!cell.valid) return db::fail(p_error, db::jet::InvalidArgument, column.property);
-            target->setLong(static_cast<std::int32_t>(cell.number));
-            break;
-        case Memory::Amount:
-            if (!cell.valid) return db::fail(p_error, db::jet::InvalidArgument, column.property);
-            target->setCurrency(runtime::Currency::fromRaw(cell.number));
-            break;
-        case Memory::Flag:
-            if (!cell.valid) return db::fail(p_error, db::jet::InvalidArgument, column.property);
-            target->setBoolean(cell.number != 0);
-            break;
-        }
-    }
-    // Every column was found by its key: the places hold for these instances.
-    if (!kept) {
-        for (std::size_t i = 0; i < 2; ++i) {
-            if (p_Lugares.held[i].get() != instances[i]) items[i]->tryGetCollection(p_Lugares.held[i]);
-            p_Lugares.keyChanges[i] = instances[i]->keyChanges();
-        }
-        p_Lugares.layout = m_layout;
+        if (column.memoryType != Memory::Text && !cell.valid)
+            return db::fail(p_error, db::jet::InvalidArgument, column.property);
+        putValue(column.memoryType, p_Fila, cell, *target);
     }
     return true;
+}
+
+// The instances' items with the columns found at them, when every item has
+// exactly one: two columns of one property, or an item no column fills,
+// leave the rows to go in column by column.
+void BookRecordStore::listItems(runtime::Collection* const (&p_Instancias)[2], PutPlaces& p_Lugares) const
+{
+    bool itemForItem = true;
+    for (std::size_t i = 0; i < 2; ++i) p_Lugares.items[i].assign(static_cast<std::size_t>(p_Instancias[i]->count()), {});
+    for (std::size_t field = 0; field < m_columns.size(); ++field) {
+        const Column& column = m_columns[field];
+        PutPlaces::Item& item =
+            p_Lugares.items[column.instance][static_cast<std::size_t>(p_Lugares.columns[field] - 1)];
+        if (item.field >= 0) itemForItem = false;
+        item.field = static_cast<std::int32_t>(field);
+        item.memory = static_cast<std::uint8_t>(column.memoryType);
+    }
+    for (const std::vector<PutPlaces::Item>& listed : p_Lugares.items)
+        for (const PutPlaces::Item& item : listed)
+            if (item.field < 0) itemForItem = false;
+    p_Lugares.itemForItem = itemForItem;
 }
 
 }  // namespace books

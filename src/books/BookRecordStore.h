@@ -74,6 +74,7 @@ public:
         friend void swap(Row& p_Una, Row& p_Otra) noexcept
         {
             std::swap(p_Una.m_unreadable, p_Otra.m_unreadable);
+            std::swap(p_Una.m_refused, p_Otra.m_refused);
             p_Una.m_cells.swap(p_Otra.m_cells);
             p_Una.m_texts.swap(p_Otra.m_texts);
             p_Una.m_values.swap(p_Otra.m_values);
@@ -102,6 +103,7 @@ public:
         std::vector<runtime::Variant> m_values;  // an insert's other values, column by column
         std::string m_scratch;                   // a text on its way into m_texts
         bool m_unreadable = false;
+        bool m_refused = false;  // a number or flag its property does not take: putRow fails on it
     };
     // The values of one stored record of the prepared book that cannot be
     // read (none when the record is not there), as the generation finds them.
@@ -121,12 +123,21 @@ public:
     // held, so that no other takes their place; while a row goes into the
     // same two, and neither has gained or lost an item since (keyChanges()),
     // each column is put at its place without its key being compared again.
+    // When the columns fill both instances item for item, each instance's
+    // items are also listed with their columns, so that a row goes into them
+    // in one pass over their items.
     struct PutPlaces {
         std::vector<std::int32_t> columns;
         std::int32_t instances[2] = {0, 0};
         runtime::CollectionPtr held[2];
         std::uint64_t keyChanges[2] = {0, 0};
         std::uint64_t layout = 0;  // the store's preparation they were found for (0: none)
+        struct Item {
+            std::int32_t field = -1;  // the row's column that fills the item
+            std::uint8_t memory = 0;  // its Memory
+        };
+        std::vector<Item> items[2];
+        bool itemForItem = false;
     };
     // The same with the places kept by the caller, so that threads of their
     // own may put rows at once.
@@ -173,6 +184,14 @@ private:
         std::size_t hash = 0;
     };
     static const runtime::Variant* value(const runtime::Collection& values, Column& column);
+    // putRow's halves: a row it does not refuse put through the items listed
+    // in the places, and any row put column by column.
+    static void putValue(Memory p_Tipo, const Row& p_Fila, const Row::Cell& p_Celda, runtime::Variant& p_Valor);
+    static void putItemForItem(const Row& p_Fila, runtime::Collection* const (&p_Instancias)[2],
+                               const PutPlaces& p_Lugares);
+    bool putByColumns(const Row& p_Fila, runtime::Collection* const (&p_Instancias)[2], bool p_booConocidos,
+                      PutPlaces& p_Lugares, db::Error& p_error) const;
+    void listItems(runtime::Collection* const (&p_Instancias)[2], PutPlaces& p_Lugares) const;
     void listByKind(const Column& p_Columna, int p_index);
     // readRow's columns of each kind, asked of the recordset in one call
     // (one by one where it cannot answer so), and a date's or flag's own read.

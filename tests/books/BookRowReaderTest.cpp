@@ -41,6 +41,26 @@ protected:
                 get(data, "LF_REC", "REC_NUM_FACTURAS")};
     }
 
+    // Each instance's items of the record data, in order, as their debug texts.
+    static std::vector<std::string> everyItem(const runtime::Collection& data)
+    {
+        std::vector<std::string> items;
+        for (const Variant& part : data) {
+            const runtime::Collection* values = part.collectionPtr();
+            if (!values) continue;
+            for (const Variant& value : *values) items.push_back(value.debugText());
+        }
+        return items;
+    }
+    // The changes() of each instance of the record data, in order.
+    static std::vector<std::uint64_t> changes(const runtime::Collection& data)
+    {
+        std::vector<std::uint64_t> counts;
+        for (const Variant& part : data)
+            if (const runtime::Collection* values = part.collectionPtr()) counts.push_back(values->changes());
+        return counts;
+    }
+
     // The rows to read ahead, and the same rows to read the plain way, by a
     // second store on a second recordset.
     void openBoth()
@@ -126,8 +146,9 @@ TEST_F(RowReader, RowsPutWithKeptPlacesFindTheInstancesOfEveryShapeByName)
 {
     // One row after another into records of different shapes, with one set
     // of places kept throughout, and now and then an instance whose items
-    // moved in between, or a new instance in the place of one: the values
-    // and failures are those of a put that has no place to start from.
+    // moved in between, or a new instance in the place of one: the values,
+    // failures and changes of the instances are those of a put that has no
+    // place to start from.
     fill(40);
     db::Error error;
     ASSERT_NO_FATAL_FAILURE(openBoth());
@@ -198,11 +219,20 @@ TEST_F(RowReader, RowsPutWithKeptPlacesFindTheInstancesOfEveryShapeByName)
         }
         db::Error keptError, freshError;
         books::BookRecordStore::PutPlaces none;
+        const std::vector<std::uint64_t> keptBefore = changes(*kept[kind]), freshBefore = changes(*fresh[kind]);
         const bool keptDone = store.putRow(*row, *kept[kind], keptError, places);
         const bool freshDone = store.putRow(*row, *fresh[kind], freshError, none);
         ASSERT_EQ(keptDone, freshDone) << "row " << n + 1;
         EXPECT_EQ(keptDone, kind != 4) << "row " << n + 1;
         EXPECT_EQ(keptError.number, freshError.number) << "row " << n + 1;
+        // Every item as a put with no places leaves it, and as many changes of each instance.
+        EXPECT_EQ(everyItem(*kept[kind]), everyItem(*fresh[kind])) << "row " << n + 1;
+        std::vector<std::uint64_t> keptAdded = changes(*kept[kind]), freshAdded = changes(*fresh[kind]);
+        for (std::size_t i = 0; i < keptAdded.size(); ++i) {
+            keptAdded[i] -= keptBefore[i];
+            freshAdded[i] -= freshBefore[i];
+        }
+        EXPECT_EQ(keptAdded, freshAdded) << "row " << n + 1;
         if (keptDone) {
             EXPECT_EQ(values(*kept[kind]), values(*fresh[kind])) << "row " << n + 1;
             EXPECT_EQ(get(*kept[kind], "LF_COM", "COM_NUM_REGISTRO"), Variant::makeLong(n + 1)) << "row " << n + 1;
