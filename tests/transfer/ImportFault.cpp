@@ -65,7 +65,8 @@ TEST_F(ImportFault, AWriteThatFailsAnywhereLeavesTheBooksAsTheyWere)
 
 // The same into a new return, whose book is made from the template and then
 // takes the work copy whole: whichever write fails, the import goes through
-// whole or leaves no return behind.
+// whole or leaves no return behind, and the work copy is left for the user
+// either way.
 TEST_F(ImportFault, AWriteThatFailsAnywhereLeavesANewReturnsBookWholeOrEmpty)
 {
     const auto rowsOfNewBook = [&](const runtime::CollectionPtr& header) {
@@ -92,11 +93,14 @@ TEST_F(ImportFault, AWriteThatFailsAnywhereLeavesANewReturnsBookWholeOrEmpty)
         runtime::CollectionPtr d, h;
         bool changed = false;
         bool ok = false;
+        const std::string left = transfer::clsImportador340::strBaseImportada();
+        std::filesystem::remove(left);
         {
             db::testing::ScopedFault fault(db::testing::FaultPoint::Write, nth, db::testing::FaultKind::IoError);
             ok = transfer::clsImportador340().booImportar(original, nullptr, changed, d, h);
             if (!fault.fired()) done = true;
         }
+        EXPECT_TRUE(std::filesystem::exists(left)) << "write " << nth;
         // The caller refreshes its views when told of a change: it is told
         // exactly when the import went through.
         EXPECT_EQ(changed, ok) << "write " << nth;
