@@ -33,6 +33,17 @@ protected:
         before = bookRows(*book->Dtb());
     }
     std::vector<std::string> before;
+
+    // The rows of the book of the return with that header; none when it has no book.
+    std::vector<std::string> rowsOfNewBook(const runtime::CollectionPtr& header)
+    {
+        const std::string path = books::clsGestorLibros().strArchivoDeclaracion(*header);
+        db::Database database;
+        db::Error error;
+        std::vector<std::string> rows;
+        if (std::filesystem::exists(path) && database.open(path, {.readOnly = true}, error)) rows = bookRows(database);
+        return rows;
+    }
 };
 
 }  // namespace
@@ -69,14 +80,6 @@ TEST_F(ImportFault, AWriteThatFailsAnywhereLeavesTheBooksAsTheyWere)
 // either way.
 TEST_F(ImportFault, AWriteThatFailsAnywhereLeavesANewReturnsBookWholeOrEmpty)
 {
-    const auto rowsOfNewBook = [&](const runtime::CollectionPtr& header) {
-        const std::string path = books::clsGestorLibros().strArchivoDeclaracion(*header);
-        db::Database database;
-        db::Error error;
-        std::vector<std::string> rows;
-        if (std::filesystem::exists(path) && database.open(path, {.readOnly = true}, error)) rows = bookRows(database);
-        return rows;
-    };
     testsupport::ui().setFailureCallback([](const std::string&) {});
     std::vector<std::string> whole;
     {
@@ -119,6 +122,34 @@ TEST_F(ImportFault, AWriteThatFailsAnywhereLeavesANewReturnsBookWholeOrEmpty)
     testsupport::ui().clear();
     EXPECT_TRUE(done);
     EXPECT_GT(failures, 2);
+}
+
+// The work copy is left for the user first, then taken as a new return's
+// book by its name. Where it cannot be left (a folder stands under its
+// name), the book is filled from it page by page instead, just as whole.
+TEST_F(ImportFault, ANewReturnsBookIsWholeWhenTheWorkCopyCannotBeLeftFirst)
+{
+    std::vector<std::string> whole;
+    {
+        runtime::CollectionPtr d, h;
+        bool changed = false;
+        testsupport::ui().answerMessage(platform::vb::No);  // a return of its own, beside the fixture's
+        ASSERT_TRUE(transfer::clsImportador340().booImportar(original, nullptr, changed, d, h));
+        testsupport::ui().clear();
+        whole = rowsOfNewBook(h);
+    }
+    ASSERT_EQ(whole.size(), 2u);
+    const std::filesystem::path left = transfer::clsImportador340::strBaseImportada();
+    std::filesystem::remove(left);
+    std::filesystem::create_directories(left / "held");
+    runtime::CollectionPtr d, h;
+    bool changed = false;
+    testsupport::ui().answerMessage(platform::vb::No);
+    EXPECT_TRUE(transfer::clsImportador340().booImportar(original, nullptr, changed, d, h));
+    testsupport::ui().clear();
+    ASSERT_TRUE(h);
+    EXPECT_EQ(rowsOfNewBook(h), whole);
+    std::filesystem::remove_all(left);
 }
 
 // A full disk while the analysis stores the records ends the import at once:
