@@ -23,6 +23,7 @@
 #include "platform/CodePage.h"
 #include "platform/Failure.h"
 #include "platform/FailureCause.h"
+#include "platform/KernelCopy.h"
 #include "platform/Folders.h"
 #include "platform/MessageBoxCount.h"
 #include "platform/OrderedWorkers.h"
@@ -60,6 +61,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace transfer {
@@ -236,6 +238,25 @@ public:
         return &m_base;
     }
     bool booCopiaDePlantilla() const override { return true; }
+    bool booSerLibro(const std::string& p_strLibro) override
+    {
+        if (m_fichero.empty() || m_base.isOpen() || !booMismoDisco(m_fichero.path(), p_strLibro)) return false;
+        // XUQIMP.MDB first, so that it is there whatever becomes of the book:
+        // copied by the system and renamed, it goes to the disk on its own,
+        // while the book waits for its own pages, sent there during the analysis.
+        const std::string dejada = clsImportador340::strBaseImportada();
+        platform::TempFile copia;
+        std::error_code ec;
+        if (!copia.createBeside(dejada, ".", ".NUEVO") || platform::copyIntoEmptyFile(m_fichero.path(), copia.path()) != 0)
+            return false;
+        std::filesystem::rename(copia.path(), dejada, ec);
+        if (ec) return false;
+        copia.release();
+        std::string motivo;
+        if (!QLG_FIC::booMoverFichero(m_fichero.path(), p_strLibro, motivo)) return false;
+        m_fichero.release();
+        return true;
+    }
     std::string release() override
     {
         forgetStores();
@@ -272,6 +293,14 @@ public:
     ~TemplateCopy() override { finish(); }
 
 private:
+    // Whether the two files' folders are on one file system, where a file is renamed from one to the other.
+    static bool booMismoDisco(const std::string& p_strFichero, const std::string& p_strOtro)
+    {
+        struct stat uno {}, otro {};
+        const std::filesystem::path a(p_strFichero), b(p_strOtro);
+        return ::stat(a.parent_path().c_str(), &uno) == 0 && ::stat(b.parent_path().c_str(), &otro) == 0 &&
+               uno.st_dev == otro.st_dev;
+    }
     platform::TempFile m_fichero;
     int m_volcadoFd = -1;
     platform::PeriodicWriteBack m_volcadoPeriodico;
@@ -1743,8 +1772,17 @@ bool clsImportador340::booReemplazarTablas(Estado& e, db::Database& p_Dtb)
                 throw platform::Failure(error.description);
             if (esquemaCopia == esquemaLibro) {
                 e.baseTemporal = nullptr;
+                const std::string ruta = e.copiaTrabajo->release();
+                // Closed, the book is replaced by the work copy's file whole.
+                if (e.libroAbierto && e.libroAbierto->Dtb() == &p_Dtb && p_Dtb.transactionDepth() == 0) {
+                    const std::string libro = p_Dtb.path();
+                    e.libroAbierto->Cerrar();
+                    if (e.copiaTrabajo->booSerLibro(libro)) return true;
+                    if (!p_Dtb.open(libro, {.exclusive = true}, error))
+                        throw platform::Failure(error.description);
+                }
                 db::Database origen;
-                if (!origen.open(e.copiaTrabajo->release(), {.exclusive = false, .readOnly = true}, error) ||
+                if (!origen.open(ruta, {.exclusive = false, .readOnly = true}, error) ||
                     !p_Dtb.replaceContentsWith(origen, error))
                     throw platform::Failure(error.description);
                 return true;

@@ -84,6 +84,11 @@ public:
     // The copy was made from the template book database that a new return's
     // book is made from, and only its book tables were written since.
     virtual bool booCopiaDePlantilla() const { return false; }
+    // Once released, the copy becomes the book file at that path, closed and
+    // holding nothing of its own, by its name: its pages are not written a
+    // second time. What is left for the user is made from it first. False,
+    // the copy still where it was, when it cannot.
+    virtual bool booSerLibro(const std::string& /*p_strLibro*/) { return false; }
 
     // Inserts the record into a book's table (its IGIC twin when asked) of
     // the open copy, through the insert prepared on first use and kept while

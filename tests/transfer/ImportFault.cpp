@@ -33,6 +33,17 @@ protected:
         before = bookRows(*book->Dtb());
     }
     std::vector<std::string> before;
+
+    // The rows of the book of the return with that header; none when it has no book.
+    std::vector<std::string> rowsOfNewBook(const runtime::CollectionPtr& header)
+    {
+        const std::string path = books::clsGestorLibros().strArchivoDeclaracion(*header);
+        db::Database database;
+        db::Error error;
+        std::vector<std::string> rows;
+        if (std::filesystem::exists(path) && database.open(path, {.readOnly = true}, error)) rows = bookRows(database);
+        return rows;
+    }
 };
 
 }  // namespace
@@ -65,17 +76,10 @@ TEST_F(ImportFault, AWriteThatFailsAnywhereLeavesTheBooksAsTheyWere)
 
 // The same into a new return, whose book is made from the template and then
 // takes the work copy whole: whichever write fails, the import goes through
-// whole or leaves no return behind.
+// whole or leaves no return behind, and the work copy is left for the user
+// either way.
 TEST_F(ImportFault, AWriteThatFailsAnywhereLeavesANewReturnsBookWholeOrEmpty)
 {
-    const auto rowsOfNewBook = [&](const runtime::CollectionPtr& header) {
-        const std::string path = books::clsGestorLibros().strArchivoDeclaracion(*header);
-        db::Database database;
-        db::Error error;
-        std::vector<std::string> rows;
-        if (std::filesystem::exists(path) && database.open(path, {.readOnly = true}, error)) rows = bookRows(database);
-        return rows;
-    };
     testsupport::ui().setFailureCallback([](const std::string&) {});
     std::vector<std::string> whole;
     {
@@ -92,11 +96,14 @@ TEST_F(ImportFault, AWriteThatFailsAnywhereLeavesANewReturnsBookWholeOrEmpty)
         runtime::CollectionPtr d, h;
         bool changed = false;
         bool ok = false;
+        const std::string left = transfer::clsImportador340::strBaseImportada();
+        std::filesystem::remove(left);
         {
             db::testing::ScopedFault fault(db::testing::FaultPoint::Write, nth, db::testing::FaultKind::IoError);
             ok = transfer::clsImportador340().booImportar(original, nullptr, changed, d, h);
             if (!fault.fired()) done = true;
         }
+        EXPECT_TRUE(std::filesystem::exists(left)) << "write " << nth;
         // The caller refreshes its views when told of a change: it is told
         // exactly when the import went through.
         EXPECT_EQ(changed, ok) << "write " << nth;
@@ -115,6 +122,34 @@ TEST_F(ImportFault, AWriteThatFailsAnywhereLeavesANewReturnsBookWholeOrEmpty)
     testsupport::ui().clear();
     EXPECT_TRUE(done);
     EXPECT_GT(failures, 2);
+}
+
+// The work copy is left for the user first, then taken as a new return's
+// book by its name. Where it cannot be left (a folder stands under its
+// name), the book is filled from it page by page instead, just as whole.
+TEST_F(ImportFault, ANewReturnsBookIsWholeWhenTheWorkCopyCannotBeLeftFirst)
+{
+    std::vector<std::string> whole;
+    {
+        runtime::CollectionPtr d, h;
+        bool changed = false;
+        testsupport::ui().answerMessage(platform::vb::No);  // a return of its own, beside the fixture's
+        ASSERT_TRUE(transfer::clsImportador340().booImportar(original, nullptr, changed, d, h));
+        testsupport::ui().clear();
+        whole = rowsOfNewBook(h);
+    }
+    ASSERT_EQ(whole.size(), 2u);
+    const std::filesystem::path left = transfer::clsImportador340::strBaseImportada();
+    std::filesystem::remove(left);
+    std::filesystem::create_directories(left / "held");
+    runtime::CollectionPtr d, h;
+    bool changed = false;
+    testsupport::ui().answerMessage(platform::vb::No);
+    EXPECT_TRUE(transfer::clsImportador340().booImportar(original, nullptr, changed, d, h));
+    testsupport::ui().clear();
+    ASSERT_TRUE(h);
+    EXPECT_EQ(rowsOfNewBook(h), whole);
+    std::filesystem::remove_all(left);
 }
 
 // A full disk while the analysis stores the records ends the import at once:
