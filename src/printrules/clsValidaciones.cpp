@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "objects/RecordPlan.h"
 #include "objects/clsDefinicionObjeto.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/Failure.h"
@@ -62,6 +63,8 @@ struct clsValidaciones::Nombrada {
     // list under the number it was read with (0: none kept).
     std::uint64_t selloTipoDato = 0;
     std::string tipoDato;
+    // Its place among the Nombradas as they were made: its field in the plan.
+    std::size_t orden = 0;
 };
 
 // What the walks of every record need of an entity's properties, read from
@@ -153,6 +156,18 @@ struct clsValidaciones::Memoria {
         std::size_t siguiente = 0;
     };
     std::array<Retenidas, static_cast<std::size_t>(Retencion::Cuantas)> retenidas{};
+    // Every Nombrada in the order they were made.
+    std::vector<Nombrada*> enOrden;
+    // The properties of the Nombradas made before the record in process, as
+    // one record plan (each Nombrada's field is its orden): a record's reads
+    // through them find each value at its place in the data the plan was
+    // started on (see planDelRegistro). Made again when the rules have named
+    // more, which they stop doing after a few records.
+    std::unique_ptr<objects::RecordPlan> plan;
+    std::size_t camposPlan = 0;
+    std::uint64_t registroPlan = 0;  // the record it was started on (0: none)
+    const runtime::Collection* datosPlan = nullptr;
+    std::uint64_t cambiosDatosPlan = 0;
 };
 
 // Kept from EmpezarRegistro to TerminarRegistro; outside a record nothing is.
@@ -176,6 +191,40 @@ void clsValidaciones::EmpezarRegistro()
     TerminarRegistro();
     m_registro->enCurso = true;
     m_registroEnCurso = ++m_registrosEmpezados;
+    if (m_memoria->enOrden.size() != m_memoria->camposPlan) rehacerPlan();
+}
+
+void clsValidaciones::rehacerPlan()
+{
+    Memoria& memoria = *m_memoria;
+    std::vector<objects::RecordPlan::Name> nombres;
+    nombres.reserve(memoria.enOrden.size());
+    for (const Nombrada* nombrada : memoria.enOrden)
+        nombres.push_back({nombrada->propiedad.objeto(), nombrada->propiedad.propiedad()});
+    memoria.plan = std::make_unique<objects::RecordPlan>(nombres);
+    memoria.camposPlan = nombres.size();
+    memoria.registroPlan = 0;
+    memoria.datosPlan = nullptr;
+}
+
+// Out of planDelRegistro, so that its common case saves no registers.
+[[gnu::noinline]] objects::RecordPlan* clsValidaciones::planEmpezado(const runtime::Collection& p_colDatos,
+                                                                    const Nombrada& p_Nombrada)
+{
+    Memoria& memoria = *m_memoria;
+    if (m_registroEnCurso == 0 || p_Nombrada.orden >= memoria.camposPlan || !clsGestorObjetos) return nullptr;
+    // One data a record: the first it reads through a Nombrada (other data
+    // of the record are read by name). Started again when those data have
+    // changed, so that an instance put in since is the one read.
+    if (memoria.registroPlan == m_registroEnCurso && memoria.datosPlan != &p_colDatos) return nullptr;
+    if (memoria.registroPlan != m_registroEnCurso || memoria.cambiosDatosPlan != p_colDatos.changes()) {
+        memoria.plan->start(*clsGestorObjetos, p_colDatos);
+        memoria.registroPlan = m_registroEnCurso;
+        memoria.datosPlan = &p_colDatos;
+        memoria.cambiosDatosPlan = p_colDatos.changes();
+    }
+    // Without its instance the read goes by name, which tells it.
+    return memoria.plan->instance(p_Nombrada.orden) ? memoria.plan.get() : nullptr;
 }
 
 void clsValidaciones::TerminarRegistro()
@@ -254,6 +303,8 @@ clsValidaciones::Nombrada& clsValidaciones::nombradaPorNombre(std::string_view p
                       .emplace(std::pair<std::string, std::string>(p_strObjeto, p_strPropiedad),
                                std::make_unique<Nombrada>(p_strObjeto, p_strPropiedad, *leida))
                       .first;
+        hallada->second->orden = m_memoria->enOrden.size();
+        m_memoria->enOrden.push_back(hallada->second.get());
     }
     return *hallada->second;
 }
@@ -399,6 +450,28 @@ runtime::Collection& clsValidaciones::instanciaEscribible(runtime::Collection& p
     return const_cast<runtime::Collection&>(instancia(p_colDatos, p_strObjeto));
 }
 
+// Read a hundred times a record: the plan started on these data answered
+// here. A debug build checks that its instance is the one the data hold.
+inline objects::RecordPlan* clsValidaciones::planDelRegistro(const runtime::Collection& p_colDatos,
+                                                            const Nombrada& p_Nombrada)
+{
+    const Memoria& memoria = *m_memoria;
+    if (m_registroEnCurso == 0 || memoria.registroPlan != m_registroEnCurso || memoria.datosPlan != &p_colDatos ||
+        memoria.cambiosDatosPlan != p_colDatos.changes() || p_Nombrada.orden >= memoria.camposPlan)
+        return planEmpezado(p_colDatos, p_Nombrada);
+    const runtime::Collection* enPlan = memoria.plan->instance(p_Nombrada.orden);
+    if (!enPlan) return nullptr;
+    runtime::remembered(
+        enPlan,
+        [&]() -> const runtime::Collection* {
+            const objects::PropiedadObjeto& propiedad = p_Nombrada.propiedad;
+            const runtime::Variant* item = p_colDatos.find(propiedad.objeto(), propiedad.hashObjeto());
+            return item ? item->collectionPtr() : nullptr;
+        },
+        "the instance the print rules' plan reads");
+    return memoria.plan.get();
+}
+
 std::string clsValidaciones::strTexto(const runtime::Collection& p_colDatos, std::string_view p_strObjeto,
                                       NombreDado p_Propiedad)
 {
@@ -407,8 +480,12 @@ std::string clsValidaciones::strTexto(const runtime::Collection& p_colDatos, std
 
 std::string clsValidaciones::strTexto(const runtime::Collection& p_colDatos, Nombrada& nombre)
 {
-    const runtime::Collection& objeto = instancia(p_colDatos, nombre);
     std::string valor;
+    if (objects::RecordPlan* plan = planDelRegistro(p_colDatos, nombre)) {
+        plan->read(nombre.orden, valor);
+        return valor;
+    }
+    const runtime::Collection& objeto = instancia(p_colDatos, nombre);
     clsGestorObjetos->RecuperarValor(nombre.propiedad, valor, objeto);
     return valor;
 }
@@ -423,6 +500,8 @@ auto clsValidaciones::conTexto(const runtime::Collection& p_colDatos, std::strin
 template <class Usar>
 auto clsValidaciones::conTexto(const runtime::Collection& p_colDatos, Nombrada& nombre, Usar&& p_Usar)
 {
+    if (objects::RecordPlan* plan = planDelRegistro(p_colDatos, nombre))
+        if (const std::string* guardado = plan->heldText(nombre.orden)) return p_Usar(std::string_view(*guardado));
     const runtime::Collection& objeto = instancia(p_colDatos, nombre);
     if (const std::string* guardado = clsGestorObjetos->textoGuardado(nombre.propiedad, objeto))
         return p_Usar(std::string_view(*guardado));
@@ -506,6 +585,10 @@ runtime::Currency clsValidaciones::curImporte(const runtime::Collection& p_colDa
 runtime::Currency clsValidaciones::curImporte(const runtime::Collection& p_colDatos, Nombrada& nombre)
 {
     runtime::Currency valor;
+    if (objects::RecordPlan* plan = planDelRegistro(p_colDatos, nombre)) {
+        plan->read(nombre.orden, valor);
+        return valor;
+    }
     clsGestorObjetos->RecuperarValor(nombre.propiedad, valor, instancia(p_colDatos, nombre));
     return valor;
 }

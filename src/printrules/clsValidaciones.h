@@ -17,6 +17,9 @@
 #include "runtime/Collection.h"
 #include "runtime/Currency.h"
 
+namespace objects {
+class RecordPlan;
+}
 namespace prelmo {
 class clsLstDescrip;
 }
@@ -275,6 +278,13 @@ private:
         Cuantas
     };
     Nombrada& retenida(Retencion p_Retencion, std::string_view p_strObjeto, std::string_view p_strPropiedad);
+    // The plan of the Nombradas, started on the record's data, when the
+    // Nombrada's value is read through it from p_colDatos; null when it is
+    // read by name (outside a record, a Nombrada the plan does not have yet,
+    // other data than the record's first, an instance missing).
+    objects::RecordPlan* planDelRegistro(const runtime::Collection& p_colDatos, const Nombrada& p_Nombrada);
+    objects::RecordPlan* planEmpezado(const runtime::Collection& p_colDatos, const Nombrada& p_Nombrada);
+    void rehacerPlan();
     struct Memoria;
     std::unique_ptr<Memoria> m_memoria;
     mutable std::int32_t m_lugarIdioma = 0;  // where the parameters held the language last time

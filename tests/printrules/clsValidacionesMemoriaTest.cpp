@@ -751,5 +751,45 @@ TEST_F(MemoriaTest, AnotherInstanceGivenToARecordWithinTheRecordIsReadFromThen)
     EXPECT_EQ(codigos(), Strings{});
 }
 
+// The record's data given other instances of the common part and the book
+// between two walks of every check of one record: each read gives what the
+// instances the data hold then give, and the first ones again once put back,
+// in a record whose properties were named before as in the first.
+TEST_F(MemoriaTest, EveryCheckReadsTheInstancesTheDataHoldAfterTheyWereReplacedWithinTheRecord)
+{
+    const auto reglas = [](printrules::clsValidaciones& p_v, runtime::Collection& p_Instancias) {
+        runtime::Collection e;
+        bool correcto = true;
+        bool ok = p_v.booValidarRegistroLibro(p_Instancias, e, "B48123459", correcto);
+        ok = p_v.booValidarLibro(p_Instancias, e, "") && ok;
+        ok = p_v.booValidarExpedidas("LIBRO_EXP", p_Instancias, "REF", e) && ok;
+        return formateados(ok, e);
+    };
+    // A record without findings, a lease with its own, a record without
+    // identifier issued in another year, a counterpart with a foreign identification.
+    const Campos claves[] = {{},
+                             {{"CLAVE_OPER", "R"}},
+                             {{"CLAVE_OPER", "d"}, {"CLAVE_LIBRO", "F"}, {"FECHA_EXPED", "20130105"}},
+                             {{"NUM_ID_FISCAL", "X123"}}};
+    std::vector<runtime::Collection> propias;
+    std::vector<Strings> esperados;
+    for (const Campos& c : claves) {
+        propias.push_back(colInstancias(strLibro("2", c), "2"));
+        runtime::Collection solas = colInstancias(strLibro("2", c), "2");
+        esperados.push_back(reglas(*nuevo(), solas));
+    }
+    for (std::size_t i = 1; i < esperados.size(); ++i) ASSERT_NE(esperados[0], esperados[i]) << i;
+    runtime::Collection datos = colInstancias(strLibro("2", claves[0]), "2");
+    // Twice: the second record reads what the first has named already.
+    for (int registro = 1; registro <= 2; ++registro) {
+        EnRegistro enRegistro(*v);
+        for (const std::size_t i : {0, 1, 2, 0, 3, 2, 1, 3}) {
+            for (const char* objeto : {"LIBRO_COM", "LIBRO_EXP"})
+                ASSERT_TRUE(datos.replace(objeto, *propias[i].find(objeto)));
+            EXPECT_EQ(reglas(*v, datos), esperados[i]) << registro << " " << i;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace printrulestest
