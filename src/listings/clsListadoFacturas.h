@@ -7,6 +7,7 @@
 // definition in the database is never touched.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -81,7 +82,7 @@ public:
     // The alignment code of strJustificar for an ALINEACION value.
     static std::int16_t intAlineacion(const std::string& p_strAlineacion);
 
-private:
+    // A column of the definition as its row gives it.
     struct Campo {
         std::string nombre;
         std::int32_t orden = 0;
@@ -93,6 +94,23 @@ private:
         std::string desCas;
         std::string desEus;
     };
+    // The i-th column (1 to lngNumCampos) in ascending ORDEN.
+    const Campo& campoEn(std::int32_t p_lngIndice) const { return m_campos[static_cast<std::size_t>(p_lngIndice - 1)]; }
+
+    // When a listing's records are worked out ahead by workers, a block of
+    // rows each: with so many workers (-1: as the CPUs allow), for a book of
+    // at least so many records.
+    struct WorkerSettings {
+        int workers = -1;
+        std::size_t blockRows = 256;
+        std::int64_t leastRows = 4096;
+    };
+    WorkerSettings workerSettings;
+    // Records of the last listing whose lines the loop took from the workers
+    // as they had made them.
+    std::int64_t recordsFromWorkers = 0;
+
+private:
     class Generacion;
     friend class Generacion;
 
